@@ -2,8 +2,8 @@
 // posted with durable commits, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL:
 // the movement window's save (number, header, items, stock, average cost, serials and their
 // history) beside, in the same run, a plain baseline that writes the same rows by prepared
-// QSqlQuery statements with one commit per movement; movements per second of each and their
-// ratio are printed at the end.
+// QSqlQuery statements with the same commits; movements per second of each and their ratio are
+// printed at the end.
 
 #include "BaseDePrueba.h"
 #include "ClsArticulo.h"
@@ -13,6 +13,7 @@
 #include "Esquema.h"
 #include "GrabacionMovimiento.h"
 #include "NumeroDelContador.h"
+#include "PendienteDelPiso.h"
 #include "RutinasBaseDatos.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -90,6 +91,31 @@ QString Serie(int tanda, int movimiento, int item, int k)
     return QStringLiteral("%1-%2-%3-%4").arg(tanda).arg(movimiento).arg(item).arg(k);
 }
 
+// The movement both sides save: twenty items of two units in two sizes, each with two serials
+// that begin with `prefijo`.
+void llenoMovimiento(GrabacionMovimiento::Movimiento &mov, MovimientosStock::ItemsMovimiento &items,
+                     const MovimientosStock::CodigoMovimiento &codigo, int tanda, int m,
+                     const QString &prefijo)
+{
+    for (int i = 0; i < kItemsPorMovimiento; ++i) {
+        MovimientosStock::RegItemMovimiento r;
+        r.articulo = QStringLiteral("M%1").arg(i);
+        r.sentido = QStringLiteral("E");
+        r.depositoEntrada = QStringLiteral("01");
+        r.unidades = 2;
+        r.precioML = 10 + i;
+        r.talles[0] = 1;
+        r.talles[1] = 1;
+        r.series[0] = prefijo + Serie(tanda, m, i, 0);
+        r.series[1] = prefijo + Serie(tanda, m, i, 1);
+        items.TomoRegistro(r);
+    }
+    mov.codigoMovimiento = QStringLiteral("EN");
+    mov.codigo = codigo;
+    mov.emision = QDate(2026, 4, 6);
+    mov.sucursal = QStringLiteral("0001");
+}
+
 void Grabacion(benchmark::State &state, MotorDePrueba motor)
 {
     EmpresaMovimientos *e = empresa(state, motor);
@@ -109,24 +135,8 @@ void Grabacion(benchmark::State &state, MotorDePrueba motor)
         reloj.start();
         for (int m = 0; m < kMovimientos; ++m) {
             MovimientosStock::ItemsMovimiento items;
-            for (int i = 0; i < kItemsPorMovimiento; ++i) {
-                MovimientosStock::RegItemMovimiento r;
-                r.articulo = QStringLiteral("M%1").arg(i);
-                r.sentido = QStringLiteral("E");
-                r.depositoEntrada = QStringLiteral("01");
-                r.unidades = 2;
-                r.precioML = 10 + i;
-                r.talles[0] = 1;
-                r.talles[1] = 1;
-                r.series[0] = Serie(tanda, m, i, 0);
-                r.series[1] = Serie(tanda, m, i, 1);
-                items.TomoRegistro(r);
-            }
             GrabacionMovimiento::Movimiento mov;
-            mov.codigoMovimiento = QStringLiteral("EN");
-            mov.codigo = codigo;
-            mov.emision = QDate(2026, 4, 6);
-            mov.sucursal = QStringLiteral("0001");
+            llenoMovimiento(mov, items, codigo, tanda, m, {});
             GrabacionMovimiento::Grabacion g(servicios);
             ClsItcabeza cabeza;
             if (g.Acepto(mov, items, cabeza) != GrabacionMovimiento::Fin::Grabada)
@@ -138,8 +148,11 @@ void Grabacion(benchmark::State &state, MotorDePrueba motor)
     ConexionGestion.swap(e->gestion);
 }
 
-// The same rows by hand: the header, and per item its row, its stock, the article's cost and
-// its two serials with their history; one commit per movement.
+// The same rows by hand, with the program's three durable commits: the header that reserves
+// the number with the pending row that holds the movement's text; the pending row marked
+// printed; per item its row, its stock, the article's cost and its two serials with their
+// history, and the pending row's delete. The movement's text is made as the program makes it,
+// each time it writes it.
 void Consultas(benchmark::State &state, MotorDePrueba motor)
 {
     EmpresaMovimientos *e = empresa(state, motor);
@@ -149,6 +162,10 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
     const bool postgres = motor == MotorDePrueba::Postgres;
     QSqlQuery cabeza(db), item(db), stock(db), alta(db), suma(db), lectura(db), articulo(db),
         serie(db), historia(db);
+    PendienteDelPiso pendiente(db, QStringLiteral("SI091VM0002X"), QStringLiteral("EN"),
+                               QStringLiteral("X"), QStringLiteral("ST"));
+    const MovimientosStock::CodigoMovimiento codigo =
+        MovimientosStock::LeoCodigoMovimiento(QStringLiteral("EN"));
     cabeza.prepare(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,FECVENC,"
                                   "COTIZACION,MONEDAORIG,MONEDAIMP) VALUES (?,'EN',?,'X',?,1,'L',"
                                   "'L')"));
@@ -177,11 +194,26 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
         for (int m = 0; m < kMovimientos; ++m) {
             const QString numero =
                 QStringLiteral("0002") + QString::number(++g_numero).rightJustified(8, QLatin1Char('0'));
+            MovimientosStock::ItemsMovimiento items;
+            GrabacionMovimiento::Movimiento mov;
+            llenoMovimiento(mov, items, codigo, tanda, m, QStringLiteral("Q"));
+            mov.sucursalNumero = numero.left(4);
+            mov.numero = numero.mid(4);
             db.transaction();
             cabeza.addBindValue(fecha);
             cabeza.addBindValue(numero);
             cabeza.addBindValue(fecha);
             cabeza.exec();
+            const QVariant id = pendiente.Escribo(
+                numero, QString::fromUtf8(GrabacionMovimiento::SesionEnTexto(mov, items)));
+            db.commit();
+            if (!id.isValid()) {
+                state.SkipWithError(pendiente.UltimoError().toStdString().c_str());
+                break;
+            }
+            pendiente.MarcoImpreso(
+                id, numero, QString::fromUtf8(GrabacionMovimiento::SesionEnTexto(mov, items)));
+            db.transaction();
             for (int i = 0; i < kItemsPorMovimiento; ++i) {
                 const QString art = QStringLiteral("M%1").arg(i);
                 const QString renglon = QString::number(i + 1).rightJustified(4, QLatin1Char('0'));
@@ -206,7 +238,7 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
                     item.addBindValue(v);
                 item.exec();
                 for (int k = 0; k < 2; ++k) {
-                    const QString s = QStringLiteral("Q") + Serie(tanda, m, i, k);
+                    const QString s = items.SeriesFilas()(i, k);
                     for (const QVariant &v : QVariantList{art, s, fecha, numero})
                         serie.addBindValue(v);
                     serie.exec();
@@ -215,6 +247,7 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
                     historia.exec();
                 }
             }
+            pendiente.Borro(id);
             db.commit();
         }
         g_porSegundo[{motor, true}] = kMovimientos * 1000.0 / double(reloj.elapsed());

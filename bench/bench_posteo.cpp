@@ -25,6 +25,7 @@
 #include "DatosGenerales.h"
 #include "Esquema.h"
 #include "InformeDeMedianas.h"
+#include "PendienteDelPiso.h"
 #include "PosteoProveedor.h"
 #include "ProcesoPorCaso.h"
 #include "RutinasBaseDatos.h"
@@ -545,9 +546,10 @@ void CtaCte(benchmark::State &state, MotorDePrueba motor)
     devuelvo(e);
 }
 
-// The same rows by hand: the counter read locked and raised with the pending row in one
-// commit, then the voucher, its head, its balance, the audit row and the pending row's delete
-// in another.
+// The same rows by hand, with the program's three durable commits: the counter read locked
+// and raised, the duplicate checks and the pending row; the pending row marked printed; then,
+// the counter read locked again and the checks made again under it, the voucher, its head, its
+// balance, the audit row and the pending row's delete.
 void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
 {
     Empresa *e = empresa(state, motor);
@@ -555,14 +557,28 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
         return;
     QSqlDatabase db = e->piso.ConexionActiva();
     const bool postgres = motor == MotorDePrueba::Postgres;
-    QSqlQuery contador(db), sube(db), pendiente(db), comprobante(db), cabeza(db), saldo(db),
-        auditoria(db), borro(db);
+    QSqlQuery contador(db), sube(db), comprobante(db), cabeza(db), saldo(db), auditoria(db),
+        hayCabeza(db), hayComprobante(db), hayControl(db);
+    PendienteDelPiso pendiente(db, QStringLiteral("SI091FC0009A"), QStringLiteral("FP"),
+                               QStringLiteral("A"), QStringLiteral("CC"));
+    hayCabeza.prepare(QStringLiteral("SELECT 1 FROM CTACLI WHERE CLIENTE = '0000001' AND CABEZA "
+                                     "= ? AND CODCABEZA = 'FP' AND APLICADO = '000000000000' AND "
+                                     "CODAPLICAD = 'FP'"));
+    hayComprobante.prepare(QStringLiteral("SELECT 1 FROM CTACLICOMP WHERE CLIENTE = '0000001' "
+                                          "AND NROINTERNO = ? AND CODIGO = 'FP'"));
+    hayControl.prepare(QStringLiteral("SELECT 1 FROM CONTROL WHERE TIPO = 'FP' AND LETRA = 'A' "
+                                      "AND COMPROBANTE = ?"));
+    const auto controlo = [&](const QString &numero) {
+        for (QSqlQuery *q : {&hayCabeza, &hayComprobante, &hayControl}) {
+            q->addBindValue(numero);
+            q->exec();
+            q->next();
+            q->finish();
+        }
+    };
     contador.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091FC0009A'") +
                      (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
     sube.prepare(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI091FC0009A'"));
-    pendiente.prepare(QStringLiteral("INSERT INTO FACPENDIENTES (CLAVE,CASILLA,NUMERO,CODIGO,"
-                                     "LETRA,ESTADO,SESION,ORIGEN) VALUES ('SI091FC0009A',1,?,"
-                                     "'FP','A','N',?,'CC')"));
     comprobante.prepare(QStringLiteral(
         "INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,FECEMISION,FECVENC,"
         "VENDEDOR,SIGNO,SIGNOSALDO,GRAVT1ML,IVAT1ML,TOTALML,MONEDAORIG,MONEDAIMP,ESTADOFC) VALUES "
@@ -578,7 +594,6 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
         "'0000001' AND CABEZA = ? AND CODCABEZA = 'FP' AND APLICADO = '000000000000'"));
     auditoria.prepare(QStringLiteral("INSERT INTO AUDITA (USUARIO,FECHA,MENU,OPERACION,CLAVE,"
                                      "TABLA) VALUES ('BENCH',?,'CC','N',?,'CTACLI')"));
-    borro.prepare(QStringLiteral("DELETE FROM FACPENDIENTES WHERE NUMERO = ? AND ORIGEN = 'CC'"));
     QSqlQuery(db).exec(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
                                       "('SI091FC0009A','00000000')"));
     for (auto _ : state) {
@@ -593,11 +608,20 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
             const QString numero = QStringLiteral("0009") + ocho;
             sube.addBindValue(ocho);
             sube.exec();
-            pendiente.addBindValue(numero);
-            pendiente.addBindValue(QString(600, QLatin1Char('x')));
-            pendiente.exec();
+            controlo(numero);
+            const QString sesion(600, QLatin1Char('x'));
+            const QVariant id = pendiente.Escribo(numero, sesion);
             db.commit();
+            if (!id.isValid()) {
+                state.SkipWithError(pendiente.UltimoError().toUtf8().constData());
+                break;
+            }
+            pendiente.MarcoImpreso(id, numero, sesion);
             db.transaction();
+            contador.exec();
+            contador.next();
+            contador.finish();
+            controlo(numero);
             comprobante.addBindValue(numero);
             comprobante.addBindValue(numero);
             comprobante.exec();
@@ -611,8 +635,7 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
             auditoria.addBindValue(QDateTime::currentDateTime());
             auditoria.addBindValue(QString(QStringLiteral("0000001") + numero));
             auditoria.exec();
-            borro.addBindValue(numero);
-            borro.exec();
+            pendiente.Borro(id);
             db.commit();
         }
         const double segundos = double(reloj.nsecsElapsed()) / 1e9;

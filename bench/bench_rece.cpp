@@ -1,8 +1,8 @@
 // The monthly electronic-voucher request file on SQLite: a month of 100,000 vouchers written by
 // the program (selection, checks of each voucher's code and tax code, sort, fixed records,
-// totals, the file written whole) beside a bare read of the same rows written as lines to a file
-// in the same run, so that the ratio is what the program adds to reading and writing; the peak
-// memory of the process is printed with them.
+// totals, the file written whole) beside, in the same run, the same file written by hand from
+// one plain statement (the same records, byte for byte), so that the ratio is what the program
+// adds; the peak memory of the process is printed with them.
 
 #include "BaseDePrueba.h"
 #include "DatosGenerales.h"
@@ -16,10 +16,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSqlQuery>
 
 #include <sys/resource.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -53,6 +57,9 @@ bool creoComprobantes(clsConexion &cn)
     return t.commit();
 }
 
+// The program's file, written once before the runs: the plain side's must be the same.
+QString g_soporte;
+
 void SoporteDelMes(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -65,24 +72,136 @@ void SoporteDelMes(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kComprobantes);
 }
 
-void LecturaYEscrituraDesnudas(benchmark::State &state)
+// An amount as the file's fixed fields carry it: `enteros` digits and `decimales` more, no
+// separator, a minus sign in place of the first digit.
+void importe(QByteArray &r, double valor, int enteros = 13, int decimales = 2)
 {
+    char texto[32];
+    const long long centesimos = std::llround(std::fabs(valor) * std::pow(10.0, decimales));
+    std::snprintf(texto, sizeof texto, "%0*lld", enteros + decimales, centesimos);
+    if (valor < 0 && centesimos != 0)
+        texto[0] = '-';
+    r += texto;
+}
+
+void justificado(QByteArray &r, const QString &texto, int largo, char relleno, bool derecha)
+{
+    const QByteArray t = texto.trimmed().toLatin1().left(largo);
+    const QByteArray resto(largo - t.size(), relleno);
+    r += derecha ? resto + t : t + resto;
+}
+
+// The same file by hand: the same vouchers read by one plain statement in the file's order,
+// with their code's row, the same checks of the code, each customer's tax code read once, the
+// same fixed records and totals; it must come out as the program's file, byte for byte.
+void SoporteDesnudo(benchmark::State &state)
+{
+    QSqlDatabase db = ConexionGestionData->ConexionActiva();
     for (auto _ : state) {
-        Recordset rst;
-        ConexionGestionData->OpenRecordset(
-            QStringLiteral("SELECT NROREAL,FECEMISION,TOTALML,GRAVT1ML,IVAT1ML FROM CTACLICOMP "
-                           "ORDER BY NROREAL"),
-            rst, 3, 3);
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT C.FECEMISION, C.NROREAL, C.LETRA, C.TOTALML, C.GRAVT1ML, C.NOGRAVT1ML, "
+            "C.IVAT1ML, C.SIGNO, C.IVANOIT1ML, C.PERCIVAML, C.PERCIBML, C.IMPINTML, K.RAZONSOC, "
+            "K.CUIT, K.IMPUESTO, K.CODIGOCUIT, (SELECT FUNCION FROM TABLAS WHERE CLAVE = "
+            "'SI121' || C.CODIGO) FROM CTACLICOMP C, CLIENTES K WHERE C.FECEMISION >= ? AND "
+            "C.FECEMISION <= ? AND substr(C.NROREAL, 1, 4) = ? AND K.NUMERO = C.NROREALCLI AND "
+            "C.FISCAL = 'E' AND C.CAI IS NULL AND C.FECANULACION IS NULL AND (C.LETRA = 'A' OR "
+            "C.LETRA = 'B') ORDER BY C.NROREAL"));
+        q.addBindValue(QDate(2024, 4, 1));
+        q.addBindValue(QDate(2024, 4, 30));
+        q.addBindValue(QStringLiteral("0001"));
+        QSqlQuery impuesto(db);
+        impuesto.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?"));
         QFile f(g_carpeta + QStringLiteral("desnudo.txt"));
-        if (!f.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("no se abrió el archivo");
+        if (!q.exec() || !f.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("no se leyeron los comprobantes o no se abrió el archivo");
             return;
         }
-        for (; !rst.Eof(); rst.MoveNext())
-            f.write((rst.Texto(QStringLiteral("NROREAL")) + rst.Texto(QStringLiteral("TOTALML")) +
-                     rst.Texto(QStringLiteral("GRAVT1ML")) + rst.Texto(QStringLiteral("IVAT1ML")) +
-                     QStringLiteral("\r\n"))
-                        .toLatin1());
+        std::map<QString, QString> responsables;
+        std::array<double, 10> sumas{};
+        int registros = 0;
+        const auto centavos = [](double v) { return std::round(v * 100) / 100; };
+        while (q.next()) {
+            const QString funcion = q.value(16).toString();
+            if (funcion.mid(25, 1) != QLatin1String("S") ||
+                (funcion.mid(59, 1) != QLatin1String("+") &&
+                 funcion.mid(59, 1) != QLatin1String("-")))
+                continue;
+            const QString codigoImpuesto = q.value(14).toString().trimmed();
+            auto responsable = responsables.find(codigoImpuesto);
+            if (responsable == responsables.end()) {
+                impuesto.addBindValue(QString(QStringLiteral("SI021C") + codigoImpuesto));
+                impuesto.exec();
+                responsable = responsables
+                                  .emplace(codigoImpuesto,
+                                           impuesto.next()
+                                               ? impuesto.value(0).toString().mid(15, 2).trimmed()
+                                               : QString())
+                                  .first;
+            }
+            const QString numero = q.value(1).toString().trimmed().rightJustified(12, u'0');
+            double ivaNoInscripto = centavos(q.value(8).toDouble());
+            double percepcionIva = centavos(q.value(9).toDouble());
+            if (responsable->second == QLatin1String("07")) {
+                ivaNoInscripto = centavos(ivaNoInscripto + percepcionIva);
+                percepcionIva = 0;
+            }
+            const std::array<double, 10> importes{centavos(q.value(3).toDouble()),
+                                                  0,
+                                                  centavos(q.value(4).toDouble()),
+                                                  centavos(q.value(6).toDouble()),
+                                                  ivaNoInscripto,
+                                                  centavos(q.value(5).toDouble()),
+                                                  percepcionIva,
+                                                  centavos(q.value(10).toDouble()),
+                                                  0,
+                                                  centavos(q.value(11).toDouble())};
+            QByteArray r;
+            r.reserve(SoporteRECE::kLargoRegistro + 2);
+            r += '1';
+            r += q.value(0).toDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+            r += "01 ";
+            r += numero.toLatin1();
+            r += numero.right(8).toLatin1();
+            r += "000";
+            justificado(r, q.value(15).toString(), 2, '0', true);
+            QString cuit = q.value(13).toString();
+            cuit.removeIf([](QChar c) { return !c.isDigit(); });
+            justificado(r, cuit.right(11), 11, '0', true);
+            justificado(r, q.value(12).toString(), 30, ' ', false);
+            for (double i : importes)
+                importe(r, i);
+            importe(r, 0);
+            justificado(r, responsable->second, 2, ' ', false);
+            r += "   ";
+            importe(r, 0, 6, 4);
+            r += "0 ";
+            r += QByteArray(30, '0');
+            r += "\r\n";
+            f.write(r);
+            ++registros;
+            const int signo = q.value(7).toInt() < 0 ? -1 : 1;
+            for (std::size_t i = 0; i < sumas.size(); ++i)
+                sumas[i] = centavos(sumas[i] + importes[i] * signo);
+        }
+        char cabeza[64];
+        std::snprintf(cabeza, sizeof cabeza, "2%04d%02d%13s%08d%17s", 2024, 4, "", registros, "");
+        QByteArray t(cabeza);
+        justificado(t, DatosGenerales.CuitNumero, 11, '0', true);
+        t += QByteArray(22, ' ');
+        for (double suma : sumas)
+            importe(t, suma);
+        t += QByteArray(62, ' ');
+        t += "\r\n";
+        f.write(t);
+        f.close();
+        QFile programa(g_soporte);
+        if (!f.open(QIODevice::ReadOnly) || !programa.open(QIODevice::ReadOnly) ||
+            f.readAll() != programa.readAll()) {
+            state.SkipWithError("el archivo desnudo no es el del programa");
+            return;
+        }
     }
     state.SetItemsProcessed(state.iterations() * kComprobantes);
 }
@@ -90,7 +209,7 @@ void LecturaYEscrituraDesnudas(benchmark::State &state)
 } // namespace
 
 BENCHMARK(SoporteDelMes)->Apply(TresCorridasEnMilisegundos);
-BENCHMARK(LecturaYEscrituraDesnudas)->Apply(TresCorridasEnMilisegundos);
+BENCHMARK(SoporteDesnudo)->Apply(TresCorridasEnMilisegundos);
 
 int main(int argc, char **argv)
 {
@@ -109,15 +228,21 @@ int main(int argc, char **argv)
     DatosGenerales.SucursalFE = QStringLiteral("0001");
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.CuitNumero = QStringLiteral("30712345671");
+    SoporteRECE::Resultado muestra;
+    if (!SoporteRECE::Genero(g_carpeta, 2024, 4, {}, muestra) ||
+        muestra.registros != kComprobantes) {
+        std::fprintf(stderr, "el soporte de muestra no se escribió entero\n");
+        return 1;
+    }
+    g_soporte = g_carpeta + muestra.archivo;
     InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    if (informe.tiempos.count("SoporteDelMes") &&
-        informe.tiempos.count("LecturaYEscrituraDesnudas")) {
+    if (informe.tiempos.count("SoporteDelMes") && informe.tiempos.count("SoporteDesnudo")) {
         const double propio = informe.tiempos["SoporteDelMes"];
-        const double plano = informe.tiempos["LecturaYEscrituraDesnudas"];
-        std::printf("\n%d comprobantes: soporte %.0f ms, lectura y escritura desnudas %.0f ms; el "
+        const double plano = informe.tiempos["SoporteDesnudo"];
+        std::printf("\n%d comprobantes: soporte %.0f ms, el mismo archivo a mano %.0f ms; el "
                     "soporte cuesta %.2f veces; memoria máxima del proceso %ld KB\n",
                     kComprobantes, propio, plano, propio / plano, uso.ru_maxrss);
     }

@@ -1,8 +1,8 @@
 // The authority's answer to a request file on SQLite: 10,000 accepted vouchers not yet coded,
 // each found by its type, number and date, read, given its code in a transaction and handed to
-// the printing (which finds no copy to print), beside a bare read and write of the same vouchers
-// by their numbers in the same run, so that the ratio is what the program adds; the peak memory
-// of the process is printed with them.
+// the printing (which finds no copy to print), beside, in the same run, the same lines read and
+// the same vouchers found, checked and coded by plain statements, so that the ratio is what the
+// program adds; the peak memory of the process is printed with them.
 
 #include "BaseDePrueba.h"
 #include "ClsCuentaCorriente.h"
@@ -18,6 +18,8 @@
 #include "Transaccion.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QSqlQuery>
 
 #include <sys/resource.h>
 
@@ -90,8 +92,14 @@ void RespuestaDelMes(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kAceptados);
 }
 
-void LecturaYEscrituraDesnudas(benchmark::State &state)
+// The same by hand, by plain statements: each accepted line's fields taken from their
+// positions, its voucher found by its number and date with its code's row (whose type must be
+// the line's), read for what the run judges, and given its code and stamps where it still has
+// the code it was read with, one commit each; the copies its code prints are read once for the
+// run.
+void RespuestaDesnuda(benchmark::State &state)
 {
+    QSqlDatabase db = ConexionGestion->ConexionActiva();
     for (auto _ : state) {
         state.PauseTiming();
         if (!sinCodigos()) {
@@ -99,25 +107,59 @@ void LecturaYEscrituraDesnudas(benchmark::State &state)
             return;
         }
         state.ResumeTiming();
-        for (int i = 1; i <= kAceptados; ++i) {
-            const QString numero = numeroDeRespuesta(i);
-            Recordset rst;
-            ConexionGestion->OpenRecordset(
-                QStringLiteral("SELECT CLIENTE,CODIGO,CAI FROM CTACLICOMP WHERE NROREAL=? AND "
-                               "FECEMISION=?"),
-                {numero, QDate(2024, 4, 10)}, rst, 3, 3);
-            Transaccion t(*ConexionGestion);
-            if (rst.Eof() ||
-                !ConexionGestion->Execute(
-                    QStringLiteral("UPDATE CTACLICOMP SET CAI=?,VTOCAI=? WHERE CLIENTE=? AND "
-                                   "NROINTERNO=? AND CODIGO=?"),
-                    {QStringLiteral("74123456789012"), QDate(2024, 4, 20),
-                     rst.Texto(QStringLiteral("CLIENTE")), numero,
-                     rst.Texto(QStringLiteral("CODIGO"))}) ||
-                !t.commit()) {
-                state.SkipWithError("no se escribió el código");
-                return;
-            }
+        QSqlQuery busco(db), codigo(db), copias(db);
+        busco.setForwardOnly(true);
+        busco.prepare(QStringLiteral(
+            "SELECT CLIENTE, NROINTERNO, CODIGO, LETRA, CAI, NROREALCLI, PEDIDO, (SELECT FUNCION "
+            "FROM TABLAS WHERE CLAVE = 'SI121' || CTACLICOMP.CODIGO) FROM CTACLICOMP WHERE "
+            "NROREAL = ? AND FECEMISION = ? ORDER BY CLIENTE, NROINTERNO, CODIGO"));
+        codigo.prepare(QStringLiteral(
+            "UPDATE CTACLICOMP SET CAI = ?, VTOCAI = ?, USRMOD = ?, FECMOD = ? WHERE CLIENTE = ? "
+            "AND NROINTERNO = ? AND CODIGO = ? AND COALESCE(TRIM(CAI), '') = '' AND VTOCAI IS "
+            "NULL"));
+        copias.exec(QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE CLAVE LIKE "
+                                   "'SI141CEL%' ORDER BY CLAVE"));
+        while (copias.next()) {
+        }
+        int escritos = 0;
+        for (const QString &linea : std::as_const(g_lineas)) {
+            if (!linea.startsWith(QLatin1Char('2')))
+                continue;
+            const QDate emision =
+                QDate::fromString(linea.mid(1, 8).trimmed(), QStringLiteral("yyyyMMdd"));
+            const QString tipo = linea.mid(9, 2).trimmed();
+            const QString numero = linea.mid(11, 12).trimmed();
+            const QString cae = linea.mid(135, 14).trimmed();
+            const QDate vencimiento =
+                QDate::fromString(linea.mid(149, 8).trimmed(), QStringLiteral("yyyyMMdd"));
+            busco.addBindValue(numero);
+            busco.addBindValue(emision);
+            busco.exec();
+            bool hallado = false;
+            while (!hallado && busco.next())
+                hallado = busco.value(7).toString().mid(28, 2).trimmed() == tipo &&
+                          busco.value(4).toString().trimmed().isEmpty();
+            if (!hallado)
+                continue;
+            db.transaction();
+            const QVariant valores[] = {cae,
+                                        vencimiento,
+                                        QStringLiteral("BENCH"),
+                                        QDateTime::currentDateTime(),
+                                        busco.value(0),
+                                        busco.value(1),
+                                        busco.value(2)};
+            busco.finish();
+            for (const QVariant &v : valores)
+                codigo.addBindValue(v);
+            if (codigo.exec() && codigo.numRowsAffected() == 1 && db.commit())
+                ++escritos;
+            else
+                db.rollback();
+        }
+        if (escritos != kAceptados) {
+            state.SkipWithError("no se escribió el código de todos");
+            return;
         }
     }
     state.SetItemsProcessed(state.iterations() * kAceptados);
@@ -126,7 +168,7 @@ void LecturaYEscrituraDesnudas(benchmark::State &state)
 } // namespace
 
 BENCHMARK(RespuestaDelMes)->Apply(TresCorridasEnMilisegundos);
-BENCHMARK(LecturaYEscrituraDesnudas)->Apply(TresCorridasEnMilisegundos);
+BENCHMARK(RespuestaDesnuda)->Apply(TresCorridasEnMilisegundos);
 
 int main(int argc, char **argv)
 {
@@ -148,11 +190,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&informe);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    if (informe.tiempos.count("RespuestaDelMes") &&
-        informe.tiempos.count("LecturaYEscrituraDesnudas")) {
+    if (informe.tiempos.count("RespuestaDelMes") && informe.tiempos.count("RespuestaDesnuda")) {
         const double propio = informe.tiempos["RespuestaDelMes"];
-        const double plano = informe.tiempos["LecturaYEscrituraDesnudas"];
-        std::printf("\n%d aceptados: respuesta %.0f ms, lectura y escritura desnudas %.0f ms; la "
+        const double plano = informe.tiempos["RespuestaDesnuda"];
+        std::printf("\n%d aceptados: respuesta %.0f ms, la misma a mano %.0f ms; la "
                     "respuesta cuesta %.2f veces; memoria máxima del proceso %ld KB\n",
                     kAceptados, propio, plano, propio / plano, uso.ru_maxrss);
     }

@@ -2,13 +2,14 @@
 // commits, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL: the slip's save
 // (header, items, stock at average cost under the article's lock, the order's used quantities)
 // beside, in the same run, a plain baseline that writes the same rows by prepared QSqlQuery
-// statements with one commit per slip; slips per second of each and their ratio are printed.
+// statements with the same commits; slips per second of each and their ratio are printed.
 
 #include "BaseDePrueba.h"
 #include "ClsOrdprod.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Esquema.h"
+#include "PendienteDelPiso.h"
 #include "RutinasBaseDatos.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -93,6 +94,22 @@ EmpresaVales *empresaVales(benchmark::State &state, MotorDePrueba motor)
     return e.get();
 }
 
+// The slip both sides save: one of every material of the order, two units of each.
+ValesProduccion::Vale vale(const ValesProduccion::CodigoVale &codigo)
+{
+    ValesProduccion::Vale v;
+    v.codigo = codigo;
+    v.sucursal = QStringLiteral("0001");
+    v.emision = QDate(2026, 5, 4);
+    v.aProducir = 1;
+    for (int a = 0; a < kMateriales; ++a) {
+        const QString item = QString::number(a + 1).rightJustified(4, QLatin1Char('0'));
+        v.filas.push_back({item, item, QStringLiteral("M%1").arg(a), {}, QStringLiteral("01"), 0,
+                           0, 2, 2, 0, {}, {}, {}, {}});
+    }
+    return v;
+}
+
 void Vales(benchmark::State &state, MotorDePrueba motor)
 {
     EmpresaVales *e = empresaVales(state, motor);
@@ -109,30 +126,9 @@ void Vales(benchmark::State &state, MotorDePrueba motor)
         QElapsedTimer reloj;
         reloj.start();
         for (int n = 0; n < kVales; ++n) {
-            ValesProduccion::Vale v;
-            v.codigo = codigo;
-            v.sucursal = QStringLiteral("0001");
-            v.emision = QDate(2026, 5, 4);
-            v.aProducir = 1;
+            ValesProduccion::Vale v = vale(codigo);
             v.orden.setConexionActiva(*ConexionGestion);
             v.orden.Leer(QStringLiteral("00000001"));
-            for (int a = 0; a < kMateriales; ++a) {
-                const QString item = QString::number(a + 1).rightJustified(4, QLatin1Char('0'));
-                v.filas.push_back({item,
-                                   item,
-                                   QStringLiteral("M%1").arg(a),
-                                   {},
-                                   QStringLiteral("01"),
-                                   0,
-                                   0,
-                                   2,
-                                   2,
-                                   0,
-                                   {},
-                                   {},
-                                   {},
-                                   {}});
-            }
             ValesProduccion::Grabacion g(servicios);
             if (g.Acepto(v, QStringLiteral("Vales")) != ValesProduccion::Fin::Grabada)
                 state.SkipWithError("the slip failed");
@@ -143,8 +139,11 @@ void Vales(benchmark::State &state, MotorDePrueba motor)
     ConexionGestion.swap(e->gestion);
 }
 
-// The same rows by hand: the header, the order's header, and per material its item, its stock
-// under the article's lock and the order item's used quantities; one commit per slip.
+// The same rows by hand, with the program's three durable commits: the header that reserves
+// the number with the pending row that holds the slip's text; the pending row marked printed;
+// the order's header, per material its item, its stock under the article's lock and the order
+// item's used quantities, and the pending row's delete. The slip's text is made as the
+// program makes it, each time it writes it.
 void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
 {
     EmpresaVales *e = empresaVales(state, motor);
@@ -153,6 +152,10 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
     QSqlDatabase db = e->piso.ConexionActiva();
     const bool postgres = motor == MotorDePrueba::Postgres;
     QSqlQuery cabeza(db), orden(db), item(db), stock(db), alta(db), lectura(db), usado(db);
+    PendienteDelPiso pendiente(db, QStringLiteral("SI091VP0002X"), QStringLiteral("VS"),
+                               QStringLiteral("X"), QStringLiteral("VP"));
+    const ValesProduccion::CodigoVale codigo =
+        *ValesProduccion::LeoCodigoVale(QStringLiteral("VS"));
     cabeza.prepare(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,FECVENC,"
                                   "COTIZACION,MONEDAORIG,MONEDAIMP,NROORDPRO,TRANSPORTE) VALUES "
                                   "(?,'VS',?,'X',?,1,'L','L','00000001','000')"));
@@ -178,10 +181,21 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
             const QString numero =
                 QStringLiteral("0002") +
                 QString::number(++g_numeroVale).rightJustified(8, QLatin1Char('0'));
+            ValesProduccion::Vale v = vale(codigo);
+            v.numero = numero;
             db.transaction();
-            for (const QVariant &v : QVariantList{fecha, numero, fecha})
-                cabeza.addBindValue(v);
+            for (const QVariant &valor : QVariantList{fecha, numero, fecha})
+                cabeza.addBindValue(valor);
             cabeza.exec();
+            const QVariant id =
+                pendiente.Escribo(numero, QString::fromUtf8(ValesProduccion::SesionEnTexto(v)));
+            db.commit();
+            if (!id.isValid()) {
+                state.SkipWithError(pendiente.UltimoError().toStdString().c_str());
+                break;
+            }
+            pendiente.MarcoImpreso(id, numero, QString::fromUtf8(ValesProduccion::SesionEnTexto(v)));
+            db.transaction();
             orden.exec();
             for (int a = 0; a < kMateriales; ++a) {
                 const QString art = QStringLiteral("M%1").arg(a);
@@ -202,6 +216,7 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
                 usado.addBindValue(renglon);
                 usado.exec();
             }
+            pendiente.Borro(id);
             db.commit();
         }
         g_valesPorSegundo[{motor, true}] = kVales * 1000.0 / double(reloj.elapsed());

@@ -85,6 +85,14 @@ public:
     bool Corro();
 
 private:
+    // The copies the voucher's code and print currency name, apart by where they go.
+    struct Copias
+    {
+        std::vector<CopiaRECE> enPapel, porMail;
+    };
+
+    // The voucher's code and the currency it prints in, which name its copies.
+    void leoCodigo();
     void leo();
     void itemsFacturacion();
     void delArticulo(ItemRECE &item, const ClsArticulo &articulo,
@@ -95,7 +103,7 @@ private:
                   const QString &partida) const;
     void itemsConcepto();
     void itemsServicio();
-    std::vector<CopiaRECE> copias(bool mail) const;
+    Copias copias() const;
     bool imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destino);
     QStringList textosCabecera(const CopiaRECE &fila) const;
     // The letter the form announces: the voucher's on an invoice copy, else the delivery note's.
@@ -143,13 +151,8 @@ double CorridaRECE::importe(const char *columna, bool otra) const
         .toDouble();
 }
 
-void CorridaRECE::leo()
+void CorridaRECE::leoCodigo()
 {
-    m_numero = m_c.NroReal().trimmed().rightJustified(12, u'0');
-    m_mostrado = RutinasDorsel::FormateoNumeroComprobante(m_numero, DatosGenerales.PAIS);
-    m_rotulo = QStringLiteral("Cliente: ") + m_c.NROREALCLI().trimmed() +
-               QStringLiteral("  Comprobante: ") + m_c.Letra().trimmed() + QLatin1Char(' ') +
-               m_mostrado;
     m_funcionCodigo =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + m_c.CODIGO().trimmed());
     const QString moneda = posicionRECE(m_funcionCodigo, 21, 1);
@@ -159,6 +162,15 @@ void CorridaRECE::leo()
                                                        : QStringLiteral("L");
     if (m_monedaImpresion != QLatin1String("E"))
         m_monedaImpresion = QStringLiteral("L");
+}
+
+void CorridaRECE::leo()
+{
+    m_numero = m_c.NroReal().trimmed().rightJustified(12, u'0');
+    m_mostrado = RutinasDorsel::FormateoNumeroComprobante(m_numero, DatosGenerales.PAIS);
+    m_rotulo = QStringLiteral("Cliente: ") + m_c.NROREALCLI().trimmed() +
+               QStringLiteral("  Comprobante: ") + m_c.Letra().trimmed() + QLatin1Char(' ') +
+               m_mostrado;
     m_monedaComprobante = m_c.MONEDAORIG().trimmed() == QLatin1String("E") ? QStringLiteral("E")
                                                                            : QStringLiteral("L");
     m_cotizacion = m_c.Cotizacion() == 0 ? 1 : m_c.Cotizacion();
@@ -523,25 +535,23 @@ void CorridaRECE::itemsServicio()
     }
 }
 
-std::vector<CopiaRECE> CorridaRECE::copias(bool mail) const
+CorridaRECE::Copias CorridaRECE::copias() const
 {
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
                                    QStringLiteral("SI141CE") + m_monedaImpresion);
-    std::vector<CopiaRECE> v;
+    Copias v;
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString funcion = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
         CopiaRECE c;
         c.copia = RutinasSarvel::DesarmoCopiaComprobante(funcion, m_c.Letra().trimmed());
-        if ((c.copia.mail == QLatin1String("S")) != mail)
-            continue;
         c.factura = c.copia.valorizada == QLatin1String("S");
         c.nombre = RutinasSarvel::ReemplazoNombreComprobante(
             c.copia.nombre, posicionRECE(m_funcionCodigo, 16, 2).trimmed());
         if (c.nombre.trimmed().isEmpty())
             c.nombre = posicionRECE(m_funcionCodigo, 1, 15).trimmed();
         RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
-        v.push_back(std::move(c));
+        (c.copia.mail == QLatin1String("S") ? v.porMail : v.enPapel).push_back(std::move(c));
     }
     return v;
 }
@@ -815,6 +825,12 @@ bool CorridaRECE::imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destin
 
 bool CorridaRECE::Corro()
 {
+    leoCodigo();
+    const Copias todas = copias();
+    // A code that prints and mails no copy needs nothing more of the voucher: a month's answer
+    // goes through thousands of them.
+    if (todas.enPapel.empty() && todas.porMail.empty())
+        return true;
     leo();
     const QString cuit = m_cliente.Cuit().trimmed();
     const QString valorBarras = RutinasDorsel::ArmoCodigoBarrasFiscal(
@@ -822,7 +838,7 @@ bool CorridaRECE::Corro()
         m_c.TOTALML(), m_c.Cotizacion(), m_c.MONEDAORIG(), m_monedaImpresion, m_a.cae,
         m_a.vencimiento, DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
     const int copiasCliente = m_cliente.COPIASFACT().trimmed().toInt();
-    for (const CopiaRECE &fila : copias(false)) {
+    for (const CopiaRECE &fila : todas.enPapel) {
         m_barras = EncriptaBarras::ArmoTextoBarras(valorBarras, EncriptaBarras::FuenteBarrasActual,
                                                    DatosGenerales.PAIS, DatosGenerales.NMOD);
         RegistroListado r;
@@ -857,7 +873,7 @@ bool CorridaRECE::Corro()
     }
     if (m_email.isEmpty())
         return true;
-    for (const CopiaRECE &fila : copias(true)) {
+    for (const CopiaRECE &fila : todas.porMail) {
         m_barras = EncriptaBarras::ArmoTextoBarras(valorBarras, EncriptaBarras::FuenteBarrasActual,
                                                    DatosGenerales.PAIS, DatosGenerales.NMOD);
         for (int n = 0; n < fila.copia.copias; ++n) {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace SoporteRECE {
@@ -66,8 +67,23 @@ std::array<double, 10> Importes::EnOrden() const
 
 QString Importe(double valor, int enteros, int decimales)
 {
-    return RutinasDorsel::FormateoNumeroFijo(redondeoRECE(valor, decimales), qint16(enteros),
-                                             qint16(decimales), {});
+    const double redondeado = redondeoRECE(valor, decimales);
+    // Every amount of a month's file, written from its whole number of cents; one that does not
+    // fit, or has more digits than a double holds exactly, goes the general way, which says so.
+    const double escalado = std::fabs(redondeado) * std::pow(10.0, decimales);
+    const int digitos = enteros + decimales;
+    if (enteros >= 1 && decimales >= 0 && digitos <= 15 && escalado < 1e15) {
+        const long long n = std::llround(escalado);
+        const bool negativo = redondeado < 0 && n != 0;
+        if (double(n) < std::pow(10.0, negativo ? digitos - 1 : digitos)) {
+            char texto[24];
+            std::snprintf(texto, sizeof texto, "%0*lld", digitos, n);
+            if (negativo)
+                texto[0] = '-';
+            return QString::fromLatin1(texto, digitos);
+        }
+    }
+    return RutinasDorsel::FormateoNumeroFijo(redondeado, qint16(enteros), qint16(decimales), {});
 }
 
 QString RegistroDetalle(const Detalle &d, bool servicios)

@@ -55,32 +55,6 @@ struct ResumenDepurado
     std::array<double, 15> talles{};
 };
 
-Saldos leoSaldosDep(const QDate &hasta, clsConexion &cn)
-{
-    QString sentencia = QStringLiteral(
-        "SELECT ARTICULO, REGISTRO, DESPACHO, PARTIDA, SUM(UNIDADES*SIGNO) AS CANTIDAD");
-    for (int t = 0; t < 15; ++t)
-        sentencia += QStringLiteral(", SUM(") + talleDep("CANTALLE", t) +
-                     QStringLiteral("*SIGNO) AS ") + talleDep("T", t);
-    // Over the same items as the groups it judges: an annulled one is no movement.
-    sentencia += QStringLiteral(" FROM ITITEMS WHERE FECEMISION<=? AND FECANULACION IS NULL "
-                                "GROUP BY ARTICULO, REGISTRO, DESPACHO, PARTIDA");
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, sentencia, {hasta}, 3, 3, cn);
-    Saldos saldos;
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        Saldo s;
-        s.cantidad = cantidadDep(rst.Fields(QStringLiteral("CANTIDAD")).toDouble());
-        for (int t = 0; t < 15 && cn.Talle; ++t)
-            s.talles[std::size_t(t)] = cantidadDep(rst.Fields(talleDep("T", t)).toDouble());
-        saldos.emplace(
-            ClaveSaldo(rst.Texto(QStringLiteral("ARTICULO")), rst.Texto(QStringLiteral("REGISTRO")),
-                       rst.Texto(QStringLiteral("DESPACHO")), rst.Texto(QStringLiteral("PARTIDA"))),
-            s);
-    }
-    return saldos;
-}
-
 QString sentenciaGruposDep()
 {
     QString s = QStringLiteral("SELECT ARTICULO, REGISTRO, DESPACHO, PARTIDA, ES, "
@@ -235,12 +209,11 @@ QString ClaveSaldo(const QString &articulo, const QString &deposito, const QStri
            despacho.trimmed() + QLatin1Char('\t') + partida.trimmed();
 }
 
-bool TieneSaldoCero(const QString &clave, const Saldos &saldos)
+bool SaldoCero(const Saldo &saldo)
 {
-    const auto s = saldos.find(clave);
-    if (s == saldos.end() || s->second.cantidad != 0)
+    if (saldo.cantidad != 0)
         return false;
-    for (double t : s->second.talles)
+    for (double t : saldo.talles)
         if (t != 0)
             return false;
     return true;
@@ -270,12 +243,26 @@ Resultado Proceso(const Pedido &pedido, const Avance &avance)
     estado("Recalculando Movimientos");
     std::vector<ResumenDepurado> entradas, salidas;
     if (bien) {
-        const Saldos saldos = leoSaldosDep(pedido.hasta, cn);
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(rst, sentenciaGruposDep(), {pedido.hasta}, 3, 3, cn);
         estado("Generando archivos transitorios de depurados");
+        // The groups come in their combination's order, its entries and exits together: those
+        // of one combination wait for its last, since what all of them leave (its balance)
+        // says whether they are summed up or go with the history. So one read of the items
+        // serves both.
         QString claveAnterior;
-        bool saldoCero = false;
+        Saldo saldo;
+        std::vector<std::pair<bool, ResumenDepurado>> grupos; // (an exit, its summary)
+        const auto cierroCombinacion = [&] {
+            saldo.cantidad = cantidadDep(saldo.cantidad);
+            for (double &t : saldo.talles)
+                t = cantidadDep(t);
+            if (!SaldoCero(saldo))
+                for (auto &[salida, r] : grupos)
+                    (salida ? salidas : entradas).push_back(std::move(r));
+            grupos.clear();
+            saldo = {};
+        };
         for (; bien && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
             if (cancelo()) {
                 bien = false;
@@ -284,21 +271,24 @@ Resultado Proceso(const Pedido &pedido, const Avance &avance)
             ResumenDepurado r = resumenDepuradoDe(rst, cn.Talle);
             if (avance.articulo)
                 avance.articulo(r.articulo);
+            const QString clave = ClaveSaldo(r.articulo, r.deposito, r.despacho, r.partida);
+            if (clave != claveAnterior) {
+                cierroCombinacion();
+                claveAnterior = clave;
+            }
+            saldo.cantidad += rst.Fields(QStringLiteral("CANTIDAD")).toDouble();
+            for (int t = 0; t < 15 && cn.Talle; ++t)
+                saldo.talles[std::size_t(t)] += rst.Fields(talleDep("CANTIDADT", t)).toDouble();
             double talles = 0;
             for (double t : r.talles)
                 talles = cantidadDep(talles + std::abs(t));
             if (r.unidades == 0 && talles == 0)
                 continue;
-            const QString clave = ClaveSaldo(r.articulo, r.deposito, r.despacho, r.partida);
-            if (clave != claveAnterior) {
-                claveAnterior = clave;
-                saldoCero = TieneSaldoCero(clave, saldos);
-            }
-            if (saldoCero)
-                continue;
-            (rst.Texto(QStringLiteral("ES")).trimmed() == QLatin1String("S") ? salidas : entradas)
-                .push_back(std::move(r));
+            grupos.emplace_back(rst.Texto(QStringLiteral("ES")).trimmed() == QLatin1String("S"),
+                                std::move(r));
         }
+        if (bien)
+            cierroCombinacion();
     }
     bien = bien && RutinasSarvel::GraboAuditoria(
                        QStringLiteral("ST"), QStringLiteral("D"), hastaTexto,

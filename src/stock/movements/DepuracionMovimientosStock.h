@@ -5,7 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 
 // The purge of the goods-voucher history up to a date: every voucher dated up to it, whatever
 // its code, goes with its items and serial history, and for every article, deposit, dispatch and
@@ -30,20 +29,19 @@ struct Pedido
 };
 
 // What the items up to the date leave of an article, deposit, dispatch and lot: units and each
-// size, already rounded to the quantity decimals.
+// size, rounded to the quantity decimals.
 struct Saldo
 {
     double cantidad = 0;
     std::array<double, 15> talles{};
 };
-// By article, deposit, dispatch and lot, trimmed and joined by tabs.
-using Saldos = std::map<QString, Saldo>;
+// An article, deposit, dispatch and lot, trimmed and joined by tabs.
 QString ClaveSaldo(const QString &articulo, const QString &deposito, const QString &despacho,
                    const QString &partida);
 
 // Whether the combination is left with nothing: no units and nothing in any size (a size
-// of +2 and another of -2 is not nothing). A combination without a balance row is not.
-bool TieneSaldoCero(const QString &clave, const Saldos &saldos);
+// of +2 and another of -2 is not nothing).
+bool SaldoCero(const Saldo &saldo);
 
 struct Avance
 {

@@ -746,20 +746,26 @@ void ItemsMovimiento::EliminoTodo()
 
 namespace {
 
+// A line's texts up to its last one written: most of a line's columns (its sizes, serials and
+// expiry dates) are blank, and writing them made the pending row's text most of a save's work.
 QJsonArray FilaEnJson(const ArregloLineas &tabla, int fila)
 {
+    int columnas = tabla.Columnas();
+    while (columnas > 0 && tabla(fila, columnas - 1).isEmpty())
+        --columnas;
     QJsonArray a;
-    for (int c = 0; c < tabla.Columnas(); ++c)
+    for (int c = 0; c < columnas; ++c)
         a.append(tabla(fila, c));
     return a;
 }
 
+// The columns past those the text holds stay blank, as the line was emptied before.
 bool FilaDeJson(const QJsonValue &v, ArregloLineas &tabla, int fila)
 {
     const QJsonArray a = v.toArray();
-    if (a.size() != tabla.Columnas())
+    if (!v.isArray() || a.size() > tabla.Columnas())
         return false;
-    for (int c = 0; c < tabla.Columnas(); ++c)
+    for (int c = 0; c < a.size(); ++c)
         tabla(fila, c) = a.at(c).toString();
     return true;
 }

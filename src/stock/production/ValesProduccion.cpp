@@ -180,7 +180,7 @@ QString ItemDeOrden(const Vale &v, const FilaVale &fila)
 }
 
 // The used quantities of an order row raised by `cantidad` (rounded by the database to the
-// quantity decimals), and the day it started stamped when it has none.
+// quantity decimals), and the day it started stamped when it has none, in one statement.
 bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, double cantidad,
                const QString &titulo)
 {
@@ -190,6 +190,8 @@ bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, 
         partes << QStringLiteral("%1 = ROUND(%1 + ?, ?)").arg(c);
         valores << cantidad << int(DatosGenerales.DecimalCantidades);
     }
+    partes << QStringLiteral("FECCOMIENZO = COALESCE(FECCOMIENZO, ?)");
+    valores << QDate::currentDate();
     QString condicion = QStringLiteral(" WHERE NUMERO = ? AND ITEM = ?");
     valores << ValorTexto(v.orden.Numero) << ValorTexto(item);
     // The order is read again where it is written: one closed or unapproved meanwhile by another
@@ -204,12 +206,7 @@ bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, 
                                       QStringLiteral(" fue cerrada, desaprobada o eliminada.")
                                 : QStringLiteral("El item ") + item +
                                       QStringLiteral(" de la orden de producción fue eliminado."),
-                       titulo) &&
-           RutinasBaseDatos::EjecutoSentencia(
-               QStringLiteral("UPDATE ORDPROD SET FECCOMIENZO = ? WHERE NUMERO = ? AND ITEM = ? "
-                              "AND FECCOMIENZO IS NULL"),
-               {QDate::currentDate(), ValorTexto(v.orden.Numero), ValorTexto(item)}, Gestion(),
-               titulo);
+                       titulo);
 }
 
 bool Escribible(const FilaVale &f)

@@ -3,6 +3,7 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "SoporteRECE.h"
 
@@ -15,9 +16,33 @@ namespace {
 
 TEST(SoporteRECERegistros, ImportesYRegistrosDeAnchoFijo)
 {
-    EXPECT_EQ(SoporteRECE::Importe(-12.5), QStringLiteral("-00000000001250"));
-    EXPECT_EQ(SoporteRECE::Importe(1234.567), QStringLiteral("000000000123457"));
-    EXPECT_EQ(SoporteRECE::Importe(0, 6, 4), QStringLiteral("0000000000"));
+    struct Caso
+    {
+        double valor;
+        int enteros, decimales;
+        const char *escrito; // empty: it does not fit
+    };
+    // The signs and zeros, the rounding, the widest amounts that fit and the first that do not.
+    const Caso casos[] = {{-12.5, 13, 2, "-00000000001250"},
+                          {1234.567, 13, 2, "000000000123457"},
+                          {0.125, 13, 2, "000000000000013"},
+                          {0, 6, 4, "0000000000"},
+                          {-0.001, 13, 2, "000000000000000"},
+                          {-0.0, 13, 2, "000000000000000"},
+                          {12.34567, 6, 4, "0000123457"},
+                          {9999999999999.99, 13, 2, "999999999999999"},
+                          {-999999999999.99, 13, 2, "-99999999999999"},
+                          {1e13, 13, 2, ""},
+                          {-9999999999999.99, 13, 2, ""},
+                          {1e300, 13, 2, ""}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        DialogosDePrueba dialogos;
+        EXPECT_EQ(SoporteRECE::Importe(c.valor, c.enteros, c.decimales),
+                  QLatin1String(c.escrito));
+        EXPECT_EQ(dialogos.mostrados().size(), qsizetype(*c.escrito == '\0'))
+            << "an amount that does not fit is told";
+    }
 
     SoporteRECE::Detalle d;
     d.emision = QDate(2024, 4, 3);

@@ -382,6 +382,14 @@ protected:
                 {QLatin1String(renglon), importe, QLatin1String(incluye)}))
                 << ConexionGestion->ErrDescription().toStdString();
     }
+    // The run told it read and coded the one voucher, which holds the answer's code.
+    void esperoUnoCodificado()
+    {
+        EXPECT_TRUE(mostrado(QStringLiteral("Proceso Terminado.\n\nCantidad de Registros "
+                                            "Aprobados Leidos: 1\n\nCantidad de Registros "
+                                            "Aprobados Actualizados: 1")));
+        EXPECT_EQ(cai(), QStringLiteral("74123456789012"));
+    }
     QString cai()
     {
         return ValorDe(*ConexionGestion,
@@ -427,10 +435,7 @@ TEST_P(ImpresionAutorizada, ElComprobanteSaleEnPdfConTransporteYPorMail)
         QFile::remove(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
         dialogos.olvido();
         corro();
-        EXPECT_TRUE(mostrado(QStringLiteral("Proceso Terminado.\n\nCantidad de Registros "
-                                            "Aprobados Leidos: 1\n\nCantidad de Registros "
-                                            "Aprobados Actualizados: 1")));
-        EXPECT_EQ(cai(), QStringLiteral("74123456789012"));
+        esperoUnoCodificado();
         const QString pdf = m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf");
         ASSERT_TRUE(QFile::exists(pdf));
         const QString texto = TextoDePdf(pdf);
@@ -446,6 +451,36 @@ TEST_P(ImpresionAutorizada, ElComprobanteSaleEnPdfConTransporteYPorMail)
             m[QStringLiteral("texto")].toString().contains(QStringLiteral("cliente@otra.com")));
         EXPECT_TRUE(m[QStringLiteral("cuerpo")].toString().contains(QStringLiteral("907,50")));
     }
+}
+
+// What the code's copies name is all that goes out: with no copy on paper the mail copy still
+// goes to the customer's address and nothing prints, and with no copy at all the voucher only
+// takes its code.
+TEST_P(ImpresionAutorizada, SinCopiaEnPapelSoloVaElMailYSinNingunaSoloSeGrabaElCodigo)
+{
+    const QString pdf = m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf");
+    struct Caso
+    {
+        const char *quitada;
+        qsizetype mails;
+    };
+    const Caso casos[] = {{"SI141CEL01", 1}, {"SI141CEL02", 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.quitada);
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='%1'").arg(c.quitada));
+        QFile::remove(pdf);
+        dialogos.olvido();
+        corro();
+        esperoUnoCodificado();
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(m_servidor.recibidos().size(), c.mails);
+    }
+    ASSERT_FALSE(m_servidor.recibidos().isEmpty());
+    EXPECT_TRUE(m_servidor.recibidos()
+                    .front()[QStringLiteral("cuerpo")]
+                    .toString()
+                    .contains(QStringLiteral("907,50")));
 }
 
 // An invoice's items hold their amounts in the voucher's own currency only: each line prints

@@ -13,6 +13,9 @@
 #include "RutinasDorselSeries.h"
 #include "RutinasDorselStock.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -898,6 +901,74 @@ TEST_P(MovimientoStockPrueba, ElLoteQueSeProponeYLosDespachosQueSeListan)
     EXPECT_EQ(CargaMovimiento::RespuestaDespachos("A1", "D3", "L3"),
               QString("A1").leftJustified(20) + QString("D3").leftJustified(12) +
                   QString("L3").leftJustified(12));
+}
+
+// Every cell of the items comes back from the pending row's text, whichever column of a line
+// was written last; a text that wrote every column of a line is read as well, and one with a
+// line wider than its table is refused.
+TEST_P(MovimientoStockPrueba, LaSesionDeLosItemsDevuelveCadaCeldaHastaLaUltimaEscrita)
+{
+    const auto tablas = [](const ItemsMovimiento &i) {
+        return std::vector<const ArregloLineas *>{&i.Tabla(), &i.Extras(), &i.TallesFilas(),
+                                                  &i.SeriesFilas(), &i.VencimientosFilas()};
+    };
+    RegItemMovimiento soloArticulo;
+    soloArticulo.articulo = QStringLiteral("A1");
+    soloArticulo.depositoEntrada = QStringLiteral("01");
+    soloArticulo.unidades = 1;
+    RegItemMovimiento ultimaSerie = soloArticulo;
+    ultimaSerie.articulo = QStringLiteral("A2");
+    ultimaSerie.series[kSeries - 1] = QStringLiteral("S-40");
+    ultimaSerie.vencimientos[kSeries - 1] = QStringLiteral("01/02/2027");
+    ultimaSerie.talles[kTalles - 1] = 3;
+    RegItemMovimiento intermedia = soloArticulo;
+    intermedia.articulo = QStringLiteral("A3");
+    intermedia.series[4] = QStringLiteral("S-5");
+    intermedia.razonSocialProveedor = QStringLiteral("PROVEEDOR");
+    ItemsMovimiento items;
+    for (const RegItemMovimiento &r : {soloArticulo, ultimaSerie, intermedia})
+        items.TomoRegistro(r);
+    const QJsonObject sesion = items.Sesion();
+    EXPECT_LT(sesion.value(QStringLiteral("filas"))[0][QStringLiteral("series")].toArray().size(),
+              kSeries);
+
+    // The same lines with every column written, blanks and all.
+    QJsonObject completa = sesion;
+    QJsonArray filas = sesion.value(QStringLiteral("filas")).toArray();
+    const char *const nombres[] = {"items", "extras", "talles", "series", "vencimientos"};
+    for (qsizetype f = 0; f < filas.size(); ++f) {
+        QJsonObject o = filas.at(f).toObject();
+        for (std::size_t t = 0; t < std::size(nombres); ++t) {
+            QJsonArray a = o.value(QLatin1String(nombres[t])).toArray();
+            while (a.size() < tablas(items)[t]->Columnas())
+                a.append(QString());
+            o.insert(QLatin1String(nombres[t]), a);
+        }
+        filas.replace(f, o);
+    }
+    completa.insert(QStringLiteral("filas"), filas);
+
+    for (const QJsonObject &texto : {sesion, completa}) {
+        ItemsMovimiento leidos;
+        ASSERT_TRUE(leidos.TomoSesion(texto));
+        ASSERT_EQ(leidos.UltimaFila(), 2);
+        for (std::size_t t = 0; t < std::size(nombres); ++t)
+            for (int f = 0; f <= 2; ++f)
+                for (int c = 0; c < tablas(items)[t]->Columnas(); ++c)
+                    EXPECT_EQ((*tablas(leidos)[t])(f, c), (*tablas(items)[t])(f, c))
+                        << nombres[t] << " " << f << " " << c;
+    }
+
+    QJsonObject ancha = completa;
+    QJsonObject primera = filas.at(0).toObject();
+    QJsonArray series = primera.value(QStringLiteral("series")).toArray();
+    series.append(QStringLiteral("S-41"));
+    primera.insert(QStringLiteral("series"), series);
+    filas.replace(0, primera);
+    ancha.insert(QStringLiteral("filas"), filas);
+    ItemsMovimiento rehusados;
+    EXPECT_FALSE(rehusados.TomoSesion(ancha));
+    EXPECT_EQ(rehusados.UltimaFila(), -1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(MovimientoStockPrueba);
