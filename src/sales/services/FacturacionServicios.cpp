@@ -200,6 +200,13 @@ template <typename Registro> bool Pongo(Registro &r, const QVariantMap &columnas
     return true;
 }
 
+// A contract's mark as the update compares it: never invoiced reads "-", whether the column
+// is empty or null.
+QString marca(const QString &leido)
+{
+    return leido.trimmed().isEmpty() ? QStringLiteral("-") : leido.trimmed();
+}
+
 // The posting of a voucher, its writers in order; `yaFacturado` tells that the contract no
 // longer held the mark it was read with: another run invoiced it meanwhile.
 PosteoDocumento::Posteo PosteoDe(const Emision &e, bool &yaFacturado)
@@ -232,8 +239,10 @@ PosteoDocumento::Posteo PosteoDe(const Emision &e, bool &yaFacturado)
         if (!RutinasBaseDatos::EjecutoContando(
                 QStringLiteral("UPDATE SERVICIO SET FECULTFACT=?, NROCANON=?, MESULTLIQ=?, "
                                "ANOULTLIQ=? WHERE CLIENTE=? AND ITEM=? AND "
-                               "COALESCE(MESULTLIQ,'')=? AND COALESCE(ANOULTLIQ,'')=?"),
-                {e.emision, e.cuota, e.mes, e.anio, e.cliente, e.item, e.mesLeido, e.anioLeido},
+                               "COALESCE(NULLIF(TRIM(MESULTLIQ),''),'-')=? AND "
+                               "COALESCE(NULLIF(TRIM(ANOULTLIQ),''),'-')=?"),
+                {e.emision, e.cuota, e.mes, e.anio, e.cliente, e.item, marca(e.mesLeido),
+                 marca(e.anioLeido)},
                 *ConexionGestion, QStringLiteral("Actualizando Servicios"), filas))
             return false;
         yaFacturado = filas != 1;

@@ -21,7 +21,17 @@
 
 namespace {
 
-using namespace FacturacionServicios;
+using FacturacionServicios::Avance;
+using FacturacionServicios::Calculo;
+using FacturacionServicios::Concepto;
+using FacturacionServicios::Contexto;
+using FacturacionServicios::Cuota;
+using FacturacionServicios::kTituloListado;
+using FacturacionServicios::MesesCubiertos;
+using FacturacionServicios::Pedido;
+using FacturacionServicios::Proceso;
+using FacturacionServicios::Reemplazo;
+using FacturacionServicios::Resultado;
 using SesionFacturacion::ImpuestosComprobante;
 
 TEST(FacturacionServicios, TheInstalmentTheMonthsCoveredAndThePlaceholders)
@@ -448,5 +458,287 @@ TEST_P(ImportesServicio, EachWalkGivesTheVoucherItsBasesTaxesPerceptionsAndTotal
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImportesServicio);
+
+const QDate kEmision(2026, 3, 10);
+
+class CorridaServicios : public ServiciosDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        ServiciosDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        filaTablas(QStringLiteral("SI021CRI"),
+                   filaImpuesto("Resp.Inscripto", "AAAAA", {0, 0, 0, 0, 0}, 1, "01", "A"));
+        filaTablas(QStringLiteral("SI021I08"), filaImpuesto("Interno", "AAAAA", {0, 0, 0, 0, 0}));
+        filaTablas(QStringLiteral("SI121FS"),
+                   funcionTablas({{1, "Factura Serv."}, {16, "FC"}, {19, "1"}, {27, "V"}, {60, "+"}}));
+        filaTablas(QStringLiteral("SI121NS"),
+                   funcionTablas({{1, "Nota Cred.Serv"}, {16, "NC"}, {19, "2"}, {60, "-"}}));
+        filaTablas(QStringLiteral("SI121ST"),
+                   funcionTablas({{1, "Mueve Stock"}, {16, "FC"}, {19, "1"}, {22, "S"}, {60, "+"}}));
+        filaTablas(QStringLiteral("SI08130"), funcionTablas({{1, "30 y 45 dias"}}));
+        filaTablas(QStringLiteral("SI161301"), funcionTablas({{1, "030"}, {10, "045"}}));
+        ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM,CALCVTAS,COMISVTA) VALUES "
+                               "('001','Ana Paz','S',10)"));
+        ejecuto(QStringLiteral(
+            "INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,CUIT,GENERAFC,FECINHAB) VALUES "
+            "('0000001','Perez SA','RI','30-11111111-1','V',NULL),"
+            "('0000002','Gomez SRL','RI','','N','2026-01-01'),"
+            "('0000003','Lopez','ZZ','','N',NULL)"));
+        m_pedido.emision = kEmision;
+        m_pedido.mes = 3;
+        m_pedido.anio = 2026;
+        m_pedido.sucursal = QStringLiteral("0001");
+        m_pedido.cotizacion = 200;
+        m_pedido.genera = true;
+        m_pedido.comentarios = {QStringLiteral("Cuota //"), QString(),
+                                QStringLiteral("Periodo @"), QString()};
+    }
+    // A contract in force through 2026 with one concept line of the amount given.
+    void contrato(const char *cliente, const char *item, const char *codigo, double importe,
+                  const char *periodicidad = "01", const char *mesReferencia = "01")
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,CODMOV,CONDVTA,FECCONTRAT,FECINICIO,"
+                           "FECVENC,MONEDAORIG,MONEDAEMIS,VENDEDOR,NROCANON,PERIODICID,TIPOSERV,"
+                           "MESREF,FORMALIQ,REFERENCIA) VALUES (?,?,?,'30',?,?,?,'L','L','001','04',"
+                           "?,'M',?,'M','R-1')"),
+            {QLatin1String(cliente), QLatin1String(item), QLatin1String(codigo), QDate(2025, 12, 1),
+             QDate(2026, 1, 1), QDate(2026, 12, 31), QLatin1String(periodicidad),
+             QLatin1String(mesReferencia)}))
+            << ConexionGestion->ErrDescription().toStdString();
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
+                           "MONORIG,IMPORTE) VALUES (?,?,'01','Abono // @','21','N','L',?)"),
+            {QLatin1String(cliente), QLatin1String(item), importe}));
+    }
+    // The vouchers posted: customer, number, code, sign, total in cents, credit-invoice state.
+    QStringList comprobantes()
+    {
+        return columna(QStringLiteral(
+            "SELECT CLIENTE || ' ' || NROINTERNO || ' ' || CODIGO || ' ' || SIGNO || ' ' || "
+            "CAST(ROUND(TOTALML*100) AS INTEGER) || ' ' || ESTADOFC FROM CTACLICOMP ORDER BY "
+            "CLIENTE,NROINTERNO,CODIGO"));
+    }
+    QStringList marcas()
+    {
+        return columna(QStringLiteral(
+            "SELECT CLIENTE || '-' || ITEM || ' ' || COALESCE(MESULTLIQ,'') || '/' || "
+            "COALESCE(ANOULTLIQ,'') || ' ' || COALESCE(NROCANON,'') FROM SERVICIO ORDER BY "
+            "CLIENTE,ITEM"));
+    }
+    QStringList pendientes()
+    {
+        return columna(QStringLiteral(
+            "SELECT ORIGEN || ' ' || NUMERO FROM FACPENDIENTES ORDER BY ID"));
+    }
+    QString ultimo() const
+    {
+        return dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().last().texto;
+    }
+    Pedido m_pedido;
+};
+
+TEST_P(CorridaServicios, EachContractDueBecomesAVoucherAndWhatIsNotInvoicedIsToldWithItsReason)
+{
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "NS", 100);
+    contrato("0000001", "03", "ST", 100);
+    contrato("0000001", "04", "FS", 100, "03", "02"); // quarterly from February: not due
+    contrato("0000002", "01", "FS", 100);
+    contrato("0000003", "01", "FS", 100);
+    contrato("0000009", "01", "FS", 100);
+    const Resultado r = Proceso(m_pedido);
+    EXPECT_FALSE(r.interrumpido);
+    EXPECT_EQ(r.emitidos, 2);
+    QStringList vistos;
+    for (const FacturacionServicios::Contrato &c : r.contratos)
+        vistos << c.cliente + QLatin1Char('-') + c.item + QLatin1Char(' ') + c.numero +
+                      QLatin1Char(' ') + c.observacion;
+    EXPECT_EQ(vistos,
+              (QStringList{"0000001-01 000100000001 ", "0000001-02 000100000001 ",
+                           "0000001-03  CODIGO FACTURACION ERRONEO",
+                           "0000002-01  Cliente Inhabilitado, la fecha de inhabilitación es "
+                           "inferior a la fecha de emisión del comprobante.",
+                           "0000003-01  CODIGO IMPUESTOS INEXISTENTE",
+                           "0000009-01  CLIENTE INEXISTENTE"}));
+    const auto &mostrados = dialogos.mostrados();
+    ASSERT_GE(mostrados.size(), 2);
+    const QString noFacturados = mostrados.at(mostrados.size() - 2).texto;
+    for (const char *c : {"0000001-03: CODIGO FACTURACION ERRONEO", "0000003-01: CODIGO IMPUESTOS",
+                          "0000009-01: CLIENTE INEXISTENTE", "0000002-01: Cliente Inhabilitado"})
+        EXPECT_TRUE(noFacturados.contains(QLatin1String(c))) << noFacturados.toStdString();
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+
+    // The invoice 45 days ahead of a customer who generates credit invoices when they are due
+    // later than 30 days; the credit note with its sign.
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
+                                           "0000001 000100000001 NS -1 12100 S"}));
+    const QStringList factura = columna(QStringLiteral(
+        "SELECT COMENTARIO || '|' || CONCEPTO || '|' || PEDIDO || '|' || REFERENCIA || '|' || "
+        "NROREALCLI || '|' || CUIT || '|' || IMPUESTO || '|' || LETRA || '|' || "
+        "CAST(ROUND(GRAVT1ML*100) AS INTEGER) || '|' || CAST(ROUND(IVAT1ML*100) AS INTEGER) || "
+        "'|' || CAST(ROUND(COMISIONML*100) AS INTEGER) || '|' || "
+        "CAST(ROUND(TOTALME*100) AS INTEGER) FROM CTACLICOMP WHERE CODIGO='FS'"));
+    EXPECT_EQ(factura, QStringList{QStringLiteral("Cuota 05\n\nPeriodo MARZO|Abono 05 MARZO|01|R-1|"
+                                                  "0000001|30-11111111-1|RI|A|100000|21000|"
+                                                  "10000|605")});
+    Recordset fechas;
+    ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT CODIGO, FECEMISION, FECVENC, FECLIQCOM FROM CTACLICOMP ORDER BY "
+                       "CODIGO"),
+        {}, fechas, 3, 3, QStringLiteral("prueba"));
+    ASSERT_FALSE(fechas.Eof());
+    EXPECT_EQ(fechas.Fields(QStringLiteral("FECVENC")).toDate(), kEmision.addDays(45));
+    EXPECT_EQ(fechas.Fields(QStringLiteral("FECLIQCOM")).toDate(), kEmision.addDays(45))
+        << "the code settles the commission at the due date";
+    fechas.MoveNext();
+    ASSERT_FALSE(fechas.Eof());
+    EXPECT_EQ(fechas.Fields(QStringLiteral("FECLIQCOM")).toDate(), kEmision);
+
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT CABEZA || ' ' || CODCABEZA || ' ' || APLICADO || ' ' || "
+                  "CAST(ROUND(SALDOML*100) AS INTEGER) FROM CTACLI ORDER BY CABEZA,CODCABEZA")),
+              (QStringList{"000100000001 FS 000000000000 121000",
+                           "000100000001 NS 000000000000 -12100"}));
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT CODIGO || ' ' || TASA || ' ' || CAST(ROUND(GRAVADOML*100) AS INTEGER) "
+                  "|| ' ' || CAST(ROUND(IVAML*100) AS INTEGER) FROM CTACLITASAS WHERE "
+                  "GRAVADOML<>0 ORDER BY CODIGO")),
+              (QStringList{"FS 1 100000 21000", "NS 1 10000 2100"}));
+    EXPECT_EQ(marcas(), (QStringList{"0000001-01 03/2026 05", "0000001-02 03/2026 05",
+                                     "0000001-03 / 04", "0000001-04 / 04", "0000002-01 / 04",
+                                     "0000003-01 / 04", "0000009-01 / 04"}));
+    EXPECT_TRUE(pendientes().isEmpty());
+
+    // A second run of the period finds nothing due.
+    const Resultado otra = Proceso(m_pedido);
+    EXPECT_EQ(otra.emitidos, 0);
+    EXPECT_EQ(otra.contratos.size(), 4u);
+    EXPECT_EQ(comprobantes().size(), 2);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(CorridaServicios, PrePrintedNumberingWithoutPrintingNumbersInTheInternalBranch)
+{
+    contrato("0000001", "01", "FS", 1000);
+    DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    DatosGenerales.VariosPre = QStringLiteral("S");
+    DatosGenerales.Sucursal = QStringLiteral("0005");
+    const Resultado r = Proceso(m_pedido);
+    EXPECT_EQ(r.emitidos, 1);
+    EXPECT_EQ(comprobantes(), QStringList{QStringLiteral("0000001 888800000001 FS 1 121000 S")});
+    // The run's switches are put back as the window had them.
+    EXPECT_EQ(DatosGenerales.VariosPre, QStringLiteral("S"));
+    EXPECT_EQ(DatosGenerales.Sucursal, QStringLiteral("0005"));
+    DatosGenerales.VariosPreDefecto.clear();
+    DatosGenerales.VariosPre.clear();
+    DatosGenerales.Sucursal.clear();
+}
+
+TEST_P(CorridaServicios, AFailedPostingKeepsItsNumberPendingAndTheNextRunPostsItFirst)
+{
+    for (const char *sentencia :
+         {"INSERT INTO CTACLICOMP", "INSERT INTO CTACLITASAS", "UPDATE SERVICIO"}) {
+        SCOPED_TRACE(sentencia);
+        ejecuto(QStringLiteral("DELETE FROM SERVICIO"));
+        ejecuto(QStringLiteral("DELETE FROM SERVICIOIT"));
+        ejecuto(QStringLiteral("DELETE FROM CTACLICOMP"));
+        ejecuto(QStringLiteral("DELETE FROM CTACLI"));
+        ejecuto(QStringLiteral("DELETE FROM CTACLITASAS"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+        contrato("0000001", "01", "FS", 1000);
+        contrato("0000001", "02", "FS", 500);
+        const int lugar = LugarDeSentencia(
+            *ConexionGestion, [&] { Proceso(m_pedido); }, QLatin1String(sentencia), 1);
+        ASSERT_GT(lugar, 0);
+        {
+            ConexionQueFalla falla(*ConexionGestion, lugar);
+            const Resultado r = Proceso(m_pedido);
+            EXPECT_TRUE(falla.fallo());
+            EXPECT_TRUE(r.interrumpido);
+        }
+        EXPECT_EQ(ultimo(), QStringLiteral("Proceso Interrumpido"));
+        EXPECT_TRUE(comprobantes().isEmpty());
+        EXPECT_EQ(pendientes(), QStringList{QStringLiteral("SV 000100000001")});
+        EXPECT_EQ(marcas(), (QStringList{"0000001-01 / 04", "0000001-02 / 04"}));
+
+        // Posted first by the next run, under its number: no second number, no contract twice.
+        const Resultado r = Proceso(m_pedido);
+        EXPECT_FALSE(r.interrumpido);
+        EXPECT_EQ(r.reanudados, 1);
+        EXPECT_EQ(r.emitidos, 1);
+        EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
+                                               "0000001 000100000002 FS 1 60500 S"}));
+        EXPECT_EQ(marcas(), (QStringList{"0000001-01 03/2026 05", "0000001-02 03/2026 05"}));
+        EXPECT_TRUE(pendientes().isEmpty());
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8),
+                  QStringLiteral("00000002"));
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(CorridaServicios, AContractAnotherRunInvoicedMeanwhileGivesItsNumberBack)
+{
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "FS", 500);
+    int preguntas = 0;
+    Avance avance;
+    avance.cancelacionPedida = [&] {
+        // Another workstation's run of the period marks the second contract after this run
+        // read it.
+        if (++preguntas == 2)
+            ejecuto(QStringLiteral("UPDATE SERVICIO SET MESULTLIQ='03', ANOULTLIQ='2026' WHERE "
+                                   "ITEM='02'"));
+        return false;
+    };
+    const Resultado r = Proceso(m_pedido, nullptr, avance);
+    EXPECT_EQ(r.emitidos, 1);
+    EXPECT_FALSE(r.interrumpido);
+    ASSERT_EQ(r.contratos.size(), 2u);
+    EXPECT_EQ(r.contratos[1].observacion, QStringLiteral("FACTURADO POR OTRO PUESTO"));
+    EXPECT_EQ(comprobantes(), QStringList{QStringLiteral("0000001 000100000001 FS 1 121000 S")});
+    EXPECT_TRUE(pendientes().isEmpty());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000001"))
+        << "the number taken for it given back";
+    EXPECT_TRUE(std::any_of(dialogos.mostrados().begin(), dialogos.mostrados().end(),
+                            [](const auto &m) { return m.texto.contains(QStringLiteral(
+                                                    "ya fue facturado para el período")); }));
+}
+
+TEST_P(CorridaServicios, ThePreviewListsEveryContractDueWithItsObservationAndTheTotals)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "NS", 100);
+    contrato("0000009", "01", "FS", 100);
+    m_pedido.genera = false;
+    m_pedido.clienteDesde = QStringLiteral("0000001");
+    bool impreso = false;
+    const QString texto = ListadoEnPdf(
+        carpeta,
+        [this](RegistroListado &listado) { return !Proceso(m_pedido, &listado).interrumpido; },
+        impreso);
+    ASSERT_TRUE(impreso) << texto.toStdString();
+    const auto tiene = [&texto](const char *patron) {
+        return texto.contains(QRegularExpression(QString::fromUtf8(patron)));
+    };
+    EXPECT_TRUE(texto.contains(kTituloListado));
+    EXPECT_TRUE(tiene("Desde-Hasta Cliente *: 0000001 -")) << texto.toStdString();
+    EXPECT_TRUE(tiene("Mes/Año de Liquidacion *: 03/2026"));
+    EXPECT_TRUE(tiene("0000001 Perez SA +01 +01 M +1\\.000,00 +210,00 +1\\.210,00"))
+        << texto.toStdString();
+    EXPECT_TRUE(tiene("0000001 Perez SA +02 +01 M +-100,00 +-21,00 +-121,00"));
+    EXPECT_TRUE(tiene("0000009 \\*\\* Cliente Inexistente \\*\\* +01 +01 M +"
+                      "CLIENTE INEXISTENTE"))
+        << texto.toStdString();
+    EXPECT_TRUE(tiene("TOTAL GENERAL +900,00 +189,00 +1\\.089,00")) << texto.toStdString();
+    EXPECT_TRUE(comprobantes().isEmpty()) << "nothing is written";
+    EXPECT_EQ(marcas(), (QStringList{"0000001-01 / 04", "0000001-02 / 04", "0000009-01 / 04"}));
+}
+
+TMOX_MOTORES_DE_PRUEBA(CorridaServicios);
 
 } // namespace
