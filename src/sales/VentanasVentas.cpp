@@ -15,6 +15,7 @@
 #include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
 #include "FRMFacturacionMostrador.h"
+#include "FRMFacturacionServicios.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosPedidos.h"
 #include "FRMListadosVendedores.h"
@@ -59,6 +60,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());
+    Ventanas::Registro(QStringLiteral("FRMFacturacionServicios"),
+                       fabrica<FRMFacturacionServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());

@@ -34,7 +34,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMEmisionPedCotizacion",
     "FRMExtractos",
     "FRMFacturacionBatch",
-    "FRMFacturacionServicios",
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",

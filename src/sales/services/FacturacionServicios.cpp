@@ -685,6 +685,17 @@ Resultado Corrida::corro(const Avance &avance)
     Resultado r;
     InterruptoresDelRun interruptores;
     clsConexion &cn = *ConexionGestion;
+    if (m_p.genera &&
+        RutinasDorsel::VerificoSucursalElectronica(m_p.sucursal, QStringLiteral("A"))) {
+        // An electronic branch's vouchers need the tax authority's authorisation before they
+        // post, which this run does not ask for: nothing is numbered there.
+        Dialogos::MsgBox(QStringLiteral("La sucursal ") + m_p.sucursal +
+                             QStringLiteral(" emite comprobantes electrónicos: la facturación de "
+                                            "servicios aún no los emite."),
+                         Dialogos::Icono::Exclamacion, kTitulo);
+        r.interrumpido = true;
+        return r;
+    }
     if (m_p.genera && !m_p.imprime && DatosGenerales.VariosPre == QLatin1String("N"))
         m_sucursalNumeracion = kInterna;
     const QString hasta = m_p.clienteHasta.trimmed().leftJustified(7, u'z');
@@ -710,7 +721,8 @@ Resultado Corrida::corro(const Avance &avance)
     const QString periodo =
         QString::number(m_p.anio) + QString::number(m_p.mes).rightJustified(2, u'0');
     for (; !r.interrumpido && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        if (avance.cancelacionPedida && avance.cancelacionPedida() && ConfirmoCancelacion()) {
+        if (avance.cancelacionPedida && avance.cancelacionPedida() &&
+            (avance.cancelacionConfirmada || ConfirmoCancelacion())) {
             r.interrumpido = true;
             break;
         }

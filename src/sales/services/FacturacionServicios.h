@@ -121,8 +121,11 @@ struct Resultado
 // What the window hears and answers while the run goes.
 struct Avance
 {
+    // Whether the user asked to stop since the last contract; the run asks for the
+    // confirmation unless `cancelacionConfirmada` says the answer comes confirmed already.
     std::function<bool()> cancelacionPedida;
-    std::function<void(const Contrato &)> contrato;
+    std::function<void(const Contrato &)> contrato; // each contract due, once it is done
+    bool cancelacionConfirmada = false;
 };
 
 // The run. In listing mode `listado` is the output opened for the preview (ended here); in

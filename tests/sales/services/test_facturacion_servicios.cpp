@@ -8,14 +8,24 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
+#include "FRMFacturacionServicios.h"
+#include "ComboMultiColumna.h"
+#include "EditTexto.h"
 #include "FacturacionServicios.h"
+#include "RutinasDorselListas.h"
+#include "TablaDeCampos.h"
 #include "RegistroListado.h"
 #include "RutinasDorselPercepciones.h"
 #include "SentenciaQueFalla.h"
 #include "TextoDePdf.h"
 #include "clsConexion.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -737,6 +747,86 @@ TEST_P(CorridaServicios, ThePreviewListsEveryContractDueWithItsObservationAndThe
     EXPECT_TRUE(tiene("TOTAL GENERAL +900,00 +189,00 +1\\.089,00")) << texto.toStdString();
     EXPECT_TRUE(comprobantes().isEmpty()) << "nothing is written";
     EXPECT_EQ(marcas(), (QStringList{"0000001-01 / 04", "0000001-02 / 04", "0000009-01 / 04"}));
+}
+
+TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLines)
+{
+    contrato("0000001", "01", "FS", 1000);
+    filaTablas(QStringLiteral("SI2610001"), funcionTablas({{1, "Central"}}));
+    filaTablas(QStringLiteral("SI2610002"), funcionTablas({{1, "Electronica"}, {35, "S"}}));
+    DatosGenerales.Sucursal = QStringLiteral("0001");
+    DatosGenerales.IngresaSucursal = QStringLiteral("S");
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    DatosGenerales.HabilitarFE = QStringLiteral("S");
+    DatosGenerales.SucursalFE = QStringLiteral("0001");
+    const auto limpio = qScopeGuard([] {
+        DatosGenerales.HabilitarFE.clear();
+        DatosGenerales.SucursalFE.clear();
+        DatosGenerales.Sucursal.clear();
+        DatosGenerales.IngresaSucursal.clear();
+        DatosGenerales.VariosPre.clear();
+        DatosGenerales.VariosPreDefecto.clear();
+    });
+    FRMFacturacionServicios v;
+    Campos::Tabla &c = v.Campos();
+    auto *genera = c.Control<QCheckBox>(QStringLiteral("CHKGenera"));
+    auto *imprime = c.Control<QCheckBox>(QStringLiteral("CHKImprime"));
+    auto *confirma = c.Control<QCheckBox>(QStringLiteral("CHKConfirmaNumero"));
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTHFI")).toDate(), QDate::currentDate());
+    EXPECT_EQ(c.Control<EditTexto>(QStringLiteral("TXTMALiq"))->text(),
+              QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
+    EXPECT_EQ(c.Valor(QStringLiteral("COMSucursal")).toString().trimmed(), QStringLiteral("0001"));
+    EXPECT_TRUE(genera->isChecked());
+    EXPECT_TRUE(imprime->isEnabled());
+    imprime->setChecked(true);
+    EXPECT_TRUE(confirma->isEnabled()) << "pre-printed numbering, printing, a branch of paper";
+    RutinasGenerales::AsignoCombo(*c.Control<ComboMultiColumna>(QStringLiteral("COMSucursal")),
+                                  QStringLiteral("0002"));
+    EXPECT_FALSE(confirma->isEnabled()) << "an electronic branch";
+    RutinasGenerales::AsignoCombo(*c.Control<ComboMultiColumna>(QStringLiteral("COMSucursal")),
+                                  QStringLiteral("0001"));
+    genera->setChecked(false);
+    EXPECT_FALSE(imprime->isChecked());
+    EXPECT_FALSE(imprime->isEnabled());
+    EXPECT_FALSE(c.Control(QStringLiteral("COMSucursal"))->isEnabled());
+    genera->setChecked(true);
+
+    // No exchange rate recorded for the day: refused until one is typed.
+    c.setValor(QStringLiteral("TXTHFI"), kEmision);
+    c.Control<EditTexto>(QStringLiteral("TXTMALiq"))->setText(QStringLiteral("03/2026"));
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTCotizacion")).toDouble(), 0);
+    dialogos.olvido();
+    v.Acepto();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Cotizacion Erronea"));
+    EXPECT_TRUE(comprobantes().isEmpty());
+
+    c.setValor(QStringLiteral("TXTCotizacion"), 200);
+    auto *conceptos = v.findChild<QTableWidget *>(QStringLiteral("TBLConceptos"));
+    ASSERT_NE(conceptos, nullptr);
+    EXPECT_EQ(conceptos->item(3, 0)->text(), QStringLiteral("4"));
+    EXPECT_FALSE(conceptos->item(0, 0)->flags() & Qt::ItemIsEditable);
+    conceptos->item(1, 1)->setText(QStringLiteral("Abono //: @"));
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(comprobantes(), QStringList{QStringLiteral("0000001 888800000001 FS 1 121000 S")})
+        << "not printed under pre-printed numbering: numbered in the internal branch";
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM CTACLICOMP")),
+              QStringList{QStringLiteral("Abono 05: MARZO")});
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LABEL3"))->text(), QStringLiteral("0000001"));
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+}
+
+TEST_P(CorridaServicios, AnElectronicBranchIsRefusedBeforeAnyNumber)
+{
+    contrato("0000001", "01", "FS", 1000);
+    filaTablas(QStringLiteral("SI2610002"), funcionTablas({{1, "Electronica"}, {35, "S"}}));
+    m_pedido.sucursal = QStringLiteral("0002");
+    const Resultado r = Proceso(m_pedido);
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("electrónicos")));
+    EXPECT_TRUE(comprobantes().isEmpty());
+    EXPECT_TRUE(pendientes().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(CorridaServicios);
