@@ -43,6 +43,10 @@ QTableWidget *TablaConceptos()
         t->setItem(f, 1, new QTableWidgetItem);
     }
     t->setColumnWidth(0, 40);
+    // The four lines shown whole, without a scroll bar.
+    t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() +
+                        4 * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth());
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return t;
 }
 
@@ -90,7 +94,8 @@ std::vector<Campos::Campo> CamposFacturacion(QTableWidget *&conceptos)
          .marco = kOpciones},
         {.nombre = QStringLiteral("TBLConceptos"),
          .tipo = Tipo::Propio,
-         .crear = [&conceptos] { return conceptos = TablaConceptos(); }}};
+         .crear = [&conceptos] { return conceptos = TablaConceptos(); },
+         .celdas = 3}};
     campos.insert(campos.end(), resto.begin(), resto.end());
     return campos;
 }
@@ -135,8 +140,10 @@ FRMFacturacionServicios::FRMFacturacionServicios(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     CambioGenera();
     connect(genera, &QCheckBox::toggled, this, [this] { CambioGenera(); });
-    connect(c.Control<QCheckBox>(QStringLiteral("CHKImprime")), &QCheckBox::toggled, this, [this] {
-        m_conceptos->setEnabled(marcada(Campos(), "CHKImprime") || !marcada(Campos(), "CHKGenera"));
+    auto *imprime = c.Control<QCheckBox>(QStringLiteral("CHKImprime"));
+    m_conceptos->setEnabled(imprime->isChecked());
+    connect(imprime, &QCheckBox::toggled, this, [this](bool imprimo) {
+        m_conceptos->setEnabled(imprimo);
         ReglaConfirmacion();
     });
     connect(sucursal, &QComboBox::currentIndexChanged, this, [this] { ReglaConfirmacion(); });

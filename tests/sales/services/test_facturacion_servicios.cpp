@@ -778,7 +778,11 @@ TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLi
     EXPECT_EQ(c.Valor(QStringLiteral("COMSucursal")).toString().trimmed(), QStringLiteral("0001"));
     EXPECT_TRUE(genera->isChecked());
     EXPECT_TRUE(imprime->isEnabled());
+    auto *conceptos = v.findChild<QTableWidget *>(QStringLiteral("TBLConceptos"));
+    ASSERT_NE(conceptos, nullptr);
+    EXPECT_FALSE(conceptos->isEnabled()) << "the comment lines only while printing";
     imprime->setChecked(true);
+    EXPECT_TRUE(conceptos->isEnabled());
     EXPECT_TRUE(confirma->isEnabled()) << "pre-printed numbering, printing, a branch of paper";
     RutinasGenerales::AsignoCombo(*c.Control<ComboMultiColumna>(QStringLiteral("COMSucursal")),
                                   QStringLiteral("0002"));
@@ -802,8 +806,6 @@ TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLi
     EXPECT_TRUE(comprobantes().isEmpty());
 
     c.setValor(QStringLiteral("TXTCotizacion"), 200);
-    auto *conceptos = v.findChild<QTableWidget *>(QStringLiteral("TBLConceptos"));
-    ASSERT_NE(conceptos, nullptr);
     EXPECT_EQ(conceptos->item(3, 0)->text(), QStringLiteral("4"));
     EXPECT_FALSE(conceptos->item(0, 0)->flags() & Qt::ItemIsEditable);
     conceptos->item(1, 1)->setText(QStringLiteral("Abono //: @"));
