@@ -259,9 +259,13 @@ void DevuelvoPorFacturado(ComprobantePendiente &fila, const Emision &e)
     const int casilla = fila.Leido().casilla;
     const QString numero = fila.Leido().numero.mid(4);
     {
+        // The pending row goes whether the number can go back or not: once another number was
+        // taken after it, it stays issued.
         Transaccion t(*ConexionGestion);
-        if (t.Iniciada() && fila.Borro(kTitulo))
-            RutinasDorsel::DevuelvoNumero(clave, casilla, numero, 0) && t.commit();
+        if (t.Iniciada() && fila.Borro(kTitulo)) {
+            RutinasDorsel::DevuelvoNumero(clave, casilla, numero, 0);
+            t.commit();
+        }
     }
     fila.Suelto();
     Dialogos::MsgBox(QStringLiteral("El servicio ") + e.cliente.trimmed() + QLatin1Char('-') +

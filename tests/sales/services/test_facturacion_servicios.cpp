@@ -12,6 +12,7 @@
 #include "ComboMultiColumna.h"
 #include "EditTexto.h"
 #include "FacturacionServicios.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselListas.h"
 #include "TablaDeCampos.h"
 #include "RegistroListado.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -828,6 +830,91 @@ TEST_P(CorridaServicios, AnElectronicBranchIsRefusedBeforeAnyNumber)
     EXPECT_TRUE(r.interrumpido);
     EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("electrónicos")));
     EXPECT_TRUE(comprobantes().isEmpty());
+    EXPECT_TRUE(pendientes().isEmpty());
+}
+
+// Another workstation's run of the period, started on this test's company.
+QStringList ArgumentosPuesto(MotorDePrueba motor, const QString &archivo)
+{
+    return {motor == MotorDePrueba::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+            archivo};
+}
+
+TEST_P(CorridaServicios, ARunEndedMidwayIsTakenUpByTheNextWithNoContractTwiceAndNoNumberLost)
+{
+    const struct
+    {
+        const char *caso;
+        const char *sentencia;
+        int pendientes; // what the ended run leaves numbered and not posted
+    } casos[] = {
+        {"inside the second voucher's posting", "UPDATE SERVICIO", 1},
+        {"inside the taking of the second number", "INSERT INTO FACPENDIENTES", 0},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        for (const char *tabla : {"SERVICIO", "SERVICIOIT", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+        contrato("0000001", "01", "FS", 1000);
+        contrato("0000001", "02", "FS", 500);
+        contrato("0000001", "03", "FS", 100);
+        QProcess puesto;
+        puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("facturador_servicios_de_prueba")),
+                     ArgumentosPuesto(GetParam(), base->archivoSqlite())
+                         << QLatin1String(caso.sentencia) << QStringLiteral("2"));
+        ASSERT_TRUE(puesto.waitForStarted());
+        while (!puesto.canReadLine())
+            ASSERT_TRUE(puesto.waitForReadyRead(60000))
+                << puesto.readAllStandardError().toStdString();
+        ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
+        puesto.kill();
+        ASSERT_TRUE(puesto.waitForFinished(60000));
+        EXPECT_EQ(comprobantes().size(), 1);
+        EXPECT_EQ(pendientes().size(), caso.pendientes);
+
+        const Resultado r = Proceso(m_pedido);
+        EXPECT_EQ(r.reanudados, caso.pendientes);
+        EXPECT_EQ(r.emitidos, 2 - caso.pendientes);
+        EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
+                                               "0000001 000100000002 FS 1 60500 S",
+                                               "0000001 000100000003 FS 1 12100 S"}));
+        EXPECT_EQ(columna(QStringLiteral("SELECT PEDIDO FROM CTACLICOMP ORDER BY NROINTERNO")),
+                  (QStringList{"01", "02", "03"}));
+        EXPECT_EQ(marcas(), (QStringList{"0000001-01 03/2026 05", "0000001-02 03/2026 05",
+                                         "0000001-03 03/2026 05"}));
+        EXPECT_TRUE(pendientes().isEmpty());
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8),
+                  QStringLiteral("00000003"));
+    }
+}
+
+TEST_P(CorridaServicios, TwoWorkstationsInvoicingOnePeriodInvoiceEachContractOnce)
+{
+    for (const char *item : {"01", "02", "03", "04", "05", "06"})
+        contrato("0000001", item, "FS", 100);
+    QProcess puestos[2];
+    for (QProcess &p : puestos) {
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("facturador_servicios_de_prueba")),
+                ArgumentosPuesto(GetParam(), base->archivoSqlite()));
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    int emitidos = 0;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString salida = QString::fromLatin1(p.readAllStandardOutput());
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("emitidos (\\d+)")).match(salida);
+        ASSERT_TRUE(m.hasMatch()) << salida.toStdString()
+                                  << p.readAllStandardError().toStdString();
+        emitidos += m.captured(1).toInt();
+    }
+    EXPECT_EQ(emitidos, 6);
+    EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT PEDIDO FROM CTACLICOMP ORDER BY PEDIDO")),
+              (QStringList{"01", "02", "03", "04", "05", "06"}));
+    EXPECT_EQ(comprobantes().size(), 6) << "one voucher a contract, each under its own number";
+    for (const QString &m : marcas())
+        EXPECT_TRUE(m.endsWith(QStringLiteral(" 03/2026 05"))) << m.toStdString();
     EXPECT_TRUE(pendientes().isEmpty());
 }
 
