@@ -111,29 +111,6 @@ const QStringList &columnasFecha()
     return fechas;
 }
 
-QJsonArray aJson(const ArregloLineas &a)
-{
-    QJsonArray filas;
-    for (int f = 0; f < a.Filas(); ++f) {
-        QJsonArray fila;
-        for (int c = 0; c < a.Columnas(); ++c)
-            fila.append(a(f, c));
-        filas.append(fila);
-    }
-    return filas;
-}
-
-ArregloLineas deJson(const QJsonArray &filas)
-{
-    ArregloLineas a(int(filas.size()), filas.isEmpty() ? 0 : int(filas[0].toArray().size()));
-    for (int f = 0; f < a.Filas(); ++f) {
-        const QJsonArray fila = filas[f].toArray();
-        for (int c = 0; c < a.Columnas() && c < fila.size(); ++c)
-            a(f, c) = fila[c].toString();
-    }
-    return a;
-}
-
 QJsonObject aJson(const QVariantMap &m)
 {
     QJsonObject o;
@@ -158,9 +135,9 @@ QByteArray Sesion(const Emision &e)
 {
     QJsonObject o{{QStringLiteral("comprobante"), aJson(e.comprobante)},
                   {QStringLiteral("cabeza"), aJson(e.cabeza)},
-                  {QStringLiteral("tasasML"), aJson(e.tasasML)},
-                  {QStringLiteral("tasasME"), aJson(e.tasasME)},
-                  {QStringLiteral("percepciones"), aJson(e.percepciones)},
+                  {QStringLiteral("tasasML"), e.tasasML.EnJson()},
+                  {QStringLiteral("tasasME"), e.tasasME.EnJson()},
+                  {QStringLiteral("percepciones"), e.percepciones.EnJson()},
                   {QStringLiteral("contrato"),
                    QJsonArray{e.cliente, e.item, e.cuota, e.mes, e.anio, e.mesLeido, e.anioLeido,
                               e.emision.toString(Qt::ISODate)}}};
@@ -176,9 +153,9 @@ std::optional<Emision> DeSesion(const QByteArray &sesion)
     Emision e;
     e.comprobante = deJsonMapa(o.value(QStringLiteral("comprobante")).toObject());
     e.cabeza = deJsonMapa(o.value(QStringLiteral("cabeza")).toObject());
-    e.tasasML = deJson(o.value(QStringLiteral("tasasML")).toArray());
-    e.tasasME = deJson(o.value(QStringLiteral("tasasME")).toArray());
-    e.percepciones = deJson(o.value(QStringLiteral("percepciones")).toArray());
+    e.tasasML.DeJson(o.value(QStringLiteral("tasasML")));
+    e.tasasME.DeJson(o.value(QStringLiteral("tasasME")));
+    e.percepciones.DeJson(o.value(QStringLiteral("percepciones")));
     e.cliente = c[0].toString();
     e.item = c[1].toString();
     e.cuota = c[2].toString();
