@@ -16,6 +16,7 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselCredito.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
@@ -530,14 +531,8 @@ QString Comentario(const Pedido &p, const QString &cuota, const QString &meses)
 Emision Corrida::armo(const Lectura &l, const Comprobante &c, const QString &numero) const
 {
     const int signoSaldo = l.saldoCero ? 0 : 1;
-    QString estadoFC = QStringLiteral("N");
-    if (signoSaldo != 0) {
-        if (l.generaFC == QLatin1String("S") || l.generaFC == QLatin1String("V"))
-            estadoFC = l.generaFC;
-        if (l.generaFC == QLatin1String("V") && m_p.emision.daysTo(l.vencimiento) > 30 &&
-            c.ml.total > DatosGenerales.MinimoFC)
-            estadoFC = QStringLiteral("S");
-    }
+    const QString estadoFC = RutinasDorsel::EstadoFacturaCredito(
+        l.generaFC, signoSaldo, m_p.emision, l.vencimiento, c.ml.total);
     Emision e;
     e.comprobante = {
         {QStringLiteral("CLIENTE"), l.cuenta},
