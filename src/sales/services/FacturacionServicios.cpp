@@ -322,6 +322,7 @@ public:
     Corrida(const Pedido &p, RegistroListado *listado)
         : m_p(p), m_listado(listado), m_sucursalNumeracion(p.sucursal)
     {
+        RutinasDorsel::ArmoTablaTasas(m_tasas);
         if (listado)
             m_pag.emplace(*listado, kTituloListado, [this](bool primera) { encabezado(primera); });
     }
@@ -341,6 +342,7 @@ private:
     const Pedido &m_p;
     RegistroListado *m_listado;
     std::optional<PaginasListado> m_pag;
+    ArregloLineas m_tasas = RutinasDorsel::TablaTasasVacia();
     QString m_sucursalNumeracion;
     int m_listados = 0;
     double m_subtotal = 0, m_impuestos = 0, m_total = 0;
@@ -510,6 +512,7 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     l.contexto.cotizacion = m_p.cotizacion;
     l.contexto.cuota = l.cuota;
     l.contexto.meses = l.meses;
+    l.contexto.tasas = m_tasas;
     return {};
 }
 
@@ -856,8 +859,11 @@ Comprobante Calculo(const std::vector<Concepto> &conceptos, const Contexto &x,
 {
     Comprobante c;
     c.percepciones = percepcionesCliente;
-    c.tasasML = RutinasDorsel::TablaTasasVacia();
-    RutinasDorsel::ArmoTablaTasas(c.tasasML);
+    c.tasasML = x.tasas;
+    if (c.tasasML.Filas() == 0) {
+        c.tasasML = RutinasDorsel::TablaTasasVacia();
+        RutinasDorsel::ArmoTablaTasas(c.tasasML);
+    }
     c.tasasME = c.tasasML;
     RutinasDorsel::LimpioImportesTasas(c.tasasML, c.tasasME);
 

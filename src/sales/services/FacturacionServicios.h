@@ -67,6 +67,8 @@ struct Contexto
     double comisionVendedor = 0; // percentage
     QString comisionCodigo;      // the voucher code's commission option; blank: none
     QString cuota, meses;
+    // The rate lines of the company's tax codes, built once per run; none: built here.
+    ArregloLineas tasas;
 };
 
 // One concept line of a contract.
