@@ -759,10 +759,14 @@ Resultado Corrida::corro(const Avance &avance)
         bool sinTraza = false;
         contrato.observacion = controlo(l, sinTraza);
         contrato.nombre = l.nombre;
-        if (sinTraza)
+        // A contract a filter leaves out is not invoiced without a word; the preview still
+        // lists it, with nothing computed.
+        if (sinTraza && m_p.genera)
             continue;
+        if (sinTraza)
+            contrato.observacion.clear();
         Comprobante c;
-        if (contrato.observacion.isEmpty()) {
+        if (!sinTraza && contrato.observacion.isEmpty()) {
             c = Calculo(l.conceptos, l.contexto, l.impuestos, l.percepciones);
             contrato.observacion = c.observacion;
             contrato.subtotal = (c.ml.gravado + c.ml.noGravado) * l.signo;

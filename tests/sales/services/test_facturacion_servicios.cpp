@@ -728,6 +728,20 @@ TEST_P(CorridaServicios, ThePreviewListsEveryContractDueWithItsObservationAndThe
     contrato("0000009", "01", "FS", 100);
     m_pedido.genera = false;
     m_pedido.clienteDesde = QStringLiteral("0000001");
+    // Letter B only: customer 1's letter A contracts are listed with nothing computed, as the
+    // posting run would leave them out.
+    Pedido soloB = m_pedido;
+    soloB.letras = QStringLiteral("B");
+    bool soloImpreso = false;
+    const QString sinLetra = ListadoEnPdf(
+        carpeta, [&soloB](RegistroListado &listado) {
+            return !Proceso(soloB, &listado).interrumpido;
+        },
+        soloImpreso);
+    EXPECT_TRUE(sinLetra.contains(QRegularExpression(
+        QStringLiteral("0000001 Perez SA +01 +01 M *\\n"))))
+        << sinLetra.toStdString();
+    EXPECT_FALSE(sinLetra.contains(QStringLiteral("1.210,00")));
     bool impreso = false;
     const QString texto = ListadoEnPdf(
         carpeta,
