@@ -697,8 +697,6 @@ Resultado Corrida::corro(const Avance &avance)
                                         QStringLiteral("SELECT * FROM SERVICIO") + where +
                                             QStringLiteral(" ORDER BY CLIENTE,ITEM"),
                                         valores, 3, 3, cn);
-    const QString periodo =
-        QString::number(m_p.anio) + QString::number(m_p.mes).rightJustified(2, u'0');
     for (; !r.interrumpido && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (avance.cancelacionPedida && avance.cancelacionPedida() &&
             (avance.cancelacionConfirmada || ConfirmoCancelacion())) {

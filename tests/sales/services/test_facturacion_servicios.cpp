@@ -653,7 +653,8 @@ TEST_P(CorridaServicios, PrePrintedNumberingWithoutPrintingNumbersInTheInternalB
 TEST_P(CorridaServicios, AFailedPostingKeepsItsNumberPendingAndTheNextRunPostsItFirst)
 {
     for (const char *sentencia :
-         {"INSERT INTO CTACLICOMP", "INSERT INTO CTACLITASAS", "UPDATE SERVICIO"}) {
+         {"INSERT INTO CTACLICOMP", "INSERT INTO CTACLI (", "INSERT INTO CTACLITASAS",
+          "UPDATE SERVICIO"}) {
         SCOPED_TRACE(sentencia);
         ejecuto(QStringLiteral("DELETE FROM SERVICIO"));
         ejecuto(QStringLiteral("DELETE FROM SERVICIOIT"));
