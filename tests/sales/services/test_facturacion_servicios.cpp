@@ -693,6 +693,24 @@ TEST_P(CorridaServicios, AFailedPostingKeepsItsNumberPendingAndTheNextRunPostsIt
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(CorridaServicios, ANumberAlreadyUsedIsToldAndPassedOver)
+{
+    contrato("0000001", "01", "FS", 1000);
+    // The invoices' next number was typed by hand on another voucher of the customer.
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,SIGNO,"
+                           "SIGNOSALDO,TOTALML,TOTALME,COTIZACION,MONEDAORIG,ESTADOFC) VALUES "
+                           "('0000001','000100000001','FS','A','000100000001',1,1,5,0,0,'L','N')"));
+    const Resultado r = Proceso(m_pedido);
+    EXPECT_EQ(r.emitidos, 1);
+    EXPECT_TRUE(std::any_of(dialogos.mostrados().begin(), dialogos.mostrados().end(),
+                            [](const auto &m) {
+                                return m.texto.contains(QStringLiteral("ya estaba usado"));
+                            }));
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 500 N",
+                                           "0000001 000100000002 FS 1 121000 S"}));
+    EXPECT_TRUE(pendientes().isEmpty());
+}
+
 TEST_P(CorridaServicios, AContractAnotherRunInvoicedMeanwhileGivesItsNumberBack)
 {
     contrato("0000001", "01", "FS", 1000);
