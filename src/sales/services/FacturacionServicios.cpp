@@ -675,6 +675,14 @@ Resultado Corrida::corro(const Avance &avance)
         r.interrumpido = true;
         return r;
     }
+    if (m_p.genera && m_p.imprime) {
+        // Numbered at the chosen branch for a print that would not come out.
+        Dialogos::MsgBox(QStringLiteral("La impresión de las facturas de servicios aún no está "
+                                        "disponible: facture sin imprimir."),
+                         Dialogos::Icono::Exclamacion, kTitulo);
+        r.interrumpido = true;
+        return r;
+    }
     if (m_p.genera && !m_p.imprime && DatosGenerales.VariosPre == QLatin1String("N"))
         m_sucursalNumeracion = kInterna;
     const QString hasta = m_p.clienteHasta.trimmed().leftJustified(7, u'z');

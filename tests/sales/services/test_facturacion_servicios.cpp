@@ -854,16 +854,32 @@ TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLi
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
 }
 
-TEST_P(CorridaServicios, AnElectronicBranchIsRefusedBeforeAnyNumber)
+TEST_P(CorridaServicios, AnElectronicBranchOrAPrintedRunIsRefusedBeforeAnyNumber)
 {
     contrato("0000001", "01", "FS", 1000);
     filaTablas(QStringLiteral("SI2610002"), funcionTablas({{1, "Electronica"}, {35, "S"}}));
-    m_pedido.sucursal = QStringLiteral("0002");
-    const Resultado r = Proceso(m_pedido);
-    EXPECT_TRUE(r.interrumpido);
-    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("electrónicos")));
-    EXPECT_TRUE(comprobantes().isEmpty());
-    EXPECT_TRUE(pendientes().isEmpty());
+    Pedido electronico = m_pedido;
+    electronico.sucursal = QStringLiteral("0002");
+    Pedido impreso = m_pedido;
+    impreso.imprime = true;
+    const struct
+    {
+        const char *caso;
+        const Pedido &pedido;
+        const char *mensaje;
+    } casos[] = {{"an electronic branch", electronico, "electrónicos"},
+                 {"a run that prints", impreso, "impresión"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        dialogos.olvido();
+        const Resultado r = Proceso(c.pedido);
+        EXPECT_TRUE(r.interrumpido);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QString::fromUtf8(c.mensaje)));
+        EXPECT_TRUE(comprobantes().isEmpty());
+        EXPECT_TRUE(pendientes().isEmpty());
+        EXPECT_EQ(marcas(), QStringList{QStringLiteral("0000001-01 / 04")});
+    }
 }
 
 // Another workstation's run of the period, started on this test's company.
