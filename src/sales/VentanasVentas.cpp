@@ -16,6 +16,7 @@
 #include "FRMFacturacion.h"
 #include "FRMFacturacionBatch.h"
 #include "FRMFacturacionMostrador.h"
+#include "FRMFacturacionServicios.h"
 #include "FRMGeneracionCatalogoPedidos.h"
 #include "FRMImpresionNCND.h"
 #include "FRMListadoServicios.h"
@@ -67,6 +68,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMFacturacionBatch"), fabrica<FRMFacturacionBatch>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());
+    Ventanas::Registro(QStringLiteral("FRMFacturacionServicios"),
+                       fabrica<FRMFacturacionServicios>());
     Ventanas::Registro(QStringLiteral("FRMGeneracionCatalogoPedidos"),
                        fabrica<FRMGeneracionCatalogoPedidos>());
     Ventanas::Registro(QStringLiteral("FRMImpresionNCND"), fabrica<FRMImpresionNCND>());

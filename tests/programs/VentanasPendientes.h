@@ -33,7 +33,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDespachos",
     "FRMEmisionPedCotizacion",
     "FRMExtractos",
-    "FRMFacturacionServicios",
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",

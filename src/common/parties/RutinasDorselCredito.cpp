@@ -396,4 +396,16 @@ void CargoComboMonedas(ControlDeLista &combo, const QString &fecha, double facto
         combo.setListIndex(0);
 }
 
+QString EstadoFacturaCredito(const QString &generaFC, int signoSaldo, const QDate &emision,
+                             const QDate &vencimiento, double totalLocal)
+{
+    const QString genera = generaFC.trimmed();
+    if (signoSaldo == 0 || (genera != QLatin1String("S") && genera != QLatin1String("V")))
+        return QStringLiteral("N");
+    if (genera == QLatin1String("V") && emision.daysTo(vencimiento) > 30 &&
+        totalLocal > DatosGenerales.MinimoFC)
+        return QStringLiteral("S");
+    return genera;
+}
+
 } // namespace RutinasDorsel

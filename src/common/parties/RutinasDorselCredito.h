@@ -106,4 +106,10 @@ bool GraboMonedasCodigo(const QString &claveFondos, const QString &monedas);
 // that rate multiplied by the factor.
 void CargoComboMonedas(ControlDeLista &combo, const QString &fecha, double factor, int cotizacion);
 
+// The credit-invoice state of a customer voucher that does not settle at once: the customer's
+// "S" or "V", and "S" for a "V" customer's voucher due more than 30 days after its issue for a
+// total (local currency) above the general data's minimum; "N" otherwise.
+QString EstadoFacturaCredito(const QString &generaFC, int signoSaldo, const QDate &emision,
+                             const QDate &vencimiento, double totalLocal);
+
 } // namespace RutinasDorsel

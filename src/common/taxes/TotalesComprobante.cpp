@@ -136,7 +136,11 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     const bool mayorista =
         reglas.variante == Variante::Mayorista && reglas.lado == QLatin1String("C");
     const bool zobe = mayorista && esInstalacion("ZOBE");
-    const bool brasil = esPais("Z");
+    const bool servicios = reglas.variante == Variante::Servicios;
+    // A service's concept carries its taxes in its own lines in Brazil too: only the
+    // commission's base keeps the country's rule.
+    const bool brasilComision = esPais("Z");
+    const bool brasil = brasilComision && !servicios;
     const bool bolivia = esPais("B");
     const bool paraguay = esPais("P");
 
@@ -147,6 +151,8 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
 
     const int grupo = articulo.GRCOMISION().trimmed().toInt();
     totales.TasaComision = grupo >= 1 && grupo <= 9 ? comisionDelGrupo(vendedor, grupo) / 100 : 0;
+    if (servicios)
+        totales.TasaComision = vendedor.COMISVTA() / 100;
     if (mayorista && esInstalacion("QOTU"))
         totales.TasaComision = reglas.comisionTecleada / 100;
 
@@ -179,6 +185,8 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     item.Total = 0;
     double m = 0;
     double incluidoEnElPrecio = 0; // Bolivia: the line-1 tax the price carried
+    // A service's commission on its amount: the net with every tax (none in Bolivia).
+    double montoComision = P * U;
 
     for (int i = 1; i <= kLineasImpuesto; ++i) {
         item.ImpuestoUnitario[i] = 0;
@@ -196,8 +204,9 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         double b = P;
         if (paraguay)
             b = P * (1 - tasa(kSlotArticulo, 2));
-        else if (esPais("U") && i == 1 && impuestos.letras[kSlotInterno][2] == QLatin1String("A") &&
-                 impuestos.letras[kSlotCliente][2] == QLatin1String("A"))
+        else if (esPais("U") && i == 1 &&
+                 (servicios || (impuestos.letras[kSlotInterno][2] == QLatin1String("A") &&
+                                impuestos.letras[kSlotCliente][2] == QLatin1String("A"))))
             b *= 1 + tasa(linea.slot, 2);
         if (i == kLineaPercepcionIva && reglas.condicionIvaAfip == QLatin1String("07"))
             b *= 1 + tasa(linea.slot, 1);
@@ -238,6 +247,8 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         }
         if (linea.acumula)
             totales.TotalLinea[i] = R(totales.TotalLinea[i] + R(item.ImpuestoUnitario[i] * U));
+        if (!bolivia)
+            montoComision += item.ImpuestoUnitario[i] * U;
         item.GravadoLinea[i] = R(AD(P) * U * factorBonificacion * factorRecargo);
     }
 
@@ -295,10 +306,11 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     if (!reglas.comisionVentas.trimmed().isEmpty() && !baja) {
         const double base = item.GravadoLinea[1] + item.NoGravadoLinea[1];
         if (vendedor.CALCVTAS() == QLatin1String("C"))
-            item.Comision = R(item.Total * totales.TasaComision);
-        else if (vendedor.CALCVTAS() == QLatin1String("S"))
             item.Comision =
-                R((brasil ? base - item.ImpuestoUnitario[1] * U : base) * totales.TasaComision);
+                R((servicios ? montoComision : item.Total) * totales.TasaComision);
+        else if (vendedor.CALCVTAS() == QLatin1String("S"))
+            item.Comision = R((brasilComision ? base - item.ImpuestoUnitario[1] * U : base) *
+                              totales.TasaComision);
     }
     totales.TotalComision = R(totales.TotalComision + item.Comision);
 

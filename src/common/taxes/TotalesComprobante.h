@@ -19,9 +19,12 @@ class ClsVendedor;
 namespace SesionFacturacion {
 
 // The two windows that issue a sales voucher one at a time: the wholesale one, which may follow
-// an order or a delivery note, and the counter one, paid at once or on account; and the batch
-// run, which invoices pending orders or delivery notes with no window per voucher.
-enum class Variante { Mayorista, Mostrador, Batch };
+// an order or a delivery note, and the counter one, paid at once or on account; the batch run,
+// which invoices pending orders or delivery notes with no window per voucher; and the run that
+// invoices the service contracts, whose concept lines stand in the place of the articles (one
+// unit at the line's amount, the seller's own commission rate, Uruguay's non-registered share
+// always in the VAT base, and no Brazilian line rules but the commission's).
+enum class Variante { Mayorista, Mostrador, Batch, Servicios };
 
 // The five tax lines of a tax row, as the totals panel shows them.
 enum LineaImpuesto : int {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,11 @@ public:
     void VacioFila(int fila);
     // Moves a line into another (which it replaces) and empties it.
     void MuevoFila(int desde, int hasta);
+
+    // The lines as a JSON array of arrays of texts, as a pending voucher keeps them, and back:
+    // the lines and columns read replace these (no lines keep the columns there are).
+    QJsonArray EnJson() const;
+    void DeJson(const QJsonValue &valor);
 
 private:
     std::vector<QStringList> m_filas;

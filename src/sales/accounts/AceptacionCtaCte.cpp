@@ -967,14 +967,8 @@ bool AceptacionCtaCte::GrabaMovimiento(const Cabecera &c)
         };
         if (EsUno(tipo, {"FC", "TQ", "NC", "ND", "FO"}) && vacio(m.ml) && vacio(m.me))
             anulacion = c.emision;
-        if (signoSaldo != 0) {
-            const QString genera = s.clientes.GENERAFC().trimmed();
-            if (genera == QLatin1String("S") || genera == QLatin1String("V"))
-                estadoFC = genera;
-            if (genera == QLatin1String("V") && c.emision.daysTo(c.vencimiento) > 30 &&
-                m.ml[kTotal] > DatosGenerales.MinimoFC)
-                estadoFC = QStringLiteral("S");
-        }
+        estadoFC = RutinasDorsel::EstadoFacturaCredito(s.clientes.GENERAFC(), signoSaldo,
+                                                       c.emision, c.vencimiento, m.ml[kTotal]);
     }
 
     ClsCtacli libro;

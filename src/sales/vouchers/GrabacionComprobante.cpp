@@ -1077,15 +1077,10 @@ bool GrabacionComprobante::GraboCuentaCorriente()
     const int signo = v.codigo.signo.trimmed() == QLatin1String("-") ? -1 : 1;
     const int signoSaldo = m_d.condicion.saldoCero == QLatin1String("S") ? 0 : 1;
 
-    const QString &generaFC = clienteDelPosteo().generaFC;
-    QString estadoFC = QStringLiteral("N");
-    if (signoSaldo != 0) {
-        if (generaFC == QLatin1String("S") || generaFC == QLatin1String("V"))
-            estadoFC = generaFC;
-        if (generaFC == QLatin1String("V") && c.fechaEmision.daysTo(c.fechaVencimiento) > 30 &&
-            t.TotalComprobante > DatosGenerales.MinimoFC)
-            estadoFC = QStringLiteral("S");
-    }
+    QString estadoFC =
+        RutinasDorsel::EstadoFacturaCredito(clienteDelPosteo().generaFC, signoSaldo,
+                                            c.fechaEmision, c.fechaVencimiento,
+                                            t.TotalComprobante);
     const auto &facturas = conf.facturasCredito;
     const bool conFacturasCredito = std::any_of(
         facturas.begin(), facturas.end(),

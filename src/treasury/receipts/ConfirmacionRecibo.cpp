@@ -147,30 +147,6 @@ ConfirmacionRecibo::ConfirmacionRecibo(Servicios servicios) : m_servicios(std::m
 
 namespace {
 
-QJsonArray arregloEnTexto(const ArregloLineas &a)
-{
-    QJsonArray filas;
-    for (int fila = 0; fila < a.Filas(); ++fila) {
-        QJsonArray celdas;
-        for (int c = 0; c < a.Columnas(); ++c)
-            celdas.append(a(fila, c));
-        filas.append(celdas);
-    }
-    return filas;
-}
-
-void arregloDeTexto(const QJsonValue &valor, ArregloLineas &a)
-{
-    const QJsonArray filas = valor.toArray();
-    const int columnas = filas.isEmpty() ? a.Columnas() : int(filas.first().toArray().size());
-    a.Redimensiono(int(filas.size()), columnas);
-    for (int fila = 0; fila < filas.size(); ++fila) {
-        const QJsonArray celdas = filas[fila].toArray();
-        for (int c = 0; c < celdas.size() && c < columnas; ++c)
-            a(fila, c) = celdas[c].toString();
-    }
-}
-
 QString fechaEnTexto(const QDate &f)
 {
     return f.isValid() ? f.toString(Qt::ISODate) : QString();
@@ -248,11 +224,11 @@ QByteArray ReciboEnTexto(const ReciboAceptado &r)
     o[QStringLiteral("numeros")] = numeros;
     o[QStringLiteral("cuentas")] = QJsonArray::fromStringList(s.CuentasCodigo);
     o[QStringLiteral("notas")] = QJsonArray::fromStringList(r.notasHechas);
-    o[QStringLiteral("comprobantes")] = arregloEnTexto(s.MatrizComprobantes);
-    o[QStringLiteral("datos")] = arregloEnTexto(s.MatrizDatosComprobantes);
-    o[QStringLiteral("valores")] = arregloEnTexto(s.MatrizValores);
-    o[QStringLiteral("retenciones")] = arregloEnTexto(s.MatrizRetenciones);
-    o[QStringLiteral("imputaciones")] = arregloEnTexto(s.MatrizImputaciones);
+    o[QStringLiteral("comprobantes")] = s.MatrizComprobantes.EnJson();
+    o[QStringLiteral("datos")] = s.MatrizDatosComprobantes.EnJson();
+    o[QStringLiteral("valores")] = s.MatrizValores.EnJson();
+    o[QStringLiteral("retenciones")] = s.MatrizRetenciones.EnJson();
+    o[QStringLiteral("imputaciones")] = s.MatrizImputaciones.EnJson();
     o[QStringLiteral("fechas")] =
         QJsonArray{fechaEnTexto(s.Emision), fechaEnTexto(r.fechaDeposito), fechaEnTexto(r.fechaOP),
                    fechaEnTexto(r.vencimiento), fechaEnTexto(r.entrega)};
@@ -279,11 +255,11 @@ std::optional<ReciboAceptado> ReciboDeTexto(const QByteArray &texto)
         s.CuentasCodigo << c.toString();
     for (const QJsonValue &n : o.value(QStringLiteral("notas")).toArray())
         r.notasHechas << n.toString();
-    arregloDeTexto(o.value(QStringLiteral("comprobantes")), s.MatrizComprobantes);
-    arregloDeTexto(o.value(QStringLiteral("datos")), s.MatrizDatosComprobantes);
-    arregloDeTexto(o.value(QStringLiteral("valores")), s.MatrizValores);
-    arregloDeTexto(o.value(QStringLiteral("retenciones")), s.MatrizRetenciones);
-    arregloDeTexto(o.value(QStringLiteral("imputaciones")), s.MatrizImputaciones);
+    s.MatrizComprobantes.DeJson(o.value(QStringLiteral("comprobantes")));
+    s.MatrizDatosComprobantes.DeJson(o.value(QStringLiteral("datos")));
+    s.MatrizValores.DeJson(o.value(QStringLiteral("valores")));
+    s.MatrizRetenciones.DeJson(o.value(QStringLiteral("retenciones")));
+    s.MatrizImputaciones.DeJson(o.value(QStringLiteral("imputaciones")));
     const QJsonArray fechas = o.value(QStringLiteral("fechas")).toArray();
     const auto fecha = [&](int n) {
         return QDate::fromString(fechas.at(n).toString(), Qt::ISODate);

@@ -8,11 +8,13 @@
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionImportes.h"
 #include "FRMDepuracionServicios.h"
+#include "FRMFacturacionServicios.h"
 #include "FRMListadoServicios.h"
 #include "FRMServicios.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -42,6 +44,7 @@ int main(int argc, char *argv[])
         "                   ')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI021A21','IVA 21')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI24101','Venta')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI2610001','Casa Central')",
         "INSERT INTO SERVICIO (CLIENTE,ITEM,CODMOV,CONDVTA,FECCONTRAT,FECVENC,FECINICIO,"
         "MONEDAORIG,MONEDAEMIS,VENDEDOR,NROCANON,PERIODICID,TIPOSERV,REFERENCIA,MESREF,"
         "MESULTLIQ,ANOULTLIQ,FORMALIQ,OPERACION) VALUES ('0000001','01','FS','30','2026-01-10',"
@@ -84,6 +87,16 @@ int main(int argc, char *argv[])
         FRMDepuracionServicios ventana;
         ventana.show();
         capturo(ventana, "FRMDepuracionServicios.png");
+    }
+    {
+        // Both modes: posting with printing, and the preview that only lists.
+        FRMFacturacionServicios ventana;
+        ventana.show();
+        auto *imprime = ventana.findChild<QCheckBox *>(QStringLiteral("CHKImprime"));
+        imprime->setChecked(true);
+        capturo(ventana, "FRMFacturacionServicios-Genera.png");
+        ventana.findChild<QCheckBox *>(QStringLiteral("CHKGenera"))->setChecked(false);
+        capturo(ventana, "FRMFacturacionServicios-Listado.png");
     }
     ConstantesInicio::CierroConexiones();
     return estado;

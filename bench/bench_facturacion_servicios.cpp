@@ -1,0 +1,253 @@
+// The services invoicing run posting 10,000 contracts due (100 customers of 100 contracts, one
+// concept line each), on SQLite and on the PostgreSQL server that TMOX_TEST_PG names (skipped
+// without one), beside the same rows by plain prepared QSqlQuery in the same run, one
+// transaction a voucher (its number raised, voucher, head row, rate row and the contract
+// marked), with the rate of each and their ratio printed.
+
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
+#include "FacturacionServicios.h"
+#include "TablasComunes.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kClientes = 100;
+constexpr int kPorCliente = 100;
+constexpr int kContratos = kClientes * kPorCliente;
+
+QString fila(std::initializer_list<std::pair<int, const char *>> campos)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        f.replace(posicion - 1, int(qstrlen(texto)), QLatin1String(texto));
+    return f;
+}
+
+struct EmpresaDeServicios
+{
+    BaseDePrueba base;
+    bool lista = false;
+    QString error;
+
+    explicit EmpresaDeServicios(MotorDePrueba motor) : base(motor)
+    {
+        lista = AbroEmpresaDelMotor(base, error);
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalPreciosME = 2;
+        const bool sqlite = motor == MotorDePrueba::Sqlite;
+        const auto serie = [sqlite](int hasta) {
+            return sqlite ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + "
+                                           "1 FROM N WHERE I < %1) ")
+                                .arg(hasta)
+                          : QString();
+        };
+        const auto desde = [sqlite](int hasta) {
+            return sqlite ? QStringLiteral(" FROM N WHERE I < %1").arg(hasta)
+                          : QStringLiteral(" FROM generate_series(0, %1) AS N(I)").arg(hasta - 1);
+        };
+        const QString cliente = sqlite ? QStringLiteral("printf('%07d', I / 100 + 1)")
+                                       : QStringLiteral("lpad(CAST(I / 100 + 1 AS TEXT), 7, '0')");
+        const QString item = sqlite ? QStringLiteral("printf('%02d', I % 100)")
+                                    : QStringLiteral("lpad(CAST(I % 100 AS TEXT), 2, '0')");
+        const QString clienteSolo = sqlite ? QStringLiteral("printf('%07d', I + 1)")
+                                           : QStringLiteral("lpad(CAST(I + 1 AS TEXT), 7, '0')");
+        const QStringList sentencias{
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,GENERAFC) ") +
+                serie(kClientes) + QStringLiteral("SELECT ") + clienteSolo +
+                QStringLiteral(",'Cliente','RI','N'") + desde(kClientes),
+            QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,CODMOV,CONDVTA,FECCONTRAT,"
+                           "FECINICIO,FECVENC,MONEDAORIG,MONEDAEMIS,NROCANON,PERIODICID,TIPOSERV,"
+                           "MESREF,FORMALIQ) ") +
+                serie(kContratos) + QStringLiteral("SELECT ") + cliente + QLatin1Char(',') +
+                item +
+                QStringLiteral(",'FS','30','2025-12-01','2026-01-01','2026-12-31','L','L','00',"
+                               "'01','M','01','M'") +
+                desde(kContratos),
+            QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
+                           "MONORIG,IMPORTE) ") +
+                serie(kContratos) + QStringLiteral("SELECT ") + cliente + QLatin1Char(',') +
+                item + QStringLiteral(",'01','Abono // @','21','N','L',1000") + desde(kContratos),
+        };
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        for (const QString &s : sentencias)
+            if (lista && !q.exec(s)) {
+                lista = false;
+                error = q.lastError().text();
+            }
+        const std::pair<const char *, QString> tablas[] = {
+            {"SI021CRI", fila({{1, "Inscripto"}, {16, "01A"}, {19, "AAAAA"}})},
+            {"SI021I08", fila({{1, "Interno"}, {19, "AAAAA"}})},
+            {"SI021A21", fila({{1, "IVA 21"}, {19, "D"}, {26, "21.00"}, {61, "1"}})},
+            {"SI121FS", fila({{1, "Factura Serv."}, {16, "FC"}, {19, "1"}, {60, "+"}})},
+            {"SI08130", fila({{1, "Contado"}})}};
+        for (const auto &[clave, funcion] : tablas)
+            lista = lista &&
+                    ConexionGestion->Execute(
+                        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                        {QString::fromLatin1(clave), funcion});
+        if (!lista && error.isEmpty())
+            error = ConexionGestion->ErrDescription();
+    }
+    ~EmpresaDeServicios()
+    {
+        DirectorioEmpresaActual.clear();
+        ConstantesInicio::CierroConexiones();
+    }
+
+    // Nothing invoiced yet.
+    bool limpio()
+    {
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        for (const char *s :
+             {"DELETE FROM CTACLI", "DELETE FROM CTACLICOMP", "DELETE FROM CTACLITASAS",
+              "DELETE FROM FACPENDIENTES", "DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'",
+              "UPDATE SERVICIO SET MESULTLIQ=NULL, ANOULTLIQ=NULL, NROCANON='00', "
+              "FECULTFACT=NULL"})
+            if (!q.exec(QLatin1String(s))) {
+                error = q.lastError().text();
+                return false;
+            }
+        return true;
+    }
+};
+
+std::unique_ptr<EmpresaDeServicios> g_servicios;
+
+// The same rows by prepared statements, one transaction a voucher.
+bool facturoConQSqlQuery()
+{
+    QSqlDatabase db = ConexionGestion->ConexionActiva();
+    QSqlQuery contratos(db);
+    if (!contratos.exec(QStringLiteral("SELECT CLIENTE,ITEM FROM SERVICIO ORDER BY CLIENTE,ITEM")))
+        return false;
+    std::vector<std::pair<QString, QString>> claves;
+    while (contratos.next())
+        claves.emplace_back(contratos.value(0).toString(), contratos.value(1).toString());
+    QSqlQuery contador(db), comprobante(db), libro(db), tasa(db), marca(db);
+    contador.prepare(QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE='SI091FC0001A'"));
+    comprobante.prepare(QStringLiteral(
+        "INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,CONDCOMPRA,FECEMISION,"
+        "FECENTREGA,FECVENC,FECLIQCOM,MONEDAORIG,MONEDAIMP,GRAVT1ML,IVAT1ML,TOTALML,GRAVT1ME,"
+        "IVAT1ME,TOTALME,COTIZACION,RAZSOCIAL,NROREALCLI,CONCEPTO,SIGNO,SIGNOSALDO,PEDIDO,"
+        "IMPUESTO,FISCAL,ESTADOFC) VALUES (?,?,'FS',?,'A','30','2026-03-10','2026-03-10',"
+        "'2026-03-10','2026-03-10','L','L',1000,210,1210,5,1.05,6.05,200,'Cliente',?,"
+        "'Abono 01 MARZO',1,1,?,'RI','N','N')"));
+    libro.prepare(QStringLiteral(
+        "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,NROREAL,"
+        "LETRA,CONDCOMPRA,FECEMISION,FECVENC,MONEDAORIG,TOTALML,TOTALME,SALDOML,SALDOME,"
+        "COTIZACION,RAZSOCIAL,NROREALCLI,SIGNO,SIGNOSALDO) VALUES (?,?,'FS','000000000000','FS',"
+        "?,?,'A','30','2026-03-10','2026-03-10','L',1210,6.05,1210,6.05,200,'Cliente',?,1,1)"));
+    tasa.prepare(QStringLiteral(
+        "INSERT INTO CTACLITASAS (CLIENTE,NROINTERNO,CODIGO,TASA,ALICUOTA,GRAVADOML,IVAML,"
+        "GRAVADOME,IVAME) VALUES (?,?,'FS','1',21,1000,210,5,1.05)"));
+    marca.prepare(QStringLiteral(
+        "UPDATE SERVICIO SET FECULTFACT='2026-03-10', NROCANON='01', MESULTLIQ='03', "
+        "ANOULTLIQ='2026' WHERE CLIENTE=? AND ITEM=? AND MESULTLIQ IS NULL"));
+    QSqlQuery alta(db);
+    if (!alta.exec(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                                  "('SI091FC0001A','00000000')")))
+        return false;
+    int numero = 0;
+    for (const auto &[cliente, item] : claves) {
+        const QString n = QStringLiteral("0001") + QString::number(++numero).rightJustified(8, u'0');
+        if (!db.transaction())
+            return false;
+        contador.bindValue(0, n.mid(4));
+        for (int k : {0, 1, 2})
+            comprobante.bindValue(k, k == 0 ? cliente : n);
+        comprobante.bindValue(3, cliente);
+        comprobante.bindValue(4, item);
+        for (int k = 0; k < 5; ++k)
+            libro.bindValue(k, k == 0 || k == 4 ? cliente : n);
+        tasa.bindValue(0, cliente);
+        tasa.bindValue(1, n);
+        marca.bindValue(0, cliente);
+        marca.bindValue(1, item);
+        if (!contador.exec() || !comprobante.exec() || !libro.exec() || !tasa.exec() ||
+            !marca.exec() || marca.numRowsAffected() != 1) {
+            db.rollback();
+            return false;
+        }
+        if (!db.commit())
+            return false;
+    }
+    return true;
+}
+
+void FacturacionDeServicios(benchmark::State &state)
+{
+    EmpresaDeServicios *e = EmpresaDelCaso(state, g_servicios);
+    if (e == nullptr)
+        return;
+    DialogosDePrueba dialogos;
+    FacturacionServicios::Pedido p;
+    p.emision = QDate(2026, 3, 10);
+    p.mes = 3;
+    p.anio = 2026;
+    p.sucursal = QStringLiteral("0001");
+    p.cotizacion = 200;
+    p.genera = true;
+    double programa = 0, base = 0;
+    for (auto _ : state) {
+        if (!e->limpio()) {
+            state.SkipWithError(e->error.toUtf8().constData());
+            return;
+        }
+        QElapsedTimer reloj;
+        reloj.start();
+        const FacturacionServicios::Resultado r = FacturacionServicios::Proceso(p);
+        programa = double(reloj.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(programa);
+        if (r.interrumpido || r.emitidos != kContratos) {
+            state.SkipWithError("la facturación no emitió todos los comprobantes");
+            return;
+        }
+        if (!e->limpio()) {
+            state.SkipWithError(e->error.toUtf8().constData());
+            return;
+        }
+        reloj.restart();
+        if (!facturoConQSqlQuery()) {
+            state.SkipWithError("la facturación con QSqlQuery falló");
+            return;
+        }
+        base = double(reloj.nsecsElapsed()) / 1e9;
+    }
+    state.counters["comprobantes_por_s"] = kContratos / programa;
+    state.counters["qsqlquery_por_s"] = kContratos / base;
+    std::printf("%s: facturación %.0f comprobantes/s, QSqlQuery %.0f comprobantes/s, razón %.2f\n",
+                MotorDelCaso(state) == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL",
+                kContratos / programa, kContratos / base, programa / base);
+}
+
+} // namespace
+
+BENCHMARK(FacturacionDeServicios)->Apply([](benchmark::internal::Benchmark *b) {
+    b->ArgNames({"motor"})->Arg(0)->Arg(1);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(1);
+});
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TablasComunes::Registro();
+    TablasSeguridad::Registro();
+    TablasRegistros::Registro();
+    const int estado = CorroPorMotor(argc, argv);
+    g_servicios.reset();
+    return estado;
+}
