@@ -42,6 +42,8 @@ const QString &origenDe(Variante variante)
         return ComprobantePendiente::Mostrador;
     case Variante::Batch:
         return ComprobantePendiente::Batch;
+    case Variante::Servicios:
+        return ComprobantePendiente::Servicios;
     case Variante::Mayorista:
         break;
     }

@@ -58,7 +58,7 @@ using RutinasGenerales::RedondeoDecimales;
 using RutinasGenerales::RedondeoDosDecimales;
 
 // The operation of the account's audit row: the counter's "M", the batch run's "B", the
-// wholesale window's "N".
+// wholesale window's "N" (the services run audits its run, not each voucher).
 QString operacionDeAuditoria(Variante variante)
 {
     switch (variante) {
@@ -67,6 +67,7 @@ QString operacionDeAuditoria(Variante variante)
     case Variante::Batch:
         return QStringLiteral("B");
     case Variante::Mayorista:
+    case Variante::Servicios:
         break;
     }
     return QStringLiteral("N");

@@ -126,6 +126,8 @@ QString Titulo(Variante variante)
         return QString::fromUtf8("Facturación Mostrador");
     case Variante::Batch:
         return QString::fromUtf8("Facturación de Pedidos/Remitos en Batch");
+    case Variante::Servicios:
+        return QString::fromUtf8("Facturación e Impresión");
     case Variante::Mayorista:
         break;
     }
