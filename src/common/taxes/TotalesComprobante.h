@@ -9,6 +9,7 @@
 #include <array>
 
 class ClsArticulo;
+class ClsItitems;
 class ClsVendedor;
 
 // The lines of a voucher with items and the totals they add up to, apart from the window: the
@@ -146,6 +147,9 @@ struct ReglasComprobante
     QString impuestoCliente;     // the customer's tax class
     QString nombreMonedaLocal;
     QString nombreMonedaExtranjera;
+    // The customs VAT perception a goods reception's header carries: part of every total the
+    // pass gives, never of a line.
+    double percepcionAduana = 0;
 };
 
 // The tax rows of the voucher: slot 1 the internal row, slot 2 the customer's, slot 3 the
@@ -225,6 +229,10 @@ struct AcumuladosComprobante
 void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
                         AcumuladosComprobante &acumulados, ArregloLineas &tasasML,
                         ArregloLineas &tasasME);
+
+// The item's amounts in both currencies (prices, total, bases, taxes, discounts, surcharge,
+// commission) into the goods-voucher item columns of their names.
+void ImportesEnItem(const ItemActual &item, ClsItitems &it);
 
 // Loads the article's tax row (its tax code, with the party's province in Brazil; no message
 // when it has none) into slot 3, adjusted to the side's class ("C" a sale, "P" a purchase).

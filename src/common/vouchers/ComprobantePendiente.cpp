@@ -77,6 +77,7 @@ const QString ComprobantePendiente::Stock = QStringLiteral("ST");
 const QString ComprobantePendiente::ValeProduccion = QStringLiteral("VP");
 const QString ComprobantePendiente::Proveedores = QStringLiteral("CP");
 const QString ComprobantePendiente::OrdenPago = QStringLiteral("OP");
+const QString ComprobantePendiente::Recepcion = QStringLiteral("IR");
 
 // The row held in the database for as long as its object lives.
 class ComprobantePendiente::Reserva final
