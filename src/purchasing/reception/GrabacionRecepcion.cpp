@@ -1,5 +1,6 @@
 #include "GrabacionRecepcion.h"
 
+#include "AsientoRecepcion.h"
 #include "Auditoria.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
@@ -548,8 +549,10 @@ bool GraboCtaCte(const SesionRecepcion &s, const SesionFacturacion::AcumuladosCo
     opciones.auditoria = false;
     if (!GrabaMovimiento(v, importes, opciones))
         return false;
-    return RutinasDorsel::ActualizoUltVentaCliProv(QStringLiteral("P"), c.tipo.tipoOriginal,
-                                                   c.proveedor, {}, c.emision);
+    if (!RutinasDorsel::ActualizoUltVentaCliProv(QStringLiteral("P"), c.tipo.tipoOriginal,
+                                                 c.proveedor, {}, c.emision))
+        return false;
+    return !ConAsiento(c) || AsientoGraba(s.asiento, c.proveedor, n.propio, c.codigoMovimiento);
 }
 
 ComprobantePendiente::Datos Pendiente(const SesionRecepcion &s, const QString &estado)

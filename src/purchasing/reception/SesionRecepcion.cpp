@@ -221,6 +221,7 @@ void SesionRecepcion::LimpioItems()
     calculo = SesionFacturacion::ItemActual{};
     m_totales = SesionFacturacion::TotalesComprobante{};
     m_cajas = {};
+    asiento.Limpio();
     factoresFijos = false;
     itemsModificados = false;
 }
@@ -755,7 +756,9 @@ QByteArray SesionRecepcion::SesionEnTexto() const
     return QJsonDocument(QJsonObject{{QStringLiteral("recepcion"), cabeza},
                                      {QStringLiteral("filas"), filas},
                                      {QStringLiteral("cajas"), cajas},
-                                     {QStringLiteral("percepciones"), escriboLineas(percepciones)}})
+                                     {QStringLiteral("percepciones"), escriboLineas(percepciones)},
+                                     {QStringLiteral("asiento"), escriboLineas(asiento.lineas)},
+                                     {QStringLiteral("asientoGenerado"), asiento.sugerido}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -808,6 +811,8 @@ bool SesionRecepcion::SesionDeTexto(const QByteArray &texto)
     for (int i = 0; i < kCajas; ++i)
         m_cajas[std::size_t(i)] = cajas.at(i).toDouble();
     leoLineas(raiz.value(QStringLiteral("percepciones")).toArray(), percepciones);
+    leoLineas(raiz.value(QStringLiteral("asiento")).toArray(), asiento.lineas);
+    asiento.sugerido = raiz.value(QStringLiteral("asientoGenerado")).toBool();
     return true;
 }
 

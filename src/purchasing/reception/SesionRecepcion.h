@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "AsientoProveedor.h"
 #include "CabeceraProveedor.h"
 #include "FilasItems.h"
 #include "RegistroItemRecepcion.h"
@@ -137,6 +138,8 @@ public:
     SesionFacturacion::ItemActual calculo;
     SesionFacturacion::ReglasComprobante reglas;
     SesionFacturacion::ImpuestosComprobante impuestos;
+    // The entry of the supplier voucher (tab 3), generated from the items.
+    CtaCteProveedores::AsientoProveedor asiento;
     bool factoresFijos = false;    // fixed once the gross first became positive
     bool itemsModificados = false; // since the accounting entry was generated
 
