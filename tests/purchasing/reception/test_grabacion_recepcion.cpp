@@ -7,10 +7,16 @@
 #include "ComprobantePendiente.h"
 #include "ConexionQueFalla.h"
 #include "GrabacionRecepcion.h"
+#include "IntegridadDePrueba.h"
 #include "PerfilUsuario.h"
 #include "PosteoDocumento.h"
 #include "RecepcionDePrueba.h"
+#include "RutasDePrueba.h"
 #include "Transaccion.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -371,6 +377,75 @@ TEST_P(GrabacionRecepcionPrueba, UnaRecepcionQueOtroPuestoRegistroNoSeEscribeDos
     ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
     EXPECT_EQ(Recepcion::Registro(s, &pendiente, QStringLiteral("T")), Fin::PorOtroPuesto);
     EXPECT_EQ(escrito()[0], QString());
+}
+
+// A workstation receiving against an order, killed at random and started again until it has
+// posted 300 receptions: after every kill the database is sound, no reception is there in part
+// and each is there once, and the stock and the order's received units are what the receptions
+// there add up to.
+TEST_P(GrabacionRecepcionPrueba, UnPuestoMatadoAlAzarNoDejaRecepcionesAMedias)
+{
+    constexpr int kRecepciones = 300;
+    orden({"001,A1,100000,0"});
+    const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    int muertes = 0, hechas = 0;
+    for (int vuelta = 0; vuelta <= 12 && hechas < kRecepciones; ++vuelta) {
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("campania"), QString::number(kRecepciones)});
+        ASSERT_TRUE(p.waitForStarted());
+        if (!p.waitForFinished(vuelta == 12 ? 900000
+                                            : QRandomGenerator::global()->bounded(50, 600))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        hechas = uno("SELECT COUNT(*) FROM ITCABEZA");
+        EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA"), hechas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'IR'"), hechas);
+        EXPECT_EQ(uno("SELECT CAST(SUM(UNIDADES) AS INTEGER) FROM STOCK WHERE ARTICULO = 'A1'"),
+                  hechas);
+        EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
+        EXPECT_LE(uno("SELECT COUNT(*) FROM FACPENDIENTES"), 1);
+    }
+    EXPECT_EQ(hechas, kRecepciones);
+    RecordProperty("muertes", muertes);
+}
+
+// Two workstations receiving one order line 500 times each at once: the order's received
+// units are the sum, and neither gives up on a deadlock.
+TEST_P(GrabacionRecepcionPrueba, DosPuestosQueRecibenLaMismaLineaSumanSinInterbloquearse)
+{
+    constexpr int kRondas = 500;
+    orden({"001,A1,100000,0"});
+    std::array<QProcess, 2> puestos;
+    int n = 0;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion")),
+                {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                     : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("recibo"), QString::number(kRondas),
+                 QStringLiteral("000%1").arg(++n)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&puestos] {
+            return std::all_of(puestos.begin(), puestos.end(),
+                               [](const QProcess &p) { return p.state() == QProcess::NotRunning; });
+        },
+        540000));
+    for (QProcess &p : puestos)
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(
+        CuentaDe(*ConexionGestion, QStringLiteral("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS")),
+        2 * kRondas);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")),
+              2 * kRondas);
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionRecepcionPrueba);
