@@ -467,25 +467,6 @@ QStringList SesionRecepcion::Columnas(int fila) const
 
 namespace {
 
-// What a loader tells once it is done: the rows left out because their article's tax code has
-// no row in the coded table, and the rows beyond the table's last.
-void avisoOmitidos(const QStringList &sinImpuesto, const QString &titulo)
-{
-    if (sinImpuesto.isEmpty())
-        return;
-    Dialogos::MsgBox(QStringLiteral("No se cargaron los items ") +
-                         sinImpuesto.join(QStringLiteral(", ")) +
-                         QStringLiteral(": el código de impuesto de su artículo no existe."),
-                     Dialogos::Icono::Exclamacion, titulo);
-}
-
-void avisoMaximo(const QString &titulo)
-{
-    Dialogos::MsgBox(QStringLiteral("La cantidad de items ha superado el maximo de ") +
-                         QString::number(kFilasItems),
-                     Dialogos::Icono::Critico, titulo);
-}
-
 bool preguntoAutomatica(const Cabecera &c, const Servicios &servicios)
 {
     if (c.Barrada(13))
@@ -494,6 +475,76 @@ bool preguntoAutomatica(const Cabecera &c, const Servicios &servicios)
 }
 
 } // namespace
+
+struct FilaLeida
+{
+    const Recordset &rst;
+    double numero(const char *columna) const
+    {
+        return rst.Fields(QLatin1String(columna)).toDouble();
+    }
+    QString texto(const char *columna) const { return rst.Texto(QLatin1String(columna)).trimmed(); }
+};
+
+bool SesionRecepcion::cargoFilas(
+    Recordset &rst, const Servicios &servicios, const QString &titulo,
+    const std::function<bool(const FilaLeida &)> &ofrecida,
+    const std::function<void(const FilaLeida &, FilaRecepcion &)> &lleno)
+{
+    const Cabecera &c = cabecera;
+    const bool automatica = preguntoAutomatica(c, servicios);
+    QStringList sinImpuesto;
+    int j = items.ultimaFila + 1;
+    bool completa = true;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const FilaLeida l{rst};
+        if (!ofrecida(l))
+            continue;
+        // A row whose article's tax code has no row cannot be computed: it is left out, and
+        // said with the others once the load is done.
+        if (!LeeImpArt(l.texto("IMPUESTOSART"))) {
+            sinImpuesto << l.texto("ITEM") + QStringLiteral(" (") + l.texto("ARTICULO") + u')';
+            continue;
+        }
+        if (j >= kFilasItems) {
+            Dialogos::MsgBox(QStringLiteral("La cantidad de items ha superado el maximo de ") +
+                                 QString::number(kFilasItems),
+                             Dialogos::Icono::Critico, titulo);
+            completa = false;
+            break;
+        }
+        FilaRecepcion &a = actual;
+        a = FilaRecepcion{};
+        a.articulo = l.texto("ARTICULO");
+        a.descripcion = l.texto("MODIFART") == QLatin1String("S") && !l.texto("DESCART").isEmpty()
+                            ? l.texto("DESCART")
+                            : l.texto("DESCRIPART");
+        a.DescuentoItem = float(l.numero("DESCUENTO"));
+        a.presentacion = l.texto("PRESENTA");
+        lleno(l, a);
+        if (l.texto("INTERNOFIJO") == QLatin1String("S")) {
+            a.interno = l.numero("INTERNOVALOR");
+            if (c.Extranjera())
+                a.interno = c.cotizacion == 0 ? 0
+                                              : RedondeoDecimales(a.interno / c.cotizacion,
+                                                                  reglas.decimalesPrecio);
+        }
+        a.departamento = l.texto("DEPARTAMENTO");
+        a.requisicion = l.texto("NROREQ");
+        a.itemRequisicion = l.texto("ITEMREQ");
+        a.planilla = l.texto("PLANILLA");
+        if (DatosGenerales.NMOD == QLatin1String("ZAPU"))
+            a.npi = l.texto("NPI");
+        if (EntradaItem(j, automatica, servicios) == kAceptar)
+            ++j;
+    }
+    if (!sinImpuesto.isEmpty())
+        Dialogos::MsgBox(QStringLiteral("No se cargaron los items ") +
+                             sinImpuesto.join(QStringLiteral(", ")) +
+                             QStringLiteral(": el código de impuesto de su artículo no existe."),
+                         Dialogos::Icono::Exclamacion, titulo);
+    return completa;
+}
 
 bool SesionRecepcion::LeoItemsOrden(const Servicios &servicios, const QString &titulo)
 {
@@ -516,66 +567,43 @@ bool SesionRecepcion::LeoItemsOrden(const Servicios &servicios, const QString &t
     const RutinasGenerales::DecimalesEmpresa dec = RutinasGenerales::DecimalesDeLaEmpresa();
     const bool devolucion = c.tipo.tipo == QLatin1String("CP");
     const bool factura = c.tipo.tipo == QLatin1String("FP");
-    QStringList sinImpuesto;
-    int j = items.ultimaFila + 1;
-    bool completa = true;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const auto numero = [&](const char *columna) {
-            return rst.Fields(QLatin1String(columna)).toDouble();
-        };
-        const auto texto = [&](const char *columna) {
-            return rst.Texto(QLatin1String(columna)).trimmed();
-        };
-        const QString item = texto("ITEM");
-        if (factura && texto("CUMPLIDO") == QLatin1String("S"))
-            continue;
-        const double bultos = RutinasDorsel::RedondeoBultos(
-            devolucion ? numero("BULTREC") : numero("BULTPED") - numero("BULTREC"), dec);
-        const double unidades = RutinasDorsel::RedondeoCantidades(
-            devolucion ? numero("CANTREC") : numero("CANTPED") - numero("CANTREC"), dec);
-        if (bultos <= 0)
-            continue;
-        if (!LeeImpArt(texto("IMPUESTOSART"))) {
-            sinImpuesto << item + QStringLiteral(" (") + texto("ARTICULO") + u')';
-            continue;
-        }
-        if (j >= kFilasItems) {
-            avisoMaximo(titulo);
-            completa = false;
-            break;
-        }
-        FilaRecepcion &a = actual;
-        a = FilaRecepcion{};
-        a.articulo = texto("ARTICULO");
-        a.descripcion = texto("MODIFART") == QLatin1String("S") && !texto("DESCART").isEmpty()
-                            ? texto("DESCART")
-                            : texto("DESCRIPART");
-        a.deposito = texto("DEPENTRADA");
-        a.DescuentoItem = float(numero("DESCUENTO"));
+    double bultos = 0, unidades = 0;
+    const auto ofrecida = [&](const FilaLeida &l) {
+        if (factura && l.texto("CUMPLIDO") == QLatin1String("S"))
+            return false;
+        bultos = RutinasDorsel::RedondeoBultos(
+            devolucion ? l.numero("BULTREC") : l.numero("BULTPED") - l.numero("BULTREC"), dec);
+        unidades = RutinasDorsel::RedondeoCantidades(
+            devolucion ? l.numero("CANTREC") : l.numero("CANTPED") - l.numero("CANTREC"), dec);
+        return bultos > 0;
+    };
+    const auto lleno = [&](const FilaLeida &l, FilaRecepcion &a) {
+        const int j = items.ultimaFila + 1;
+        a.deposito = l.texto("DEPENTRADA");
         a.Unidades = unidades;
         a.Bultos = bultos;
-        a.presentacion = texto("PRESENTA");
         a.Cumplido = j > 0 && items.EnUso(j - 1) ? items.filas[std::size_t(j - 1)].Cumplido
                                                  : QStringLiteral("N");
-        if (texto("DESPACHOART") == QLatin1String("S") || texto("PARTIDAART") == QLatin1String("S"))
+        if (l.texto("DESPACHOART") == QLatin1String("S") ||
+            l.texto("PARTIDAART") == QLatin1String("S"))
             a.vencimientoDespacho = c.vencimientoDespacho;
-        double precio = numero("PRECIO");
-        const QString monedaOrden = texto("MONEDAORDEN");
+        double precio = l.numero("PRECIO");
+        const QString monedaOrden = l.texto("MONEDAORDEN");
         if (c.Extranjera() && monedaOrden == QLatin1String("L"))
             precio = c.cotizacion == 0 ? 0 : precio / c.cotizacion;
         else if (!c.Extranjera() && monedaOrden == QLatin1String("E"))
             precio *= c.cotizacion;
         if (c.congela != QLatin1String("S"))
-            precio = numero(c.Extranjera() ? "PRULTCPAME" : "PRULTCPAML");
+            precio = l.numero(c.Extranjera() ? "PRULTCPAME" : "PRULTCPAML");
         precio = RedondeoDecimales(precio, reglas.decimalesPrecio);
         a.Precio = RedondeoDecimales(precio * (1 + c.actualizacion / 100), reglas.decimalesPrecio);
         if (cnSesion().Talle)
             for (int t = 0; t < ClsOcitems::kTalles; ++t) {
                 const QString n = QString::number(t).rightJustified(2, QLatin1Char('0'));
-                const double recibido = rst.Fields(QStringLiteral("CANTRECT") + n).toDouble();
+                const double recibido = l.rst.Fields(QStringLiteral("CANTRECT") + n).toDouble();
                 a.Talles[std::size_t(t)] = float(RutinasDorsel::RedondeoCantidades(
                     devolucion ? recibido
-                               : rst.Fields(QStringLiteral("CANTPEDT") + n).toDouble() - recibido,
+                               : l.rst.Fields(QStringLiteral("CANTPEDT") + n).toDouble() - recibido,
                     dec));
             }
         if (!automatica && c.Barrada(14)) {
@@ -583,25 +611,9 @@ bool SesionRecepcion::LeoItemsOrden(const Servicios &servicios, const QString &t
             a.Bultos = 0;
             a.Talles.fill(0);
         }
-        if (texto("INTERNOFIJO") == QLatin1String("S")) {
-            a.interno = numero("INTERNOVALOR");
-            if (c.Extranjera())
-                a.interno = c.cotizacion == 0 ? 0
-                                              : RedondeoDecimales(a.interno / c.cotizacion,
-                                                                  reglas.decimalesPrecio);
-        }
-        a.ItemPed = item;
-        a.departamento = texto("DEPARTAMENTO");
-        a.requisicion = texto("NROREQ");
-        a.itemRequisicion = texto("ITEMREQ");
-        a.planilla = texto("PLANILLA");
-        if (DatosGenerales.NMOD == QLatin1String("ZAPU"))
-            a.npi = texto("NPI");
-        if (EntradaItem(j, automatica, servicios) == kAceptar)
-            ++j;
-    }
-    avisoOmitidos(sinImpuesto, titulo);
-    return completa;
+        a.ItemPed = l.texto("ITEM");
+    };
+    return cargoFilas(rst, servicios, titulo, ofrecida, lleno);
 }
 
 bool SesionRecepcion::LeoItemsRecepcion(const Servicios &servicios, const QString &titulo)
@@ -609,7 +621,6 @@ bool SesionRecepcion::LeoItemsRecepcion(const Servicios &servicios, const QStrin
     const Cabecera &c = cabecera;
     if (c.itemsAplicados.trimmed().isEmpty())
         return true;
-    const bool automatica = preguntoAutomatica(c, servicios);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
@@ -623,67 +634,26 @@ bool SesionRecepcion::LeoItemsRecepcion(const Servicios &servicios, const QStrin
         cnSesion().UbicacionCursor, cnSesion());
     if (cnSesion().Fallo())
         return false;
-    QStringList sinImpuesto;
-    int j = items.ultimaFila + 1;
-    bool completa = true;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const auto numero = [&](const char *columna) {
-            return rst.Fields(QLatin1String(columna)).toDouble();
-        };
-        const auto texto = [&](const char *columna) {
-            return rst.Texto(QLatin1String(columna)).trimmed();
-        };
-        if (!LeeImpArt(texto("IMPUESTOSART"))) {
-            sinImpuesto << texto("ITEM") + QStringLiteral(" (") + texto("ARTICULO") + u')';
-            continue;
-        }
-        // A returned voucher of more items than the table stops as the order's load does.
-        if (j >= kFilasItems) {
-            avisoMaximo(titulo);
-            completa = false;
-            break;
-        }
-        FilaRecepcion &a = actual;
-        a = FilaRecepcion{};
-        a.articulo = texto("ARTICULO");
-        a.descripcion = texto("MODIFART") == QLatin1String("S") && !texto("DESCART").isEmpty()
-                            ? texto("DESCART")
-                            : texto("DESCRIPART");
-        a.deposito = texto("REGISTRO");
-        a.DescuentoItem = float(numero("DESCUENTO"));
-        a.Unidades = numero("UNIDADES");
-        a.Bultos = numero("BULTOS");
-        a.presentacion = texto("PRESENTA");
+    const auto lleno = [&](const FilaLeida &l, FilaRecepcion &a) {
+        a.deposito = l.texto("REGISTRO");
+        a.Unidades = l.numero("UNIDADES");
+        a.Bultos = l.numero("BULTOS");
         if (cabecera.despacho.trimmed().isEmpty())
-            cabecera.despacho = texto("DESPACHO");
-        a.Partida = texto("PARTIDA");
-        a.Precio = RedondeoDecimales(numero(c.Extranjera() ? "PRECIOME" : "PRECIOML"),
+            cabecera.despacho = l.texto("DESPACHO");
+        a.Partida = l.texto("PARTIDA");
+        a.Precio = RedondeoDecimales(l.numero(c.Extranjera() ? "PRECIOME" : "PRECIOML"),
                                      reglas.decimalesPrecio);
-        if (texto("INTERNOFIJO") == QLatin1String("S")) {
-            a.interno = numero("INTERNOVALOR");
-            if (c.Extranjera())
-                a.interno = c.cotizacion == 0 ? 0
-                                              : RedondeoDecimales(a.interno / c.cotizacion,
-                                                                  reglas.decimalesPrecio);
-        }
-        if (texto("SERIEART") == QLatin1String("S"))
+        if (l.texto("SERIEART") == QLatin1String("S"))
             a.Series = RutinasDorsel::LeoNumerosSerie(c.contableAplicado, c.codigoAplicado,
-                                                      c.itemsAplicados, c.letra, texto("ITEM"));
+                                                      c.itemsAplicados, c.letra, l.texto("ITEM"));
         if (cnSesion().Talle)
             for (int t = 0; t < ClsOcitems::kTalles; ++t)
-                a.Talles[std::size_t(t)] = float(numero(
-                    QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0')).toLatin1()));
-        a.departamento = texto("DEPARTAMENTO");
-        a.requisicion = texto("NROREQ");
-        a.itemRequisicion = texto("ITEMREQ");
-        a.planilla = texto("PLANILLA");
-        if (DatosGenerales.NMOD == QLatin1String("ZAPU"))
-            a.npi = texto("NPI");
-        if (EntradaItem(j, automatica, servicios) == kAceptar)
-            ++j;
-    }
-    avisoOmitidos(sinImpuesto, titulo);
-    return completa;
+                a.Talles[std::size_t(t)] =
+                    float(l.rst.Fields(QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0')))
+                              .toDouble());
+    };
+    return cargoFilas(
+        rst, servicios, titulo, [](const FilaLeida &) { return true; }, lleno);
 }
 
 std::optional<SerieRepetida> SesionRecepcion::BuscoSerieRepetida() const

@@ -16,6 +16,8 @@
 #include <functional>
 #include <optional>
 
+class Recordset;
+
 // A goods reception apart from its window: the header as accepted, the items in their 400 rows
 // (from the purchase order, from the goods voucher of the supplier voucher a credit note
 // returns, or by hand), the current item that the item dialog and the amounts share, and the
@@ -115,6 +117,9 @@ struct Servicios
     std::function<QString(RegistroItemRecepcion &)> DialogoItem;
 };
 
+// A row of a loader's read, by its columns' names.
+struct FilaLeida;
+
 // Two rows of one article that carry the same serial: the row it was found in again (i) and the
 // row it comes from (j).
 struct SerieRepetida
@@ -186,6 +191,12 @@ public:
     bool SesionDeTexto(const QByteArray &texto);
 
 private:
+    // A loader's rows into the table from the next free row: those `ofrecida` lets through,
+    // with a tax code that has a row, filled by `lleno` and the columns every source shares,
+    // each through the entry operation; the rows past the table's last stop the load (told).
+    bool cargoFilas(Recordset &rst, const Servicios &servicios, const QString &titulo,
+                    const std::function<bool(const FilaLeida &)> &ofrecida,
+                    const std::function<void(const FilaLeida &, FilaRecepcion &)> &lleno);
     Cajas m_cajas{};
     SesionFacturacion::TotalesComprobante m_totales;
 };
