@@ -2,6 +2,7 @@
 
 #include "AsientoRecepcion.h"
 #include "Auditoria.h"
+#include "CabeceraRecepcion.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
@@ -17,14 +18,12 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
-#include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelStock.h"
-#include "TablasFilas.h"
 #include "clsConexion.h"
 
 #include <memory>
@@ -46,24 +45,6 @@ bool rechazo(const QString &texto, const QString &titulo)
     cnRecepcion().MuestroFueraDeTransaccion(
         [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo); }, false);
     return false;
-}
-
-QString ceros(const QString &texto, int largo)
-{
-    return texto.trimmed().rightJustified(largo, QLatin1Char('0'));
-}
-
-// An unapproved order is received only by a user whose stored options of the window leave
-// option 16 open: the super user and a user without a row of options are refused.
-bool recibeNoAprobadas()
-{
-    QString usuario;
-    RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("IR"), PerfilUsuario);
-    if (usuario.trimmed() == QLatin1String("SUPER"))
-        return false;
-    const QString funcion =
-        RutinasPemrin::LeoFuncionTablas(kPrefijoBloqueos + usuario + QStringLiteral("IR"));
-    return !funcion.trimmed().isEmpty() && funcion.mid(17, 1) != QLatin1String("S");
 }
 
 // The order's rows held in key order before anything is written, so that two receptions of one
@@ -88,7 +69,7 @@ bool controloOrden(const SesionRecepcion &s, const QString &titulo)
                        titulo);
     if (!orden.USRANULACION().trimmed().isEmpty())
         return rechazo(QStringLiteral("La Orden de Compra está Anulada"), titulo);
-    if (orden.USRAPROB().trimmed().isEmpty() && !recibeNoAprobadas())
+    if (orden.USRAPROB().trimmed().isEmpty() && !RecibeNoAprobadas())
         return rechazo(QStringLiteral("La Orden de Compra No está Aprobada"), titulo);
     if (c.tipo.tipo != QLatin1String("FP"))
         return true;
@@ -228,9 +209,9 @@ NumerosCtaCte ArmoNumerosCtaCte(const Cabecera &c)
     const QString numero = c.nroReal.trimmed();
     n.propio = numero.isEmpty() || numero == QLatin1String("00000000")
                    ? c.numero
-                   : ceros(c.nroRealS, 4) + ceros(c.nroReal, 8);
+                   : ConCeros(c.nroRealS, 4) + ConCeros(c.nroReal, 8);
     const bool aplicada = !c.aplicacion.trimmed().isEmpty();
-    n.cabeza = aplicada ? ceros(c.aplicacionS, 4) + ceros(c.aplicacion, 8) : n.propio;
+    n.cabeza = aplicada ? ConCeros(c.aplicacionS, 4) + ConCeros(c.aplicacion, 8) : n.propio;
     n.codigoCabeza = aplicada ? c.codigoAplicado : c.codigoMovimiento;
     n.aplicado = aplicada ? n.propio : CtaCteProveedores::kSinAplicar;
     n.codigoAplicado = c.codigoMovimiento;

@@ -200,6 +200,11 @@ void leoLineas(const QJsonArray &a, ArregloLineas &lineas)
 
 } // namespace
 
+QString ConCeros(const QString &texto, int largo)
+{
+    return texto.trimmed().rightJustified(largo, QLatin1Char('0'));
+}
+
 int Cabecera::Signo() const
 {
     if (tipo.mercaderia == QLatin1String("E"))

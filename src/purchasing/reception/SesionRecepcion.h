@@ -28,6 +28,9 @@ inline constexpr int kFilasItems = 400;
 inline constexpr int kLargoSerie = 15;
 inline constexpr int kLargoVencimiento = 10;
 
+// A part of a number (a branch, a number) padded with zeros, as the header leaves it.
+QString ConCeros(const QString &texto, int largo);
+
 // The header: supplier, movement code and its settings, order or application received, dates,
 // currency and the numbers.
 struct Cabecera
@@ -41,6 +44,8 @@ struct Cabecera
     QString codigoMovimiento;
     CtaCteProveedores::TipoComprobante tipo;
     QString diferenciaPrecio = QStringLiteral("N"); // 39
+    QString marcaIva;                               // 49: "B" or blank
+    QString depositoPropuesto;                      // 54-55 for an entry, 56-57 otherwise
     QString sucursal;
     QString ordenS, orden;           // the purchase order received, 4 + 8
     QString aplicacionS, aplicacion; // the supplier voucher applied to, 4 + 8
@@ -49,8 +54,9 @@ struct Cabecera
     double percepcionIvaAplicada = 0; // its PERCIVAML
     QString itemsAplicados;           // NROCOMP of its goods voucher; empty when none
     QDate contable, emision, vencimiento;
-    QString condicion;
+    QString condicion, nombreCondicion;
     bool contado = false; // the condition's cash flag
+    int plazo = 0;        // its longest term, in days
     QString transporte, remitoS, remito, referencia, lugarEntrega, centroCostos;
     double actualizacion = 0; // TXTPMP
     double bonificacion1 = 0, bonificacion2 = 0;
