@@ -4,7 +4,9 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "GrabacionRecepcion.h"
 #include "ImportesProveedor.h"
+#include "ImpresionProveedor.h"
 #include "RutinasDorselCompras.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesNumeros.h"
@@ -106,6 +108,24 @@ void lineasDelModelo(SesionRecepcion &s)
     CtaCteProveedores::AsientoDeItems(s.asiento, c.tipo, modelo, c.monedaOrigen, c.proveedor, true);
 }
 
+// The voucher's total in both currencies, as the entry's check and its sheet take it.
+CtaCteProveedores::ImportesProveedor totalEnAmbas(const SesionRecepcion &s)
+{
+    const Cabecera &c = s.cabecera;
+    CtaCteProveedores::ImportesProveedor importes;
+    const double total = s.Totales()[kCajaTotal];
+    double &ml = importes.ml[CtaCteProveedores::kTotal];
+    double &me = importes.me[CtaCteProveedores::kTotal];
+    if (c.Extranjera()) {
+        ml = RutinasGenerales::RedondeoImportes(total * c.cotizacion);
+        me = total;
+    } else {
+        ml = total;
+        me = c.cotizacion == 0 ? 0 : RutinasGenerales::RedondeoDosDecimales(total / c.cotizacion);
+    }
+    return importes;
+}
+
 } // namespace
 
 bool ConAsiento(const Cabecera &c)
@@ -156,18 +176,21 @@ bool AsientoCheck(SesionRecepcion &s, const QString &titulo)
         return false;
     }
     RutinasDorsel::SaldosImputaciones(s.asiento.lineas, s.asiento.saldoML, s.asiento.saldoME);
-    CtaCteProveedores::ImportesProveedor importes;
-    const double total = s.Totales()[kCajaTotal];
-    double &ml = importes.ml[CtaCteProveedores::kTotal];
-    double &me = importes.me[CtaCteProveedores::kTotal];
-    if (c.Extranjera()) {
-        ml = RutinasGenerales::RedondeoImportes(total * c.cotizacion);
-        me = total;
-    } else {
-        ml = total;
-        me = c.cotizacion == 0 ? 0 : RutinasGenerales::RedondeoDosDecimales(total / c.cotizacion);
-    }
+    const CtaCteProveedores::ImportesProveedor importes = totalEnAmbas(s);
     return CtaCteProveedores::AsientoCheck(s.asiento, c.tipo, importes, titulo);
+}
+
+void AsientoImprime(const SesionRecepcion &s, const QString &titulo)
+{
+    const Cabecera &c = s.cabecera;
+    if (!ConAsiento(c))
+        return;
+    CtaCteProveedores::OpcionesHoja opciones;
+    opciones.formato = QStringLiteral("1");
+    opciones.descripcion = c.tipo.descripcion;
+    opciones.preguntoImpresion = true;
+    CtaCteProveedores::AsientoImprime(ComprobanteDe(s), totalEnAmbas(s), s.asiento, titulo,
+                                      opciones);
 }
 
 } // namespace Recepcion

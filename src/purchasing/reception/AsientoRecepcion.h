@@ -28,4 +28,8 @@ std::optional<int> LineaNueva(const SesionRecepcion &s, const QString &titulo);
 // debits do not make the voucher's total refuse (told, but for the entry not generated).
 bool AsientoCheck(SesionRecepcion &s, const QString &titulo);
 
+// The entry's 79-column sheet on the copy rows "SI141IM11", after asking whether to print it;
+// nothing without those rows or an entry.
+void AsientoImprime(const SesionRecepcion &s, const QString &titulo);
+
 } // namespace Recepcion

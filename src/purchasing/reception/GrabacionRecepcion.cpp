@@ -407,6 +407,55 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
     return GraboCtaCte(s, acumulados, tasasML, tasasME);
 }
 
+CtaCteProveedores::ComprobanteProveedor ComprobanteDe(const SesionRecepcion &s)
+{
+    const Cabecera &c = s.cabecera;
+    const NumerosCtaCte n = ArmoNumerosCtaCte(c);
+    CtaCteProveedores::ComprobanteProveedor v;
+    v.accion =
+        n.aplicado == CtaCteProveedores::kSinAplicar ? QStringLiteral("N") : QStringLiteral("A");
+    v.proveedor = c.proveedor;
+    v.razonSocial = c.razonSocial;
+    v.cuit = c.cuit;
+    v.codigo = c.codigoMovimiento;
+    v.tipo = c.tipo;
+    v.letra = c.letra;
+    v.fiscal = c.fiscal;
+    v.numeroS = n.propio.left(4);
+    v.numero = n.propio.mid(4);
+    v.nroRealS = v.numeroS;
+    v.nroReal = v.numero;
+    // The sheet shows the zero application under the movement code of a voucher applied to none.
+    v.codigoAplicado = n.codigoCabeza;
+    if (n.aplicado != CtaCteProveedores::kSinAplicar)
+        v.aplicado = n.cabeza;
+    v.condicion = c.condicion;
+    v.saldoCero = c.contado;
+    v.contable = c.contable;
+    v.emision = c.emision;
+    v.vencimiento = c.vencimiento;
+    v.vencimientoCAI = c.vencimientoCai;
+    v.referencia = c.referencia;
+    v.monedaOrigen = c.monedaOrigen;
+    v.monedaImpresion = c.monedaImpresion;
+    if (!c.Orden().trimmed().isEmpty()) {
+        v.ordenCompraS = c.ordenS;
+        v.ordenCompra = c.orden;
+    }
+    v.remitoS = c.remitoS;
+    v.remito = c.remito;
+    v.retencionGanancias = c.retencionGanancias;
+    v.operacion = c.operacion;
+    v.clasificacion = c.clasificacion;
+    v.cai = c.cai;
+    v.despacho = c.despacho;
+    v.origen = c.origen;
+    v.aduana = c.aduana;
+    v.fechaDespacho = c.fechaDespacho;
+    v.anioDespacho = c.anioDespacho;
+    return v;
+}
+
 bool GraboCtaCte(const SesionRecepcion &s, const SesionFacturacion::AcumuladosComprobante &a,
                  const ArregloLineas &tasasML, const ArregloLineas &tasasME)
 {
@@ -482,48 +531,7 @@ bool GraboCtaCte(const SesionRecepcion &s, const SesionFacturacion::AcumuladosCo
         RedondeoDecimales(ml[kGravado] + ml[kNoGravado], DatosGenerales.DecimalImporte);
     me[kGravadoGanancias] = RedondeoDecimales(me[kGravado] + me[kNoGravado], 2);
 
-    ComprobanteProveedor v;
-    v.accion =
-        n.aplicado == CtaCteProveedores::kSinAplicar ? QStringLiteral("N") : QStringLiteral("A");
-    v.proveedor = c.proveedor;
-    v.razonSocial = c.razonSocial;
-    v.cuit = c.cuit;
-    v.codigo = c.codigoMovimiento;
-    v.tipo = c.tipo;
-    v.letra = c.letra;
-    v.fiscal = c.fiscal;
-    v.numeroS = n.propio.left(4);
-    v.numero = n.propio.mid(4);
-    v.nroRealS = v.numeroS;
-    v.nroReal = v.numero;
-    if (n.aplicado != CtaCteProveedores::kSinAplicar) {
-        v.aplicado = n.cabeza;
-        v.codigoAplicado = n.codigoCabeza;
-    }
-    v.condicion = c.condicion;
-    v.saldoCero = c.contado;
-    v.contable = c.contable;
-    v.emision = c.emision;
-    v.vencimiento = c.vencimiento;
-    v.vencimientoCAI = c.vencimientoCai;
-    v.referencia = c.referencia;
-    v.monedaOrigen = c.monedaOrigen;
-    v.monedaImpresion = c.monedaImpresion;
-    if (!c.Orden().trimmed().isEmpty()) {
-        v.ordenCompraS = c.ordenS;
-        v.ordenCompra = c.orden;
-    }
-    v.remitoS = c.remitoS;
-    v.remito = c.remito;
-    v.retencionGanancias = c.retencionGanancias;
-    v.operacion = c.operacion;
-    v.clasificacion = c.clasificacion;
-    v.cai = c.cai;
-    v.despacho = c.despacho;
-    v.origen = c.origen;
-    v.aduana = c.aduana;
-    v.fechaDespacho = c.fechaDespacho;
-    v.anioDespacho = c.anioDespacho;
+    const ComprobanteProveedor v = ComprobanteDe(s);
     OpcionesMovimiento opciones;
     opciones.cuentaPrimero = true;
     opciones.comentario = c.comentario;

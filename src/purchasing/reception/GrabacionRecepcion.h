@@ -2,6 +2,7 @@
 
 #include "ComprobantePendiente.h"
 #include "PosteoDocumento.h"
+#include "PosteoProveedor.h"
 #include "SesionRecepcion.h"
 
 #include <QString>
@@ -35,6 +36,8 @@ bool ActualizoItemOrden(const SesionRecepcion &s, const FilaRecepcion &fila, con
 // supplier's open order rows of the article, in supplier, number and item order.
 bool DistribuyoRecepcion(const SesionRecepcion &s, const FilaRecepcion &fila,
                          const QString &titulo);
+// The supplier voucher the reception records, as the supplier movements write and print it.
+CtaCteProveedores::ComprobanteProveedor ComprobanteDe(const SesionRecepcion &s);
 // The supplier's voucher, its rates, perceptions and last purchase, inside the transaction,
 // from the items' amounts in both currencies and their rate lines.
 bool GraboCtaCte(const SesionRecepcion &s, const SesionFacturacion::AcumuladosComprobante &a,
