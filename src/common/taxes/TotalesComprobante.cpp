@@ -138,6 +138,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         reglas.variante == Variante::Mayorista && reglas.lado == QLatin1String("C");
     const bool zobe = mayorista && esInstalacion("ZOBE");
     const bool brasil = esPais("Z");
+    const bool recepcion = reglas.variante == Variante::Recepcion;
     const bool bolivia = esPais("B");
     const bool paraguay = esPais("P");
 
@@ -230,7 +231,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         }
         if (!brasil) {
             item.Total = R(item.Total + R(item.ImpuestoUnitario[i] * U));
-        } else if (i == kLineaPercepcionIva) {
+        } else if (i == kLineaPercepcionIva && !recepcion) {
             totales.BaseLineaCuatro = R(totales.BaseLineaCuatro + item.GravadoLinea[1] * 1.7);
             // A line of no units has no base of its own to carry a line-4 tax.
             item.ImpuestoUnitario[4] =
@@ -285,7 +286,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     // taxes but line 4's are inside the prices): a line of another item stays in the total
     // when this one leaves it blank.
     for (int i = 1; i <= kLineasImpuesto; ++i)
-        if (!brasil || i >= kLineaPercepcionIva)
+        if (!brasil || i >= (recepcion ? kLineaPercepcionIibb : kLineaPercepcionIva))
             totales.TotalRecalculado = R(totales.TotalRecalculado + totales.TotalLinea[i]);
     totales.TotalRecalculado =
         R(totales.TotalRecalculado + totales.SubtotalNeto - totales.TotalBonific +

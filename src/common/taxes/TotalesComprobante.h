@@ -20,8 +20,10 @@ class ClsVendedor;
 namespace SesionFacturacion {
 
 // The two windows that issue a sales voucher one at a time: the wholesale one, which may follow
-// an order or a delivery note, and the counter one, paid at once or on account.
-enum class Variante { Mayorista, Mostrador };
+// an order or a delivery note, and the counter one, paid at once or on account; and the goods
+// reception, which in Brazil keeps every line but the gross-income perceptions inside its
+// prices.
+enum class Variante { Mayorista, Mostrador, Recepcion };
 
 // The five tax lines of a tax row, as the totals panel shows them.
 enum LineaImpuesto : int {

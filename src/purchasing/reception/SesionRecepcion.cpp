@@ -215,6 +215,7 @@ int Cabecera::Signo() const
 SesionRecepcion::SesionRecepcion() : percepciones(0, RutinasDorsel::kColumnasPercepciones)
 {
     reglas.lado = QStringLiteral("P");
+    reglas.variante = SesionFacturacion::Variante::Recepcion;
 }
 
 void SesionRecepcion::LimpioItems()

@@ -138,6 +138,16 @@ TEST_P(SesionRecepcionPrueba, EnBoliviaElPrecioGuardadoConservaSuIva)
     EXPECT_DOUBLE_EQ(s.Totales()[Recepcion::kCajaTotal], 113);
 }
 
+TEST_P(SesionRecepcionPrueba, EnBrasilLosImpuestosQuedanEnElPrecioYElTotalEsElNeto)
+{
+    DatosGenerales.PAIS = QStringLiteral("Z");
+    SesionRecepcion s = sesion();
+    ASSERT_TRUE(s.AgregoItem(linea("A3", 1, 100)));
+    EXPECT_DOUBLE_EQ(s.Totales()[4], 21) << "the line is shown";
+    EXPECT_DOUBLE_EQ(s.Totales()[Recepcion::kCajaPercepcionIva], 3);
+    EXPECT_DOUBLE_EQ(s.Totales()[Recepcion::kCajaTotal], 100);
+}
+
 // The order's rows as the loader offers them: (kind, rows, option 14 barred and manual load)
 // → the rows taken as "article units price".
 TEST_P(SesionRecepcionPrueba, LaCargaDeLaOrdenOfreceLoPendienteSegunElTipo)
