@@ -57,12 +57,7 @@ struct EmpresaRecepciones
         piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
-        const auto fila = [](std::initializer_list<std::pair<int, const char *>> campos) {
-            QString f(100, QLatin1Char(' '));
-            for (const auto &[posicion, texto] : campos)
-                f.replace(posicion - 1, int(qstrlen(texto)), QString::fromLatin1(texto));
-            return f;
-        };
+        const auto fila = FilaDeTablas;
         // The reception code (an invoice with stock entry, cost and price updates and the entry
         // model "M1"), VAT 21 and the model's lines.
         const std::pair<const char *, QString> tablas[] = {
@@ -71,10 +66,7 @@ struct EmpresaRecepciones
             {"SI561M101", fila({{1, "*"}, {16, "D"}, {17, "1"}})},
             {"SI561M102", fila({{1, "1.1.05"}, {16, "D"}, {17, "3"}})},
             {"SI561M103", fila({{1, "/"}, {16, "H"}, {17, "D"}})}};
-        for (const auto &[clave, funcion] : tablas)
-            lista = lista && gestion->Execute(
-                                 QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-                                 {QString::fromLatin1(clave), funcion});
+        lista = lista && GraboFilasTablas(*gestion, tablas);
         lista = lista && gestion->Execute(QStringLiteral(
                              "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUTACML,IMPUTACME) "
                              "VALUES ('0000010','Diez S.A.','30712345671','2.1.01','2.1.01')"));
@@ -360,11 +352,7 @@ int main(int argc, char **argv)
             kItems, g_empresa->base.motor() == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL",
             kRecepciones / (programa / 1000), kRecepciones / (piso / 1000), programa / piso);
     g_empresa.reset();
-    // The program's connections go before the application that their drivers belong to.
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
     benchmark::Shutdown();
     return 0;
 }
