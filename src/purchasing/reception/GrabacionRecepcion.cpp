@@ -43,7 +43,7 @@ clsConexion &cnRecepcion()
 bool rechazo(const QString &texto, const QString &titulo)
 {
     cnRecepcion().MuestroFueraDeTransaccion(
-        [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo); }, false);
+        [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo); });
     return false;
 }
 

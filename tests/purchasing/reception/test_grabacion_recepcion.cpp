@@ -249,6 +249,28 @@ TEST_P(GrabacionRecepcionPrueba, ElComprobanteDelProveedorLlevaSusNumerosSignoYM
     EXPECT_EQ(e[5], QStringLiteral("000100000002 DV -1"));
 }
 
+// The VAT perception the totals dropped under its minimum is not charged on the supplier's
+// voucher either; one over it is.
+TEST_P(GrabacionRecepcionPrueba, ElComprobanteDelProveedorLlevaLaPercepcionQueQuedoEnElTotal)
+{
+    for (const double minimo : {3.0, 2.99}) {
+        SCOPED_TRACE(minimo);
+        DatosGenerales.MinimoPerc = minimo;
+        for (const char *tabla :
+             {"CTAPRO", "CTAPROCOMP", "CTAPROTASAS", "ITCABEZA", "ITITEMS", "STOCK"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        SesionRecepcion s = sesion();
+        s.cabecera.generaCtaCte = true;
+        ASSERT_TRUE(s.AgregoItem(linea("A3", 1, 100)));
+        ASSERT_EQ(posteo(s), Fin::Registrado);
+        const double percepcion = minimo == 3.0 ? 0 : 3;
+        EXPECT_EQ(columna(QStringLiteral("SELECT CAST(ROUND(PERCIVAML * 100) AS INTEGER) || ' ' || "
+                                         "CAST(ROUND(TOTALML * 100) AS INTEGER) FROM CTAPROCOMP")),
+                  QStringList{
+                      QStringLiteral("%1 %2").arg(percepcion * 100).arg((121 + percepcion) * 100)});
+    }
+}
+
 // What changed elsewhere since the reception was loaded → its refusal; nothing is written and
 // the session stays as it was.
 TEST_P(GrabacionRecepcionPrueba, LoQueCambioEnOtroPuestoRechazaLaRecepcionSinEscribirNada)
