@@ -7,6 +7,10 @@
 #include "RutinasBaseDatos.h"
 
 #include <QString>
+#include <QVariantList>
+
+#include <initializer_list>
+#include <utility>
 
 // The program's two connections on the case's database, opened, with every registered table
 // created and the base ini's settings taken from the engine, transactions on; false, with the
@@ -30,4 +34,32 @@ inline bool AbroEmpresaDelMotor(BaseDePrueba &base, QString &error)
     RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
     RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
     return true;
+}
+
+// A FUNCION of the coded table: 100 blanks with each text written from its position (from 1).
+inline QString FilaDeTablas(std::initializer_list<std::pair<int, const char *>> campos)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        f.replace(posicion - 1, int(qstrlen(texto)), QString::fromLatin1(texto));
+    return f;
+}
+
+// The coded rows (key and FUNCION) written on the connection; false at the first that fails.
+template <class Filas> bool GraboFilasTablas(clsConexion &cn, const Filas &filas)
+{
+    for (const auto &[clave, funcion] : filas)
+        if (!cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                        QVariantList{QString::fromLatin1(clave), funcion}))
+            return false;
+    return true;
+}
+
+// The program's connections closed, before the application their drivers belong to ends.
+inline void CierroConexionesDelPrograma()
+{
+    ConexionGestion.reset();
+    ConexionGestionData.reset();
+    ConexionContabilidad.reset();
+    ConexionContabilidadData.reset();
 }

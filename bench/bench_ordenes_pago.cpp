@@ -53,12 +53,7 @@ struct EmpresaOrdenes
         piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
-        const auto fila = [](std::initializer_list<std::pair<int, const char *>> campos) {
-            QString f(100, QLatin1Char(' '));
-            for (const auto &[posicion, texto] : campos)
-                f.replace(posicion - 1, int(qstrlen(texto)), QString::fromLatin1(texto));
-            return f;
-        };
+        const auto fila = FilaDeTablas;
         // The order's code posting account and funds, its funds accounts (cash 3, income tax
         // 11), the counters of branch 0002 (and the baseline's of branch 0009), the code's
         // currencies row.
@@ -71,10 +66,7 @@ struct EmpresaOrdenes
             {"SI091OP0009", QStringLiteral("00000000")},
             {"SI091RG0009", QStringLiteral("00000000")},
             {"SI581POPMM", QString()}};
-        for (const auto &[clave, funcion] : tablas)
-            lista = lista && gestion->Execute(
-                                 QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-                                 {QString::fromLatin1(clave), funcion});
+        lista = lista && GraboFilasTablas(*gestion, tablas);
         lista = lista &&
                 gestion->Execute(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) "
                                                 "VALUES ('0000010','Diez S.A.','30712345671')"));
@@ -318,11 +310,7 @@ int main(int argc, char **argv)
                                                                             : "PostgreSQL",
                     kOrdenes / (programa / 1000), kOrdenes / (piso / 1000), programa / piso);
     g_empresaOrdenes.reset();
-    // The program's connections go before the application that their drivers belong to.
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
     benchmark::Shutdown();
     return 0;
 }

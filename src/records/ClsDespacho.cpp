@@ -18,7 +18,7 @@ std::vector<Campo> camposDespacho()
             {QStringLiteral("FECHAVTO"), T::Fecha},
             {QStringLiteral("FECENTRADA"), T::Fecha},
             {QStringLiteral("COMENTRADA"), T::Texto, 12},
-            {QStringLiteral("PROVEEDOR"), T::Texto, 6},
+            {QStringLiteral("PROVEEDOR"), T::Texto, 7},
             {QStringLiteral("RAZSOCPROV"), T::Texto, 60},
             {QStringLiteral("OBSER"), T::Texto, 60},
             {QStringLiteral("FECHADESP"), T::Fecha},

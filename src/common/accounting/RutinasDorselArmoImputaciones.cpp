@@ -3,6 +3,7 @@
 #include "ApoyoRutinas.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
@@ -152,9 +153,12 @@ QStringList filasModelo(const QString &modelo)
 {
     QStringList filas;
     Recordset rst;
+    // The model's code stands for itself in the pattern, whatever marks it holds.
     RutinasBaseDatos::AbroRecordset(
-        rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
-        {QString(QStringLiteral("SI561") + modelo + Gestion().WildCard)}, 3, 3, Gestion());
+        rst,
+        QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ?") +
+            QLatin1String(Dialecto::kEscapeLike) + QStringLiteral(" ORDER BY CLAVE"),
+        {Dialecto::PrefijoLike(QStringLiteral("SI561") + modelo)}, 3, 3, Gestion());
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
         filas << rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
     return filas;
@@ -701,7 +705,7 @@ void redondeoCasillas(CasillasModelo &importes)
 
 void aplicoFilasProveedor(Asiento &asiento, TablaImputaciones &tabla, const QStringList &filas,
                           const QString &signo, const CuentasFilaProveedor &cuentas,
-                          const CasillasModelo &importes, bool omitoCeros)
+                          const CasillasModelo &importes, bool omitoCeros, bool juntoTodas = false)
 {
     const bool lodo = instalacion() == QLatin1String("LODO");
     for (const QString &funcion : filas) {
@@ -728,7 +732,7 @@ void aplicoFilasProveedor(Asiento &asiento, TablaImputaciones &tabla, const QStr
         const double ml = ApoyoRutinas::RedondeoML(importes[0][std::size_t(n)] * porcentaje);
         const double me = RedondeoDosDecimales(importes[1][std::size_t(n)] * porcentaje);
         if (ml != 0 || me != 0 || !omitoCeros)
-            asiento.agrego(Asiento::clave(cuenta, lado), ml, me, porcentaje == 1);
+            asiento.agrego(Asiento::clave(cuenta, lado), ml, me, juntoTodas || porcentaje == 1);
         if (lodo && asiento.siguiente() > asiento.primera()) {
             const QString ultima = tabla[asiento.siguiente() - 1][Cuenta].trimmed();
             if (CuentaNoImputableLodo(ultima))
@@ -765,7 +769,7 @@ void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
 
 void ArmoImputacionesItems(const QString &modelo, const QString &signo, TablaImputaciones &tabla,
                            std::vector<ItemModelo> &items, bool omitoCeros, const QString &moneda,
-                           const CuentasTercero &proveedor)
+                           const CuentasTercero &proveedor, bool juntoTodas)
 {
     Asiento asiento(tabla, 0);
     const QStringList filas = filasModelo(modelo);
@@ -774,7 +778,7 @@ void ArmoImputacionesItems(const QString &modelo, const QString &signo, TablaImp
         redondeoCasillas(item.importes);
         aplicoFilasProveedor(asiento, tabla, filas, signo,
                              {item.compra, item.costoVenta, proveedor.propia[m]}, item.importes,
-                             omitoCeros);
+                             omitoCeros, juntoTodas);
     }
     AjustoRedondeoImputaciones(tabla);
 }

@@ -65,9 +65,10 @@ struct ItemModelo
     CasillasModelo importes{};
 };
 // The model applied item by item (rows from 0): the lines of equal account, centre, area and
-// side at 100 % merged across items, then the rounding absorbed.
+// side at 100 % merged across items (with juntoTodas, whatever their percentage), then the
+// rounding absorbed.
 void ArmoImputacionesItems(const QString &modelo, const QString &signo, TablaImputaciones &tabla,
                            std::vector<ItemModelo> &items, bool omitoCeros, const QString &moneda,
-                           const CuentasTercero &proveedor);
+                           const CuentasTercero &proveedor, bool juntoTodas = false);
 
 } // namespace RutinasDorsel

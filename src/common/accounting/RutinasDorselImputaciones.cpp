@@ -29,6 +29,26 @@ double numeroCelda(const QString &texto)
 
 } // namespace
 
+void SaldosImputaciones(const ArregloLineas &lineas, double &saldoLocal, double &saldoExtranjero)
+{
+    saldoLocal = 0;
+    saldoExtranjero = 0;
+    for (int f = 0; f < lineas.Filas(); ++f) {
+        if (lineas.Vacia(f))
+            continue;
+        const bool debe =
+            lineas.Columnas() > Imputacion::DH && lineas(f, Imputacion::DH) == QLatin1String("D");
+        const double signo = debe ? 1.0 : -1.0;
+        const auto celda = [&](int c) {
+            return c < lineas.Columnas() ? RutinasGenerales::ConviertoNumero(lineas(f, c)) : 0.0;
+        };
+        saldoLocal =
+            RutinasGenerales::RedondeoImportes(saldoLocal + signo * celda(Imputacion::ImporteML));
+        saldoExtranjero = RutinasGenerales::RedondeoDosDecimales(
+            saldoExtranjero + signo * celda(Imputacion::ImporteME));
+    }
+}
+
 bool CuentaNoImputableLodo(const QString &cuenta)
 {
     if (DatosGenerales.NMOD.trimmed() != QLatin1String("LODO") ||

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArregloLineas.h"
+
 #include <QString>
 
 #include <array>
@@ -31,6 +33,10 @@ using TablaImputaciones = std::array<std::array<QString, Imputacion::kCeldas>, I
 // Whether the accounting database marks the account not postable, in installation LODO with
 // the chart of accounts there; false everywhere else.
 bool CuentaNoImputableLodo(const QString &cuenta);
+
+// Debits minus credits of the lines of an entry (rows of the table's cells), in local currency
+// at the company's amount decimals and in foreign currency at two.
+void SaldosImputaciones(const ArregloLineas &lineas, double &saldoLocal, double &saldoExtranjero);
 
 // Loads the stored lines of the voucher, marking those whose codes are not valid; the rows
 // beyond the table's last are not loaded (after saying so).

@@ -59,8 +59,10 @@ double RecorridoImpuestos::Redondeo(Moneda moneda, double valor)
 
 double RecorridoImpuestos::AOtraMoneda(Moneda destino, double valor, double cotizacion)
 {
-    return destino == Moneda::Extranjera ? RedondeoDosDecimales(valor / cotizacion)
-                                         : RedondeoImportes(valor * cotizacion);
+    // Without a rate the foreign amount is 0, never a division by zero.
+    if (destino == Moneda::Extranjera)
+        return cotizacion == 0 ? 0 : RedondeoDosDecimales(valor / cotizacion);
+    return RedondeoImportes(valor * cotizacion);
 }
 
 bool RecorridoImpuestos::PercepcionIvaSobreMinimo(double percepcionLocal, bool segundoMinimo)

@@ -1,6 +1,7 @@
 #include "TotalesComprobante.h"
 
 #include "ClsArticulo.h"
+#include "ClsItitems.h"
 #include "ClsVendedor.h"
 #include "DatosGenerales.h"
 #include "NumerosYParametros.h"
@@ -137,6 +138,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         reglas.variante == Variante::Mayorista && reglas.lado == QLatin1String("C");
     const bool zobe = mayorista && esInstalacion("ZOBE");
     const bool servicios = reglas.variante == Variante::Servicios;
+    const bool recepcion = reglas.variante == Variante::Recepcion;
     // A service's concept carries its taxes in its own lines in Brazil too: only the
     // commission's base keeps the country's rule.
     const bool brasilComision = esPais("Z");
@@ -238,7 +240,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         }
         if (!brasil) {
             item.Total = R(item.Total + R(item.ImpuestoUnitario[i] * U));
-        } else if (i == kLineaPercepcionIva) {
+        } else if (i == kLineaPercepcionIva && !recepcion) {
             totales.BaseLineaCuatro = R(totales.BaseLineaCuatro + item.GravadoLinea[1] * 1.7);
             // A line of no units has no base of its own to carry a line-4 tax.
             item.ImpuestoUnitario[4] =
@@ -295,10 +297,11 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     // taxes but line 4's are inside the prices): a line of another item stays in the total
     // when this one leaves it blank.
     for (int i = 1; i <= kLineasImpuesto; ++i)
-        if (!brasil || i >= kLineaPercepcionIva)
+        if (!brasil || i >= (recepcion ? kLineaPercepcionIibb : kLineaPercepcionIva))
             totales.TotalRecalculado = R(totales.TotalRecalculado + totales.TotalLinea[i]);
-    totales.TotalRecalculado = R(totales.TotalRecalculado + totales.SubtotalNeto -
-                                 totales.TotalBonific + totales.TotalRecFin);
+    totales.TotalRecalculado =
+        R(totales.TotalRecalculado + totales.SubtotalNeto - totales.TotalBonific +
+          totales.TotalRecFin + reglas.percepcionAduana);
     item.PrecioNeto = R.Precio(netoPrecioIm + m);
     P *= g;
     totales.TotalPercIva = R(totales.TotalPercIva + item.ImpuestoUnitario[4] * U);
@@ -436,10 +439,14 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
     };
     const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
     if (!reglas.monedaExtranjera) {
-        item.PrecioME =
-            RutinasDorsel::RedondeoPreciosME(item.Precio / reglas.cotizacion, decimales);
-        item.PrecioImME =
-            RutinasDorsel::RedondeoPreciosME(item.PrecioIm / reglas.cotizacion, decimales);
+        // Without a rate there is no foreign price, never a division by zero.
+        const auto precioME = [&](double precio) {
+            return reglas.cotizacion == 0
+                       ? 0.0
+                       : RutinasDorsel::RedondeoPreciosME(precio / reglas.cotizacion, decimales);
+        };
+        item.PrecioME = precioME(item.Precio);
+        item.PrecioImME = precioME(item.PrecioIm);
         for (std::size_t i = 0; i < std::size(propios); ++i)
             *gemelos[i] = aOtraMoneda(Moneda::Extranjera, *propios[i]);
         desgloso(item.TotalME, item.GravT1ME, item.NoGravT1ME, item.IvaT1ME, item.IvaNoIT1ME,
@@ -489,6 +496,27 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
     suma(a.RecargoFinancieroME, item.RecFinME, false);
 }
 
+void ImportesEnItem(const ItemActual &item, ClsItitems &it)
+{
+    const std::pair<const char *, double> importes[] = {
+        {"PRECIOML", item.Precio},       {"PRECIOIMML", item.PrecioIm},
+        {"TOTALML", item.Total},         {"GRAVT1ML", item.GravT1},
+        {"NOGRAVT1ML", item.NoGravT1},   {"IVAT1ML", item.IvaT1},
+        {"IVANOIT1ML", item.IvaNoIT1},   {"BONIFICML", item.Bonific},
+        {"COMISIONML", item.Comision},   {"PERCIBML", item.PercIb},
+        {"PERCIVAML", item.PercIva},     {"IMPINTML", item.ImpInt},
+        {"DESCARTML", item.DescArt},     {"RECFINML", item.RecFin},
+        {"PRECIOME", item.PrecioME},     {"PRECIOIMME", item.PrecioImME},
+        {"TOTALME", item.TotalME},       {"GRAVT1ME", item.GravT1ME},
+        {"NOGRAVT1ME", item.NoGravT1ME}, {"IVAT1ME", item.IvaT1ME},
+        {"IVANOIT1ME", item.IvaNoIT1ME}, {"BONIFICME", item.BonificME},
+        {"COMISIONME", item.ComisionME}, {"PERCIBME", item.PercIbME},
+        {"PERCIVAME", item.PercIvaME},   {"IMPINTME", item.ImpIntME},
+        {"DESCARTME", item.DescArtME},   {"RECFINME", item.RecFinME}};
+    for (const auto &[columna, importe] : importes)
+        it.setImporte(QLatin1String(columna), importe);
+}
+
 bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,
                ImpuestosComprobante &impuestos, const QString &lado)
 {
@@ -502,8 +530,8 @@ bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,
         return false;
     impuestos.letras = nombres;
     impuestos.tasas = factores;
-    RutinasDorsel::AjustoImpuestosArticulo(DatosGenerales.PAIS, lado,
-                                           impuestos.letras, impuestos.tasas);
+    RutinasDorsel::AjustoImpuestosArticulo(DatosGenerales.PAIS, lado, impuestos.letras,
+                                           impuestos.tasas);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 
 class ClsArticulo;
+class ClsItitems;
 class ClsVendedor;
 
 // The lines of a voucher with items and the totals they add up to, apart from the window: the
@@ -20,11 +21,13 @@ namespace SesionFacturacion {
 
 // The two windows that issue a sales voucher one at a time: the wholesale one, which may follow
 // an order or a delivery note, and the counter one, paid at once or on account; the batch run,
-// which invoices pending orders or delivery notes with no window per voucher; and the run that
+// which invoices pending orders or delivery notes with no window per voucher; the run that
 // invoices the service contracts, whose concept lines stand in the place of the articles (one
 // unit at the line's amount, the seller's own commission rate, Uruguay's non-registered share
-// always in the VAT base, and no Brazilian line rules but the commission's).
-enum class Variante { Mayorista, Mostrador, Batch, Servicios };
+// always in the VAT base, and no Brazilian line rules but the commission's); and the goods
+// reception, which in Brazil keeps every line but the gross-income perceptions inside its
+// prices.
+enum class Variante { Mayorista, Mostrador, Batch, Servicios, Recepcion };
 
 // The five tax lines of a tax row, as the totals panel shows them.
 enum LineaImpuesto : int {
@@ -154,6 +157,9 @@ struct ReglasComprobante
     QString impuestoCliente;     // the customer's tax class
     QString nombreMonedaLocal;
     QString nombreMonedaExtranjera;
+    // The customs VAT perception a goods reception's header carries: part of every total the
+    // pass gives, never of a line.
+    double percepcionAduana = 0;
 };
 
 // The tax rows of the voucher: slot 1 the internal row, slot 2 the customer's, slot 3 the
@@ -233,6 +239,10 @@ struct AcumuladosComprobante
 void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
                         AcumuladosComprobante &acumulados, ArregloLineas &tasasML,
                         ArregloLineas &tasasME);
+
+// The item's amounts in both currencies (prices, total, bases, taxes, discounts, surcharge,
+// commission) into the goods-voucher item columns of their names.
+void ImportesEnItem(const ItemActual &item, ClsItitems &it);
 
 // Loads the article's tax row (its tax code, with the party's province in Brazil; no message
 // when it has none) into slot 3, adjusted to the side's class ("C" a sale, "P" a purchase).

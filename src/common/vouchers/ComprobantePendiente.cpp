@@ -79,6 +79,7 @@ const QString ComprobantePendiente::ValeProduccion = QStringLiteral("VP");
 const QString ComprobantePendiente::Proveedores = QStringLiteral("CP");
 const QString ComprobantePendiente::OrdenPago = QStringLiteral("OP");
 const QString ComprobantePendiente::Servicios = QStringLiteral("SV");
+const QString ComprobantePendiente::Recepcion = QStringLiteral("IR");
 
 // The row held in the database for as long as its object lives.
 class ComprobantePendiente::Reserva final

@@ -41,6 +41,7 @@ public:
     static const QString Proveedores;     // "CP": the supplier movements window's vouchers
     static const QString OrdenPago;       // "OP": definitive payment orders
     static const QString Servicios;       // "SV": the services invoicing run's vouchers
+    static const QString Recepcion;       // "IR": goods receptions
 
     // What a row holds: the numbering row and slot the number came from (to give it back), the
     // voucher's number, code and letter, the state the voucher reached (a letter of the

@@ -187,12 +187,19 @@ void AsientoSugiereItems(AsientoProveedor &asiento, const TipoComprobante &tipo,
         }
         modelo.push_back(std::move(m));
     }
+    AsientoDeItems(asiento, tipo, modelo, importes.monedaOrigen, datos.proveedor);
+}
+
+void AsientoDeItems(AsientoProveedor &asiento, const TipoComprobante &tipo,
+                    std::vector<RutinasDorsel::ItemModelo> &items, const QString &moneda,
+                    const QString &proveedor, bool juntoTodas)
+{
     TablaImputaciones tabla{};
-    RutinasDorsel::ArmoImputacionesItems(tipo.modeloAsiento,
-                                         tipo.signo < 0 ? QStringLiteral("-") : QStringLiteral("+"),
-                                         tabla, modelo, asiento.parcial, importes.monedaOrigen,
-                                         RutinasDorsel::CuentasDeProveedor(datos.proveedor));
+    RutinasDorsel::ArmoImputacionesItems(
+        tipo.modeloAsiento, tipo.signo < 0 ? QStringLiteral("-") : QStringLiteral("+"), tabla,
+        items, asiento.parcial, moneda, RutinasDorsel::CuentasDeProveedor(proveedor), juntoTodas);
     lineasDeTabla(tabla, asiento.lineas);
+    RutinasDorsel::SaldosImputaciones(asiento.lineas, asiento.saldoML, asiento.saldoME);
     asiento.sugerido = true;
 }
 

@@ -60,6 +60,14 @@ void AsientoSugiereItems(AsientoProveedor &asiento, const TipoComprobante &tipo,
                          const ImportesProveedor &importes, const std::vector<ItemRecibido> &items,
                          const DatosAsiento &datos);
 
+// The model of the voucher code applied to the items given (rows from 0, equal lines at 100 %
+// merged, or every equal line with juntoTodas, the rounding absorbed), with the supplier's
+// accounts, in the voucher's currency ("L", "E"); the lines stand as the suggestion, their
+// balances totalled.
+void AsientoDeItems(AsientoProveedor &asiento, const TipoComprobante &tipo,
+                    std::vector<RutinasDorsel::ItemModelo> &items, const QString &moneda,
+                    const QString &proveedor, bool juntoTodas = false);
+
 // The stored lines of the voucher; they stand as the suggestion.
 void AsientoLee(AsientoProveedor &asiento, const QString &proveedor, const QString &nroInterno,
                 const QString &codigo);

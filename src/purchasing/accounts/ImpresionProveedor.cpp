@@ -577,18 +577,24 @@ void Impresion(const ComprobanteProveedor &c, const ImportesProveedor &importes,
 }
 
 void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &importes,
-                    const AsientoProveedor &asiento, const QString &titulo)
+                    const AsientoProveedor &asiento, const QString &titulo,
+                    const OpcionesHoja &opciones)
 {
-    const QString formato = c.tipo.formato.trimmed();
+    const QString formato =
+        (opciones.formato.isEmpty() ? c.tipo.formato : opciones.formato).trimmed();
     if (formato.isEmpty() ||
         !RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("IM"), formato))
         return;
-    if (!preguntoReimpresion(c, titulo))
+    if (opciones.preguntoImpresion
+            ? Dialogos::MsgBox(QStringLiteral("Desea Imprimir el Asiento ?"),
+                               Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                               Dialogos::Respuesta::No) != Dialogos::Respuesta::Si
+            : !preguntoReimpresion(c, titulo))
         return;
     // The sheet's copies are read for the non-"B" letter, whatever their print flag.
     for (const CopiaProveedor &fila :
          copiasProveedor(QStringLiteral("SI141IM") + formato + QLatin1Char('1'), true,
-                         QStringLiteral("A"), QString(), true)) {
+                         QStringLiteral("A"), opciones.descripcion, true)) {
         RegistroListado r;
         if (!abroSalidaProveedor(r, fila))
             return;

@@ -23,10 +23,21 @@ QStringList LineasLeyenda(const QString &concepto);
 void Impresion(const ComprobanteProveedor &c, const ImportesProveedor &importes,
                const QString &titulo);
 
+// How a sheet printed for another document departs from a voucher's own: a goods reception
+// prints on the copy rows of its fixed format, names a copy without a name by its movement
+// code's description and asks first whether to print it at all.
+struct OpcionesHoja
+{
+    QString formato;     // empty: the voucher type's
+    QString descripcion; // the name of a copy row without one
+    bool preguntoImpresion = false;
+};
+
 // The imputation entry sheet on the copy rows of kind "IM" of the print format, carried over
 // from page to page with a "TRANSPORTE" line; the same conditions as the voucher.
 void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &importes,
-                    const AsientoProveedor &asiento, const QString &titulo);
+                    const AsientoProveedor &asiento, const QString &titulo,
+                    const OpcionesHoja &opciones = {});
 
 // Whether a voucher of the type prints anything: a print format with copy rows for the voucher,
 // or for its entry sheet when its type posts the entry.

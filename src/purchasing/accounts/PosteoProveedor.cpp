@@ -635,7 +635,8 @@ bool ConfirmoRecepciones(const ComprobanteProveedor &c, const std::vector<ItemRe
         titulo);
 }
 
-bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes)
+bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes,
+                     const OpcionesMovimiento &opciones)
 {
     clsConexion &cn = cnPosteo();
     const QString interno = c.Interno();
@@ -715,8 +716,13 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
         k.setXFILLER(*xfiller);
     if (DatosGenerales.NMOD == QLatin1String("YELB"))
         k.setFECDEVENG(c.devengamiento);
+    if (opciones.comentario)
+        k.setPropiedad(QStringLiteral("COMENTARIO"), *opciones.comentario);
     const QString opcion = c.Nuevo() ? QStringLiteral("I") : QStringLiteral("U");
-    if (!k.Grabar(opcion) || (notaPedido && !ActualizoSaldoNotaPedido(k, false)))
+    const auto graboComprobante = [&] {
+        return k.Grabar(opcion) && (!notaPedido || ActualizoSaldoNotaPedido(k, false));
+    };
+    if (!opciones.cuentaPrimero && !graboComprobante())
         return false;
 
     ClsCtapro l;
@@ -762,7 +768,7 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     l.setMONEDAORIG(c.monedaOrigen);
     l.setXFILLER(k.XFILLER());
     const QString diferencias = c.Nuevo() ? QString() : l.Diferencias();
-    if (!l.Grabar(opcion))
+    if (!l.Grabar(opcion) || (opciones.cuentaPrimero && !graboComprobante()))
         return false;
     if (!RutinasDorsel::GraboTasasComprobante(QStringLiteral("P"), c.proveedor, interno, c.codigo,
                                               importes.tasasML, importes.tasasME, QString()) ||
@@ -771,9 +777,9 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
         return false;
     const QString clave =
         l.Proveedor() + l.Cabeza() + l.CODCABEZA() + l.APLICADO() + l.CODAPLICAD();
-    if (!RutinasSarvel::GraboAuditoria(QStringLiteral("CP"),
-                                       c.Nuevo() ? QStringLiteral("N") : c.accion, clave,
-                                       diferencias, QStringLiteral("CTAPRO")))
+    if (opciones.auditoria && !RutinasSarvel::GraboAuditoria(
+                                  QStringLiteral("CP"), c.Nuevo() ? QStringLiteral("N") : c.accion,
+                                  clave, diferencias, QStringLiteral("CTAPRO")))
         return false;
     if (c.accion == QLatin1String("A") && c.tipo.tipo == QLatin1String("OP") && aplicado) {
         int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;

@@ -142,10 +142,21 @@ struct DialogosPosteo
     std::function<void(ComprobanteProveedor &c)> PidoOcasional;
 };
 
+// How a voucher that another document records differs from one entered here: a goods
+// reception writes the ledger row before the voucher row, gives the voucher the goods voucher's
+// comment and keeps its own audit row instead of this one.
+struct OpcionesMovimiento
+{
+    bool cuentaPrimero = false;
+    std::optional<QString> comentario;
+    bool auditoria = true;
+};
+
 // The voucher's rows inside the caller's transaction: CTAPROCOMP, its CTAPRO head or
 // application row, the rates, the perceptions, the audit row, the exchange note of an applied
 // payment. False at the first failure.
-bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes);
+bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes,
+                     const OpcionesMovimiento &opciones = {});
 
 // Installation ZALK: the order note the voucher names (its XFILLER) takes the voucher's net
 // amount in its origin currency off its balance, or gives it back (`devuelvo`).

@@ -410,25 +410,12 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
     const FilaItem &guardada = l.FilasItems[std::size_t(fila)];
     for (int t = 0; t < ClsItitems::kTalles; ++t)
         it.setCANTALLE(t, double(guardada.Talles[std::size_t(t)]));
-    const std::pair<const char *, double> importes[] = {
-        {"PRECIOML", item.Precio},        {"PRECIOIMML", item.PrecioIm},
-        {"TOTALML", item.Total},          {"GRAVT1ML", item.GravT1},
-        {"NOGRAVT1ML", item.NoGravT1},    {"IVAT1ML", item.IvaT1},
-        {"IVANOIT1ML", item.IvaNoIT1},    {"BONIFICML", item.Bonific},
-        {"COMISIONML", item.Comision},    {"PERCIBML", item.PercIb},
-        {"PERCIVAML", item.PercIva},      {"IMPINTML", item.ImpInt},
-        {"DESCARTML", item.DescArt},      {"RECFINML", item.RecFin},
-        {"PRECIOME", item.PrecioME},      {"PRECIOIMME", item.PrecioImME},
-        {"TOTALME", item.TotalME},        {"GRAVT1ME", item.GravT1ME},
-        {"NOGRAVT1ME", item.NoGravT1ME},  {"IVAT1ME", item.IvaT1ME},
-        {"IVANOIT1ME", item.IvaNoIT1ME},  {"BONIFICME", item.BonificME},
-        {"COMISIONME", item.ComisionME},  {"PERCIBME", item.PercIbME},
-        {"PERCIVAME", item.PercIvaME},    {"IMPINTME", item.ImpIntME},
-        {"DESCARTME", item.DescArtME},    {"RECFINME", item.RecFinME},
+    ImportesEnItem(item, it);
+    const std::pair<const char *, double> costos[] = {
         {"PPPML", articulo.PPPML()},      {"PPPME", articulo.PPPME()},
         {"PUCML", articulo.PRULTCPAML()}, {"PUCME", articulo.PRULTCPAME()},
         {"PRECVTAML", precioVentaML},     {"PRECVTAME", precioVentaME}};
-    for (const auto &[columna, importe] : importes)
+    for (const auto &[columna, importe] : costos)
         it.setImporte(QLatin1String(columna), importe);
     for (const char *codigo : {"TEZV", "ZOBE", "ZEBS", "FUGG", "POGS"})
         if (instalacionDelPosteo(codigo))

@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
+#include "RutinasDorselImputaciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesNumeros.h"
@@ -75,19 +76,7 @@ void TotalizoRetenciones(Grilla &grilla, const ArregloLineas &arreglo)
 void TotalizoImputaciones(Grilla &grilla, const ArregloLineas &arreglo, double &saldoLocal,
                           double &saldoExtranjero)
 {
-    const auto d = decimales();
-    saldoLocal = 0;
-    saldoExtranjero = 0;
-    for (int f = 0; f < arreglo.Filas(); ++f) {
-        if (arreglo.Vacia(f))
-            continue;
-        const bool debe = arreglo.Columnas() > 4 && arreglo(f, 4) == QLatin1String("D");
-        const double signo = debe ? 1.0 : -1.0;
-        saldoLocal =
-            RutinasGenerales::RedondeoImportes(saldoLocal + signo * celda(arreglo, f, 5), d);
-        saldoExtranjero =
-            RutinasGenerales::RedondeoDosDecimales(saldoExtranjero + signo * celda(arreglo, f, 6));
-    }
+    SaldosImputaciones(arreglo, saldoLocal, saldoExtranjero);
     grilla.PongoPie(5, FormateoPatron(saldoLocal, DatosGenerales.FormatoImportes));
     grilla.PongoPie(6, FormateoPatron(saldoExtranjero, DatosGenerales.FormatoImportes2));
     grilla.PongoRotulo(1, QStringLiteral("Saldo del Asiento"));

@@ -1,0 +1,192 @@
+// What a reception's header reads, on each engine: the order received (cancelled, approved for
+// whom, received whole, its frozen rate), the supplier voucher a credit note is applied to and
+// the goods voucher recorded with it, and the movement code's settings.
+
+#include "CabeceraRecepcion.h"
+#include "PerfilUsuario.h"
+#include "RecepcionDePrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PruebasRecepcion;
+
+class CabeceraRecepcionPrueba : public RecepcionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        RecepcionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_perfil = PerfilUsuario;
+    }
+    void TearDown() override
+    {
+        PerfilUsuario = m_perfil;
+        RecepcionDePrueba::TearDown();
+    }
+
+private:
+    QString m_perfil;
+};
+
+// (the order's state, the user and the row of options, the kind) → accepted, or the message.
+TEST_P(CabeceraRecepcionPrueba, LaOrdenSeRechazaAnuladaSinAprobarOCumplidaSegunElUsuario)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *cambio;
+        const char *usuario;
+        const char *opcion16; // nullptr: no stored row
+        const char *codigo;
+        const char *mensaje; // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {"anulada, aun con la opción abierta", "UPDATE OCCABEZA SET USRANULACION = 'X'", "COMPRAS",
+         "N", "RC", "La Orden de Compra está Anulada"},
+        {"sin aprobar y sin fila de opciones", "UPDATE OCCABEZA SET USRAPROB = ''", "COMPRAS",
+         nullptr, "RC", "La Orden de Compra No está Aprobada"},
+        {"sin aprobar para SUPER", "UPDATE OCCABEZA SET USRAPROB = ''", "SUPER", nullptr, "RC",
+         "La Orden de Compra No está Aprobada"},
+        {"sin aprobar con la opción 16 abierta", "UPDATE OCCABEZA SET USRAPROB = ''", "COMPRAS",
+         "N", "RC", nullptr},
+        {"sin aprobar con la opción 16 vedada", "UPDATE OCCABEZA SET USRAPROB = ''", "COMPRAS", "S",
+         "RC", "La Orden de Compra No está Aprobada"},
+        {"cumplida, para una factura", "UPDATE OCITEMS SET BULTREC = BULTPED", "COMPRAS", nullptr,
+         "RC", "La orden de compra esta totalmente cumplida."},
+        {"cumplida, para una nota de crédito", "UPDATE OCITEMS SET BULTREC = BULTPED", "COMPRAS",
+         nullptr, "DV", nullptr},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecuto(QStringLiteral("DELETE FROM OCITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI051%'"));
+        orden({"001,A1,10,0"});
+        ejecuto(QLatin1String(k.cambio));
+        PerfilUsuario = QLatin1String(k.usuario);
+        if (k.opcion16)
+            filaTablas(QStringLiteral("SI051") + QString::fromLatin1(k.usuario).leftJustified(8) +
+                           QStringLiteral("IR"),
+                       QString(17, QLatin1Char('N')) + QLatin1String(k.opcion16));
+        SesionRecepcion s = sesion(k.codigo);
+        s.cabecera.ordenS = QStringLiteral("1");
+        s.cabecera.orden = QStringLiteral("7");
+        dialogos.olvido();
+        bool fija = false;
+        EXPECT_EQ(Recepcion::LeoOrdenCompra(s, fija, QStringLiteral("T")), k.mensaje == nullptr);
+        EXPECT_EQ(s.cabecera.Orden(), QStringLiteral("000100000007"));
+        if (k.mensaje)
+            EXPECT_TRUE(vio(QString::fromUtf8(k.mensaje)));
+    }
+}
+
+TEST_P(CabeceraRecepcionPrueba, LaOrdenPasaSusOpcionesYSuCotizacionCongelada)
+{
+    orden({"001,A1,10,0"});
+    ejecuto(QStringLiteral("UPDATE OCCABEZA SET CONGELACOT = 'S', COTIZACION = 912.5, "
+                           "BONIFICA1 = 10, MONEDAINGR = 'E', CONDCOMPRA = '02'"));
+    SesionRecepcion s = sesion();
+    s.cabecera.orden = QStringLiteral("00000007");
+    s.cabecera.ordenS = QStringLiteral("0001");
+    bool fija = false;
+    ASSERT_TRUE(Recepcion::LeoOrdenCompra(s, fija, QStringLiteral("T")));
+    EXPECT_TRUE(fija);
+    EXPECT_DOUBLE_EQ(s.cabecera.cotizacion, 912.5);
+    EXPECT_DOUBLE_EQ(s.cabecera.bonificacion1, 10);
+    EXPECT_EQ(s.cabecera.monedaOrigen, QStringLiteral("E"));
+    EXPECT_EQ(s.cabecera.condicion, QStringLiteral("02"));
+    EXPECT_EQ(s.cabecera.congela, QStringLiteral("S"));
+}
+
+TEST_P(CabeceraRecepcionPrueba, LaAplicacionSeBuscaComoCabezaYTraeSusItemsSiLosHay)
+{
+    // Invoice FA 0001-00000100 of 1 March, with its goods voucher; FA 0001-00000200 exists only
+    // as a row applied to another.
+    ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) "
+                           "VALUES ('0000010','000100000100','FA','000000000000','FA'),"
+                           "('0000010','000100000300','FA','000100000200','FA')"));
+    ejecuto(
+        QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,"
+                       "MONEDAORIG,MONEDAIMP,COTIZACION,PERCIVAML,PERCADUML,CONDCOMPRA) VALUES "
+                       "('0000010','000100000100','FA','B','2026-03-01','L','L',1,4.5,2,'03')"));
+    struct Caso
+    {
+        const char *nombre;
+        const char *numero;
+        bool conVale;
+        bool leida;
+        QString items;
+    };
+    const Caso casos[] = {
+        {"solo como aplicación", "200", false, false, {}},
+        {"sin vale de mercadería", "100", false, true, {}},
+        {"con su vale", "100", true, true, QStringLiteral("000100000055")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecuto(QStringLiteral("DELETE FROM ITCABEZA"));
+        if (k.conVale)
+            ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                                   "NROCOMPROV,TRANSPORTE) VALUES ('2026-03-01','FA',"
+                                   "'000100000055','B','0000010','000100000100','07')"));
+        SesionRecepcion s = sesion("DV");
+        s.cabecera.aplicacionS = QStringLiteral("1");
+        s.cabecera.aplicacion = QLatin1String(k.numero);
+        dialogos.olvido();
+        EXPECT_EQ(Recepcion::LeoAplicacion(s, QStringLiteral("T")), k.leida);
+        if (!k.leida) {
+            EXPECT_TRUE(vio(QStringLiteral("Aplicación Inexistente.")));
+            continue;
+        }
+        EXPECT_EQ(s.cabecera.codigoAplicado, QStringLiteral("FA"));
+        EXPECT_EQ(s.cabecera.letra, QStringLiteral("B"));
+        EXPECT_DOUBLE_EQ(s.cabecera.percepcionIvaAplicada, 4.5);
+        EXPECT_DOUBLE_EQ(s.cabecera.percepcionAduana, 2);
+        EXPECT_TRUE(s.cabecera.generaCtaCte);
+        Recepcion::LeoCabezaItems(s);
+        EXPECT_EQ(s.cabecera.itemsAplicados, k.items);
+        EXPECT_EQ(s.cabecera.congela, k.conVale ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+}
+
+TEST_P(CabeceraRecepcionPrueba, ElCodigoDeMovimientoFijaLaMonedaYSinFacturaNoActualizaCostos)
+{
+    struct Caso
+    {
+        const char *moneda;
+        bool sinFactura;
+        bool fija;
+        const char *origen, *costo;
+    };
+    for (const Caso &k : {Caso{" ", false, false, "L", "S"}, Caso{"E", false, true, "E", "S"},
+                          Caso{"L", true, true, "L", "N"}}) {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121RX'"));
+        filaTablas(QStringLiteral("SI121RX"),
+                   funcionTablas({{1, "Recepcion"}, {16, "FP"}, {22, "ESS"}, {48, k.moneda}}));
+        SesionRecepcion s = sesion();
+        s.cabecera.codigoMovimiento = QStringLiteral("RX");
+        if (k.sinFactura)
+            s.cabecera.opciones[13] = u'S';
+        bool fija = false;
+        ASSERT_TRUE(Recepcion::LeoCodigoMovimiento(s, fija, QStringLiteral("T")));
+        EXPECT_EQ(fija, k.fija) << k.moneda;
+        EXPECT_EQ(s.cabecera.monedaOrigen, QLatin1String(k.origen));
+        EXPECT_EQ(s.cabecera.tipo.actualizaCosto, QLatin1String(k.costo));
+        EXPECT_EQ(s.cabecera.tipo.actualizaPrecio, QLatin1String(k.costo));
+        // Without an "I08" row the internal slot shows every line apart.
+        EXPECT_EQ(s.impuestos.letras[1][0], QStringLiteral("USO INTERNO"));
+    }
+    SesionRecepcion s = sesion();
+    s.cabecera.codigoMovimiento = QStringLiteral("ZZ");
+    bool fija = false;
+    EXPECT_FALSE(Recepcion::LeoCodigoMovimiento(s, fija, QStringLiteral("T")));
+    EXPECT_TRUE(vio(QStringLiteral("Código de Movimiento Inexistente")));
+}
+
+TMOX_MOTORES_DE_PRUEBA(CabeceraRecepcionPrueba);
+
+} // namespace
