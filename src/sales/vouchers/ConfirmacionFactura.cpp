@@ -44,6 +44,8 @@ const QString &origenDe(Variante variante)
         return ComprobantePendiente::Batch;
     case Variante::Servicios:
         return ComprobantePendiente::Servicios;
+    case Variante::Recepcion:
+        return ComprobantePendiente::Recepcion;
     case Variante::Mayorista:
         break;
     }

@@ -58,7 +58,7 @@ using RutinasGenerales::RedondeoDecimales;
 using RutinasGenerales::RedondeoDosDecimales;
 
 // The operation of the account's audit row: the counter's "M", the batch run's "B", the
-// wholesale window's "N" (the services run audits its run, not each voucher).
+// wholesale window's "N" (the services run audits its run, and a reception its own row).
 QString operacionDeAuditoria(Variante variante)
 {
     switch (variante) {
@@ -68,6 +68,7 @@ QString operacionDeAuditoria(Variante variante)
         return QStringLiteral("B");
     case Variante::Mayorista:
     case Variante::Servicios:
+    case Variante::Recepcion:
         break;
     }
     return QStringLiteral("N");

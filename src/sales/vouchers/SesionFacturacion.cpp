@@ -128,6 +128,8 @@ QString Titulo(Variante variante)
         return QString::fromUtf8("Facturación de Pedidos/Remitos en Batch");
     case Variante::Servicios:
         return QString::fromUtf8("Facturación e Impresión");
+    case Variante::Recepcion:
+        return QString::fromUtf8("Recepción de Stock");
     case Variante::Mayorista:
         break;
     }
