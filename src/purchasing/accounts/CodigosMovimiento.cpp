@@ -13,7 +13,9 @@ Campos::Campo Campo(const QString &etiqueta, const QString &marco)
             .etiqueta = etiqueta,
             .tipo = Campos::Tipo::Propio,
             .filas = 4,
-            .marco = marco,
+            // The list takes its caption's cell, so a caption without a frame of its own heads
+            // a frame around the list.
+            .marco = marco.isEmpty() ? etiqueta : marco,
             .crear = [] {
                 auto *lista = new ListaDeSeleccion;
                 lista->setSelectionMode(QAbstractItemView::MultiSelection);

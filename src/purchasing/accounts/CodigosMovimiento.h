@@ -12,7 +12,8 @@ class ListaDeSeleccion;
 // or none, as the first code is not.
 namespace CodigosMovimiento {
 
-// The window table's field that holds the list, with its right click.
+// The window table's field that holds the list, with its right click, in the frame given or
+// else under its caption.
 Campos::Campo Campo(const QString &etiqueta, const QString &marco = {});
 // Fills the list (again) with the codes of the mode, all chosen.
 void Cargo(ListaDeSeleccion &lista, const QString &modo);
