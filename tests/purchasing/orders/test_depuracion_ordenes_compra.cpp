@@ -304,7 +304,8 @@ TEST_P(DepuracionOrdenesCompraPrueba, UnPuestoMatadoDentroDeLaDepuracionNoDejaNa
             [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
         const QByteArray dicho = p.readLine().trimmed();
         if (etapa == 0) {
-            ASSERT_TRUE(p.waitForFinished(60000));
+            // It may have ended while its line was awaited.
+            ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
             ASSERT_EQ(dicho, QByteArray("DEPURADA")) << p.readAllStandardError().toStdString();
             EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(p.exitCode(), 0);

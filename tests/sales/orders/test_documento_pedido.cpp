@@ -70,7 +70,7 @@ TEST_P(DocumentosPedido, DosPuestosQueAceptanCabecerasALaVezNoRepitenNumeroTrans
         p.closeWriteChannel();
     QStringList tomados;
     for (QProcess &p : puestos) {
-        ASSERT_TRUE(p.waitForFinished(600000));
+        ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(600000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         tomados << QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
