@@ -9,6 +9,7 @@
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
+#include "ContabilidadDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
@@ -490,5 +491,49 @@ TEST_P(VentanaServicios, OfTheWindowAndAnotherWorkstationsProgramTheLaterSaveIsR
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaServicios);
+
+using VentanaServiciosContable = EnContabilidad<VentanaServicios>;
+
+// In accounting mode "C" the cost centre and the business area are those of the accounting
+// database: one it lacks, or one that takes no postings, stops the save with its reader's message.
+TEST_P(VentanaServiciosContable, ACostCentreOrAreaTheAccountsLackOrCannotPostToStopsTheSave)
+{
+    m_contabilidad->Centro("CCOSTO2", QStringLiteral("10"), QStringLiteral("Ventas"),
+                           QStringLiteral("S"));
+    m_contabilidad->Centro("CCOSTO2", QStringLiteral("20"), QStringLiteral("Rubro"),
+                           QStringLiteral("N"));
+    m_contabilidad->Ejecuto(QStringLiteral("UPDATE CCOSTO2 SET IMPUTABLE = 'S'"));
+    const struct
+    {
+        const char *campo, *valor, *mensaje;
+    } casos[] = {
+        {"TXTCostos", "99", "No existe la Cuenta de Centro de Costos"},
+        {"TXTANegocio", "99", "No Existe la Cuenta de Area de Negocio"},
+        {"TXTANegocio", "20", "La Cuenta de Area de Negocio 20 es NO IMPUTABLE."},
+    };
+    FRMServicios v;
+    abro(v);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        nuevo(v, "0000001");
+        v.Datos().setValor(QLatin1String(c.campo), QLatin1String(c.valor));
+        dialogos.olvido();
+        v.Acepto();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().first().texto, QLatin1String(c.mensaje));
+        EXPECT_EQ(QApplication::focusWidget(), v.Datos().Control(QLatin1String(c.campo)));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIO")), 0);
+        v.Cancelo();
+    }
+    nuevo(v, "0000001");
+    v.Datos().setValor(QStringLiteral("TXTANegocio"), QStringLiteral("10"));
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT ANEGOCIO FROM SERVICIO")).toString(),
+              QStringLiteral("10"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaServiciosContable);
 
 } // namespace
