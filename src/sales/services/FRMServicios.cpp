@@ -873,9 +873,8 @@ bool FRMServicios::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
         // A letter or digit goes to the next line whose column begins with it.
-        if (const QString texto = tecla->text();
-            texto.size() == 1 && texto[0].isLetterOrNumber() &&
-            !(tecla->modifiers() & ~Qt::ShiftModifier)) {
+        if (const QString texto = tecla->text(); texto.size() == 1 && texto[0].isLetterOrNumber() &&
+                                                 !(tecla->modifiers() & ~Qt::ShiftModifier)) {
             RutinasGrilla::BuscoPorInicial(texto[0], *m_lineasGrilla);
             return true;
         }

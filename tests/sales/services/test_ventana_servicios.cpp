@@ -9,8 +9,8 @@
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
-#include "ContabilidadDePrueba.h"
 #include "Conexiones.h"
+#include "ContabilidadDePrueba.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
@@ -26,8 +26,8 @@
 #include "SentenciaQueFalla.h"
 #include "TablaDeCampos.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QProcess>
@@ -376,9 +376,7 @@ TEST_P(VentanaServicios, TheLinesGridMovesByFirstLetterAndItsMenuFitsTheRow)
     abro(v);
     v.Procesar(QStringLiteral("M"));
     QTableView *vista = v.TBLConceptos()->Vista();
-    const auto voyA = [vista](int fila) {
-        vista->setCurrentIndex(vista->model()->index(fila, 1));
-    };
+    const auto voyA = [vista](int fila) { vista->setCurrentIndex(vista->model()->index(fila, 1)); };
     const struct
     {
         const char *caso;
