@@ -59,6 +59,9 @@ bool leoCentro(const Textos &t, QString &codigo, QString &nombre, bool mensajes)
     return false;
 }
 
+const Textos kTextosCentro{"CCOSTOS", "No existe la Cuenta de Centro de Costos", "Centro de Costos",
+                           "La Cuenta de Centro de Costos "};
+
 } // namespace
 
 CuentaContable LeoCuentaContable(QString &cuenta)
@@ -107,14 +110,20 @@ bool LeoCentroCostos(QString &centro, QString &nombre, bool mensajes)
     nombre.clear();
     if (DatosGenerales.ImpProv == QLatin1String("T")) {
         const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI441") + centro);
-        nombre = f.isEmpty() || centro.isEmpty() ? kInexistente : f.left(25);
-        return !(f.isEmpty() || centro.isEmpty());
+        if (!f.isEmpty() && !centro.isEmpty()) {
+            nombre = f.left(25);
+            return true;
+        }
+        // Refused, it says why, as the accounting database's reading does.
+        if (mensajes)
+            Dialogos::MsgBox(QString::fromUtf8(kTextosCentro.inexistente),
+                             Dialogos::Icono::Informacion, QString::fromUtf8(kTextosCentro.titulo));
+        nombre = kInexistente;
+        return false;
     }
     if (!enContabilidad())
         return true;
-    static const Textos textos{"CCOSTOS", "No existe la Cuenta de Centro de Costos",
-                               "Centro de Costos", "La Cuenta de Centro de Costos "};
-    return leoCentro(textos, centro, nombre, mensajes);
+    return leoCentro(kTextosCentro, centro, nombre, mensajes);
 }
 
 bool LeoAreaNegocio(QString &area, QString &nombre, bool mensajes)

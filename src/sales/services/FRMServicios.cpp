@@ -741,7 +741,15 @@ void FRMServicios::NuevaLinea()
 void FRMServicios::MenuLineas()
 {
     const int fila = m_lineasGrilla->Vista()->currentIndex().row();
-    const QString opcion = MenuABM::Muestro(QCursor::pos(), fila >= 0 && !m_lineas.Vacia(fila));
+    const bool conLinea = fila >= 0 && !m_lineas.Vacia(fila);
+    // A line is added on an empty row, removed or modified on one that holds a line; a line has
+    // no copy nor attachments.
+    const QString opcion = MenuABM::MuestroOpciones(
+        QCursor::pos(), {{.titulo = QStringLiteral("Nuevo"), .habilitado = !conLinea},
+                         {.titulo = QStringLiteral("Eliminar"), .habilitado = conLinea},
+                         {.titulo = QStringLiteral("Modificar"), .habilitado = conLinea},
+                         {.titulo = QStringLiteral("Copiar"), .visible = false},
+                         {.titulo = QStringLiteral("Imagenes o Adjuntos"), .visible = false}});
     if (opcion == QLatin1String("N"))
         NuevaLinea();
     else if (opcion == QLatin1String("E"))
@@ -855,13 +863,19 @@ bool FRMServicios::eventFilter(QObject *objeto, QEvent *evento)
                        [this](const QString &letra) { Procesar(letra); }))
         return true;
     if (objeto == m_lineasGrilla->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Insert) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() == Qt::Key_Insert) {
             NuevaLinea();
             return true;
         }
-        if (tecla == Qt::Key_Delete) {
+        if (tecla->key() == Qt::Key_Delete) {
             EliminoLineasElegidas();
+            return true;
+        }
+        // A letter or digit goes to the next line whose column begins with it.
+        if (const QString texto = tecla->text(); texto.size() == 1 && texto[0].isLetterOrNumber() &&
+                                                 !(tecla->modifiers() & ~Qt::ShiftModifier)) {
+            RutinasGrilla::BuscoPorInicial(texto[0], *m_lineasGrilla);
             return true;
         }
     }

@@ -486,7 +486,7 @@ TEST_P(VentanaCtaCte, AMissingAccountOrCostCentreKeepsTheFocus)
         const char *mensaje;
     };
     for (const Caso &k : {Caso{"TXTImputacion", "No Existe la Cuenta o es No Imputable."},
-                          Caso{"TXTCCostos", ""}}) {
+                          Caso{"TXTCCostos", "No existe la Cuenta de Centro de Costos"}}) {
         SCOPED_TRACE(k.campo);
         auto *caja = v.control<QLineEdit>(k.campo);
         caja->setText(QStringLiteral("9999"));

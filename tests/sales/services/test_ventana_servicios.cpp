@@ -1,13 +1,16 @@
 // The service-contract window offscreen, on each engine: the next contract number, a contract
 // typed and saved with its lines renumbered, the save's checks, a copy, the expired contracts
-// left out and the choice kept per user, a failed line write that leaves nothing, and a
-// deletion with its audit record.
+// left out and the choice kept per user, a failed line write that leaves nothing, a deletion
+// with its audit record, the lines grid's search and menu, and another workstation's program
+// saving the contract the window has open.
 
+#include "ArregloLineas.h"
 #include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "ContabilidadDePrueba.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
@@ -15,18 +18,25 @@
 #include "FRMServicios.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "PerfilUsuario.h"
+#include "PuestoDePrueba.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "SentenciaQueFalla.h"
 #include "TablaDeCampos.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +112,8 @@ protected:
         d.setValor(QStringLiteral("TXTFechaVto"), QDate(2026, 12, 31));
         d.setValor(QStringLiteral("TXTPeriodicidad"), QStringLiteral("3"));
         d.setValor(QStringLiteral("TXTMesReferencia"), QStringLiteral("2"));
-        d.setValor(QStringLiteral("TXTImputacion"), QString());
+        for (const char *c : {"TXTImputacion", "TXTCostos"})
+            d.setValor(QLatin1String(c), QString());
     }
     // A line typed in the line editor into the row given.
     void linea(FRMServicios &v, int fila, const QString &concepto, double importe)
@@ -204,6 +215,8 @@ TEST_P(VentanaServicios, TheSaveChecksStopAtTheFirstFieldAtFault)
          "Mes de Referencia Erroneo", "TXTMesReferencia"},
         {"an account the company does not have", "TXTImputacion", QStringLiteral("4.1.99"),
          "No Existe la Cuenta o es No Imputable.", "TXTImputacion"},
+        {"a cost centre the company does not have", "TXTCostos", QStringLiteral("99"),
+         "No existe la Cuenta de Centro de Costos", "TXTCostos"},
         {"no operation", "COMOperacion", QString(), "", "COMOperacion"},
     };
     // Accounts kept in the company's own table.
@@ -348,6 +361,177 @@ TEST_P(VentanaServicios, OfTwoWindowsSavingOneContractTheSecondIsRefused)
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 1);
 }
 
+TEST_P(VentanaServicios, TheLinesGridMovesByFirstLetterAndItsMenuFitsTheRow)
+{
+    contrato("0000001", "01", QDate(2026, 12, 31));
+    ejecuto(QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
+                           "MONORIG,IMPORTE) VALUES ('0000001','01','02','Soporte','21','N','L',"
+                           "10),('0000001','01','03','alquiler','21','N','L',20),"
+                           "('0000001','01','04','Seguro','21','N','L',30)"));
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    FRMServicios v;
+    abro(v);
+    v.Procesar(QStringLiteral("M"));
+    QTableView *vista = v.TBLConceptos()->Vista();
+    const auto voyA = [vista](int fila) { vista->setCurrentIndex(vista->model()->index(fila, 1)); };
+    const struct
+    {
+        const char *caso;
+        int desde;
+        char tecla;
+        Qt::KeyboardModifiers teclas;
+        int hasta;
+    } casos[] = {
+        {"the current line is passed over, either case", 0, 'a', Qt::NoModifier, 2},
+        {"a capital finds the next line", 0, 'S', Qt::ShiftModifier, 1},
+        {"from a match to the next one", 1, 's', Qt::NoModifier, 3},
+        {"no wrap past the last line", 3, 's', Qt::NoModifier, 3},
+        {"a digit no line begins with", 0, '7', Qt::NoModifier, 0},
+        {"an empty row moves nothing", 4, 'a', Qt::NoModifier, 4},
+        {"a shortcut is no search", 0, 's', Qt::ControlModifier, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        voyA(c.desde);
+        QTest::keyClick(vista, c.tecla, c.teclas);
+        EXPECT_EQ(vista->currentIndex().row(), c.hasta);
+    }
+    // The menu on the lines: each item as the row allows it, the contract's own two hidden.
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    const auto vistos = [&](int fila, const QString &eligo) {
+        voyA(fila);
+        QStringList items;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    items << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+            for (QAction *a : menu->actions())
+                if (a->text() == eligo && a->isEnabled())
+                    a->trigger();
+            menu->close();
+        });
+        QTest::keyClick(vista, Qt::Key_Menu);
+        return items;
+    };
+    EXPECT_EQ(vistos(1, {}), (QStringList{"Nuevo(no)", "Eliminar", "Modificar"}));
+    EXPECT_EQ(vistos(4, {}), (QStringList{"Nuevo", "Eliminar(no)", "Modificar(no)"}));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    vistos(1, QStringLiteral("Eliminar"));
+    EXPECT_TRUE(v.Lineas().Vacia(1)) << "the line chosen is removed";
+    EXPECT_FALSE(v.Lineas().Vacia(0));
+    EXPECT_EQ(vistos(1, {}), (QStringList{"Nuevo", "Eliminar(no)", "Modificar(no)"}));
+    EXPECT_EQ(menu->actions().size(), 6) << "the menu is as the other windows find it";
+    for (QAction *a : menu->actions().first(5))
+        EXPECT_TRUE(a->isVisible() && a->isEnabled()) << a->text().toStdString();
+}
+
+// The contract open in the window and in another workstation's program at once: whichever
+// saves second is refused with the message, and the first one's change stays.
+TEST_P(VentanaServicios, OfTheWindowAndAnotherWorkstationsProgramTheLaterSaveIsRefused)
+{
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    for (const bool otroPrimero : {true, false}) {
+        SCOPED_TRACE(otroPrimero ? "the other workstation saves first" : "the window saves first");
+        for (const char *tabla : {"SERVICIOIT", "SERVICIO", "AUDITA"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        contrato("0000001", "01", QDate(2026, 12, 31));
+        FRMServicios v;
+        abro(v);
+        v.Procesar(QStringLiteral("M"));
+        QProcess otro;
+        otro.start(RutasDePrueba::ProgramaVecino(QStringLiteral("grabador_servicios_de_prueba")),
+                   {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                    base->archivoSqlite(), QStringLiteral("0000001"), QStringLiteral("01"),
+                    QStringLiteral("B")});
+        ASSERT_TRUE(otro.waitForStarted());
+        while (!otro.canReadLine())
+            ASSERT_TRUE(otro.waitForReadyRead(60000))
+                << otro.exitCode() << otro.readAllStandardError().toStdString();
+        ASSERT_EQ(QString::fromLatin1(otro.readLine()).trimmed(), QStringLiteral("leido"));
+        v.Datos().setValor(QStringLiteral("TXTTipo"), QStringLiteral("A"));
+        const auto sueltoAlOtro = [&otro] {
+            otro.write("\n");
+            otro.closeWriteChannel();
+            EXPECT_TRUE(otro.waitForFinished(60000));
+            EXPECT_EQ(otro.exitCode(), 0);
+            return QString::fromLatin1(otro.readAllStandardOutput()).trimmed();
+        };
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::No);
+        if (otroPrimero) {
+            EXPECT_EQ(sueltoAlOtro(), QStringLiteral("grabado"));
+            v.Acepto();
+            ASSERT_FALSE(dialogos.mostrados().isEmpty());
+            EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+                QStringLiteral("Otro puesto modificó ")))
+                << dialogos.mostrados().first().texto.toStdString();
+            EXPECT_EQ(v.Datos().Valor(QStringLiteral("TXTTipo")).toString(), QStringLiteral("A"))
+                << "the refused window keeps what was typed";
+        } else {
+            v.Acepto();
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(sueltoAlOtro(), QStringLiteral("rechazado"));
+            EXPECT_TRUE(QString::fromUtf8(otro.readAllStandardError())
+                            .contains(QStringLiteral("Otro puesto modificó ")));
+        }
+        dialogos.sinRespuestas();
+        EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT TIPOSERV FROM SERVICIO"))
+                      .toString()
+                      .trimmed(),
+                  QLatin1String(otroPrimero ? "B" : "A"));
+        EXPECT_EQ(lineas(), QStringList{QStringLiteral("01-01-Abono")}) << "the lines stay";
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 1) << "one save audited";
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaServicios);
+
+using VentanaServiciosContable = EnContabilidad<VentanaServicios>;
+
+// In accounting mode "C" the cost centre and the business area are those of the accounting
+// database: one it lacks, or one that takes no postings, stops the save with its reader's message.
+TEST_P(VentanaServiciosContable, ACostCentreOrAreaTheAccountsLackOrCannotPostToStopsTheSave)
+{
+    m_contabilidad->Centro("CCOSTO2", QStringLiteral("10"), QStringLiteral("Ventas"),
+                           QStringLiteral("S"));
+    m_contabilidad->Centro("CCOSTO2", QStringLiteral("20"), QStringLiteral("Rubro"),
+                           QStringLiteral("N"));
+    m_contabilidad->Ejecuto(QStringLiteral("UPDATE CCOSTO2 SET IMPUTABLE = 'S'"));
+    const struct
+    {
+        const char *campo, *valor, *mensaje;
+    } casos[] = {
+        {"TXTCostos", "99", "No existe la Cuenta de Centro de Costos"},
+        {"TXTANegocio", "99", "No Existe la Cuenta de Area de Negocio"},
+        {"TXTANegocio", "20", "La Cuenta de Area de Negocio 20 es NO IMPUTABLE."},
+    };
+    FRMServicios v;
+    abro(v);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        nuevo(v, "0000001");
+        v.Datos().setValor(QLatin1String(c.campo), QLatin1String(c.valor));
+        dialogos.olvido();
+        v.Acepto();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().first().texto, QLatin1String(c.mensaje));
+        EXPECT_EQ(QApplication::focusWidget(), v.Datos().Control(QLatin1String(c.campo)));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIO")), 0);
+        v.Cancelo();
+    }
+    nuevo(v, "0000001");
+    v.Datos().setValor(QStringLiteral("TXTANegocio"), QStringLiteral("10"));
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT ANEGOCIO FROM SERVICIO")).toString(),
+              QStringLiteral("10"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaServiciosContable);
 
 } // namespace
