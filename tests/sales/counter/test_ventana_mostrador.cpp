@@ -665,10 +665,11 @@ protected:
     // A sale of two A1 at 100 (242 with VAT) for customer 1 under the condition given, its
     // payment tab filled by `pago` and the confirmation installed with no print.
     void vendo(FRMFacturacionMostrador &v, const char *condicion,
-               const std::function<void(PanelCobro &)> &pago)
+               const std::function<void(PanelCobro &)> &pago,
+               std::deque<Linea> vendidas = {{"A1", 2, 100}})
     {
         abro(v, "1", condicion);
-        lineas = {{"A1", 2, 100}};
+        lineas = std::move(vendidas);
         v.Items()->Tecla(45);
         ASSERT_TRUE(v.InstaloConfirmacion({}, {}));
         if (pago) {
@@ -783,6 +784,102 @@ TEST_P(ConfirmacionMostrador, AcceptPostsTheSaleWithItsReceiptAndFundMovement)
         EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
         EXPECT_TRUE(cliente(v)->text().isEmpty()) << "the window is ready for the next sale";
         EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    }
+}
+
+// What the items and the code make of the sale, each cash sale of 242 accepted in the window:
+// a kit leaves its components and enters itself under its own slips, a text line of no units is
+// posted with the goods but moves no stock, and a code issued in foreign currency keeps the
+// total in that currency with its local worth at the day's rate.
+TEST_P(ConfirmacionMostrador, AcceptPostsTheItemsAndTheCurrencyTheSaleHolds)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void()> preparo; // before the window opens
+        std::deque<Linea> vendidas;
+        QStringList cabezas; // CODMOV of each ITCABEZA row
+        QStringList items;   // ITEM|ARTICULO|UNIDADES of the invoice
+        QStringList stock;   // ARTICULO|units, of the articles whose stock moved
+        const char *cuenta;  // TOTALML|TOTALME of the invoice's customer voucher
+        QStringList fondos;
+    };
+    const Caso casos[] = {
+        {"a kit",
+         [this] {
+             ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,MODIFDESCR,"
+                                    "INVENTARIO,KIT) VALUES ('KT','Kit','01','N','S','S')"));
+             ejecuto(QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,MATPRIMA,CANTIDAD,SECUENCIA) "
+                                    "VALUES ('KT','A2',3,1)"));
+             for (const auto &[codigo, sentido] : {std::pair{"VS", "S"}, std::pair{"VE", "E"}})
+                 filaTablas(QStringLiteral("SI121") + QLatin1String(codigo),
+                            funcionTablas({{1, codigo}, {16, "VP"}, {19, "1"}, {22, sentido}}));
+             DatosGenerales.SalidaKit = QStringLiteral("VS");
+             DatosGenerales.EntradaKit = QStringLiteral("VE");
+         },
+         {{"KT", 2, 100}},
+         {"FA", "VE", "VS"},
+         {"0001|KT|2"},
+         {"A2|-6"},
+         "242|60.5",
+         {"0001|FA|1.1.01|D|242", "0002|FA|1.3.01|H|242"}},
+        {"a text line of no units",
+         [this] {
+             ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,MODIFDESCR) "
+                                    "VALUES ('TX','Texto','01','S')"));
+         },
+         {{"A1", 2, 100}, {"TX", 0, 0}},
+         {"FA"},
+         {"0001|A1|2", "0002|TX|0"},
+         {"A1|-2"},
+         "242|60.5",
+         {"0001|FA|1.1.01|D|242", "0002|FA|1.3.01|H|242"}},
+        {"a code issued in foreign currency",
+         [this] {
+             QString f = funcionTablas(QStringLiteral("SI121FA"));
+             f.replace(47, 1, QStringLiteral("E"));
+             ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121FA'"));
+             filaTablas(QStringLiteral("SI121FA"), f);
+         },
+         {{"A1", 2, 100}},
+         {"FA"},
+         {"0001|A1|2"},
+         {"A1|-2"},
+         "968|242",
+         // The customer's side on the foreign vouchers' account.
+         {"0001|FA|1.1.01|D|968", "0002|FA|1.3.02|H|968"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        // The day's rate the window reads as it opens.
+        filaTablas(QStringLiteral("SI371") +
+                       DatosGenerales.FechaTrabajo.toString(QStringLiteral("yyyyMMdd")),
+                   QStringLiteral("      4.00"));
+        k.preparo();
+        {
+            FRMFacturacionMostrador v;
+            vendo(v, "01", {}, k.vendidas);
+            v.CMDAceptar_Click();
+            sinMensajes();
+            EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV FROM ITCABEZA ORDER BY CODMOV")),
+                      k.cabezas);
+            EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, ARTICULO, UNIDADES FROM ITITEMS WHERE "
+                                           "CODMOV = 'FA' ORDER BY ITEM")),
+                      k.items);
+            EXPECT_EQ(filas(QStringLiteral("SELECT ARTICULO, SUM(UNIDADES) FROM STOCK GROUP BY "
+                                           "ARTICULO HAVING SUM(UNIDADES) <> 0 ORDER BY "
+                                           "ARTICULO")),
+                      k.stock);
+            EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML, TOTALME FROM CTACLICOMP WHERE "
+                                           "CODIGO = 'FA'")),
+                      QStringList{QLatin1String(k.cuenta)});
+            EXPECT_EQ(fondos(), k.fondos);
+        }
+        exterior.rollback();
+        DatosGenerales.SalidaKit.clear();
+        DatosGenerales.EntradaKit.clear();
+        dialogos.olvido();
     }
 }
 
