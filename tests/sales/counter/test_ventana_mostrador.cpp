@@ -179,13 +179,13 @@ protected:
         for (const auto &m : dialogos.mostrados())
             ADD_FAILURE() << m.texto.toStdString();
     }
-    // The header of an invoice FA for the customer given accepted, the item dialog played
-    // from `lineas`.
+    // The header of a voucher of the code given (an invoice FA) for the customer given accepted,
+    // the item dialog played from `lineas`.
     void abro(FRMFacturacionMostrador &v, const char *codigoCliente = "1",
-              const char *condicion = "01")
+              const char *condicion = "01", const char *codigo = "FA")
     {
         ASSERT_TRUE(FocoDePrueba::Activa(v));
-        elijo(v, "FA");
+        elijo(v, codigo);
         cliente(v)->setText(QString::fromLatin1(codigoCliente));
         v.Continuo();
         control<ComboMultiColumna>(v, "COMCondCompra")->setValor(QString::fromLatin1(condicion));
@@ -881,6 +881,45 @@ TEST_P(ConfirmacionMostrador, AcceptPostsTheItemsAndTheCurrencyTheSaleHolds)
         DatosGenerales.EntradaKit.clear();
         dialogos.olvido();
     }
+}
+
+// A credit note applied to an invoice of the customer's account is posted under that invoice's
+// head, so that it settles the invoice instead of standing alone.
+TEST_P(ConfirmacionMostrador, ACreditNoteAppliedToAnInvoiceIsPostedUnderItsHead)
+{
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) "
+                           "VALUES ('0000001','000100000042','FA','000000000000','FA')"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                       "FECEMISION) VALUES (?,?,?,?,?,?)"),
+        {QStringLiteral("0000001"), QStringLiteral("000100000042"), QStringLiteral("FA"),
+         QStringLiteral("A"), QStringLiteral("000100000042"), QDate(2026, 2, 20)}));
+    codigoMovimiento("CR", "NC", "E", "A");
+    QString nota = funcionTablas(QStringLiteral("SI121CR"));
+    nota.replace(59, 1, QStringLiteral("-"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121CR'"));
+    filaTablas(QStringLiteral("SI121CR"), nota);
+    FRMFacturacionMostrador v;
+    control<QLineEdit>(v, "TXTAplicacionS")->setText(QStringLiteral("0001"));
+    control<QLineEdit>(v, "TXTAplicacion")->setText(QStringLiteral("42"));
+    abro(v, "1", "02", "CR");
+    lineas = {{"A1", 2, 100}};
+    v.Items()->Tecla(45);
+    ASSERT_TRUE(v.InstaloConfirmacion({}, {}));
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    sinMensajes();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA, CODCABEZA, APLICADO, CODAPLICAD FROM CTACLI "
+                                   "ORDER BY APLICADO")),
+              (QStringList{QStringLiteral("000100000042|FA|000000000000|FA"),
+                           QStringLiteral("000100000042|FA|000100000001|CR")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO, CODIGO FROM CTACLICOMP WHERE CODIGO = "
+                                   "'CR'")),
+              QStringList{QStringLiteral("000100000001|CR")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ARTICULO, SUM(UNIDADES) FROM STOCK GROUP BY "
+                                   "ARTICULO")),
+              QStringList{QStringLiteral("A1|2")})
+        << "the goods come back";
 }
 
 // A sale on account of a customer who takes delivery notes prints one with its invoice: the
