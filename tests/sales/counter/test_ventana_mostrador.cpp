@@ -179,13 +179,13 @@ protected:
         for (const auto &m : dialogos.mostrados())
             ADD_FAILURE() << m.texto.toStdString();
     }
-    // The header of an invoice FA for the customer given accepted, the item dialog played
-    // from `lineas`.
+    // The header of a voucher of the code given (an invoice FA) for the customer given accepted,
+    // the item dialog played from `lineas`.
     void abro(FRMFacturacionMostrador &v, const char *codigoCliente = "1",
-              const char *condicion = "01")
+              const char *condicion = "01", const char *codigo = "FA")
     {
         ASSERT_TRUE(FocoDePrueba::Activa(v));
-        elijo(v, "FA");
+        elijo(v, codigo);
         cliente(v)->setText(QString::fromLatin1(codigoCliente));
         v.Continuo();
         control<ComboMultiColumna>(v, "COMCondCompra")->setValor(QString::fromLatin1(condicion));
@@ -665,10 +665,11 @@ protected:
     // A sale of two A1 at 100 (242 with VAT) for customer 1 under the condition given, its
     // payment tab filled by `pago` and the confirmation installed with no print.
     void vendo(FRMFacturacionMostrador &v, const char *condicion,
-               const std::function<void(PanelCobro &)> &pago)
+               const std::function<void(PanelCobro &)> &pago,
+               std::deque<Linea> vendidas = {{"A1", 2, 100}})
     {
         abro(v, "1", condicion);
-        lineas = {{"A1", 2, 100}};
+        lineas = std::move(vendidas);
         v.Items()->Tecla(45);
         ASSERT_TRUE(v.InstaloConfirmacion({}, {}));
         if (pago) {
@@ -784,6 +785,141 @@ TEST_P(ConfirmacionMostrador, AcceptPostsTheSaleWithItsReceiptAndFundMovement)
         EXPECT_TRUE(cliente(v)->text().isEmpty()) << "the window is ready for the next sale";
         EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
     }
+}
+
+// What the items and the code make of the sale, each cash sale of 242 accepted in the window:
+// a kit leaves its components and enters itself under its own slips, a text line of no units is
+// posted with the goods but moves no stock, and a code issued in foreign currency keeps the
+// total in that currency with its local worth at the day's rate.
+TEST_P(ConfirmacionMostrador, AcceptPostsTheItemsAndTheCurrencyTheSaleHolds)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void()> preparo; // before the window opens
+        std::deque<Linea> vendidas;
+        QStringList cabezas; // CODMOV of each ITCABEZA row
+        QStringList items;   // ITEM|ARTICULO|UNIDADES of the invoice
+        QStringList stock;   // ARTICULO|units, of the articles whose stock moved
+        const char *cuenta;  // TOTALML|TOTALME of the invoice's customer voucher
+        QStringList fondos;
+    };
+    const Caso casos[] = {
+        {"a kit",
+         [this] {
+             ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,MODIFDESCR,"
+                                    "INVENTARIO,KIT) VALUES ('KT','Kit','01','N','S','S')"));
+             ejecuto(QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,MATPRIMA,CANTIDAD,SECUENCIA) "
+                                    "VALUES ('KT','A2',3,1)"));
+             for (const auto &[codigo, sentido] : {std::pair{"VS", "S"}, std::pair{"VE", "E"}})
+                 filaTablas(QStringLiteral("SI121") + QLatin1String(codigo),
+                            funcionTablas({{1, codigo}, {16, "VP"}, {19, "1"}, {22, sentido}}));
+             DatosGenerales.SalidaKit = QStringLiteral("VS");
+             DatosGenerales.EntradaKit = QStringLiteral("VE");
+         },
+         {{"KT", 2, 100}},
+         {"FA", "VE", "VS"},
+         {"0001|KT|2"},
+         {"A2|-6"},
+         "242|60.5",
+         {"0001|FA|1.1.01|D|242", "0002|FA|1.3.01|H|242"}},
+        {"a text line of no units",
+         [this] {
+             ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,MODIFDESCR) "
+                                    "VALUES ('TX','Texto','01','S')"));
+         },
+         {{"A1", 2, 100}, {"TX", 0, 0}},
+         {"FA"},
+         {"0001|A1|2", "0002|TX|0"},
+         {"A1|-2"},
+         "242|60.5",
+         {"0001|FA|1.1.01|D|242", "0002|FA|1.3.01|H|242"}},
+        {"a code issued in foreign currency",
+         [this] {
+             QString f = funcionTablas(QStringLiteral("SI121FA"));
+             f.replace(47, 1, QStringLiteral("E"));
+             ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121FA'"));
+             filaTablas(QStringLiteral("SI121FA"), f);
+         },
+         {{"A1", 2, 100}},
+         {"FA"},
+         {"0001|A1|2"},
+         {"A1|-2"},
+         "968|242",
+         // The customer's side on the foreign vouchers' account.
+         {"0001|FA|1.1.01|D|968", "0002|FA|1.3.02|H|968"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        // The day's rate the window reads as it opens.
+        filaTablas(QStringLiteral("SI371") +
+                       DatosGenerales.FechaTrabajo.toString(QStringLiteral("yyyyMMdd")),
+                   QStringLiteral("      4.00"));
+        k.preparo();
+        {
+            FRMFacturacionMostrador v;
+            vendo(v, "01", {}, k.vendidas);
+            v.CMDAceptar_Click();
+            sinMensajes();
+            EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV FROM ITCABEZA ORDER BY CODMOV")),
+                      k.cabezas);
+            EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, ARTICULO, UNIDADES FROM ITITEMS WHERE "
+                                           "CODMOV = 'FA' ORDER BY ITEM")),
+                      k.items);
+            EXPECT_EQ(filas(QStringLiteral("SELECT ARTICULO, SUM(UNIDADES) FROM STOCK GROUP BY "
+                                           "ARTICULO HAVING SUM(UNIDADES) <> 0 ORDER BY "
+                                           "ARTICULO")),
+                      k.stock);
+            EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML, TOTALME FROM CTACLICOMP WHERE "
+                                           "CODIGO = 'FA'")),
+                      QStringList{QLatin1String(k.cuenta)});
+            EXPECT_EQ(fondos(), k.fondos);
+        }
+        exterior.rollback();
+        DatosGenerales.SalidaKit.clear();
+        DatosGenerales.EntradaKit.clear();
+        dialogos.olvido();
+    }
+}
+
+// A credit note applied to an invoice of the customer's account is posted under that invoice's
+// head, so that it settles the invoice instead of standing alone.
+TEST_P(ConfirmacionMostrador, ACreditNoteAppliedToAnInvoiceIsPostedUnderItsHead)
+{
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) "
+                           "VALUES ('0000001','000100000042','FA','000000000000','FA')"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                       "FECEMISION) VALUES (?,?,?,?,?,?)"),
+        {QStringLiteral("0000001"), QStringLiteral("000100000042"), QStringLiteral("FA"),
+         QStringLiteral("A"), QStringLiteral("000100000042"), QDate(2026, 2, 20)}));
+    codigoMovimiento("CR", "NC", "E", "A");
+    QString nota = funcionTablas(QStringLiteral("SI121CR"));
+    nota.replace(59, 1, QStringLiteral("-"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121CR'"));
+    filaTablas(QStringLiteral("SI121CR"), nota);
+    FRMFacturacionMostrador v;
+    control<QLineEdit>(v, "TXTAplicacionS")->setText(QStringLiteral("0001"));
+    control<QLineEdit>(v, "TXTAplicacion")->setText(QStringLiteral("42"));
+    abro(v, "1", "02", "CR");
+    lineas = {{"A1", 2, 100}};
+    v.Items()->Tecla(45);
+    ASSERT_TRUE(v.InstaloConfirmacion({}, {}));
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    sinMensajes();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA, CODCABEZA, APLICADO, CODAPLICAD FROM CTACLI "
+                                   "ORDER BY APLICADO")),
+              (QStringList{QStringLiteral("000100000042|FA|000000000000|FA"),
+                           QStringLiteral("000100000042|FA|000100000001|CR")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO, CODIGO FROM CTACLICOMP WHERE CODIGO = "
+                                   "'CR'")),
+              QStringList{QStringLiteral("000100000001|CR")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ARTICULO, SUM(UNIDADES) FROM STOCK GROUP BY "
+                                   "ARTICULO")),
+              QStringList{QStringLiteral("A1|2")})
+        << "the goods come back";
 }
 
 // A sale on account of a customer who takes delivery notes prints one with its invoice: the
