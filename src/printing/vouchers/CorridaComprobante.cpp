@@ -61,7 +61,8 @@ Paginado paginado(Documento &documento, const FilaCopia &fila)
         p.reservadas = 0;
         return p;
     }
-    if (p.porHoja == 0 || documento.Hojas() == Paginacion::AreaFija)
+    if (p.porHoja == 0 || documento.Hojas() == Paginacion::AreaFija ||
+        documento.Hojas() == Paginacion::SoloCabecera)
         return p;
     documento.EmpiezoCopia(fila);
     int cuenta = 0;
@@ -87,6 +88,7 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
     const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
     const bool fija = documento.Hojas() == Paginacion::AreaFija;
     const bool bloques = documento.Hojas() == Paginacion::Bloques;
+    const bool soloCabecera = documento.Hojas() == Paginacion::SoloCabecera;
     Hoja hoja{&fila, 1, p.hojas};
     int lineas = 0;
     bool conNombre = false;
@@ -116,16 +118,11 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         for (int n = 1; n <= formato.MaximoCabeza; ++n)
             if (!imprimo(l, n))
                 return false;
-        return bloques || blancos(fila.copia.lineasCabecera);
+        return bloques || soloCabecera || blancos(fila.copia.lineasCabecera);
     };
-    // The foot of a sheet that goes on has no values and, but for a document that closes every
-    // sheet with the company's name, leaves the closing line blank.
-    const auto pie = [&](const LineasImpresion &l, bool continua) {
-        for (int n = 1; n <= formato.MaximoPie; ++n)
-            if (!imprimo(l, n))
-                return false;
-        if (bloques)
-            return true;
+    // After the foot of a sheet that goes on the closing line is blank, but for a document that
+    // closes every sheet with the company's name.
+    const auto cierro = [&](bool continua) {
         const Cierre cierre = documento.CierreCopia();
         if (continua && cierre != Cierre::EmpresaEnCadaHoja)
             conNombre = true;
@@ -135,6 +132,13 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
             !destino.Linea(conNombre ? QString() : empresa))
             return false;
         return blancos(fila.copia.lineasPie - 1);
+    };
+    // The foot of a sheet that goes on has no values.
+    const auto pie = [&](const LineasImpresion &l, bool continua) {
+        for (int n = 1; n <= formato.MaximoPie; ++n)
+            if (!imprimo(l, n))
+                return false;
+        return bloques || cierro(continua);
     };
     // The carried line, or with whole blocks the carried block.
     const auto arrastro = [&](const LineasImpresion &arrastre) {
@@ -191,6 +195,8 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
     documento.EmpiezoCopia(fila);
     if (!cabecera())
         return false;
+    if (soloCabecera)
+        return cierro(false);
     for (int i = 0; i < documento.CantidadItems(); ++i) {
         QStringList textos;
         QList<double> numeros;
@@ -333,49 +339,51 @@ void CorreoRetenido::Cierro(const RegistroListado &r)
     m_correos.push_back(std::move(correo));
 }
 
+Final ImprimoPasada(Documento &documento, Resultado &resultado)
+{
+    const QString titulo = documento.Titulo();
+    for (const FilaCopia &fila : Filas(documento, false)) {
+        if (!documento.AntesDeFila(fila))
+            return Final::Detenida;
+        const Paginado p = paginado(documento, fila);
+        resultado.hojas = p.hojas;
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = fila.copia.impresora.trimmed();
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado)
+            return Final::SinSalida;
+        documento.PreparoSalida(fila, r);
+        DestinoComprobante destino(r);
+        const int veces = documento.VecesPorCopia(fila);
+        const int copias = documento.CopiasDeFila(fila);
+        bool impresa = true;
+        for (int vez = 0; impresa && vez < veces; ++vez)
+            for (int n = 0; impresa && n < copias; ++n) {
+                const Sistema::RelojDeArena reloj;
+                RutinasDorsel::AvisoColocarFormulario(fila.copia.continuo, fila.nombre,
+                                                      documento.AvisoFormulario(fila), titulo, r);
+                impresa = imprimoCopia(documento, destino, fila, p);
+            }
+        resultado.enPapel = resultado.enPapel || destino.Escribio();
+        // The output is closed even after a failure, so that no port or document is left open.
+        RutinasImpresion::PreparoImpresoraWindows(r, false);
+        documento.CierroSalida(fila, r);
+        if (!impresa)
+            return Final::Cortada;
+    }
+    return Final::Correcta;
+}
+
 Resultado ImprimoEnPapel(Documento &documento)
 {
     Resultado resultado;
-    const QString titulo = documento.Titulo();
-    const auto pasada = [&]() {
-        for (const FilaCopia &fila : Filas(documento, false)) {
-            if (!documento.AntesDeFila(fila))
-                return Final::Detenida;
-            const Paginado p = paginado(documento, fila);
-            resultado.hojas = p.hojas;
-            RegistroListado r;
-            r.Destino = QStringLiteral("I");
-            r.Impresora = fila.copia.impresora.trimmed();
-            RutinasImpresion::AbroListado(r);
-            if (r.Cancelado)
-                return Final::SinSalida;
-            documento.PreparoSalida(fila, r);
-            DestinoComprobante destino(r);
-            const int veces = documento.VecesPorCopia(fila);
-            const int copias = documento.CopiasDeFila(fila);
-            bool impresa = true;
-            for (int vez = 0; impresa && vez < veces; ++vez)
-                for (int n = 0; impresa && n < copias; ++n) {
-                    const Sistema::RelojDeArena reloj;
-                    RutinasDorsel::AvisoColocarFormulario(fila.copia.continuo, fila.nombre,
-                                                          documento.AvisoFormulario(fila), titulo,
-                                                          r);
-                    impresa = imprimoCopia(documento, destino, fila, p);
-                }
-            resultado.enPapel = resultado.enPapel || destino.Escribio();
-            // The output is closed even after a failure, so that no port or document is left
-            // open.
-            RutinasImpresion::PreparoImpresoraWindows(r, false);
-            documento.CierroSalida(fila, r);
-            if (!impresa)
-                return Final::Cortada;
-        }
-        return Final::Correcta;
-    };
-    resultado.final = Repito(titulo, pasada, [&]() {
-        ++resultado.reimpresiones;
-        documento.Reimpresion();
-    });
+    resultado.final = Repito(
+        documento.Titulo(), [&]() { return ImprimoPasada(documento, resultado); },
+        [&]() {
+            ++resultado.reimpresiones;
+            documento.Reimpresion();
+        });
     return resultado;
 }
 

@@ -77,6 +77,9 @@ enum class Paginacion {
     // block again. The row's header and foot gaps, the fill and the closing line are not
     // printed.
     Bloques,
+    // A sheet of the header alone, one per copy: no header gap, item area or foot; the closing
+    // line and the foot gap follow the header.
+    SoloCabecera,
 };
 
 // The line that closes a copy after its foot.
@@ -206,6 +209,11 @@ QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo);
 
 // The lines of one copy of a row, as a direct printer takes them.
 std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila);
+
+// Every row on paper once, with no question after it; `resultado` gathers what reached the
+// paper and the sheets of the last row. A print of several documents that the user confirms
+// together repeats its passes through `Repito`.
+Final ImprimoPasada(Documento &documento, Resultado &resultado);
 
 // Every row on paper, and again after each "No" to "Impresión Correcta ?".
 Resultado ImprimoEnPapel(Documento &documento);

@@ -1018,16 +1018,19 @@ protected:
              campo(u'2', 1, QStringLiteral("A29"), 50)});
         fila(QStringLiteral("SI16130"), QStringLiteral("030 33.33060 33.33090 33.34"));
     }
-    // A copy row of the credit-invoice kind, of `copias` copies.
-    void copiaFR(bool valorizada, int copias = 1)
+    // A copy row of the credit-invoice kind, of `copias` copies, with the header, item and foot
+    // lines given.
+    void copiaFR(bool valorizada, int copias = 1, int cabecera = 0, int items = 0, int pie = 1)
     {
         Copia c(QStringLiteral("DOCUMENTO"), valorizada);
         c.formato = u'3';
-        c.pie = 1;
+        const auto dos = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
         fila(QStringLiteral("SI141FR301"),
              codificada({{1, c.nombre},
                          {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
-                         {21, QStringLiteral("01")},
+                         {17, dos(cabecera)},
+                         {19, dos(items)},
+                         {21, dos(pie)},
                          {23, QString::number(copias)},
                          {24, QStringLiteral("3")},
                          {25, QStringLiteral("0")},
@@ -1091,6 +1094,34 @@ TEST_P(FacturasDeCredito, UnDocumentoPorCuotaConSuNumeroVencimientoYLaUltimaConE
         suma += facturas[i].importe;
     }
     EXPECT_DOUBLE_EQ(suma, 302.5);
+}
+
+// A document is its header alone: the row's header gap, item area and the format's foot print
+// nothing; the company's name closes each copy, then the rest of the foot gap.
+TEST_P(FacturasDeCredito, CadaCopiaEsLaCabeceraElNombreDeLaEmpresaYElHuecoDelPie)
+{
+    formato(u'3', QStringLiteral("P"),
+            {campo(u'1', 1, QStringLiteral("L"), 6, u' ', QStringLiteral("Pie")),
+             campo(u'1', 10, QStringLiteral("N01"), 10, u'I')});
+    copiaFR(true, 2, 2, 4, 3);
+    DatosPosteo d = aCredito();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList lineas = renglones(imprimoFC(d));
+
+    QStringList esperadas;
+    const QStringList cuotas = {QStringLiteral("00000001 09/04/2026 03 01     100,82"),
+                                QStringLiteral("00000002 09/05/2026 03 02     100,82"),
+                                QStringLiteral("00000003 08/06/2026 03 03     100,86")};
+    const QStringList letras = {QStringLiteral(" CIEN CON 82/100"),
+                                QStringLiteral(" CIEN CON 82/100"),
+                                QStringLiteral(" CIEN CON 86/100")};
+    // The foot gap's two blank lines close each copy; nothing of the header gap or item area.
+    for (int k = 0; k < 3; ++k)
+        for (int copia = 0; copia < 2; ++copia)
+            esperadas << cuotas[k] << letras[k] << QStringLiteral("Ferreteria Sur") << QString()
+                      << QString();
+    esperadas << QString();
+    EXPECT_EQ(lineas, esperadas);
 }
 
 TEST_P(FacturasDeCredito, UnAgenteDeRetencionRecibeDocumentosSinImportes)
