@@ -925,13 +925,23 @@ const RegistroBase::Insercion &RegistroBase::insercion() const
     for (const int i : m_ordenInsercion) {
         if (!presente(i))
             continue;
-        const QString &nombre = m_columnas[static_cast<std::size_t>(i)].nombre;
+        const Columna &columna = m_columnas[static_cast<std::size_t>(i)];
+        const QString &nombre = columna.nombre;
+        QString valor = QStringLiteral("?");
+        if (columna.generada) {
+            if (m_conexion->AutonumericoInsert(nombre).isEmpty())
+                continue;
+            valor = m_conexion->AutonumericoValue(m_tabla, nombre);
+            valor.chop(1); // its comma
+        }
         if (!nombres.isEmpty()) {
             nombres += QLatin1Char(',');
             marcadores += QLatin1Char(',');
         }
         nombres += nombre;
-        marcadores += QLatin1Char('?');
+        marcadores += valor;
+        if (columna.generada)
+            continue;
         auto papel = Insercion::Papel::Valor;
         if (m_sellos && nombre == m_sellos->alta)
             papel = Insercion::Papel::Alta;

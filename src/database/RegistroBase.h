@@ -60,6 +60,10 @@ public:
         bool actualizable = true;
         // A text cut to this many characters when written (0: never), compared whole.
         int largoAlGrabar = 0;
+        // A number the database gives the row as it inserts it: the insert binds no value of
+        // it (on the engines that need it named, it takes its sequence's next one), and the
+        // record does not read it back.
+        bool generada = false;
     };
 
     // A class's columns with the row a cleared record holds, converted once with them, and what

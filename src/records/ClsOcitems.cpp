@@ -79,7 +79,7 @@ QStringList ordenDeInsercionOcitems()
     return orden;
 }
 
-int talleValido(int talle)
+int talleDeOrden(int talle)
 {
     if (talle < 0 || talle >= ClsOcitems::kTalles)
         throw std::out_of_range("talle fuera de 0 a 14");
@@ -113,12 +113,12 @@ Esquema::Tabla ClsOcitems::Descripcion()
 
 double ClsOcitems::deTalle(int primera, int talle) const
 {
-    return numeroDe(primera + talleValido(talle));
+    return numeroDe(primera + talleDeOrden(talle));
 }
 
 void ClsOcitems::aTalle(int primera, int talle, double v)
 {
-    asigno(primera + talleValido(talle), v);
+    asigno(primera + talleDeOrden(talle), v);
 }
 
 QString ClsOcitems::Aviso(bool existente, const QStringList & /*claves*/) const

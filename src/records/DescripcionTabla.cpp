@@ -48,7 +48,8 @@ std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos)
                             .siempreEnActualizacion = c.siempreEnActualizacion,
                             .porTalle = c.porTalle,
                             .etiqueta = c.etiqueta,
-                            .auditoria = c.auditoria});
+                            .auditoria = c.auditoria,
+                            .generada = c.generada});
     return columnas;
 }
 
@@ -95,7 +96,7 @@ Esquema::Tabla Tabla(const QString &nombre, const std::vector<Campo> &campos, bo
     Esquema::Tabla tabla{nombre, {}, {}, std::move(indices)};
     for (const Campo &c : campos) {
         tabla.columnas.push_back({c.nombre,
-                                  tipoDeEsquema(c.tipo),
+                                  c.generada ? Esquema::Tipo::Autonumerico : tipoDeEsquema(c.tipo),
                                   c.tipo == RegistroBase::Tipo::Texto ? c.largo : 0,
                                   {},
                                   false});

@@ -28,6 +28,8 @@ struct Campo
     RegistroBase::Auditoria auditoria = RegistroBase::Auditoria::ConValores;
     // As in RegistroBase::Columna: a text read that keeps its leading blanks.
     bool conservaBlancosIniciales = false;
+    // As in RegistroBase::Columna: the database's autonumber.
+    bool generada = false;
 };
 
 std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);

@@ -1,5 +1,6 @@
 #include "TablasRegistros.h"
 
+#include "ClsAprobadores.h"
 #include "ClsArticulo.h"
 #include "ClsCobranzas.h"
 #include "ClsCuentaCorriente.h"
@@ -17,7 +18,11 @@
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ClsProveedo.h"
+#include "ClsReqcabeza.h"
+#include "ClsReqitems.h"
+#include "ClsReqprov.h"
 #include "ClsRetencio.h"
+#include "ClsRpaitems.h"
 #include "ClsStock.h"
 #include "Esquema.h"
 
@@ -336,6 +341,11 @@ void Registro()
     Esquema::Registro({ClsCobranzas::Tabla()});
     // The purchase orders, whose header keeps its supplier from being deleted.
     Esquema::Registro({ClsOccabeza::Descripcion(), ClsOcitems::Descripcion()});
+    // The requisitions with their items and supplier lines, the approvers with their superiors,
+    // and the purchases of each article from each supplier.
+    Esquema::Registro({ClsReqcabeza::Descripcion(), ClsReqitems::Descripcion(),
+                       ClsReqprov::Descripcion(), ClsAprobadores::Descripcion(),
+                       ClsAprobadores::TablaSuperiores(), ClsRpaitems::Descripcion()});
     // The transitory payment orders, whose header keeps its supplier from being deleted, and
     // the withholdings register, whose rows keep their supplier and partner from it too.
     Esquema::Registro(

@@ -1,6 +1,8 @@
 #include "TablasContabilidad.h"
 
 #include "ClsOcitems.h"
+#include "ClsReqitems.h"
+#include "ClsReqprov.h"
 
 namespace TablasContabilidad {
 
@@ -133,16 +135,8 @@ void RegistroEmpresa()
           {}},
          // The requisition an order item came from, its allocation and its approvers.
          ClsOcitems::Descripcion(),
-         {QStringLiteral("REQITEMS"),
-          {Texto("SECTOR", 20), Texto("COMPRADOR", 20), Texto("IMPUTACION", 12),
-           Texto("CCOSTOS", 12), Texto("ANEGOCIO", 12)},
-          {},
-          {}},
-         {QStringLiteral("REQPROV"),
-          {Texto("DEPARTAMENTO", 8), Texto("NUMERO", 12), Texto("ITEM", 4), Texto("PROVEEDOR", 6),
-           Texto("USRAPROB1", 8), Texto("USRAPROB2", 8), Texto("USRAPROB3", 8)},
-          Nombres({"DEPARTAMENTO", "NUMERO", "ITEM", "PROVEEDOR"}),
-          {}}});
+         ClsReqitems::Descripcion(),
+         ClsReqprov::Descripcion()});
 }
 
 bool CreoTablasFaltantes(clsConexion &cn)

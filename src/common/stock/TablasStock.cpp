@@ -2,6 +2,7 @@
 
 #include "ClsOcitems.h"
 #include "ClsPditems.h"
+#include "ClsReqitems.h"
 #include "Esquema.h"
 #include "RutinasDorselSeries.h"
 
@@ -67,11 +68,7 @@ void Registro()
           {}},
          // The remarks the article window shows of a serial number.
          {QStringLiteral("NROSERIE"), {Texto(QStringLiteral("OBSER"), 60)}, {}, {}},
-         {QStringLiteral("REQITEMS"),
-          {Texto(QStringLiteral("DEPARTAMENTO"), 8), Texto(QStringLiteral("NUMERO"), 12),
-           Texto(QStringLiteral("ITEM"), 4), Texto(QStringLiteral("NPI"), 20)},
-          {QStringLiteral("DEPARTAMENTO"), QStringLiteral("NUMERO"), QStringLiteral("ITEM")},
-          {}},
+         ClsReqitems::Descripcion(),
          {QStringLiteral("SULD"),
           suld,
           {QStringLiteral("TIPO"), QStringLiteral("PROVEEDOR"), QStringLiteral("ORDENCOMPRA"),
