@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAprobadores.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
@@ -48,6 +49,7 @@ void Registro()
                            [lista = lista](QWidget *padre) -> QWidget * {
                                return new FRMActualizacionPadron(lista, padre);
                            });
+    Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

@@ -12,7 +12,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMAltaAutomComposiciones",
     "FRMAltaOrdCompras",
     "FRMAltaReq",
-    "FRMAprobadores",
     "FRMAprobarCotizaciones",
     "FRMAsiento",
     "FRMAsientoImp",
