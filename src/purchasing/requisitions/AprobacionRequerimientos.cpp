@@ -33,7 +33,7 @@ const QString kAsignaciones = QStringLiteral(
     "Desaprobar. Para Desaprobar primero Desapruebe las Asignaciones.");
 const QString kTituloAprobar = QStringLiteral("Aprobar Requerimiento");
 
-// What a stamp writes: the day and the user, or nothing.
+// What the items' rejection stamps take: nothing written, the day and the user, or NULL.
 enum class Sello { Ninguno, DiaYUsuario, Nulo };
 
 // One action: the barred position that forbids it, the state the header must be in (a "?"
@@ -45,184 +45,113 @@ struct Regla
     Accion accion;
     int bloqueo;
     QString guarda;
-    bool guardaDelUsuario;
-    QString cabeza; // the header's assignments, empty for none
-    Sello selloCabeza;
-    QString tituloCabeza;
-    Sello selloItems; // all the items of the requisition
-    QString tituloItems;
-    QString guardaItem; // each item selected; empty for no item action
-    bool guardaItemDelUsuario;
-    QString tituloItem;
-    bool borraLineas;
-    QString auditoria; // the audit operation, empty for none
-    QString detalle;
-    bool aviso; // notice 2070303 after the commit
-    QString verbo;
-    QString pasado; // empty: the action shows no outcome
-    QString titulo;
+    bool guardaDelUsuario = false;
+    QString cabeza = {};        // the header's assignments, empty for none
+    bool cabezaSellada = false; // they take the day and the user
+    QString tituloCabeza = {};
+    Sello selloItems = Sello::Ninguno; // all the items of the requisition
+    QString tituloItems = {};
+    QString guardaItem = {}; // each item selected; empty for no item action
+    bool guardaItemDelUsuario = false;
+    QString tituloItem = {};
+    bool borraLineas = false;
+    QString auditoria = {}; // the audit operation, empty for none
+    QString detalle = {};
+    bool aviso = false; // notice 2070303 after the commit
+    QString verbo = {};
+    QString pasado = {}; // empty: the action shows no outcome
+    QString titulo = {};
 };
 
 const std::vector<Regla> &reglas()
 {
     const QString pendiente = QStringLiteral("USRAPROB1 IS NULL AND USRRECHAZO IS NULL");
-    const QString fechaUsuario1 = QStringLiteral("FECAPROB1=?,USRAPROB1=?,REQAPROB2=?");
-    const QString rechazo = QStringLiteral("FECRECHAZO=?,USRRECHAZO=?");
-    const QString sinRechazo = QStringLiteral("FECRECHAZO=NULL,USRRECHAZO=NULL");
+    const QString aprobando = QStringLiteral("Aprobando Requerimiento Cabeza");
+    const QString desaprobando = QStringLiteral("Desaprobando Requerimiento Cabeza");
+    const QString desaprobar = QStringLiteral("Desaprobar Requerimiento");
     static const std::vector<Regla> r{
-        {Accion::Aprobar1,
-         4,
-         pendiente,
-         false,
-         fechaUsuario1,
-         Sello::DiaYUsuario,
-         QStringLiteral("Aprobando Requerimiento Cabeza"),
-         Sello::Ninguno,
-         {},
-         {},
-         false,
-         {},
-         false,
-         QStringLiteral("1"),
-         QStringLiteral("APROBACION 1er Nivel"),
-         false,
-         QStringLiteral("Aprobar"),
-         QStringLiteral("Aprobó"),
-         kTituloAprobar},
-        {Accion::Desaprobar1,
-         4,
-         QStringLiteral("USRAPROB1 = ? AND USRAPROB2 IS NULL"),
-         true,
-         QStringLiteral("FECAPROB1=NULL,USRAPROB1=NULL,REQAPROB2='S'"),
-         Sello::Nulo,
-         QStringLiteral("Desaprobando Requerimiento Cabeza"),
-         Sello::Ninguno,
-         {},
-         {},
-         false,
-         {},
-         true,
-         {},
-         {},
-         false,
-         QStringLiteral("Desaprobar"),
-         QStringLiteral("Desaprobó"),
-         QStringLiteral("Desaprobar Requerimiento")},
-        {Accion::Aprobar2,
-         5,
-         QStringLiteral("USRAPROB1 IS NOT NULL AND USRAPROB2 IS NULL AND REQAPROB2 = 'S' AND "
-                        "USRRECHAZO IS NULL"),
-         false,
-         QStringLiteral("FECAPROB2=?,USRAPROB2=?"),
-         Sello::DiaYUsuario,
-         QStringLiteral("Aprobando Requerimiento Cabeza"),
-         Sello::Ninguno,
-         {},
-         {},
-         false,
-         {},
-         false,
-         QStringLiteral("2"),
-         QStringLiteral("APROBACION 2do Nivel"),
-         false,
-         QStringLiteral("Aprobar"),
-         QStringLiteral("Aprobó"),
-         kTituloAprobar},
-        {Accion::Desaprobar2,
-         5,
-         QStringLiteral("USRAPROB2 = ?"),
-         true,
-         QStringLiteral("FECAPROB2=NULL,USRAPROB2=NULL"),
-         Sello::Nulo,
-         QStringLiteral("Desaprobando Requerimiento Cabeza"),
-         Sello::Ninguno,
-         {},
-         {},
-         false,
-         {},
-         true,
-         {},
-         {},
-         false,
-         QStringLiteral("Desaprobar"),
-         QStringLiteral("Desaprobó"),
-         QStringLiteral("Desaprobar Requerimiento")},
-        {Accion::Rechazar,
-         7,
-         pendiente,
-         false,
-         rechazo,
-         Sello::DiaYUsuario,
-         QStringLiteral("Rechazar Requerimiento"),
-         Sello::DiaYUsuario,
-         QStringLiteral("Rechazar Requerimiento Items"),
-         {},
-         false,
-         {},
-         false,
-         {},
-         {},
-         true,
-         QStringLiteral("Rechazar"),
-         QStringLiteral("Rechazó"),
-         QStringLiteral("Rechazar Requerimiento")},
-        {Accion::Desrechazar,
-         7,
-         QStringLiteral("USRRECHAZO = ?"),
-         true,
-         sinRechazo,
-         Sello::Nulo,
-         QStringLiteral("Desrechazar Requerimiento"),
-         Sello::Nulo,
-         QStringLiteral("Desrechazar Requerimiento Items"),
-         {},
-         false,
-         {},
-         false,
-         {},
-         {},
-         false,
-         QStringLiteral("Desrechazar"),
-         QStringLiteral("Desrechazó"),
-         QStringLiteral("Desrechazar Requerimiento")},
-        {Accion::RechazarItems,
-         7,
-         pendiente,
-         false,
-         {},
-         Sello::Ninguno,
-         {},
-         Sello::Ninguno,
-         {},
-         QStringLiteral("USRRECHAZO IS NULL"),
-         false,
-         QStringLiteral("Rechazar Requerimiento Item"),
-         false,
-         {},
-         {},
-         true,
-         QStringLiteral("Rechazar"),
-         {},
-         QStringLiteral("Rechazar Items")},
-        {Accion::DesrechazarItems,
-         7,
-         QStringLiteral("USRRECHAZO IS NULL"),
-         false,
-         {},
-         Sello::Ninguno,
-         {},
-         Sello::Ninguno,
-         {},
-         QStringLiteral("USRRECHAZO = ?"),
-         true,
-         QStringLiteral("DesRechazar Requerimiento Item"),
-         false,
-         {},
-         {},
-         false,
-         QStringLiteral("DesRechazar"),
-         {},
-         QStringLiteral("DesRechazar Items")},
+        {.accion = Accion::Aprobar1,
+         .bloqueo = 4,
+         .guarda = pendiente,
+         .cabeza = QStringLiteral("FECAPROB1=?,USRAPROB1=?,REQAPROB2=?"),
+         .cabezaSellada = true,
+         .tituloCabeza = aprobando,
+         .auditoria = QStringLiteral("1"),
+         .detalle = QStringLiteral("APROBACION 1er Nivel"),
+         .verbo = QStringLiteral("Aprobar"),
+         .pasado = QStringLiteral("Aprobó"),
+         .titulo = kTituloAprobar},
+        {.accion = Accion::Desaprobar1,
+         .bloqueo = 4,
+         .guarda = QStringLiteral("USRAPROB1 = ? AND USRAPROB2 IS NULL"),
+         .guardaDelUsuario = true,
+         .cabeza = QStringLiteral("FECAPROB1=NULL,USRAPROB1=NULL,REQAPROB2='S'"),
+         .tituloCabeza = desaprobando,
+         .borraLineas = true,
+         .verbo = QStringLiteral("Desaprobar"),
+         .pasado = QStringLiteral("Desaprobó"),
+         .titulo = desaprobar},
+        {.accion = Accion::Aprobar2,
+         .bloqueo = 5,
+         .guarda = QStringLiteral("USRAPROB1 IS NOT NULL AND USRAPROB2 IS NULL AND REQAPROB2 = "
+                                  "'S' AND USRRECHAZO IS NULL"),
+         .cabeza = QStringLiteral("FECAPROB2=?,USRAPROB2=?"),
+         .cabezaSellada = true,
+         .tituloCabeza = aprobando,
+         .auditoria = QStringLiteral("2"),
+         .detalle = QStringLiteral("APROBACION 2do Nivel"),
+         .verbo = QStringLiteral("Aprobar"),
+         .pasado = QStringLiteral("Aprobó"),
+         .titulo = kTituloAprobar},
+        {.accion = Accion::Desaprobar2,
+         .bloqueo = 5,
+         .guarda = QStringLiteral("USRAPROB2 = ?"),
+         .guardaDelUsuario = true,
+         .cabeza = QStringLiteral("FECAPROB2=NULL,USRAPROB2=NULL"),
+         .tituloCabeza = desaprobando,
+         .borraLineas = true,
+         .verbo = QStringLiteral("Desaprobar"),
+         .pasado = QStringLiteral("Desaprobó"),
+         .titulo = desaprobar},
+        {.accion = Accion::Rechazar,
+         .bloqueo = 7,
+         .guarda = pendiente,
+         .cabeza = QStringLiteral("FECRECHAZO=?,USRRECHAZO=?"),
+         .cabezaSellada = true,
+         .tituloCabeza = QStringLiteral("Rechazar Requerimiento"),
+         .selloItems = Sello::DiaYUsuario,
+         .tituloItems = QStringLiteral("Rechazar Requerimiento Items"),
+         .aviso = true,
+         .verbo = QStringLiteral("Rechazar"),
+         .pasado = QStringLiteral("Rechazó"),
+         .titulo = QStringLiteral("Rechazar Requerimiento")},
+        {.accion = Accion::Desrechazar,
+         .bloqueo = 7,
+         .guarda = QStringLiteral("USRRECHAZO = ?"),
+         .guardaDelUsuario = true,
+         .cabeza = QStringLiteral("FECRECHAZO=NULL,USRRECHAZO=NULL"),
+         .tituloCabeza = QStringLiteral("Desrechazar Requerimiento"),
+         .selloItems = Sello::Nulo,
+         .tituloItems = QStringLiteral("Desrechazar Requerimiento Items"),
+         .verbo = QStringLiteral("Desrechazar"),
+         .pasado = QStringLiteral("Desrechazó"),
+         .titulo = QStringLiteral("Desrechazar Requerimiento")},
+        {.accion = Accion::RechazarItems,
+         .bloqueo = 7,
+         .guarda = pendiente,
+         .guardaItem = QStringLiteral("USRRECHAZO IS NULL"),
+         .tituloItem = QStringLiteral("Rechazar Requerimiento Item"),
+         .aviso = true,
+         .verbo = QStringLiteral("Rechazar"),
+         .titulo = QStringLiteral("Rechazar Items")},
+        {.accion = Accion::DesrechazarItems,
+         .bloqueo = 7,
+         .guarda = QStringLiteral("USRRECHAZO IS NULL"),
+         .guardaItem = QStringLiteral("USRRECHAZO = ?"),
+         .guardaItemDelUsuario = true,
+         .tituloItem = QStringLiteral("DesRechazar Requerimiento Item"),
+         .verbo = QStringLiteral("DesRechazar"),
+         .titulo = QStringLiteral("DesRechazar Items")},
     };
     return r;
 }
@@ -337,7 +266,7 @@ bool escribo(const Regla &r, const QString &departamento, const QString &numero,
     }
     if (!r.cabeza.isEmpty()) {
         QVariantList v;
-        if (r.selloCabeza == Sello::DiaYUsuario)
+        if (r.cabezaSellada)
             v << hoy << texto(usuario);
         if (r.accion == Accion::Aprobar1) {
             const auto vigentes = filas(kItemsVigentes, clave, r.tituloCabeza);
@@ -361,40 +290,34 @@ bool escribo(const Regla &r, const QString &departamento, const QString &numero,
             return false;
         }
     }
+    // The items' rejection stamps: the day and the user, or taken back.
+    const auto rechazoDeItems = [&](bool rechazo, QVariantList &v) {
+        if (!rechazo)
+            return QStringLiteral("UPDATE REQITEMS SET FECRECHAZO=NULL,USRRECHAZO=NULL");
+        v << hoy << texto(usuario);
+        return QStringLiteral("UPDATE REQITEMS SET FECRECHAZO=?,USRRECHAZO=?");
+    };
     if (r.selloItems != Sello::Ninguno) {
         QVariantList v;
-        if (r.selloItems == Sello::DiaYUsuario)
-            v << hoy << texto(usuario);
-        if (!RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral("UPDATE REQITEMS SET ") +
-                    (r.selloItems == Sello::DiaYUsuario
-                         ? QStringLiteral("FECRECHAZO=?,USRRECHAZO=?")
-                         : QStringLiteral("FECRECHAZO=NULL,USRRECHAZO=NULL")) +
-                    QStringLiteral(" WHERE DEPARTAMENTO = ? AND NUMERO = ?"),
-                v + clave, cn(), r.tituloItems))
+        const QString sentencia = rechazoDeItems(r.selloItems == Sello::DiaYUsuario, v) +
+                                  QStringLiteral(" WHERE DEPARTAMENTO = ? AND NUMERO = ?");
+        if (!RutinasBaseDatos::EjecutoSentencia(sentencia, v + clave, cn(), r.tituloItems))
             return false;
     }
-    if (!r.guardaItem.isEmpty()) {
-        const bool rechazo = r.accion == Accion::RechazarItems;
-        for (const QString &item : items) {
-            QVariantList v;
-            if (rechazo)
-                v << hoy << texto(usuario);
-            v << clave << texto(item);
-            if (r.guardaItemDelUsuario)
-                v << texto(usuario);
-            // An item in another state (rejected already, or by another user) is left as it is.
-            qint32 afectados = 0;
-            if (!RutinasBaseDatos::EjecutoContando(
-                    QStringLiteral("UPDATE REQITEMS SET ") +
-                        (rechazo ? QStringLiteral("FECRECHAZO=?,USRRECHAZO=?")
-                                 : QStringLiteral("FECRECHAZO=NULL,USRRECHAZO=NULL")) +
-                        QStringLiteral(" WHERE DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ? AND ") +
-                        r.guardaItem,
-                    v, cn(), r.tituloItem, afectados))
-                return false;
-            itemsEscritos += afectados;
-        }
+    for (const QString &item : r.guardaItem.isEmpty() ? QStringList() : items) {
+        QVariantList v;
+        const QString sentencia =
+            rechazoDeItems(r.accion == Accion::RechazarItems, v) +
+            QStringLiteral(" WHERE DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ? AND ") +
+            r.guardaItem;
+        v << clave << texto(item);
+        if (r.guardaItemDelUsuario)
+            v << texto(usuario);
+        // An item in another state (rejected already, or by another user) is left as it is.
+        qint32 afectados = 0;
+        if (!RutinasBaseDatos::EjecutoContando(sentencia, v, cn(), r.tituloItem, afectados))
+            return false;
+        itemsEscritos += afectados;
     }
     if (r.borraLineas &&
         !RutinasBaseDatos::EjecutoSentencia(
