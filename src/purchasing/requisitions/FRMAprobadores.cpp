@@ -12,6 +12,7 @@
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
+#include "FichasMaestro.h"
 #include "ListaOpciones.h"
 #include "MantenimientoAprobadores.h"
 #include "MenuABM.h"
@@ -27,7 +28,6 @@
 #include <QCursor>
 #include <QDate>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,26 +227,19 @@ FRMAprobadores::FRMAprobadores(QWidget *padre)
     RutinasGrilla::AbroGrilla(*this, m_estado);
     RutinasGrilla::ConectoGrilla(*this, m_estado, true);
 
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (conShift)
-            return;
-        const bool conCodigo = !MenuABM::CodigoActual(*m_tabla).isEmpty();
-        const QString opcion = MenuABM::MuestroOpciones(
-            QCursor::pos(), {{.titulo = QStringLiteral("Nuevo")},
-                             {.titulo = QStringLiteral("Eliminar"), .habilitado = conCodigo},
-                             {.titulo = QStringLiteral("Modificar"), .habilitado = conCodigo},
-                             {.titulo = QStringLiteral("Copiar"), .visible = false},
-                             {.titulo = QStringLiteral("Imagenes o Adjuntos"), .visible = false}});
-        if (!opcion.isEmpty())
-            ProcesoOpcion(opcion);
-    });
-    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
-        if (TabDatos->isTabEnabled(0))
-            ProcesoOpcion(QStringLiteral("V"));
-    });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { ProcesoOpcion(QStringLiteral("M")); });
-    m_tabla->Vista()->installEventFilter(this);
+    FichasMaestro::Conecto(
+        *this, *m_tabla, *TabDatos,
+        [this] {
+            const bool conCodigo = !MenuABM::CodigoActual(*m_tabla).isEmpty();
+            return MenuABM::MuestroOpciones(
+                QCursor::pos(),
+                {{.titulo = QStringLiteral("Nuevo")},
+                 {.titulo = QStringLiteral("Eliminar"), .habilitado = conCodigo},
+                 {.titulo = QStringLiteral("Modificar"), .habilitado = conCodigo},
+                 {.titulo = QStringLiteral("Copiar"), .visible = false},
+                 {.titulo = QStringLiteral("Imagenes o Adjuntos"), .visible = false}});
+        },
+        [this](const QString &codigo) { ProcesoOpcion(codigo); });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMAprobadores::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMAprobadores::Cancelo);
     connect(COMUsuario, &QComboBox::currentIndexChanged, this, &FRMAprobadores::EligoUsuario);
@@ -314,10 +307,8 @@ void FRMAprobadores::ProcesoOpcion(const QString &codigo)
         m_aprobador.Limpiar();
         m_superiores.Olvido();
         PongoDefectos();
-        TabDatos->setCurrentIndex(1);
+        FichasMaestro::Edito(*TabDatos, *CMDAceptar);
         TabAprobaciones->setCurrentIndex(0);
-        TabDatos->setTabEnabled(0, false);
-        CMDAceptar->setEnabled(true);
         COMUsuario->setEnabled(true);
         EligoUsuario();
         COMUsuario->setFocus();
@@ -330,9 +321,7 @@ void FRMAprobadores::ProcesoOpcion(const QString &codigo)
         }
         m_modo = codigo;
         MuestroDatos();
-        TabDatos->setCurrentIndex(1);
-        TabDatos->setTabEnabled(0, false);
-        CMDAceptar->setEnabled(true);
+        FichasMaestro::Edito(*TabDatos, *CMDAceptar);
         COMUsuario->setEnabled(false);
         TXTApellido->setFocus();
     } else if (codigo == u"V") {
@@ -451,21 +440,14 @@ void FRMAprobadores::Acepto()
 
 void FRMAprobadores::VuelvoALaGrilla()
 {
-    CMDAceptar->setEnabled(false);
     COMUsuario->setEnabled(false);
-    TabDatos->setTabEnabled(0, true);
-    TabDatos->setCurrentIndex(0);
     m_modo.clear();
-    RutinasGrilla::RefrescoGrilla(m_estado);
+    FichasMaestro::Vuelvo(*TabDatos, *CMDAceptar, m_estado);
 }
 
 void FRMAprobadores::Cancelo()
 {
-    if (TabDatos->isTabEnabled(0)) {
-        close();
-        return;
-    }
-    VuelvoALaGrilla();
+    FichasMaestro::Cancelo(*this, *TabDatos, [this] { VuelvoALaGrilla(); });
 }
 
 EfectoEnter FRMAprobadores::AlEnter(QWidget *control)
@@ -474,13 +456,4 @@ EfectoEnter FRMAprobadores::AlEnter(QWidget *control)
         Tabla3->isAncestorOf(control) || control == Tabla2 || control == Tabla3)
         return EfectoEnter::DelControl;
     return EfectoEnter::Siguiente;
-}
-
-bool FRMAprobadores::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
-        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
-                       [this](const QString &codigo) { ProcesoOpcion(codigo); }))
-        return true;
-    return QWidget::eventFilter(objeto, evento);
 }

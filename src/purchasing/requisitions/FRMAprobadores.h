@@ -41,9 +41,6 @@ public:
 
     EfectoEnter AlEnter(QWidget *control) override;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     void Acepto();
     void Cancelo();

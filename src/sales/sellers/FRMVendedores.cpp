@@ -8,6 +8,7 @@
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "EditNumero.h"
+#include "FichasMaestro.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
@@ -29,7 +30,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,21 +179,12 @@ FRMVendedores::FRMVendedores(QWidget *padre)
     RutinasGrilla::AbroGrilla(*this, m_estado);
     RutinasGrilla::ConectoGrilla(*this, m_estado, true);
 
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (conShift)
-            return;
-        const QString opcion =
-            MenuABM::Muestro(QCursor::pos(), !MenuABM::CodigoActual(*m_tabla).isEmpty());
-        if (!opcion.isEmpty())
-            ProcesoOpcion(opcion);
-    });
-    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
-        if (TabDatos->isTabEnabled(0))
-            ProcesoOpcion(QStringLiteral("V"));
-    });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { ProcesoOpcion(QStringLiteral("M")); });
-    m_tabla->Vista()->installEventFilter(this);
+    FichasMaestro::Conecto(
+        *this, *m_tabla, *TabDatos,
+        [this] {
+            return MenuABM::Muestro(QCursor::pos(), !MenuABM::CodigoActual(*m_tabla).isEmpty());
+        },
+        [this](const QString &codigo) { ProcesoOpcion(codigo); });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMVendedores::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMVendedores::Cancelo);
     connect(OPTVentas, &ListaOpciones::Cambio, this, &FRMVendedores::HabilitoPorcentajes);
@@ -266,9 +257,7 @@ void FRMVendedores::ProcesoOpcion(const QString &codigo)
             TXTNumero->clear();
         m_vendedor.Limpiar();
         m_modo = QStringLiteral("N");
-        TabDatos->setCurrentIndex(1);
-        TabDatos->setTabEnabled(0, false);
-        CMDAceptar->setEnabled(true);
+        FichasMaestro::Edito(*TabDatos, *CMDAceptar);
         TXTNumero->setEnabled(true);
         TXTNumero->setFocus();
     } else if (codigo == QLatin1String("M")) {
@@ -279,9 +268,7 @@ void FRMVendedores::ProcesoOpcion(const QString &codigo)
             return;
         }
         MuestroDatos();
-        TabDatos->setCurrentIndex(1);
-        TabDatos->setTabEnabled(0, false);
-        CMDAceptar->setEnabled(true);
+        FichasMaestro::Edito(*TabDatos, *CMDAceptar);
         TXTNumero->setEnabled(false);
         TXTApellido->setFocus();
     } else if (codigo == QLatin1String("V")) {
@@ -395,20 +382,13 @@ void FRMVendedores::Acepto()
 
 void FRMVendedores::VuelvoALaGrilla()
 {
-    CMDAceptar->setEnabled(false);
-    TabDatos->setTabEnabled(0, true);
-    TabDatos->setCurrentIndex(0);
     m_modo.clear();
-    RutinasGrilla::RefrescoGrilla(m_estado);
+    FichasMaestro::Vuelvo(*TabDatos, *CMDAceptar, m_estado);
 }
 
 void FRMVendedores::Cancelo()
 {
-    if (TabDatos->isTabEnabled(0)) {
-        close();
-        return;
-    }
-    VuelvoALaGrilla();
+    FichasMaestro::Cancelo(*this, *TabDatos, [this] { VuelvoALaGrilla(); });
 }
 
 EfectoEnter FRMVendedores::AlEnter(QWidget *control)
@@ -425,10 +405,6 @@ EfectoEnter FRMVendedores::AlEnter(QWidget *control)
 
 bool FRMVendedores::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
-        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
-                       [this](const QString &codigo) { ProcesoOpcion(codigo); }))
-        return true;
     if (objeto == TXTNumero && evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus())
         TXTNumero->setText(MantenimientoVendedores::CompletoCodigo(TXTNumero->text()));
     if (evento->type() == QEvent::MouseButtonDblClick) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class BrowseGrid;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+struct EstadoGrilla;
+
+// The two tabs of a master window over a browse grid (the sellers', the approvers'): the grid's
+// first, which the window browses on, and the properties of the record shown, which a new or
+// modified record keeps while the grid's tab is locked.
+namespace FichasMaestro {
+
+// The window's actions from its grid: "V" as the row moves while browsing, "M" on a double
+// click, the list windows' keys (MenuABM::Tecla), and the code the menu answers on a right
+// click (`menu`, which shows it; empty for nothing chosen). The grid's own menu goes with Shift.
+void Conecto(QWidget &ventana, BrowseGrid &grilla, QTabWidget &fichas,
+             const std::function<QString()> &menu,
+             const std::function<void(const QString &)> &proceso);
+
+// A record being entered: its properties shown, the grid's tab locked, Accept enabled.
+void Edito(QTabWidget &fichas, QPushButton &aceptar);
+
+// Back to browsing: Accept disabled, the grid's tab unlocked and shown, the grid read again.
+void Vuelvo(QTabWidget &fichas, QPushButton &aceptar, EstadoGrilla &estado);
+
+// "&Cancelar": closes the window while browsing, else drops the entry by `vuelvo`.
+void Cancelo(QWidget &ventana, const QTabWidget &fichas, const std::function<void()> &vuelvo);
+
+} // namespace FichasMaestro
