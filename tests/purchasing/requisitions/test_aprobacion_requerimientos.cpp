@@ -16,12 +16,16 @@
 #include "PerfilUsuario.h"
 #include "PreguntaConAccion.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "ServidorSmtpDePrueba.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include <array>
 #include <climits>
 
 namespace {
@@ -575,6 +579,55 @@ TEST_P(AprobacionRequerimiento, TheSuperiorsRelatedToTheDepartmentAreMailedAfter
     Correo::instalar(nullptr);
     EXPECT_EQ(servidor.recibidos().size(), recibidos.size());
     PerfilUsuario = QStringLiteral("JEFE");
+}
+
+// Two workstations at once, each approving, disapproving and rejecting the requisition at random
+// as its own user: every action that went through follows the one before it, so that no level
+// is ever given twice, taken back twice, or given while rejected.
+TEST_P(AprobacionRequerimiento, TwoWorkstationsActingAtRandomNeverBothSucceedFromOneState)
+{
+    for (const char *u : {"UNO", "DOS"})
+        aprobador(QLatin1String(u), QStringLiteral("A"), 0, QStringLiteral("S"));
+    constexpr int kHechasDeCadaUno = 10;
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    const QString usuarios[] = {QStringLiteral("UNO"), QStringLiteral("DOS")};
+    for (int i = 0; i < 2; ++i)
+        puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_requerimientos")),
+                         {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                          base->archivoSqlite(), usuarios[i]});
+    std::array<QStringList, 2> hechas;
+    const auto cuento = [&] {
+        for (int i = 0; i < 2; ++i)
+            hechas[i] += QString::fromLatin1(puestos[i].readAllStandardOutput())
+                             .split(u'\n', Qt::SkipEmptyParts);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            cuento();
+            return puestos[0].state() == QProcess::NotRunning ||
+                   puestos[1].state() == QProcess::NotRunning ||
+                   (hechas[0].size() >= kHechasDeCadaUno && hechas[1].size() >= kHechasDeCadaUno);
+        },
+        300000));
+    for (QProcess &p : puestos) {
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(300000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    cuento();
+    EXPECT_GE(hechas[0].size(), kHechasDeCadaUno);
+    EXPECT_GE(hechas[1].size(), kHechasDeCadaUno);
+    // What was given less what was taken back is what the requisition holds, 0 or 1 each.
+    const auto neto = [&](const char *dar, const char *quitar) {
+        int n = 0;
+        for (const QStringList &h : hechas)
+            n += int(h.count(QLatin1String(dar))) - int(h.count(QLatin1String(quitar)));
+        return n;
+    };
+    EXPECT_EQ(neto("A1", "D1"), cabeza("COALESCE(USRAPROB1,'')").isEmpty() ? 0 : 1);
+    EXPECT_EQ(neto("A2", "D2"), cabeza("COALESCE(USRAPROB2,'')").isEmpty() ? 0 : 1);
+    EXPECT_EQ(neto("R", "DR"), cabeza("COALESCE(USRRECHAZO,'')").isEmpty() ? 0 : 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(AprobacionRequerimiento);
