@@ -332,6 +332,11 @@ bool escribo(const Regla &r, const QString &departamento, const QString &numero,
 
 } // namespace
 
+int Bloqueo(Accion accion)
+{
+    return reglaDe(accion).bloqueo;
+}
+
 QString UsuarioActual()
 {
     return PerfilUsuario.left(8).trimmed();

@@ -40,6 +40,9 @@ struct Aprobador
     QString requiere = QStringLiteral("S");
 };
 
+// The barred position of form "RQ" that forbids the action.
+int Bloqueo(Accion accion);
+
 // The user code that stamps the approvals: the profile's first 8 characters, trimmed.
 QString UsuarioActual();
 
