@@ -19,8 +19,8 @@ protected:
     // The company audits, so that what the article's operations record can be read back.
     FilasDeArticulo() : EmpresaAuditada(true) {}
 
-    // Inserts one row of the table whose column holds the article; the other key columns take
-    // a value of their type (a text of their own name, so that rows of one table differ by the
+    // Inserts one row of the table whose column holds the article; the other key columns but a
+    // generated one take a value of their type (a text of their own name, so that rows of one table differ by the
     // article alone), and the extra columns the values given.
     void fila(const QString &tabla, const QString &columna, const QString &articulo,
               const QVariantMap &extra = {})
@@ -32,8 +32,9 @@ protected:
         for (const QString &clave : t->clave) {
             if (valores.contains(clave))
                 continue;
+            // The database numbers a generated key itself.
             for (const Esquema::Columna &c : t->columnas)
-                if (c.nombre == clave)
+                if (c.nombre == clave && c.tipo != Esquema::Tipo::Autonumerico)
                     valores.insert(clave, valorDe(c, articulo));
         }
         QStringList marcas(valores.size(), QStringLiteral("?"));
