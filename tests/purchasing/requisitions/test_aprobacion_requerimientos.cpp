@@ -630,6 +630,39 @@ TEST_P(AprobacionRequerimiento, TwoWorkstationsActingAtRandomNeverBothSucceedFro
     EXPECT_EQ(neto("R", "DR"), cabeza("COALESCE(USRRECHAZO,'')").isEmpty() ? 0 : 1);
 }
 
+// A server that takes the connection and never answers: the mail gives up at its time-out, and
+// the approval, committed before, stands.
+TEST_P(AprobacionRequerimiento, ASilentMailServerLeavesTheApprovalStanding)
+{
+    const ServidorSmtp servidor({QStringLiteral("--silencioso")});
+    ASSERT_TRUE(servidor.listo());
+    CorreoUsuario::InstaloCorreo();
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("JEFE");
+    u.Email = QStringLiteral("jefe@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    aprobador(QStringLiteral("JEFE"), QStringLiteral("A"), 100, QStringLiteral("S"),
+              QStringLiteral("S"));
+    aprobador(QStringLiteral("GERENTE"), QStringLiteral("2"), 0, QStringLiteral("N"),
+              QStringLiteral("N"), QStringLiteral("gerente@firma.com.ar"));
+    ejecuto(QStringLiteral("INSERT INTO RASITEMS (TIPO,APROBADOR,SUPERIOR) VALUES "
+                           "('R','JEFE','GERENTE')"));
+    ejecuto(QStringLiteral("INSERT INTO RUDITEMS (USUARIO,DEPARTAMENTO,SECTOR) VALUES "
+                           "('GERENTE','D01','S1')"));
+    EXPECT_EQ(hago(Accion::Aprobar1), Resultado::Hecho);
+    Correo::instalar(nullptr);
+    PerfilUsuario = QStringLiteral("JEFE");
+    EXPECT_EQ(cabeza("USRAPROB1||REQAPROB2"), QStringLiteral("JEFES"));
+    EXPECT_TRUE(servidor.recibidos().isEmpty());
+    EXPECT_EQ(textos(),
+              (QStringList{QStringLiteral("Está seguro que desea Aprobar el Requerimiento "
+                                          "00000001 del Departamento D01?"),
+                           QStringLiteral("El Requerimiento se Aprobó correctamente.")}))
+        << "the mail's failure is not the approval's";
+}
+
 TMOX_MOTORES_DE_PRUEBA(AprobacionRequerimiento);
 
 } // namespace
