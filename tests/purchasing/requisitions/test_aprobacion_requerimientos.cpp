@@ -663,6 +663,34 @@ TEST_P(AprobacionRequerimiento, ASilentMailServerLeavesTheApprovalStanding)
         << "the mail's failure is not the approval's";
 }
 
+// Codes reach the statements bound: a department with an apostrophe is one like any other.
+TEST_P(AprobacionRequerimiento, ADepartmentWithAnApostropheIsApprovedAndRejectedAsAnyOther)
+{
+    ejecuto(QStringLiteral("INSERT INTO REQCABEZA (DEPARTAMENTO,NUMERO,REQAPROB2) VALUES "
+                           "('D''1','00000001','S')"));
+    ejecuto(QStringLiteral("INSERT INTO REQITEMS (DEPARTAMENTO,NUMERO,ITEM,CANTIDAD,PRECIO) "
+                           "VALUES ('D''1','00000001','01',1,5)"));
+    const QString depto = QStringLiteral("D'1");
+    const auto hagoEn = [&](Accion accion) {
+        dialogos.respondo(Respuesta::Si);
+        const Resultado r = AprobacionRequerimientos::Ejecuto(
+            accion, depto, QStringLiteral("00000001"), kSinBloqueos, {QStringLiteral("01")});
+        dialogos.sinRespuestas();
+        return r;
+    };
+    ASSERT_EQ(hagoEn(Accion::RechazarItems), Resultado::Hecho);
+    ASSERT_EQ(hagoEn(Accion::Aprobar1), Resultado::Hecho);
+    EXPECT_EQ(columna(QStringLiteral("SELECT DEPARTAMENTO||COALESCE(USRAPROB1,'-') FROM "
+                                     "REQCABEZA ORDER BY DEPARTAMENTO")),
+              (QStringList{QStringLiteral("D'1JEFE"), QStringLiteral("D01-")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT DEPARTAMENTO||ITEM||COALESCE(USRRECHAZO,'-') FROM "
+                                     "REQITEMS ORDER BY DEPARTAMENTO,ITEM")),
+              (QStringList{QStringLiteral("D'101JEFE"), QStringLiteral("D0101-"),
+                           QStringLiteral("D0102-")}));
+    EXPECT_EQ(columna_(QStringLiteral("SELECT CLAVE FROM AUDITA WHERE MENU='RQ'")),
+              QStringLiteral("D'100000001"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(AprobacionRequerimiento);
 
 } // namespace
