@@ -154,6 +154,18 @@ public:
     virtual void Reimpresion() {}
 };
 
+// A document of its header alone on each copy, with no items or foot (the payment documents of
+// instalments): it gives its copy rows and its header's fields.
+class DocumentoDeCabecera : public Documento
+{
+public:
+    Paginacion Hojas() const final { return Paginacion::SoloCabecera; }
+    void EmpiezoCopia(const FilaCopia &) override {}
+    int CantidadItems() const final { return 0; }
+    void CamposItem(int, QStringList &, QList<double> &) final {}
+    void CamposPie(QStringList &, QList<double> &) final {}
+};
+
 // How the paper ended.
 enum class Final {
     Correcta,  // the user said the printing was right

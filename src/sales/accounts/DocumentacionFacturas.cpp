@@ -247,7 +247,7 @@ bool cabezaIntacta(const FilaDoc &h)
 
 // The documents of an invoice as the print run prints them: the header of one installment's
 // document on every priced copy row, closed by the company's name.
-class CorridaDocumentos final : public CorridaComprobante::Documento
+class CorridaDocumentos final : public CorridaComprobante::DocumentoDeCabecera
 {
 public:
     CorridaDocumentos(const Pedido &p, const CodigoDoc &codigo, const Factura &f)
@@ -268,16 +268,8 @@ public:
         return fila.Valorizada();
     }
     QString Titulo() const override { return kTitulo; }
-    CorridaComprobante::Paginacion Hojas() const override
-    {
-        return CorridaComprobante::Paginacion::SoloCabecera;
-    }
-    void EmpiezoCopia(const CorridaComprobante::FilaCopia &) override {}
     void CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
                         QList<double> &numeros) override;
-    int CantidadItems() const override { return 0; }
-    void CamposItem(int, QStringList &, QList<double> &) override {}
-    void CamposPie(QStringList &, QList<double> &) override {}
 
 private:
     const Pedido &m_p;
