@@ -238,7 +238,11 @@ PosteoRecibo::PosteoRecibo(ReciboAceptado &recibo) : m_r(recibo)
 RutinasSarvel::RespuestasDiferencia PosteoRecibo::PreguntoDiferencias(const ReciboAceptado &r)
 {
     RutinasSarvel::RespuestasDiferencia respuestas;
-    if (r.sesion.Ocasional())
+    // Nothing to ask where the company has no customer note codes, or writes its notes unasked.
+    const QString codigos = DatosGenerales.NDRLocal + DatosGenerales.NCRLocal +
+                            DatosGenerales.NDRExt + DatosGenerales.NCRExt;
+    const bool sinNotas = codigos.trimmed().isEmpty();
+    if (r.sesion.Ocasional() || sinNotas || DatosGenerales.SolicitaCnfRC == QLatin1String("G"))
         return respuestas;
     // Walked on a copy: the walk takes the card commission off the receipt's totals.
     ReciboAceptado copia = r;
