@@ -200,7 +200,7 @@ bool BajaComprobanteStock(const QString &condicion, const QVariantList &valores,
 
 bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompraSwitch,
                           const QString &costoPromedioSwitch, const DatosDespacho &despacho,
-                          ClsArticulo &articulo, ClsItitems &item)
+                          ClsArticulo &articulo, ClsItitems &item, bool leidoBloqueado)
 {
     const bool posteo = opcion == QLatin1String("A");
     const bool recalculo =
@@ -210,7 +210,7 @@ bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompraSwit
     // The article is read again under its lock before the stock moves, so that postings and
     // reversals of it always take their locks in the same order.
     articulo.setConexionActiva(*item.ConexionActiva());
-    if ((recalculo || compra) && !articulo.LeerBloqueando(articulo.NUMERO()))
+    if ((recalculo || compra) && !leidoBloqueado && !articulo.LeerBloqueando(articulo.NUMERO()))
         return false;
 
     if (posteo && !ActualizoStockItem(opcion, item))

@@ -35,11 +35,13 @@ struct DatosDespacho
 // Option "A" posts, "B" reverses. The switches are the movement code's: "S" updates the last
 // purchase, "S" recomputes the average cost. The article is read again inside the transaction
 // and held until it ends, so postings of one article from several workstations follow one
-// another; the caller's article and item objects receive what was written. False on the first
-// write that fails, after its message: the caller rolls its transaction back.
+// another; a caller that locked its document's articles in key order first and read this one
+// after the lock, with nothing written to it since but through this object, says so
+// (`leidoBloqueado`) and it is not read again. The caller's article and item objects receive what was written. False on the
+// first write that fails, after its message: the caller rolls its transaction back.
 bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompra,
                           const QString &costoPromedio, const DatosDespacho &despacho,
-                          ClsArticulo &articulo, ClsItitems &item);
+                          ClsArticulo &articulo, ClsItitems &item, bool leidoBloqueado = false);
 
 // The stock alone, on the item's connection with the company's quantity decimals.
 bool ActualizoStockItem(const QString &opcion, const ClsItitems &item);

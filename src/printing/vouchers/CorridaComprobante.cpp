@@ -249,6 +249,15 @@ QString claveCopias(const CopiasDocumento &c)
     return QStringLiteral("SI141") + c.tipo + c.formato;
 }
 
+// The listing of a row's printer; false when the user refused it.
+bool abroSalida(RegistroListado &r, const QString &impresora)
+{
+    r.Destino = QStringLiteral("I");
+    r.Impresora = impresora;
+    RutinasImpresion::AbroListado(r);
+    return !r.Cancelado;
+}
+
 } // namespace
 
 bool HayCopias(const CopiasDocumento &copias)
@@ -339,7 +348,32 @@ void CorreoRetenido::Cierro(const RegistroListado &r)
     m_correos.push_back(std::move(correo));
 }
 
-Final ImprimoPasada(Documento &documento, Resultado &resultado)
+SalidaRetenida::~SalidaRetenida()
+{
+    Cierro();
+}
+
+RegistroListado *SalidaRetenida::Abro(const QString &impresora)
+{
+    if (m_registro && impresora == m_impresora)
+        return m_registro.get();
+    Cierro();
+    auto registro = std::make_unique<RegistroListado>();
+    if (!abroSalida(*registro, impresora))
+        return nullptr;
+    m_registro = std::move(registro);
+    m_impresora = impresora;
+    return m_registro.get();
+}
+
+void SalidaRetenida::Cierro()
+{
+    if (m_registro)
+        RutinasImpresion::PreparoImpresoraWindows(*m_registro, false);
+    m_registro.reset();
+}
+
+Final ImprimoPasada(Documento &documento, Resultado &resultado, SalidaRetenida *retenida)
 {
     const QString titulo = documento.Titulo();
     for (const FilaCopia &fila : Filas(documento, false)) {
@@ -347,13 +381,16 @@ Final ImprimoPasada(Documento &documento, Resultado &resultado)
             return Final::Detenida;
         const Paginado p = paginado(documento, fila);
         resultado.hojas = p.hojas;
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = fila.copia.impresora.trimmed();
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado)
+        const QString impresora = fila.copia.impresora.trimmed();
+        RegistroListado propio;
+        RegistroListado *abierto = retenida ? retenida->Abro(impresora)
+                                   : abroSalida(propio, impresora) ? &propio
+                                                                   : nullptr;
+        if (!abierto)
             return Final::SinSalida;
-        documento.PreparoSalida(fila, r);
+        RegistroListado &r = *abierto;
+        if (!retenida)
+            documento.PreparoSalida(fila, r);
         DestinoComprobante destino(r);
         const int veces = documento.VecesPorCopia(fila);
         const int copias = documento.CopiasDeFila(fila);
@@ -367,8 +404,10 @@ Final ImprimoPasada(Documento &documento, Resultado &resultado)
             }
         resultado.enPapel = resultado.enPapel || destino.Escribio();
         // The output is closed even after a failure, so that no port or document is left open.
-        RutinasImpresion::PreparoImpresoraWindows(r, false);
-        documento.CierroSalida(fila, r);
+        if (!retenida) {
+            RutinasImpresion::PreparoImpresoraWindows(r, false);
+            documento.CierroSalida(fila, r);
+        }
         if (!impresa)
             return Final::Cortada;
     }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct RegistroListado;
@@ -153,6 +154,18 @@ public:
     virtual void Reimpresion() {}
 };
 
+// A document of its header alone on each copy, with no items or foot (the payment documents of
+// instalments): it gives its copy rows and its header's fields.
+class DocumentoDeCabecera : public Documento
+{
+public:
+    Paginacion Hojas() const final { return Paginacion::SoloCabecera; }
+    void EmpiezoCopia(const FilaCopia &) override {}
+    int CantidadItems() const final { return 0; }
+    void CamposItem(int, QStringList &, QList<double> &) final {}
+    void CamposPie(QStringList &, QList<double> &) final {}
+};
+
 // How the paper ended.
 enum class Final {
     Correcta,  // the user said the printing was right
@@ -196,6 +209,30 @@ private:
     bool m_mail = false;
 };
 
+// An output opened before a document prints and kept across its passes, for a run that must
+// know its printer is there before it writes anything (a printer the user refuses then leaves
+// nothing done). Each row printed through it on the printer it holds goes on it rather than on
+// an output of its own; a row on another printer closes it and opens that one. The run neither
+// prepares nor closes a held output (no `PreparoSalida`, `CierroSalida`): the holder closes it
+// when it chooses, or with itself.
+class SalidaRetenida final
+{
+public:
+    SalidaRetenida() = default;
+    ~SalidaRetenida();
+    SalidaRetenida(const SalidaRetenida &) = delete;
+    SalidaRetenida &operator=(const SalidaRetenida &) = delete;
+
+    // The output on the printer given, the one held when it is open there already; none when
+    // the user refused it (nothing is held then).
+    RegistroListado *Abro(const QString &impresora);
+    void Cierro();
+
+private:
+    std::unique_ptr<RegistroListado> m_registro;
+    QString m_impresora;
+};
+
 // The rows of the document on paper, or those that go by mail, with their formats read.
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail);
 
@@ -212,8 +249,10 @@ std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &f
 
 // Every row on paper once, with no question after it; `resultado` gathers what reached the
 // paper and the sheets of the last row. A print of several documents that the user confirms
-// together repeats its passes through `Repito`.
-Final ImprimoPasada(Documento &documento, Resultado &resultado);
+// together repeats its passes through `Repito`. With `retenida` each row goes on the output it
+// holds (opened there when the row asks another printer) and stays open after it.
+Final ImprimoPasada(Documento &documento, Resultado &resultado,
+                    SalidaRetenida *retenida = nullptr);
 
 // Every row on paper, and again after each "No" to "Impresión Correcta ?".
 Resultado ImprimoEnPapel(Documento &documento);

@@ -635,6 +635,77 @@ bool ConfirmoRecepciones(const ComprobanteProveedor &c, const std::vector<ItemRe
         titulo);
 }
 
+namespace {
+
+// Whether the voucher is a payment applied to a voucher, which may bring an exchange note.
+bool conDiferencia(const ComprobanteProveedor &c)
+{
+    return c.accion == QLatin1String("A") && c.tipo.tipo == QLatin1String("OP") &&
+           c.aplicado != kSinAplicar;
+}
+
+// A new voucher's ledger row by its key: its own head, or the row under the head it applies to.
+void claveNueva(ClsCtapro &l, const ComprobanteProveedor &c)
+{
+    const QString interno = c.Interno();
+    if (c.aplicado != kSinAplicar) {
+        l.setCabeza(c.aplicado);
+        l.setCODCABEZA(c.codigoAplicado);
+        l.setAPLICADO(interno);
+        l.setCODAPLICAD(c.codigo);
+        l.setSALDOML(0);
+        l.setSALDOME(0);
+    } else {
+        l.setCabeza(interno);
+        l.setCODCABEZA(c.codigo);
+        l.setAPLICADO(kSinAplicar);
+        l.setCODAPLICAD(c.codigo);
+    }
+    l.setNROINTERNO(interno);
+}
+
+// The ledger row's columns the voucher gives.
+void llenoLibro(ClsCtapro &l, const ComprobanteProveedor &c, const ImportesProveedor &importes)
+{
+    l.setProveedor(c.proveedor);
+    l.setNroReal(c.NroReal());
+    l.setCONDCOMPRA(c.condicion);
+    l.setFECCONTAB(c.contable);
+    l.setFECEMISION(c.emision);
+    l.setFECVENC(c.vencimiento);
+    l.setCotizacion(importes.cotizacion);
+    l.setRAZSOCIAL(c.razonSocial);
+    l.setSigno(c.tipo.signo);
+    l.setSIGNOSALDO(c.saldoCero ? 0 : 1);
+    l.setTOTALML(importes.ml[kTotal]);
+    l.setTOTALME(importes.me[kTotal]);
+    l.setREFERENCIA(c.referencia);
+    l.setLetra(c.letra);
+    l.setMONEDAORIG(c.monedaOrigen);
+}
+
+// The question of the exchange note a new payment applied to a voucher will write, asked
+// before the posting opens its transaction on the head's balances as they stand.
+RutinasSarvel::RespuestasDiferencia preguntoDiferencia(const ComprobanteProveedor &c,
+                                                       const ImportesProveedor &importes)
+{
+    RutinasSarvel::RespuestasDiferencia respuestas;
+    double saldoML = 0, saldoME = 0;
+    if (!c.Nuevo() || !conDiferencia(c) ||
+        !leoSaldosCtapro({c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar,
+                          c.codigoAplicado},
+                         saldoML, saldoME))
+        return respuestas;
+    ClsCtapro l;
+    l.setConexionActiva(cnPosteo());
+    claveNueva(l, c);
+    llenoLibro(l, c, importes);
+    respuestas.Pregunto(QStringLiteral("P"), l, saldoML, saldoME);
+    return respuestas;
+}
+
+} // namespace
+
 bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes,
                      const OpcionesMovimiento &opciones)
 {
@@ -729,43 +800,16 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     l.setConexionActiva(cn);
     double saldoML = 0, saldoME = 0;
     if (c.Nuevo()) {
-        if (aplicado) {
-            // The head's pending balances before this application, for the exchange note.
-            if (!leoSaldosCtapro(
-                    {c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar, c.codigoAplicado},
-                    saldoML, saldoME))
-                return false;
-            l.setCabeza(c.aplicado);
-            l.setCODCABEZA(c.codigoAplicado);
-            l.setAPLICADO(interno);
-            l.setCODAPLICAD(c.codigo);
-            l.setSALDOML(0);
-            l.setSALDOME(0);
-        } else {
-            l.setCabeza(interno);
-            l.setCODCABEZA(c.codigo);
-            l.setAPLICADO(kSinAplicar);
-            l.setCODAPLICAD(c.codigo);
-        }
-        l.setNROINTERNO(interno);
+        // The head's pending balances before this application, for the exchange note.
+        if (aplicado && !leoSaldosCtapro({c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar,
+                                          c.codigoAplicado},
+                                         saldoML, saldoME))
+            return false;
+        claveNueva(l, c);
     } else if (!l.LeerPorInterno(c.proveedor, interno, c.codigo, true)) {
         return false;
     }
-    l.setProveedor(c.proveedor);
-    l.setNroReal(c.NroReal());
-    l.setCONDCOMPRA(c.condicion);
-    l.setFECCONTAB(c.contable);
-    l.setFECEMISION(c.emision);
-    l.setFECVENC(c.vencimiento);
-    l.setCotizacion(importes.cotizacion);
-    l.setRAZSOCIAL(c.razonSocial);
-    l.setSigno(c.tipo.signo);
-    l.setSIGNOSALDO(signoSaldo);
-    l.setTOTALML(importes.ml[kTotal]);
-    l.setTOTALME(importes.me[kTotal]);
-    l.setREFERENCIA(c.referencia);
-    l.setLetra(c.letra);
-    l.setMONEDAORIG(c.monedaOrigen);
+    llenoLibro(l, c, importes);
     l.setXFILLER(k.XFILLER());
     const QString diferencias = c.Nuevo() ? QString() : l.Diferencias();
     if (!l.Grabar(opcion) || (opciones.cuentaPrimero && !graboComprobante()))
@@ -781,12 +825,13 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
                                   QStringLiteral("CP"), c.Nuevo() ? QStringLiteral("N") : c.accion,
                                   clave, diferencias, QStringLiteral("CTAPRO")))
         return false;
-    if (c.accion == QLatin1String("A") && c.tipo.tipo == QLatin1String("OP") && aplicado) {
+    if (conDiferencia(c)) {
         int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
         QString letra;
         double notaML = 0, notaME = 0;
         return RutinasSarvel::GeneroDiferenciaCambio(decision, QStringLiteral("P"), l, letra,
-                                                     saldoML, saldoME, notaML, notaME);
+                                                     saldoML, saldoME, notaML, notaME,
+                                                     opciones.respuestas);
     }
     return true;
 }
@@ -1368,6 +1413,10 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
             return FinPosteo::Detenido;
         }
     }
+    // Asked before the transaction: no row waits on the user's answer.
+    RutinasSarvel::RespuestasDiferencia respuestas = preguntoDiferencia(c, importes);
+    OpcionesMovimiento opciones;
+    opciones.respuestas = &respuestas;
     double saldoML = 0;
     bool duplicado = false;
     bool ajeno = false;
@@ -1380,7 +1429,8 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         // Checked again inside: another workstation may have posted the number meanwhile.
         // It is told once this transaction has let go of what it holds.
         duplicado = c.Nuevo() && duplicadoPosteo(c, false);
-        bool bien = !duplicado && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
+        bool bien = !duplicado && GrabaMovimiento(c, importes, opciones) &&
+                    ActualizoCaiProveedor(c) &&
                     CorrijoITCabeza(c) &&
                     AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
                     ActualizoFechaContable(c) &&
@@ -1401,6 +1451,10 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     const PosteoDocumento::Fin fin = PosteoDocumento::Registro(posteo, c.pendiente.get());
     if (duplicado)
         duplicadoPosteo(c);
+    if (respuestas.Falto())
+        avisoPosteo(QStringLiteral("La diferencia de cambio del comprobante aplicado cambió "
+                                   "mientras se grababa: acepte otra vez."),
+                    titulo);
     if (fin != PosteoDocumento::Fin::Registrado) {
         pendienteDesaparecido(c, titulo);
         return ajeno ? FinPosteo::Ajeno : FinPosteo::Detenido;

@@ -7,6 +7,7 @@
 #include "ItemsRecibidos.h"
 #include "NumeracionSugerida.h"
 #include "RegistroBase.h"
+#include "RutinasSarvelDiferenciaCambio.h"
 
 #include <QDate>
 #include <QString>
@@ -150,6 +151,9 @@ struct OpcionesMovimiento
     bool cuentaPrimero = false;
     std::optional<QString> comentario;
     bool auditoria = true;
+    // The answers about the exchange note of an applied payment, asked before the transaction;
+    // none asks the user.
+    RutinasSarvel::RespuestasDiferencia *respuestas = nullptr;
 };
 
 // The voucher's rows inside the caller's transaction: CTAPROCOMP, its CTAPRO head or

@@ -3,23 +3,18 @@
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
 #include "Conexiones.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EncriptaBarras.h"
-#include "ImpresionWindows.h"
 #include "Recordset.h"
-#include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselDuplicados.h"
-#include "RutinasDorselFormatos.h"
 #include "RutinasDorselImporteEnLetras.h"
-#include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
-#include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
@@ -27,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace DocumentacionFacturas {
 
@@ -251,192 +245,110 @@ bool cabezaIntacta(const FilaDoc &h)
            rst.Fields(QStringLiteral("SALDOME")).toDouble() == h.saldoME;
 }
 
-// The documents' printing: the listing open and its printer.
-class ImpresionDoc
+// The documents of an invoice as the print run prints them: the header of one installment's
+// document on every priced copy row, closed by the company's name.
+class CorridaDocumentos final : public CorridaComprobante::DocumentoDeCabecera
 {
 public:
-    enum class Estado { Bien, Interrumpido, SinImpresora };
-
-    ImpresionDoc(const Pedido &p, const CodigoDoc &codigo) : m_p(p), m_codigo(codigo) {}
-    ~ImpresionDoc() { Termino(); }
-
-    void Termino()
+    CorridaDocumentos(const Pedido &p, const CodigoDoc &codigo, const Factura &f)
+        : m_p(p), m_codigo(codigo), m_f(f)
     {
-        if (m_listado)
-            RutinasImpresion::PreparoImpresoraWindows(*m_listado, false);
-        m_listado.reset();
     }
 
-    // The listing of the first copy's printer, opened before anything of the invoice is
-    // numbered or written: a printer the user refuses then leaves the invoice as it was, for
-    // the next run to take it again.
-    Estado AbroPrimera(const Factura &f)
-    {
-        Recordset rst;
-        copias(rst);
-        for (; !rst.Eof(); rst.MoveNext()) {
-            const RutinasSarvel::CopiaComprobante copia = desarmoCopia(rst, f);
-            if (copia.valorizada == QLatin1String("S"))
-                return abro(copia.impresora.trimmed());
-        }
-        return Estado::Bien;
-    }
+    // The installment (from 1) whose document prints next.
+    void ElijoCuota(int i) { m_i = i; }
 
-    Estado Imprimo(const Factura &f, int i)
+    CorridaComprobante::CopiasDocumento Copias() const override
     {
-        Recordset rst;
-        copias(rst);
-        for (; !rst.Eof(); rst.MoveNext()) {
-            const RutinasSarvel::CopiaComprobante copia = desarmoCopia(rst, f);
-            if (copia.valorizada != QLatin1String("S"))
-                continue;
-            const QString nombre =
-                copia.nombre.trimmed().isEmpty() ? m_codigo.descripcion : copia.nombre;
-            RutinasDorsel::FormatoComprobante formato;
-            RutinasDorsel::LeoFormatoComprobante(copia.formato, formato);
-            if (const Estado e = abro(copia.impresora.trimmed()); e != Estado::Bien)
-                return e;
-            for (int n = 0; n < copia.copias; ++n) {
-                RutinasDorsel::AvisoColocarFormulario(copia.continuo, nombre, QString(), kTitulo,
-                                                      *m_listado);
-                if (!documento(f, i, copia, nombre, formato))
-                    return Estado::Interrumpido;
-            }
-        }
-        return Estado::Bien;
+        return {m_codigo.tipo, m_codigo.formato, m_f.cabeza.letra, {}, m_codigo.descripcion,
+                false};
     }
+    bool Imprime(const CorridaComprobante::FilaCopia &fila) const override
+    {
+        return fila.Valorizada();
+    }
+    QString Titulo() const override { return kTitulo; }
+    void CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
+                        QList<double> &numeros) override;
 
 private:
-    void copias(Recordset &rst) const
-    {
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                       QStringLiteral("SI141") + m_codigo.tipo + m_codigo.formato);
-    }
-    static RutinasSarvel::CopiaComprobante desarmoCopia(Recordset &rst, const Factura &f)
-    {
-        return RutinasSarvel::DesarmoCopiaComprobante(
-            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), f.cabeza.letra);
-    }
-    // The listing on the printer given, kept when it is already open there.
-    Estado abro(const QString &impresora)
-    {
-        if (m_listado && impresora == m_impresora)
-            return Estado::Bien;
-        Termino();
-        m_listado = std::make_unique<RegistroListado>();
-        m_listado->Destino = QStringLiteral("I");
-        m_listado->Impresora = impresora;
-        RutinasImpresion::AbroListado(*m_listado);
-        if (m_listado->Cancelado) {
-            m_listado.reset();
-            return Estado::SinImpresora;
-        }
-        m_impresora = impresora;
-        return Estado::Bien;
-    }
-
-    bool linea(const QString &texto, const QString &inicio, const QString &fin)
-    {
-        return RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
-    }
-
-    bool documento(const Factura &f, int i, const RutinasSarvel::CopiaComprobante &copia,
-                   const QString &nombre, const RutinasDorsel::FormatoComprobante &formato)
-    {
-        const Cuota &c = f.cuotas[std::size_t(i - 1)];
-        const double pendiente = f.redondeo(c.importe - c.pagado);
-        const bool local = f.moneda == QLatin1String("L");
-        const auto enImpresion = [&](double x) {
-            const auto [ml, me] = f.monedas(x);
-            return local ? ml : me;
-        };
-        const auto [pml, pme] = f.monedas(pendiente);
-        const QString local10 = DatosGenerales.MonedaLocal.left(10);
-        const QString extranjera10 = DatosGenerales.MonedaExt.left(10);
-        QStringList t(71);
-        const FilaDoc &h = f.cabeza;
-        const ClsClientes &k = f.cliente;
-        t[0] = DatosGenerales.NombreEmpresa.trimmed();
-        t[1] = h.cliente;
-        t[2] = k.RAZONSOC().left(40);
-        t[3] = k.DIRECCION().left(30);
-        t[4] = k.CODPOSTAL().left(5);
-        t[5] = k.LOCALIDAD().left(20);
-        t[6] = f.provincia;
-        t[7] = k.TELEFONOS();
-        t[8] = k.Cuit().trimmed().isEmpty() ? f.impuesto : k.Cuit();
-        t[9] = k.IGRBRT();
-        t[10] = f.impuesto;
-        for (int a = 0; a < 4; ++a)
-            t[11 + a] = f.auxiliares.value(a);
-        t[15] = nombre;
-        t[16] = c.numero;
-        t[17] = h.emision.toString(QStringLiteral("dd/MM/yyyy"));
-        t[18] = h.emision.toString(QStringLiteral("dd"));
-        t[19] = h.emision.toString(QStringLiteral("MM"));
-        t[20] = h.emision.toString(QStringLiteral("yyyy"));
-        t[21] = RutinasGenerales::NombreMes(h.emision.month());
-        t[22] = c.vence.toString(QStringLiteral("dd/MM/yy"));
-        t[23] = c.vence.toString(QStringLiteral("dd"));
-        t[24] = c.vence.toString(QStringLiteral("MM"));
-        t[25] = c.vence.toString(QStringLiteral("yy"));
-        t[26] = RutinasGenerales::NombreMes(c.vence.month());
-        t[27] = QString::number(f.cuotas.size()).rightJustified(2, QLatin1Char('0'));
-        t[28] = QString::number(i).rightJustified(2, QLatin1Char('0'));
-        const double impreso = local ? pml : pme;
-        std::array<qint16, 4> anchos =
-            RutinasDorsel::AnchosCampos(copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
-        std::array<QString, 4> letras;
-        RutinasDorsel::ArmoImporteEnLetras(impreso, QString(), anchos, letras, QString());
-        for (int l = 0; l < 3; ++l)
-            t[29 + l] = letras[std::size_t(l)];
-        t[32] = local ? local10 : extranjera10;
-        t[33] = local ? extranjera10 : local10;
-        t[34] = h.letra;
-        t[35] = RutinasDorsel::FormateoNumeroComprobante(h.nroReal, DatosGenerales.PAIS);
-        t[36] = leoCodigoDoc(h.codAplicad).descripcion;
-        t[37] = f.condicion;
-        t[38] = f.extranjera() ? extranjera10 : local10;
-        t[39] = h.emision.toString(QStringLiteral("dd/MM/yy"));
-        t[40] = copia.leyenda;
-        t[41] = CodigoBarras(impreso, f.moneda, c.vence.toString(QStringLiteral("dd/MM/yyyy")),
-                             m_p.sucursal + c.numero + t[28]);
-        QList<double> numeros(71, 0.0);
-        numeros[1] = impreso;
-        numeros[2] = local ? pme : pml;
-        numeros[3] = h.cotizacion;
-        numeros[4] = local ? h.totalML : h.totalME;
-        numeros[5] = enImpresion(c.importe);
-        numeros[6] = enImpresion(c.pagado);
-
-        if (m_listado->TipoImpresora == QLatin1String("W") && !formato.Imagen.isEmpty())
-            RutinasImpresion::ImprimoImagenFondo(*m_listado, formato.Imagen, int(formato.ImagenX),
-                                                 int(formato.ImagenY));
-        RutinasDorsel::LineasImpresion cabeza;
-        QString seccion = QStringLiteral("C");
-        RutinasDorsel::ArmoLineasImpresion(int(formato.Cabeza.size()), seccion, formato, cabeza,
-                                           numeros, {}, t);
-        const QString empresa = t[0];
-        bool conEmpresa = false;
-        for (int n = 1; n <= formato.MaximoCabeza; ++n) {
-            const QString &texto = cabeza.Lineas[std::size_t(n)];
-            conEmpresa = conEmpresa || (!empresa.isEmpty() && texto.contains(empresa));
-            if (!linea(texto, cabeza.Control[1][std::size_t(n)], cabeza.Control[2][std::size_t(n)]))
-                return false;
-        }
-        if (!linea(conEmpresa ? QString() : empresa, {}, {}))
-            return false;
-        for (int n = 1; n < copia.lineasPie; ++n)
-            if (!linea(QString(), {}, {}))
-                return false;
-        return true;
-    }
-
     const Pedido &m_p;
     const CodigoDoc &m_codigo;
-    std::unique_ptr<RegistroListado> m_listado;
-    QString m_impresora;
+    const Factura &m_f;
+    int m_i = 1;
 };
+
+void CorridaDocumentos::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &t,
+                                       QList<double> &numeros)
+{
+    const CorridaComprobante::FilaCopia &fila = *hoja.fila;
+    const Factura &f = m_f;
+    const Cuota &c = f.cuotas[std::size_t(m_i - 1)];
+    const double pendiente = f.redondeo(c.importe - c.pagado);
+    const bool local = f.moneda == QLatin1String("L");
+    const auto enImpresion = [&](double x) {
+        const auto [ml, me] = f.monedas(x);
+        return local ? ml : me;
+    };
+    const auto [pml, pme] = f.monedas(pendiente);
+    const QString local10 = DatosGenerales.MonedaLocal.left(10);
+    const QString extranjera10 = DatosGenerales.MonedaExt.left(10);
+    t = QStringList(71);
+    const FilaDoc &h = f.cabeza;
+    const ClsClientes &k = f.cliente;
+    t[0] = DatosGenerales.NombreEmpresa.trimmed();
+    t[1] = h.cliente;
+    t[2] = k.RAZONSOC().left(40);
+    t[3] = k.DIRECCION().left(30);
+    t[4] = k.CODPOSTAL().left(5);
+    t[5] = k.LOCALIDAD().left(20);
+    t[6] = f.provincia;
+    t[7] = k.TELEFONOS();
+    t[8] = k.Cuit().trimmed().isEmpty() ? f.impuesto : k.Cuit();
+    t[9] = k.IGRBRT();
+    t[10] = f.impuesto;
+    for (int a = 0; a < 4; ++a)
+        t[11 + a] = f.auxiliares.value(a);
+    t[15] = fila.nombre;
+    t[16] = c.numero;
+    t[17] = h.emision.toString(QStringLiteral("dd/MM/yyyy"));
+    t[18] = h.emision.toString(QStringLiteral("dd"));
+    t[19] = h.emision.toString(QStringLiteral("MM"));
+    t[20] = h.emision.toString(QStringLiteral("yyyy"));
+    t[21] = RutinasGenerales::NombreMes(h.emision.month());
+    t[22] = c.vence.toString(QStringLiteral("dd/MM/yy"));
+    t[23] = c.vence.toString(QStringLiteral("dd"));
+    t[24] = c.vence.toString(QStringLiteral("MM"));
+    t[25] = c.vence.toString(QStringLiteral("yy"));
+    t[26] = RutinasGenerales::NombreMes(c.vence.month());
+    t[27] = QString::number(f.cuotas.size()).rightJustified(2, QLatin1Char('0'));
+    t[28] = QString::number(m_i).rightJustified(2, QLatin1Char('0'));
+    const double impreso = local ? pml : pme;
+    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
+        fila.copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
+    std::array<QString, 4> letras;
+    RutinasDorsel::ArmoImporteEnLetras(impreso, QString(), anchos, letras, QString());
+    for (int l = 0; l < 3; ++l)
+        t[29 + l] = letras[std::size_t(l)];
+    t[32] = local ? local10 : extranjera10;
+    t[33] = local ? extranjera10 : local10;
+    t[34] = h.letra;
+    t[35] = RutinasDorsel::FormateoNumeroComprobante(h.nroReal, DatosGenerales.PAIS);
+    t[36] = leoCodigoDoc(h.codAplicad).descripcion;
+    t[37] = f.condicion;
+    t[38] = f.extranjera() ? extranjera10 : local10;
+    t[39] = h.emision.toString(QStringLiteral("dd/MM/yy"));
+    t[40] = fila.copia.leyenda;
+    t[41] = CodigoBarras(impreso, f.moneda, c.vence.toString(QStringLiteral("dd/MM/yyyy")),
+                         m_p.sucursal + c.numero + t[28]);
+    numeros = QList<double>(71, 0.0);
+    numeros[1] = impreso;
+    numeros[2] = local ? pme : pml;
+    numeros[3] = h.cotizacion;
+    numeros[4] = local ? h.totalML : h.totalME;
+    numeros[5] = enImpresion(c.importe);
+    numeros[6] = enImpresion(c.pagado);
+}
 
 enum class Resultado { Documentada, Omitida, Fallida, SinImpresora };
 
@@ -571,9 +483,17 @@ Resultado documento(const Pedido &p, Factura &f)
     }
     const bool imprime = !documento.formato.isEmpty() && numerador.Numera(documento) &&
                          std::any_of(f.cuotas.begin(), f.cuotas.end(), conDocumento);
-    ImpresionDoc impresion(p, documento);
-    if (imprime && impresion.AbroPrimera(f) == ImpresionDoc::Estado::SinImpresora)
-        return Resultado::SinImpresora;
+    CorridaDocumentos corrida(p, documento, f);
+    // The first copy's printer, opened before anything of the invoice is numbered or written:
+    // a printer the user refuses then leaves the invoice as it was, for the next run to take it
+    // again.
+    CorridaComprobante::SalidaRetenida salida;
+    if (imprime) {
+        const std::vector<CorridaComprobante::FilaCopia> filas =
+            CorridaComprobante::Filas(corrida, false);
+        if (!filas.empty() && !salida.Abro(filas.front().copia.impresora.trimmed()))
+            return Resultado::SinImpresora;
+    }
     {
         Transaccion transaccion(*ConexionGestion);
         if (!transaccion.Iniciada())
@@ -611,29 +531,36 @@ Resultado documento(const Pedido &p, Factura &f)
     }
     if (!imprime)
         return Resultado::Documentada;
-    using Estado = ImpresionDoc::Estado;
-    for (bool primera = true;; primera = false) {
+    using CorridaComprobante::Final;
+    // The first pass prints each document as a job of its own (the first on the output opened
+    // ahead); a reprint sends them all as one.
+    bool primera = true;
+    bool impresos = true;
+    const auto pasada = [&] {
         // A printer refused once the documents are numbered and written leaves them written:
         // the user is told, and the reprint question lets them be printed on another printer.
-        bool impresos = true;
+        impresos = true;
         for (std::size_t i = 0; impresos && i < f.cuotas.size(); ++i) {
-            const Cuota &c = f.cuotas[i];
-            if (primera ? c.numero.isEmpty() : (c.importe == 0 && c.pagado == 0))
+            if (f.cuotas[i].numero.isEmpty())
                 continue;
-            const Estado e = impresion.Imprimo(f, int(i) + 1);
-            if (e == Estado::Interrumpido)
-                return Resultado::Fallida;
-            impresos = e != Estado::SinImpresora;
+            corrida.ElijoCuota(int(i) + 1);
+            CorridaComprobante::Resultado resultado;
+            const Final final = CorridaComprobante::ImprimoPasada(corrida, resultado, &salida);
+            if (final == Final::Cortada)
+                return final;
+            impresos = final != Final::SinSalida;
             if (primera)
-                impresion.Termino();
+                salida.Cierro();
         }
-        impresion.Termino();
+        salida.Cierro();
         if (!impresos)
             avisoDocumentacion(documentosSinImprimir(f));
-        // Settled without its documents printed, the run goes no further.
-        if (RutinasDorsel::PreguntoImpresionCorrecta(kTitulo))
-            return impresos ? Resultado::Documentada : Resultado::SinImpresora;
-    }
+        return Final::Correcta;
+    };
+    if (CorridaComprobante::Repito(kTitulo, pasada, [&] { primera = false; }) != Final::Correcta)
+        return Resultado::Fallida;
+    // Settled without its documents printed, the run goes no further.
+    return impresos ? Resultado::Documentada : Resultado::SinImpresora;
 }
 
 bool ConfirmoCancelacionDocumentacion()

@@ -26,7 +26,7 @@ using RutinasGenerales::RedondeoDecimales;
 using FacturaCredito = ConfirmacionComprobante::FacturaCredito;
 
 // The documents print one by one on every copy row, and the user confirms them together.
-class CorridaFacturaCredito final : public CorridaComprobante::Documento
+class CorridaFacturaCredito final : public CorridaComprobante::DocumentoDeCabecera
 {
 public:
     explicit CorridaFacturaCredito(DatosPosteo &datos) : m_d(datos) {}
@@ -43,16 +43,8 @@ public:
         return fila.Valorizada() && fila.copia.copias > 0;
     }
     QString Titulo() const override { return m_d.titulo; }
-    CorridaComprobante::Paginacion Hojas() const override
-    {
-        return CorridaComprobante::Paginacion::SoloCabecera;
-    }
-    void EmpiezoCopia(const CorridaComprobante::FilaCopia &) override {}
     void CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
                         QList<double> &numeros) override;
-    int CantidadItems() const override { return 0; }
-    void CamposItem(int, QStringList &, QList<double> &) override {}
-    void CamposPie(QStringList &, QList<double> &) override {}
 
 private:
     bool leoCodigo();

@@ -414,8 +414,11 @@ bool EscriboFila(const Movimiento &m, const ItemsMovimiento &items, int fila, co
                                                 {},
                                                 x(fila, E::Proveedor).trimmed(),
                                                 x(fila, E::RazonSocialProveedor).trimmed()};
+    // A new row's article was read after the movement locked its articles, and nothing
+    // reversed it since; a changed row's was reversed after it was read.
     return RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), m.codigo.ultimaCompra,
-                                               m.codigo.actualizaPPP, despacho, articulo, it) &&
+                                               m.codigo.actualizaPPP, despacho, articulo, it,
+                                               !modificada) &&
            GraboSeries(m, items, fila, articulo, it);
 }
 

@@ -488,6 +488,9 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList
     clsConexion &cn = Gestion();
     std::optional<PosteoRecibo> escritor;
     bool notas = false;
+    // Asked before the transaction: no row waits on the user's answer.
+    RutinasSarvel::RespuestasDiferencia respuestas =
+        PosteoRecibo::PreguntoDiferencias(m_retenido ? *m_retenido : r);
     PosteoDocumento::Posteo posteo;
     posteo.titulo = r.titulo;
     posteo.escritores.emplace_back([&] {
@@ -514,7 +517,7 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList
     });
     posteo.escritores.emplace_back([&] {
         escritor.emplace(r);
-        if (escritor->GraboCuentaCorriente())
+        if (escritor->GraboCuentaCorriente(respuestas))
             return true;
         if (!escritor->CobradoPorOtro().isEmpty())
             anulado = QStringLiteral("Otro puesto cobró el comprobante ") +
@@ -538,6 +541,10 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList
     };
     const PosteoDocumento::Fin fin = PosteoDocumento::Registro(posteo, m_pendiente.get());
     avisos = escritor ? escritor->Avisos() : QStringList();
+    if (respuestas.Falto())
+        Dialogos::MsgBox(QStringLiteral("La diferencia de cambio de un comprobante cambió "
+                                        "mientras se grababa el recibo: acepte otra vez."),
+                         Dialogos::Icono::Exclamacion, r.titulo);
     if (fin != PosteoDocumento::Fin::Registrado)
         return false;
     if (notas)

@@ -235,11 +235,30 @@ PosteoRecibo::PosteoRecibo(ReciboAceptado &recibo) : m_r(recibo)
         m_cliente.Leer(recibo.sesion.ClienteReal);
 }
 
-bool PosteoRecibo::GraboCuentaCorriente()
+RutinasSarvel::RespuestasDiferencia PosteoRecibo::PreguntoDiferencias(const ReciboAceptado &r)
+{
+    RutinasSarvel::RespuestasDiferencia respuestas;
+    // Nothing to ask where the company has no customer note codes, or writes its notes unasked.
+    const QString codigos = DatosGenerales.NDRLocal + DatosGenerales.NCRLocal +
+                            DatosGenerales.NDRExt + DatosGenerales.NCRExt;
+    const bool sinNotas = codigos.trimmed().isEmpty();
+    if (r.sesion.Ocasional() || sinNotas || DatosGenerales.SolicitaCnfRC == QLatin1String("G"))
+        return respuestas;
+    // Walked on a copy: the walk takes the card commission off the receipt's totals.
+    ReciboAceptado copia = r;
+    PosteoRecibo ensayo(copia);
+    ensayo.recorroAplicaciones(
+        false, [&](ClsCtacli &a, int, bool hallada, double saldoML, double saldoME) {
+            if (hallada && (saldoML != 0 || saldoME != 0))
+                respuestas.Pregunto(QStringLiteral("C"), a, saldoML, saldoME);
+            return true;
+        });
+    return respuestas;
+}
+
+bool PosteoRecibo::recorroAplicaciones(bool posteo, const Aplicacion &aplicacion)
 {
     SesionRecibo &s = m_r.sesion;
-    if (s.Ocasional())
-        return true;
     s.LeoCodMovimiento(QString(s.CodigoRecibo.codigo));
     const SesionRecibo::Codigo &k = s.CodigoRecibo;
     m_signo = k.signo == QLatin1String("-") ? -1 : 1;
@@ -260,7 +279,6 @@ bool PosteoRecibo::GraboCuentaCorriente()
     const bool pemu = DatosGenerales.NMOD == QLatin1String("PEMU");
     m_comisionPendiente = pemu ? s.ComisionTarjetas : 0;
     clsConexion &cn = Gestion();
-    int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
     for (int fila = 0; fila < SesionRecibo::kFilas && !mc.Vacia(fila); ++fila) {
         const QString cabeza = mc(fila, Col::CNumero);
         const QString codigo = mc(fila, Col::CCodigo);
@@ -268,14 +286,15 @@ bool PosteoRecibo::GraboCuentaCorriente()
         double saldoML = 0, saldoME = 0;
         bool hallada = false;
         if (!anticipo) {
-            // The head's balances before this row, held until the commit so that the exchange
-            // difference is worked out on the balance the row is written against.
+            // The head's balances before this row, held by the posting until the commit so
+            // that the exchange difference is worked out on the balance the row is written
+            // against.
             Recordset rst;
             hallada = RutinasBaseDatos::AbroRecordsetGestion(
                 rst,
                 QStringLiteral("SELECT SALDOML,SALDOME,VENDEDOR FROM CTACLI WHERE CLIENTE=? AND "
                                "CABEZA=? AND CODCABEZA=? AND APLICADO=? AND CODAPLICAD=?") +
-                    Dialecto::Bloqueando(cn.TipoDeBase),
+                    (posteo ? Dialecto::Bloqueando(cn.TipoDeBase) : QString()),
                 {s.ClienteCuenta, cabeza, codigo, SesionRecibo::kAnticipo, codigo});
             if (cn.Fallo())
                 return false;
@@ -343,20 +362,43 @@ bool PosteoRecibo::GraboCuentaCorriente()
         if (DatosGenerales.NMOD == QLatin1String("QUOR"))
             a.setREFERENCIA(s.Referencia);
         CalculoComisionCobranza(fila, a);
-        if (!a.Grabar(QStringLiteral("I")))
+        if (!aplicacion(a, fila, hallada, saldoML, saldoME))
             return false;
-        if (hallada && (saldoML != 0 || saldoME != 0)) {
+    }
+    return true;
+}
+
+bool PosteoRecibo::GraboCuentaCorriente(RutinasSarvel::RespuestasDiferencia &respuestas)
+{
+    SesionRecibo &s = m_r.sesion;
+    if (s.Ocasional())
+        return true;
+    int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
+    ArregloLineas &md = s.MatrizDatosComprobantes;
+    const bool aplicadas = recorroAplicaciones(
+        true, [&](ClsCtacli &a, int fila, bool hallada, double saldoML, double saldoME) {
+            if (!a.Grabar(QStringLiteral("I")))
+                return false;
+            if (!hallada || (saldoML == 0 && saldoME == 0))
+                return true;
             QString lado;
             double notaML = 0, notaME = 0;
             if (!RutinasSarvel::GeneroDiferenciaCambio(decision, QStringLiteral("C"), a, lado,
-                                                       saldoML, saldoME, notaML, notaME))
+                                                       saldoML, saldoME, notaML, notaME,
+                                                       &respuestas))
                 return false;
             if (decision == RutinasSarvel::DecisionDiferencia::kGenerada) {
                 md(fila, 3) = RutinasGenerales::TextoNumero(notaML + notaME);
                 md(fila, 4) = lado;
             }
-        }
-    }
+            return true;
+        });
+    if (!aplicadas)
+        return false;
+    const SesionRecibo::Codigo &k = s.CodigoRecibo;
+    const QString interno = m_r.Interno();
+    ArregloLineas &mc = s.MatrizComprobantes;
+    clsConexion &cn = Gestion();
 
     // The receipt's own voucher row.
     ClsCtaclicomp &c = m_recibo;

@@ -3,6 +3,7 @@
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsVendedor.h"
+#include "RutinasSarvelDiferenciaCambio.h"
 #include "SesionRecibo.h"
 
 #include <QDate>
@@ -77,7 +78,12 @@ class PosteoRecibo final
 public:
     explicit PosteoRecibo(ReciboAceptado &recibo);
 
-    bool GraboCuentaCorriente();
+    // The questions of the exchange notes the customer account's posting will write, asked
+    // before it opens its transaction, voucher by voucher as its rows will meet them.
+    static RutinasSarvel::RespuestasDiferencia PreguntoDiferencias(const ReciboAceptado &r);
+    // With the answers asked before: a note nobody was asked about writes nothing and answers
+    // False (`respuestas.Falto()`).
+    bool GraboCuentaCorriente(RutinasSarvel::RespuestasDiferencia &respuestas);
     // Whether the fund movement the receipt would post balances, worked out from the same
     // lines the posting writes, before anything is numbered or written.
     bool FondosBalancean();
@@ -98,6 +104,15 @@ public:
 
 private:
     struct Linea;
+    // An application row built as the posting writes it, its row in the receipt, whether its
+    // head was found and the head's balances before it; false stops the walk.
+    using Aplicacion =
+        std::function<bool(ClsCtacli &a, int fila, bool hallada, double saldoML, double saldoME)>;
+    // Every application row of the receipt in order, the advance's own head when it applies
+    // nothing, each handed to `aplicacion`; the heads read locked when `posteo`. False at a
+    // read that fails, a head collected by another workstation meanwhile, or when
+    // `aplicacion` answers false.
+    bool recorroAplicaciones(bool posteo, const Aplicacion &aplicacion);
     Linea debito(double local, double extranjero, int casilla, const QString &tipo) const;
     // The default accounts of the customer in the slots the receipt left blank.
     void preparoCuentas();

@@ -217,6 +217,45 @@ TEST_P(CorridaDeDocumentoNuevo, UnaSalidaQueNoAbreNoPreguntaNiSigue)
         EXPECT_NE(m.texto, QStringLiteral("Impresión Correcta ?"));
 }
 
+// An output opened ahead serves every pass on its printer: the port opens once, its opening
+// codes once, and no pass closes it; a row on another printer closes it before asking for that
+// one, and a printer refused leaves nothing held.
+TEST_P(CorridaDeDocumentoNuevo, UnaSalidaRetenidaSirveATodasLasPasadasDeSuImpresora)
+{
+    copia("01", "ORIGINAL", 2, 1);
+    DocumentoDescripto d(documento(1));
+    const QString cabeza =
+        renglon({{1, QStringLiteral("Cliente Uno")}, {30, QStringLiteral("Hoja 1 de 1.")}});
+    SalidaRetenida salida;
+    QByteArray recibido;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_NE(salida.Abro(QStringLiteral("01")), nullptr);
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            Resultado r;
+            EXPECT_EQ(ImprimoPasada(d, r, &salida), Final::Correcta);
+            EXPECT_TRUE(r.enPapel);
+        }
+        // The second row's printer is not defined: the port is let go before it is asked for,
+        // so the port's reader sees it closed while the holder still stands.
+        copia("02", "DUPLICADO", 2, 1, "09");
+        Resultado r;
+        EXPECT_EQ(ImprimoPasada(d, r, &salida), Final::SinSalida);
+        recibido = extremo.recibido();
+    }
+    EXPECT_EQ(recibido.count("\x12\x1b\x32"), 1) << "opened once for the three passes";
+    EXPECT_EQ(LineasDelPuerto(recibido).count(cabeza), 3);
+    // Nothing held after the refusal: the next pass opens its printer again.
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI141PD702'"));
+        Resultado r;
+        EXPECT_EQ(ImprimoPasada(d, r, &salida), Final::Correcta);
+        salida.Cierro();
+        EXPECT_EQ(extremo.recibido().count("\x12\x1b\x32"), 1);
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(CorridaDeDocumentoNuevo);
 
 } // namespace

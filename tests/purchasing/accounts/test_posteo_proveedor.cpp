@@ -79,6 +79,89 @@ TEST_P(PosteoDeProveedor, AnInvoiceAndACreditNoteAppliedToItArePostedWithTheirRo
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// A payment typed here, paying whole at 11 a foreign invoice of 100 booked at 10, brings a
+// debit note of 100: its question is asked before the posting opens its transaction, and the
+// answer, carried in, decides whether the posting writes the note. A note that appears only
+// once the posting runs (the company's note code set meanwhile) was asked about by nobody: the
+// posting writes nothing and says so once it has let go its rows.
+TEST_P(PosteoDeProveedor, APaymentsExchangeNoteIsAskedBeforeThePostingAndItsAnswerCarriedIn)
+{
+    DatosGenerales.SolicitaCnfOP = QStringLiteral("C");
+    DatosGenerales.Suc8888OP = QStringLiteral("N");
+    filaTablas(QStringLiteral("SI121DP"), QStringLiteral("Nota de Debito DP 1"));
+    filaTablas(QStringLiteral("SI121PG"), QStringLiteral("Pago           OP"));
+    filaTablas(QStringLiteral("SI091DP0001A"), QStringLiteral("00000000"));
+    const struct
+    {
+        const char *factura, *pago;
+        std::optional<Respuesta> respuesta; // none: the note's code set during the posting
+        QStringList notas;
+    } casos[] = {{"000100000021", "000100000031", Respuesta::Si, {QStringLiteral("100")}},
+                 {"000100000022", "000100000032", Respuesta::No, {}},
+                 {"000100000023", "000100000033", std::nullopt, {}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.factura);
+        const QString pagada = QString::fromLatin1(c.factura);
+        ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                               "CODAPLICAD,NROINTERNO,MONEDAORIG,TOTALML,SALDOML,TOTALME,SALDOME,"
+                               "SIGNO,SIGNOSALDO,NROREAL,LETRA,FECEMISION,FECCONTAB) VALUES "
+                               "('0000010','%1','FA','000000000000','FA','%1','E',1000,1000,100,"
+                               "100,1,1,'%1','A','2026-12-01','2026-12-01')")
+                    .arg(pagada));
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,"
+                               "MONEDAORIG,TOTALML,TOTALME,SIGNO,SIGNOSALDO,LETRA) VALUES "
+                               "('0000010','%1','FA','%1','E',1000,100,1,1,'A')")
+                    .arg(pagada));
+        DatosGenerales.NDOExt = c.respuesta ? QStringLiteral("DP") : QString();
+        if (!c.respuesta)
+            ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+                if (s.startsWith(QLatin1String("INSERT INTO CTAPROCOMP")))
+                    DatosGenerales.NDOExt = QStringLiteral("DP");
+                return std::nullopt;
+            });
+        else
+            dialogos.respondo(*c.respuesta);
+        m_c = factura();
+        m_c.accion = QStringLiteral("A");
+        m_c.codigo = QStringLiteral("PG");
+        m_c.tipo.tipo = m_c.tipo.tipoOriginal = QStringLiteral("OP");
+        m_c.tipo.signo = -1;
+        m_c.nroReal = QString::fromLatin1(c.pago).right(8);
+        m_c.aplicado = pagada;
+        m_c.codigoAplicado = QStringLiteral("FA");
+        m_c.monedaOrigen = QStringLiteral("E");
+        m_importes = importes(1100, 0, 0);
+        m_importes.me[kTotal] = 100;
+        m_importes.cotizacion = 11;
+        m_asiento = asiento(1100);
+        {
+            DialogosEnTransaccion vigia(dialogos);
+            EXPECT_EQ(posteo(numeros({QString::fromLatin1(c.pago)})),
+                      c.respuesta ? FinPosteo::Registrado : FinPosteo::Detenido);
+            EXPECT_FALSE(vigia.enTransaccion.contains(true));
+        }
+        ConexionGestion->setInterceptor({});
+        QStringList dichos;
+        for (const auto &m : dialogos.mostrados())
+            dichos << m.texto;
+        EXPECT_EQ(dichos.filter(QStringLiteral("Desea generar la Diferencia de Cambio")).size(),
+                  c.respuesta ? 1 : 0)
+            << dichos.join(u'|').toStdString();
+        EXPECT_EQ(dichos.contains(QStringLiteral("La diferencia de cambio del comprobante "
+                                                 "aplicado cambió mientras se grababa: acepte "
+                                                 "otra vez.")),
+                  !c.respuesta);
+        EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML FROM CTAPRO WHERE CABEZA='%1' AND "
+                                       "CODAPLICAD='DP'")
+                            .arg(pagada)),
+                  c.notas);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE NROINTERNO='%1'")
+                            .arg(QLatin1String(c.pago))),
+                  QStringList{c.respuesta ? QStringLiteral("1") : QStringLiteral("0")});
+        dialogos.olvido();
+    }
+}
+
 // A pending row that cannot be owned (its lock file cannot be made) is told before the number
 // is taken, never while the counter row is locked: nothing is raised or posted.
 TEST_P(PosteoDeProveedor, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLocked)

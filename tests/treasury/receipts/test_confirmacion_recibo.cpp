@@ -1661,6 +1661,30 @@ protected:
             t << m.texto;
         return t;
     }
+    // The debit note "DD" of an exchange difference in local currency, printed as the credit
+    // note "NC" is, asked about by the company's mode given.
+    void notaDeDebitoDD(const QString &modo)
+    {
+        DatosGenerales.SolicitaCnfRC = modo;
+        DatosGenerales.NDRExt = QStringLiteral("DD");
+        QString nd = codigoComprobante("DIF CAMBIO ND", "ND", false, " ").leftJustified(100);
+        nd[20] = QLatin1Char('1');
+        filaTablas(QStringLiteral("SI121DD"), nd);
+        filaTablas(QStringLiteral("SI141ND101"),
+                   valorDe(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI141NC101'"))
+                       .toString());
+    }
+    // A foreign invoice of 100 at 3 and a receipt collecting it whole at 3,5.
+    ReciboAceptado aTresYMedio(const QString &numero)
+    {
+        factura(numero, 300, 0, 100, QStringLiteral("E"), 3);
+        ReciboAceptado r = recibo();
+        r.sesion.LetraCliente = QStringLiteral("A");
+        r.sesion.Cotizacion = 3.5;
+        aplico(r, 0, numero, "100,00", QStringLiteral("E"), 3.5);
+        r.efectivo.localML = 350;
+        return r;
+    }
 
     QString m_puerto;
     int lineasPedidas = 0;
@@ -2133,20 +2157,8 @@ TEST_P(NotasDeRecibos, LaDiferenciaDeCambioQueDejaElPosteoSeImprimeTrasElRegistr
 {
     // A foreign invoice of 100 at 3 collected at 3,5: the posting leaves a debit note of the
     // difference in local currency, which is printed after the commit.
-    DatosGenerales.SolicitaCnfRC = QStringLiteral("G");
-    DatosGenerales.NDRExt = QStringLiteral("DD");
-    QString nd = codigoComprobante("DIF CAMBIO ND", "ND", false, " ").leftJustified(100);
-    nd[20] = QLatin1Char('1');
-    filaTablas(QStringLiteral("SI121DD"), nd);
-    filaTablas(
-        QStringLiteral("SI141ND101"),
-        valorDe(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI141NC101'")).toString());
-    factura(QStringLiteral("000100000040"), 300, 0, 100, QStringLiteral("E"), 3);
-    ReciboAceptado r = recibo();
-    r.sesion.LetraCliente = QStringLiteral("A");
-    r.sesion.Cotizacion = 3.5;
-    aplico(r, 0, QStringLiteral("000100000040"), "100,00", QStringLiteral("E"), 3.5);
-    r.efectivo.localML = 350;
+    notaDeDebitoDD(QStringLiteral("G"));
+    ReciboAceptado r = aTresYMedio(QStringLiteral("000100000040"));
     ConfirmacionRecibo c = conNotas(QStringLiteral("00000870"), {QStringLiteral("Diferencia")});
     for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
         dialogos.respondo(respuesta);
@@ -2165,6 +2177,89 @@ TEST_P(NotasDeRecibos, LaDiferenciaDeCambioQueDejaElPosteoSeImprimeTrasElRegistr
         valorDe(QStringLiteral("SELECT CONCEPTO FROM CTACLICOMP WHERE CODIGO='DD'")).toString(),
         QStringLiteral("Diferencia"));
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+}
+
+// The same invoice collected where the company asks about each note: the question is asked
+// before the posting opens its transaction, and the answer, carried in, decides whether the
+// posting writes the note.
+TEST_P(NotasDeRecibos, LaDiferenciaDeCambioSePreguntaAntesDelPosteoYSuRespuestaDecide)
+{
+    notaDeDebitoDD(QStringLiteral("C"));
+    const struct
+    {
+        const char *factura, *numero;
+        Dialogos::Respuesta respuesta;
+        int notas;
+    } casos[] = {{"000100000041", "00000871", Dialogos::Respuesta::Si, 1},
+                 {"000100000042", "00000872", Dialogos::Respuesta::No, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.factura);
+        const QString numero = QString::fromLatin1(c.factura);
+        ReciboAceptado r = aTresYMedio(numero);
+        ConfirmacionRecibo confirmacion =
+            conNotas(QLatin1String(c.numero), {QStringLiteral("Diferencia")});
+        // The note's question, then the question of printing the notes when there is one.
+        for (auto respuesta : {c.respuesta, Dialogos::Respuesta::Si})
+            dialogos.respondo(respuesta);
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            DialogosEnTransaccion vigia(dialogos);
+            ASSERT_EQ(confirmacion.Confirmo(r), Fin::Registrado)
+                << textosMostrados().join(u'|').toStdString();
+            EXPECT_FALSE(vigia.enTransaccion.contains(true));
+            extremo.recibido();
+        }
+        EXPECT_EQ(textosMostrados()
+                      .filter(QStringLiteral("Desea generar la Diferencia de Cambio"))
+                      .size(),
+                  1)
+            << textosMostrados().join(u'|').toStdString();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA=? AND "
+                                        "CODAPLICAD='DD'"),
+                         {numero}),
+                  c.notas);
+        EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+        dialogos.olvido();
+    }
+}
+
+// A note that appears only once the posting runs (the company's note code set meanwhile) was
+// asked about by nobody: the posting writes nothing and says so once it has let go its rows,
+// the receipt stays held, and the next Accept asks and posts it.
+TEST_P(NotasDeRecibos, UnaDiferenciaDeCambioQueNadiePreguntoDetieneElPosteo)
+{
+    notaDeDebitoDD(QStringLiteral("C"));
+    DatosGenerales.NDRExt.clear();
+    ReciboAceptado r = aTresYMedio(QStringLiteral("000100000043"));
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000873"), {QStringLiteral("Diferencia")});
+    Gestion().setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (sentencia.startsWith(QLatin1String("INSERT INTO CTACLI ")))
+            DatosGenerales.NDRExt = QStringLiteral("DD");
+        return std::nullopt;
+    });
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(c.Confirmo(r), Fin::Retenido);
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    Gestion().setInterceptor({});
+    EXPECT_TRUE(textosMostrados().contains(
+        QStringLiteral("La diferencia de cambio de un comprobante cambió mientras se grababa el "
+                       "recibo: acepte otra vez.")))
+        << textosMostrados().join(u'|').toStdString();
+    EXPECT_TRUE(textosMostrados().filter(QStringLiteral("Desea generar")).isEmpty());
+    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000873")), 0);
+    dialogos.olvido();
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+        extremo.recibido();
+    }
+    EXPECT_EQ(textosMostrados().filter(QStringLiteral("Desea generar")).size(), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='DD'")), 1);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
 }
 
