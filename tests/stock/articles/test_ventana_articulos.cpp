@@ -11,6 +11,7 @@
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMArticulos.h"
+#include "FRMAsignarDespachoPartida.h"
 #include "FRMContrasenia.h"
 #include "FRMRenumera.h"
 #include "FilasDeArticulo.h"
@@ -28,6 +29,7 @@
 #include "Recordset.h"
 #include "RotulosDePrueba.h"
 #include "RutinasGrilla.h"
+#include "TablaDeCampos.h"
 #include "Twips.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -894,39 +896,37 @@ TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
 
-// Once the dispatch-assignment dialog is part of the program, the menu offers it for an article
-// without dispatch or lot control; the dialog gets the article's row and, when it completes,
-// the assignment is audited.
+// The menu offers the dispatch assignment for an article without dispatch or lot control; the
+// dialog gets the article's row and, when it completes, the assignment is audited.
 TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta)
 {
-    QStringList recibidos;
-    bool completa = false;
-    Ventanas::Registro(QStringLiteral("FRMAsignarDespachoPartida"),
-                       DialogoQueAcepta([&recibidos, &completa](QWidget *) {
-                           for (int i = 0; i < 5; ++i)
-                               recibidos << RutinasGenerales::ParametrosTexto[i].trimmed();
-                           if (completa)
-                               Encontrado = true;
-                       }));
+    filaTablas(QStringLiteral("SI06101"), QStringLiteral("Buenos Aires"));
     ejecuto(QStringLiteral("UPDATE ARTICULO SET ORIGEN = 'NA' WHERE NUMERO = '01001'"));
-    {
-        FRMArticulos v;
-        rango(v, {}, {}, false);
-        const std::unique_ptr<QMenu> menu = v.ArmoMenu();
-        EXPECT_TRUE(menu->actions().at(8)->isEnabled());
-        Encontrado = true; // left raised by an earlier dialog
-        v.EjecutoOperacion(QStringLiteral("9"));
-        EXPECT_EQ(recibidos, (QStringList{"01001", "ARTICULO 01001", "N", "N", "NA"}));
-        EXPECT_EQ(
-            cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 0)
-            << "a dialog closed without completing is not audited";
-        completa = true;
-        v.EjecutoOperacion(QStringLiteral("9"));
-        EXPECT_EQ(
-            cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 1);
-        EXPECT_TRUE(RutinasGenerales::ParametrosTexto[0].trimmed().isEmpty());
-    }
-    Ventanas::Retiro(QStringLiteral("FRMAsignarDespachoPartida"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    const std::unique_ptr<QMenu> menu = v.ArmoMenu();
+    EXPECT_TRUE(menu->actions().at(8)->isEnabled());
+    QStringList recibidos;
+    alMostrarse<FRMAsignarDespachoPartida>([&recibidos](FRMAsignarDespachoPartida *d) {
+        recibidos << d->findChild<QLabel *>(QStringLiteral("LBLArticulo"))->text()
+                  << d->findChild<QLabel *>(QStringLiteral("LBLDescripcion"))->text()
+                  << d->CamposDialogo().Valor(QStringLiteral("COMOrigen")).toString();
+        d->reject();
+    });
+    v.EjecutoOperacion(QStringLiteral("9"));
+    EXPECT_EQ(recibidos, (QStringList{"01001", "ARTICULO 01001", "NA"}));
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 0)
+        << "a dialog closed without completing is not audited";
+
+    alMostrarse<FRMAsignarDespachoPartida>([this](FRMAsignarDespachoPartida *d) {
+        d->CamposDialogo().setValor(QStringLiteral("TXTPartida"), QStringLiteral("L1"));
+        dialogos.respondo(Respuesta::Si);
+        d->Acepto();
+    });
+    v.EjecutoOperacion(QStringLiteral("9"));
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")),
+              1);
+    EXPECT_EQ(DescartoRespuestasPendientes(), 0);
 }
 
 TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
