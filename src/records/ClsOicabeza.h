@@ -14,12 +14,6 @@ public:
     ClsOicabeza();
     static Esquema::Tabla Descripcion();
 
-    QString ORDENIMP() const { return textoDe(0); }
-    void setORDENIMP(const QString &v) { asigno(0, v); }
-    QString SECUENCIA() const { return textoDe(1); }
-    void setSECUENCIA(const QString &v) { asigno(1, v); }
-    QString HISTORICO() const { return textoDe(2); }
-    void setHISTORICO(const QString &v) { asigno(2, v); }
     QDate FECEMISION() const { return fechaDe(3); }
     void setFECEMISION(const QDate &v) { asigno(3, v); }
     QString Proveedor() const { return textoDe(4); }

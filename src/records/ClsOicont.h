@@ -10,14 +10,6 @@ public:
     ClsOicont();
     static Esquema::Tabla Descripcion();
 
-    QString ORDENIMP() const { return textoDe(0); }
-    void setORDENIMP(const QString &v) { asigno(0, v); }
-    QString SECUENCIA() const { return textoDe(1); }
-    void setSECUENCIA(const QString &v) { asigno(1, v); }
-    QString HISTORICO() const { return textoDe(2); }
-    void setHISTORICO(const QString &v) { asigno(2, v); }
-    QString ITEM() const { return textoDe(3); }
-    void setITEM(const QString &v) { asigno(3, v); }
     QString DESCRIPCION() const { return textoDe(4); }
     void setDESCRIPCION(const QString &v) { asigno(4, v); }
     QString TIPO() const { return textoDe(5); }

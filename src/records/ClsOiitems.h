@@ -16,14 +16,6 @@ public:
     ClsOiitems();
     static Esquema::Tabla Descripcion();
 
-    QString ORDENIMP() const { return textoDe(0); }
-    void setORDENIMP(const QString &v) { asigno(0, v); }
-    QString SECUENCIA() const { return textoDe(1); }
-    void setSECUENCIA(const QString &v) { asigno(1, v); }
-    QString HISTORICO() const { return textoDe(2); }
-    void setHISTORICO(const QString &v) { asigno(2, v); }
-    QString ITEM() const { return textoDe(3); }
-    void setITEM(const QString &v) { asigno(3, v); }
     QString Articulo() const { return textoDe(4); }
     void setArticulo(const QString &v) { asigno(4, v); }
     QString DESCART() const { return textoDe(5); }

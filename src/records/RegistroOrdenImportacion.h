@@ -12,6 +12,13 @@
 class RegistroOrdenImportacion : public RegistroBase
 {
 public:
+    QString ORDENIMP() const { return textoDe(0); }
+    void setORDENIMP(const QString &v) { asigno(0, v); }
+    QString SECUENCIA() const { return textoDe(1); }
+    void setSECUENCIA(const QString &v) { asigno(1, v); }
+    QString HISTORICO() const { return textoDe(2); }
+    void setHISTORICO(const QString &v) { asigno(2, v); }
+
     // A blank part stands for the record's own.
     bool Eliminar(const QString &IDOrden, const QString &IDSecuencia, const QString &IDHistorico);
 
@@ -29,6 +36,9 @@ protected:
 class LineaOrdenImportacion : public RegistroOrdenImportacion
 {
 public:
+    QString ITEM() const { return textoDe(3); }
+    void setITEM(const QString &v) { asigno(3, v); }
+
     // A blank part stands for the record's own.
     bool Leer(const QString &IDOrden = {}, const QString &IDSecuencia = {},
               const QString &IDHistorico = {}, const QString &IDItem = {},

@@ -105,14 +105,8 @@ struct TotalesItems
 // The footers of the expense grid: columns 4 to 6 the local-currency amounts, 7 to 9 the
 // foreign-currency ones, each running total rounded after every addition; column 10 the sum
 // of the concepts' shares of the local total as computed, unrounded.
-struct TotalesGastos
+struct TotalesGastos : ImportesConcepto
 {
-    double calculadoML = 0;
-    double adicionalML = 0;
-    double totalML = 0;
-    double calculadoME = 0;
-    double adicionalME = 0;
-    double totalME = 0;
     double sobreTotal = 0;
 
     QHash<int, QString> Pies() const;

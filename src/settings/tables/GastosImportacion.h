@@ -9,10 +9,21 @@ namespace RutinasImportacion {
 
 inline constexpr int kConceptos = 40;
 
+// A concept's amounts, ML in local currency and ME in foreign currency: calculated from its
+// percentage, additional as typed or estimated, and their total.
+struct ImportesConcepto
+{
+    double calculadoML = 0;
+    double adicionalML = 0;
+    double totalML = 0;
+    double calculadoME = 0;
+    double adicionalME = 0;
+    double totalME = 0;
+};
+
 // One expense concept of an import order: concept "01" is the FOB or CIF value itself, "02" to
-// "13" the named concepts, "14" to "40" further expenses. Amounts ML in local currency, ME in
-// foreign currency.
-struct GastoImportacion
+// "13" the named concepts, "14" to "40" further expenses.
+struct GastoImportacion : ImportesConcepto
 {
     QString item;        // "01" to "40"
     QString descripcion; // the default name, or the concept's legend
@@ -20,12 +31,6 @@ struct GastoImportacion
     // item's own duty and statistics), "2" to "5" the items' attributable values.
     QString atributo = QStringLiteral("1");
     double porcentaje = 0; // of the order's FOB total
-    double calculadoML = 0;
-    double adicionalML = 0;
-    double totalML = 0;
-    double calculadoME = 0;
-    double adicionalME = 0;
-    double totalME = 0;
     double sobreTotal = 0; // the local total as a percentage of every concept's
     QString distribuible = QStringLiteral("S"); // "S" spread over the items' costs
     QString observaciones;

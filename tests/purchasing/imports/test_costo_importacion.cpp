@@ -64,12 +64,7 @@ ArticuloImportacion item(const char *numero, double cantidad, double precio, dou
 }
 
 // A concept's amounts: calculated, additional and total, local then foreign.
-struct Importes
-{
-    double calculadoML, adicionalML, totalML, calculadoME, adicionalME, totalME;
-};
-
-void esperoImportes(const GastoImportacion &g, const Importes &i, const char *caso)
+void esperoImportes(const GastoImportacion &g, const ImportesConcepto &i, const char *caso)
 {
     EXPECT_DOUBLE_EQ(g.calculadoML, i.calculadoML) << caso << " " << g.item.toStdString();
     EXPECT_DOUBLE_EQ(g.adicionalML, i.adicionalML) << caso << " " << g.item.toStdString();
