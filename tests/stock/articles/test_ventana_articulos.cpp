@@ -238,8 +238,8 @@ TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
         FRMArticulos v;
         EXPECT_EQ(estado(v), QStringLiteral("100000100")) << "an empty grid offers only Nuevo";
         rango(v, {}, {}, false);
-        EXPECT_EQ(estado(v), QStringLiteral("111111110"))
-            << "no dispatch-assignment dialog is registered here";
+        EXPECT_EQ(estado(v), QStringLiteral("111111111"))
+            << "an article without dispatch or lot control can be given one";
     }
     // Position 16 barred: no unconditional deletion; country "P": not even shown.
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051ANA     AR',"
@@ -247,12 +247,12 @@ TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
     {
         FRMArticulos v;
         rango(v, {}, {}, false);
-        EXPECT_EQ(estado(v), QStringLiteral("111111100"));
+        EXPECT_EQ(estado(v), QStringLiteral("111111101"));
     }
     DatosGenerales.PAIS = QStringLiteral("P");
     FRMArticulos v;
     rango(v, {}, {}, false);
-    EXPECT_EQ(estado(v), QStringLiteral("1111111-0"));
+    EXPECT_EQ(estado(v), QStringLiteral("1111111-1"));
     // Outside Argentina the internal tax has no columns either, and is not read.
     for (const char *campo : {"INTERNOFIJO", "INTERNOVALOR"})
         EXPECT_LT(v.Tabla()->ColumnaDe(QString::fromLatin1(campo)), 0) << campo;

@@ -103,6 +103,24 @@ TEST_P(AsignacionDeDespacho, LosMovimientosSinNingunoLoTomanYElStockSeRehaceDeEl
     EXPECT_EQ(d.OBSER(), QStringLiteral("Asignación Despacho/Partida"));
 }
 
+// A posting of the article meanwhile must wait for the stock rebuilt: the article is held
+// before the first write, as every posting of several articles holds its own (SQLite's
+// transaction holds the whole database from its begin).
+TEST_P(AsignacionDeDespacho, ElArticuloSeTomaAntesDeLaPrimeraEscritura)
+{
+    ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+    ASSERT_TRUE(AsignacionDespacho::Asigno(*ConexionGestion, asignacion("", "L1")));
+    ASSERT_FALSE(cuenta.sentencias().isEmpty());
+    const QString primera = cuenta.sentencias().first();
+    if (GetParam() == MotorDePrueba::Postgres) {
+        EXPECT_TRUE(primera.contains(QLatin1String("FROM ARTICULO")) &&
+                    primera.contains(QLatin1String("FOR UPDATE")))
+            << primera.toStdString();
+    } else {
+        EXPECT_TRUE(primera.startsWith(QLatin1String("UPDATE ITITEMS"))) << primera.toStdString();
+    }
+}
+
 TEST_P(AsignacionDeDespacho, UnaPartidaDeCerosNoEsPartida)
 {
     EXPECT_EQ(AsignacionDespacho::Normalizado(QStringLiteral(" 0000 ")), kCeros);
