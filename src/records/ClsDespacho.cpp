@@ -52,16 +52,51 @@ void ClsDespacho::setClave(const QString &articulo, const QString &despacho, con
     asigno(2, oSinDato(partida));
 }
 
+QString ClsDespacho::TextoDeClave(const QStringList &claves) const
+{
+    return claves.join(QLatin1Char('/'));
+}
+
+QStringList ClsDespacho::clave(const QString &articulo, const QString &despacho,
+                               const QString &partida) const
+{
+    const QStringList claves = clavesEfectivas({articulo, despacho, partida});
+    return {claves.value(0), oSinDato(claves.value(1)), oSinDato(claves.value(2))};
+}
+
 bool ClsDespacho::Existe(const QString &IDArticulo, const QString &IDDespacho,
                          const QString &IDPartida, bool MensajeExistente)
 {
-    return ExistePorClave({IDArticulo, oSinDato(IDDespacho), oSinDato(IDPartida)},
-                          MensajeExistente);
+    return ExistePorClave(clave(IDArticulo, IDDespacho, IDPartida), MensajeExistente);
 }
 
 bool ClsDespacho::Leer(const QString &IDArticulo, const QString &IDDespacho,
                        const QString &IDPartida, bool MensajeInexistente, const QString &poClausula)
 {
-    return LeerPorClave({IDArticulo, oSinDato(IDDespacho), oSinDato(IDPartida)}, MensajeInexistente,
-                        poClausula);
+    return LeerPorClave(clave(IDArticulo, IDDespacho, IDPartida), MensajeInexistente, poClausula);
+}
+
+bool ClsDespacho::Grabar(const QString &opcion, const QString &poClausula)
+{
+    if (opcion == QLatin1String("I") && poClausula.trimmed().isEmpty()) {
+        setDESPACHO(oSinDato(DESPACHO()));
+        setPartida(oSinDato(Partida()));
+    }
+    return RegistroBase::Grabar(opcion, poClausula);
+}
+
+bool ClsDespacho::VerificarEliminacion(const QString &IDArticulo, const QString &IDDespacho,
+                                       const QString &IDPartida, bool Mensaje)
+{
+    QVariantList valores;
+    const QString donde = condicion(clave(IDArticulo, IDDespacho, IDPartida), valores);
+    return NadaImpide({{QStringLiteral("SELECT ARTICULO FROM ITITEMS WHERE ") + donde, valores,
+                        QStringLiteral("Con Movimientos en Items. No puede ser Eliminado.")}},
+                      Mensaje, QStringLiteral("Despacho/Partida "));
+}
+
+bool ClsDespacho::Eliminar(const QString &IDArticulo, const QString &IDDespacho,
+                           const QString &IDPartida)
+{
+    return EliminarPorClave(clave(IDArticulo, IDDespacho, IDPartida));
 }

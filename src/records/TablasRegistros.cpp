@@ -13,6 +13,10 @@
 #include "ClsNroserie.h"
 #include "ClsOccabeza.h"
 #include "ClsOcitems.h"
+#include "ClsOicabeza.h"
+#include "ClsOicont.h"
+#include "ClsOigastos.h"
+#include "ClsOiitems.h"
 #include "ClsOpcabeza.h"
 #include "ClsOpitems.h"
 #include "ClsPdcabeza.h"
@@ -322,9 +326,8 @@ void Registro()
          {Texto("PROVEEDOR", 7), Texto("INTEGRANTE", 7), De("PARTICIPACION", Tipo::Doble)},
          Nombres({"PROVEEDOR", "INTEGRANTE"}),
          {Nombres({"INTEGRANTE"})}},
-        // What keeps a supplier from being deleted, and what goes with it, as far as the
-        // supplier's deletion reads the tables of other folders.
-        {QStringLiteral("OIITEMS"), {Texto("PROVEEDOR", 7)}, {}, {}},
+        // What goes with a supplier, as far as the supplier's deletion reads the tables of
+        // other folders.
         {QStringLiteral("PROVPERCEP"),
          {Texto("PROVEEDOR", 7), Texto("JURISDICCION", 2)},
          Nombres({"PROVEEDOR", "JURISDICCION"}),
@@ -346,6 +349,9 @@ void Registro()
     Esquema::Registro({ClsReqcabeza::Descripcion(), ClsReqitems::Descripcion(),
                        ClsReqprov::Descripcion(), ClsAprobadores::Descripcion(),
                        ClsAprobadores::TablaSuperiores(), ClsRpaitems::Descripcion()});
+    // The import orders, whose items keep their articles and suppliers from being deleted.
+    Esquema::Registro({ClsOicabeza::Descripcion(), ClsOiitems::Descripcion(),
+                       ClsOigastos::Descripcion(), ClsOicont::Descripcion()});
     // The transitory payment orders, whose header keeps its supplier from being deleted, and
     // the withholdings register, whose rows keep their supplier and partner from it too.
     Esquema::Registro(

@@ -213,7 +213,8 @@ TEST_P(Proveedores, LaEliminacionSeNiegaPorCadaTablaQueLoNombra)
         {"INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,INTEGRANTE) VALUES "
          "('S','0000077','2024-03-01','000100000001','0000001')",
          " Con Retenciones. No puede ser Eliminado."},
-        {"INSERT INTO OIITEMS (PROVEEDOR) VALUES ('0000001')",
+        {"INSERT INTO OIITEMS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,PROVEEDOR) VALUES "
+         "('00000001','01','00','001','0000001')",
          " Con Ordenes de Importación. No puede ser Eliminado."},
         // Taking a member out would leave the partnership's shares short of 100 %.
         {"INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) VALUES "

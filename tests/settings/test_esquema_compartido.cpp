@@ -112,4 +112,32 @@ TEST(EsquemaCompartido, CadaCarpetaDaLasMismasColumnasALasOrdenesDeCompra)
                                          QStringLiteral("ITEM")}));
 }
 
+// The four tables of an import order are described by their records, and the renumbering
+// names the codes they keep (customer, suppliers, article): each as the records give it, and
+// each table keyed by its version and line.
+TEST(EsquemaCompartido, CadaCarpetaDaLasMismasColumnasALasOrdenesDeImportacion)
+{
+    QMap<QString, Vista> vistas;
+    EXPECT_GE(ComparoCarpetas({QStringLiteral("OICABEZA"), QStringLiteral("OIITEMS"),
+                               QStringLiteral("OIGASTOS"), QStringLiteral("OICONT")},
+                              vistas),
+              5);
+    const QStringList version{QStringLiteral("ORDENIMP"), QStringLiteral("SECUENCIA"),
+                              QStringLiteral("HISTORICO")};
+    const QStringList linea = version + QStringList{QStringLiteral("ITEM")};
+    struct Caso
+    {
+        const char *tabla;
+        std::size_t columnas;
+        QStringList clave;
+    };
+    for (const Caso &k : {Caso{"OICABEZA", 50, version}, Caso{"OIITEMS", 72, linea},
+                          Caso{"OIGASTOS", 15, linea}, Caso{"OICONT", 7, linea}}) {
+        const Esquema::Tabla *t = Esquema::Busco(QString::fromLatin1(k.tabla));
+        ASSERT_NE(t, nullptr) << k.tabla;
+        EXPECT_EQ(t->columnas.size(), k.columnas) << k.tabla;
+        EXPECT_EQ(t->clave, k.clave) << k.tabla;
+    }
+}
+
 } // namespace

@@ -81,9 +81,10 @@ Familia posiciones()
 // legends, and the three totals of the order.
 QStringList valoresAsiento()
 {
-    const QStringList conceptos = RutinasImportacion::CargoGastosImportacion();
+    const RutinasImportacion::VectorGastos conceptos = RutinasImportacion::CargoGastosImportacion();
     const auto item = [&](int concepto, QChar codigo) -> QString {
-        return conceptos.at(concepto - 1) + QLatin1Char(';') + codigo;
+        return conceptos.at(static_cast<std::size_t>(concepto - 1)).descripcion + QLatin1Char(';') +
+               codigo;
     };
     QStringList items{item(1, QLatin1Char('1')), QStringLiteral("Calculado;2"),
                       QStringLiteral("Ingresado;3"),

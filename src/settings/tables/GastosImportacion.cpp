@@ -1,27 +1,41 @@
 #include "GastosImportacion.h"
 
-#include "TablasFilas.h"
+#include "ConsultaGestion.h"
+#include "Dialecto.h"
+#include "Recordset.h"
 
 namespace RutinasImportacion {
 
-QStringList CargoGastosImportacion()
+VectorGastos CargoGastosImportacion()
 {
-    QStringList nombres = {QStringLiteral("FOB/CIF"),          QStringLiteral("FLETE"),
-                           QStringLiteral("SEGURO"),           QStringLiteral("DERECHO"),
-                           QStringLiteral("ESTADISTICAS"),     QStringLiteral("OTROS GRAVAMENES"),
-                           QStringLiteral("CONTENEDOR"),       QStringLiteral("PUERTO"),
-                           QStringLiteral("GASTOS VARIOS"),    QStringLiteral("HONORARIOS"),
-                           QStringLiteral("GASTOS BANCARIOS"), QStringLiteral("OTROS GASTOS"),
-                           QStringLiteral("INTERESES")};
-    while (nombres.size() < 40)
-        nombres << QStringLiteral("GASTOS ADICIONALES");
-    for (int i = 0; i < nombres.size(); ++i) {
-        const QString leyenda = RutinasPemrin::LeoFuncionTablas(
-            QStringLiteral("SI691%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        if (!leyenda.isEmpty())
-            nombres[i] = leyenda.left(20).trimmed();
+    static const char *const kNombres[] = {
+        "FOB/CIF",          "FLETE",        "SEGURO",   "DERECHO",       "ESTADISTICAS",
+        "OTROS GRAVAMENES", "CONTENEDOR",   "PUERTO",   "GASTOS VARIOS", "HONORARIOS",
+        "GASTOS BANCARIOS", "OTROS GASTOS", "INTERESES"};
+    VectorGastos gastos(kConceptos);
+    for (int i = 0; i < kConceptos; ++i) {
+        GastoImportacion &g = gastos[static_cast<std::size_t>(i)];
+        g.item = QString::number(i + 1).rightJustified(2, u'0');
+        g.descripcion = i < static_cast<int>(std::size(kNombres))
+                            ? QString::fromLatin1(kNombres[i])
+                            : QStringLiteral("GASTOS ADICIONALES");
     }
-    return nombres;
+    gastos[0].atributo = QStringLiteral("0");
+    gastos[0].porcentaje = 100;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordsetGestion(
+        rst,
+        QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE CLAVE LIKE ?") +
+            QLatin1String(Dialecto::kEscapeLike) + QStringLiteral(" ORDER BY CLAVE"),
+        {Dialecto::PrefijoLike(QStringLiteral("SI691"))});
+    for (; !rst.Eof(); rst.MoveNext()) {
+        bool numero = false;
+        const int concepto = rst.Texto(QStringLiteral("CLAVE")).trimmed().mid(5, 2).toInt(&numero);
+        if (numero && concepto >= 1 && concepto <= kConceptos)
+            gastos[static_cast<std::size_t>(concepto - 1)].descripcion =
+                rst.Texto(QStringLiteral("FUNCION")).left(20).trimmed();
+    }
+    return gastos;
 }
 
 } // namespace RutinasImportacion

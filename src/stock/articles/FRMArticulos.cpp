@@ -7,6 +7,7 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "FRMAsignarDespachoPartida.h"
 #include "ConfiguracionGrilla.h"
 #include "ConsultasTablas.h"
 #include "ControlPorNombre.h"
@@ -1370,9 +1371,8 @@ std::unique_ptr<QMenu> FRMArticulos::ArmoMenu()
     fila.partida = CampoActual(QStringLiteral("PARTIDA"));
     auto menu = std::make_unique<QMenu>(this);
     int item = 0;
-    for (const NavegacionArticulos::ItemMenu &i : NavegacionArticulos::ItemsMenu(
-             fila, m_opciones, DatosGenerales.PAIS,
-             Ventanas::Registrado(QStringLiteral("FRMAsignarDespachoPartida")))) {
+    for (const NavegacionArticulos::ItemMenu &i :
+         NavegacionArticulos::ItemsMenu(fila, m_opciones, DatosGenerales.PAIS)) {
         ++item;
         QAction *a =
             i.texto == QLatin1String("-") ? menu->addSeparator() : menu->addAction(i.texto);
@@ -1623,19 +1623,15 @@ void FRMArticulos::Renumero()
 void FRMArticulos::AsignoDespacho()
 {
     const QString numero = NumeroActual();
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[0] = numero;
-    RutinasGenerales::ParametrosTexto[1] = CampoActual(QStringLiteral("DESCRIP"));
-    RutinasGenerales::ParametrosTexto[2] = CampoActual(QStringLiteral("DESPACHO"));
-    RutinasGenerales::ParametrosTexto[3] = CampoActual(QStringLiteral("PARTIDA"));
-    RutinasGenerales::ParametrosTexto[4] = CampoActual(QStringLiteral("ORIGEN"));
-    Encontrado = false;
-    if (Ventanas::AbroDialogo(this, QStringLiteral("FRMAsignarDespachoPartida")) && Encontrado) {
+    if (FRMAsignarDespachoPartida::Asigno(
+            this, {numero, CampoActual(QStringLiteral("DESCRIP")),
+                   CampoActual(QStringLiteral("DESPACHO")) == QLatin1String("S"),
+                   CampoActual(QStringLiteral("PARTIDA")) == QLatin1String("S"),
+                   CampoActual(QStringLiteral("ORIGEN"))})) {
         RutinasSarvel::GraboAuditoria(QStringLiteral("AR"), QStringLiteral("U"), numero, {},
                                       QStringLiteral("ARTICULO"));
         RutinasGrilla::RefrescoGrilla(m_estado);
     }
-    RutinasGenerales::LimpioParametros();
 }
 
 namespace {

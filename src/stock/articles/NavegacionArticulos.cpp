@@ -35,7 +35,7 @@ bool Barrada(const QString &opciones, int posicion)
 }
 
 std::vector<ItemMenu> ItemsMenu(const FilaActual &fila, const QString &opciones,
-                                const QString &pais, bool asignacionDisponible)
+                                const QString &pais)
 {
     const bool conFila = !fila.numero.isEmpty();
     const bool sinControl =
@@ -50,7 +50,7 @@ std::vector<ItemMenu> ItemsMenu(const FilaActual &fila, const QString &opciones,
             {QStringLiteral("Eliminación Incondicional"), pais != QLatin1String("P"),
              conFila && !Barrada(opciones, 16) && fila.existe},
             {QStringLiteral("Asignar Despacho/Partida"), true,
-             asignacionDisponible && conFila && sinControl && !Barrada(opciones, 17)}};
+             conFila && sinControl && !Barrada(opciones, 17)}};
 }
 
 QString OperacionDeItem(int item)

@@ -42,7 +42,7 @@ struct ItemMenu
 // "Eliminación Incondicional" (not in country "P") and "Asignar Despacho/Partida" (disabled
 // while its dialog does not exist here).
 std::vector<ItemMenu> ItemsMenu(const FilaActual &fila, const QString &opciones,
-                                const QString &pais, bool asignacionDisponible);
+                                const QString &pais);
 // The operation of an item (from 1): "N", "E", "M", "C", "I" for the first five, otherwise its
 // number as text; empty for none.
 QString OperacionDeItem(int item);

@@ -6,6 +6,8 @@
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
+#include "ClsOicabeza.h"
+#include "ClsOiitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
@@ -481,31 +483,7 @@ std::optional<SerieRepetida> BuscoSerieRepetida(const ItemsMovimiento &items)
 
 void RegistroTablas()
 {
-    using Esquema::De;
-    using Esquema::Texto;
-    using Esquema::Tipo;
-    std::vector<Esquema::Columna> items{Texto(QStringLiteral("ORDENIMP"), 8),
-                                        Texto(QStringLiteral("SECUENCIA"), 2),
-                                        Texto(QStringLiteral("HISTORICO"), 2),
-                                        Texto(QStringLiteral("ITEM"), 4),
-                                        Texto(QStringLiteral("ARTICULO"), 20),
-                                        De(QStringLiteral("CANTREC"), Tipo::Doble),
-                                        De(QStringLiteral("BULTREC"), Tipo::Doble)};
-    for (int n = 1; n <= kTalles; ++n)
-        items.push_back(
-            De(QStringLiteral("CANTRECT%1").arg(n, 2, 10, QLatin1Char('0')), Tipo::Doble));
-    Esquema::Registro(
-        {{QStringLiteral("OICABEZA"),
-          {Texto(QStringLiteral("ORDENIMP"), 8), Texto(QStringLiteral("SECUENCIA"), 2),
-           Texto(QStringLiteral("HISTORICO"), 2), Texto(QStringLiteral("COMPREC"), 12),
-           De(QStringLiteral("FECHAREC"), Tipo::Fecha)},
-          {QStringLiteral("ORDENIMP"), QStringLiteral("SECUENCIA"), QStringLiteral("HISTORICO")},
-          {}},
-         {QStringLiteral("OIITEMS"),
-          items,
-          {QStringLiteral("ORDENIMP"), QStringLiteral("SECUENCIA"), QStringLiteral("HISTORICO"),
-           QStringLiteral("ITEM")},
-          {}}});
+    Esquema::Registro({ClsOicabeza::Descripcion(), ClsOiitems::Descripcion()});
 }
 
 bool ActualizaOrdenImportacion(const ClsItitems &item, const Contexto &c)
@@ -513,24 +491,13 @@ bool ActualizaOrdenImportacion(const ClsItitems &item, const Contexto &c)
     const std::optional<OrdenImportacion> o = LeoOrden(c.ordenImportacion);
     if (!o || item.ITEMPED().trimmed().isEmpty() || Sentido(c) != QLatin1String("E"))
         return true;
-    const int cantidades = DatosGenerales.DecimalCantidades;
-    QStringList partes;
-    QVariantList valores;
+    ClsOiitems::Devuelto devuelto{.bultos = item.BULTOS(), .cantidad = item.UNIDADES()};
     if (Gestion().Talle)
-        for (int n = 1; n <= kTalles; ++n) {
-            partes << QStringLiteral("CANTRECT%1=ROUND(CANTRECT%1-?,%2)")
-                          .arg(n, 2, 10, QLatin1Char('0'))
-                          .arg(cantidades);
-            valores << item.CANTALLE(n - 1);
-        }
-    partes << QStringLiteral("BULTREC=ROUND(BULTREC-?,%1)").arg(DatosGenerales.DecimalBultos)
-           << QStringLiteral("CANTREC=ROUND(CANTREC-?,%1)").arg(cantidades);
-    valores << item.BULTOS() << item.UNIDADES() << ValorTexto(o->orden) << ValorTexto(o->secuencia)
-            << ValorTexto(o->historico) << ValorTexto(item.ITEMPED().trimmed());
-    return RutinasBaseDatos::EjecutoSentencia(
-        QStringLiteral("UPDATE OIITEMS SET ") + partes.join(QLatin1Char(',')) +
-            QStringLiteral(" WHERE ORDENIMP=? AND SECUENCIA=? AND HISTORICO=? AND ITEM=?"),
-        valores, Gestion(), QStringLiteral("Actualiza Items Orden Importación"));
+        for (int n = 0; n < kTalles; ++n)
+            devuelto.talles.push_back(item.CANTALLE(n));
+    return ClsOiitems::DescuentoRecibido(
+        Gestion(), {o->orden, o->secuencia, o->historico, item.ITEMPED().trimmed()}, devuelto,
+        DatosGenerales.DecimalBultos, DatosGenerales.DecimalCantidades);
 }
 
 bool ActualizaOrdenImportacionCabeza(const Contexto &c)
@@ -538,11 +505,9 @@ bool ActualizaOrdenImportacionCabeza(const Contexto &c)
     const std::optional<OrdenImportacion> o = LeoOrden(c.ordenImportacion);
     if (!o || Sentido(c) != QLatin1String("E"))
         return true;
-    return RutinasBaseDatos::EjecutoSentencia(
-        QStringLiteral("UPDATE OICABEZA SET COMPREC=NULL,FECHAREC=NULL WHERE ORDENIMP=? AND "
-                       "SECUENCIA=? AND HISTORICO=?"),
-        {ValorTexto(o->orden), ValorTexto(o->secuencia), ValorTexto(o->historico)}, Gestion(),
-        QStringLiteral("Actualiza Cabeza Orden Importación"));
+    ClsOicabeza cabeza;
+    cabeza.setConexionActiva(Gestion());
+    return cabeza.AnuloRecepcion(o->orden, o->secuencia, o->historico);
 }
 
 bool ReviertoItems(const QString &modo, const Clave &k, QString &item, const Contexto &c)

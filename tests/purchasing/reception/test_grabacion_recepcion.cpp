@@ -432,7 +432,9 @@ TEST_P(GrabacionRecepcionPrueba, UnPuestoMatadoAlAzarNoDejaRecepcionesAMedias)
         EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA"), hechas);
         EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
         EXPECT_EQ(uno("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'IR'"), hechas);
-        EXPECT_EQ(uno("SELECT CAST(SUM(UNIDADES) AS INTEGER) FROM STOCK WHERE ARTICULO = 'A1'"),
+        // Killed before its first reception, the workstation left no stock row.
+        EXPECT_EQ(uno("SELECT CAST(COALESCE(SUM(UNIDADES), 0) AS INTEGER) FROM STOCK WHERE "
+                      "ARTICULO = 'A1'"),
                   hechas);
         EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
         EXPECT_LE(uno("SELECT COUNT(*) FROM FACPENDIENTES"), 1);

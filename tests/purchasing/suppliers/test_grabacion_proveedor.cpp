@@ -584,7 +584,8 @@ TEST_P(GrabacionProveedores, ADeletionIsRefusedByEachTableThatNamesTheSupplier)
         {"INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,INTEGRANTE) VALUES "
          "('S','0000001','2024-03-01','000100000001','0000005')",
          " Con Retenciones. No puede ser Eliminado."},
-        {"INSERT INTO OIITEMS (PROVEEDOR) VALUES ('0000005')",
+        {"INSERT INTO OIITEMS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,PROVEEDOR) VALUES "
+         "('00000001','01','00','001','0000005')",
          " Con Ordenes de Importación. No puede ser Eliminado."}};
     for (const auto &[insercion, mensaje] : impiden) {
         SCOPED_TRACE(mensaje);

@@ -11,6 +11,7 @@
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMArticulos.h"
+#include "FRMAsignarDespachoPartida.h"
 #include "FRMContrasenia.h"
 #include "FRMRenumera.h"
 #include "FilasDeArticulo.h"
@@ -28,6 +29,7 @@
 #include "Recordset.h"
 #include "RotulosDePrueba.h"
 #include "RutinasGrilla.h"
+#include "TablaDeCampos.h"
 #include "Twips.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -236,8 +238,8 @@ TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
         FRMArticulos v;
         EXPECT_EQ(estado(v), QStringLiteral("100000100")) << "an empty grid offers only Nuevo";
         rango(v, {}, {}, false);
-        EXPECT_EQ(estado(v), QStringLiteral("111111110"))
-            << "no dispatch-assignment dialog is registered here";
+        EXPECT_EQ(estado(v), QStringLiteral("111111111"))
+            << "an article without dispatch or lot control can be given one";
     }
     // Position 16 barred: no unconditional deletion; country "P": not even shown.
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051ANA     AR',"
@@ -245,12 +247,12 @@ TEST_P(VentanaArticulos, ElMenuSigueLaFilaLasOpcionesDelUsuarioYElPais)
     {
         FRMArticulos v;
         rango(v, {}, {}, false);
-        EXPECT_EQ(estado(v), QStringLiteral("111111100"));
+        EXPECT_EQ(estado(v), QStringLiteral("111111101"));
     }
     DatosGenerales.PAIS = QStringLiteral("P");
     FRMArticulos v;
     rango(v, {}, {}, false);
-    EXPECT_EQ(estado(v), QStringLiteral("1111111-0"));
+    EXPECT_EQ(estado(v), QStringLiteral("1111111-1"));
     // Outside Argentina the internal tax has no columns either, and is not read.
     for (const char *campo : {"INTERNOFIJO", "INTERNOVALOR"})
         EXPECT_LT(v.Tabla()->ColumnaDe(QString::fromLatin1(campo)), 0) << campo;
@@ -894,39 +896,37 @@ TEST_P(VentanaArticulos, RenumerarAuditaElNumeroViejoYElNuevoSoloSiSeCompleta)
 
 TMOX_MOTORES_DE_PRUEBA(VentanaArticulos);
 
-// Once the dispatch-assignment dialog is part of the program, the menu offers it for an article
-// without dispatch or lot control; the dialog gets the article's row and, when it completes,
-// the assignment is audited.
+// The menu offers the dispatch assignment for an article without dispatch or lot control; the
+// dialog gets the article's row and, when it completes, the assignment is audited.
 TEST_P(VentanaArticulos, LaAsignacionDeDespachoPasaLaFilaYAuditaSoloSiSeCompleta)
 {
-    QStringList recibidos;
-    bool completa = false;
-    Ventanas::Registro(QStringLiteral("FRMAsignarDespachoPartida"),
-                       DialogoQueAcepta([&recibidos, &completa](QWidget *) {
-                           for (int i = 0; i < 5; ++i)
-                               recibidos << RutinasGenerales::ParametrosTexto[i].trimmed();
-                           if (completa)
-                               Encontrado = true;
-                       }));
+    filaTablas(QStringLiteral("SI06101"), QStringLiteral("Buenos Aires"));
     ejecuto(QStringLiteral("UPDATE ARTICULO SET ORIGEN = 'NA' WHERE NUMERO = '01001'"));
-    {
-        FRMArticulos v;
-        rango(v, {}, {}, false);
-        const std::unique_ptr<QMenu> menu = v.ArmoMenu();
-        EXPECT_TRUE(menu->actions().at(8)->isEnabled());
-        Encontrado = true; // left raised by an earlier dialog
-        v.EjecutoOperacion(QStringLiteral("9"));
-        EXPECT_EQ(recibidos, (QStringList{"01001", "ARTICULO 01001", "N", "N", "NA"}));
-        EXPECT_EQ(
-            cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 0)
-            << "a dialog closed without completing is not audited";
-        completa = true;
-        v.EjecutoOperacion(QStringLiteral("9"));
-        EXPECT_EQ(
-            cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 1);
-        EXPECT_TRUE(RutinasGenerales::ParametrosTexto[0].trimmed().isEmpty());
-    }
-    Ventanas::Retiro(QStringLiteral("FRMAsignarDespachoPartida"));
+    FRMArticulos v;
+    rango(v, {}, {}, false);
+    const std::unique_ptr<QMenu> menu = v.ArmoMenu();
+    EXPECT_TRUE(menu->actions().at(8)->isEnabled());
+    QStringList recibidos;
+    alMostrarse<FRMAsignarDespachoPartida>([&recibidos](FRMAsignarDespachoPartida *d) {
+        recibidos << d->findChild<QLabel *>(QStringLiteral("LBLArticulo"))->text()
+                  << d->findChild<QLabel *>(QStringLiteral("LBLDescripcion"))->text()
+                  << d->CamposDialogo().Valor(QStringLiteral("COMOrigen")).toString();
+        d->reject();
+    });
+    v.EjecutoOperacion(QStringLiteral("9"));
+    EXPECT_EQ(recibidos, (QStringList{"01001", "ARTICULO 01001", "NA"}));
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")), 0)
+        << "a dialog closed without completing is not audited";
+
+    alMostrarse<FRMAsignarDespachoPartida>([this](FRMAsignarDespachoPartida *d) {
+        d->CamposDialogo().setValor(QStringLiteral("TXTPartida"), QStringLiteral("L1"));
+        dialogos.respondo(Respuesta::Si);
+        d->Acepto();
+    });
+    v.EjecutoOperacion(QStringLiteral("9"));
+    EXPECT_EQ(cuenta(QStringLiteral("AUDITA"), QStringLiteral("OPERACION"), QStringLiteral("U")),
+              1);
+    EXPECT_EQ(DescartoRespuestasPendientes(), 0);
 }
 
 TEST_P(VentanaArticulos, LosNrosDeProveedorSeMuestranEnCapitalesYUnoRepetidoDetieneLaGrabacion)
