@@ -12,6 +12,7 @@
 #include "ComboMultiColumna.h"
 #include "EditTexto.h"
 #include "FacturacionServicios.h"
+#include "ListadoDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselListas.h"
 #include "TablaDeCampos.h"
@@ -784,6 +785,50 @@ TEST_P(CorridaServicios, ThePreviewListsEveryContractDueWithItsObservationAndThe
     EXPECT_EQ(marcas(), (QStringList{"0000001-01 / 04", "0000001-02 / 04", "0000009-01 / 04"}));
 }
 
+// The preview as a workbook: the column titles once, the texts as text, the three amounts as
+// numbers with the voucher's sign, the observation in its own cell and the totals' row.
+TEST_P(CorridaServicios, ThePreviewWorkbookHoldsTextsNumbersObservationsAndTotals)
+{
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "NS", 100);
+    contrato("0000009", "01", "FS", 100);
+    m_pedido.genera = false;
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("servicios.xlsx")), dialogos,
+        [this](RegistroListado &r) { return !Proceso(m_pedido, &r).interrumpido; }, 0);
+    ASSERT_EQ(celdas.size(), 5U);
+    EXPECT_EQ(celdas[0], (QList<QVariant>{"Cliente", "Razon Social", "Item", "Fec.Ult.Fact.",
+                                          "Periodicidad", "Tipo", "Sub Total", "Impuestos",
+                                          "Importe Total", "Observaciones"}));
+    const struct
+    {
+        const char *cliente, *nombre, *item;
+        double subtotal, impuestos, total;
+        const char *observacion;
+    } filas[] = {
+        {"0000001", "Perez SA", "01", 1000, 210, 1210, ""},
+        {"0000001", "Perez SA", "02", -100, -21, -121, ""},
+        {"0000009", "** Cliente Inexistente **", "01", 0, 0, 0, "CLIENTE INEXISTENTE"},
+        {"TOTAL GENERAL", "", "", 900, 189, 1089, ""},
+    };
+    for (std::size_t i = 0; i < std::size(filas); ++i) {
+        SCOPED_TRACE(i);
+        const QList<QVariant> &fila = celdas[i + 1];
+        EXPECT_EQ(fila.value(0).toString(), QLatin1String(filas[i].cliente));
+        EXPECT_EQ(fila.value(1).toString(), QLatin1String(filas[i].nombre));
+        EXPECT_EQ(fila.value(2).toString(), QLatin1String(filas[i].item));
+        for (int k = 6; k <= 8; ++k)
+            EXPECT_EQ(fila.value(k).typeId(), QMetaType::Double) << k;
+        EXPECT_DOUBLE_EQ(fila.value(6).toDouble(), filas[i].subtotal);
+        EXPECT_DOUBLE_EQ(fila.value(7).toDouble(), filas[i].impuestos);
+        EXPECT_DOUBLE_EQ(fila.value(8).toDouble(), filas[i].total);
+        EXPECT_EQ(fila.value(9).toString(), QLatin1String(filas[i].observacion));
+    }
+    EXPECT_EQ(celdas[1].value(4).toString(), QStringLiteral("01"));
+    EXPECT_EQ(celdas[1].value(5).toString(), QStringLiteral("M"));
+    EXPECT_TRUE(comprobantes().isEmpty());
+}
+
 TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLines)
 {
     contrato("0000001", "01", "FS", 1000);
@@ -852,6 +897,62 @@ TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLi
               QStringList{QStringLiteral("Abono 05: MARZO")});
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LABEL3"))->text(), QStringLiteral("0000001"));
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+}
+
+// The issue date outside the customers' date-control range is refused under its own title; an
+// expired printing authorisation of the branch asks, and only a Yes runs.
+TEST_P(CorridaServicios, TheWindowRefusesADateOutOfRangeAndAnExpiredAuthorisationAnsweredNo)
+{
+    contrato("0000001", "01", "FS", 1000);
+    filaTablas(QStringLiteral("SI2610001"), funcionTablas({{1, "Central"}}));
+    DatosGenerales.Sucursal = QStringLiteral("0001");
+    DatosGenerales.Autoimpresor = QStringLiteral("S");
+    const auto limpio = qScopeGuard([] {
+        DatosGenerales.Sucursal.clear();
+        DatosGenerales.Autoimpresor.clear();
+    });
+    const QString rango = QStringLiteral("SI00150");
+    const QString autorizacion = QStringLiteral("SI271FC0001A1");
+    const QString vencida = QStringLiteral("00000001  00000100  11111111111111      28/02/2026");
+    const struct
+    {
+        const char *caso;
+        const char *desdeHasta; // the customers' range
+        bool conVencida;
+        Dialogos::Respuesta respuesta;
+        const char *titulo;  // of the first message
+        int comprobantes;
+    } casos[] = {
+        {"a date past the customers' range", "  2026010120260305", false, {},
+         "Control de Fechas", 0},
+        {"an expired authorisation answered No", "", true, Dialogos::Respuesta::No,
+         "CAI y Vencimiento", 0},
+        {"an expired authorisation answered Yes", "", true, Dialogos::Respuesta::Si,
+         "CAI y Vencimiento", 1},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE IN ('SI00150','SI271FC0001A1')"));
+        if (*k.desdeHasta)
+            filaTablas(rango, QLatin1String(k.desdeHasta));
+        if (k.conVencida)
+            filaTablas(autorizacion, vencida);
+        FRMFacturacionServicios v;
+        Campos::Tabla &c = v.Campos();
+        c.setValor(QStringLiteral("TXTHFI"), kEmision);
+        c.Control<EditTexto>(QStringLiteral("TXTMALiq"))->setText(QStringLiteral("03/2026"));
+        c.setValor(QStringLiteral("TXTCotizacion"), 200);
+        dialogos.olvido();
+        if (k.conVencida)
+            dialogos.respondo(k.respuesta);
+        v.Acepto();
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().first().titulo, QString::fromUtf8(k.titulo))
+            << dialogos.mostrados().first().texto.toStdString();
+        EXPECT_EQ(comprobantes().size(), k.comprobantes);
+        EXPECT_EQ(dialogos.mostrados().size(), k.comprobantes == 0 ? 1 : 2)
+            << "refused before the run, which ends with its own message";
+    }
 }
 
 TEST_P(CorridaServicios, AnElectronicBranchOrAPrintedRunIsRefusedBeforeAnyNumber)
