@@ -1,0 +1,292 @@
+// The print of the service vouchers on each engine, on a direct printer's port: a voucher's
+// header, concept lines and foot against its fields (with and without the VAT shown apart), the
+// item area of at most twenty concepts and its blank lines, a customer without copies, an output
+// that does not open keeping the voucher pending for the next run, and the copies by mail sent
+// only once the voucher stands.
+
+#include "CorreoDeVentas.h"
+#include "CorridaServiciosDePrueba.h"
+#include "ExtremoDelPuerto.h"
+#include "FilasDeFormato.h"
+#include "ServidorSmtpDePrueba.h"
+
+#include <QJsonObject>
+#include <QSqlError>
+#include <QRegularExpression>
+
+namespace {
+
+using FacturacionServicios::Proceso;
+using FacturacionServicios::Resultado;
+
+class ImpresionDeServicios : public CorridaServicios
+{
+protected:
+    void SetUp() override
+    {
+        CorridaServicios::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
+        DatosGenerales.MonedaExt = QStringLiteral("Dolares");
+        DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121FS'"));
+        filaTablas(QStringLiteral("SI121FS"), funcionTablas({{1, "Factura Serv."},
+                                                             {16, "FC"},
+                                                             {19, "1"},
+                                                             {21, "1"},
+                                                             {27, "V"},
+                                                             {60, "+"}}));
+        filaTablas(QStringLiteral("SI021CCF"),
+                   filaImpuesto("Cons.Final", "BBBBB", {0, 0, 0, 0, 0}, 1, "05", "B"));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT='1'"));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,COPIASFACT) VALUES "
+                               "('0000004','Ruiz','CF','1')"));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC='N' WHERE NUMERO='0000004'"));
+        m_puerto = definoMatricialEnPuerto();
+        // Header: the number and the name, the date, the currency and the first comment line;
+        // items: the concept and its amount; foot: subtotal, VAT, total and the first rate's
+        // taxed amount.
+        formato("C", {CampoDeFormato(u'1', 1, "A15", 14), CampoDeFormato(u'1', 20, "A02", 12),
+                      CampoDeFormato(u'2', 1, "A17", 8), CampoDeFormato(u'2', 12, "A27", 6),
+                      CampoDeFormato(u'2', 20, "A30", 10)});
+        formato("I", {CampoDeFormato(u'1', 1, "A02", 20), CampoDeFormato(u'1', 22, "N10", 10, u'I')});
+        formato("P", {CampoDeFormato(u'1', 1, "N01", 10, u'I'), CampoDeFormato(u'1', 12, "N06", 10, u'I'),
+                      CampoDeFormato(u'1', 23, "N10", 10, u'I'),
+                      CampoDeFormato(u'1', 34, "N51", 10, u'I')});
+        copia("01", "ORIGINAL", 3);
+        m_pedido.imprime = true;
+    }
+    void formato(const char *seccion, const QStringList &entradas)
+    {
+        formatoDePrueba(QStringLiteral("1"), seccion, entradas);
+    }
+    // A copy row of the invoices' format "1": one blank line after the header, the item lines
+    // given, one line after the foot, on the printer given, by mail when said.
+    void copia(const char *orden, const char *nombre, int items, const char *impresora = "01",
+               bool porMail = false)
+    {
+        const QString clave = QStringLiteral("SI141FC1") + QLatin1String(orden);
+        ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE=?"), {clave}));
+        const QString items2 = QString::number(items).rightJustified(2, u'0');
+        const QString uno = QString(QLatin1Char(impresora[0]));
+        const QString dos = QString(QLatin1Char(impresora[1]));
+        // The same for letters A and B, each half of the row.
+        filaTablas(clave, FilaCodificada({{1, QLatin1String(nombre)},
+                                          {16, QStringLiteral("S")},
+                                          {17, QStringLiteral("01")},
+                                          {19, items2},
+                                          {21, QStringLiteral("01")},
+                                          {23, QStringLiteral("1")},
+                                          {24, QStringLiteral("1")},
+                                          {25, uno},
+                                          {44, QStringLiteral("01")},
+                                          {46, items2},
+                                          {48, QStringLiteral("01")},
+                                          {50, QStringLiteral("1")},
+                                          {51, QStringLiteral("1")},
+                                          {52, uno},
+                                          {71, porMail ? QStringLiteral("S") : QString()},
+                                          {72, dos},
+                                          {73, dos}}));
+    }
+    // The run on the port, "Impresión Correcta ?" answered Yes for each voucher printed: the
+    // lines the printer received, its escape sequences and other control codes left out.
+    QStringList imprimo(Resultado &r, int impresos = 1)
+    {
+        for (int i = 0; i < impresos; ++i)
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        QByteArray recibido;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            r = Proceso(m_pedido);
+            recibido = extremo.recibido();
+        }
+        QStringList lineas;
+        for (QString l : QString::fromLatin1(recibido).split(QStringLiteral("\r\n"))) {
+            l.remove(QRegularExpression(QStringLiteral("\\x1b.|[\\x00-\\x1f]")));
+            lineas << l;
+        }
+        while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty())
+            lineas.removeLast();
+        return lineas;
+    }
+    QString m_puerto;
+};
+
+TEST_P(ImpresionDeServicios, AVoucherPrintsItsHeaderConceptsAndFootAndPostsAfterwards)
+{
+    const struct
+    {
+        const char *caso, *cliente;
+        QStringList lineas;
+    } casos[] = {
+        {"VAT shown apart",
+         "0000001",
+         {"0001-00000001      Perez SA", "10/03/26   Pesos   Cuota 05", "",
+          "Abono 05 MARZO         1.000,00", "", "",
+          "  1.000,00     210,00   1.210,00   1.000,00", "Servicios del Sur"}},
+        {"VAT in the amounts: no breakdown by rate",
+         "0000004",
+         {"0001-00000001      Ruiz", "10/03/26   Pesos   Cuota 05", "",
+          "Abono 05 MARZO         1.210,00", "", "", "  1.210,00     210,00   1.210,00",
+          "Servicios del Sur"}},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        ejecuto(QStringLiteral("DELETE FROM SERVICIO"));
+        ejecuto(QStringLiteral("DELETE FROM SERVICIOIT"));
+        contrato(k.cliente, "01", "FS", 1000);
+        Resultado r;
+        const QStringList lineas = imprimo(r);
+        EXPECT_EQ(lineas, k.lineas) << lineas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(r.emitidos, 1);
+        EXPECT_FALSE(r.interrumpido);
+        EXPECT_TRUE(pendientes().isEmpty());
+        EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    }
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
+                                           "0000004 000100000001 FS 1 121000 N"}));
+}
+
+// At most twenty concept blocks, the row's item lines past them blank; the customer's copies
+// times the row's, none for a customer without copies, who is still invoiced.
+TEST_P(ImpresionDeServicios, TheItemAreaHoldsTwentyConceptsAtMostAndACustomerWithoutCopiesNone)
+{
+    const struct
+    {
+        int items, copias;
+        int lineas; // header 2, its gap 1, the item area, foot 1, the company's line 1
+    } casos[] = {{25, 1, 2 + 1 + 25 + 1 + 1}, {12, 1, 2 + 1 + 12 + 1 + 1}, {12, 0, 0}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(testing::Message() << k.items << " item lines, " << k.copias << " copies");
+        ejecuto(QStringLiteral("DELETE FROM SERVICIO"));
+        ejecuto(QStringLiteral("DELETE FROM SERVICIOIT"));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT='%1'").arg(k.copias));
+        copia("01", "ORIGINAL", k.items);
+        contrato("0000001", "01", "FS", 1000);
+        Resultado r;
+        const QStringList lineas = imprimo(r, k.copias);
+        ASSERT_EQ(lineas.size(), k.lineas) << lineas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(r.emitidos, 1);
+        if (k.lineas == 0)
+            continue;
+        EXPECT_EQ(lineas[3], QStringLiteral("Abono 05 MARZO         1.000,00"));
+        for (int i = 4; i < lineas.size() - 2; ++i)
+            EXPECT_TRUE(lineas[i].isEmpty()) << i << ": " << lineas[i].toStdString();
+        EXPECT_TRUE(lineas[lineas.size() - 2].startsWith(QStringLiteral("  1.000,00")));
+    }
+}
+
+// The output of a row that does not open ends the run; the voucher, numbered, stays pending
+// and the next run posts it under that number without printing it again.
+TEST_P(ImpresionDeServicios, AnOutputThatDoesNotOpenKeepsTheVoucherForTheNextRun)
+{
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "FS", 500);
+    copia("01", "ORIGINAL", 3, "09"); // a printer not defined
+    Resultado r;
+    EXPECT_TRUE(imprimo(r, 0).isEmpty());
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_TRUE(comprobantes().isEmpty());
+    EXPECT_EQ(pendientes(), QStringList{QStringLiteral("SV 000100000001")});
+    EXPECT_EQ(marcas(), (QStringList{"0000001-01 / 04", "0000001-02 / 04"}));
+
+    copia("01", "ORIGINAL", 3);
+    const QStringList lineas = imprimo(r);
+    EXPECT_EQ(r.reanudados, 1);
+    EXPECT_EQ(r.emitidos, 1);
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_EQ(lineas[0], QStringLiteral("0001-00000002      Perez SA")) << "only the new one";
+    EXPECT_EQ(lineas.filter(QStringLiteral("0001-")).size(), 1);
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
+                                           "0000001 000100000002 FS 1 60500 S"}));
+    EXPECT_TRUE(pendientes().isEmpty());
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000002"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImpresionDeServicios);
+
+// The same company with the logged user's mail server, and the customer's address for
+// vouchers.
+class CopiasPorMailServicios : public ImpresionDeServicios
+{
+protected:
+    void SetUp() override
+    {
+        ImpresionDeServicios::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        InstaloCorreoDeVentas(m_servidor.puerto(),
+                              [this](const QString &clave, const QString &funcion) {
+                                  filaTablas(clave, funcion);
+                              });
+        ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                               "('0000001','CO','perez@cliente.com.ar')"));
+        copia("02", "POR MAIL", 3, "01", true);
+    }
+    void TearDown() override
+    {
+        QuitoCorreoDeVentas();
+        ImpresionDeServicios::TearDown();
+    }
+    ServidorSmtp m_servidor{{}};
+};
+
+// A mailed copy leaves once its voucher is posted, whole; a voucher whose posting failed has
+// told nobody, and the run that prints nothing mails its copies in full too.
+TEST_P(CopiasPorMailServicios, TheMailedCopyLeavesOnlyOnceTheVoucherStands)
+{
+    contrato("0000001", "01", "FS", 1000);
+    {
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_EQ(Proceso(m_pedido).emitidos, 1);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_servidor.recibidos().size() == 1; }));
+    const QString cuerpo = m_servidor.recibidos()[0][QStringLiteral("cuerpo")].toString();
+    EXPECT_TRUE(cuerpo.contains(QStringLiteral("Abono 05 MARZO         1.000,00")))
+        << cuerpo.toStdString();
+    EXPECT_TRUE(cuerpo.contains(QStringLiteral("Servicios del Sur")));
+    EXPECT_TRUE(m_servidor.recibidos()[0][QStringLiteral("texto")].toString().contains(
+        QStringLiteral("perez@cliente.com.ar")));
+
+    // The same voucher again on an empty company, its posting failing: no mail.
+    for (const char *tabla : {"CTACLICOMP", "CTACLI", "CTACLITASAS", "SERVICIO", "SERVICIOIT"})
+        ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+    contrato("0000001", "01", "FS", 1000);
+    ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.startsWith(QLatin1String("UPDATE SERVICIO")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("contrato bloqueado"), {}, QSqlError::StatementError);
+    });
+    {
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        dialogos.respondo(Dialogos::Respuesta::No); // the error not sent by mail
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_TRUE(Proceso(m_pedido).interrumpido);
+    }
+    ConexionGestion->setInterceptor({});
+    EXPECT_EQ(pendientes(), QStringList{QStringLiteral("SV 000100000001")});
+    EXPECT_EQ(m_servidor.recibidos().size(), 1) << "nothing mailed for the rolled-back voucher";
+
+    // Without printing the copies by mail still go, whole.
+    ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
+    for (const char *tabla : {"CTACLICOMP", "CTACLI", "CTACLITASAS", "SERVICIO", "SERVICIOIT"})
+        ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+    contrato("0000001", "01", "FS", 1000);
+    m_pedido.imprime = false;
+    EXPECT_EQ(Proceso(m_pedido).emitidos, 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_servidor.recibidos().size() == 2; }));
+    QString segundo = cuerpo;
+    segundo.replace(QStringLiteral("0001-00000001"), QStringLiteral("0001-00000002"));
+    EXPECT_EQ(m_servidor.recibidos()[1][QStringLiteral("cuerpo")].toString(), segundo);
+}
+
+TMOX_MOTORES_DE_PRUEBA(CopiasPorMailServicios);
+
+} // namespace
