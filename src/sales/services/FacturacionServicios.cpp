@@ -934,8 +934,7 @@ Resultado Corrida::corro(const Avance &avance)
                                            QStringLiteral("SERVICIO")))
             r.interrumpido = true;
     }
-    // The electronic run takes the customers with an electronic-invoice address, each contract
-    // once however many such addresses its customer has.
+    // The electronic run takes the customers with an electronic-invoice address.
     const QString electronicos =
         m_electronica ? QStringLiteral(" WHERE EXISTS (SELECT 1 FROM EMAILSCLTE WHERE "
                                        "EMAILSCLTE.CLIENTE=SERVICIO.CLIENTE AND "

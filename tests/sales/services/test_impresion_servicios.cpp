@@ -9,10 +9,14 @@
 #include "ExtremoDelPuerto.h"
 #include "FilasDeFormato.h"
 #include "ServidorSmtpDePrueba.h"
+#include "ServidorSoapAfip.h"
+#include "AFIPWSTicket.h"
 
 #include <QJsonObject>
 #include <QSqlError>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace {
 
@@ -288,5 +292,135 @@ TEST_P(CopiasPorMailServicios, TheMailedCopyLeavesOnlyOnceTheVoucherStands)
 }
 
 TMOX_MOTORES_DE_PRUEBA(CopiasPorMailServicios);
+
+// The vouchers of the electronic branch 0002, authorised by the test's tax-authority service:
+// only the customers with an electronic-invoice address are invoiced there.
+class ServiciosElectronicos : public CorridaServicios
+{
+protected:
+    void SetUp() override
+    {
+        // The run's certificates are made once, in the temporary folder of the first test that
+        // asks: made before the workstation moves it into the test's own, they outlive it.
+        ServidorAfip::certificados();
+        CorridaServicios::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorAfip>(m_dir.path() + QLatin1Char('/'));
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        servidor->apunto(3); // a silent service is given up soon
+        DatosGenerales.UsarWS = QStringLiteral("S");
+        DatosGenerales.HabilitarFE = QStringLiteral("S");
+        DatosGenerales.SucursalFE = QStringLiteral("0002");
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
+        DatosGenerales.WSModo = QStringLiteral("T");
+        DatosGenerales.WSCambioHorario = 0;
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
+        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
+        AFIPWS::DescartoTicket();
+        filaTablas(QStringLiteral("SI2610002"), funcionTablas({{1, "Electronica"}, {35, "S"}}));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET CUIT='20-12345678-6'"));
+        ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                               "('0000001','FE','fe@cliente.com.ar'),"
+                               "('0000001','CO','cobranzas@cliente.com.ar')"));
+        m_pedido.sucursal = QStringLiteral("0002");
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        AFIPWS::DescartoTicket();
+        for (QString *v : {&DatosGenerales.UsarWS, &DatosGenerales.HabilitarFE,
+                           &DatosGenerales.SucursalFE, &DatosGenerales.WSModo})
+            v->clear();
+        qunsetenv("TMOX_INSTALACION");
+        CorridaServicios::TearDown();
+    }
+    int pedidosAfip() { return int(servidor->pedidosA(QStringLiteral("/wsfe/")).size()); }
+    QString contador()
+    {
+        return funcionTablas(QStringLiteral("SI091FC0002A")).left(8);
+    }
+    std::unique_ptr<ServidorAfip> servidor;
+};
+
+TEST_P(ServiciosElectronicos, OnlyElectronicCustomersAreInvoicedEachOnceWithTheirAuthorisation)
+{
+    contrato("0000001", "01", "FS", 1000);
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,GENERAFC) VALUES "
+                           "('0000005','Sin Correo','RI','N')"));
+    contrato("0000005", "01", "FS", 1000);
+    const Resultado r = Proceso(m_pedido);
+    EXPECT_FALSE(r.interrumpido) << ultimo().toStdString();
+    EXPECT_EQ(r.emitidos, 1);
+    ASSERT_EQ(r.contratos.size(), 1u) << "a customer without an electronic address is not read";
+    EXPECT_EQ(comprobantes(), QStringList{QStringLiteral("0000001 000200000001 FS 1 121000 S")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT FISCAL || ' ' || LENGTH(CAI) FROM CTACLICOMP "
+                                     "WHERE VTOCAI IS NOT NULL")),
+              QStringList{QStringLiteral("E 14")});
+    EXPECT_EQ(pedidosAfip(), 1);
+    EXPECT_TRUE(pendientes().isEmpty());
+    EXPECT_EQ(contador(), QStringLiteral("00000001"));
+}
+
+// What becomes of a voucher whose authorisation is refused, whose answer is lost, or whose
+// posting fails once authorised; the next run, the service answering again.
+TEST_P(ServiciosElectronicos, ARefusalGivesTheNumberBackAndAnAuthorisedVoucherIsNeverAskedTwice)
+{
+    const struct
+    {
+        const char *caso, *respuesta;
+        bool fallaPosteo;
+        const char *pendiente; // the pending row's state after the first run
+        int pedidos;           // the requests both runs made
+        const char *contador;  // after the first run
+    } casos[] = {
+        {"refused", "R", false, "", 2, "00000000"},
+        {"answer lost: asked again", "silencio_tras_proceso", false, "S", 2, "00000001"},
+        {"authorised, its posting failed", "A", true, "A", 1, "00000001"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        for (const char *tabla : {"CTACLICOMP", "CTACLI", "CTACLITASAS", "SERVICIO", "SERVICIOIT",
+                                  "FACPENDIENTES", "AFIPWSFE"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+        contrato("0000001", "01", "FS", 1000);
+        const int antes = pedidosAfip();
+        servidor->ordeno({{"wsfe", QLatin1String(k.respuesta)}});
+        if (k.fallaPosteo) {
+            ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+                if (!s.startsWith(QLatin1String("UPDATE SERVICIO")))
+                    return std::nullopt;
+                return QSqlError(QStringLiteral("contrato bloqueado"), {},
+                                 QSqlError::StatementError);
+            });
+            dialogos.respondo(Dialogos::Respuesta::Aceptar);
+            dialogos.respondo(Dialogos::Respuesta::No); // no error sent by mail
+        }
+        EXPECT_TRUE(Proceso(m_pedido).interrumpido);
+        ConexionGestion->setInterceptor({});
+        EXPECT_TRUE(comprobantes().isEmpty());
+        EXPECT_EQ(columna(QStringLiteral("SELECT ESTADO FROM FACPENDIENTES")),
+                  *k.pendiente ? QStringList{QLatin1String(k.pendiente)} : QStringList{});
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+
+        servidor->ordeno({});
+        dialogos.olvido();
+        const Resultado r = Proceso(m_pedido);
+        EXPECT_FALSE(r.interrumpido) << ultimo().toStdString();
+        EXPECT_EQ(r.reanudados + r.emitidos, 1);
+        EXPECT_EQ(comprobantes(),
+                  QStringList{QStringLiteral("0000001 000200000001 FS 1 121000 S")});
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE LENGTH(CAI)=14 "
+                                         "AND FISCAL='E'")),
+                  QStringList{QStringLiteral("1")});
+        EXPECT_EQ(pedidosAfip() - antes, k.pedidos);
+        EXPECT_TRUE(pendientes().isEmpty());
+        EXPECT_EQ(contador(), QStringLiteral("00000001"));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(ServiciosElectronicos);
 
 } // namespace
