@@ -32,6 +32,7 @@
 #include "FRMVendedores.h"
 #include "GeneracionCatalogo.h"
 #include "RiesgoCrediticio.h"
+#include "SpoolServicios.h"
 #include "Ventanas.h"
 
 namespace VentanasVentas {
@@ -50,6 +51,7 @@ void Registro()
     RiesgoCrediticio::RegistroTablas();
     AsignacionPedidos::RegistroTablas();
     GeneracionCatalogo::RegistroTablas();
+    SpoolServicios::RegistroTablas();
     SesionPedidos::InstaloConfirmacionConVentanas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMActualizacionImportes"),

@@ -30,6 +30,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
+#include "SpoolServicios.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
@@ -368,12 +369,16 @@ void DevuelvoPorFacturado(ComprobantePendiente &fila, const Emision &e)
 
 enum class Posteado { Si, YaFacturado, No };
 
-// The voucher posted; `registrado` follows its commit only.
+// The voucher posted, with `anoto` among its writes when given; `registrado` follows its commit
+// only.
 Posteado Posteo(const Emision &e, ComprobantePendiente &fila,
+                const std::function<bool()> &anoto = {},
                 const std::function<void()> &registrado = {})
 {
     bool yaFacturado = false;
     PosteoDocumento::Posteo posteo = PosteoDe(e, yaFacturado);
+    if (anoto)
+        posteo.escritores.push_back(anoto);
     posteo.registrado = registrado;
     switch (PosteoDocumento::Registro(posteo, &fila)) {
     case PosteoDocumento::Fin::Registrado:
@@ -488,6 +493,7 @@ private:
     QString m_sucursalNumeracion;
     bool m_electronica = false; // the chosen branch's vouchers are electronic
     bool m_imprime = false;     // each voucher printed as it is issued
+    bool m_spool = false;       // each voucher's print written to the spool once it is posted
     int m_listados = 0;
     double m_subtotal = 0, m_impuestos = 0, m_total = 0;
 };
@@ -887,9 +893,18 @@ Emitido Corrida::emito(const Lectura &l, const Comprobante &c, Contrato &contrat
             papel.final == CorridaComprobante::Final::Cortada || !Reescribo(fila, e, kImpreso))
             return Emitido::Pendiente;
     }
-    // Mailed once it stands: a voucher rolled back has told nobody.
+    // Spooled and mailed once it stands: a voucher rolled back has left and told nothing.
+    const bool spool = m_spool && !l.formato.isEmpty();
+    const SpoolServicios::Clave enSpool{l.cliente, numero, l.codigo, l.item, l.letra, m_p.sucursal};
+    const QStringList registros =
+        spool ? SpoolServicios::Registros(enSpool, documento) : QStringList();
     const bool mail = m_imprime || !m_electronica;
-    switch (Posteo(e, fila, [&] {
+    std::function<bool()> anoto;
+    if (spool)
+        anoto = [&] { return SpoolServicios::Anoto(enSpool, l.cuenta, kTitulo); };
+    switch (Posteo(e, fila, anoto, [&] {
+        if (spool && !SpoolServicios::Agrego(registros, kTitulo))
+            SpoolServicios::Olvido(enSpool, kTitulo);
         if (mail)
             CorridaComprobante::EnvioPorMail(documento, impreso.correo);
     })) {
@@ -921,10 +936,13 @@ Resultado Corrida::corro(const Avance &avance)
         DatosGenerales.Autoimpresor = QStringLiteral("N");
         m_imprime = DatosGenerales.UsarWS == QLatin1String("S");
     }
-    if (m_p.genera && !m_imprime && !m_electronica && DatosGenerales.VariosPre == QLatin1String("N"))
+    m_spool = m_p.genera && !m_imprime && !m_electronica;
+    if (m_spool && DatosGenerales.VariosPre == QLatin1String("N"))
         m_sucursalNumeracion = kInterna;
     const QString hasta = m_p.clienteHasta.trimmed().leftJustified(7, u'z');
-    if (m_p.genera) {
+    if (m_spool && !SpoolServicios::Empiezo(kTitulo)) {
+        r.interrumpido = true;
+    } else if (m_p.genera) {
         r.reanudados = Reanudo();
         if (!RutinasSarvel::GraboAuditoria(QStringLiteral("SE"), QStringLiteral("F"),
                                            m_p.clienteDesde + QStringLiteral(" - ") + hasta +

@@ -12,6 +12,8 @@
 #include "ServidorSoapAfip.h"
 #include "AFIPWSTicket.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QSqlError>
 #include <QRegularExpression>
@@ -208,6 +210,88 @@ TEST_P(ImpresionDeServicios, AnOutputThatDoesNotOpenKeepsTheVoucherForTheNextRun
                                            "0000001 000100000002 FS 1 60500 S"}));
     EXPECT_TRUE(pendientes().isEmpty());
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000002"));
+}
+
+// The run that does not print writes each posted voucher's lines to the spool, under the key
+// of the voucher and copy: the internal branch numbers it, the run's branch is printed; every
+// copy counts its lines from " 0", past "99" to "00"; the line's font codes are markers, and
+// the text is Windows-1252.
+TEST_P(ImpresionDeServicios, TheSpoolKeepsEveryLineOfEachCopyUnderItsKey)
+{
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET RAZONSOC='Muñoz SA', COPIASFACT='2'"));
+    // The header's first line condensed, and normal again after it.
+    filaTablas(QStringLiteral("SI6411C900"), QStringLiteral("1000       C"));
+    filaTablas(QStringLiteral("SI6411C901"), QStringLiteral("1999       NB"));
+    copia("01", "ORIGINAL", 99);
+    contrato("0000001", "01", "FS", 1000);
+    m_pedido.imprime = false;
+    const Resultado r = Proceso(m_pedido);
+    ASSERT_EQ(r.emitidos, 1) << ultimo().toStdString();
+    QFile f(QDir(base->carpeta()).filePath(QStringLiteral("SERFAC.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QList<QByteArray> registros = bytes.split('\n');
+    const int porCopia = 2 + 1 + 99 + 1 + 1;
+    ASSERT_EQ(registros.size(), 2 * porCopia + 1) << "two copies, each record ended by CR LF";
+    EXPECT_TRUE(registros.last().isEmpty());
+    const QByteArray llave("0000001888800000001FS01A000101");
+    EXPECT_EQ(registros[0], llave + " 0,\"/\\C/\\\"0001-00000001      Mu\xf1oz SA    \"/\\NB/\\\"\r")
+        << "the Ñ one byte, the markers of 7 and 8 characters";
+    EXPECT_EQ(registros[1], llave + " 1,10/03/26   Pesos   Cuota 05  \r") << "no attributes";
+    EXPECT_EQ(registros[2], llave + " 2,\r") << "a blank line";
+    EXPECT_EQ(registros[99].left(33), llave + "99,");
+    EXPECT_EQ(registros[100].left(33), llave + "00,");
+    EXPECT_EQ(registros[porCopia - 1], llave + "03,Servicios del Sur\r");
+    EXPECT_EQ(registros[porCopia], registros[0]) << "the second copy counts from 0 again";
+    EXPECT_EQ(columna(QStringLiteral("SELECT CLIENTE || ' ' || NROINTERNO || ' ' || SUCURSAL || "
+                                     "' ' || IMPRESO FROM SERFACIMP")),
+              QStringList{QStringLiteral("0000001 888800000001 0001 N")});
+}
+
+// A spool whose vouchers are not all printed is not replaced: the run that would write it says
+// how many wait and numbers nothing; once they are printed it runs. A voucher rolled back
+// leaves no line in it.
+TEST_P(ImpresionDeServicios, ASpoolNotPrintedYetIsNotReplacedAndARolledBackVoucherLeavesNothing)
+{
+    contrato("0000001", "01", "FS", 1000);
+    m_pedido.imprime = false;
+    ASSERT_EQ(Proceso(m_pedido).emitidos, 1);
+    const QString ruta = QDir(base->carpeta()).filePath(QStringLiteral("SERFAC.TXT"));
+    const auto spool = [&ruta] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sin archivo)");
+    };
+    const QByteArray primero = spool();
+    ASSERT_FALSE(primero.isEmpty());
+
+    contrato("0000001", "02", "FS", 500);
+    dialogos.olvido();
+    EXPECT_TRUE(Proceso(m_pedido).interrumpido);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("1 comprobante")))
+        << dialogos.mostrados().first().texto.toStdString();
+    EXPECT_EQ(spool(), primero);
+    EXPECT_EQ(comprobantes().size(), 1);
+    EXPECT_TRUE(pendientes().isEmpty());
+
+    ejecuto(QStringLiteral("UPDATE SERFACIMP SET IMPRESO='S'"));
+    ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.startsWith(QLatin1String("UPDATE SERVICIO")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("contrato bloqueado"), {}, QSqlError::StatementError);
+    });
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No); // the error not sent by mail
+    EXPECT_TRUE(Proceso(m_pedido).interrumpido);
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(spool().isEmpty()) << "replaced, and nothing of the voucher rolled back";
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM SERFACIMP WHERE IMPRESO='N'")),
+              QStringList{QStringLiteral("0")});
+
+    const Resultado r = Proceso(m_pedido);
+    EXPECT_EQ(r.reanudados, 1);
+    EXPECT_EQ(comprobantes().size(), 2);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeServicios);
