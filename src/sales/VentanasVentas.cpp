@@ -18,6 +18,7 @@
 #include "FRMFacturacionMostrador.h"
 #include "FRMFacturacionServicios.h"
 #include "FRMGeneracionCatalogoPedidos.h"
+#include "FRMImpresionFacturas.h"
 #include "FRMImpresionNCND.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosPedidos.h"
@@ -60,6 +61,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteClientes"), fabrica<FRMCtaCteClientes>());
+    Ventanas::Registro(QStringLiteral("FRMImpresionFacturas"), fabrica<FRMImpresionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionServicios"), fabrica<FRMDepuracionServicios>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionPedidosRemitos"),

@@ -37,7 +37,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMFondoFijo",
     "FRMGenBancos",
     "FRMGraficacion",
-    "FRMImpresionFacturas",
     "FRMIngresoCotizaciones",
     "FRMInstantaneas",
     "FRMListCostos",

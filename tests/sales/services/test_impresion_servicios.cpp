@@ -8,6 +8,7 @@
 #include "CorridaServiciosDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "FilasDeFormato.h"
+#include "ImpresionSpool.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
 #include "AFIPWSTicket.h"
@@ -292,6 +293,181 @@ TEST_P(ImpresionDeServicios, ASpoolNotPrintedYetIsNotReplacedAndARolledBackVouch
     const Resultado r = Proceso(m_pedido);
     EXPECT_EQ(r.reanudados, 1);
     EXPECT_EQ(comprobantes().size(), 2);
+}
+
+// A spool record as the printing reads it: the key's parts, the text after the first comma, a
+// leading and a trailing marker of "C" or "N" taken off; any other marker is text.
+TEST(ImpresionSpool, ARecordGivesItsKeyItsTextAfterTheFirstCommaAndItsFontMarkers)
+{
+    const QString llave = QStringLiteral("1234   000100000123FS01B0001P  0");
+    const struct
+    {
+        QString registro;
+        const char *texto, *inicio, *fin;
+    } casos[] = {
+        {llave + QStringLiteral(",\"/\\C/\\\"SERVICIO"), "SERVICIO", "C", ""},
+        {llave + QStringLiteral(",Abono, marzo, 2026"), "Abono, marzo, 2026", "", ""},
+        {llave + QStringLiteral(",Total\"/\\N/\\\""), "Total", "", "N"},
+        {llave + QStringLiteral(",\"/\\B/\\\"Negrita"), "\"/\\B/\\\"Negrita", "", ""},
+        {llave + QStringLiteral(","), "", "", ""},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.registro.toStdString());
+        const std::optional<ImpresionSpool::Linea> l = ImpresionSpool::LeoLinea(k.registro);
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->clave.cliente, QStringLiteral("1234"));
+        EXPECT_EQ(l->clave.interno, QStringLiteral("000100000123"));
+        EXPECT_EQ(l->clave.codigo + l->clave.item + l->clave.letra + l->clave.sucursal,
+                  QStringLiteral("FS01B0001"));
+        EXPECT_EQ(l->impresora, QStringLiteral("P "));
+        EXPECT_EQ(l->texto, QString::fromUtf8(k.texto));
+        EXPECT_EQ(l->inicio, QLatin1String(k.inicio));
+        EXPECT_EQ(l->fin, QLatin1String(k.fin));
+    }
+    EXPECT_FALSE(ImpresionSpool::LeoLinea(llave.left(20) + QStringLiteral(",texto")));
+    EXPECT_FALSE(ImpresionSpool::LeoLinea(llave + QStringLiteral("sin coma")));
+}
+
+// The spool of two vouchers numbered in the internal branch printed later on the direct
+// printer: the condensed marker as its control sequence, each voucher given the next printed
+// number of its run's branch everywhere in the account; a second printing prints and numbers
+// nothing again.
+TEST_P(ImpresionDeServicios, ThePrintedSpoolNumbersEachVoucherOnceAndPrintsItsFontSequences)
+{
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    filaTablas(QStringLiteral("SI6411C900"), QStringLiteral("1000       C"));
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "FS", 500);
+    m_pedido.imprime = false;
+    ASSERT_EQ(Proceso(m_pedido).emitidos, 2);
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 888800000001 FS 1 121000 S",
+                                           "0000001 888800000002 FS 1 60500 S"}));
+    const auto imprimoSpool = [this](ImpresionSpool::Resultado &r) {
+        ExtremoDelPuerto extremo(m_puerto);
+        r = ImpresionSpool::Imprimo({}, {});
+        return extremo.recibido();
+    };
+    ImpresionSpool::Resultado r;
+    const QByteArray recibido = imprimoSpool(r);
+    EXPECT_FALSE(r.interrumpido) << ultimo().toStdString();
+    EXPECT_EQ(r.impresos, 2);
+    EXPECT_TRUE(recibido.contains("\x1b\x0f" "0001-00000001      Perez SA"))
+        << recibido.toStdString();
+    EXPECT_TRUE(recibido.contains("\x1b\x0f" "0001-00000002      Perez SA"));
+    EXPECT_TRUE(recibido.contains("Abono 05 MARZO           500,00"));
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000001 FS 1 121000 S",
+                                           "0000001 000100000002 FS 1 60500 S"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLI ORDER BY NROINTERNO")),
+              (QStringList{"000100000001", "000100000002"}))
+        << "the account renumbered everywhere";
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000002"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM SERFACIMP WHERE IMPRESO='S'")),
+              QStringList{QStringLiteral("2")});
+
+    const QByteArray otra = imprimoSpool(r);
+    EXPECT_EQ(r.impresos, 0);
+    EXPECT_EQ(r.yaImpresos, 2);
+    EXPECT_FALSE(otra.contains("Perez SA")) << otra.toStdString();
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000002"));
+    EXPECT_TRUE(ultimo().contains(QStringLiteral("2 comprobante(s) ya impreso(s)")));
+}
+
+// The number confirmed after each print: one used already is told and asked again; a dialog
+// cancelled stops the run with the voucher under its internal number; a renumbering that fails
+// rolls back, its number free for the next printing.
+TEST_P(ImpresionDeServicios, AConfirmedNumberIsAskedAgainWhileUsedAndAFailedRenumberingGivesItBack)
+{
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    contrato("0000001", "01", "FS", 1000);
+    m_pedido.imprime = false;
+    ASSERT_EQ(Proceso(m_pedido).emitidos, 1);
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                           "TOTALML,SIGNO,SIGNOSALDO,ESTADOFC) VALUES ('0000001','000100000007','FS',"
+                           "'000100000007','A',1,1,1,'N')"));
+    QStringList pedidos;
+    QList<QString> respuestas;
+    const ImpresionSpool::PidoNumero pido = [&](const QString &codigo, const QString &tipo,
+                                                const QString &letra, const QString &sucursal,
+                                                int casilla)
+        -> std::optional<NumeracionSugerida::Eleccion> {
+        pedidos << codigo + tipo + letra + sucursal + QString::number(casilla);
+        if (respuestas.isEmpty())
+            return std::nullopt;
+        NumeracionSugerida::Eleccion e;
+        e.sucursal = sucursal;
+        e.numero = respuestas.takeFirst();
+        e.valor = e.numero.toLongLong();
+        e.casilla = casilla;
+        NumeracionSugerida::Sugiero(tipo, sucursal, letra, QString(), casilla, e.sugerencia);
+        return e;
+    };
+    ImpresionSpool::Pedido p;
+    p.confirmaNumero = true;
+    const auto imprimo = [&] {
+        ExtremoDelPuerto extremo(m_puerto);
+        return ImpresionSpool::Imprimo(p, pido);
+    };
+
+    // Cancelled: nothing renumbered.
+    EXPECT_TRUE(imprimo().interrumpido);
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("FSFCA00011")});
+    EXPECT_EQ(comprobantes().last(), QStringLiteral("0000001 888800000001 FS 1 121000 S"));
+
+    // A renumbering that fails: rolled back, the counter as it was.
+    ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.startsWith(QLatin1String("UPDATE CTACLICOMP")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("cuenta bloqueada"), {}, QSqlError::StatementError);
+    });
+    respuestas = {QStringLiteral("00000008")};
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No); // the error not sent by mail
+    EXPECT_TRUE(imprimo().interrumpido);
+    ConexionGestion->setInterceptor({});
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(comprobantes().last(), QStringLiteral("0000001 888800000001 FS 1 121000 S"));
+    EXPECT_TRUE(funcionTablas(QStringLiteral("SI091FC0001A")).left(8).trimmed().toInt() < 8);
+
+    // The used number told, then asked again.
+    pedidos.clear();
+    respuestas = {QStringLiteral("00000007"), QStringLiteral("00000008")};
+    const ImpresionSpool::Resultado r = imprimo();
+    EXPECT_FALSE(r.interrumpido);
+    EXPECT_EQ(r.impresos, 1);
+    EXPECT_EQ(pedidos.size(), 2);
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000007 FS 1 100 N",
+                                           "0000001 000100000008 FS 1 121000 S"}));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000008"));
+}
+
+// A spool missing or with a record that cannot be read stops with its message, printing
+// nothing after it.
+TEST_P(ImpresionDeServicios, AMissingSpoolOrABrokenRecordStopsThePrinting)
+{
+    const QString ruta = QDir(base->carpeta()).filePath(QStringLiteral("SERFAC.TXT"));
+    QFile::remove(ruta);
+    dialogos.olvido();
+    EXPECT_TRUE(ImpresionSpool::Imprimo({}, {}).interrumpido);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Abrir Archivo"));
+
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0000001888800000001FS01A000101 0,Primera\r\ncorta\r\n"
+            "0000001888800000001FS01A000101 1,Tercera\r\n");
+    f.close();
+    dialogos.olvido();
+    QByteArray recibido;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_TRUE(ImpresionSpool::Imprimo({}, {}).interrumpido);
+        recibido = extremo.recibido();
+    }
+    EXPECT_TRUE(recibido.contains("Primera"));
+    EXPECT_FALSE(recibido.contains("Tercera"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("La línea 2")))
+        << dialogos.mostrados().first().texto.toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeServicios);
