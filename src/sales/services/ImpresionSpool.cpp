@@ -25,21 +25,6 @@ namespace ImpresionSpool {
 
 namespace {
 
-constexpr int kLargoLlave = 32;
-
-// The font of a marker of "C" or "N" at the start or at the end of the text, taken off it.
-QString quitoMarcador(QString &texto, bool alPrincipio)
-{
-    for (const char *modo : {"C", "N"}) {
-        const QString marcador = SpoolServicios::Marcador(QLatin1String(modo));
-        if (alPrincipio ? texto.startsWith(marcador) : texto.endsWith(marcador)) {
-            texto = alPrincipio ? texto.mid(marcador.size()) : texto.chopped(marcador.size());
-            return QLatin1String(modo);
-        }
-    }
-    return {};
-}
-
 bool mismoComprobante(const SpoolServicios::Clave &a, const SpoolServicios::Clave &b)
 {
     return a.cliente == b.cliente && a.interno == b.interno && a.codigo == b.codigo &&
@@ -341,21 +326,6 @@ Resultado Impresion::corro(const std::function<bool()> &cancelacionPedida)
 }
 
 } // namespace
-
-std::optional<Linea> LeoLinea(const QString &registro)
-{
-    const qsizetype coma = registro.indexOf(QLatin1Char(','));
-    if (registro.size() <= kLargoLlave || coma < 0)
-        return std::nullopt;
-    Linea l;
-    l.clave = {registro.left(7).trimmed(), registro.mid(7, 12), registro.mid(19, 2),
-               registro.mid(21, 2),        registro.mid(23, 1), registro.mid(24, 4)};
-    l.impresora = registro.mid(28, 2);
-    l.texto = registro.mid(coma + 1);
-    l.inicio = quitoMarcador(l.texto, true);
-    l.fin = quitoMarcador(l.texto, false);
-    return l;
-}
 
 Resultado Imprimo(const Pedido &pedido, const PidoNumero &pidoNumero,
                   const std::function<bool()> &cancelacionPedida)

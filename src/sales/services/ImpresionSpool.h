@@ -28,16 +28,8 @@ struct Pedido
     bool confirmaNumero = false;
 };
 
-// One record as read.
-struct Linea
-{
-    SpoolServicios::Clave clave;
-    QString impresora;
-    QString texto;
-    QString inicio, fin; // the font of the leading and trailing marker, "C" or "N"; blank none
-};
-// The record read; nothing when it is shorter than its key or has no comma.
-std::optional<Linea> LeoLinea(const QString &registro);
+using RegistroSpool::LeoLinea;
+using RegistroSpool::Linea;
 
 // The number the user confirms for a voucher after its print (code, kind, letter, branch and
 // counter slot): the choice whose taking raises the counter; nothing when cancelled.

@@ -21,20 +21,6 @@ QString Ruta()
     return QDir(DirectorioEmpresaActual).filePath(kArchivo);
 }
 
-QString Llave(const Clave &c, const QString &impresora, int contador)
-{
-    return c.cliente.leftJustified(7).left(7) + c.interno.leftJustified(12).left(12) +
-           c.codigo.leftJustified(2).left(2) + c.item.leftJustified(2).left(2) +
-           c.letra.leftJustified(1).left(1) + c.sucursal.leftJustified(4).left(4) +
-           impresora.leftJustified(2).left(2) + QString::number(contador).rightJustified(2).right(2);
-}
-
-QString Marcador(const QString &atributo)
-{
-    const QString a = atributo.trimmed();
-    return a.isEmpty() ? QString() : QStringLiteral("\"/\\") + a + QStringLiteral("/\\\"");
-}
-
 QStringList Registros(const Clave &clave, CorridaComprobante::Documento &documento)
 {
     QStringList registros;
@@ -43,8 +29,9 @@ QStringList Registros(const Clave &clave, CorridaComprobante::Documento &documen
         for (int vez = 0; vez < veces; ++vez) {
             int contador = 0;
             for (const LineaImpresa &l : CorridaComprobante::LineasDeCopia(documento, fila))
-                registros << Llave(clave, fila.copia.impresora, contador++) + QLatin1Char(',') +
-                                 Marcador(l.inicio) + l.texto + Marcador(l.fin);
+                registros << RegistroSpool::Llave(clave, fila.copia.impresora, contador++) + QLatin1Char(',') +
+                                 RegistroSpool::Marcador(l.inicio) + l.texto +
+                                 RegistroSpool::Marcador(l.fin);
         }
     }
     return registros;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroSpool.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,21 +23,7 @@ inline const QString kTabla = QStringLiteral("SERFACIMP");
 // The spool's path: the company folder's.
 QString Ruta();
 
-// What identifies a voucher in its records.
-struct Clave
-{
-    QString cliente;  // the contract's customer
-    QString interno;  // the numbering branch and 8 digits
-    QString codigo, item, letra;
-    QString sucursal; // the run's branch, the printed number's
-};
-
-// The 32 characters of a record's key: the voucher's, the copy's logical printer and the line
-// counter within the copy (" 0" to "99", then "00" again).
-QString Llave(const Clave &clave, const QString &impresora, int contador);
-// A line's font marker: the attribute code (one or two letters) between "\"/\\" and "/\\\"";
-// nothing for a blank code.
-QString Marcador(const QString &atributo);
+using RegistroSpool::Clave;
 
 // The records of every copy the voucher prints on paper, in the order of its copy rows, each
 // copy as many times as the customer's and the row's copies ask, its counter from 0.

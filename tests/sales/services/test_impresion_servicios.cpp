@@ -4,15 +4,22 @@
 // that does not open keeping the voucher pending for the next run, and the copies by mail sent
 // only once the voucher stands.
 
+#include "CodePage.h"
 #include "CorreoDeVentas.h"
 #include "CorridaServiciosDePrueba.h"
 #include "ExtremoDelPuerto.h"
+#include "FRMImpresionFacturas.h"
 #include "FilasDeFormato.h"
+#include "ListaOpciones.h"
+#include "TablaDeCampos.h"
+#include "Ventanas.h"
 #include "ImpresionSpool.h"
+#include "RutasDePrueba.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
 #include "AFIPWSTicket.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -326,6 +333,18 @@ TEST(ImpresionSpool, ARecordGivesItsKeyItsTextAfterTheFirstCommaAndItsFontMarker
     }
     EXPECT_FALSE(ImpresionSpool::LeoLinea(llave.left(20) + QStringLiteral(",texto")));
     EXPECT_FALSE(ImpresionSpool::LeoLinea(llave + QStringLiteral("sin coma")));
+
+    // A spool as a run writes it, its "Ñ" one Windows-1252 byte.
+    QFile f(RutasDePrueba::Fixture(QStringLiteral("spool/SERFAC.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList textos;
+    for (const QString &registro : CodePage::lineasDesdeWindows(f.readAll()))
+        if (const std::optional<ImpresionSpool::Linea> l = ImpresionSpool::LeoLinea(registro))
+            textos << l->inicio + QLatin1Char('|') + l->texto + QLatin1Char('|') + l->fin;
+    EXPECT_EQ(textos, (QStringList{"C|0001-00000001      MuÑoz SA|N",
+                                   "|10/03/26   Pesos   Cuota 05|", "||",
+                                   "|Abono, marzo, 2026         1.000,00|",
+                                   "|Servicios del Sur|N"}));
 }
 
 // The spool of two vouchers numbered in the internal branch printed later on the direct
@@ -451,11 +470,9 @@ TEST_P(ImpresionDeServicios, AMissingSpoolOrABrokenRecordStopsThePrinting)
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Abrir Archivo"));
 
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("0000001888800000001FS01A000101 0,Primera\r\ncorta\r\n"
-            "0000001888800000001FS01A000101 1,Tercera\r\n");
-    f.close();
+    // Its second record is cut short; the third has no comma.
+    ASSERT_TRUE(QFile::copy(RutasDePrueba::Fixture(QStringLiteral("danados/spool_registros.txt")),
+                            ruta));
     dialogos.olvido();
     QByteArray recibido;
     {
@@ -464,10 +481,47 @@ TEST_P(ImpresionDeServicios, AMissingSpoolOrABrokenRecordStopsThePrinting)
         recibido = extremo.recibido();
     }
     EXPECT_TRUE(recibido.contains("Primera"));
-    EXPECT_FALSE(recibido.contains("Tercera"));
+    EXPECT_FALSE(recibido.contains("marcador"));
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("La línea 2")))
         << dialogos.mostrados().first().texto.toStdString();
+}
+
+// The window: registered, its number confirmation only under pre-printed numbering, the
+// request it runs from its fields, and the spool printed by "&Aceptar".
+TEST_P(ImpresionDeServicios, TheWindowRunsThePrintingOfItsRangesAndLetters)
+{
+    EXPECT_TRUE(Ventanas::Registrado(QStringLiteral("FRMImpresionFacturas")));
+    for (const char *numeracion : {"S", "N"}) {
+        DatosGenerales.VariosPre = QLatin1String(numeracion);
+        FRMImpresionFacturas v;
+        EXPECT_EQ(v.findChild<QCheckBox *>(QStringLiteral("CHKConfirmaNumero"))->isEnabled(),
+                  *numeracion == 'N');
+    }
+    // Numbered by the program: printed as spooled, with no number to confirm.
+    DatosGenerales.VariosPre = QStringLiteral("S");
+    contrato("0000001", "01", "FS", 1000);
+    m_pedido.imprime = false;
+    ASSERT_EQ(Proceso(m_pedido).emitidos, 1);
+    FRMImpresionFacturas v;
+    Campos::Tabla &c = v.Campos();
+    c.setValor(QStringLiteral("TXTCliente0"), QStringLiteral("0000001"));
+    c.setValor(QStringLiteral("TXTDesdeFC"), QStringLiteral("1"));
+    c.Control<ListaOpciones>(QStringLiteral("OPTComprobante"))->setListIndex(0);
+    const ImpresionSpool::Pedido p = v.Pedido();
+    EXPECT_EQ(p.clienteDesde, QStringLiteral("0000001"));
+    EXPECT_EQ(p.numeroDesde, QStringLiteral("1"));
+    EXPECT_TRUE(p.numeroHasta.isEmpty());
+    EXPECT_EQ(p.letras, QStringLiteral("A"));
+    EXPECT_FALSE(p.confirmaNumero);
+    QByteArray recibido;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        v.Acepto();
+        recibido = extremo.recibido();
+    }
+    EXPECT_TRUE(recibido.contains("Perez SA"));
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeServicios);
