@@ -83,15 +83,6 @@ void FRMImpresionFacturas::Acepto()
 {
     const ImpresionSpool::Pedido p = Pedido();
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
-        ImpresionSpool::Imprimo(
-            p,
-            [](const QString &codigo, const QString &, const QString &letra,
-               const QString &sucursal, int casilla) {
-                return EligoNumeracion({.codigo = codigo,
-                                        .letra = letra,
-                                        .sucursal = sucursal,
-                                        .casilla = qint16(casilla)});
-            },
-            cancelacionPedida);
+        ImpresionSpool::Imprimo(p, EligoNumeroImpreso, cancelacionPedida);
     });
 }

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QSqlError>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -105,7 +104,7 @@ protected:
                                           {73, dos}}));
     }
     // The run on the port, "Impresión Correcta ?" answered Yes for each voucher printed: the
-    // lines the printer received, its escape sequences and other control codes left out.
+    // lines the printer received without its control codes, the trailing blank ones left out.
     QStringList imprimo(Resultado &r, int impresos = 1)
     {
         for (int i = 0; i < impresos; ++i)
@@ -116,11 +115,7 @@ protected:
             r = Proceso(m_pedido);
             recibido = extremo.recibido();
         }
-        QStringList lineas;
-        for (QString l : QString::fromLatin1(recibido).split(QStringLiteral("\r\n"))) {
-            l.remove(QRegularExpression(QStringLiteral("\\x1b.|[\\x00-\\x1f]")));
-            lineas << l;
-        }
+        QStringList lineas = LineasDelPuerto(recibido);
         while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty())
             lineas.removeLast();
         return lineas;
@@ -626,13 +621,7 @@ protected:
         DatosGenerales.UsarWS = QStringLiteral("S");
         DatosGenerales.HabilitarFE = QStringLiteral("S");
         DatosGenerales.SucursalFE = QStringLiteral("0002");
-        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
-        DatosGenerales.WSModo = QStringLiteral("T");
-        DatosGenerales.WSCambioHorario = 0;
-        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
-        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
-        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
-        AFIPWS::DescartoTicket();
+        ServidorAfip::firmoEnLaEmpresa();
         filaTablas(QStringLiteral("SI2610002"), funcionTablas({{1, "Electronica"}, {35, "S"}}));
         ejecuto(QStringLiteral("UPDATE CLIENTES SET CUIT='20-12345678-6'"));
         ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
