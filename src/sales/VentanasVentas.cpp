@@ -18,6 +18,7 @@
 #include "FRMFacturacionMostrador.h"
 #include "FRMFacturacionServicios.h"
 #include "FRMGeneracionCatalogoPedidos.h"
+#include "FRMImpresionFacturas.h"
 #include "FRMImpresionNCND.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosPedidos.h"
@@ -32,6 +33,7 @@
 #include "FRMVendedores.h"
 #include "GeneracionCatalogo.h"
 #include "RiesgoCrediticio.h"
+#include "SpoolServicios.h"
 #include "Ventanas.h"
 
 namespace VentanasVentas {
@@ -50,6 +52,7 @@ void Registro()
     RiesgoCrediticio::RegistroTablas();
     AsignacionPedidos::RegistroTablas();
     GeneracionCatalogo::RegistroTablas();
+    SpoolServicios::RegistroTablas();
     SesionPedidos::InstaloConfirmacionConVentanas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMActualizacionImportes"),
@@ -58,6 +61,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteClientes"), fabrica<FRMCtaCteClientes>());
+    Ventanas::Registro(QStringLiteral("FRMImpresionFacturas"), fabrica<FRMImpresionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionServicios"), fabrica<FRMDepuracionServicios>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionPedidosRemitos"),

@@ -36,7 +36,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMFondoFijo",
     "FRMGenBancos",
     "FRMGraficacion",
-    "FRMImpresionFacturas",
     "FRMIngresoCotizaciones",
     "FRMInstantaneas",
     "FRMListCostos",

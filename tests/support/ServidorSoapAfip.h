@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AFIPWSTicket.h"
 #include "ArchivoIni.h"
+#include "DatosGenerales.h"
 #include "RutasDePrueba.h"
 
 #include <QDir>
@@ -231,6 +233,19 @@ public:
         pongo(QStringLiteral("EspacioWsfex"), QLatin1String(kEspacioWsfex));
         pongo(QStringLiteral("EsperaSegundos"), QString::number(esperaSegundos));
         qputenv("TMOX_INSTALACION", ini.toLocal8Bit());
+    }
+
+    // The company's settings that ask this double in its test mode with the firm's certificate:
+    // the firm's tax number, no clock shift, goods vouchers; any ticket held forgotten.
+    static void firmoEnLaEmpresa()
+    {
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
+        DatosGenerales.WSModo = QStringLiteral("T");
+        DatosGenerales.WSCambioHorario = 0;
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        DatosGenerales.WSCertificado = certificados().firmaP12;
+        DatosGenerales.WSCertificadoPassword = QLatin1String(kClaveFirma);
+        AFIPWS::DescartoTicket();
     }
 
 private:

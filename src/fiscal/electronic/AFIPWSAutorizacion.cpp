@@ -845,6 +845,23 @@ bool SolicitoCAE(ClsCtacliWSFE &registro)
     return solicito(registro, op);
 }
 
+bool SolicitoCAE(ClsCtacliWSFE &registro, const ImportesCAE &importes)
+{
+    registro.Resultado.clear();
+    registro.TOTALML = importes.total;
+    registro.GRAVT1ML = importes.gravado;
+    registro.NOGRAVT1ML = importes.noGravado;
+    registro.IVAT1ML = importes.iva;
+    registro.IVANOIT1ML = importes.noInscripto;
+    registro.PERCIVAML = importes.percepcionIva;
+    return SolicitoCAE(registro);
+}
+
+bool Rechazado(const ClsCtacliWSFE &registro)
+{
+    return registro.Resultado == QLatin1String("R") || registro.Resultado == QLatin1String("P");
+}
+
 bool SolicitoCAEExportacion(ClsCtacliWSFE &registro)
 {
     Operacion op;

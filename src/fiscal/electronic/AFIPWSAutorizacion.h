@@ -68,6 +68,18 @@ QString SobreConsultaPedido(qint64 identificador);
 bool SolicitoCAE(ClsCtacliWSFE &registro);
 bool SolicitoCAEExportacion(ClsCtacliWSFE &registro);
 
+// The local-currency amounts a domestic request sends.
+struct ImportesCAE
+{
+    double total = 0, gravado = 0, noGravado = 0, iva = 0, noInscripto = 0, percepcionIva = 0;
+};
+// A domestic voucher's authorisation with those amounts in its record, whose answer is cleared
+// first so that only an answer sets it.
+bool SolicitoCAE(ClsCtacliWSFE &registro, const ImportesCAE &importes);
+// Whether the answer the record holds refused the voucher (its number free to give back), as
+// against one that authorised it or a service that did not answer.
+bool Rechazado(const ClsCtacliWSFE &registro);
+
 // The answered voucher (its number range from `numero` to `hasta`) against the record; each
 // mismatch shown under the title.
 bool ControloReproceso(const ClsCtacliWSFE &registro, const QString &documento, const QString &tipo,

@@ -175,15 +175,7 @@ void FRMImpresionNCND::Acepto()
     if (rechazo == Campo::Aceptar || Refuso(rechazo, focos))
         return;
     Corro([&](const Muestra &muestra, const std::function<bool()> &cancelacionPedida) {
-        ImpresionNotasDiferencia::ImprimoNotas(
-            p,
-            [](const QString &codigo, const QString &, const QString &letra,
-               const QString &sucursal, int casilla) {
-                return EligoNumeracion({.codigo = codigo,
-                                        .letra = letra,
-                                        .sucursal = sucursal,
-                                        .casilla = qint16(casilla)});
-            },
-            {muestra, cancelacionPedida});
+        ImpresionNotasDiferencia::ImprimoNotas(p, EligoNumeroImpreso,
+                                               {muestra, cancelacionPedida});
     });
 }

@@ -1,6 +1,9 @@
 #include "FacturacionServicios.h"
 
+#include "AFIPWSAutorizacion.h"
 #include "Auditoria.h"
+#include "ClsCtacliWSFE.h"
+#include "CorridaComprobante.h"
 #include "ClsArticulo.h"
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
@@ -20,11 +23,14 @@
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
+#include "SpoolServicios.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
@@ -34,6 +40,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTime>
 
 #include <optional>
 
@@ -98,6 +105,12 @@ struct Emision
     QString cliente, item, cuota, mes, anio; // the contract and its new mark
     QString mesLeido, anioLeido;             // its mark as the run read it
     QDate emision;
+    // An electronic voucher asked of the web service: what its request and its control text
+    // take besides the voucher's columns, and the motive the answer gave. Without `conCae` it
+    // posts as numbered.
+    bool conCae = false;
+    QString impuestoAfip, codigoCuit, formaLiquidacion, cuitImpreso, motivo;
+    double corriente = 0; // the running total the control text takes
 
     QString cuenta() const { return comprobante.value(QStringLiteral("CLIENTE")).toString(); }
     QString numero() const { return comprobante.value(QStringLiteral("NROINTERNO")).toString(); }
@@ -141,7 +154,15 @@ QByteArray Sesion(const Emision &e)
                   {QStringLiteral("percepciones"), e.percepciones.EnJson()},
                   {QStringLiteral("contrato"),
                    QJsonArray{e.cliente, e.item, e.cuota, e.mes, e.anio, e.mesLeido, e.anioLeido,
-                              e.emision.toString(Qt::ISODate)}}};
+                              e.emision.toString(Qt::ISODate)}},
+                  {QStringLiteral("electronico"),
+                   QJsonObject{{QStringLiteral("conCae"), e.conCae},
+                               {QStringLiteral("impuestoAfip"), e.impuestoAfip},
+                               {QStringLiteral("codigoCuit"), e.codigoCuit},
+                               {QStringLiteral("formaLiquidacion"), e.formaLiquidacion},
+                               {QStringLiteral("cuitImpreso"), e.cuitImpreso},
+                               {QStringLiteral("motivo"), e.motivo},
+                               {QStringLiteral("corriente"), e.corriente}}}};
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -165,6 +186,15 @@ std::optional<Emision> DeSesion(const QByteArray &sesion)
     e.mesLeido = c[5].toString();
     e.anioLeido = c[6].toString();
     e.emision = QDate::fromString(c[7].toString(), Qt::ISODate);
+    const QJsonObject fe = o.value(QStringLiteral("electronico")).toObject();
+    const auto texto = [&fe](const char *clave) { return fe.value(QLatin1String(clave)).toString(); };
+    e.conCae = fe.value(QStringLiteral("conCae")).toBool();
+    e.impuestoAfip = texto("impuestoAfip");
+    e.codigoCuit = texto("codigoCuit");
+    e.formaLiquidacion = texto("formaLiquidacion");
+    e.cuitImpreso = texto("cuitImpreso");
+    e.motivo = texto("motivo");
+    e.corriente = fe.value(QStringLiteral("corriente")).toDouble();
     if (e.numero().isEmpty() || e.cliente.isEmpty())
         return std::nullopt;
     return e;
@@ -229,9 +259,72 @@ PosteoDocumento::Posteo PosteoDe(const Emision &e, bool &yaFacturado)
     return posteo;
 }
 
-// The number of a voucher whose contract another run invoiced given back with its pending row,
-// in one transaction; the user told.
-void DevuelvoPorFacturado(ComprobantePendiente &fila, const Emision &e)
+// The states a voucher's pending row goes through once numbered.
+const QString kNumerado = QStringLiteral("N");
+const QString kSolicitado = QStringLiteral("S"); // asked of the web service, no answer kept
+const QString kAutorizado = QStringLiteral("A");
+const QString kImpreso = QStringLiteral("I");
+
+// The control text printed and stored with the voucher, from its authorisation when it has one.
+void ArmoControl(Emision &e)
+{
+    QVariantMap &k = e.comprobante;
+    k.insert(QStringLiteral("CONTROL"),
+             RutinasDorsel::ArmoCodigoBarrasFiscal(
+                 e.codigo(), k.value(QStringLiteral("LETRA")).toString(), e.numero(), e.emision,
+                 e.cuitImpreso, e.corriente, k.value(QStringLiteral("COTIZACION")).toDouble(),
+                 k.value(QStringLiteral("MONEDAORIG")).toString(),
+                 k.value(QStringLiteral("MONEDAIMP")).toString(),
+                 k.value(QStringLiteral("CAI")).toString(), k.value(QStringLiteral("VTOCAI")).toDate(),
+                 DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa()));
+}
+
+enum class Autorizacion { Autorizada, Rechazada, SinRespuesta };
+
+// The tax authority's authorisation of the voucher, asked of its web service: kept in the
+// voucher with its expiry and motive, and its control text made again with it.
+Autorizacion ObtenerCAE(Emision &e)
+{
+    const QVariantMap &k = e.comprobante;
+    const auto texto = [&k](const char *c) { return k.value(QLatin1String(c)).toString(); };
+    const auto importe = [&k](const char *c) { return k.value(QLatin1String(c)).toDouble(); };
+    ClsCtacliWSFE r;
+    r.Limpiar();
+    r.CLIENTE = e.cuenta();
+    r.NROREALCLI = texto("NROREALCLI").trimmed();
+    r.Letra = texto("LETRA");
+    r.NroReal = e.numero();
+    r.FECEMISION = k.value(QStringLiteral("FECEMISION")).toDate();
+    r.FECVENC = k.value(QStringLiteral("FECVENC")).toDate();
+    r.CODIGO = e.codigo();
+    r.Cuit = texto("CUIT");
+    r.CodigoCUIT = e.codigoCuit;
+    r.IMPUESTO = texto("IMPUESTO");
+    r.IMPUESTOAFIP = e.impuestoAfip;
+    r.FORMALIQ = e.formaLiquidacion;
+    if (!AFIPWS::SolicitoCAE(r, {importe("TOTALML"), importe("GRAVT1ML"), importe("NOGRAVT1ML"),
+                                 importe("IVAT1ML"), importe("IVANOIT1ML"),
+                                 importe("PERCIVAML")}))
+        return AFIPWS::Rechazado(r) ? Autorizacion::Rechazada : Autorizacion::SinRespuesta;
+    e.comprobante.insert(QStringLiteral("CAI"), r.Cai);
+    e.comprobante.insert(QStringLiteral("VTOCAI"), r.VTOCAI);
+    e.motivo = r.Motivo;
+    ArmoControl(e);
+    return Autorizacion::Autorizada;
+}
+
+// The pending row rewritten with the voucher as it now stands and the state it reached.
+bool Reescribo(ComprobantePendiente &fila, const Emision &e, const QString &estado)
+{
+    ComprobantePendiente::Datos d = fila.Leido();
+    d.estado = estado;
+    d.sesion = Sesion(e);
+    return fila.Actualizo(d, kTitulo);
+}
+
+// A voucher's number given back with its pending row, in one transaction: the service refused
+// it, or another run invoiced its contract.
+void DevuelvoNumero(ComprobantePendiente &fila)
 {
     QString clave = fila.Leido().clave;
     const int casilla = fila.Leido().casilla;
@@ -246,6 +339,28 @@ void DevuelvoPorFacturado(ComprobantePendiente &fila, const Emision &e)
         }
     }
     fila.Suelto();
+}
+
+// An electronic voucher's authorisation, asked once its row says so: a refusal gives its number
+// back, a service that did not answer keeps it pending, to be asked again (the log answers
+// without a second request when the first was granted).
+Autorizacion Autorizo(Emision &e, ComprobantePendiente &fila)
+{
+    if (!Reescribo(fila, e, kSolicitado))
+        return Autorizacion::SinRespuesta;
+    const Autorizacion a = ObtenerCAE(e);
+    if (a == Autorizacion::Rechazada)
+        DevuelvoNumero(fila);
+    else if (a == Autorizacion::Autorizada && !Reescribo(fila, e, kAutorizado))
+        return Autorizacion::SinRespuesta;
+    return a;
+}
+
+// The number of a voucher whose contract another run invoiced given back with its pending row,
+// in one transaction; the user told.
+void DevuelvoPorFacturado(ComprobantePendiente &fila, const Emision &e)
+{
+    DevuelvoNumero(fila);
     Dialogos::MsgBox(QStringLiteral("El servicio ") + e.cliente.trimmed() + QLatin1Char('-') +
                          e.item + QStringLiteral(" ya fue facturado para el período por otro "
                                                  "puesto: no se factura de nuevo."),
@@ -254,10 +369,17 @@ void DevuelvoPorFacturado(ComprobantePendiente &fila, const Emision &e)
 
 enum class Posteado { Si, YaFacturado, No };
 
-Posteado Posteo(const Emision &e, ComprobantePendiente &fila)
+// The voucher posted, with `anoto` among its writes when given; `registrado` follows its commit
+// only.
+Posteado Posteo(const Emision &e, ComprobantePendiente &fila,
+                const std::function<bool()> &anoto = {},
+                const std::function<void()> &registrado = {})
 {
     bool yaFacturado = false;
-    const PosteoDocumento::Posteo posteo = PosteoDe(e, yaFacturado);
+    PosteoDocumento::Posteo posteo = PosteoDe(e, yaFacturado);
+    if (anoto)
+        posteo.escritores.push_back(anoto);
+    posteo.registrado = registrado;
     switch (PosteoDocumento::Registro(posteo, &fila)) {
     case PosteoDocumento::Fin::Registrado:
     case PosteoDocumento::Fin::PorOtroPuesto:
@@ -280,9 +402,20 @@ int Reanudo()
     documento.dondeSeReintenta = QStringLiteral("en la próxima facturación de servicios");
     return PosteoDocumento::ReanudoPendientes(
         documento, [](std::unique_ptr<ComprobantePendiente> &fila) {
-            const std::optional<Emision> e = DeSesion(fila->Leido().sesion);
+            std::optional<Emision> e = DeSesion(fila->Leido().sesion);
             if (!e)
                 return PosteoDocumento::Reanudado::Queda;
+            // Numbered, maybe asked and not answered: asked (again) before it posts.
+            if (e->conCae && e->comprobante.value(QStringLiteral("CAI")).toString().isEmpty()) {
+                switch (Autorizo(*e, *fila)) {
+                case Autorizacion::Autorizada:
+                    break;
+                case Autorizacion::Rechazada:
+                    return PosteoDocumento::Reanudado::Resuelto;
+                case Autorizacion::SinRespuesta:
+                    return PosteoDocumento::Reanudado::Queda;
+                }
+            }
             switch (Posteo(*e, *fila)) {
             case Posteado::Si:
                 return PosteoDocumento::Reanudado::Registrado;
@@ -305,15 +438,27 @@ struct Lectura
     std::vector<Concepto> conceptos;
 
     // Of the customer.
+    ClsClientes ficha;
     QString nombre, cuenta, impuestoCliente, cuit, ingresosBrutos, generaFC, letra;
+    QString condicionIva, impuestoAfip, provincia, correo;
     // Of the code, the condition and the seller.
-    QString tipoComprobante, comisionCodigo;
+    QString tipoComprobante, comisionCodigo, descripcionCodigo, formato;
+    QString condicionVenta, nombreVendedor;
     int casilla = 0, signo = 1;
     bool saldoCero = false;
     QDate vencimiento;
     ImpuestosComprobante impuestos;
     ArregloLineas percepciones;
     Contexto contexto;
+};
+
+// How a voucher's issue ended.
+enum class Emitido {
+    Si,
+    YaFacturado,  // another run invoiced its contract: its number given back
+    NoRegistrado, // not numbered, or its posting failed: pending under its number
+    Rechazado,    // the tax authority refused it: its number given back
+    Pendiente     // numbered and kept pending: unanswered, or its print did not come out
 };
 
 class Corrida
@@ -336,14 +481,19 @@ private:
     // Why the contract is not invoiced, when its checks say so; empty when it passes them.
     // `sinTraza` is raised for the checks that skip a contract without a word.
     QString controlo(Lectura &l, bool &sinTraza);
-    Posteado emito(const Lectura &l, const Comprobante &c, Contrato &contrato);
+    Emitido emito(const Lectura &l, const Comprobante &c, Contrato &contrato);
     Emision armo(const Lectura &l, const Comprobante &c, const QString &numero) const;
+    ImpresionServicios::Comprobante impresion(const Lectura &l, const Comprobante &c,
+                                              const Emision &e) const;
 
     const Pedido &m_p;
     RegistroListado *m_listado;
     std::optional<PaginasListado> m_pag;
     ArregloLineas m_tasas = RutinasDorsel::TablaTasasVacia();
     QString m_sucursalNumeracion;
+    bool m_electronica = false; // the chosen branch's vouchers are electronic
+    bool m_imprime = false;     // each voucher printed as it is issued
+    bool m_spool = false;       // each voucher's print written to the spool once it is posted
     int m_listados = 0;
     double m_subtotal = 0, m_impuestos = 0, m_total = 0;
 };
@@ -427,7 +577,7 @@ bool Corrida::totalesListado()
 QString Corrida::controlo(Lectura &l, bool &sinTraza)
 {
     sinTraza = false;
-    ClsClientes cliente;
+    ClsClientes &cliente = l.ficha;
     cliente.setConexionActiva(*ConexionGestion);
     if (!cliente.Leer(l.cliente)) {
         l.nombre = QStringLiteral("** Cliente Inexistente **");
@@ -442,7 +592,7 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     l.cuit = cliente.Cuit().left(15).trimmed();
     l.ingresosBrutos = cliente.IGRBRT().left(15).trimmed();
     l.generaFC = cliente.GENERAFC().trimmed();
-    if (m_p.genera && DatosGenerales.HabilitarFE == QLatin1String("S") &&
+    if (m_p.genera && !m_electronica && DatosGenerales.HabilitarFE == QLatin1String("S") &&
         !cliente.LeerEmail(QStringLiteral("FE")).trimmed().isEmpty()) {
         // Invoiced by the electronic run, which takes exactly these customers.
         sinTraza = true;
@@ -454,6 +604,8 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
                                l.impuestos.letras, l.impuestos.tasas, false, funcion);
     if (!Encontrado)
         return QStringLiteral("CODIGO IMPUESTOS INEXISTENTE");
+    l.condicionIva = funcion;
+    l.impuestoAfip = en(funcion, 16, 2);
     l.letra = en(funcion, 18);
     if (!QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                      QStringLiteral("E")}
@@ -480,6 +632,13 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     if (codigo.isEmpty())
         return QStringLiteral("CODIGO FACTURACION INEXISTENTE");
     l.tipoComprobante = en(codigo, 16, 2);
+    l.descripcionCodigo = en(codigo, 1, 15).trimmed();
+    // The print-format letter "O" and "I" stand for the contract's currencies.
+    l.formato = en(codigo, 21).trimmed();
+    if (l.formato == QLatin1String("O"))
+        l.formato = l.monedaOrigen;
+    else if (l.formato == QLatin1String("I"))
+        l.formato = l.monedaEmision;
     if (!en(codigo, 22).trimmed().isEmpty() ||
         !QStringList{QStringLiteral("FC"), QStringLiteral("NC"), QStringLiteral("ND")}.contains(
             l.tipoComprobante))
@@ -497,6 +656,7 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
 
     const QString condicion =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + l.condicion);
+    l.condicionVenta = condicion;
     l.saldoCero = en(condicion, 31) == QLatin1String("S");
     l.vencimiento = condicion.isEmpty()
                         ? m_p.emision
@@ -507,6 +667,13 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     const bool conVendedor = !l.vendedor.isEmpty() && vendedor.Leer(l.vendedor);
     l.contexto.calculoVendedor = conVendedor ? vendedor.CALCVTAS() : QStringLiteral("N");
     l.contexto.comisionVendedor = conVendedor ? double(vendedor.COMISVTA()) : 0;
+    l.nombreVendedor = conVendedor ? vendedor.APEYNOM().trimmed() : QString();
+    l.provincia = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") +
+                                                  cliente.PROVINCIA().trimmed())
+                      .left(20)
+                      .trimmed();
+    l.correo = cliente.LeerEmail(m_electronica ? QStringLiteral("FE") : QStringLiteral("CO"))
+                   .trimmed();
     l.contexto.comisionCodigo = l.comisionCodigo;
     l.contexto.monedaOrigen = l.monedaOrigen;
     l.contexto.cotizacion = m_p.cotizacion;
@@ -586,7 +753,7 @@ Emision Corrida::armo(const Lectura &l, const Comprobante &c, const QString &num
         {QStringLiteral("REFERENCIA"), l.referencia},
         {QStringLiteral("COMENTARIO"), Comentario(m_p, l.cuota, l.meses)},
         {QStringLiteral("PEDIDO"), l.item},
-        {QStringLiteral("FISCAL"), QStringLiteral("N")},
+        {QStringLiteral("FISCAL"), m_electronica ? QStringLiteral("E") : QStringLiteral("N")},
         {QStringLiteral("ESTADOFC"), estadoFC}};
     e.cabeza = {{QStringLiteral("CLIENTE"), l.cuenta},
                 {QStringLiteral("NROREALCLI"), l.cliente},
@@ -620,14 +787,65 @@ Emision Corrida::armo(const Lectura &l, const Comprobante &c, const QString &num
     e.mesLeido = l.mesLeido;
     e.anioLeido = l.anioLeido;
     e.emision = m_p.emision;
+    e.conCae = m_electronica && DatosGenerales.UsarWS == QLatin1String("S");
+    e.impuestoAfip = l.impuestoAfip;
+    e.codigoCuit = l.ficha.CodigoCUIT();
+    e.formaLiquidacion = l.formaLiquidacion;
+    e.cuitImpreso = l.cuit.isEmpty() ? l.condicionIva.left(15).trimmed() : l.cuit;
+    e.corriente = c.corriente;
+    ArmoControl(e);
     return e;
 }
 
-Posteado Corrida::emito(const Lectura &l, const Comprobante &c, Contrato &contrato)
+ImpresionServicios::Comprobante Corrida::impresion(const Lectura &l, const Comprobante &c,
+                                                   const Emision &e) const
+{
+    ImpresionServicios::Comprobante k;
+    k.cliente = &l.ficha;
+    k.cuenta = l.cuenta;
+    k.codigo = l.codigo;
+    k.descripcion = l.descripcionCodigo;
+    k.tipo = l.tipoComprobante;
+    k.formato = l.formato;
+    k.letra = l.letra;
+    k.sucursal = m_p.sucursal;
+    k.numero = e.numero();
+    k.emision = m_p.emision;
+    k.vencimiento = l.vencimiento;
+    k.condicionVenta = l.condicionVenta;
+    k.condicionIva = l.condicionIva;
+    k.vendedor = l.vendedor;
+    k.nombreVendedor = l.nombreVendedor;
+    k.referencia = l.referencia;
+    k.provincia = l.provincia;
+    k.monedaOrigen = l.monedaOrigen;
+    k.monedaImpresion =
+        l.monedaEmision == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("L");
+    k.cotizacion = m_p.cotizacion;
+    for (std::size_t i = 0; i < k.comentarios.size(); ++i)
+        k.comentarios[i] = Reemplazo(m_p.comentarios[i], l.cuota, l.meses).trimmed();
+    k.renglones = c.renglones;
+    for (const auto &[de, a] : {std::pair{&c.ml, &k.ml}, std::pair{&c.me, &k.me}})
+        *a = {de->gravado, de->noGravado, de->iva,          de->noInscripto,
+              de->internos, de->percepcionIva, de->total};
+    k.tasasML = c.tasasML;
+    k.tasasME = c.tasasME;
+    k.percepciones = c.percepciones;
+    k.control = e.comprobante.value(QStringLiteral("CONTROL")).toString();
+    k.electronico = m_electronica;
+    k.cae = e.comprobante.value(QStringLiteral("CAI")).toString();
+    k.vencimientoCae = e.comprobante.value(QStringLiteral("VTOCAI")).toDate();
+    k.motivo = e.motivo;
+    k.hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    k.correo = l.correo;
+    return k;
+}
+
+Emitido Corrida::emito(const Lectura &l, const Comprobante &c, Contrato &contrato)
 {
     ComprobantePendiente fila(ComprobantePendiente::Servicios);
     if (!fila.Preparo(kTitulo))
-        return Posteado::No;
+        return Emitido::NoRegistrado;
     QString clave = QStringLiteral("SI091") + l.tipoComprobante + m_sucursalNumeracion + l.letra;
     int casilla = l.casilla;
     QString numero;
@@ -647,16 +865,58 @@ Posteado Corrida::emito(const Lectura &l, const Comprobante &c, Contrato &contra
             return true;
         },
         [&] {
-            return ComprobantePendiente::Datos{clave,    casilla, numero, l.codigo, l.letra,
-                                               QStringLiteral("N"), QString(), Sesion(e)};
+            return ComprobantePendiente::Datos{clave,   casilla, numero, l.codigo, l.letra,
+                                               kNumerado, QString(), Sesion(e)};
         },
         kTitulo);
     if (!numerado)
-        return Posteado::No;
-    const Posteado posteado = Posteo(e, fila);
-    if (posteado == Posteado::Si)
+        return Emitido::NoRegistrado;
+    if (e.conCae) {
+        switch (Autorizo(e, fila)) {
+        case Autorizacion::Autorizada:
+            break;
+        case Autorizacion::Rechazada:
+            return Emitido::Rechazado;
+        case Autorizacion::SinRespuesta:
+            return Emitido::Pendiente;
+        }
+    }
+    const ImpresionServicios::Comprobante impreso = impresion(l, c, e);
+    ImpresionServicios::DocumentoServicio documento(
+        impreso, DatosGenerales.VariosPre == QLatin1String("S") ||
+                     DatosGenerales.FactNum == QLatin1String("S"));
+    if (m_imprime && !l.formato.isEmpty()) {
+        // Printed before its posting: a print that did not come out keeps the voucher pending
+        // under its number (and authorisation) for the next run, which posts it unprinted.
+        const CorridaComprobante::Resultado papel = CorridaComprobante::ImprimoEnPapel(documento);
+        if (papel.final == CorridaComprobante::Final::SinSalida ||
+            papel.final == CorridaComprobante::Final::Cortada || !Reescribo(fila, e, kImpreso))
+            return Emitido::Pendiente;
+    }
+    // Spooled and mailed once it stands: a voucher rolled back has left and told nothing.
+    const bool spool = m_spool && !l.formato.isEmpty();
+    const SpoolServicios::Clave enSpool{l.cliente, numero, l.codigo, l.item, l.letra, m_p.sucursal};
+    const QStringList registros =
+        spool ? SpoolServicios::Registros(enSpool, documento) : QStringList();
+    const bool mail = m_imprime || !m_electronica;
+    std::function<bool()> anoto;
+    if (spool)
+        anoto = [&] { return SpoolServicios::Anoto(enSpool, l.cuenta, kTitulo); };
+    switch (Posteo(e, fila, anoto, [&] {
+        if (spool && !SpoolServicios::Agrego(registros, kTitulo))
+            SpoolServicios::Olvido(enSpool, kTitulo);
+        if (mail)
+            CorridaComprobante::EnvioPorMail(documento, impreso.correo);
+    })) {
+    case Posteado::Si:
         contrato.numero = numero;
-    return posteado;
+        return Emitido::Si;
+    case Posteado::YaFacturado:
+        return Emitido::YaFacturado;
+    case Posteado::No:
+        break;
+    }
+    return Emitido::NoRegistrado;
 }
 
 Resultado Corrida::corro(const Avance &avance)
@@ -664,29 +924,25 @@ Resultado Corrida::corro(const Avance &avance)
     Resultado r;
     InterruptoresDelRun interruptores;
     clsConexion &cn = *ConexionGestion;
-    if (m_p.genera &&
-        RutinasDorsel::VerificoSucursalElectronica(m_p.sucursal, QStringLiteral("A"))) {
-        // An electronic branch's vouchers need the tax authority's authorisation before they
-        // post, which this run does not ask for: nothing is numbered there.
-        Dialogos::MsgBox(QStringLiteral("La sucursal ") + m_p.sucursal +
-                             QStringLiteral(" emite comprobantes electrónicos: la facturación de "
-                                            "servicios aún no los emite."),
-                         Dialogos::Icono::Exclamacion, kTitulo);
-        r.interrumpido = true;
-        return r;
+    m_imprime = m_p.genera && m_p.imprime;
+    m_electronica = m_p.genera &&
+                    RutinasDorsel::VerificoSucursalElectronica(m_p.sucursal, QStringLiteral("A"));
+    if (m_electronica) {
+        // The electronic branch numbers by the program, on its own numbering, and prints
+        // exactly when the tax authority's web service authorises each voucher.
+        DatosGenerales.Sucursal = DatosGenerales.SucursalFE;
+        DatosGenerales.VariosPre = QStringLiteral("S");
+        DatosGenerales.VariosUnica = QStringLiteral("N");
+        DatosGenerales.Autoimpresor = QStringLiteral("N");
+        m_imprime = DatosGenerales.UsarWS == QLatin1String("S");
     }
-    if (m_p.genera && m_p.imprime) {
-        // Numbered at the chosen branch for a print that would not come out.
-        Dialogos::MsgBox(QStringLiteral("La impresión de las facturas de servicios aún no está "
-                                        "disponible: facture sin imprimir."),
-                         Dialogos::Icono::Exclamacion, kTitulo);
-        r.interrumpido = true;
-        return r;
-    }
-    if (m_p.genera && !m_p.imprime && DatosGenerales.VariosPre == QLatin1String("N"))
+    m_spool = m_p.genera && !m_imprime && !m_electronica;
+    if (m_spool && DatosGenerales.VariosPre == QLatin1String("N"))
         m_sucursalNumeracion = kInterna;
     const QString hasta = m_p.clienteHasta.trimmed().leftJustified(7, u'z');
-    if (m_p.genera) {
+    if (m_spool && !SpoolServicios::Empiezo(kTitulo)) {
+        r.interrumpido = true;
+    } else if (m_p.genera) {
         r.reanudados = Reanudo();
         if (!RutinasSarvel::GraboAuditoria(QStringLiteral("SE"), QStringLiteral("F"),
                                            m_p.clienteDesde + QStringLiteral(" - ") + hasta +
@@ -696,14 +952,23 @@ Resultado Corrida::corro(const Avance &avance)
                                            QStringLiteral("SERVICIO")))
             r.interrumpido = true;
     }
+    // The electronic run takes the customers with an electronic-invoice address.
+    const QString electronicos =
+        m_electronica ? QStringLiteral(" WHERE EXISTS (SELECT 1 FROM EMAILSCLTE WHERE "
+                                       "EMAILSCLTE.CLIENTE=SERVICIO.CLIENTE AND "
+                                       "EMAILSCLTE.TIPO='FE')")
+                      : QString();
     QVariantList valores;
     const QString where = RutinasBaseDatos::ArmoRangoWhere(
-        QStringLiteral("CLIENTE"), m_p.clienteDesde.trimmed(), hasta, QString(), valores);
+        QStringLiteral("SERVICIO.CLIENTE"), m_p.clienteDesde.trimmed(), hasta, electronicos,
+        valores);
     Recordset rst;
     if (!r.interrumpido)
         RutinasBaseDatos::AbroRecordset(rst,
-                                        QStringLiteral("SELECT * FROM SERVICIO") + where +
-                                            QStringLiteral(" ORDER BY CLIENTE,ITEM"),
+                                        QStringLiteral("SELECT SERVICIO.* FROM SERVICIO") +
+                                            electronicos + where +
+                                            QStringLiteral(" ORDER BY SERVICIO.CLIENTE,"
+                                                           "SERVICIO.ITEM"),
                                         valores, 3, 3, cn);
     for (; !r.interrumpido && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (avance.cancelacionPedida && avance.cancelacionPedida() &&
@@ -786,14 +1051,23 @@ Resultado Corrida::corro(const Avance &avance)
                 r.interrumpido = true;
         } else if (contrato.observacion.isEmpty()) {
             switch (emito(l, c, contrato)) {
-            case Posteado::Si:
+            case Emitido::Si:
                 ++r.emitidos;
                 break;
-            case Posteado::YaFacturado:
+            case Emitido::YaFacturado:
                 contrato.observacion = QStringLiteral("FACTURADO POR OTRO PUESTO");
                 break;
-            case Posteado::No:
+            case Emitido::NoRegistrado:
                 contrato.observacion = QStringLiteral("NO REGISTRADO");
+                r.interrumpido = true;
+                break;
+            case Emitido::Rechazado:
+                contrato.observacion = QStringLiteral("RECHAZADO POR A.F.I.P.");
+                r.interrumpido = true;
+                break;
+            case Emitido::Pendiente:
+                contrato.observacion = QStringLiteral("PENDIENTE: SE REGISTRA EN LA PROXIMA "
+                                                      "FACTURACION");
                 r.interrumpido = true;
                 break;
             }
@@ -901,6 +1175,7 @@ Comprobante Calculo(const std::vector<Concepto> &conceptos, const Contexto &x,
             recortado.chop(1);
         if (!recortado.isEmpty())
             textos << recortado;
+        c.renglones.push_back({recortado, 0, 0, 0, 0, 0, 0, 0});
         if (k.importe == 0)
             continue;
         double importe = k.importe;
@@ -940,6 +1215,20 @@ Comprobante Calculo(const std::vector<Concepto> &conceptos, const Contexto &x,
         ItemActual enMonedas;
         CargoItemActual(fila, {}, {}, reglas.decimalesImporte, enMonedas);
         CalculoItemMonedas(enMonedas, reglas, acumulados, c.tasasML, c.tasasME);
+        // A foreign voucher's own amounts are its foreign ones.
+        ImpresionServicios::Renglon &r = c.renglones.back();
+        r.tasaIva = impuestos.tasas[kSlotArticulo][1];
+        r.tasaNoInscripto = impuestos.tasas[kSlotArticulo][2];
+        r.numeroTasa = item.Tasa;
+        // Its net with the taxes not shown apart, in the voucher's currency and the other.
+        r.importeML = extranjera ? RutinasGenerales::RedondeoImportes(item.Neto * x.cotizacion)
+                                 : item.Neto;
+        r.importeME = extranjera ? item.Neto
+                                 : (x.cotizacion == 0 ? 0
+                                                      : RutinasGenerales::RedondeoDosDecimales(
+                                                            item.Neto / x.cotizacion));
+        r.noGravadoML = extranjera ? enMonedas.NoGravT1ME : enMonedas.NoGravT1;
+        r.noGravadoME = extranjera ? enMonedas.NoGravT1 : enMonedas.NoGravT1ME;
     }
     c.concepto = textos.join(QLatin1Char('\n'));
     if (!c.observacion.isEmpty())

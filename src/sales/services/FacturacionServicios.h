@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "ImpresionServicios.h"
 #include "TotalesComprobante.h"
 
 #include <QDate>
@@ -87,6 +88,7 @@ struct Concepto
 struct Comprobante
 {
     QString concepto;
+    std::vector<ImpresionServicios::Renglon> renglones; // every concept line, as it prints
     Importes ml, me;
     double corriente = 0; // in the contract's currency
     ArregloLineas tasasML, tasasME, percepciones;

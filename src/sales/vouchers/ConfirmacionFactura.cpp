@@ -333,13 +333,8 @@ bool ObtenerCAE(DatosPosteo &d, QString &motivo, bool &rechazado)
         ArregloLineas tasasML = d.tasasML;
         ArregloLineas tasasME = d.tasasME;
         RutinasDorsel::AjustoRedondeoTasas(tasasML, tasasME, ml, me);
-        r.TOTALML = ml.total;
-        r.GRAVT1ML = ml.gravado;
-        r.NOGRAVT1ML = ml.noGravado;
-        r.IVAT1ML = ml.iva;
-        r.IVANOIT1ML = ml.noInscripto;
-        r.PERCIVAML = ml.percepcionIva;
-        autorizado = AFIPWS::SolicitoCAE(r);
+        autorizado = AFIPWS::SolicitoCAE(r, {ml.total, ml.gravado, ml.noGravado, ml.iva,
+                                             ml.noInscripto, ml.percepcionIva});
     } else {
         ClsClientes cliente;
         cliente.setConexionActiva(*ConexionGestion);
@@ -384,7 +379,7 @@ bool ObtenerCAE(DatosPosteo &d, QString &motivo, bool &rechazado)
         r.TOTALML = t.TotalComprobante;
         autorizado = AFIPWS::SolicitoCAEExportacion(r);
     }
-    rechazado = !autorizado && EsUno(r.Resultado, {"R", "P"});
+    rechazado = !autorizado && AFIPWS::Rechazado(r);
     if (autorizado) {
         motivo = r.Motivo;
         d.confirmacion.cai = r.Cai;

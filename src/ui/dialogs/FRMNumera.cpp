@@ -283,3 +283,11 @@ std::optional<NumeracionSugerida::Eleccion> EligoNumeracion(const PedidoNumera &
     limpioRespuestaNumera();
     return elegido;
 }
+
+std::optional<NumeracionSugerida::Eleccion> EligoNumeroImpreso(const QString &codigo,
+                                                              const QString &, const QString &letra,
+                                                              const QString &sucursal, int casilla)
+{
+    return EligoNumeracion(
+        {.codigo = codigo, .letra = letra, .sucursal = sucursal, .casilla = qint16(casilla)});
+}

@@ -93,3 +93,9 @@ NumeroNumera PidoNumeracion(const PedidoNumera &pedido);
 // taking is to make, for a caller that takes it with what holds it in one transaction
 // (NumeracionSugerida::TomoNumero); nothing after "&Cancelar".
 std::optional<NumeracionSugerida::Eleccion> EligoNumeracion(const PedidoNumera &pedido);
+// The same for a print that asks each document's number after it, by the code, kind, letter,
+// branch and counter slot it names.
+std::optional<NumeracionSugerida::Eleccion> EligoNumeroImpreso(const QString &codigo,
+                                                              const QString &tipo,
+                                                              const QString &letra,
+                                                              const QString &sucursal, int casilla);

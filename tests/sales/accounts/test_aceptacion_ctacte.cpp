@@ -1571,13 +1571,7 @@ protected:
         ASSERT_FALSE(servidor->direccion().isEmpty());
         servidor->apunto(3); // a silent service is given up soon
         DatosGenerales.UsarWS = QStringLiteral("S");
-        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
-        DatosGenerales.WSModo = QStringLiteral("T");
-        DatosGenerales.WSCambioHorario = 0;
-        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
-        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
-        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
-        AFIPWS::DescartoTicket();
+        ServidorAfip::firmoEnLaEmpresa();
         ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
                                "('0000001','FE','fe@cliente.com.ar')"));
         ejecuto(QStringLiteral("UPDATE CLIENTES SET CUIT='20-12345678-6'"));

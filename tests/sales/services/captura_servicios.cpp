@@ -1,5 +1,5 @@
 // Draws the service-contract window on each of its tabs with a contract being modified, and the
-// listing, amount-update and purge windows, over a small SQLite company, and saves them as PNG
+// listing, amount-update, purge, invoicing and spool-printing windows, over a small SQLite company, and saves them as PNG
 // images: captura_servicios <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "Conexiones.h"
@@ -9,6 +9,7 @@
 #include "FRMActualizacionImportes.h"
 #include "FRMDepuracionServicios.h"
 #include "FRMFacturacionServicios.h"
+#include "FRMImpresionFacturas.h"
 #include "FRMListadoServicios.h"
 #include "FRMServicios.h"
 #include "VentanasDelSistema.h"
@@ -97,6 +98,11 @@ int main(int argc, char *argv[])
         capturo(ventana, "FRMFacturacionServicios-Genera.png");
         ventana.findChild<QCheckBox *>(QStringLiteral("CHKGenera"))->setChecked(false);
         capturo(ventana, "FRMFacturacionServicios-Listado.png");
+    }
+    {
+        FRMImpresionFacturas ventana;
+        ventana.show();
+        capturo(ventana, "FRMImpresionFacturas.png");
     }
     ConstantesInicio::CierroConexiones();
     return estado;

@@ -7,11 +7,13 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "CorridaServiciosDePrueba.h"
 #include "EstacionDePrueba.h"
 #include "FRMFacturacionServicios.h"
 #include "ComboMultiColumna.h"
 #include "EditTexto.h"
 #include "FacturacionServicios.h"
+#include "ListadoDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselListas.h"
 #include "TablaDeCampos.h"
@@ -78,56 +80,6 @@ TEST(FacturacionServicios, TheInstalmentTheMonthsCoveredAndThePlaceholders)
               QStringLiteral("Sin marcas"));
 }
 
-// A tax row of the coded table: its name, the five lines' flags and rates, and its rate number.
-QString filaImpuesto(const char *nombre, const char *letras, std::array<double, 5> tasas,
-                     int numero = 1, const char *codigoAfip = "01", const char *letra = "A")
-{
-    QString f(70, u' ');
-    f.replace(0, 15, QString::fromUtf8(nombre).leftJustified(15).left(15));
-    f.replace(15, 2, QLatin1String(codigoAfip));
-    f.replace(17, 1, QLatin1String(letra));
-    f.replace(18, 5, QString::fromLatin1(letras).leftJustified(5));
-    for (int n = 1; n <= 5; ++n)
-        f.replace(7 * n + 18, 7,
-                  QString::number(tasas[std::size_t(n - 1)], 'f', 2).leftJustified(7));
-    f.replace(60, 1, QString::number(numero));
-    return f;
-}
-
-class ServiciosDePrueba : public EstacionDePrueba
-{
-protected:
-    void SetUp() override
-    {
-        EstacionDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        DatosGenerales.DecimalImporte = 2;
-        DatosGenerales.DecimalPrecios = 2;
-        DatosGenerales.DecimalPreciosME = 2;
-        DatosGenerales.PAIS.clear();
-        DatosGenerales.MinimoPerc = 30;
-        DatosGenerales.NombreEmpresa = QStringLiteral("Servicios del Sur");
-        // The concepts' tax codes.
-        filaTablas(QStringLiteral("SI021A21"), filaImpuesto("IVA 21", "D", {21, 0, 0, 0, 0}));
-        filaTablas(QStringLiteral("SI021AIN"),
-                   filaImpuesto("Con internos", "D D", {21, 0, 10, 0, 0}));
-        filaTablas(QStringLiteral("SI021AIB"), filaImpuesto("Con IIBB", "D   D", {21, 0, 0, 0, 0}));
-        filaTablas(QStringLiteral("SI021AEX"), filaImpuesto("Exento", "C D", {0, 0, 10, 0, 0}, 0));
-        filaTablas(QStringLiteral("SI021ANB"), filaImpuesto("Sin base", "", {0, 0, 0, 0, 0}, 0));
-        filaTablas(QStringLiteral("SI021AUY"), filaImpuesto("IVA 22", "D", {22, 10, 0, 0, 0}, 2));
-        filaTablas(QStringLiteral("SI021APY"), filaImpuesto("IVA 10", "D", {10, 30, 0, 0, 0}, 3));
-        filaTablas(QStringLiteral("SI021ABO"), filaImpuesto("IVA 13", "D", {13, 0, 0, 0, 0}, 4));
-        filaTablas(QStringLiteral("SI021ABRSP"),
-                   filaImpuesto("ICMS SP", "D", {18, 0, 0, 0, 0}, 5));
-    }
-    void TearDown() override
-    {
-        DatosGenerales.PAIS.clear();
-        DatosGenerales.MinimoPerc = 0;
-        EstacionDePrueba::TearDown();
-    }
-};
 
 // The voucher and customer columns of a walk: each line's flag and rate.
 ImpuestosComprobante columnas(const char *voucher, const char *cliente, double percepcionIva = 0)
@@ -471,87 +423,6 @@ TEST_P(ImportesServicio, EachWalkGivesTheVoucherItsBasesTaxesPerceptionsAndTotal
 
 TMOX_MOTORES_DE_PRUEBA(ImportesServicio);
 
-const QDate kEmision(2026, 3, 10);
-
-class CorridaServicios : public ServiciosDePrueba
-{
-protected:
-    void SetUp() override
-    {
-        ServiciosDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        filaTablas(QStringLiteral("SI021CRI"),
-                   filaImpuesto("Resp.Inscripto", "AAAAA", {0, 0, 0, 0, 0}, 1, "01", "A"));
-        filaTablas(QStringLiteral("SI021I08"), filaImpuesto("Interno", "AAAAA", {0, 0, 0, 0, 0}));
-        filaTablas(QStringLiteral("SI121FS"),
-                   funcionTablas({{1, "Factura Serv."}, {16, "FC"}, {19, "1"}, {27, "V"}, {60, "+"}}));
-        filaTablas(QStringLiteral("SI121NS"),
-                   funcionTablas({{1, "Nota Cred.Serv"}, {16, "NC"}, {19, "2"}, {60, "-"}}));
-        filaTablas(QStringLiteral("SI121ST"),
-                   funcionTablas({{1, "Mueve Stock"}, {16, "FC"}, {19, "1"}, {22, "S"}, {60, "+"}}));
-        filaTablas(QStringLiteral("SI08130"), funcionTablas({{1, "30 y 45 dias"}}));
-        filaTablas(QStringLiteral("SI161301"), funcionTablas({{1, "030"}, {10, "045"}}));
-        ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM,CALCVTAS,COMISVTA) VALUES "
-                               "('001','Ana Paz','S',10)"));
-        ejecuto(QStringLiteral(
-            "INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,CUIT,GENERAFC,FECINHAB) VALUES "
-            "('0000001','Perez SA','RI','30-11111111-1','V',NULL),"
-            "('0000002','Gomez SRL','RI','','N','2026-01-01'),"
-            "('0000003','Lopez','ZZ','','N',NULL)"));
-        m_pedido.emision = kEmision;
-        m_pedido.mes = 3;
-        m_pedido.anio = 2026;
-        m_pedido.sucursal = QStringLiteral("0001");
-        m_pedido.cotizacion = 200;
-        m_pedido.genera = true;
-        m_pedido.comentarios = {QStringLiteral("Cuota //"), QString(),
-                                QStringLiteral("Periodo @"), QString()};
-    }
-    // A contract in force through 2026 with one concept line of the amount given.
-    void contrato(const char *cliente, const char *item, const char *codigo, double importe,
-                  const char *periodicidad = "01", const char *mesReferencia = "01")
-    {
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,CODMOV,CONDVTA,FECCONTRAT,FECINICIO,"
-                           "FECVENC,MONEDAORIG,MONEDAEMIS,VENDEDOR,NROCANON,PERIODICID,TIPOSERV,"
-                           "MESREF,FORMALIQ,REFERENCIA) VALUES (?,?,?,'30',?,?,?,'L','L','001','04',"
-                           "?,'M',?,'M','R-1')"),
-            {QLatin1String(cliente), QLatin1String(item), QLatin1String(codigo), QDate(2025, 12, 1),
-             QDate(2026, 1, 1), QDate(2026, 12, 31), QLatin1String(periodicidad),
-             QLatin1String(mesReferencia)}))
-            << ConexionGestion->ErrDescription().toStdString();
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
-                           "MONORIG,IMPORTE) VALUES (?,?,'01','Abono // @','21','N','L',?)"),
-            {QLatin1String(cliente), QLatin1String(item), importe}));
-    }
-    // The vouchers posted: customer, number, code, sign, total in cents, credit-invoice state.
-    QStringList comprobantes()
-    {
-        return columna(QStringLiteral(
-            "SELECT CLIENTE || ' ' || NROINTERNO || ' ' || CODIGO || ' ' || SIGNO || ' ' || "
-            "CAST(ROUND(TOTALML*100) AS INTEGER) || ' ' || ESTADOFC FROM CTACLICOMP ORDER BY "
-            "CLIENTE,NROINTERNO,CODIGO"));
-    }
-    QStringList marcas()
-    {
-        return columna(QStringLiteral(
-            "SELECT CLIENTE || '-' || ITEM || ' ' || COALESCE(MESULTLIQ,'') || '/' || "
-            "COALESCE(ANOULTLIQ,'') || ' ' || COALESCE(NROCANON,'') FROM SERVICIO ORDER BY "
-            "CLIENTE,ITEM"));
-    }
-    QStringList pendientes()
-    {
-        return columna(QStringLiteral(
-            "SELECT ORIGEN || ' ' || NUMERO FROM FACPENDIENTES ORDER BY ID"));
-    }
-    QString ultimo() const
-    {
-        return dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().last().texto;
-    }
-    Pedido m_pedido;
-};
 
 TEST_P(CorridaServicios, EachContractDueBecomesAVoucherAndWhatIsNotInvoicedIsToldWithItsReason)
 {
@@ -784,6 +655,50 @@ TEST_P(CorridaServicios, ThePreviewListsEveryContractDueWithItsObservationAndThe
     EXPECT_EQ(marcas(), (QStringList{"0000001-01 / 04", "0000001-02 / 04", "0000009-01 / 04"}));
 }
 
+// The preview as a workbook: the column titles once, the texts as text, the three amounts as
+// numbers with the voucher's sign, the observation in its own cell and the totals' row.
+TEST_P(CorridaServicios, ThePreviewWorkbookHoldsTextsNumbersObservationsAndTotals)
+{
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "NS", 100);
+    contrato("0000009", "01", "FS", 100);
+    m_pedido.genera = false;
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("servicios.xlsx")), dialogos,
+        [this](RegistroListado &r) { return !Proceso(m_pedido, &r).interrumpido; }, 0);
+    ASSERT_EQ(celdas.size(), 5U);
+    EXPECT_EQ(celdas[0], (QList<QVariant>{"Cliente", "Razon Social", "Item", "Fec.Ult.Fact.",
+                                          "Periodicidad", "Tipo", "Sub Total", "Impuestos",
+                                          "Importe Total", "Observaciones"}));
+    const struct
+    {
+        const char *cliente, *nombre, *item;
+        double subtotal, impuestos, total;
+        const char *observacion;
+    } filas[] = {
+        {"0000001", "Perez SA", "01", 1000, 210, 1210, ""},
+        {"0000001", "Perez SA", "02", -100, -21, -121, ""},
+        {"0000009", "** Cliente Inexistente **", "01", 0, 0, 0, "CLIENTE INEXISTENTE"},
+        {"TOTAL GENERAL", "", "", 900, 189, 1089, ""},
+    };
+    for (std::size_t i = 0; i < std::size(filas); ++i) {
+        SCOPED_TRACE(i);
+        const QList<QVariant> &fila = celdas[i + 1];
+        EXPECT_EQ(fila.value(0).toString(), QLatin1String(filas[i].cliente));
+        EXPECT_EQ(fila.value(1).toString(), QLatin1String(filas[i].nombre));
+        EXPECT_EQ(fila.value(2).toString(), QLatin1String(filas[i].item));
+        for (int k = 6; k <= 8; ++k)
+            EXPECT_EQ(fila.value(k).typeId(), QMetaType::Double) << k;
+        EXPECT_DOUBLE_EQ(fila.value(6).toDouble(), filas[i].subtotal);
+        EXPECT_DOUBLE_EQ(fila.value(7).toDouble(), filas[i].impuestos);
+        EXPECT_DOUBLE_EQ(fila.value(8).toDouble(), filas[i].total);
+        EXPECT_EQ(fila.value(9).toString(), QLatin1String(filas[i].observacion));
+    }
+    EXPECT_EQ(celdas[1].value(4).toString(), QStringLiteral("01"));
+    EXPECT_EQ(celdas[1].value(5).toString(), QStringLiteral("M"));
+    EXPECT_TRUE(comprobantes().isEmpty());
+}
+
 TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLines)
 {
     contrato("0000001", "01", "FS", 1000);
@@ -854,31 +769,62 @@ TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLi
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
 }
 
-TEST_P(CorridaServicios, AnElectronicBranchOrAPrintedRunIsRefusedBeforeAnyNumber)
+// The issue date outside the customers' date-control range is refused under its own title; an
+// expired printing authorisation of the branch asks, and only a Yes runs.
+TEST_P(CorridaServicios, TheWindowRefusesADateOutOfRangeAndAnExpiredAuthorisationAnsweredNo)
 {
     contrato("0000001", "01", "FS", 1000);
-    filaTablas(QStringLiteral("SI2610002"), funcionTablas({{1, "Electronica"}, {35, "S"}}));
-    Pedido electronico = m_pedido;
-    electronico.sucursal = QStringLiteral("0002");
-    Pedido impreso = m_pedido;
-    impreso.imprime = true;
+    filaTablas(QStringLiteral("SI2610001"), funcionTablas({{1, "Central"}}));
+    DatosGenerales.Sucursal = QStringLiteral("0001");
+    DatosGenerales.Autoimpresor = QStringLiteral("S");
+    const auto limpio = qScopeGuard([] {
+        DatosGenerales.Sucursal.clear();
+        DatosGenerales.Autoimpresor.clear();
+    });
+    const QString rango = QStringLiteral("SI00150");
+    const QString autorizacion = QStringLiteral("SI271FC0001A1");
+    const QString vencida = QStringLiteral("00000001  00000100  11111111111111      28/02/2026");
     const struct
     {
         const char *caso;
-        const Pedido &pedido;
-        const char *mensaje;
-    } casos[] = {{"an electronic branch", electronico, "electrónicos"},
-                 {"a run that prints", impreso, "impresión"}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
+        const char *desdeHasta; // the customers' range
+        bool conVencida;
+        Dialogos::Respuesta respuesta;
+        const char *titulo;  // of the first message
+        int comprobantes;
+    } casos[] = {
+        {"a date past the customers' range", "  2026010120260305", false, {},
+         "Control de Fechas", 0},
+        {"an expired authorisation answered No", "", true, Dialogos::Respuesta::No,
+         "CAI y Vencimiento", 0},
+        {"an expired authorisation answered Yes", "", true, Dialogos::Respuesta::Si,
+         "CAI y Vencimiento", 1},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE IN ('SI00150','SI271FC0001A1')"));
+        if (*k.desdeHasta)
+            filaTablas(rango, QLatin1String(k.desdeHasta));
+        if (k.conVencida)
+            filaTablas(autorizacion, vencida);
+        FRMFacturacionServicios v;
+        Campos::Tabla &c = v.Campos();
+        c.setValor(QStringLiteral("TXTHFI"), kEmision);
+        c.Control<EditTexto>(QStringLiteral("TXTMALiq"))->setText(QStringLiteral("03/2026"));
+        c.setValor(QStringLiteral("TXTCotizacion"), 200);
         dialogos.olvido();
-        const Resultado r = Proceso(c.pedido);
-        EXPECT_TRUE(r.interrumpido);
+        if (k.conVencida)
+            dialogos.respondo(k.respuesta);
+        v.Acepto();
         ASSERT_FALSE(dialogos.mostrados().isEmpty());
-        EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QString::fromUtf8(c.mensaje)));
-        EXPECT_TRUE(comprobantes().isEmpty());
-        EXPECT_TRUE(pendientes().isEmpty());
-        EXPECT_EQ(marcas(), QStringList{QStringLiteral("0000001-01 / 04")});
+        EXPECT_EQ(dialogos.mostrados().first().titulo, QString::fromUtf8(k.titulo))
+            << dialogos.mostrados().first().texto.toStdString();
+        EXPECT_EQ(comprobantes().size(), k.comprobantes);
+        // Refused before the run; run, it ends with its own message.
+        if (k.comprobantes == 0)
+            EXPECT_EQ(dialogos.mostrados().size(), 1);
+        else
+            EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
     }
 }
 

@@ -1261,13 +1261,7 @@ protected:
         // A silent service is given up soon.
         servidor->apunto(3);
         DatosGenerales.UsarWS = QStringLiteral("S");
-        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
-        DatosGenerales.WSModo = QStringLiteral("T");
-        DatosGenerales.WSCambioHorario = 0;
-        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
-        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
-        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
-        AFIPWS::DescartoTicket();
+        ServidorAfip::firmoEnLaEmpresa();
         // Code FA is an invoice of the authority's kind 01 for letter A.
         QString codigo(70, QLatin1Char(' '));
         codigo.replace(0, 7, QStringLiteral("Factura"));

@@ -2284,13 +2284,7 @@ protected:
         DatosGenerales.HabilitarFE = QStringLiteral("S");
         DatosGenerales.UsarWS = QStringLiteral("S");
         DatosGenerales.SucursalFE = QStringLiteral("0002");
-        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
-        DatosGenerales.WSModo = QStringLiteral("T");
-        DatosGenerales.WSCambioHorario = 0;
-        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
-        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
-        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
-        AFIPWS::DescartoTicket();
+        ServidorAfip::firmoEnLaEmpresa();
         QString nota = codigoComprobante("NOTA CREDITO FE", "NC", false, "-");
         nota[20] = QLatin1Char('1');
         nota[25] = QLatin1Char('S');
