@@ -9,6 +9,7 @@
 #include "EditTexto.h"
 #include "FRMFacturacion.h"
 #include "FRMSeleccion.h"
+#include "ImpresionBatch.h"
 #include "ImpresionFacturaConVentanas.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
@@ -204,7 +205,8 @@ FRMFacturacionBatch::FRMFacturacionBatch(QWidget *padre)
             &FRMFacturacionBatch::Seleccion);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMFacturacionBatch::Acepto);
 
-    m_servicios.impresion = SesionFacturacion::ImpresionConVentanas();
+    m_servicios.impresion =
+        ImpresionBatch::Servicios(SesionFacturacion::ServiciosImpresionConVentanas());
     m_servicios.dialogos.PidoCobro = [this](SesionFacturacion::DatosPosteo &d) {
         return SesionFacturacion::PidoCobroConVentana(this, d);
     };

@@ -420,6 +420,9 @@ void Corrida::preparoCabecera(const ClsPdcabeza &pedido)
     k.origenItems = c.operacion;
     k.comprobanteElectronico = m_electronica;
     k.confirmaNumeroImpreso = m_o.confirmaNumero;
+    k.acumulaDocumentos = acumula;
+    k.imprimeDocumentos = acumula && m_o.imprimirNumeros;
+    k.acumulaArticulos = m_o.acumularArticulos;
     k.congelaPrecios = pedido.CONGELA().trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                         : QStringLiteral("N");
     k.congelaCotizacion = pedido.CONGELACOT().trimmed() == QLatin1String("S") ? QStringLiteral("S")
@@ -435,7 +438,7 @@ void Corrida::preparoCabecera(const ClsPdcabeza &pedido)
             k.pedidoDelRemito = pedido.PEDREM();
         }
     }
-    if (esInstalacion("DOZE"))
+    if (esInstalacion("DOZE") || (esInstalacion("NANS") && !acumula))
         k.fillerPedido = pedido.FILLER();
     // The customer's address, or the document's where the company confirms it always or as the
     // customer says.
@@ -811,14 +814,8 @@ bool Corrida::emito()
         LineasComprobante &ordenadas = d.lineas;
         ordenadas.Limpio();
         int j = 0;
-        for (int i : OrdenoItems(f.lineas, QStringLiteral("A"))) {
-            for (int k = 0; k < kColumnasItems; ++k)
-                ordenadas.MatrizItems(j, k) = f.lineas.MatrizItems(i, k);
-            for (int k = 0; k < kColumnasDatosItems; ++k)
-                ordenadas.DatosItems(j, k) = f.lineas.DatosItems(i, k);
-            ordenadas.FilasItems[std::size_t(j)] = f.lineas.FilasItems[std::size_t(i)];
-            ++j;
-        }
+        for (int i : OrdenoItems(f.lineas, QStringLiteral("A")))
+            ordenadas.CopioFila(j++, f.lineas, i);
         ordenadas.UltimoItem = f.lineas.UltimoItem;
     }
     ConfirmacionFactura confirmacion(m_s.impresion, m_s.dialogos, Variante::Batch);

@@ -75,6 +75,9 @@ template <class V> void visito(V &v, Comprobante &c)
     v("datosFiscales", c.datosFiscales);
     v.opcional("documentos", c.documentos);
     v.opcional("confirmaNumeroImpreso", c.confirmaNumeroImpreso);
+    v.opcional("acumulaDocumentos", c.acumulaDocumentos);
+    v.opcional("imprimeDocumentos", c.imprimeDocumentos);
+    v.opcional("acumulaArticulos", c.acumulaArticulos);
 }
 
 template <class V> void visito(V &v, Cabecera &c)

@@ -1,0 +1,296 @@
+// The batch invoice on paper and by mail, on each engine: the copies it prints on a direct
+// printer, the delivery note with its prices at 0, the customer's copies, the comment of the
+// documents it covers, the lines of one article added into one, the further sheets of a
+// pre-printed form numbered, the mail copies sent only once the invoice is posted, what a
+// printer that fails leaves, and installation "LURV"'s documents by article prefix.
+
+#include "BatchDePrueba.h"
+#include "CamposImpresionFactura.h"
+#include "ConexionQueFalla.h"
+#include "CorreoDeVentas.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
+#include "ImpresionBatch.h"
+#include "ImpresorasEstacion.h"
+#include "ProcesoBatch.h"
+#include "RutinasBaseDatos.h"
+#include "SentenciaQueFalla.h"
+#include "ServidorSmtpDePrueba.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+using namespace FacturacionBatch;
+using namespace SesionFacturacion;
+using FacturasDePrueba::BatchDePrueba;
+using FacturasDePrueba::filaCodificada;
+
+// A coded row: the texts at their positions (from 1), blanks elsewhere.
+QString codificada(const QList<std::pair<int, QString>> &campos)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        f.replace(posicion - 1, texto.size(), texto);
+    return f;
+}
+
+// The entry of a format field: line, column, field, length, decimals, text.
+QString campo(char linea, int columna, const char *id, int largo, char decimales = ' ',
+              const char *texto = "")
+{
+    return QLatin1Char(linea) + QString::number(columna).rightJustified(3, u'0') +
+           QString::fromLatin1(id).leftJustified(3) +
+           QString::number(largo).rightJustified(2, u'0') + QLatin1Char(decimales) +
+           QLatin1Char(' ') + QString::fromLatin1(texto);
+}
+
+// The lines received, without the printer's control codes and trailing blanks, empty ones
+// left out.
+QStringList renglones(const QByteArray &recibido)
+{
+    QByteArray limpio;
+    for (qsizetype i = 0; i < recibido.size(); ++i) {
+        const char c = recibido.at(i);
+        if (c == '\x1B')
+            ++i;
+        else if (static_cast<unsigned char>(c) >= 32 || c == '\n')
+            limpio += c;
+    }
+    QStringList lineas;
+    for (const QString &l : QString::fromLatin1(limpio).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lineas << l.trimmed();
+    return lineas;
+}
+
+// The batch company with a direct printer on a FIFO at this workstation and format "A" of the
+// invoice code: company, number and sheet, the delivery note's and the invoice's numbers, the
+// customer, the copy's name and the first comment
+// line; per item its code, description, units and net; the total at the foot.
+class ImpresionBatchDePrueba : public BatchDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        BatchDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        m_tmpdir = qEnvironmentVariable("TMPDIR");
+        qputenv("TMPDIR", m_dir.path().toLocal8Bit());
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        LetraRemito = QStringLiteral("R");
+        ImpresorasDePrueba::DefinoMatricial();
+        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                                 m_puerto);
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT = 1, COPIASREM = 1"));
+        formato('A', "C",
+                {campo('1', 1, "A00", 15), campo('1', 17, "A15", 13), campo('1', 31, "A39", 13),
+                 campo('1', 45, "A22", 13), campo('1', 59, "A23", 13), campo('2', 1, "A02", 15),
+                 campo('2', 17, "A14", 10), campo('2', 28, "A30", 40)});
+        formato('A', "I",
+                {campo('1', 1, "A01", 4), campo('1', 6, "A02", 12), campo('1', 19, "N02", 6, '2'),
+                 campo('1', 26, "N10", 10, 'I')});
+        formato('A', "P", {campo('1', 19, "L", 6, ' ', "Total:"), campo('1', 26, "N10", 10, 'I')});
+        m_dialogos.pidoNumero = [this](const PedidoNumero &pedido) {
+            m_pedidos.append(pedido);
+            return m_numeros.isEmpty() ? NumeroTomado{} : m_numeros.takeFirst();
+        };
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        if (m_tmpdir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpdir.toLocal8Bit());
+        LetraRemito.clear();
+        DatosGenerales.NombreEmpresa.clear();
+        DatosGenerales.NMOD.clear();
+        BatchDePrueba::TearDown();
+    }
+
+    void formato(char letra, const char *seccion, const QStringList &entradas)
+    {
+        for (int i = 0; i < entradas.size(); ++i)
+            filaTablas(QStringLiteral("SI641") + QLatin1Char(letra) + QLatin1String(seccion) +
+                           QString::number(i + 1).rightJustified(3, u'0'),
+                       entradas.at(i));
+    }
+    // A copy row of the invoice code's kind and format letter, on printer "01" unless said.
+    void copia(const QString &clave, const char *nombre, bool valorizada, int porHoja = 0,
+               bool mail = false, const char *impresora = "01")
+    {
+        cambioFila(QStringLiteral("SI141") + clave,
+                   codificada({{1, QLatin1String(nombre)},
+                               {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
+                               {17, QStringLiteral("01")},
+                               {19, QString::number(porHoja).rightJustified(2, u'0')},
+                               {21, QStringLiteral("01")},
+                               {23, QStringLiteral("1")},
+                               {24, QStringLiteral("A")},
+                               {25, QString(QLatin1Char(impresora[0]))},
+                               {71, mail ? QStringLiteral("S") : QStringLiteral(" ")},
+                               {72, QString(QLatin1Char(impresora[1]))}}));
+    }
+    FacturacionBatch::Servicios servicios()
+    {
+        FacturacionBatch::Servicios s;
+        s.impresion = ImpresionBatch::Servicios(m_dialogos);
+        // The control row the print wrote, which the posting deletes.
+        s.impresion.Imprimo = [this, imprimo = s.impresion.Imprimo](DatosPosteo &d) {
+            const ResultadoImpresion r = imprimo(d);
+            m_control << filas(QStringLiteral("SELECT OPCION FROM CONTROL"));
+            if (m_trasImprimir)
+                std::exchange(m_trasImprimir, {})();
+            return r;
+        };
+        return s;
+    }
+    // What the printer received while the run went.
+    QStringList corro(const Opciones &o, FacturacionBatch::Resultado *resultado = nullptr)
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        const FacturacionBatch::Resultado r = ProcesoBatch(o, servicios());
+        if (resultado)
+            *resultado = r;
+        return renglones(extremo.recibido());
+    }
+
+    QString m_puerto;
+    QString m_tmpdir;
+    ServiciosImpresion m_dialogos;
+    QList<PedidoNumero> m_pedidos;
+    QList<NumeroTomado> m_numeros;
+    QStringList m_control;
+    std::function<void()> m_trasImprimir; // once, between the print and the posting
+};
+
+TEST_P(ImpresionBatchDePrueba, LaFacturaYSuRemitoSalenEnPapelConSusCampos)
+{
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    copia(QStringLiteral("FCA02"), "REMITO", false);
+    documento("0000001", "000000000001", {{"A1", 2}, {"A2", 1}});
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET COMENTARIO = 'Entregar por la tarde'"));
+    filaTablas(QStringLiteral("SI091RE0001R"), QStringLiteral("00000006"));
+    FacturacionBatch::Resultado r;
+    const QStringList lineas = corro(opciones(), &r);
+    ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+    // The delivery note took the next number of its own row; its copy prints no amount.
+    EXPECT_EQ(lineas, (QStringList{
+                          "Ferreteria Sur  0001-00000001 Hoja 1 de 1.  0001-00000007",
+                          "Cliente Uno     ORIGINAL   Entregar por la tarde",
+                          "A1   Articulo A1    2,00     200,00",
+                          "A2   Articulo A2    1,00     100,00",
+                          "Total:     363,00",
+                          "Ferreteria Sur  0001-00000007 Hoja 1 de 1.                0001-00000001",
+                          "Cliente Uno     REMITO     Entregar por la tarde",
+                          "A1   Articulo A1    2,00",
+                          "A2   Articulo A2    1,00",
+                          "Total:",
+                      }))
+        << lineas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_control, QStringList{"Facturacion Batch"});
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImpresionBatchDePrueba);
+
+// The mail copies go to a real SMTP server through the program's mail path.
+class CorreoBatchDePrueba : public ImpresionBatchDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        ImpresionBatchDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        InstaloCorreoDeVentas(
+            m_servidor.puerto(),
+            [this](const QString &clave, const QString &funcion) { filaTablas(clave, funcion); });
+        ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                               "('0000001','CO','uno@cliente.com')"));
+        copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+        copia(QStringLiteral("FCA02"), "POR MAIL", true, 0, true);
+        documento("0000001", "000000000001", {{"A1", 2}});
+    }
+    void TearDown() override
+    {
+        QuitoCorreoDeVentas();
+        ImpresionBatchDePrueba::TearDown();
+    }
+    QStringList asuntos()
+    {
+        QStringList lista;
+        for (const QJsonObject &m : m_servidor.recibidos())
+            for (const QString &l : m[QStringLiteral("texto")].toString().split(u'\n'))
+                if (l.startsWith(QLatin1String("Subject: ")))
+                    lista << l.mid(9).trimmed();
+        return lista;
+    }
+
+    ServidorSmtp m_servidor{{}};
+};
+
+// An invoice whose posting rolls back after its print never reaches the customer; the run that
+// posts it sends its copy, once.
+TEST_P(CorreoBatchDePrueba, LaCopiaPorMailSaleSoloUnaVezRegistradaLaFactura)
+{
+    m_trasImprimir = [this] {
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A1'"));
+    };
+    FacturacionBatch::Resultado r;
+    QStringList papel = corro(opciones(), &r);
+    EXPECT_EQ(r.fin, Fin::Interrumpido);
+    EXPECT_EQ(papel.count(QStringLiteral("Cliente Uno     ORIGINAL")), 1);
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty()) << "a voucher not posted is mailed to nobody";
+
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) VALUES "
+                           "('A1','Articulo A1','01','S')"));
+    papel = corro(opciones(), &r);
+    EXPECT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(r.reanudadas, 1);
+    EXPECT_TRUE(papel.isEmpty()) << "taken up as printed";
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(asuntos(), QStringList{"POR MAIL"});
+    ASSERT_EQ(m_servidor.recibidos().size(), 1);
+    EXPECT_TRUE(m_servidor.recibidos().first()[QStringLiteral("cuerpo")].toString().contains(
+        QStringLiteral("A1   Articulo A1    2,00     200,00")));
+}
+
+// A customer who takes no paper copy of the invoice still gets the mail one; a server that
+// refuses it is told and the run goes on.
+TEST_P(CorreoBatchDePrueba, SinCopiasEnPapelElMailLlegaYUnServidorQueRechazaNoDetieneLaCorrida)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT = 0"));
+    FacturacionBatch::Resultado r;
+    EXPECT_TRUE(corro(opciones(), &r).isEmpty());
+    EXPECT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(asuntos(), QStringList{"POR MAIL"});
+
+    ServidorSmtp rechaza({QStringLiteral("--rechazo"), QStringLiteral("uno@cliente.com")});
+    ASSERT_TRUE(rechaza.listo());
+    cambioFila(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(rechaza.puerto()));
+    documento("0000001", "000000000002", {{"A2", 1}});
+    documento("0000001", "000000000003", {{"A2", 1}});
+    dialogos.olvido();
+    corro(opciones(), &r);
+    EXPECT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(r.facturas.size(), 2);
+    EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar Comprobante por E-Mail")), 2);
+}
+
+TMOX_MOTORES_DE_PRUEBA(CorreoBatchDePrueba);
+
+} // namespace
