@@ -241,8 +241,10 @@ LineasComprobante AcumuloLineas(const LineasComprobante &l, int longitudCodigo)
         if (codigo.isEmpty())
             continue;
         const FilaItem &f = l.FilasItems[std::size_t(fila)];
-        const QString esta = codigo.left(longitudCodigo) + QLatin1Char('\t') +
-                             f.Despacho.trimmed() + QLatin1Char('\t') + f.Partida.trimmed();
+        // Without a code structure the whole code tells one article from another.
+        const QString esta = (longitudCodigo > 0 ? codigo.left(longitudCodigo) : codigo) +
+                             QLatin1Char('\t') + f.Despacho.trimmed() + QLatin1Char('\t') +
+                             f.Partida.trimmed();
         if (j < 0 || esta != clave) {
             acumuladas.CopioFila(++j, l, fila);
             clave = esta;

@@ -21,7 +21,7 @@ namespace ImpresionBatch {
 QStringList LineasDocumentos(const QString &tipo, const QStringList &numeros);
 
 // The printed lines of an invoice that accumulates articles: each run of lines of one article
-// code (cut to `longitudCodigo`), dispatch and lot added into one, under the article's own
+// code (cut to `longitudCodigo`, whole when 0), dispatch and lot added into one, under the article's own
 // description and no document item.
 SesionFacturacion::LineasComprobante AcumuloLineas(const SesionFacturacion::LineasComprobante &l,
                                                    int longitudCodigo);

@@ -122,7 +122,7 @@ protected:
     void formato(char letra, const char *seccion, const QStringList &entradas)
     {
         for (int i = 0; i < entradas.size(); ++i)
-            filaTablas(QStringLiteral("SI641") + QLatin1Char(letra) + QLatin1String(seccion) +
+            cambioFila(QStringLiteral("SI641") + QLatin1Char(letra) + QLatin1String(seccion) +
                            QString::number(i + 1).rightJustified(3, u'0'),
                        entradas.at(i));
     }
@@ -202,7 +202,227 @@ TEST_P(ImpresionBatchDePrueba, LaFacturaYSuRemitoSalenEnPapelConSusCampos)
     EXPECT_EQ(m_control, QStringList{"Facturacion Batch"});
 }
 
+// On pre-printed forms each further sheet of the first invoice copy is a form of its own number,
+// taken from the invoice's row; the other copies and the posting keep the first.
+TEST_P(ImpresionBatchDePrueba, CadaHojaDeLaPrimeraCopiaPreimpresaLlevaSuNumero)
+{
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true, 2);
+    copia(QStringLiteral("FCA02"), "DUPLICADO", true, 2);
+    documento("0000001", "000000000001",
+              {{"A1", 1}, {"A2", 1}, {"A1", 1}, {"A2", 1}, {"A1", 1}, {"A2", 1}, {"A1", 1}});
+    FacturacionBatch::Resultado r;
+    const QStringList lineas = corro(opciones(), &r);
+    ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+    QStringList hojas;
+    for (const QString &l : lineas)
+        if (l.startsWith(QLatin1String("Ferreteria Sur")))
+            hojas << l.mid(16);
+    EXPECT_EQ(hojas, (QStringList{"0001-00000001 Hoja 1 de 3.", "0001-00000002 Hoja 2 de 3.",
+                                  "0001-00000003 Hoja 3 de 3.", "0001-00000001 Hoja 1 de 3.",
+                                  "0001-00000001 Hoja 2 de 3.", "0001-00000001 Hoja 3 de 3."}))
+        << lineas.join(QLatin1Char('\n')).toStdString();
+    // The carried net closes each full sheet and opens the next.
+    QStringList transportes;
+    for (const QString &l : lineas)
+        if (l.startsWith(QLatin1String("Transporte")))
+            transportes << l.mid(10).trimmed();
+    EXPECT_EQ(transportes, (QStringList{"300,00", "300,00", "500,00", "500,00", "300,00", "300,00",
+                                        "500,00", "500,00"}));
+    EXPECT_EQ(facturas(), QStringList{"000100000001|0000001|000000000001|7"});
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000003"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")), QStringList{"000100000001"});
+}
+
+// On pre-printed forms the delivery note's number is asked before the first invoice copy,
+// whatever the company says of asking numbers before printing, and both copies print it.
+TEST_P(ImpresionBatchDePrueba, ElNumeroDelRemitoPreimpresoSePideAntesDeLaPrimeraCopia)
+{
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    copia(QStringLiteral("FCA02"), "REMITO", false);
+    for (const char *preguntaAntes : {"N", "S"}) {
+        SCOPED_TRACE(preguntaAntes);
+        empiezoDeNuevo();
+        documento("0000001", "000000000001", {{"A1", 1}});
+        DatosGenerales.FactNum = QLatin1String(preguntaAntes);
+        m_pedidos.clear();
+        m_numeros = {{QStringLiteral("0001"), QStringLiteral("00000009"), {}}};
+        FacturacionBatch::Resultado r;
+        const QStringList lineas = corro(opciones(), &r);
+        EXPECT_EQ(r.fin, Fin::Terminado) << mensajes();
+        ASSERT_EQ(m_pedidos.size(), 1);
+        EXPECT_EQ(m_pedidos.first().tipo, QStringLiteral("RE"));
+        EXPECT_EQ(m_pedidos.first().letra, QStringLiteral("R"));
+        EXPECT_EQ(lineas.mid(0, 1),
+                  QStringList{"Ferreteria Sur  0001-00000001 Hoja 1 de 1.  0001-00000009"});
+        EXPECT_EQ(
+            lineas.mid(4, 1),
+            QStringList{"Ferreteria Sur  0001-00000009 Hoja 1 de 1.                0001-00000001"})
+            << lineas.join(QLatin1Char('\n')).toStdString();
+    }
+    DatosGenerales.FactNum.clear();
+}
+
+// Confirming each pre-printed number once printed: the dialog is asked until a number no
+// voucher holds is given, and the invoice takes it.
+TEST_P(ImpresionBatchDePrueba, ElNumeroPreimpresoConfirmadoSePideHastaUnoLibre)
+{
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    documento("0000001", "000000000001", {{"A1", 1}});
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES (") +
+            RutinasBaseDatos::FechaSQL(FacturaDePrueba::kEmision) +
+            QStringLiteral(",'FA','000100000005','A')"));
+    m_numeros = {{QStringLiteral("0001"), QStringLiteral("00000005"), {}},
+                 {QStringLiteral("0001"), QStringLiteral("00000006"), {}}};
+    Opciones o = opciones();
+    o.confirmaNumero = true;
+    FacturacionBatch::Resultado r;
+    corro(o, &r);
+    ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(r.facturas, QStringList{"000100000006"});
+    ASSERT_EQ(m_pedidos.size(), 2);
+    EXPECT_EQ(m_pedidos.first().tipo, QStringLiteral("FC"));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// Accumulating, the lines of one article come out as one, and the comment lists the orders the
+// invoice covers; the invoice keeps each line.
+TEST_P(ImpresionBatchDePrueba, AcumulandoArticulosTresLineasIgualesSalenEnUnaConLosPedidos)
+{
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    documento("0000001", "000000000001", {{"A1", 1}});
+    documento("0000001", "000000000002", {{"A1", 1}, {"A2", 1}});
+    documento("0000001", "000000000003", {{"A1", 1}});
+    Opciones o = opciones();
+    o.acumular = o.acumularArticulos = o.imprimirNumeros = true;
+    FacturacionBatch::Resultado r;
+    const QStringList lineas = corro(o, &r);
+    ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(lineas,
+              (QStringList{"Ferreteria Sur  0001-00000001 Hoja 1 de 1.",
+                           "Cliente Uno     ORIGINAL   PEDIDOS: 0000-00000001 0000-00000002",
+                           "A1   Articulo A1    3,00     300,00",
+                           "A2   Articulo A2    1,00     100,00", "Total:     484,00"}))
+        << lineas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(facturas(), QStringList{"000100000001|0000001||4"});
+}
+
+// The printer of a copy that does not open: the user is told and tries again, which prints and
+// posts the invoice; stopping posts nothing and keeps it pending, and the next run prints and
+// posts it under the number it had.
+TEST_P(ImpresionBatchDePrueba, UnaImpresoraQueFallaSeReintentaOLaFacturaQuedaPendiente)
+{
+    for (const bool reintenta : {true, false}) {
+        SCOPED_TRACE(reintenta);
+        empiezoDeNuevo();
+        copia(QStringLiteral("FCA01"), "ORIGINAL", true, 0, false, "07");
+        documento("0000001", "000000000001", {{"A1", 1}});
+        QStringList motivos;
+        m_dialogos.reintento = [&](const QString &motivo) {
+            motivos << motivo;
+            if (reintenta)
+                copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+            return reintenta;
+        };
+        FacturacionBatch::Resultado r;
+        QStringList lineas = corro(opciones(), &r);
+        EXPECT_EQ(motivos.size(), 1);
+        EXPECT_EQ(r.fin, reintenta ? Fin::Terminado : Fin::Interrumpido) << mensajes();
+        EXPECT_EQ(lineas.count(QStringLiteral("Cliente Uno     ORIGINAL")), reintenta ? 1 : 0);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), reintenta ? 1 : 0);
+        EXPECT_EQ(pendientes(), reintenta ? 0 : 1);
+        if (reintenta)
+            continue;
+        copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+        // Never printed, its number went back to its row and the invoice takes it again.
+        lineas = corro(opciones(), &r);
+        EXPECT_EQ(r.fin, Fin::Terminado) << mensajes();
+        EXPECT_EQ(lineas.count(QStringLiteral("Cliente Uno     ORIGINAL")), 1);
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+                  QStringList{"000100000001"});
+        EXPECT_EQ(pendientes(), 0);
+    }
+    m_dialogos.reintento = {};
+}
+
+// Installation "LURV": after the invoice, one document per article prefix through its own
+// copies, each with the invoice's number in its comment, its first item's order and its own
+// total, carried from sheet to sheet.
+TEST_P(ImpresionBatchDePrueba, PorPrefijoDeArticuloCadaGrupoEsUnDocumentoConSusTotales)
+{
+    DatosGenerales.NMOD = QStringLiteral("LURV");
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    copia(QStringLiteral("PD901"), "", true);
+    documento("0000001", "000000000007", {{"A1", 2}, {"A2", 1}});
+    FacturacionBatch::Resultado r;
+    const QStringList lineas = corro(opciones(), &r);
+    ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(lineas.mid(5),
+              (QStringList{"Ferreteria Sur  0000-00000007 Hoja 1 de 1.",
+                           "Cliente Uno     Factura    FACTURA: 0001-00000001",
+                           "A1   Articulo A1    2,00     200,00", "Total:     200,00",
+                           "Ferreteria Sur  0000-00000007 Hoja 1 de 1.",
+                           "Cliente Uno     Factura    FACTURA: 0001-00000001",
+                           "A2   Articulo A2    1,00     100,00", "Total:     100,00"}))
+        << lineas.join(QLatin1Char('\n')).toStdString();
+}
+
+// Installation "KEFE" prints the payment code of its invoices with their check digit at the
+// foot; any other prints nothing there.
+TEST_P(ImpresionBatchDePrueba, ElCodigoDePagoDeKefeLlevaSuDigitoVerificador)
+{
+    formato('A', "P",
+            {campo('1', 19, "L", 6, ' ', "Total:"), campo('1', 26, "N10", 10, 'I'),
+             campo('2', 1, "A36", 40)});
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    const std::pair<const char *, const char *> casos[] = {{"KEFE",
+                                                            "10960001000000010000000036300260310"
+                                                            "4"},
+                                                           {"", ""}};
+    for (const auto &[instalacion, codigo] : casos) {
+        SCOPED_TRACE(instalacion);
+        empiezoDeNuevo();
+        DatosGenerales.NMOD = QLatin1String(instalacion);
+        documento("0000001", "000000000001", {{"A1", 2}, {"A2", 1}});
+        FacturacionBatch::Resultado r;
+        const QStringList lineas = corro(opciones(), &r);
+        ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+        QStringList pie{QStringLiteral("Total:     363,00")};
+        if (*codigo != '\0')
+            pie << QLatin1String(codigo);
+        EXPECT_EQ(lineas.mid(4), pie) << lineas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImpresionBatchDePrueba);
+
+// The comment of an invoice of several documents, packed at the width of its country or
+// installation.
+TEST(LineasDocumentosBatch, LosNumerosSeEmpaquetanAlAnchoDeCadaInstalacion)
+{
+    struct Caso
+    {
+        const char *pais, *instalacion, *tipo;
+        QStringList lineas;
+    };
+    const QStringList numeros{"000100000001", "000100000002", "000100000003", "000100000004"};
+    const Caso casos[] = {
+        {"", "", "P", {"PEDIDOS: 0001-00000001 0001-00000002", "0001-00000003 0001-00000004"}},
+        {"", "", "R", {"REMITOS: 0001-00000001 0001-00000002", "0001-00000003 0001-00000004"}},
+        {"P", "", "P", {"PEDIDOS: 00-01-0000001   00-01-0000002", "00-01-0000003   00-01-0000004"}},
+        {"", "FISN", "P", {"PEDIDOS: 00001 00002 00003 00004"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.pais) + caso.instalacion + caso.tipo);
+        DatosGenerales.PAIS = QLatin1String(caso.pais);
+        DatosGenerales.NMOD = QLatin1String(caso.instalacion);
+        EXPECT_EQ(ImpresionBatch::LineasDocumentos(QLatin1String(caso.tipo), numeros), caso.lineas);
+    }
+    DatosGenerales.PAIS.clear();
+    DatosGenerales.NMOD.clear();
+}
 
 // The mail copies go to a real SMTP server through the program's mail path.
 class CorreoBatchDePrueba : public ImpresionBatchDePrueba
