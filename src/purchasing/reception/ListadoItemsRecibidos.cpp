@@ -7,6 +7,7 @@
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
+#include "ResumenPorCodigo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -29,7 +30,7 @@ using namespace LineasListado;
 using RutinasPemrin::CompletoEspacios;
 
 const QString kRaya(131, QLatin1Char('-'));
-constexpr int kSumas = 8;
+constexpr int kSumas = ResumenPorCodigo::kSumas;
 
 bool es(const QString &valor, const char *texto)
 {
@@ -63,18 +64,6 @@ struct Fila
 struct Suma
 {
     double bultos = 0, unidades = 0, importe = 0;
-};
-
-// The sums of one code in the summary, and those of its kind.
-struct Codigo
-{
-    QString codigo;
-    std::array<double, kSumas> sumas{};
-};
-struct Tipo
-{
-    QString tipo;
-    std::vector<Codigo> codigos;
 };
 
 class Corrida final : public CorridaPaginada
@@ -120,7 +109,7 @@ private:
 
     std::optional<Fila> m_previa;
     Suma m_comprobante, m_fecha, m_grupo, m_general;
-    std::vector<Tipo> m_resumen;
+    ResumenPorCodigo m_resumen;
 };
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
@@ -286,16 +275,7 @@ QString Corrida::claveFecha(const Fila &f) const
 
 void Corrida::resumo(const Fila &f)
 {
-    auto tipo = std::find_if(m_resumen.begin(), m_resumen.end(),
-                             [&f](const Tipo &t) { return t.tipo == f.tipo; });
-    if (tipo == m_resumen.end())
-        tipo = m_resumen.insert(m_resumen.end(), Tipo{f.tipo, {}});
-    auto codigo = std::find_if(tipo->codigos.begin(), tipo->codigos.end(),
-                               [&f](const Codigo &c) { return c.codigo == f.codigo; });
-    if (codigo == tipo->codigos.end())
-        codigo = tipo->codigos.insert(tipo->codigos.end(), Codigo{f.codigo, {}});
-    for (std::size_t k = 0; k < std::size_t(kSumas); ++k)
-        codigo->sumas[k] += f.resumen[k];
+    m_resumen.Sumo(f.tipo, f.codigo, f.resumen);
 }
 
 void Corrida::sumo(const Fila &f)
@@ -370,39 +350,8 @@ void Corrida::encabezado(bool primera)
     escribo(kRaya);
     VacioCeldas();
     if (m_enResumen) {
-        const QStringList titulos =
-            m_pais == QLatin1String("U")
-                ? QStringList{"Neto Gravado", "Neto Exento", "I.V.A.", "C.O.F.I.S."}
-            : QStringList{"P", "B", "M"}.contains(m_pais)
-                ? QStringList{"Neto Gravado", "Neto Exento", "I.V.A."}
-            : m_pais == QLatin1String("R")
-                ? QStringList{"Neto Gravado", "Exento/No Gravado", "I.G.V.", QString(), "I.S.C."}
-            : m_pais == QLatin1String("Z")
-                ? QStringList{"Base Calculo", "Isentas", "I.C.M.S.", "I.C.M.S. Substit"}
-                : QStringList{"Neto Gravado", "Exento/No Gravado", "I.V.A.",
-                              "Liberado/No Inscripto", "Impuestos Internos"};
-        if (primera) {
-            int n = 1;
-            for (const QString &t :
-                 QStringList{"Tipo", "Codigo", "Bultos", "Cantidad", "Importe Total"} + titulos)
-                Celda(n++, t);
-        }
-        const QString inicio =
-            QStringLiteral("Tipo Codigo  Bultos  Cantidad    Importe Total     ");
-        escribo(inicio +
-                (m_pais == QLatin1String("U")
-                     ? QStringLiteral("Neto Gravado      Neto Exento           I.V.A.       "
-                                      "C.O.F.I.S.")
-                 : QStringList{"P", "B", "M"}.contains(m_pais)
-                     ? QStringLiteral("Neto Gravado      Neto Exento           I.V.A.")
-                 : m_pais == QLatin1String("R")
-                     ? QStringLiteral("Neto Gravado Exento/N.Gravado           I.G.V.         "
-                                      "                   I.S.C.")
-                 : m_pais == QLatin1String("Z")
-                     ? QStringLiteral("Base Calculo          Isentas         I.C.M.S. I.C.M.S. "
-                                      "Substit.")
-                     : QStringLiteral("Neto Gravado Exento/N.Gravado           I.V.A.  "
-                                      "Liberado/No Ins.    Imp.Internos")));
+        ResumenPorCodigo::Encabezado(primera, m_pais,
+                                     [this](const QString &l) { return escribo(l); });
         escribo(kRaya);
         return;
     }
@@ -542,41 +491,9 @@ bool Corrida::imprimoResumen()
 {
     m_enResumen = true;
     m_pag.retitulo(QStringLiteral("Totales Por Comprobantes"));
-    if (!m_pag.lugar(true))
-        return false;
-    const auto sumas = [this](const std::array<double, kSumas> &s) {
-        QString linea;
-        for (int k = 0; k < kSumas; ++k)
-            linea += QLatin1Char(' ') + (k < 2 ? Cifra(m_dCantidad, s[std::size_t(k)], 9)
-                                               : Cifra(m_dImporte, s[std::size_t(k)], 16));
-        return linea;
-    };
-    const auto celdas = [this](const QString &tipo, const QString &codigo,
-                               const std::array<double, kSumas> &s) {
-        Celda(1, Textual(tipo));
-        Celda(2, Textual(codigo));
-        for (int k = 0; k < kSumas; ++k)
-            Celda(3 + k, Numerica(s[std::size_t(k)], k < 2 ? m_dCantidad : m_dImporte));
-    };
-    for (const Tipo &t : m_resumen) {
-        std::array<double, kSumas> total{};
-        for (const Codigo &c : t.codigos) {
-            for (std::size_t k = 0; k < std::size_t(kSumas); ++k)
-                total[k] += c.sumas[k];
-            celdas(t.tipo, c.codigo, c.sumas);
-            if (!escribo(QLatin1Char(' ') + t.tipo + QStringLiteral("    ") +
-                         CompletoEspacios(c.codigo, 2) + sumas(c.sumas)))
-                return false;
-        }
-        celdas(t.tipo, QStringLiteral("==>"), total);
-        if (!(escribo(QString()) &&
-              escribo(QStringLiteral("TOTAL ") + t.tipo + QLatin1Char(' ') + sumas(total)) &&
-              escribo(QString())))
-            return false;
-    }
-    return true;
+    return m_pag.lugar(true) && m_resumen.Imprimo([this](const QString &l) { return escribo(l); },
+                                                  m_dCantidad, m_dImporte, false);
 }
-
 } // namespace
 
 const QStringList &Ordenes()
