@@ -90,7 +90,7 @@ bool ResumenPorCodigo::Imprimo(const std::function<bool(const QString &)> &escri
                 return false;
         }
         celdas(t.tipo, QStringLiteral("==>"), total);
-        if (!(escribo(QString()) &&
+        if (!((soloConImporte || escribo(QString())) &&
               escribo(QStringLiteral("TOTAL ") + t.tipo + QLatin1Char(' ') + sumas(total)) &&
               escribo(QString())))
             return false;

@@ -25,9 +25,10 @@ public:
                            const std::function<bool(const QString &)> &escribo);
 
     // Every kind's code lines and total, amounts with `decimalesImporte` and packages and units
-    // with `decimalesCantidad` cut to their last 9 characters. `soloConImporte`: a code line only
-    // for a code whose amount is not 0 (its kind's total still counts it). False when a line
-    // could not be written.
+    // with `decimalesCantidad` cut to their last 9 characters, and an empty line after each
+    // kind's total. `soloConImporte`: code lines only of the codes whose amount is not 0, the
+    // kind's total right after them; else an empty line before it too. False when a line could
+    // not be written.
     bool Imprimo(const std::function<bool(const QString &)> &escribo, int decimalesCantidad,
                  int decimalesImporte, bool soloConImporte) const;
 

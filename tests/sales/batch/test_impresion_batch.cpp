@@ -101,7 +101,7 @@ protected:
                 {campo('1', 1, "A01", 4), campo('1', 6, "A02", 12), campo('1', 19, "N02", 6, '2'),
                  campo('1', 26, "N10", 10, 'I')});
         formato('A', "P", {campo('1', 19, "L", 6, ' ', "Total:"), campo('1', 26, "N10", 10, 'I')});
-        m_dialogos.pidoNumero = [this](const PedidoNumero &pedido) {
+        m_dialogos.pidoNumero = [this](const SesionFacturacion::PedidoNumero &pedido) {
             m_pedidos.append(pedido);
             return m_numeros.isEmpty() ? NumeroTomado{} : m_numeros.takeFirst();
         };
@@ -169,7 +169,7 @@ protected:
     QString m_puerto;
     QString m_tmpdir;
     ServiciosImpresion m_dialogos;
-    QList<PedidoNumero> m_pedidos;
+    QList<SesionFacturacion::PedidoNumero> m_pedidos;
     QList<NumeroTomado> m_numeros;
     QStringList m_control;
     std::function<void()> m_trasImprimir; // once, between the print and the posting
