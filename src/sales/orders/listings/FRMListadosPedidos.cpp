@@ -29,8 +29,8 @@ const QString kMarcoVendedor = QStringLiteral("Vendedor");
 const QString kMarcoCondicion = QStringLiteral("Condición &Venta");
 const QString kMarcoCantidad = QStringLiteral("Ca&ntidad");
 
-const CorridaListado::ClaseDeCodigo kClientes{QStringLiteral("C"), QStringLiteral("FRMConsulta")};
-const CorridaListado::ClaseDeCodigo kVendedores{QStringLiteral("V"), QStringLiteral("FRMConsulta")};
+using CorridaListado::kClientes;
+using CorridaListado::kVendedores;
 
 // A range of two combos of a coded-table family: the lower one on its first code, the upper
 // one on its last.
