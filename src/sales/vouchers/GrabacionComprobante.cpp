@@ -407,7 +407,9 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
     it.setUNIDADES(item.Unidades);
     if (articulo.DOBLEMED() == QLatin1String("S"))
         it.setPIEZAS(item.Bultos);
-    it.setITEMPED(item.ItemPed);
+    // A batch invoice of several documents names no document's item: its lines name their
+    // documents only for the updates of those.
+    it.setITEMPED(m_d.comprobante.acumulaDocumentos ? QString() : item.ItemPed);
     const FilaItem &guardada = l.FilasItems[std::size_t(fila)];
     for (int t = 0; t < ClsItitems::kTalles; ++t)
         it.setCANTALLE(t, double(guardada.Talles[std::size_t(t)]));

@@ -550,6 +550,25 @@ TEST_P(BatchDePrueba, UnDocumentoQueNoDejoItemsEnLaFacturaQuedaPendienteConSuEst
     EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001||1", "000100000002|0000001||1"}));
 }
 
+// An invoice of one document names each order item its lines come from; one of several
+// documents names none, though each document's items are still updated.
+TEST_P(BatchDePrueba, ElItemDelPedidoSeGrabaSoloSinAcumular)
+{
+    for (const bool acumula : {false, true}) {
+        SCOPED_TRACE(acumula);
+        empiezoDeNuevo();
+        documento("0000001", "000000000001", {{"A1", 1}, {"A2", 1}});
+        documento("0000001", "000000000002", {{"A1", 1}});
+        Opciones o = opciones();
+        o.acumular = acumula;
+        EXPECT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+        EXPECT_EQ(columna(QStringLiteral(
+                      "SELECT COALESCE(ITEMPED,'') FROM ITITEMS ORDER BY NROCOMP,ITEM")),
+                  acumula ? (QStringList{"", "", ""}) : (QStringList{"001", "002", "001"}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT SUM(BULTFAC) FROM PDITEMS")), QStringList{"3"});
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(BatchDePrueba);
 
 } // namespace
