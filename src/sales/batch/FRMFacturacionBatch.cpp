@@ -14,6 +14,7 @@
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "RangoUsuarios.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselDuplicados.h"
@@ -327,7 +328,7 @@ void FRMFacturacionBatch::Seleccion()
 void FRMFacturacionBatch::Acepto()
 {
     Campos::Tabla &c = *m_campos;
-    const FacturacionBatch::Opciones o = Opciones();
+    FacturacionBatch::Opciones o = Opciones();
     if (o.sucursal.trimmed().isEmpty()) {
         c.Control(QStringLiteral("COMSucursal"))->setFocus();
         return;
@@ -341,6 +342,9 @@ void FRMFacturacionBatch::Acepto()
         m_aceptar->setFocus();
         return;
     }
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("NANS") &&
+        !PidoRangoUsuarios(this, o.usuarioDesde, o.usuarioHasta))
+        return;
     m_corrida.Corro([this, &o](const std::function<bool()> &cancelacionPedida) {
         FacturacionBatch::Servicios servicios = m_servicios;
         servicios.cancelacionPedida = cancelacionPedida;
