@@ -36,6 +36,16 @@ public:
         const Comprobante &k = d.comprobante;
         if (k.acumulaArticulos)
             m_datos.lineas = AcumuloLineas(d.lineas, longitudArticulos());
+        // A line whose description may change and was left empty prints the article's.
+        LineasComprobante &l = m_datos.lineas;
+        for (int fila = 0; fila <= l.UltimoItem; ++fila)
+            if (const QString codigo = l.MatrizItems(fila, kItemArticulo).trimmed();
+                !codigo.isEmpty() && l.MatrizItems(fila, kItemDescripcion).trimmed().isEmpty()) {
+                ClsArticulo articulo;
+                articulo.setConexionActiva(Gestion());
+                if (articulo.Leer(codigo))
+                    l.MatrizItems(fila, kItemDescripcion) = articulo.DESCRIP().trimmed();
+            }
         // A single order's invoice names it; several name none, nor the order of a delivery
         // note.
         Comprobante &impreso = m_datos.comprobante;

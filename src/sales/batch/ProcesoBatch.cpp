@@ -12,6 +12,7 @@
 #include "CorridaExclusiva.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "ImpresionFactura.h"
 #include "NumeracionGuardada.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
@@ -307,7 +308,8 @@ private:
     bool m_electronica = false;
     std::unique_ptr<Factura> m_f;
     Resultado m_r;
-    bool m_fin = false; // the run ends interrupted
+    bool m_fin = false;      // the run ends interrupted
+    bool m_resumida = false; // installation "FURN": its invoices print in summary
 };
 
 Respuesta Corrida::error(const QString &texto) const
@@ -423,6 +425,7 @@ void Corrida::preparoCabecera(const ClsPdcabeza &pedido)
     k.acumulaDocumentos = acumula;
     k.imprimeDocumentos = acumula && m_o.imprimirNumeros;
     k.acumulaArticulos = m_o.acumularArticulos;
+    k.impresionResumida = m_resumida;
     k.congelaPrecios = pedido.CONGELA().trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                         : QStringLiteral("N");
     k.congelaCotizacion = pedido.CONGELACOT().trimmed() == QLatin1String("S") ? QStringLiteral("S")
@@ -839,6 +842,8 @@ Resultado Corrida::Ejecuto()
     m_electronica = RutinasDorsel::VerificoSucursalElectronica(m_o.sucursal, QStringLiteral("A"));
     if (m_electronica)
         NumeracionGuardada::Electronica(DatosGenerales.SucursalFE);
+    if (esInstalacion("FURN"))
+        m_resumida = PreguntoImpresionResumida(m_titulo);
     // An invoice a run before this one numbered and did not post goes first, as it was: no
     // new number, authorisation or print.
     m_r.reanudadas =

@@ -151,11 +151,11 @@ bool CorridaFactura::inicio()
         return false;
     }
     PreparoContexto(m_contexto, m_d, m_pedido.numeroRemito);
-    if (InstalacionEs({"FURN"}) && !m_enMail)
-        m_resumida =
-            Dialogos::MsgBox(QStringLiteral("Desea imprimir los comprobantes en forma resumida."),
-                             Dialogos::Icono::Pregunta, m_d.titulo, Dialogos::Botones::SiNo,
-                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    // The batch run asked it once for all its invoices.
+    if (InstalacionEs({"FURN"}) && batch())
+        m_resumida = m_d.comprobante.impresionResumida;
+    else if (InstalacionEs({"FURN"}) && !m_enMail)
+        m_resumida = PreguntoImpresionResumida(m_d.titulo);
     m_contexto.motivoElectronico = m_pedido.motivoElectronico;
     m_contexto.comentarioExportacion = m_pedido.comentarioExportacion;
     m_contexto.flete = m_pedido.flete;
@@ -561,6 +561,13 @@ ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &p
                                     const ServiciosImpresion &servicios)
 {
     return CorridaFactura(datos, pedido, servicios).Corro();
+}
+
+bool PreguntoImpresionResumida(const QString &titulo)
+{
+    return Dialogos::MsgBox(QStringLiteral("Desea imprimir los comprobantes en forma resumida."),
+                            Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }
 
 void EnvioCopiasMail(DatosPosteo &datos, const PedidoImpresion &pedido)

@@ -85,6 +85,10 @@ QString SinCopias(const DatosPosteo &datos);
 ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
                                     const ServiciosImpresion &servicios);
 
+// Installation "FURN": whether the vouchers print in summary, only the lines of the articles
+// whose description may change (the others still count in the foot).
+bool PreguntoImpresionResumida(const QString &titulo);
+
 // The copies of the voucher's code marked for mail, each mailed to the customer's addresses; a
 // voucher that may not reach anyone before it is posted sends them once posted.
 void EnvioCopiasMail(DatosPosteo &datos, const PedidoImpresion &pedido);

@@ -121,6 +121,8 @@ struct Comprobante
     bool acumulaDocumentos = false;
     bool imprimeDocumentos = false;
     bool acumulaArticulos = false;
+    // Installation "FURN": the run's answer to printing in summary, asked once.
+    bool impresionResumida = false;
     // What the fiscal printer is handed of the voucher: 1 the letter, 2 the customer's VAT
     // condition, 4 the kind.
     std::array<QString, 6> datosFiscales{};

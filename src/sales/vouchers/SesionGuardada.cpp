@@ -78,6 +78,7 @@ template <class V> void visito(V &v, Comprobante &c)
     v.opcional("acumulaDocumentos", c.acumulaDocumentos);
     v.opcional("imprimeDocumentos", c.imprimeDocumentos);
     v.opcional("acumulaArticulos", c.acumulaArticulos);
+    v.opcional("impresionResumida", c.impresionResumida);
 }
 
 template <class V> void visito(V &v, Cabecera &c)

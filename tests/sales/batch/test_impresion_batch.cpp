@@ -369,6 +369,29 @@ TEST_P(ImpresionBatchDePrueba, PorPrefijoDeArticuloCadaGrupoEsUnDocumentoConSusT
         << lineas.join(QLatin1Char('\n')).toStdString();
 }
 
+// Installation "FURN" asks once per run whether to print in summary: then only the articles
+// whose description may change print their lines, the others still counting in the foot.
+TEST_P(ImpresionBatchDePrueba, FurnPreguntaUnaVezYElResumenDejaSoloLosArticulosDeDescripcion)
+{
+    DatosGenerales.NMOD = QStringLiteral("FURN");
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET MODIFDESCR = 'S' WHERE NUMERO = 'A1'"));
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    documento("0000001", "000000000001", {{"A1", 1}, {"A2", 1}});
+    documento("0000001", "000000000002", {{"A2", 1}});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    FacturacionBatch::Resultado r;
+    const QStringList lineas = corro(opciones(), &r);
+    ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(dialogos.textos().count(
+                  QStringLiteral("Desea imprimir los comprobantes en forma resumida.")),
+              1);
+    EXPECT_EQ(lineas.filter(QStringLiteral("Articulo A")),
+              QStringList{"A1   Articulo A1    1,00     100,00"})
+        << lineas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lineas.filter(QStringLiteral("Total:")),
+              (QStringList{"Total:     242,00", "Total:     121,00"}));
+}
+
 // Installation "KEFE" prints the payment code of its invoices with their check digit at the
 // foot; any other prints nothing there.
 TEST_P(ImpresionBatchDePrueba, ElCodigoDePagoDeKefeLlevaSuDigitoVerificador)

@@ -569,6 +569,31 @@ TEST_P(BatchDePrueba, ElItemDelPedidoSeGrabaSoloSinAcumular)
     }
 }
 
+// Installation "GISP": the orders an invoice covers shown before it is issued; each line keeps
+// its own order item's material movement, and each order the invoice's number.
+TEST_P(BatchDePrueba, GispMuestraLosPedidosYCadaLineaTomaElMovimientoDeSuPedido)
+{
+    DatosGenerales.NMOD = ConexionGestion->NMOD = QStringLiteral("GISP");
+    DatosGenerales.NroMovMatPedidos = QStringLiteral("S");
+    documento("0000001", "000000000001", {{"A1", 1}});
+    documento("0000001", "000000000002", {{"A2", 1}});
+    ejecuto(QStringLiteral("UPDATE PDITEMS SET NROMOVMAT = CASE NROPED WHEN '000000000001' "
+                           "THEN 'M-1' ELSE 'M-2' END"));
+    Opciones o = opciones();
+    o.acumular = true;
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    EXPECT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_TRUE(mostrado(QStringLiteral("PEDIDOS FACTURADOS:\n\n000000000001\n000000000002")))
+        << mensajes();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROMOVMAT FROM ITITEMS ORDER BY ITEM")),
+              (QStringList{"M-1", "M-2"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT FILLER FROM PDCABEZA ORDER BY NROPED")),
+              (QStringList{"000100000001", "000100000001"}));
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+    DatosGenerales.NroMovMatPedidos.clear();
+}
+
 TMOX_MOTORES_DE_PRUEBA(BatchDePrueba);
 
 } // namespace
