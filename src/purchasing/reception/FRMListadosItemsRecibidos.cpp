@@ -7,7 +7,6 @@
 #include "EditTexto.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
-#include "RutinasDorselListas.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -32,16 +31,8 @@ FRMListadosItemsRecibidos::FRMListadosItemsRecibidos(QWidget *padre)
                             QStringLiteral("Proveedor"), 7),
                 CamposRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"),
                             QStringLiteral("Número de Artículo"), 20, false),
-                {{.nombre = QStringLiteral("COMDesdeTransporte"),
-                  .etiqueta = QStringLiteral("Desde"),
-                  .tipo = Tipo::Combo,
-                  .marco = kMarcoTransporte},
-                 {.nombre = QStringLiteral("COMHastaTransporte"),
-                  .etiqueta = QStringLiteral("Hasta"),
-                  .tipo = Tipo::Combo,
-                  .alLado = true,
-                  .marco = kMarcoTransporte},
-                 CampoSucursal(),
+                CamposTransporte(kMarcoTransporte),
+                {CampoSucursal(),
                  CodigosMovimiento::Campo(QStringLiteral("Código &Recepción")),
                  {.nombre = QStringLiteral("COMUsuario"),
                   .etiqueta = QStringLiteral("&Usuario"),
@@ -64,12 +55,7 @@ FRMListadosItemsRecibidos::FRMListadosItemsRecibidos(QWidget *padre)
                   .tipo = Tipo::Casilla,
                   .alLado = true}}});
 
-    auto *desde = Campos().Control<ComboMultiColumna>(QStringLiteral("COMDesdeTransporte"));
-    auto *hasta = Campos().Control<ComboMultiColumna>(QStringLiteral("COMHastaTransporte"));
-    RutinasDorsel::CargoComboTablas(*desde, QStringLiteral("07"), 3, 30, QString());
-    RutinasDorsel::CopioCombo(*desde, *hasta);
-    desde->setListIndex(0);
-    hasta->setListIndex(hasta->ListCount() - 1);
+    CargoTransportes();
     CargoSucursales();
     // Every branch to begin with.
     auto *sucursal = Campos().Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));

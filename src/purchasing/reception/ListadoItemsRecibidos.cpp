@@ -1,6 +1,7 @@
 #include "ListadoItemsRecibidos.h"
 
 #include "Conexiones.h"
+#include "CorridaItems.h"
 #include "DatosGenerales.h"
 #include "FormatoFecha.h"
 #include "LineasListado.h"
@@ -53,12 +54,6 @@ struct Fila
     QString descripcionCodigo, tipo;
     bool diferenciaPrecio = false;
     double signo = 1;
-
-    QString comprobante() const
-    {
-        return FormatoFecha::Texto(fecha) + QLatin1Char('|') + codigo + QLatin1Char('|') + numero +
-               QLatin1Char('|') + letra;
-    }
 };
 
 struct Suma
@@ -66,58 +61,49 @@ struct Suma
     double bultos = 0, unidades = 0, importe = 0;
 };
 
-class Corrida final : public CorridaPaginada
+class Corrida final : public CorridaItems<Corrida, Fila, Suma>
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p);
 
-    // False when the run stopped before its end.
-    bool corro(const std::function<bool()> &cancelo);
-
 private:
-    bool porArticulo() const { return es(m_p.orden, "3"); }
+    friend class CorridaItems<Corrida, Fila, Suma>;
+    static constexpr bool kSoloCodigosConImporte = false;
+
+    bool porArticulo() const { return PorArticulo(); }
     QString sentencia(QVariantList &valores) const;
     std::optional<Fila> leoFila(const Recordset &rst);
-    QString claveFecha(const Fila &f) const;
     QString claveGrupo(const Fila &f) const;
-    void resumo(const Fila &f);
+    QString textoGrupo(const Fila &f) const;
     void sumo(const Fila &f);
 
     void encabezado(bool primera);
-    bool escribo(const QString &linea) { return m_pag.linea(linea); }
+    bool escribo(const QString &linea) { return Escribo(linea); }
     QString cifras(const Suma &s) const;
     bool total(const QString &texto, Suma &s);
 
     bool lineaComprobante(const Fila &f);
     bool lineaItem(const Fila &f);
-    // The totals of the levels whose key changed, innermost first: 1 the voucher's, 2 also the
-    // date's, 3 also the group's.
-    bool cierro(int niveles);
-    bool imprimoResumen();
 
     const Pedido &m_p;
-    const int m_dImporte, m_dPrecio, m_dCantidad;
+    const int m_dPrecio;
     const QString m_pais;
     bool m_titulos = true;
-    bool m_enResumen = false;
 
     NombreTablas m_codigos{QStringLiteral("SI121")};
     NombreTablas m_transportes{QStringLiteral("SI071")};
     NombreTablas m_condiciones{QStringLiteral("SI081")};
     QHash<QString, QString> m_proveedores;
     QHash<QString, QString> m_articulos;
-
-    std::optional<Fila> m_previa;
-    Suma m_comprobante, m_fecha, m_grupo, m_general;
-    ResumenPorCodigo m_resumen;
 };
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : CorridaPaginada(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden),
-                      [this](bool primera) { encabezado(primera); }),
-      m_p(p), m_dImporte(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
+    : CorridaItems(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden),
+                   p.orden, p.nivel, p.resumen, DatosGenerales.DecimalCantidades,
+                   p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
+      m_p(p),
       m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
-      m_dCantidad(DatosGenerales.DecimalCantidades), m_pais(DatosGenerales.PAIS.trimmed())
+      m_pais(DatosGenerales.PAIS.trimmed())
 {
     CeldasListado.assign(29, CeldaListado());
 }
@@ -268,67 +254,14 @@ QString Corrida::claveGrupo(const Fila &f) const
                                 : QString();
 }
 
-QString Corrida::claveFecha(const Fila &f) const
-{
-    return claveGrupo(f) + QLatin1Char('|') + FormatoFecha::Texto(f.fecha);
-}
-
-void Corrida::resumo(const Fila &f)
-{
-    m_resumen.Sumo(f.tipo, f.codigo, f.resumen);
-}
-
 void Corrida::sumo(const Fila &f)
 {
-    for (Suma *s : {&m_comprobante, &m_fecha, &m_grupo, &m_general}) {
+    for (Suma *s : SumasDeNivel()) {
         s->bultos += f.bultos * f.signo;
         s->unidades += f.unidades * f.signo;
         s->importe =
             RutinasGenerales::RedondeoDecimales(s->importe + f.total * f.signo, qint16(m_dImporte));
     }
-}
-
-bool Corrida::corro(const std::function<bool()> &cancelo)
-{
-    QVariantList valores;
-    const QString s = sentencia(valores);
-    clsConexion &cn = Gestion();
-    Recordset filas;
-    RutinasBaseDatos::AbroRecordset(filas, s, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    for (; !filas.Eof(); filas.MoveNext()) {
-        if (cancelo())
-            return false;
-        const std::optional<Fila> leida = leoFila(filas);
-        if (!leida)
-            continue;
-        const Fila &f = *leida;
-        const bool otroComprobante = !m_previa || m_previa->comprobante() != f.comprobante();
-        if (m_previa) {
-            const int niveles = claveGrupo(*m_previa) != claveGrupo(f)   ? 3
-                                : claveFecha(*m_previa) != claveFecha(f) ? 2
-                                : otroComprobante                        ? 1
-                                                                         : 0;
-            if (!cierro(niveles))
-                return false;
-        }
-        m_listado = true;
-        if (m_p.resumen)
-            resumo(f);
-        sumo(f);
-        m_previa = f;
-        if (m_p.nivel >= 9)
-            continue;
-        if (!m_pag.lugar())
-            return false;
-        if (m_p.nivel == 1 &&
-            ((otroComprobante && !porArticulo() && !lineaComprobante(f)) || !lineaItem(f)))
-            return false;
-    }
-    if (!m_listado)
-        return true;
-    if (!cierro(3) || (m_p.nivel <= 8 && !total(QStringLiteral(" TOTAL GENERAL"), m_general)))
-        return false;
-    return !m_p.resumen || imprimoResumen();
 }
 
 // --- Lines ---------------------------------------------------------------------------------------
@@ -344,12 +277,12 @@ void Corrida::encabezado(bool primera)
                 QStringLiteral(" - ") + m_p.hastaArticulo);
         escribo(QStringLiteral("Desde-Hasta Transporte: ") + m_p.desdeTransporte +
                 QStringLiteral(" - ") + m_p.hastaTransporte);
-        if (!m_enResumen)
+        if (!EnResumen())
             escribo(QStringLiteral("Usuario               : ") + m_p.usuario);
     }
     escribo(kRaya);
     VacioCeldas();
-    if (m_enResumen) {
+    if (EnResumen()) {
         ResumenPorCodigo::Encabezado(primera, m_pais,
                                      [this](const QString &l) { return escribo(l); });
         escribo(kRaya);
@@ -401,40 +334,11 @@ bool Corrida::total(const QString &texto, Suma &s)
     return escribo(CompletoEspacios(texto, 79) + cifras(suma));
 }
 
-bool Corrida::cierro(int niveles)
+QString Corrida::textoGrupo(const Fila &f) const
 {
-    const Fila &f = *m_previa;
-    if (niveles >= 1 && !porArticulo()) {
-        if (m_p.nivel <= 2) {
-            if (m_p.nivel == 1 && !escribo(kRaya))
-                return false;
-            if (!total(QStringLiteral(" TOTAL ") + f.descripcionCodigo + QLatin1Char(' ') +
-                           RutinasDorsel::FormateoNumeroCorto(f.numero, m_pais) + QLatin1Char(' ') +
-                           f.letra,
-                       m_comprobante))
-                return false;
-        }
-        m_comprobante = {};
-    }
-    if (niveles >= 2) {
-        if (m_p.nivel <= 3) {
-            if (porArticulo() && m_p.nivel == 1 && !escribo(kRaya))
-                return false;
-            if (!total(QStringLiteral(" TOTAL FECHA ") + FormatoFecha::Texto(f.fecha), m_fecha))
-                return false;
-        }
-        m_fecha = {};
-    }
-    if (niveles >= 3 && !es(m_p.orden, "1")) {
-        const QString texto =
-            es(m_p.orden, "2") ? f.proveedor + QLatin1Char(' ') + f.nombreProveedor.trimmed()
-            : porArticulo()    ? f.articulo + QLatin1Char(' ') + f.descripcion
-                               : f.transporte + QLatin1Char(' ') + f.nombreTransporte.trimmed();
-        if (m_p.nivel <= 4 && !total(QStringLiteral(" TOTAL ") + texto, m_grupo))
-            return false;
-        m_grupo = {};
-    }
-    return true;
+    return es(m_p.orden, "2") ? f.proveedor + QLatin1Char(' ') + f.nombreProveedor.trimmed()
+           : porArticulo()    ? f.articulo + QLatin1Char(' ') + f.descripcion
+                              : f.transporte + QLatin1Char(' ') + f.nombreTransporte.trimmed();
 }
 
 bool Corrida::lineaComprobante(const Fila &f)
@@ -487,13 +391,6 @@ bool Corrida::lineaItem(const Fila &f)
                    (m_p.valorizado ? Cifra(m_dPrecio, f.precio, 14) : QString()));
 }
 
-bool Corrida::imprimoResumen()
-{
-    m_enResumen = true;
-    m_pag.retitulo(QStringLiteral("Totales Por Comprobantes"));
-    return m_pag.lugar(true) && m_resumen.Imprimo([this](const QString &l) { return escribo(l); },
-                                                  m_dCantidad, m_dImporte, false);
-}
 } // namespace
 
 const QStringList &Ordenes()

@@ -9,7 +9,6 @@
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "PerfilUsuario.h"
-#include "RutinasDorselListas.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -38,16 +37,8 @@ FRMListadosItems::FRMListadosItems(QWidget *padre)
                             QStringLiteral("Número de Artículo"), 20, false),
                 CamposRango(QStringLiteral("TXTCampo4"), QStringLiteral("TXTCampo5"),
                             kVendedorItems, 3, false),
-                {{.nombre = QStringLiteral("COMDesdeTransporte"),
-                  .etiqueta = QStringLiteral("Desde"),
-                  .tipo = Tipo::Combo,
-                  .marco = kTransporteItems},
-                 {.nombre = QStringLiteral("COMHastaTransporte"),
-                  .etiqueta = QStringLiteral("Hasta"),
-                  .tipo = Tipo::Combo,
-                  .alLado = true,
-                  .marco = kTransporteItems},
-                 CodigosMovimiento::Campo(QStringLiteral("Código &Factura")),
+                CamposTransporte(kTransporteItems),
+                {CodigosMovimiento::Campo(QStringLiteral("Código &Factura")),
                  CampoSucursal(),
                  {.nombre = QStringLiteral("COMUsuario"),
                   .etiqueta = QStringLiteral("&Usuario"),
@@ -70,12 +61,7 @@ FRMListadosItems::FRMListadosItems(QWidget *padre)
                   .letras = QStringLiteral("12"),
                   .alLado = true}}});
 
-    auto *desde = Campos().Control<ComboMultiColumna>(QStringLiteral("COMDesdeTransporte"));
-    auto *hasta = Campos().Control<ComboMultiColumna>(QStringLiteral("COMHastaTransporte"));
-    RutinasDorsel::CargoComboTablas(*desde, QStringLiteral("07"), 3, 30, QString());
-    RutinasDorsel::CopioCombo(*desde, *hasta);
-    desde->setListIndex(0);
-    hasta->setListIndex(hasta->ListCount() - 1);
+    CargoTransportes();
     CargoSucursales();
     // Every branch to begin with.
     auto *sucursal = Campos().Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));

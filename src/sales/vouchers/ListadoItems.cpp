@@ -1,6 +1,7 @@
 #include "ListadoItems.h"
 
 #include "Conexiones.h"
+#include "CorridaItems.h"
 #include "DatosGenerales.h"
 #include "FormatoFecha.h"
 #include "LineasListado.h"
@@ -50,12 +51,6 @@ struct Fila
     double precio = 0, precioLista = 0, diferencia = 0;
     ResumenPorCodigo::Sumas resumen{};
     QString descripcionCodigo, tipo;
-
-    QString comprobante() const
-    {
-        return FormatoFecha::Texto(fecha) + QLatin1Char('|') + codigo + QLatin1Char('|') + numero +
-               QLatin1Char('|') + letra;
-    }
 };
 
 struct Suma
@@ -90,41 +85,37 @@ private:
     QHash<QString, QString> m_leidos;
 };
 
-class Corrida final : public CorridaPaginada
+class Corrida final : public CorridaItems<Corrida, Fila, Suma>
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p);
 
-    // False when the run stopped before its end.
-    bool corro(const std::function<bool()> &cancelo);
-
 private:
-    bool porArticulo() const { return es(m_p.orden, "3"); }
+    friend class CorridaItems<Corrida, Fila, Suma>;
+    // Not valued, the summary prints its kinds' totals alone.
+    static constexpr bool kSoloCodigosConImporte = true;
+
+    bool porArticulo() const { return PorArticulo(); }
     bool ragz() const { return es(DatosGenerales.NMOD, "RAGZ"); }
     bool doze() const { return es(DatosGenerales.NMOD, "DOZE"); }
     QString sentencia(QVariantList &valores) const;
     std::optional<Fila> leoFila(const Recordset &rst);
     QString claveGrupo(const Fila &f) const;
-    QString claveFecha(const Fila &f) const;
+    QString textoGrupo(const Fila &f) const;
     void sumo(const Fila &f);
 
     void encabezado(bool primera);
-    bool escribo(const QString &linea) { return m_pag.linea(linea); }
+    bool escribo(const QString &linea) { return Escribo(linea); }
     QString cifras(const Suma &s, const QString &precios) const;
     bool total(const QString &texto, Suma &s);
 
     bool lineaComprobante(const Fila &f);
     bool lineaItem(const Fila &f);
-    // The totals of the levels whose key changed, innermost first: 1 the voucher's, 2 also the
-    // date's, 3 also the group's.
-    bool cierro(int niveles);
-    bool imprimoResumen();
 
     const Pedido &m_p;
-    const int m_dImporte, m_dPrecio, m_dCantidad;
+    const int m_dPrecio;
     const QString m_pais;
     bool m_titulos = true;
-    bool m_enResumen = false;
 
     NombreTablas m_codigos{QStringLiteral("SI121")};
     NombreTablas m_transportes{QStringLiteral("SI071")};
@@ -135,18 +126,15 @@ private:
                          QStringLiteral("** VENDEDOR INEXISTENTE **")};
     Nombres m_articulos{"SELECT DESCRIP FROM ARTICULO WHERE NUMERO = ?", "DESCRIP",
                         QStringLiteral("**** ARTICULO INEXISTENTE ****")};
-
-    std::optional<Fila> m_previa;
-    Suma m_comprobante, m_fecha, m_grupo, m_general;
-    ResumenPorCodigo m_resumen;
 };
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : CorridaPaginada(r, QStringLiteral("Listado de Items por ") + TextoOrden(p.orden),
-                      [this](bool primera) { encabezado(primera); }),
-      m_p(p), m_dImporte(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
+    : CorridaItems(r, QStringLiteral("Listado de Items por ") + TextoOrden(p.orden), p.orden,
+                   p.nivel, p.resumen, DatosGenerales.DecimalCantidades,
+                   p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
+      m_p(p),
       m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
-      m_dCantidad(DatosGenerales.DecimalCantidades), m_pais(DatosGenerales.PAIS.trimmed())
+      m_pais(DatosGenerales.PAIS.trimmed())
 {
     CeldasListado.assign(34, CeldaListado());
 }
@@ -289,62 +277,14 @@ QString Corrida::claveGrupo(const Fila &f) const
                                 : QString();
 }
 
-QString Corrida::claveFecha(const Fila &f) const
-{
-    return claveGrupo(f) + QLatin1Char('|') + FormatoFecha::Texto(f.fecha);
-}
-
 void Corrida::sumo(const Fila &f)
 {
-    for (Suma *s : {&m_comprobante, &m_fecha, &m_grupo, &m_general}) {
+    for (Suma *s : SumasDeNivel()) {
         s->bultos += f.bultos;
         s->unidades += f.unidades;
         s->importe = RedondeoDecimales(s->importe + f.importe, qint16(m_dImporte));
         s->diferencia = RedondeoDecimales(s->diferencia + f.diferencia, qint16(m_dImporte));
     }
-}
-
-bool Corrida::corro(const std::function<bool()> &cancelo)
-{
-    QVariantList valores;
-    const QString s = sentencia(valores);
-    clsConexion &cn = Gestion();
-    Recordset filas;
-    RutinasBaseDatos::AbroRecordset(filas, s, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    for (; !filas.Eof(); filas.MoveNext()) {
-        if (cancelo())
-            return false;
-        const std::optional<Fila> leida = leoFila(filas);
-        if (!leida)
-            continue;
-        const Fila &f = *leida;
-        const bool otroComprobante = !m_previa || m_previa->comprobante() != f.comprobante();
-        if (m_previa) {
-            const int niveles = claveGrupo(*m_previa) != claveGrupo(f)   ? 3
-                                : claveFecha(*m_previa) != claveFecha(f) ? 2
-                                : otroComprobante                        ? 1
-                                                                         : 0;
-            if (!cierro(niveles))
-                return false;
-        }
-        m_listado = true;
-        if (m_p.resumen)
-            m_resumen.Sumo(f.tipo, f.codigo, f.resumen);
-        sumo(f);
-        m_previa = f;
-        if (m_p.nivel >= 9)
-            continue;
-        if (!m_pag.lugar())
-            return false;
-        if (m_p.nivel == 1 &&
-            ((otroComprobante && !porArticulo() && !lineaComprobante(f)) || !lineaItem(f)))
-            return false;
-    }
-    if (!m_listado)
-        return true;
-    if (!cierro(3) || (m_p.nivel <= 8 && !total(QStringLiteral(" TOTAL GENERAL"), m_general)))
-        return false;
-    return !m_p.resumen || imprimoResumen();
 }
 
 // --- Lines ---------------------------------------------------------------------------------------
@@ -361,12 +301,12 @@ void Corrida::encabezado(bool primera)
             {"Desde-Hasta Transporte: ", {&m_p.desdeTransporte, &m_p.hastaTransporte}}};
         for (const auto &[texto, rango] : rangos)
             escribo(QLatin1String(texto) + *rango.first + QStringLiteral(" - ") + *rango.second);
-        if (!m_enResumen)
+        if (!EnResumen())
             escribo(QStringLiteral("Usuario               : ") + m_p.usuario);
     }
     escribo(kRaya);
     VacioCeldas();
-    if (m_enResumen) {
+    if (EnResumen()) {
         ResumenPorCodigo::Encabezado(primera, m_pais,
                                      [this](const QString &l) { return escribo(l); });
         escribo(kRaya);
@@ -427,41 +367,14 @@ bool Corrida::total(const QString &texto, Suma &s)
     return escribo(CompletoEspacios(texto, 51) + cifras(suma, {})) && escribo(kRaya);
 }
 
-bool Corrida::cierro(int niveles)
+QString Corrida::textoGrupo(const Fila &f) const
 {
-    const Fila &f = *m_previa;
-    if (niveles >= 1 && !porArticulo()) {
-        if (m_p.nivel <= 2) {
-            if (m_p.nivel == 1 && !escribo(kRaya))
-                return false;
-            if (!total(QStringLiteral(" TOTAL ") + f.descripcionCodigo + QLatin1Char(' ') +
-                           RutinasDorsel::FormateoNumeroCorto(f.numero, m_pais) + QLatin1Char(' ') +
-                           f.letra,
-                       m_comprobante))
-                return false;
-        }
-        m_comprobante = {};
-    }
-    if (niveles >= 2) {
-        if (m_p.nivel <= 3) {
-            if (porArticulo() && m_p.nivel == 1 && !escribo(kRaya))
-                return false;
-            if (!total(QStringLiteral(" TOTAL FECHA ") + FormatoFecha::Texto(f.fecha), m_fecha))
-                return false;
-        }
-        m_fecha = {};
-    }
-    if (niveles >= 3 && !es(m_p.orden, "1")) {
-        const QString texto = es(m_p.orden, "2") ? f.cliente + QLatin1Char(' ') + f.nombreCliente
-                              : porArticulo()    ? f.articulo + QLatin1Char(' ') + f.descripcion
-                              : es(m_p.orden, "4")
-                                  ? f.vendedor + QLatin1Char(' ') + f.nombreVendedor
-                                  : f.transporte + QLatin1Char(' ') + f.nombreTransporte;
-        if (m_p.nivel <= 4 && !total(QStringLiteral(" TOTAL ") + texto.trimmed(), m_grupo))
-            return false;
-        m_grupo = {};
-    }
-    return true;
+    const QString texto = es(m_p.orden, "2") ? f.cliente + QLatin1Char(' ') + f.nombreCliente
+                          : porArticulo()    ? f.articulo + QLatin1Char(' ') + f.descripcion
+                          : es(m_p.orden, "4")
+                              ? f.vendedor + QLatin1Char(' ') + f.nombreVendedor
+                              : f.transporte + QLatin1Char(' ') + f.nombreTransporte;
+    return texto.trimmed();
 }
 
 bool Corrida::lineaComprobante(const Fila &f)
@@ -524,14 +437,6 @@ bool Corrida::lineaItem(const Fila &f)
                        : QString();
     return escribo(CompletoEspacios(inicio, 51) +
                    cifras({f.bultos, f.unidades, f.importe, f.diferencia}, precios));
-}
-
-bool Corrida::imprimoResumen()
-{
-    m_enResumen = true;
-    m_pag.retitulo(QStringLiteral("Totales Por Comprobantes"));
-    return m_pag.lugar(true) && m_resumen.Imprimo([this](const QString &l) { return escribo(l); },
-                                                  m_dCantidad, m_dImporte, true);
 }
 
 } // namespace

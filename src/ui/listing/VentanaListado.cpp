@@ -5,6 +5,7 @@
 #include "EditFecha.h"
 #include "EditTexto.h"
 #include "ListaOpciones.h"
+#include "RutinasDorselListas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
@@ -65,6 +66,19 @@ std::vector<Campos::Campo> VentanaListado::CamposPeriodo()
 {
     return rango(QStringLiteral("TXTDesdeFecha"), QStringLiteral("TXTHastaFecha"),
                  QStringLiteral("Fecha"), 0, true, Campos::Tipo::Fecha);
+}
+
+std::vector<Campos::Campo> VentanaListado::CamposTransporte(const QString &marco)
+{
+    return {{.nombre = QStringLiteral("COMDesdeTransporte"),
+             .etiqueta = QStringLiteral("Desde"),
+             .tipo = Campos::Tipo::Combo,
+             .marco = marco},
+            {.nombre = QStringLiteral("COMHastaTransporte"),
+             .etiqueta = QStringLiteral("Hasta"),
+             .tipo = Campos::Tipo::Combo,
+             .alLado = true,
+             .marco = marco}};
 }
 
 Campos::Campo VentanaListado::CampoSucursal()
@@ -129,6 +143,16 @@ void VentanaListado::CargoSucursales()
     RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, QString());
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
+}
+
+void VentanaListado::CargoTransportes()
+{
+    auto *desde = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMDesdeTransporte"));
+    auto *hasta = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMHastaTransporte"));
+    RutinasDorsel::CargoComboTablas(*desde, QStringLiteral("07"), 3, 30, QString());
+    RutinasDorsel::CopioCombo(*desde, *hasta);
+    desde->setListIndex(0);
+    hasta->setListIndex(hasta->ListCount() - 1);
 }
 
 void VentanaListado::PreparoRango(const QString &desde, const QString &hasta)

@@ -45,6 +45,9 @@ protected:
                                                   bool atajos = true);
     // The period's fields `TXTDesdeFecha` and `TXTHastaFecha`, side by side in the frame "Fecha".
     static std::vector<Campos::Campo> CamposPeriodo();
+    // The carriers' range `COMDesdeTransporte` to `COMHastaTransporte`, side by side in the frame
+    // `marco`.
+    static std::vector<Campos::Campo> CamposTransporte(const QString &marco);
     // The branch combo `COMSucursal` and the level of information `SPNNivel`.
     static Campos::Campo CampoSucursal();
     static Campos::Campo CampoNivel();
@@ -62,6 +65,9 @@ protected:
     // The branch combo `COMSucursal`: the branches of the coded table and "Todas", the first
     // branch chosen.
     void CargoSucursales();
+    // The carriers' range filled with the carriers of the coded table, from the first to the
+    // last.
+    void CargoTransportes();
     // A range of two text fields of the table (`desde`, `hasta`): a double click on the upper
     // bound copies the lower one and moves on.
     void PreparoRango(const QString &desde, const QString &hasta);
