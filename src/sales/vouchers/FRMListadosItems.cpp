@@ -106,27 +106,14 @@ FRMListadosItems::~FRMListadosItems() = default;
 ListadoItems::Pedido FRMListadosItems::Pedido() const
 {
     const Campos::Tabla &c = Campos();
-    const auto texto = [&c](const QString &nombre) { return c.Valor(nombre).toString().trimmed(); };
     ListadoItems::Pedido p;
-    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
-    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
-    p.desdeCliente = texto(QStringLiteral("TXTCampo0"));
-    p.hastaCliente = texto(QStringLiteral("TXTCampo1"));
-    p.desdeArticulo = texto(QStringLiteral("TXTCampo2"));
-    p.hastaArticulo = texto(QStringLiteral("TXTCampo3"));
-    p.desdeVendedor = texto(QStringLiteral("TXTCampo4"));
-    p.hastaVendedor = texto(QStringLiteral("TXTCampo5"));
-    p.desdeTransporte = texto(QStringLiteral("COMDesdeTransporte"));
-    p.hastaTransporte = texto(QStringLiteral("COMHastaTransporte"));
-    p.sucursal = texto(QStringLiteral("COMSucursal"));
+    LeoPedidoItems(p);
+    p.desdeCliente = c.Valor(QStringLiteral("TXTCampo0")).toString().trimmed();
+    p.hastaCliente = c.Valor(QStringLiteral("TXTCampo1")).toString().trimmed();
+    p.desdeVendedor = c.Valor(QStringLiteral("TXTCampo4")).toString().trimmed();
+    p.hastaVendedor = c.Valor(QStringLiteral("TXTCampo5")).toString().trimmed();
     p.codigos =
         CodigosMovimiento::Elegidos(*c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")));
-    p.usuario = c.Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))->currentText().trimmed();
-    p.orden = texto(QStringLiteral("COMTipo"));
-    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
-    p.valorizado = c.Control<QCheckBox>(QStringLiteral("CHKValorizado"))->isChecked();
-    p.moneda = p.valorizado && c.Letra(QStringLiteral("OPTMoneda")) == QLatin1String("2") ? 2 : 1;
-    p.resumen = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();
     return p;
 }
 

@@ -143,41 +143,23 @@ Corrida::Corrida(RegistroListado &r, const Pedido &p)
 
 QString Corrida::sentencia(QVariantList &valores) const
 {
-    QString where = QStringLiteral(" WHERE ITCABEZA.FECEMISION >= ? AND ITCABEZA.FECEMISION <= ? "
-                                   "AND ITCABEZA.FECANULACION IS NULL");
-    valores << m_p.desde << m_p.hasta;
-    if (m_p.usuario != QLatin1String("Todos")) {
-        where += QStringLiteral(" AND ITCABEZA.USUARIO = ?");
-        valores << m_p.usuario;
-    }
-    where += QStringLiteral(" AND ") + RutinasBaseDatos::CondicionEnCodigos(
-                                           QStringLiteral("ITCABEZA.CODMOV"), m_p.codigos, valores);
-    const auto rango = [&](const char *columna, const QString &desde, const QString &hasta) {
-        where +=
-            RutinasBaseDatos::ArmoRangoWhere(QLatin1String(columna), desde, hasta, where, valores);
-    };
-    rango("ITCABEZA.CLIENTE", m_p.desdeCliente, m_p.hastaCliente);
-    rango("ITCABEZA.VENDEDOR", m_p.desdeVendedor, m_p.hastaVendedor);
-    rango("ITCABEZA.TRANSPORTE", m_p.desdeTransporte, m_p.hastaTransporte);
-    rango("ITITEMS.ARTICULO", m_p.desdeArticulo, m_p.hastaArticulo);
-    // Every order ends on the item's key, the article's too, so that the rows of one voucher
-    // come in one order on every engine.
-    const QString voucher = QStringLiteral("ITITEMS.FECEMISION,ITITEMS.CODMOV,ITITEMS.NROCOMP,"
-                                           "ITITEMS.LETRA,ITITEMS.ITEM");
-    const QString orden = es(m_p.orden, "2")   ? QStringLiteral("ITCABEZA.CLIENTE,")
-                          : es(m_p.orden, "3") ? QStringLiteral("ITITEMS.ARTICULO,")
-                          : es(m_p.orden, "4") ? QStringLiteral("ITCABEZA.VENDEDOR,")
-                          : es(m_p.orden, "5") ? QStringLiteral("ITCABEZA.TRANSPORTE,")
+    const QString grupo = es(m_p.orden, "2")   ? QStringLiteral("ITCABEZA.CLIENTE")
+                          : es(m_p.orden, "3") ? QStringLiteral("ITITEMS.ARTICULO")
+                          : es(m_p.orden, "4") ? QStringLiteral("ITCABEZA.VENDEDOR")
+                          : es(m_p.orden, "5") ? QStringLiteral("ITCABEZA.TRANSPORTE")
                                                : QString();
     return QStringLiteral("SELECT ITCABEZA.CLIENTE AS CLIENTECAB,ITCABEZA.VENDEDOR AS "
                           "VENDEDORCAB,ITCABEZA.TRANSPORTE AS TRANSPORTECAB,ITCABEZA.CONDVENTA,"
                           "ITCABEZA.ACTUALIZA,ITCABEZA.BONIFICA,ITCABEZA.COTIZACION,"
                           "ITCABEZA.NROPEDIDO,ITCABEZA.USUARIO AS USUA,ITCABEZA.MONEDAORIG,"
-                          "ITCABEZA.NROREMITO,ITCABEZA.NROREF,ITCABEZA.COMENTARIO,ITITEMS.* FROM "
-                          "ITCABEZA INNER JOIN ITITEMS ON ITCABEZA.FECEMISION = "
-                          "ITITEMS.FECEMISION AND ITCABEZA.CODMOV = ITITEMS.CODMOV AND "
-                          "ITCABEZA.NROCOMP = ITITEMS.NROCOMP AND ITCABEZA.LETRA = ITITEMS.LETRA") +
-           where + QStringLiteral(" ORDER BY ") + orden + voucher;
+                          "ITCABEZA.NROREMITO,ITCABEZA.NROREF,ITCABEZA.COMENTARIO,ITITEMS.*") +
+           DesdeDonde(m_p,
+                      {{"ITCABEZA.CLIENTE", m_p.desdeCliente, m_p.hastaCliente},
+                       {"ITCABEZA.VENDEDOR", m_p.desdeVendedor, m_p.hastaVendedor},
+                       {"ITCABEZA.TRANSPORTE", m_p.desdeTransporte, m_p.hastaTransporte},
+                       {"ITITEMS.ARTICULO", m_p.desdeArticulo, m_p.hastaArticulo}},
+                      valores) +
+           OrdenadoPor(grupo);
 }
 
 std::optional<Fila> Corrida::leoFila(const Recordset &rst)

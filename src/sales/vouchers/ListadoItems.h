@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PedidoItems.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -20,22 +22,11 @@ namespace ListadoItems {
 const QStringList &Ordenes();
 QString TextoOrden(const QString &orden);
 
-struct Pedido
+struct Pedido : PedidoItems
 {
-    QDate desde, hasta;
     // The ranges as typed; Normalizo gives them their bounds.
     QString desdeCliente, hastaCliente;
-    QString desdeArticulo, hastaArticulo;
     QString desdeVendedor, hastaVendedor;
-    QString desdeTransporte, hastaTransporte;
-    QString sucursal;    // blank: every branch
-    QStringList codigos; // the invoicing codes chosen; none lists nothing
-    QString usuario = QStringLiteral("Todos");
-    QString orden = QStringLiteral("1");
-    int nivel = 1; // 1 the most detailed, 9 and above only the summary
-    bool valorizado = false;
-    int moneda = 1; // 1 local, 2 foreign
-    bool resumen = false;
 };
 
 // The upper bounds of the customer, the article and the seller filled with "z" to 7, to the

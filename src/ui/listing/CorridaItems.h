@@ -4,6 +4,7 @@
 #include "DatosGenerales.h"
 #include "FormatoFecha.h"
 #include "PaginasListado.h"
+#include "PedidoItems.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "ResumenPorCodigo.h"
@@ -16,7 +17,9 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 // The run the items listings of both sides share (the items invoiced, the items received): the
@@ -97,6 +100,42 @@ protected:
     ~CorridaItems() = default;
 
     bool PorArticulo() const { return m_orden == QLatin1String("3"); }
+
+    // The statement's join of the vouchers' heads and items and its condition on the period,
+    // the vouchers not annulled, their user, their codes and the ranges given (column, from,
+    // to), the values appended to `valores`.
+    using Rango = std::tuple<const char *, const QString &, const QString &>;
+    static QString DesdeDonde(const PedidoItems &p, std::initializer_list<Rango> rangos,
+                              QVariantList &valores)
+    {
+        QString where =
+            QStringLiteral(" FROM ITCABEZA INNER JOIN ITITEMS ON ITCABEZA.FECEMISION = "
+                           "ITITEMS.FECEMISION AND ITCABEZA.CODMOV = ITITEMS.CODMOV AND "
+                           "ITCABEZA.NROCOMP = ITITEMS.NROCOMP AND ITCABEZA.LETRA = ITITEMS.LETRA"
+                           " WHERE ITCABEZA.FECEMISION >= ? AND ITCABEZA.FECEMISION <= ? AND "
+                           "ITCABEZA.FECANULACION IS NULL");
+        valores << p.desde << p.hasta;
+        if (p.usuario != QLatin1String("Todos")) {
+            where += QStringLiteral(" AND ITCABEZA.USUARIO = ?");
+            valores << p.usuario;
+        }
+        where += QStringLiteral(" AND ") +
+                 RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("ITCABEZA.CODMOV"), p.codigos,
+                                                      valores);
+        for (const auto &[columna, desde, hasta] : rangos)
+            where += RutinasBaseDatos::ArmoRangoWhere(QLatin1String(columna), desde, hasta, where,
+                                                      valores);
+        return where;
+    }
+    // The order: the group's column first (none by date), then the item's key, so that the rows
+    // of one voucher, an article's too, come in one order on every engine.
+    static QString OrdenadoPor(const QString &grupo)
+    {
+        return QStringLiteral(" ORDER BY ") +
+               (grupo.isEmpty() ? QString() : grupo + QLatin1Char(',')) +
+               QStringLiteral("ITITEMS.FECEMISION,ITITEMS.CODMOV,ITITEMS.NROCOMP,ITITEMS.LETRA,"
+                              "ITITEMS.ITEM");
+    }
     bool Escribo(const QString &linea) { return m_pag.linea(linea); }
     // The sums of the four levels a row adds to.
     std::array<Suma *, 4> SumasDeNivel()

@@ -9,6 +9,7 @@
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -153,6 +154,27 @@ void VentanaListado::CargoTransportes()
     RutinasDorsel::CopioCombo(*desde, *hasta);
     desde->setListIndex(0);
     hasta->setListIndex(hasta->ListCount() - 1);
+}
+
+void VentanaListado::LeoPedidoItems(PedidoItems &p) const
+{
+    const Campos::Tabla &c = *m_campos;
+    const auto texto = [&c](const char *nombre) {
+        return c.Valor(QLatin1String(nombre)).toString().trimmed();
+    };
+    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
+    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
+    p.desdeArticulo = texto("TXTCampo2");
+    p.hastaArticulo = texto("TXTCampo3");
+    p.desdeTransporte = texto("COMDesdeTransporte");
+    p.hastaTransporte = texto("COMHastaTransporte");
+    p.sucursal = texto("COMSucursal");
+    p.usuario = c.Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))->currentText().trimmed();
+    p.orden = texto("COMTipo");
+    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
+    p.valorizado = c.Control<QCheckBox>(QStringLiteral("CHKValorizado"))->isChecked();
+    p.moneda = p.valorizado && c.Letra(QStringLiteral("OPTMoneda")) == QLatin1String("2") ? 2 : 1;
+    p.resumen = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();
 }
 
 void VentanaListado::PreparoRango(const QString &desde, const QString &hasta)

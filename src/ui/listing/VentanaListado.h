@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorridaListado.h"
+#include "PedidoItems.h"
 #include "VentanaCorrida.h"
 
 #include <QStringList>
@@ -74,6 +75,10 @@ protected:
     // The period `TXTDesdeFecha` to `TXTHastaFecha`, started at the area's period.
     void PreparoPeriodo(const PeriodoArea &periodo);
     EditFecha &Fecha(const QString &nombre) const;
+    // What the items listings' windows ask alike: the period, the article range (`TXTCampo2`
+    // to `TXTCampo3`), the carriers' range, the branch, the user, the order (`COMTipo`), the
+    // level, whether valued and in which currency, and the summary by code, as typed.
+    void LeoPedidoItems(PedidoItems &p) const;
     // The run over the period `TXTDesdeFecha` to `TXTHastaFecha` (see `CorridaListado::Corro`).
     void Corro(const CorridaListado::Listado &listado, const std::function<bool()> &controlo = {},
                const QString &destinos = {});
