@@ -21,6 +21,7 @@
 #include "FRMImpresionFacturas.h"
 #include "FRMImpresionNCND.h"
 #include "FRMListadoServicios.h"
+#include "FRMListadosItems.h"
 #include "FRMListadosPedidos.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
@@ -77,6 +78,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMGeneracionCatalogoPedidos"),
                        fabrica<FRMGeneracionCatalogoPedidos>());
     Ventanas::Registro(QStringLiteral("FRMImpresionNCND"), fabrica<FRMImpresionNCND>());
+    Ventanas::Registro(QStringLiteral("FRMListadosItems"), fabrica<FRMListadosItems>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());

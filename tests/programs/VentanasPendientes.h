@@ -51,7 +51,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoReqRecibidos",
     "FRMListadosArticulos",
     "FRMListadosComposiciones",
-    "FRMListadosItems",
     "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
     "FRMListadosMovDespachos",

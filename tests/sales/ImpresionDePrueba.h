@@ -112,7 +112,7 @@ protected:
         RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
                                                  m_puerto);
         formatoBasico();
-        m_servicios.pidoNumero = [this](const PedidoNumero &pedido) {
+        m_servicios.pidoNumero = [this](const SesionFacturacion::PedidoNumero &pedido) {
             m_pedidos.append(pedido);
             return m_numeros.isEmpty() ? NumeroTomado{} : m_numeros.takeFirst();
         };
@@ -243,7 +243,7 @@ protected:
 
     QString m_puerto;
     ServiciosImpresion m_servicios;
-    QList<PedidoNumero> m_pedidos;
+    QList<SesionFacturacion::PedidoNumero> m_pedidos;
     QList<NumeroTomado> m_numeros;
 };
 

@@ -14,6 +14,8 @@
 namespace ImpresorasDePrueba {
 // A row of a printer's definition: the texts at their 1-based positions in FUNCION.
 void Defino(const QString &codigo, int digito, const QList<std::pair<int, QString>> &campos);
+// A direct printer "01" of 72 lines that fills its last page, with its control codes.
+void DefinoMatricial();
 // The program's PDF printer "02" under the name, in a fixed-pitch font, installed at this
 // workstation; `campos` add to the positions of its first row.
 void DefinoPdf(const QString &nombre, const QList<std::pair<int, QString>> &campos = {});

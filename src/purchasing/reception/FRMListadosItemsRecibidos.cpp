@@ -7,7 +7,6 @@
 #include "EditTexto.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
-#include "RutinasDorselListas.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -32,16 +31,8 @@ FRMListadosItemsRecibidos::FRMListadosItemsRecibidos(QWidget *padre)
                             QStringLiteral("Proveedor"), 7),
                 CamposRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"),
                             QStringLiteral("Número de Artículo"), 20, false),
-                {{.nombre = QStringLiteral("COMDesdeTransporte"),
-                  .etiqueta = QStringLiteral("Desde"),
-                  .tipo = Tipo::Combo,
-                  .marco = kMarcoTransporte},
-                 {.nombre = QStringLiteral("COMHastaTransporte"),
-                  .etiqueta = QStringLiteral("Hasta"),
-                  .tipo = Tipo::Combo,
-                  .alLado = true,
-                  .marco = kMarcoTransporte},
-                 CampoSucursal(),
+                CamposTransporte(kMarcoTransporte),
+                {CampoSucursal(),
                  CodigosMovimiento::Campo(QStringLiteral("Código &Recepción")),
                  {.nombre = QStringLiteral("COMUsuario"),
                   .etiqueta = QStringLiteral("&Usuario"),
@@ -64,12 +55,7 @@ FRMListadosItemsRecibidos::FRMListadosItemsRecibidos(QWidget *padre)
                   .tipo = Tipo::Casilla,
                   .alLado = true}}});
 
-    auto *desde = Campos().Control<ComboMultiColumna>(QStringLiteral("COMDesdeTransporte"));
-    auto *hasta = Campos().Control<ComboMultiColumna>(QStringLiteral("COMHastaTransporte"));
-    RutinasDorsel::CargoComboTablas(*desde, QStringLiteral("07"), 3, 30, QString());
-    RutinasDorsel::CopioCombo(*desde, *hasta);
-    desde->setListIndex(0);
-    hasta->setListIndex(hasta->ListCount() - 1);
+    CargoTransportes();
     CargoSucursales();
     // Every branch to begin with.
     auto *sucursal = Campos().Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
@@ -102,25 +88,12 @@ FRMListadosItemsRecibidos::~FRMListadosItemsRecibidos() = default;
 ListadoItemsRecibidos::Pedido FRMListadosItemsRecibidos::Pedido() const
 {
     const Campos::Tabla &c = Campos();
-    const auto texto = [&c](const QString &nombre) { return c.Valor(nombre).toString().trimmed(); };
     ListadoItemsRecibidos::Pedido p;
-    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
-    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
-    p.desdeProveedor = texto(QStringLiteral("TXTCampo0"));
-    p.hastaProveedor = texto(QStringLiteral("TXTCampo1"));
-    p.desdeArticulo = texto(QStringLiteral("TXTCampo2"));
-    p.hastaArticulo = texto(QStringLiteral("TXTCampo3"));
-    p.desdeTransporte = texto(QStringLiteral("COMDesdeTransporte"));
-    p.hastaTransporte = texto(QStringLiteral("COMHastaTransporte"));
-    p.sucursal = texto(QStringLiteral("COMSucursal"));
+    LeoPedidoItems(p);
+    p.desdeProveedor = c.Valor(QStringLiteral("TXTCampo0")).toString().trimmed();
+    p.hastaProveedor = c.Valor(QStringLiteral("TXTCampo1")).toString().trimmed();
     p.codigos =
         CodigosMovimiento::Elegidos(*c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")));
-    p.usuario = c.Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))->currentText().trimmed();
-    p.orden = texto(QStringLiteral("COMTipo"));
-    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
-    p.valorizado = c.Control<QCheckBox>(QStringLiteral("CHKValorizado"))->isChecked();
-    p.moneda = p.valorizado && c.Letra(QStringLiteral("OPTMoneda")) == QLatin1String("2") ? 2 : 1;
-    p.resumen = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();
     return p;
 }
 

@@ -1,12 +1,14 @@
 #include "ListadoItemsRecibidos.h"
 
 #include "Conexiones.h"
+#include "CorridaItems.h"
 #include "DatosGenerales.h"
 #include "FormatoFecha.h"
 #include "LineasListado.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
+#include "ResumenPorCodigo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -29,7 +31,7 @@ using namespace LineasListado;
 using RutinasPemrin::CompletoEspacios;
 
 const QString kRaya(131, QLatin1Char('-'));
-constexpr int kSumas = 8;
+constexpr int kSumas = ResumenPorCodigo::kSumas;
 
 bool es(const QString &valor, const char *texto)
 {
@@ -52,12 +54,6 @@ struct Fila
     QString descripcionCodigo, tipo;
     bool diferenciaPrecio = false;
     double signo = 1;
-
-    QString comprobante() const
-    {
-        return FormatoFecha::Texto(fecha) + QLatin1Char('|') + codigo + QLatin1Char('|') + numero +
-               QLatin1Char('|') + letra;
-    }
 };
 
 struct Suma
@@ -65,70 +61,49 @@ struct Suma
     double bultos = 0, unidades = 0, importe = 0;
 };
 
-// The sums of one code in the summary, and those of its kind.
-struct Codigo
-{
-    QString codigo;
-    std::array<double, kSumas> sumas{};
-};
-struct Tipo
-{
-    QString tipo;
-    std::vector<Codigo> codigos;
-};
-
-class Corrida final : public CorridaPaginada
+class Corrida final : public CorridaItems<Corrida, Fila, Suma>
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p);
 
-    // False when the run stopped before its end.
-    bool corro(const std::function<bool()> &cancelo);
-
 private:
-    bool porArticulo() const { return es(m_p.orden, "3"); }
+    friend class CorridaItems<Corrida, Fila, Suma>;
+    static constexpr bool kSoloCodigosConImporte = false;
+
+    bool porArticulo() const { return PorArticulo(); }
     QString sentencia(QVariantList &valores) const;
     std::optional<Fila> leoFila(const Recordset &rst);
-    QString claveFecha(const Fila &f) const;
     QString claveGrupo(const Fila &f) const;
-    void resumo(const Fila &f);
+    QString textoGrupo(const Fila &f) const;
     void sumo(const Fila &f);
 
     void encabezado(bool primera);
-    bool escribo(const QString &linea) { return m_pag.linea(linea); }
+    bool escribo(const QString &linea) { return Escribo(linea); }
     QString cifras(const Suma &s) const;
     bool total(const QString &texto, Suma &s);
 
     bool lineaComprobante(const Fila &f);
     bool lineaItem(const Fila &f);
-    // The totals of the levels whose key changed, innermost first: 1 the voucher's, 2 also the
-    // date's, 3 also the group's.
-    bool cierro(int niveles);
-    bool imprimoResumen();
 
     const Pedido &m_p;
-    const int m_dImporte, m_dPrecio, m_dCantidad;
+    const int m_dPrecio;
     const QString m_pais;
     bool m_titulos = true;
-    bool m_enResumen = false;
 
     NombreTablas m_codigos{QStringLiteral("SI121")};
     NombreTablas m_transportes{QStringLiteral("SI071")};
     NombreTablas m_condiciones{QStringLiteral("SI081")};
     QHash<QString, QString> m_proveedores;
     QHash<QString, QString> m_articulos;
-
-    std::optional<Fila> m_previa;
-    Suma m_comprobante, m_fecha, m_grupo, m_general;
-    std::vector<Tipo> m_resumen;
 };
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : CorridaPaginada(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden),
-                      [this](bool primera) { encabezado(primera); }),
-      m_p(p), m_dImporte(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
+    : CorridaItems(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden),
+                   p.orden, p.nivel, p.resumen, DatosGenerales.DecimalCantidades,
+                   p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
+      m_p(p),
       m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
-      m_dCantidad(DatosGenerales.DecimalCantidades), m_pais(DatosGenerales.PAIS.trimmed())
+      m_pais(DatosGenerales.PAIS.trimmed())
 {
     CeldasListado.assign(29, CeldaListado());
 }
@@ -137,39 +112,21 @@ Corrida::Corrida(RegistroListado &r, const Pedido &p)
 
 QString Corrida::sentencia(QVariantList &valores) const
 {
-    QString where = QStringLiteral(" WHERE ITCABEZA.FECEMISION >= ? AND ITCABEZA.FECEMISION <= ? "
-                                   "AND ITCABEZA.FECANULACION IS NULL");
-    valores << m_p.desde << m_p.hasta;
-    if (m_p.usuario != QLatin1String("Todos")) {
-        where += QStringLiteral(" AND ITCABEZA.USUARIO = ?");
-        valores << m_p.usuario;
-    }
-    where += QStringLiteral(" AND ") + RutinasBaseDatos::CondicionEnCodigos(
-                                           QStringLiteral("ITCABEZA.CODMOV"), m_p.codigos, valores);
-    const auto rango = [&](const char *columna, const QString &desde, const QString &hasta) {
-        where +=
-            RutinasBaseDatos::ArmoRangoWhere(QLatin1String(columna), desde, hasta, where, valores);
-    };
-    rango("ITCABEZA.CLIENTE", m_p.desdeProveedor, m_p.hastaProveedor);
-    where += QStringLiteral(" AND ITCABEZA.CLIENTE IS NOT NULL");
-    rango("ITCABEZA.TRANSPORTE", m_p.desdeTransporte, m_p.hastaTransporte);
-    rango("ITITEMS.ARTICULO", m_p.desdeArticulo, m_p.hastaArticulo);
-    // Each order ends on the item's key, so that the rows come in one order on every engine.
-    const QString voucher = QStringLiteral("ITITEMS.FECEMISION,ITITEMS.CODMOV,ITITEMS.NROCOMP,"
-                                           "ITITEMS.LETRA,ITITEMS.ITEM");
-    const QString orden = es(m_p.orden, "2")   ? QStringLiteral("ITCABEZA.CLIENTE,")
-                          : es(m_p.orden, "3") ? QStringLiteral("ITITEMS.ARTICULO,")
-                          : es(m_p.orden, "5") ? QStringLiteral("ITCABEZA.TRANSPORTE,")
+    const QString grupo = es(m_p.orden, "2")   ? QStringLiteral("ITCABEZA.CLIENTE")
+                          : es(m_p.orden, "3") ? QStringLiteral("ITITEMS.ARTICULO")
+                          : es(m_p.orden, "5") ? QStringLiteral("ITCABEZA.TRANSPORTE")
                                                : QString();
     return QStringLiteral("SELECT ITCABEZA.CLIENTE AS PROVEEDOR,ITCABEZA.TRANSPORTE AS "
                           "TRANSPORTECAB,ITCABEZA.NROCOMPROV,ITCABEZA.CONDVENTA,"
                           "ITCABEZA.ACTUALIZA,ITCABEZA.BONIFICA,ITCABEZA.COTIZACION,"
                           "ITCABEZA.NROPEDIDO,ITCABEZA.USUARIO AS USUA,ITCABEZA.MONEDAORIG,"
-                          "ITCABEZA.NROREMITO,ITCABEZA.NROREF,ITITEMS.* FROM ITCABEZA INNER JOIN "
-                          "ITITEMS ON ITCABEZA.FECEMISION = ITITEMS.FECEMISION AND "
-                          "ITCABEZA.CODMOV = ITITEMS.CODMOV AND ITCABEZA.NROCOMP = "
-                          "ITITEMS.NROCOMP AND ITCABEZA.LETRA = ITITEMS.LETRA") +
-           where + QStringLiteral(" ORDER BY ") + orden + voucher;
+                          "ITCABEZA.NROREMITO,ITCABEZA.NROREF,ITITEMS.*") +
+           DesdeDonde(m_p,
+                      {{"ITCABEZA.CLIENTE", m_p.desdeProveedor, m_p.hastaProveedor},
+                       {"ITCABEZA.TRANSPORTE", m_p.desdeTransporte, m_p.hastaTransporte},
+                       {"ITITEMS.ARTICULO", m_p.desdeArticulo, m_p.hastaArticulo}},
+                      valores) +
+           QStringLiteral(" AND ITCABEZA.CLIENTE IS NOT NULL") + OrdenadoPor(grupo);
 }
 
 std::optional<Fila> Corrida::leoFila(const Recordset &rst)
@@ -279,76 +236,14 @@ QString Corrida::claveGrupo(const Fila &f) const
                                 : QString();
 }
 
-QString Corrida::claveFecha(const Fila &f) const
-{
-    return claveGrupo(f) + QLatin1Char('|') + FormatoFecha::Texto(f.fecha);
-}
-
-void Corrida::resumo(const Fila &f)
-{
-    auto tipo = std::find_if(m_resumen.begin(), m_resumen.end(),
-                             [&f](const Tipo &t) { return t.tipo == f.tipo; });
-    if (tipo == m_resumen.end())
-        tipo = m_resumen.insert(m_resumen.end(), Tipo{f.tipo, {}});
-    auto codigo = std::find_if(tipo->codigos.begin(), tipo->codigos.end(),
-                               [&f](const Codigo &c) { return c.codigo == f.codigo; });
-    if (codigo == tipo->codigos.end())
-        codigo = tipo->codigos.insert(tipo->codigos.end(), Codigo{f.codigo, {}});
-    for (std::size_t k = 0; k < std::size_t(kSumas); ++k)
-        codigo->sumas[k] += f.resumen[k];
-}
-
 void Corrida::sumo(const Fila &f)
 {
-    for (Suma *s : {&m_comprobante, &m_fecha, &m_grupo, &m_general}) {
+    for (Suma *s : SumasDeNivel()) {
         s->bultos += f.bultos * f.signo;
         s->unidades += f.unidades * f.signo;
         s->importe =
             RutinasGenerales::RedondeoDecimales(s->importe + f.total * f.signo, qint16(m_dImporte));
     }
-}
-
-bool Corrida::corro(const std::function<bool()> &cancelo)
-{
-    QVariantList valores;
-    const QString s = sentencia(valores);
-    clsConexion &cn = Gestion();
-    Recordset filas;
-    RutinasBaseDatos::AbroRecordset(filas, s, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    for (; !filas.Eof(); filas.MoveNext()) {
-        if (cancelo())
-            return false;
-        const std::optional<Fila> leida = leoFila(filas);
-        if (!leida)
-            continue;
-        const Fila &f = *leida;
-        const bool otroComprobante = !m_previa || m_previa->comprobante() != f.comprobante();
-        if (m_previa) {
-            const int niveles = claveGrupo(*m_previa) != claveGrupo(f)   ? 3
-                                : claveFecha(*m_previa) != claveFecha(f) ? 2
-                                : otroComprobante                        ? 1
-                                                                         : 0;
-            if (!cierro(niveles))
-                return false;
-        }
-        m_listado = true;
-        if (m_p.resumen)
-            resumo(f);
-        sumo(f);
-        m_previa = f;
-        if (m_p.nivel >= 9)
-            continue;
-        if (!m_pag.lugar())
-            return false;
-        if (m_p.nivel == 1 &&
-            ((otroComprobante && !porArticulo() && !lineaComprobante(f)) || !lineaItem(f)))
-            return false;
-    }
-    if (!m_listado)
-        return true;
-    if (!cierro(3) || (m_p.nivel <= 8 && !total(QStringLiteral(" TOTAL GENERAL"), m_general)))
-        return false;
-    return !m_p.resumen || imprimoResumen();
 }
 
 // --- Lines ---------------------------------------------------------------------------------------
@@ -364,45 +259,14 @@ void Corrida::encabezado(bool primera)
                 QStringLiteral(" - ") + m_p.hastaArticulo);
         escribo(QStringLiteral("Desde-Hasta Transporte: ") + m_p.desdeTransporte +
                 QStringLiteral(" - ") + m_p.hastaTransporte);
-        if (!m_enResumen)
+        if (!EnResumen())
             escribo(QStringLiteral("Usuario               : ") + m_p.usuario);
     }
     escribo(kRaya);
     VacioCeldas();
-    if (m_enResumen) {
-        const QStringList titulos =
-            m_pais == QLatin1String("U")
-                ? QStringList{"Neto Gravado", "Neto Exento", "I.V.A.", "C.O.F.I.S."}
-            : QStringList{"P", "B", "M"}.contains(m_pais)
-                ? QStringList{"Neto Gravado", "Neto Exento", "I.V.A."}
-            : m_pais == QLatin1String("R")
-                ? QStringList{"Neto Gravado", "Exento/No Gravado", "I.G.V.", QString(), "I.S.C."}
-            : m_pais == QLatin1String("Z")
-                ? QStringList{"Base Calculo", "Isentas", "I.C.M.S.", "I.C.M.S. Substit"}
-                : QStringList{"Neto Gravado", "Exento/No Gravado", "I.V.A.",
-                              "Liberado/No Inscripto", "Impuestos Internos"};
-        if (primera) {
-            int n = 1;
-            for (const QString &t :
-                 QStringList{"Tipo", "Codigo", "Bultos", "Cantidad", "Importe Total"} + titulos)
-                Celda(n++, t);
-        }
-        const QString inicio =
-            QStringLiteral("Tipo Codigo  Bultos  Cantidad    Importe Total     ");
-        escribo(inicio +
-                (m_pais == QLatin1String("U")
-                     ? QStringLiteral("Neto Gravado      Neto Exento           I.V.A.       "
-                                      "C.O.F.I.S.")
-                 : QStringList{"P", "B", "M"}.contains(m_pais)
-                     ? QStringLiteral("Neto Gravado      Neto Exento           I.V.A.")
-                 : m_pais == QLatin1String("R")
-                     ? QStringLiteral("Neto Gravado Exento/N.Gravado           I.G.V.         "
-                                      "                   I.S.C.")
-                 : m_pais == QLatin1String("Z")
-                     ? QStringLiteral("Base Calculo          Isentas         I.C.M.S. I.C.M.S. "
-                                      "Substit.")
-                     : QStringLiteral("Neto Gravado Exento/N.Gravado           I.V.A.  "
-                                      "Liberado/No Ins.    Imp.Internos")));
+    if (EnResumen()) {
+        ResumenPorCodigo::Encabezado(primera, m_pais,
+                                     [this](const QString &l) { return escribo(l); });
         escribo(kRaya);
         return;
     }
@@ -452,40 +316,11 @@ bool Corrida::total(const QString &texto, Suma &s)
     return escribo(CompletoEspacios(texto, 79) + cifras(suma));
 }
 
-bool Corrida::cierro(int niveles)
+QString Corrida::textoGrupo(const Fila &f) const
 {
-    const Fila &f = *m_previa;
-    if (niveles >= 1 && !porArticulo()) {
-        if (m_p.nivel <= 2) {
-            if (m_p.nivel == 1 && !escribo(kRaya))
-                return false;
-            if (!total(QStringLiteral(" TOTAL ") + f.descripcionCodigo + QLatin1Char(' ') +
-                           RutinasDorsel::FormateoNumeroCorto(f.numero, m_pais) + QLatin1Char(' ') +
-                           f.letra,
-                       m_comprobante))
-                return false;
-        }
-        m_comprobante = {};
-    }
-    if (niveles >= 2) {
-        if (m_p.nivel <= 3) {
-            if (porArticulo() && m_p.nivel == 1 && !escribo(kRaya))
-                return false;
-            if (!total(QStringLiteral(" TOTAL FECHA ") + FormatoFecha::Texto(f.fecha), m_fecha))
-                return false;
-        }
-        m_fecha = {};
-    }
-    if (niveles >= 3 && !es(m_p.orden, "1")) {
-        const QString texto =
-            es(m_p.orden, "2") ? f.proveedor + QLatin1Char(' ') + f.nombreProveedor.trimmed()
-            : porArticulo()    ? f.articulo + QLatin1Char(' ') + f.descripcion
-                               : f.transporte + QLatin1Char(' ') + f.nombreTransporte.trimmed();
-        if (m_p.nivel <= 4 && !total(QStringLiteral(" TOTAL ") + texto, m_grupo))
-            return false;
-        m_grupo = {};
-    }
-    return true;
+    return es(m_p.orden, "2") ? f.proveedor + QLatin1Char(' ') + f.nombreProveedor.trimmed()
+           : porArticulo()    ? f.articulo + QLatin1Char(' ') + f.descripcion
+                              : f.transporte + QLatin1Char(' ') + f.nombreTransporte.trimmed();
 }
 
 bool Corrida::lineaComprobante(const Fila &f)
@@ -536,45 +371,6 @@ bool Corrida::lineaItem(const Fila &f)
     return escribo(CompletoEspacios(inicio, 79) +
                    cifras({f.bultos * f.signo, f.unidades * f.signo, f.total * f.signo}) +
                    (m_p.valorizado ? Cifra(m_dPrecio, f.precio, 14) : QString()));
-}
-
-bool Corrida::imprimoResumen()
-{
-    m_enResumen = true;
-    m_pag.retitulo(QStringLiteral("Totales Por Comprobantes"));
-    if (!m_pag.lugar(true))
-        return false;
-    const auto sumas = [this](const std::array<double, kSumas> &s) {
-        QString linea;
-        for (int k = 0; k < kSumas; ++k)
-            linea += QLatin1Char(' ') + (k < 2 ? Cifra(m_dCantidad, s[std::size_t(k)], 9)
-                                               : Cifra(m_dImporte, s[std::size_t(k)], 16));
-        return linea;
-    };
-    const auto celdas = [this](const QString &tipo, const QString &codigo,
-                               const std::array<double, kSumas> &s) {
-        Celda(1, Textual(tipo));
-        Celda(2, Textual(codigo));
-        for (int k = 0; k < kSumas; ++k)
-            Celda(3 + k, Numerica(s[std::size_t(k)], k < 2 ? m_dCantidad : m_dImporte));
-    };
-    for (const Tipo &t : m_resumen) {
-        std::array<double, kSumas> total{};
-        for (const Codigo &c : t.codigos) {
-            for (std::size_t k = 0; k < std::size_t(kSumas); ++k)
-                total[k] += c.sumas[k];
-            celdas(t.tipo, c.codigo, c.sumas);
-            if (!escribo(QLatin1Char(' ') + t.tipo + QStringLiteral("    ") +
-                         CompletoEspacios(c.codigo, 2) + sumas(c.sumas)))
-                return false;
-        }
-        celdas(t.tipo, QStringLiteral("==>"), total);
-        if (!(escribo(QString()) &&
-              escribo(QStringLiteral("TOTAL ") + t.tipo + QLatin1Char(' ') + sumas(total)) &&
-              escribo(QString())))
-            return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PedidoItems.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -19,21 +21,10 @@ namespace ListadoItemsRecibidos {
 const QStringList &Ordenes();
 QString TextoOrden(const QString &orden);
 
-struct Pedido
+struct Pedido : PedidoItems
 {
-    QDate desde, hasta;
-    // The ranges as typed; Normalizo gives them their bounds.
+    // The suppliers' range as typed; Normalizo gives it its bounds.
     QString desdeProveedor, hastaProveedor;
-    QString desdeArticulo, hastaArticulo;
-    QString desdeTransporte, hastaTransporte;
-    QString sucursal;    // blank: every branch
-    QStringList codigos; // the reception codes chosen; none lists nothing
-    QString usuario = QStringLiteral("Todos");
-    QString orden = QStringLiteral("1");
-    int nivel = 1; // 1 the most detailed
-    bool valorizado = false;
-    int moneda = 1; // 1 local, 2 foreign
-    bool resumen = false;
 };
 
 // The upper bounds of the supplier and the article filled with "z" to 7 and to the article

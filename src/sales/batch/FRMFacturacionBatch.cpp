@@ -9,10 +9,12 @@
 #include "EditTexto.h"
 #include "FRMFacturacion.h"
 #include "FRMSeleccion.h"
+#include "ImpresionBatch.h"
 #include "ImpresionFacturaConVentanas.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "RangoUsuarios.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselDuplicados.h"
@@ -204,7 +206,8 @@ FRMFacturacionBatch::FRMFacturacionBatch(QWidget *padre)
             &FRMFacturacionBatch::Seleccion);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMFacturacionBatch::Acepto);
 
-    m_servicios.impresion = SesionFacturacion::ImpresionConVentanas();
+    m_servicios.impresion =
+        ImpresionBatch::Servicios(SesionFacturacion::ServiciosImpresionConVentanas());
     m_servicios.dialogos.PidoCobro = [this](SesionFacturacion::DatosPosteo &d) {
         return SesionFacturacion::PidoCobroConVentana(this, d);
     };
@@ -325,7 +328,7 @@ void FRMFacturacionBatch::Seleccion()
 void FRMFacturacionBatch::Acepto()
 {
     Campos::Tabla &c = *m_campos;
-    const FacturacionBatch::Opciones o = Opciones();
+    FacturacionBatch::Opciones o = Opciones();
     if (o.sucursal.trimmed().isEmpty()) {
         c.Control(QStringLiteral("COMSucursal"))->setFocus();
         return;
@@ -339,6 +342,9 @@ void FRMFacturacionBatch::Acepto()
         m_aceptar->setFocus();
         return;
     }
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("NANS") &&
+        !PidoRangoUsuarios(this, o.usuarioDesde, o.usuarioHasta))
+        return;
     m_corrida.Corro([this, &o](const std::function<bool()> &cancelacionPedida) {
         FacturacionBatch::Servicios servicios = m_servicios;
         servicios.cancelacionPedida = cancelacionPedida;

@@ -12,6 +12,7 @@
 #include "CorridaExclusiva.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "ImpresionFactura.h"
 #include "NumeracionGuardada.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
@@ -307,7 +308,8 @@ private:
     bool m_electronica = false;
     std::unique_ptr<Factura> m_f;
     Resultado m_r;
-    bool m_fin = false; // the run ends interrupted
+    bool m_fin = false;      // the run ends interrupted
+    bool m_resumida = false; // installation "FURN": its invoices print in summary
 };
 
 Respuesta Corrida::error(const QString &texto) const
@@ -420,6 +422,10 @@ void Corrida::preparoCabecera(const ClsPdcabeza &pedido)
     k.origenItems = c.operacion;
     k.comprobanteElectronico = m_electronica;
     k.confirmaNumeroImpreso = m_o.confirmaNumero;
+    k.acumulaDocumentos = acumula;
+    k.imprimeDocumentos = acumula && m_o.imprimirNumeros;
+    k.acumulaArticulos = m_o.acumularArticulos;
+    k.impresionResumida = m_resumida;
     k.congelaPrecios = pedido.CONGELA().trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                         : QStringLiteral("N");
     k.congelaCotizacion = pedido.CONGELACOT().trimmed() == QLatin1String("S") ? QStringLiteral("S")
@@ -435,7 +441,7 @@ void Corrida::preparoCabecera(const ClsPdcabeza &pedido)
             k.pedidoDelRemito = pedido.PEDREM();
         }
     }
-    if (esInstalacion("DOZE"))
+    if (esInstalacion("DOZE") || (esInstalacion("NANS") && !acumula))
         k.fillerPedido = pedido.FILLER();
     // The customer's address, or the document's where the company confirms it always or as the
     // customer says.
@@ -811,14 +817,8 @@ bool Corrida::emito()
         LineasComprobante &ordenadas = d.lineas;
         ordenadas.Limpio();
         int j = 0;
-        for (int i : OrdenoItems(f.lineas, QStringLiteral("A"))) {
-            for (int k = 0; k < kColumnasItems; ++k)
-                ordenadas.MatrizItems(j, k) = f.lineas.MatrizItems(i, k);
-            for (int k = 0; k < kColumnasDatosItems; ++k)
-                ordenadas.DatosItems(j, k) = f.lineas.DatosItems(i, k);
-            ordenadas.FilasItems[std::size_t(j)] = f.lineas.FilasItems[std::size_t(i)];
-            ++j;
-        }
+        for (int i : OrdenoItems(f.lineas, QStringLiteral("A")))
+            ordenadas.CopioFila(j++, f.lineas, i);
         ordenadas.UltimoItem = f.lineas.UltimoItem;
     }
     ConfirmacionFactura confirmacion(m_s.impresion, m_s.dialogos, Variante::Batch);
@@ -842,6 +842,8 @@ Resultado Corrida::Ejecuto()
     m_electronica = RutinasDorsel::VerificoSucursalElectronica(m_o.sucursal, QStringLiteral("A"));
     if (m_electronica)
         NumeracionGuardada::Electronica(DatosGenerales.SucursalFE);
+    if (esInstalacion("FURN"))
+        m_resumida = PreguntoImpresionResumida(m_titulo);
     // An invoice a run before this one numbered and did not post goes first, as it was: no
     // new number, authorisation or print.
     m_r.reanudadas =

@@ -13,6 +13,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesNumeros.h"
+#include "SesionPedidos.h"
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"

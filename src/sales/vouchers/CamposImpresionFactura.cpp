@@ -3,6 +3,7 @@
 #include "ClsArticulo.h"
 #include "ClsDespacho.h"
 #include "ClsPditems.h"
+#include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "ConsultaGestion.h"
 #include "CorridaComprobante.h"
@@ -19,14 +20,19 @@
 #include "RutinasDorselIdentificadores.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
-#include "TextoComentario.h"
+
+#include <QTime>
+
+#include <cmath>
 
 namespace SesionFacturacion {
 
@@ -50,9 +56,16 @@ QString numeroImpreso(const QString &numero)
     return RutinasDorsel::FormateoNumeroComprobante(numero.trimmed(), DatosGenerales.PAIS);
 }
 
+// The batch invoice prints as the wholesale one.
 bool mayorista(const DatosPosteo &d)
 {
-    return d.comprobante.variante == Variante::Mayorista;
+    return d.comprobante.variante == Variante::Mayorista ||
+           d.comprobante.variante == Variante::Batch;
+}
+
+bool batch(const DatosPosteo &d)
+{
+    return d.comprobante.variante == Variante::Batch;
 }
 
 // The fields an installation prints of its own, which only the wholesale voucher has: the
@@ -394,6 +407,34 @@ int SeriesSinLugar(const ContextoImpresion &contexto, int fila, const ClsArticul
     return int(series.size()) - coloco(d, series, textos);
 }
 
+void PreparoContexto(ContextoImpresion &contexto, const DatosPosteo &d, const QString &numeroRemito)
+{
+    contexto.datos = &d;
+    contexto.numeroRemito = numeroRemito;
+    contexto.letraRemito =
+        LetraRemito.isEmpty() ? RutinasDorsel::ObtengoLetraRemito() : LetraRemito;
+    contexto.cliente.setConexionActiva(Gestion());
+    contexto.cliente.Leer(d.cabecera.cliente);
+    const Cabecera &c = d.cabecera;
+
+    // The carrier's second row holds its tax id where others keep a town, and its number.
+    QString nombre, direccion, cuit, numero, funcion;
+    RutinasSarvel::LeoTransporte(c.transporte, nombre, direccion, cuit, numero, false, funcion);
+    contexto.nombreTransporte = nombre.trimmed();
+    contexto.direccionTransporte = direccion.trimmed();
+    contexto.cuitTransporte = cuit.trimmed();
+    contexto.numeroTransporte = RutinasGenerales::ConviertoNumeroPunto(numero);
+
+    contexto.auxiliaresCliente = QStringList(4);
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("C"), contexto.cliente,
+                                         contexto.auxiliaresCliente);
+    ClsVendedor vendedor;
+    vendedor.setConexionActiva(Gestion());
+    if (!c.vendedor.trimmed().isEmpty() && vendedor.Leer(c.vendedor))
+        contexto.nombreVendedor = vendedor.APEYNOM().trimmed();
+    contexto.hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
 void CopiaEnCurso::EmpiezoItems()
 {
     acumulados = {};
@@ -433,7 +474,8 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
 
     textos[14] = copia.nombre;
     if (copia.valorizada) {
-        textos[15] = numeroImpreso(d.confirmacion.numeroComprobante);
+        textos[15] = numeroImpreso(copia.numeroHoja.isEmpty() ? d.confirmacion.numeroComprobante
+                                                              : copia.numeroHoja);
         textos[22] = numeroImpreso(contexto.numeroRemito);
         textos[28] = cl.letra;
         textos[38] = k.numeroAplicado;
@@ -469,7 +511,7 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
     textos[27] = nombresMonedas(d).first;
     textos[29] = c.lugarEntrega;
     for (int i = 0; i < 4; ++i)
-        textos[30 + i] = TextoComentario[std::size_t(i)];
+        textos[30 + i] = (*contexto.comentario)[std::size_t(i)];
     textos[34] = contexto.nombreTransporte;
     textos[35] = contexto.direccionTransporte;
     textos[36] = contexto.cuitTransporte;
@@ -674,6 +716,25 @@ void AcumuloItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fil
     copia.noGravado += item.NoGravT1;
 }
 
+void ImporteEnLetras(const ContextoImpresion &contexto, const CopiaEnCurso &copia, double total,
+                     QStringList &textos)
+{
+    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
+        copia.claveFormato + QLatin1Char('P'), QStringLiteral("262728"));
+    std::array<QString, 4> palabras;
+    RutinasDorsel::ArmoImporteEnLetras(total, QString(), anchos, palabras,
+                                       propiedad(contexto.cliente, "IDIOMACOMP"));
+    for (int i = 0; i < 3; ++i) {
+        QString &linea = textos[26 + i];
+        linea = palabras[std::size_t(i)];
+        if (DatosGenerales.PAIS == QLatin1String("P")) {
+            while (linea.endsWith(QLatin1Char(' ')))
+                linea.chop(1);
+            linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
+        }
+    }
+}
+
 void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringList &textos,
               QList<double> &n)
 {
@@ -698,7 +759,7 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
         textos[9 + i] = contexto.auxiliaresCliente.value(i);
     textos[16] = c.lugarEntrega;
     for (int i = 0; i < 4; ++i)
-        textos[17 + i] = TextoComentario[std::size_t(i)];
+        textos[17 + i] = (*contexto.comentario)[std::size_t(i)];
     textos[21] = copia.nombre;
     textos[22] = numeroImpreso(d.confirmacion.numeroComprobante);
     textos[23] = contexto.direccionTransporte;
@@ -824,22 +885,8 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
         RutinasDorsel::CargoLeyendaMotivo(contexto.motivoElectronico.left(2), QStringLiteral("P"),
                                           textos);
     std::tie(textos[38], textos[39]) = autorizacionDeCopia(contexto, copia);
-    if (copia.valorizada) {
-        std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-            copia.claveFormato + QLatin1Char('P'), QStringLiteral("262728"));
-        std::array<QString, 4> palabras;
-        RutinasDorsel::ArmoImporteEnLetras(n[10], QString(), anchos, palabras,
-                                           propiedad(contexto.cliente, "IDIOMACOMP"));
-        for (int i = 0; i < 3; ++i) {
-            QString &linea = textos[26 + i];
-            linea = palabras[std::size_t(i)];
-            if (paraguay) {
-                while (linea.endsWith(QLatin1Char(' ')))
-                    linea.chop(1);
-                linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
-            }
-        }
-    }
+    if (copia.valorizada)
+        ImporteEnLetras(contexto, copia, n[10], textos);
     if (exportacion(d))
         camposExportacion(contexto, textos, 50);
 
@@ -883,6 +930,23 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     }
     if (propioDe(d, {"NANS"}))
         textos[29] = d.comprobante.fillerPedido;
+    if (batch(d) && InstalacionEs({"ZOBE"}) && !contexto.acumulado)
+        for (int i = 0; i < 4; ++i)
+            textos[9 + i] = (*contexto.comentario)[std::size_t(4 + i)];
+    if (batch(d) && InstalacionEs({"KEFE"}))
+        textos[36] = CodigoPagoKefe(d.confirmacion.numeroComprobante, c.monedaImpresion, n[10],
+                                    c.fechaVencimiento);
+}
+
+QString CodigoPagoKefe(const QString &numero, const QString &moneda, double total,
+                       const QDate &vencimiento)
+{
+    const QString codigo =
+        QStringLiteral("1096") + numero.trimmed() +
+        (moneda == QLatin1String("L") ? QLatin1Char('0') : QLatin1Char('1')) +
+        QString::number(std::llround(std::abs(total) * 100)).rightJustified(12, QLatin1Char('0')) +
+        vencimiento.toString(QStringLiteral("yyMMdd"));
+    return codigo + RutinasDorsel::CalculoDigitoVerificador(codigo);
 }
 
 } // namespace SesionFacturacion

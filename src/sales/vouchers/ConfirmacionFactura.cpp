@@ -885,7 +885,8 @@ bool ConfirmacionFactura::remitoConFactura(DatosPosteo &d)
         if (numero.isEmpty())
             return false;
         k.numeroRemito = sucursal + numero;
-    } else if (DatosGenerales.FactNum == QLatin1String("S")) {
+    } else if (DatosGenerales.FactNum == QLatin1String("S") && !batch()) {
+        // The batch run's print asks it, before the first invoice copy.
         if (!m_dialogos.PidoNumero)
             return false;
         DatosPosteo remito = d;
@@ -1218,6 +1219,8 @@ FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
         if (DatosGenerales.NMOD == QLatin1String("ZIRM"))
             Modificaciones::GraboInterfaceShopping(d.cliente.cuenta, c.numeroComprobante,
                                                    d.cabecera.codigo);
+        if (m_impresion.Registrado)
+            m_impresion.Registrado(d);
     };
     switch (CodigoConSigno(d) ? PosteoDocumento::Registro(posteo, &m_fila)
                               : PosteoDocumento::Fin::Fallido) {

@@ -407,7 +407,9 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
     it.setUNIDADES(item.Unidades);
     if (articulo.DOBLEMED() == QLatin1String("S"))
         it.setPIEZAS(item.Bultos);
-    it.setITEMPED(item.ItemPed);
+    // A batch invoice of several documents names no document's item: its lines name their
+    // documents only for the updates of those.
+    it.setITEMPED(m_d.comprobante.acumulaDocumentos ? QString() : item.ItemPed);
     const FilaItem &guardada = l.FilasItems[std::size_t(fila)];
     for (int t = 0; t < ClsItitems::kTalles; ++t)
         it.setCANTALLE(t, double(guardada.Talles[std::size_t(t)]));
@@ -436,15 +438,15 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
     }
     if (instalacionDelPosteo("GISP")) {
         QString movimiento;
-        Modificaciones::LeoNroMovMatPedido(v.tipoPedido, c.cliente, v.numeroPedido, item.ItemPed,
-                                           movimiento);
+        Modificaciones::LeoNroMovMatPedido(v.tipoPedido, c.cliente, pedidoDeLinea(item),
+                                           item.ItemPed, movimiento);
         it.setNROMOVMAT(movimiento);
     }
     if (instalacionDelPosteo("NANS")) {
         QString rubro;
         QString seccion;
-        Modificaciones::LeoRubroSeccionPedido(v.tipoPedido, c.cliente, v.numeroPedido, item.ItemPed,
-                                              rubro, seccion);
+        Modificaciones::LeoRubroSeccionPedido(v.tipoPedido, c.cliente, pedidoDeLinea(item),
+                                              item.ItemPed, rubro, seccion);
         it.setPropiedad(QStringLiteral("RUBRO"), rubro);
         it.setPropiedad(QStringLiteral("SECCION"), seccion);
     }
@@ -775,6 +777,9 @@ bool GrabacionComprobante::documentosDelPedido()
             pongoColumna("PEDREM", numero);
         if (!v.codigo.estado.trimmed().isEmpty())
             pongoColumna("ESTADO", v.codigo.estado);
+        // Installation "GISP"'s documents invoiced in a batch keep the invoice's number.
+        if (v.variante == Variante::Batch && instalacionDelPosteo("GISP"))
+            pongoColumna("FILLER", numero);
         if (!columnas.isEmpty())
             for (const DocumentoFacturado &documento : documentosFacturados())
                 if (!RutinasBaseDatos::EjecutoSentencia(
@@ -1067,9 +1072,8 @@ bool GrabacionComprobante::GraboCuentaCorriente()
     const int signoSaldo = m_d.condicion.saldoCero == QLatin1String("S") ? 0 : 1;
 
     QString estadoFC =
-        RutinasDorsel::EstadoFacturaCredito(clienteDelPosteo().generaFC, signoSaldo,
-                                            c.fechaEmision, c.fechaVencimiento,
-                                            t.TotalComprobante);
+        RutinasDorsel::EstadoFacturaCredito(clienteDelPosteo().generaFC, signoSaldo, c.fechaEmision,
+                                            c.fechaVencimiento, t.TotalComprobante);
     const auto &facturas = conf.facturasCredito;
     const bool conFacturasCredito = std::any_of(
         facturas.begin(), facturas.end(),

@@ -2,7 +2,6 @@
 
 #include "CamposImpresionFactura.h"
 #include "ClsArticulo.h"
-#include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "ConfirmacionFactura.h"
 #include "CorridaComprobante.h"
@@ -51,6 +50,7 @@ public:
     }
 
     ResultadoCorrida Corro();
+    void Mail();
 
     CorridaComprobante::CopiasDocumento Copias() const override;
     bool Imprime(const FilaCopia &fila) const override;
@@ -78,6 +78,10 @@ public:
 
 private:
     bool mostrador() const { return m_d.comprobante.variante == Variante::Mostrador; }
+    bool batch() const { return m_d.comprobante.variante == Variante::Batch; }
+    // A batch invoice on pre-printed forms whose number was taken before printing: each further
+    // sheet of its first invoice copy on paper is a form of its own number.
+    bool numeraHojas() const;
     bool inicio();
     void registroControl();
     void material();
@@ -105,6 +109,8 @@ private:
     ResultadoCorrida m_resultado;
     bool m_resumida = false;
     bool m_pidioRemito = false;
+    bool m_enMail = false;
+    int m_copiasFactura = 0; // invoice copies begun on paper in this pass
     CopiaEnCurso m_copia;
     std::vector<ItemImpreso> m_items;
 };
@@ -138,40 +144,24 @@ bool CorridaFactura::inicio()
     m_contexto.longitudCodigo = LongitudNiveles;
     m_d.confirmacion.reimpresiones = 0;
     m_d.confirmacion.transporteML = 0;
-    m_contexto.datos = &m_d;
-    m_contexto.numeroRemito = m_pedido.numeroRemito;
-    m_contexto.letraRemito =
-        LetraRemito.isEmpty() ? RutinasDorsel::ObtengoLetraRemito() : LetraRemito;
-    m_contexto.cliente.setConexionActiva(Gestion());
-    m_contexto.cliente.Leer(m_d.cabecera.cliente);
-    if (!imprimible(m_d))
+    if (!imprimible(m_d)) {
+        m_contexto.datos = &m_d;
+        m_contexto.cliente.setConexionActiva(Gestion());
+        m_contexto.cliente.Leer(m_d.cabecera.cliente);
         return false;
-    const Cabecera &c = m_d.cabecera;
-
-    // The carrier's second row holds its tax id where others keep a town, and its number.
-    QString nombre, direccion, cuit, numero, funcion;
-    RutinasSarvel::LeoTransporte(c.transporte, nombre, direccion, cuit, numero, false, funcion);
-    m_contexto.nombreTransporte = nombre.trimmed();
-    m_contexto.direccionTransporte = direccion.trimmed();
-    m_contexto.cuitTransporte = cuit.trimmed();
-    m_contexto.numeroTransporte = RutinasGenerales::ConviertoNumeroPunto(numero);
-
-    m_contexto.auxiliaresCliente = QStringList(4);
-    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("C"), m_contexto.cliente,
-                                         m_contexto.auxiliaresCliente);
-    ClsVendedor vendedor;
-    vendedor.setConexionActiva(Gestion());
-    if (!c.vendedor.trimmed().isEmpty() && vendedor.Leer(c.vendedor))
-        m_contexto.nombreVendedor = vendedor.APEYNOM().trimmed();
-    if (InstalacionEs({"FURN"}))
-        m_resumida =
-            Dialogos::MsgBox(QStringLiteral("Desea imprimir los comprobantes en forma resumida."),
-                             Dialogos::Icono::Pregunta, m_d.titulo, Dialogos::Botones::SiNo,
-                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
-    m_contexto.hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    }
+    PreparoContexto(m_contexto, m_d, m_pedido.numeroRemito);
+    // The batch run asked it once for all its invoices.
+    if (InstalacionEs({"FURN"}) && batch())
+        m_resumida = m_d.comprobante.impresionResumida;
+    else if (InstalacionEs({"FURN"}) && !m_enMail)
+        m_resumida = PreguntoImpresionResumida(m_d.titulo);
     m_contexto.motivoElectronico = m_pedido.motivoElectronico;
     m_contexto.comentarioExportacion = m_pedido.comentarioExportacion;
     m_contexto.flete = m_pedido.flete;
+    if (m_pedido.comentario)
+        m_contexto.comentario = m_pedido.comentario;
+    m_contexto.acumulado = m_pedido.acumulado;
     if (!mostrador() && InstalacionEs({"DULI"}) && m_pedido.tipoFacturacion == QLatin1String("M"))
         material();
     return true;
@@ -190,6 +180,7 @@ void CorridaFactura::registroControl()
     m_contexto.numeroControl = RutinasDorsel::GraboControl(
         c.codigo, k.codigo.nombre,
         mostrador() ? QStringLiteral("Facturacion Mostrador")
+        : batch()   ? QStringLiteral("Facturacion Batch")
                     : QStringLiteral("Facturacion Mayorista"),
         c.fechaEmision, k.codigo.tipoImpresion, m_d.cliente.letra,
         m_d.confirmacion.numeroComprobante, c.cliente, m_d.cliente.razonSocial,
@@ -305,7 +296,26 @@ void CorridaFactura::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStrin
 {
     m_copia.hoja = hoja.numero;
     m_copia.hojas = hoja.de;
+    m_copia.numeroHoja.clear();
+    if (hoja.numero == 1 && m_copia.valorizada)
+        ++m_copiasFactura;
+    if (hoja.numero > 1 && m_copia.valorizada && m_copiasFactura == 1 && numeraHojas()) {
+        QString clave = ClaveNumeracion(m_d);
+        int casilla = m_d.comprobante.codigo.numerador;
+        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+        if (!numero.isEmpty()) {
+            m_copia.numeroHoja = m_d.confirmacion.numeroComprobante.left(4) + numero;
+            m_d.confirmacion.numeroHasta = numero;
+        }
+    }
     LlenoCabecera(m_contexto, m_copia, textos, numeros);
+}
+
+bool CorridaFactura::numeraHojas() const
+{
+    return batch() && !m_enMail && DatosGenerales.VariosPre == QLatin1String("N") &&
+           !m_d.comprobante.confirmaNumeroImpreso &&
+           !m_d.confirmacion.numeroComprobante.trimmed().isEmpty();
 }
 
 void CorridaFactura::CamposItem(int item, QStringList &textos, QList<double> &numeros)
@@ -359,6 +369,7 @@ void CorridaFactura::CamposPie(QStringList &textos, QList<double> &numeros)
 void CorridaFactura::Reimpresion()
 {
     m_pidioRemito = false;
+    m_copiasFactura = 0;
     m_contexto.reimpresiones = ++m_d.confirmacion.reimpresiones;
 }
 
@@ -390,10 +401,13 @@ bool CorridaFactura::numeroRemito()
     }
 }
 
+// The batch run asks the delivery note's number here on every pre-printed company, having no
+// dialog of its own before printing.
 bool CorridaFactura::AntesDeFila(const FilaCopia &fila)
 {
     if (fila.Valorizada() && DatosGenerales.VariosPre != QLatin1String("S") &&
-        DatosGenerales.FactNum == QLatin1String("N") && m_pedido.imprimeRemito && !m_pidioRemito)
+        (batch() || DatosGenerales.FactNum == QLatin1String("N")) && m_pedido.imprimeRemito &&
+        !m_pidioRemito)
         return numeroRemito();
     return true;
 }
@@ -443,10 +457,12 @@ bool CorridaFactura::numeroImpreso(int hojas)
     const Cabecera &c = m_d.cabecera;
     // Every company the program does not number ("S") is numbered here, as the confirmation
     // left it to the run: one whose switch was never written too, or its printed voucher would
-    // have no number and could not be stored.
-    if (!m_servicios.pidoNumero || DatosGenerales.VariosPre == QLatin1String("S") ||
-        DatosGenerales.FactNum == QLatin1String("S") ||
-        k.codigo.tipoImpresion == QLatin1String("TQ"))
+    // have no number and could not be stored. A batch invoice took its number before printing
+    // unless the user confirms each one printed.
+    const bool pide = batch() ? k.confirmaNumeroImpreso
+                              : DatosGenerales.FactNum != QLatin1String("S") &&
+                                    k.codigo.tipoImpresion != QLatin1String("TQ");
+    if (!m_servicios.pidoNumero || DatosGenerales.VariosPre == QLatin1String("S") || !pide)
         return true;
     PedidoNumero pedido;
     pedido.codigo = c.codigo;
@@ -493,6 +509,7 @@ ResultadoCorrida CorridaFactura::Corro()
         for (;;) {
             registroControl();
             m_pidioRemito = false;
+            m_copiasFactura = 0;
             const CorridaComprobante::Resultado papel = CorridaComprobante::ImprimoEnPapel(*this);
             hojas = papel.hojas;
             m_resultado.numeroRemito = m_contexto.numeroRemito;
@@ -519,9 +536,16 @@ ResultadoCorrida CorridaFactura::Corro()
         m_resultado.abortada = true;
         return m_resultado;
     }
-    if (imprime && !mostrador())
+    if (imprime && !mostrador() && !m_pedido.correoTrasRegistro)
         CorridaComprobante::EnvioPorMail(*this, m_d.cliente.email);
     return m_resultado;
+}
+
+void CorridaFactura::Mail()
+{
+    m_enMail = true;
+    if (inicio())
+        CorridaComprobante::EnvioPorMail(*this, m_d.cliente.email);
 }
 
 } // namespace
@@ -537,6 +561,18 @@ ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &p
                                     const ServiciosImpresion &servicios)
 {
     return CorridaFactura(datos, pedido, servicios).Corro();
+}
+
+bool PreguntoImpresionResumida(const QString &titulo)
+{
+    return Dialogos::MsgBox(QStringLiteral("Desea imprimir los comprobantes en forma resumida."),
+                            Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
+void EnvioCopiasMail(DatosPosteo &datos, const PedidoImpresion &pedido)
+{
+    CorridaFactura(datos, pedido, {}).Mail();
 }
 
 ResultadoImpresion ImprimoParaConfirmacion(DatosPosteo &d, const ServiciosImpresion &servicios)

@@ -58,6 +58,11 @@ struct PedidoImpresion
     std::array<std::array<QString, 9>, 2> comentarioExportacion{};
     QString flete;           // Brazil: who pays the freight, as the window's option reads
     QString tipoFacturacion; // installation "DULI": "M" bills the customer's material
+    // The batch invoice's comment lines (none: the comment dialog's), whether it covers several
+    // documents, and its mail copies left for after its posting (EnvioCopiasMail).
+    const std::array<QString, 51> *comentario = nullptr;
+    bool acumulado = false;
+    bool correoTrasRegistro = false;
 };
 
 // What the run leaves for the confirmation and the posting.
@@ -79,6 +84,14 @@ QString SinCopias(const DatosPosteo &datos);
 // written into the voucher's confirmation.
 ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
                                     const ServiciosImpresion &servicios);
+
+// Installation "FURN": whether the vouchers print in summary, only the lines of the articles
+// whose description may change (the others still count in the foot).
+bool PreguntoImpresionResumida(const QString &titulo);
+
+// The copies of the voucher's code marked for mail, each mailed to the customer's addresses; a
+// voucher that may not reach anyone before it is posted sends them once posted.
+void EnvioCopiasMail(DatosPosteo &datos, const PedidoImpresion &pedido);
 
 // The print run as the confirmation calls it, wholesale or counter by the voucher in hand: the
 // print order of its items, the delivery note printed with it, the authorisation's observations

@@ -84,6 +84,15 @@ void LineasComprobante::GuardoFila(int fila, const ItemActual &item, qint16 deci
     entrada.cantidad = item.Unidades;
 }
 
+void LineasComprobante::CopioFila(int fila, const LineasComprobante &origen, int desde)
+{
+    for (int k = 0; k < kColumnasItems; ++k)
+        MatrizItems(fila, k) = origen.MatrizItems(desde, k);
+    for (int k = 0; k < kColumnasDatosItems; ++k)
+        DatosItems(fila, k) = origen.DatosItems(desde, k);
+    FilasItems[std::size_t(fila)] = origen.FilasItems[std::size_t(desde)];
+}
+
 void LineasComprobante::BlanqueoFila(int fila)
 {
     MatrizItems.VacioFila(fila);

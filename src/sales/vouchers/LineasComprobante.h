@@ -71,6 +71,9 @@ struct LineasComprobante
     void GuardoFila(int fila, const ItemActual &item, qint16 decimalesImporte,
                     const QString &origenItems);
 
+    // Row `fila` made a copy of row `desde` of `origen`: its texts, data and kept values.
+    void CopioFila(int fila, const LineasComprobante &origen, int desde);
+
     // A row deleted, cancelled or refused: blanked in the matrices, its stock-check entry and
     // its kept values emptied, so that no units or sizes of a line stay on a blank row.
     void BlanqueoFila(int fila);

@@ -50,6 +50,9 @@ struct ServiciosImpresionFactura
     std::function<bool(DatosPosteo &)> AbroDocumentoFiscal;
     // The fiscal document closed and its number answered.
     std::function<ResultadoFiscal(DatosPosteo &)> ImprimoFiscal;
+    // What follows the voucher's posting once committed (the batch invoice's mail copies, which
+    // must never reach a customer for a voucher rolled back). Left empty, nothing.
+    std::function<void(DatosPosteo &)> Registrado;
 };
 
 // The services given, the empty ones filled: the print run prints nothing and answers

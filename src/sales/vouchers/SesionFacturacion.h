@@ -116,6 +116,13 @@ struct Comprobante
     // pre-printed number is confirmed once it is printed instead of taken before.
     std::vector<DocumentoFacturado> documentos;
     bool confirmaNumeroImpreso = false;
+    // How the batch invoice prints: several documents in one, their numbers listed in its
+    // comment, and the lines of one article, dispatch and lot added into one.
+    bool acumulaDocumentos = false;
+    bool imprimeDocumentos = false;
+    bool acumulaArticulos = false;
+    // Installation "FURN": the run's answer to printing in summary, asked once.
+    bool impresionResumida = false;
     // What the fiscal printer is handed of the voucher: 1 the letter, 2 the customer's VAT
     // condition, 4 the kind.
     std::array<QString, 6> datosFiscales{};

@@ -75,6 +75,10 @@ template <class V> void visito(V &v, Comprobante &c)
     v("datosFiscales", c.datosFiscales);
     v.opcional("documentos", c.documentos);
     v.opcional("confirmaNumeroImpreso", c.confirmaNumeroImpreso);
+    v.opcional("acumulaDocumentos", c.acumulaDocumentos);
+    v.opcional("imprimeDocumentos", c.imprimeDocumentos);
+    v.opcional("acumulaArticulos", c.acumulaArticulos);
+    v.opcional("impresionResumida", c.impresionResumida);
 }
 
 template <class V> void visito(V &v, Cabecera &c)

@@ -53,6 +53,8 @@ struct ClaseDeCodigo
 inline const ClaseDeCodigo kProveedores{QStringLiteral("P"),
                                         QStringLiteral("FRMConsultaProveedores")};
 inline const ClaseDeCodigo kArticulos{QStringLiteral("A"), QStringLiteral("FRMConsulta")};
+inline const ClaseDeCodigo kClientes{QStringLiteral("C"), QStringLiteral("FRMConsulta")};
+inline const ClaseDeCodigo kVendedores{QStringLiteral("V"), QStringLiteral("FRMConsulta")};
 
 // A right click on the field runs `consulta`: a text it returns goes into the field and the
 // focus moves on.

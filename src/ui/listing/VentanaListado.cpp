@@ -5,9 +5,11 @@
 #include "EditFecha.h"
 #include "EditTexto.h"
 #include "ListaOpciones.h"
+#include "RutinasDorselListas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -65,6 +67,19 @@ std::vector<Campos::Campo> VentanaListado::CamposPeriodo()
 {
     return rango(QStringLiteral("TXTDesdeFecha"), QStringLiteral("TXTHastaFecha"),
                  QStringLiteral("Fecha"), 0, true, Campos::Tipo::Fecha);
+}
+
+std::vector<Campos::Campo> VentanaListado::CamposTransporte(const QString &marco)
+{
+    return {{.nombre = QStringLiteral("COMDesdeTransporte"),
+             .etiqueta = QStringLiteral("Desde"),
+             .tipo = Campos::Tipo::Combo,
+             .marco = marco},
+            {.nombre = QStringLiteral("COMHastaTransporte"),
+             .etiqueta = QStringLiteral("Hasta"),
+             .tipo = Campos::Tipo::Combo,
+             .alLado = true,
+             .marco = marco}};
 }
 
 Campos::Campo VentanaListado::CampoSucursal()
@@ -129,6 +144,37 @@ void VentanaListado::CargoSucursales()
     RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, QString());
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
+}
+
+void VentanaListado::CargoTransportes()
+{
+    auto *desde = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMDesdeTransporte"));
+    auto *hasta = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMHastaTransporte"));
+    RutinasDorsel::CargoComboTablas(*desde, QStringLiteral("07"), 3, 30, QString());
+    RutinasDorsel::CopioCombo(*desde, *hasta);
+    desde->setListIndex(0);
+    hasta->setListIndex(hasta->ListCount() - 1);
+}
+
+void VentanaListado::LeoPedidoItems(PedidoItems &p) const
+{
+    const Campos::Tabla &c = *m_campos;
+    const auto texto = [&c](const char *nombre) {
+        return c.Valor(QLatin1String(nombre)).toString().trimmed();
+    };
+    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
+    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
+    p.desdeArticulo = texto("TXTCampo2");
+    p.hastaArticulo = texto("TXTCampo3");
+    p.desdeTransporte = texto("COMDesdeTransporte");
+    p.hastaTransporte = texto("COMHastaTransporte");
+    p.sucursal = texto("COMSucursal");
+    p.usuario = c.Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))->currentText().trimmed();
+    p.orden = texto("COMTipo");
+    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
+    p.valorizado = c.Control<QCheckBox>(QStringLiteral("CHKValorizado"))->isChecked();
+    p.moneda = p.valorizado && c.Letra(QStringLiteral("OPTMoneda")) == QLatin1String("2") ? 2 : 1;
+    p.resumen = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();
 }
 
 void VentanaListado::PreparoRango(const QString &desde, const QString &hasta)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorridaListado.h"
+#include "PedidoItems.h"
 #include "VentanaCorrida.h"
 
 #include <QStringList>
@@ -45,6 +46,9 @@ protected:
                                                   bool atajos = true);
     // The period's fields `TXTDesdeFecha` and `TXTHastaFecha`, side by side in the frame "Fecha".
     static std::vector<Campos::Campo> CamposPeriodo();
+    // The carriers' range `COMDesdeTransporte` to `COMHastaTransporte`, side by side in the frame
+    // `marco`.
+    static std::vector<Campos::Campo> CamposTransporte(const QString &marco);
     // The branch combo `COMSucursal` and the level of information `SPNNivel`.
     static Campos::Campo CampoSucursal();
     static Campos::Campo CampoNivel();
@@ -62,12 +66,19 @@ protected:
     // The branch combo `COMSucursal`: the branches of the coded table and "Todas", the first
     // branch chosen.
     void CargoSucursales();
+    // The carriers' range filled with the carriers of the coded table, from the first to the
+    // last.
+    void CargoTransportes();
     // A range of two text fields of the table (`desde`, `hasta`): a double click on the upper
     // bound copies the lower one and moves on.
     void PreparoRango(const QString &desde, const QString &hasta);
     // The period `TXTDesdeFecha` to `TXTHastaFecha`, started at the area's period.
     void PreparoPeriodo(const PeriodoArea &periodo);
     EditFecha &Fecha(const QString &nombre) const;
+    // What the items listings' windows ask alike: the period, the article range (`TXTCampo2`
+    // to `TXTCampo3`), the carriers' range, the branch, the user, the order (`COMTipo`), the
+    // level, whether valued and in which currency, and the summary by code, as typed.
+    void LeoPedidoItems(PedidoItems &p) const;
     // The run over the period `TXTDesdeFecha` to `TXTHastaFecha` (see `CorridaListado::Corro`).
     void Corro(const CorridaListado::Listado &listado, const std::function<bool()> &controlo = {},
                const QString &destinos = {});

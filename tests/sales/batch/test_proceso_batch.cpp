@@ -550,6 +550,50 @@ TEST_P(BatchDePrueba, UnDocumentoQueNoDejoItemsEnLaFacturaQuedaPendienteConSuEst
     EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001||1", "000100000002|0000001||1"}));
 }
 
+// An invoice of one document names each order item its lines come from; one of several
+// documents names none, though each document's items are still updated.
+TEST_P(BatchDePrueba, ElItemDelPedidoSeGrabaSoloSinAcumular)
+{
+    for (const bool acumula : {false, true}) {
+        SCOPED_TRACE(acumula);
+        empiezoDeNuevo();
+        documento("0000001", "000000000001", {{"A1", 1}, {"A2", 1}});
+        documento("0000001", "000000000002", {{"A1", 1}});
+        Opciones o = opciones();
+        o.acumular = acumula;
+        EXPECT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+        EXPECT_EQ(columna(QStringLiteral(
+                      "SELECT COALESCE(ITEMPED,'') FROM ITITEMS ORDER BY NROCOMP,ITEM")),
+                  acumula ? (QStringList{"", "", ""}) : (QStringList{"001", "002", "001"}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT SUM(BULTFAC) FROM PDITEMS")), QStringList{"3"});
+    }
+}
+
+// Installation "GISP": the orders an invoice covers shown before it is issued; each line keeps
+// its own order item's material movement, and each order the invoice's number.
+TEST_P(BatchDePrueba, GispMuestraLosPedidosYCadaLineaTomaElMovimientoDeSuPedido)
+{
+    DatosGenerales.NMOD = ConexionGestion->NMOD = QStringLiteral("GISP");
+    DatosGenerales.NroMovMatPedidos = QStringLiteral("S");
+    documento("0000001", "000000000001", {{"A1", 1}});
+    documento("0000001", "000000000002", {{"A2", 1}});
+    ejecuto(QStringLiteral("UPDATE PDITEMS SET NROMOVMAT = CASE NROPED WHEN '000000000001' "
+                           "THEN 'M-1' ELSE 'M-2' END"));
+    Opciones o = opciones();
+    o.acumular = true;
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    EXPECT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_TRUE(mostrado(QStringLiteral("PEDIDOS FACTURADOS:\n\n000000000001\n000000000002")))
+        << mensajes();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROMOVMAT FROM ITITEMS ORDER BY ITEM")),
+              (QStringList{"M-1", "M-2"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT FILLER FROM PDCABEZA ORDER BY NROPED")),
+              (QStringList{"000100000001", "000100000001"}));
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+    DatosGenerales.NroMovMatPedidos.clear();
+}
+
 TMOX_MOTORES_DE_PRUEBA(BatchDePrueba);
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "ComboMultiColumna.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
+#include "FRMContrasenia.h"
 #include "FRMFacturacionBatch.h"
 #include "FilasDePrueba.h"
 #include "ListaOpciones.h"
+#include "NumerosYParametros.h"
 #include "TablaDeCampos.h"
+#include "VentanasDePrueba.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -127,6 +130,50 @@ TEST_P(VentanaBatch, AceptarFacturaConLasOpcionesTecleadas)
     EXPECT_EQ(facturas(), QStringList{"000100000001|0000001||2"});
     EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("Proceso Terminado"))) << mensajes();
     EXPECT_TRUE(QTest::qWaitFor([emision] { return emision->hasFocus(); }));
+}
+
+// Installation "NANS" asks the range of the users who created the documents: an empty answer
+// starts nothing; the range given invoices only their documents.
+TEST_P(VentanaBatch, NansPideElRangoDeUsuariosYFacturaSoloElSuyo)
+{
+    DatosGenerales.NMOD = QStringLiteral("NANS");
+    documento("0000001", "000000000001", {{"A1", 1}});
+    documento("0000001", "000000000002", {{"A2", 1}});
+    documento("0000002", "000000000003", {{"A1", 1}});
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET USUARIO = CASE NROPED WHEN '000000000001' THEN "
+                           "'ANA' WHEN '000000000002' THEN 'PEDRO' ELSE 'ZOE' END"));
+    FRMFacturacionBatch v;
+    v.setServicios({});
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    // Each prompt answered through its shared parameter, as the prompt answers a user chosen.
+    QStringList modos;
+    const auto respondo = [&modos](const QString &desde, const QString &hasta) {
+        alMostrarse<FRMContrasenia>([&modos, desde, hasta](FRMContrasenia *c) {
+            modos << c->Modo();
+            RutinasGenerales::ParametrosTexto[0] = desde;
+            if (!desde.isEmpty())
+                alMostrarse<FRMContrasenia>([&modos, hasta](FRMContrasenia *segundo) {
+                    modos << segundo->Modo();
+                    RutinasGenerales::ParametrosTexto[0] = hasta;
+                    segundo->reject();
+                });
+            c->reject();
+        });
+    };
+    respondo({}, {});
+    v.Acepto();
+    EXPECT_EQ(modos, QStringList{"UD"});
+    EXPECT_TRUE(facturas().isEmpty());
+    EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("Proceso Terminado"))) << mensajes();
+    modos.clear();
+    respondo(QStringLiteral("ANA"), QStringLiteral("PEDRO"));
+    v.Acepto();
+    EXPECT_EQ(modos, (QStringList{"UD", "UH"}));
+    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001|000000000001|1",
+                                       "000100000002|0000001|000000000002|1"}))
+        << mensajes();
+    DatosGenerales.NMOD.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaBatch);

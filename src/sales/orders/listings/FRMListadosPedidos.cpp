@@ -6,10 +6,10 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditTexto.h"
-#include "FRMContrasenia.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
+#include "RangoUsuarios.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -29,8 +29,8 @@ const QString kMarcoVendedor = QStringLiteral("Vendedor");
 const QString kMarcoCondicion = QStringLiteral("Condición &Venta");
 const QString kMarcoCantidad = QStringLiteral("Ca&ntidad");
 
-const CorridaListado::ClaseDeCodigo kClientes{QStringLiteral("C"), QStringLiteral("FRMConsulta")};
-const CorridaListado::ClaseDeCodigo kVendedores{QStringLiteral("V"), QStringLiteral("FRMConsulta")};
+using CorridaListado::kClientes;
+using CorridaListado::kVendedores;
 
 // A range of two combos of a coded-table family: the lower one on its first code, the upper
 // one on its last.
@@ -204,19 +204,6 @@ ListadoPedidos::Pedido FRMListadosPedidos::Pedido() const
     return p;
 }
 
-bool FRMListadosPedidos::PidoUsuarios(ListadoPedidos::Pedido &p)
-{
-    for (auto [modo, usuario] :
-         {std::pair{"UD", &p.desdeUsuario}, std::pair{"UH", &p.hastaUsuario}}) {
-        RutinasGenerales::ParametrosTexto[0] = QLatin1String(modo);
-        FRMContrasenia::Muestro(this);
-        *usuario = std::exchange(RutinasGenerales::ParametrosTexto[0], QString()).trimmed();
-        if (usuario->isEmpty())
-            return false;
-    }
-    return true;
-}
-
 void FRMListadosPedidos::Acepto()
 {
     ListadoPedidos::Pedido p = Pedido();
@@ -225,7 +212,8 @@ void FRMListadosPedidos::Acepto()
         Campos().setValor(QStringLiteral("TXTCampo3"), QString(12, QLatin1Char('z')));
     ListadoPedidos::Normalizo(p);
     const auto controlo = [this, &p] {
-        if (DatosGenerales.NMOD.trimmed() == QLatin1String("NANS") && !PidoUsuarios(p))
+        if (DatosGenerales.NMOD.trimmed() == QLatin1String("NANS") &&
+            !PidoRangoUsuarios(this, p.desdeUsuario, p.hastaUsuario))
             return false;
         p.asignacion =
             ListadoPedidos::OfreceAsignacion(p) &&

@@ -24,8 +24,6 @@ public:
 private:
     void CambioTipo();
     void PreparoRangos();
-    // NANS: the range of creating users; false when either answer is empty.
-    bool PidoUsuarios(ListadoPedidos::Pedido &p);
 
     const ListadoPedidos::Modo &m_modo;
 };

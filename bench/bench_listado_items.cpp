@@ -1,0 +1,250 @@
+// The invoiced-items listing by date, valued, over 1,000,000 item rows (10,000 invoices of 100
+// items; TMOX_BENCH_FILAS sets another count) to the program's PDF printer and to an .xlsx
+// workbook, each beside a plain walk of the same rows by the same statement in the same run:
+// the seconds of both, their ratio and the peak memory of the process. Each case runs in a
+// process of its own, so that the peak memory is that case's alone.
+
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
+#include "Esquema.h"
+#include "ImpresorasEstacion.h"
+#include "ListadoItems.h"
+#include "ParametrosConsulta.h"
+#include "ProcesoPorCaso.h"
+#include "RegistroListado.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasImpresionListado.h"
+#include "TablasComunes.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
+#include "Transaccion.h"
+#include "VentanasDelSistema.h"
+#include "clsConexion.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kItemsPorFactura = 100;
+
+int filas()
+{
+    bool bien = false;
+    const int n = qEnvironmentVariableIntValue("TMOX_BENCH_FILAS", &bien);
+    return bien && n > 0 ? n : 1000000;
+}
+
+// A company of 100 customers, 50 articles and the invoices, with its PDF logical printer "02"
+// writing into the folder given.
+struct EmpresaConFacturas
+{
+    BaseDePrueba base{MotorDePrueba::Sqlite};
+    bool lista = false;
+
+    explicit EmpresaConFacturas(const QString &carpeta)
+    {
+        qputenv("TMOX_REGISTRO", (carpeta + QStringLiteral("registro.ini")).toLocal8Bit());
+        EmpresaActual = QStringLiteral("Medicion");
+        ConstantesInicio::CreoConexiones();
+        clsConexion &cn = *ConexionGestion;
+        base.configuro(cn);
+        cn.MostrarErrores = false;
+        RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
+        DatosGenerales.DecimalImporte = DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+        QString impresora(100, QLatin1Char(' '));
+        impresora.replace(0, 3, QStringLiteral("PDF"));
+        impresora.replace(35, 4, QStringLiteral("9PDF"));
+        QString codigo(100, QLatin1Char(' '));
+        codigo.replace(0, 7, QStringLiteral("Factura"));
+        codigo.replace(15, 2, QStringLiteral("FC"));
+        codigo.replace(21, 1, QStringLiteral("S"));
+        codigo.replace(59, 1, QStringLiteral("+"));
+        if (!cn.OpenDB() || !Esquema::CreoTablasFaltantes(cn))
+            return;
+        Transaccion t(cn);
+        bool bien = cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                               {QStringLiteral("LPTS1020"), impresora}) &&
+                    cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                               {QStringLiteral("SI121FA"), codigo});
+        for (int c = 1; c <= 100 && bien; ++c)
+            bien = cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)"),
+                              {QString::number(c).rightJustified(7, QLatin1Char('0')),
+                               QStringLiteral("Cliente %1").arg(c)});
+        for (int a = 1; a <= 50 && bien; ++a)
+            bien = cn.Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES (?,?)"),
+                              {QStringLiteral("A%1").arg(a, 5, 10, QLatin1Char('0')),
+                               QStringLiteral("Articulo %1").arg(a)});
+        const int facturas = std::max(1, filas() / kItemsPorFactura);
+        for (int f = 1; f <= facturas && bien; ++f) {
+            const QDate fecha(2026, 3, 1 + f % 28);
+            const QString numero = QString::number(10000000 + f).rightJustified(12, u'0');
+            bien = cn.Execute(
+                QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                               "VENDEDOR,TRANSPORTE,CONDVENTA,COTIZACION,USUARIO,MONEDAORIG) "
+                               "VALUES (?,'FA',?,'A',?,'V01','001','01',1,'ANA','L')"),
+                {fecha, numero, QString::number(1 + f % 100).rightJustified(7, u'0')});
+            for (int i = 1; i <= kItemsPorFactura && bien; ++i)
+                bien = cn.Execute(
+                    QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                                   "ARTICULO,BULTOS,UNIDADES,PRECIOML,TOTALML,PRECVTAML,"
+                                   "GRAVT1ML,IVAT1ML) VALUES (?,'FA',?,'A',?,?,1,?,10,?,11,?,?)"),
+                    {fecha, numero, QString::number(i).rightJustified(4, u'0'),
+                     QStringLiteral("A%1").arg(1 + (f + i) % 50, 5, 10, QLatin1Char('0')), i,
+                     10.0 * i, 8.26 * i, 1.74 * i});
+        }
+        lista = bien && t.commit();
+        using RutinasImpresion::GraboRegistroImpresora;
+        GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDF"), {});
+        GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                               QStringLiteral("S"));
+        GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"), carpeta);
+    }
+    ~EmpresaConFacturas() { ConstantesInicio::CierroConexiones(); }
+};
+
+ListadoItems::Pedido pedido()
+{
+    ListadoItems::Pedido p;
+    p.desde = QDate(2026, 3, 1);
+    p.hasta = QDate(2026, 3, 31);
+    p.hastaTransporte = QStringLiteral("999");
+    p.codigos = {QStringLiteral("FA")};
+    p.valorizado = true;
+    ListadoItems::Normalizo(p);
+    return p;
+}
+
+// The seconds of a plain walk over the rows the listing reads, every column of each taken.
+double recorrido()
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QSqlQuery q(ConexionGestion->ConexionActiva());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT ITCABEZA.CLIENTE,ITCABEZA.VENDEDOR,ITCABEZA.TRANSPORTE,ITCABEZA.CONDVENTA,"
+        "ITCABEZA.COTIZACION,ITCABEZA.USUARIO,ITCABEZA.MONEDAORIG,ITITEMS.* FROM ITCABEZA INNER "
+        "JOIN ITITEMS ON ITCABEZA.FECEMISION = ITITEMS.FECEMISION AND ITCABEZA.CODMOV = "
+        "ITITEMS.CODMOV AND ITCABEZA.NROCOMP = ITITEMS.NROCOMP AND ITCABEZA.LETRA = "
+        "ITITEMS.LETRA WHERE ITCABEZA.FECEMISION >= ? AND ITCABEZA.FECEMISION <= ? AND "
+        "ITCABEZA.FECANULACION IS NULL AND ITCABEZA.CODMOV IN (?) ORDER BY ITITEMS.FECEMISION,"
+        "ITITEMS.CODMOV,ITITEMS.NROCOMP,ITITEMS.LETRA,ITITEMS.ITEM"));
+    q.addBindValue(QDate(2026, 3, 1).toString(Qt::ISODate));
+    q.addBindValue(QDate(2026, 3, 31).toString(Qt::ISODate));
+    q.addBindValue(QStringLiteral("FA"));
+    double suma = 0;
+    if (q.exec()) {
+        const int columnas = q.record().count();
+        while (q.next())
+            for (int c = 0; c < columnas; ++c)
+                suma += q.value(c).toString().size();
+    }
+    benchmark::DoNotOptimize(suma);
+    return double(reloj.nsecsElapsed()) / 1e9;
+}
+
+void informo(benchmark::State &state, double listado, double plano)
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    state.counters["listado_s"] = listado;
+    state.counters["recorrido_s"] = plano;
+    state.counters["razon"] = plano > 0 ? listado / plano : 0;
+    state.counters["pico_MiB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+void ListadoItemsPdf(benchmark::State &state)
+{
+    QTemporaryDir carpeta;
+    EmpresaConFacturas empresa(carpeta.path() + QLatin1Char('/'));
+    if (!empresa.lista) {
+        state.SkipWithError("no se pudo preparar la empresa");
+        return;
+    }
+    const ListadoItems::Pedido p = pedido();
+    for (auto _ : state) {
+        const double plano = recorrido();
+        QElapsedTimer reloj;
+        reloj.start();
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        RutinasImpresion::AbroListado(r);
+        r.PDFArchivo = QStringLiteral("listado");
+        if (!ListadoItems::Imprimo(r, p, [] { return false; }) ||
+            !QFile::exists(carpeta.filePath(QStringLiteral("listado.pdf")))) {
+            state.SkipWithError("no se produjo el PDF");
+            return;
+        }
+        informo(state, double(reloj.nsecsElapsed()) / 1e9, plano);
+    }
+}
+
+void ListadoItemsXlsx(benchmark::State &state)
+{
+    QTemporaryDir carpeta;
+    EmpresaConFacturas empresa(carpeta.path() + QLatin1Char('/'));
+    if (!empresa.lista) {
+        state.SkipWithError("no se pudo preparar la empresa");
+        return;
+    }
+    DialogosDePrueba dialogos;
+    VersionExcel = 1;
+    const ListadoItems::Pedido p = pedido();
+    for (auto _ : state) {
+        const double plano = recorrido();
+        dialogos.respondoArchivo(carpeta.filePath(QStringLiteral("listado.xlsx")));
+        QElapsedTimer reloj;
+        reloj.start();
+        RegistroListado r;
+        r.Destino = QStringLiteral("E");
+        RutinasImpresion::AbroListado(r);
+        if (!ListadoItems::Imprimo(r, p, [] { return false; })) {
+            state.SkipWithError("no se produjo el libro");
+            return;
+        }
+        informo(state, double(reloj.nsecsElapsed()) / 1e9, plano);
+    }
+}
+
+const char *const kCasos[] = {"ListadoItemsPdf", "ListadoItemsXlsx"};
+
+} // namespace
+
+BENCHMARK(ListadoItemsPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(ListadoItemsXlsx)->Unit(benchmark::kSecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
+    TablasRegistros::Registro();
+    TablasComunes::Registro();
+    TablasSeguridad::Registro();
+    if (!CasosFiltrados(argc, argv)) {
+        // One process per case: the peak memory of a process is all it can report.
+        QStringList filtros;
+        for (const char *caso : kCasos)
+            filtros << QStringLiteral("^") + QLatin1String(caso) + QLatin1Char('/');
+        return CorroUnProcesoPorFiltro(filtros);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
