@@ -431,9 +431,10 @@ void Corrida::preparoCabecera(const ClsPdcabeza &pedido)
     k.congelaCotizacion = pedido.CONGELACOT().trimmed() == QLatin1String("S") ? QStringLiteral("S")
                                                                               : QStringLiteral("N");
     if (!acumula) {
-        // One document: the invoice names it, its reference and comment.
+        // One document: the invoice names it, its reference, comment and date.
         c.referencia = pedido.REFERENCIA();
         k.comentario = pedido.COMENTARIO();
+        k.fechaPedido = pedido.FECEMISION();
         if (pedidos) {
             c.pedido = pedido.NROPED();
         } else {

@@ -71,8 +71,8 @@ QStringList renglones(const QByteArray &recibido)
 
 // The batch company with a direct printer on a FIFO at this workstation and format "A" of the
 // invoice code: company, number and sheet, the delivery note's and the invoice's numbers, the
-// customer, the copy's name and the first comment
-// line; per item its code, description, units and net; the total at the foot.
+// customer, the copy's name, the first comment
+// line and the order's date; per item its code, description, units and net; the total at the foot.
 class ImpresionBatchDePrueba : public BatchDePrueba
 {
 protected:
@@ -96,7 +96,7 @@ protected:
         formato('A', "C",
                 {campo('1', 1, "A00", 15), campo('1', 17, "A15", 13), campo('1', 31, "A39", 13),
                  campo('1', 45, "A22", 13), campo('1', 59, "A23", 13), campo('2', 1, "A02", 15),
-                 campo('2', 17, "A14", 10), campo('2', 28, "A30", 40)});
+                 campo('2', 17, "A14", 10), campo('2', 28, "A30", 40), campo('2', 70, "A43", 8)});
         formato('A', "I",
                 {campo('1', 1, "A01", 4), campo('1', 6, "A02", 12), campo('1', 19, "N02", 6, '2'),
                  campo('1', 26, "N10", 10, 'I')});
@@ -307,6 +307,36 @@ TEST_P(ImpresionBatchDePrueba, AcumulandoArticulosTresLineasIgualesSalenEnUnaCon
                            "A2   Articulo A2    1,00     100,00", "Total:     484,00"}))
         << lineas.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(facturas(), QStringList{"000100000001|0000001||4"});
+}
+
+// An invoice of one order prints that order's date; one gathering several orders prints none.
+TEST_P(ImpresionBatchDePrueba, LaFechaDelPedidoSaleSoloEnLaFacturaDeUnPedido)
+{
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    const QString conFecha = QStringLiteral("Cliente Uno     ORIGINAL   x") + QString(41, u' ') +
+                             QStringLiteral("09/03/26");
+    for (const bool acumula : {false, true}) {
+        SCOPED_TRACE(acumula);
+        empiezoDeNuevo();
+        documento("0000001", "000000000001", {{"A1", 1}});
+        documento("0000001", "000000000002", {{"A2", 1}});
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE PDCABEZA SET FECEMISION = ?, COMENTARIO = 'x'"),
+            {QDate(2026, 3, 9)}));
+        Opciones o = opciones();
+        o.acumular = acumula;
+        FacturacionBatch::Resultado r;
+        const QStringList lineas = corro(o, &r);
+        ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+        QStringList segundas;
+        for (const QString &l : lineas)
+            if (l.startsWith(QLatin1String("Cliente Uno")))
+                segundas << l;
+        const QStringList esperadas =
+            acumula ? QStringList{QStringLiteral("Cliente Uno     ORIGINAL")}
+                    : QStringList{conFecha, conFecha};
+        EXPECT_EQ(segundas, esperadas) << lineas.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The printer of a copy that does not open: the user is told and tries again, which prints and
