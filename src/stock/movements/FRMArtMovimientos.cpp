@@ -1,6 +1,7 @@
 #include "FRMArtMovimientos.h"
 
 #include "ApoyoRutinas.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -337,10 +338,7 @@ void FRMArtMovimientos::armoEntrada()
     m_talleT->setSoloLectura(true);
     m_talleT->setMaximumHeight(80);
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar2);
-    botones->addWidget(m_cancelar2);
+    auto *botones = FilaALaDerecha({m_aceptar2, m_cancelar2});
     auto *v = new QVBoxLayout(m_panel1);
     v->addWidget(m_pnlCabeza);
     v->addWidget(m_tabla, 1);
