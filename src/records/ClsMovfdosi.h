@@ -124,6 +124,12 @@ private:
     bool sacoValor(const QVariantList &clave, const QString &lado);
     bool devuelvoValor(const QVariantList &clave, const QString &lado);
     bool quitoValor(const QVariantList &clave);
+    // Runs the statement on the value of that key: true once it touched the value's row.
+    // Otherwise the value is looked for: missing, true unless `siFalta` says why not; there,
+    // not as the statement wanted it, `siEsta`; each said under the value's title, and then
+    // false. A failed statement or lookup is false.
+    bool alValor(const QString &sentencia, const QVariantList &valores, const QString &titulo,
+                 const QVariantList &clave, const QString &siFalta, const QString &siEsta);
     // Whether a value of the key still exists; nullopt when the read failed (reported).
     std::optional<bool> existeValor(const QVariantList &clave);
 };
