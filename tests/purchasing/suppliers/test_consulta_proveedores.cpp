@@ -10,6 +10,7 @@
 #include "FRMConsultaProveedores.h"
 #include "FRMDatos99.h"
 #include "FilasDePrueba.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -249,6 +250,27 @@ TEST_P(ConsultasProveedores, TheAccountAndValuesTabsShowWhatTheSupplierIsOwedAnd
 }
 
 // F11 on a caller's supplier box leaves "BN": the lookup opens its find dialog on the number.
+// The list's columns in their order: a supplier's inhabilitation date comes last.
+TEST_P(ConsultasProveedores, TheListShowsThePartyColumnsWithTheInhabilitationLast)
+{
+    FRMConsultaProveedores consulta;
+    consulta.show();
+    const ModeloGrilla *modelo = consulta.Tabla()->Modelo();
+    ASSERT_NE(modelo, nullptr);
+    QStringList titulos;
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        titulos << modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QStringList esperados{QStringLiteral("Número"),        QStringLiteral("Razón Social"),
+                                QStringLiteral("Dirección"),     QStringLiteral("Localidad"),
+                                QStringLiteral("Código Postal"), QStringLiteral("Provincia"),
+                                QStringLiteral("C.U.I.T."),      QStringLiteral("Agrupamiento"),
+                                QStringLiteral("Impuesto"),      QStringLiteral("Auxiliar 1"),
+                                QStringLiteral("Auxiliar 2"),    QStringLiteral("Auxiliar 3"),
+                                QStringLiteral("Auxiliar 4"),    QStringLiteral("Teléfonos"),
+                                QStringLiteral("Inhabilitación")};
+    EXPECT_EQ(titulos.mid(0, esperados.size()), esperados);
+}
+
 TEST_P(ConsultasProveedores, FElevenOpensTheFindDialogOnTheNumberColumn)
 {
     AccionConsulta = QStringLiteral("BN");
