@@ -119,8 +119,8 @@ std::vector<Campo> camposItitems()
 } // namespace
 
 ClsItitems::ClsItitems()
-    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"),
-                   DescripcionTabla::Compartidas<camposItitems>(), Sellos{})
+    : ClaveComprobanteStock(QStringLiteral("ITITEMS"), QStringLiteral("Items"),
+                            DescripcionTabla::Compartidas<camposItitems>(), Sellos{})
 {
 }
 

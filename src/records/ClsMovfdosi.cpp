@@ -105,10 +105,10 @@ const QString kDondeValor = QStringLiteral(" WHERE CODVALOR = ? AND SUCVALOR = ?
 } // namespace
 
 ClsMovfdosi::ClsMovfdosi()
-    : RegistroBase(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"),
-                   DescripcionTabla::Compartidas<columnasMovfdosi>(),
-                   Sellos{.modificacion = QStringLiteral("FECMODI"),
-                          .usuarioModificacion = QStringLiteral("USRMODI")})
+    : ClaveMovimientoFondos(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"),
+                            DescripcionTabla::Compartidas<columnasMovfdosi>(),
+                            Sellos{.modificacion = QStringLiteral("FECMODI"),
+                                   .usuarioModificacion = QStringLiteral("USRMODI")})
 {
     setOrdenDeInsercion(ordenDeInsercion());
 }

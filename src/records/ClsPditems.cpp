@@ -158,8 +158,8 @@ QStringList ordenDeTablaPditems()
 } // namespace
 
 ClsPditems::ClsPditems()
-    : RegistroBase(QStringLiteral("PDITEMS"), QStringLiteral("Items"),
-                   DescripcionTabla::Columnas(camposPditems()), Sellos{})
+    : ClavePedido(QStringLiteral("PDITEMS"), QStringLiteral("Items"),
+                  DescripcionTabla::Columnas(camposPditems()), Sellos{})
 {
     setOrdenDeInsercion(ordenDeTablaPditems());
 }
