@@ -182,13 +182,6 @@ void FRMRetencionesCarga::Cancelar()
 
 void FRMRetencionesCarga::keyPressEvent(QKeyEvent *evento)
 {
-    if (RutinasGenerales::EsEnter(evento)) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    if (evento->key() == Qt::Key_Escape) {
-        Cancelar();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!RutinasGenerales::TeclaDeCarga(this, evento, [this] { Cancelar(); }))
+        QDialog::keyPressEvent(evento);
 }
