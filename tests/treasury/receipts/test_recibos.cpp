@@ -517,6 +517,32 @@ TEST_P(Recibos, ElDialogoDeRetencionesSinCertificadoOCanceladoNoDevuelveNada)
     EXPECT_EQ(t[5], QString());
 }
 
+// The entry dialog's keys: Enter moves to the next field without accepting, Escape cancels and
+// gives nothing back.
+TEST_P(Recibos, ElDialogoDeRetencionesPasaDeCampoConEnterYSeCancelaConEscape)
+{
+    RutinasGenerales::LimpioParametros();
+    auto &t = RutinasGenerales::ParametrosTexto;
+    t[0] = QStringLiteral("G");
+    t[2] = QStringLiteral("  ");
+    FRMRetencionesCarga d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.TXTCertificado()->setText(QStringLiteral("X-9"));
+    d.TXTCertificado()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.TXTCertificado()->hasFocus(); }));
+    QTest::keyClick(d.TXTCertificado(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.TXTCertificado()->hasFocus(); }));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(Encontrado);
+    // A lookup answered before: the dialog's own cancel clears it, a bare close would not.
+    Encontrado = true;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }));
+    EXPECT_FALSE(Encontrado);
+    EXPECT_EQ(t[2], QStringLiteral("  "));
+}
+
 TMOX_MOTORES_DE_PRUEBA(Recibos);
 
 // The voucher-to-collect dialog over a customer's account: one invoice of 1000.00 in local
