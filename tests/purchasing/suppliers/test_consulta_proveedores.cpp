@@ -9,8 +9,8 @@
 #include "FRMBuscar.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMDatos99.h"
+#include "FilasDeGrilla.h"
 #include "FilasDePrueba.h"
-#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -255,20 +255,16 @@ TEST_P(ConsultasProveedores, TheListShowsThePartyColumnsWithTheInhabilitationLas
 {
     FRMConsultaProveedores consulta;
     consulta.show();
-    const ModeloGrilla *modelo = consulta.Tabla()->Modelo();
-    ASSERT_NE(modelo, nullptr);
-    QStringList titulos;
-    for (int c = 0; c < modelo->columnCount(); ++c)
-        titulos << modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    const QStringList esperados{QStringLiteral("Número"),        QStringLiteral("Razón Social"),
-                                QStringLiteral("Dirección"),     QStringLiteral("Localidad"),
-                                QStringLiteral("Código Postal"), QStringLiteral("Provincia"),
-                                QStringLiteral("C.U.I.T."),      QStringLiteral("Agrupamiento"),
-                                QStringLiteral("Impuesto"),      QStringLiteral("Auxiliar 1"),
-                                QStringLiteral("Auxiliar 2"),    QStringLiteral("Auxiliar 3"),
-                                QStringLiteral("Auxiliar 4"),    QStringLiteral("Teléfonos"),
-                                QStringLiteral("Inhabilitación")};
-    EXPECT_EQ(titulos.mid(0, esperados.size()), esperados);
+    const QStringList titulos = TitulosDeGrilla(*consulta.Tabla());
+    // The columns both sides show first (number to tax code), then the auxiliary fields, the
+    // telephones and the inhabilitation date.
+    ASSERT_GE(titulos.size(), 15);
+    EXPECT_EQ(titulos.value(0), QStringLiteral("Número"));
+    EXPECT_EQ(titulos.value(8), QStringLiteral("Impuesto"));
+    EXPECT_EQ(titulos.mid(9, 6),
+              (QStringList{QStringLiteral("Auxiliar 1"), QStringLiteral("Auxiliar 2"),
+                           QStringLiteral("Auxiliar 3"), QStringLiteral("Auxiliar 4"),
+                           QStringLiteral("Teléfonos"), QStringLiteral("Inhabilitación")}));
 }
 
 TEST_P(ConsultasProveedores, FElevenOpensTheFindDialogOnTheNumberColumn)

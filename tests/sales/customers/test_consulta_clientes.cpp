@@ -8,9 +8,9 @@
 #include "EmpresaDePrueba.h"
 #include "FRMConsultaClientes.h"
 #include "FRMFiltro.h"
+#include "FilasDeGrilla.h"
 #include "FilasDePrueba.h"
 #include "FocoDePrueba.h"
-#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RotulosDePrueba.h"
@@ -127,11 +127,7 @@ TEST_P(ConsultasClientes, TheListShowsThePartyColumnsWithTheInhabilitationAfterT
 {
     FRMConsultaClientes consulta;
     consulta.show();
-    const ModeloGrilla *modelo = consulta.Tabla()->Modelo();
-    ASSERT_NE(modelo, nullptr);
-    QStringList titulos;
-    for (int c = 0; c < modelo->columnCount(); ++c)
-        titulos << modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QStringList titulos = TitulosDeGrilla(*consulta.Tabla());
     const QStringList esperados{QStringLiteral("Número"),        QStringLiteral("Razón Social"),
                                 QStringLiteral("Dirección"),     QStringLiteral("Localidad"),
                                 QStringLiteral("Código Postal"), QStringLiteral("Provincia"),

@@ -124,6 +124,13 @@ protected:
             ++n;
         return n;
     }
+    // What the retention dialog is handed for an income-tax retention without a certificate.
+    static void retencionSinCertificado()
+    {
+        RutinasGenerales::LimpioParametros();
+        RutinasGenerales::ParametrosTexto[0] = QStringLiteral("G");
+        RutinasGenerales::ParametrosTexto[2] = QStringLiteral("  ");
+    }
 };
 
 TEST_P(Recibos, LosTotalesSiguenAComprobantesRetencionesYMedios)
@@ -489,10 +496,8 @@ TEST_P(Recibos, ElDialogoDeRetencionesDevuelveLoQueSeAcepta)
 
 TEST_P(Recibos, ElDialogoDeRetencionesSinCertificadoOCanceladoNoDevuelveNada)
 {
-    RutinasGenerales::LimpioParametros();
+    retencionSinCertificado();
     auto &t = RutinasGenerales::ParametrosTexto;
-    t[0] = QStringLiteral("G");
-    t[2] = QStringLiteral("  ");
     {
         FRMRetencionesCarga d;
         d.show();
@@ -521,10 +526,7 @@ TEST_P(Recibos, ElDialogoDeRetencionesSinCertificadoOCanceladoNoDevuelveNada)
 // gives nothing back.
 TEST_P(Recibos, ElDialogoDeRetencionesPasaDeCampoConEnterYSeCancelaConEscape)
 {
-    RutinasGenerales::LimpioParametros();
-    auto &t = RutinasGenerales::ParametrosTexto;
-    t[0] = QStringLiteral("G");
-    t[2] = QStringLiteral("  ");
+    retencionSinCertificado();
     FRMRetencionesCarga d;
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -540,7 +542,7 @@ TEST_P(Recibos, ElDialogoDeRetencionesPasaDeCampoConEnterYSeCancelaConEscape)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }));
     EXPECT_FALSE(Encontrado);
-    EXPECT_EQ(t[2], QStringLiteral("  "));
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[2], QStringLiteral("  "));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Recibos);
