@@ -1,11 +1,18 @@
 #pragma once
 
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
 #include "LibroDeCalculo.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "Transaccion.h"
+#include "clsConexion.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
@@ -131,6 +138,83 @@ inline void EnTexto(benchmark::State &state, const Imprimo &imprimo)
         }
         Informo(state, *listado, *desnudo);
     }
+}
+
+// A listing's company of 100 parties, 50 articles and 1,000 documents of 100 items each, every
+// item with a pending quantity, as each side keeps them: its party table and caption, and its
+// header insert (party, number, issue and expected dates) and item insert (party, number, item,
+// article, price, quantity, packages, expected date).
+struct Documentos
+{
+    QString tablaPartes, nombrePartes;
+    QString insertoCabeza, insertoItem;
+};
+
+// That company opened on SQLite, the parties coded in 7 characters (`estructuraPartes`, the
+// side's structure setting); `lista` says whether it could be made. Its connections close with it.
+struct EmpresaDeListado
+{
+    BaseDePrueba base{MotorDePrueba::Sqlite};
+    bool lista = false;
+
+    EmpresaDeListado(const Documentos &d, QString &estructuraPartes)
+    {
+        QString error;
+        if (!AbroEmpresaDelMotor(base, error))
+            return;
+        DatosGenerales.DecimalImporte = DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+        estructuraPartes = QStringLiteral("17");
+        clsConexion &cn = Gestion();
+        Transaccion t(cn);
+        bool bien = true;
+        const auto parte = [](int n) {
+            return QString::number(n).rightJustified(7, QLatin1Char('0'));
+        };
+        const QString insertoParte = QStringLiteral("INSERT INTO ") + d.tablaPartes +
+                                     QStringLiteral(" (NUMERO,RAZONSOC) VALUES (?,?)");
+        for (int p = 1; p <= 100; ++p)
+            bien = bien &&
+                   cn.Execute(insertoParte,
+                              {parte(p), QString(d.nombrePartes + QStringLiteral(" %1").arg(p))});
+        for (int a = 1; a <= 50; ++a)
+            bien = bien && cn.Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) "
+                                                     "VALUES (?,?)"),
+                                      {QStringLiteral("A%1").arg(a, 5, 10, QLatin1Char('0')),
+                                       QStringLiteral("Articulo %1").arg(a)});
+        for (int n = 1; n <= 1000 && bien; ++n) {
+            const QString deLaParte = parte(1 + n % 100);
+            const QString numero = QString::number(n).rightJustified(12, QLatin1Char('0'));
+            bien = cn.Execute(d.insertoCabeza, {deLaParte, numero, QDate(2026, 3, 1 + n % 28),
+                                                QDate(2026, 3, 1 + n % 28)});
+            for (int i = 1; i <= 100 && bien; ++i)
+                bien = cn.Execute(
+                    d.insertoItem,
+                    {deLaParte, numero, QString::number(i).rightJustified(3, QLatin1Char('0')),
+                     QStringLiteral("A%1").arg(1 + (n + i) % 50, 5, 10, QLatin1Char('0')), 10.5 + i,
+                     i, i, QDate(2026, 3, 1 + (n + i) % 28)});
+        }
+        lista = bien && t.commit();
+    }
+    ~EmpresaDeListado() { ConstantesInicio::CierroConexiones(); }
+    EmpresaDeListado(const EmpresaDeListado &) = delete;
+    EmpresaDeListado &operator=(const EmpresaDeListado &) = delete;
+};
+
+// One case over that company: the listing into a workbook (`libro`) or a text file, beside its
+// bare write.
+inline void Caso(benchmark::State &state, const Documentos &d, QString &estructuraPartes,
+                 const Imprimo &imprimo, bool libro)
+{
+    EmpresaDeListado empresa(d, estructuraPartes);
+    if (!empresa.lista) {
+        state.SkipWithError("no se pudo preparar la empresa");
+        return;
+    }
+    if (libro)
+        EnLibro(state, imprimo);
+    else
+        EnTexto(state, imprimo);
 }
 
 } // namespace ListadoDesnudo

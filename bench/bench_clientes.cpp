@@ -6,16 +6,14 @@
 // which creates its rows once.
 
 #include "BaseDePrueba.h"
-#include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "FRMClientes.h"
 #include "PerfilUsuario.h"
-#include "Registro.h"
+#include "PrimeraPantallaPartes.h"
 #include "RutinasGeneralesVentanas.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
@@ -23,7 +21,6 @@
 #include "VentanasVentas.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -134,59 +131,14 @@ struct EmpresaDeClientes
 // Made once per process: the benchmark functions of the engine share it.
 std::unique_ptr<EmpresaDeClientes> g_empresa;
 
-void muestro(QWidget &ventana)
-{
-    ventana.repaint();
-    QApplication::processEvents();
-}
-
-// The first screen of the browse with the balances on or off; the first customer's local
-// balance is checked when they are shown (its four local rows: 1.25 + 2.25 + 3.25 + 4.25).
-void PrimeraPantalla(benchmark::State &state, bool conSaldos)
-{
-    if (!EmpresaDelCaso(state, g_empresa))
-        return;
-    DialogosDePrueba dialogos;
-    Registry::GraboRegistro(kSeccion, QStringLiteral("Ver Saldo"),
-                            conSaldos ? QStringLiteral("S") : QStringLiteral("N"));
-    int filas = 0;
-    for (auto _ : state) {
-        FRMClientes ventana;
-        ventana.resize(980, 600);
-        ventana.show();
-        muestro(ventana);
-        QElapsedTimer reloj;
-        reloj.start();
-        ventana.Continuo();
-        muestro(ventana);
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        BrowseGrid *grilla = ventana.Tabla();
-        filas = grilla->CantidadFilas();
-        const int saldo = grilla->ColumnaDe(QStringLiteral("SALDOML"));
-        const bool bien =
-            filas > 0 && ventana.VerSaldo() == conSaldos &&
-            grilla->Texto(0, 0).trimmed() == QLatin1String("0000001") &&
-            (!conSaldos || (saldo >= 0 && grilla->Texto(0, saldo).toDouble() == 11.0)) &&
-            dialogos.mostrados().isEmpty();
-        if (!bien) {
-            QString motivo = QStringLiteral("el browse no mostró los clientes como se esperaba");
-            if (!dialogos.mostrados().isEmpty())
-                motivo += QStringLiteral(": ") + dialogos.mostrados().first().texto;
-            state.SkipWithError(motivo.toUtf8().constData());
-            return;
-        }
-    }
-    state.counters["filas"] = filas;
-}
-
 void FRMClientesConSaldos(benchmark::State &state)
 {
-    PrimeraPantalla(state, true);
+    PrimeraPantalla<FRMClientes>(state, g_empresa, kSeccion, true, "los clientes");
 }
 
 void FRMClientesSinSaldos(benchmark::State &state)
 {
-    PrimeraPantalla(state, false);
+    PrimeraPantalla<FRMClientes>(state, g_empresa, kSeccion, false, "los clientes");
 }
 
 } // namespace

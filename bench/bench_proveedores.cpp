@@ -7,7 +7,6 @@
 // starts itself once per engine), which creates its rows once.
 
 #include "BaseDePrueba.h"
-#include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -17,7 +16,7 @@
 #include "FRMConsultaProveedores.h"
 #include "FRMProveedores.h"
 #include "PerfilUsuario.h"
-#include "Registro.h"
+#include "PrimeraPantallaPartes.h"
 #include "RutinasGeneralesVentanas.h"
 #include "TablasSeguridad.h"
 #include "VentanasCompras.h"
@@ -135,59 +134,14 @@ struct EmpresaDeProveedores
 // Made once per process: the benchmark functions of the engine share it.
 std::unique_ptr<EmpresaDeProveedores> g_empresa;
 
-void muestro(QWidget &ventana)
-{
-    ventana.repaint();
-    QApplication::processEvents();
-}
-
-// The first screen of the browse with the balances on or off; the first supplier's local
-// balance is checked when they are shown (its four local rows: 1.25 + 2.25 + 3.25 + 4.25).
-void PrimeraPantalla(benchmark::State &state, bool conSaldos)
-{
-    if (!EmpresaDelCaso(state, g_empresa))
-        return;
-    DialogosDePrueba dialogos;
-    Registry::GraboRegistro(kSeccion, QStringLiteral("Ver Saldo"),
-                            conSaldos ? QStringLiteral("S") : QStringLiteral("N"));
-    int filas = 0;
-    for (auto _ : state) {
-        FRMProveedores ventana;
-        ventana.resize(980, 600);
-        ventana.show();
-        muestro(ventana);
-        QElapsedTimer reloj;
-        reloj.start();
-        ventana.Continuo();
-        muestro(ventana);
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        BrowseGrid *grilla = ventana.Tabla();
-        filas = grilla->CantidadFilas();
-        const int saldo = grilla->ColumnaDe(QStringLiteral("SALDOML"));
-        const bool bien =
-            filas > 0 && ventana.VerSaldo() == conSaldos &&
-            grilla->Texto(0, 0).trimmed() == QLatin1String("0000001") &&
-            (!conSaldos || (saldo >= 0 && grilla->Texto(0, saldo).toDouble() == 11.0)) &&
-            dialogos.mostrados().isEmpty();
-        if (!bien) {
-            QString motivo = QStringLiteral("el browse no mostró los proveedores como se esperaba");
-            if (!dialogos.mostrados().isEmpty())
-                motivo += QStringLiteral(": ") + dialogos.mostrados().first().texto;
-            state.SkipWithError(motivo.toUtf8().constData());
-            return;
-        }
-    }
-    state.counters["filas"] = filas;
-}
-
 void FRMProveedoresConSaldos(benchmark::State &state)
 {
-    PrimeraPantalla(state, true);
+    PrimeraPantalla<FRMProveedores>(state, g_empresa, kSeccion, true, "los proveedores");
 }
 
 void FRMProveedoresSinSaldos(benchmark::State &state)
 {
-    PrimeraPantalla(state, false);
+    PrimeraPantalla<FRMProveedores>(state, g_empresa, kSeccion, false, "los proveedores");
 }
 
 // The process's resident memory now, in MiB: the peak would keep, for the lookup, what the
@@ -223,7 +177,7 @@ void ConsultaJuntoAQSqlQueryModel(benchmark::State &state)
             FRMConsultaProveedores ventana;
             ventana.resize(980, 600);
             ventana.show();
-            muestro(ventana);
+            Muestro(ventana);
             consulta = double(reloj.nsecsElapsed()) / 1e6;
             memoriaConsulta = residenteMiB();
             if (ventana.Tabla()->CantidadFilas() == 0 ||
@@ -244,7 +198,7 @@ void ConsultaJuntoAQSqlQueryModel(benchmark::State &state)
             QSqlQueryModel filas;
             vista->setModel(&filas);
             filas.setQuery(select, ConexionGestionData->ConexionActiva());
-            muestro(ventana);
+            Muestro(ventana);
             modelo = double(reloj.nsecsElapsed()) / 1e6;
             memoriaModelo = residenteMiB();
             if (filas.rowCount() == 0) {

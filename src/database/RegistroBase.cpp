@@ -486,19 +486,24 @@ QString RegistroBase::Aviso(bool existente, const QStringList &claves) const
 
 QString RegistroBase::Titulo(Operacion operacion) const
 {
+    return TituloDe(operacion, m_entidad);
+}
+
+QString RegistroBase::TituloDe(Operacion operacion, const QString &nombre)
+{
     switch (operacion) {
     case Operacion::Leer:
-        return QStringLiteral("Leyendo ") + m_entidad;
+        return QStringLiteral("Leyendo ") + nombre;
     case Operacion::Insertar:
-        return QStringLiteral("Insertando ") + m_entidad;
+        return QStringLiteral("Insertando ") + nombre;
     case Operacion::Actualizar:
-        return QStringLiteral("Actualizando ") + m_entidad;
+        return QStringLiteral("Actualizando ") + nombre;
     case Operacion::Eliminar:
-        return QStringLiteral("Eliminando ") + m_entidad;
+        return QStringLiteral("Eliminando ") + nombre;
     case Operacion::Clausula:
         break;
     }
-    return m_entidad;
+    return nombre;
 }
 
 bool RegistroBase::EscriboEnActualizacion(int columna) const

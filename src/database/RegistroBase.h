@@ -198,6 +198,9 @@ protected:
     virtual QString Aviso(bool existente, const QStringList &claves) const;
     // The title under which an operation reports.
     virtual QString Titulo(Operacion operacion) const;
+    // "Leyendo ", "Insertando ", "Actualizando " or "Eliminando " before `nombre`; a clause's
+    // title is the name alone.
+    static QString TituloDe(Operacion operacion, const QString &nombre);
     // Whether this update writes a changed column, and stamps the change; a class whose
     // instructions hold some columns back for one write says so here.
     virtual bool EscriboEnActualizacion(int columna) const;

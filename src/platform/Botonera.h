@@ -1,10 +1,22 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <functional>
 #include <initializer_list>
+
+// A row of `controles` at its right, in that order.
+inline QHBoxLayout *FilaALaDerecha(std::initializer_list<QWidget *> controles)
+{
+    auto *fila = new QHBoxLayout;
+    fila->addStretch();
+    for (QWidget *c : controles)
+        fila->addWidget(c);
+    return fila;
+}
 
 // The row of "Aceptar" and "Cancelar" at the foot of the list and lookup windows: the two buttons
 // named as designed and put at the right; neither they nor the window's other buttons (`otros`)
@@ -14,15 +26,11 @@ inline QHBoxLayout *Botonera(QPushButton *aceptar, QPushButton *cancelar,
 {
     aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
     for (QPushButton *b : otros)
         b->setAutoDefault(false);
-    for (QPushButton *b : {aceptar, cancelar}) {
+    for (QPushButton *b : {aceptar, cancelar})
         b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
-    return botones;
+    return FilaALaDerecha({aceptar, cancelar});
 }
 
 // The one "&Aceptar" of a small entry dialog ("CMDAceptar"), put at the right of a row added at
@@ -32,9 +40,27 @@ inline QPushButton *BotonAceptar(QBoxLayout &todo)
     auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"));
     aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     aceptar->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    todo.addLayout(botones);
+    todo.addLayout(FilaALaDerecha({aceptar}));
     return aceptar;
+}
+
+// The layout of a small dialog: `arriba` over a row with its "&Aceptar" and "&Cancelar"
+// ("CMDAceptar", "CMDCancelar") at the right. Aceptar closes the dialog accepted when `acepto`
+// answers true, Cancelar rejects it; both keep the dialog's default button, so that Enter
+// accepts as in any dialog.
+inline void PieAceptarCancelar(QDialog &dialogo, QLayout *arriba, std::function<bool()> acepto)
+{
+    auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), &dialogo);
+    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), &dialogo);
+    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    auto *todo = new QVBoxLayout(&dialogo);
+    todo->addLayout(arriba);
+    todo->addLayout(FilaALaDerecha({aceptar, cancelar}));
+    QObject::connect(aceptar, &QPushButton::clicked, &dialogo,
+                     [&dialogo, acepto = std::move(acepto)] {
+                         if (acepto())
+                             dialogo.accept();
+                     });
+    QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
 }

@@ -20,7 +20,8 @@
 
 // A voucher of either side's account (CTACLICOMP, CTAPROCOMP): the party, the internal number
 // and the code as its key, then its letter, printed number, terms and currencies in the same
-// places; the warnings name no key ("Comprobante  Inexistente.").
+// places, and further on its rate, name, tax number and stamps; the warnings name no key
+// ("Comprobante  Inexistente.").
 class ComprobanteDeCuenta : public RegistroBase
 {
 public:
@@ -43,6 +44,22 @@ public:
     void setMONEDAIMP(const QString &v) { asigno(6, v); }
     QString MONEDAORIG() const { return textoDe(7); }
     void setMONEDAORIG(const QString &v) { asigno(7, v); }
+    // The rate, the party's name and tax number, and the stamps, which both sides keep in the
+    // same places after their amounts.
+    double Cotizacion() const { return numeroDe(48); }
+    void setCotizacion(double v) { asigno(48, v); }
+    QString RAZSOCIAL() const { return textoDe(49); }
+    void setRAZSOCIAL(const QString &v) { asigno(49, v); }
+    QString Cuit() const { return textoDe(50); }
+    void setCuit(const QString &v) { asigno(50, v); }
+    QDateTime FECALTA() const { return valor(53).toDateTime(); }
+    void setFECALTA(const QDateTime &v) { asigno(53, v); }
+    QString USUARIO() const { return textoDe(54); }
+    void setUSUARIO(const QString &v) { asigno(54, v); }
+    QDateTime FECMOD() const { return valor(55).toDateTime(); }
+    void setFECMOD(const QDateTime &v) { asigno(55, v); }
+    QString USRMOD() const { return textoDe(56); }
+    void setUSRMOD(const QString &v) { asigno(56, v); }
 
 protected:
     ComprobanteDeCuenta(QString tabla, std::shared_ptr<const Descripcion> descripcion);
@@ -178,24 +195,10 @@ public:
     void setFILLERX1E(double v) { asigno(46, v); }
     double FILLERX2E() const { return numeroDe(47); }
     void setFILLERX2E(double v) { asigno(47, v); }
-    double Cotizacion() const { return numeroDe(48); }
-    void setCotizacion(double v) { asigno(48, v); }
-    QString RAZSOCIAL() const { return textoDe(49); }
-    void setRAZSOCIAL(const QString &v) { asigno(49, v); }
-    QString Cuit() const { return textoDe(50); }
-    void setCuit(const QString &v) { asigno(50, v); }
     QString INGBRT() const { return textoDe(51); }
     void setINGBRT(const QString &v) { asigno(51, v); }
     QString USOINTERNO() const { return textoDe(52); }
     void setUSOINTERNO(const QString &v) { asigno(52, v); }
-    QDateTime FECALTA() const { return valor(53).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(53, v); }
-    QString USUARIO() const { return textoDe(54); }
-    void setUSUARIO(const QString &v) { asigno(54, v); }
-    QDateTime FECMOD() const { return valor(55).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(55, v); }
-    QString USRMOD() const { return textoDe(56); }
-    void setUSRMOD(const QString &v) { asigno(56, v); }
     QString HASTAFAC() const { return textoDe(57); }
     void setHASTAFAC(const QString &v) { asigno(57, v); }
     QString NROREALCLI() const { return textoDe(58); }
@@ -364,24 +367,10 @@ public:
     void setRETCONS(double v) { asigno(46, v); }
     double RETCONSARQ() const { return numeroDe(47); }
     void setRETCONSARQ(double v) { asigno(47, v); }
-    double Cotizacion() const { return numeroDe(48); }
-    void setCotizacion(double v) { asigno(48, v); }
-    QString RAZSOCIAL() const { return textoDe(49); }
-    void setRAZSOCIAL(const QString &v) { asigno(49, v); }
-    QString Cuit() const { return textoDe(50); }
-    void setCuit(const QString &v) { asigno(50, v); }
     QString USOINTERNO() const { return textoDe(51); }
     void setUSOINTERNO(const QString &v) { asigno(51, v); }
     QString CODRETGAN() const { return textoDe(52); }
     void setCODRETGAN(const QString &v) { asigno(52, v); }
-    QDateTime FECALTA() const { return valor(53).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(53, v); }
-    QString USUARIO() const { return textoDe(54); }
-    void setUSUARIO(const QString &v) { asigno(54, v); }
-    QDateTime FECMOD() const { return valor(55).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(55, v); }
-    QString USRMOD() const { return textoDe(56); }
-    void setUSRMOD(const QString &v) { asigno(56, v); }
     QDate FECTRANS() const { return fechaDe(57); }
     void setFECTRANS(const QDate &v) { asigno(57, v); }
     QString OPERACION() const { return textoDe(58); }

@@ -25,7 +25,7 @@ std::vector<Campo> camposInventar()
 } // namespace
 
 ClsInventar::ClsInventar()
-    : RegistroBase(QStringLiteral("INVENTAR"), QStringLiteral("Inventario"),
+    : FilaDeposito(QStringLiteral("INVENTAR"), QStringLiteral("Inventario"),
                    DescripcionTabla::Columnas(camposInventar()))
 {
 }
@@ -33,12 +33,6 @@ ClsInventar::ClsInventar()
 Esquema::Tabla ClsInventar::Descripcion()
 {
     return DescripcionTabla::Tabla(QStringLiteral("INVENTAR"), camposInventar(), false);
-}
-
-QString ClsInventar::Aviso(bool existente, const QStringList & /*claves*/) const
-{
-    return existente ? QStringLiteral("Inventario Existente.")
-                     : QStringLiteral("Inventario Inexistente.");
 }
 
 bool ClsInventar::Leer(const QString &IDArticulo, const QString &IDDeposito,
@@ -49,12 +43,6 @@ bool ClsInventar::Leer(const QString &IDArticulo, const QString &IDDeposito,
         return LeerPorClave({IDArticulo, IDDeposito, IDDespacho, IDPartida}, MensajeInexistente,
                             {});
     return LeerConsulta(Clausula, {}, MensajeInexistente, Aviso(false, {}));
-}
-
-bool ClsInventar::Existe(const QString &IDArticulo, const QString &IDDeposito,
-                         const QString &IDDespacho, const QString &IDPartida, bool MensajeExistente)
-{
-    return ExistePorClave({IDArticulo, IDDeposito, IDDespacho, IDPartida}, MensajeExistente);
 }
 
 bool ClsInventar::Eliminar(const QString &IDArticulo, const QString &IDDeposito,

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Esquema.h"
-#include "RegistroBase.h"
+#include "FilaDeposito.h"
 
 // The count of one article in one deposit, dispatch and lot (INVENTAR): the day it was taken and
 // the units and packages found, per size where the installation keeps sizes (the connection's
 // Talle), in which case the units are the sum of the sizes and the packages 0. At most one count
 // per key: a later count replaces the date and quantities of the earlier one. No stamps: the
 // count window audits its own changes with Diferencias.
-class ClsInventar final : public RegistroBase
+class ClsInventar final : public FilaDeposito
 {
 public:
     ClsInventar();
@@ -17,19 +17,9 @@ public:
     bool Leer(const QString &IDArticulo, const QString &IDDeposito, const QString &IDDespacho,
               const QString &IDPartida, bool MensajeInexistente = false,
               const QString &Clausula = {});
-    bool Existe(const QString &IDArticulo, const QString &IDDeposito, const QString &IDDespacho,
-                const QString &IDPartida, bool MensajeExistente = false);
     bool Eliminar(const QString &IDArticulo = {}, const QString &IDDeposito = {},
                   const QString &IDDespacho = {}, const QString &IDPartida = {});
 
-    QString Articulo() const { return textoDe(0); }
-    void setArticulo(const QString &v) { asigno(0, v); }
-    QString Deposito() const { return textoDe(1); }
-    void setDeposito(const QString &v) { asigno(1, v); }
-    QString DESPACHO() const { return textoDe(2); }
-    void setDESPACHO(const QString &v) { asigno(2, v); }
-    QString Partida() const { return textoDe(3); }
-    void setPartida(const QString &v) { asigno(3, v); }
     QDate Fecha() const { return fechaDe(4); }
     void setFecha(const QDate &v) { asigno(4, v); }
     double Stock() const { return numeroDe(5); }
@@ -39,7 +29,4 @@ public:
     // Size 0 to 14.
     double STKTALLE(int indice) const { return numeroDe(7 + indice); }
     void setSTKTALLE(int indice, double v) { asigno(7 + indice, v); }
-
-protected:
-    QString Aviso(bool existente, const QStringList &claves) const override;
 };

@@ -132,8 +132,8 @@ const std::vector<int> &ordenInsercionItcabeza()
 } // namespace
 
 ClsItcabeza::ClsItcabeza()
-    : RegistroBase(QStringLiteral("ITCABEZA"), QStringLiteral("Cabeza Items"), columnasItcabeza(),
-                   Sellos{})
+    : ClaveComprobanteStock(QStringLiteral("ITCABEZA"), QStringLiteral("Cabeza Items"),
+                            columnasItcabeza(), Sellos{})
 {
     setOrdenDeInsercion(ordenInsercionItcabeza());
 }

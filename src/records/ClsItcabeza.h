@@ -1,27 +1,19 @@
 #pragma once
 
+#include "ClavesDocumento.h"
 #include "Esquema.h"
-#include "RegistroBase.h"
 
 // The header of a goods voucher (table ITCABEZA), keyed by issue date, voucher code, number and
 // letter: what every document that moves goods writes once, with the party as it was on the
 // day. The columns of one installation (FECHACONTROL, the four of the vehicle, the two of an
 // order loaded from a file) are written there, and by an update only when they changed.
 // Items and serial-number rows are the callers' to delete.
-class ClsItcabeza final : public RegistroBase
+class ClsItcabeza final : public ClaveComprobanteStock
 {
 public:
     ClsItcabeza();
     static Esquema::Tabla Descripcion();
 
-    QDate FECEMISION() const { return fechaDe(0); }
-    void setFECEMISION(const QDate &v) { asigno(0, v); }
-    QString CODMOV() const { return textoDe(1); }
-    void setCODMOV(const QString &v) { asigno(1, v); }
-    QString NROCOMP() const { return textoDe(2); }
-    void setNROCOMP(const QString &v) { asigno(2, v); }
-    QString LETRA() const { return textoDe(3); }
-    void setLETRA(const QString &v) { asigno(3, v); }
     QString CLIENTE() const { return textoDe(4); }
     void setCLIENTE(const QString &v) { asigno(4, v); }
     QString VENDEDOR() const { return textoDe(5); }

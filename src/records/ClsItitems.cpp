@@ -4,7 +4,6 @@
 #include "DescripcionTabla.h"
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -117,18 +116,11 @@ std::vector<Campo> camposItitems()
     return campos;
 }
 
-int talle(int indice)
-{
-    if (indice < 0 || indice >= ClsItitems::kTalles)
-        throw std::out_of_range("talle fuera de 0 a 14");
-    return indice;
-}
-
 } // namespace
 
 ClsItitems::ClsItitems()
-    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"),
-                   DescripcionTabla::Compartidas<camposItitems>(), Sellos{})
+    : ClaveComprobanteStock(QStringLiteral("ITITEMS"), QStringLiteral("Items"),
+                            DescripcionTabla::Compartidas<camposItitems>(), Sellos{})
 {
 }
 
@@ -156,12 +148,12 @@ void ClsItitems::setES(const QString &v)
 
 double ClsItitems::CANTALLE(int indice) const
 {
-    return numeroDe(kPrimerTalle + talle(indice));
+    return numeroDe(kPrimerTalle + ColumnasDocumento::Talle(indice));
 }
 
 void ClsItitems::setCANTALLE(int indice, double v)
 {
-    asigno(kPrimerTalle + talle(indice), v);
+    asigno(kPrimerTalle + ColumnasDocumento::Talle(indice), v);
 }
 
 bool ClsItitems::setPropiedad(const QString &nombre, const QVariant &valor)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ClavesDocumento.h"
 #include "Esquema.h"
-#include "RegistroBase.h"
 
 class Recordset;
 
@@ -11,7 +11,7 @@ class Recordset;
 // item whose operation is "FR" or "DPR", which moves no stock, is inserted with 0. The
 // columns of one installation are written there by every update, whether they changed or not,
 // and never listed among the changes.
-class ClsItitems final : public RegistroBase
+class ClsItitems final : public ClaveComprobanteStock
 {
 public:
     static constexpr int kTalles = 15;
@@ -19,14 +19,6 @@ public:
     ClsItitems();
     static Esquema::Tabla Descripcion();
 
-    QDate FECEMISION() const { return fechaDe(0); }
-    void setFECEMISION(const QDate &v) { asigno(0, v); }
-    QString CODMOV() const { return textoDe(1); }
-    void setCODMOV(const QString &v) { asigno(1, v); }
-    QString NROCOMP() const { return textoDe(2); }
-    void setNROCOMP(const QString &v) { asigno(2, v); }
-    QString LETRA() const { return textoDe(3); }
-    void setLETRA(const QString &v) { asigno(3, v); }
     QString ITEM() const { return textoDe(4); }
     void setITEM(const QString &v) { asigno(4, v); }
     QString ARTICULO() const { return textoDe(5); }

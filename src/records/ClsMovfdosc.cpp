@@ -59,9 +59,10 @@ struct Linea
 } // namespace
 
 ClsMovfdosc::ClsMovfdosc()
-    : RegistroBase(QStringLiteral("MOVFDOSC"), QStringLiteral("Mov. Fondos"), columnasMovfdosc(),
-                   Sellos{.modificacion = QStringLiteral("FECMODI"),
-                          .usuarioModificacion = QStringLiteral("USRMODI")})
+    : ClaveMovimientoFondos(QStringLiteral("MOVFDOSC"), QStringLiteral("Mov. Fondos"),
+                            columnasMovfdosc(),
+                            Sellos{.modificacion = QStringLiteral("FECMODI"),
+                                   .usuarioModificacion = QStringLiteral("USRMODI")})
 {
 }
 

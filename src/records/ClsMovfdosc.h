@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegistroBase.h"
+#include "ClavesDocumento.h"
 
 #include <optional>
 
@@ -9,19 +9,11 @@
 // undone, purging it, and giving it a new key. FILLER carries two instructions, never written
 // as such: "NOMOD" (the update rewrites the texts only, without stamp) and "**ANULAR**"
 // (Borrar keeps the header with its new text).
-class ClsMovfdosc final : public RegistroBase
+class ClsMovfdosc final : public ClaveMovimientoFondos
 {
 public:
     ClsMovfdosc();
 
-    QDate Fecha() const { return fechaDe(0); }
-    void setFecha(const QDate &v) { asigno(0, v); }
-    QString CODIGO() const { return textoDe(1); }
-    void setCODIGO(const QString &v) { asigno(1, v); }
-    QString CASA() const { return textoDe(2); }
-    void setCASA(const QString &v) { asigno(2, v); }
-    QString NUMERO() const { return textoDe(3); }
-    void setNUMERO(const QString &v) { asigno(3, v); }
     QString Texto() const { return textoDe(4); }
     void setTexto(const QString &v) { asigno(4, v); }
     QString Cod() const { return textoDe(5); }

@@ -105,10 +105,10 @@ const QString kDondeValor = QStringLiteral(" WHERE CODVALOR = ? AND SUCVALOR = ?
 } // namespace
 
 ClsMovfdosi::ClsMovfdosi()
-    : RegistroBase(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"),
-                   DescripcionTabla::Compartidas<columnasMovfdosi>(),
-                   Sellos{.modificacion = QStringLiteral("FECMODI"),
-                          .usuarioModificacion = QStringLiteral("USRMODI")})
+    : ClaveMovimientoFondos(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"),
+                            DescripcionTabla::Compartidas<columnasMovfdosi>(),
+                            Sellos{.modificacion = QStringLiteral("FECMODI"),
+                                   .usuarioModificacion = QStringLiteral("USRMODI")})
 {
     setOrdenDeInsercion(ordenDeInsercion());
 }
@@ -251,21 +251,11 @@ bool ClsMovfdosi::sacoValor(const QVariantList &clave, const QString &lado)
             << ValorTexto(Letra()) << ValorTexto(RNG())
             << (deposito ? QStringLiteral("D") : QStringLiteral("E")) << Fecha();
     valores << clave << QStringLiteral("C");
-    qint32 afectados = 0;
-    if (!ejecuto(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDondeValor +
-                     QStringLiteral(" AND CDE = ?"),
-                 valores, kTituloValor, &afectados))
-        return false;
-    if (afectados > 0)
-        return true;
     // Only a value in portfolio leaves it.
-    const std::optional<bool> existe = existeValor(clave);
-    if (!existe)
-        return false;
-    aviso(*existe ? QStringLiteral("Valor Depositado o Entregado.")
-                  : QStringLiteral("El Valor No Existe."),
-          kTituloValor);
-    return false;
+    return alValor(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDondeValor +
+                       QStringLiteral(" AND CDE = ?"),
+                   valores, kTituloValor, clave, QStringLiteral("El Valor No Existe."),
+                   QStringLiteral("Valor Depositado o Entregado."));
 }
 
 bool ClsMovfdosi::devuelvoValor(const QVariantList &clave, const QString &lado)
@@ -283,42 +273,40 @@ bool ClsMovfdosi::devuelvoValor(const QVariantList &clave, const QString &lado)
     valores << nulo << nulo << nulo << nulo << nulo << nulo << QStringLiteral("C") << nulo;
     valores << clave << Fecha() << ValorTexto(CODIGO()) << ValorTexto(CASA())
             << ValorTexto(NUMERO()) << ValorTexto(Letra()) << ValorTexto(RNG());
-    qint32 afectados = 0;
-    if (!ejecuto(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDondeValor +
-                     QStringLiteral(" AND FECHASAL = ? AND CODIGOSAL = ? AND CASASAL = ? AND "
-                                    "NUMEROSAL = ? AND LETRASAL = ? AND RNGSAL = ?"),
-                 valores, kTituloValor, &afectados))
-        return false;
-    if (afectados > 0)
-        return true;
     // A value purged meanwhile has nothing to undo; one that left by another line (or never
     // left) is not this line's to bring back.
-    const std::optional<bool> existe = existeValor(clave);
-    if (!existe)
-        return false;
-    if (!*existe)
-        return true;
-    aviso(QStringLiteral("La salida del Valor no corresponde a este renglón."), kTituloValor);
-    return false;
+    return alValor(QStringLiteral("UPDATE VALOR SET ") + asignaciones + kDondeValor +
+                       QStringLiteral(" AND FECHASAL = ? AND CODIGOSAL = ? AND CASASAL = ? AND "
+                                      "NUMEROSAL = ? AND LETRASAL = ? AND RNGSAL = ?"),
+                   valores, kTituloValor, clave, {},
+                   QStringLiteral("La salida del Valor no corresponde a este renglón."));
 }
 
 bool ClsMovfdosi::quitoValor(const QVariantList &clave)
 {
     QVariantList valores = clave;
     valores << QStringLiteral("C");
+    // A deposited or delivered value stays: its exit must be undone first.
+    return alValor(ConexionActiva()->DeleteFrom + QStringLiteral(" VALOR") + kDondeValor +
+                       QStringLiteral(" AND CDE = ?"),
+                   valores, QStringLiteral("Eliminando Valor"), clave, {},
+                   QStringLiteral("Valor Depositado o Entregado."));
+}
+
+bool ClsMovfdosi::alValor(const QString &sentencia, const QVariantList &valores,
+                          const QString &titulo, const QVariantList &clave, const QString &siFalta,
+                          const QString &siEsta)
+{
     qint32 afectados = 0;
-    if (!ejecuto(ConexionActiva()->DeleteFrom + QStringLiteral(" VALOR") + kDondeValor +
-                     QStringLiteral(" AND CDE = ?"),
-                 valores, QStringLiteral("Eliminando Valor"), &afectados))
+    if (!ejecuto(sentencia, valores, titulo, &afectados))
         return false;
     if (afectados > 0)
         return true;
-    // A deposited or delivered value stays: its exit must be undone first.
     const std::optional<bool> existe = existeValor(clave);
     if (!existe)
         return false;
-    if (!*existe)
+    if (!*existe && siFalta.isEmpty())
         return true;
-    aviso(QStringLiteral("Valor Depositado o Entregado."), kTituloValor);
+    aviso(*existe ? siEsta : siFalta, kTituloValor);
     return false;
 }

@@ -1,23 +1,15 @@
 #pragma once
 
-#include "RegistroBase.h"
+#include "ClavesDocumento.h"
 
 // A line of a fund movement (table MOVFDOSI): one funds account debited "D" or credited "H",
 // in both currencies, and what it settles: on a values or card-coupon account the value it
 // brings in or takes out, named by CODCOMP, SUCCOMP (blank: the movement's branch) and NROCOMP.
-class ClsMovfdosi final : public RegistroBase
+class ClsMovfdosi final : public ClaveMovimientoFondos
 {
 public:
     ClsMovfdosi();
 
-    QDate Fecha() const { return fechaDe(0); }
-    void setFecha(const QDate &v) { asigno(0, v); }
-    QString CODIGO() const { return textoDe(1); }
-    void setCODIGO(const QString &v) { asigno(1, v); }
-    QString CASA() const { return textoDe(2); }
-    void setCASA(const QString &v) { asigno(2, v); }
-    QString NUMERO() const { return textoDe(3); }
-    void setNUMERO(const QString &v) { asigno(3, v); }
     QString Letra() const { return textoDe(4); }
     void setLetra(const QString &v) { asigno(4, v); }
     QString RNG() const { return textoDe(5); }
@@ -124,6 +116,12 @@ private:
     bool sacoValor(const QVariantList &clave, const QString &lado);
     bool devuelvoValor(const QVariantList &clave, const QString &lado);
     bool quitoValor(const QVariantList &clave);
+    // Runs the statement on the value of that key: true once it touched the value's row.
+    // Otherwise the value is looked for: missing, true unless `siFalta` says why not; there,
+    // not as the statement wanted it, `siEsta`; each said under the value's title, and then
+    // false. A failed statement or lookup is false.
+    bool alValor(const QString &sentencia, const QVariantList &valores, const QString &titulo,
+                 const QVariantList &clave, const QString &siFalta, const QString &siEsta);
     // Whether a value of the key still exists; nullopt when the read failed (reported).
     std::optional<bool> existeValor(const QVariantList &clave);
 };

@@ -1,10 +1,9 @@
 #include "ClsOcitems.h"
 
+#include "ColumnasDocumento.h"
 #include "DescripcionTabla.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -79,13 +78,6 @@ QStringList ordenDeInsercionOcitems()
     return orden;
 }
 
-int talleDeOrden(int talle)
-{
-    if (talle < 0 || talle >= ClsOcitems::kTalles)
-        throw std::out_of_range("talle fuera de 0 a 14");
-    return talle;
-}
-
 } // namespace
 
 ClsOcitems::ClsOcitems()
@@ -113,12 +105,12 @@ Esquema::Tabla ClsOcitems::Descripcion()
 
 double ClsOcitems::deTalle(int primera, int talle) const
 {
-    return numeroDe(primera + talleDeOrden(talle));
+    return numeroDe(primera + ColumnasDocumento::Talle(talle));
 }
 
 void ClsOcitems::aTalle(int primera, int talle, double v)
 {
-    asigno(primera + talleDeOrden(talle), v);
+    asigno(primera + ColumnasDocumento::Talle(talle), v);
 }
 
 QString ClsOcitems::Aviso(bool existente, const QStringList & /*claves*/) const

@@ -74,20 +74,7 @@ QString ClsOpcabeza::Aviso(bool existente, const QStringList &claves) const
 
 QString ClsOpcabeza::Titulo(Operacion operacion) const
 {
-    const QString tabla = QStringLiteral("OPT Cabeza");
-    switch (operacion) {
-    case Operacion::Leer:
-        return QStringLiteral("Leyendo ") + tabla;
-    case Operacion::Insertar:
-        return QStringLiteral("Insertando ") + tabla;
-    case Operacion::Actualizar:
-        return QStringLiteral("Actualizando ") + tabla;
-    case Operacion::Eliminar:
-        return QStringLiteral("Eliminando ") + tabla;
-    case Operacion::Clausula:
-        break;
-    }
-    return tabla;
+    return TituloDe(operacion, QStringLiteral("OPT Cabeza"));
 }
 
 bool ClsOpcabeza::Leer(const QString &IDProveedor, const QString &IDNumero, bool MensajeInexistente,

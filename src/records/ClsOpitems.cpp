@@ -63,20 +63,9 @@ QString ClsOpitems::Aviso(bool existente, const QStringList &claves) const
 
 QString ClsOpitems::Titulo(Operacion operacion) const
 {
-    const QString tabla = QStringLiteral("OPT Items");
-    switch (operacion) {
-    case Operacion::Leer:
-        return QStringLiteral("Leyendo ") + tabla;
-    case Operacion::Insertar:
-        return QStringLiteral("Insertando ") + tabla;
-    case Operacion::Actualizar:
-        return QStringLiteral("Actualizando ") + tabla;
-    case Operacion::Eliminar:
-        return QStringLiteral("Eliminando OPT Item");
-    case Operacion::Clausula:
-        break;
-    }
-    return tabla;
+    // A deletion names one item.
+    return operacion == Operacion::Eliminar ? QStringLiteral("Eliminando OPT Item")
+                                            : TituloDe(operacion, QStringLiteral("OPT Items"));
 }
 
 bool ClsOpitems::Leer(const QString &IDProveedor, const QString &IDNumero, const QString &IDItem,

@@ -94,8 +94,8 @@ const QString kDelDocumento = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AN
 } // namespace
 
 ClsPdcabeza::ClsPdcabeza()
-    : RegistroBase(QStringLiteral("PDCABEZA"), QStringLiteral("Cabeza"),
-                   DescripcionTabla::Columnas(camposPdcabeza()), Sellos{})
+    : ClavePedido(QStringLiteral("PDCABEZA"), QStringLiteral("Cabeza"),
+                  DescripcionTabla::Columnas(camposPdcabeza()), Sellos{})
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ClavesDocumento.h"
 #include "Esquema.h"
-#include "RegistroBase.h"
 
 // The header that customer orders ("P"), quotations ("E") and delivery notes ("R") share (table
 // PDCABEZA), keyed by type, customer and number, and the operations on a whole document: its
@@ -9,18 +9,12 @@
 // that wants the items back when the header's statement fails runs them inside its own.
 // The comment and the six discounts of the installation "KURV" are rewritten by every update
 // there; the file of "GISP" only when it changed; neither is listed among the changes.
-class ClsPdcabeza final : public RegistroBase
+class ClsPdcabeza final : public ClavePedido
 {
 public:
     ClsPdcabeza();
     static Esquema::Tabla Descripcion();
 
-    QString TIPO() const { return textoDe(0); }
-    void setTIPO(const QString &v) { asigno(0, v); }
-    QString CLIENTE() const { return textoDe(1); }
-    void setCLIENTE(const QString &v) { asigno(1, v); }
-    QString NROPED() const { return textoDe(2); }
-    void setNROPED(const QString &v) { asigno(2, v); }
     QString CODIGO() const { return textoDe(3); }
     void setCODIGO(const QString &v) { asigno(3, v); }
     QDate FECEMISION() const { return fechaDe(4); }

@@ -5,7 +5,6 @@
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -156,18 +155,11 @@ QStringList ordenDeTablaPditems()
     return orden;
 }
 
-int talleValido(int talle)
-{
-    if (talle < 0 || talle >= ClsPditems::kTalles)
-        throw std::out_of_range("talle fuera de 0 a 14");
-    return talle;
-}
-
 } // namespace
 
 ClsPditems::ClsPditems()
-    : RegistroBase(QStringLiteral("PDITEMS"), QStringLiteral("Items"),
-                   DescripcionTabla::Columnas(camposPditems()), Sellos{})
+    : ClavePedido(QStringLiteral("PDITEMS"), QStringLiteral("Items"),
+                  DescripcionTabla::Columnas(camposPditems()), Sellos{})
 {
     setOrdenDeInsercion(ordenDeTablaPditems());
 }
@@ -186,12 +178,12 @@ Esquema::Tabla ClsPditems::Descripcion()
 
 double ClsPditems::deTalle(int primera, int talle) const
 {
-    return numeroDe(primera + talleValido(talle));
+    return numeroDe(primera + ColumnasDocumento::Talle(talle));
 }
 
 void ClsPditems::aTalle(int primera, int talle, double v)
 {
-    asigno(primera + talleValido(talle), v);
+    asigno(primera + ColumnasDocumento::Talle(talle), v);
 }
 
 QString ClsPditems::Aviso(bool existente, const QStringList & /*claves*/) const

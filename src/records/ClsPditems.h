@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ClavesDocumento.h"
 #include "Esquema.h"
-#include "RegistroBase.h"
 
 // One item of an order, quotation or delivery note (table PDITEMS), keyed by the document's
 // type, customer and number and by its own three-digit number: the article, its price, and the
@@ -9,7 +9,7 @@
 // per size (fifteen sizes, 0 to 14), which a company keeps only while it works with sizes: with
 // the connection's Talle off they are neither read, written nor listed among the changes. The
 // columns of one installation are rewritten by every update there and never listed.
-class ClsPditems final : public RegistroBase
+class ClsPditems final : public ClavePedido
 {
 public:
     static constexpr int kTalles = 15;
@@ -17,12 +17,6 @@ public:
     ClsPditems();
     static Esquema::Tabla Descripcion();
 
-    QString TIPO() const { return textoDe(0); }
-    void setTIPO(const QString &v) { asigno(0, v); }
-    QString CLIENTE() const { return textoDe(1); }
-    void setCLIENTE(const QString &v) { asigno(1, v); }
-    QString NROPED() const { return textoDe(2); }
-    void setNROPED(const QString &v) { asigno(2, v); }
     QString ITEM() const { return textoDe(3); }
     void setITEM(const QString &v) { asigno(3, v); }
     QString ARTICULO() const { return textoDe(4); }

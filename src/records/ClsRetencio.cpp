@@ -72,23 +72,6 @@ QString ClsRetencio::Aviso(bool existente, const QStringList & /*claves*/) const
                      : QStringLiteral("Retención Inexistente.");
 }
 
-QString ClsRetencio::Titulo(Operacion operacion) const
-{
-    switch (operacion) {
-    case Operacion::Leer:
-        return QStringLiteral("Leyendo Retención");
-    case Operacion::Insertar:
-        return QStringLiteral("Insertando Retención");
-    case Operacion::Actualizar:
-        return QStringLiteral("Actualizando Retención");
-    case Operacion::Eliminar:
-        return QStringLiteral("Eliminando Retención");
-    case Operacion::Clausula:
-        break;
-    }
-    return QStringLiteral("Retención");
-}
-
 bool ClsRetencio::Leer(const QString &IDTipo, const QString &IDProveedor, const QDate &IDFecha,
                        const QString &IDNumero, bool MensajeInexistente, const QString &poClausula)
 {

@@ -81,7 +81,6 @@ public:
 
 protected:
     QString Aviso(bool existente, const QStringList &claves) const override;
-    QString Titulo(Operacion operacion) const override;
 
 private:
     void CompletoIntegrante();

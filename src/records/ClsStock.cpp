@@ -98,7 +98,7 @@ const SentenciasStock &sentenciasStock(qint16 decimales, bool talles)
 } // namespace
 
 ClsStock::ClsStock()
-    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"),
+    : FilaDeposito(QStringLiteral("STOCK"), QStringLiteral("Stock"),
                    DescripcionTabla::Compartidas<camposStock>())
 {
 }
@@ -118,22 +118,11 @@ QStringList ClsStock::ClaveDe(const ClsItitems &item)
             oCero(item.PARTIDA())};
 }
 
-QString ClsStock::Aviso(bool existente, const QStringList & /*claves*/) const
-{
-    return existente ? QStringLiteral("Stock Existente.") : QStringLiteral("Stock Inexistente.");
-}
-
 bool ClsStock::Leer(const QString &IDArticulo, const QString &IDDeposito, const QString &IDDespacho,
                     const QString &IDPartida, bool MensajeInexistente, const QString &Sentencia)
 {
     return LeerPorClave({IDArticulo, IDDeposito, IDDespacho, IDPartida}, MensajeInexistente,
                         Sentencia);
-}
-
-bool ClsStock::Existe(const QString &IDArticulo, const QString &IDDeposito,
-                      const QString &IDDespacho, const QString &IDPartida, bool MensajeExistente)
-{
-    return ExistePorClave({IDArticulo, IDDeposito, IDDespacho, IDPartida}, MensajeExistente);
 }
 
 bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qint16 decimales)

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Esquema.h"
-#include "RegistroBase.h"
+#include "FilaDeposito.h"
 
 class ClsItitems;
 
 // The stock of an article in one deposit, dispatch and lot: units, packages and, where the
 // installation keeps quantities per size (the connection's Talle), the fifteen sizes. A blank
 // dispatch or lot is kept as "0". Rows are only created, changed and deleted by ActualizarStock.
-class ClsStock final : public RegistroBase
+class ClsStock final : public FilaDeposito
 {
 public:
     ClsStock();
@@ -17,8 +17,6 @@ public:
     bool Leer(const QString &IDArticulo, const QString &IDDeposito, const QString &IDDespacho,
               const QString &IDPartida, bool MensajeInexistente = false,
               const QString &Sentencia = {});
-    bool Existe(const QString &IDArticulo, const QString &IDDeposito, const QString &IDDespacho,
-                const QString &IDPartida, bool MensajeExistente = false);
 
     // Applies one goods-voucher item: its sign for "A", the opposite for any other option; an
     // item of sign 0 writes nothing. Quantities change by one arithmetic update in the
@@ -32,14 +30,6 @@ public:
     // The key of the row an item moves: dispatch and lot trimmed, blank ones as "0".
     static QStringList ClaveDe(const ClsItitems &item);
 
-    QString Articulo() const { return textoDe(0); }
-    void setArticulo(const QString &v) { asigno(0, v); }
-    QString Deposito() const { return textoDe(1); }
-    void setDeposito(const QString &v) { asigno(1, v); }
-    QString DESPACHO() const { return textoDe(2); }
-    void setDESPACHO(const QString &v) { asigno(2, v); }
-    QString Partida() const { return textoDe(3); }
-    void setPartida(const QString &v) { asigno(3, v); }
     double UNIDADES() const { return numeroDe(4); }
     void setUNIDADES(double v) { asigno(4, v); }
     double BULTOS() const { return numeroDe(5); }
@@ -47,7 +37,4 @@ public:
     // Size 0 to 14.
     double Talle(int indice) const { return numeroDe(6 + indice); }
     void setTalle(int indice, double v) { asigno(6 + indice, v); }
-
-protected:
-    QString Aviso(bool existente, const QStringList &claves) const override;
 };

@@ -1,6 +1,7 @@
 #include "ColumnasDocumento.h"
 
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 namespace ColumnasDocumento {
@@ -103,6 +104,13 @@ void Agrego(std::vector<Campo> &campos, std::vector<Campo> mas)
 {
     campos.insert(campos.end(), std::make_move_iterator(mas.begin()),
                   std::make_move_iterator(mas.end()));
+}
+
+int Talle(int indice)
+{
+    if (indice < 0 || indice >= kTalles)
+        throw std::out_of_range("talle fuera de 0 a 14");
+    return indice;
 }
 
 } // namespace ColumnasDocumento

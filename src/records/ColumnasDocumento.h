@@ -23,6 +23,12 @@ std::vector<DescripcionTabla::Campo> CotizacionYSellos();
 std::vector<DescripcionTabla::Campo> RubroYSeccion();
 // The transport guide (installation SARP) and the material movement (GISP).
 std::vector<DescripcionTabla::Campo> GuiaYMovimiento();
+// The sizes an item keeps quantities of, one column each.
+inline constexpr int kTalles = 15;
+// The index of a size among an item's per-size columns, 0 to 14; another is refused
+// (std::out_of_range).
+int Talle(int indice);
+
 // `mas` added at the end of `campos`.
 void Agrego(std::vector<DescripcionTabla::Campo> &campos, std::vector<DescripcionTabla::Campo> mas);
 

@@ -1,5 +1,6 @@
 #include "FRMLogin.h"
 
+#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "EditTexto.h"
 #include "EmpresaActual.h"
@@ -67,10 +68,7 @@ FRMLogin::FRMLogin(const QString &ultimoUsuario, QWidget *parent)
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar2"));
 
     campos->setColumnMinimumWidth(1, 160);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(campos);
     todo->addLayout(botones);

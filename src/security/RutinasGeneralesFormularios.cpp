@@ -107,6 +107,19 @@ bool EsEnter(const QEvent *evento)
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
 }
 
+bool TeclaDeCarga(QWidget *dialogo, const QKeyEvent *evento, const std::function<void()> &cancelo)
+{
+    if (EsEnter(evento)) {
+        PasoSiguienteControl(dialogo);
+        return true;
+    }
+    if (evento->key() == Qt::Key_Escape) {
+        cancelo();
+        return true;
+    }
+    return false;
+}
+
 void PasoSiguienteControl(QWidget *ventana, bool haciaAtras)
 {
     if (ventana == nullptr)

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 // What Enter does on a window's control: the focus moves on (the field passed its check),
@@ -42,6 +43,10 @@ bool EsEnter(const QEvent *evento);
 // Moves the focus to the window's next control, as a Tab key would (to the previous one, as
 // Shift and Tab, when asked), skipping hidden and disabled controls and wrapping around.
 void PasoSiguienteControl(QWidget *ventana, bool haciaAtras = false);
+
+// The keys of an entry dialog: Enter moves to its next control, Escape runs `cancelo`. True when
+// the key was one of them; the dialog lets any other go on.
+bool TeclaDeCarga(QWidget *dialogo, const QKeyEvent *evento, const std::function<void()> &cancelo);
 
 // While the users file's system-lock flag is on, warns the logged-in user (never ADMIN) at
 // every window load, and from the fourth warning on asks for the administrator's password

@@ -1,5 +1,6 @@
 #include "FRMPercepcionIIBBConfirma.h"
 
+#include "Botonera.h"
 #include "ConfirmacionPercepciones.h"
 #include "DatosGenerales.h"
 #include "GrillaArreglo.h"
@@ -73,10 +74,7 @@ FRMPercepcionIIBBConfirma::FRMPercepcionIIBBConfirma(QWidget *padre)
             m_lineas(f, c) = entregadas(f, c);
     m_grilla->Enlazo(&m_lineas);
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_grilla, 1);
     todo->addLayout(botones);

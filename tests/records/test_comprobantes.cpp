@@ -3,6 +3,7 @@
 
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
+#include "ClsOcitems.h"
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ConexionQueFalla.h"
@@ -12,6 +13,7 @@
 
 #include <climits>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -376,6 +378,40 @@ TEST_P(Comprobantes, LosTallesDelPedidoSoloConTalle)
     ASSERT_TRUE(con.Grabar(QStringLiteral("U")));
     EXPECT_EQ(campo(QStringLiteral("SELECT CANTFACT03") + donde).toDouble(), 4);
     EXPECT_EQ(campo(QStringLiteral("SELECT USRMOD") + donde).toString(), QStringLiteral("ANA"));
+}
+
+// The per-size quantities of the three item records: the last size reaches its own column, a
+// size outside 0 to 14 is refused rather than written into the next column.
+TEST(TallesDeItems, DeCeroACatorceLleganASuColumnaYOtroSeRehusa)
+{
+    ClsItitems it;
+    ClsPditems pd;
+    ClsOcitems oc;
+    struct Caso
+    {
+        const char *columna;
+        std::function<void(int, double)> asigno;
+        std::function<double(int)> leo;
+        RegistroBase *registro;
+    };
+    const Caso casos[] = {
+        {"CANTALLE14", [&](int t, double v) { it.setCANTALLE(t, v); },
+         [&](int t) { return it.CANTALLE(t); }, &it},
+        {"CANTPEDT14", [&](int t, double v) { pd.setCANTPEDT(t, v); },
+         [&](int t) { return pd.CANTPEDT(t); }, &pd},
+        {"CANTPEDT14", [&](int t, double v) { oc.setCANTPEDT(t, v); },
+         [&](int t) { return oc.CANTPEDT(t); }, &oc},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.columna);
+        k.asigno(14, 7);
+        EXPECT_DOUBLE_EQ(k.leo(14), 7);
+        EXPECT_DOUBLE_EQ(k.registro->Propiedad(QString::fromLatin1(k.columna)).toDouble(), 7);
+        for (int fuera : {-1, 15}) {
+            EXPECT_THROW(k.asigno(fuera, 1), std::out_of_range) << fuera;
+            EXPECT_THROW(k.leo(fuera), std::out_of_range) << fuera;
+        }
+    }
 }
 
 TEST_P(Comprobantes, AnularYDesanularMarcanItemsYCabeza)

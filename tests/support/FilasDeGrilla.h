@@ -25,6 +25,16 @@ inline QStringList ValoresDeGrilla(const BrowseGrid &grilla, const QString &camp
     return valores;
 }
 
+// The captions of a browse grid's columns, in their order; none before its statement ran.
+inline QStringList TitulosDeGrilla(const BrowseGrid &grilla)
+{
+    QStringList titulos;
+    if (const ModeloGrilla *modelo = grilla.Modelo())
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            titulos << modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return titulos;
+}
+
 // Asks for the tip over one row's cell of a field, as the mouse resting there does: the cell is
 // scrolled into view and the view's viewport gets the help event. False when no column shows
 // the field.

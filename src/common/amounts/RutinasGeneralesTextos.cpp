@@ -9,6 +9,14 @@
 
 namespace RutinasGenerales {
 
+QString SinEspaciosFinales(const QString &texto)
+{
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto.at(fin - 1).isSpace())
+        --fin;
+    return texto.left(fin);
+}
+
 QString DejoSoloDigitos(const QString &texto, const QString &pais)
 {
     const bool conLetras = pais == QLatin1String("P");

@@ -7,6 +7,9 @@
 
 namespace RutinasGenerales {
 
+// The text without the white space at its end (blanks, tabs, line ends).
+QString SinEspaciosFinales(const QString &texto);
+
 // The digits of a text, in their order; in Paraguay ("P"), whose identifiers may hold letters,
 // the letters A to Z of either case stay as well.
 QString DejoSoloDigitos(const QString &texto, const QString &pais);

@@ -1,5 +1,6 @@
 #include "FRMCAI.h"
 
+#include "Botonera.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -66,9 +67,7 @@ FRMCAI::FRMCAI(QWidget *padre) : QDialog(padre)
                                               });
     m_aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
+    auto *botones = FilaALaDerecha({m_aceptar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);

@@ -2,6 +2,7 @@
 
 #include "AFIPWSConsultas.h"
 #include "Bloqueos.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClsCtacliWSFE.h"
 #include "ComboMultiColumna.h"
@@ -220,10 +221,7 @@ FRMComprobantesElectronicos::FRMComprobantesElectronicos(QWidget *padre) : QDial
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addWidget(m_pestanias);

@@ -1,5 +1,6 @@
 #include "FRMRECE.h"
 
+#include "Botonera.h"
 #include "ClsCuentaCorriente.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -145,10 +146,7 @@ FRMRECE::FRMRECE(QWidget *parent)
     m_tabs->addTab(respuesta, QStringLiteral("Actualización e Impresion"));
     m_tabs->addTab(m_rechazados, QStringLiteral("Comprobantes Rechazados"));
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *v = new QVBoxLayout(this);
     v->addWidget(m_tabs);
     v->addLayout(botones);

@@ -1,5 +1,6 @@
 #include "FRMFormatoCampos.h"
 
+#include "Botonera.h"
 #include "Dialogos.h"
 #include "ListaOpciones.h"
 #include "RutinasDorselCamposFormato.h"
@@ -122,22 +123,7 @@ FRMFormatoCampos::FRMFormatoCampos(QList<DisenoFormato::ElementoFormato> &elemen
         texto.chop(1);
     m_campos->setValor(QStringLiteral("TXTLiteral"), texto);
 
-    auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addLayout(m_campos->Disposicion());
-    todo->addLayout(botones);
-    connect(aceptar, &QPushButton::clicked, this, [this] {
-        if (Aceptar())
-            accept();
-    });
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    PieAceptarCancelar(*this, m_campos->Disposicion(), [this] { return Aceptar(); });
     connect(m_dato, &QComboBox::currentIndexChanged, this, [this] { segunDato(); });
     m_campos->Control(QStringLiteral("TXTLiteral"))->installEventFilter(this);
     RutinasGenerales::InicializoFormulario(this);

@@ -1,5 +1,6 @@
 #include "FRMFormatoLetra.h"
 
+#include "Botonera.h"
 #include "ListaOpciones.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -73,22 +74,10 @@ FRMFormatoLetra::FRMFormatoLetra(QList<DisenoFormato::LetraFormato> &letras, int
         connect(m_campos->Control<QPushButton>(nombre("CMDExaminar", g)), &QPushButton::clicked,
                 this, [this, g] { Examino(g); });
     }
-    auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addLayout(m_campos->Disposicion());
-    todo->addLayout(botones);
-    connect(aceptar, &QPushButton::clicked, this, [this] {
+    PieAceptarCancelar(*this, m_campos->Disposicion(), [this] {
         Aceptar();
-        accept();
+        return true;
     });
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     RutinasGenerales::InicializoFormulario(this);
 }
 

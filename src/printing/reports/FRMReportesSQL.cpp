@@ -1,6 +1,7 @@
 #include "FRMReportesSQL.h"
 
 #include "Bloqueos.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ComodinesSQL.h"
 #include "Conexiones.h"
@@ -191,11 +192,7 @@ FRMReportesSQL::FRMReportesSQL(QWidget *parent) : QWidget(parent), m_tabs(new QT
     m_ejecutar->setObjectName(QStringLiteral("CMDEjecutar"));
     m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_ejecutar);
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_ejecutar, m_aceptar, m_cancelar});
     auto *principal = new QVBoxLayout(this);
     principal->addWidget(m_tabs, 1);
     principal->addLayout(botones);

@@ -129,11 +129,9 @@ QString serieDeNumeracion(const ComprobanteProveedor &c)
 
 FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     : QWidget(padre), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_comp(new BrowseGrid),
-      m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
-      m_tabs(new QTabWidget), m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo),
-      m_tasasME(new GrillaArreglo), m_imputaciones(new GrillaArreglo), m_nombre(new QLabel),
-      m_numero(new QLabel), m_aplicacion(new QLabel),
-      m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
+      m_imputaciones(new GrillaArreglo), m_nombre(new QLabel), m_numero(new QLabel),
+      m_aplicacion(new QLabel), m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMCtaCteProveedores"));

@@ -5,6 +5,7 @@
 #include "CabeceraProveedor.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsProveedo.h"
+#include "EntradaCuenta.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
 #include "ListaCuentaCorriente.h"
@@ -35,7 +36,7 @@ class QTabWidget;
 // the accounting entry consistent as they are typed. The rules are those of
 // CabeceraProveedor, ImportesProveedor and AsientoProveedor; this window shows them, and
 // "&Aceptar" posts the voucher by PosteoProveedor's.
-class FRMCtaCteProveedores final : public QWidget, public VentanaConEnter
+class FRMCtaCteProveedores final : public QWidget, public VentanaConEnter, private PanelesCuenta
 {
     Q_OBJECT
 public:
@@ -217,13 +218,6 @@ private:
     bool m_marcaNegativos = false;
     bool m_listaCargada = false;
 
-    std::unique_ptr<Campos::Tabla> m_lista;
-    std::unique_ptr<Campos::Tabla> m_cabeza;
-    std::unique_ptr<Campos::Tabla> m_datos;
-    QWidget *m_panelLista;
-    QWidget *m_panelEntrada;
-    QWidget *m_panelCabeza;
-    QTabWidget *m_tabs;
     BrowseGrid *m_consulta; // the quick lookup under the supplier field
     RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
     GrillaArreglo *m_tasasML;

@@ -10,14 +10,12 @@
 #include "EditTexto.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
-#include "RutinasDorselListas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <optional>
 
@@ -180,25 +178,17 @@ ListadosNovedades::Pedido FRMListadosNovedades::Pedido() const
         return casilla->isEnabled() && casilla->isChecked();
     };
     ListadosNovedades::Pedido p;
+    static_cast<RangoComprobantesProveedor &>(p) = RangoComprobantesProveedor::Leo(c);
     p.tipo = texto("COMTipo");
     p.detallado = marcada("CHKDetallado");
     p.orden = texto("COMOrden");
     p.moneda = c.Letra(QStringLiteral("OPTMoneda"));
-    p.desdeProveedor = texto("TXTCampo0");
-    p.hastaProveedor = texto("TXTCampo1");
     if (p.tipo == QLatin1String("I")) {
         p.desdeCuenta = texto("TXTImputacion0");
         p.hastaCuenta = texto("TXTImputacion1");
         p.desdeCentro = texto("TXTCostos0");
         p.hastaCentro = texto("TXTCostos1");
     }
-    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
-    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
-    p.sucursal = texto("COMSucursal");
-    const auto *codigos = c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    p.codigos = CodigosMovimiento::Elegidos(*codigos);
-    p.leyendaCodigos = RutinasDorsel::ArmoLeyendaCodigos(*codigos);
-    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
     p.listaImputaciones = marcada("CHKListaImputaciones");
     p.sinBalanceo = p.listaImputaciones && marcada("CHKSinBalanceo");
     return p;

@@ -6,13 +6,11 @@
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "RangoDeCodigos.h"
-#include "RutinasDorselListas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QSpinBox>
 
 FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadosSubdiarios"), ListadosSubdiarios::kTitulo)
@@ -93,22 +91,11 @@ void FRMListadosSubdiarios::CambioTipo()
 ListadosSubdiarios::Pedido FRMListadosSubdiarios::Pedido() const
 {
     const Campos::Tabla &c = Campos();
-    const auto texto = [&c](const char *nombre) {
-        return c.Valor(QLatin1String(nombre)).toString().trimmed();
-    };
     ListadosSubdiarios::Pedido p;
+    static_cast<RangoComprobantesProveedor &>(p) = RangoComprobantesProveedor::Leo(c);
     p.tipo = c.Letra(QStringLiteral("OPTTipo"));
     p.moneda = c.Letra(QStringLiteral("OPTMoneda"));
     p.fechaOrden = c.Letra(QStringLiteral("OPTTotales"));
-    p.desdeProveedor = texto("TXTCampo0");
-    p.hastaProveedor = texto("TXTCampo1");
-    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
-    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
-    p.sucursal = texto("COMSucursal");
-    const auto *codigos = c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    p.codigos = CodigosMovimiento::Elegidos(*codigos);
-    p.leyendaCodigos = RutinasDorsel::ArmoLeyendaCodigos(*codigos);
-    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
     p.totalesFecha = c.Control<QCheckBox>(QStringLiteral("CHKTotalesFecha"))->isChecked();
     p.resumenOperacion = c.Control<QCheckBox>(QStringLiteral("CHKResumenOP"))->isChecked();
     p.resumenComprobante = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();

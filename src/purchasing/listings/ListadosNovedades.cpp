@@ -130,6 +130,10 @@ private:
     QString sentencia(QVariantList &valores) const;
     FilaNovedad leo(const Recordset &rst) const;
     bool aceptada(const FilaNovedad &f) const;
+    // Each row of the query that the request accepts, in order, to `porFila`, asking `cancelo`
+    // before each: false as soon as it is cancelled or `porFila` answers false.
+    bool recorro(Recordset &rst, const std::function<bool()> &cancelo,
+                 const std::function<bool(const FilaNovedad &)> &porFila) const;
     Cuatro montos(const FilaNovedad &f) const;
     std::vector<LineaImputacion> imputaciones(const FilaNovedad &f) const;
     QString nombreCuenta(const QString &cuenta);
@@ -350,6 +354,19 @@ bool Novedades::aceptada(const FilaNovedad &f) const
         return false;
     // A voucher whose code gives no sign is neither a debit nor a credit.
     return tipo("I") || f.signo == QLatin1Char('-') || f.signo == QLatin1Char('+');
+}
+
+bool Novedades::recorro(Recordset &rst, const std::function<bool()> &cancelo,
+                        const std::function<bool(const FilaNovedad &)> &porFila) const
+{
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        if (cancelo && cancelo())
+            return false;
+        const FilaNovedad f = leo(rst);
+        if (aceptada(f) && !porFila(f))
+            return false;
+    }
+    return true;
 }
 
 Cuatro Novedades::montos(const FilaNovedad &f) const
@@ -575,12 +592,7 @@ bool Novedades::fechaCodigo(Recordset &rst, const std::function<bool()> &cancelo
         }
         return bien;
     };
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        if (cancelo && cancelo())
-            return false;
-        const FilaNovedad f = leo(rst);
-        if (!aceptada(f))
-            continue;
+    const bool recorrido = recorro(rst, cancelo, [&](const FilaNovedad &f) {
         std::vector<LineaImputacion> lineas;
         if (leoLineas)
             lineas = imputaciones(f);
@@ -591,7 +603,7 @@ bool Novedades::fechaCodigo(Recordset &rst, const std::function<bool()> &cancelo
             const qint16 d = DatosGenerales.DecimalImporte;
             if (RutinasGenerales::RedondeoDecimales(s[0] - s[1], d) == 0 &&
                 RutinasGenerales::RedondeoDecimales(s[2] - s[3], d) == 0)
-                continue;
+                return true;
         }
         // Room before the row, so that the first one starts the listing's page.
         if (!m_pag.lugar())
@@ -615,7 +627,10 @@ bool Novedades::fechaCodigo(Recordset &rst, const std::function<bool()> &cancelo
             sumoNovedades(*t, m);
         if (m_p.nivel == 1 && !detalleComprobante(f, m, lineas))
             return false;
-    }
+        return true;
+    });
+    if (!recorrido)
+        return false;
     if (!alguno || !cierro(true))
         return false;
     return totales(QStringLiteral(" TOTAL GENERAL"), general, 11);
@@ -660,12 +675,7 @@ bool Novedades::imputacionesFecha(Recordset &rst, const std::function<bool()> &c
             bien = totalClave(externo, cuentaPrimero(), externos, 4);
         return bien;
     };
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        if (cancelo && cancelo())
-            return false;
-        const FilaNovedad f = leo(rst);
-        if (!aceptada(f))
-            continue;
+    const bool recorrido = recorro(rst, cancelo, [&](const FilaNovedad &f) {
         if (!m_pag.lugar())
             return false;
         const QString cuenta = ajustadoNovedades(f.cuenta, 12);
@@ -687,7 +697,7 @@ bool Novedades::imputacionesFecha(Recordset &rst, const std::function<bool()> &c
         for (Cuatro *t : {&deFecha, &internos, &externos, &general})
             sumoNovedades(*t, m);
         if (m_p.nivel != 1)
-            continue;
+            return true;
         if (nuevoGrupo &&
             !linea(ext + QLatin1Char(' ') + in + QLatin1Char(' ') + suFecha + QLatin1Char(' ')))
             return false;
@@ -709,7 +719,10 @@ bool Novedades::imputacionesFecha(Recordset &rst, const std::function<bool()> &c
         c.emplace_back(QStringLiteral("$") + f.conceptoComprobante);
         if (!linea(ajustadoNovedades(izquierda, 83) + columnas(m), c))
             return false;
-    }
+        return true;
+    });
+    if (!recorrido)
+        return false;
     if (!alguno || !cierro(true, true))
         return false;
     return totales(QStringLiteral(" TOTAL GENERAL"), general, 15);
@@ -738,12 +751,7 @@ bool Novedades::percepciones(Recordset &rst, const std::function<bool()> &cancel
         deFecha = 0;
         return bien;
     };
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        if (cancelo && cancelo())
-            return false;
-        const FilaNovedad f = leo(rst);
-        if (!aceptada(f))
-            continue;
+    const bool recorrido = recorro(rst, cancelo, [&](const FilaNovedad &f) {
         if (!m_pag.lugar())
             return false;
         const QString suFecha = larga(f.contable);
@@ -762,7 +770,7 @@ bool Novedades::percepciones(Recordset &rst, const std::function<bool()> &cancel
                 break;
             }
         if (m_p.nivel != 1)
-            continue;
+            return true;
         std::vector<CeldaListado> c;
         for (const QString &t : {f.proveedor, f.nombre, suFecha, larga(f.emision), f.codigo,
                                  f.descripcion, f.letra, f.numero, f.interno, jurisdiccion})
@@ -775,7 +783,10 @@ bool Novedades::percepciones(Recordset &rst, const std::function<bool()> &cancel
                        ajustadoNovedades(jurisdiccion, 25) + importe(f.percibido, true),
                    c))
             return false;
-    }
+        return true;
+    });
+    if (!recorrido)
+        return false;
     if (!alguno || !totalFecha())
         return false;
     for (int k = 0; k < provincias.Filas(); ++k) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RangoComprobantesProveedor.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -20,20 +22,15 @@ namespace ListadosNovedades {
 
 inline const QString kTitulo = QStringLiteral("Novedades");
 
-struct Pedido
+// Its level goes from 1, the detail, up to 9, the general totals only.
+struct Pedido : RangoComprobantesProveedor
 {
     QString tipo = QStringLiteral("F");     // "F", "C", "I" or "P"
     bool detallado = false;                 // F and C: from the account ledger's rows
     QString orden = QStringLiteral("I");    // I: "I", "C", "M" or "A" (account first or not)
     QString moneda = QStringLiteral("1");   // "1" the voucher's own currency, "2" both
-    QString desdeProveedor, hastaProveedor; // the "to" code as typed, a prefix
     QString desdeCuenta, hastaCuenta;       // I only
     QString desdeCentro, hastaCentro;       // I only: cost centres, or business areas (M, A)
-    QDate desde, hasta;
-    QString sucursal;               // empty: every branch
-    QStringList codigos;            // the voucher codes chosen; none lists nothing
-    QString leyendaCodigos;         // "Todos" when every code is chosen
-    int nivel = 1;                  // 1 detail up to 9, the general totals only
     bool listaImputaciones = false; // F and C: each voucher's imputation lines under it
     bool sinBalanceo = false;       // with them: only vouchers whose imputations do not balance
     QString pelicula;               // GUXO, WELO: the film listed; empty every one

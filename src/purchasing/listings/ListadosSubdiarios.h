@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDate>
+#include "RangoComprobantesProveedor.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -18,17 +18,12 @@ namespace ListadosSubdiarios {
 
 inline const QString kTitulo = QStringLiteral("Subdiarios");
 
-struct Pedido
+// Its level: 1 detail, 2 totals, 3 general totals only.
+struct Pedido : RangoComprobantesProveedor
 {
     QString tipo = QStringLiteral("I");       // "I", "P" or "C"
     QString moneda = QStringLiteral("1");     // "1" local, "2" foreign
     QString fechaOrden = QStringLiteral("C"); // VAT books: "C" accounting, "E" issue date
-    QString desdeProveedor, hastaProveedor;   // the "to" code as typed, a prefix
-    QDate desde, hasta;
-    QString sucursal;       // empty: every branch
-    QStringList codigos;    // the voucher codes chosen; none lists nothing
-    QString leyendaCodigos; // "Todos" when every code is chosen
-    int nivel = 1;          // 1 detail, 2 totals, 3 general totals only
     bool totalesFecha = false;
     // The VAT books' summaries after the general totals: the amounts per operation, rate and
     // supplier tax condition, and a page of totals per voucher class and code.

@@ -136,11 +136,7 @@ private:
     CurvasTalles m_curvas;
     bool m_titulos = true;
 
-    NombreTablas m_codigos{QStringLiteral("SI121")};
-    NombreTablas m_transportes{QStringLiteral("SI071")};
-    NombreTablas m_condiciones{QStringLiteral("SI081")};
-    NombreTablas m_depositos{QStringLiteral("SI151")};
-    NombreTablas m_presentaciones{QStringLiteral("SI011")};
+    NombresDeOrden m_nombres;
     QHash<QString, QString> m_proveedores;
     QHash<QString, std::optional<Cabecera>> m_cabeceras;
     QHash<QString, Articulo> m_articulos;
@@ -650,8 +646,8 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
 {
     if (nivel() != 1)
         return true;
-    const QString presentacion = m_presentaciones.Nombre(i.presenta, 20, kSinPresentacion);
-    const QString deposito = m_depositos.Nombre(i.deposito, 15, Inexistente(15));
+    const QString presentacion = m_nombres.presentaciones.Nombre(i.presenta, 20, kSinPresentacion);
+    const QString deposito = m_nombres.depositos.Nombre(i.deposito, 15, Inexistente(15));
     const QString articulo = i.articulo + QLatin1Char(' ') + a.descripcion;
     const QString inicio = QLatin1Char(' ') + CompletoEspacios(i.item, 3) + QLatin1Char(' ');
     if (recepcion()) {
@@ -659,8 +655,9 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
         for (const QString &t :
              {c.proveedor, m_nombreProveedor, c.numero, FormatoFecha::Texto(c.emision),
               FormatoFecha::Texto(c.entrega), c.transporte,
-              m_transportes.Nombre(c.transporte, 30, Inexistente(30)), c.referencia, c.lugar,
-              i.item, i.articulo, a.descripcion, i.presenta, presentacion, i.deposito, deposito})
+              m_nombres.transportes.Nombre(c.transporte, 30, Inexistente(30)), c.referencia,
+              c.lugar, i.item, i.articulo, a.descripcion, i.presenta, presentacion, i.deposito,
+              deposito})
             Celda(n++, Textual(t));
         Celda(4, Fechada(c.emision));
         Celda(5, Fechada(c.entrega));
@@ -690,8 +687,8 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
     }
     int n = 1;
     for (const QString &t : {c.proveedor, m_nombreProveedor, c.numero, c.codigo,
-                             m_codigos.Nombre(c.codigo, 15, Inexistente(15)), c.condicion,
-                             m_condiciones.Nombre(c.condicion, 30, Inexistente(30))})
+                             m_nombres.codigos.Nombre(c.codigo, 15, Inexistente(15)), c.condicion,
+                             m_nombres.condiciones.Nombre(c.condicion, 30, Inexistente(30))})
         Celda(n++, Textual(t));
     Celda(8, Fechada(c.emision));
     Celda(9, Fechada(c.entrega));
@@ -813,18 +810,9 @@ bool Corrida::totalGeneral()
 
 bool Corrida::lineaArticulo(const Articulo &a, const Stock &s)
 {
-    QString linea;
-    if (m_p.talles) {
-        for (int t = 0; t < kTalles; ++t)
-            Celda(20 + t, m_curvas.Talle(a.curva, t));
-        linea = CompletoEspacios(a.codigo + QLatin1Char(' ') + a.descripcion, 65) +
-                m_curvas.Etiquetas(a.curva);
-    } else {
-        linea = CompletoEspacios(a.codigo, 21) + CompletoEspacios(a.descripcion, 41) +
-                Cifra(m_r.cantidad, s.pendiente, 12) + QLatin1Char(' ') +
-                Cifra(m_r.cantidad, s.actual, 12) + Cifra(m_r.cantidad, s.comprometido, 12) +
-                Cifra(m_r.cantidad, a.minimo, 12) + Cifra(m_r.cantidad, a.maximo, 12);
-    }
+    const QString linea =
+        m_curvas.LineaArticulo(m_p.talles, a.codigo, a.descripcion, a.curva, m_r.cantidad,
+                               {s.pendiente, s.actual, s.comprometido, a.minimo, a.maximo});
     return escribo(linea) && escribo(QString());
 }
 
@@ -838,8 +826,8 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
     n = 8;
     for (const QString &t :
          {c.numero, c.proveedor, m_nombreProveedor, QString(), QString(), c.referencia, c.lugar,
-          i.presenta, m_presentaciones.Nombre(i.presenta, 20, kSinPresentacion), i.deposito,
-          m_depositos.Nombre(i.deposito, 15, Inexistente(15))})
+          i.presenta, m_nombres.presentaciones.Nombre(i.presenta, 20, kSinPresentacion), i.deposito,
+          m_nombres.depositos.Nombre(i.deposito, 15, Inexistente(15))})
         Celda(n++, Textual(t));
     Celda(11, Fechada(c.emision));
     Celda(12, Fechada(c.entrega));

@@ -1,5 +1,6 @@
 #include "FRMNumeraOP.h"
 
+#include "Botonera.h"
 #include "DatosGenerales.h"
 #include "EditTexto.h"
 #include "NumerosYParametros.h"
@@ -72,10 +73,7 @@ FRMNumeraOP::FRMNumeraOP(QWidget *padre)
         m_copias[std::size_t(i)] = spin;
         m_titulos[std::size_t(i)] = titulo;
     }
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addWidget(m_marcoCopias);

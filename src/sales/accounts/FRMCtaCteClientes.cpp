@@ -369,11 +369,10 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
                return CtaCteClientes::AnuloFiscal(c, m_sesion.fiscal,
                                                   SesionFacturacion::DriverFiscal(m_salida));
            }}),
-      m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
-      m_tabs(new QTabWidget), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid),
-      m_comp(new BrowseGrid), m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo),
-      m_tasasME(new GrillaArreglo), m_retenciones(new GrillaArreglo), m_nombreCliente(new QLabel),
-      m_letra(new QLabel), m_numero(new QLabel), m_aplicacion(new QLabel),
+      m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_comp(new BrowseGrid),
+      m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
+      m_retenciones(new GrillaArreglo), m_nombreCliente(new QLabel), m_letra(new QLabel),
+      m_numero(new QLabel), m_aplicacion(new QLabel),
       m_esquema(new QLabel(QStringLiteral("Esquema Casa Central - Sucursal"))),
       m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))

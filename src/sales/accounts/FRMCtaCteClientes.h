@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AceptacionCtaCte.h"
+#include "EntradaCuenta.h"
 #include "ImpresionFiscalFactura.h"
 #include "ListaCuentaCorriente.h"
 #include "RegistroListado.h"
@@ -31,7 +32,7 @@ class QTabWidget;
 // header accepted by "C&ontinuar" and its amounts typed in both currencies. The work is
 // SesionCtaCteClientes'; this window shows it. Its "&Aceptar" checks, numbers, prints (or
 // issues on the fiscal printer) and posts the voucher through AceptacionCtaCte.
-class FRMCtaCteClientes final : public QWidget, public VentanaConEnter
+class FRMCtaCteClientes final : public QWidget, public VentanaConEnter, private PanelesCuenta
 {
     Q_OBJECT
 public:
@@ -138,13 +139,6 @@ private:
     bool m_abriendoPercepciones = false; // the perception dialog is open
     void abroPercepciones(CtaCteClientes::Moneda moneda);
 
-    std::unique_ptr<Campos::Tabla> m_lista;
-    std::unique_ptr<Campos::Tabla> m_cabeza;
-    std::unique_ptr<Campos::Tabla> m_datos;
-    QWidget *m_panelLista;
-    QWidget *m_panelEntrada;
-    QWidget *m_panelCabeza;
-    QTabWidget *m_tabs;
     BrowseGrid *m_tabla;
     BrowseGrid *m_unicos;
     BrowseGrid *m_comp;

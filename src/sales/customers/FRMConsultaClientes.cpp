@@ -39,21 +39,7 @@ ConsultaPartes::Lado LadoClientes(const QString &filtro)
                       .ordenCuenta = QStringLiteral(" ORDER BY CLIENTE,CABEZA,CODCABEZA"),
                       .importeLocal = "Importe.M.Local",
                       .nombre = QStringLiteral("Consulta Clientes")},
-            .columnas = {{"NUMERO", "Número"},
-                         {"RAZONSOC", "Razón Social"},
-                         {"DIRECCION", "Dirección"},
-                         {"LOCALIDAD", "Localidad"},
-                         {"CODPOSTAL", "Código Postal"},
-                         {"PROVINCIA", "Provincia"},
-                         {"CUIT", "C.U.I.T."},
-                         {"AGRUPA", "Agrupamiento"},
-                         {"IMPUESTO", "Impuesto"},
-                         {"FECINHAB", "Inhabilitación"},
-                         {"AUXILIAR1", "Auxiliar 1"},
-                         {"AUXILIAR2", "Auxiliar 2"},
-                         {"AUXILIAR3", "Auxiliar 3"},
-                         {"AUXILIAR4", "Auxiliar 4"},
-                         {"TELEFONOS", "Teléfonos"}},
+            .columnas = ConsultaPartes::ColumnasParte(false),
             .select = QStringLiteral(
                 "SELECT NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,CODPOSTAL,PROVINCIA,CUIT,AGRUPA,"
                 "IMPUESTO,FECINHAB,TELEFONOS,AUXILIAR1,AUXILIAR2,AUXILIAR3,AUXILIAR4 FROM "

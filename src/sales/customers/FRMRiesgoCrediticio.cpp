@@ -1,5 +1,6 @@
 #include "FRMRiesgoCrediticio.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -210,9 +211,7 @@ FRMRiesgoCrediticio::FRMRiesgoCrediticio(QWidget *padre)
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(TabDatos, 1);
     todo->addLayout(panel);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDCancelar});
     for (QPushButton *b : {CMDRiesgo, CMDCancelar})
         b->setAutoDefault(false);
     todo->addLayout(botones);

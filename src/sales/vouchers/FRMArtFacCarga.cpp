@@ -1,6 +1,7 @@
 #include "FRMArtFacCarga.h"
 
 #include "ApoyoRutinas.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "CargaItem.h"
 #include "ClicDerecho.h"
@@ -215,10 +216,7 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
         w->hide();
     }
     etiquetas->addStretch();
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(etiquetas);

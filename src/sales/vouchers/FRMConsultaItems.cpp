@@ -1,5 +1,6 @@
 #include "FRMConsultaItems.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -44,9 +45,7 @@ FRMConsultaItems::FRMConsultaItems(QWidget *padre)
     m_series->setMaximumWidth(220);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(grillas, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDCancelar});
     todo->addLayout(botones);
     resize(860, 420);
     RutinasGenerales::InicializoFormulario(this);

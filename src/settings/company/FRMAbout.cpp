@@ -1,5 +1,6 @@
 #include "FRMAbout.h"
 
+#include "Botonera.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
 #include "FRMMailMAPI.h"
@@ -94,10 +95,7 @@ FRMAbout::FRMAbout(QWidget *padre)
     datos->addWidget(Label10, 3, 1);
     datos->setColumnStretch(1, 1);
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDSysInfo);
-    botones->addWidget(CMDAceptar);
+    auto *botones = FilaALaDerecha({CMDSysInfo, CMDAceptar});
 
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(arriba);

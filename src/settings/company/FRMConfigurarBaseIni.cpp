@@ -1,5 +1,6 @@
 #include "FRMConfigurarBaseIni.h"
 
+#include "Botonera.h"
 #include "ConfiguracionGrilla.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
@@ -160,10 +161,7 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget *padre)
     disposicionSeguimiento->addStretch();
     SSTab1->addTab(seguimiento, QStringLiteral("&Seguimiento"));
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(SSTab1, 1);
     todo->addLayout(botones);

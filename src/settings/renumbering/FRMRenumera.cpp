@@ -1,5 +1,6 @@
 #include "FRMRenumera.h"
 
+#include "Botonera.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
@@ -53,10 +54,7 @@ FRMRenumera::FRMRenumera(QWidget *padre)
     TXTNumeracion->setText(m_actual.trimmed());
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     (new QVBoxLayout(proceso))->addWidget(Progreso);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(Panel);
     todo->addWidget(proceso);

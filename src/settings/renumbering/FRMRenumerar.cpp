@@ -1,5 +1,6 @@
 #include "FRMRenumerar.h"
 
+#include "Botonera.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
@@ -46,10 +47,7 @@ FRMRenumerar::FRMRenumerar(QWidget *padre)
     numero->addWidget(TXTSucursal);
     numero->addWidget(new QLabel(QStringLiteral("-")));
     numero->addWidget(TXTNumeracion);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(titulo);
     todo->addWidget(Panel);

@@ -24,20 +24,11 @@
 using namespace CodigosOtrosSistemas;
 
 FRMCodigosOtrosSist::FRMCodigosOtrosSist(QWidget *parent)
-    : QDialog(parent), m_tabs(new QTabWidget(this)), m_lista(new QListWidget(this)),
-      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
-      m_eliminar(new QPushButton(QStringLiteral("&Eliminar"), this)),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
+    : QDialog(parent), ListasTablas::Controles(this, QStringLiteral("SSIndexTab1"))
 {
     const Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMCodigosOtrosSist"));
     setWindowTitle(QStringLiteral("Códigos Otros Sistemas"));
-    m_tabs->setObjectName(QStringLiteral("SSIndexTab1"));
-    m_lista->setObjectName(QStringLiteral("LSTDatos"));
-    m_lista->setFont(QFont(QStringLiteral("Courier New")));
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_eliminar->setObjectName(QStringLiteral("CMDEliminar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     const QStringList titulos = {QStringLiteral("De Brenfold a Otros Sistemas"),
                                  QStringLiteral("De Otros Sistemas a Brenfold")};
     for (int i = 0; i < 2; ++i) {
@@ -59,7 +50,7 @@ FRMCodigosOtrosSist::FRMCodigosOtrosSist(QWidget *parent)
                            static_cast<QWidget *>(m_descripcion[i])})
             w->installEventFilter(this);
     }
-    ListasTablas::ArmoVentana(*this, *m_tabs, *m_lista, {}, *m_aceptar, *m_eliminar, *m_cancelar);
+    Armo(*this);
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasDorsel::CargoComboTablas(*m_codigo[0], QStringLiteral("12"), 2, 15, {});

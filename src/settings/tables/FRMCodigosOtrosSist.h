@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodigosOtrosSistemas.h"
+#include "ListasTablas.h"
 
 #include <QDialog>
 
@@ -16,7 +17,7 @@ class QTabWidget;
 // "Códigos Otros Sistemas": the voucher codes this system sends to another one and the other
 // system's codes it receives, one tab each, over the list of the tab's rows. Position 2 of the
 // user's barred operations of "TT" bars both saving and deleting.
-class FRMCodigosOtrosSist final : public QDialog
+class FRMCodigosOtrosSist final : public QDialog, public ListasTablas::Controles
 {
     Q_OBJECT
 
@@ -27,10 +28,6 @@ public:
     ComboMultiColumna *COMCodigo(int i) const { return m_codigo[i]; }
     EditTexto *TXTCodigoOtroSist(int i) const { return m_otro[i]; }
     EditTexto *TXTDescripcion(int i) const { return m_descripcion[i]; }
-    QListWidget *LSTDatos() const { return m_lista; }
-    QPushButton *CMDAceptar() const { return m_aceptar; }
-    QPushButton *CMDEliminar() const { return m_eliminar; }
-    QPushButton *CMDCancelar() const { return m_cancelar; }
 
     void LimpioDatos();
     void CargoLista();
@@ -48,14 +45,9 @@ private:
     void acepto();
     void elimino();
 
-    QTabWidget *m_tabs;
     std::array<ComboMultiColumna *, 2> m_codigo{};
     std::array<EditTexto *, 2> m_otro{};
     std::array<EditTexto *, 2> m_descripcion{};
-    QListWidget *m_lista;
-    QPushButton *m_aceptar;
-    QPushButton *m_eliminar;
-    QPushButton *m_cancelar;
     QList<CodigosOtrosSistemas::Fila> m_filas;
     QString m_bloqueos;
 };

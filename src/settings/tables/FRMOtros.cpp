@@ -112,20 +112,11 @@ QStringList tiposAutorizacion(const QString &pais, bool unica)
 } // namespace
 
 FRMOtros::FRMOtros(QWidget *parent)
-    : QWidget(parent), m_tabs(new QTabWidget(this)), m_lista(new QListWidget(this)),
-      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
-      m_eliminar(new QPushButton(QStringLiteral("&Eliminar"), this)),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
+    : QWidget(parent), ListasTablas::Controles(this, QStringLiteral("SSIndexTab1"))
 {
     const Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMOtros"));
     setWindowTitle(QStringLiteral("Otros"));
-    m_tabs->setObjectName(QStringLiteral("SSIndexTab1"));
-    m_lista->setObjectName(QStringLiteral("LSTDatos"));
-    m_lista->setFont(QFont(QStringLiteral("Courier New")));
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_eliminar->setObjectName(QStringLiteral("CMDEliminar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     const QString pais = DatosGenerales.PAIS;
     m_tabs->addTab(armoEstadisticas(), QStringLiteral("Estadísticas"));
@@ -145,7 +136,7 @@ FRMOtros::FRMOtros(QWidget *parent)
     m_tipoCai->setCurrentIndex(tipos.isEmpty() ? -1 : 0);
     m_tabs->setTabVisible(Autorizaciones, !tipos.isEmpty());
 
-    ListasTablas::ArmoVentana(*this, *m_tabs, *m_lista, {}, *m_aceptar, *m_eliminar, *m_cancelar);
+    Armo(*this);
 
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;

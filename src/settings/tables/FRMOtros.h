@@ -23,7 +23,7 @@ class QTabWidget;
 // list of the tab's rows. Position n of the user's barred operations of "TO" bars saving and
 // deleting on tab n-1; the auxiliary fields and the add-on commands are the super user's.
 // The add-on menu is rebuilt once, when the window closes, if a command was changed.
-class FRMOtros final : public QWidget
+class FRMOtros final : public QWidget, public ListasTablas::Controles
 {
     Q_OBJECT
 
@@ -48,10 +48,6 @@ public:
     bool Elimino();
 
     QTabWidget *SSIndexTab1() const { return m_tabs; }
-    QListWidget *LSTDatos() const { return m_lista; }
-    QPushButton *CMDAceptar() const { return m_aceptar; }
-    QPushButton *CMDEliminar() const { return m_eliminar; }
-    QPushButton *CMDCancelar() const { return m_cancelar; }
     // A control of the window by its name and, for the repeated ones, its index.
     template <class T> T *Control(const QString &nombre, int indice = -1) const
     {
@@ -105,9 +101,6 @@ private:
     bool esSuper() const;
     bool grabo();
 
-    QTabWidget *m_tabs;
-    QListWidget *m_lista;
-    QPushButton *m_aceptar, *m_eliminar, *m_cancelar;
     Estadistica m_est{};
     Grupo m_proyeccion{}, m_antiguedad{};
     Auxiliar m_aux{};

@@ -17,8 +17,37 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace ListasTablas {
+
+namespace {
+
+template <class T> T *nombrado(T *control, const QString &nombre)
+{
+    control->setObjectName(nombre);
+    return control;
+}
+
+} // namespace
+
+Controles::Controles(QWidget *ventana, const QString &nombreTabs)
+    : m_tabs(nombrado(new QTabWidget(ventana), nombreTabs)),
+      m_lista(nombrado(new QListWidget(ventana), QStringLiteral("LSTDatos"))),
+      m_aceptar(nombrado(new QPushButton(QStringLiteral("&Aceptar"), ventana),
+                         QStringLiteral("CMDAceptar"))),
+      m_eliminar(nombrado(new QPushButton(QStringLiteral("&Eliminar"), ventana),
+                          QStringLiteral("CMDEliminar"))),
+      m_cancelar(nombrado(new QPushButton(QStringLiteral("&Cancelar"), ventana),
+                          QStringLiteral("CMDCancelar")))
+{
+    m_lista->setFont(QFont(QStringLiteral("Courier New")));
+}
+
+void Controles::Armo(QWidget &ventana, std::initializer_list<QPushButton *> propios)
+{
+    ArmoVentana(ventana, *m_tabs, *m_lista, propios, *m_aceptar, *m_eliminar, *m_cancelar);
+}
 
 void ArmoVentana(QWidget &ventana, QWidget &tabs, QListWidget &lista,
                  std::initializer_list<QPushButton *> propios, QPushButton &aceptar,

@@ -15,12 +15,36 @@ class QEvent;
 class QListWidget;
 class QObject;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 // What the coded-table windows share around their Courier list of rows: their layout, the refill
 // that shows again the row that was current, the keys of the list, and the question that opens a
 // new code to every user or keeps it closed.
 namespace ListasTablas {
+
+// The tabs, the Courier list of rows and the three buttons of a coded-table window, made as the
+// window's children in that order (the order the focus takes them) and named as the program's
+// windows name them. A window derives from it after its QWidget and lays them out with Armo.
+class Controles
+{
+public:
+    QListWidget *LSTDatos() const { return m_lista; }
+    QPushButton *CMDAceptar() const { return m_aceptar; }
+    QPushButton *CMDEliminar() const { return m_eliminar; }
+    QPushButton *CMDCancelar() const { return m_cancelar; }
+
+protected:
+    Controles(QWidget *ventana, const QString &nombreTabs);
+    // ArmoVentana over these controls, with the window's own buttons `propios`.
+    void Armo(QWidget &ventana, std::initializer_list<QPushButton *> propios = {});
+
+    QTabWidget *const m_tabs;
+    QListWidget *const m_lista;
+    QPushButton *const m_aceptar;
+    QPushButton *const m_eliminar;
+    QPushButton *const m_cancelar;
+};
 
 // Lays `ventana` out as a coded-table window: the tabs over the list over a row of buttons,
 // `propios` at its left and Aceptar, Eliminar and Cancelar at its right, none of them taking

@@ -197,10 +197,7 @@ void alTope(const Campos::Tabla &t, const QTabWidget &pestanias)
 } // namespace
 
 FRMComprobantes::FRMComprobantes(QWidget *parent)
-    : QDialog(parent), m_tabs(new QTabWidget(this)), m_lista(new QListWidget(this)),
-      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
-      m_eliminar(new QPushButton(QStringLiteral("&Eliminar"), this)),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
+    : QDialog(parent), ListasTablas::Controles(this, QStringLiteral("SSTab1")),
       m_probar(new QPushButton(QStringLiteral("&Probar Formato"), this)),
       m_copiar(new QPushButton(QStringLiteral("Copiar &Formato"), this)),
       m_asistente(new QPushButton(QStringLiteral("A&sistente"), this))
@@ -208,12 +205,6 @@ FRMComprobantes::FRMComprobantes(QWidget *parent)
     const Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMComprobantes"));
     setWindowTitle(QStringLiteral("Comprobantes"));
-    nombrado(m_tabs, QStringLiteral("SSTab1"));
-    nombrado(m_lista, QStringLiteral("LSTDatos"));
-    m_lista->setFont(QFont(QStringLiteral("Courier New")));
-    nombrado(m_aceptar, QStringLiteral("CMDAceptar"));
-    nombrado(m_eliminar, QStringLiteral("CMDEliminar"));
-    nombrado(m_cancelar, QStringLiteral("CMDCancelar"));
     nombrado(m_probar, QStringLiteral("CMDProbar"));
     nombrado(m_copiar, QStringLiteral("CMDCopiar"));
     nombrado(m_asistente, QStringLiteral("CMDAsistente"));
@@ -232,8 +223,7 @@ FRMComprobantes::FRMComprobantes(QWidget *parent)
     pagina(armoOperacion(m_venta, OperacionVenta), QStringLiteral("Tipo de Operación Venta"));
     pagina(armoOperacion(m_compra, OperacionCompra), QStringLiteral("Tipo de Operación Compra"));
 
-    ListasTablas::ArmoVentana(*this, *m_tabs, *m_lista, {m_probar, m_copiar, m_asistente},
-                              *m_aceptar, *m_eliminar, *m_cancelar);
+    Armo(*this, {m_probar, m_copiar, m_asistente});
 
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;

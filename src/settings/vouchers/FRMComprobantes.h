@@ -25,7 +25,7 @@ class QTabWidget;
 // print-format lines, print copies and the sale and purchase operation types. Position n of
 // the user's barred operations of "TT" bars saving and deleting on tab n-1. Closing works out
 // again the delivery-note letter of the numbering.
-class FRMComprobantes final : public QDialog
+class FRMComprobantes final : public QDialog, public ListasTablas::Controles
 {
     Q_OBJECT
 
@@ -56,10 +56,6 @@ public:
     void Continuo();
 
     QTabWidget *SSTab1() const { return m_tabs; }
-    QListWidget *LSTDatos() const { return m_lista; }
-    QPushButton *CMDAceptar() const { return m_aceptar; }
-    QPushButton *CMDEliminar() const { return m_eliminar; }
-    QPushButton *CMDCancelar() const { return m_cancelar; }
     // A control of the window by its name and, for the repeated ones, its index.
     template <class T> T *Control(const QString &nombre, int indice = -1) const
     {
@@ -143,9 +139,6 @@ private:
 
     // The fields of the two tabs with inner pages; the other tabs are panels of their own.
     std::unique_ptr<Campos::Tabla> m_camposCondicion, m_camposCodigo;
-    QTabWidget *m_tabs;
-    QListWidget *m_lista;
-    QPushButton *m_aceptar, *m_eliminar, *m_cancelar;
     QPushButton *m_probar, *m_copiar, *m_asistente;
     Condicion m_cond{};
     // The rows of the condition shown, as read.

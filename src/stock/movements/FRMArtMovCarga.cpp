@@ -1,6 +1,7 @@
 #include "FRMArtMovCarga.h"
 
 #include "ApoyoRutinas.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ClsDespacho.h"
@@ -148,10 +149,7 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     m_campos->Oculto(QStringLiteral("TXTOTrabajo"));
     m_campos->Marco(kGenerador)->setObjectName(QStringLiteral("Frame"));
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);

@@ -1,5 +1,6 @@
 #include "FRMArtMovCargaAutomatica.h"
 
+#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "EmpresaActual.h"
 #include "RestriccionesUsuarios.h"
@@ -102,10 +103,7 @@ FRMArtMovCargaAutomatica::FRMArtMovCargaAutomatica(const QString &clase,
     filas->addWidget(TXTDesdeFila);
     filas->addWidget(new QLabel(QStringLiteral("Hasta")));
     filas->addWidget(TXTHastaFila);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(archivo);
     todo->addLayout(grilla);

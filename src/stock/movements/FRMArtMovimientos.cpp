@@ -1,6 +1,7 @@
 #include "FRMArtMovimientos.h"
 
 #include "ApoyoRutinas.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -337,10 +338,7 @@ void FRMArtMovimientos::armoEntrada()
     m_talleT->setSoloLectura(true);
     m_talleT->setMaximumHeight(80);
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar2);
-    botones->addWidget(m_cancelar2);
+    auto *botones = FilaALaDerecha({m_aceptar2, m_cancelar2});
     auto *v = new QVBoxLayout(m_panel1);
     v->addWidget(m_pnlCabeza);
     v->addWidget(m_tabla, 1);
@@ -845,31 +843,18 @@ bool FRMArtMovimientos::leeImputacion()
     return true;
 }
 
-bool FRMArtMovimientos::leeCCosto()
+bool FRMArtMovimientos::leeCentroOArea(const char *nombre,
+                                       bool (*busco)(QString &, QString &, bool))
 {
-    auto *centro = control<QLineEdit>("TXTCCosto");
-    if (!centro->isEnabled())
+    auto *caja = control<QLineEdit>(nombre);
+    if (!caja->isEnabled())
         return true;
-    QString codigo = centro->text();
-    QString nombre;
-    const bool bien = RutinasSarvel::LeoCentroCostos(codigo, nombre, true);
-    centro->setText(codigo);
+    QString codigo = caja->text();
+    QString descripcion;
+    const bool bien = busco(codigo, descripcion, true);
+    caja->setText(codigo);
     if (!bien)
-        RutinasGenerales::DoyFoco(centro);
-    return bien;
-}
-
-bool FRMArtMovimientos::leeANegocio()
-{
-    auto *area = control<QLineEdit>("TXTANegocio");
-    if (!area->isEnabled())
-        return true;
-    QString codigo = area->text();
-    QString nombre;
-    const bool bien = RutinasSarvel::LeoAreaNegocio(codigo, nombre, true);
-    area->setText(codigo);
-    if (!bien)
-        RutinasGenerales::DoyFoco(area);
+        RutinasGenerales::DoyFoco(caja);
     return bien;
 }
 
@@ -899,7 +884,8 @@ void FRMArtMovimientos::Continuo()
             m_sesion.depositoTransferencia = deposito.text().trimmed();
         }
     }
-    if (!leeImputacion() || !leeCCosto() || !leeANegocio())
+    if (!leeImputacion() || !leeCentroOArea("TXTCCosto", RutinasSarvel::LeoCentroCostos) ||
+        !leeCentroOArea("TXTANegocio", RutinasSarvel::LeoAreaNegocio))
         return;
     if (transferencia) {
         m_items.Limpio();
@@ -1321,14 +1307,18 @@ void FRMArtMovimientos::Acepto()
     RutinasGenerales::DoyFoco(Control(QStringLiteral("COMCodMov")));
 }
 
+QString FRMArtMovimientos::ordenImpresion(const MovimientosStock::FilaLista &f)
+{
+    ClsItcabeza cabeza;
+    cabeza.setConexionActiva(Gestion());
+    return cabeza.Leer(f.emision, f.codigo, f.numero, f.letra) ? cabeza.ORDENIMP().trimmed()
+                                                               : QString();
+}
+
 void FRMArtMovimientos::elimino()
 {
     const MovimientosStock::FilaLista f = filaActual();
-    ClsItcabeza cabeza;
-    cabeza.setConexionActiva(Gestion());
-    const QString orden = cabeza.Leer(f.emision, f.codigo, f.numero, f.letra)
-                              ? cabeza.ORDENIMP().trimmed()
-                              : QString();
+    const QString orden = ordenImpresion(f);
     QStringList items;
     if (m_grillaActiva == 2) {
         const ModeloGrilla *modelo = m_tablaI->Modelo();
@@ -1351,11 +1341,7 @@ void FRMArtMovimientos::elimino()
 void FRMArtMovimientos::anulo()
 {
     const MovimientosStock::FilaLista f = filaActual();
-    ClsItcabeza cabeza;
-    cabeza.setConexionActiva(Gestion());
-    const QString orden = cabeza.Leer(f.emision, f.codigo, f.numero, f.letra)
-                              ? cabeza.ORDENIMP().trimmed()
-                              : QString();
+    const QString orden = ordenImpresion(f);
     if (!GrabacionMovimiento::Anular(f, orden, windowTitle()))
         return;
     RutinasGrilla::RefrescoGrilla(m_estadoC);
@@ -1383,9 +1369,11 @@ EfectoEnter FRMArtMovimientos::AlEnter(QWidget *control)
     if (control == Control(QStringLiteral("TXTCuenta")))
         return leeImputacion() ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     if (control == Control(QStringLiteral("TXTCCosto")))
-        return leeCCosto() ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+        return leeCentroOArea("TXTCCosto", RutinasSarvel::LeoCentroCostos) ? EfectoEnter::Siguiente
+                                                                           : EfectoEnter::Queda;
     if (control == Control(QStringLiteral("TXTANegocio")))
-        return leeANegocio() ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+        return leeCentroOArea("TXTANegocio", RutinasSarvel::LeoAreaNegocio) ? EfectoEnter::Siguiente
+                                                                            : EfectoEnter::Queda;
     return EfectoEnter::Siguiente;
 }
 

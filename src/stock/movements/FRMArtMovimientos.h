@@ -86,8 +86,9 @@ private:
     void cambioCodigo();
     void cotizacionDelDia();
     bool leeImputacion();
-    bool leeCCosto();
-    bool leeANegocio();
+    // The cost centre or business area of that box, when it is enabled, looked up by `busco`:
+    // shown as the lookup leaves it, the focus kept on it when there is no such code.
+    bool leeCentroOArea(const char *nombre, bool (*busco)(QString &, QString &, bool));
     void refrescoItems();
     void limpioTalles();
     void muestroTallesItem(int fila);
@@ -100,6 +101,8 @@ private:
     ImpresionMovimiento::Preguntas preguntasImpresion();
     void reimprimo();
     void nuevoSegunArchivo(const QString &clase);
+    // The print order of the listed movement's header; empty when the header is gone.
+    static QString ordenImpresion(const MovimientosStock::FilaLista &f);
     void elimino();
     void anulo();
 

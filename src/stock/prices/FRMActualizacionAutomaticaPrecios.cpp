@@ -1,6 +1,7 @@
 #include "FRMActualizacionAutomaticaPrecios.h"
 
 #include "ActualizacionPlanilla.h"
+#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
 #include "Registro.h"
@@ -78,10 +79,7 @@ FRMActualizacionAutomaticaPrecios::FRMActualizacionAutomaticaPrecios(QWidget *pa
     formulario->addRow(CHKPreciosCero);
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     (new QVBoxLayout(proceso))->addWidget(LBLArticulo);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panel);
     todo->addWidget(proceso);

@@ -1,5 +1,6 @@
 #include "FRMRecalculoPPP.h"
 
+#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -66,10 +67,7 @@ FRMRecalculoPPP::FRMRecalculoPPP(RecalculoPPP::Variante variante, QWidget *padre
     lineas->addRow(QStringLiteral("Descripción"), LBLDescripcion);
     lineas->addRow(QStringLiteral("Proceso"), LBLProceso);
     lineas->addRow(QString(), LBLMovimiento);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(PANEL);
     todo->addWidget(proceso);

@@ -523,13 +523,6 @@ bool FRMRecCarga1::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMRecCarga1::keyPressEvent(QKeyEvent *evento)
 {
-    if (RutinasGenerales::EsEnter(evento)) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    if (evento->key() == Qt::Key_Escape) {
-        Cancelar();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!RutinasGenerales::TeclaDeCarga(this, evento, [this] { Cancelar(); }))
+        QDialog::keyPressEvent(evento);
 }

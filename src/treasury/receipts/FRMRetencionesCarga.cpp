@@ -1,5 +1,6 @@
 #include "FRMRetencionesCarga.h"
 
+#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
@@ -49,10 +50,7 @@ FRMRetencionesCarga::FRMRetencionesCarga(QWidget *padre) : QDialog(padre)
     m_cancelar = new QPushButton(u"&Cancelar"_s, this);
     m_cancelar->setObjectName(u"CMDCancelar"_s);
     m_cancelar->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
@@ -184,13 +182,6 @@ void FRMRetencionesCarga::Cancelar()
 
 void FRMRetencionesCarga::keyPressEvent(QKeyEvent *evento)
 {
-    if (RutinasGenerales::EsEnter(evento)) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    if (evento->key() == Qt::Key_Escape) {
-        Cancelar();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!RutinasGenerales::TeclaDeCarga(this, evento, [this] { Cancelar(); }))
+        QDialog::keyPressEvent(evento);
 }

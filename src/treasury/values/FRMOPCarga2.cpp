@@ -687,13 +687,6 @@ bool FRMOPCarga2::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMOPCarga2::keyPressEvent(QKeyEvent *evento)
 {
-    if (RutinasGenerales::EsEnter(evento)) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    if (evento->key() == Qt::Key_Escape) {
-        Cancelar();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!RutinasGenerales::TeclaDeCarga(this, evento, [this] { Cancelar(); }))
+        QDialog::keyPressEvent(evento);
 }

@@ -1,5 +1,6 @@
 #include "FRMCalendario.h"
 
+#include "Botonera.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
@@ -24,10 +25,7 @@ FRMCalendario::FRMCalendario(QWidget *parent)
     m_calendario->setObjectName(QStringLiteral("Calendar1"));
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_calendario);
     todo->addLayout(botones);

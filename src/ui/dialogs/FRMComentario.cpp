@@ -1,5 +1,6 @@
 #include "FRMComentario.h"
 
+#include "Botonera.h"
 #include "Comentarios.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -48,11 +49,7 @@ FRMComentario::FRMComentario(QWidget *padre)
         TXTComentario[i]->setMaxLength(largo);
         lineas->addWidget(TXTComentario[i]);
     }
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAgregar);
-    botones->addWidget(CMDBorrar);
-    botones->addWidget(CMDAceptar);
+    auto *botones = FilaALaDerecha({CMDAgregar, CMDBorrar, CMDAceptar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(disponibles);
     todo->addWidget(COMComentario);

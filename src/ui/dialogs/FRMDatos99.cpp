@@ -1,5 +1,6 @@
 #include "FRMDatos99.h"
 
+#include "Botonera.h"
 #include "ClsClientes.h"
 #include "ComboMultiColumna.h"
 #include "ConsultaGestion.h"
@@ -66,10 +67,7 @@ FRMDatos99::FRMDatos99(QWidget *padre) : QDialog(padre), m_contexto(ContextoOcas
     m_clientes->setObjectName(QStringLiteral("CMDClientes"));
     m_proveedores = new QPushButton(QStringLiteral("&Proveedores"), m_marcoPersonales);
     m_proveedores->setObjectName(QStringLiteral("CMDProveedores"));
-    auto *botonesParte = new QHBoxLayout;
-    botonesParte->addStretch();
-    botonesParte->addWidget(m_clientes);
-    botonesParte->addWidget(m_proveedores);
+    auto *botonesParte = FilaALaDerecha({m_clientes, m_proveedores});
     auto *personales = new QVBoxLayout(m_marcoPersonales);
     personales->addLayout(m_personales->Disposicion());
     personales->addLayout(botonesParte);
@@ -94,9 +92,7 @@ FRMDatos99::FRMDatos99(QWidget *padre) : QDialog(padre), m_contexto(ContextoOcas
     m_aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_aceptar->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
+    auto *botones = FilaALaDerecha({m_aceptar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_marcoPersonales);
     todo->addWidget(m_marcoEntrega);

@@ -1,5 +1,6 @@
 #include "FRMMuestraNumero.h"
 
+#include "Botonera.h"
 #include "EditTexto.h"
 #include "NumerosYParametros.h"
 #include "Panel.h"
@@ -71,10 +72,7 @@ FRMMuestraNumero::FRMMuestraNumero(QWidget *parent)
     datos->addWidget(m_sucursal, 0, 1);
     datos->addWidget(etiquetaNumero, 1, 0);
     datos->addWidget(m_numero, 1, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(panel);
     todo->addWidget(m_espera);

@@ -1,5 +1,6 @@
 #include "FRMNumera.h"
 
+#include "Botonera.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditTexto.h"
@@ -79,10 +80,7 @@ FRMNumera::FRMNumera(QWidget *parent)
     auto *hasta = new QHBoxLayout(m_panelHasta);
     hasta->addWidget(m_etiquetaHasta);
     hasta->addWidget(m_hasta);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addWidget(m_panelHasta);

@@ -1,5 +1,6 @@
 #include "FRMResolucion.h"
 
+#include "Botonera.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 
@@ -40,9 +41,7 @@ FRMResolucion::FRMResolucion(QWidget *parent)
     auto *fila = new QHBoxLayout;
     fila->addWidget(mundo, 0, Qt::AlignTop);
     fila->addWidget(m_mensaje, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
+    auto *botones = FilaALaDerecha({m_aceptar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(fila);
     todo->addLayout(botones);

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "NumerosYParametros.h"
+#include "RutinasGeneralesTextos.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -12,14 +13,6 @@
 namespace ArchivosExportacion {
 
 namespace {
-
-QString derechaRecortada(const QString &texto)
-{
-    qsizetype fin = texto.size();
-    while (fin > 0 && texto.at(fin - 1).isSpace())
-        --fin;
-    return texto.left(fin);
-}
 
 QByteArray celdasHtml(const QStringList &textos, const char *etiqueta)
 {
@@ -112,7 +105,7 @@ QString TextoRegional(const QVariant &valor)
                                        : d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     default:
-        return derechaRecortada(valor.toString());
+        return RutinasGenerales::SinEspaciosFinales(valor.toString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "FRMConfigurar.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ConfiguracionGrilla.h"
 #include "ListaOpciones.h"
@@ -134,10 +135,7 @@ FRMConfigurar::FRMConfigurar(GrillaConfigurable *grilla, QWidget *parent)
     rejilla->addWidget(m_aplicarEstilo, 3, 3);
     m_pestanias->addTab(colores, QStringLiteral("&Letras y Colores"));
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_guardar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_guardar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_pestanias);
     todo->addLayout(botones);

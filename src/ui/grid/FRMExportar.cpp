@@ -1,6 +1,7 @@
 #include "FRMExportar.h"
 
 #include "ArchivosExportacion.h"
+#include "Botonera.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
@@ -110,10 +111,7 @@ FRMExportar::FRMExportar(Grilla &grilla, QAbstractItemModel &filas, QWidget *pad
     auto *arriba = new QHBoxLayout;
     arriba->addLayout(izquierda);
     arriba->addWidget(m_opciones, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
+    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(botones);

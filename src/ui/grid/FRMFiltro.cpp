@@ -51,19 +51,6 @@ QString textoNumero(double valor)
     return t.replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
 }
 
-QDateTime fechaHoraDe(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime();
-    const QString t = v.toString().trimmed();
-    QDateTime dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid())
-        dt = QDateTime(QDate::fromString(t.left(10), Qt::ISODate), QTime(0, 0));
-    return dt;
-}
-
 } // namespace
 
 FRMFiltro::FRMFiltro(QWidget *parent)
@@ -149,7 +136,7 @@ FRMFiltro::FRMFiltro(QWidget *parent)
     case Tipo::Fecha:
     case Tipo::FechaHora:
         if (!actual.isNull() && actual.isValid()) {
-            const QDateTime dt = fechaHoraDe(actual);
+            const QDateTime dt = ModeloGrilla::FechaDelValor(actual);
             m_desdeF->setValor(dt.date());
             m_hastaF->setValor(dt.time() != QTime(0, 0) ? dt.date().addDays(1) : dt.date());
         }

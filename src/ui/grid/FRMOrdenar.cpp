@@ -1,5 +1,6 @@
 #include "FRMOrdenar.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
@@ -59,10 +60,7 @@ FRMOrdenar::FRMOrdenar(QWidget *parent)
     listas->addWidget(marcoColumnas);
     listas->addLayout(medio);
     listas->addWidget(marcoOrden);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    auto *botones = FilaALaDerecha({m_aceptar, m_cancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(listas);
     todo->addLayout(botones);

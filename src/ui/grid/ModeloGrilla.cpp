@@ -97,7 +97,17 @@ const Esquema::Columna *columnaDescrita(const std::vector<const Esquema::Tabla *
     return nullptr;
 }
 
-QDateTime fechaDelValor(const QVariant &v)
+void informoFallo(const clsConexion &cn, const QString &titulo)
+{
+    // The connection shows its own errors when it is told to; otherwise they are shown here.
+    if (!cn.MostrarErrores)
+        Dialogos::MsgBox(RutinasBaseDatos::MensajeError(cn.Error()), Dialogos::Icono::Critico,
+                         titulo);
+}
+
+} // namespace
+
+QDateTime ModeloGrilla::FechaDelValor(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
@@ -109,16 +119,6 @@ QDateTime fechaDelValor(const QVariant &v)
         dt = QDateTime(QDate::fromString(t.left(10), Qt::ISODate), QTime(0, 0));
     return dt;
 }
-
-void informoFallo(const clsConexion &cn, const QString &titulo)
-{
-    // The connection shows its own errors when it is told to; otherwise they are shown here.
-    if (!cn.MostrarErrores)
-        Dialogos::MsgBox(RutinasBaseDatos::MensajeError(cn.Error()), Dialogos::Icono::Critico,
-                         titulo);
-}
-
-} // namespace
 
 ModeloGrilla::ModeloGrilla(clsConexion &conexion, QObject *parent)
     : QAbstractTableModel(parent), m_conexion(conexion)
@@ -440,7 +440,7 @@ QString ModeloGrilla::mostrado(int fila, int columna) const
     switch (m_tipos[std::size_t(campo)]) {
     case Tipo::Fecha:
     case Tipo::FechaHora: {
-        const QDateTime dt = fechaDelValor(v);
+        const QDateTime dt = FechaDelValor(v);
         if (!dt.isValid())
             return v.toString();
         return dt.time() == QTime(0, 0) ? FormatoFecha::Texto(dt.date()) : FormatoFecha::Texto(dt);

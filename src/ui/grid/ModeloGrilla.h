@@ -37,6 +37,9 @@ public:
 
     // Rows per page and pages held; small values let tests see the paging.
     static constexpr int kFilasPorPagina = 200;
+    // A cell's value as a date-time: a date at midnight, a date-time as it is, a text as its
+    // first 19 characters "yyyy-MM-dd HH:mm:ss" or else its first 10 as an ISO date.
+    static QDateTime FechaDelValor(const QVariant &v);
     void setTamanioPagina(int filas, int paginasRetenidas);
 
     // Runs the statement's first page with the values of its "?" placeholders; false when the

@@ -137,6 +137,21 @@ QString CurvasTalles::Talle(int curva, int s) const
     return Etiquetas(curva).mid(4 * s, 4).trimmed();
 }
 
+QString CurvasTalles::LineaArticulo(bool talles, const QString &codigo, const QString &descripcion,
+                                    int curva, int decimales,
+                                    const std::array<double, 5> &cantidades) const
+{
+    if (talles) {
+        for (int t = 0; t < kTalles; ++t)
+            Celda(20 + t, Talle(curva, t));
+        return CompletoEspacios(codigo + QLatin1Char(' ') + descripcion, 65) + Etiquetas(curva);
+    }
+    QString linea = CompletoEspacios(codigo, 21) + CompletoEspacios(descripcion, 41);
+    for (std::size_t k = 0; k < cantidades.size(); ++k)
+        linea += Cifra(decimales, cantidades[k], 12) + (k == 0 ? QStringLiteral(" ") : QString());
+    return linea;
+}
+
 QString CurvasTalles::Numero(int curva)
 {
     return curva > 0 ? QString::number(curva).rightJustified(2) : QStringLiteral("  ");

@@ -83,6 +83,17 @@ private:
     bool m_leido = false;
 };
 
+// The coded-table names an order listing shows, each read only when its code changes: voucher
+// codes, transports, sale conditions, deposits and presentations.
+struct NombresDeOrden
+{
+    NombreTablas codigos{QStringLiteral("SI121")};
+    NombreTablas transportes{QStringLiteral("SI071")};
+    NombreTablas condiciones{QStringLiteral("SI081")};
+    NombreTablas depositos{QStringLiteral("SI151")};
+    NombreTablas presentaciones{QStringLiteral("SI011")};
+};
+
 // "** INEXISTENTE", `largo` wide: the name of a code without its row.
 QString Inexistente(int largo);
 
@@ -100,6 +111,12 @@ public:
     QString Etiquetas(int curva) const;
     // Size `s` (0 to 14) of the curve, trimmed.
     QString Talle(int curva, int s) const;
+    // The head line of an article in the listings by article: with the sizes, its code and
+    // description before its curve's labels, each size's caption in its cell from 20 on;
+    // without, its code and description before the quantities given (pending, in stock,
+    // committed, minimum and maximum) to `decimales`.
+    QString LineaArticulo(bool talles, const QString &codigo, const QString &descripcion, int curva,
+                          int decimales, const std::array<double, 5> &cantidades) const;
     // The curve's number in 2 characters; blanks for no curve.
     static QString Numero(int curva);
     // The quantities of the 15 sizes, each `ancho` wide (after a blank when `separado`).

@@ -16,14 +16,6 @@
 
 namespace {
 
-QString derechaRecortada(const QString &texto)
-{
-    qsizetype fin = texto.size();
-    while (fin > 0 && texto.at(fin - 1).isSpace())
-        --fin;
-    return texto.left(fin);
-}
-
 // Each page in a file of its own: the base path + "." + the page number in three digits.
 class SalidaPantalla final : public SalidaListado
 {
@@ -44,7 +36,8 @@ public:
     {
         if (!m_archivo.isOpen())
             return std::nullopt;
-        const QByteArray linea = (derechaRecortada(r.Linea) + QStringLiteral("\r\n")).toUtf8();
+        const QByteArray linea =
+            (RutinasGenerales::SinEspaciosFinales(r.Linea) + QStringLiteral("\r\n")).toUtf8();
         if (m_archivo.write(linea) != linea.size())
             return TextoError(m_archivo.error(), m_archivo.errorString());
         return std::nullopt;
@@ -79,7 +72,7 @@ public:
     {
         QString linea;
         if (m_destino == QLatin1String("A")) {
-            linea = derechaRecortada(r.Linea);
+            linea = RutinasGenerales::SinEspaciosFinales(r.Linea);
         } else {
             linea = lineaDeCeldas();
             if (linea.isEmpty())
@@ -131,8 +124,9 @@ private:
                 // read them.
                 valores << (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             } else {
-                valores << Entrecomillo(
-                    derechaRecortada(marca == QLatin1Char('$') ? celda.mid(1) : celda), separador);
+                valores << Entrecomillo(RutinasGenerales::SinEspaciosFinales(
+                                            marca == QLatin1Char('$') ? celda.mid(1) : celda),
+                                        separador);
             }
         }
         return valores.join(separador);

@@ -1,6 +1,7 @@
 #include "FRMMailMain.h"
 
 #include "ArchivoUsuarios.h"
+#include "Botonera.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
@@ -91,10 +92,7 @@ FRMMailMain::FRMMailMain(QWidget *padre) : QWidget(padre)
     butEnviar->setObjectName(QStringLiteral("butArray0"));
     butCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     butCancelar->setObjectName(QStringLiteral("butArray1"));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(butEnviar);
-    botones->addWidget(butCancelar);
+    auto *botones = FilaALaDerecha({butEnviar, butCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panel);
     todo->addLayout(botones);

@@ -28,6 +28,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+std::vector<std::pair<const char *, const char *>>
+ConsultaPartes::ColumnasParte(bool inhabilitacionAlFinal)
+{
+    std::vector<std::pair<const char *, const char *>> c{
+        {"NUMERO", "Número"},        {"RAZONSOC", "Razón Social"},   {"DIRECCION", "Dirección"},
+        {"LOCALIDAD", "Localidad"},  {"CODPOSTAL", "Código Postal"}, {"PROVINCIA", "Provincia"},
+        {"CUIT", "C.U.I.T."},        {"AGRUPA", "Agrupamiento"},     {"IMPUESTO", "Impuesto"},
+        {"AUXILIAR1", "Auxiliar 1"}, {"AUXILIAR2", "Auxiliar 2"},    {"AUXILIAR3", "Auxiliar 3"},
+        {"AUXILIAR4", "Auxiliar 4"}, {"TELEFONOS", "Teléfonos"}};
+    const std::pair<const char *, const char *> inhabilitacion{"FECINHAB", "Inhabilitación"};
+    c.insert(inhabilitacionAlFinal ? c.end() : c.begin() + 9, inhabilitacion);
+    return c;
+}
+
 ConsultaPartes::ConsultaPartes(QWidget *padre, Lado lado)
     : QDialog(padre), m_lado(std::move(lado)), m_pestanasVentana(new QTabWidget),
       m_tabla(new BrowseGrid), CHKPedirRangos(new QCheckBox(QStringLiteral("&Solicitar Rango"))),

@@ -52,6 +52,12 @@ public:
         QWidget *alLado = nullptr;
     };
 
+    // The list's columns with their captions, as both sides show them: number, name, address,
+    // tax number, grouping and tax code, the four auxiliary fields and the telephones; the
+    // inhabilitation date after the tax code or, `inhabilitacionAlFinal`, last.
+    static std::vector<std::pair<const char *, const char *>>
+    ColumnasParte(bool inhabilitacionAlFinal);
+
     BrowseGrid *Tabla() const { return m_tabla; }
     PestanasCuentaValores &Pestanas() const { return *m_pestanas; }
     bool Multiple() const { return m_multiple; }

@@ -1,15 +1,31 @@
 #pragma once
 
+#include "TablaDeCampos.h"
+
+#include <QTabWidget>
+#include <QWidget>
+
 #include <functional>
+#include <memory>
 
 class EditFecha;
 class QObject;
 class QPushButton;
-class QTabWidget;
-class QWidget;
-namespace Campos {
-class Tabla;
-}
+
+// The panels both account windows are built of, made parentless for the window to place: the
+// list's, the entry's and the entry's head over its tabs, with the field tables of the list, the
+// head and the voucher data that the window fills in.
+class PanelesCuenta
+{
+protected:
+    std::unique_ptr<Campos::Tabla> m_lista;
+    std::unique_ptr<Campos::Tabla> m_cabeza;
+    std::unique_ptr<Campos::Tabla> m_datos;
+    QWidget *m_panelLista = new QWidget;
+    QWidget *m_panelEntrada = new QWidget;
+    QWidget *m_panelCabeza = new QWidget;
+    QTabWidget *m_tabs = new QTabWidget;
+};
 
 // What the entry panels of the customer and supplier account windows do alike.
 namespace EntradaCuenta {

@@ -17,6 +17,23 @@ std::vector<ColumnaGrilla> Columnas(std::initializer_list<Columna> columnas)
     return v;
 }
 
+std::vector<ColumnaGrilla> Columnas(std::initializer_list<Columna> antes,
+                                    std::initializer_list<Columna> despues)
+{
+    std::vector<ColumnaGrilla> v = Columnas(antes);
+    for (auto tramo : {Columnas({{"FECALTA", "Fecha Alta", ""},
+                                 {"USUARIO", "Usuario Alta", ""},
+                                 {"FECMOD", "Fecha Modificación", ""},
+                                 {"USRMOD", "Usuario Modificación", ""},
+                                 {"AUXILIAR1", "Auxiliar 1", ""},
+                                 {"AUXILIAR2", "Auxiliar 2", ""},
+                                 {"AUXILIAR3", "Auxiliar 3", ""},
+                                 {"AUXILIAR4", "Auxiliar 4", ""}}),
+                       Columnas(despues)})
+        v.insert(v.end(), tramo.begin(), tramo.end());
+    return v;
+}
+
 bool EsUnaDe(const QString &dataField, std::initializer_list<const char *> nombres)
 {
     for (const char *nombre : nombres)

@@ -18,6 +18,10 @@ struct Columna
     const char *campo, *titulo, *formato;
 };
 std::vector<ColumnaGrilla> Columnas(std::initializer_list<Columna> columnas);
+// The same with, between `antes` and `despues`, the stamps of addition and change and the four
+// auxiliary fields, which both party grids show together.
+std::vector<ColumnaGrilla> Columnas(std::initializer_list<Columna> antes,
+                                    std::initializer_list<Columna> despues);
 
 // Whether the data field is one of the computed columns named (compared without regard to
 // case).

@@ -6,6 +6,7 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
+#include "EditTexto.h"
 #include "EmpresaDePrueba.h"
 #include "FRMListadosSubdiarios.h"
 #include "FRMSalida.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -119,6 +121,19 @@ TEST_P(VentanaListadosSubdiarios, AbreConElPeriodoYTodosLosCodigosYAlternaLaSele
     v.Campos().Control<ListaOpciones>(QStringLiteral("OPTTipo"))->setListIndex(2);
     EXPECT_TRUE(porOperacion->isEnabled() && porComprobante->isEnabled());
     EXPECT_EQ(v.Pedido().tipo, QStringLiteral("C"));
+}
+
+TEST_P(VentanaListadosSubdiarios, ElRangoDeProveedoresYElNivelTecleadosLleganAlPedido)
+{
+    FRMListadosSubdiarios v;
+    v.show();
+    v.Campos().Control<EditTexto>(QStringLiteral("TXTCampo0"))->setText(QStringLiteral(" 0002 "));
+    v.Campos().Control<EditTexto>(QStringLiteral("TXTCampo1"))->setText(QStringLiteral("0005"));
+    v.Campos().Control<QSpinBox>(QStringLiteral("SPNNivel"))->setValue(2);
+    const ListadosSubdiarios::Pedido p = v.Pedido();
+    EXPECT_EQ(p.desdeProveedor, QStringLiteral("0002"));
+    EXPECT_EQ(p.hastaProveedor, QStringLiteral("0005"));
+    EXPECT_EQ(p.nivel, 2);
 }
 
 TEST_P(VentanaListadosSubdiarios, FechasInvertidasNoPreguntanLaSalida)

@@ -9,6 +9,7 @@
 #include "FRMBuscar.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMDatos99.h"
+#include "FilasDeGrilla.h"
 #include "FilasDePrueba.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -249,6 +250,23 @@ TEST_P(ConsultasProveedores, TheAccountAndValuesTabsShowWhatTheSupplierIsOwedAnd
 }
 
 // F11 on a caller's supplier box leaves "BN": the lookup opens its find dialog on the number.
+// The list's columns in their order: a supplier's inhabilitation date comes last.
+TEST_P(ConsultasProveedores, TheListShowsThePartyColumnsWithTheInhabilitationLast)
+{
+    FRMConsultaProveedores consulta;
+    consulta.show();
+    const QStringList titulos = TitulosDeGrilla(*consulta.Tabla());
+    // The columns both sides show first (number to tax code), then the auxiliary fields, the
+    // telephones and the inhabilitation date.
+    ASSERT_GE(titulos.size(), 15);
+    EXPECT_EQ(titulos.value(0), QStringLiteral("Número"));
+    EXPECT_EQ(titulos.value(8), QStringLiteral("Impuesto"));
+    EXPECT_EQ(titulos.mid(9, 6),
+              (QStringList{QStringLiteral("Auxiliar 1"), QStringLiteral("Auxiliar 2"),
+                           QStringLiteral("Auxiliar 3"), QStringLiteral("Auxiliar 4"),
+                           QStringLiteral("Teléfonos"), QStringLiteral("Inhabilitación")}));
+}
+
 TEST_P(ConsultasProveedores, FElevenOpensTheFindDialogOnTheNumberColumn)
 {
     AccionConsulta = QStringLiteral("BN");

@@ -8,6 +8,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMConsultaClientes.h"
 #include "FRMFiltro.h"
+#include "FilasDeGrilla.h"
 #include "FilasDePrueba.h"
 #include "FocoDePrueba.h"
 #include "NumerosYParametros.h"
@@ -119,6 +120,23 @@ TEST_P(ConsultasClientes, OneCustomerComesBackWithItsNameAndCancelGivesNothing)
                       Qt::LeftButton);
     EXPECT_EQ(CodigoConsulta, QString());
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// The list's columns in their order: a customer's inhabilitation date follows the tax code.
+TEST_P(ConsultasClientes, TheListShowsThePartyColumnsWithTheInhabilitationAfterTheTaxCode)
+{
+    FRMConsultaClientes consulta;
+    consulta.show();
+    const QStringList titulos = TitulosDeGrilla(*consulta.Tabla());
+    const QStringList esperados{QStringLiteral("Número"),        QStringLiteral("Razón Social"),
+                                QStringLiteral("Dirección"),     QStringLiteral("Localidad"),
+                                QStringLiteral("Código Postal"), QStringLiteral("Provincia"),
+                                QStringLiteral("C.U.I.T."),      QStringLiteral("Agrupamiento"),
+                                QStringLiteral("Impuesto"),      QStringLiteral("Inhabilitación"),
+                                QStringLiteral("Auxiliar 1"),    QStringLiteral("Auxiliar 2"),
+                                QStringLiteral("Auxiliar 3"),    QStringLiteral("Auxiliar 4"),
+                                QStringLiteral("Teléfonos")};
+    EXPECT_EQ(titulos.mid(0, esperados.size()), esperados);
 }
 
 TEST_P(ConsultasClientes, SeveralCustomersComeBackInTheOrderTheyWereSelected)

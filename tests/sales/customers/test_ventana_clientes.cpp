@@ -22,6 +22,8 @@
 #include "FilasDePrueba.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "GrillaClientes.h"
+#include "GrillaProveedores.h"
 #include "ListaDeSeleccion.h"
 #include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
@@ -1064,5 +1066,43 @@ TEST_P(VentanaClientes, TheCountryDecidesTheFieldsAndColumnsShown)
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaClientes);
+
+// The customer and supplier browse grids: the stamps and the auxiliary fields, which both show
+// together, stand in each grid between its own columns as the grid has always shown them.
+TEST(GrillasDePartes, LosSellosYLosAuxiliaresVanEntreLasColumnasDeCadaLado)
+{
+    struct Caso
+    {
+        const char *lado;
+        const std::vector<ColumnaGrilla> &columnas;
+        QString antes, despues;
+    };
+    const Caso casos[] = {
+        {"clientes", GrillaClientes::Columnas(), QStringLiteral("NUMCTACTE"),
+         QStringLiteral("GENERAFC")},
+        {"proveedores", GrillaProveedores::Columnas(), QStringLiteral("WEB"),
+         QStringLiteral("FECINFBCO")},
+    };
+    const QStringList medio{QStringLiteral("FECALTA"),   QStringLiteral("USUARIO"),
+                            QStringLiteral("FECMOD"),    QStringLiteral("USRMOD"),
+                            QStringLiteral("AUXILIAR1"), QStringLiteral("AUXILIAR2"),
+                            QStringLiteral("AUXILIAR3"), QStringLiteral("AUXILIAR4")};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.lado);
+        QStringList campos;
+        for (const ColumnaGrilla &c : k.columnas)
+            campos << c.DataField;
+        const qsizetype i = campos.indexOf(k.antes);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(campos.mid(i + 1, medio.size()), medio);
+        EXPECT_EQ(campos.value(i + 1 + medio.size()), k.despues);
+        EXPECT_EQ(campos.count(QStringLiteral("FECALTA")), 1);
+        const auto cambio = std::find_if(k.columnas.begin(), k.columnas.end(), [](const auto &c) {
+            return c.DataField == QLatin1String("USRMOD");
+        });
+        ASSERT_NE(cambio, k.columnas.end());
+        EXPECT_EQ(cambio->Caption, QStringLiteral("Usuario Modificación"));
+    }
+}
 
 } // namespace

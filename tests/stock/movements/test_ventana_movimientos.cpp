@@ -301,6 +301,45 @@ TEST_P(VentanaMovimientos, UnaFechaInvalidaDelMovimientoLoDiceYVuelveALaDeTrabaj
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// Enter on the cost centre and business area boxes of a new movement's header, with the
+// company's accounts kept in its own tables: each box is looked up as its own code and shows
+// what the lookup leaves of it; an unknown centre is refused and keeps the header, the area is
+// not checked there.
+TEST_P(VentanaMovimientos, ElCentroDeCostosYElAreaDeNegocioSeBuscanCadaUnoComoSuyo)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    filaTablas(QStringLiteral("SI44144"), QStringLiteral("CENTRO CUARENTA"));
+    FRMArtMovimientos v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    ASSERT_TRUE(v.Panel(1)->isVisible());
+    struct Caso
+    {
+        const char *caja;
+        const char *tecleado;
+        EfectoEnter efecto;
+        const char *queda;
+        QStringList mensajes;
+    };
+    const Caso casos[] = {
+        {"TXTCCosto", " 9999 ", EfectoEnter::Queda, "9999",
+         {QStringLiteral("No existe la Cuenta de Centro de Costos")}},
+        {"TXTCCosto", " 44 ", EfectoEnter::Siguiente, "44", {}},
+        {"TXTANegocio", " 9999 ", EfectoEnter::Siguiente, "9999", {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.caja) + " '" + k.tecleado + "'");
+        auto *caja = qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(k.caja)));
+        ASSERT_NE(caja, nullptr);
+        caja->setEnabled(true);
+        caja->setText(QString::fromLatin1(k.tecleado));
+        dialogos.olvido();
+        EXPECT_EQ(v.AlEnter(caja), k.efecto);
+        EXPECT_EQ(textos(), k.mensajes);
+        EXPECT_EQ(caja->text(), QString::fromLatin1(k.queda));
+    }
+}
+
 TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroTomaElItemYSeGraba)
 {
     FRMArtMovimientos v;

@@ -124,6 +124,13 @@ protected:
             ++n;
         return n;
     }
+    // What the retention dialog is handed for an income-tax retention without a certificate.
+    static void retencionSinCertificado()
+    {
+        RutinasGenerales::LimpioParametros();
+        RutinasGenerales::ParametrosTexto[0] = QStringLiteral("G");
+        RutinasGenerales::ParametrosTexto[2] = QStringLiteral("  ");
+    }
 };
 
 TEST_P(Recibos, LosTotalesSiguenAComprobantesRetencionesYMedios)
@@ -489,10 +496,8 @@ TEST_P(Recibos, ElDialogoDeRetencionesDevuelveLoQueSeAcepta)
 
 TEST_P(Recibos, ElDialogoDeRetencionesSinCertificadoOCanceladoNoDevuelveNada)
 {
-    RutinasGenerales::LimpioParametros();
+    retencionSinCertificado();
     auto &t = RutinasGenerales::ParametrosTexto;
-    t[0] = QStringLiteral("G");
-    t[2] = QStringLiteral("  ");
     {
         FRMRetencionesCarga d;
         d.show();
@@ -515,6 +520,29 @@ TEST_P(Recibos, ElDialogoDeRetencionesSinCertificadoOCanceladoNoDevuelveNada)
     EXPECT_EQ(t[3], QStringLiteral("4ta.Categoria"));
     EXPECT_EQ(t[1], QStringLiteral("00"));
     EXPECT_EQ(t[5], QString());
+}
+
+// The entry dialog's keys: Enter moves to the next field without accepting, Escape cancels and
+// gives nothing back.
+TEST_P(Recibos, ElDialogoDeRetencionesPasaDeCampoConEnterYSeCancelaConEscape)
+{
+    retencionSinCertificado();
+    FRMRetencionesCarga d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.TXTCertificado()->setText(QStringLiteral("X-9"));
+    d.TXTCertificado()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.TXTCertificado()->hasFocus(); }));
+    QTest::keyClick(d.TXTCertificado(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.TXTCertificado()->hasFocus(); }));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(Encontrado);
+    // A lookup answered before: the dialog's own cancel clears it, a bare close would not.
+    Encontrado = true;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }));
+    EXPECT_FALSE(Encontrado);
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[2], QStringLiteral("  "));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Recibos);

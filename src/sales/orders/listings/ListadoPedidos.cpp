@@ -212,11 +212,7 @@ private:
     CurvasTalles m_curvas;
     bool m_titulos = true;
 
-    NombreTablas m_codigos{QStringLiteral("SI121")};
-    NombreTablas m_transportes{QStringLiteral("SI071")};
-    NombreTablas m_condiciones{QStringLiteral("SI081")};
-    NombreTablas m_depositos{QStringLiteral("SI151")};
-    NombreTablas m_presentaciones{QStringLiteral("SI011")};
+    NombresDeOrden m_nombres;
     std::optional<QString> m_lista;
     QString m_monedaLista, m_incluyeImpuestos;
     std::optional<QString> m_codigoImpuesto;
@@ -502,7 +498,7 @@ QString Corrida::vendedor(const QString &codigo) const
 // The sign of the document's code, the net price, the amount and the sums.
 void Corrida::preparoItem(Item &i, const Cabecera &c, const Articulo &a, double recargo)
 {
-    const QString &f = m_codigos.Funcion(c.codigo);
+    const QString &f = m_nombres.codigos.Funcion(c.codigo);
     const double signo = f.mid(59, 1) == QLatin1String("-") ? -1.0 : 1.0;
     for (Cantidad *q : {&i.pedida, &i.facturada, &i.listada})
         firmo(*q, signo);
@@ -589,8 +585,9 @@ bool Corrida::recorroCabeceras(const std::function<bool()> &cancelo)
                             m_grupo->nombreCondicion))
                 return false;
         }
-        const QString nombreTransporte = m_transportes.Nombre(c.transporte, 30, Inexistente(30));
-        const QString funcionCondicion = m_condiciones.Funcion(c.condicion);
+        const QString nombreTransporte =
+            m_nombres.transportes.Nombre(c.transporte, 30, Inexistente(30));
+        const QString funcionCondicion = m_nombres.condiciones.Funcion(c.condicion);
         const QString nombreCondicion =
             funcionCondicion.isEmpty() ? Inexistente(30) : CompletoEspacios(funcionCondicion, 30);
         const double recargo =
@@ -908,8 +905,8 @@ void Corrida::encabezado(bool primera)
 
 void Corrida::celdasDocumento(const Cabecera &c)
 {
-    const QString nombreCodigo = m_codigos.Nombre(c.codigo, 15, Inexistente(15));
-    const QString nombreCondicion = m_condiciones.Nombre(c.condicion, 30, Inexistente(30));
+    const QString nombreCodigo = m_nombres.codigos.Nombre(c.codigo, 15, Inexistente(15));
+    const QString nombreCondicion = m_nombres.condiciones.Nombre(c.condicion, 30, Inexistente(30));
     const QString textos[] = {c.cliente,
                               m_cliente.nombre,
                               c.numero,
@@ -960,9 +957,9 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
     if (!abro())
         return false;
     celdasDocumento(c);
-    const QString deposito = m_depositos.Nombre(i.deposito, 15, Inexistente(15));
+    const QString deposito = m_nombres.depositos.Nombre(i.deposito, 15, Inexistente(15));
     const QString presentacion =
-        m_presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
+        m_nombres.presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
     int n = 22;
     for (const QString &t :
          {i.item, i.articulo, a.descripcion, i.presenta, presentacion, i.deposito, deposito})
@@ -1103,18 +1100,9 @@ bool Corrida::lineaArticulo(const Articulo &a, const Stock &s)
 {
     if (!abro())
         return false;
-    QString linea;
-    if (m_p.talles) {
-        for (int t = 0; t < kTalles; ++t)
-            Celda(20 + t, m_curvas.Talle(a.curva, t));
-        linea = CompletoEspacios(a.codigo + QLatin1Char(' ') + a.descripcion, 65) +
-                m_curvas.Etiquetas(a.curva);
-    } else {
-        linea = CompletoEspacios(a.codigo, 21) + CompletoEspacios(a.descripcion, 41) +
-                Cifra(m_dCantidad, s.pendiente, 12) + QLatin1Char(' ') +
-                Cifra(m_dCantidad, s.actual, 12) + Cifra(m_dCantidad, s.comprometido, 12) +
-                Cifra(m_dCantidad, a.minimo, 12) + Cifra(m_dCantidad, a.maximo, 12);
-    }
+    const QString linea =
+        m_curvas.LineaArticulo(m_p.talles, a.codigo, a.descripcion, a.curva, m_dCantidad,
+                               {s.pendiente, s.actual, s.comprometido, a.minimo, a.maximo});
     return escribo(linea) && escribo(QString());
 }
 
@@ -1130,12 +1118,12 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
     for (double v : {s.pendiente, s.actual, s.comprometido, a.minimo, a.maximo})
         Celda(n++, Numerica(v, m_dCantidad));
     const QString presentacion =
-        m_presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
+        m_nombres.presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
     n = 8;
     for (const QString &t :
          {c.numero, c.cliente, m_cliente.nombre, FormatoFecha::Texto(c.emision),
           FormatoFecha::Texto(c.entrega), c.referencia, c.lugar, i.presenta, presentacion,
-          i.deposito, m_depositos.Nombre(i.deposito, 15, Inexistente(15)),
+          i.deposito, m_nombres.depositos.Nombre(i.deposito, 15, Inexistente(15)),
           FormatoFecha::Texto(i.fecha)})
         Celda(n++, Textual(t));
     const QString inicio = QLatin1Char(' ') + CompletoEspacios(c.numero, 12) + QLatin1Char(' ') +
@@ -1220,13 +1208,14 @@ bool Corrida::itemEmpaque(const Cabecera &c, const Item &i, const Articulo &a)
     if (!abro())
         return false;
     const QString presentacion =
-        m_presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
+        m_nombres.presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
     int n = 1;
-    for (const QString &t : {c.cliente, m_cliente.nombre, c.numero, FormatoFecha::Texto(c.emision),
-                             FormatoFecha::Texto(c.entrega), c.transporte,
-                             m_transportes.Nombre(c.transporte, 30, Inexistente(30)), c.referencia,
-                             c.lugar, i.item, i.articulo, a.descripcion, i.presenta, presentacion,
-                             i.deposito, m_depositos.Nombre(i.deposito, 15, Inexistente(15))})
+    for (const QString &t :
+         {c.cliente, m_cliente.nombre, c.numero, FormatoFecha::Texto(c.emision),
+          FormatoFecha::Texto(c.entrega), c.transporte,
+          m_nombres.transportes.Nombre(c.transporte, 30, Inexistente(30)), c.referencia, c.lugar,
+          i.item, i.articulo, a.descripcion, i.presenta, presentacion, i.deposito,
+          m_nombres.depositos.Nombre(i.deposito, 15, Inexistente(15))})
         Celda(n++, Textual(t));
     const QString articulo = i.articulo.trimmed() + QLatin1Char(' ') + a.descripcion;
     const QString inicio = QLatin1Char(' ') + CompletoEspacios(i.item, 3) + QLatin1Char(' ');
