@@ -3,6 +3,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FRMMailMAPI.h"
+#include "NumerosYParametros.h"
 #include "RegistroListado.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -152,6 +153,25 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
             linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
         }
         textos[primero + i] = linea;
+    }
+}
+
+void PlazosAlternativos(const QString &funcion, const QDate &emision, QStringList &textos,
+                        QList<double> &numeros)
+{
+    const QString plazos = funcion.leftJustified(100);
+    for (int k = 0; k < 3; ++k) {
+        const int dias = plazos.mid(45 + 8 * k, 3).trimmed().toInt();
+        const double porcentaje =
+            RutinasGenerales::ConviertoNumeroPunto(plazos.mid(48 + 8 * k, 5));
+        if (dias == 0 && porcentaje == 0)
+            continue;
+        textos[13 + k] = emision.isValid()
+                             ? emision.addDays(dias).toString(QStringLiteral("dd/MM/yy"))
+                             : QString();
+        numeros[25 + k] = porcentaje;
+        numeros[28 + k] = RutinasGenerales::RedondeoImportes(numeros[10] * porcentaje / 100);
+        numeros[31 + k] = numeros[10] - numeros[28 + k];
     }
 }
 

@@ -58,6 +58,13 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
                             const QString &clave, const char *campos, QStringList &textos,
                             int primero);
 
+// The three alternative terms of a condition's row (`funcion`: from position 46, 8 characters
+// each, its days and then its percentage) on the foot of a valued copy: each term with days or a
+// percentage puts the issue date plus its days ("DD/MM/YY") in text 13 + k, its percentage in
+// number 25 + k, that share of the total (number 10) in 28 + k and what is left in 31 + k.
+void PlazosAlternativos(const QString &funcion, const QDate &emision, QStringList &textos,
+                        QList<double> &numeros);
+
 // The cash of a receipt or a payment order, in the amounts its printout shows.
 struct EfectivoImpreso
 {

@@ -9,6 +9,7 @@
 #include "RegistroListado.h"
 #include "RutinasDorselDescuentos.h"
 #include "RutinasDorselImporteEnLetras.h"
+#include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
@@ -267,17 +268,7 @@ public:
         if (m_fila->copia.valorizada != QLatin1String("S"))
             return;
         // The condition's three alternative terms, and the total in words.
-        for (int k = 0; k < 3; ++k) {
-            const int dias = m_plazos.mid(45 + 8 * k, 3).trimmed().toInt();
-            const double porcentaje =
-                RutinasGenerales::ConviertoNumeroPunto(m_plazos.mid(48 + 8 * k, 5));
-            if (dias == 0 && porcentaje == 0)
-                continue;
-            t[13 + k] = corta(c.emision.addDays(dias));
-            n[25 + k] = porcentaje;
-            n[28 + k] = RutinasGenerales::RedondeoImportes(n[10] * porcentaje / 100);
-            n[31 + k] = n[10] - n[28 + k];
-        }
+        RutinasDorsel::PlazosAlternativos(m_plazos, c.emision, t, n);
         std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
             QStringLiteral("SI641") + m_fila->copia.formato + QLatin1Char('P'),
             QStringLiteral("262728"));
