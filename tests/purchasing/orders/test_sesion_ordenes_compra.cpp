@@ -4,6 +4,7 @@
 // saved over what a reception wrote meanwhile, and the browse's item actions checked again
 // inside their transaction.
 
+#include "AccionesOrdenCompra.h"
 #include "AvisosDeEventos.h"
 #include "ClsOccabeza.h"
 #include "ClsOcitems.h"
@@ -131,6 +132,27 @@ protected:
     QString contador()
     {
         return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091OC0001X")).left(8);
+    }
+
+    // The only order, of supplier 0000042 and number 000100000007, with two items of 10 units
+    // ordered, the first 4 received, and the stamps given; no audit rows.
+    void ordenConEstado(const char *anulo, const char *apruebo)
+    {
+        for (const char *tabla : {"OCITEMS", "OCCABEZA", "AUDITA"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        const auto sello = [](const char *usuario) {
+            return *usuario ? QStringLiteral("'%1'").arg(QLatin1String(usuario))
+                            : QStringLiteral("NULL");
+        };
+        ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,CODIGO,FECEMISION,"
+                               "USRANULACION,USRAPROB) VALUES ('0000042','000100000007','OC',"
+                               "'2026-03-02',%1,%2)")
+                    .arg(sello(anulo), sello(apruebo)));
+        for (const char *item : {"001", "002"})
+            ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,"
+                                   "BULTPED,CANTREC,BULTREC,CUMPLIDO) VALUES ('0000042',"
+                                   "'000100000007','%1','A1',10,10,%2,%2,'N')")
+                        .arg(QLatin1String(item), QLatin1String(item[2] == '1' ? "4" : "0")));
     }
 
     QStringList avisos;
@@ -386,6 +408,200 @@ TEST_P(SesionOrdenesCompraPrueba, OrdenarRenumeraPorArticuloSalvoConAlgoRecibido
     EXPECT_TRUE(vio(QStringLiteral("No se pueden ordenar items con cantidades recibidas.")));
     EXPECT_EQ(porArticulo(), (QStringList{"001 Z", "002 A", "003 B", "004 C"}));
 }
+
+TEST_P(SesionOrdenesCompraPrueba, CadaCambioDeEstadoSoloDesdeElEstadoQuePideYConSuAuditoriaYAviso)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    const QString kCambiado = QStringLiteral("Los datos han sido cambiados por otra terminal. "
+                                             "Oprima ACEPTAR para volver a intentar.");
+    struct Caso
+    {
+        Cambio cambio;
+        const char *anulo, *apruebo; // the stamps the order holds before
+        bool hecho;
+        const char *auditoria; // the audit operation written, if any
+        const char *evento;
+        const char *queda; // what the header then holds (none: it is gone)
+    };
+    const Caso casos[] = {
+        {Cambio::Eliminar, "", "", true, "E", "2050103", nullptr},
+        {Cambio::Eliminar, "", "ANA", false, nullptr, nullptr, "USRAPROB = 'ANA'"},
+        {Cambio::Eliminar, "ANA", "", false, nullptr, nullptr, "USRANULACION = 'ANA'"},
+        {Cambio::Anular, "", "", true, "A", "2050105", "USRANULACION = 'ANA'"},
+        {Cambio::Anular, "LUIS", "", false, nullptr, nullptr, "USRANULACION = 'LUIS'"},
+        {Cambio::Anular, "", "LUIS", false, nullptr, nullptr, "USRANULACION IS NULL"},
+        {Cambio::Desanular, "ANA", "", true, "S", "2050109", "USRANULACION IS NULL"},
+        {Cambio::Desanular, "LUIS", "", false, nullptr, nullptr, "USRANULACION = 'LUIS'"},
+        {Cambio::Desanular, "ANA", "ANA", false, nullptr, nullptr, "USRANULACION = 'ANA'"},
+        {Cambio::Desanular, "", "", false, nullptr, nullptr, "USRANULACION IS NULL"},
+        {Cambio::Cumplida, "", "ANA", true, "C", "2050113", "USRAPROB = 'ANA'"},
+        {Cambio::Cumplida, "", "", false, nullptr, nullptr, "USRAPROB IS NULL"},
+        {Cambio::Cumplida, "ANA", "ANA", false, nullptr, nullptr, "USRANULACION = 'ANA'"},
+        {Cambio::Aprobar, "", "", true, nullptr, "2050110", "USRAPROB = 'ANA'"},
+        {Cambio::Aprobar, "", "LUIS", false, nullptr, nullptr, "USRAPROB = 'LUIS'"},
+        {Cambio::Aprobar, "ANA", "", false, nullptr, nullptr, "USRAPROB IS NULL"},
+        {Cambio::Desaprobar, "", "ANA", true, nullptr, "2050111", "USRAPROB IS NULL"},
+        {Cambio::Desaprobar, "", "LUIS", false, nullptr, nullptr, "USRAPROB = 'LUIS'"},
+        {Cambio::Desaprobar, "ANA", "ANA", false, nullptr, nullptr, "USRAPROB = 'ANA'"},
+    };
+    const QString n = QStringLiteral("000100000007");
+    int k = 0;
+    for (const Caso &c : casos) {
+        ++k;
+        ordenConEstado(c.anulo, c.apruebo);
+        avisos.clear();
+        dialogos.olvido();
+        EXPECT_EQ(CambioEstado(c.cambio, QStringLiteral("0000042"), n, QStringLiteral("ANA")),
+                  c.hecho)
+            << k;
+        const QString donde = QStringLiteral(" WHERE PROVEEDOR='0000042' AND NUMERO='") + n +
+                              QStringLiteral("'");
+        if (c.queda == nullptr) {
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCCABEZA")),
+                      0)
+                << k;
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCITEMS")),
+                      0)
+                << k;
+        } else {
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCCABEZA") +
+                                                     donde + QStringLiteral(" AND ") +
+                                                     QLatin1String(c.queda)),
+                      1)
+                << k;
+        }
+        // Closing marks every item; nothing else touches them.
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(*) FROM OCITEMS WHERE CUMPLIDO = 'S'")),
+                  c.cambio == Cambio::Cumplida && c.hecho ? 2 : 0)
+            << k;
+        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")),
+                  c.auditoria != nullptr ? 1 : 0)
+            << k;
+        if (c.auditoria != nullptr)
+            EXPECT_EQ(auditorias(c.auditoria), 1) << k;
+        if (c.hecho) {
+            EXPECT_EQ(avisos, QStringList{QLatin1String(c.evento) + u' ' +
+                                          TextoAviso(QStringLiteral("0000042"), n)})
+                << k;
+        } else {
+            EXPECT_TRUE(avisos.isEmpty()) << k;
+            EXPECT_TRUE(vio(kCambiado)) << k;
+        }
+    }
+    // An order gone meanwhile is told as such.
+    ejecuto(QStringLiteral("DELETE FROM OCITEMS"));
+    ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+    EXPECT_FALSE(CambioEstado(Cambio::Aprobar, QStringLiteral("0000042"), n, {}));
+    EXPECT_TRUE(vio(QStringLiteral("Orden de Compra Inexistente.")));
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnaAprobacionDeOtroPuestoEntreElMenuYLaAccionLaRechaza)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    ordenConEstado("", "");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta());
+    // The popup offered "Anular" on an order neither cancelled nor approved.
+    otro.actuo([&] {
+        EXPECT_TRUE(CambioEstado(Cambio::Aprobar, QStringLiteral("0000042"),
+                                 QStringLiteral("000100000007"), QStringLiteral("OTRO")));
+    });
+    avisos.clear();
+    EXPECT_FALSE(CambioEstado(Cambio::Anular, QStringLiteral("0000042"),
+                              QStringLiteral("000100000007"), QStringLiteral("ANA")));
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCCABEZA WHERE "
+                                                        "USRANULACION IS NOT NULL")),
+              0);
+    // Nor does another user undo OTRO's approval.
+    EXPECT_FALSE(CambioEstado(Cambio::Desaprobar, QStringLiteral("0000042"),
+                              QStringLiteral("000100000007"), QStringLiteral("ANA")));
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM OCCABEZA WHERE USRAPROB = 'OTRO'")),
+              1);
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnaSentenciaQueFallaEnCualquierPasoNoDejaNadaDelCambio)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    const struct
+    {
+        Cambio cambio;
+        const char *anulo, *apruebo;
+    } cambios[] = {{Cambio::Eliminar, "", ""},   {Cambio::Anular, "", ""},
+                   {Cambio::Desanular, "ANA", ""}, {Cambio::Cumplida, "", "ANA"},
+                   {Cambio::Aprobar, "", ""},    {Cambio::Desaprobar, "", "ANA"}};
+    const auto estado = [this] {
+        return filas(QStringLiteral(
+            "SELECT COALESCE(OCCABEZA.USRANULACION, '-') || COALESCE(OCCABEZA.USRAPROB, '-') || "
+            "COALESCE(OCITEMS.CUMPLIDO, '-') || COALESCE(OCITEMS.USRANULACION, '-') AS K FROM "
+            "OCCABEZA LEFT JOIN OCITEMS ON OCITEMS.PROVEEDOR = OCCABEZA.PROVEEDOR AND "
+            "OCITEMS.NUMERO = OCCABEZA.NUMERO ORDER BY OCITEMS.ITEM"));
+    };
+    for (const auto &c : cambios) {
+        bool hecho = false;
+        for (int n = 1; !hecho && n < 30; ++n) {
+            ordenConEstado(c.anulo, c.apruebo);
+            const QStringList antes = estado();
+            avisos.clear();
+            ConexionQueFalla falla(*ConexionGestion, n);
+            hecho = CambioEstado(c.cambio, QStringLiteral("0000042"),
+                                 QStringLiteral("000100000007"), QStringLiteral("ANA"));
+            if (hecho)
+                break;
+            EXPECT_TRUE(falla.fallo()) << int(c.cambio) << " statement " << n;
+            EXPECT_EQ(estado(), antes) << int(c.cambio) << " statement " << n;
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")), 0)
+                << int(c.cambio) << " statement " << n;
+            EXPECT_TRUE(avisos.isEmpty()) << int(c.cambio) << " statement " << n;
+        }
+        EXPECT_TRUE(hecho) << int(c.cambio);
+    }
+}
+
+TEST_P(SesionOrdenesCompraPrueba, LaCopiaDeUnaOrdenRecibidaEnParteEsNuevaYTemporal)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    ordenConEstado("", "ANA");
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET CUMPLIDO = 'S' WHERE ITEM = '002'"));
+    const std::optional<QString> copia =
+        CopioOrden(QStringLiteral("0000042"), QStringLiteral("000100000007"));
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(*copia, QStringLiteral("888800000001"));
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT CODIGO || '|' || COALESCE(USRAPROB, '-') || COALESCE(USRANULACION, "
+                  "'-') AS K FROM OCCABEZA WHERE NUMERO = '888800000001'")),
+              QStringList{QStringLiteral("OC|--")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM || ' ' || ARTICULO || ' ' || CAST(CANTPED AS "
+                                   "INTEGER) || ' ' || CAST(COALESCE(CANTREC, 0) AS INTEGER) || ' "
+                                   "' || CAST(COALESCE(BULTREC, 0) AS INTEGER) || ' ' || CUMPLIDO "
+                                   "|| ' ' || COALESCE(USRANULACION, '-') AS K FROM OCITEMS WHERE "
+                                   "NUMERO = '888800000001' ORDER BY ITEM")),
+              (QStringList{"001 A1 10 0 0 N -", "002 A1 10 0 0 N -"}));
+    // A second copy takes the next number; a write that fails leaves no copy at all (a read
+    // that fails ends the program, as every read does).
+    QStringList sentencias;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+        EXPECT_EQ(CopioOrden(QStringLiteral("0000042"), QStringLiteral("000100000007")),
+                  QStringLiteral("888800000002"));
+        sentencias = cuenta.sentencias();
+    }
+    int escrituras = 0;
+    for (int n = 1; n <= sentencias.size(); ++n) {
+        if (sentencias[n - 1].startsWith(QLatin1String("SELECT")))
+            continue;
+        ++escrituras;
+        ConexionQueFalla falla(*ConexionGestion, n);
+        EXPECT_FALSE(CopioOrden(QStringLiteral("0000042"), QStringLiteral("000100000007"))) << n;
+    }
+    EXPECT_GE(escrituras, 3) << "the header and both items";
+    EXPECT_EQ(numeros(), (QStringList{"0000042 000100000007", "0000042 888800000001",
+                                      "0000042 888800000002"}));
+    EXPECT_EQ(items().size(), 6);
+}
+
 
 TMOX_MOTORES_DE_PRUEBA(SesionOrdenesCompraPrueba);
 
