@@ -9,6 +9,7 @@
 #include "ClsOccabeza.h"
 #include "ClsOcitems.h"
 #include "ConexionQueFalla.h"
+#include "DocumentoOrdenCompra.h"
 #include "Conexiones.h"
 #include "EmpresaAuditada.h"
 #include "NumeracionSugerida.h"
@@ -602,6 +603,76 @@ TEST_P(SesionOrdenesCompraPrueba, LaCopiaDeUnaOrdenRecibidaEnParteEsNuevaYTempor
     EXPECT_EQ(items().size(), 6);
 }
 
+
+TEST_P(SesionOrdenesCompraPrueba, LosItemsVanTrasElUltimoConNumerosQueVuelvenAlPrimeroLibre)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo')"));
+    DocumentoOrdenCompra d;
+    d.accion = QStringLiteral("N");
+    d.cabecera = nueva("0000042");
+    FilaOrden f;
+    f.articulo = QStringLiteral("A1");
+    f.pedido = f.bultosPedidos = 1;
+    bool inexistente = false;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    // A row freed in the middle stays free: the next item goes after the last.
+    ASSERT_TRUE(d.EliminoFilas({1}));
+    ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    EXPECT_EQ(d.items.filas[3].item, QStringLiteral("004"));
+    EXPECT_FALSE(d.items.EnUso(1));
+    EXPECT_EQ(auditorias("E"), 0) << "an order being entered audits no item";
+
+    // Once 399 was given, the lowest number no row holds.
+    d.items.mayorNumero = 399;
+    ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    EXPECT_EQ(d.items.filas[4].item, QStringLiteral("002"));
+    // With every number in use, none is left: told, and nothing written.
+    for (int r = 0; r < 399; ++r)
+        d.items.Tomo(r, QString::number(r + 1).rightJustified(3, u'0'));
+    const int antes = CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCITEMS"));
+    EXPECT_FALSE(d.GraboFila(-1, f, inexistente));
+    EXPECT_TRUE(vio(QStringLiteral("No hay números de item libres en la orden.")));
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCITEMS")), antes);
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnaOrdenModificadaAuditaCadaItemYUnArticuloBorradoNoSeGraba)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo')"));
+    const Cabecera c = nueva("0000042");
+    for (const char *i : {"001", "002", "003", "004"})
+        item(c, i, 2);
+    DocumentoOrdenCompra d;
+    d.accion = QStringLiteral("M");
+    d.cabecera = c;
+    d.CargoItems();
+    ASSERT_TRUE(d.EliminoFilas({0, 1, 2}));
+    EXPECT_EQ(auditorias("E"), 3);
+
+    // A change is audited.
+    FilaOrden f = d.items.filas[3];
+    f.pedido = 7;
+    bool inexistente = false;
+    ASSERT_TRUE(d.GraboFila(3, f, inexistente));
+    EXPECT_EQ(auditorias("M"), 1);
+
+    // The article deleted while the dialog was open: told, the row and the database as before.
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO"));
+    f.pedido = 9;
+    EXPECT_FALSE(d.GraboFila(3, f, inexistente));
+    EXPECT_FALSE(inexistente);
+    EXPECT_DOUBLE_EQ(d.items.filas[3].pedido, 7);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CAST(CANTPED AS INTEGER) AS K FROM OCITEMS")),
+              QStringList{"7"});
+
+    // All at once: one audit row for the order.
+    ASSERT_TRUE(d.EliminoTodos());
+    EXPECT_EQ(auditorias("E"), 4);
+    EXPECT_TRUE(filas(QStringLiteral("SELECT CLAVE AS K FROM AUDITA WHERE OPERACION='E'"))
+                    .contains(c.proveedor + c.Numero() + QStringLiteral("**")));
+    EXPECT_TRUE(items().isEmpty());
+    EXPECT_EQ(d.items.ultimaFila, -1);
+}
 
 TMOX_MOTORES_DE_PRUEBA(SesionOrdenesCompraPrueba);
 
