@@ -9,6 +9,7 @@
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "FRMOCCarga.h"
 #include "GrillaArreglo.h"
@@ -737,9 +738,32 @@ void FRMOrdenesCompra::veoItems()
 
 void FRMOrdenesCompra::imprimoGuardada()
 {
-    ImprimoOrden(*m_documento);
+    DocumentoOrdenCompra &d = *m_documento;
+    ImprimoOrden(d);
     if (DatosGenerales.NMOD == QLatin1String("DAST"))
-        EnvioOCporMailDastrel(*m_documento);
+        EnvioOCporMailDastrel(d);
+    if (DatosGenerales.NMOD != QLatin1String("QELM") || !d.Nuevo())
+        return;
+    const std::optional<PedidoLeyenda> pedido = LeyendaAPedir(d);
+    if (!pedido)
+        return;
+    auto &p = RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosEntero[0] = pedido->lineas;
+    p[0] = pedido->titulo;
+    p[100] = QStringLiteral("P");
+    Encontrado = false;
+    QStringList leyenda;
+    {
+        FRMLeyenda dialogo(this);
+        dialogo.exec();
+        for (int i = 1; i <= dialogo.Lineas() && i < RutinasGenerales::kParametros; ++i)
+            leyenda << p[std::size_t(i)];
+    }
+    const bool aceptada = Encontrado;
+    RutinasGenerales::LimpioParametros();
+    if (aceptada)
+        ImprimoLeyenda(d, leyenda);
 }
 
 void FRMOrdenesCompra::GraboOrden()

@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "DocumentoOrdenCompra.h"
+#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselCompras.h"
@@ -28,6 +29,9 @@ namespace OrdenesCompra {
 namespace {
 
 using CorridaComprobante::FilaCopia;
+
+// The copy rows of an order's legend.
+const QString kCopiasLeyenda = QStringLiteral("9");
 using SesionFacturacion::Operacion;
 
 QString corta(const QDate &d)
@@ -47,6 +51,92 @@ QString otra(const QString &letra)
     return letra == QLatin1String("E") ? QStringLiteral("L") : QStringLiteral("E");
 }
 
+// What the order's header and foot print besides its fields, read once for a print.
+struct DatosOrden
+{
+    explicit DatosOrden(const DocumentoOrdenCompra &d)
+    {
+        const Cabecera &c = d.cabecera;
+        impresion =
+            c.monedaImpresion == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("L");
+        QString postal, funcion;
+        RutinasSarvel::LeoTransporte(c.transporte, transporte, domicilioTransporte,
+                                     cuitTransporte, postal, false, funcion);
+        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), d.proveedor, auxiliares);
+        QString marca;
+        RutinasSarvel::LeoCondicion(c.condicion, condicion, marca, false, plazos);
+        condicion = condicion.left(30).trimmed();
+        RutinasSarvel::LeoProvincia(c.provincia, provincia, funcion);
+        condicionImpuesto = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021P") +
+                                                            d.proveedor.IMPUESTO().trimmed())
+                                .left(15)
+                                .trimmed();
+    }
+
+    QString impresion; // the print currency, "L" or "E"
+    QString transporte, domicilioTransporte, cuitTransporte;
+    QStringList auxiliares;
+    QString condicion, plazos, provincia, condicionImpuesto;
+};
+
+// The header slots every print of the order fills alike.
+void cabeceraOrden(const DocumentoOrdenCompra &d, const DatosOrden &o, const FilaCopia &fila,
+                   QStringList &t)
+{
+    const Cabecera &c = d.cabecera;
+    t = QStringList(71);
+    t[0] = DatosGenerales.NombreEmpresa.left(40).trimmed();
+    t[1] = c.proveedor;
+    t[2] = c.razonSocial;
+    t[3] = c.direccion;
+    t[4] = c.codPostal;
+    t[5] = c.localidad;
+    t[6] = o.provincia;
+    t[7] = c.cuit;
+    t[8] = c.ingresosBrutos;
+    t[9] = o.condicionImpuesto;
+    for (int i = 0; i < 4; ++i)
+        t[10 + i] = o.auxiliares.value(i);
+    t[14] = fila.nombre;
+    t[15] = RutinasDorsel::FormateoNumeroComprobante(c.Numero(), DatosGenerales.PAIS);
+    t[16] = o.condicion;
+    t[17] = corta(c.emision);
+    t[18] = corta(c.recepcion);
+    t[24] = c.referencia;
+    t[27] = nombreMoneda(o.impresion);
+    t[28] = QStringLiteral("X");
+    t[29] = c.entrega;
+    t[34] = o.transporte;
+    t[35] = o.domicilioTransporte;
+    t[36] = o.cuitTransporte;
+    t[37] = fila.copia.leyenda;
+    t[45] = d.proveedor.TELEFONOS().trimmed();
+}
+
+// The foot slots every print of the order fills alike; the currency names only on a copy with
+// amounts.
+void pieOrden(const DocumentoOrdenCompra &d, const DatosOrden &o, const FilaCopia &fila,
+              QStringList &t)
+{
+    const Cabecera &c = d.cabecera;
+    t = QStringList(71);
+    t[0] = DatosGenerales.NombreEmpresa.left(40).trimmed();
+    t[1] = o.condicion;
+    t[2] = corta(c.emision);
+    t[3] = corta(c.recepcion);
+    if (fila.copia.valorizada != QLatin1String("N")) {
+        t[6] = nombreMoneda(o.impresion);
+        t[7] = nombreMoneda(otra(o.impresion));
+    }
+    t[8] = o.transporte;
+    for (int i = 0; i < 4; ++i)
+        t[9 + i] = o.auxiliares.value(i);
+    t[16] = c.entrega;
+    t[23] = o.domicilioTransporte;
+    t[24] = o.cuitTransporte;
+    t[25] = fila.copia.leyenda;
+}
+
 // An item as it prints: its row, what the totals' pass worked out for it and what its article
 // gives the print.
 struct ItemImpreso
@@ -64,25 +154,12 @@ struct ItemImpreso
 class DocumentoImpreso final : public CorridaComprobante::Documento
 {
 public:
-    explicit DocumentoImpreso(DocumentoOrdenCompra &d) : m_d(d)
+    explicit DocumentoImpreso(DocumentoOrdenCompra &d)
+        : m_d(d), m_o(d), m_impresion(m_o.impresion)
     {
-        const Cabecera &c = d.cabecera;
         m_letra = LetraCopias(d);
-        m_impresion =
-            c.monedaImpresion == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("L");
         m_email = d.emails.trimmed();
-        QString postal, funcion;
-        RutinasSarvel::LeoTransporte(c.transporte, m_transporte, m_domicilioTransporte,
-                                     m_cuitTransporte, postal, false, funcion);
-        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), d.proveedor, m_auxiliares);
-        m_comentario = c.comentario.split(QStringLiteral("\r\n"));
-        QString marca;
-        RutinasSarvel::LeoCondicion(c.condicion, m_condicion, marca, false, m_plazos);
-        RutinasSarvel::LeoProvincia(c.provincia, m_provincia, funcion);
-        m_condicionImpuesto = RutinasPemrin::LeoFuncionTablas(
-                                  QStringLiteral("SI021P") + d.proveedor.IMPUESTO().trimmed())
-                                  .left(15)
-                                  .trimmed();
+        m_comentario = d.cabecera.comentario.split(QStringLiteral("\r\n"));
         m_hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
         m_fecha = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         d.PreparoDatos();
@@ -121,36 +198,9 @@ public:
     }
     void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &t, QList<double> &) override
     {
-        const Cabecera &c = m_d.cabecera;
-        t = QStringList(71);
-        t[0] = DatosGenerales.NombreEmpresa.left(40).trimmed();
-        t[1] = c.proveedor;
-        t[2] = c.razonSocial;
-        t[3] = c.direccion;
-        t[4] = c.codPostal;
-        t[5] = c.localidad;
-        t[6] = m_provincia;
-        t[7] = c.cuit;
-        t[8] = c.ingresosBrutos;
-        t[9] = m_condicionImpuesto;
-        for (int i = 0; i < 4; ++i)
-            t[10 + i] = m_auxiliares.value(i);
-        t[14] = m_fila->nombre;
-        t[15] = RutinasDorsel::FormateoNumeroComprobante(c.Numero(), DatosGenerales.PAIS);
-        t[16] = m_condicion.left(30).trimmed();
-        t[17] = corta(c.emision);
-        t[18] = corta(c.recepcion);
-        t[24] = c.referencia;
-        t[27] = nombreMoneda(m_impresion);
-        t[28] = QStringLiteral("X");
-        t[29] = c.entrega;
+        cabeceraOrden(m_d, m_o, *m_fila, t);
         for (int i = 0; i < 4; ++i)
             t[30 + i] = m_comentario.value(i);
-        t[34] = m_transporte;
-        t[35] = m_domicilioTransporte;
-        t[36] = m_cuitTransporte;
-        t[37] = m_fila->copia.leyenda;
-        t[45] = m_d.proveedor.TELEFONOS().trimmed();
         t[46] = m_hora;
         t[66] = m_fecha;
         if (m_d.accion != QLatin1String("N"))
@@ -240,26 +290,10 @@ public:
     void CamposPie(QStringList &t, QList<double> &n) override
     {
         const Cabecera &c = m_d.cabecera;
-        t = QStringList(71);
+        pieOrden(m_d, m_o, *m_fila, t);
         n = QList<double>(71, 0);
-        t[0] = DatosGenerales.NombreEmpresa.left(40).trimmed();
-        t[1] = m_condicion.left(30).trimmed();
-        t[2] = corta(c.emision);
-        t[3] = corta(c.recepcion);
-        if (m_factor != 0) {
-            t[6] = nombreMoneda(m_impresion);
-            t[7] = nombreMoneda(otra(m_impresion));
-        }
-        t[8] = m_transporte;
-        for (int i = 0; i < 4; ++i)
-            t[9 + i] = m_auxiliares.value(i);
-        t[16] = c.entrega;
         for (int i = 0; i < 4; ++i)
             t[17 + i] = m_comentario.value(i);
-        t[23] = m_domicilioTransporte;
-        t[24] = m_cuitTransporte;
-        t[25] = m_fila->copia.leyenda;
-        // The combined discount of the two header ones, as the totals apply it.
         t[40] = RutinasDorsel::FormateoBonificaciones(c.bonificacion1 * m_factor,
                                                       c.bonificacion2 * m_factor);
 
@@ -295,13 +329,14 @@ public:
         }
         n[40] = m_sumas.bultos;
         n[42] = m_d.tasas.cotizacion * m_factor;
+        // The two header discounts combined, as the totals apply them.
         n[43] = m_d.tasas.tasas.Bonificacion * m_factor;
         n[44] = m_d.tasas.tasas.TasaRecargo * 100 * m_factor;
         n[45] = RutinasDorsel::CalculoTasa(n[6], uruguay ? n[9] : n[11]);
         n[46] = RutinasDorsel::CalculoTasa(n[7], n[11]);
         n[50] = m_sumas.unidades;
         if (m_fila->Valorizada()) {
-            RutinasDorsel::PlazosAlternativos(m_plazos, c.emision, t, n);
+            RutinasDorsel::PlazosAlternativos(m_o.plazos, c.emision, t, n);
             RutinasDorsel::ImporteEnLetrasFormato(
                 n[10], nombreMoneda(m_impresion), QStringLiteral("E"),
                 QStringLiteral("SI641") + m_fila->copia.formato + QLatin1Char('P'), "262728", t,
@@ -360,10 +395,11 @@ private:
     }
 
     DocumentoOrdenCompra &m_d;
-    QString m_letra, m_impresion, m_email;
-    QString m_transporte, m_domicilioTransporte, m_cuitTransporte;
-    QStringList m_auxiliares, m_comentario;
-    QString m_condicion, m_plazos, m_provincia, m_condicionImpuesto, m_hora, m_fecha;
+    const DatosOrden m_o;
+    const QString &m_impresion;
+    QString m_letra, m_email;
+    QStringList m_comentario;
+    QString m_hora, m_fecha;
     std::vector<ItemImpreso> m_items;
     const FilaCopia *m_fila = nullptr;
     double m_factor = 1;
@@ -373,7 +409,80 @@ private:
     } m_sumas;
 };
 
+// The legend of a new order as a document of its own: the order's header, one legend line per
+// line of the row's item area (blank past the legend) and the order's foot.
+class DocumentoLeyenda final : public CorridaComprobante::Documento
+{
+public:
+    DocumentoLeyenda(const DocumentoOrdenCompra &d, QStringList leyenda)
+        : m_d(d), m_o(d), m_leyenda(std::move(leyenda))
+    {
+    }
+
+    CorridaComprobante::CopiasDocumento Copias() const override
+    {
+        return {QStringLiteral("OC"), kCopiasLeyenda, QStringLiteral("B"), {}, m_d.codigo.nombre,
+                false};
+    }
+    QString Titulo() const override { return kTitulo; }
+    void EmpiezoCopia(const FilaCopia &fila) override { m_fila = &fila; }
+    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &t, QList<double> &) override
+    {
+        cabeceraOrden(m_d, m_o, *m_fila, t);
+    }
+    int CantidadItems() const override { return m_fila->copia.lineasItems; }
+    void CamposItem(int item, QStringList &t, QList<double> &n) override
+    {
+        t = QStringList(71);
+        n = QList<double>(31, 0);
+        t[2] = t[39] = m_leyenda.value(item);
+    }
+    // One print line per legend line, an empty one in its place too.
+    QList<int> LineasItem(int, const RutinasDorsel::LineasImpresion &, int) const override
+    {
+        return {1};
+    }
+    void CamposPie(QStringList &t, QList<double> &n) override
+    {
+        pieOrden(m_d, m_o, *m_fila, t);
+        n = QList<double>(71, 0);
+    }
+
+private:
+    const DocumentoOrdenCompra &m_d;
+    const DatosOrden m_o;
+    QStringList m_leyenda;
+    const FilaCopia *m_fila = nullptr;
+};
+
 } // namespace
+
+std::optional<PedidoLeyenda> LeyendaAPedir(const DocumentoOrdenCompra &d)
+{
+    if (LetraCopias(d).isEmpty() ||
+        !RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("OC"), kCopiasLeyenda))
+        return std::nullopt;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"),
+                                   QStringLiteral("SI141OC") + kCopiasLeyenda);
+    const QString primera = rst.Eof() ? QString() : rst.Texto(QStringLiteral("FUNCION"));
+    const QString nombre = primera.left(15).trimmed();
+    return PedidoLeyenda{nombre.isEmpty() ? d.codigo.nombre : nombre,
+                         primera.mid(18, 2).trimmed().toInt()};
+}
+
+void ImprimoLeyenda(const DocumentoOrdenCompra &d, const QStringList &leyenda)
+{
+    QStringList lineas;
+    for (const QString &l : leyenda) {
+        QString linea = l;
+        while (!linea.isEmpty() && linea.back().isSpace())
+            linea.chop(1);
+        lineas << linea;
+    }
+    DocumentoLeyenda documento(d, lineas);
+    CorridaComprobante::ImprimoEnPapel(documento);
+}
 
 QString LetraCopias(const DocumentoOrdenCompra &d)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The print of a purchase order on the copy rows of code "OC" for its print letter, through the
 // one print run: the header, the items still to receive with "Transporte" carrying the net
@@ -19,5 +22,19 @@ QString LetraCopias(const DocumentoOrdenCompra &d);
 // when the user asks ("Desea Reimprimir el Comprobante ?."); reprinted from the list ("I") at
 // once with "** REIMPRESION **". Nothing without a print letter or copy rows.
 void ImprimoOrden(DocumentoOrdenCompra &d);
+
+// Installation QELM's legend of a new order: the copy rows "SI141OC9" print the order's header,
+// the legend's lines in the item area and the order's foot, and again after each "No" to
+// "Impresión Correcta ?". What the legend dialog is given: its caption (the first row's name,
+// else the movement code's) and its line count (that row's positions 19-20); nothing without a
+// print letter or those rows, and then nothing is asked or printed.
+struct PedidoLeyenda
+{
+    QString titulo;
+    int lineas = 0;
+};
+std::optional<PedidoLeyenda> LeyendaAPedir(const DocumentoOrdenCompra &d);
+// The legend as typed, each line right-trimmed.
+void ImprimoLeyenda(const DocumentoOrdenCompra &d, const QStringList &leyenda);
 
 } // namespace OrdenesCompra

@@ -18,6 +18,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -225,6 +227,55 @@ TEST_P(ImpresionOrdenesCompra, UnaOrdenModificadaPreguntaYLaReimpresionLlevaSuLe
     dialogos.olvido();
     EXPECT_TRUE(impreso(*d).isEmpty());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(ImpresionOrdenesCompra, LaLeyendaLlenaElAreaDeItemsYCierraConLaEmpresa)
+{
+    auto d = orden(1);
+    d->cabecera.entrega = QStringLiteral("Deposito Norte");
+    EXPECT_FALSE(LeyendaAPedir(*d)) << "without rows of copies 9 nothing is asked";
+    // Rows of copies 9 read their second half: no gap, four legend lines, two after the foot,
+    // one copy of format 2 on printer 01; the dialog offers three lines.
+    fila(QStringLiteral("SI141OC901"), FilaCodificada({{1, QStringLiteral("LEYENDA")},
+                                                       {19, QStringLiteral("03")},
+                                                       {44, QStringLiteral("00")},
+                                                       {46, QStringLiteral("04")},
+                                                       {48, QStringLiteral("02")},
+                                                       {50, QStringLiteral("1")},
+                                                       {51, QStringLiteral("2")},
+                                                       {52, QStringLiteral("0")},
+                                                       {53, QStringLiteral("S")},
+                                                       {73, QStringLiteral("1")}}));
+    fila(QStringLiteral("SI6412C001"), CampoDeFormato(u'1', 1, "A15", 13));
+    fila(QStringLiteral("SI6412C002"), CampoDeFormato(u'1', 16, "A14", 10));
+    fila(QStringLiteral("SI6412I001"), CampoDeFormato(u'1', 1, "A02", 30));
+    fila(QStringLiteral("SI6412P001"), CampoDeFormato(u'1', 1, "A16", 20));
+    const std::optional<PedidoLeyenda> pedido = LeyendaAPedir(*d);
+    ASSERT_TRUE(pedido);
+    EXPECT_EQ(pedido->titulo, QStringLiteral("LEYENDA"));
+    EXPECT_EQ(pedido->lineas, 3);
+
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    QByteArray recibido;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ImprimoLeyenda(*d, {QStringLiteral("Entregar en planta   "), {},
+                            QStringLiteral("Horario 8-12")});
+        recibido = extremo.recibido();
+    }
+    QStringList l = QString::fromLatin1(recibido).split(QStringLiteral("\r\n"));
+    const auto desde = std::find_if(l.begin(), l.end(), [](const QString &x) {
+        return x.endsWith(QLatin1String("0001-00000012  LEYENDA"));
+    });
+    ASSERT_NE(desde, l.end()) << QString::fromLatin1(recibido).toStdString();
+    // The legend's lines, blank ones too, the whole item area, then the foot and the company's
+    // name, which no line printed.
+    const QStringList copia(desde + 1, std::min(desde + 7, l.end()));
+    EXPECT_EQ(copia, (QStringList{QStringLiteral("Entregar en planta"), QString(),
+                                  QStringLiteral("Horario 8-12"), QString(),
+                                  QStringLiteral("Deposito Norte"),
+                                  QStringLiteral("Ferreteria Sur")}))
+        << QString::fromLatin1(recibido).toStdString();
 }
 
 // The same company with the logged user's mail server: a local SMTP server that keeps what it
