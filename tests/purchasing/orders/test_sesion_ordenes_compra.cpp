@@ -16,11 +16,17 @@
 #include "NumeroDelContador.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
+#include "SesionesDelServidor.h"
 #include "SesionOrdenesCompra.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QSet>
+#include <QTest>
 
 #include <utility>
 
@@ -672,6 +678,72 @@ TEST_P(SesionOrdenesCompraPrueba, UnaOrdenModificadaAuditaCadaItemYUnArticuloBor
                     .contains(c.proveedor + c.Numero() + QStringLiteral("**")));
     EXPECT_TRUE(items().isEmpty());
     EXPECT_EQ(d.items.ultimaFila, -1);
+}
+
+// A workstation entering orders in a process of its own (the program beside the tests).
+class PuestoOrdenes
+{
+public:
+    PuestoOrdenes(const BaseDePrueba &base, bool postgres, const QStringList &orden)
+    {
+        m_p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ordenes_compra")),
+                  QStringList{postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+                              base.archivoSqlite()} +
+                      orden);
+    }
+    ~PuestoOrdenes()
+    {
+        m_p.kill();
+        m_p.waitForFinished(60000);
+    }
+    // The line it says next; empty when it ended first.
+    QByteArray dice()
+    {
+        if (!QTest::qWaitFor(
+                [this] { return m_p.canReadLine() || m_p.state() == QProcess::NotRunning; },
+                120000))
+            return {};
+        return m_p.readLine().trimmed();
+    }
+    QProcess &proceso() { return m_p; }
+
+private:
+    QProcess m_p;
+};
+
+TEST_P(SesionOrdenesCompraPrueba, DosPuestosQueAceptanCabecerasALaVezNoRepitenNumeroTransitorio)
+{
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    PuestoOrdenes uno(*base, postgres, {QStringLiteral("cabeceras"), QStringLiteral("200")});
+    PuestoOrdenes dos(*base, postgres, {QStringLiteral("cabeceras"), QStringLiteral("200")});
+    EXPECT_EQ(uno.dice(), QByteArray("LISTO")) << uno.proceso().readAllStandardError().toStdString();
+    EXPECT_EQ(dos.dice(), QByteArray("LISTO")) << dos.proceso().readAllStandardError().toStdString();
+    const QStringList n = numeros();
+    EXPECT_EQ(n.size(), 400);
+    EXPECT_EQ(QSet<QString>(n.begin(), n.end()).size(), 400);
+    EXPECT_EQ(n.last(), QStringLiteral("0000042 888800000400")) << "no number left out";
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnPuestoMatadoTrasElevarElContadorNoLoDejaElevadoNiLaOrdenMovida)
+{
+    const Cabecera c = nueva("0000042");
+    item(c, "001", 5);
+    eleccion(QStringLiteral("00000001")); // the counter's row, as the dialog would read it
+    const QString antes = contador();
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    {
+        PuestoOrdenes puesto(*base, postgres, {QStringLiteral("numero")});
+        ASSERT_EQ(puesto.dice(), QByteArray("RETENIDA"))
+            << puesto.proceso().readAllStandardError().toStdString();
+        puesto.proceso().kill();
+        ASSERT_TRUE(puesto.proceso().waitForFinished(60000));
+    }
+    if (postgres)
+        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    EXPECT_EQ(contador(), antes);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("0000042 888800000001")});
+    EXPECT_EQ(items(), QStringList{QStringLiteral("888800000001 001")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(SesionOrdenesCompraPrueba);
