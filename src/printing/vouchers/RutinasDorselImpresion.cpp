@@ -156,6 +156,17 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
     }
 }
 
+QString LetraDeCopias(const QString &regla, const QString &monedaOrigen,
+                      const QString &monedaImpresion)
+{
+    const QString r = regla.trimmed();
+    if (r == QLatin1String("O"))
+        return monedaOrigen;
+    if (r == QLatin1String("I"))
+        return monedaImpresion;
+    return r;
+}
+
 void PlazosAlternativos(const QString &funcion, const QDate &emision, QStringList &textos,
                         QList<double> &numeros)
 {

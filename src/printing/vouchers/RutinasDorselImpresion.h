@@ -58,6 +58,11 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
                             const QString &clave, const char *campos, QStringList &textos,
                             int primero);
 
+// The copies' letter of a document whose movement code gives `regla`: "O" stands for the
+// document's own currency, "I" for its print currency, anything else for itself.
+QString LetraDeCopias(const QString &regla, const QString &monedaOrigen,
+                      const QString &monedaImpresion);
+
 // The three alternative terms of a condition's row (`funcion`: from position 46, 8 characters
 // each, its days and then its percentage) on the foot of a valued copy: each term with days or a
 // percentage puts the issue date plus its days ("DD/MM/YY") in text 13 + k, its percentage in

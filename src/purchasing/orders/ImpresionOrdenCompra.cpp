@@ -486,12 +486,8 @@ void ImprimoLeyenda(const DocumentoOrdenCompra &d, const QStringList &leyenda)
 
 QString LetraCopias(const DocumentoOrdenCompra &d)
 {
-    const QString regla = d.codigo.formatoMoneda.trimmed();
-    if (regla == QLatin1String("O"))
-        return d.cabecera.monedaOrigen;
-    if (regla == QLatin1String("I"))
-        return d.cabecera.monedaImpresion;
-    return regla;
+    return RutinasDorsel::LetraDeCopias(d.codigo.formatoMoneda, d.cabecera.monedaOrigen,
+                                        d.cabecera.monedaImpresion);
 }
 
 void ImprimoOrden(DocumentoOrdenCompra &d)

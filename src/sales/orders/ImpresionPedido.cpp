@@ -345,12 +345,8 @@ private:
 
 QString CodigoCopias(const DocumentoPedido &d)
 {
-    const QString regla = d.codigoMovimiento.formato.trimmed();
-    if (regla == QLatin1String("O"))
-        return d.cabecera.monedaOrigen;
-    if (regla == QLatin1String("I"))
-        return d.cabecera.monedaImpresion;
-    return regla;
+    return RutinasDorsel::LetraDeCopias(d.codigoMovimiento.formato, d.cabecera.monedaOrigen,
+                                        d.cabecera.monedaImpresion);
 }
 
 void Impresion(DocumentoPedido &d)

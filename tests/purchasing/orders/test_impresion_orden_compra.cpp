@@ -44,17 +44,11 @@ protected:
                                "('0000042','Proveedor SA','01')"));
         ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS) VALUES "
                                "('A1','Tornillo','01')"));
-        QString iva(100, QLatin1Char(' '));
-        iva.replace(0, 6, QStringLiteral("IVA 21"));
-        iva.replace(18, 5, QStringLiteral("DCCCC"));
-        iva.replace(25, 7, QStringLiteral("  21.00"));
-        fila(QStringLiteral("SI021A01"), iva);
+        filaTablas(QStringLiteral("SI021A01"),
+                   funcionTablas({{1, "IVA 21"}, {19, "DCCCC"}, {26, "  21.00"}}));
         m_puerto = definoMatricialEnPuerto();
         const auto formato = [this](const char *seccion, const QStringList &entradas) {
-            for (int i = 0; i < entradas.size(); ++i)
-                fila(QStringLiteral("SI6411") + QLatin1String(seccion) +
-                         QString::number(i + 1).rightJustified(3, u'0'),
-                     entradas.at(i));
+            formatoDePrueba(QStringLiteral("1"), seccion, entradas);
         };
         // The number, the copy, the print currency and the reprint's legend; article,
         // description, units and net amount per item; the total at the foot.
@@ -72,17 +66,11 @@ protected:
         LimpioDatosGenerales();
         EstacionDePrueba::TearDown();
     }
-    void fila(const QString &clave, const QString &funcion)
-    {
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
-                RutinasBaseDatos::ComillasSQL(clave) + QLatin1Char(',') +
-                RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')'));
-    }
     // A copy row of letter "1" on printer 01: ten item lines, one copy; or by mail.
     void copia(const char *secuencia, const char *nombre, const char *valorizada, bool mail,
                const char *lineasItems = "10")
     {
-        fila(QStringLiteral("SI141OC1") + QLatin1String(secuencia),
+        filaTablas(QStringLiteral("SI141OC1") + QLatin1String(secuencia),
              FilaCodificada({{1, QLatin1String(nombre)},
                              {16, QLatin1String(valorizada)},
                              {17, QStringLiteral("00")},
@@ -236,7 +224,7 @@ TEST_P(ImpresionOrdenesCompra, LaLeyendaLlenaElAreaDeItemsYCierraConLaEmpresa)
     EXPECT_FALSE(LeyendaAPedir(*d)) << "without rows of copies 9 nothing is asked";
     // Rows of copies 9 read their second half: no gap, four legend lines, two after the foot,
     // one copy of format 2 on printer 01; the dialog offers three lines.
-    fila(QStringLiteral("SI141OC901"), FilaCodificada({{1, QStringLiteral("LEYENDA")},
+    filaTablas(QStringLiteral("SI141OC901"), FilaCodificada({{1, QStringLiteral("LEYENDA")},
                                                        {19, QStringLiteral("03")},
                                                        {44, QStringLiteral("00")},
                                                        {46, QStringLiteral("04")},
@@ -246,10 +234,10 @@ TEST_P(ImpresionOrdenesCompra, LaLeyendaLlenaElAreaDeItemsYCierraConLaEmpresa)
                                                        {52, QStringLiteral("0")},
                                                        {53, QStringLiteral("S")},
                                                        {73, QStringLiteral("1")}}));
-    fila(QStringLiteral("SI6412C001"), CampoDeFormato(u'1', 1, "A15", 13));
-    fila(QStringLiteral("SI6412C002"), CampoDeFormato(u'1', 16, "A14", 10));
-    fila(QStringLiteral("SI6412I001"), CampoDeFormato(u'1', 1, "A02", 30));
-    fila(QStringLiteral("SI6412P001"), CampoDeFormato(u'1', 1, "A16", 20));
+    filaTablas(QStringLiteral("SI6412C001"), CampoDeFormato(u'1', 1, "A15", 13));
+    filaTablas(QStringLiteral("SI6412C002"), CampoDeFormato(u'1', 16, "A14", 10));
+    filaTablas(QStringLiteral("SI6412I001"), CampoDeFormato(u'1', 1, "A02", 30));
+    filaTablas(QStringLiteral("SI6412P001"), CampoDeFormato(u'1', 1, "A16", 20));
     const std::optional<PedidoLeyenda> pedido = LeyendaAPedir(*d);
     ASSERT_TRUE(pedido);
     EXPECT_EQ(pedido->titulo, QStringLiteral("LEYENDA"));
@@ -280,31 +268,14 @@ TEST_P(ImpresionOrdenesCompra, LaLeyendaLlenaElAreaDeItemsYCierraConLaEmpresa)
 
 // The same company with the logged user's mail server: a local SMTP server that keeps what it
 // receives.
-class CopiasPorMailOrdenCompra : public ImpresionOrdenesCompra
+class CopiasPorMailOrdenCompra : public ConCorreoDeVentas<ImpresionOrdenesCompra>
 {
-protected:
-    void SetUp() override
-    {
-        ImpresionOrdenesCompra::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_servidor.listo());
-        InstaloCorreoDeVentas(
-            m_servidor.puerto(),
-            [this](const QString &clave, const QString &funcion) { fila(clave, funcion); });
-    }
-    void TearDown() override
-    {
-        QuitoCorreoDeVentas();
-        ImpresionOrdenesCompra::TearDown();
-    }
-    ServidorSmtp m_servidor{{}};
 };
 
 TEST_P(CopiasPorMailOrdenCompra, LaCopiaPorMailSaleTrasElSiConTodasSusLineas)
 {
     // Every item on two lines, with no limit of lines: 300 items are 600 lines of the mail.
-    fila(QStringLiteral("SI6411I005"), CampoDeFormato(u'2', 1, "A12", 3));
+    filaTablas(QStringLiteral("SI6411I005"), CampoDeFormato(u'2', 1, "A12", 3));
     copia("02", "PROVEEDOR", "S", true, "00");
     auto d = orden(300);
     d->emails = QStringLiteral("compras@proveedor.com");
