@@ -156,6 +156,23 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
     }
 }
 
+QString FechaCorta(const QDate &fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yy")) : QString();
+}
+
+QString NombreMonedaImpresa(const QString &letra)
+{
+    return (letra == QLatin1String("E") ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
+        .left(10)
+        .trimmed();
+}
+
+QString OtraMoneda(const QString &letra)
+{
+    return letra == QLatin1String("E") ? QStringLiteral("L") : QStringLiteral("E");
+}
+
 QString LetraDeCopias(const QString &regla, const QString &monedaOrigen,
                       const QString &monedaImpresion)
 {

@@ -58,6 +58,13 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
                             const QString &clave, const char *campos, QStringList &textos,
                             int primero);
 
+// A date as the order documents print it short ("DD/MM/YY"); blank for none.
+QString FechaCorta(const QDate &fecha);
+// The name of a currency ("E" the foreign one, any other the local one) as the order documents
+// print it: the general data's, 10 characters trimmed; and the letter of the other currency.
+QString NombreMonedaImpresa(const QString &letra);
+QString OtraMoneda(const QString &letra);
+
 // The copies' letter of a document whose movement code gives `regla`: "O" stands for the
 // document's own currency, "I" for its print currency, anything else for itself.
 QString LetraDeCopias(const QString &regla, const QString &monedaOrigen,

@@ -34,22 +34,9 @@ using CorridaComprobante::FilaCopia;
 const QString kCopiasLeyenda = QStringLiteral("9");
 using SesionFacturacion::Operacion;
 
-QString corta(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString();
-}
-
-QString nombreMoneda(const QString &letra)
-{
-    return (letra == QLatin1String("E") ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
-        .left(10)
-        .trimmed();
-}
-
-QString otra(const QString &letra)
-{
-    return letra == QLatin1String("E") ? QStringLiteral("L") : QStringLiteral("E");
-}
+using RutinasDorsel::FechaCorta;
+using RutinasDorsel::NombreMonedaImpresa;
+using RutinasDorsel::OtraMoneda;
 
 // What the order's header and foot print besides its fields, read once for a print.
 struct DatosOrden
@@ -100,10 +87,10 @@ void cabeceraOrden(const DocumentoOrdenCompra &d, const DatosOrden &o, const Fil
     t[14] = fila.nombre;
     t[15] = RutinasDorsel::FormateoNumeroComprobante(c.Numero(), DatosGenerales.PAIS);
     t[16] = o.condicion;
-    t[17] = corta(c.emision);
-    t[18] = corta(c.recepcion);
+    t[17] = FechaCorta(c.emision);
+    t[18] = FechaCorta(c.recepcion);
     t[24] = c.referencia;
-    t[27] = nombreMoneda(o.impresion);
+    t[27] = NombreMonedaImpresa(o.impresion);
     t[28] = QStringLiteral("X");
     t[29] = c.entrega;
     t[34] = o.transporte;
@@ -122,11 +109,11 @@ void pieOrden(const DocumentoOrdenCompra &d, const DatosOrden &o, const FilaCopi
     t = QStringList(71);
     t[0] = DatosGenerales.NombreEmpresa.left(40).trimmed();
     t[1] = o.condicion;
-    t[2] = corta(c.emision);
-    t[3] = corta(c.recepcion);
+    t[2] = FechaCorta(c.emision);
+    t[3] = FechaCorta(c.recepcion);
     if (fila.copia.valorizada != QLatin1String("N")) {
-        t[6] = nombreMoneda(o.impresion);
-        t[7] = nombreMoneda(otra(o.impresion));
+        t[6] = NombreMonedaImpresa(o.impresion);
+        t[7] = NombreMonedaImpresa(OtraMoneda(o.impresion));
     }
     t[8] = o.transporte;
     for (int i = 0; i < 4; ++i)
@@ -223,8 +210,8 @@ public:
         for (int k = 0; k < 4; ++k)
             t[6 + k] = i.auxiliares.value(k);
         if (m_factor != 0) {
-            t[10] = nombreMoneda(m_impresion);
-            t[11] = nombreMoneda(otra(m_impresion));
+            t[10] = NombreMonedaImpresa(m_impresion);
+            t[11] = NombreMonedaImpresa(OtraMoneda(m_impresion));
         }
         t[12] = f.item;
         t[13] = f.recepcion.isValid() ? f.recepcion.toString(QStringLiteral("dd/MM/yyyy"))
@@ -338,7 +325,7 @@ public:
         if (m_fila->Valorizada()) {
             RutinasDorsel::PlazosAlternativos(m_o.plazos, c.emision, t, n);
             RutinasDorsel::ImporteEnLetrasFormato(
-                n[10], nombreMoneda(m_impresion), QStringLiteral("E"),
+                n[10], NombreMonedaImpresa(m_impresion), QStringLiteral("E"),
                 QStringLiteral("SI641") + m_fila->copia.formato + QLatin1Char('P'), "262728", t,
                 26);
         }
