@@ -4,6 +4,7 @@
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -15,6 +16,8 @@
 #include "GrillaArreglo.h"
 #include "ImpresionOrdenCompra.h"
 #include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
@@ -150,6 +153,7 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
     connect(CMDAceptar2, &QPushButton::clicked, this, &FRMOrdenesCompra::GraboOrden);
     connect(CMDCancelar2, &QPushButton::clicked, this, &FRMOrdenesCompra::CanceloOrden);
     columnasBrowse();
+    conectoConsultas();
     RutinasGenerales::InicializoFormulario(this);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*TablaC,
                                                   QStringLiteral("Ordenes de Compra Cabeza"));
@@ -163,6 +167,47 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
 }
 
 FRMOrdenesCompra::~FRMOrdenesCompra() = default;
+
+void FRMOrdenesCompra::conectoConsultas()
+{
+    TXTProveedor = m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+    TablaConsulta = new BrowseGrid(this);
+    TablaConsulta->setObjectName(QStringLiteral("TablaConsulta"));
+    RutinasGrilla::PreparoConsultaRapida(*this, *TablaConsulta, m_estadoConsulta, *TXTProveedor);
+    AlClicDerecho(TXTProveedor, [this](Qt::KeyboardModifiers) {
+        if (RutinasPemrin::ConsultoGeneral(*TXTProveedor, QStringLiteral("P"),
+                                           QStringLiteral("FRMConsultaProveedores")))
+            AceptoCabecera();
+    });
+    // The list waits while a bound of its range is looked up.
+    for (const char *n : {"TXTDHProveedor_0", "TXTDHProveedor_1"}) {
+        auto *campo = m_rango->Control<QLineEdit>(QString::fromLatin1(n));
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            TablaC->setEnabled(false);
+            const bool elegido = RutinasPemrin::ConsultoGeneral(
+                *campo, QStringLiteral("P"), QStringLiteral("FRMConsultaProveedores"));
+            TablaC->setEnabled(true);
+            if (elegido)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+}
+
+EfectoEnter FRMOrdenesCompra::AlEnter(QWidget *control)
+{
+    if (control == TablaConsulta->Vista() || control == TablaC->Vista() ||
+        control == TablaI->Vista() || control == Tabla->Vista())
+        return EfectoEnter::DelControl;
+    if (control != TXTProveedor)
+        return EfectoEnter::Siguiente;
+    const QPoint abajo =
+        TXTProveedor->mapTo(TablaConsulta->parentWidget(), QPoint(0, TXTProveedor->height()));
+    if (!RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('P'),
+                                            *TXTProveedor, QStringLiteral("OC"), abajo.x(),
+                                            abajo.y()))
+        AceptoCabecera();
+    return EfectoEnter::Queda;
+}
 
 void FRMOrdenesCompra::alCambiarPestania(int pestania)
 {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "DocumentoOrdenCompra.h"
+#include "RutinasGeneralesFormularios.h"
 #include "VentanaDocumento.h"
 
 #include <array>
 #include <memory>
 
+class BrowseGrid;
 class QLabel;
+class QLineEdit;
 
 // "Ordenes de Compra": the browse of the orders of a supplier and date range with the items of
 // the current one, and the entry panel of one order: its header strip accepted under a
@@ -14,7 +17,7 @@ class QLabel;
 // in the item dialog, the totals, and "&Aceptar", which gives a new order its definitive
 // number. The order itself is a DocumentoOrdenCompra; the window shows it and takes the fields
 // back.
-class FRMOrdenesCompra final : public VentanaDocumento::Ventana
+class FRMOrdenesCompra final : public VentanaDocumento::Ventana, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -58,6 +61,9 @@ public:
     void EliminoItemsConsulta(bool todos);
     void DoyPorCumplidoConsulta();
     void RefrescoItemsConsulta() override;
+    // Enter on the supplier: a name with the search character lists the suppliers under it,
+    // any other text accepts the header strip.
+    EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -96,6 +102,11 @@ private:
     QString valorConsulta(const char *campo) const;
     bool abroDialogo(OrdenesCompra::FilaOrden &fila, bool nuevo);
 
+    void conectoConsultas();
+
     std::unique_ptr<OrdenesCompra::DocumentoOrdenCompra> m_documento;
+    QLineEdit *TXTProveedor = nullptr;
+    BrowseGrid *TablaConsulta = nullptr;
+    EstadoGrilla m_estadoConsulta;
     std::array<QLabel *, 3> LBLTexto{};
 };

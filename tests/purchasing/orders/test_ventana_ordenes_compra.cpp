@@ -383,6 +383,30 @@ TEST_P(VentanaOrdenesCompra, ElDespachadorAplicaLaGuardaDeBorradoDesanulaYCopia)
     EXPECT_TRUE(control<QPushButton>(*v, "CMDAceptar2")->isEnabled());
 }
 
+TEST_P(VentanaOrdenesCompra, UnNombreConComodinListaLosProveedoresYElElegidoAceptaLaCabecera)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000050','Otra "
+                           "Casa SRL')"));
+    auto v = abro();
+    v->NuevaOrden();
+    auto *proveedor = control<QLineEdit>(*v, "TXTProveedor");
+    proveedor->setText(QStringLiteral("*Proveedor"));
+    proveedor->setFocus();
+    QTest::keyClick(proveedor, Qt::Key_Return);
+    auto *rapida = control<BrowseGrid>(*v, "TablaConsulta");
+    ASSERT_TRUE(rapida->isVisible());
+    EXPECT_EQ(codigos(rapida), QStringList{QStringLiteral("0000042")});
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")).isEmpty())
+        << "a search writes no header";
+    // The supplier chosen goes into the field and the header strip is accepted with it.
+    rapida->setFilaActual(0);
+    QTest::keyClick(rapida->Vista(), Qt::Key_Return);
+    EXPECT_FALSE(rapida->isVisible());
+    EXPECT_EQ(proveedor->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("8888-00000001"));
+    EXPECT_EQ(control<QLabel>(*v, "LBLTexto_0")->text(), QStringLiteral("Proveedor SA"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesCompra);
 
 } // namespace
