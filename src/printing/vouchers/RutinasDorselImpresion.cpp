@@ -156,6 +156,15 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
     }
 }
 
+void TransporteNeto(double neto, double netoOtra, QStringList &textos, QList<double> &numeros)
+{
+    textos = QStringList(71);
+    numeros = QList<double>(31, 0);
+    textos[2] = textos[39] = QStringLiteral("Transporte");
+    numeros[10] = neto;
+    numeros[15] = netoOtra;
+}
+
 QString FechaCorta(const QDate &fecha)
 {
     return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yy")) : QString();

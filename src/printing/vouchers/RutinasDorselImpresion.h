@@ -118,6 +118,10 @@ double PongoMedio(const MedioImpreso &medio, QStringList &textos, QList<double> 
 void TransporteDosLados(double comprobantes, double medios, int textos, int numeros, QStringList &a,
                         QList<double> &n);
 
+// The carried line of an order document: "Transporte" in texts 2 and 39 and the net amount so
+// far in each currency in amounts 10 and 15, on lists of 71 texts and 31 amounts.
+void TransporteNeto(double neto, double netoOtra, QStringList &textos, QList<double> &numeros);
+
 // "Impresión Correcta ?": true when the user answers Yes.
 bool PreguntoImpresionCorrecta(const QString &titulo);
 

@@ -133,8 +133,8 @@ struct ItemImpreso
     double unidadesPorBulto = 0;
     QString presentacion, marca, origen;
     QStringList auxiliares;
-    QString codigoBarras, fabricante, equivalencia, impCompra;
-    double stock = 0;
+    QString codigoBarras, fabricante, equivalencia, impCompra, curva;
+    double stock = 0, stockDeposito = 0, stockMinimo = 0;
     double gravado = 0, noGravado = 0; // in the print currency
 };
 
@@ -216,6 +216,13 @@ public:
         t[12] = f.item;
         t[13] = f.recepcion.isValid() ? f.recepcion.toString(QStringLiteral("dd/MM/yyyy"))
                                       : QString();
+        // What is still to receive of each size, under the article's curve.
+        if (Gestion().Talle && !i.curva.isEmpty()) {
+            std::array<double, 15> pendientes{};
+            for (std::size_t k = 0; k < pendientes.size(); ++k)
+                pendientes[k] = f.tallesPedidos[k] - f.tallesRecibidos[k];
+            RutinasDorsel::CargoTallesImpresion(i.curva, t, pendientes);
+        }
         t[30] = i.codigoBarras;
         t[31] = i.fabricante;
         t[32] = nmod == QLatin1String("FURN") ? i.impCompra : f.deposito;
@@ -250,6 +257,10 @@ public:
         n[14] = n[13] - n[15];
         if (nmod == QLatin1String("DAST"))
             n[16] = i.stock;
+        if (nmod == QLatin1String("GOVM")) {
+            n[18] = i.stockDeposito;
+            n[19] = i.stockMinimo;
+        }
         const std::pair<double, double> conImpuestos =
             convierto(neto + a.IvaT1 + a.IvaNoIT1 + a.ImpInt);
         n[20] = conImpuestos.first * m_factor;
@@ -267,12 +278,7 @@ public:
     }
     void CamposTransporte(QStringList &t, QList<double> &n) override
     {
-        t = QStringList(71);
-        n = QList<double>(31, 0);
-        t[2] = QStringLiteral("Transporte");
-        t[39] = QStringLiteral("Transporte");
-        n[10] = m_sumas.neto;
-        n[15] = m_sumas.netoOtra;
+        RutinasDorsel::TransporteNeto(m_sumas.neto, m_sumas.netoOtra, t, n);
     }
     void CamposPie(QStringList &t, QList<double> &n) override
     {
@@ -373,8 +379,14 @@ private:
             i.fabricante = articulo.FABRICANTE().trimmed();
             i.equivalencia = articulo.EQUIVALENC().trimmed();
             i.impCompra = articulo.IMPCOMPRA().trimmed();
+            i.curva = articulo.CODTALLE().trimmed();
             if (DatosGenerales.NMOD == QLatin1String("DAST"))
                 i.stock = Modificaciones::SumoUnidadesArticulo(fila.articulo);
+            if (DatosGenerales.NMOD == QLatin1String("GOVM")) {
+                i.stockDeposito =
+                    Modificaciones::SumoUnidadesDeposito(fila.articulo, fila.deposito);
+                i.stockMinimo = articulo.STKMINIMO();
+            }
             i.gravado = convierto(i.calculo.GravT1).first;
             i.noGravado = convierto(i.calculo.NoGravT1).first;
             m_items.push_back(std::move(i));

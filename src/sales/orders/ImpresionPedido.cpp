@@ -192,12 +192,7 @@ public:
     }
     void CamposTransporte(QStringList &t, QList<double> &n) override
     {
-        t = QStringList(71);
-        n = QList<double>(31, 0);
-        t[2] = QStringLiteral("Transporte");
-        t[39] = QStringLiteral("Transporte");
-        n[10] = m_sumas.neto;
-        n[15] = m_sumas.netoOtra;
+        RutinasDorsel::TransporteNeto(m_sumas.neto, m_sumas.netoOtra, t, n);
     }
     void CamposPie(QStringList &t, QList<double> &n) override
     {

@@ -6,6 +6,7 @@
 
 #include "../../common/DatosGeneralesDePrueba.h"
 #include "CorreoDeVentas.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DocumentoOrdenCompra.h"
 #include "EstacionDePrueba.h"
@@ -14,6 +15,7 @@
 #include "ImpresionOrdenCompra.h"
 #include "RutinasBaseDatos.h"
 #include "ServidorSmtpDePrueba.h"
+#include "clsConexion.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -264,6 +266,26 @@ TEST_P(ImpresionOrdenesCompra, LaLeyendaLlenaElAreaDeItemsYCierraConLaEmpresa)
                                   QStringLiteral("Deposito Norte"),
                                   QStringLiteral("Ferreteria Sur")}))
         << QString::fromLatin1(recibido).toStdString();
+}
+
+TEST_P(ImpresionOrdenesCompra, ConTallesCadaItemImprimeLoPendienteDeCadaTalleDeSuCurva)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1'"));
+    filaTablas(QStringLiteral("SI191C1"), QStringLiteral("Calzado"));
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("  38  39  40"));
+    filaTablas(QStringLiteral("SI6411I005"), CampoDeFormato(u'2', 1, "A16", 8));
+    filaTablas(QStringLiteral("SI6411I006"), CampoDeFormato(u'2', 10, "A18", 12));
+    const bool talle = Gestion().Talle;
+    Gestion().Talle = true;
+    auto d = orden(1);
+    FilaOrden &f = d->items.filas[0];
+    f.tallesPedidos[0] = 2;
+    f.tallesPedidos[1] = 3;
+    f.tallesRecibidos[1] = 1;
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList l = impreso(*d);
+    Gestion().Talle = talle;
+    EXPECT_TRUE(l.contains(QStringLiteral("Calzado  2,002,00"))) << l.join(u'\n').toStdString();
 }
 
 // The same company with the logged user's mail server: a local SMTP server that keeps what it
