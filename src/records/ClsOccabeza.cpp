@@ -115,8 +115,10 @@ bool ClsOccabeza::Eliminar(const QString &IDProveedor, const QString &IDNumero)
 bool ClsOccabeza::Aprobar(const QString &IDProveedor, const QString &IDNumero)
 {
     return sello({IDProveedor, IDNumero},
-                 {QStringLiteral("Aprobando"), QStringLiteral("USRAPROB"),
-                  QStringLiteral("FECAPROB"), true,
+                 {QStringLiteral("Aprobando"),
+                  QStringLiteral("USRAPROB"),
+                  QStringLiteral("FECAPROB"),
+                  true,
                   enBlanco(QStringLiteral("USRAPROB")) + QStringLiteral(" AND ") +
                       enBlanco(QStringLiteral("USRANULACION")),
                   {}});
@@ -132,10 +134,12 @@ bool ClsOccabeza::Desaprobar(const QString &IDProveedor, const QString &IDNumero
 
 bool ClsOccabeza::Anular(const QString &IDProveedor, const QString &IDNumero)
 {
-    return sello({IDProveedor, IDNumero},
-                 {QStringLiteral("Anulando"), QStringLiteral("USRANULACION"),
-                  QStringLiteral("FECANULACION"), true, enBlanco(QStringLiteral("USRANULACION")),
-                  {}});
+    return sello({IDProveedor, IDNumero}, {QStringLiteral("Anulando"),
+                                           QStringLiteral("USRANULACION"),
+                                           QStringLiteral("FECANULACION"),
+                                           true,
+                                           enBlanco(QStringLiteral("USRANULACION")),
+                                           {}});
 }
 
 bool ClsOccabeza::DesAnular(const QString &IDProveedor, const QString &IDNumero,

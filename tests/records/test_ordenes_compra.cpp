@@ -255,9 +255,9 @@ TEST_P(OrdenesCompra, LosSellosSoloDesdeElEstadoQueCambianYFalsoSinFila)
         return [s](ClsOccabeza &r, const QString &numero) { return (r.*s)({}, numero); };
     };
     // Undone only for the user who holds the stamp, when one is named.
-    const auto deshecho = [](bool (ClsOccabeza::*s)(const QString &, const QString &,
-                                                    const QString &),
-                             const char *duenio) -> Sello {
+    const auto deshecho =
+        [](bool (ClsOccabeza::*s)(const QString &, const QString &, const QString &),
+           const char *duenio) -> Sello {
         return [s, duenio](ClsOccabeza &r, const QString &numero) {
             return (r.*s)({}, numero, QString::fromLatin1(duenio));
         };
@@ -280,8 +280,7 @@ TEST_P(OrdenesCompra, LosSellosSoloDesdeElEstadoQueCambianYFalsoSinFila)
         {deshecho(&ClsOccabeza::Desaprobar, "ANA"), "000100000007", true,
          "USRAPROB IS NULL AND FECAPROB IS NULL"},
         {sello(&ClsOccabeza::Aprobar), "000100000007", false, "USRAPROB IS NULL"},
-        {deshecho(&ClsOccabeza::DesAnular, "LUIS"), "000100000007", false,
-         "USRANULACION = 'ANA'"},
+        {deshecho(&ClsOccabeza::DesAnular, "LUIS"), "000100000007", false, "USRANULACION = 'ANA'"},
         {deshecho(&ClsOccabeza::DesAnular, ""), "000100000007", true, "USRANULACION IS NULL"},
         {deshecho(&ClsOccabeza::DesAnular, ""), "000100000007", false, "FECANULACION IS NULL"},
         {sello(&ClsOccabeza::Aprobar), "000100000099", false, "USRAPROB IS NULL"},

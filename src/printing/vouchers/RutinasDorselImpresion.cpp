@@ -199,8 +199,7 @@ void PlazosAlternativos(const QString &funcion, const QDate &emision, QStringLis
     const QString plazos = funcion.leftJustified(100);
     for (int k = 0; k < 3; ++k) {
         const int dias = plazos.mid(45 + 8 * k, 3).trimmed().toInt();
-        const double porcentaje =
-            RutinasGenerales::ConviertoNumeroPunto(plazos.mid(48 + 8 * k, 5));
+        const double porcentaje = RutinasGenerales::ConviertoNumeroPunto(plazos.mid(48 + 8 * k, 5));
         if (dias == 0 && porcentaje == 0)
             continue;
         textos[13 + k] = emision.isValid()

@@ -82,8 +82,7 @@ const Regla &reglaDe(Cambio cambio)
         {"Está seguro que desea Anular la Orden de Compra ", "A", "OCCABEZA", false, "2050105",
          [](E e, U) { return e.anulacion.isEmpty() && e.aprobacion.isEmpty(); },
          [](ClsOccabeza &c, U proveedor, U numero, U) { return c.Anular(proveedor, numero); }},
-        {"Está seguro que desea Desanular la Orden de Compra ", "S", "OCCABEZA", false,
-         "2050109",
+        {"Está seguro que desea Desanular la Orden de Compra ", "S", "OCCABEZA", false, "2050109",
          [usuarioDe](E e, U usuario) {
              return !e.anulacion.isEmpty() && e.anulacion == usuarioDe(usuario) &&
                     e.aprobacion.isEmpty();
@@ -103,8 +102,7 @@ const Regla &reglaDe(Cambio cambio)
         {"Está seguro que desea Aprobar la Orden de Compra ", nullptr, nullptr, false, "2050110",
          [](E e, U) { return e.aprobacion.isEmpty() && e.anulacion.isEmpty(); },
          [](ClsOccabeza &c, U proveedor, U numero, U) { return c.Aprobar(proveedor, numero); }},
-        {"Está seguro que desea Desaprobar la Orden de Compra ", nullptr, nullptr, false,
-         "2050111",
+        {"Está seguro que desea Desaprobar la Orden de Compra ", nullptr, nullptr, false, "2050111",
          [usuarioDe](E e, U usuario) {
              return !e.aprobacion.isEmpty() && e.aprobacion == usuarioDe(usuario) &&
                     e.anulacion.isEmpty();
@@ -145,9 +143,8 @@ std::vector<MenuABM::Opcion> MenuCabecera(const FilaMenu &fila, const ContextoMe
         item("Imagenes o Adjuntos", a),
         separador,
         item("Aprobar", a && !aprobada && !anulada && libre(b, 27)),
-        item("Desaprobar",
-             a && aprobada && fila.usuarioAprobacion.trimmed() == usuario && !anulada &&
-                 libre(b, 27)),
+        item("Desaprobar", a && aprobada && fila.usuarioAprobacion.trimmed() == usuario &&
+                               !anulada && libre(b, 27)),
     };
     m[10].marcado = contexto.mostrarItems;
     m[11].marcado = contexto.ocultarCumplidos;

@@ -15,9 +15,6 @@
 #include "FRMOCCarga.h"
 #include "GrillaArreglo.h"
 #include "ImpresionOrdenCompra.h"
-#include "RutinasGrillaArreglo.h"
-#include "RutinasGrillaMaestros.h"
-#include "RutinasPemrinConsultas.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
@@ -29,6 +26,9 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -654,8 +654,11 @@ void FRMOrdenesCompra::cambioEstado(const QString &codigo, const QString &provee
     {
         Cambio cambio;
         int posicion;
-    } barras[] = {{Cambio::Eliminar, 2},  {Cambio::Anular, 23},  {Cambio::Cumplida, 20},
-                  {Cambio::Aprobar, 27},  {Cambio::Desaprobar, 27}};
+    } barras[] = {{Cambio::Eliminar, 2},
+                  {Cambio::Anular, 23},
+                  {Cambio::Cumplida, 20},
+                  {Cambio::Aprobar, 27},
+                  {Cambio::Desaprobar, 27}};
     for (const auto &b : barras)
         if (b.cambio == cambio && RutinasGenerales::VerificoInhabilitacion(b.posicion, m_bloqueos))
             return;
@@ -728,9 +731,8 @@ void FRMOrdenesCompra::AbroOrden()
     estado.anulada = !d.registro.USRANULACION().trimmed().isEmpty();
     estado.aprobada = !d.registro.USRAPROB().trimmed().isEmpty();
     for (int f = 0; f <= d.items.ultimaFila; ++f)
-        estado.dePlanilla =
-            estado.dePlanilla ||
-            (d.items.EnUso(f) && !d.items.filas[std::size_t(f)].planilla.isEmpty());
+        estado.dePlanilla = estado.dePlanilla ||
+                            (d.items.EnUso(f) && !d.items.filas[std::size_t(f)].planilla.isEmpty());
     m_editable = OrdenesCompra::Editable(numero, estado, m_bloqueos);
     muestroPanel();
 }
@@ -957,12 +959,12 @@ void FRMOrdenesCompra::MenuItems(const QPoint &donde)
 {
     const int fila = Tabla->FilaActual();
     const bool item = m_documento->items.EnUso(fila);
-    const QString codigo = MenuABM::MuestroOpciones(
-        donde, {{QStringLiteral("Nuevo"), !item},
-                {QStringLiteral("Eliminar"), item && m_editable},
-                {QStringLiteral("Modificar"), item},
-                {QStringLiteral("Eliminar Todo"), item && m_editable},
-                {QString::fromUtf8("Ordenar Por Artículo"), true}});
+    const QString codigo =
+        MenuABM::MuestroOpciones(donde, {{QStringLiteral("Nuevo"), !item},
+                                         {QStringLiteral("Eliminar"), item && m_editable},
+                                         {QStringLiteral("Modificar"), item},
+                                         {QStringLiteral("Eliminar Todo"), item && m_editable},
+                                         {QString::fromUtf8("Ordenar Por Artículo"), true}});
     if (codigo == QLatin1String("N"))
         AgregoItem();
     else if (codigo == QLatin1String("E"))

@@ -47,8 +47,8 @@ struct DatosOrden
         impresion =
             c.monedaImpresion == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("L");
         QString postal, funcion;
-        RutinasSarvel::LeoTransporte(c.transporte, transporte, domicilioTransporte,
-                                     cuitTransporte, postal, false, funcion);
+        RutinasSarvel::LeoTransporte(c.transporte, transporte, domicilioTransporte, cuitTransporte,
+                                     postal, false, funcion);
         RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), d.proveedor, auxiliares);
         QString marca;
         RutinasSarvel::LeoCondicion(c.condicion, condicion, marca, false, plazos);
@@ -141,8 +141,7 @@ struct ItemImpreso
 class DocumentoImpreso final : public CorridaComprobante::Documento
 {
 public:
-    explicit DocumentoImpreso(DocumentoOrdenCompra &d)
-        : m_d(d), m_o(d), m_impresion(m_o.impresion)
+    explicit DocumentoImpreso(DocumentoOrdenCompra &d) : m_d(d), m_o(d), m_impresion(m_o.impresion)
     {
         m_letra = LetraCopias(d);
         m_email = d.emails.trimmed();
@@ -173,9 +172,9 @@ public:
         r.DatosMail[0] = fila.nombre;
         r.MailDestinatarios = m_email;
         // Codes may hold any character: the name stays inside the PDF folder.
-        r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(
-            QStringLiteral("OC") + m_d.cabecera.proveedor + QLatin1Char('-') +
-            m_d.cabecera.Numero());
+        r.PDFArchivo =
+            RutinasGenerales::NombreArchivoSeguro(QStringLiteral("OC") + m_d.cabecera.proveedor +
+                                                  QLatin1Char('-') + m_d.cabecera.Numero());
     }
     void EmpiezoCopia(const FilaCopia &fila) override
     {
@@ -214,8 +213,8 @@ public:
             t[11] = NombreMonedaImpresa(OtraMoneda(m_impresion));
         }
         t[12] = f.item;
-        t[13] = f.recepcion.isValid() ? f.recepcion.toString(QStringLiteral("dd/MM/yyyy"))
-                                      : QString();
+        t[13] =
+            f.recepcion.isValid() ? f.recepcion.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         // What is still to receive of each size, under the article's curve.
         if (Gestion().Talle && !i.curva.isEmpty()) {
             std::array<double, 15> pendientes{};
@@ -291,10 +290,9 @@ public:
                                                       c.bonificacion2 * m_factor);
 
         const auto e = m_d.totales.Etiquetas();
-        for (const auto &[slot, total] : {std::pair{2, e[2]}, std::pair{4, e[3]},
-                                          std::pair{6, e[4]}, std::pair{7, e[5]},
-                                          std::pair{8, e[6]}, std::pair{9, e[7]},
-                                          std::pair{10, e[9]}})
+        for (const auto &[slot, total] :
+             {std::pair{2, e[2]}, std::pair{4, e[3]}, std::pair{6, e[4]}, std::pair{7, e[5]},
+              std::pair{8, e[6]}, std::pair{9, e[7]}, std::pair{10, e[9]}})
             std::tie(n[slot], n[slot + 12]) = convierto(total);
         n[1] = m_sumas.neto;
         n[13] = m_sumas.netoOtra;
@@ -420,8 +418,8 @@ public:
 
     CorridaComprobante::CopiasDocumento Copias() const override
     {
-        return {QStringLiteral("OC"), kCopiasLeyenda, QStringLiteral("B"), {}, m_d.codigo.nombre,
-                false};
+        return {QStringLiteral("OC"), kCopiasLeyenda, QStringLiteral("B"), {},
+                m_d.codigo.nombre,    false};
     }
     QString Titulo() const override { return kTitulo; }
     void EmpiezoCopia(const FilaCopia &fila) override { m_fila = &fila; }

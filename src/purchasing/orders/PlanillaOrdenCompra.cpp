@@ -62,10 +62,9 @@ bool GraboPlanilla(const DocumentoOrdenCompra &d, const QString &ruta)
             fila(nueva ? std::vector<CeldaListado>{etiqueta("Cantidad"), etiqueta("Cod.Proveedor"),
                                                    etiqueta("Articulo - Descripcion"),
                                                    etiqueta("Equivalencia")}
-                       : std::vector<CeldaListado>{etiqueta("Cantidad"),
-                                                   etiqueta("Articulo - Descripcion"),
-                                                   etiqueta("Cod.Proveedor"),
-                                                   etiqueta("Equivalencia")});
+                       : std::vector<CeldaListado>{
+                             etiqueta("Cantidad"), etiqueta("Articulo - Descripcion"),
+                             etiqueta("Cod.Proveedor"), etiqueta("Equivalencia")});
         for (int f = 0; bien && f <= d.items.ultimaFila; ++f) {
             const FilaOrden &i = d.items.filas[std::size_t(f)];
             if (!d.items.EnUso(f) || i.articulo.trimmed().isEmpty() || i.pedido == 0)
@@ -118,12 +117,11 @@ void EnvioOCporMailDastrel(const DocumentoOrdenCompra &d)
     if (carpeta.isEmpty())
         return;
     // A number holds no separator of its own, but whatever it holds stays inside the folder.
-    const QString ruta =
-        RutinasGenerales::AgregoBarraFinal(carpeta) +
-        RutinasGenerales::NombreArchivoSeguro(
-            QStringLiteral("OC") +
-            RutinasDorsel::FormateoNumeroCorto(d.cabecera.Numero(), DatosGenerales.PAIS)) +
-        QStringLiteral(".xlsx");
+    const QString ruta = RutinasGenerales::AgregoBarraFinal(carpeta) +
+                         RutinasGenerales::NombreArchivoSeguro(
+                             QStringLiteral("OC") + RutinasDorsel::FormateoNumeroCorto(
+                                                        d.cabecera.Numero(), DatosGenerales.PAIS)) +
+                         QStringLiteral(".xlsx");
     TextoComentario.fill(QString());
     {
         FRMComentario comentario;

@@ -1,7 +1,7 @@
 #include "SesionOrdenesCompra.h"
 
-#include "Auditoria.h"
 #include "AccionesOrdenCompra.h"
+#include "Auditoria.h"
 #include "AvisosDeEventos.h"
 #include "ClsOccabeza.h"
 #include "ClsOcitems.h"
@@ -237,8 +237,7 @@ bool GraboCabecera(clsConexion &cn, ClsOccabeza &registro, const QString &opcion
     return bool(grabacion.Termino(bien));
 }
 
-Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado,
-                    bool audito)
+Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado, bool audito)
 {
     const QString proveedor = tipeado.PROVEEDOR();
     const QString numero = tipeado.NUMERO();
@@ -264,10 +263,10 @@ Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tip
         if (!bien)
             GrabacionRegistro::AvisoCambioAjeno(cn, kTitulo, {});
         bien = bien && fila.Grabar(QStringLiteral("U"));
-        bien = bien && (!audito || RutinasSarvel::GraboAuditoria(
-                                       QStringLiteral("OC"), QStringLiteral("M"),
-                                       proveedor + numero + item, fila.Diferencias(),
-                                       QStringLiteral("OCITEMS")));
+        bien = bien && (!audito ||
+                        RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("M"),
+                                                      proveedor + numero + item, fila.Diferencias(),
+                                                      QStringLiteral("OCITEMS")));
     } else if (bien) {
         grabacion.Sigo(tipeado);
         tipeado.setConexionActiva(cn);

@@ -260,8 +260,8 @@ public:
             QStringLiteral("SI641") + m_fila->copia.formato + QLatin1Char('P'),
             QStringLiteral("262728"));
         std::array<QString, 4> lineas;
-        if (RutinasDorsel::ArmoImporteEnLetras(n[10], NombreMonedaImpresa(m_impresion), anchos, lineas,
-                                               QStringLiteral("E")))
+        if (RutinasDorsel::ArmoImporteEnLetras(n[10], NombreMonedaImpresa(m_impresion), anchos,
+                                               lineas, QStringLiteral("E")))
             for (int i = 0; i < 3; ++i)
                 t[26 + i] = lineas[std::size_t(i)];
     }

@@ -412,12 +412,11 @@ private:
                 anoto(columna, t.size());
                 const QByteArray texto = t.toUtf8();
                 return resuelvo([&] {
-                    return m_x->worksheet_write_string(
-                        m_hoja, fila, columna, texto.constData(),
-                        formato(titulo              ? Clase::Titulo
-                                : enLinea.negrita() ? Clase::Negrita
-                                                    : Clase::Texto,
-                                bordes));
+                    return m_x->worksheet_write_string(m_hoja, fila, columna, texto.constData(),
+                                                       formato(titulo              ? Clase::Titulo
+                                                               : enLinea.negrita() ? Clase::Negrita
+                                                                                   : Clase::Texto,
+                                                               bordes));
                 });
             }
         }
@@ -486,7 +485,7 @@ std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas,
 std::shared_ptr<SalidaListado> CreoPlanillaEnArchivo(const QString &ruta, RespuestaFallo alFallar,
                                                      FalloPlanilla *fallo)
 {
-    auto salida = std::make_shared<SalidaPlanilla>(0, std::move(alFallar),
-                                                   TextosPlanilla::Recortados, ruta);
+    auto salida =
+        std::make_shared<SalidaPlanilla>(0, std::move(alFallar), TextosPlanilla::Recortados, ruta);
     return hecha(std::move(salida), fallo);
 }

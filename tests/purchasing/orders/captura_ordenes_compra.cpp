@@ -81,8 +81,8 @@ int main(int argc, char *argv[])
                                                         {26, QStringLiteral("S")},
                                                         {72, QStringLiteral("2")}}));
     int n = 0;
-    const auto campo = [&](const char *seccion, QChar linea, int columna, const char *id,
-                           int largo, QChar decimales = u' ') {
+    const auto campo = [&](const char *seccion, QChar linea, int columna, const char *id, int largo,
+                           QChar decimales = u' ') {
         tabla(QStringLiteral("SI6411") + QLatin1String(seccion) +
                   QString::number(++n).rightJustified(3, u'0'),
               CampoDeFormato(linea, columna, id, largo, decimales));

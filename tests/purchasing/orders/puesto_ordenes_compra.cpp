@@ -60,9 +60,9 @@ int main(int argc, char **argv)
     NumeracionSugerida::TomoNumero(
         e, [] { return false; },
         [&] {
-            const bool movida = AsignoNumeroDefinitivo(Gestion(), proveedor,
-                                                       QStringLiteral("888800000001"),
-                                                       QStringLiteral("000100000007"));
+            const bool movida =
+                AsignoNumeroDefinitivo(Gestion(), proveedor, QStringLiteral("888800000001"),
+                                       QStringLiteral("000100000007"));
             salida << "RETENIDA" << Qt::endl;
             QTextStream(stdin).readLine();
             return movida;

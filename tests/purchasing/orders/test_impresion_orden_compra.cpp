@@ -5,8 +5,8 @@
 // supplier's address only once the paper is right, every line of them.
 
 #include "../../common/DatosGeneralesDePrueba.h"
-#include "CorreoDeVentas.h"
 #include "Conexiones.h"
+#include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
 #include "DocumentoOrdenCompra.h"
 #include "EstacionDePrueba.h"
@@ -73,17 +73,17 @@ protected:
                const char *lineasItems = "10")
     {
         filaTablas(QStringLiteral("SI141OC1") + QLatin1String(secuencia),
-             FilaCodificada({{1, QLatin1String(nombre)},
-                             {16, QLatin1String(valorizada)},
-                             {17, QStringLiteral("00")},
-                             {19, QLatin1String(lineasItems)},
-                             {21, QStringLiteral("01")},
-                             {23, QStringLiteral("1")},
-                             {24, QStringLiteral("1")},
-                             {25, QStringLiteral("0")},
-                             {26, QStringLiteral("S")},
-                             {71, mail ? QStringLiteral("S") : QStringLiteral("N")},
-                             {72, QStringLiteral("1")}}));
+                   FilaCodificada({{1, QLatin1String(nombre)},
+                                   {16, QLatin1String(valorizada)},
+                                   {17, QStringLiteral("00")},
+                                   {19, QLatin1String(lineasItems)},
+                                   {21, QStringLiteral("01")},
+                                   {23, QStringLiteral("1")},
+                                   {24, QStringLiteral("1")},
+                                   {25, QStringLiteral("0")},
+                                   {26, QStringLiteral("S")},
+                                   {71, mail ? QStringLiteral("S") : QStringLiteral("N")},
+                                   {72, QStringLiteral("1")}}));
     }
     // Order 0001-00000012 of `items` items of one unit at 10, local, at a frozen rate of 1.
     std::unique_ptr<DocumentoOrdenCompra> orden(int items)
@@ -120,8 +120,8 @@ protected:
     static QStringList lineas(const QString &texto)
     {
         QStringList l;
-        for (const QString &x : texto.split(QRegularExpression(QStringLiteral("[\\r\\n\\f]+")),
-                                            Qt::SkipEmptyParts))
+        for (const QString &x :
+             texto.split(QRegularExpression(QStringLiteral("[\\r\\n\\f]+")), Qt::SkipEmptyParts))
             if (!x.trimmed().isEmpty())
                 l << x.trimmed();
         return l;
@@ -173,8 +173,8 @@ TEST_P(ImpresionOrdenesCompra, LaMonedaDeImpresionConvierteLosImportesYUnaCopiaS
         {"en dolares a 4", "S", "E", true, 4, "A1   Tornillo        1,00          2,50",
          "Ferreteria Sur                     3,03"},
         // No rate of the day: the rate is 1.
-        {"en dolares sin cotizacion", "S", "E", false, 0,
-         "A1   Tornillo        1,00         10,00", "Ferreteria Sur                    12,10"},
+        {"en dolares sin cotizacion", "S", "E", false, 0, "A1   Tornillo        1,00         10,00",
+         "Ferreteria Sur                    12,10"},
         // Every amount at 0, which the format prints blank.
         {"sin precios", "N", "L", true, 4, "A1   Tornillo        1,00", "Ferreteria Sur"},
     };
@@ -227,15 +227,15 @@ TEST_P(ImpresionOrdenesCompra, LaLeyendaLlenaElAreaDeItemsYCierraConLaEmpresa)
     // Rows of copies 9 read their second half: no gap, four legend lines, two after the foot,
     // one copy of format 2 on printer 01; the dialog offers three lines.
     filaTablas(QStringLiteral("SI141OC901"), FilaCodificada({{1, QStringLiteral("LEYENDA")},
-                                                       {19, QStringLiteral("03")},
-                                                       {44, QStringLiteral("00")},
-                                                       {46, QStringLiteral("04")},
-                                                       {48, QStringLiteral("02")},
-                                                       {50, QStringLiteral("1")},
-                                                       {51, QStringLiteral("2")},
-                                                       {52, QStringLiteral("0")},
-                                                       {53, QStringLiteral("S")},
-                                                       {73, QStringLiteral("1")}}));
+                                                             {19, QStringLiteral("03")},
+                                                             {44, QStringLiteral("00")},
+                                                             {46, QStringLiteral("04")},
+                                                             {48, QStringLiteral("02")},
+                                                             {50, QStringLiteral("1")},
+                                                             {51, QStringLiteral("2")},
+                                                             {52, QStringLiteral("0")},
+                                                             {53, QStringLiteral("S")},
+                                                             {73, QStringLiteral("1")}}));
     filaTablas(QStringLiteral("SI6412C001"), CampoDeFormato(u'1', 1, "A15", 13));
     filaTablas(QStringLiteral("SI6412C002"), CampoDeFormato(u'1', 16, "A14", 10));
     filaTablas(QStringLiteral("SI6412I001"), CampoDeFormato(u'1', 1, "A02", 30));
@@ -249,8 +249,8 @@ TEST_P(ImpresionOrdenesCompra, LaLeyendaLlenaElAreaDeItemsYCierraConLaEmpresa)
     QByteArray recibido;
     {
         ExtremoDelPuerto extremo(m_puerto);
-        ImprimoLeyenda(*d, {QStringLiteral("Entregar en planta   "), {},
-                            QStringLiteral("Horario 8-12")});
+        ImprimoLeyenda(
+            *d, {QStringLiteral("Entregar en planta   "), {}, QStringLiteral("Horario 8-12")});
         recibido = extremo.recibido();
     }
     QStringList l = QString::fromLatin1(recibido).split(QStringLiteral("\r\n"));
@@ -261,10 +261,10 @@ TEST_P(ImpresionOrdenesCompra, LaLeyendaLlenaElAreaDeItemsYCierraConLaEmpresa)
     // The legend's lines, blank ones too, the whole item area, then the foot and the company's
     // name, which no line printed.
     const QStringList copia(desde + 1, std::min(desde + 7, l.end()));
-    EXPECT_EQ(copia, (QStringList{QStringLiteral("Entregar en planta"), QString(),
-                                  QStringLiteral("Horario 8-12"), QString(),
-                                  QStringLiteral("Deposito Norte"),
-                                  QStringLiteral("Ferreteria Sur")}))
+    EXPECT_EQ(copia,
+              (QStringList{QStringLiteral("Entregar en planta"), QString(),
+                           QStringLiteral("Horario 8-12"), QString(),
+                           QStringLiteral("Deposito Norte"), QStringLiteral("Ferreteria Sur")}))
         << QString::fromLatin1(recibido).toStdString();
 }
 

@@ -107,16 +107,8 @@ TEST_P(PlanillaOrdenCompra, LasCeldasDeCadaVersionConLoPendienteDeCadaItem)
         bool cantidadNumero;
         int columnaCodigo, columnaDescripcion;
     } casos[] = {
-        {97,
-         {"Cantidad", "Cod.Proveedor", "Articulo - Descripcion", "Equivalencia"},
-         true,
-         1,
-         2},
-        {5,
-         {"Cantidad", "Articulo - Descripcion", "Cod.Proveedor", "Equivalencia"},
-         false,
-         2,
-         1},
+        {97, {"Cantidad", "Cod.Proveedor", "Articulo - Descripcion", "Equivalencia"}, true, 1, 2},
+        {5, {"Cantidad", "Articulo - Descripcion", "Cod.Proveedor", "Equivalencia"}, false, 2, 1},
     };
     auto d = orden();
     for (const auto &k : casos) {
@@ -147,8 +139,8 @@ TEST_P(PlanillaOrdenCompra, LasCeldasDeCadaVersionConLoPendienteDeCadaItem)
         EXPECT_TRUE(texto(c, 5, 3).isEmpty());
         // The labels are bold.
         QProcess estilos;
-        estilos.start(QStringLiteral("unzip"), {QStringLiteral("-p"), ruta,
-                                                QStringLiteral("xl/styles.xml")});
+        estilos.start(QStringLiteral("unzip"),
+                      {QStringLiteral("-p"), ruta, QStringLiteral("xl/styles.xml")});
         ASSERT_TRUE(estilos.waitForFinished(30000));
         EXPECT_TRUE(estilos.readAllStandardOutput().contains("<b/>")) << k.version;
     }
@@ -160,7 +152,8 @@ TEST_P(PlanillaOrdenCompra, ElMailPedidoLlevaElArchivoYSinVersionNiDireccionNada
     DatosGenerales.NMOD = QStringLiteral("DAST");
     auto d = orden();
     // Without a spreadsheet version, or without the supplier's address: nothing asked, no file.
-    for (const auto &[version, email] : {std::pair{0, "compras@proveedor.com"}, std::pair{97, ""}}) {
+    for (const auto &[version, email] :
+         {std::pair{0, "compras@proveedor.com"}, std::pair{97, ""}}) {
         VersionExcel = version;
         d->emails = QLatin1String(email);
         dialogos.olvido();

@@ -9,16 +9,16 @@
 #include "ClsOccabeza.h"
 #include "ClsOcitems.h"
 #include "ConexionQueFalla.h"
-#include "DocumentoOrdenCompra.h"
 #include "Conexiones.h"
+#include "DocumentoOrdenCompra.h"
 #include "EmpresaAuditada.h"
 #include "NumeracionSugerida.h"
 #include "NumeroDelContador.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
 #include "RutasDePrueba.h"
-#include "SesionesDelServidor.h"
 #include "SesionOrdenesCompra.h"
+#include "SesionesDelServidor.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
@@ -461,14 +461,13 @@ TEST_P(SesionOrdenesCompraPrueba, CadaCambioDeEstadoSoloDesdeElEstadoQuePideYCon
         EXPECT_EQ(CambioEstado(c.cambio, QStringLiteral("0000042"), n, QStringLiteral("ANA")),
                   c.hecho)
             << k;
-        const QString donde = QStringLiteral(" WHERE PROVEEDOR='0000042' AND NUMERO='") + n +
-                              QStringLiteral("'");
+        const QString donde =
+            QStringLiteral(" WHERE PROVEEDOR='0000042' AND NUMERO='") + n + QStringLiteral("'");
         if (c.queda == nullptr) {
             EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCCABEZA")),
                       0)
                 << k;
-            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCITEMS")),
-                      0)
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCITEMS")), 0)
                 << k;
         } else {
             EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCCABEZA") +
@@ -536,9 +535,9 @@ TEST_P(SesionOrdenesCompraPrueba, UnaSentenciaQueFallaEnCualquierPasoNoDejaNadaD
     {
         Cambio cambio;
         const char *anulo, *apruebo;
-    } cambios[] = {{Cambio::Eliminar, "", ""},   {Cambio::Anular, "", ""},
+    } cambios[] = {{Cambio::Eliminar, "", ""},     {Cambio::Anular, "", ""},
                    {Cambio::Desanular, "ANA", ""}, {Cambio::Cumplida, "", "ANA"},
-                   {Cambio::Aprobar, "", ""},    {Cambio::Desaprobar, "", "ANA"}};
+                   {Cambio::Aprobar, "", ""},      {Cambio::Desaprobar, "", "ANA"}};
     const auto estado = [this] {
         return filas(QStringLiteral(
             "SELECT COALESCE(OCCABEZA.USRANULACION, '-') || COALESCE(OCCABEZA.USRAPROB, '-') || "
@@ -608,7 +607,6 @@ TEST_P(SesionOrdenesCompraPrueba, LaCopiaDeUnaOrdenRecibidaEnParteEsNuevaYTempor
                                       "0000042 888800000002"}));
     EXPECT_EQ(items().size(), 6);
 }
-
 
 TEST_P(SesionOrdenesCompraPrueba, LosItemsVanTrasElUltimoConNumerosQueVuelvenAlPrimeroLibre)
 {
@@ -716,8 +714,10 @@ TEST_P(SesionOrdenesCompraPrueba, DosPuestosQueAceptanCabecerasALaVezNoRepitenNu
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
     PuestoOrdenes uno(*base, postgres, {QStringLiteral("cabeceras"), QStringLiteral("200")});
     PuestoOrdenes dos(*base, postgres, {QStringLiteral("cabeceras"), QStringLiteral("200")});
-    EXPECT_EQ(uno.dice(), QByteArray("LISTO")) << uno.proceso().readAllStandardError().toStdString();
-    EXPECT_EQ(dos.dice(), QByteArray("LISTO")) << dos.proceso().readAllStandardError().toStdString();
+    EXPECT_EQ(uno.dice(), QByteArray("LISTO"))
+        << uno.proceso().readAllStandardError().toStdString();
+    EXPECT_EQ(dos.dice(), QByteArray("LISTO"))
+        << dos.proceso().readAllStandardError().toStdString();
     const QStringList n = numeros();
     EXPECT_EQ(n.size(), 400);
     EXPECT_EQ(QSet<QString>(n.begin(), n.end()).size(), 400);

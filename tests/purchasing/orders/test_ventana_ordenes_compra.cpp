@@ -9,8 +9,6 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
-#include "ModeloGrilla.h"
-#include "clsConexion.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
 #include "FRMNumera.h"
@@ -18,9 +16,11 @@
 #include "FRMOrdenesCompra.h"
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "VentanasDePrueba.h"
+#include "clsConexion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -270,8 +270,7 @@ TEST(MenuOrdenesCompra, CadaAccionSeHabilitaPorElEstadoDeLaFilaYLasBarrasDelUsua
         {"anulada por ANA", {true, "ANA", {}}, "", "SSSS.-.S.-SSS-..", "Consultar"},
         {"anulada por LUIS", {true, "LUIS", {}}, "", "SSSS.-...-SSS-..", "Consultar"},
         {"ambas por ANA", {true, "ANA", "ANA"}, "", "SSSS.-...-SSS-..", "Consultar"},
-        {"aprobada con 20 25 27", {true, {}, "ANA"}, "20,25,27", "SSSS.-...-SSS-..",
-         "Consultar"},
+        {"aprobada con 20 25 27", {true, {}, "ANA"}, "20,25,27", "SSSS.-...-SSS-..", "Consultar"},
         {"libre con 23 27", {true, {}, {}}, "23,27", "SSSSS-...-SSS-..", "Modificar"},
         {"libre con 3", {true, {}, {}}, "3", "SSSSS-S..-SSS-S.", "Consultar"},
     };
