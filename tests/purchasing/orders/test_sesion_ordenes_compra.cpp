@@ -669,7 +669,13 @@ TEST_P(SesionOrdenesCompraPrueba, UnaOrdenModificadaAuditaCadaItemYUnArticuloBor
     EXPECT_EQ(filas(QStringLiteral("SELECT CAST(CANTPED AS INTEGER) AS K FROM OCITEMS")),
               QStringList{"7"});
 
-    // All at once: one audit row for the order.
+    // All at once, refused (approved meanwhile): the table keeps what the database keeps.
+    ejecuto(QStringLiteral("UPDATE OCCABEZA SET USRAPROB = 'LUIS'"));
+    EXPECT_FALSE(d.EliminoTodos());
+    EXPECT_TRUE(d.items.EnUso(3));
+    EXPECT_EQ(items().size(), 1);
+    // Then done: one audit row for the order.
+    ejecuto(QStringLiteral("UPDATE OCCABEZA SET USRAPROB = NULL"));
     ASSERT_TRUE(d.EliminoTodos());
     EXPECT_EQ(auditorias("E"), 4);
     EXPECT_TRUE(filas(QStringLiteral("SELECT CLAVE AS K FROM AUDITA WHERE OPERACION='E'"))
