@@ -68,6 +68,7 @@ struct ClsOccabeza::Sello
     QString fecha;   // and its date column
     bool pongo;      // stamps the user and today, or clears both
     QString estado;  // the header's condition
+    QString duenio;  // when given, the user the stamp must hold
 };
 
 ClsOccabeza::ClsOccabeza()
@@ -114,31 +115,40 @@ bool ClsOccabeza::Eliminar(const QString &IDProveedor, const QString &IDNumero)
 bool ClsOccabeza::Aprobar(const QString &IDProveedor, const QString &IDNumero)
 {
     return sello({IDProveedor, IDNumero},
-                 {QStringLiteral("Aprobando"), QStringLiteral("USRAPROB"),
-                  QStringLiteral("FECAPROB"), true,
+                 {QStringLiteral("Aprobando"),
+                  QStringLiteral("USRAPROB"),
+                  QStringLiteral("FECAPROB"),
+                  true,
                   enBlanco(QStringLiteral("USRAPROB")) + QStringLiteral(" AND ") +
-                      enBlanco(QStringLiteral("USRANULACION"))});
+                      enBlanco(QStringLiteral("USRANULACION")),
+                  {}});
 }
 
-bool ClsOccabeza::Desaprobar(const QString &IDProveedor, const QString &IDNumero)
+bool ClsOccabeza::Desaprobar(const QString &IDProveedor, const QString &IDNumero,
+                             const QString &duenio)
 {
     return sello({IDProveedor, IDNumero},
                  {QStringLiteral("DesAprobando"), QStringLiteral("USRAPROB"),
-                  QStringLiteral("FECAPROB"), false, conValor(QStringLiteral("USRAPROB"))});
+                  QStringLiteral("FECAPROB"), false, conValor(QStringLiteral("USRAPROB")), duenio});
 }
 
 bool ClsOccabeza::Anular(const QString &IDProveedor, const QString &IDNumero)
 {
-    return sello({IDProveedor, IDNumero},
-                 {QStringLiteral("Anulando"), QStringLiteral("USRANULACION"),
-                  QStringLiteral("FECANULACION"), true, enBlanco(QStringLiteral("USRANULACION"))});
+    return sello({IDProveedor, IDNumero}, {QStringLiteral("Anulando"),
+                                           QStringLiteral("USRANULACION"),
+                                           QStringLiteral("FECANULACION"),
+                                           true,
+                                           enBlanco(QStringLiteral("USRANULACION")),
+                                           {}});
 }
 
-bool ClsOccabeza::DesAnular(const QString &IDProveedor, const QString &IDNumero)
+bool ClsOccabeza::DesAnular(const QString &IDProveedor, const QString &IDNumero,
+                            const QString &duenio)
 {
     return sello({IDProveedor, IDNumero},
                  {QStringLiteral("Desanulando"), QStringLiteral("USRANULACION"),
-                  QStringLiteral("FECANULACION"), false, conValor(QStringLiteral("USRANULACION"))});
+                  QStringLiteral("FECANULACION"), false, conValor(QStringLiteral("USRANULACION")),
+                  duenio});
 }
 
 bool ClsOccabeza::sello(const QStringList &ids, const Sello &s)
@@ -149,6 +159,11 @@ bool ClsOccabeza::sello(const QStringList &ids, const Sello &s)
         s.pongo ? QDate::currentDate() : QDate()};
     for (const QString &k : claves)
         valores << RutinasBaseDatos::ValorTexto(k);
+    QString estado = s.estado;
+    if (!s.duenio.trimmed().isEmpty()) {
+        estado += QStringLiteral(" AND TRIM(OCCABEZA.") + s.usuario + QStringLiteral(") = ?");
+        valores << RutinasBaseDatos::ValorTexto(s.duenio.trimmed());
+    }
     const QString asigno = QStringLiteral(" SET ") + s.usuario + QStringLiteral("=?,") + s.fecha +
                            QStringLiteral("=?");
     // The items follow their header's state, so that a stamp refused on the header touches
@@ -157,12 +172,12 @@ bool ClsOccabeza::sello(const QStringList &ids, const Sello &s)
                      QStringLiteral(" AND EXISTS (SELECT 1 FROM OCCABEZA WHERE "
                                     "OCCABEZA.PROVEEDOR = OCITEMS.PROVEEDOR AND "
                                     "OCCABEZA.NUMERO = OCITEMS.NUMERO AND ") +
-                     s.estado + QLatin1Char(')'),
+                     estado + QLatin1Char(')'),
                  valores, s.accion + QStringLiteral(" Items")))
         return false;
     qint32 afectados = 0;
     if (!ejecuto(QStringLiteral("UPDATE OCCABEZA") + asigno + kDeLaOrden + QStringLiteral(" AND ") +
-                     s.estado,
+                     estado,
                  valores, s.accion + QStringLiteral(" Orden de Compra"), &afectados))
         return false;
     return afectados > 0;

@@ -101,11 +101,14 @@ public:
     // approved only while neither approved nor cancelled, disapproved only while approved,
     // cancelled only while not cancelled, restored only while cancelled. False, with nothing
     // written, when the order is missing or not in that state (another workstation may just
-    // have stamped it), so that the caller rolls back. The record's values do not change.
+    // have stamped it), so that the caller rolls back. A stamp undone for `duenio` is undone
+    // only while it holds that user. The record's values do not change.
     bool Aprobar(const QString &IDProveedor = {}, const QString &IDNumero = {});
-    bool Desaprobar(const QString &IDProveedor = {}, const QString &IDNumero = {});
+    bool Desaprobar(const QString &IDProveedor = {}, const QString &IDNumero = {},
+                    const QString &duenio = {});
     bool Anular(const QString &IDProveedor = {}, const QString &IDNumero = {});
-    bool DesAnular(const QString &IDProveedor = {}, const QString &IDNumero = {});
+    bool DesAnular(const QString &IDProveedor = {}, const QString &IDNumero = {},
+                   const QString &duenio = {});
 
 protected:
     QString Aviso(bool existente, const QStringList &claves) const override;

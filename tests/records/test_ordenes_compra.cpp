@@ -250,7 +250,18 @@ TEST_P(OrdenesCompra, LosSellosSoloDesdeElEstadoQueCambianYFalsoSinFila)
         return filas(tabla, QStringLiteral(" WHERE NUMERO='") + kNumero + QStringLiteral("' AND ") +
                                 QLatin1String(condicion));
     };
-    using Sello = bool (ClsOccabeza::*)(const QString &, const QString &);
+    using Sello = std::function<bool(ClsOccabeza &, const QString &)>;
+    const auto sello = [](bool (ClsOccabeza::*s)(const QString &, const QString &)) -> Sello {
+        return [s](ClsOccabeza &r, const QString &numero) { return (r.*s)({}, numero); };
+    };
+    // Undone only for the user who holds the stamp, when one is named.
+    const auto deshecho =
+        [](bool (ClsOccabeza::*s)(const QString &, const QString &, const QString &),
+           const char *duenio) -> Sello {
+        return [s, duenio](ClsOccabeza &r, const QString &numero) {
+            return (r.*s)({}, numero, QString::fromLatin1(duenio));
+        };
+    };
     struct Caso
     {
         Sello sello;
@@ -259,22 +270,26 @@ TEST_P(OrdenesCompra, LosSellosSoloDesdeElEstadoQueCambianYFalsoSinFila)
         const char *condicion; // what every row of the order then holds
     };
     const Caso casos[] = {
-        {&ClsOccabeza::Desaprobar, "000100000007", false, "USRAPROB IS NULL"},
-        {&ClsOccabeza::Aprobar, "000100000007", true, "USRAPROB = 'ANA' AND FECAPROB IS NOT NULL"},
-        {&ClsOccabeza::Aprobar, "000100000007", false, "USRAPROB = 'ANA'"},
-        {&ClsOccabeza::Anular, "000100000007", true, "USRANULACION = 'ANA'"},
-        {&ClsOccabeza::Anular, "000100000007", false, "USRANULACION = 'ANA'"},
-        {&ClsOccabeza::Desaprobar, "000100000007", true, "USRAPROB IS NULL AND FECAPROB IS NULL"},
-        {&ClsOccabeza::Aprobar, "000100000007", false, "USRAPROB IS NULL"},
-        {&ClsOccabeza::DesAnular, "000100000007", true, "USRANULACION IS NULL"},
-        {&ClsOccabeza::DesAnular, "000100000007", false, "FECANULACION IS NULL"},
-        {&ClsOccabeza::Aprobar, "000100000099", false, "USRAPROB IS NULL"},
+        {deshecho(&ClsOccabeza::Desaprobar, ""), "000100000007", false, "USRAPROB IS NULL"},
+        {sello(&ClsOccabeza::Aprobar), "000100000007", true,
+         "USRAPROB = 'ANA' AND FECAPROB IS NOT NULL"},
+        {sello(&ClsOccabeza::Aprobar), "000100000007", false, "USRAPROB = 'ANA'"},
+        {sello(&ClsOccabeza::Anular), "000100000007", true, "USRANULACION = 'ANA'"},
+        {sello(&ClsOccabeza::Anular), "000100000007", false, "USRANULACION = 'ANA'"},
+        {deshecho(&ClsOccabeza::Desaprobar, "LUIS"), "000100000007", false, "USRAPROB = 'ANA'"},
+        {deshecho(&ClsOccabeza::Desaprobar, "ANA"), "000100000007", true,
+         "USRAPROB IS NULL AND FECAPROB IS NULL"},
+        {sello(&ClsOccabeza::Aprobar), "000100000007", false, "USRAPROB IS NULL"},
+        {deshecho(&ClsOccabeza::DesAnular, "LUIS"), "000100000007", false, "USRANULACION = 'ANA'"},
+        {deshecho(&ClsOccabeza::DesAnular, ""), "000100000007", true, "USRANULACION IS NULL"},
+        {deshecho(&ClsOccabeza::DesAnular, ""), "000100000007", false, "FECANULACION IS NULL"},
+        {sello(&ClsOccabeza::Aprobar), "000100000099", false, "USRAPROB IS NULL"},
     };
     int n = 0;
     for (const Caso &k : casos) {
         ++n;
         ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-        EXPECT_EQ((c.*k.sello)({}, QString::fromLatin1(k.numero)), k.resultado) << n;
+        EXPECT_EQ(k.sello(c, QString::fromLatin1(k.numero)), k.resultado) << n;
         EXPECT_EQ(sellados(QStringLiteral("OCITEMS"), k.condicion), 2) << n;
         EXPECT_EQ(sellados(QStringLiteral("OCCABEZA"), k.condicion), 1) << n;
     }

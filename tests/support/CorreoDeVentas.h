@@ -4,6 +4,7 @@
 #include "Correo.h"
 #include "EnvioMailMAPI.h"
 #include "PerfilUsuario.h"
+#include "ServidorSmtpDePrueba.h"
 
 #include <QString>
 
@@ -29,3 +30,28 @@ inline void QuitoCorreoDeVentas()
     Correo::instalarTransporte(nullptr);
     PerfilUsuario.clear();
 }
+
+// A company fixture `Base` whose user's mail goes to a local SMTP server that keeps what it
+// receives, as InstaloCorreoDeVentas sets it up, for the tests of the copies that go by mail.
+template <class Base> class ConCorreoDeVentas : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        InstaloCorreoDeVentas(m_servidor.puerto(),
+                              [this](const QString &clave, const QString &funcion) {
+                                  this->filaTablas(clave, funcion);
+                              });
+    }
+    void TearDown() override
+    {
+        QuitoCorreoDeVentas();
+        Base::TearDown();
+    }
+
+    ServidorSmtp m_servidor{{}};
+};

@@ -3,6 +3,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FRMMailMAPI.h"
+#include "NumerosYParametros.h"
 #include "RegistroListado.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -152,6 +153,61 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
             linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
         }
         textos[primero + i] = linea;
+    }
+}
+
+void TransporteNeto(double neto, double netoOtra, QStringList &textos, QList<double> &numeros)
+{
+    textos = QStringList(71);
+    numeros = QList<double>(31, 0);
+    textos[2] = textos[39] = QStringLiteral("Transporte");
+    numeros[10] = neto;
+    numeros[15] = netoOtra;
+}
+
+QString FechaCorta(const QDate &fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yy")) : QString();
+}
+
+QString NombreMonedaImpresa(const QString &letra)
+{
+    return (letra == QLatin1String("E") ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
+        .left(10)
+        .trimmed();
+}
+
+QString OtraMoneda(const QString &letra)
+{
+    return letra == QLatin1String("E") ? QStringLiteral("L") : QStringLiteral("E");
+}
+
+QString LetraDeCopias(const QString &regla, const QString &monedaOrigen,
+                      const QString &monedaImpresion)
+{
+    const QString r = regla.trimmed();
+    if (r == QLatin1String("O"))
+        return monedaOrigen;
+    if (r == QLatin1String("I"))
+        return monedaImpresion;
+    return r;
+}
+
+void PlazosAlternativos(const QString &funcion, const QDate &emision, QStringList &textos,
+                        QList<double> &numeros)
+{
+    const QString plazos = funcion.leftJustified(100);
+    for (int k = 0; k < 3; ++k) {
+        const int dias = plazos.mid(45 + 8 * k, 3).trimmed().toInt();
+        const double porcentaje = RutinasGenerales::ConviertoNumeroPunto(plazos.mid(48 + 8 * k, 5));
+        if (dias == 0 && porcentaje == 0)
+            continue;
+        textos[13 + k] = emision.isValid()
+                             ? emision.addDays(dias).toString(QStringLiteral("dd/MM/yy"))
+                             : QString();
+        numeros[25 + k] = porcentaje;
+        numeros[28 + k] = RutinasGenerales::RedondeoImportes(numeros[10] * porcentaje / 100);
+        numeros[31 + k] = numeros[10] - numeros[28 + k];
     }
 }
 

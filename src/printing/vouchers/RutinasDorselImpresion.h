@@ -58,6 +58,25 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
                             const QString &clave, const char *campos, QStringList &textos,
                             int primero);
 
+// A date as the order documents print it short ("DD/MM/YY"); blank for none.
+QString FechaCorta(const QDate &fecha);
+// The name of a currency ("E" the foreign one, any other the local one) as the order documents
+// print it: the general data's, 10 characters trimmed; and the letter of the other currency.
+QString NombreMonedaImpresa(const QString &letra);
+QString OtraMoneda(const QString &letra);
+
+// The copies' letter of a document whose movement code gives `regla`: "O" stands for the
+// document's own currency, "I" for its print currency, anything else for itself.
+QString LetraDeCopias(const QString &regla, const QString &monedaOrigen,
+                      const QString &monedaImpresion);
+
+// The three alternative terms of a condition's row (`funcion`: from position 46, 8 characters
+// each, its days and then its percentage) on the foot of a valued copy: each term with days or a
+// percentage puts the issue date plus its days ("DD/MM/YY") in text 13 + k, its percentage in
+// number 25 + k, that share of the total (number 10) in 28 + k and what is left in 31 + k.
+void PlazosAlternativos(const QString &funcion, const QDate &emision, QStringList &textos,
+                        QList<double> &numeros);
+
 // The cash of a receipt or a payment order, in the amounts its printout shows.
 struct EfectivoImpreso
 {
@@ -98,6 +117,10 @@ double PongoMedio(const MedioImpreso &medio, QStringList &textos, QList<double> 
 // `textos` and `numeros` slots.
 void TransporteDosLados(double comprobantes, double medios, int textos, int numeros, QStringList &a,
                         QList<double> &n);
+
+// The carried line of an order document: "Transporte" in texts 2 and 39 and the net amount so
+// far in each currency in amounts 10 and 15, on lists of 71 texts and 31 amounts.
+void TransporteNeto(double neto, double netoOtra, QStringList &textos, QList<double> &numeros);
 
 // "Impresión Correcta ?": true when the user answers Yes.
 bool PreguntoImpresionCorrecta(const QString &titulo);

@@ -1,5 +1,6 @@
 #include "DocumentoOrdenCompra.h"
 
+#include "AccionesOrdenCompra.h"
 #include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
 #include "ClsOcitems.h"
@@ -138,7 +139,7 @@ void DocumentoOrdenCompra::LimpioTotales()
     totales.LimpioTotales(percepciones);
 }
 
-void DocumentoOrdenCompra::totalizo(Operacion operacion, const FilaOrden &fila)
+bool DocumentoOrdenCompra::TotalizoItem(Operacion operacion, const FilaOrden &fila)
 {
     ClsArticulo articulo;
     articulo.setConexionActiva(Gestion());
@@ -147,8 +148,9 @@ void DocumentoOrdenCompra::totalizo(Operacion operacion, const FilaOrden &fila)
         DatosGenerales.PAIS == QLatin1String("Z") ? cabecera.provincia : QString();
     if (!SesionFacturacion::LeeImpArt(fila.impuestos, provincia, totales.impuestos,
                                       QStringLiteral("P")))
-        return;
+        return false;
     totales.TotalizoItem(operacion, LineaDe(fila), articulo);
+    return true;
 }
 
 void DocumentoOrdenCompra::RecalculoItems()
@@ -160,13 +162,14 @@ void DocumentoOrdenCompra::RecalculoItems()
             continue;
         FilaOrden &fila = items.filas[std::size_t(f)];
         CalculoTotal(fila, tasas.tasas.TasaBonificacion);
-        totalizo(Operacion::Alta, fila);
+        TotalizoItem(Operacion::Alta, fila);
     }
 }
 
 void DocumentoOrdenCompra::CargoItems()
 {
-    OrdenesCompra::CargoItems(Gestion(), cabecera.proveedor, cabecera.Numero(), items);
+    OrdenesCompra::CargoItems(Gestion(), cabecera.proveedor, cabecera.Numero(), items,
+                              accion == QLatin1String("C"));
     guardados = items;
     RecalculoItems();
 }
@@ -177,10 +180,24 @@ bool DocumentoOrdenCompra::GraboFila(int fila, FilaOrden nueva, bool &inexistent
     const bool alta = !items.EnUso(fila);
     if (alta) {
         fila = items.ultimaFila + 1;
-        nueva.item = items.NumeroNuevo();
-        if (fila >= kFilasOrden || nueva.item.isEmpty())
+        if (fila >= kFilasOrden)
             return false;
+        nueva.item = items.NumeroNuevo();
+        // Item numbers run from 001 to 399: with all of them in use no number is left.
+        if (nueva.item.isEmpty() || nueva.item.toInt() >= kFilasOrden) {
+            aviso("No hay números de item libres en la orden.");
+            return false;
+        }
     }
+    // An article deleted while the dialog was open: told, and the row stays as it was.
+    ClsArticulo articulo;
+    articulo.setConexionActiva(Gestion());
+    if (!articulo.Leer(nueva.articulo, true))
+        return false;
+    nueva.impuestos = articulo.IMPUESTOS().trimmed();
+    nueva.internoFijo = articulo.INTERNOFIJO().trimmed();
+    nueva.internoValor = articulo.INTERNOVALOR();
+    nueva.modificaDescripcion = articulo.MODIFDESCR().trimmed();
     ClsOcitems mostrado;
     ClsOcitems tipeado;
     for (ClsOcitems *r : {&mostrado, &tipeado}) {
@@ -191,18 +208,18 @@ bool DocumentoOrdenCompra::GraboFila(int fila, FilaOrden nueva, bool &inexistent
     if (!alta)
         DeFila(guardados.filas[std::size_t(fila)], mostrado);
     DeFila(nueva, tipeado);
-    const Grabacion g = GraboItem(Gestion(), mostrado, tipeado);
+    const Grabacion g = GraboItem(Gestion(), mostrado, tipeado, !alta && Modifica());
     inexistente = g == Grabacion::OrdenInexistente;
     if (g != Grabacion::Grabado)
         return false;
     if (!alta)
-        totalizo(Operacion::Baja, items.filas[std::size_t(fila)]);
+        TotalizoItem(Operacion::Baja, items.filas[std::size_t(fila)]);
     CalculoTotal(nueva, tasas.tasas.TasaBonificacion);
     items.filas[std::size_t(fila)] = nueva;
     items.Tomo(fila, nueva.item);
     guardados.filas[std::size_t(fila)] = nueva;
     guardados.Tomo(fila, nueva.item);
-    totalizo(Operacion::Alta, nueva);
+    TotalizoItem(Operacion::Alta, nueva);
     return true;
 }
 
@@ -213,15 +230,25 @@ bool DocumentoOrdenCompra::EliminoFilas(const QList<int> &filas)
         if (items.EnUso(f))
             numeros << items.filas[std::size_t(f)].item;
     if (numeros.isEmpty() ||
-        !EliminoItems(Gestion(), cabecera.proveedor, cabecera.Numero(), numeros))
+        !EliminoItems(Gestion(), cabecera.proveedor, cabecera.Numero(), numeros, Modifica()))
         return false;
     for (int f : filas) {
         if (!items.EnUso(f))
             continue;
-        totalizo(Operacion::Baja, items.filas[std::size_t(f)]);
+        TotalizoItem(Operacion::Baja, items.filas[std::size_t(f)]);
         items.filas[std::size_t(f)] = FilaOrden{};
         guardados.filas[std::size_t(f)] = FilaOrden{};
     }
+    return true;
+}
+
+bool DocumentoOrdenCompra::EliminoTodos()
+{
+    if (!EliminoItems(Gestion(), cabecera.proveedor, cabecera.Numero(), {}, Modifica()))
+        return false;
+    items.Limpio();
+    guardados.Limpio();
+    LimpioTotales();
     return true;
 }
 
@@ -256,8 +283,7 @@ DocumentoOrdenCompra::Fin DocumentoOrdenCompra::Grabo(const PidoNumero &pido)
     }
     // Told once the order stands: a new one (2050101) or a change (2050102).
     AvisosDeEventos::Aviso(temporal ? QStringLiteral("2050101") : QStringLiteral("2050102"),
-                           QStringLiteral("Proveedor: ") + cabecera.proveedor +
-                               QStringLiteral(" Orden de Compra: ") + cabecera.Numero());
+                           TextoAviso(cabecera.proveedor, cabecera.Numero()));
     return Fin::Grabada;
 }
 

@@ -44,6 +44,8 @@ public:
     QString emails; // the supplier's addresses of kind "OC", for the order's mail
 
     bool Nuevo() const { return accion == QLatin1String("N"); }
+    // An order saved before, opened to change: its item changes are audited.
+    bool Modifica() const { return accion == QLatin1String("M"); }
 
     // The supplier typed: found (its master's warning when not), its tax row in slot 2 ("Impuesto
     // Inexistente." when missing, which lets the entry go on), its province ("Provincia
@@ -60,17 +62,22 @@ public:
     void LimpioTotales();
     // Every row's amount again and the totals from zero.
     void RecalculoItems();
-    // The order's items from the database; their totals with them.
+    // The order's items from the database (as a copy's while the action is "C"); their totals
+    // with them.
     void CargoItems();
 
-    // An item accepted in the item dialog, written at once: added to the first free row (its
-    // number the next one), or the row changed. False, the table as before, when not written;
-    // `inexistente` is raised when the order itself is gone.
+    // An item accepted in the item dialog, written at once: added after the last row used (its
+    // number the next one, or once 399 was given the lowest free one), or the row changed, with
+    // its article's tax values. False, the table as before, when not written (an article gone
+    // and no item number left are told); `inexistente` is raised when the order itself is gone.
     bool GraboFila(int fila, FilaOrden nueva, bool &inexistente);
 
     // The rows deleted from the order at once, each with its audit row; false, the table as
     // before, when nothing was deleted.
     bool EliminoFilas(const QList<int> &filas);
+    // Every item deleted at once (audited as "**" for an order being modified), the table and
+    // totals emptied; false, the table as before, when nothing was deleted.
+    bool EliminoTodos();
     // The items renumbered by article (refused with anything received), read again.
     bool Ordeno();
 
@@ -81,8 +88,9 @@ public:
     // numbering). Detenida: nothing was written.
     Fin Grabo(const PidoNumero &pido);
 
-private:
-    void totalizo(SesionFacturacion::Operacion operacion, const FilaOrden &fila);
+    // The row put into the totals or taken out; what the pass worked out for it stays in
+    // `totales.Ultimo()`. False, the totals as they were, when the article's tax row is missing.
+    bool TotalizoItem(SesionFacturacion::Operacion operacion, const FilaOrden &fila);
 };
 
 } // namespace OrdenesCompra

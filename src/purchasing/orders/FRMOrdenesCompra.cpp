@@ -1,31 +1,41 @@
 #include "FRMOrdenesCompra.h"
 
+#include "AccionesOrdenCompra.h"
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "FRMOCCarga.h"
 #include "GrillaArreglo.h"
+#include "ImpresionOrdenCompra.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
+#include "PlanillaOrdenCompra.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
+#include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -129,6 +139,12 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
     }
     CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMOrdenesCompra::ConsultoOrdenes);
+    connect(TablaC, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            MenuCabecera(QCursor::pos());
+    });
+    RutinasGrilla::ConectoMenuGrilla(*this, *Tabla, kTitulo + QStringLiteral(" Items"),
+                                     [this] { MenuItems(QCursor::pos()); });
     TablaI->Vista()->installEventFilter(this);
     TablaI->Vista()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TablaI->Vista(), &QWidget::customContextMenuRequested, this,
@@ -137,6 +153,7 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
     connect(CMDAceptar2, &QPushButton::clicked, this, &FRMOrdenesCompra::GraboOrden);
     connect(CMDCancelar2, &QPushButton::clicked, this, &FRMOrdenesCompra::CanceloOrden);
     columnasBrowse();
+    conectoConsultas();
     RutinasGenerales::InicializoFormulario(this);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*TablaC,
                                                   QStringLiteral("Ordenes de Compra Cabeza"));
@@ -145,12 +162,52 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
     cargoCombos();
     m_rango->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
     m_rango->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
-    TablaI->setVisible(
-        RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QStringLiteral("Items")));
+    veoItems();
     limpioOrden();
 }
 
 FRMOrdenesCompra::~FRMOrdenesCompra() = default;
+
+void FRMOrdenesCompra::conectoConsultas()
+{
+    TXTProveedor = m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+    TablaConsulta = new BrowseGrid(this);
+    TablaConsulta->setObjectName(QStringLiteral("TablaConsulta"));
+    RutinasGrilla::PreparoConsultaRapida(*this, *TablaConsulta, m_estadoConsulta, *TXTProveedor);
+    AlClicDerecho(TXTProveedor, [this](Qt::KeyboardModifiers) {
+        if (RutinasPemrin::ConsultoGeneral(*TXTProveedor, QStringLiteral("P"),
+                                           QStringLiteral("FRMConsultaProveedores")))
+            AceptoCabecera();
+    });
+    // The list waits while a bound of its range is looked up.
+    for (const char *n : {"TXTDHProveedor_0", "TXTDHProveedor_1"}) {
+        auto *campo = m_rango->Control<QLineEdit>(QString::fromLatin1(n));
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            TablaC->setEnabled(false);
+            const bool elegido = RutinasPemrin::ConsultoGeneral(
+                *campo, QStringLiteral("P"), QStringLiteral("FRMConsultaProveedores"));
+            TablaC->setEnabled(true);
+            if (elegido)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+}
+
+EfectoEnter FRMOrdenesCompra::AlEnter(QWidget *control)
+{
+    if (control == TablaConsulta->Vista() || control == TablaC->Vista() ||
+        control == TablaI->Vista() || control == Tabla->Vista())
+        return EfectoEnter::DelControl;
+    if (control != TXTProveedor)
+        return EfectoEnter::Siguiente;
+    const QPoint abajo =
+        TXTProveedor->mapTo(TablaConsulta->parentWidget(), QPoint(0, TXTProveedor->height()));
+    if (!RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('P'),
+                                            *TXTProveedor, QStringLiteral("OC"), abajo.x(),
+                                            abajo.y()))
+        AceptoCabecera();
+    return EfectoEnter::Queda;
+}
 
 void FRMOrdenesCompra::alCambiarPestania(int pestania)
 {
@@ -538,6 +595,128 @@ bool FRMOrdenesCompra::AceptoCabecera()
     return true;
 }
 
+void FRMOrdenesCompra::ProcesoOpcion(const QString &codigo)
+{
+    const QString proveedor = valorConsulta("PROVEEDOR");
+    const QString numero = valorConsulta("NUMERO");
+    m_editable = true;
+    if (codigo == QLatin1String("N")) {
+        NuevaOrden();
+    } else if (codigo == QLatin1String("M")) {
+        AbroOrden();
+    } else if (codigo == QLatin1String("11")) {
+        inviertoOpcion("Items");
+        veoItems();
+        RefrescoItemsConsulta();
+    } else if (codigo == QLatin1String("12")) {
+        inviertoOpcion("NoCumplidos");
+        RefrescoItemsConsulta();
+    } else if (proveedor.isEmpty()) {
+        // Every other action needs an order on the current row.
+    } else if (codigo == QLatin1String("C")) {
+        copio(proveedor, numero);
+    } else if (codigo == QLatin1String("I")) {
+        reimprimo(proveedor, numero);
+    } else if (codigo == QLatin1String("13")) {
+        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("OC") + proveedor + QLatin1Char('-') +
+                                               numero);
+    } else if (CambioDeCodigo(codigo)) {
+        cambioEstado(codigo, proveedor, numero);
+    }
+    m_cambioCabecera = false;
+}
+
+void FRMOrdenesCompra::MenuCabecera(const QPoint &donde)
+{
+    FilaMenu fila;
+    fila.actual = hayDocumento();
+    fila.usuarioAnulacion = valorConsulta("USRANULACION");
+    fila.usuarioAprobacion = valorConsulta("USRAPROB");
+    ContextoMenu contexto;
+    contexto.bloqueos = m_bloqueos;
+    contexto.usuario = Gestion().AppUserLoggin;
+    contexto.mostrarItems =
+        RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QStringLiteral("Items"));
+    contexto.ocultarCumplidos =
+        RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QStringLiteral("NoCumplidos"));
+    const QString codigo =
+        MenuABM::MuestroOpciones(donde, OrdenesCompra::MenuCabecera(fila, contexto));
+    if (!codigo.isEmpty())
+        ProcesoOpcion(codigo);
+}
+
+void FRMOrdenesCompra::cambioEstado(const QString &codigo, const QString &proveedor,
+                                    const QString &numero)
+{
+    const Cambio cambio = *CambioDeCodigo(codigo);
+    // The user's bars of each change; its state is checked again inside its posting.
+    const struct
+    {
+        Cambio cambio;
+        int posicion;
+    } barras[] = {{Cambio::Eliminar, 2},
+                  {Cambio::Anular, 23},
+                  {Cambio::Cumplida, 20},
+                  {Cambio::Aprobar, 27},
+                  {Cambio::Desaprobar, 27}};
+    for (const auto &b : barras)
+        if (b.cambio == cambio && RutinasGenerales::VerificoInhabilitacion(b.posicion, m_bloqueos))
+            return;
+    if (cambio == Cambio::Eliminar) {
+        const QString orden = QStringLiteral("La Orden de Compra ") + numero;
+        const bool anulada = !valorConsulta("USRANULACION").isEmpty();
+        const bool aprobada = !valorConsulta("USRAPROB").isEmpty();
+        if (anulada)
+            Dialogos::MsgBox(orden + QStringLiteral(" está Anulada, No se puede eliminar."),
+                             Dialogos::Icono::Informacion, kTitulo);
+        if (aprobada)
+            Dialogos::MsgBox(orden + QStringLiteral(" está Aprobada, No se puede eliminar."),
+                             Dialogos::Icono::Informacion, kTitulo);
+        if (anulada || aprobada)
+            return;
+    }
+    if (Dialogos::MsgBox(Pregunta(cambio) + numero, Dialogos::Icono::Pregunta, kTitulo,
+                         Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+        {
+            const Sistema::RelojDeArena reloj;
+            CambioEstado(cambio, proveedor, numero, Gestion().AppUserLoggin);
+        }
+        if (TablaC->Modelo() != nullptr)
+            RutinasGrilla::RefrescoGrilla(m_estadoC);
+        RefrescoItemsConsulta();
+    }
+    TablaC->Vista()->setFocus();
+}
+
+bool FRMOrdenesCompra::cargoOrden(const QString &proveedor, const QString &numero)
+{
+    limpioOrden();
+    DocumentoOrdenCompra &d = *m_documento;
+    if (!d.registro.Leer(proveedor, numero, true)) {
+        // Deleted or purged elsewhere: the list shows what is left.
+        if (TablaC->Modelo() != nullptr)
+            RutinasGrilla::RefrescoGrilla(m_estadoC);
+        return false;
+    }
+    Muestro(d.registro, d.cabecera);
+    d.LeoProveedor(proveedor);
+    d.LeoCodigo();
+    d.LeoCondicion();
+    d.CargoItems();
+    muestroCabecera();
+    muestroItems();
+    muestroTotales();
+    return true;
+}
+
+void FRMOrdenesCompra::muestroPanel()
+{
+    MuestroDocumentoAbierto(m_editable);
+    habilitoCampos(m_editable);
+    TabDatos->setFocus();
+}
+
 void FRMOrdenesCompra::AbroOrden()
 {
     const QString proveedor = valorConsulta("PROVEEDOR");
@@ -545,26 +724,93 @@ void FRMOrdenesCompra::AbroOrden()
     if (proveedor.isEmpty())
         return;
     m_documento->accion = m_documento->primeraAccion = QStringLiteral("M");
-    limpioOrden();
-    DocumentoOrdenCompra &d = *m_documento;
-    if (!d.registro.Leer(proveedor, numero, true))
+    if (!cargoOrden(proveedor, numero))
         return;
-    Muestro(d.registro, d.cabecera);
-    d.LeoProveedor(proveedor);
-    d.LeoCodigo();
-    d.LeoCondicion();
-    d.CargoItems();
-    bool dePlanilla = false;
+    const DocumentoOrdenCompra &d = *m_documento;
+    EstadoOrden estado;
+    estado.anulada = !d.registro.USRANULACION().trimmed().isEmpty();
+    estado.aprobada = !d.registro.USRAPROB().trimmed().isEmpty();
     for (int f = 0; f <= d.items.ultimaFila; ++f)
-        dePlanilla =
-            dePlanilla || (d.items.EnUso(f) && !d.items.filas[std::size_t(f)].planilla.isEmpty());
-    m_editable = !barrada(3) && d.registro.USRANULACION().trimmed().isEmpty() &&
-                 d.registro.USRAPROB().trimmed().isEmpty() && !(dePlanilla && barrada(26));
-    muestroCabecera();
-    muestroItems();
-    muestroTotales();
-    MuestroDocumentoAbierto(m_editable);
-    habilitoCampos(m_editable);
+        estado.dePlanilla = estado.dePlanilla ||
+                            (d.items.EnUso(f) && !d.items.filas[std::size_t(f)].planilla.isEmpty());
+    m_editable = OrdenesCompra::Editable(numero, estado, m_bloqueos);
+    muestroPanel();
+}
+
+void FRMOrdenesCompra::copio(const QString &proveedor, const QString &numero)
+{
+    if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+        return;
+    const std::optional<QString> copia = CopioOrden(proveedor, numero);
+    if (!copia) {
+        if (TablaC->Modelo() != nullptr)
+            RutinasGrilla::RefrescoGrilla(m_estadoC);
+        return;
+    }
+    // The copy goes on as a new order, under its temporary number until it is saved.
+    m_documento->accion = m_documento->primeraAccion = QStringLiteral("N");
+    if (!cargoOrden(proveedor, *copia))
+        return;
+    muestroPanel();
+}
+
+void FRMOrdenesCompra::reimprimo(const QString &proveedor, const QString &numero)
+{
+    if (RutinasGenerales::VerificoInhabilitacion(25, m_bloqueos))
+        return;
+    m_documento->accion = m_documento->primeraAccion = QStringLiteral("I");
+    if (cargoOrden(proveedor, numero)) {
+        m_editable = false;
+        MuestroDocumentoAbierto(false);
+        TabDatos->setEnabled(false);
+        CMDCancelar2->setEnabled(false);
+        ImprimoOrden(*m_documento);
+        CMDCancelar2->setEnabled(true);
+    }
+    vuelvoAlBrowse();
+}
+
+void FRMOrdenesCompra::inviertoOpcion(const char *opcion)
+{
+    const QString o = QString::fromLatin1(opcion);
+    RutinasGenerales::GraboOpcionUsuario(kSeccionOpciones, o,
+                                         !RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, o));
+}
+
+void FRMOrdenesCompra::veoItems()
+{
+    TablaI->setVisible(
+        RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QStringLiteral("Items")));
+}
+
+void FRMOrdenesCompra::imprimoGuardada()
+{
+    DocumentoOrdenCompra &d = *m_documento;
+    ImprimoOrden(d);
+    if (DatosGenerales.NMOD == QLatin1String("DAST"))
+        EnvioOCporMailDastrel(d);
+    if (DatosGenerales.NMOD != QLatin1String("QELM") || !d.Nuevo())
+        return;
+    const std::optional<PedidoLeyenda> pedido = LeyendaAPedir(d);
+    if (!pedido)
+        return;
+    auto &p = RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosEntero[0] = pedido->lineas;
+    p[0] = pedido->titulo;
+    p[100] = QStringLiteral("P");
+    Encontrado = false;
+    QStringList leyenda;
+    {
+        FRMLeyenda dialogo(this);
+        dialogo.exec();
+        for (int i = 1; i <= dialogo.Lineas() && i < RutinasGenerales::kParametros; ++i)
+            leyenda << p[std::size_t(i)];
+    }
+    const bool aceptada = Encontrado;
+    RutinasGenerales::LimpioParametros();
+    if (aceptada)
+        ImprimoLeyenda(d, leyenda);
 }
 
 void FRMOrdenesCompra::GraboOrden()
@@ -584,6 +830,10 @@ void FRMOrdenesCompra::GraboOrden()
     const DocumentoOrdenCompra::Fin fin = d.Grabo(pido);
     if (fin == DocumentoOrdenCompra::Fin::Detenida)
         return;
+    if (fin == DocumentoOrdenCompra::Fin::Grabada) {
+        d.accion = d.primeraAccion;
+        imprimoGuardada();
+    }
     if (fin == DocumentoOrdenCompra::Fin::Sigue || d.primeraAccion != QLatin1String("N")) {
         vuelvoAlBrowse();
         return;
@@ -620,7 +870,8 @@ bool FRMOrdenesCompra::abroDialogo(FilaOrden &fila, bool nuevo)
     item.fila = fila;
     item.modo = nuevo ? QStringLiteral("N") : QStringLiteral("M");
     item.moneda = m_documento->cabecera.monedaOrigen;
-    item.cambiaDeposito = QStringLiteral("S");
+    item.cambiaDeposito =
+        m_documento->codigo.deposito.isEmpty() ? QStringLiteral("S") : QStringLiteral("N");
     item.aceptaHabilitado = m_editable;
     FRMOCCarga dialogo(item, this);
     if (dialogo.exec() != QDialog::Accepted)
@@ -634,12 +885,18 @@ void FRMOrdenesCompra::AgregoItem()
     DocumentoOrdenCompra &d = *m_documento;
     if (!m_editable || d.items.ultimaFila + 1 >= kFilasOrden)
         return;
-    // A new item starts from the previous one's deposit, or the code's, and the header's date.
+    // A new item takes the deposit the movement code fixes, else the one of the row above, and
+    // the header's reception date.
     FilaOrden f;
     const FilaOrden *anterior =
         d.items.ultimaFila >= 0 ? &d.items.filas[std::size_t(d.items.ultimaFila)] : nullptr;
-    f.deposito = anterior != nullptr ? anterior->deposito : d.codigo.deposito;
-    f.recepcion = d.cabecera.recepcion;
+    f.deposito = !d.codigo.deposito.isEmpty() ? d.codigo.deposito
+                 : anterior != nullptr        ? anterior->deposito
+                                              : QString();
+    if (DatosGenerales.NMOD != QLatin1String("QELM"))
+        f.recepcion = d.cabecera.recepcion;
+    if (anterior != nullptr && DatosGenerales.NMOD == QLatin1String("ZAPU"))
+        f.npi = anterior->npi;
     if (!abroDialogo(f, true))
         return;
     bool inexistente = false;
@@ -684,6 +941,43 @@ void FRMOrdenesCompra::EliminoItemsOrden()
     m_documento->EliminoFilas(filas);
     muestroItems();
     muestroTotales();
+}
+
+void FRMOrdenesCompra::EliminoTodosItems()
+{
+    if (!m_editable ||
+        Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODOS los items."),
+                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
+    m_documento->EliminoTodos();
+    muestroItems();
+    muestroTotales();
+}
+
+void FRMOrdenesCompra::MenuItems(const QPoint &donde)
+{
+    const int fila = Tabla->FilaActual();
+    const bool item = m_documento->items.EnUso(fila);
+    const QString codigo =
+        MenuABM::MuestroOpciones(donde, {{QStringLiteral("Nuevo"), !item},
+                                         {QStringLiteral("Eliminar"), item && m_editable},
+                                         {QStringLiteral("Modificar"), item},
+                                         {QStringLiteral("Eliminar Todo"), item && m_editable},
+                                         {QString::fromUtf8("Ordenar Por Artículo"), true}});
+    if (codigo == QLatin1String("N"))
+        AgregoItem();
+    else if (codigo == QLatin1String("E"))
+        EliminoItemsOrden();
+    else if (codigo == QLatin1String("M"))
+        CambioItem(fila);
+    else if (codigo == QLatin1String("C"))
+        EliminoTodosItems();
+    else if (codigo == QLatin1String("I") && m_editable && m_documento->Ordeno()) {
+        muestroItems();
+        muestroTotales();
+    }
+    Tabla->Vista()->setFocus();
 }
 
 void FRMOrdenesCompra::EliminoItemsConsulta(bool todos)
@@ -755,6 +1049,11 @@ void FRMOrdenesCompra::menuItemsConsulta(const QPoint &donde)
 
 bool FRMOrdenesCompra::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == TablaC->Vista() && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete) {
+        ProcesoOpcion(QStringLiteral("E"));
+        return true;
+    }
     if (objeto == TablaI->Vista() && evento->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete) {
         EliminoItemsConsulta(false);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "DocumentoOrdenCompra.h"
+#include "RutinasGeneralesFormularios.h"
 #include "VentanaDocumento.h"
 
 #include <array>
 #include <memory>
 
+class BrowseGrid;
 class QLabel;
+class QLineEdit;
 
 // "Ordenes de Compra": the browse of the orders of a supplier and date range with the items of
 // the current one, and the entry panel of one order: its header strip accepted under a
@@ -14,7 +17,7 @@ class QLabel;
 // in the item dialog, the totals, and "&Aceptar", which gives a new order its definitive
 // number. The order itself is a DocumentoOrdenCompra; the window shows it and takes the fields
 // back.
-class FRMOrdenesCompra final : public VentanaDocumento::Ventana
+class FRMOrdenesCompra final : public VentanaDocumento::Ventana, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -27,6 +30,12 @@ public:
 
     // The browse's "&Aceptar": the orders of the supplier and issue-date ranges.
     void ConsultoOrdenes();
+    // Every action on the browse's current order, by its code: from the keys of the header
+    // grid, its double click and its popup ("N", "E", "M", "C", "I", "7", "8", "9", "11", "12",
+    // "13", "15", "16"); any other code does nothing.
+    void ProcesoOpcion(const QString &codigo);
+    // The header grid's popup at the place given, its choice to ProcesoOpcion.
+    void MenuCabecera(const QPoint &donde);
     // "N": the entry panel emptied for a new order.
     void NuevaOrden();
     // "M": the browse's current order, to modify or, when its state or the user's bars say so,
@@ -43,19 +52,25 @@ public:
     // item dialog.
     void AgregoItem() override;
     void CambioItem(int fila) override;
-    // The selected items of the open order deleted, after the question.
+    // The selected items of the open order deleted, after the question; all of them.
     void EliminoItemsOrden();
+    void EliminoTodosItems();
+    // The items grid's popup at the place given.
+    void MenuItems(const QPoint &donde);
     // The browse's items: the selected ones (or all) deleted, or marked fulfilled.
     void EliminoItemsConsulta(bool todos);
     void DoyPorCumplidoConsulta();
     void RefrescoItemsConsulta() override;
+    // Enter on the supplier: a name with the search character lists the suppliers under it,
+    // any other text accepts the header strip.
+    EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool hayDocumento() const override { return !valorConsulta("PROVEEDOR").isEmpty(); }
     bool filaEnUso(int fila) const override { return m_documento->items.EnUso(fila); }
-    void nuevo() override { NuevaOrden(); }
-    void abro() override { AbroOrden(); }
+    void nuevo() override { ProcesoOpcion(QStringLiteral("N")); }
+    void abro() override { ProcesoOpcion(QStringLiteral("M")); }
     void eliminoItems() override { EliminoItemsOrden(); }
     bool dejoCabecera(int pestania) override;
     void alCambiarPestania(int pestania) override;
@@ -70,10 +85,28 @@ private:
     void muestroItems();
     void muestroTotales();
     void vuelvoAlBrowse();
+    // The order read into the entry panel and shown with its items; false (told, the browse
+    // read again) when it is gone.
+    bool cargoOrden(const QString &proveedor, const QString &numero);
+    // The entry panel in front, the browse held, for the order just loaded.
+    void muestroPanel();
+    void copio(const QString &proveedor, const QString &numero);
+    void reimprimo(const QString &proveedor, const QString &numero);
+    void cambioEstado(const QString &codigo, const QString &proveedor, const QString &numero);
+    // The items grid under the headers as the user's option says.
+    void veoItems();
+    void inviertoOpcion(const char *opcion);
+    // The print, and for installation DAST the spreadsheet by mail, of the order just saved.
+    void imprimoGuardada();
     void menuItemsConsulta(const QPoint &donde);
     QString valorConsulta(const char *campo) const;
     bool abroDialogo(OrdenesCompra::FilaOrden &fila, bool nuevo);
 
+    void conectoConsultas();
+
     std::unique_ptr<OrdenesCompra::DocumentoOrdenCompra> m_documento;
+    QLineEdit *TXTProveedor = nullptr;
+    BrowseGrid *TablaConsulta = nullptr;
+    EstadoGrilla m_estadoConsulta;
     std::array<QLabel *, 3> LBLTexto{};
 };

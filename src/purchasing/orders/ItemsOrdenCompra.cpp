@@ -91,7 +91,7 @@ void DeFila(const FilaOrden &f, ClsOcitems &i)
 }
 
 void CargoItems(clsConexion &cn, const QString &proveedor, const QString &numero,
-                ItemsOrdenCompra &items)
+                ItemsOrdenCompra &items, bool copia)
 {
     items.Limpio();
     Recordset rst;
@@ -117,6 +117,12 @@ void CargoItems(clsConexion &cn, const QString &proveedor, const QString &numero
         item.LeerDeRecordset(rst);
         FilaOrden &f = items.filas[std::size_t(fila)];
         AFila(item, f);
+        // A copy is a new order: nothing of it has been received yet.
+        if (copia) {
+            f.recibido = f.bultosRecibidos = 0;
+            f.tallesRecibidos.fill(0);
+            f.cumplido = QStringLiteral("N");
+        }
         f.impuestos = rst.Texto(QStringLiteral("IMPUESTOSART")).trimmed();
         f.internoFijo = rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed();
         f.internoValor = rst.Fields(QStringLiteral("INTERNOVALOR")).toDouble();

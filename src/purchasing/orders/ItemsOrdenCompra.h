@@ -58,9 +58,9 @@ void DeFila(const FilaOrden &fila, ClsOcitems &item);
 
 // The order's items read into the table, at most 400 ("La Orden de Compra tiene más de 400
 // Items, sólo se cargarán los primeros 400." when there are more); the article's tax values
-// come with each row.
+// come with each row. For a `copia` nothing is received and no item fulfilled.
 void CargoItems(clsConexion &cn, const QString &proveedor, const QString &numero,
-                ItemsOrdenCompra &items);
+                ItemsOrdenCompra &items, bool copia = false);
 
 // The order's rates from its header: the two discounts one after the other, the surcharge of
 // the purchase condition's longest term, the exchange rate (frozen, else the day's; 0 is 1).

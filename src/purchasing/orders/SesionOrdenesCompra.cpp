@@ -1,5 +1,6 @@
 #include "SesionOrdenesCompra.h"
 
+#include "AccionesOrdenCompra.h"
 #include "Auditoria.h"
 #include "AvisosDeEventos.h"
 #include "ClsOccabeza.h"
@@ -19,6 +20,7 @@ namespace OrdenesCompra {
 namespace {
 
 const QString kCabeza = QStringLiteral("OCCABEZA");
+constexpr int kIntentosTransitorio = 50;
 
 void aviso(const QString &texto, Dialogos::Icono icono = Dialogos::Icono::Informacion)
 {
@@ -185,6 +187,31 @@ QString NumeroTransitorio(clsConexion &cn, const QString &proveedor)
     return QString::number(mayor + 1).rightJustified(8, QLatin1Char('0')).right(8);
 }
 
+bool InsertoTransitoria(clsConexion &cn, ClsOccabeza &registro, Cabecera &c)
+{
+    if (!RutinasBaseDatos::SostengoTablas(cn, {kCabeza}, kTitulo))
+        return false;
+    c.sucursal = kSucursalTransitoria;
+    c.numero = NumeroTransitorio(cn, c.proveedor);
+    // Where the engine holds no table, a number another workstation took meanwhile is passed
+    // over for the next one, a bounded number of times.
+    ClsOccabeza otra;
+    otra.setConexionActiva(cn);
+    for (int intento = 1; otra.Existe(c.proveedor, c.Numero(), false); ++intento) {
+        if (intento == kIntentosTransitorio) {
+            aviso(QStringLiteral("No se pudo tomar un número transitorio para la Orden de "
+                                 "Compra."),
+                  Dialogos::Icono::Critico);
+            return false;
+        }
+        c.numero = QString::number(c.numero.toLongLong() + 1).rightJustified(8, QLatin1Char('0'));
+    }
+    registro.setConexionActiva(cn);
+    registro.Limpiar();
+    Lleno(registro, c);
+    return registro.Grabar(QStringLiteral("I"));
+}
+
 bool GraboCabecera(clsConexion &cn, ClsOccabeza &registro, const QString &opcion, Cabecera &c,
                    bool confirmaNuevo)
 {
@@ -198,17 +225,8 @@ bool GraboCabecera(clsConexion &cn, ClsOccabeza &registro, const QString &opcion
     const Cabecera antes = c;
     grabacion.Sigo([&c, antes] { c = antes; });
     bool bien = grabacion.Iniciada();
-    if (alta) {
-        bien = bien && RutinasBaseDatos::SostengoTablas(cn, {kCabeza}, kTitulo);
-        if (bien) {
-            c.sucursal = kSucursalTransitoria;
-            c.numero = NumeroTransitorio(cn, c.proveedor);
-            registro.Limpiar();
-            Lleno(registro, c);
-            bien = registro.Grabar(QStringLiteral("I"));
-        }
-        return bool(grabacion.Termino(bien));
-    }
+    if (alta)
+        return bool(grabacion.Termino(bien && InsertoTransitoria(cn, registro, c)));
     Lleno(registro, c);
     const QString detalles = confirmaNuevo ? QString() : registro.Diferencias();
     bien = bien && registro.Grabar(QStringLiteral("U"));
@@ -219,7 +237,7 @@ bool GraboCabecera(clsConexion &cn, ClsOccabeza &registro, const QString &opcion
     return bool(grabacion.Termino(bien));
 }
 
-Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado)
+Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado, bool audito)
 {
     const QString proveedor = tipeado.PROVEEDOR();
     const QString numero = tipeado.NUMERO();
@@ -245,6 +263,10 @@ Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tip
         if (!bien)
             GrabacionRegistro::AvisoCambioAjeno(cn, kTitulo, {});
         bien = bien && fila.Grabar(QStringLiteral("U"));
+        bien = bien && (!audito ||
+                        RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("M"),
+                                                      proveedor + numero + item, fila.Diferencias(),
+                                                      QStringLiteral("OCITEMS")));
     } else if (bien) {
         grabacion.Sigo(tipeado);
         tipeado.setConexionActiva(cn);
@@ -298,19 +320,24 @@ Numeracion NumeroDefinitivo(clsConexion &cn, const QString &proveedor, QString &
     }
 }
 
+bool EliminoOrden(clsConexion &cn, const QString &proveedor, const QString &numero)
+{
+    ClsOccabeza cabeza;
+    cabeza.setConexionActiva(cn);
+    // The item texts go with it: a later order of the supplier may take its number again.
+    return cabeza.Eliminar(proveedor, numero) &&
+           (!esInstalacion(cn, "SULD") ||
+            RutinasBaseDatos::EjecutoSentencia(
+                QStringLiteral("DELETE FROM SULD WHERE TIPO = 'O' AND PROVEEDOR = ? AND "
+                               "ORDENCOMPRA = ?"),
+                {RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero)}, cn,
+                QStringLiteral("Eliminando Textos")));
+}
+
 bool AbandonoOrden(clsConexion &cn, const QString &proveedor, const QString &numero)
 {
     Transaccion t(cn);
-    ClsOccabeza cabeza;
-    cabeza.setConexionActiva(cn);
-    bool bien = t.Iniciada() && cabeza.Eliminar(proveedor, numero);
-    // The item texts go with it: a later order of the supplier may take its number again.
-    if (bien && esInstalacion(cn, "SULD"))
-        bien = RutinasBaseDatos::EjecutoSentencia(
-            QStringLiteral("DELETE FROM SULD WHERE TIPO = 'O' AND PROVEEDOR = ? AND "
-                           "ORDENCOMPRA = ?"),
-            {RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero)}, cn,
-            QStringLiteral("Eliminando Textos"));
+    bool bien = t.Iniciada() && EliminoOrden(cn, proveedor, numero);
     bien = bien && t.commit();
     if (!bien)
         t.rollback();
@@ -318,7 +345,7 @@ bool AbandonoOrden(clsConexion &cn, const QString &proveedor, const QString &num
 }
 
 bool EliminoItems(clsConexion &cn, const QString &proveedor, const QString &numero,
-                  const QStringList &items)
+                  const QStringList &items, bool audito)
 {
     Transaccion t(cn);
     ClsOccabeza cabeza;
@@ -335,18 +362,17 @@ bool EliminoItems(clsConexion &cn, const QString &proveedor, const QString &nume
     }
     ClsOcitems fila;
     fila.setConexionActiva(cn);
+    const auto auditoria = [&](const QString &item) {
+        return !audito || RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("E"),
+                                                        proveedor + numero + item, {},
+                                                        QStringLiteral("OCITEMS"));
+    };
     if (bien && items.isEmpty())
-        bien = RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("E"),
-                                             proveedor + numero + QStringLiteral("**"), {},
-                                             QStringLiteral("OCITEMS")) &&
-               fila.Eliminar(proveedor, numero, {});
+        bien = auditoria(QStringLiteral("**")) && fila.Eliminar(proveedor, numero, {});
     for (const QString &item : items) {
         if (!bien)
             break;
-        bien = RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("E"),
-                                             proveedor + numero + item, {},
-                                             QStringLiteral("OCITEMS")) &&
-               fila.Eliminar(proveedor, numero, item);
+        bien = auditoria(item) && fila.Eliminar(proveedor, numero, item);
         if (bien && esInstalacion(cn, "SULD"))
             bien = RutinasBaseDatos::EjecutoSentencia(
                 QStringLiteral("DELETE FROM SULD WHERE TIPO = 'O' AND PROVEEDOR = ? AND "
@@ -395,9 +421,7 @@ bool DoyPorCumplido(clsConexion &cn, const QString &proveedor, const QString &nu
         t.rollback();
         return false;
     }
-    AvisosDeEventos::Aviso(QStringLiteral("2050113"), QStringLiteral("Proveedor: ") + proveedor +
-                                                          QStringLiteral(" Orden de Compra: ") +
-                                                          numero);
+    AvisosDeEventos::Aviso(QStringLiteral("2050113"), TextoAviso(proveedor, numero));
     return true;
 }
 

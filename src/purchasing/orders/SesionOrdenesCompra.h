@@ -73,6 +73,11 @@ std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecer
 // Read inside the transaction that writes it, with OCCABEZA held (GraboCabecera does both).
 QString NumeroTransitorio(clsConexion &cn, const QString &proveedor);
 
+// Inside the caller's transaction: the supplier's next temporary number taken with OCCABEZA
+// held and the header inserted under it from `c` alone (no stamps of another order); false
+// (told by the record) when nothing was written.
+bool InsertoTransitoria(clsConexion &cn, ClsOccabeza &registro, Cabecera &c);
+
 // Writes the header: "A" takes a temporary number and inserts the row in one transaction with
 // the table held, so that two workstations never take one number; "M" updates the row the
 // record read or wrote before, with its audit row ("N" when `confirmaNuevo`, else "M" with the
@@ -84,9 +89,10 @@ enum class Grabacion { Grabado, Rechazado, OrdenInexistente };
 // An item accepted in the item dialog, in its own transaction: its order must still exist (else
 // "Orden de Compra Inexistente."); an item already stored is read again and takes only what the
 // user changed (`mostrado` the item as the window had it, `tipeado` as the dialog left it), so
-// that what a reception wrote meanwhile stays; a column both changed is refused. A new item is
-// `tipeado` inserted.
-Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado);
+// that what a reception wrote meanwhile stays; a column both changed is refused; with `audito`
+// its changes are audited ("M") inside the transaction. A new item is `tipeado` inserted.
+Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado,
+                    bool audito = false);
 
 // The definitive number chosen in the numbering dialog ("SI091" "OC" + branch + "X"), taken in
 // one short transaction with the order moved onto it, header, items and the installation's item
@@ -100,16 +106,21 @@ Numeracion NumeroDefinitivo(clsConexion &cn, const QString &proveedor, QString &
 bool AsignoNumeroDefinitivo(clsConexion &cn, const QString &proveedor, const QString &desde,
                             const QString &hacia);
 
+// The order deleted inside the caller's transaction: its items, its header and the
+// installation's item texts.
+bool EliminoOrden(clsConexion &cn, const QString &proveedor, const QString &numero);
+
 // A new order given up: its header and items (and the installation's item texts) deleted in
 // one transaction.
 bool AbandonoOrden(clsConexion &cn, const QString &proveedor, const QString &numero);
 
-// The browse's items: deleted (`items` empty: all, audited as "**"), or marked fulfilled
+// The browse's items: deleted (`items` empty: all, audited as "**"; audited only with
+// `audito`: the items of an order still being entered are not), or marked fulfilled
 // (audited "C", notice 2050113 after the commit). The order's state, and each item not already
 // fulfilled, are checked on the header read inside the transaction: a change meanwhile is told
 // and refused, with nothing written and no notice.
 bool EliminoItems(clsConexion &cn, const QString &proveedor, const QString &numero,
-                  const QStringList &items);
+                  const QStringList &items, bool audito = true);
 bool DoyPorCumplido(clsConexion &cn, const QString &proveedor, const QString &numero,
                     const QStringList &items);
 

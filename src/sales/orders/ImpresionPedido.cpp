@@ -9,6 +9,7 @@
 #include "RegistroListado.h"
 #include "RutinasDorselDescuentos.h"
 #include "RutinasDorselImporteEnLetras.h"
+#include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
@@ -22,17 +23,9 @@ namespace {
 
 using CorridaComprobante::FilaCopia;
 
-QString corta(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString();
-}
-
-QString nombreMoneda(const QString &letra)
-{
-    return (letra == QLatin1String("E") ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
-        .left(10)
-        .trimmed();
-}
+using RutinasDorsel::FechaCorta;
+using RutinasDorsel::NombreMonedaImpresa;
+using RutinasDorsel::OtraMoneda;
 
 // An item as it prints: its row and what the totals' pass worked out for it.
 struct ItemImpreso
@@ -118,12 +111,12 @@ public:
         t[14] = m_fila->nombre;
         t[15] = RutinasDorsel::FormateoNumeroComprobante(c.NroPed(), DatosGenerales.PAIS);
         t[16] = m_condicion;
-        t[17] = corta(c.emision);
-        t[18] = corta(c.entrega);
+        t[17] = FechaCorta(c.emision);
+        t[18] = FechaCorta(c.entrega);
         t[24] = c.referencia;
         t[25] = c.vendedor;
         t[26] = m_vendedor;
-        t[27] = nombreMoneda(m_impresion);
+        t[27] = NombreMonedaImpresa(m_impresion);
         t[28] = QStringLiteral("X");
         t[29] = c.lugarEntrega;
         for (int i = 0; i < 4; ++i)
@@ -154,8 +147,8 @@ public:
         t[2] = f.descripcion;
         t[3] = i.presentacion;
         if (m_factor != 0) {
-            t[10] = nombreMoneda(m_impresion);
-            t[11] = nombreMoneda(otra(m_impresion));
+            t[10] = NombreMonedaImpresa(m_impresion);
+            t[11] = NombreMonedaImpresa(OtraMoneda(m_impresion));
         }
         t[12] = f.item;
         t[13] = f.entrega.isValid() ? f.entrega.toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -199,12 +192,7 @@ public:
     }
     void CamposTransporte(QStringList &t, QList<double> &n) override
     {
-        t = QStringList(71);
-        n = QList<double>(31, 0);
-        t[2] = QStringLiteral("Transporte");
-        t[39] = QStringLiteral("Transporte");
-        n[10] = m_sumas.neto;
-        n[15] = m_sumas.netoOtra;
+        RutinasDorsel::TransporteNeto(m_sumas.neto, m_sumas.netoOtra, t, n);
     }
     void CamposPie(QStringList &t, QList<double> &n) override
     {
@@ -213,11 +201,11 @@ public:
         n = QList<double>(71, 0);
         t[0] = DatosGenerales.NombreEmpresa.left(40).trimmed();
         t[1] = m_condicion;
-        t[2] = corta(c.emision);
-        t[3] = corta(c.entrega);
+        t[2] = FechaCorta(c.emision);
+        t[3] = FechaCorta(c.entrega);
         if (m_factor != 0) {
-            t[6] = nombreMoneda(m_impresion);
-            t[7] = nombreMoneda(otra(m_impresion));
+            t[6] = NombreMonedaImpresa(m_impresion);
+            t[7] = NombreMonedaImpresa(OtraMoneda(m_impresion));
         }
         t[8] = m_transporte;
         t[23] = m_domicilioTransporte;
@@ -267,23 +255,13 @@ public:
         if (m_fila->copia.valorizada != QLatin1String("S"))
             return;
         // The condition's three alternative terms, and the total in words.
-        for (int k = 0; k < 3; ++k) {
-            const int dias = m_plazos.mid(45 + 8 * k, 3).trimmed().toInt();
-            const double porcentaje =
-                RutinasGenerales::ConviertoNumeroPunto(m_plazos.mid(48 + 8 * k, 5));
-            if (dias == 0 && porcentaje == 0)
-                continue;
-            t[13 + k] = corta(c.emision.addDays(dias));
-            n[25 + k] = porcentaje;
-            n[28 + k] = RutinasGenerales::RedondeoImportes(n[10] * porcentaje / 100);
-            n[31 + k] = n[10] - n[28 + k];
-        }
+        RutinasDorsel::PlazosAlternativos(m_plazos, c.emision, t, n);
         std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
             QStringLiteral("SI641") + m_fila->copia.formato + QLatin1Char('P'),
             QStringLiteral("262728"));
         std::array<QString, 4> lineas;
-        if (RutinasDorsel::ArmoImporteEnLetras(n[10], nombreMoneda(m_impresion), anchos, lineas,
-                                               QStringLiteral("E")))
+        if (RutinasDorsel::ArmoImporteEnLetras(n[10], NombreMonedaImpresa(m_impresion), anchos,
+                                               lineas, QStringLiteral("E")))
             for (int i = 0; i < 3; ++i)
                 t[26 + i] = lineas[std::size_t(i)];
     }
@@ -291,10 +269,6 @@ public:
     const QString &Email() const { return m_email; }
 
 private:
-    static QString otra(const QString &letra)
-    {
-        return letra == QLatin1String("E") ? QStringLiteral("L") : QStringLiteral("E");
-    }
     // An amount of the document's currency in the printing currency and in the other one.
     std::pair<double, double> convierto(double importe) const
     {
@@ -354,12 +328,8 @@ private:
 
 QString CodigoCopias(const DocumentoPedido &d)
 {
-    const QString regla = d.codigoMovimiento.formato.trimmed();
-    if (regla == QLatin1String("O"))
-        return d.cabecera.monedaOrigen;
-    if (regla == QLatin1String("I"))
-        return d.cabecera.monedaImpresion;
-    return regla;
+    return RutinasDorsel::LetraDeCopias(d.codigoMovimiento.formato, d.cabecera.monedaOrigen,
+                                        d.cabecera.monedaImpresion);
 }
 
 void Impresion(DocumentoPedido &d)

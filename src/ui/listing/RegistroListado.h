@@ -122,15 +122,25 @@ public:
         return c;
     }
 
+    // A text a workbook writes in bold (a label); any other destination takes its text.
+    static CeldaListado Negrita(const QString &texto)
+    {
+        CeldaListado c(texto);
+        c.m_negrita = true;
+        return c;
+    }
+
     // The number given as one; nothing for a marked text, "#" ones included.
     const std::optional<double> &numero() const { return m_numero; }
     // The marked text; empty for a number given as one.
     const QString &texto() const { return m_texto; }
     bool vacia() const { return !m_numero && m_texto.isEmpty(); }
+    bool negrita() const { return m_negrita; }
 
 private:
     QString m_texto;
     std::optional<double> m_numero;
+    bool m_negrita = false;
 };
 
 // The cells of the current spreadsheet or delimited-file line, from 1 (element 0 unused). Each

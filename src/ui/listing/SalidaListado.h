@@ -61,6 +61,11 @@ std::shared_ptr<SalidaListado>
 CreoSalidaPlanilla(qsizetype columnasRecuadradas = 0, RespuestaFallo alFallar = {},
                    FalloPlanilla *fallo = nullptr,
                    TextosPlanilla textos = TextosPlanilla::Recortados);
+// A workbook kept under `ruta` as it closes, neither asked for nor opened: a file a window sends
+// on. A failed step is answered by `alFallar` as above; nothing when the workbook cannot be
+// made (`fallo` says why).
+std::shared_ptr<SalidaListado> CreoPlanillaEnArchivo(const QString &ruta, RespuestaFallo alFallar,
+                                                     FalloPlanilla *fallo = nullptr);
 std::shared_ptr<SalidaListado> CreoSalidaDocumento();
 
 namespace RutinasImpresion {

@@ -98,8 +98,10 @@ FalloPlanilla falloDe(const FuncionesXlsx &x, lxw_error error)
 class SalidaPlanilla final : public SalidaListado
 {
 public:
-    SalidaPlanilla(qsizetype columnasRecuadradas, RespuestaFallo alFallar, TextosPlanilla textos)
-        : m_recuadro(columnasRecuadradas), m_alFallar(std::move(alFallar)), m_textos(textos)
+    SalidaPlanilla(qsizetype columnasRecuadradas, RespuestaFallo alFallar, TextosPlanilla textos,
+                   QString destino = {})
+        : m_recuadro(columnasRecuadradas), m_alFallar(std::move(alFallar)), m_textos(textos),
+          m_destino(std::move(destino))
     {
         if (m_x == nullptr) {
             m_fallo = {
@@ -211,6 +213,12 @@ public:
                 m_alFallar(falloDe(*m_x, error));
             return;
         }
+        if (!m_destino.isEmpty()) {
+            if (!copio(m_destino) && !m_alFallar)
+                Dialogos::MsgBox(QStringLiteral("No se pudo grabar el archivo ") + m_destino,
+                                 Dialogos::Icono::Critico, QStringLiteral("Archivo Excel"));
+            return;
+        }
         if (VersionExcel == 97) {
             // Handed to the spreadsheet program, which the user saves from.
             const QString abierto =
@@ -234,7 +242,7 @@ public:
     }
 
 private:
-    enum class Clase { General, Texto, Fecha, Titulo };
+    enum class Clase { General, Texto, Fecha, Titulo, Negrita };
     enum Borde { Arriba = 1, Abajo = 2, Izquierda = 4, Derecha = 8 };
 
     struct Pendiente
@@ -317,8 +325,10 @@ private:
             return f;
         f = m_x->workbook_add_format(m_libro);
         m_x->format_set_font_size(f, 8);
-        if (clase == Clase::Texto || clase == Clase::Titulo)
+        if (clase == Clase::Texto || clase == Clase::Titulo || clase == Clase::Negrita)
             m_x->format_set_num_format(f, "@");
+        if (clase == Clase::Negrita)
+            m_x->format_set_bold(f);
         if (clase == Clase::Fecha)
             m_x->format_set_num_format(f, "dd/mm/yyyy");
         if (clase == Clase::Titulo) {
@@ -402,9 +412,11 @@ private:
                 anoto(columna, t.size());
                 const QByteArray texto = t.toUtf8();
                 return resuelvo([&] {
-                    return m_x->worksheet_write_string(
-                        m_hoja, fila, columna, texto.constData(),
-                        formato(titulo ? Clase::Titulo : Clase::Texto, bordes));
+                    return m_x->worksheet_write_string(m_hoja, fila, columna, texto.constData(),
+                                                       formato(titulo              ? Clase::Titulo
+                                                               : enLinea.negrita() ? Clase::Negrita
+                                                                                   : Clase::Texto,
+                                                               bordes));
                 });
             }
         }
@@ -436,6 +448,7 @@ private:
     qsizetype m_recuadro; // the columns of the framed table, 0 for a listing's plain sheet
     RespuestaFallo m_alFallar;
     TextosPlanilla m_textos;
+    QString m_destino; // where the workbook is kept; empty: asked for, or opened
     const FuncionesXlsx *const m_x = funcionesXlsx();
     std::optional<FalloPlanilla> m_fallo;
     QTemporaryDir m_carpeta;
@@ -448,6 +461,16 @@ private:
     QSet<lxw_col_t> m_columnasTexto;
 };
 
+// The workbook made, or nothing, with why in `fallo`.
+std::shared_ptr<SalidaListado> hecha(std::shared_ptr<SalidaPlanilla> salida, FalloPlanilla *fallo)
+{
+    if (!salida->Fallo())
+        return salida;
+    if (fallo != nullptr)
+        *fallo = *salida->Fallo();
+    return nullptr;
+}
+
 } // namespace
 
 std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas,
@@ -456,9 +479,13 @@ std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas,
 {
     auto salida = std::make_shared<SalidaPlanilla>(std::max<qsizetype>(columnasRecuadradas, 0),
                                                    std::move(alFallar), textos);
-    if (!salida->Fallo())
-        return salida;
-    if (fallo != nullptr)
-        *fallo = *salida->Fallo();
-    return nullptr;
+    return hecha(std::move(salida), fallo);
+}
+
+std::shared_ptr<SalidaListado> CreoPlanillaEnArchivo(const QString &ruta, RespuestaFallo alFallar,
+                                                     FalloPlanilla *fallo)
+{
+    auto salida =
+        std::make_shared<SalidaPlanilla>(0, std::move(alFallar), TextosPlanilla::Recortados, ruta);
+    return hecha(std::move(salida), fallo);
 }

@@ -4,21 +4,29 @@
 // saved over what a reception wrote meanwhile, and the browse's item actions checked again
 // inside their transaction.
 
+#include "AccionesOrdenCompra.h"
 #include "AvisosDeEventos.h"
 #include "ClsOccabeza.h"
 #include "ClsOcitems.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "DocumentoOrdenCompra.h"
 #include "EmpresaAuditada.h"
 #include "NumeracionSugerida.h"
 #include "NumeroDelContador.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "SesionOrdenesCompra.h"
+#include "SesionesDelServidor.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QSet>
+#include <QTest>
 
 #include <utility>
 
@@ -131,6 +139,27 @@ protected:
     QString contador()
     {
         return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091OC0001X")).left(8);
+    }
+
+    // The only order, of supplier 0000042 and number 000100000007, with two items of 10 units
+    // ordered, the first 4 received, and the stamps given; no audit rows.
+    void ordenConEstado(const char *anulo, const char *apruebo)
+    {
+        for (const char *tabla : {"OCITEMS", "OCCABEZA", "AUDITA"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        const auto sello = [](const char *usuario) {
+            return *usuario ? QStringLiteral("'%1'").arg(QLatin1String(usuario))
+                            : QStringLiteral("NULL");
+        };
+        ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,CODIGO,FECEMISION,"
+                               "USRANULACION,USRAPROB) VALUES ('0000042','000100000007','OC',"
+                               "'2026-03-02',%1,%2)")
+                    .arg(sello(anulo), sello(apruebo)));
+        for (const char *item : {"001", "002"})
+            ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,"
+                                   "BULTPED,CANTREC,BULTREC,CUMPLIDO) VALUES ('0000042',"
+                                   "'000100000007','%1','A1',10,10,%2,%2,'N')")
+                        .arg(QLatin1String(item), QLatin1String(item[2] == '1' ? "4" : "0")));
     }
 
     QStringList avisos;
@@ -385,6 +414,342 @@ TEST_P(SesionOrdenesCompraPrueba, OrdenarRenumeraPorArticuloSalvoConAlgoRecibido
     EXPECT_FALSE(Ordeno(Gestion(), c.proveedor, n));
     EXPECT_TRUE(vio(QStringLiteral("No se pueden ordenar items con cantidades recibidas.")));
     EXPECT_EQ(porArticulo(), (QStringList{"001 Z", "002 A", "003 B", "004 C"}));
+}
+
+TEST_P(SesionOrdenesCompraPrueba, CadaCambioDeEstadoSoloDesdeElEstadoQuePideYConSuAuditoriaYAviso)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    const QString kCambiado = QStringLiteral("Los datos han sido cambiados por otra terminal. "
+                                             "Oprima ACEPTAR para volver a intentar.");
+    struct Caso
+    {
+        Cambio cambio;
+        const char *anulo, *apruebo; // the stamps the order holds before
+        bool hecho;
+        const char *auditoria; // the audit operation written, if any
+        const char *evento;
+        const char *queda; // what the header then holds (none: it is gone)
+    };
+    const Caso casos[] = {
+        {Cambio::Eliminar, "", "", true, "E", "2050103", nullptr},
+        {Cambio::Eliminar, "", "ANA", false, nullptr, nullptr, "USRAPROB = 'ANA'"},
+        {Cambio::Eliminar, "ANA", "", false, nullptr, nullptr, "USRANULACION = 'ANA'"},
+        {Cambio::Anular, "", "", true, "A", "2050105", "USRANULACION = 'ANA'"},
+        {Cambio::Anular, "LUIS", "", false, nullptr, nullptr, "USRANULACION = 'LUIS'"},
+        {Cambio::Anular, "", "LUIS", false, nullptr, nullptr, "USRANULACION IS NULL"},
+        {Cambio::Desanular, "ANA", "", true, "S", "2050109", "USRANULACION IS NULL"},
+        {Cambio::Desanular, "LUIS", "", false, nullptr, nullptr, "USRANULACION = 'LUIS'"},
+        {Cambio::Desanular, "ANA", "ANA", false, nullptr, nullptr, "USRANULACION = 'ANA'"},
+        {Cambio::Desanular, "", "", false, nullptr, nullptr, "USRANULACION IS NULL"},
+        {Cambio::Cumplida, "", "ANA", true, "C", "2050113", "USRAPROB = 'ANA'"},
+        {Cambio::Cumplida, "", "", false, nullptr, nullptr, "USRAPROB IS NULL"},
+        {Cambio::Cumplida, "ANA", "ANA", false, nullptr, nullptr, "USRANULACION = 'ANA'"},
+        {Cambio::Aprobar, "", "", true, nullptr, "2050110", "USRAPROB = 'ANA'"},
+        {Cambio::Aprobar, "", "LUIS", false, nullptr, nullptr, "USRAPROB = 'LUIS'"},
+        {Cambio::Aprobar, "ANA", "", false, nullptr, nullptr, "USRAPROB IS NULL"},
+        {Cambio::Desaprobar, "", "ANA", true, nullptr, "2050111", "USRAPROB IS NULL"},
+        {Cambio::Desaprobar, "", "LUIS", false, nullptr, nullptr, "USRAPROB = 'LUIS'"},
+        {Cambio::Desaprobar, "ANA", "ANA", false, nullptr, nullptr, "USRAPROB = 'ANA'"},
+    };
+    const QString n = QStringLiteral("000100000007");
+    int k = 0;
+    for (const Caso &c : casos) {
+        ++k;
+        ordenConEstado(c.anulo, c.apruebo);
+        avisos.clear();
+        dialogos.olvido();
+        EXPECT_EQ(CambioEstado(c.cambio, QStringLiteral("0000042"), n, QStringLiteral("ANA")),
+                  c.hecho)
+            << k;
+        const QString donde =
+            QStringLiteral(" WHERE PROVEEDOR='0000042' AND NUMERO='") + n + QStringLiteral("'");
+        if (c.queda == nullptr) {
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCCABEZA")),
+                      0)
+                << k;
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCITEMS")), 0)
+                << k;
+        } else {
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCCABEZA") +
+                                                     donde + QStringLiteral(" AND ") +
+                                                     QLatin1String(c.queda)),
+                      1)
+                << k;
+        }
+        // Closing marks every item; nothing else touches them.
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(*) FROM OCITEMS WHERE CUMPLIDO = 'S'")),
+                  c.cambio == Cambio::Cumplida && c.hecho ? 2 : 0)
+            << k;
+        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")),
+                  c.auditoria != nullptr ? 1 : 0)
+            << k;
+        if (c.auditoria != nullptr)
+            EXPECT_EQ(auditorias(c.auditoria), 1) << k;
+        if (c.hecho) {
+            EXPECT_EQ(avisos, QStringList{QLatin1String(c.evento) + u' ' +
+                                          TextoAviso(QStringLiteral("0000042"), n)})
+                << k;
+        } else {
+            EXPECT_TRUE(avisos.isEmpty()) << k;
+            EXPECT_TRUE(vio(kCambiado)) << k;
+        }
+    }
+    // An order gone meanwhile is told as such.
+    ejecuto(QStringLiteral("DELETE FROM OCITEMS"));
+    ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+    EXPECT_FALSE(CambioEstado(Cambio::Aprobar, QStringLiteral("0000042"), n, {}));
+    EXPECT_TRUE(vio(QStringLiteral("Orden de Compra Inexistente.")));
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnaAprobacionDeOtroPuestoEntreElMenuYLaAccionLaRechaza)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    ordenConEstado("", "");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta());
+    // The popup offered "Anular" on an order neither cancelled nor approved.
+    otro.actuo([&] {
+        EXPECT_TRUE(CambioEstado(Cambio::Aprobar, QStringLiteral("0000042"),
+                                 QStringLiteral("000100000007"), QStringLiteral("OTRO")));
+    });
+    avisos.clear();
+    EXPECT_FALSE(CambioEstado(Cambio::Anular, QStringLiteral("0000042"),
+                              QStringLiteral("000100000007"), QStringLiteral("ANA")));
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCCABEZA WHERE "
+                                                        "USRANULACION IS NOT NULL")),
+              0);
+    // Nor does another user undo OTRO's approval.
+    EXPECT_FALSE(CambioEstado(Cambio::Desaprobar, QStringLiteral("0000042"),
+                              QStringLiteral("000100000007"), QStringLiteral("ANA")));
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM OCCABEZA WHERE USRAPROB = 'OTRO'")),
+              1);
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnaSentenciaQueFallaEnCualquierPasoNoDejaNadaDelCambio)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    const struct
+    {
+        Cambio cambio;
+        const char *anulo, *apruebo;
+    } cambios[] = {{Cambio::Eliminar, "", ""},     {Cambio::Anular, "", ""},
+                   {Cambio::Desanular, "ANA", ""}, {Cambio::Cumplida, "", "ANA"},
+                   {Cambio::Aprobar, "", ""},      {Cambio::Desaprobar, "", "ANA"}};
+    const auto estado = [this] {
+        return filas(QStringLiteral(
+            "SELECT COALESCE(OCCABEZA.USRANULACION, '-') || COALESCE(OCCABEZA.USRAPROB, '-') || "
+            "COALESCE(OCITEMS.CUMPLIDO, '-') || COALESCE(OCITEMS.USRANULACION, '-') AS K FROM "
+            "OCCABEZA LEFT JOIN OCITEMS ON OCITEMS.PROVEEDOR = OCCABEZA.PROVEEDOR AND "
+            "OCITEMS.NUMERO = OCCABEZA.NUMERO ORDER BY OCITEMS.ITEM"));
+    };
+    for (const auto &c : cambios) {
+        bool hecho = false;
+        for (int n = 1; !hecho && n < 30; ++n) {
+            ordenConEstado(c.anulo, c.apruebo);
+            const QStringList antes = estado();
+            avisos.clear();
+            ConexionQueFalla falla(*ConexionGestion, n);
+            hecho = CambioEstado(c.cambio, QStringLiteral("0000042"),
+                                 QStringLiteral("000100000007"), QStringLiteral("ANA"));
+            if (hecho)
+                break;
+            EXPECT_TRUE(falla.fallo()) << int(c.cambio) << " statement " << n;
+            EXPECT_EQ(estado(), antes) << int(c.cambio) << " statement " << n;
+            EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")), 0)
+                << int(c.cambio) << " statement " << n;
+            EXPECT_TRUE(avisos.isEmpty()) << int(c.cambio) << " statement " << n;
+        }
+        EXPECT_TRUE(hecho) << int(c.cambio);
+    }
+}
+
+TEST_P(SesionOrdenesCompraPrueba, LaCopiaDeUnaOrdenRecibidaEnParteEsNuevaYTemporal)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    ordenConEstado("", "ANA");
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET CUMPLIDO = 'S' WHERE ITEM = '002'"));
+    const std::optional<QString> copia =
+        CopioOrden(QStringLiteral("0000042"), QStringLiteral("000100000007"));
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(*copia, QStringLiteral("888800000001"));
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT CODIGO || '|' || COALESCE(USRAPROB, '-') || COALESCE(USRANULACION, "
+                  "'-') AS K FROM OCCABEZA WHERE NUMERO = '888800000001'")),
+              QStringList{QStringLiteral("OC|--")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM || ' ' || ARTICULO || ' ' || CAST(CANTPED AS "
+                                   "INTEGER) || ' ' || CAST(COALESCE(CANTREC, 0) AS INTEGER) || ' "
+                                   "' || CAST(COALESCE(BULTREC, 0) AS INTEGER) || ' ' || CUMPLIDO "
+                                   "|| ' ' || COALESCE(USRANULACION, '-') AS K FROM OCITEMS WHERE "
+                                   "NUMERO = '888800000001' ORDER BY ITEM")),
+              (QStringList{"001 A1 10 0 0 N -", "002 A1 10 0 0 N -"}));
+    // A second copy takes the next number; a write that fails leaves no copy at all (a read
+    // that fails ends the program, as every read does).
+    QStringList sentencias;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+        EXPECT_EQ(CopioOrden(QStringLiteral("0000042"), QStringLiteral("000100000007")),
+                  QStringLiteral("888800000002"));
+        sentencias = cuenta.sentencias();
+    }
+    int escrituras = 0;
+    for (int n = 1; n <= sentencias.size(); ++n) {
+        if (sentencias[n - 1].startsWith(QLatin1String("SELECT")))
+            continue;
+        ++escrituras;
+        ConexionQueFalla falla(*ConexionGestion, n);
+        EXPECT_FALSE(CopioOrden(QStringLiteral("0000042"), QStringLiteral("000100000007"))) << n;
+    }
+    EXPECT_GE(escrituras, 3) << "the header and both items";
+    EXPECT_EQ(numeros(), (QStringList{"0000042 000100000007", "0000042 888800000001",
+                                      "0000042 888800000002"}));
+    EXPECT_EQ(items().size(), 6);
+}
+
+TEST_P(SesionOrdenesCompraPrueba, LosItemsVanTrasElUltimoConNumerosQueVuelvenAlPrimeroLibre)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo')"));
+    DocumentoOrdenCompra d;
+    d.accion = QStringLiteral("N");
+    d.cabecera = nueva("0000042");
+    FilaOrden f;
+    f.articulo = QStringLiteral("A1");
+    f.pedido = f.bultosPedidos = 1;
+    bool inexistente = false;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    // A row freed in the middle stays free: the next item goes after the last.
+    ASSERT_TRUE(d.EliminoFilas({1}));
+    ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    EXPECT_EQ(d.items.filas[3].item, QStringLiteral("004"));
+    EXPECT_FALSE(d.items.EnUso(1));
+    EXPECT_EQ(auditorias("E"), 0) << "an order being entered audits no item";
+
+    // Once 399 was given, the lowest number no row holds.
+    d.items.mayorNumero = 399;
+    ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    EXPECT_EQ(d.items.filas[4].item, QStringLiteral("002"));
+    // With every number in use, none is left: told, and nothing written.
+    for (int r = 0; r < 399; ++r)
+        d.items.Tomo(r, QString::number(r + 1).rightJustified(3, u'0'));
+    const int antes = CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCITEMS"));
+    EXPECT_FALSE(d.GraboFila(-1, f, inexistente));
+    EXPECT_TRUE(vio(QStringLiteral("No hay números de item libres en la orden.")));
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OCITEMS")), antes);
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnaOrdenModificadaAuditaCadaItemYUnArticuloBorradoNoSeGraba)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo')"));
+    const Cabecera c = nueva("0000042");
+    for (const char *i : {"001", "002", "003", "004"})
+        item(c, i, 2);
+    DocumentoOrdenCompra d;
+    d.accion = QStringLiteral("M");
+    d.cabecera = c;
+    d.CargoItems();
+    ASSERT_TRUE(d.EliminoFilas({0, 1, 2}));
+    EXPECT_EQ(auditorias("E"), 3);
+
+    // A change is audited.
+    FilaOrden f = d.items.filas[3];
+    f.pedido = 7;
+    bool inexistente = false;
+    ASSERT_TRUE(d.GraboFila(3, f, inexistente));
+    EXPECT_EQ(auditorias("M"), 1);
+
+    // The article deleted while the dialog was open: told, the row and the database as before.
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO"));
+    f.pedido = 9;
+    EXPECT_FALSE(d.GraboFila(3, f, inexistente));
+    EXPECT_FALSE(inexistente);
+    EXPECT_DOUBLE_EQ(d.items.filas[3].pedido, 7);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CAST(CANTPED AS INTEGER) AS K FROM OCITEMS")),
+              QStringList{"7"});
+
+    // All at once, refused (approved meanwhile): the table keeps what the database keeps.
+    ejecuto(QStringLiteral("UPDATE OCCABEZA SET USRAPROB = 'LUIS'"));
+    EXPECT_FALSE(d.EliminoTodos());
+    EXPECT_TRUE(d.items.EnUso(3));
+    EXPECT_EQ(items().size(), 1);
+    // Then done: one audit row for the order.
+    ejecuto(QStringLiteral("UPDATE OCCABEZA SET USRAPROB = NULL"));
+    ASSERT_TRUE(d.EliminoTodos());
+    EXPECT_EQ(auditorias("E"), 4);
+    EXPECT_TRUE(filas(QStringLiteral("SELECT CLAVE AS K FROM AUDITA WHERE OPERACION='E'"))
+                    .contains(c.proveedor + c.Numero() + QStringLiteral("**")));
+    EXPECT_TRUE(items().isEmpty());
+    EXPECT_EQ(d.items.ultimaFila, -1);
+}
+
+// A workstation entering orders in a process of its own (the program beside the tests).
+class PuestoOrdenes
+{
+public:
+    PuestoOrdenes(const BaseDePrueba &base, bool postgres, const QStringList &orden)
+    {
+        m_p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ordenes_compra")),
+                  QStringList{postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+                              base.archivoSqlite()} +
+                      orden);
+    }
+    ~PuestoOrdenes()
+    {
+        m_p.kill();
+        m_p.waitForFinished(60000);
+    }
+    // The line it says next; empty when it ended first.
+    QByteArray dice()
+    {
+        if (!QTest::qWaitFor(
+                [this] { return m_p.canReadLine() || m_p.state() == QProcess::NotRunning; },
+                120000))
+            return {};
+        return m_p.readLine().trimmed();
+    }
+    QProcess &proceso() { return m_p; }
+
+private:
+    QProcess m_p;
+};
+
+TEST_P(SesionOrdenesCompraPrueba, DosPuestosQueAceptanCabecerasALaVezNoRepitenNumeroTransitorio)
+{
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    PuestoOrdenes uno(*base, postgres, {QStringLiteral("cabeceras"), QStringLiteral("200")});
+    PuestoOrdenes dos(*base, postgres, {QStringLiteral("cabeceras"), QStringLiteral("200")});
+    EXPECT_EQ(uno.dice(), QByteArray("LISTO"))
+        << uno.proceso().readAllStandardError().toStdString();
+    EXPECT_EQ(dos.dice(), QByteArray("LISTO"))
+        << dos.proceso().readAllStandardError().toStdString();
+    const QStringList n = numeros();
+    EXPECT_EQ(n.size(), 400);
+    EXPECT_EQ(QSet<QString>(n.begin(), n.end()).size(), 400);
+    EXPECT_EQ(n.last(), QStringLiteral("0000042 888800000400")) << "no number left out";
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnPuestoMatadoTrasElevarElContadorNoLoDejaElevadoNiLaOrdenMovida)
+{
+    const Cabecera c = nueva("0000042");
+    item(c, "001", 5);
+    eleccion(QStringLiteral("00000001")); // the counter's row, as the dialog would read it
+    const QString antes = contador();
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    {
+        PuestoOrdenes puesto(*base, postgres, {QStringLiteral("numero")});
+        ASSERT_EQ(puesto.dice(), QByteArray("RETENIDA"))
+            << puesto.proceso().readAllStandardError().toStdString();
+        puesto.proceso().kill();
+        ASSERT_TRUE(puesto.proceso().waitForFinished(60000));
+    }
+    if (postgres)
+        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    EXPECT_EQ(contador(), antes);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("0000042 888800000001")});
+    EXPECT_EQ(items(), QStringList{QStringLiteral("888800000001 001")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(SesionOrdenesCompraPrueba);

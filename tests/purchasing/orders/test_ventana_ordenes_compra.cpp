@@ -3,9 +3,12 @@
 // written at once with the totals following it, the save under the definitive number chosen in
 // the numbering dialog, the browse with the order's items, and an order given up.
 
+#include "AccionesOrdenCompra.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
 #include "FRMNumera.h"
@@ -13,9 +16,11 @@
 #include "FRMOrdenesCompra.h"
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "VentanasDePrueba.h"
+#include "clsConexion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -244,6 +249,161 @@ TEST_P(VentanaOrdenesCompra, ElDialogoDelItemSeReseteaDelArticuloYCancelarNoCamb
     dialogos.olvido();
     EXPECT_FALSE(d.LeoArticulo());
     EXPECT_FALSE(dialogos.mostrados().isEmpty());
+}
+
+TEST(MenuOrdenesCompra, CadaAccionSeHabilitaPorElEstadoDeLaFilaYLasBarrasDelUsuario)
+{
+    using OrdenesCompra::FilaMenu;
+    // One character per item, in the menu's order: "S" enabled, "." not, "-" a separator.
+    const struct
+    {
+        const char *nombre;
+        FilaMenu fila;
+        const char *barras; // the positions barred
+        const char *items;
+        const char *titulo3;
+    } casos[] = {
+        {"sin fila", {false, {}, {}}, "", "S....-...-SS.-..", "Modificar"},
+        {"libre", {true, {}, {}}, "", "SSSSS-S..-SSS-S.", "Modificar"},
+        {"aprobada por ANA", {true, {}, "ANA"}, "", "SSSSS-..S-SSS-.S", "Consultar"},
+        {"aprobada por LUIS", {true, {}, "LUIS"}, "", "SSSSS-..S-SSS-..", "Consultar"},
+        {"anulada por ANA", {true, "ANA", {}}, "", "SSSS.-.S.-SSS-..", "Consultar"},
+        {"anulada por LUIS", {true, "LUIS", {}}, "", "SSSS.-...-SSS-..", "Consultar"},
+        {"ambas por ANA", {true, "ANA", "ANA"}, "", "SSSS.-...-SSS-..", "Consultar"},
+        {"aprobada con 20 25 27", {true, {}, "ANA"}, "20,25,27", "SSSS.-...-SSS-..", "Consultar"},
+        {"libre con 23 27", {true, {}, {}}, "23,27", "SSSSS-...-SSS-..", "Modificar"},
+        {"libre con 3", {true, {}, {}}, "3", "SSSSS-S..-SSS-S.", "Consultar"},
+    };
+    for (const auto &c : casos) {
+        QString bloqueos(100, QLatin1Char('N'));
+        for (const QString &p : QString::fromLatin1(c.barras).split(u',', Qt::SkipEmptyParts))
+            bloqueos[p.toInt() - 1] = QLatin1Char('S');
+        const auto m = OrdenesCompra::MenuCabecera(c.fila, {bloqueos, QStringLiteral("ANA")});
+        QString items;
+        for (const MenuABM::Opcion &o : m)
+            items += o.separador ? u'-' : o.habilitado ? u'S' : u'.';
+        EXPECT_EQ(items, QLatin1String(c.items)) << c.nombre;
+        EXPECT_EQ(m[2].titulo, QLatin1String(c.titulo3)) << c.nombre;
+    }
+}
+
+TEST(GuardaOrdenesCompra, UnaOrdenSoloSeModificaSegunSuEstadoYLasBarrasConSusMensajes)
+{
+    DialogosDePrueba dialogos;
+    const QString anulada = QStringLiteral("La Orden de Compra 000100000007 está Anulada; No se "
+                                           "puede modificar, sólo podrá consultarla.");
+    const QString aprobada = QStringLiteral("La Orden de Compra 000100000007 está Aprobada; No "
+                                            "se puede modificar, sólo podrá consultarla.");
+    const QString planilla = QStringLiteral("La Orden de Compra fue ingresada por el módulo de "
+                                            "Gestión de Compras, NO puede ser modificada, sólo "
+                                            "podrá consultarla.");
+    const struct
+    {
+        OrdenesCompra::EstadoOrden estado;
+        const char *barras;
+        bool editable;
+        QStringList mensajes;
+    } casos[] = {
+        {{false, false, false}, "", true, {}},
+        {{true, false, false}, "", false, {anulada}},
+        {{false, true, false}, "", false, {aprobada}},
+        {{true, true, false}, "", false, {anulada}},
+        // With position 3 barred the order opens to consult, without the state's message.
+        {{false, true, false}, "3", false, {}},
+        {{false, false, true}, "", true, {}},
+        {{false, true, true}, "26", false, {aprobada, planilla}},
+        {{false, false, true}, "3,26", false, {planilla}},
+    };
+    for (const auto &c : casos) {
+        QString bloqueos(100, QLatin1Char('N'));
+        for (const QString &p : QString::fromLatin1(c.barras).split(u',', Qt::SkipEmptyParts))
+            bloqueos[p.toInt() - 1] = QLatin1Char('S');
+        dialogos.olvido();
+        EXPECT_EQ(OrdenesCompra::Editable(QStringLiteral("000100000007"), c.estado, bloqueos),
+                  c.editable)
+            << c.barras << " " << c.mensajes.join(u'|').toStdString();
+        QStringList vistos;
+        for (const auto &m : dialogos.mostrados())
+            vistos << m.texto;
+        EXPECT_EQ(vistos, c.mensajes) << c.barras;
+    }
+}
+
+TEST_P(VentanaOrdenesCompra, ElDespachadorAplicaLaGuardaDeBorradoDesanulaYCopia)
+{
+    ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,CODIGO,FECEMISION,USRAPROB,"
+                           "USRANULACION) VALUES ('0000042','000100000007','01','2026-03-02',"
+                           "'ANA','ANA')"));
+    ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,CANTREC,"
+                           "BULTPED,BULTREC,CUMPLIDO) VALUES ('0000042','000100000007','001','A1',"
+                           "10,4,10,4,'N')"));
+    Gestion().AppUserLoggin = QStringLiteral("ANA");
+    auto v = abro();
+    v->ConsultoOrdenes();
+    // Approved and cancelled: both refusals, nothing asked, nothing deleted.
+    dialogos.olvido();
+    v->ProcesoOpcion(QStringLiteral("E"));
+    QStringList vistos;
+    for (const auto &m : dialogos.mostrados())
+        vistos << m.texto;
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("La Orden de Compra 000100000007 está Anulada, "
+                                                  "No se puede eliminar."),
+                                   QStringLiteral("La Orden de Compra 000100000007 está "
+                                                  "Aprobada, No se puede eliminar.")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")).size(), 1);
+
+    // Uncancelled after Yes; the list shows it as it stands.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->ProcesoOpcion(QStringLiteral("8"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Los datos han sido cambiados por otra terminal. Oprima ACEPTAR "
+                             "para volver a intentar."))
+        << "an approved order is not uncancelled";
+    ejecuto(QStringLiteral("UPDATE OCCABEZA SET USRAPROB = NULL"));
+    v->ConsultoOrdenes();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->ProcesoOpcion(QStringLiteral("8"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COALESCE(USRANULACION, '-') FROM OCCABEZA")),
+              QStringList{QStringLiteral("-")});
+    EXPECT_TRUE(control<BrowseGrid>(*v, "TablaC")
+                    ->Modelo()
+                    ->Valor(0, QStringLiteral("USRANULACION"))
+                    .toString()
+                    .trimmed()
+                    .isEmpty());
+
+    // The copy opens as a new order under its temporary number, with nothing received.
+    v->ProcesoOpcion(QStringLiteral("C"));
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("8888-00000001"));
+    EXPECT_TRUE(v->Editable());
+    EXPECT_TRUE(v->Documento().Nuevo());
+    EXPECT_DOUBLE_EQ(v->Documento().items.filas[0].recibido, 0);
+    EXPECT_TRUE(control<QPushButton>(*v, "CMDAceptar2")->isEnabled());
+}
+
+TEST_P(VentanaOrdenesCompra, UnNombreConComodinListaLosProveedoresYElElegidoAceptaLaCabecera)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000050','Otra "
+                           "Casa SRL')"));
+    auto v = abro();
+    v->NuevaOrden();
+    auto *proveedor = control<QLineEdit>(*v, "TXTProveedor");
+    proveedor->setText(QStringLiteral("*Proveedor"));
+    proveedor->setFocus();
+    QTest::keyClick(proveedor, Qt::Key_Return);
+    auto *rapida = control<BrowseGrid>(*v, "TablaConsulta");
+    ASSERT_TRUE(rapida->isVisible());
+    EXPECT_EQ(codigos(rapida), QStringList{QStringLiteral("0000042")});
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")).isEmpty())
+        << "a search writes no header";
+    // The supplier chosen goes into the field and the header strip is accepted with it.
+    rapida->setFilaActual(0);
+    QTest::keyClick(rapida->Vista(), Qt::Key_Return);
+    EXPECT_FALSE(rapida->isVisible());
+    EXPECT_EQ(proveedor->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("8888-00000001"));
+    EXPECT_EQ(control<QLabel>(*v, "LBLTexto_0")->text(), QStringLiteral("Proveedor SA"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesCompra);

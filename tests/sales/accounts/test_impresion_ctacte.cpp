@@ -198,25 +198,8 @@ TMOX_MOTORES_DE_PRUEBA(ImpresionCtaCtePrueba);
 
 // The same company with the logged user's mail server: a local SMTP server that keeps what it
 // receives.
-class CopiasPorMailCtaCte : public ImpresionCtaCtePrueba
+class CopiasPorMailCtaCte : public ConCorreoDeVentas<ImpresionCtaCtePrueba>
 {
-protected:
-    void SetUp() override
-    {
-        ImpresionCtaCtePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_servidor.listo());
-        InstaloCorreoDeVentas(
-            m_servidor.puerto(),
-            [this](const QString &clave, const QString &funcion) { fila(clave, funcion); });
-    }
-    void TearDown() override
-    {
-        QuitoCorreoDeVentas();
-        ImpresionCtaCtePrueba::TearDown();
-    }
-    ServidorSmtp m_servidor{{}};
 };
 
 TEST_P(CopiasPorMailCtaCte, EachMailedCopyIsOneMessageToTheCustomersVoucherAddress)

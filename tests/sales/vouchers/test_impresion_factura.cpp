@@ -523,26 +523,8 @@ TMOX_MOTORES_DE_PRUEBA(ImpresionDeFactura);
 
 // The copies marked for mail go to a real SMTP server through the program's mail path, one
 // message per copy, after the paper ones.
-class CopiasPorMail : public ImpresionDeFactura
+class CopiasPorMail : public ConCorreoDeVentas<ImpresionDeFactura>
 {
-protected:
-    void SetUp() override
-    {
-        ImpresionDeFactura::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_servidor.listo());
-        InstaloCorreoDeVentas(
-            m_servidor.puerto(),
-            [this](const QString &clave, const QString &funcion) { fila(clave, funcion); });
-    }
-    void TearDown() override
-    {
-        QuitoCorreoDeVentas();
-        ImpresionDeFactura::TearDown();
-    }
-
-    ServidorSmtp m_servidor{{}};
 };
 
 TEST_P(CopiasPorMail, CadaCopiaEsUnMensajeConTodosSusRenglones)
