@@ -298,6 +298,28 @@ void SesionRecepcion::CalculoItem(Operacion operacion)
         factoresFijos = true;
 }
 
+void SesionRecepcion::UmbralesPercepcion()
+{
+    const Cabecera &c = cabecera;
+    SesionFacturacion::UmbralesPercepcion u;
+    u.lado = QStringLiteral("P");
+    u.aplicada = !c.Aplicacion().trimmed().isEmpty();
+    u.ivaAplicada = c.percepcionIvaAplicada;
+    u.minimoIva = DatosGenerales.MinimoPerc;
+    u.extranjera = c.Extranjera();
+    u.cotizacion = c.cotizacion;
+    u.decimales = reglas.decimalesImporte;
+    std::vector<SesionFacturacion::FilaItem *> filas;
+    QStringList articulos;
+    for (int f = 0; f <= items.ultimaFila; ++f) {
+        filas.push_back(&items.filas[std::size_t(f)]);
+        articulos << items.filas[std::size_t(f)].articulo;
+    }
+    SesionFacturacion::AplicoUmbralesPercepcion(u, m_totales, percepciones, filas, articulos);
+    if (m_totales.TotalPercIva == 0)
+        m_cajas[kCajaPercepcionIva] = 0;
+}
+
 RegistroItemRecepcion SesionRecepcion::Registro(int fila) const
 {
     const FilaRecepcion &f = items.filas[std::size_t(fila)];

@@ -168,6 +168,10 @@ public:
     // The current item into the totals (Alta) or out of them (Baja), the boxes refreshed.
     void CalculoItem(SesionFacturacion::Operacion operacion);
     const Cajas &Totales() const { return m_cajas; }
+    // The perceptions the confirmation keeps: a VAT perception not above the company's minimum
+    // taken off the items and the totals (unless the voucher applied to carried one), the
+    // gross-income perceptions under their minimum dropped and the items' recomputed.
+    void UmbralesPercepcion();
 
     // The entry operation: the row handed to the dialog (automatic when asked) and, on
     // "Aceptar", kept and computed. A free row takes the item number of its place. The answer.
