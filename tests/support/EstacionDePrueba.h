@@ -21,6 +21,8 @@ void DefinoPdf(const QString &nombre, const QList<std::pair<int, QString>> &camp
 // is made.
 void DefinoPdfAutomatico(const QString &nombre, const QString &carpeta,
                          const QList<std::pair<int, QString>> &campos = {});
+// A direct printer "01" of 72 lines that fills its last page, with its control codes.
+void DefinoMatricial();
 } // namespace ImpresorasDePrueba
 
 // A company open at a workstation of its own: the workstation's settings and temporary folder

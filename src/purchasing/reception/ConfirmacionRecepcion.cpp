@@ -20,8 +20,6 @@ namespace Recepcion {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Recepción de Stock");
-
 void mensaje(const QString &texto, Dialogos::Icono icono = Dialogos::Icono::Exclamacion)
 {
     Dialogos::MsgBox(texto, icono, kTitulo);

@@ -24,6 +24,9 @@ class Recordset;
 // running totals, which only the voucher's one tax pass changes, item by item.
 namespace Recepcion {
 
+// The window's caption, which titles its messages.
+inline const QString kTitulo = QStringLiteral("Recepción de Stock");
+
 inline constexpr int kFilasItems = 400;
 inline constexpr int kLargoSerie = 15;
 inline constexpr int kLargoVencimiento = 10;
