@@ -22,6 +22,7 @@
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
+#include "FRMRecepcion.h"
 #include "FRMRetenciones.h"
 #include "FRMRevertirOrdenPago.h"
 #include "Ventanas.h"
@@ -83,6 +84,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());
     Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
                        fabricaCompras<FRMProyeccionCtaCteProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMRecepcion"), fabricaCompras<FRMRecepcion>());
     Ventanas::Registro(QStringLiteral("FRMRetenciones"), fabricaCompras<FRMRetenciones>());
 }
 

@@ -328,6 +328,7 @@ RegistroItemRecepcion SesionRecepcion::Registro(int fila) const
     r.Articulo = f.articulo;
     r.Descripcion = f.descripcion;
     r.Deposito = f.deposito;
+    r.CambiaDeposito = c.depositoPropuesto.isEmpty() ? QStringLiteral("S") : QStringLiteral("N");
     r.DiferenciaPrecio = c.diferenciaPrecio;
     r.Signo = c.Signo() < 0 ? QStringLiteral("S") : QStringLiteral("E");
     r.ItemOrden = f.ItemPed;
@@ -457,14 +458,43 @@ bool SesionRecepcion::AgregoItem(const RegistroItemRecepcion &registro)
 
 void SesionRecepcion::ModificoItem(int fila, const RegistroItemRecepcion &registro)
 {
+    CambioLinea(fila, [&registro](RegistroItemRecepcion &r) {
+        r = registro;
+        return kAceptar;
+    });
+}
+
+QString SesionRecepcion::NuevaLinea(const std::function<QString(RegistroItemRecepcion &)> &dialogo)
+{
+    const int fila = items.ultimaFila + 1;
+    if (fila >= kFilasItems)
+        return {};
+    actual = FilaRecepcion{};
+    actual.deposito = cabecera.depositoPropuesto;
+    if (actual.deposito.isEmpty() && fila > 0)
+        actual.deposito = items.filas[std::size_t(fila - 1)].deposito;
+    actual.vencimientoDespacho = cabecera.vencimientoDespacho;
+    Servicios servicios;
+    servicios.DialogoItem = dialogo;
+    return EntradaItem(fila, false, servicios);
+}
+
+QString SesionRecepcion::CambioLinea(int fila,
+                                     const std::function<QString(RegistroItemRecepcion &)> &dialogo)
+{
+    const FilaRecepcion antes = items.filas[std::size_t(fila)];
     CargoItem(fila);
     CalculoItem(Operacion::Baja);
     Servicios servicios;
-    servicios.DialogoItem = [&registro](RegistroItemRecepcion &r) {
-        r = registro;
-        return kAceptar;
-    };
-    EntradaItem(fila, false, servicios);
+    servicios.DialogoItem = dialogo;
+    const QString respuesta = EntradaItem(fila, false, servicios);
+    if (respuesta != kAceptar) {
+        items.filas[std::size_t(fila)] = antes;
+        CargoItem(fila);
+        CalculoItem(Operacion::Alta);
+        GuardoItem(fila);
+    }
+    return respuesta;
 }
 
 void SesionRecepcion::EliminoItem(int fila)

@@ -43,6 +43,8 @@ struct Cabecera
     QString cai, fiscal, retencionGanancias, clasificacion;
     QDate vencimientoCai;
     QString calculoPercepciones = QStringLiteral("S"); // the supplier's CALCPIBPR
+    QString letraProveedor;                             // of its purchase tax row
+    QDate inhabilitado;                                 // its FECINHAB
     // The movement code and what its row says beyond the voucher type.
     QString codigoMovimiento;
     CtaCteProveedores::TipoComprobante tipo;
@@ -183,6 +185,12 @@ public:
     bool AgregoItem(const RegistroItemRecepcion &registro);
     void ModificoItem(int fila, const RegistroItemRecepcion &registro);
     void EliminoItem(int fila);
+    // The items grid's keys, through the item dialog (its answer back): a new line after the
+    // last row used, proposing the code's deposit or the one of the row before, and none once
+    // every row is used (empty answer); a row's line changed, out of the totals while the
+    // dialog is open and back in them as it was when the dialog is not accepted.
+    QString NuevaLinea(const std::function<QString(RegistroItemRecepcion &)> &dialogo);
+    QString CambioLinea(int fila, const std::function<QString(RegistroItemRecepcion &)> &dialogo);
     // The row as the dialog receives it, and the dialog's answer into the current item.
     RegistroItemRecepcion Registro(int fila) const;
     void TomoRegistro(const RegistroItemRecepcion &registro);
