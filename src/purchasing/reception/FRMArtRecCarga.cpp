@@ -85,7 +85,7 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
         m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
                                        .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
                                                              : QStringLiteral("Fecha Vencimiento"),
-                                       .Width = c % 2 == 0 ? 1900 : 1300});
+                                       .Width = c % 2 == 0 ? 2300 : 1800});
     m_grillaSeries->Enlazo(&m_series);
     m_grillaSeries->setMinimumHeight(160);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
@@ -155,6 +155,7 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
         control<QLineEdit>("TXTArticulo")->setEnabled(false);
     }
     m_grillaSeries->setEnabled(usaSeries());
+    resize(720, 480);
 }
 
 FRMArtRecCarga::~FRMArtRecCarga() = default;

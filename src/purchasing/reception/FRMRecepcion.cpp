@@ -25,10 +25,12 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
+#include "VentanaDocumento.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -194,15 +196,19 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
 
     // The items grid: eight columns, read only (every line goes through the item dialog).
     const std::array<std::pair<const char *, int>, 8> columnas = {
-        std::pair{"Item", 500},          {"Artículo", 1600}, {"Descripción", 3500},
+        std::pair{"Item", 600},          {"Artículo", 1600}, {"Descripción", 3500},
         {"", 400},                       {"% Dto.", 800},    {"Cantidad", 1100},
-        {"Precio Unitario", 1400},       {"Importe", 1500}};
+        {"Precio Unitario", 1800},       {"Importe", 1700}};
     for (std::size_t c = 0; c < columnas.size(); ++c) {
         ColumnaGrilla k{.DataField = QStringLiteral("C%1").arg(c),
                         .Caption = QString::fromUtf8(columnas[c].first),
                         .Width = columnas[c].second};
         if (c >= 4)
             k.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+        if (c == 4)
+            k.NumberFormat = QStringLiteral("##0.00");
+        if (c == 5)
+            k.NumberFormat = DatosGenerales.FormatoCantidades;
         m_tabla->AgregoColumna(k);
     }
     m_tabla->Enlazo(&m_lineas);
@@ -629,6 +635,13 @@ bool FRMRecepcion::entroAItems()
         m_s.CalculoFactores();
         m_factoresPendientes = false;
         CMDAceptar->setEnabled(true);
+        // Prices and amounts as the voucher's currency shows them.
+        const auto [precios, importes] = VentanaDocumento::Ventana::FormatosItems(c.Extranjera());
+        for (const auto &[columna, formato] : {std::pair{6, precios}, std::pair{7, importes}}) {
+            ColumnaGrilla k = m_tabla->Columna(columna);
+            k.NumberFormat = formato;
+            m_tabla->setColumna(columna, k);
+        }
     }
     if (!m_itemsCargados) {
         m_itemsCargados = true;
@@ -701,7 +714,9 @@ void FRMRecepcion::muestroTotales()
                                                    : m_s.reglas.decimalesImporte;
         m_totales[std::size_t(i)]->setText(
             vacio ? QString()
-                  : QLocale().toString(t[std::size_t(i)], 'f', decimales));
+                  : RutinasGenerales::FormateoPatron(
+                        t[std::size_t(i)], QStringLiteral("##########,##0.") +
+                                               QString(decimales, QLatin1Char('0'))));
     }
 }
 

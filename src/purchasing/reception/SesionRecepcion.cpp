@@ -10,6 +10,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -513,14 +514,16 @@ QStringList SesionRecepcion::Columnas(int fila) const
         RedondeoDecimales(f.Precio * f.Unidades * (1 - reglas.tasas.TasaBonificacion) *
                               (1 - double(f.DescuentoItem) / 100),
                           reglas.decimalesImporte);
+    // Numbers as a text cell keeps them, under the workstation's marks.
+    using RutinasGenerales::FormateoNumero;
     return {f.item,
             f.articulo,
             f.descripcion,
             f.deposito,
-            QString::number(double(f.DescuentoItem), 'f', 2),
-            QString::number(f.Unidades, 'f', DatosGenerales.DecimalCantidades),
-            QString::number(f.Precio, 'f', reglas.decimalesPrecio),
-            QString::number(importe, 'f', reglas.decimalesImporte)};
+            FormateoNumero(double(f.DescuentoItem), 2),
+            FormateoNumero(f.Unidades, DatosGenerales.DecimalCantidades),
+            FormateoNumero(f.Precio, reglas.decimalesPrecio),
+            FormateoNumero(importe, reglas.decimalesImporte)};
 }
 
 namespace {
