@@ -118,6 +118,7 @@ constexpr std::pair<const char *, QString FilaRecepcion::*> kTextosFila[] = {
     {"descripcion", &FilaRecepcion::descripcion},
     {"deposito", &FilaRecepcion::deposito},
     {"presentacion", &FilaRecepcion::presentacion},
+    {"impuestoArticulo", &FilaRecepcion::impuestoArticulo},
     {"vencimientosSeries", &FilaRecepcion::vencimientosSeries},
     {"vencimientoDespacho", &FilaRecepcion::vencimientoDespacho},
     {"codigoInventario", &FilaRecepcion::codigoInventario},
@@ -277,8 +278,11 @@ void SesionRecepcion::CalculoItem(Operacion operacion)
 {
     ClsArticulo articulo;
     articulo.setConexionActiva(cnSesion());
-    articulo.Leer(actual.articulo.trimmed());
-    LeeImpArt(articulo.IMPUESTOS().trimmed());
+    // An article deleted since its line was entered is taken out by the tax code it came in
+    // with, so that the totals lose what the line put in them.
+    if (articulo.Leer(actual.articulo.trimmed()))
+        actual.impuestoArticulo = articulo.IMPUESTOS().trimmed();
+    LeeImpArt(actual.impuestoArticulo);
     reglas.percepcionAduana = cabecera.percepcionAduana;
     // A reception carries no commission.
     static const ClsVendedor sinComision;

@@ -93,6 +93,7 @@ struct FilaRecepcion : SesionFacturacion::FilaItem
 {
     QString item; // "001"; empty when the row is free
     QString articulo, descripcion, deposito, presentacion;
+    QString impuestoArticulo;   // the article's tax code when the line was computed
     QString vencimientosSeries; // one 10-character date per serial
     double interno = 0;         // fixed internal tax per unit
     QString vencimientoDespacho;

@@ -454,6 +454,22 @@ TEST_P(ConfirmacionRecepcionPrueba, UnPosteoFallidoConservaElNumeroYElSiguienteN
               2 * n);
 }
 
+// Another workstation that stored a goods voucher under the number between the numbering and
+// the posting: the posting checks again inside its transaction, writes nothing and keeps the
+// reception held.
+TEST_P(ConfirmacionRecepcionPrueba, UnNumeroQueOtroPuestoUsoEntreTantoNoSeGrabaDosVeces)
+{
+    SesionRecepcion s = nueva();
+    ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 10)));
+    numeros = {QStringLiteral("000100000031")};
+    alImprimir = [this](SesionRecepcion &) { cabezaGrabada(QDate(2026, 3, 2), "000100000031", "", "A"); };
+    Confirmacion confirmacion(servicios());
+    EXPECT_EQ(confirmacion.Acepto(s), FinConfirmacion::Retenida);
+    EXPECT_TRUE(vio(QStringLiteral("ya fue registrado por otro puesto")));
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM ITITEMS"), 0);
+    EXPECT_EQ(pendientes(), 1);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionRecepcionPrueba);
 
 } // namespace

@@ -199,6 +199,26 @@ TEST_P(VentanaRecepcion, LasTeclasDeLaGrillaPasanPorElDialogoYLosTotalesLasSigue
     EXPECT_EQ(dialogos_, abiertos);
 }
 
+// A row whose article was deleted meanwhile is taken out of the totals with the amounts it
+// stored.
+TEST_P(VentanaRecepcion, BorrarUnItemCuyoArticuloYaNoExisteRestaLoQueGuardo)
+{
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    pestania(*w, 1);
+    w->TeclaItems(Qt::Key_Insert);
+    articulo = QStringLiteral("A2");
+    w->TeclaItems(Qt::Key_Insert);
+    const double conVino = w->Sesion().Totales()[kCajaTotal];
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A1'"));
+    fila(*w, 0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    w->TeclaItems(Qt::Key_Delete);
+    EXPECT_TRUE(w->Tabla()->Texto(0, 1).isEmpty());
+    EXPECT_DOUBLE_EQ(w->Sesion().Totales()[kCajaTotal], conVino - 72.6);
+    EXPECT_DOUBLE_EQ(w->Sesion().Totales()[Recepcion::kCajaSubtotal], 60);
+}
+
 // The item dialog over a new line: a deposit missing and a serial article with fewer serials
 // than units refused on their fields; the line accepted goes back with its serials in reading
 // order; Escape cancels and the close box leaves the answer as it was.
