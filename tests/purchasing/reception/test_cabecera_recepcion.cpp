@@ -15,25 +15,7 @@ namespace {
 
 using namespace PruebasRecepcion;
 
-class CabeceraRecepcionPrueba : public RecepcionDePrueba
-{
-protected:
-    void SetUp() override
-    {
-        RecepcionDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_perfil = PerfilUsuario;
-    }
-    void TearDown() override
-    {
-        PerfilUsuario = m_perfil;
-        RecepcionDePrueba::TearDown();
-    }
-
-private:
-    QString m_perfil;
-};
+using CabeceraRecepcionPrueba = RecepcionDePrueba;
 
 // (the order's state, the user and the row of options, the kind) → accepted, or the message.
 TEST_P(CabeceraRecepcionPrueba, LaOrdenSeRechazaAnuladaSinAprobarOCumplidaSegunElUsuario)

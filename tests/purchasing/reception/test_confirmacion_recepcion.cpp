@@ -8,7 +8,6 @@
 #include "ComprobantePendiente.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionRecepcion.h"
-#include "PerfilUsuario.h"
 #include "RecepcionDePrueba.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +42,6 @@ protected:
         RecepcionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_perfil = PerfilUsuario;
-        PerfilUsuario = QStringLiteral("COMPRAS");
         AvisosDeEventos::Instalo([this](const QString &codigo, const QString &texto) {
             avisos << codigo + u' ' + texto;
         });
@@ -52,7 +49,6 @@ protected:
     void TearDown() override
     {
         AvisosDeEventos::Instalo({});
-        PerfilUsuario = m_perfil;
         RecepcionDePrueba::TearDown();
     }
 
@@ -104,9 +100,6 @@ protected:
     int pedidos = 0;
     int impresiones = 0;
     std::function<void(SesionRecepcion &)> alImprimir;
-
-private:
-    QString m_perfil;
 };
 
 // Each failing input stops the confirmation with its message, on its tab and control, before

@@ -9,7 +9,6 @@
 #include "FRMRecepcion.h"
 #include "GrillaArreglo.h"
 #include "ParametrosConsulta.h"
-#include "PerfilUsuario.h"
 #include "RecepcionDePrueba.h"
 #include "VentanasDePrueba.h"
 
@@ -34,8 +33,6 @@ protected:
         RecepcionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_perfil = PerfilUsuario;
-        PerfilUsuario = QStringLiteral("COMPRAS");
         DatosGenerales.Sucursal = QStringLiteral("0001");
         DatosGenerales.FechaTrabajo = QDate(2026, 3, 2);
         DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 1, 1);
@@ -54,7 +51,6 @@ protected:
     void TearDown() override
     {
         DescartoRespuestasPendientes();
-        PerfilUsuario = m_perfil;
         RecepcionDePrueba::TearDown();
     }
 
@@ -110,9 +106,6 @@ protected:
     QString articulo = QStringLiteral("A1");
     double unidades = 6;
     double precio = 10;
-
-private:
-    QString m_perfil;
 };
 
 // Six of ten ordered: the header accepted, the order's line through the item dialog, the
