@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "FRMDatos99.h"
 #include "RegistroListado.h"
+#include "RutinasGeneralesArchivos.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselCompras.h"
 #include "RutinasDorselDescuentos.h"
@@ -80,7 +81,7 @@ public:
     {
         r.DatosMail[0] = fila.nombre;
         if (!m_c.numero.trimmed().isEmpty())
-            r.PDFArchivo = NombreDocumento(m_c);
+            r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(NombreDocumento(m_c));
     }
     int CopiasDeFila(const FilaCopia &fila) const override { return qMax(1, fila.copia.copias); }
     void EmpiezoCopia(const FilaCopia &fila) override

@@ -53,21 +53,6 @@ QString nombreLibre(const QString &carpeta)
     return nombre;
 }
 
-} // namespace
-
-QString NombrePdfSeguro(const QString &nombre)
-{
-    QString limpio;
-    for (const QChar c : nombre)
-        if (!QStringLiteral("/\\:*?\"<>|").contains(c) && c.unicode() >= 0x20)
-            limpio += c;
-    while (limpio.contains(QLatin1String("..")))
-        limpio.replace(QLatin1String(".."), QLatin1String("."));
-    return limpio.trimmed();
-}
-
-namespace {
-
 // Retry repeats the step; Cancel gives up.
 bool reintento(const RegistroListado &r, const QString &error)
 {
@@ -455,7 +440,7 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
     Sistema::DejoProcesarEventos();
     if (!documento->EsPdf())
         return;
-    r.PDFArchivo = NombrePdfSeguro(r.PDFArchivo);
+    r.PDFArchivo = r.PDFArchivo.trimmed();
     // A file produced without asking, under the name its printer gave, is only checked; any
     // other is opened for the user from the folder where it stays.
     const bool sinPreguntar = r.PDFAutomatico && !r.PDFArchivo.isEmpty();

@@ -19,11 +19,6 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio);
 // or with a fixed-pitch page by its lines per inch (6 when blank). 0 without a document.
 qint16 LineasPorPagina(RegistroListado &r);
 
-// A document's PDF name as a file of its folder: a name built from codes and numbers keeps no
-// path separator, no ".." and no character a file name cannot hold, so that the file stays in
-// the PDF folder whatever the codes hold.
-QString NombrePdfSeguro(const QString &nombre);
-
 // A font ("Courier New SIZE:12") or the letters N normal, C compressed, B bold, U bold off;
 // Windows kind only, errors ignored.
 void CambioFuenteImpresora(RegistroListado &r, const QString &especificacion);

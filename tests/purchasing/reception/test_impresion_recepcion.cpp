@@ -8,11 +8,12 @@
 #include "ExtremoDelPuerto.h"
 #include "FilasDeFormato.h"
 #include "ImpresionRecepcion.h"
-#include "ImpresionWindows.h"
 #include "ImpresorasEstacion.h"
 #include "RecepcionDePrueba.h"
 #include "TextoComentario.h"
+#include "TextoDePdf.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,9 +68,9 @@ protected:
                            QString::number(i + 1).rightJustified(3, u'0'),
                        entradas.at(i));
     }
-    // A copy row of kind "IR" and letter "1" on printer 01, valued or not, with the item lines
-    // a sheet holds.
-    void copia(const char *orden, bool valorizada, int items)
+    // A copy row of kind "IR" and letter "1" on printer 01 (or the one given), valued or not,
+    // with the item lines a sheet holds.
+    void copia(const char *orden, bool valorizada, int items, char impresora = '1')
     {
         filaTablas(QStringLiteral("SI141IR1") + QLatin1String(orden),
                    FilaCodificada({{1, QStringLiteral("ORIGINAL")},
@@ -81,7 +82,7 @@ protected:
                                    {24, QStringLiteral("R")},
                                    {25, QStringLiteral("0")},
                                    {26, QStringLiteral("S")},
-                                   {72, QStringLiteral("1")}}));
+                                   {72, QString(QLatin1Char(impresora))}}));
     }
     // A reception numbered 0001-00000042 of code "RC" printing on letter "1": twenty serials
     // of the serial article, a service without units, a stock article without units and one
@@ -199,26 +200,25 @@ TEST_P(ImpresionRecepcionPrueba, UnCodigoSinFormatoNoImprimeNiPideComentario)
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
-// The PDF name built from codes and numbers keeps the file in its folder.
-TEST(NombrePdfRecepcion, ElNombreNoSaleDeLaCarpetaDeLosPdf)
+// On a PDF printer the copy is named "ST", the accounting date, the code, the number and the
+// letter, and a code holding a separator still leaves its file in the PDF folder.
+TEST_P(ImpresionRecepcionPrueba, ElPdfLlevaSuNombreYNoSaleDeSuCarpeta)
 {
-    Recepcion::Cabecera c;
-    c.contable = QDate(2026, 3, 2);
-    c.letra = QStringLiteral("A");
-    const struct
-    {
-        const char *codigo, *numero, *nombre;
-    } casos[] = {
-        {"RC", "000100000042", "ST20260302-RC-000100000042-A"},
-        {"../", "..\\..\\x", "ST20260302-.-.x-A"},
-        {"R:", "0001/0002", "ST20260302-R-00010002-A"},
-    };
-    for (const auto &k : casos) {
-        c.codigoMovimiento = QLatin1String(k.codigo);
-        c.numero = QLatin1String(k.numero);
-        EXPECT_EQ(RutinasImpresion::NombrePdfSeguro(Recepcion::NombreDocumento(c)),
-                  QLatin1String(k.nombre));
+    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("PDF Compras"), carpeta);
+    copia("1", true, 20, '2');
+    for (const char *codigo : {"RC", "../"}) {
+        SCOPED_TRACE(codigo);
+        SesionRecepcion s = recepcion();
+        s.cabecera.codigoMovimiento = QLatin1String(codigo);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        Recepcion::ImprimoRecepcion(s, {});
     }
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("ST20260302-.._-000100000042-A.pdf"),
+                           QStringLiteral("ST20260302-RC-000100000042-A.pdf")}));
+    EXPECT_TRUE(TextoDePdf(carpeta + QStringLiteral("ST20260302-RC-000100000042-A.pdf"))
+                    .contains(QStringLiteral("0001-00000042")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionRecepcionPrueba);

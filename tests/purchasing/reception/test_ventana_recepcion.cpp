@@ -137,6 +137,38 @@ TEST_P(VentanaRecepcion, SeisDeDiezPedidosSeRecibenDesdeLaVentana)
     EXPECT_TRUE(w->Tabla()->Texto(0, 1).isEmpty());
 }
 
+// An order deleted elsewhere before the confirmation: the posting rolls back with its message and
+// the reception stays on screen under its number; once the order is back, the next "&Aceptar"
+// posts it under the same number without numbering again.
+TEST_P(VentanaRecepcion, UnaOrdenBorradaEnOtroPuestoDejaLaRecepcionRetenidaConSuNumero)
+{
+    orden({"001,A1,10,0"});
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w, "7"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    pestania(*w, 1);
+    const auto pendientes = [] {
+        return CuentaDe(*ConexionGestion,
+                        QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
+    };
+    ejecuto(QStringLiteral("DELETE FROM OCITEMS"));
+    ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+    w->Confirmo();
+    EXPECT_TRUE(vio(QStringLiteral("ya no existe")));
+    EXPECT_EQ(w->Sesion().cabecera.numero, QStringLiteral("000100000077"));
+    EXPECT_EQ(w->Tabla()->Texto(0, 1), QStringLiteral("A1"));
+    EXPECT_FALSE(w->findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_TRUE(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")).isEmpty());
+    orden({"001,A1,10,0"});
+    w->Confirmo();
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("RC000100000077")});
+    EXPECT_EQ(numerados, 1);
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+}
+
 // The header refuses an unknown supplier and a missing movement code on their fields, and an
 // order of another supplier with its message, leaving the tabs closed.
 TEST_P(VentanaRecepcion, LaCabeceraRechazaEnSuCampo)
