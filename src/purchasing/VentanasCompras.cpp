@@ -23,6 +23,7 @@
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
+#include "FRMRecepcion.h"
 #include "FRMRetenciones.h"
 #include "FRMRevertirOrdenPago.h"
 #include "Ventanas.h"
@@ -85,6 +86,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());
     Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
                        fabricaCompras<FRMProyeccionCtaCteProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMRecepcion"), fabricaCompras<FRMRecepcion>());
     Ventanas::Registro(QStringLiteral("FRMRetenciones"), fabricaCompras<FRMRetenciones>());
 }
 

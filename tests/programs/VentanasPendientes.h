@@ -66,7 +66,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMProyeccionCtaCteClientes",
     "FRMRG1361",
     "FRMRG1547",
-    "FRMRecepcion",
     "FRMRecepcionOrden",
     "FRMReciboFC",
     "FRMRelacionProvArt",

@@ -1,6 +1,6 @@
 #pragma once
 
-// A company that receives goods from one supplier: articles with VAT, with a VAT perception,
+// A company that receives goods from one supplier, its user "COMPRAS" logged in: articles with VAT, with a VAT perception,
 // with an internal tax, untaxed and with a tax code that has no row, an entry code "RC" (an
 // invoice) and a return code "DV" (a credit note), and the purchase orders and receptions the
 // reception tests build.
@@ -9,6 +9,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "SesionRecepcion.h"
 #include "clsConexion.h"
@@ -30,6 +31,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         m_guardados = DatosGenerales;
+        m_perfil = PerfilUsuario;
+        PerfilUsuario = QStringLiteral("COMPRAS");
         DatosGenerales.PAIS.clear();
         DatosGenerales.NMOD.clear();
         DatosGenerales.DecimalImporte = 2;
@@ -66,6 +69,7 @@ protected:
     void TearDown() override
     {
         DatosGenerales = m_guardados;
+        PerfilUsuario = m_perfil;
         EmpresaAuditada::TearDown();
     }
 
@@ -153,6 +157,7 @@ protected:
 
 private:
     struct DatosGenerales m_guardados;
+    QString m_perfil;
 };
 
 } // namespace PruebasRecepcion

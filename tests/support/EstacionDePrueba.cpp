@@ -67,6 +67,21 @@ void DefinoPdfAutomatico(const QString &nombre, const QString &carpeta,
                                              carpeta);
 }
 
+void DefinoMatricial()
+{
+    Defino(QStringLiteral("01"), 0,
+           {{1, QStringLiteral("Matricial Deposito")},
+            {32, QStringLiteral("S")},
+            {33, QStringLiteral("A")},
+            {34, QStringLiteral("72")},
+            {36, QStringLiteral("1")}});
+    Defino(QStringLiteral("01"), 1, {{1, QStringLiteral("027015")}, {36, QStringLiteral("018")}});
+    Defino(QStringLiteral("01"), 2,
+           {{1, QStringLiteral("027069")}, {36, QStringLiteral("027070")}});
+    Defino(QStringLiteral("01"), 3,
+           {{1, QStringLiteral("027048")}, {36, QStringLiteral("027050")}});
+}
+
 } // namespace ImpresorasDePrueba
 
 void EstacionDePrueba::defino(const QString &codigo, int digito,
@@ -96,21 +111,6 @@ void EstacionDePrueba::formatoDePrueba(const QString &formato, const char *secci
 void EstacionDePrueba::definoMatricial()
 {
     ImpresorasDePrueba::DefinoMatricial();
-}
-
-void ImpresorasDePrueba::DefinoMatricial()
-{
-    Defino(QStringLiteral("01"), 0,
-           {{1, QStringLiteral("Matricial Deposito")},
-            {32, QStringLiteral("S")},
-            {33, QStringLiteral("A")},
-            {34, QStringLiteral("72")},
-            {36, QStringLiteral("1")}});
-    Defino(QStringLiteral("01"), 1, {{1, QStringLiteral("027015")}, {36, QStringLiteral("018")}});
-    Defino(QStringLiteral("01"), 2,
-           {{1, QStringLiteral("027069")}, {36, QStringLiteral("027070")}});
-    Defino(QStringLiteral("01"), 3,
-           {{1, QStringLiteral("027048")}, {36, QStringLiteral("027050")}});
 }
 
 void EstacionDePrueba::definoPdf(const QString &nombre,

@@ -535,4 +535,44 @@ bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,
     return true;
 }
 
+void AplicoUmbralesPercepcion(const UmbralesPercepcion &u, TotalesComprobante &t,
+                              ArregloLineas &percepciones, const std::vector<FilaItem *> &filas,
+                              const QStringList &articulos)
+{
+    using RutinasGenerales::RedondeoDecimales;
+    double percepcion = t.TotalPercIva;
+    if (u.extranjera)
+        percepcion = RedondeoDecimales(percepcion * u.cotizacion, DatosGenerales.DecimalImporte);
+    if ((!u.aplicada || u.ivaAplicada == 0) && percepcion <= u.minimoIva) {
+        for (FilaItem *f : filas) {
+            f->Total = RedondeoDecimales(f->Total - f->PercIva, u.decimales);
+            f->PercIva = 0;
+        }
+        t.TotalPercIva = 0;
+        t.TotalLinea[kLineaPercepcionIva] = 0;
+    }
+    if (u.aplicada && u.iibbAplicada != 0)
+        return;
+    double base = RedondeoDecimales(t.SubtotalNeto + t.TotalRecFin - t.TotalBonific, u.decimales);
+    if (u.extranjera)
+        base = RedondeoDecimales(base * u.cotizacion, DatosGenerales.DecimalImporte);
+    const std::size_t n = filas.size();
+    std::vector<double> totales(n), perc(n), gravados(n), noGravados(n);
+    ArregloLineas items(int(n), 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        const FilaItem &f = *filas[i];
+        totales[i] = f.Total;
+        perc[i] = f.PercIb;
+        gravados[i] = f.GravT1;
+        noGravados[i] = f.NoGravT1;
+        items(int(i), 1) = i < std::size_t(articulos.size()) ? articulos.at(qsizetype(i)) : QString();
+    }
+    RutinasDorsel::RecalculoPercepciones(u.lado, base, percepciones, u.decimales, totales, perc,
+                                         gravados, noGravados, items, u.impuestoTercero);
+    for (std::size_t i = 0; i < n; ++i) {
+        filas[i]->Total = totales[i];
+        filas[i]->PercIb = perc[i];
+    }
+}
+
 } // namespace SesionFacturacion

@@ -5,8 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <vector>
 
 class ClsArticulo;
 class ClsItitems;
@@ -243,6 +245,29 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
 // The item's amounts in both currencies (prices, total, bases, taxes, discounts, surcharge,
 // commission) into the goods-voucher item columns of their names.
 void ImportesEnItem(const ItemActual &item, ClsItitems &it);
+
+// What decides the perceptions a voucher keeps when it is confirmed.
+struct UmbralesPercepcion
+{
+    QString lado;            // "C" a sale, "P" a purchase
+    QString impuestoTercero; // the party's tax code, for the gross-income rates
+    bool aplicada = false;   // applied to another voucher
+    double ivaAplicada = 0;  // the VAT perception that voucher carried (local currency)
+    double iibbAplicada = 0; // its gross-income perceptions
+    double minimoIva = 0;    // the VAT perception's minimum in local currency
+    bool extranjera = false;
+    double cotizacion = 1;
+    qint16 decimales = 2; // the voucher's amount decimals
+};
+
+// Before a confirmed voucher posts: a VAT perception whose total in local currency does not pass
+// its minimum is taken off every line and the totals, unless the voucher is applied to one that
+// carried it; the gross-income perceptions whose base does not pass their minimum are dropped and
+// each line's recomputed, unless the applied voucher carried them. `filas` are the voucher's
+// lines in order (a free one with an empty article), `articulos` their articles.
+void AplicoUmbralesPercepcion(const UmbralesPercepcion &u, TotalesComprobante &t,
+                              ArregloLineas &percepciones, const std::vector<FilaItem *> &filas,
+                              const QStringList &articulos);
 
 // Loads the article's tax row (its tax code, with the party's province in Brazil; no message
 // when it has none) into slot 3, adjusted to the side's class ("C" a sale, "P" a purchase).

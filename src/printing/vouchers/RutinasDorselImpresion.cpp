@@ -293,4 +293,23 @@ void EnvioComprobanteMail(const QString &destinatarios, const QString &asunto,
                          QStringLiteral("Enviar Comprobante por E-Mail"));
 }
 
+QStringList CamposDeSeries(const QStringList &series, int ancho)
+{
+    constexpr int kPorCampo = 4, kBloque = 16;
+    QString juntas;
+    int cuantas = 0;
+    for (const QString &s : series) {
+        const QString serie = s.trimmed();
+        if (serie.isEmpty() || cuantas == kSeriesImpresas)
+            continue;
+        juntas += serie.left(kBloque - 1).leftJustified(kBloque - 1) + QLatin1Char(' ');
+        ++cuantas;
+    }
+    QStringList campos;
+    for (int i = 0; i < kSeriesImpresas / kPorCampo; ++i)
+        campos << juntas.mid(i * kPorCampo * kBloque, kPorCampo * kBloque)
+                      .leftJustified(ancho, QLatin1Char(' '), true);
+    return campos;
+}
+
 } // namespace RutinasDorsel

@@ -125,6 +125,12 @@ void TransporteNeto(double neto, double netoOtra, QStringList &textos, QList<dou
 // "Impresión Correcta ?": true when the user answers Yes.
 bool PreguntoImpresionCorrecta(const QString &titulo);
 
+// The serials of a goods item as a voucher prints them: each padded to 15 and a blank, at most
+// 40, four to a field: ten fields, each cut or filled to `ancho` (a movement's fields hold 63,
+// a slip's and a reception's 64).
+inline constexpr int kSeriesImpresas = 40;
+QStringList CamposDeSeries(const QStringList &series, int ancho);
+
 // Mails the voucher's printed lines to the recipients (joined by ";"); nothing when there are
 // no recipients or no body.
 void EnvioComprobanteMail(const QString &destinatarios, const QString &asunto,

@@ -1,9 +1,15 @@
 #include "CabeceraRecepcion.h"
 
+#include "CabeceraProveedor.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsOccabeza.h"
+#include "ClsProveedo.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "RutinasDorselDuplicados.h"
+#include "RutinasDorselEntidades.h"
+#include "RutinasDorselPercepciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -222,6 +228,118 @@ void LeoCabezaItems(SesionRecepcion &s)
     c.lugarEntrega = rst.Texto(QStringLiteral("LEYENDA")).trimmed();
     c.congela = QStringLiteral("S");
     c.itemsAplicados = rst.Texto(QStringLiteral("NROCOMP")).trimmed();
+}
+
+bool LeoDatosProveedor(SesionRecepcion &s, const QString &tecleado, bool proponeCodigo,
+                       const QString &titulo)
+{
+    Cabecera &c = s.cabecera;
+    ClsProveedo p;
+    p.setConexionActiva(*ConexionGestion);
+    QString codigo = tecleado.trimmed();
+    if (DatosGenerales.NMOD == QLatin1String("VORP") && codigo != c.proveedor) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst,
+                                        QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT = ?"),
+                                        {codigo}, ConexionGestion->TipoDeCursor,
+                                        ConexionGestion->UbicacionCursor, *ConexionGestion);
+        if (rst.Eof())
+            return informo(QStringLiteral("Proveedor Inexistente para el R.U.C. ") + codigo,
+                           QStringLiteral("Leyendo Proveedor"), Dialogos::Icono::Exclamacion);
+        codigo = rst.Texto(QStringLiteral("NUMERO")).trimmed();
+    }
+    if (codigo.isEmpty() || !RutinasDorsel::BuscoCodigoEntidad(p, codigo, true))
+        return false;
+    c.proveedor = codigo;
+    QString nombre, funcion;
+    RutinasSarvel::LeoProvincia(p.PROVINCIA().left(2), nombre, funcion);
+    if (!Encontrado)
+        informo(QStringLiteral("Provincia Inexistente."), titulo);
+    QString letra;
+    RutinasSarvel::LeoImpuesto(QStringLiteral("P") + p.IMPUESTO().left(2).trimmed(), letra,
+                               s.impuestos.letras, s.impuestos.tasas, true, funcion);
+    if (!Encontrado)
+        informo(QStringLiteral("Impuesto Inexistente."), titulo);
+    c.letraProveedor = letra.trimmed();
+    if (proponeCodigo)
+        c.codigoMovimiento = p.CODFACT().trimmed();
+    c.condicion = p.CONDCPA().trimmed();
+    c.transporte = p.TRANSPORTE().trimmed();
+    c.bonificacion1 = double(p.DESCUENTO());
+    c.razonSocial = p.RAZONSOC().trimmed();
+    c.direccion = p.DIRECCION().trimmed();
+    c.localidad = p.LOCALIDAD().trimmed();
+    c.codPostal = p.CODPOSTAL().trimmed();
+    c.cuit = p.Cuit().trimmed();
+    c.ingresosBrutos = p.IGRBRT().trimmed();
+    c.cai = p.Cai().trimmed();
+    c.vencimientoCai = p.VTOCAI();
+    c.fiscal = p.FISCAL().trimmed();
+    c.calculoPercepciones = p.CALCPIBPR().trimmed();
+    c.inhabilitado = p.FECINHAB();
+    return true;
+}
+
+std::optional<QString> AceptoCabecera(SesionRecepcion &s, const QString &proveedorTecleado,
+                                      CabeceraAceptada &aceptada,
+                                      const std::function<bool(const QString &)> &pregunto,
+                                      const QString &titulo)
+{
+    Cabecera &c = s.cabecera;
+    aceptada = {};
+    if (!LeoDatosProveedor(s, proveedorTecleado, false, titulo))
+        return QStringLiteral("TXTProveedor");
+    if (!LeoCodigoMovimiento(s, aceptada.monedaFija, titulo))
+        return QStringLiteral("COMCodMovimiento");
+    if (c.sucursal.trimmed().isEmpty())
+        return QStringLiteral("COMSucursal");
+    if (c.inhabilitado.isValid() && c.contable > c.inhabilitado) {
+        informo(QStringLiteral("Proveedor Inhabilitado, la fecha de inhabilitación es inferior a "
+                               "la fecha de contabilización del comprobante."),
+                titulo, Dialogos::Icono::Critico);
+        return QStringLiteral("TXTProveedor");
+    }
+    if (!RutinasDorsel::ControloFechaEmision(c.contable, false, false, false, true, false))
+        return QStringLiteral("TXTFecContabilizacion");
+    RutinasDorsel::ArmoPercepcionesTercero(QStringLiteral("P"), c.proveedor, c.calculoPercepciones,
+                                           s.percepciones);
+    if (!LeoOrdenCompra(s, aceptada.cotizacionFija, titulo))
+        return QStringLiteral("TXTNumero");
+    if (!LeoAplicacion(s, titulo))
+        return QStringLiteral("TXTAplicacion");
+    if (c.tipo.tipo == QLatin1String("CP") && c.calculoPercepciones != QLatin1String("N") &&
+        !c.aplicacion.trimmed().isEmpty()) {
+        // A credit note computes its own perceptions on the applied voucher's lines.
+        RutinasDorsel::LeoPercepcionesComprobante(QStringLiteral("P"), c.proveedor, c.Aplicacion(),
+                                                  c.codigoAplicado, s.percepciones,
+                                                  QStringLiteral("N"));
+        for (int k = 0; k < s.percepciones.Filas(); ++k) {
+            s.percepciones(k, RutinasDorsel::kPercImporte) = QStringLiteral("0");
+            s.percepciones(k, RutinasDorsel::kPercImporteME) = QStringLiteral("0");
+        }
+    }
+    if (!aceptada.cotizacionFija && c.congelaCotizacion != QLatin1String("S"))
+        c.cotizacion = CtaCteProveedores::CotizacionDelDia(c.emision);
+    LeoCabezaItems(s);
+    if (c.tipo.opcionAsiento == QLatin1String("P"))
+        c.generaCtaCte = true;
+    c.letra = CtaCteProveedores::LetraDeIndice(CtaCteProveedores::IndiceLetra(c.letraProveedor));
+    if (c.Barrada(12)) {
+        c.generaCtaCte = false;
+        c.actualizacion = c.bonificacion1 = c.bonificacion2 = c.percepcionAduana = 0;
+    }
+    LeoCondicionCompra(s);
+    if (DatosGenerales.PAIS == QLatin1String("P")) {
+        c.preciosConIva = pregunto && pregunto(QStringLiteral("Ingresa los Precios con I.V.A. "
+                                                              "Incluido?"))
+                              ? QStringLiteral("S")
+                              : QStringLiteral("N");
+        const QString primera = s.impuestos.letras[2][1].left(1);
+        if (!c.marcaIva.isEmpty() &&
+            (primera == QLatin1String("A") || primera == QLatin1String("B")))
+            s.impuestos.letras[2][1].replace(0, 1, c.marcaIva);
+    }
+    return std::nullopt;
 }
 
 } // namespace Recepcion

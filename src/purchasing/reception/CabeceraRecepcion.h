@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // What a reception's header reads of its movement code, its purchase condition and the order or
 // the supplier voucher it receives, apart from the window: each reading fills the session's
 // header, and a refusal has said why (under the title given) and leaves it as it was.
@@ -36,5 +39,31 @@ bool LeoAplicacion(SesionRecepcion &s, const QString &titulo);
 // The goods voucher recorded with the applied voucher, whose items a credit note returns; none
 // outside a credit note applied without order.
 void LeoCabezaItems(SesionRecepcion &s);
+
+// The supplier typed (installation VORP: its tax id, bound as a text): found by its code or an
+// alternate one, its name, address, identifiers, authorisation and fiscal kind into the header,
+// its purchase tax row into the supplier slot ("Provincia Inexistente." and "Impuesto
+// Inexistente." told and let through); with `proponeCodigo` the supplier's movement code, and
+// always its condition, carrier and discount. False, told, when there is no such supplier.
+bool LeoDatosProveedor(SesionRecepcion &s, const QString &tecleado, bool proponeCodigo,
+                       const QString &titulo);
+
+// What the header's acceptance leaves for the window to lock.
+struct CabeceraAceptada
+{
+    bool monedaFija = false;     // the code fixes the voucher's currency
+    bool cotizacionFija = false; // the order froze its rate
+};
+
+// The header's "Ac&eptar" apart from the window, in its order: the supplier, the movement code,
+// the branch, the supplier's disabling date, the accounting date's range, the supplier's
+// perceptions, the order, the application, the rate and the goods voucher applied, the supplier
+// voucher ticked by the code, the letter of the supplier's tax row, what option 12 bars, the
+// condition's due date and, in Paraguay, whether prices come with VAT (`pregunto`). A refusal
+// has been told (but a missing branch) and names the field to mend; nothing when accepted.
+std::optional<QString> AceptoCabecera(SesionRecepcion &s, const QString &proveedorTecleado,
+                                      CabeceraAceptada &aceptada,
+                                      const std::function<bool(const QString &)> &pregunto,
+                                      const QString &titulo);
 
 } // namespace Recepcion

@@ -18,6 +18,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
+#include "RutinasDorselDuplicados.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
@@ -180,8 +181,36 @@ bool graboItem(const SesionRecepcion &s, const FilaRecepcion &f,
     return it.Grabar(QStringLiteral("I"));
 }
 
+// Numbered before the transaction, the reception's own number and the supplier voucher's are
+// checked again under it: another workstation may have written either meanwhile.
+bool sinDuplicados(const SesionRecepcion &s, const QString &titulo)
+{
+    const Cabecera &c = s.cabecera;
+    ClsItcabeza cabeza;
+    cabeza.setConexionActiva(cnRecepcion());
+    if (cabeza.Existe(c.contable, c.codigoMovimiento, c.numero, c.letra))
+        return rechazo(QStringLiteral("El Comprobante ") + c.numero +
+                           QStringLiteral(" ya fue registrado por otro puesto."),
+                       titulo);
+    if (!c.generaCtaCte)
+        return true;
+    const NumerosCtaCte n = ArmoNumerosCtaCte(c);
+    if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("P"), c.proveedor, n.propio,
+                                               c.codigoMovimiento, c.Aplicacion(),
+                                               c.codigoAplicado, c.proveedor, QDate(), c.letra,
+                                               c.tipo.tipo, false, DatosGenerales.PAIS) ||
+        RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, c.nroRealS + c.nroReal,
+                                                   c.tipo.tipoOriginal, c.letra, false))
+        return rechazo(QStringLiteral("El Comprobante del Proveedor ") + c.nroRealS + c.nroReal +
+                           QStringLiteral(" ya fue registrado."),
+                       titulo);
+    return true;
+}
+
+} // namespace
+
 // The rows' items and serials as the client's web service takes a reception.
-Modificaciones::ItemsServicioWeb itemsDelServicio(const SesionRecepcion &s)
+Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcion &s)
 {
     Modificaciones::ItemsServicioWeb w;
     for (int f = 0; f <= s.items.ultimaFila; ++f) {
@@ -200,8 +229,6 @@ Modificaciones::ItemsServicioWeb itemsDelServicio(const SesionRecepcion &s)
     }
     return w;
 }
-
-} // namespace
 
 NumerosCtaCte ArmoNumerosCtaCte(const Cabecera &c)
 {
@@ -395,7 +422,7 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
     }
     if (DatosGenerales.NMOD == QLatin1String("GISP") &&
         !Modificaciones::EnvioRecepcionServicioWeb(c.contable, c.codigoMovimiento, c.numero,
-                                                   c.letra, c.lugarEntrega, itemsDelServicio(s)))
+                                                   c.letra, c.lugarEntrega, ItemsServicio(s)))
         return false;
     if (!RutinasSarvel::GraboAuditoria(QStringLiteral("IR"), QStringLiteral("N"),
                                        c.contable.toString(QStringLiteral("dd/MM/yyyy")) +
@@ -569,10 +596,11 @@ PosteoDocumento::Posteo PosteoDe(const SesionRecepcion &s, const QString &titulo
         return articulos;
     };
     // Every attempt writes from the session as it was confirmed.
-    p.escritores = {[original, titulo] {
-        SesionRecepcion copia = *original;
-        return GraboRecepcion(copia, titulo);
-    }};
+    p.escritores = {[original, titulo] { return sinDuplicados(*original, titulo); },
+                    [original, titulo] {
+                        SesionRecepcion copia = *original;
+                        return GraboRecepcion(copia, titulo);
+                    }};
     return p;
 }
 

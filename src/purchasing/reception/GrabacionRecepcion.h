@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComprobantePendiente.h"
+#include "ModificacionesServicioWeb.h"
 #include "PosteoDocumento.h"
 #include "PosteoProveedor.h"
 #include "SesionRecepcion.h"
@@ -42,6 +43,9 @@ CtaCteProveedores::ComprobanteProveedor ComprobanteDe(const SesionRecepcion &s);
 // from the items' amounts in both currencies and their rate lines.
 bool GraboCtaCte(const SesionRecepcion &s, const SesionFacturacion::AcumuladosComprobante &a,
                  const ArregloLineas &tasasML, const ArregloLineas &tasasME);
+
+// The rows' items and serials as installation GISP's web service takes a reception.
+Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcion &s);
 
 // The pending row that keeps the reception from its number to its posting.
 ComprobantePendiente::Datos Pendiente(const SesionRecepcion &s, const QString &estado);

@@ -11,6 +11,8 @@ struct RegistroItemRecepcion
 {
     static constexpr int kTalles = 15;
     static constexpr int kSeries = 40;
+    // The dialog's answer for a line accepted.
+    static inline const QString Aceptado = QStringLiteral("Aceptar");
 
     QString AutoAceptar = QStringLiteral("N"); // "S": the dialog accepts by itself when shown
     QString Articulo;

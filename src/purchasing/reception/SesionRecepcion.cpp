@@ -10,6 +10,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -117,6 +118,7 @@ constexpr std::pair<const char *, QString FilaRecepcion::*> kTextosFila[] = {
     {"descripcion", &FilaRecepcion::descripcion},
     {"deposito", &FilaRecepcion::deposito},
     {"presentacion", &FilaRecepcion::presentacion},
+    {"impuestoArticulo", &FilaRecepcion::impuestoArticulo},
     {"vencimientosSeries", &FilaRecepcion::vencimientosSeries},
     {"vencimientoDespacho", &FilaRecepcion::vencimientoDespacho},
     {"codigoInventario", &FilaRecepcion::codigoInventario},
@@ -276,8 +278,11 @@ void SesionRecepcion::CalculoItem(Operacion operacion)
 {
     ClsArticulo articulo;
     articulo.setConexionActiva(cnSesion());
-    articulo.Leer(actual.articulo.trimmed());
-    LeeImpArt(articulo.IMPUESTOS().trimmed());
+    // An article deleted since its line was entered is taken out by the tax code it came in
+    // with, so that the totals lose what the line put in them.
+    if (articulo.Leer(actual.articulo.trimmed()))
+        actual.impuestoArticulo = articulo.IMPUESTOS().trimmed();
+    LeeImpArt(actual.impuestoArticulo);
     reglas.percepcionAduana = cabecera.percepcionAduana;
     // A reception carries no commission.
     static const ClsVendedor sinComision;
@@ -298,6 +303,28 @@ void SesionRecepcion::CalculoItem(Operacion operacion)
         factoresFijos = true;
 }
 
+void SesionRecepcion::UmbralesPercepcion()
+{
+    const Cabecera &c = cabecera;
+    SesionFacturacion::UmbralesPercepcion u;
+    u.lado = QStringLiteral("P");
+    u.aplicada = !c.Aplicacion().trimmed().isEmpty();
+    u.ivaAplicada = c.percepcionIvaAplicada;
+    u.minimoIva = DatosGenerales.MinimoPerc;
+    u.extranjera = c.Extranjera();
+    u.cotizacion = c.cotizacion;
+    u.decimales = reglas.decimalesImporte;
+    std::vector<SesionFacturacion::FilaItem *> filas;
+    QStringList articulos;
+    for (int f = 0; f <= items.ultimaFila; ++f) {
+        filas.push_back(&items.filas[std::size_t(f)]);
+        articulos << items.filas[std::size_t(f)].articulo;
+    }
+    SesionFacturacion::AplicoUmbralesPercepcion(u, m_totales, percepciones, filas, articulos);
+    if (m_totales.TotalPercIva == 0)
+        m_cajas[kCajaPercepcionIva] = 0;
+}
+
 RegistroItemRecepcion SesionRecepcion::Registro(int fila) const
 {
     const FilaRecepcion &f = items.filas[std::size_t(fila)];
@@ -306,6 +333,7 @@ RegistroItemRecepcion SesionRecepcion::Registro(int fila) const
     r.Articulo = f.articulo;
     r.Descripcion = f.descripcion;
     r.Deposito = f.deposito;
+    r.CambiaDeposito = c.depositoPropuesto.isEmpty() ? QStringLiteral("S") : QStringLiteral("N");
     r.DiferenciaPrecio = c.diferenciaPrecio;
     r.Signo = c.Signo() < 0 ? QStringLiteral("S") : QStringLiteral("E");
     r.ItemOrden = f.ItemPed;
@@ -435,14 +463,43 @@ bool SesionRecepcion::AgregoItem(const RegistroItemRecepcion &registro)
 
 void SesionRecepcion::ModificoItem(int fila, const RegistroItemRecepcion &registro)
 {
+    CambioLinea(fila, [&registro](RegistroItemRecepcion &r) {
+        r = registro;
+        return kAceptar;
+    });
+}
+
+QString SesionRecepcion::NuevaLinea(const std::function<QString(RegistroItemRecepcion &)> &dialogo)
+{
+    const int fila = items.ultimaFila + 1;
+    if (fila >= kFilasItems)
+        return {};
+    actual = FilaRecepcion{};
+    actual.deposito = cabecera.depositoPropuesto;
+    if (actual.deposito.isEmpty() && fila > 0)
+        actual.deposito = items.filas[std::size_t(fila - 1)].deposito;
+    actual.vencimientoDespacho = cabecera.vencimientoDespacho;
+    Servicios servicios;
+    servicios.DialogoItem = dialogo;
+    return EntradaItem(fila, false, servicios);
+}
+
+QString SesionRecepcion::CambioLinea(int fila,
+                                     const std::function<QString(RegistroItemRecepcion &)> &dialogo)
+{
+    const FilaRecepcion antes = items.filas[std::size_t(fila)];
     CargoItem(fila);
     CalculoItem(Operacion::Baja);
     Servicios servicios;
-    servicios.DialogoItem = [&registro](RegistroItemRecepcion &r) {
-        r = registro;
-        return kAceptar;
-    };
-    EntradaItem(fila, false, servicios);
+    servicios.DialogoItem = dialogo;
+    const QString respuesta = EntradaItem(fila, false, servicios);
+    if (respuesta != kAceptar) {
+        items.filas[std::size_t(fila)] = antes;
+        CargoItem(fila);
+        CalculoItem(Operacion::Alta);
+        GuardoItem(fila);
+    }
+    return respuesta;
 }
 
 void SesionRecepcion::EliminoItem(int fila)
@@ -461,14 +518,16 @@ QStringList SesionRecepcion::Columnas(int fila) const
         RedondeoDecimales(f.Precio * f.Unidades * (1 - reglas.tasas.TasaBonificacion) *
                               (1 - double(f.DescuentoItem) / 100),
                           reglas.decimalesImporte);
+    // Numbers as a text cell keeps them, under the workstation's marks.
+    using RutinasGenerales::FormateoNumero;
     return {f.item,
             f.articulo,
             f.descripcion,
             f.deposito,
-            QString::number(double(f.DescuentoItem), 'f', 2),
-            QString::number(f.Unidades, 'f', DatosGenerales.DecimalCantidades),
-            QString::number(f.Precio, 'f', reglas.decimalesPrecio),
-            QString::number(importe, 'f', reglas.decimalesImporte)};
+            FormateoNumero(double(f.DescuentoItem), 2),
+            FormateoNumero(f.Unidades, DatosGenerales.DecimalCantidades),
+            FormateoNumero(f.Precio, reglas.decimalesPrecio),
+            FormateoNumero(importe, reglas.decimalesImporte)};
 }
 
 namespace {

@@ -24,6 +24,9 @@ class Recordset;
 // running totals, which only the voucher's one tax pass changes, item by item.
 namespace Recepcion {
 
+// The window's caption, which titles its messages.
+inline const QString kTitulo = QStringLiteral("Recepción de Stock");
+
 inline constexpr int kFilasItems = 400;
 inline constexpr int kLargoSerie = 15;
 inline constexpr int kLargoVencimiento = 10;
@@ -40,6 +43,8 @@ struct Cabecera
     QString cai, fiscal, retencionGanancias, clasificacion;
     QDate vencimientoCai;
     QString calculoPercepciones = QStringLiteral("S"); // the supplier's CALCPIBPR
+    QString letraProveedor;                             // of its purchase tax row
+    QDate inhabilitado;                                 // its FECINHAB
     // The movement code and what its row says beyond the voucher type.
     QString codigoMovimiento;
     CtaCteProveedores::TipoComprobante tipo;
@@ -88,6 +93,7 @@ struct FilaRecepcion : SesionFacturacion::FilaItem
 {
     QString item; // "001"; empty when the row is free
     QString articulo, descripcion, deposito, presentacion;
+    QString impuestoArticulo;   // the article's tax code when the line was computed
     QString vencimientosSeries; // one 10-character date per serial
     double interno = 0;         // fixed internal tax per unit
     QString vencimientoDespacho;
@@ -168,6 +174,10 @@ public:
     // The current item into the totals (Alta) or out of them (Baja), the boxes refreshed.
     void CalculoItem(SesionFacturacion::Operacion operacion);
     const Cajas &Totales() const { return m_cajas; }
+    // The perceptions the confirmation keeps: a VAT perception not above the company's minimum
+    // taken off the items and the totals (unless the voucher applied to carried one), the
+    // gross-income perceptions under their minimum dropped and the items' recomputed.
+    void UmbralesPercepcion();
 
     // The entry operation: the row handed to the dialog (automatic when asked) and, on
     // "Aceptar", kept and computed. A free row takes the item number of its place. The answer.
@@ -176,6 +186,12 @@ public:
     bool AgregoItem(const RegistroItemRecepcion &registro);
     void ModificoItem(int fila, const RegistroItemRecepcion &registro);
     void EliminoItem(int fila);
+    // The items grid's keys, through the item dialog (its answer back): a new line after the
+    // last row used, proposing the code's deposit or the one of the row before, and none once
+    // every row is used (empty answer); a row's line changed, out of the totals while the
+    // dialog is open and back in them as it was when the dialog is not accepted.
+    QString NuevaLinea(const std::function<QString(RegistroItemRecepcion &)> &dialogo);
+    QString CambioLinea(int fila, const std::function<QString(RegistroItemRecepcion &)> &dialogo);
     // The row as the dialog receives it, and the dialog's answer into the current item.
     RegistroItemRecepcion Registro(int fila) const;
     void TomoRegistro(const RegistroItemRecepcion &registro);

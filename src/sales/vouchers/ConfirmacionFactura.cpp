@@ -1039,54 +1039,25 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
 
 void ConfirmacionFactura::umbralesPercepcion(DatosPosteo &d)
 {
-    TotalesComprobante &t = d.totales;
-    const qint16 decimales = d.reglas.decimalesImporte;
-    double percepcion = t.TotalPercIva;
-    if (d.cabecera.monedaOrigen == QLatin1String("E"))
-        percepcion = RutinasGenerales::RedondeoDecimales(percepcion * d.cabecera.cotizacion,
-                                                         qint16(DatosGenerales.DecimalImporte));
-    const double minimo = d.cliente.condicionIvaAfip == QLatin1String("07")
-                              ? DatosGenerales.MinimoIVARG212
-                              : DatosGenerales.MinimoPerc;
-    const bool sinAplicada =
-        d.cabecera.aplicacion.trimmed().isEmpty() || d.comprobante.percepcionIvaAplicada == 0;
-    if (sinAplicada && percepcion <= minimo) {
-        for (int fila = 0; fila <= d.lineas.UltimoItem; ++fila) {
-            FilaItem &f = d.lineas.FilasItems[std::size_t(fila)];
-            f.Total = RutinasGenerales::RedondeoDecimales(f.Total - f.PercIva, decimales);
-            f.PercIva = 0;
-        }
-        t.TotalPercIva = 0;
-        t.TotalLinea[kLineaPercepcionIva] = 0;
-    }
-    // The gross-income perceptions under their minimum are dropped and each line's recomputed,
-    // unless the voucher applied to one that had them.
-    if (!d.cabecera.aplicacion.trimmed().isEmpty() && d.comprobante.percepcionIibbAplicada != 0)
-        return;
-    double base = RutinasGenerales::RedondeoDecimales(
-        t.SubtotalNeto + t.TotalRecFin - t.TotalBonific, decimales);
-    if (d.cabecera.monedaOrigen == QLatin1String("E"))
-        base = RutinasGenerales::RedondeoDecimales(base * d.cabecera.cotizacion,
-                                                   qint16(DatosGenerales.DecimalImporte));
+    SesionFacturacion::UmbralesPercepcion u;
+    u.lado = QStringLiteral("C");
+    u.impuestoTercero = d.cliente.impuesto;
+    u.aplicada = !d.cabecera.aplicacion.trimmed().isEmpty();
+    u.ivaAplicada = d.comprobante.percepcionIvaAplicada;
+    u.iibbAplicada = d.comprobante.percepcionIibbAplicada;
+    u.minimoIva = d.cliente.condicionIvaAfip == QLatin1String("07") ? DatosGenerales.MinimoIVARG212
+                                                                     : DatosGenerales.MinimoPerc;
+    u.extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
+    u.cotizacion = d.cabecera.cotizacion;
+    u.decimales = d.reglas.decimalesImporte;
     LineasComprobante &l = d.lineas;
-    const std::size_t filas = std::size_t(l.UltimoItem + 1);
-    std::vector<double> totales(filas), percepciones(filas), gravados(filas), noGravados(filas);
-    ArregloLineas items(int(filas), 2);
-    for (std::size_t i = 0; i < filas; ++i) {
-        const FilaItem &f = l.FilasItems[i];
-        totales[i] = f.Total;
-        percepciones[i] = f.PercIb;
-        gravados[i] = f.GravT1;
-        noGravados[i] = f.NoGravT1;
-        items(int(i), 1) = l.MatrizItems(int(i), kItemArticulo);
+    std::vector<FilaItem *> filas;
+    QStringList articulos;
+    for (int i = 0; i <= l.UltimoItem; ++i) {
+        filas.push_back(&l.FilasItems[std::size_t(i)]);
+        articulos << l.MatrizItems(i, kItemArticulo);
     }
-    RutinasDorsel::RecalculoPercepciones(QStringLiteral("C"), base, d.percepciones, decimales,
-                                         totales, percepciones, gravados, noGravados, items,
-                                         d.cliente.impuesto);
-    for (std::size_t i = 0; i < filas; ++i) {
-        l.FilasItems[i].Total = totales[i];
-        l.FilasItems[i].PercIb = percepciones[i];
-    }
+    SesionFacturacion::AplicoUmbralesPercepcion(u, d.totales, d.percepciones, filas, articulos);
 }
 
 bool ConfirmacionFactura::imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin)

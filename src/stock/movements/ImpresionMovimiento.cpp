@@ -437,7 +437,7 @@ void Corrida::item(const CorridaComprobante::FilaCopia &c, const ItemImpreso &it
     QStringList series;
     for (int s = 0; s < MovimientosStock::kSeries; ++s)
         series << m_items.SeriesFilas()(f, s);
-    const QStringList camposSeries = CamposDeSeries(series, 63);
+    const QStringList camposSeries = RutinasDorsel::CamposDeSeries(series, 63);
     QStringList auxiliares(4);
     RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
     // A copy that prints no prices or amounts prints them as zero.
@@ -636,7 +636,7 @@ void Corrida::itemVale(const ItemImpreso &it, Campos &k) const
     a[2] = f.descripcion.trimmed();
     a[9] = f.item.trimmed();
     a[24] = f.deposito.trimmed();
-    const QStringList series = CamposDeSeries(f.series, 64);
+    const QStringList series = RutinasDorsel::CamposDeSeries(f.series, 64);
     for (int i = 0; i < series.size(); ++i)
         a[13 + i] = series.at(i);
     n[1] = f.cantidad;
@@ -844,25 +844,6 @@ QString Corrida::Corro()
 }
 
 } // namespace
-
-QStringList CamposDeSeries(const QStringList &series, int ancho)
-{
-    constexpr int kPorCampo = 4, kBloque = 16;
-    QString juntas;
-    int cuantas = 0;
-    for (const QString &s : series) {
-        const QString serie = s.trimmed();
-        if (serie.isEmpty() || cuantas == MovimientosStock::kSeries)
-            continue;
-        juntas += serie.left(kBloque - 1).leftJustified(kBloque - 1) + QLatin1Char(' ');
-        ++cuantas;
-    }
-    QStringList campos;
-    for (int i = 0; i < MovimientosStock::kSeries / kPorCampo; ++i)
-        campos << juntas.mid(i * kPorCampo * kBloque, kPorCampo * kBloque)
-                      .leftJustified(ancho, QLatin1Char(' '), true);
-    return campos;
-}
 
 QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
                           const MovimientosStock::ItemsMovimiento &items, Motivo motivo,

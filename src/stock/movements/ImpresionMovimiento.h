@@ -39,10 +39,6 @@ struct Campos
     QList<double> numeros = QList<double>(71, 0.0);
 };
 
-// The serials of an item, each padded to 15 and a blank, at most 40, four to a field: ten
-// fields, each cut or filled to `ancho` (a movement's fields hold 63, a slip's 64).
-QStringList CamposDeSeries(const QStringList &series, int ancho);
-
 // Prints the movement; its comment ends in `m.comentario`. The control number of the row a new
 // movement registered, empty when none (nothing printed, or the control table off).
 QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,

@@ -133,6 +133,9 @@ public:
     virtual void AgregoItem() = 0;
     virtual void CambioItem(int fila) = 0;
 
+    // The price and amount formats of the items grid for the document's currency.
+    static std::pair<QString, QString> FormatosItems(bool extranjera);
+
 protected:
     Ventana(QWidget *padre, int filas, int columnas);
 
@@ -156,8 +159,6 @@ protected:
     void MuestroDocumentoAbierto(bool acepta);
     // The header tab in front, with the focus on the field to mend, after a refusal.
     void VuelvoACabecera(const QString &foco);
-    // The price and amount formats of the items grid for the document's currency.
-    static std::pair<QString, QString> FormatosItems(bool extranjera);
 
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;

@@ -3,34 +3,19 @@
 // the goods voucher recorded with it, and the movement code's settings.
 
 #include "CabeceraRecepcion.h"
+#include "DatosGenerales.h"
 #include "PerfilUsuario.h"
 #include "RecepcionDePrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace PruebasRecepcion;
 
-class CabeceraRecepcionPrueba : public RecepcionDePrueba
-{
-protected:
-    void SetUp() override
-    {
-        RecepcionDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_perfil = PerfilUsuario;
-    }
-    void TearDown() override
-    {
-        PerfilUsuario = m_perfil;
-        RecepcionDePrueba::TearDown();
-    }
-
-private:
-    QString m_perfil;
-};
+using CabeceraRecepcionPrueba = RecepcionDePrueba;
 
 // (the order's state, the user and the row of options, the kind) → accepted, or the message.
 TEST_P(CabeceraRecepcionPrueba, LaOrdenSeRechazaAnuladaSinAprobarOCumplidaSegunElUsuario)
@@ -185,6 +170,72 @@ TEST_P(CabeceraRecepcionPrueba, ElCodigoDeMovimientoFijaLaMonedaYSinFacturaNoAct
     bool fija = false;
     EXPECT_FALSE(Recepcion::LeoCodigoMovimiento(s, fija, QStringLiteral("T")));
     EXPECT_TRUE(vio(QStringLiteral("Código de Movimiento Inexistente")));
+}
+
+// The header's acceptance, as a table of what differs from an accepted one → the field it stops
+// on (nothing: accepted) and what it leaves in the header.
+TEST_P(CabeceraRecepcionPrueba, LaAceptacionDeLaCabeceraSeDetieneEnElCampoQueCorresponde)
+{
+    DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+    filaTablas(QStringLiteral("SI37120260101"), QStringLiteral("      2.50"));
+    struct Caso
+    {
+        const char *nombre;
+        const char *proveedor;
+        std::function<void(Recepcion::Cabecera &)> cambio;
+        const char *sql;
+        const char *foco; // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {"aceptada", "0000010", [](Recepcion::Cabecera &) {}, nullptr, nullptr},
+        {"proveedor inexistente", "0009999", [](Recepcion::Cabecera &) {}, nullptr,
+         "TXTProveedor"},
+        {"código sin fila", "0000010",
+         [](Recepcion::Cabecera &c) { c.codigoMovimiento = QStringLiteral("ZZ"); }, nullptr,
+         "COMCodMovimiento"},
+        {"sin sucursal", "0000010", [](Recepcion::Cabecera &c) { c.sucursal.clear(); }, nullptr,
+         "COMSucursal"},
+        {"inhabilitado el mismo día de la contabilización", "0000010",
+         [](Recepcion::Cabecera &) {},
+         "UPDATE PROVEEDO SET FECINHAB = '2026-03-02'", nullptr},
+        {"inhabilitado el día anterior", "0000010", [](Recepcion::Cabecera &) {},
+         "UPDATE PROVEEDO SET FECINHAB = '2026-03-01'", "TXTProveedor"},
+        {"orden inexistente", "0000010",
+         [](Recepcion::Cabecera &c) { c.orden = QStringLiteral("99"); }, nullptr, "TXTNumero"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET FECINHAB = NULL"));
+        if (k.sql)
+            ejecuto(QLatin1String(k.sql));
+        SesionRecepcion s;
+        Recepcion::Cabecera &c = s.cabecera;
+        c.codigoMovimiento = QStringLiteral("RC");
+        c.sucursal = QStringLiteral("0001");
+        c.contable = c.emision = QDate(2026, 3, 2);
+        k.cambio(c);
+        Recepcion::CabeceraAceptada aceptada;
+        const std::optional<QString> foco = Recepcion::AceptoCabecera(
+            s, QLatin1String(k.proveedor), aceptada, {}, QStringLiteral("T"));
+        EXPECT_EQ(foco.value_or(QString()), QLatin1String(k.foco));
+        if (k.foco == nullptr) {
+            EXPECT_EQ(c.razonSocial, QStringLiteral("Diez S.A."));
+            EXPECT_DOUBLE_EQ(c.cotizacion, 2.5);
+        }
+    }
+    // A user who may not receive invoices has the supplier voucher and its amounts taken off.
+    SesionRecepcion s;
+    Recepcion::Cabecera &c = s.cabecera;
+    c.codigoMovimiento = QStringLiteral("RC");
+    c.sucursal = QStringLiteral("0001");
+    c.contable = c.emision = QDate(2026, 3, 2);
+    c.opciones[13] = u'S';
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET DESCUENTO = 5"));
+    Recepcion::CabeceraAceptada aceptada;
+    ASSERT_FALSE(Recepcion::AceptoCabecera(s, QStringLiteral("0000010"), aceptada, {},
+                                           QStringLiteral("T")));
+    EXPECT_DOUBLE_EQ(c.bonificacion1, 0);
+    EXPECT_FALSE(c.generaCtaCte);
 }
 
 TMOX_MOTORES_DE_PRUEBA(CabeceraRecepcionPrueba);

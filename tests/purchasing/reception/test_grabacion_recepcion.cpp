@@ -8,7 +8,6 @@
 #include "ConexionQueFalla.h"
 #include "GrabacionRecepcion.h"
 #include "IntegridadDePrueba.h"
-#include "PerfilUsuario.h"
 #include "PosteoDocumento.h"
 #include "RecepcionDePrueba.h"
 #include "RutasDePrueba.h"
@@ -30,20 +29,6 @@ using PosteoDocumento::Fin;
 class GrabacionRecepcionPrueba : public RecepcionDePrueba
 {
 protected:
-    void SetUp() override
-    {
-        RecepcionDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_perfil = PerfilUsuario;
-        PerfilUsuario = QStringLiteral("COMPRAS");
-    }
-    void TearDown() override
-    {
-        PerfilUsuario = m_perfil;
-        RecepcionDePrueba::TearDown();
-    }
-
     // The reception numbered with its pending row, then posted.
     Fin posteo(const SesionRecepcion &s)
     {
@@ -79,9 +64,6 @@ protected:
                       "CTAPROCOMP ORDER BY NROINTERNO"),
                 filas("SELECT CLAVE FROM AUDITA WHERE MENU = 'IR' ORDER BY CLAVE")};
     }
-
-private:
-    QString m_perfil;
 };
 
 // Receptions against the order, by hand on it and spread without it → the order's received

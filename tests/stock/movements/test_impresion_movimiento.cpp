@@ -10,6 +10,7 @@
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "ImpresionMovimiento.h"
+#include "RutinasDorselImpresion.h"
 #include "ImpresorasEstacion.h"
 #include "NumeroDelContador.h"
 #include "RutinasBaseDatos.h"
@@ -24,7 +25,7 @@
 namespace {
 
 using GrabacionMovimiento::Movimiento;
-using ImpresionMovimiento::CamposDeSeries;
+using RutinasDorsel::CamposDeSeries;
 using ImpresionMovimiento::ImprimoMovimiento;
 using ImpresionMovimiento::Motivo;
 using ImpresionMovimiento::Preguntas;

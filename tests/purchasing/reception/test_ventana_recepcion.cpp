@@ -1,0 +1,289 @@
+// The goods-reception window offscreen, on each engine: six of ten ordered received from the
+// header to the posting through the window, the header refusing what it must, the items grid's
+// keys through the item dialog with the totals following them, and the item dialog's
+// acceptance.
+
+#include "ComboMultiColumna.h"
+#include "EditNumero.h"
+#include "FRMArtRecCarga.h"
+#include "FRMRecepcion.h"
+#include "GrillaArreglo.h"
+#include "ParametrosConsulta.h"
+#include "RecepcionDePrueba.h"
+#include "VentanasDePrueba.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PruebasRecepcion;
+using Recepcion::kCajaTotal;
+
+class VentanaRecepcion : public RecepcionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        RecepcionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        DatosGenerales.FechaTrabajo = QDate(2026, 3, 2);
+        DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 12, 31);
+        DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+        DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+        filaTablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
+        filaTablas(QStringLiteral("SI071001"), QStringLiteral("Propio"));
+        filaTablas(QStringLiteral("SI10101"), QStringLiteral("Argentina"));
+        filaTablas(QStringLiteral("SI06101"), QStringLiteral("Buenos Aires"));
+        filaTablas(QStringLiteral("SI25101"), QStringLiteral("Compra"));
+        filaTablas(QStringLiteral("SI37120260101"), QStringLiteral("      1.00"));
+        filaTablas(QStringLiteral("SI2610001"), QStringLiteral("Casa Central"));
+        filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Cuenta corriente"}}));
+    }
+    void TearDown() override
+    {
+        DescartoRespuestasPendientes();
+        RecepcionDePrueba::TearDown();
+    }
+
+    // The window with its dialogs answered: the item dialog takes `unidades` units of the line
+    // into deposit 01 (the article typed when the line has none), the numbering gives the next
+    // number from 0001-00000077, the print and the comment ask nothing.
+    std::unique_ptr<FRMRecepcion> ventana()
+    {
+        auto w = std::make_unique<FRMRecepcion>();
+        w->ArtRecCarga = [this](RegistroItemRecepcion &r) {
+            ++dialogos_;
+            if (respuesta != RegistroItemRecepcion::Aceptado)
+                return respuesta;
+            if (r.Articulo.isEmpty())
+                r.Articulo = articulo;
+            r.Deposito = QStringLiteral("01");
+            r.Cantidad = r.Bultos = unidades;
+            r.Precio = precio;
+            return respuesta;
+        };
+        w->Numera = [this](const Recepcion::SesionRecepcion &) {
+            NumeracionSugerida::Eleccion e;
+            e.sucursal = QStringLiteral("0001");
+            e.numero = QStringLiteral("%1").arg(77 + numerados++, 8, 10, QLatin1Char('0'));
+            return std::optional(e);
+        };
+        w->PidoComentario = [] {};
+        w->show();
+        return w;
+    }
+    // The header typed and accepted.
+    bool cabecera(FRMRecepcion &w, const char *orden = "")
+    {
+        w.findChild<QLineEdit *>(QStringLiteral("TXTProveedor"))->setText(QStringLiteral("0000010"));
+        w.findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"))
+            ->setValor(QStringLiteral("RC"));
+        if (*orden) {
+            w.findChild<QLineEdit *>(QStringLiteral("TXTNumeroS"))->setText(QStringLiteral("1"));
+            w.findChild<QLineEdit *>(QStringLiteral("TXTNumero"))->setText(QLatin1String(orden));
+        }
+        return w.AceptoCabecera();
+    }
+    static void pestania(FRMRecepcion &w, int n) { w.Pestanias()->setCurrentIndex(n); }
+    static void fila(FRMRecepcion &w, int f)
+    {
+        QTableView *v = w.Tabla()->Vista();
+        v->setCurrentIndex(v->model()->index(f, 1));
+    }
+
+    int dialogos_ = 0;
+    int numerados = 0;
+    QString respuesta = RegistroItemRecepcion::Aceptado;
+    QString articulo = QStringLiteral("A1");
+    double unidades = 6;
+    double precio = 10;
+};
+
+// Six of ten ordered: the header accepted, the order's line through the item dialog, the
+// confirmation posting the goods voucher, the order's received units and the stock, and the
+// window cleared for the next reception.
+TEST_P(VentanaRecepcion, SeisDeDiezPedidosSeRecibenDesdeLaVentana)
+{
+    orden({"001,A1,10,0"});
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w, "7")) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_FALSE(w->findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("TXTNumero"))->text(),
+              QStringLiteral("00000007"));
+    dialogos.respondo(Dialogos::Respuesta::No); // the lines one by one
+    pestania(*w, 1);
+    EXPECT_EQ(dialogos_, 1);
+    EXPECT_EQ(w->Tabla()->Texto(0, 1), QStringLiteral("A1"));
+    EXPECT_DOUBLE_EQ(w->Sesion().Totales()[kCajaTotal], 72.6);
+    dialogos.respondo(Dialogos::Respuesta::Si); // printed right
+    w->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("RC000100000077")});
+    EXPECT_EQ(recibidos(), QStringList{QStringLiteral("001 6")});
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT CAST(UNIDADES AS INTEGER) FROM "
+                                                        "STOCK WHERE ARTICULO = 'A1'")),
+              6);
+    EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"))->text().isEmpty());
+    EXPECT_TRUE(w->Tabla()->Texto(0, 1).isEmpty());
+}
+
+// An order deleted elsewhere before the confirmation: the posting rolls back with its message and
+// the reception stays on screen under its number; once the order is back, the next "&Aceptar"
+// posts it under the same number without numbering again.
+TEST_P(VentanaRecepcion, UnaOrdenBorradaEnOtroPuestoDejaLaRecepcionRetenidaConSuNumero)
+{
+    orden({"001,A1,10,0"});
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w, "7"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    pestania(*w, 1);
+    const auto pendientes = [] {
+        return CuentaDe(*ConexionGestion,
+                        QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
+    };
+    ejecuto(QStringLiteral("DELETE FROM OCITEMS"));
+    ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+    w->Confirmo();
+    EXPECT_TRUE(vio(QStringLiteral("ya no existe")));
+    EXPECT_EQ(w->Sesion().cabecera.numero, QStringLiteral("000100000077"));
+    EXPECT_EQ(w->Tabla()->Texto(0, 1), QStringLiteral("A1"));
+    EXPECT_FALSE(w->findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_TRUE(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")).isEmpty());
+    orden({"001,A1,10,0"});
+    w->Confirmo();
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("RC000100000077")});
+    EXPECT_EQ(numerados, 1);
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+}
+
+// The header refuses an unknown supplier and a missing movement code on their fields, and an
+// order of another supplier with its message, leaving the tabs closed.
+TEST_P(VentanaRecepcion, LaCabeceraRechazaEnSuCampo)
+{
+    auto w = ventana();
+    w->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"))->setText(QStringLiteral("0009999"));
+    EXPECT_FALSE(w->AceptoCabecera());
+    EXPECT_FALSE(w->Pestanias()->isEnabled());
+    w->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"))->setText(QStringLiteral("0000010"));
+    w->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"))->setCurrentIndex(-1);
+    EXPECT_FALSE(w->AceptoCabecera());
+    EXPECT_TRUE(vio(QStringLiteral("Código de Movimiento Inexistente")));
+    EXPECT_FALSE(cabecera(*w, "99"));
+    EXPECT_TRUE(vio(QStringLiteral("Orden de Compra Inexistente.")));
+    EXPECT_FALSE(w->Pestanias()->isEnabled());
+}
+
+// Insert adds after the last row used, Enter on a row changes it, a cancelled change leaves the
+// totals as they were, Delete asks and blanks the row (its amounts out), and with every row used
+// Insert opens no dialog.
+TEST_P(VentanaRecepcion, LasTeclasDeLaGrillaPasanPorElDialogoYLosTotalesLasSiguen)
+{
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    pestania(*w, 1);
+    const auto total = [&w] { return w->Sesion().Totales()[kCajaTotal]; };
+    w->TeclaItems(Qt::Key_Insert);
+    unidades = 2;
+    fila(*w, 5); // Enter on an empty row adds at the end, not on the row under the cursor
+    w->TeclaItems(Qt::Key_Return);
+    EXPECT_EQ(w->Tabla()->Texto(1, 0), QStringLiteral("002"));
+    EXPECT_TRUE(w->Tabla()->Texto(5, 1).isEmpty());
+    EXPECT_DOUBLE_EQ(total(), 96.8);
+    unidades = 1;
+    fila(*w, 0);
+    w->TeclaItems(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(total(), 36.3);
+    respuesta = QStringLiteral("Cancelar");
+    w->TeclaItems(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(total(), 36.3);
+    fila(*w, 1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    w->TeclaItems(Qt::Key_Delete);
+    EXPECT_TRUE(w->Tabla()->Texto(1, 1).isEmpty());
+    EXPECT_DOUBLE_EQ(total(), 12.1);
+
+    respuesta = RegistroItemRecepcion::Aceptado;
+    Recepcion::SesionRecepcion &s = w->Sesion();
+    while (s.items.ultimaFila + 1 < Recepcion::kFilasItems)
+        ASSERT_TRUE(s.AgregoItem(linea("A1", 1, 1)));
+    const int abiertos = dialogos_;
+    w->TeclaItems(Qt::Key_Insert);
+    EXPECT_EQ(dialogos_, abiertos);
+}
+
+// A row whose article was deleted meanwhile is taken out of the totals with the amounts it
+// stored.
+TEST_P(VentanaRecepcion, BorrarUnItemCuyoArticuloYaNoExisteRestaLoQueGuardo)
+{
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    pestania(*w, 1);
+    w->TeclaItems(Qt::Key_Insert);
+    articulo = QStringLiteral("A2");
+    w->TeclaItems(Qt::Key_Insert);
+    const double conVino = w->Sesion().Totales()[kCajaTotal];
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A1'"));
+    fila(*w, 0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    w->TeclaItems(Qt::Key_Delete);
+    EXPECT_TRUE(w->Tabla()->Texto(0, 1).isEmpty());
+    EXPECT_DOUBLE_EQ(w->Sesion().Totales()[kCajaTotal], conVino - 72.6);
+    EXPECT_DOUBLE_EQ(w->Sesion().Totales()[Recepcion::kCajaSubtotal], 60);
+}
+
+// The item dialog over a new line: a deposit missing and a serial article with fewer serials
+// than units refused on their fields; the line accepted goes back with its serials in reading
+// order; Escape cancels and the close box leaves the answer as it was.
+TEST_P(VentanaRecepcion, ElDialogoDeItemControlaYDevuelveLaLinea)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE = 'S' WHERE NUMERO = 'A1'"));
+    RegistroItemRecepcion r;
+    FRMArtRecCarga d(r, QStringLiteral("0000010"));
+    d.show();
+    d.findChild<QLineEdit *>(QStringLiteral("TXTArticulo"))->setText(QStringLiteral("A1"));
+    d.findChild<EditNumero *>(QStringLiteral("TXTCantidad"))->setValor(2);
+    d.findChild<EditNumero *>(QStringLiteral("TXTBultos"))->setValor(2);
+    d.findChild<ComboMultiColumna *>(QStringLiteral("COMDeposito"))->setCurrentIndex(-1);
+    d.Aceptar();
+    EXPECT_TRUE(vio(QStringLiteral("Depósito Inexistente.")));
+    d.findChild<ComboMultiColumna *>(QStringLiteral("COMDeposito"))->setValor(QStringLiteral("01"));
+    d.Aceptar();
+    EXPECT_TRUE(vio(QStringLiteral("Números de serie Ingresados No coinciden con la cantidad.")));
+    ArregloLineas &series = *d.TBLNumeroSerie()->Arreglo();
+    series(0, 0) = QStringLiteral("S-1");
+    series(0, 2) = QStringLiteral("S-2");
+    d.Aceptar();
+    EXPECT_EQ(CodigoConsulta, RegistroItemRecepcion::Aceptado);
+    EXPECT_EQ(r.Articulo, QStringLiteral("A1"));
+    EXPECT_EQ(r.Deposito, QStringLiteral("01"));
+    EXPECT_EQ(r.Series[0], QStringLiteral("S-1"));
+    EXPECT_EQ(r.Series[1], QStringLiteral("S-2"));
+
+    RegistroItemRecepcion otro;
+    FRMArtRecCarga escape(otro, QStringLiteral("0000010"));
+    escape.show();
+    QTest::keyClick(&escape, Qt::Key_Escape);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Cancelar"));
+    CodigoConsulta = QStringLiteral("intacta");
+    FRMArtRecCarga cierre(otro, QStringLiteral("0000010"));
+    cierre.show();
+    cierre.close();
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("intacta"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaRecepcion);
+
+} // namespace
