@@ -24,7 +24,7 @@ using RutinasBaseDatos::ValorTexto;
 const QString kCambiado = QStringLiteral(
     "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a intentar.");
 
-void aviso(const QString &texto)
+void avisoAccion(const QString &texto)
 {
     Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, kTitulo);
 }
@@ -156,17 +156,17 @@ bool Editable(const QString &numero, const EstadoOrden &estado, const QString &b
     bool editable = libre(bloqueos, 3);
     const QString orden = QStringLiteral("La Orden de Compra ") + numero;
     if (editable && estado.anulada) {
-        aviso(orden + QStringLiteral(" está Anulada; No se puede modificar, sólo podrá "
+        avisoAccion(orden + QStringLiteral(" está Anulada; No se puede modificar, sólo podrá "
                                      "consultarla."));
         editable = false;
     }
     if (editable && estado.aprobada) {
-        aviso(orden + QStringLiteral(" está Aprobada; No se puede modificar, sólo podrá "
+        avisoAccion(orden + QStringLiteral(" está Aprobada; No se puede modificar, sólo podrá "
                                      "consultarla."));
         editable = false;
     }
     if (estado.dePlanilla && !libre(bloqueos, 26)) {
-        aviso(QStringLiteral("La Orden de Compra fue ingresada por el módulo de Gestión de "
+        avisoAccion(QStringLiteral("La Orden de Compra fue ingresada por el módulo de Gestión de "
                              "Compras, NO puede ser modificada, sólo podrá consultarla."));
         editable = false;
     }
@@ -242,7 +242,7 @@ bool CambioEstado(Cambio cambio, const QString &proveedor, const QString &numero
     };
     const bool hecho = PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado;
     if (!motivo.isEmpty())
-        aviso(motivo);
+        avisoAccion(motivo);
     return hecho;
 }
 

@@ -20,6 +20,7 @@
 #include "RutinasDorselImputaciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelDiferenciaCambio.h"
+#include "RutinasSarvelTiposComprobante.h"
 
 #include <algorithm>
 #include <cmath>

@@ -23,6 +23,7 @@
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelStock.h"
 #include "clsConexion.h"
