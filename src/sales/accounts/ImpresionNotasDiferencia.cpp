@@ -141,8 +141,9 @@ struct Nota
 };
 
 // The note on the one print run: its code's copy rows of the print-format letter for its
-// letter, each on paper unless marked for mail, as many times as the customer's invoice copies;
-// a header, one item line per concept (the amounts on the first) and the foot.
+// letter, on paper as many times as the customer's invoice copies, those marked for mail to the
+// customer's voucher address; a header, one item line per concept (the amounts on the first)
+// and the foot.
 class DocumentoNota final : public CorridaComprobante::Documento
 {
 public:
@@ -151,11 +152,11 @@ public:
     CorridaComprobante::CopiasDocumento Copias() const override
     {
         return {m_n.codigo.tipo, m_n.codigo.formato, m_n.comprobante.Letra(), m_n.codigo.tipo,
-                m_n.codigo.descripcion, false};
+                m_n.codigo.descripcion};
     }
     bool Imprime(const CorridaComprobante::FilaCopia &fila) const override
     {
-        return fila.Valorizada() && fila.copia.mail.trimmed() != QLatin1String("S");
+        return fila.Valorizada();
     }
     QString Titulo() const override { return kTitulo; }
     void PreparoSalida(const CorridaComprobante::FilaCopia &fila, RegistroListado &r) override
@@ -597,8 +598,13 @@ Fin imprimoNota(const Pedido &p, Nota &n, const PidoNumero &pidoNumero,
     if (impreso.final == CorridaComprobante::Final::SinSalida ||
         impreso.final == CorridaComprobante::Final::Cortada)
         return Fin::Detiene;
-    if (!numera)
+    // The copies by mail go once the note stands with the number it printed.
+    const auto envio = [&] {
+        CorridaComprobante::EnvioPorMail(documento, n.correo);
         return Fin::Sigue;
+    };
+    if (!numera)
+        return envio();
     if (!impreso.enPapel) {
         omito(r, n, QStringLiteral("no se imprimió ninguna copia: conserva su número interno"));
         return Fin::Sigue;
@@ -629,7 +635,8 @@ Fin imprimoNota(const Pedido &p, Nota &n, const PidoNumero &pidoNumero,
             });
         switch (toma) {
         case NumeracionSugerida::Toma::Tomado:
-            return Fin::Sigue;
+            n.numero = numero;
+            return envio();
         case NumeracionSugerida::Toma::Duplicado:
         case NumeracionSugerida::Toma::Cambiado:
             // A number confirmed is asked again; one proposed is no longer free.
