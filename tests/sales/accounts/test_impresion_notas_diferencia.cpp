@@ -504,6 +504,43 @@ TEST_P(ImpresionNotasDiferenciaPrueba, LaVentanaConfirmaCadaNumeroEnElDialogoDeN
               QStringList{QStringLiteral("1")});
 }
 
+// Two workstations print the same internal notes at once, each on its own printer: every note
+// comes out on paper once, and gets one number, the one it printed.
+TEST_P(ImpresionNotasDiferenciaPrueba, DosPuestosImprimenYNumeranCadaNotaUnaSolaVez)
+{
+    constexpr int kNotas = 60;
+    for (int i = 1; i <= kNotas; ++i)
+        nota(qPrintable(QStringLiteral("8888") + QString::number(i).rightJustified(8, u'0')));
+    std::array<QProcess, 2> puestos;
+    for (std::size_t i = 0; i < puestos.size(); ++i) {
+        const QString carpeta = m_dir.filePath(QStringLiteral("puesto%1").arg(i));
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TMOX_REGISTRO"), carpeta + QStringLiteral("/registro.ini"));
+        entorno.insert(QStringLiteral("TMPDIR"), carpeta);
+        puestos[i].setProcessEnvironment(entorno);
+        puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("impresor_notas_de_prueba")),
+                         {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                              : QStringLiteral("postgres"),
+                          base->archivoSqlite(), carpeta + QStringLiteral("/puerto")});
+    }
+    QStringList impresos;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(300000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        for (const QString &l : QString::fromLatin1(p.readAllStandardOutput()).split(u'\n'))
+            if (l.startsWith(QStringLiteral("0002-")))
+                impresos << l.left(13).remove(u'-');
+    }
+    impresos.sort();
+    EXPECT_EQ(impresos.size(), kNotas) << "notes printed more than once";
+    EXPECT_EQ(impresos.removeDuplicates(), 0) << "a number printed twice";
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CODIGO='ND' ORDER "
+                                     "BY NROINTERNO")),
+              impresos)
+        << "each note keeps the number it printed";
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImpresionNotasDiferenciaPrueba);
 
 // The copy rows marked for mail go to the customer's voucher address on a real SMTP server, one
