@@ -1,6 +1,8 @@
 // Another workstation printing the internal debit notes ND of March 2026 under pre-printed forms
-// on branch 0002, its direct printer "01" on a port of its own (a FIFO it reads itself): it
-// prints them, then writes to its standard output every line the printer received.
+// on branch 0002, its direct printer "01" on a port of its own (a FIFO it reads itself):
+// "corro" prints them, then writes to its standard output every line the printer received;
+// "detengo" writes "detenido" when the first note printed is about to be renumbered and waits
+// there for the test to end it.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -8,16 +10,22 @@
 #include "ExtremoDelPuerto.h"
 #include "ImpresionNotasDiferencia.h"
 #include "ImpresorasEstacion.h"
+#include "clsConexion.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QTextStream>
+
+#include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "uso: impresor_notas_de_prueba sqlite|postgres archivo puerto\n";
+    if (args.size() != 5) {
+        QTextStream(stderr)
+            << "uso: impresor_notas_de_prueba sqlite|postgres archivo puerto corro|detengo\n";
         return 2;
     }
     if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
@@ -30,6 +38,14 @@ int main(int argc, char **argv)
     DatosGenerales.VariosPre = QStringLiteral("N");
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), args[3]);
+    if (args[4] == QLatin1String("detengo"))
+        ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+            if (sentencia.startsWith(QLatin1String("UPDATE CTACLICOMP"))) {
+                QTextStream(stdout) << "detenido" << Qt::endl;
+                std::getchar();
+            }
+            return std::nullopt;
+        });
     ImpresionNotasDiferencia::Pedido p;
     p.tipo = QStringLiteral("ND");
     p.codigos = {QStringLiteral("ND")};

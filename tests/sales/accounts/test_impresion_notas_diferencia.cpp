@@ -522,7 +522,8 @@ TEST_P(ImpresionNotasDiferenciaPrueba, DosPuestosImprimenYNumeranCadaNotaUnaSola
         puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("impresor_notas_de_prueba")),
                          {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
                                                               : QStringLiteral("postgres"),
-                          base->archivoSqlite(), carpeta + QStringLiteral("/puerto")});
+                          base->archivoSqlite(), carpeta + QStringLiteral("/puerto"),
+                          QStringLiteral("corro")});
     }
     QStringList impresos;
     for (QProcess &p : puestos) {
@@ -539,6 +540,43 @@ TEST_P(ImpresionNotasDiferenciaPrueba, DosPuestosImprimenYNumeranCadaNotaUnaSola
                                      "BY NROINTERNO")),
               impresos)
         << "each note keeps the number it printed";
+}
+
+// A workstation ended after its paper, while it renumbers the note it held: the next run lets
+// its hold go, gives its number back and prints and numbers the note with it, once.
+TEST_P(ImpresionNotasDiferenciaPrueba, UnPuestoTerminadoAlNumerarDejaLaNotaParaLaProximaCorrida)
+{
+    nota("888800000001");
+    const QString carpeta = m_dir.filePath(QStringLiteral("puesto"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("TMOX_REGISTRO"), carpeta + QStringLiteral("/registro.ini"));
+    entorno.insert(QStringLiteral("TMPDIR"), carpeta);
+    QProcess puesto;
+    puesto.setProcessEnvironment(entorno);
+    puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("impresor_notas_de_prueba")),
+                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                      : QStringLiteral("postgres"),
+                  base->archivoSqlite(), carpeta + QStringLiteral("/puerto"),
+                  QStringLiteral("detengo")});
+    ASSERT_TRUE(puesto.waitForStarted());
+    while (!puesto.canReadLine())
+        ASSERT_TRUE(puesto.waitForReadyRead(60000)) << puesto.readAllStandardError().toStdString();
+    ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
+    puesto.kill();
+    ASSERT_TRUE(puesto.waitForFinished(60000));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CODIGO='ND'")),
+              QStringList{QStringLiteral("888800000001")});
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    bool bien = false;
+    const QStringList lineas = imprimo(pedido(), bien);
+    ASSERT_TRUE(bien) << ultimo().toStdString();
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_EQ(lineas[0], QStringLiteral("0002-00000001      0001-00000010"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CODIGO='ND'")),
+              QStringList{QStringLiteral("000200000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionNotasDiferenciaPrueba);
