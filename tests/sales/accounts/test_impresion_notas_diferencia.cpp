@@ -4,8 +4,9 @@
 // the per-rate fields then 0), the program's own numbers printed and nothing written,
 // pre-printed notes renumbered everywhere and re-dated once printed, a number confirmed after
 // the print asked again while used, in the numbering dialog of the window too, a customer
-// without copies keeping the internal number, a second run printing nothing, and the copies by
-// mail on a real SMTP server.
+// without copies keeping the internal number, a second run printing nothing, two workstations
+// printing the same notes at once and one ended while it numbers, and the copies by mail on a
+// real SMTP server.
 
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -163,6 +164,23 @@ protected:
             "'ND' UNION ALL SELECT 'CTACLI ' || APLICADO || ' ' || NROREAL FROM CTACLI WHERE "
             "CODAPLICAD='ND' UNION ALL SELECT 'CTACLITASAS ' || NROINTERNO FROM CTACLITASAS "
             "WHERE CODIGO='ND' ORDER BY 1"));
+    }
+
+    // Another workstation printing the internal notes (impresor_notas_de_prueba) in the mode
+    // given, its settings, temporary files and port in a folder of the test's own.
+    void otroPuesto(QProcess &puesto, const QString &nombre, const char *modo)
+    {
+        const QString carpeta = m_dir.filePath(nombre);
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TMOX_REGISTRO"), carpeta + QStringLiteral("/registro.ini"));
+        entorno.insert(QStringLiteral("TMPDIR"), carpeta);
+        puesto.setProcessEnvironment(entorno);
+        puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("impresor_notas_de_prueba")),
+                     {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                          : QStringLiteral("postgres"),
+                      base->archivoSqlite(), carpeta + QStringLiteral("/puerto"),
+                      QLatin1String(modo)});
     }
 
     struct DatosGenerales m_datos;
@@ -512,19 +530,8 @@ TEST_P(ImpresionNotasDiferenciaPrueba, DosPuestosImprimenYNumeranCadaNotaUnaSola
     for (int i = 1; i <= kNotas; ++i)
         nota(qPrintable(QStringLiteral("8888") + QString::number(i).rightJustified(8, u'0')));
     std::array<QProcess, 2> puestos;
-    for (std::size_t i = 0; i < puestos.size(); ++i) {
-        const QString carpeta = m_dir.filePath(QStringLiteral("puesto%1").arg(i));
-        ASSERT_TRUE(QDir().mkpath(carpeta));
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("TMOX_REGISTRO"), carpeta + QStringLiteral("/registro.ini"));
-        entorno.insert(QStringLiteral("TMPDIR"), carpeta);
-        puestos[i].setProcessEnvironment(entorno);
-        puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("impresor_notas_de_prueba")),
-                         {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
-                                                              : QStringLiteral("postgres"),
-                          base->archivoSqlite(), carpeta + QStringLiteral("/puerto"),
-                          QStringLiteral("corro")});
-    }
+    for (std::size_t i = 0; i < puestos.size(); ++i)
+        otroPuesto(puestos[i], QStringLiteral("puesto%1").arg(i), "corro");
     QStringList impresos;
     for (QProcess &p : puestos) {
         ASSERT_TRUE(p.waitForFinished(300000));
@@ -547,18 +554,8 @@ TEST_P(ImpresionNotasDiferenciaPrueba, DosPuestosImprimenYNumeranCadaNotaUnaSola
 TEST_P(ImpresionNotasDiferenciaPrueba, UnPuestoTerminadoAlNumerarDejaLaNotaParaLaProximaCorrida)
 {
     nota("888800000001");
-    const QString carpeta = m_dir.filePath(QStringLiteral("puesto"));
-    ASSERT_TRUE(QDir().mkpath(carpeta));
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("TMOX_REGISTRO"), carpeta + QStringLiteral("/registro.ini"));
-    entorno.insert(QStringLiteral("TMPDIR"), carpeta);
     QProcess puesto;
-    puesto.setProcessEnvironment(entorno);
-    puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("impresor_notas_de_prueba")),
-                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
-                                                      : QStringLiteral("postgres"),
-                  base->archivoSqlite(), carpeta + QStringLiteral("/puerto"),
-                  QStringLiteral("detengo")});
+    otroPuesto(puesto, QStringLiteral("puesto"), "detengo");
     ASSERT_TRUE(puesto.waitForStarted());
     while (!puesto.canReadLine())
         ASSERT_TRUE(puesto.waitForReadyRead(60000)) << puesto.readAllStandardError().toStdString();
