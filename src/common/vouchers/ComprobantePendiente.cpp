@@ -78,6 +78,7 @@ const QString ComprobantePendiente::Stock = QStringLiteral("ST");
 const QString ComprobantePendiente::ValeProduccion = QStringLiteral("VP");
 const QString ComprobantePendiente::Proveedores = QStringLiteral("CP");
 const QString ComprobantePendiente::OrdenPago = QStringLiteral("OP");
+const QString ComprobantePendiente::NotasDiferencia = QStringLiteral("DC");
 const QString ComprobantePendiente::Servicios = QStringLiteral("SV");
 const QString ComprobantePendiente::Recepcion = QStringLiteral("IR");
 
@@ -272,6 +273,17 @@ void ComprobantePendiente::Suelto()
     m_id = 0;
     m_datos = {};
     m_porOtroPuesto = false;
+}
+
+bool ComprobantePendiente::Retenido(const QString &origen, const QString &codigo,
+                                    const QByteArray &sesion)
+{
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT ID FROM ") + kTablaPendientes +
+                   QStringLiteral(" WHERE ORIGEN = ? AND CODIGO = ? AND SESION = ?"),
+               {origen, codigo, QString::fromUtf8(sesion)}, 0, 0, *ConexionGestion) == 1;
 }
 
 std::vector<std::unique_ptr<ComprobantePendiente>>

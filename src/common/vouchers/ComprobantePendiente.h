@@ -42,6 +42,9 @@ public:
     static const QString OrdenPago;       // "OP": definitive payment orders
     static const QString Servicios;       // "SV": the services invoicing run's vouchers
     static const QString Recepcion;       // "IR": goods receptions
+    // "DC": the internal exchange-difference notes while a workstation prints them under
+    // pre-printed forms (the printed number they took, the note's key as the session text)
+    static const QString NotasDiferencia;
 
     // What a row holds: the numbering row and slot the number came from (to give it back), the
     // voucher's number, code and letter, the state the voucher reached (a letter of the
@@ -98,6 +101,11 @@ public:
     // resumes it meanwhile). Rows a live owner holds are left alone. A failed read is reported
     // by the connection.
     static std::vector<std::unique_ptr<ComprobantePendiente>> Huerfanos(const QString &origen);
+
+    // Whether a row of the origin holds the voucher of that code and session text, on the
+    // caller's connection and transaction (another workstation holds it, or held it until its
+    // owner ended and no `Huerfanos` took it up since). A failed read is fatal.
+    static bool Retenido(const QString &origen, const QString &codigo, const QByteArray &sesion);
 
     // The table's description, registered with the company tables.
     static Esquema::Tabla Descripcion();

@@ -3,6 +3,7 @@
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsVendedor.h"
+#include "ComprobantePendiente.h"
 #include "Conexiones.h"
 #include "Dialecto.h"
 #include "CorridaComprobante.h"
@@ -17,6 +18,7 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselIdentificadores.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
@@ -28,8 +30,10 @@
 #include "SaldosImpagos.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <QScopeGuard>
 #include <QTime>
 
 #include <algorithm>
@@ -141,8 +145,9 @@ struct Nota
 };
 
 // The note on the one print run: its code's copy rows of the print-format letter for its
-// letter, each on paper unless marked for mail, as many times as the customer's invoice copies;
-// a header, one item line per concept (the amounts on the first) and the foot.
+// letter, on paper as many times as the customer's invoice copies, those marked for mail to the
+// customer's voucher address; a header, one item line per concept (the amounts on the first)
+// and the foot.
 class DocumentoNota final : public CorridaComprobante::Documento
 {
 public:
@@ -151,11 +156,11 @@ public:
     CorridaComprobante::CopiasDocumento Copias() const override
     {
         return {m_n.codigo.tipo, m_n.codigo.formato, m_n.comprobante.Letra(), m_n.codigo.tipo,
-                m_n.codigo.descripcion, false};
+                m_n.codigo.descripcion};
     }
     bool Imprime(const CorridaComprobante::FilaCopia &fila) const override
     {
-        return fila.Valorizada() && fila.copia.mail.trimmed() != QLatin1String("S");
+        return fila.Valorizada();
     }
     QString Titulo() const override { return kTitulo; }
     void PreparoSalida(const CorridaComprobante::FilaCopia &fila, RegistroListado &r) override
@@ -518,24 +523,32 @@ bool duplicado(const Nota &n, const QString &numero, bool muestro)
 
 enum class Renumeracion { Hecha, Ausente, Fallida };
 
+// The note's row held in the transaction, while it still holds its internal number: Ausente
+// when another workstation renumbered it meanwhile.
+Renumeracion sostengo(const Nota &n)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset fila;
+    // A failed read ends the program.
+    return RutinasBaseDatos::AbroRecordset(
+               fila,
+               QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CLIENTE=? AND "
+                              "NROINTERNO=? AND CODIGO=?") +
+                   Dialecto::Bloqueando(cn.TipoDeBase),
+               {n.Cliente(), n.comprobante.NROINTERNO(), n.codigo.codigo}, 0, 0, cn) == 1
+               ? Renumeracion::Hecha
+               : Renumeracion::Ausente;
+}
+
 // The note's printed number and new date in every table of the account, while it still holds
-// its internal number: its row held first, so that of two workstations printing the same notes
-// the second finds it renumbered and leaves it.
+// its internal number.
 Renumeracion renumero(const Pedido &p, Nota &n, const QString &numero)
 {
+    if (const Renumeracion sostenida = sostengo(n); sostenida != Renumeracion::Hecha)
+        return sostenida;
     const QString interno = n.comprobante.NROINTERNO();
     const QString codigo = n.codigo.codigo;
     clsConexion &cn = *ConexionGestion;
-    Recordset fila;
-    if (!RutinasBaseDatos::AbroRecordset(
-            fila,
-            QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CLIENTE=? AND NROINTERNO=? "
-                           "AND CODIGO=?") +
-                Dialecto::Bloqueando(cn.TipoDeBase),
-            {n.Cliente(), interno, codigo}, 0, 0, cn))
-        return Renumeracion::Fallida;
-    if (fila.Eof())
-        return Renumeracion::Ausente;
     QStringList impresos;
     for (const QString &c : n.conceptos)
         if (!c.trimmed().isEmpty())
@@ -562,29 +575,106 @@ Renumeracion renumero(const Pedido &p, Nota &n, const QString &numero)
                : Renumeracion::Fallida;
 }
 
+// The note's key as the row that holds it for a workstation's print keeps it.
+QByteArray claveNota(const Nota &n)
+{
+    return (n.Cliente() + QLatin1Char(' ') + n.comprobante.NROINTERNO()).toUtf8();
+}
+
+enum class Reserva { Tomada, Ajena, Usada, Fallida };
+
+// The internal note held for this workstation's print, in one short transaction, so that of
+// two workstations printing the same notes only one prints each: its row locked while it is
+// still internal, no other workstation's row holding it, and, unless each number is confirmed
+// after the print, its printed number taken from the branch's numbering row (Usada, and the
+// number left taken, when that number is already used: given back, the counter would offer it
+// again to every later note). The row keeps the number, to give it back when nothing prints.
+Reserva reservo(const Pedido &p, Nota &n, const QString &sucursal, ComprobantePendiente &reserva)
+{
+    if (!reserva.Preparo(kTitulo))
+        return Reserva::Fallida;
+    Transaccion t(*ConexionGestion);
+    if (!t.Iniciada())
+        return Reserva::Fallida;
+    Reserva resultado = Reserva::Fallida;
+    ComprobantePendiente::Datos datos;
+    datos.codigo = n.codigo.codigo;
+    datos.letra = n.comprobante.Letra();
+    datos.estado = QStringLiteral("I");
+    datos.sesion = claveNota(n);
+    if (sostengo(n) == Renumeracion::Ausente ||
+        ComprobantePendiente::Retenido(ComprobantePendiente::NotasDiferencia, datos.codigo,
+                                       datos.sesion)) {
+        resultado = Reserva::Ajena;
+    } else {
+        if (!p.confirmoNumero) {
+            datos.clave = NumeracionSugerida::ClaveQueNumera(n.codigo.tipo, sucursal, datos.letra);
+            datos.casilla = n.codigo.casilla;
+            const QString tomado =
+                RutinasDorsel::ObtengoProximoNumero(datos.clave, datos.casilla, 1);
+            if (tomado.isEmpty())
+                return Reserva::Fallida;
+            datos.numero = sucursal + tomado;
+            n.numero = datos.numero;
+            if (duplicado(n, datos.numero, false))
+                return t.commit() ? Reserva::Usada : Reserva::Fallida;
+        }
+        if (reserva.Escribo(datos, kTitulo) && t.commit())
+            return Reserva::Tomada;
+    }
+    t.rollback();
+    return resultado;
+}
+
+// The note's hold let go without its printed number: the number it took given back while its
+// counter still ends there, and its row deleted.
+void suelto(ComprobantePendiente &reserva)
+{
+    if (!reserva.Tiene())
+        return;
+    {
+        Transaccion t(*ConexionGestion);
+        ComprobantePendiente::Datos datos = reserva.Leido();
+        if (t.Iniciada()) {
+            if (!datos.numero.isEmpty())
+                RutinasDorsel::DevuelvoNumero(datos.clave, datos.casilla, datos.numero.mid(4), 0);
+            if (!reserva.Borro(kTitulo) || !t.commit())
+                t.rollback();
+        }
+    }
+    reserva.Suelto();
+}
+
 enum class Fin { Sigue, Detiene };
 
-// A note printed and, under pre-printed numbering, numbered: its number proposed before the
-// print (none when it is confirmed after), taken with the renumbering only once a copy came
-// out.
+// A note printed and, under pre-printed numbering, numbered: held for this workstation first,
+// with its printed number taken (none when it is confirmed after the print); renumbered once a
+// copy came out, the hold deleted in the same transaction; let go, its number given back,
+// otherwise.
 Fin imprimoNota(const Pedido &p, Nota &n, const PidoNumero &pidoNumero,
                 SaldosImpagos::Resultado &r)
 {
     const bool numera = preimpresa();
     const QString sucursal = NumeracionSugerida::CuatroCifras(p.sucursal);
-    NumeracionSugerida::Eleccion eleccion;
+    ComprobantePendiente reserva(ComprobantePendiente::NotasDiferencia);
+    const auto libero = qScopeGuard([&reserva] { suelto(reserva); });
     if (!numera) {
         n.numero = n.comprobante.NroReal().trimmed();
-    } else if (!p.confirmoNumero) {
-        eleccion.casilla = n.codigo.casilla;
-        eleccion.sucursal = sucursal;
-        if (!NumeracionSugerida::Sugiero(n.codigo.tipo, sucursal, n.comprobante.Letra(), QString(),
-                                         n.codigo.casilla, eleccion.sugerencia) ||
-            eleccion.sugerencia.numero.isEmpty())
+    } else {
+        switch (reservo(p, n, sucursal, reserva)) {
+        case Reserva::Tomada:
+            break;
+        case Reserva::Ajena:
+            omito(r, n, QStringLiteral("la imprime o ya la numeró otro puesto"));
+            return Fin::Sigue;
+        case Reserva::Usada:
+            omito(r, n, QStringLiteral("el número %1 ya está usado: conserva su número interno")
+                            .arg(n.numero));
+            return Fin::Sigue;
+        case Reserva::Fallida:
+            omito(r, n, QStringLiteral("no se pudo numerar: conserva su número interno"));
             return Fin::Detiene;
-        eleccion.numero = eleccion.sugerencia.numero;
-        eleccion.valor = eleccion.numero.toLongLong();
-        n.numero = sucursal + eleccion.numero;
+        }
     }
     n.hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     n.barras = RutinasDorsel::ArmoCodigoBarrasFiscal(
@@ -597,57 +687,58 @@ Fin imprimoNota(const Pedido &p, Nota &n, const PidoNumero &pidoNumero,
     if (impreso.final == CorridaComprobante::Final::SinSalida ||
         impreso.final == CorridaComprobante::Final::Cortada)
         return Fin::Detiene;
-    if (!numera)
+    // The copies by mail go once the note stands with the number it printed.
+    const auto envio = [&] {
+        CorridaComprobante::EnvioPorMail(documento, n.correo);
         return Fin::Sigue;
+    };
+    if (!numera)
+        return envio();
     if (!impreso.enPapel) {
         omito(r, n, QStringLiteral("no se imprimió ninguna copia: conserva su número interno"));
         return Fin::Sigue;
     }
-    for (;;) {
-        if (p.confirmoNumero) {
-            const std::optional<NumeracionSugerida::Eleccion> dada =
-                pidoNumero(n.codigo.codigo, n.codigo.tipo, n.comprobante.Letra(), sucursal,
-                           n.codigo.casilla);
-            if (!dada) {
-                omito(r, n, QStringLiteral("numeración cancelada: conserva su número interno"));
-                return Fin::Detiene;
-            }
-            eleccion = *dada;
+    // The renumbering and the deletion of the hold, in the transaction that takes a confirmed
+    // number or in one of their own.
+    const auto renumeroYSuelto = [&](const QString &numero) {
+        return renumero(p, n, numero) == Renumeracion::Hecha && reserva.Borro(kTitulo);
+    };
+    if (!p.confirmoNumero) {
+        Transaccion t(*ConexionGestion);
+        if (t.Iniciada() && renumeroYSuelto(n.numero) && t.commit()) {
+            reserva.Suelto();
+            return envio();
         }
-        const QString numero =
-            NumeracionSugerida::CuatroCifras(eleccion.sucursal) + eleccion.numero;
-        // A number used is told before the transaction, which would keep the numbering row
-        // held while the user reads; under its lock it is only checked again.
-        if (p.confirmoNumero && duplicado(n, numero, true))
-            continue;
-        Renumeracion renumeracion = Renumeracion::Fallida;
-        const NumeracionSugerida::Toma toma = NumeracionSugerida::TomoNumero(
-            eleccion, [&] { return duplicado(n, numero, false); },
-            [&] {
-                renumeracion = renumero(p, n, numero);
-                return renumeracion == Renumeracion::Hecha;
-            });
-        switch (toma) {
-        case NumeracionSugerida::Toma::Tomado:
-            return Fin::Sigue;
-        case NumeracionSugerida::Toma::Duplicado:
-        case NumeracionSugerida::Toma::Cambiado:
-            // A number confirmed is asked again; one proposed is no longer free.
-            if (p.confirmoNumero)
-                continue;
-            omito(r, n, QStringLiteral("el número %1 ya no está libre: conserva su número "
-                                       "interno")
-                            .arg(numero));
-            return Fin::Sigue;
-        case NumeracionSugerida::Toma::Falla:
-            break;
-        }
-        if (renumeracion == Renumeracion::Ausente) {
-            omito(r, n, QStringLiteral("otro puesto ya le dio su número"));
-            return Fin::Sigue;
-        }
+        t.rollback();
         omito(r, n, QStringLiteral("no se pudo numerar: conserva su número interno"));
         return Fin::Detiene;
+    }
+    for (;;) {
+        std::optional<NumeracionSugerida::Eleccion> dada = pidoNumero(
+            n.codigo.codigo, n.codigo.tipo, n.comprobante.Letra(), sucursal, n.codigo.casilla);
+        if (!dada) {
+            omito(r, n, QStringLiteral("numeración cancelada: conserva su número interno"));
+            return Fin::Detiene;
+        }
+        const QString numero = NumeracionSugerida::CuatroCifras(dada->sucursal) + dada->numero;
+        // A number used is told before the transaction, which would keep the numbering row
+        // held while the user reads; under its lock it is only checked again.
+        if (duplicado(n, numero, true))
+            continue;
+        switch (NumeracionSugerida::TomoNumero(
+            *dada, [&] { return duplicado(n, numero, false); },
+            [&] { return renumeroYSuelto(numero); })) {
+        case NumeracionSugerida::Toma::Tomado:
+            reserva.Suelto();
+            n.numero = numero;
+            return envio();
+        case NumeracionSugerida::Toma::Duplicado:
+        case NumeracionSugerida::Toma::Cambiado:
+            continue;
+        case NumeracionSugerida::Toma::Falla:
+            omito(r, n, QStringLiteral("no se pudo numerar: conserva su número interno"));
+            return Fin::Detiene;
+        }
     }
 }
 
@@ -666,6 +757,11 @@ Campo Controlo(const Pedido &p)
 bool ImprimoNotas(const Pedido &p, const PidoNumero &pidoNumero, const Avance &avance)
 {
     SaldosImpagos::Resultado r;
+    // The holds of workstations that ended while they printed: their notes are internal still.
+    if (preimpresa())
+        for (const std::unique_ptr<ComprobantePendiente> &huerfana :
+             ComprobantePendiente::Huerfanos(ComprobantePendiente::NotasDiferencia))
+            suelto(*huerfana);
     for (const Clave &k : seleccion(p)) {
         if (SaldosImpagos::CancelacionConfirmada(
                 avance, QStringLiteral("Está seguro que desea cancelar el listado ?"), kTitulo)) {
