@@ -23,6 +23,7 @@
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
+#include "FRMRequerimientos.h"
 #include "FRMRetenciones.h"
 #include "FRMRevertirOrdenPago.h"
 #include "Ventanas.h"
@@ -50,6 +51,7 @@ void Registro()
                                return new FRMActualizacionPadron(lista, padre);
                            });
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
+    Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
