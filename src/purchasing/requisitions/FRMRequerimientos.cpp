@@ -55,6 +55,13 @@ Campos::Campo campo(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
                          .alLado = alLado};
 }
 
+// The number format of a column with the decimals the company keeps for it.
+QString formato(int decimales)
+{
+    return QStringLiteral("#,##0") +
+           (decimales > 0 ? QStringLiteral(".") + QString(decimales, u'0') : QString());
+}
+
 QString usuario()
 {
     return PerfilUsuario.left(8).trimmed();
@@ -113,8 +120,9 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     PNLCabeza = new QWidget;
     PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     Campos::Campo observaciones = campo("TXTObservaciones", "&Observaciones", Campos::Tipo::Propio);
-    observaciones.filas = 3;
     observaciones.crear = [] { return new QPlainTextEdit; };
+    // A text of several lines under its caption, which the window's own control does not take.
+    observaciones.marco = QStringLiteral("Observaciones");
     Campos::Campo npi = campo("TXTNPI", "&Nota de Pedido Interna", Campos::Tipo::Texto);
     npi.largo = 20;
     m_cabeza = std::make_unique<Campos::Tabla>(
@@ -179,8 +187,6 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
           std::pair{"OBSER", "Observaciones"}, std::pair{"NPI", "Nota Pedido Interna"}})
         Tabla->AgregoColumna({.DataField = QString::fromLatin1(c), .Caption = QString::fromUtf8(t)});
     RutinasGrilla::AyudaEnColumnas(*Tabla, {QStringLiteral("OBSER")});
-    const QString cantidades = QStringLiteral("#,##0.") + QString(DatosGenerales.DecimalCantidades, u'0');
-    const QString importes = QStringLiteral("#,##0.") + QString(DatosGenerales.DecimalImporte, u'0');
     for (const auto &[c, t] :
          {std::pair{"ITEM", "Item"}, std::pair{"ARTICULO", "Artículo"},
           std::pair{"DESCRIP", "Descripción"}, std::pair{"DESADIC", "Descripción Adicional"},
@@ -193,10 +199,14 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
           std::pair{"USRRECHAZO", "Usuario Rechazó"}, std::pair{"FECRECHAZO", "Fecha Recházo"}}) {
         const QString campoItem = QString::fromLatin1(c);
         ColumnaGrilla columna{.DataField = campoItem, .Caption = QString::fromUtf8(t)};
-        if (campoItem == QLatin1String("BULTOS") || campoItem == QLatin1String("CANTIDAD"))
-            columna.NumberFormat = cantidades;
-        else if (campoItem == QLatin1String("PRECIO") || campoItem == QLatin1String("IMPORTE"))
-            columna.NumberFormat = importes;
+        if (campoItem == QLatin1String("BULTOS"))
+            columna.NumberFormat = formato(DatosGenerales.DecimalBultos);
+        else if (campoItem == QLatin1String("CANTIDAD"))
+            columna.NumberFormat = formato(DatosGenerales.DecimalCantidades);
+        else if (campoItem == QLatin1String("PRECIO"))
+            columna.NumberFormat = formato(DatosGenerales.DecimalPrecios);
+        else if (campoItem == QLatin1String("IMPORTE"))
+            columna.NumberFormat = formato(DatosGenerales.DecimalImporte);
         if (campoItem == QLatin1String("PRECIO"))
             columna.FooterText = QStringLiteral("Total");
         Tabla2->AgregoColumna(columna);
