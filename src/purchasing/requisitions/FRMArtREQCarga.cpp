@@ -273,33 +273,29 @@ bool FRMArtREQCarga::LeeImputacion()
 
 bool FRMArtREQCarga::LeeCCosto()
 {
-    QWidget *campo = m_campos->Control(QStringLiteral("TXTCCosto"));
-    if (!campo->isEnabled())
-        return true;
-    QString codigo = m_campos->Valor(QStringLiteral("TXTCCosto")).toString();
-    QString n;
-    if (!RutinasSarvel::LeoCentroCostos(codigo, n, true)) {
-        campo->setFocus();
-        return false;
-    }
-    m_campos->setValor(QStringLiteral("TXTCCosto"), codigo);
-    nombre("LBLCCosto", n);
-    return true;
+    return leoCodigo("TXTCCosto", "LBLCCosto", RutinasSarvel::LeoCentroCostos);
 }
 
 bool FRMArtREQCarga::LeeANegocio()
 {
-    QWidget *campo = m_campos->Control(QStringLiteral("TXTANegocio"));
+    return leoCodigo("TXTANegocio", "LBLANegocio", RutinasSarvel::LeoAreaNegocio);
+}
+
+bool FRMArtREQCarga::leoCodigo(const char *control, const char *rotulo,
+                               bool (*leo)(QString &, QString &, bool))
+{
+    const QString nombreControl = QString::fromLatin1(control);
+    QWidget *campo = m_campos->Control(nombreControl);
     if (!campo->isEnabled())
         return true;
-    QString codigo = m_campos->Valor(QStringLiteral("TXTANegocio")).toString();
+    QString codigo = m_campos->Valor(nombreControl).toString();
     QString n;
-    if (!RutinasSarvel::LeoAreaNegocio(codigo, n, true)) {
+    if (!leo(codigo, n, true)) {
         campo->setFocus();
         return false;
     }
-    m_campos->setValor(QStringLiteral("TXTANegocio"), codigo);
-    nombre("LBLANegocio", n);
+    m_campos->setValor(nombreControl, codigo);
+    nombre(rotulo, n);
     return true;
 }
 

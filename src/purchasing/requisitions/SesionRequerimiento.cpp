@@ -146,24 +146,18 @@ void SesionRequerimiento::MuestroItems()
         const int fila = FilaDeItem(item);
         if (fila < 0)
             continue;
-        const auto texto = [&f](int i) { return f.value(i).toString().trimmed(); };
-        const auto numero = [&f](int i) { return RutinasGenerales::TextoNumero(f.value(i).toDouble()); };
-        items(fila, kItem) = item;
-        items(fila, kArticulo) = texto(1);
-        items(fila, kDescripcion) = nombres.value(item).first;
-        items(fila, kDesAdic) = texto(2);
-        items(fila, kPresentacion) = texto(3);
-        items(fila, kBultos) = numero(4);
-        items(fila, kCantidad) = numero(5);
+        // The table's text columns and the place of each in the row read.
+        static const std::pair<Columna, int> kTextos[] = {
+            {kItem, 0},      {kArticulo, 1},    {kDesAdic, 2},     {kPresentacion, 3},
+            {kProveedor, 7}, {kSector, 8},      {kComprador, 9},   {kSolicitante, 10},
+            {kImputacion, 12}, {kCCostos, 13},  {kANegocio, 14}};
+        for (const auto &[columna, i] : kTextos)
+            items(fila, columna) = f.value(i).toString().trimmed();
+        items(fila, kBultos) = RutinasGenerales::TextoNumero(f.value(4).toDouble());
+        items(fila, kCantidad) = RutinasGenerales::TextoNumero(f.value(5).toDouble());
         items(fila, kVencimiento) = fechaEnTexto(f.value(6).toDate());
-        items(fila, kProveedor) = texto(7);
+        items(fila, kDescripcion) = nombres.value(item).first;
         items(fila, kRazonSocial) = nombres.value(item).second;
-        items(fila, kSector) = texto(8);
-        items(fila, kComprador) = texto(9);
-        items(fila, kSolicitante) = texto(10);
-        items(fila, kImputacion) = texto(12);
-        items(fila, kCCostos) = texto(13);
-        items(fila, kANegocio) = texto(14);
         ultimaFila = std::max(ultimaFila, fila);
     }
 }

@@ -165,6 +165,35 @@ TEST_P(VentanaRequerimientos, ANewRequisitionIsNumberedEnteredSavedAndApprovedTh
               QStringList{QStringLiteral("JEFE")});
 }
 
+// The row the window shows was approved or rejected by this user; meanwhile another workstation
+// moved the requisition: the disapproval and the withdrawal of the rejection dispatched from
+// that stale row check it again and leave it as the other left it.
+TEST_P(VentanaRequerimientos, AnActionFromAStaleRowLeavesTheRequisitionAsAnotherLeftIt)
+{
+    const struct
+    {
+        const char *codigo, *visto, *meanwhile, *queda;
+    } casos[] = {
+        {"7", "USRAPROB1='JEFE',USRRECHAZO=NULL", "USRAPROB1='OTRO',USRRECHAZO=NULL", "OTRO-"},
+        {"12", "USRAPROB1=NULL,USRRECHAZO='JEFE'", "USRAPROB1=NULL,USRRECHAZO='OTRO'", "-OTRO"},
+    };
+    requerimiento("00000005", "'S',NULL,NULL");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ejecuto(QStringLiteral("UPDATE REQCABEZA SET ") + QLatin1String(c.visto));
+        auto v = abro();
+        v->Consulto();
+        ejecuto(QStringLiteral("UPDATE REQCABEZA SET ") + QLatin1String(c.meanwhile));
+        dialogos.respondo(Respuesta::Si);
+        dialogos.respondo(Respuesta::Si);
+        v->Procesar(QLatin1String(c.codigo));
+        dialogos.sinRespuestas();
+        EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(USRAPROB1,'-')||COALESCE(USRRECHAZO,"
+                                         "'-') FROM REQCABEZA")),
+                  QStringList{QLatin1String(c.queda)});
+    }
+}
+
 TEST_P(VentanaRequerimientos, CancellingANewRequisitionAfterItsHeaderRemovesIt)
 {
     auto v = abro();
