@@ -5,13 +5,12 @@
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "LineaImputacion.h"
 #include "Dialogos.h"
+#include "LineaImputacion.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
-#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelCuentas.h"
 #include "SesionRequerimiento.h"
@@ -78,10 +77,9 @@ std::vector<Campos::Campo> camposItem()
 }
 
 // The restricted item keeps all but its description, due date and installation codes.
-const char *const kRestringidos[] = {"COMPresentacion", "TXTBultos",     "TXTCantidad",
-                                     "COMSector",       "COMComprador",  "TXTProveedor",
-                                     "TXTSolicitante",  "TXTImputacion", "TXTCCosto",
-                                     "TXTANegocio"};
+const char *const kRestringidos[] = {
+    "COMPresentacion", "TXTBultos",      "TXTCantidad",   "COMSector", "COMComprador",
+    "TXTProveedor",    "TXTSolicitante", "TXTImputacion", "TXTCCosto", "TXTANegocio"};
 
 } // namespace
 
@@ -238,8 +236,8 @@ bool FRMArtREQCarga::LeoArticulo()
     t.setValor(QStringLiteral("TXTCantidad"), 0.0);
     t.Control(QStringLiteral("TXTCantidad"))
         ->setEnabled(m_articulo.DOBLEMED() == QLatin1String("S"));
-    RutinasDorsel::CargoComboCompradores(*t.Control<ComboMultiColumna>(QStringLiteral("COMComprador")),
-                                         codigo);
+    RutinasDorsel::CargoComboCompradores(
+        *t.Control<ComboMultiColumna>(QStringLiteral("COMComprador")), codigo);
     return true;
 }
 

@@ -43,7 +43,8 @@ private:
     void bultosAUnidades();
     void nombre(const char *control, const QString &texto);
     // The cost centre or business area typed, read with its messages when its field is open.
-    bool leoCodigo(const char *control, const char *rotulo, bool (*leo)(QString &, QString &, bool));
+    bool leoCodigo(const char *control, const char *rotulo,
+                   bool (*leo)(QString &, QString &, bool));
 
     ItemCompra &m_item;
     ClsArticulo m_articulo;

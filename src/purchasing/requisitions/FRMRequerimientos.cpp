@@ -26,7 +26,6 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,10 +91,10 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     Panel_0 = new QWidget;
     Panel_0->setObjectName(QStringLiteral("Panel_0"));
     m_filtros = std::make_unique<Campos::Tabla>(
-        Panel_0, std::vector<Campos::Campo>{
-                     campo("COMCondicion", "C&ondición", Campos::Tipo::Combo),
-                     campo("TXTDesde", "&Desde", Campos::Tipo::Fecha, true),
-                     campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, true)});
+        Panel_0,
+        std::vector<Campos::Campo>{campo("COMCondicion", "C&ondición", Campos::Tipo::Combo),
+                                   campo("TXTDesde", "&Desde", Campos::Tipo::Fecha, true),
+                                   campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, true)});
     CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
     CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
     CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
@@ -147,9 +146,10 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     TBLElementos = new GrillaArreglo;
     TBLElementos->setObjectName(QStringLiteral("TBLElementos"));
     const char *const titulos[kColumnas] = {
-        "Item",      "Articulo",  "Descripción", "Descripción Adicional", "Prs.",  "Bultos",
-        "Cantidad",  "Vencimiento", "Proveedor", "Razón Social", "Sector", "Comprador",
-        "Solicitante", "Imputación", "Centro de Costos", "Area de Negocio"};
+        "Item",        "Articulo",     "Descripción",      "Descripción Adicional",
+        "Prs.",        "Bultos",       "Cantidad",         "Vencimiento",
+        "Proveedor",   "Razón Social", "Sector",           "Comprador",
+        "Solicitante", "Imputación",   "Centro de Costos", "Area de Negocio"};
     for (int c = 0; c < kColumnas; ++c)
         TBLElementos->AgregoColumna(
             {.DataField = QString::number(c),
@@ -181,11 +181,13 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
           std::pair{"FECEMISION", "Fecha Emisión"}, std::pair{"FECAPROB1", "Aprobación 1er Nivel"},
           std::pair{"USRAPROB1", "Usuario 1er Nivel"},
           std::pair{"REQAPROB2", "Requiere Aprob. 2do Nivel"},
-          std::pair{"FECAPROB2", "Aprobación 2do Nivel"}, std::pair{"USRAPROB2", "Usuario 2do Nivel"},
-          std::pair{"USRRECHAZO", "Usuario Rechazó"}, std::pair{"FECRECHAZO", "Fecha Recházo"},
-          std::pair{"USUARIO", "Usuario Alta"}, std::pair{"FECALTA", "Fecha Alta"},
-          std::pair{"OBSER", "Observaciones"}, std::pair{"NPI", "Nota Pedido Interna"}})
-        Tabla->AgregoColumna({.DataField = QString::fromLatin1(c), .Caption = QString::fromUtf8(t)});
+          std::pair{"FECAPROB2", "Aprobación 2do Nivel"},
+          std::pair{"USRAPROB2", "Usuario 2do Nivel"}, std::pair{"USRRECHAZO", "Usuario Rechazó"},
+          std::pair{"FECRECHAZO", "Fecha Recházo"}, std::pair{"USUARIO", "Usuario Alta"},
+          std::pair{"FECALTA", "Fecha Alta"}, std::pair{"OBSER", "Observaciones"},
+          std::pair{"NPI", "Nota Pedido Interna"}})
+        Tabla->AgregoColumna(
+            {.DataField = QString::fromLatin1(c), .Caption = QString::fromUtf8(t)});
     RutinasGrilla::AyudaEnColumnas(*Tabla, {QStringLiteral("OBSER")});
     for (const auto &[c, t] :
          {std::pair{"ITEM", "Item"}, std::pair{"ARTICULO", "Artículo"},
@@ -234,10 +236,12 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
                        "ARTICULO.DESCRIP, ARTICULO.IMAGEN, (SELECT RAZONSOC FROM PROVEEDO WHERE "
                        "NUMERO = REQITEMS.PROVEEDOR) AS RAZONSOC, (SELECT ALFA01 FROM TABLAS "
                        "WHERE TABLAS.CLAVE = ") +
-        ConexionGestionData->Concatenar(QStringLiteral("'SI751'"), QStringLiteral("REQITEMS.SECTOR")) +
+        ConexionGestionData->Concatenar(QStringLiteral("'SI751'"),
+                                        QStringLiteral("REQITEMS.SECTOR")) +
         QStringLiteral(") AS NOMSEC FROM REQITEMS INNER JOIN ARTICULO ON REQITEMS.ARTICULO = "
                        "ARTICULO.NUMERO ");
-    m_estadoI.orden = QStringLiteral(" ORDER BY REQITEMS.DEPARTAMENTO,REQITEMS.NUMERO,REQITEMS.ITEM");
+    m_estadoI.orden =
+        QStringLiteral(" ORDER BY REQITEMS.DEPARTAMENTO,REQITEMS.NUMERO,REQITEMS.ITEM");
     m_estadoI.nombre = QStringLiteral("REQUERIMIENTOS ITEMS");
 
     RutinasGrilla::ConectoGrilla(*this, m_estadoC, true);
@@ -253,11 +257,10 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     });
     for (BrowseGrid *g : {Tabla, Tabla2}) {
         g->Vista()->installEventFilter(this);
-        connect(g->Vista(), &QTableView::doubleClicked, this,
-                [this, g] {
-                    m_itemsConFoco = g == Tabla2;
-                    Procesar(QStringLiteral("M"));
-                });
+        connect(g->Vista(), &QTableView::doubleClicked, this, [this, g] {
+            m_itemsConFoco = g == Tabla2;
+            Procesar(QStringLiteral("M"));
+        });
     }
     TBLElementos->Vista()->installEventFilter(this);
     connect(TBLElementos->Vista(), &QTableView::doubleClicked, this,
@@ -283,7 +286,10 @@ QString FRMRequerimientos::valorCabeza(const char *campo) const
 {
     if (Tabla->CantidadFilas() == 0 || Tabla->Modelo() == nullptr || Tabla->FilaActual() < 0)
         return {};
-    return Tabla->Modelo()->Valor(Tabla->FilaActual(), QString::fromLatin1(campo)).toString().trimmed();
+    return Tabla->Modelo()
+        ->Valor(Tabla->FilaActual(), QString::fromLatin1(campo))
+        .toString()
+        .trimmed();
 }
 
 MenusRequerimientos::Cabeza FRMRequerimientos::cabezaActual() const
@@ -346,7 +352,8 @@ void FRMRequerimientos::mandoCampos()
     c.setDepartamento(m_cabeza->Valor(QStringLiteral("COMSector")).toString().trimmed());
     c.setNUMERO(LBLNumero->text().trimmed());
     c.setFECEMISION(m_cabeza->Valor(QStringLiteral("TXTFechaEmision")).toDate());
-    c.setOBSER(m_cabeza->Control<QPlainTextEdit>(QStringLiteral("TXTObservaciones"))->toPlainText());
+    c.setOBSER(
+        m_cabeza->Control<QPlainTextEdit>(QStringLiteral("TXTObservaciones"))->toPlainText());
     c.setNPI(m_cabeza->Valor(QStringLiteral("TXTNPI")).toString().trimmed());
 }
 
@@ -479,15 +486,16 @@ void FRMRequerimientos::eliminoItemsConsulta()
         const QString item = m->Valor(f, QStringLiteral("ITEM")).toString().trimmed();
         ClsReqitems registro;
         registro.setConexionActiva(*ConexionGestion);
-        bien = RutinasBaseDatos::EjecutoSentencia(
-                   ConexionGestion->DeleteFrom +
-                       QStringLiteral(" REQPROV WHERE DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ?"),
-                   {fila.departamento, numero, item}, *ConexionGestion,
-                   QStringLiteral("Eliminación Asignacion")) &&
-               registro.Eliminar(fila.departamento, numero, item) &&
-               RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
-                                             fila.departamento + numero + item, {},
-                                             QStringLiteral("REQITEMS"));
+        bien =
+            RutinasBaseDatos::EjecutoSentencia(
+                ConexionGestion->DeleteFrom +
+                    QStringLiteral(" REQPROV WHERE DEPARTAMENTO = ? AND NUMERO = ? AND ITEM = ?"),
+                {fila.departamento, numero, item}, *ConexionGestion,
+                QStringLiteral("Eliminación Asignacion")) &&
+            registro.Eliminar(fila.departamento, numero, item) &&
+            RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
+                                          fila.departamento + numero + item, {},
+                                          QStringLiteral("REQITEMS"));
     }
     if (bien)
         transaccion.commit();
@@ -517,8 +525,7 @@ void FRMRequerimientos::eliminoRequerimiento()
     Transaccion transaccion(*ConexionGestion);
     if (transaccion.Iniciada() && EliminoRequerimiento(fila.departamento, numero) &&
         RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
-                                      fila.departamento + numero, {},
-                                      QStringLiteral("REQCABEZA")))
+                                      fila.departamento + numero, {}, QStringLiteral("REQCABEZA")))
         transaccion.commit();
     else
         transaccion.rollback();
@@ -655,7 +662,8 @@ void FRMRequerimientos::EditoFila(int fila)
         item.presentacion = l(fila, kPresentacion);
         item.bultos = RutinasGenerales::ConviertoNumero(l(fila, kBultos));
         item.cantidad = RutinasGenerales::ConviertoNumero(l(fila, kCantidad));
-        item.vencimiento = RutinasGenerales::ConviertoFecha(l(fila, kVencimiento), QStringLiteral("D"));
+        item.vencimiento =
+            RutinasGenerales::ConviertoFecha(l(fila, kVencimiento), QStringLiteral("D"));
         item.proveedor = l(fila, kProveedor);
         item.razonSocial = l(fila, kRazonSocial);
         item.sector = l(fila, kSector);
@@ -679,8 +687,9 @@ void FRMRequerimientos::EditoFila(int fila)
     e(fila, kPresentacion) = item.presentacion.trimmed();
     e(fila, kBultos) = RutinasGenerales::TextoNumero(item.bultos);
     e(fila, kCantidad) = RutinasGenerales::TextoNumero(item.cantidad);
-    e(fila, kVencimiento) =
-        item.vencimiento.isValid() ? item.vencimiento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    e(fila, kVencimiento) = item.vencimiento.isValid()
+                                ? item.vencimiento.toString(QStringLiteral("dd/MM/yyyy"))
+                                : QString();
     e(fila, kProveedor) = item.proveedor.trimmed();
     e(fila, kRazonSocial) = item.razonSocial.trimmed();
     e(fila, kSector) = item.sector.trimmed();

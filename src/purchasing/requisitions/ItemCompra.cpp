@@ -2,8 +2,8 @@
 
 #include "ClsArticulo.h"
 #include "ClsProveedo.h"
-#include "Conexiones.h"
 #include "CompradoresArticulos.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "LineaImputacion.h"
@@ -81,8 +81,8 @@ std::optional<QString> Controlo(ItemCompra &item, bool conAfe, const QString &bl
     item.descripcion = articulo.DESCRIP().trimmed();
     if (articulo.DOBLEMED() == QLatin1String("S") && item.cantidad != 0 && item.bultos == 0)
         return QStringLiteral("TXTBultos");
-    if (!RutinasGenerales::ControloLineasTexto(item.desAdic, QStringLiteral("Descripción Adicional"),
-                                               3, 50))
+    if (!RutinasGenerales::ControloLineasTexto(item.desAdic,
+                                               QStringLiteral("Descripción Adicional"), 3, 50))
         return QStringLiteral("TXTDescripcion");
     if (item.presentacion.trimmed().isEmpty())
         return QStringLiteral("COMPresentacion");
@@ -102,8 +102,9 @@ std::optional<QString> Controlo(ItemCompra &item, bool conAfe, const QString &bl
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI811") + item.comprador.trimmed());
     if (funcion.mid(30, 1) != QLatin1String("S") &&
         !RelacionCompradorArticulo::Existe(item.comprador, item.articulo)) {
-        informo(QStringLiteral("El Comprador NO esta habilitado para comprar el Artículo ingresado."),
-                titulo);
+        informo(
+            QStringLiteral("El Comprador NO esta habilitado para comprar el Artículo ingresado."),
+            titulo);
         return QStringLiteral("COMComprador");
     }
     if (item.vencimiento.isValid() && item.emision.isValid() && item.vencimiento < item.emision) {

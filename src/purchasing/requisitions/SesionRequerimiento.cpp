@@ -1,6 +1,5 @@
 #include "SesionRequerimiento.h"
 
-#include "AprobacionRequerimientos.h"
 #include "Auditoria.h"
 #include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
@@ -30,11 +29,11 @@ using T = FilasHijas::Tipo;
 // The item's columns the window writes, in the order of the rows handed to FilasHijas after
 // ITEM; its state and rejection are the approvals' and are never written here.
 const std::vector<std::pair<const char *, T>> kDatos{
-    {"ARTICULO", T::Texto},   {"DESADIC", T::Texto},    {"PRESENT", T::Texto},
-    {"BULTOS", T::Doble},     {"CANTIDAD", T::Doble},   {"FECVENC", T::Fecha},
-    {"PROVEEDOR", T::Texto},  {"SECTOR", T::Texto},     {"COMPRADOR", T::Texto},
-    {"SOLICITANTE", T::Texto}, {"PRECIO", T::Doble},    {"IMPUTACION", T::Texto},
-    {"CCOSTOS", T::Texto},    {"ANEGOCIO", T::Texto}};
+    {"ARTICULO", T::Texto},    {"DESADIC", T::Texto},  {"PRESENT", T::Texto},
+    {"BULTOS", T::Doble},      {"CANTIDAD", T::Doble}, {"FECVENC", T::Fecha},
+    {"PROVEEDOR", T::Texto},   {"SECTOR", T::Texto},   {"COMPRADOR", T::Texto},
+    {"SOLICITANTE", T::Texto}, {"PRECIO", T::Doble},   {"IMPUTACION", T::Texto},
+    {"CCOSTOS", T::Texto},     {"ANEGOCIO", T::Texto}};
 constexpr int kPrecio = 11; // its place in a row, ITEM first
 
 FilasHijas Items()
@@ -148,9 +147,9 @@ void SesionRequerimiento::MuestroItems()
             continue;
         // The table's text columns and the place of each in the row read.
         static const std::pair<Columna, int> kTextos[] = {
-            {kItem, 0},      {kArticulo, 1},    {kDesAdic, 2},     {kPresentacion, 3},
-            {kProveedor, 7}, {kSector, 8},      {kComprador, 9},   {kSolicitante, 10},
-            {kImputacion, 12}, {kCCostos, 13},  {kANegocio, 14}};
+            {kItem, 0},        {kArticulo, 1}, {kDesAdic, 2},   {kPresentacion, 3},
+            {kProveedor, 7},   {kSector, 8},   {kComprador, 9}, {kSolicitante, 10},
+            {kImputacion, 12}, {kCCostos, 13}, {kANegocio, 14}};
         for (const auto &[columna, i] : kTextos)
             items(fila, columna) = f.value(i).toString().trimmed();
         items(fila, kBultos) = RutinasGenerales::TextoNumero(f.value(4).toDouble());
@@ -168,7 +167,8 @@ bool SesionRequerimiento::TomoNumero(const QString &departamento)
     existente.setConexionActiva(cn());
     QString numero;
     do {
-        QString clave = QStringLiteral("SI091RQ") + DatosGenerales.Sucursal.leftJustified(4, u' ', true);
+        QString clave =
+            QStringLiteral("SI091RQ") + DatosGenerales.Sucursal.leftJustified(4, u' ', true);
         int casilla = 1;
         numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
         if (numero.isEmpty())
@@ -178,8 +178,8 @@ bool SesionRequerimiento::TomoNumero(const QString &departamento)
     cabeza.setNUMERO(numero);
     Transaccion transaccion(cn());
     if (!transaccion.Iniciada() || !cabeza.Grabar(QStringLiteral("I")) ||
-        !RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("N"), clave(cabeza),
-                                       {}, QStringLiteral("REQCABEZA")) ||
+        !RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("N"), clave(cabeza), {},
+                                       QStringLiteral("REQCABEZA")) ||
         !transaccion.commit()) {
         cabeza.setNUMERO({});
         return false;
@@ -204,15 +204,14 @@ QList<FilasHijas::Fila> SesionRequerimiento::filasDeItems()
             precio = precioDeArticulo(articulo);
         const QDate vence =
             RutinasGenerales::ConviertoFecha(items(i, kVencimiento).trimmed(), QStringLiteral("D"));
-        filas.push_back({item, articulo, items(i, kDesAdic).trimmed(),
-                         items(i, kPresentacion).trimmed(),
-                         RutinasGenerales::ConviertoNumero(items(i, kBultos)),
-                         RutinasGenerales::ConviertoNumero(items(i, kCantidad)),
-                         vence.isValid() ? QVariant(vence) : QVariant(),
-                         items(i, kProveedor).trimmed(), items(i, kSector).trimmed(),
-                         items(i, kComprador).trimmed(), items(i, kSolicitante).trimmed(), precio,
-                         items(i, kImputacion).trimmed(), items(i, kCCostos).trimmed(),
-                         items(i, kANegocio).trimmed()});
+        filas.push_back(
+            {item, articulo, items(i, kDesAdic).trimmed(), items(i, kPresentacion).trimmed(),
+             RutinasGenerales::ConviertoNumero(items(i, kBultos)),
+             RutinasGenerales::ConviertoNumero(items(i, kCantidad)),
+             vence.isValid() ? QVariant(vence) : QVariant(), items(i, kProveedor).trimmed(),
+             items(i, kSector).trimmed(), items(i, kComprador).trimmed(),
+             items(i, kSolicitante).trimmed(), precio, items(i, kImputacion).trimmed(),
+             items(i, kCCostos).trimmed(), items(i, kANegocio).trimmed()});
     }
     return filas;
 }
@@ -223,24 +222,24 @@ GrabacionRegistro::Resultado SesionRequerimiento::Grabo(bool nuevo)
     const QString numero = cabeza.NUMERO().trimmed();
     // The prices of new items are read before the save, which holds its rows no longer than
     // its writes take.
-    const QList<FilasHijas::Fila> filas = itemsCambiados ? filasDeItems() : QList<FilasHijas::Fila>();
+    const QList<FilasHijas::Fila> filas =
+        itemsCambiados ? filasDeItems() : QList<FilasHijas::Fila>();
     GrabacionRegistro grabacion(cn(), QStringLiteral("el Requerimiento ") + numero, kTitulo);
     grabacion.Sigo(cabeza);
     grabacion.Sigo(m_leidas);
-    const bool bien = grabacion.Iniciada() && (nuevo || cabeza.Grabar(QStringLiteral("U"))) &&
-                      (!itemsCambiados ||
-                       m_leidas.Grabo(cn(), {departamento, numero}, filas,
-                                      QStringLiteral("Grabando Requerimiento Items"))) &&
-                      RutinasSarvel::GraboAuditoria(
-                          QStringLiteral("RQ"), nuevo ? QStringLiteral("N") : QStringLiteral("M"),
-                          clave(cabeza), nuevo ? QString() : cabeza.Diferencias(),
-                          QStringLiteral("REQCABEZA"));
+    const bool bien =
+        grabacion.Iniciada() && (nuevo || cabeza.Grabar(QStringLiteral("U"))) &&
+        (!itemsCambiados || m_leidas.Grabo(cn(), {departamento, numero}, filas,
+                                           QStringLiteral("Grabando Requerimiento Items"))) &&
+        RutinasSarvel::GraboAuditoria(
+            QStringLiteral("RQ"), nuevo ? QStringLiteral("N") : QStringLiteral("M"), clave(cabeza),
+            nuevo ? QString() : cabeza.Diferencias(), QStringLiteral("REQCABEZA"));
     const auto resultado = grabacion.Termino(bien);
     if (!resultado)
         return resultado;
     if (nuevo)
-        AvisosDeEventos::Aviso(QStringLiteral("2070301"), QStringLiteral("Sector: ") + departamento +
-                                                              QLatin1Char('\n') +
+        AvisosDeEventos::Aviso(QStringLiteral("2070301"), QStringLiteral("Sector: ") +
+                                                              departamento + QLatin1Char('\n') +
                                                               QStringLiteral("Número: ") + numero);
     itemsCambiados = false;
     return resultado;
@@ -256,13 +255,12 @@ bool SesionRequerimiento::EliminoItem(int fila)
     Transaccion transaccion(cn());
     ClsReqitems registro;
     registro.setConexionActiva(cn());
-    const bool bien =
-        transaccion.Iniciada() &&
-        RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
-                                      departamento + numero + item, {},
-                                      QStringLiteral("REQITEMS")) &&
-        borroLineas({departamento, numero, item}, QStringLiteral(" AND ITEM = ?")) &&
-        registro.Eliminar(departamento, numero, item) && transaccion.commit();
+    const bool bien = transaccion.Iniciada() &&
+                      RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
+                                                    departamento + numero + item, {},
+                                                    QStringLiteral("REQITEMS")) &&
+                      borroLineas({departamento, numero, item}, QStringLiteral(" AND ITEM = ?")) &&
+                      registro.Eliminar(departamento, numero, item) && transaccion.commit();
     if (!bien)
         return false;
     // The row is gone from the database as from the window: a later save neither deletes it

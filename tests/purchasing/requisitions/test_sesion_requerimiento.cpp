@@ -5,13 +5,13 @@
 
 #include "AvisosDeEventos.h"
 #include "ConexionQueFalla.h"
+#include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "OtroPuesto.h"
-#include "DatosGenerales.h"
-#include "RutinasBaseDatos.h"
-#include "Transaccion.h"
 #include "PerfilUsuario.h"
+#include "RutinasBaseDatos.h"
 #include "SesionRequerimiento.h"
+#include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
@@ -190,8 +190,9 @@ TEST_P(SesionDeRequerimiento, AnotherWorkstationsChangeToAnItemIsKeptOrRefusesTh
             EXPECT_TRUE(r.porOtroPuesto());
             EXPECT_EQ(items(), QStringLiteral("01:A2:6:40 03:A2:1:40"));
             EXPECT_EQ(s.items(0, kCantidad), QStringLiteral("2")) << "the entry is kept";
-            EXPECT_TRUE(dialogos.textos().join(QLatin1Char(' ')).contains(
-                QStringLiteral("Otro puesto modificó")));
+            EXPECT_TRUE(dialogos.textos()
+                            .join(QLatin1Char(' '))
+                            .contains(QStringLiteral("Otro puesto modificó")));
         } else {
             EXPECT_TRUE(r);
             EXPECT_EQ(items(), QStringLiteral("01:A2:6:40 03:A2:9:40"));

@@ -3,12 +3,10 @@
 // cancel of a new one, an approved one opened for changes, the filters, and the item dialog's
 // refusals.
 
-#include "AprobacionRequerimientos.h"
 #include "AvisosDeEventos.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
-#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaAuditada.h"
 #include "FRMArtREQCarga.h"
@@ -43,9 +41,8 @@ protected:
         DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 1, 1);
         DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 12, 31);
         DatosGenerales.DecimalPrecios = DatosGenerales.DecimalImporte = 2;
-        AvisosDeEventos::Instalo([this](const QString &codigo, const QString &) {
-            avisos << codigo;
-        });
+        AvisosDeEventos::Instalo(
+            [this](const QString &codigo, const QString &) { avisos << codigo; });
         filaTablas(QStringLiteral("SI781D01"), QStringLiteral("Compras"));
         filaTablas(QStringLiteral("SI751S01"), QStringLiteral("Sector uno"));
         filaTablas(QStringLiteral("SI011UN"), funcionTablas({{1, "Unidad"}, {21, "       1"}}));
@@ -54,8 +51,7 @@ protected:
              {std::tuple{"SI811GEN", "General", "S"}, std::tuple{"SI811PAR", "Particular", "N"}})
             ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01,ALFA02) VALUES "
                                    "('%1','%2','%3','%4')")
-                        .arg(QLatin1String(clave),
-                             funcionTablas({{1, nombre}, {31, general}}),
+                        .arg(QLatin1String(clave), funcionTablas({{1, nombre}, {31, general}}),
                              QLatin1String(nombre), QLatin1String(general)));
         // Accounts of the company's tables: one that takes a cost centre, one that does not.
         DatosGenerales.ImpProv = QStringLiteral("T");
@@ -295,14 +291,14 @@ TEST_P(VentanaRequerimientos, TheItemDialogRefusesABadItemWithTheFocusOnItsField
              i.bultos = 0;
          },
          "TXTBultos", ""},
-        {"four description lines",
-         [](ItemCompra &i) { i.desAdic = QStringLiteral("a\nb\nc\nd"); }, "TXTDescripcion", ""},
+        {"four description lines", [](ItemCompra &i) { i.desAdic = QStringLiteral("a\nb\nc\nd"); },
+         "TXTDescripcion", ""},
         {"unknown supplier", [](ItemCompra &i) { i.proveedor = QStringLiteral("0000099"); },
          "TXTProveedor", ""},
         {"buyer not allowed", [](ItemCompra &i) { i.comprador = QStringLiteral("PAR"); },
          "COMComprador", "El Comprador NO esta habilitado para comprar el Artículo ingresado."},
-        {"due a day before issue",
-         [](ItemCompra &i) { i.vencimiento = i.emision.addDays(-1); }, "TXTFechaVencimiento",
+        {"due a day before issue", [](ItemCompra &i) { i.vencimiento = i.emision.addDays(-1); },
+         "TXTFechaVencimiento",
          "La Fecha de Vencimiento NO puede ser menor a la Fecha de Emisión del Requerimiento."},
         {"unknown account", [](ItemCompra &i) { i.imputacion = QStringLiteral("9999"); },
          "TXTImputacion", "No Existe la Cuenta o es No Imputable."},
@@ -320,8 +316,8 @@ TEST_P(VentanaRequerimientos, TheItemDialogRefusesABadItemWithTheFocusOnItsField
         ItemCompra cambiado = item;
         c.cambio(cambiado);
         dialogos.olvido();
-        const std::optional<QString> foco =
-            ControlesItemCompra::Controlo(cambiado, false, QString(100, u'N'), QStringLiteral("Requerimientos"));
+        const std::optional<QString> foco = ControlesItemCompra::Controlo(
+            cambiado, false, QString(100, u'N'), QStringLiteral("Requerimientos"));
         ASSERT_TRUE(foco.has_value());
         EXPECT_EQ(*foco, QLatin1String(c.foco));
         if (*c.mensaje != '\0') {
