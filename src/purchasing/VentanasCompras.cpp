@@ -24,6 +24,7 @@
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMRecepcion.h"
+#include "FRMRequerimientos.h"
 #include "FRMRetenciones.h"
 #include "FRMRevertirOrdenPago.h"
 #include "Ventanas.h"
@@ -51,6 +52,7 @@ void Registro()
                                return new FRMActualizacionPadron(lista, padre);
                            });
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
+    Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

@@ -69,7 +69,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRecepcionOrden",
     "FRMReciboFC",
     "FRMRelacionProvArt",
-    "FRMRequerimientos",
     "FRMSIFERE",
     "FRMSIRCAR",
     "FRMSoporteLibroVentasCompras",

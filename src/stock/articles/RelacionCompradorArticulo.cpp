@@ -3,7 +3,6 @@
 #include "Auditoria.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
-#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Transaccion.h"
 
@@ -15,17 +14,6 @@ const QString kMenuRelacion = QStringLiteral("CA");
 } // namespace
 
 namespace RelacionCompradorArticulo {
-
-bool Existe(const QString &comprador, const QString &articulo)
-{
-    Recordset rst;
-    Gestion().OpenRecordset(
-        QStringLiteral("SELECT COMPRADOR FROM RCAITEMS WHERE COMPRADOR=? AND ARTICULO=?"),
-        {RutinasBaseDatos::ValorTexto(comprador.trimmed()),
-         RutinasBaseDatos::ValorTexto(articulo.trimmed())},
-        rst, 3, 2);
-    return rst.Abierto() && !rst.Eof();
-}
 
 bool Grabo(const QString &comprador, const QString &articulo, const QString &titulo)
 {

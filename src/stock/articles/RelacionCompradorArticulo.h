@@ -1,13 +1,12 @@
 #pragma once
 
+#include "CompradoresArticulos.h"
+
 #include <QString>
 
 // Which articles each buyer may buy: one RCAITEMS row per buyer and article. Buyers and
 // articles reach SQL as bound values; every write goes in one transaction with its audit row.
 namespace RelacionCompradorArticulo {
-
-// Whether the pair is related.
-bool Existe(const QString &comprador, const QString &articulo);
 
 // Relates the article to the buyer (a new relation is not audited). False when the pair already
 // exists (after "Ya existe la Relación.", titled `titulo`) or a statement failed; nothing is

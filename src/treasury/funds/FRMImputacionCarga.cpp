@@ -3,7 +3,6 @@
 #include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
-#include "ClsPlanctas.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -13,7 +12,6 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
-#include "Recordset.h"
 #include "RutinasDorselCentrosCostos.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesControles.h"
@@ -22,7 +20,6 @@
 #include "RutinasGrillaMaestros.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablaDeCampos.h"
-#include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QHBoxLayout>
@@ -34,49 +31,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace LineaImputacion {
-
-Cuenta LeoCuenta(const QString &cuenta, bool fondos)
-{
-    Cuenta c;
-    QString numero = cuenta.trimmed();
-    if (numero.isEmpty())
-        return c;
-    if (!fondos) {
-        const RutinasSarvel::CuentaContable leida = RutinasSarvel::LeoCuentaContable(numero);
-        c.valida = leida.Ok;
-        c.numero = numero;
-        c.nombre = leida.Nombre;
-        c.exigeCentro = leida.ExigeCentro == QLatin1String("S");
-        c.exigeArea = leida.ExigeArea == QLatin1String("S");
-        return c;
-    }
-    ClsPlanctas plan;
-    plan.setConexionActiva(Gestion());
-    if (!plan.Leer(numero, false) || plan.IMPUTABLE().trimmed() == QLatin1String("N"))
-        return c;
-    c.valida = true;
-    c.numero = plan.NroCuenta().trimmed();
-    c.nombre = plan.NOMCUENTA().trimmed();
-    c.moneda = plan.CODMONEDA().trimmed();
-    c.exigeCentro = plan.GENCCOSTO().trimmed() == QLatin1String("S");
-    c.exigeArea = plan.GENANEGOC().trimmed() == QLatin1String("S");
-    return c;
-}
-
-QStringList ConceptosCuenta(const QString &cuenta)
-{
-    QStringList conceptos;
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, u"FUNCION"_s,
-                                   u"SIQL1"_s + cuenta.trimmed().leftJustified(12, u' '));
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-        conceptos << rst.Texto(u"FUNCION"_s).left(30).trimmed();
-    return conceptos;
-}
-
-} // namespace LineaImputacion
 
 FRMImputacionCarga::FRMImputacionCarga(QWidget *padre)
     : QDialog(padre), m_consulta(new BrowseGrid(this)), m_aceptar(new QPushButton(u"&Aceptar"_s)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineaImputacion.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
@@ -18,22 +19,6 @@ class QPushButton;
 namespace Campos {
 class Tabla;
 }
-
-// The account a line names, as the line dialog checks it: an account of the accounting program
-// (or of the company's tables), or with the funds mode a funds account that takes entries.
-namespace LineaImputacion {
-
-struct Cuenta
-{
-    bool valida = false;
-    QString numero, nombre, moneda;
-    bool exigeCentro = false, exigeArea = false;
-};
-Cuenta LeoCuenta(const QString &cuenta, bool fondos);
-// The concepts an account allows (installation "GISP"), in key order; none: free text.
-QStringList ConceptosCuenta(const QString &cuenta);
-
-} // namespace LineaImputacion
 
 // "Carga del renglón": one line of an allocation (receipts of the occasional customer, goods
 // reception, supplier vouchers, payment orders): account, cost centre, business area, side,

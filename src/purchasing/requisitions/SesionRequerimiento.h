@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ArregloLineas.h"
+#include "ClsReqcabeza.h"
+#include "FilasHijas.h"
+#include "GrabacionRegistro.h"
+
+#include <QString>
+
+// One requisition in the entry panel apart from any widget: its header, the hundred rows of
+// items (row n holds item n + 1, the last row item "00"), the number a new one takes, its save
+// and the deletions that are stored at once.
+namespace Requerimientos {
+
+extern const QString kTitulo;
+
+// The items table's columns.
+enum Columna {
+    kItem,
+    kArticulo,
+    kDescripcion,
+    kDesAdic,
+    kPresentacion,
+    kBultos,
+    kCantidad,
+    kVencimiento,
+    kProveedor,
+    kRazonSocial,
+    kSector,
+    kComprador,
+    kSolicitante,
+    kImputacion,
+    kCCostos,
+    kANegocio,
+    kColumnas
+};
+constexpr int kFilas = 100;
+
+QString ItemDeFila(int fila);
+// -1 for a text that is no item.
+int FilaDeItem(const QString &item);
+
+class SesionRequerimiento
+{
+public:
+    SesionRequerimiento();
+
+    ClsReqcabeza cabeza;
+    ArregloLineas items;
+    int ultimaFila = -1;
+    bool itemsCambiados = false;
+
+    // Approved at either level: the items are restricted, none is added or deleted.
+    bool Aprobado() const;
+    bool PuedoAgregar() const { return !Aprobado() && ultimaFila < kFilas - 1; }
+
+    void Limpio();
+    // The header read by the caller, its items as the database holds them now.
+    void MuestroItems();
+    // A new requisition: the next number of the branch's numbering row not used by the
+    // department, the header stored with the user as creator, and audited.
+    bool TomoNumero(const QString &departamento);
+    // The header's changes (not for a new one) and the items the window changed, in one save;
+    // another workstation's change to what this window changed refuses it, keeping the entry.
+    GrabacionRegistro::Resultado Grabo(bool nuevo);
+    // The row's item, its supplier lines and its audit row, in one transaction.
+    bool EliminoItem(int fila);
+    // Cancelling a new requisition: its header goes again (the number stays used).
+    bool EliminoNuevo();
+
+private:
+    QList<FilasHijas::Fila> filasDeItems();
+    FilasHijas m_leidas;
+};
+
+// The requisition, its items and supplier lines, inside the caller's transaction.
+bool EliminoRequerimiento(const QString &departamento, const QString &numero);
+
+} // namespace Requerimientos

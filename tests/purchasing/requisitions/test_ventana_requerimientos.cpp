@@ -1,0 +1,374 @@
+// The requisitions window offscreen, on each engine: a new requisition numbered at "Ac&eptar",
+// its items entered through the item dialog, saved and approved through the window; the
+// cancel of a new one, an approved one opened for changes, the filters, and the item dialog's
+// refusals.
+
+#include "AvisosDeEventos.h"
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditNumero.h"
+#include "EmpresaAuditada.h"
+#include "FRMArtREQCarga.h"
+#include "FRMRequerimientos.h"
+#include "FilasDePrueba.h"
+#include "PerfilUsuario.h"
+#include "VentanasDePrueba.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dialogos::Respuesta;
+using Requerimientos::kArticulo;
+using Requerimientos::kItem;
+
+class VentanaRequerimientos : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos.emplace(DatosGenerales);
+        PerfilUsuario = QStringLiteral("JEFE");
+        DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 12, 31);
+        DatosGenerales.DecimalPrecios = DatosGenerales.DecimalImporte = 2;
+        AvisosDeEventos::Instalo(
+            [this](const QString &codigo, const QString &) { avisos << codigo; });
+        filaTablas(QStringLiteral("SI781D01"), QStringLiteral("Compras"));
+        filaTablas(QStringLiteral("SI751S01"), QStringLiteral("Sector uno"));
+        filaTablas(QStringLiteral("SI011UN"), funcionTablas({{1, "Unidad"}, {21, "       1"}}));
+        // The buyers as their window stores them: the general mark in FUNCION and in ALFA02.
+        for (const auto &[clave, nombre, general] :
+             {std::tuple{"SI811GEN", "General", "S"}, std::tuple{"SI811PAR", "Particular", "N"}})
+            ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01,ALFA02) VALUES "
+                                   "('%1','%2','%3','%4')")
+                        .arg(QLatin1String(clave), funcionTablas({{1, nombre}, {31, general}}),
+                             QLatin1String(nombre), QLatin1String(general)));
+        // Accounts of the company's tables: one that takes a cost centre, one that does not.
+        DatosGenerales.ImpProv = QStringLiteral("T");
+        filaTablas(QStringLiteral("SI4311100"), funcionTablas({{1, "Caja"}, {31, "N"}}));
+        ejecuto(QStringLiteral("INSERT INTO RUDITEMS (USUARIO,DEPARTAMENTO,SECTOR) VALUES "
+                               "('JEFE','D01','S01')"));
+        ejecuto(QStringLiteral("INSERT INTO APROBADORES (USUARIO,NOMBRE,MONTO,CONDICION,TIPOAPROB,"
+                               "AVISOS) VALUES ('JEFE','Jefe',0,'N','A','N')"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PRESCOMPRA,DOBLEMED,"
+                               "PRECIOREP,PRULTCPAML) VALUES ('A1','Tornillo','UN','N',12.5,0)"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PRESCOMPRA,DOBLEMED,"
+                               "PRECIOREP,PRULTCPAML) VALUES ('A2','Tuerca','UN','S',9,3)"));
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000042',"
+                               "'Proveedor SA')"));
+    }
+    void TearDown() override
+    {
+        AvisosDeEventos::Instalo({});
+        PerfilUsuario.clear();
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        EmpresaAuditada::TearDown();
+    }
+    std::unique_ptr<FRMRequerimientos> abro()
+    {
+        auto v = std::make_unique<FRMRequerimientos>();
+        v->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        return v;
+    }
+    template <class T> static T *control(QWidget &ventana, const char *nombre)
+    {
+        auto *c = ventana.findChild<T *>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    // The item dialog, when it shows, takes the article and its packages and accepts.
+    static void itemAlMostrarse(const char *articulo, double bultos)
+    {
+        alMostrarse<FRMArtREQCarga>([articulo, bultos](FRMArtREQCarga *d) {
+            control<QLineEdit>(*d, "TXTArticulo")->setText(QLatin1String(articulo));
+            d->LeoArticulo();
+            control<EditNumero>(*d, "TXTBultos")->setValor(bultos);
+            control<ComboMultiColumna>(*d, "COMComprador")->setValor(QStringLiteral("GEN"));
+            d->Acepto();
+            // A refused item must not leave the test waiting on the dialog.
+            if (d->isVisible())
+                d->reject();
+        });
+    }
+    void requerimiento(const char *numero, const char *estado, const char *emision = "2026-03-01")
+    {
+        ejecuto(QStringLiteral("INSERT INTO REQCABEZA (DEPARTAMENTO,NUMERO,FECEMISION,REQAPROB2,"
+                               "USRAPROB1,USRAPROB2) VALUES ('D01','%1','%2',%3)")
+                    .arg(QLatin1String(numero), QLatin1String(emision), QLatin1String(estado)));
+        ejecuto(QStringLiteral("INSERT INTO REQITEMS (DEPARTAMENTO,NUMERO,ITEM,ARTICULO,CANTIDAD,"
+                               "BULTOS,PRECIO,SECTOR,COMPRADOR) VALUES ('D01','%1','01','A1',1,1,"
+                               "2,'S01','GEN')")
+                    .arg(QLatin1String(numero)));
+    }
+    QStringList listados(FRMRequerimientos &v)
+    {
+        auto *tabla = control<BrowseGrid>(v, "Tabla");
+        QStringList numeros;
+        for (int f = 0; f < tabla->CantidadFilas(); ++f)
+            numeros << tabla->Texto(f, 1).trimmed();
+        return numeros;
+    }
+
+    std::optional<struct DatosGenerales> m_datos;
+    QStringList avisos;
+};
+
+TEST_P(VentanaRequerimientos, ANewRequisitionIsNumberedEnteredSavedAndApprovedThroughTheWindow)
+{
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    ASSERT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
+    v->AceptoCabecera();
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("00000001"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM REQCABEZA")),
+              QStringList{QStringLiteral("00000001")})
+        << "the header is stored at Ac&eptar";
+    itemAlMostrarse("A1", 2);
+    v->AgregoItem();
+    itemAlMostrarse("A2", 5);
+    v->AgregoItem();
+    EXPECT_EQ(v->Sesion().items(1, kItem), QStringLiteral("02"));
+    EXPECT_TRUE(avisos.isEmpty());
+    v->Grabo();
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, ARTICULO, BULTOS, CANTIDAD, PRECIO, SECTOR, "
+                                   "COMPRADOR FROM REQITEMS ORDER BY ITEM")),
+              (QStringList{QStringLiteral("01|A1|2|2|12.5|S01|GEN"),
+                           QStringLiteral("02|A2|5|5|3|S01|GEN")}));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("2070301")});
+    EXPECT_TRUE(v->Sesion().items(0, kItem).isEmpty()) << "ready for the next requisition";
+
+    // Back to the browse, the requisition listed and approved at the first level.
+    v->Cancelo();
+    ASSERT_TRUE(control<QWidget>(*v, "Panel_0")->isVisible());
+    v->Consulto();
+    ASSERT_EQ(listados(*v), QStringList{QStringLiteral("00000001")});
+    dialogos.respondo(Respuesta::Si);
+    v->Procesar(QStringLiteral("6"));
+    dialogos.sinRespuestas();
+    EXPECT_EQ(columna(QStringLiteral("SELECT USRAPROB1 FROM REQCABEZA")),
+              QStringList{QStringLiteral("JEFE")});
+}
+
+// The row the window shows was approved or rejected by this user; meanwhile another workstation
+// moved the requisition: the disapproval and the withdrawal of the rejection dispatched from
+// that stale row check it again and leave it as the other left it.
+TEST_P(VentanaRequerimientos, AnActionFromAStaleRowLeavesTheRequisitionAsAnotherLeftIt)
+{
+    const struct
+    {
+        const char *codigo, *visto, *meanwhile, *queda;
+    } casos[] = {
+        {"7", "USRAPROB1='JEFE',USRRECHAZO=NULL", "USRAPROB1='OTRO',USRRECHAZO=NULL", "OTRO-"},
+        {"12", "USRAPROB1=NULL,USRRECHAZO='JEFE'", "USRAPROB1=NULL,USRRECHAZO='OTRO'", "-OTRO"},
+    };
+    requerimiento("00000005", "'S',NULL,NULL");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ejecuto(QStringLiteral("UPDATE REQCABEZA SET ") + QLatin1String(c.visto));
+        auto v = abro();
+        v->Consulto();
+        ejecuto(QStringLiteral("UPDATE REQCABEZA SET ") + QLatin1String(c.meanwhile));
+        dialogos.respondo(Respuesta::Si);
+        dialogos.respondo(Respuesta::Si);
+        v->Procesar(QLatin1String(c.codigo));
+        dialogos.sinRespuestas();
+        EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(USRAPROB1,'-')||COALESCE(USRRECHAZO,"
+                                         "'-') FROM REQCABEZA")),
+                  QStringList{QLatin1String(c.queda)});
+    }
+}
+
+TEST_P(VentanaRequerimientos, CancellingANewRequisitionAfterItsHeaderRemovesIt)
+{
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    v->AceptoCabecera();
+    ASSERT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM REQCABEZA")),
+              QStringList{QStringLiteral("1")});
+    v->Cancelo();
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM REQCABEZA")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+    EXPECT_TRUE(control<QWidget>(*v, "PNLCabeza")->isEnabled());
+}
+
+TEST_P(VentanaRequerimientos, AnApprovedRequisitionChangesItsHeaderButTakesOrLosesNoItem)
+{
+    requerimiento("00000005", "'N','JEFE',NULL");
+    auto v = abro();
+    v->Consulto();
+    v->Procesar(QStringLiteral("M"));
+    ASSERT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
+    EXPECT_EQ(v->Sesion().items(0, kArticulo), QStringLiteral("A1"));
+    v->AgregoItem();
+    EXPECT_TRUE(v->Sesion().items(1, kItem).isEmpty()) << "no item added";
+    dialogos.olvido();
+    v->EliminoFila(0);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "no question: nothing can be deleted";
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM REQITEMS")),
+              QStringList{QStringLiteral("1")});
+    control<QPlainTextEdit>(*v, "TXTObservaciones")->setPlainText(QStringLiteral("urgente"));
+    v->Grabo();
+    EXPECT_EQ(columna(QStringLiteral("SELECT OBSER FROM REQCABEZA")),
+              QStringList{QStringLiteral("urgente")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT USRAPROB1 FROM REQCABEZA")),
+              QStringList{QStringLiteral("JEFE")});
+}
+
+TEST_P(VentanaRequerimientos, TheFiltersShowTheRequisitionsOfEachApprovalStateAndDepartment)
+{
+    requerimiento("00000001", "'S',NULL,NULL");
+    requerimiento("00000002", "'S','JEFE',NULL");
+    requerimiento("00000003", "'S','JEFE','JEFE'");
+    requerimiento("00000004", "'N','JEFE',NULL");
+    requerimiento("00000009", "'S',NULL,NULL", "2025-03-01");
+    // A department the user has no relation with, and one whose code holds an apostrophe.
+    ejecuto(QStringLiteral("INSERT INTO REQCABEZA (DEPARTAMENTO,NUMERO,FECEMISION,REQAPROB2) "
+                           "VALUES ('D02','00000007','2026-03-01','S')"));
+    ejecuto(QStringLiteral("INSERT INTO REQCABEZA (DEPARTAMENTO,NUMERO,FECEMISION,REQAPROB2) "
+                           "VALUES ('D''X','00000008','2026-03-01','S')"));
+    const struct
+    {
+        int condicion;
+        QStringList numeros;
+    } casos[] = {
+        {0, {"00000001", "00000002", "00000003", "00000004"}},
+        {1, {"00000002", "00000004"}},
+        {2, {"00000003", "00000004"}},
+        {3, {"00000001"}},
+        {4, {"00000001", "00000002"}},
+    };
+    auto v = abro();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.condicion);
+        control<ComboMultiColumna>(*v, "COMCondicion")->setCurrentIndex(c.condicion);
+        v->Consulto();
+        EXPECT_EQ(listados(*v), c.numeros);
+    }
+    control<ComboMultiColumna>(*v, "COMCondicion")->setCurrentIndex(0);
+
+    ejecuto(QStringLiteral("INSERT INTO RUDITEMS (USUARIO,DEPARTAMENTO,SECTOR) VALUES "
+                           "('JEFE','D''X','S01')"));
+    filaTablas(QStringLiteral("SI781D'X"), QStringLiteral("Comillas"));
+    auto conComilla = abro();
+    conComilla->Consulto();
+    EXPECT_TRUE(listados(*conComilla).contains(QStringLiteral("00000008")));
+
+    PerfilUsuario = QStringLiteral("NADIE");
+    auto sinDepartamento = abro();
+    sinDepartamento->Consulto();
+    EXPECT_TRUE(listados(*sinDepartamento).isEmpty());
+}
+
+// The item dialog's refusals, each with the field it leaves the focus on and its message when
+// it has one.
+TEST_P(VentanaRequerimientos, TheItemDialogRefusesABadItemWithTheFocusOnItsField)
+{
+    const struct
+    {
+        const char *nombre;
+        std::function<void(ItemCompra &)> cambio;
+        const char *foco;
+        const char *mensaje;
+    } casos[] = {
+        {"blank article", [](ItemCompra &i) { i.articulo.clear(); }, "TXTArticulo", ""},
+        {"double measure with units and no packages",
+         [](ItemCompra &i) {
+             i.articulo = QStringLiteral("A2");
+             i.cantidad = 5;
+             i.bultos = 0;
+         },
+         "TXTBultos", ""},
+        {"four description lines", [](ItemCompra &i) { i.desAdic = QStringLiteral("a\nb\nc\nd"); },
+         "TXTDescripcion", ""},
+        {"unknown supplier", [](ItemCompra &i) { i.proveedor = QStringLiteral("0000099"); },
+         "TXTProveedor", ""},
+        {"buyer not allowed", [](ItemCompra &i) { i.comprador = QStringLiteral("PAR"); },
+         "COMComprador", "El Comprador NO esta habilitado para comprar el Artículo ingresado."},
+        {"due a day before issue", [](ItemCompra &i) { i.vencimiento = i.emision.addDays(-1); },
+         "TXTFechaVencimiento",
+         "La Fecha de Vencimiento NO puede ser menor a la Fecha de Emisión del Requerimiento."},
+        {"unknown account", [](ItemCompra &i) { i.imputacion = QStringLiteral("9999"); },
+         "TXTImputacion", "No Existe la Cuenta o es No Imputable."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ItemCompra item{.departamento = QStringLiteral("D01"),
+                        .emision = QDate(2026, 3, 10),
+                        .articulo = QStringLiteral("A1"),
+                        .presentacion = QStringLiteral("UN"),
+                        .bultos = 1,
+                        .cantidad = 1,
+                        .sector = QStringLiteral("S01"),
+                        .comprador = QStringLiteral("GEN")};
+        ItemCompra cambiado = item;
+        c.cambio(cambiado);
+        dialogos.olvido();
+        const std::optional<QString> foco = ControlesItemCompra::Controlo(
+            cambiado, false, QString(100, u'N'), QStringLiteral("Requerimientos"));
+        ASSERT_TRUE(foco.has_value());
+        EXPECT_EQ(*foco, QLatin1String(c.foco));
+        if (*c.mensaje != '\0') {
+            ASSERT_FALSE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(dialogos.mostrados().last().texto, QString::fromUtf8(c.mensaje));
+        }
+        // The same item, unchanged, is accepted: the case alone refuses it.
+        EXPECT_FALSE(ControlesItemCompra::Controlo(item, false, QString(100, u'N'),
+                                                   QStringLiteral("Requerimientos")));
+    }
+    // An account that takes no cost centre clears the one typed.
+    ItemCompra sinCentro{.emision = QDate(2026, 3, 10),
+                         .articulo = QStringLiteral("A1"),
+                         .presentacion = QStringLiteral("UN"),
+                         .sector = QStringLiteral("S01"),
+                         .comprador = QStringLiteral("GEN"),
+                         .imputacion = QStringLiteral("1100"),
+                         .ccostos = QStringLiteral("CC1")};
+    EXPECT_FALSE(ControlesItemCompra::Controlo(sinCentro, false, QString(100, u'N'),
+                                               QStringLiteral("Requerimientos")));
+    EXPECT_TRUE(sinCentro.ccostos.isEmpty());
+    // A buyer that is not general, related to the article, and a due date equal to the issue.
+    ejecuto(QStringLiteral("INSERT INTO RCAITEMS (COMPRADOR,ARTICULO) VALUES ('PAR','A1')"));
+    ItemCompra relacionado{.emision = QDate(2026, 3, 10),
+                           .articulo = QStringLiteral("A1"),
+                           .presentacion = QStringLiteral("UN"),
+                           .vencimiento = QDate(2026, 3, 10),
+                           .sector = QStringLiteral("S01"),
+                           .comprador = QStringLiteral("PAR")};
+    EXPECT_FALSE(ControlesItemCompra::Controlo(relacionado, false, QString(100, u'N'),
+                                               QStringLiteral("Requerimientos")));
+    EXPECT_EQ(relacionado.descripcion, QStringLiteral("Tornillo"));
+}
+
+TEST(EtiquetaAFE, TakingTheTagOffUndoesAddingItOverRepeatedEdits)
+{
+    using ControlesItemCompra::ConAFE;
+    using ControlesItemCompra::SinAFE;
+    const QString base = QStringLiteral("Caño de 2 pulgadas");
+    QString d = ConAFE(base, QStringLiteral("123"));
+    EXPECT_EQ(d, base + QStringLiteral(" AFE=123"));
+    for (int vez = 0; vez < 3; ++vez)
+        d = ConAFE(SinAFE(d, QStringLiteral("123")), QStringLiteral("123"));
+    EXPECT_EQ(d, base + QStringLiteral(" AFE=123")) << "no blanks pile up";
+    EXPECT_EQ(ConAFE(SinAFE(d, QStringLiteral("123")), QStringLiteral("456")),
+              base + QStringLiteral(" AFE=456"));
+    EXPECT_EQ(SinAFE(QStringLiteral("AFE=123"), QStringLiteral("123")), QString())
+        << "a description that began with the tag";
+    EXPECT_EQ(ConAFE(base, QString()), base) << "a blank AFE adds no tag";
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaRequerimientos);
+
+} // namespace
