@@ -1,7 +1,8 @@
 // The print of the service vouchers on each engine, on a direct printer's port: a voucher's
 // header, concept lines and foot against its fields (with and without the VAT shown apart), the
 // item area of at most twenty concepts and its blank lines, a customer without copies, an output
-// that does not open keeping the voucher pending for the next run, and the copies by mail sent
+// that does not open keeping the voucher pending for the next run, the pre-printed number
+// confirmed after each print, by the run and by the spool printing, and the copies by mail sent
 // only once the voucher stands.
 
 #include "CodePage.h"
