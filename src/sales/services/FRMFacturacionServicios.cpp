@@ -7,6 +7,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
+#include "FRMNumera.h"
 #include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
 #include "RestriccionesUsuarios.h"
@@ -208,6 +209,8 @@ FacturacionServicios::Pedido FRMFacturacionServicios::Pedido() const
     p.sucursal = texto("COMSucursal").trimmed();
     p.genera = marcada(c, "CHKGenera");
     p.imprime = marcada(c, "CHKImprime");
+    const auto *confirma = c.Control<QCheckBox>(QStringLiteral("CHKConfirmaNumero"));
+    p.confirmaNumero = confirma->isEnabled() && confirma->isChecked();
     for (int f = 0; f < 4; ++f)
         p.comentarios[std::size_t(f)] = m_conceptos->item(f, 1)->text();
     return p;
@@ -254,11 +257,13 @@ void FRMFacturacionServicios::Acepto()
             return;
         CorridaListado::Listo(*this, m_corrida,
                               [&](RegistroListado &r, const std::function<bool()> &cancelo) {
-                                  FacturacionServicios::Proceso(p, &r, {cancelo, contrato, true});
+                                  FacturacionServicios::Proceso(p, &r,
+                                                                {cancelo, contrato, true, {}});
                               });
         return;
     }
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
-        FacturacionServicios::Proceso(p, nullptr, {cancelacionPedida, contrato});
+        FacturacionServicios::Proceso(p, nullptr,
+                                      {cancelacionPedida, contrato, false, EligoNumeroImpreso});
     });
 }

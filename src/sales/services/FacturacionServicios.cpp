@@ -458,7 +458,8 @@ enum class Emitido {
     YaFacturado,  // another run invoiced its contract: its number given back
     NoRegistrado, // not numbered, or its posting failed: pending under its number
     Rechazado,    // the tax authority refused it: its number given back
-    Pendiente     // numbered and kept pending: unanswered, or its print did not come out
+    Pendiente,    // numbered and kept pending: unanswered, or its print did not come out
+    SinNumero     // posted, its printed number not given: left under its internal number
 };
 
 class Corrida
@@ -494,6 +495,8 @@ private:
     bool m_electronica = false; // the chosen branch's vouchers are electronic
     bool m_imprime = false;     // each voucher printed as it is issued
     bool m_spool = false;       // each voucher's print written to the spool once it is posted
+    bool m_confirma = false;    // each printed voucher's number confirmed after its print
+    NumeracionImpresa::PidoNumero m_pido;
     int m_listados = 0;
     double m_subtotal = 0, m_impuestos = 0, m_total = 0;
 };
@@ -810,6 +813,7 @@ ImpresionServicios::Comprobante Corrida::impresion(const Lectura &l, const Compr
     k.letra = l.letra;
     k.sucursal = m_p.sucursal;
     k.numero = e.numero();
+    k.numeroDespues = m_confirma;
     k.emision = m_p.emision;
     k.vencimiento = l.vencimiento;
     k.condicionVenta = l.condicionVenta;
@@ -895,22 +899,33 @@ Emitido Corrida::emito(const Lectura &l, const Comprobante &c, Contrato &contrat
     }
     // Spooled and mailed once it stands: a voucher rolled back has left and told nothing.
     const bool spool = m_spool && !l.formato.isEmpty();
-    const SpoolServicios::Clave enSpool{l.cliente, numero, l.codigo, l.item, l.letra, m_p.sucursal};
+    // The voucher as its spool records and its renumbering name it.
+    const SpoolServicios::Clave identidad{l.cliente, numero, l.codigo, l.item, l.letra,
+                                          m_p.sucursal};
     const QStringList registros =
-        spool ? SpoolServicios::Registros(enSpool, documento) : QStringList();
+        spool ? SpoolServicios::Registros(identidad, documento) : QStringList();
     const bool mail = m_imprime || !m_electronica;
     std::function<bool()> anoto;
     if (spool)
-        anoto = [&] { return SpoolServicios::Anoto(enSpool, l.cuenta, kTitulo); };
+        anoto = [&] { return SpoolServicios::Anoto(identidad, l.cuenta, kTitulo); };
     switch (Posteo(e, fila, anoto, [&] {
         if (spool && !SpoolServicios::Agrego(registros, kTitulo))
-            SpoolServicios::Olvido(enSpool, kTitulo);
+            SpoolServicios::Olvido(identidad, kTitulo);
         if (mail)
             CorridaComprobante::EnvioPorMail(documento, impreso.correo);
     })) {
-    case Posteado::Si:
+    case Posteado::Si: {
         contrato.numero = numero;
+        if (!m_confirma)
+            return Emitido::Si;
+        // Its printed number once it stands, in the transaction that renumbers the account.
+        const NumeracionImpresa::Renumeracion dado =
+            NumeracionImpresa::Renumero(identidad, l.cuenta, true, m_pido);
+        if (dado.fin != NumeracionImpresa::Fin::Hecho)
+            return Emitido::SinNumero;
+        contrato.numero = dado.numero;
         return Emitido::Si;
+    }
     case Posteado::YaFacturado:
         return Emitido::YaFacturado;
     case Posteado::No:
@@ -937,7 +952,11 @@ Resultado Corrida::corro(const Avance &avance)
         m_imprime = DatosGenerales.UsarWS == QLatin1String("S");
     }
     m_spool = m_p.genera && !m_imprime && !m_electronica;
-    if (m_spool && DatosGenerales.VariosPre == QLatin1String("N"))
+    m_confirma = m_imprime && m_p.confirmaNumero && DatosGenerales.VariosPre == QLatin1String("N");
+    m_pido = avance.numero;
+    // A pre-printed voucher takes its printed number only once it has come out: until then the
+    // internal branch numbers it, so that no form's number goes unused.
+    if (m_confirma || (m_spool && DatosGenerales.VariosPre == QLatin1String("N")))
         m_sucursalNumeracion = kInterna;
     const QString hasta = m_p.clienteHasta.trimmed().leftJustified(7, u'z');
     if (m_spool && !SpoolServicios::Empiezo(kTitulo)) {
@@ -1068,6 +1087,10 @@ Resultado Corrida::corro(const Avance &avance)
             case Emitido::Pendiente:
                 contrato.observacion = QStringLiteral("PENDIENTE: SE REGISTRA EN LA PROXIMA "
                                                       "FACTURACION");
+                r.interrumpido = true;
+                break;
+            case Emitido::SinNumero:
+                ++r.emitidos;
                 r.interrumpido = true;
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "ImpresionServicios.h"
+#include "NumeracionImpresa.h"
 #include "TotalesComprobante.h"
 
 #include <QDate>
@@ -37,6 +38,9 @@ struct Pedido
     QString sucursal;      // the point of sale of the vouchers
     bool genera = false;   // update the account; otherwise only list
     bool imprime = false;  // print each voucher as it is issued
+    // Under pre-printed numbering, the printed number of each voucher printed is confirmed
+    // after its print.
+    bool confirmaNumero = false;
     std::array<QString, 4> comentarios;
 };
 
@@ -130,11 +134,16 @@ struct Avance
     std::function<bool()> cancelacionPedida;
     std::function<void(const Contrato &)> contrato; // each contract due, once it is done
     bool cancelacionConfirmada = false;
+    // The printed number of a voucher, asked after its print when the run confirms it.
+    NumeracionImpresa::PidoNumero numero;
 };
 
 // The run. In listing mode `listado` is the output opened for the preview (ended here); in
-// posting mode it is not used. Ends with "Proceso Terminado" or "Proceso Interrumpido"; in
-// posting mode the contracts due that were not invoiced are told first, each with its reason.
+// posting mode it is not used. A voucher whose printed number is confirmed is numbered in the
+// internal branch, printed without a number, posted, and then renumbered with the number the
+// user gives, asked again while it is in use; a cancel stops the run, that voucher left under
+// its internal number. Ends with "Proceso Terminado" or "Proceso Interrumpido"; in posting mode
+// the contracts due that were not invoiced are told first, each with its reason.
 Resultado Proceso(const Pedido &pedido, RegistroListado *listado = nullptr,
                   const Avance &avance = {});
 

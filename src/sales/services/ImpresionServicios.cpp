@@ -163,7 +163,9 @@ void DocumentoServicio::CamposCabecera(const CorridaComprobante::Hoja &, QString
     for (int i = 0; i < 4; ++i)
         t[10 + i] = aux.value(i);
     t[14] = nombreCopia();
-    t[15] = RutinasDorsel::FormateoNumeroComprobante(m_c.NumeroImpreso(), DatosGenerales.PAIS);
+    t[15] = m_c.numeroDespues ? QString()
+                              : RutinasDorsel::FormateoNumeroComprobante(m_c.NumeroImpreso(),
+                                                                         DatosGenerales.PAIS);
     t[16] = m_c.condicionVenta.left(30).trimmed();
     t[17] = fechaCorta(m_c.emision);
     t[18] = fechaCorta(m_c.vencimiento);
@@ -292,7 +294,7 @@ void DocumentoServicio::CamposPie(QStringList &t, QList<double> &n)
     for (int i = 0; i < 4; ++i)
         t[17 + i] = m_c.comentarios[std::size_t(i)];
     t[21] = nombreCopia();
-    t[22] = m_c.numero.mid(4);
+    t[22] = m_c.NumeroImpreso().mid(4);
     t[25] = m_fila->copia.leyenda;
     std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
         m_fila->copia.formato + QLatin1Char('P'),

@@ -48,6 +48,7 @@ struct Comprobante
     QString codigo, descripcion, tipo, formato, letra;
     QString sucursal; // the branch printed (the run's, even when numbered internally)
     QString numero;   // the internal number: numbering branch and 8 digits
+    bool numeroDespues = false; // its printed number is confirmed after the print: none shows
     QDate emision, vencimiento;
     QString condicionVenta; // the sale condition's row
     QString condicionIva;   // the customer's tax row
@@ -65,8 +66,8 @@ struct Comprobante
     QString hora;
     QString correo; // the customer's address for vouchers ("FE" on an electronic run, else "CO")
 
-    // The number printed: the run's branch and the 8 digits.
-    QString NumeroImpreso() const { return sucursal + numero.mid(4); }
+    // The number printed: the run's branch and the 8 digits; none while it is to be confirmed.
+    QString NumeroImpreso() const { return numeroDespues ? QString() : sucursal + numero.mid(4); }
     bool EnMonedaExtranjera() const { return monedaImpresion == QLatin1String("E"); }
     const Montos &Impresos() const { return EnMonedaExtranjera() ? me : ml; }
     const Montos &Otros() const { return EnMonedaExtranjera() ? ml : me; }

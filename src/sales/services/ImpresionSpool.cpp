@@ -2,20 +2,16 @@
 
 #include "Auditoria.h"
 #include "ClsClientes.h"
-#include "ClsCuentaCorriente.h"
 #include "CodePage.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "Dialecto.h"
 #include "Dialogos.h"
 #include "ImpresionWindows.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselDuplicados.h"
 #include "RutinasImpresionListado.h"
 #include "Sistema.h"
-#include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
@@ -31,7 +27,7 @@ bool mismoComprobante(const SpoolServicios::Clave &a, const SpoolServicios::Clav
            a.letra == b.letra && a.sucursal == b.sucursal;
 }
 
-enum class Cierre { Hecho, Ausente, Detiene };
+using Cierre = NumeracionImpresa::Fin;
 
 class Impresion
 {
@@ -45,7 +41,6 @@ private:
     bool cambioImpresora(const QString &impresora);
     void terminoSalida();
     Cierre cierro(const SpoolServicios::Clave &c);
-    Cierre numero(const SpoolServicios::Clave &c, const QString &cuenta);
     bool sigueInterno(const SpoolServicios::Clave &c) const;
     QString cuentaDe(const QString &cliente) const;
 
@@ -142,96 +137,20 @@ bool Impresion::sigueInterno(const SpoolServicios::Clave &c) const
     return rst.Abierto() && !rst.Eof();
 }
 
-Cierre Impresion::numero(const SpoolServicios::Clave &c, const QString &cuenta)
-{
-    const QString codigo = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.codigo)
-                               .leftJustified(20);
-    const QString tipo = codigo.mid(15, 2);
-    const int casilla = codigo.mid(18, 1).toInt();
-    const QString sucursal = NumeracionSugerida::CuatroCifras(c.sucursal);
-    const auto duplicado = [&](const QString &numero, bool muestro) {
-        return RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("C"), cuenta, numero,
-                                                      c.codigo, QString(), QString(), c.cliente,
-                                                      QDate(), c.letra, tipo, muestro,
-                                                      DatosGenerales.PAIS) ||
-               RutinasDorsel::ControloNumeroRealDuplicado(cuenta, numero, tipo, c.letra, muestro);
-    };
-    for (;;) {
-        NumeracionSugerida::Eleccion eleccion;
-        if (m_p.confirmaNumero) {
-            const std::optional<NumeracionSugerida::Eleccion> dada =
-                m_pido ? m_pido(c.codigo, tipo, c.letra, sucursal, casilla) : std::nullopt;
-            if (!dada)
-                return Cierre::Detiene;
-            eleccion = *dada;
-        } else {
-            eleccion.casilla = casilla;
-            eleccion.sucursal = sucursal;
-            if (!NumeracionSugerida::Sugiero(tipo, sucursal, c.letra, QString(), casilla,
-                                             eleccion.sugerencia) ||
-                eleccion.sugerencia.numero.isEmpty())
-                return Cierre::Detiene;
-            eleccion.numero = eleccion.sugerencia.numero;
-            eleccion.valor = eleccion.numero.toLongLong();
-        }
-        const QString numero = NumeracionSugerida::CuatroCifras(eleccion.sucursal) + eleccion.numero;
-        // A number used is told before the transaction, which would hold the numbering row
-        // while the user reads; under its lock it is only checked again.
-        if (duplicado(numero, true)) {
-            if (m_p.confirmaNumero)
-                continue;
-            return Cierre::Detiene;
-        }
-        bool ausente = false;
-        const NumeracionSugerida::Toma toma = NumeracionSugerida::TomoNumero(
-            eleccion, [&] { return duplicado(numero, false); },
-            [&] {
-                // The voucher's row held first: of two printings of one spool the second finds
-                // it renumbered and leaves it.
-                Recordset fila;
-                if (!RutinasBaseDatos::AbroRecordset(
-                        fila,
-                        QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE CLIENTE=? AND "
-                                       "NROINTERNO=? AND CODIGO=?") +
-                            Dialecto::Bloqueando(ConexionGestion->TipoDeBase),
-                        {cuenta, c.interno, c.codigo}, 0, 0, *ConexionGestion))
-                    return false;
-                ausente = fila.Eof();
-                ClsCtaclicomp comprobante;
-                comprobante.setConexionActiva(*ConexionGestion);
-                return !ausente &&
-                       comprobante.ActualizaNroreal(cuenta, c.interno, c.codigo, numero,
-                                                    QString()) &&
-                       RutinasBaseDatos::EjecutoSentencia(
-                           QStringLiteral("UPDATE ") + SpoolServicios::kTabla +
-                               QStringLiteral(" SET IMPRESO='S' WHERE CLIENTE=? AND "
-                                              "NROINTERNO=? AND CODIGO=?"),
-                           {c.cliente, c.interno, c.codigo}, *ConexionGestion, kTitulo);
-            });
-        switch (toma) {
-        case NumeracionSugerida::Toma::Tomado:
-            return Cierre::Hecho;
-        case NumeracionSugerida::Toma::Cambiado:
-        case NumeracionSugerida::Toma::Duplicado:
-            continue;
-        case NumeracionSugerida::Toma::Falla:
-            break;
-        }
-        return ausente ? Cierre::Ausente : Cierre::Detiene;
-    }
-}
-
-// The voucher printed: its printed number under pre-printed numbering, its mark otherwise.
+// The voucher printed: its printed number with its mark under pre-printed numbering, its mark
+// alone otherwise.
 Cierre Impresion::cierro(const SpoolServicios::Clave &c)
 {
-    if (m_preimpresa)
-        return numero(c, cuentaDe(c.cliente));
-    return RutinasBaseDatos::EjecutoSentencia(
-               QStringLiteral("UPDATE ") + SpoolServicios::kTabla +
-                   QStringLiteral(" SET IMPRESO='S' WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
-               {c.cliente, c.interno, c.codigo}, *ConexionGestion, kTitulo)
-               ? Cierre::Hecho
-               : Cierre::Detiene;
+    const auto marco = [&c] {
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE ") + SpoolServicios::kTabla +
+                QStringLiteral(" SET IMPRESO='S' WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
+            {c.cliente, c.interno, c.codigo}, *ConexionGestion, kTitulo);
+    };
+    if (!m_preimpresa)
+        return marco() ? Cierre::Hecho : Cierre::Detiene;
+    return NumeracionImpresa::Renumero(c, cuentaDe(c.cliente), m_p.confirmaNumero, m_pido, marco)
+        .fin;
 }
 
 Resultado Impresion::corro(const std::function<bool()> &cancelacionPedida)

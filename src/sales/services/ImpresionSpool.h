@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumeracionSugerida.h"
+#include "NumeracionImpresa.h"
 #include "SpoolServicios.h"
 
 #include <QString>
@@ -31,11 +31,7 @@ struct Pedido
 using RegistroSpool::LeoLinea;
 using RegistroSpool::Linea;
 
-// The number the user confirms for a voucher after its print (code, kind, letter, branch and
-// counter slot): the choice whose taking raises the counter; nothing when cancelled.
-using PidoNumero = std::function<std::optional<NumeracionSugerida::Eleccion>(
-    const QString &codigo, const QString &tipo, const QString &letra, const QString &sucursal,
-    int casilla)>;
+using NumeracionImpresa::PidoNumero;
 
 struct Resultado
 {

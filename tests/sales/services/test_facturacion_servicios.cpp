@@ -734,9 +734,13 @@ TEST_P(CorridaServicios, TheWindowChecksItsOptionsInOrderAndRunsWithTheCommentLi
     imprime->setChecked(true);
     EXPECT_TRUE(conceptos->isEnabled());
     EXPECT_TRUE(confirma->isEnabled()) << "pre-printed numbering, printing, a branch of paper";
+    EXPECT_FALSE(v.Pedido().confirmaNumero);
+    confirma->setChecked(true);
+    EXPECT_TRUE(v.Pedido().confirmaNumero) << "the run told to confirm each printed number";
     RutinasGenerales::AsignoCombo(*c.Control<ComboMultiColumna>(QStringLiteral("COMSucursal")),
                                   QStringLiteral("0002"));
     EXPECT_FALSE(confirma->isEnabled()) << "an electronic branch";
+    EXPECT_FALSE(v.Pedido().confirmaNumero);
     RutinasGenerales::AsignoCombo(*c.Control<ComboMultiColumna>(QStringLiteral("COMSucursal")),
                                   QStringLiteral("0001"));
     genera->setChecked(false);

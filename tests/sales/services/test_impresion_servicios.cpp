@@ -1,7 +1,8 @@
 // The print of the service vouchers on each engine, on a direct printer's port: a voucher's
 // header, concept lines and foot against its fields (with and without the VAT shown apart), the
 // item area of at most twenty concepts and its blank lines, a customer without copies, an output
-// that does not open keeping the voucher pending for the next run, and the copies by mail sent
+// that does not open keeping the voucher pending for the next run, the pre-printed number
+// confirmed after each print, by the run and by the spool printing, and the copies by mail sent
 // only once the voucher stands.
 
 #include "CodePage.h"
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QSqlError>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -112,7 +114,7 @@ protected:
         QByteArray recibido;
         {
             ExtremoDelPuerto extremo(m_puerto);
-            r = Proceso(m_pedido);
+            r = Proceso(m_pedido, nullptr, {{}, {}, false, pidoNumero()});
             recibido = extremo.recibido();
         }
         QStringList lineas = LineasDelPuerto(recibido);
@@ -120,7 +122,37 @@ protected:
             lineas.removeLast();
         return lineas;
     }
+    // The number dialog as the user answers it: each request noted (code, kind, letter, branch
+    // and counter slot), the next of `m_respuestas` chosen in the branch asked, and a cancel
+    // once none is left.
+    NumeracionImpresa::PidoNumero pidoNumero()
+    {
+        return [this](const QString &codigo, const QString &tipo, const QString &letra,
+                      const QString &sucursal,
+                      int casilla) -> std::optional<NumeracionSugerida::Eleccion> {
+            m_pedidos << codigo + tipo + letra + sucursal + QString::number(casilla);
+            if (m_respuestas.isEmpty())
+                return std::nullopt;
+            NumeracionSugerida::Eleccion e;
+            e.sucursal = sucursal;
+            e.numero = m_respuestas.takeFirst();
+            e.valor = e.numero.toLongLong();
+            e.casilla = casilla;
+            NumeracionSugerida::Sugiero(tipo, sucursal, letra, QString(), casilla, e.sugerencia);
+            return e;
+        };
+    }
+    // A voucher of customer 0000001 already holding number 0001-00000007.
+    void numeroUsado()
+    {
+        ejecuto(QStringLiteral(
+            "INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,TOTALML,SIGNO,"
+            "SIGNOSALDO,ESTADOFC) VALUES ('0000001','000100000007','FS','000100000007','A',1,1,1,"
+            "'N')"));
+    }
     QString m_puerto;
+    QStringList m_pedidos;
+    QStringList m_respuestas;
 };
 
 TEST_P(ImpresionDeServicios, AVoucherPrintsItsHeaderConceptsAndFootAndPostsAfterwards)
@@ -395,26 +427,8 @@ TEST_P(ImpresionDeServicios, AConfirmedNumberIsAskedAgainWhileUsedAndAFailedRenu
     contrato("0000001", "01", "FS", 1000);
     m_pedido.imprime = false;
     ASSERT_EQ(Proceso(m_pedido).emitidos, 1);
-    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
-                           "TOTALML,SIGNO,SIGNOSALDO,ESTADOFC) VALUES ('0000001','000100000007','FS',"
-                           "'000100000007','A',1,1,1,'N')"));
-    QStringList pedidos;
-    QList<QString> respuestas;
-    const ImpresionSpool::PidoNumero pido = [&](const QString &codigo, const QString &tipo,
-                                                const QString &letra, const QString &sucursal,
-                                                int casilla)
-        -> std::optional<NumeracionSugerida::Eleccion> {
-        pedidos << codigo + tipo + letra + sucursal + QString::number(casilla);
-        if (respuestas.isEmpty())
-            return std::nullopt;
-        NumeracionSugerida::Eleccion e;
-        e.sucursal = sucursal;
-        e.numero = respuestas.takeFirst();
-        e.valor = e.numero.toLongLong();
-        e.casilla = casilla;
-        NumeracionSugerida::Sugiero(tipo, sucursal, letra, QString(), casilla, e.sugerencia);
-        return e;
-    };
+    numeroUsado();
+    const ImpresionSpool::PidoNumero pido = pidoNumero();
     ImpresionSpool::Pedido p;
     p.confirmaNumero = true;
     const auto imprimo = [&] {
@@ -424,7 +438,7 @@ TEST_P(ImpresionDeServicios, AConfirmedNumberIsAskedAgainWhileUsedAndAFailedRenu
 
     // Cancelled: nothing renumbered.
     EXPECT_TRUE(imprimo().interrumpido);
-    EXPECT_EQ(pedidos, QStringList{QStringLiteral("FSFCA00011")});
+    EXPECT_EQ(m_pedidos, QStringList{QStringLiteral("FSFCA00011")});
     EXPECT_EQ(comprobantes().last(), QStringLiteral("0000001 888800000001 FS 1 121000 S"));
 
     // A renumbering that fails: rolled back, the counter as it was.
@@ -433,7 +447,7 @@ TEST_P(ImpresionDeServicios, AConfirmedNumberIsAskedAgainWhileUsedAndAFailedRenu
             return std::nullopt;
         return QSqlError(QStringLiteral("cuenta bloqueada"), {}, QSqlError::StatementError);
     });
-    respuestas = {QStringLiteral("00000008")};
+    m_respuestas = {QStringLiteral("00000008")};
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     dialogos.respondo(Dialogos::Respuesta::No); // the error not sent by mail
     EXPECT_TRUE(imprimo().interrumpido);
@@ -443,15 +457,61 @@ TEST_P(ImpresionDeServicios, AConfirmedNumberIsAskedAgainWhileUsedAndAFailedRenu
     EXPECT_TRUE(funcionTablas(QStringLiteral("SI091FC0001A")).left(8).trimmed().toInt() < 8);
 
     // The used number told, then asked again.
-    pedidos.clear();
-    respuestas = {QStringLiteral("00000007"), QStringLiteral("00000008")};
+    m_pedidos.clear();
+    m_respuestas = {QStringLiteral("00000007"), QStringLiteral("00000008")};
     const ImpresionSpool::Resultado r = imprimo();
     EXPECT_FALSE(r.interrumpido);
     EXPECT_EQ(r.impresos, 1);
-    EXPECT_EQ(pedidos.size(), 2);
+    EXPECT_EQ(m_pedidos.size(), 2);
     EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000007 FS 1 100 N",
                                            "0000001 000100000008 FS 1 121000 S"}));
     EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000008"));
+}
+
+// Pre-printed forms printed by the run with their number confirmed: each voucher, numbered in
+// the internal branch, prints no number, posts and then takes the number the user gives in the
+// run's branch everywhere in the account; a number in use is told and asked again; a cancel
+// stops the run with that voucher under its internal number and the next contract uninvoiced.
+TEST_P(ImpresionDeServicios, APrintedVoucherTakesItsConfirmedNumberAskedAgainWhileUsedUntilACancel)
+{
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    contrato("0000001", "01", "FS", 1000);
+    contrato("0000001", "02", "FS", 500);
+    contrato("0000001", "03", "FS", 300);
+    numeroUsado();
+    m_pedido.confirmaNumero = true;
+    m_respuestas = {QStringLiteral("00000007"), QStringLiteral("00000008")};
+    dialogos.olvido();
+    Resultado r;
+    const QStringList lineas = imprimo(r, 0);
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_EQ(r.emitidos, 2);
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(m_pedidos, QStringList(3, QStringLiteral("FSFCA00011")))
+        << "the first voucher asked twice, the second once";
+    const auto &mostrados = dialogos.mostrados();
+    EXPECT_EQ(std::count_if(mostrados.begin(), mostrados.end(),
+                            [](const Dialogos::Mensaje &m) {
+                                return m.texto.contains(QStringLiteral("duplicado"));
+                            }),
+              1)
+        << "the number in use told";
+    const QStringList cabeceras = lineas.filter(QStringLiteral("Perez SA"));
+    ASSERT_EQ(cabeceras.size(), 2) << lineas.join(QLatin1Char('\n')).toStdString();
+    for (const QString &l : cabeceras)
+        EXPECT_EQ(l.trimmed(), QStringLiteral("Perez SA")) << "no number on the form";
+    EXPECT_EQ(comprobantes(), (QStringList{"0000001 000100000007 FS 1 100 N",
+                                           "0000001 000100000008 FS 1 121000 S",
+                                           "0000001 888800000002 FS 1 60500 S"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO || ' ' || NROREAL FROM CTACLI ORDER BY "
+                                     "NROINTERNO")),
+              (QStringList{"000100000008 000100000008", "888800000002 888800000002"}))
+        << "the account renumbered everywhere";
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000008"));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC8888A")).left(8), QStringLiteral("00000002"));
+    EXPECT_EQ(marcas(), (QStringList{"0000001-01 03/2026 05", "0000001-02 03/2026 05",
+                                     "0000001-03 / 04"}));
+    EXPECT_TRUE(pendientes().isEmpty());
 }
 
 // A spool missing or with a record that cannot be read stops with its message, printing
