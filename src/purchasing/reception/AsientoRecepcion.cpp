@@ -7,6 +7,7 @@
 #include "GrabacionRecepcion.h"
 #include "ImportesProveedor.h"
 #include "ImpresionProveedor.h"
+#include "NumerosYParametros.h"
 #include "RutinasDorselCompras.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesNumeros.h"
