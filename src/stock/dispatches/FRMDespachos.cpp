@@ -402,11 +402,7 @@ void FRMDespachos::Procesar(const QString &modo)
             limpioCampos();
         m_despacho.Limpiar();
         m_modo = QStringLiteral("N");
-        m_tabs->setCurrentIndex(1);
-        m_tabs->setTabEnabled(0, false);
-        m_aceptar->setEnabled(false);
-        m_cabeza->setEnabled(true);
-        m_datos->setEnabled(false);
+        VentanaLista::Entrada(*m_tabs, *m_cabeza, *m_datos, *m_aceptar, true);
         foco = texto("TXTArticulo");
     } else if (modo == u"E") {
         if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
@@ -422,11 +418,7 @@ void FRMDespachos::Procesar(const QString &modo)
         muestroRegistro();
         if (validoArticulo()) {
             m_modo = modo;
-            m_tabs->setCurrentIndex(1);
-            m_tabs->setTabEnabled(0, false);
-            m_aceptar->setEnabled(true);
-            m_cabeza->setEnabled(false);
-            m_datos->setEnabled(true);
+            VentanaLista::Entrada(*m_tabs, *m_cabeza, *m_datos, *m_aceptar, false);
             foco = Control(u"COMOrigen"_s);
         }
     } else if (modo == u"I") {
@@ -440,10 +432,7 @@ void FRMDespachos::Procesar(const QString &modo)
         if (!m_despacho.Leer(c->articulo, c->despacho, c->partida)) {
             // Another workstation deleted it since the list was read: nothing of it is shown.
             limpioCampos();
-            Dialogos::MsgBox(QStringLiteral("El Despacho/Partida fue eliminado o no puede ser "
-                                            "leido, refresque la grilla para ver los nuevos "
-                                            "cambios."),
-                             Dialogos::Icono::Informacion, windowTitle());
+            VentanaLista::AvisoFilaEliminada(QStringLiteral("el Despacho/Partida"), *this);
             return;
         }
         muestroRegistro();
@@ -468,9 +457,7 @@ void FRMDespachos::Continuo()
         texto("TXTNumero")->setFocus();
         return;
     }
-    m_cabeza->setEnabled(false);
-    m_datos->setEnabled(true);
-    m_aceptar->setEnabled(true);
+    VentanaLista::Paneles(*m_cabeza, *m_datos, *m_aceptar, false);
     RutinasGenerales::DoyFoco(Control(u"COMOrigen"_s));
 }
 
@@ -512,9 +499,7 @@ void FRMDespachos::Acepto()
     // The next lot of the same dispatch needs only its key changed.
     m_camposDatos->setValor(QStringLiteral("TXTObservaciones"), {});
     m_despacho.Limpiar();
-    m_cabeza->setEnabled(true);
-    m_datos->setEnabled(false);
-    m_aceptar->setEnabled(false);
+    VentanaLista::Paneles(*m_cabeza, *m_datos, *m_aceptar, true);
     RutinasGenerales::DoyFoco(texto("TXTArticulo"));
 }
 
