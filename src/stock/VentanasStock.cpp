@@ -10,6 +10,7 @@
 #include "FRMConsultaArticulos.h"
 #include "FRMConsultaOrdProd.h"
 #include "FRMDepuracionInventario.h"
+#include "FRMDespachos.h"
 #include "FRMDepuracionMovimientosStock.h"
 #include "FRMDepuracionNumerosSerie.h"
 #include "FRMGenDifinv.h"
@@ -46,6 +47,8 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdProd"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
+    Ventanas::Registro(QStringLiteral("FRMDespachos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMDepuracionInventario"), [](QWidget *padre) -> QWidget * {
         return new FRMDepuracionInventario(padre);
     });

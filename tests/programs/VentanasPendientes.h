@@ -29,7 +29,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionEstadisticas",
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",
-    "FRMDespachos",
     "FRMEmisionPedCotizacion",
     "FRMExtractos",
     "FRMFacturasCredito",

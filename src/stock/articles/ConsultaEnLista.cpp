@@ -56,7 +56,10 @@ void ConsultaEnLista::Acepto()
     const int fila = m_tabla->FilaActual();
     if (m == nullptr || fila < 0 || fila >= m->rowCount())
         return;
-    CodigoConsulta = m_respuesta(*m, fila);
+    QString respuesta = m_respuesta(*m, fila);
+    if (respuesta.isEmpty())
+        return;
+    CodigoConsulta = std::move(respuesta);
     accept();
 }
 

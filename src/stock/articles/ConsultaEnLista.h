@@ -20,14 +20,14 @@ public:
     ~ConsultaEnLista() override;
 
     BrowseGrid *Tabla() const { return m_tabla; }
-    // The current row chosen.
+    // The current row chosen, unless it answers nothing.
     void Acepto();
 
 public Q_SLOTS:
     void reject() override;
 
 protected:
-    // What the lookup answers for a row of its list.
+    // What the lookup answers for a row of its list; empty for a row that cannot be chosen.
     using Respuesta = std::function<QString(const ModeloGrilla &modelo, int fila)>;
 
     ConsultaEnLista(QWidget *padre, const QString &nombre, const QString &titulo);

@@ -81,20 +81,6 @@ void Columnas(BrowseGrid &grilla, std::initializer_list<Columna> columnas)
     }
 }
 
-// The stock per deposit of a row, as both child grids show it (packages left out while sizes
-// are in use).
-void ColumnasStock(BrowseGrid &grilla)
-{
-    Columnas(grilla,
-             {{"REGISTRO", "Depósito"}, {"STOCK", "Unidades", DatosGenerales.FormatoCantidades}});
-    for (int n = 0; n < 15; ++n)
-        grilla.AgregoColumna(
-            {.DataField = QStringLiteral("STKTALLE%1").arg(n, 2, 10, QLatin1Char('0')),
-             .Caption = QStringLiteral("StockTalle %1").arg(n + 1),
-             .NumberFormat = DatosGenerales.FormatoCantidades});
-    grilla.Bloqueo();
-}
-
 void Visible(BrowseGrid &grilla, int columna, bool visible)
 {
     ColumnaGrilla c = grilla.Columna(columna);
@@ -146,6 +132,18 @@ void AbroSinTiempo(QWidget &ventana, EstadoGrilla &estado, const ConsultaArticul
 }
 
 } // namespace
+
+void ColumnasStockPorDeposito(BrowseGrid &grilla)
+{
+    Columnas(grilla,
+             {{"REGISTRO", "Depósito"}, {"STOCK", "Unidades", DatosGenerales.FormatoCantidades}});
+    for (int n = 0; n < 15; ++n)
+        grilla.AgregoColumna(
+            {.DataField = QStringLiteral("STKTALLE%1").arg(n, 2, 10, QLatin1Char('0')),
+             .Caption = QStringLiteral("StockTalle %1").arg(n + 1),
+             .NumberFormat = DatosGenerales.FormatoCantidades});
+    grilla.Bloqueo();
+}
 
 FRMConsultaArticulos::FRMConsultaArticulos(QWidget *padre)
     : QDialog(padre), m_tabs(new QTabWidget), m_tabla(new BrowseGrid), m_stock(new BrowseGrid),
@@ -312,7 +310,7 @@ void FRMConsultaArticulos::construyoArticulos()
                       {"BULTO", "Bultos", DatosGenerales.FormatoBultos},
                       {"UNIDAD", "Unidades", DatosGenerales.FormatoCantidades},
                       {"DESCMARCA", "Descripción Marca"}});
-    ColumnasStock(*m_stock);
+    ColumnasStockPorDeposito(*m_stock);
     m_sustitutos->setEnabled(m_sustitutosEnUso);
     m_sustitutos->setVisible(m_sustitutosEnUso);
 
@@ -420,7 +418,7 @@ void FRMConsultaArticulos::construyoFichas()
                            {"DEPOSITO", "Depósito"},
                            {"BULTO", "Bultos", DatosGenerales.FormatoBultos},
                            {"UNIDAD", "Unidades", DatosGenerales.FormatoCantidades}});
-    ColumnasStock(*m_stockDespacho);
+    ColumnasStockPorDeposito(*m_stockDespacho);
     Columnas(*m_serie, {{"NUMERO", "Serie"},
                         {"FECENTRADA", "Entrada"},
                         {"COMENTRADA", "Comprobante", kComprobante},

@@ -21,6 +21,11 @@ class QPushButton;
 class RangoDeCodigos;
 class QTabWidget;
 
+// The stock per deposit of a dispatch or an article as its grids show it (the lookup's, the
+// dispatches window's): units and every size in the quantity format, read-only, packages left
+// out while sizes are in use.
+void ColumnasStockPorDeposito(BrowseGrid &grilla);
+
 // "Consulta de Artículos": the article picker of every item dialog and a consultation of one
 // article. The caller leaves the customer whose own prices are shown in CodigoConsulta, "F" in
 // SubtipoConsulta for invoiceable articles only, the document's rate in number parameter 0 and

@@ -418,26 +418,6 @@ bool ControloDespachoPartida(Aceptacion &a, RegItemMovimiento &registro, const Q
     return true;
 }
 
-MovimientosStock::ConsultaLista ConsultaDespachos(const QString &pedido)
-{
-    const QString articulo = pedido.left(20).trimmed();
-    const QString deposito = pedido.mid(20, 2).trimmed();
-    const QString sentido = pedido.mid(22, 1);
-    MovimientosStock::ConsultaLista c;
-    c.seleccion = QStringLiteral("SELECT D.DESPACHO,D.PARTIDA,D.FECHAVTO,D.FECENTRADA,D.ORIGEN,"
-                                 "D.ADUANA FROM DESPACHO D");
-    c.condicion = QStringLiteral(" WHERE D.ARTICULO=?");
-    c.valores = {articulo};
-    if (sentido != QLatin1String("E")) {
-        c.condicion += QStringLiteral(" AND EXISTS (SELECT S.ARTICULO FROM STOCK S WHERE "
-                                      "S.ARTICULO=D.ARTICULO AND S.DESPACHO=D.DESPACHO AND "
-                                      "S.PARTIDA=D.PARTIDA AND S.DEPOSITO=? AND S.UNIDADES>0)");
-        c.valores << deposito;
-    }
-    c.orden = QStringLiteral(" ORDER BY D.DESPACHO,D.PARTIDA");
-    return c;
-}
-
 QString RespuestaDespachos(const QString &articulo, const QString &despacho, const QString &partida)
 {
     return articulo.trimmed().leftJustified(20, QLatin1Char(' '), true) +

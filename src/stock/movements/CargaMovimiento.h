@@ -100,10 +100,7 @@ bool ConsultoDespachos(QWidget &ventana, QLineEdit &campo, const QString &articu
                        const QString &depositoSalida, const QString &sentido, QString &despacho,
                        QString &partida);
 
-// What the dispatch lookup lists for a request: the article's dispatches and lots, for an exit
-// or a transfer only those the deposit holds; by dispatch and lot. Its answer: the article in
-// 20, the dispatch in 12, the lot in 12.
-MovimientosStock::ConsultaLista ConsultaDespachos(const QString &pedido);
+// The dispatch lookup's answer: the article in 20, the dispatch in 12, the lot in 12.
 QString RespuestaDespachos(const QString &articulo, const QString &despacho,
                            const QString &partida);
 

@@ -442,11 +442,7 @@ void FRMNumerosSerie::Procesar(const QString &modo)
             m_camposCabeza->setValor(QStringLiteral("TXTNumero"), {});
         m_serie.Limpiar();
         m_modo = QStringLiteral("N");
-        m_tabs->setCurrentIndex(1);
-        m_tabs->setTabEnabled(0, false);
-        m_cabeza->setEnabled(true);
-        m_datos->setEnabled(false);
-        m_aceptar->setEnabled(false);
+        VentanaLista::Entrada(*m_tabs, *m_cabeza, *m_datos, *m_aceptar, true);
         foco = Control(QStringLiteral("TXTArticulo"));
     } else if (modo == QLatin1String("M")) {
         if (RutinasGenerales::VerificoInhabilitacion(3, m_bloqueos))
@@ -455,11 +451,7 @@ void FRMNumerosSerie::Procesar(const QString &modo)
             return;
         muestroRegistro();
         if (validoArticulo()) {
-            m_tabs->setCurrentIndex(1);
-            m_tabs->setTabEnabled(0, false);
-            m_cabeza->setEnabled(false);
-            m_datos->setEnabled(true);
-            m_aceptar->setEnabled(true);
+            VentanaLista::Entrada(*m_tabs, *m_cabeza, *m_datos, *m_aceptar, false);
             HabilitoDesPar();
             foco = Control(QStringLiteral("TXTFechaEntrada"));
         }
@@ -497,10 +489,7 @@ void FRMNumerosSerie::Procesar(const QString &modo)
         if (!m_serie.Leer(articulo, numero)) {
             // Another workstation deleted it since the grid was read: nothing of it is shown.
             limpioCampos();
-            Dialogos::MsgBox(QStringLiteral("El Número de Serie fue eliminado o no puede ser "
-                                            "leido, refresque la grilla para ver los nuevos "
-                                            "cambios."),
-                             Dialogos::Icono::Informacion, windowTitle());
+            VentanaLista::AvisoFilaEliminada(QStringLiteral("el Número de Serie"), *this);
             return;
         }
         muestroRegistro();
@@ -526,9 +515,7 @@ void FRMNumerosSerie::Continuo()
         Control(QStringLiteral("TXTNumero"))->setFocus();
         return;
     }
-    m_cabeza->setEnabled(false);
-    m_datos->setEnabled(true);
-    m_aceptar->setEnabled(true);
+    VentanaLista::Paneles(*m_cabeza, *m_datos, *m_aceptar, false);
     HabilitoDesPar();
     RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTFechaEntrada")));
 }
@@ -571,9 +558,7 @@ void FRMNumerosSerie::Acepto()
     m_camposCabeza->setValor(QStringLiteral("TXTNumero"), {});
     m_camposDatos->setValor(QStringLiteral("TXTObservacion"), {});
     m_serie.Limpiar();
-    m_cabeza->setEnabled(true);
-    m_datos->setEnabled(false);
-    m_aceptar->setEnabled(false);
+    VentanaLista::Paneles(*m_cabeza, *m_datos, *m_aceptar, true);
     RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTArticulo")));
 }
 

@@ -1,6 +1,7 @@
 #include "VentanaLista.h"
 
 #include "BrowseGrid.h"
+#include "Dialogos.h"
 #include "RutinasGrilla.h"
 
 #include <QHBoxLayout>
@@ -40,6 +41,28 @@ void VuelvoAGrilla(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButto
     tabs.setTabEnabled(0, true);
     tabs.setCurrentIndex(0);
     RutinasGrilla::RefrescoGrilla(estado);
+}
+
+void Paneles(QWidget &cabeza, QWidget &datos, QPushButton &aceptar, bool enClave)
+{
+    cabeza.setEnabled(enClave);
+    datos.setEnabled(!enClave);
+    aceptar.setEnabled(!enClave);
+}
+
+void Entrada(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButton &aceptar, bool enClave)
+{
+    tabs.setCurrentIndex(1);
+    tabs.setTabEnabled(0, false);
+    Paneles(cabeza, datos, aceptar, enClave);
+}
+
+void AvisoFilaEliminada(const QString &registro, const QWidget &ventana)
+{
+    Dialogos::MsgBox(QStringLiteral("%1 fue eliminado o no puede ser leido, refresque la grilla "
+                                    "para ver los nuevos cambios.")
+                         .arg(registro.left(1).toUpper() + registro.mid(1)),
+                     Dialogos::Icono::Informacion, ventana.windowTitle());
 }
 
 QString OperacionDeTecla(int tecla)

@@ -24,6 +24,16 @@ void Armo(QWidget &ventana, QTabWidget &tabs, QWidget &grilla, const QString &ti
 void VuelvoAGrilla(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButton &aceptar,
                    EstadoGrilla &estado);
 
+// The panels of an entry: its key being typed (`enClave`: the header open, the data and Accept
+// closed), or its data (the header closed, the data and Accept open).
+void Paneles(QWidget &cabeza, QWidget &datos, QPushButton &aceptar, bool enClave);
+// An entry begun from the list: the properties tab shown, the grid's locked, the panels as
+// Paneles sets them.
+void Entrada(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButton &aceptar, bool enClave);
+// Tells that the row the grid shows was deleted by another workstation since it was read
+// (`registro` names it: "el Despacho/Partida"), titled as the window.
+void AvisoFilaEliminada(const QString &registro, const QWidget &ventana);
+
 // The operation of a key pressed on the grid: Enter "M", Insert "N", Delete "E"; empty for any
 // other key.
 QString OperacionDeTecla(int tecla);

@@ -7,8 +7,13 @@
 #include "ClsDespacho.h"
 #include "ConexionQueFalla.h"
 #include "EmpresaDePrueba.h"
+#include "OtroPuesto.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "Transaccion.h"
+
+#include <QProcess>
+#include <QTest>
 
 #include <climits>
 
@@ -165,6 +170,70 @@ TEST_P(AsignacionDeDespacho, UnaFallaEnCualquierPasoDejaTodoComoEstaba)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// An assignment killed once its stock is rebuilt, before its commit, leaves the old stock and
+// the items as they were: nothing of a rebuild half done.
+TEST_P(AsignacionDeDespacho, UnaAsignacionMuertaAntesDeConfirmarDejaElStockViejo)
+{
+    const QStringList stockAntes = stock();
+    const QStringList itemsAntes = items();
+    QProcess vecino;
+    vecino.start(RutasDePrueba::ProgramaVecino(QStringLiteral("vecino_asignacion")),
+                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                      : QStringLiteral("postgres"),
+                  base->archivoSqlite(), QStringLiteral("asignar")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&vecino] { return vecino.canReadLine() || vecino.state() == QProcess::NotRunning; },
+        60000));
+    ASSERT_EQ(vecino.readLine().trimmed(), QByteArray("rehecho"))
+        << vecino.exitCode() << " " << vecino.readAllStandardError().toStdString()
+        << vecino.readAllStandardOutput().toStdString();
+    vecino.kill();
+    ASSERT_TRUE(vecino.waitForFinished(60000));
+    EXPECT_EQ(vecino.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(stock(), stockAntes);
+    EXPECT_EQ(items(), itemsAntes);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM DESPACHO")), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(AsignacionDeDespacho);
+
+// The two-workstation run, on PostgreSQL only: it watches the server's sessions.
+class AsignacionEnDosPuestos : public AsignacionDeDespacho
+{
+};
+
+// Another workstation posting the article while its stock is rebuilt waits for the
+// assignment's end, and its units are then in the stock with the rebuilt rows.
+TEST_P(AsignacionEnDosPuestos, UnPosteoDelArticuloEsperaYSusUnidadesQuedanEnElStock)
+{
+    OtroPuesto mirador(*base);
+    ASSERT_TRUE(mirador.abierta()) << mirador.error().toStdString();
+    const auto esperando = [&mirador] {
+        return CuentaDe(mirador.conexion(),
+                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                       "wait_event_type = 'Lock' AND datname = "
+                                       "current_database()"));
+    };
+    QProcess vecino;
+    ASSERT_TRUE(AsignacionDespacho::Asigno(
+        *ConexionGestion, asignacion("", "L1"), [&](const QString &paso) {
+            if (paso != QLatin1String("Recalculando Saldos de Stock"))
+                return;
+            vecino.start(
+                RutasDePrueba::ProgramaVecino(QStringLiteral("vecino_asignacion")),
+                {QStringLiteral("postgres"), base->archivoSqlite(), QStringLiteral("postear")});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return esperando() > 0; }, 60000))
+                << "the posting waits on the article";
+            EXPECT_EQ(vecino.state(), QProcess::Running);
+        }));
+    ASSERT_TRUE(vecino.waitForFinished(120000));
+    EXPECT_EQ(vecino.exitCode(), 0) << vecino.readAllStandardError().toStdString();
+    EXPECT_EQ(stock(),
+              QStringList({"01/0/0=5:0", "01/" + kCeros + "/L1=7:1", "02/D9/0=7:0", "01/0/0=8:0"}));
+    EXPECT_TRUE(items().contains(QStringLiteral("0099:-:-")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AsignacionEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 } // namespace

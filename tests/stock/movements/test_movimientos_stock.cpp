@@ -5,6 +5,7 @@
 
 #include "CargaMovimiento.h"
 #include "ClsArticulo.h"
+#include "ConsultaDespachos.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
@@ -886,7 +887,8 @@ TEST_P(MovimientoStockPrueba, ElLoteQueSeProponeYLosDespachosQueSeListan)
     EXPECT_TRUE(despacho.isEmpty());
 
     const auto listados = [&](const QString &pedido) {
-        const ConsultaLista c = CargaMovimiento::ConsultaDespachos(pedido);
+        const ConsultaLista c =
+            ConsultaDespachos::Lista(ConsultaDespachos::LeoPedido(pedido), false);
         Recordset rst;
         RutinasBaseDatos::AbroRecordsetGestion(rst, c.seleccion + c.condicion + c.orden, c.valores);
         QStringList leidos;
@@ -896,7 +898,7 @@ TEST_P(MovimientoStockPrueba, ElLoteQueSeProponeYLosDespachosQueSeListan)
     };
     EXPECT_EQ(listados(CargaMovimiento::PedidoDespachos("A1", "02", "S")), QStringList{"D0"});
     EXPECT_EQ(listados(CargaMovimiento::PedidoDespachos("A1", "01", "T")),
-              (QStringList{"D1", "D2", "D3", "D4"}));
+              (QStringList{"D1", "D3", "D4", "D2"}));
     EXPECT_EQ(listados(CargaMovimiento::PedidoDespachos("A1", "01", "E")).size(), 5);
     EXPECT_EQ(CargaMovimiento::RespuestaDespachos("A1", "D3", "L3"),
               QString("A1").leftJustified(20) + QString("D3").leftJustified(12) +
