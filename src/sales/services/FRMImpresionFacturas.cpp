@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kFacturas = QStringLiteral("Facturas a Imprimir");
+const QString kFacturasAImprimir = QStringLiteral("Facturas a Imprimir");
 
 std::vector<Campos::Campo> CamposImpresion()
 {
@@ -24,13 +24,13 @@ std::vector<Campos::Campo> CamposImpresion()
          .etiqueta = QStringLiteral("&Desde"),
          .mascara = QStringLiteral("99999999"),
          .largo = 8,
-         .marco = kFacturas},
+         .marco = kFacturasAImprimir},
         {.nombre = QStringLiteral("TXTHastaFC"),
          .etiqueta = QStringLiteral("&Hasta"),
          .mascara = QStringLiteral("99999999"),
          .largo = 8,
          .alLado = true,
-         .marco = kFacturas},
+         .marco = kFacturasAImprimir},
         {.nombre = QStringLiteral("OPTComprobante"),
          .tipo = Campos::Tipo::Opciones,
          .letras = QStringLiteral("ABT"),

@@ -4,6 +4,7 @@
 #include "DatosGenerales.h"
 #include "EncriptaBarras.h"
 #include "FacturacionServicios.h"
+#include "NumerosYParametros.h"
 #include "PieImpresion.h"
 #include "RegistroListado.h"
 #include "RutinasDorselAutorizaciones.h"
