@@ -1213,10 +1213,12 @@ protected:
         qunsetenv("TMOX_REGISTRO");
         ConfirmacionMostrador::TearDown();
     }
-    // The printer of the model at this workstation, found as a company's opening finds it.
+    // The printer of the model at this workstation, found as a company's opening finds it, and
+    // no voucher posted yet, the counter of invoices "B" at 100.
     void enciendo(const Modelo &m)
     {
         apago();
+        limpio();
         m_impresora = std::make_unique<ImpresoraSimulada>(QLatin1String(m.familia));
         ASSERT_FALSE(m_impresora->dispositivo().isEmpty()) << "the simulated printer did not start";
         Registry::GraboRegistro(QStringLiteral("Puertos"), QStringLiteral("COM2"),
@@ -1242,6 +1244,19 @@ protected:
         m_impresora.reset();
     }
     QString contadorB() { return funcionTablas(QStringLiteral("SI091FC0001B")).left(8); }
+    // Each model's printer in turn, and a window on it holding that sale, handed to `caso`.
+    void enCadaModelo(const std::function<void(const Modelo &, FRMFacturacionMostrador &)> &caso)
+    {
+        for (const Modelo &m : kModelos) {
+            SCOPED_TRACE(m.nombre);
+            enciendo(m);
+            if (HasFatalFailure())
+                return;
+            FRMFacturacionMostrador v;
+            vendoEnLaImpresora(v);
+            caso(m, v);
+        }
+    }
     // A cash sale to the final consumer of two A1 at 100 accepted in the window as it stands, its
     // own confirmation in force.
     void vendoEnLaImpresora(FRMFacturacionMostrador &v)
@@ -1276,6 +1291,10 @@ protected:
                 return p;
         return {};
     }
+
+    std::unique_ptr<ImpresoraSimulada> m_impresora;
+
+private:
     void limpio()
     {
         for (const char *tabla : {"ITCABEZA", "ITITEMS", "CTACLI", "CTACLICOMP", "MOVFDOSC",
@@ -1284,30 +1303,12 @@ protected:
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
         filaTablas(QStringLiteral("SI091FC0001B"), QStringLiteral("00000100"));
     }
-    QString mensajes() const
-    {
-        QStringList t;
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            t << m.texto;
-        return t.join(QStringLiteral(" / "));
-    }
-
-    std::unique_ptr<ImpresoraSimulada> m_impresora;
-
-private:
     std::tuple<bool, bool, bool> m_terminal;
 };
 
 TEST_P(ConfirmacionMostradorFiscal, AcceptPrintsTheVoucherOnThePrinterAndPostsItUnderItsNumber)
 {
-    for (const Modelo &m : kModelos) {
-        SCOPED_TRACE(m.nombre);
-        limpio();
-        enciendo(m);
-        if (HasFatalFailure())
-            return;
-        FRMFacturacionMostrador v;
-        vendoEnLaImpresora(v);
+    enCadaModelo([this](const Modelo &m, FRMFacturacionMostrador &v) {
         v.CMDAceptar_Click();
         sinMensajes();
         // The simulated printer's last invoice "B" is 123; the branch is the printer's point of
@@ -1329,7 +1330,7 @@ TEST_P(ConfirmacionMostradorFiscal, AcceptPrintsTheVoucherOnThePrinterAndPostsIt
         EXPECT_TRUE(item.contains(m.unidades)) << item.toStdString();
         EXPECT_TRUE(item.contains(m.precio)) << item.toStdString();
         EXPECT_TRUE(cliente(v)->text().isEmpty()) << "the window is ready for the next sale";
-    }
+    });
 }
 
 // The printer that runs out of paper at the item: nothing of the voucher is posted, the window
@@ -1337,17 +1338,10 @@ TEST_P(ConfirmacionMostradorFiscal, AcceptPrintsTheVoucherOnThePrinterAndPostsIt
 // under the number the printer consumed, so that no number goes missing.
 TEST_P(ConfirmacionMostradorFiscal, APrinterThatFailsMidVoucherPostsNothingAndCancelKeepsTheNumber)
 {
-    for (const Modelo &m : kModelos) {
-        SCOPED_TRACE(m.nombre);
-        limpio();
-        enciendo(m);
-        if (HasFatalFailure())
-            return;
-        FRMFacturacionMostrador v;
-        vendoEnLaImpresora(v);
+    enCadaModelo([this](const Modelo &m, FRMFacturacionMostrador &v) {
         ASSERT_TRUE(m_impresora->ordeno(QStringLiteral("sinpapel 1")));
         v.CMDAceptar_Click();
-        EXPECT_FALSE(mensajes().isEmpty()) << "the printer's refusal is told";
+        EXPECT_FALSE(dialogos.textos().isEmpty()) << "the printer's refusal is told";
         for (const char *tabla :
              {"ITCABEZA", "ITITEMS", "CTACLI", "CTACLICOMP", "MOVFDOSI", "FACPENDIENTES"})
             EXPECT_EQ(FilasDe(*ConexionGestion, QLatin1String(tabla)), 0) << tabla;
@@ -1363,7 +1357,7 @@ TEST_P(ConfirmacionMostradorFiscal, APrinterThatFailsMidVoucherPostsNothingAndCa
         for (const char *tabla : {"ITCABEZA", "MOVFDOSI", "FACPENDIENTES"})
             EXPECT_EQ(FilasDe(*ConexionGestion, QLatin1String(tabla)), 0) << tabla;
         EXPECT_TRUE(cliente(v)->text().isEmpty()) << "nothing is left open: the next sale";
-    }
+    });
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionMostradorFiscal);
