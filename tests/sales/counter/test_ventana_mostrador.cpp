@@ -2,24 +2,30 @@
 // acceptance and its refusals, the items entered one after the other, the totals and the
 // payment they leave, and Cancel.
 
+#include "../../fiscal/ImpresoraSimulada.h"
 #include "AvisosDePrueba.h"
 #include "BrowseGrid.h"
+#include "BusquedaFiscal.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "ConfirmacionFactura.h"
 #include "DatosGenerales.h"
+#include "DefinicionImpresora.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacionMostrador.h"
 #include "FacturacionDePrueba.h"
 #include "FilasDePrueba.h"
+#include "FiscalEpson.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ImpresoraFiscal.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
 #include "PanelCobro.h"
+#include "Registro.h"
 #include "RutinasGeneralesNumeros.h"
 #include "Transaccion.h"
 #include "Ventanas.h"
@@ -1150,6 +1156,211 @@ TEST_P(ConfirmacionMostrador, APrintThatFailsPostsNothingAndTheNextAcceptPrintsA
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionMostrador);
+
+// The counter at a workstation whose fiscal printer (logical printer "03", on COM2) is the
+// simulated one on a pseudo-terminal, of either model group: the copy row of the invoice's
+// format names that printer, so the header opens the printer and Accept prints the voucher on
+// it and posts it under the number the printer gave.
+class ConfirmacionMostradorFiscal : public ConfirmacionMostrador
+{
+protected:
+    struct Modelo
+    {
+        const char *nombre;
+        const char *familia; // of the simulated printer
+        const char *marca;
+        const char *modelo;
+        bool primerGrupo;
+        char abro, item, cierro; // the voucher's commands in its protocol
+        const char *unidades;    // and the item's fields
+        const char *precio;
+        // The number the annulment of an open voucher is recorded under: the library printer
+        // reports the one its opening took, the framed one answers with its last number.
+        const char *anulado;
+    };
+    static constexpr Modelo kModelos[] = {
+        {"library slip printer, first group", "biblioteca", "HASAR", "SMH/P-320F", true, '@', 'B',
+         'E', "2.0000000000", "121.0000", "000100000124"},
+        {"framed ticket printer, second group", "epson", "EPSON", "TM-U220AF", false, '\x60',
+         '\x62', '\x65', "00002000", "000012100", "000100000123"},
+    };
+
+    void SetUp() override
+    {
+        ConfirmacionMostrador::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        m_terminal = {ImpresoraFiscalTerminal, ImpresoraFiscalHojaSuelta,
+                      ImpresoraFiscalNotasCredito};
+        // A voucher printed by format asks for the counter's comment unless the company says not.
+        DatosGenerales.Comentario = QStringLiteral("N");
+        // A final consumer on account, whose invoice "B" the printer numbers without asking for
+        // a CAI.
+        filaTablas(QStringLiteral("SI021C04"), funcionTablas({{1, "Consumidor"}, {16, "04BB"}}));
+        ejecuto(QStringLiteral(
+            "INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,"
+            "CALCPIBPR,CONDVTA) VALUES ('0000006','Consumidor Final','04','S','N','02')"));
+        // The invoice's one copy, valued, on printer "03" for letter "B" (its second group).
+        filaTablas(QStringLiteral("SI141FCA01"),
+                   funcionTablas({{1, "Original"}, {16, "S"}, {50, "1"}, {52, "0"}, {73, "3"}}));
+    }
+    void TearDown() override
+    {
+        apago();
+        std::tie(ImpresoraFiscalTerminal, ImpresoraFiscalHojaSuelta, ImpresoraFiscalNotasCredito) =
+            m_terminal;
+        qunsetenv("TMOX_REGISTRO");
+        ConfirmacionMostrador::TearDown();
+    }
+    // The printer of the model at this workstation, found as a company's opening finds it, and
+    // no voucher posted yet, the counter of invoices "B" at 100.
+    void enciendo(const Modelo &m)
+    {
+        apago();
+        limpio();
+        m_impresora = std::make_unique<ImpresoraSimulada>(QLatin1String(m.familia));
+        ASSERT_FALSE(m_impresora->dispositivo().isEmpty()) << "the simulated printer did not start";
+        Registry::GraboRegistro(QStringLiteral("Puertos"), QStringLiteral("COM2"),
+                                m_impresora->dispositivo());
+        RutinasImpresion::EliminoImpresora(QStringLiteral("03"));
+        DefinicionImpresora d;
+        d.codigo = QStringLiteral("03");
+        d.tipo = QStringLiteral("F");
+        d.descripcion = QStringLiteral("Fiscal mostrador");
+        d.marca = QLatin1String(m.marca);
+        d.modelo = QLatin1String(m.modelo);
+        d.puntoVenta = QStringLiteral("0001");
+        d.puerto = QStringLiteral("COM2");
+        d.comprobante = QStringLiteral("C");
+        ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(d, true, true));
+        ImpresoraFiscalTerminal = FISCAL::BuscadorImpresoraFiscal();
+        ASSERT_TRUE(ImpresoraFiscalTerminal);
+        ASSERT_EQ(ImpresoraFiscalHojaSuelta, m.primerGrupo);
+    }
+    void apago()
+    {
+        FiscalEpson::Modulo().CierroPuerto();
+        m_impresora.reset();
+    }
+    QString contadorB() { return funcionTablas(QStringLiteral("SI091FC0001B")).left(8); }
+    // Each model's printer in turn, and a window on it holding that sale, handed to `caso`.
+    void enCadaModelo(const std::function<void(const Modelo &, FRMFacturacionMostrador &)> &caso)
+    {
+        for (const Modelo &m : kModelos) {
+            SCOPED_TRACE(m.nombre);
+            enciendo(m);
+            if (HasFatalFailure())
+                return;
+            FRMFacturacionMostrador v;
+            vendoEnLaImpresora(v);
+            caso(m, v);
+        }
+    }
+    // A cash sale to the final consumer of two A1 at 100 accepted in the window as it stands, its
+    // own confirmation in force.
+    void vendoEnLaImpresora(FRMFacturacionMostrador &v)
+    {
+        abro(v, "6", "01");
+        lineas = {{"A1", 2, 100}};
+        v.Items()->Tecla(45);
+        dialogos.olvido();
+    }
+    // The voucher's commands among those the printer received (the status queries and the
+    // closing's texts left out), once the closing has reached it.
+    QByteArray esperoCierre(const Modelo &m)
+    {
+        const QByteArray voucher = QByteArray() + m.abro + m.item + m.cierro;
+        QByteArray c;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                c.clear();
+                for (const QByteArray &p : m_impresora->paquetes())
+                    if (voucher.contains(p.at(2)))
+                        c += p.at(2);
+                return c.endsWith(m.cierro);
+            },
+            5000));
+        return c;
+    }
+    // The first packet of the command received.
+    QByteArray paquete(char comando)
+    {
+        for (const QByteArray &p : m_impresora->paquetes())
+            if (p.at(2) == comando)
+                return p;
+        return {};
+    }
+
+    std::unique_ptr<ImpresoraSimulada> m_impresora;
+
+private:
+    void limpio()
+    {
+        for (const char *tabla : {"ITCABEZA", "ITITEMS", "CTACLI", "CTACLICOMP", "MOVFDOSC",
+                                  "MOVFDOSI", "PLANCTAS", "STOCK", "VALOR", "FACPENDIENTES"})
+            ejecuto(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+        filaTablas(QStringLiteral("SI091FC0001B"), QStringLiteral("00000100"));
+    }
+    std::tuple<bool, bool, bool> m_terminal;
+};
+
+TEST_P(ConfirmacionMostradorFiscal, AcceptPrintsTheVoucherOnThePrinterAndPostsItUnderItsNumber)
+{
+    enCadaModelo([this](const Modelo &m, FRMFacturacionMostrador &v) {
+        v.CMDAceptar_Click();
+        sinMensajes();
+        // The simulated printer's last invoice "B" is 123; the branch is the printer's point of
+        // sale.
+        const QString numero = QStringLiteral("000100000124");
+        EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")), QStringList{numero});
+        EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP")),
+                  QStringList{numero});
+        EXPECT_EQ(contadorB(), QStringLiteral("00000124")) << "the counter follows the printer";
+        EXPECT_EQ(fondos(), (QStringList{QStringLiteral("0001|FA|1.1.01|D|242"),
+                                         QStringLiteral("0002|FA|1.3.01|H|242")}));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
+        // Opened once, its one item with its description, units and price with VAT, closed.
+        const QByteArray enviados = esperoCierre(m);
+        EXPECT_EQ(enviados, (QByteArray() + m.abro + m.item + m.cierro));
+        const QByteArray item = paquete(m.item);
+        EXPECT_TRUE(item.contains(QString(QStringLiteral("Artículo 1")).toLatin1()))
+            << item.toStdString();
+        EXPECT_TRUE(item.contains(m.unidades)) << item.toStdString();
+        EXPECT_TRUE(item.contains(m.precio)) << item.toStdString();
+        EXPECT_TRUE(cliente(v)->text().isEmpty()) << "the window is ready for the next sale";
+    });
+}
+
+// The printer that runs out of paper at the item: nothing of the voucher is posted, the window
+// leaves only Cancel, and Cancel annuls it on the printer and records the annulled voucher
+// under the number the printer consumed, so that no number goes missing.
+TEST_P(ConfirmacionMostradorFiscal, APrinterThatFailsMidVoucherPostsNothingAndCancelKeepsTheNumber)
+{
+    enCadaModelo([this](const Modelo &m, FRMFacturacionMostrador &v) {
+        ASSERT_TRUE(m_impresora->ordeno(QStringLiteral("sinpapel 1")));
+        v.CMDAceptar_Click();
+        EXPECT_FALSE(dialogos.textos().isEmpty()) << "the printer's refusal is told";
+        for (const char *tabla :
+             {"ITCABEZA", "ITITEMS", "CTACLI", "CTACLICOMP", "MOVFDOSI", "FACPENDIENTES"})
+            EXPECT_EQ(FilasDe(*ConexionGestion, QLatin1String(tabla)), 0) << tabla;
+        EXPECT_EQ(contadorB(), QStringLiteral("00000100"));
+        EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("TBLDatos"))->isEnabled())
+            << "the voucher open on the printer is held";
+        dialogos.olvido();
+        v.CMDCancelar_Click();
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO, TOTALML, CODIGO FROM CTACLICOMP")),
+                  QStringList{QLatin1String(m.anulado) + QStringLiteral("|0|FA")});
+        EXPECT_EQ(contadorB(), QLatin1String(m.anulado).right(8));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), 1) << "its ledger row";
+        for (const char *tabla : {"ITCABEZA", "MOVFDOSI", "FACPENDIENTES"})
+            EXPECT_EQ(FilasDe(*ConexionGestion, QLatin1String(tabla)), 0) << tabla;
+        EXPECT_TRUE(cliente(v)->text().isEmpty()) << "nothing is left open: the next sale";
+    });
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionMostradorFiscal);
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMostrador);
 
