@@ -210,7 +210,8 @@ TEST_P(ImpresoraEnLinea, AVoucherLeftOpenByACrashIsCancelledThenTheNextPrints)
     m_llamada->datos[5].clear();
     m_llamada->textos[0].clear();
     ASSERT_TRUE(llamo("S") && llamo("O") && llamo("I") && llamo("A")) << unidos().toStdString();
-    EXPECT_EQ(m_llamada->textos[0], QStringLiteral("000100000124"));
+    // The cancelled voucher used up the number its heading printed.
+    EXPECT_EQ(m_llamada->textos[0], QStringLiteral("000100000125"));
     EXPECT_TRUE(dialogos.mostrados().isEmpty()) << unidos().toStdString();
 }
 

@@ -1174,15 +1174,12 @@ protected:
         char abro, item, cierro; // the voucher's commands in its protocol
         const char *unidades;    // and the item's fields
         const char *precio;
-        // The number the annulment of an open voucher is recorded under: the library printer
-        // reports the one its opening took, the framed one answers with its last number.
-        const char *anulado;
     };
     static constexpr Modelo kModelos[] = {
         {"library slip printer, first group", "biblioteca", "HASAR", "SMH/P-320F", true, '@', 'B',
-         'E', "2.0000000000", "121.0000", "000100000124"},
+         'E', "2.0000000000", "121.0000"},
         {"framed ticket printer, second group", "epson", "EPSON", "TM-U220AF", false, '\x60',
-         '\x62', '\x65', "00002000", "000012100", "000100000123"},
+         '\x62', '\x65', "00002000", "000012100"},
     };
 
     void SetUp() override
@@ -1338,7 +1335,7 @@ TEST_P(ConfirmacionMostradorFiscal, AcceptPrintsTheVoucherOnThePrinterAndPostsIt
 // under the number the printer consumed, so that no number goes missing.
 TEST_P(ConfirmacionMostradorFiscal, APrinterThatFailsMidVoucherPostsNothingAndCancelKeepsTheNumber)
 {
-    enCadaModelo([this](const Modelo &m, FRMFacturacionMostrador &v) {
+    enCadaModelo([this](const Modelo &, FRMFacturacionMostrador &v) {
         ASSERT_TRUE(m_impresora->ordeno(QStringLiteral("sinpapel 1")));
         v.CMDAceptar_Click();
         EXPECT_FALSE(dialogos.textos().isEmpty()) << "the printer's refusal is told";
@@ -1350,9 +1347,10 @@ TEST_P(ConfirmacionMostradorFiscal, APrinterThatFailsMidVoucherPostsNothingAndCa
             << "the voucher open on the printer is held";
         dialogos.olvido();
         v.CMDCancelar_Click();
+        // Under the number its heading used up on the printer, which no other voucher takes.
         EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO, TOTALML, CODIGO FROM CTACLICOMP")),
-                  QStringList{QLatin1String(m.anulado) + QStringLiteral("|0|FA")});
-        EXPECT_EQ(contadorB(), QLatin1String(m.anulado).right(8));
+                  QStringList{QStringLiteral("000100000124|0|FA")});
+        EXPECT_EQ(contadorB(), QStringLiteral("00000124"));
         EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), 1) << "its ledger row";
         for (const char *tabla : {"ITCABEZA", "MOVFDOSI", "FACPENDIENTES"})
             EXPECT_EQ(FilasDe(*ConexionGestion, QLatin1String(tabla)), 0) << tabla;
