@@ -187,18 +187,37 @@ QString numeroDe(int factura)
 // anew wherever the first invoice's stood.
 struct FilaDeLaPrimera
 {
+    enum class Dato { Fijo, Numero, Cliente, Pedido };
     QSqlQuery insercion;
     QVariantList valores;
+    std::vector<Dato> datos; // what each column holds, told once from the first invoice's
 
-    bool grabo(int factura)
+    void tomo(const QVariant &valor)
     {
-        for (int k = 0; k < valores.size(); ++k) {
-            const QString v = valores[k].toString();
-            insercion.bindValue(k, v == numeroDe(0)    ? QVariant(numeroDe(factura))
-                                   : v == clienteDe(0) ? QVariant(clienteDe(factura))
-                                   : v == pedidoDe(0)  ? QVariant(pedidoDe(factura))
-                                                       : valores[k]);
-        }
+        const QString v = valor.toString();
+        valores << valor;
+        datos.push_back(v == numeroDe(0)    ? Dato::Numero
+                        : v == clienteDe(0) ? Dato::Cliente
+                        : v == pedidoDe(0)  ? Dato::Pedido
+                                            : Dato::Fijo);
+    }
+    bool grabo(const QString &numero, const QString &cliente, const QString &pedido)
+    {
+        for (int k = 0; k < valores.size(); ++k)
+            switch (datos[size_t(k)]) {
+            case Dato::Fijo:
+                insercion.bindValue(k, valores[k]);
+                break;
+            case Dato::Numero:
+                insercion.bindValue(k, numero);
+                break;
+            case Dato::Cliente:
+                insercion.bindValue(k, cliente);
+                break;
+            case Dato::Pedido:
+                insercion.bindValue(k, pedido);
+                break;
+            }
         return insercion.exec();
     }
 };
@@ -224,10 +243,10 @@ bool leoFilasDeLaPrimera(std::vector<FilaDeLaPrimera> &filas)
         do {
             const QSqlRecord r = q.record();
             QStringList columnas;
-            FilaDeLaPrimera f{QSqlQuery(db), {}};
+            FilaDeLaPrimera f{QSqlQuery(db), {}, {}};
             for (int k = 0; k < r.count(); ++k) {
                 columnas << r.fieldName(k);
-                f.valores << q.value(k);
+                f.tomo(q.value(k));
             }
             if (!f.insercion.prepare(
                     QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -264,23 +283,24 @@ bool facturoConQSqlQuery(std::vector<FilaDeLaPrimera> &filas)
                                   "('SI091FC0001A','00000000')")))
         return false;
     for (int factura = 0; factura < kPedidos; ++factura) {
+        const QString numero = numeroDe(factura), cliente = clienteDe(factura),
+                      pedido = pedidoDe(factura);
         if (!db.transaction())
             return false;
-        bool bien = true;
-        contador.bindValue(0, numeroDe(factura).mid(4));
-        bien = contador.exec() && contador.numRowsAffected() == 1;
+        contador.bindValue(0, numero.mid(4));
+        bool bien = contador.exec() && contador.numRowsAffected() == 1;
         for (FilaDeLaPrimera &f : filas)
-            bien = bien && f.grabo(factura);
+            bien = bien && f.grabo(numero, cliente, pedido);
         for (int k = 1; bien && k <= kItems; ++k) {
-            item.bindValue(0, clienteDe(factura));
-            item.bindValue(1, pedidoDe(factura));
+            item.bindValue(0, cliente);
+            item.bindValue(1, pedido);
             item.bindValue(2, QString::number(k).rightJustified(3, u'0'));
             stock.bindValue(0, QString(QLatin1Char('A') + QString::number(k)));
             bien = item.exec() && item.numRowsAffected() == 1 && stock.exec();
         }
-        cabeza.bindValue(0, numeroDe(factura));
-        cabeza.bindValue(1, clienteDe(factura));
-        cabeza.bindValue(2, pedidoDe(factura));
+        cabeza.bindValue(0, numero);
+        cabeza.bindValue(1, cliente);
+        cabeza.bindValue(2, pedido);
         if (!bien || !cabeza.exec()) {
             db.rollback();
             return false;
