@@ -6,7 +6,10 @@
 #include "Esquema.h"
 #include "RutinasBaseDatos.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <initializer_list>
@@ -52,6 +55,43 @@ template <class Filas> bool GraboFilasTablas(clsConexion &cn, const Filas &filas
         if (!cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
                         QVariantList{QString::fromLatin1(clave), funcion}))
             return false;
+    return true;
+}
+
+// "INSERT INTO `destino` SELECT `columnas`" over the numbers 0 to n - 1 as I, by the engine's
+// own series: a recursive table on SQLite, generate_series on PostgreSQL.
+inline QString InsertoEnSerie(bool sqlite, const QString &destino, const QString &columnas, int n)
+{
+    // One pass of arg: the columns may hold a '%' of their own.
+    return sqlite
+               ? QStringLiteral("INSERT INTO %1 WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL "
+                                "SELECT I + 1 FROM N WHERE I < %2) SELECT %3 FROM N WHERE I < %2")
+                     .arg(destino, QString::number(n), columnas)
+               : QStringLiteral("INSERT INTO %1 SELECT %3 FROM generate_series(0, %2) AS N(I)")
+                     .arg(destino, QString::number(n - 1), columnas);
+}
+
+// The integer expression as text of `ancho` digits, zero-filled, on the engine.
+inline QString NumeroEnSerie(bool sqlite, const QString &expresion, int ancho)
+{
+    const QString n = QString::number(ancho);
+    if (sqlite)
+        return QStringLiteral("printf('%0") + n + QStringLiteral("d', ") + expresion +
+               QLatin1Char(')');
+    return QStringLiteral("lpad(CAST(") + expresion + QStringLiteral(" AS TEXT), ") + n +
+           QStringLiteral(", '0')");
+}
+
+// The statements run in order on the company connection; false at the first that fails, with
+// its error.
+inline bool CorroSentencias(const QStringList &sentencias, QString &error)
+{
+    QSqlQuery q(ConexionGestion->ConexionActiva());
+    for (const QString &s : sentencias)
+        if (!q.exec(s)) {
+            error = q.lastError().text();
+            return false;
+        }
     return true;
 }
 

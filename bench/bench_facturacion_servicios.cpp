@@ -28,14 +28,6 @@ constexpr int kClientes = 100;
 constexpr int kPorCliente = 100;
 constexpr int kContratos = kClientes * kPorCliente;
 
-QString fila(std::initializer_list<std::pair<int, const char *>> campos)
-{
-    QString f(100, QLatin1Char(' '));
-    for (const auto &[posicion, texto] : campos)
-        f.replace(posicion - 1, int(qstrlen(texto)), QLatin1String(texto));
-    return f;
-}
-
 struct EmpresaDeServicios
 {
     BaseDePrueba base;
@@ -49,56 +41,36 @@ struct EmpresaDeServicios
         DatosGenerales.DecimalPrecios = 2;
         DatosGenerales.DecimalPreciosME = 2;
         const bool sqlite = motor == MotorDePrueba::Sqlite;
-        const auto serie = [sqlite](int hasta) {
-            return sqlite ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + "
-                                           "1 FROM N WHERE I < %1) ")
-                                .arg(hasta)
-                          : QString();
-        };
-        const auto desde = [sqlite](int hasta) {
-            return sqlite ? QStringLiteral(" FROM N WHERE I < %1").arg(hasta)
-                          : QStringLiteral(" FROM generate_series(0, %1) AS N(I)").arg(hasta - 1);
-        };
-        const QString cliente = sqlite ? QStringLiteral("printf('%07d', I / 100 + 1)")
-                                       : QStringLiteral("lpad(CAST(I / 100 + 1 AS TEXT), 7, '0')");
-        const QString item = sqlite ? QStringLiteral("printf('%02d', I % 100)")
-                                    : QStringLiteral("lpad(CAST(I % 100 AS TEXT), 2, '0')");
-        const QString clienteSolo = sqlite ? QStringLiteral("printf('%07d', I + 1)")
-                                           : QStringLiteral("lpad(CAST(I + 1 AS TEXT), 7, '0')");
+        const QString cliente = NumeroEnSerie(sqlite, QStringLiteral("I / 100 + 1"), 7);
+        const QString item = NumeroEnSerie(sqlite, QStringLiteral("I % 100"), 2);
         const QStringList sentencias{
-            QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,GENERAFC) ") +
-                serie(kClientes) + QStringLiteral("SELECT ") + clienteSolo +
-                QStringLiteral(",'Cliente','RI','N'") + desde(kClientes),
-            QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,CODMOV,CONDVTA,FECCONTRAT,"
-                           "FECINICIO,FECVENC,MONEDAORIG,MONEDAEMIS,NROCANON,PERIODICID,TIPOSERV,"
-                           "MESREF,FORMALIQ) ") +
-                serie(kContratos) + QStringLiteral("SELECT ") + cliente + QLatin1Char(',') +
-                item +
-                QStringLiteral(",'FS','30','2025-12-01','2026-01-01','2026-12-31','L','L','00',"
-                               "'01','M','01','M'") +
-                desde(kContratos),
-            QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
-                           "MONORIG,IMPORTE) ") +
-                serie(kContratos) + QStringLiteral("SELECT ") + cliente + QLatin1Char(',') +
-                item + QStringLiteral(",'01','Abono // @','21','N','L',1000") + desde(kContratos),
+            InsertoEnSerie(sqlite, QStringLiteral("CLIENTES (NUMERO,RAZONSOC,IMPUESTO,GENERAFC)"),
+                           NumeroEnSerie(sqlite, QStringLiteral("I + 1"), 7) +
+                               QStringLiteral(",'Cliente','RI','N'"),
+                           kClientes),
+            InsertoEnSerie(sqlite,
+                           QStringLiteral("SERVICIO (CLIENTE,ITEM,CODMOV,CONDVTA,FECCONTRAT,"
+                                          "FECINICIO,FECVENC,MONEDAORIG,MONEDAEMIS,NROCANON,"
+                                          "PERIODICID,TIPOSERV,MESREF,FORMALIQ)"),
+                           cliente + QLatin1Char(',') + item +
+                               QStringLiteral(",'FS','30','2025-12-01','2026-01-01','2026-12-31',"
+                                              "'L','L','00','01','M','01','M'"),
+                           kContratos),
+            InsertoEnSerie(sqlite,
+                           QStringLiteral("SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,"
+                                          "INCIMP,MONORIG,IMPORTE)"),
+                           cliente + QLatin1Char(',') + item +
+                               QStringLiteral(",'01','Abono // @','21','N','L',1000"),
+                           kContratos),
         };
-        QSqlQuery q(ConexionGestion->ConexionActiva());
-        for (const QString &s : sentencias)
-            if (lista && !q.exec(s)) {
-                lista = false;
-                error = q.lastError().text();
-            }
+        lista = lista && CorroSentencias(sentencias, error);
         const std::pair<const char *, QString> tablas[] = {
-            {"SI021CRI", fila({{1, "Inscripto"}, {16, "01A"}, {19, "AAAAA"}})},
-            {"SI021I08", fila({{1, "Interno"}, {19, "AAAAA"}})},
-            {"SI021A21", fila({{1, "IVA 21"}, {19, "D"}, {26, "21.00"}, {61, "1"}})},
-            {"SI121FS", fila({{1, "Factura Serv."}, {16, "FC"}, {19, "1"}, {60, "+"}})},
-            {"SI08130", fila({{1, "Contado"}})}};
-        for (const auto &[clave, funcion] : tablas)
-            lista = lista &&
-                    ConexionGestion->Execute(
-                        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-                        {QString::fromLatin1(clave), funcion});
+            {"SI021CRI", FilaDeTablas({{1, "Inscripto"}, {16, "01A"}, {19, "AAAAA"}})},
+            {"SI021I08", FilaDeTablas({{1, "Interno"}, {19, "AAAAA"}})},
+            {"SI021A21", FilaDeTablas({{1, "IVA 21"}, {19, "D"}, {26, "21.00"}, {61, "1"}})},
+            {"SI121FS", FilaDeTablas({{1, "Factura Serv."}, {16, "FC"}, {19, "1"}, {60, "+"}})},
+            {"SI08130", FilaDeTablas({{1, "Contado"}})}};
+        lista = lista && GraboFilasTablas(*ConexionGestion, tablas);
         if (!lista && error.isEmpty())
             error = ConexionGestion->ErrDescription();
     }
@@ -163,7 +135,8 @@ bool facturoConQSqlQuery()
         return false;
     int numero = 0;
     for (const auto &[cliente, item] : claves) {
-        const QString n = QStringLiteral("0001") + QString::number(++numero).rightJustified(8, u'0');
+        const QString n =
+            QStringLiteral("0001") + QString::number(++numero).rightJustified(8, u'0');
         if (!db.transaction())
             return false;
         contador.bindValue(0, n.mid(4));

@@ -56,13 +56,8 @@ struct EmpresaDeHoja
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.NombreEmpresa = QStringLiteral("Medicion");
         const bool sqlite = motor == MotorDePrueba::Sqlite;
-        const auto numero = [sqlite](const QString &expresion, int ancho) -> QString {
-            const QString n = QString::number(ancho);
-            if (sqlite)
-                return QStringLiteral("printf('%0") + n + QStringLiteral("d', ") + expresion +
-                       QLatin1Char(')');
-            return QStringLiteral("lpad(CAST(") + expresion + QStringLiteral(" AS TEXT), ") + n +
-                   QStringLiteral(", '0')");
+        const auto numero = [sqlite](const QString &expresion, int ancho) {
+            return NumeroEnSerie(sqlite, expresion, ancho);
         };
         const QString serie = sqlite ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL "
                                                       "SELECT I + 1 FROM N WHERE I < :n) ")

@@ -109,13 +109,7 @@ struct EmpresaDeLotes
                 QStringLiteral("SELECT ") + cliente + QLatin1Char(',') + numero +
                 QStringLiteral(",'FA','1'") + desde,
         };
-        QSqlQuery q(ConexionGestion->ConexionActiva());
-        for (const QString &s : sentencias)
-            if (!q.exec(s)) {
-                error = q.lastError().text();
-                return false;
-            }
-        return true;
+        return CorroSentencias(sentencias, error);
     }
 };
 

@@ -74,13 +74,8 @@ struct EmpresaDeProveedores
         // Generated where they are stored, one statement a table.
         const bool sqlite = motor == MotorDePrueba::Sqlite;
         // A number written with leading zeros to its width.
-        const auto numero = [sqlite](const QString &expresion, int ancho) -> QString {
-            const QString n = QString::number(ancho);
-            if (sqlite)
-                return QStringLiteral("printf('%0") + n + QStringLiteral("d', ") + expresion +
-                       QLatin1Char(')');
-            return QStringLiteral("lpad(CAST(") + expresion + QStringLiteral(" AS TEXT), ") + n +
-                   QStringLiteral(", '0')");
+        const auto numero = [sqlite](const QString &expresion, int ancho) {
+            return NumeroEnSerie(sqlite, expresion, ancho);
         };
         const QString serie = sqlite ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL "
                                                       "SELECT I + 1 FROM N WHERE I < :n) ")
