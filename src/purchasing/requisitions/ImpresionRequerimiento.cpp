@@ -28,14 +28,10 @@ namespace {
 
 using CorridaComprobante::FilaCopia;
 
-// The run hands its field lists empty: every slot of the sections is made room for.
+// Every slot the sections may name.
 void campos(QStringList &textos, QList<double> &numeros)
 {
-    constexpr qsizetype kCampos = 41;
-    if (textos.size() < kCampos)
-        textos.resize(kCampos);
-    if (numeros.size() < kCampos)
-        numeros.resize(kCampos, 0.0);
+    CorridaComprobante::LugarParaCampos(textos, numeros, 41);
 }
 
 QStringList renglones(const QString &texto)
@@ -111,16 +107,14 @@ public:
         m_fila = &fila;
         m_bultos = m_unidades = 0;
     }
-    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
-                        QList<double> &n) override
+    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a, QList<double> &n) override
     {
         cabecera(a, n);
     }
     int CantidadItems() const override { return int(m_items.size()); }
     void CamposItem(int item, QStringList &a, QList<double> &n) override;
-    void AcumuloItem(int item, const QList<double> &n) override
+    void AcumuloItem(int, const QList<double> &n) override
     {
-        Q_UNUSED(item);
         m_bultos += n[1];
         m_unidades += n[2];
     }
@@ -176,8 +170,8 @@ void DocumentoRequerimiento::cabecera(QStringList &a, QList<double> &n) const
     a[4] = RutinasDorsel::FormateoNumeroCorto(DatosGenerales.Sucursal.left(4) +
                                                   c.NUMERO().trimmed().rightJustified(8, u'0'),
                                               DatosGenerales.PAIS);
-    a[5] = c.FECEMISION().isValid() ? c.FECEMISION().toString(QStringLiteral("dd/MM/yy"))
-                                    : QString();
+    a[5] =
+        c.FECEMISION().isValid() ? c.FECEMISION().toString(QStringLiteral("dd/MM/yy")) : QString();
     a[6] = c.NPI().trimmed();
     for (int i = 0; i < 4; ++i)
         a[7 + i] = TextoComentario[std::size_t(i)];
@@ -186,8 +180,7 @@ void DocumentoRequerimiento::cabecera(QStringList &a, QList<double> &n) const
     for (int i = 0; i < 4; ++i)
         a[12 + i] = observaciones.value(i);
     a[16] = c.USUARIO().trimmed();
-    a[17] = !c.USRAPROB2().trimmed().isEmpty() ? c.USRAPROB2().trimmed()
-                                               : c.USRAPROB1().trimmed();
+    a[17] = !c.USRAPROB2().trimmed().isEmpty() ? c.USRAPROB2().trimmed() : c.USRAPROB1().trimmed();
 }
 
 void DocumentoRequerimiento::CamposItem(int item, QStringList &a, QList<double> &n)

@@ -64,10 +64,10 @@ protected:
                       CampoDeFormato(u'3', 1, "A13", 10), CampoDeFormato(u'4', 1, "A14", 10),
                       CampoDeFormato(u'5', 1, "A15", 10)});
         formato("I", {CampoDeFormato(u'1', 1, "A01", 3), CampoDeFormato(u'1', 5, "A02", 10),
-                      CampoDeFormato(u'1', 16, "N02", 6, u'2'),
-                      CampoDeFormato(u'1', 23, "A14", 12), CampoDeFormato(u'1', 36, "A23", 6)});
-        formato("P", {CampoDeFormato(u'1', 16, "N02", 6, u'2'),
-                      CampoDeFormato(u'1', 23, "A07", 12)});
+                      CampoDeFormato(u'1', 16, "N02", 6, u'2'), CampoDeFormato(u'1', 23, "A14", 12),
+                      CampoDeFormato(u'1', 36, "A23", 6)});
+        formato("P",
+                {CampoDeFormato(u'1', 16, "N02", 6, u'2'), CampoDeFormato(u'1', 23, "A07", 12)});
     }
     void TearDown() override
     {
@@ -111,8 +111,8 @@ protected:
         m_s.cabeza.setNUMERO(QStringLiteral("00000007"));
         m_s.cabeza.setOBSER(QStringLiteral("o1\r\no2\r\no3\r\no4\r\no5\r\no6"));
         int fila = 0;
-        const auto pongo = [&](const char *articulo, const char *descripcion,
-                               const char *proveedor, int unidades) {
+        const auto pongo = [&](const char *articulo, const char *descripcion, const char *proveedor,
+                               int unidades) {
             m_s.items(fila, kItem) = ItemDeFila(fila);
             m_s.items(fila, kArticulo) = QLatin1String(articulo);
             m_s.items(fila, kDescripcion) = QLatin1String(descripcion);
@@ -155,9 +155,8 @@ TEST_P(ImpresionRequerimientoPrueba, UnaHojaLlenaPasaALaSiguienteConTransporte)
     copia("1", "ORIGINAL", 10);
     requerimiento(9);
     dialogos.respondo(Respuesta::Si);
-    const QStringList lineas = imprimo(QStringLiteral("N"), [] {
-        TextoComentario[0] = QStringLiteral("Urgente");
-    });
+    const QStringList lineas =
+        imprimo(QStringLiteral("N"), [] { TextoComentario[0] = QStringLiteral("Urgente"); });
     QStringList esperadas;
     const auto cabecera = [&esperadas] {
         esperadas << QStringLiteral("0003-00000007 D01 Compras") << QStringLiteral("o1")
@@ -168,8 +167,7 @@ TEST_P(ImpresionRequerimientoPrueba, UnaHojaLlenaPasaALaSiguienteConTransporte)
         esperadas << QStringLiteral("A1  Tornillo    %1,00 Proveedor SA TOR-9").arg(i, 2);
     esperadas << QStringLiteral("    Transporte") << QString() << QString();
     cabecera();
-    esperadas << QStringLiteral("    Transporte")
-              << QStringLiteral("ZZ  Borrado      9,00");
+    esperadas << QStringLiteral("    Transporte") << QStringLiteral("ZZ  Borrado      9,00");
     for (int i = 0; i < 8; ++i)
         esperadas << QString();
     esperadas << QStringLiteral("                45,00 Urgente");
@@ -207,8 +205,8 @@ TEST_P(ImpresionRequerimientoPrueba, ElModoDecideSiSePreguntaAntesDeImprimir)
         bool imprime;
     };
     const Caso casos[] = {
-        {"N", true, std::nullopt, true},  {"C", true, std::nullopt, true},
-        {"M", true, Respuesta::Si, true}, {"M", true, Respuesta::No, false},
+        {"N", true, std::nullopt, true},   {"C", true, std::nullopt, true},
+        {"M", true, Respuesta::Si, true},  {"M", true, Respuesta::No, false},
         {"N", false, std::nullopt, false},
     };
     requerimiento(2);
@@ -222,9 +220,8 @@ TEST_P(ImpresionRequerimientoPrueba, ElModoDecideSiSePreguntaAntesDeImprimir)
         if (c.imprime)
             dialogos.respondo(Respuesta::Si);
         int comentarios = 0;
-        const QStringList lineas = imprimo(QLatin1String(c.modo), [&comentarios] {
-            ++comentarios;
-        });
+        const QStringList lineas =
+            imprimo(QLatin1String(c.modo), [&comentarios] { ++comentarios; });
         EXPECT_EQ(!lineas.filter(QStringLiteral("0003-00000007")).isEmpty(), c.imprime);
         EXPECT_EQ(comentarios, c.imprime ? 1 : 0);
         const bool pregunto =
@@ -249,9 +246,9 @@ TEST_P(ImpresionRequerimientoPrueba, ElPdfLlevaSuNombreYNoSaleDeSuCarpeta)
         dialogos.respondo(Respuesta::Si);
         ImprimoRequerimiento(m_s, QStringLiteral("N"), {});
     }
-    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("RQ.._-00000007.pdf"),
-                           QStringLiteral("RQD01-00000007.pdf")}));
+    EXPECT_EQ(
+        QDir(carpeta).entryList(QDir::Files, QDir::Name),
+        (QStringList{QStringLiteral("RQ.._-00000007.pdf"), QStringLiteral("RQD01-00000007.pdf")}));
     EXPECT_TRUE(TextoDePdf(carpeta + QStringLiteral("RQD01-00000007.pdf"))
                     .contains(QStringLiteral("0003-00000007")));
 }
