@@ -228,6 +228,14 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
 
 } // namespace
 
+void LugarParaCampos(QStringList &textos, QList<double> &numeros, qsizetype campos)
+{
+    if (textos.size() < campos)
+        textos.resize(campos);
+    if (numeros.size() < campos)
+        numeros.resize(campos, 0.0);
+}
+
 QString TextoHoja(int numero, int de)
 {
     return QStringLiteral("Hoja %1 de %2.").arg(numero).arg(de);

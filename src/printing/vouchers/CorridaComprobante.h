@@ -59,6 +59,9 @@ struct Hoja
 // "Hoja n de m."
 QString TextoHoja(int numero, int de);
 
+// The run hands a section's field lists empty: a document makes room for its `campos` slots.
+void LugarParaCampos(QStringList &textos, QList<double> &numeros, qsizetype campos);
+
 // How a copy's items break into sheets.
 enum class Paginacion {
     // The sheets are counted first, for "Hoja n de m.": a sheet is full once its item lines

@@ -39,14 +39,10 @@ QString fecha(const QDate &d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString();
 }
 
-// The run hands its field lists empty: every slot of the sections is made room for.
+// Every slot the sections may name.
 void campos(QStringList &textos, QList<double> &numeros)
 {
-    constexpr qsizetype kCampos = 81;
-    if (textos.size() < kCampos)
-        textos.resize(kCampos);
-    if (numeros.size() < kCampos)
-        numeros.resize(kCampos, 0.0);
+    CorridaComprobante::LugarParaCampos(textos, numeros, 81);
 }
 
 QString numeroImpreso(const QString &numero)

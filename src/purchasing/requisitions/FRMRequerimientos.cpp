@@ -10,7 +10,9 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FRMArtREQCarga.h"
+#include "FRMComentario.h"
 #include "GrillaArreglo.h"
+#include "ImpresionRequerimiento.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -270,6 +272,10 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMRequerimientos::AceptoCabecera);
     connect(CMDAceptar2, &QPushButton::clicked, this, &FRMRequerimientos::Grabo);
     connect(CMDCancelar2, &QPushButton::clicked, this, &FRMRequerimientos::Cancelo);
+    PidoComentario = [this] {
+        FRMComentario comentario(this);
+        comentario.exec();
+    };
     RutinasGenerales::InicializoFormulario(this);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, m_estadoC.nombre);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla2, m_estadoI.nombre);
@@ -439,6 +445,18 @@ void FRMRequerimientos::Procesar(const QString &codigo)
         CMDAceptar->setEnabled(false);
         muestroRequerimiento();
         m_cabeza->Control(QStringLiteral("TXTObservaciones"))->setFocus();
+    } else if (codigo == QLatin1String("C")) {
+        if (!m_sesion.cabeza.Leer(fila.departamento, valorCabeza("NUMERO"), true))
+            return;
+        muestroEntrada(false);
+        PNLCabeza->setEnabled(false);
+        PNLDatos->setEnabled(false);
+        muestroRequerimiento();
+        {
+            const Sistema::RelojDeArena reloj;
+            imprimo();
+        }
+        vuelvoAlBrowse();
     } else if (codigo == QLatin1String("14")) {
         RutinasGenerales::AbroImagenesAdjuntos(
             MenusRequerimientos::ClaveAdjuntos(fila.departamento, valorCabeza("NUMERO")));
@@ -615,6 +633,7 @@ void FRMRequerimientos::Grabo()
         CMDCancelar2->setEnabled(true);
         return;
     }
+    imprimo();
     if (nuevo) {
         limpio();
         PNLCabeza->setEnabled(true);
@@ -625,6 +644,11 @@ void FRMRequerimientos::Grabo()
     } else {
         vuelvoAlBrowse();
     }
+}
+
+void FRMRequerimientos::imprimo()
+{
+    Requerimientos::ImprimoRequerimiento(m_sesion, m_modo, PidoComentario);
 }
 
 void FRMRequerimientos::Cancelo()

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class BrowseGrid;
@@ -30,6 +31,9 @@ public:
     explicit FRMRequerimientos(QWidget *padre = nullptr);
     ~FRMRequerimientos() override;
 
+    // The comment dialog of a print, on the comment buffer; tests answer it.
+    std::function<void()> PidoComentario;
+
     Requerimientos::SesionRequerimiento &Sesion() { return m_sesion; }
 
     // "&Aceptar" of the browse: the filters applied.
@@ -49,6 +53,7 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void imprimo();
     void muestroItemsConsulta();
     void mandoCampos();
     void limpio();

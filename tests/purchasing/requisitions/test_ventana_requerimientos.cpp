@@ -8,16 +8,24 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
 #include "FRMArtREQCarga.h"
 #include "FRMRequerimientos.h"
+#include "ImpresorasEstacion.h"
+#include "FilasDeFormato.h"
 #include "FilasDePrueba.h"
 #include "PerfilUsuario.h"
+#include "TextoComentario.h"
+#include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -202,6 +210,80 @@ TEST_P(VentanaRequerimientos, CancellingANewRequisitionAfterItsHeaderRemovesIt)
               QStringList{QStringLiteral("0")});
     EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
     EXPECT_TRUE(control<QWidget>(*v, "PNLCabeza")->isEnabled());
+}
+
+// A saved new requisition prints its copy row to the PDF named after it, with the comment asked
+// once; "Reimprimir" prints it again without asking whether to, and a change asks first.
+TEST_P(VentanaRequerimientos, ASaveAndAReprintPrintTheRequisition)
+{
+    QTemporaryDir dir;
+    qputenv("TMOX_REGISTRO", dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+    EmpresaActual = QStringLiteral("Ferreteria");
+    DirectorioEmpresaActual = base->carpeta();
+    const QString carpeta = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("PDF Compras"), carpeta);
+    // The copy row on the PDF printer "2" or the direct printer "1", whose port the test reads.
+    ImpresorasDePrueba::DefinoMatricial();
+    const QString puerto = dir.filePath(QStringLiteral("puerto"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                             {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                             puerto);
+    const auto copia = [this](const char *impresora) {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI141RQ11'"));
+        filaTablas(QStringLiteral("SI141RQ11"),
+                   FilaCodificada({{1, QStringLiteral("ORIGINAL")}, {19, QStringLiteral("20")},
+                                   {23, QStringLiteral("1")}, {24, QStringLiteral("Q")},
+                                   {25, QStringLiteral("0")}, {72, QLatin1String(impresora)}}));
+    };
+    copia("2");
+    filaTablas(QStringLiteral("SI641QC001"), CampoDeFormato(u'1', 1, "A01", 3));
+    filaTablas(QStringLiteral("SI641QI001"), CampoDeFormato(u'1', 1, "A02", 12));
+    filaTablas(QStringLiteral("SI641QP001"), CampoDeFormato(u'1', 1, "A07", 12));
+
+    auto v = abro();
+    int comentarios = 0;
+    v->PidoComentario = [&comentarios] {
+        ++comentarios;
+        TextoComentario[0] = QStringLiteral("Para hoy");
+    };
+    v->Procesar(QStringLiteral("N"));
+    v->AceptoCabecera();
+    itemAlMostrarse("A1", 2);
+    v->AgregoItem();
+    dialogos.respondo(Respuesta::Si);
+    v->Grabo();
+    EXPECT_EQ(comentarios, 1);
+    const QString pdf = carpeta + QStringLiteral("RQD01-00000001.pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
+    const QString texto = TextoDePdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Tornillo")) &&
+                texto.contains(QStringLiteral("Para hoy")))
+        << texto.toStdString();
+
+    v->Cancelo();
+    v->Consulto();
+    copia("1");
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si);
+    {
+        ExtremoDelPuerto extremo(puerto);
+        v->Procesar(QStringLiteral("C"));
+        EXPECT_TRUE(LineasDelPuerto(extremo.recibido()).join(u'\n').contains(u"Tornillo"));
+    }
+    EXPECT_EQ(comentarios, 2);
+    EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("Desea Reimprimir el Comprobante ?.")));
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_0")->isVisible()) << "back to the browse";
+
+    dialogos.respondo(Respuesta::No);
+    v->Procesar(QStringLiteral("M"));
+    v->Grabo();
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Desea Reimprimir el Comprobante ?.")));
+    EXPECT_EQ(comentarios, 2) << "declined: nothing printed";
+
+    qunsetenv("TMOX_REGISTRO");
+    EmpresaActual.clear();
+    DirectorioEmpresaActual.clear();
 }
 
 TEST_P(VentanaRequerimientos, AnApprovedRequisitionChangesItsHeaderButTakesOrLosesNoItem)
