@@ -23,10 +23,10 @@ using RutinasBaseDatos::ValorTexto;
 const QString kTituloAcciones = QStringLiteral("Ordenes de Importación");
 const QString kCambiadoEnOtroPuesto = QStringLiteral(
     "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a intentar.");
-const QString kNoModificaAprobada = QStringLiteral(
-    "No se puede Modificar una orden de importación aprobada para recepcionarla");
-const QString kNoEliminaAprobada = QStringLiteral(
-    "No se puede Eliminar una orden de importación aprobada para recepcionarla.");
+const QString kNoModificaAprobada =
+    QStringLiteral("No se puede Modificar una orden de importación aprobada para recepcionarla");
+const QString kNoEliminaAprobada =
+    QStringLiteral("No se puede Eliminar una orden de importación aprobada para recepcionarla.");
 const QString kNoEliminaRecibida =
     QStringLiteral("No se puede Eliminar una orden de importación recepcionada.");
 
@@ -60,8 +60,7 @@ bool leoConMensaje(const QString &orden, const QString &secuencia, const QString
     return cabeza.Leer(orden, secuencia, historico, true);
 }
 
-QVariantList claveVersion(const QString &orden, const QString &secuencia,
-                          const QString &historico)
+QVariantList claveVersion(const QString &orden, const QString &secuencia, const QString &historico)
 {
     return {ValorTexto(orden), ValorTexto(secuencia), ValorTexto(historico)};
 }
@@ -262,8 +261,9 @@ bool Apruebo(const QString &orden, const QString &secuencia, const QString &hist
                                       kSinAprobar + QStringLiteral(" AND FECHAREC IS NULL"), {},
                                       orden, secuencia, historico, motivo);
          }},
-        motivo,
-        [&] { AvisosDeEventos::Aviso(QStringLiteral("7010105"), QStringLiteral("Número: ") + orden); });
+        motivo, [&] {
+            AvisosDeEventos::Aviso(QStringLiteral("7010105"), QStringLiteral("Número: ") + orden);
+        });
 }
 
 bool Desapruebo(const QString &orden, const QString &secuencia, const QString &historico,
@@ -281,8 +281,9 @@ bool Desapruebo(const QString &orden, const QString &secuencia, const QString &h
                                       {ValorTexto(nombreDeUsuario(usuario))}, orden, secuencia,
                                       historico, motivo);
          }},
-        motivo,
-        [&] { AvisosDeEventos::Aviso(QStringLiteral("7010109"), QStringLiteral("Número: ") + orden); });
+        motivo, [&] {
+            AvisosDeEventos::Aviso(QStringLiteral("7010109"), QStringLiteral("Número: ") + orden);
+        });
 }
 
 void SeleccionOC(EntradaOrden &entrada)
@@ -295,8 +296,7 @@ void SeleccionOC(EntradaOrden &entrada)
     entrada.LimpioOrdenNueva();
     const CabeceraCompra compra = LeoCabeceraCompra(eleccion->proveedor, eleccion->numero);
     ClsOicabeza &cabeza = entrada.Cabecera();
-    if (CotizacionEnCero(cabeza.COTIZ1(), cabeza.COTIZ2(), compra.condiciones.monedaIngreso) !=
-        0) {
+    if (CotizacionEnCero(cabeza.COTIZ1(), cabeza.COTIZ2(), compra.condiciones.monedaIngreso) != 0) {
         entrada.FocoLista();
         return;
     }
@@ -320,8 +320,8 @@ void SeleccionItemsOC(EntradaOrden &entrada)
     if (!condiciones ||
         CotizacionEnCero(cabeza.COTIZ1(), cabeza.COTIZ2(), condiciones->monedaIngreso) != 0)
         return;
-    AgregoItemsDeCompra(entrada.Articulos(), eleccion->proveedor, eleccion->numero,
-                        eleccion->items, *condiciones, cabeza.COTIZ1(), cabeza.COTIZ2());
+    AgregoItemsDeCompra(entrada.Articulos(), eleccion->proveedor, eleccion->numero, eleccion->items,
+                        *condiciones, cabeza.COTIZ1(), cabeza.COTIZ2());
     entrada.MuestroCambios();
 }
 

@@ -118,11 +118,12 @@ std::optional<CondicionesCompra> LeoCondicionesCompra(const QString &proveedor,
 }
 
 bool LlenoDeCompra(ArticuloImportacion &fila, std::size_t numeroFila, const QString &proveedor,
-                   const QString &numero, const QString &item,
-                   const CondicionesCompra &condiciones, double cotizacion1, double cotizacion2)
+                   const QString &numero, const QString &item, const CondicionesCompra &condiciones,
+                   double cotizacion1, double cotizacion2)
 {
     fila = ArticuloImportacion{};
     ClsOcitems linea;
+    linea.setConexionActiva(Gestion());
     if (!linea.Leer(proveedor, numero, item))
         return false;
     Recordset art;
@@ -136,8 +137,8 @@ bool LlenoDeCompra(ArticuloImportacion &fila, std::size_t numeroFila, const QStr
     const auto deArticulo = [&art](const char *columna) {
         return art.Texto(QString::fromLatin1(columna)).trimmed();
     };
-    const double precio = PrecioDeCompra(linea.PRECIO(), linea.DESCUENTO(), condiciones,
-                                         cotizacion1, cotizacion2);
+    const double precio =
+        PrecioDeCompra(linea.PRECIO(), linea.DESCUENTO(), condiciones, cotizacion1, cotizacion2);
     const double pendiente = linea.CANTPED() - linea.CANTREC();
     fila.item = QString::number(numeroFila + 1).rightJustified(3, u'0');
     fila.articulo = linea.ARTICULO().trimmed();
@@ -163,8 +164,7 @@ bool LlenoDeCompra(ArticuloImportacion &fila, std::size_t numeroFila, const QStr
     // The purchase order numbers its sizes from 00, the import order from 01.
     for (int n = 1; n <= RutinasImportacion::kTalles; ++n) {
         const auto t = static_cast<std::size_t>(n - 1);
-        const double q =
-            Redondeo(linea.CANTPEDT(n - 1) - linea.CANTRECT(n - 1), Clase::Cantidades);
+        const double q = Redondeo(linea.CANTPEDT(n - 1) - linea.CANTRECT(n - 1), Clase::Cantidades);
         fila.talles[t] = q;
         fila.tallesARecibir[t] = q;
         fila.tallesRecibidos[t] = 0;
@@ -194,10 +194,9 @@ std::size_t BuscarLibre(VectorArticulos &articulos)
     return articulos.size() - 1;
 }
 
-int AgregoItemsDeCompra(VectorArticulos &articulos, const QString &proveedor,
-                        const QString &numero, const QStringList &items,
-                        const CondicionesCompra &condiciones, double cotizacion1,
-                        double cotizacion2)
+int AgregoItemsDeCompra(VectorArticulos &articulos, const QString &proveedor, const QString &numero,
+                        const QStringList &items, const CondicionesCompra &condiciones,
+                        double cotizacion1, double cotizacion2)
 {
     int agregados = 0;
     for (const QString &item : items) {
@@ -293,10 +292,10 @@ void CabeceraDeCompra(ClsOicabeza &cabeza, const CabeceraCompra &compra, const Q
                       const QString &primerEstado)
 {
     CabeceraPorSaldo(cabeza, hoy, primerEstado);
-    for (const auto setter : {&ClsOicabeza::setCLIENTE, &ClsOicabeza::setPEDIDO,
-                              &ClsOicabeza::setCIANAVIERA, &ClsOicabeza::setOBSERVACION,
-                              &ClsOicabeza::setIMPUTACION, &ClsOicabeza::setCCOSTOS,
-                              &ClsOicabeza::setANEGOCIO})
+    for (const auto setter :
+         {&ClsOicabeza::setCLIENTE, &ClsOicabeza::setPEDIDO, &ClsOicabeza::setCIANAVIERA,
+          &ClsOicabeza::setOBSERVACION, &ClsOicabeza::setIMPUTACION, &ClsOicabeza::setCCOSTOS,
+          &ClsOicabeza::setANEGOCIO})
         (cabeza.*setter)({});
     if (compra.encontrada) {
         cabeza.setCONDCOMPRA(compra.condicionCompra);
@@ -320,10 +319,10 @@ void CabeceraPorSaldo(ClsOicabeza &cabeza, const QDate &hoy, const QString &prim
           &ClsOicabeza::setPUERTODEST, &ClsOicabeza::setDESPACHO, &ClsOicabeza::setADUANA,
           &ClsOicabeza::setEMBARQUE, &ClsOicabeza::setCOMPREC})
         (cabeza.*setter)({});
-    for (const auto setter : {&ClsOicabeza::setFECHAFAC, &ClsOicabeza::setFECEMBEST,
-                              &ClsOicabeza::setFECEMBREAL, &ClsOicabeza::setFECARREST,
-                              &ClsOicabeza::setFECARRREAL, &ClsOicabeza::setFECHADESP,
-                              &ClsOicabeza::setFECHAREC})
+    for (const auto setter :
+         {&ClsOicabeza::setFECHAFAC, &ClsOicabeza::setFECEMBEST, &ClsOicabeza::setFECEMBREAL,
+          &ClsOicabeza::setFECARREST, &ClsOicabeza::setFECARRREAL, &ClsOicabeza::setFECHADESP,
+          &ClsOicabeza::setFECHAREC})
         (cabeza.*setter)({});
 }
 

@@ -63,8 +63,8 @@ std::optional<CondicionesCompra> LeoCondicionesCompra(const QString &proveedor,
 // left empty, when the line or the article is missing or the article is outside the dispatch
 // rule.
 bool LlenoDeCompra(ArticuloImportacion &fila, std::size_t numeroFila, const QString &proveedor,
-                   const QString &numero, const QString &item,
-                   const CondicionesCompra &condiciones, double cotizacion1, double cotizacion2);
+                   const QString &numero, const QString &item, const CondicionesCompra &condiciones,
+                   double cotizacion1, double cotizacion2);
 
 // The i-th chosen line into row i of new tables; a missing line leaves its row empty.
 VectorArticulos ItemsDeCompra(const QString &proveedor, const QString &numero,
@@ -73,10 +73,9 @@ VectorArticulos ItemsDeCompra(const QString &proveedor, const QString &numero,
 // The first free row of the table (grown by one when every row is in use).
 std::size_t BuscarLibre(VectorArticulos &articulos);
 // Each chosen line into a free row of the order being edited; how many were added.
-int AgregoItemsDeCompra(VectorArticulos &articulos, const QString &proveedor,
-                        const QString &numero, const QStringList &items,
-                        const CondicionesCompra &condiciones, double cotizacion1,
-                        double cotizacion2);
+int AgregoItemsDeCompra(VectorArticulos &articulos, const QString &proveedor, const QString &numero,
+                        const QStringList &items, const CondicionesCompra &condiciones,
+                        double cotizacion1, double cotizacion2);
 
 // The items of the next version: every item of the stored version with more ordered than to
 // receive, its balance as both ordered and to receive at the stored price, nothing received.

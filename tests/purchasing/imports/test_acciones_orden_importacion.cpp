@@ -1,0 +1,652 @@
+// The import order list's actions on each engine: what each code does by the order's state and
+// the user's bars, the approvals and deletions as one transaction with their audit and notice,
+// what another workstation did meanwhile refused, the copies born unreceived, and the loaders
+// from purchase orders and by balance.
+
+#include "AccionesOrdenImportacion.h"
+#include "AvisosDeEventos.h"
+#include "ClsOicabeza.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaAuditada.h"
+#include "OtroPuesto.h"
+#include "Recordset.h"
+#include "TablasOrdenImportacion.h"
+#include "clsConexion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace OrdenesImportacion;
+using RutinasImportacion::VectorArticulos;
+
+constexpr const char *kCambiado =
+    "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a intentar.";
+constexpr const char *kBarrada = "Ud. no está habilitado para efectuar esta operación, "
+                                 "consulte con el Administrador (Usuario ADMIN).";
+
+// The entry window as the actions see it: what it was asked, in order.
+class EntradaDePrueba final : public EntradaOrden
+{
+public:
+    ClsOicabeza cabeza;
+    VectorArticulos articulos;
+    QStringList pedidos;
+    QString modo;
+    std::optional<EleccionCompra> eleccion;
+    QStringList dialogosCompra; // the supplier and order each selection was opened with
+
+    ClsOicabeza &Cabecera() override { return cabeza; }
+    VectorArticulos &Articulos() override { return articulos; }
+    void setModo(const QString &m) override { modo = m; }
+    void HabilitarCampos(int m) override
+    {
+        if (m != -1)
+            pedidos << QStringLiteral("habilito %1").arg(m);
+    }
+    void LimpioOrdenNueva() override
+    {
+        cabeza.Limpiar();
+        cabeza.setCOTIZ1(1);
+        cabeza.setCOTIZ2(100);
+        articulos.clear();
+        pedidos << QStringLiteral("nueva");
+    }
+    bool MuestroOrden(const QString &o, const QString &s, const QString &h) override
+    {
+        pedidos << QStringLiteral("muestro ") + o + u'/' + s + u'/' + h;
+        if (!cabeza.Leer(o, s, h))
+            return false;
+        RutinasImportacion::CargoItemsOrden(o, s, h, articulos);
+        return true;
+    }
+    void MuestroCambios() override { pedidos << QStringLiteral("cambios"); }
+    void Edito(Foco foco) override
+    {
+        pedidos << (foco == Foco::Emision ? QStringLiteral("edito emision")
+                                          : QStringLiteral("edito secuencia"));
+    }
+    void LimpiaVectores() override { articulos.clear(); }
+    void FocoLista() override { pedidos << QStringLiteral("lista"); }
+    void RefrescoLista() override { pedidos << QStringLiteral("refresco"); }
+    void MarcasEnCero() override {}
+    void AbroAdjuntos(const QString &clave) override
+    {
+        pedidos << QStringLiteral("adjuntos ") + clave;
+    }
+    std::optional<EleccionCompra> EligoItemsCompra(const QString &proveedor,
+                                                   const QString &numero) override
+    {
+        dialogosCompra << proveedor + u'|' + numero;
+        return eleccion;
+    }
+    QString PrimerEstado() const override { return QStringLiteral("PENDIENTE"); }
+};
+
+class AccionesOrdenImportacionPrueba : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+        entrada.cabeza.setConexionActiva(Gestion());
+        AvisosDeEventos::Instalo([this](const QString &codigo, const QString &texto) {
+            avisos << codigo + u' ' + texto;
+        });
+        m_despacho = DatosGenerales.ArtSinDespacho;
+        m_decimales = {DatosGenerales.DecimalPreciosImp, DatosGenerales.DecimalImporteImp,
+                       DatosGenerales.DecimalCantidades};
+        DatosGenerales.DecimalPreciosImp = 3;
+        DatosGenerales.DecimalImporteImp = 2;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.ArtSinDespacho = QStringLiteral("N");
+    }
+    void TearDown() override
+    {
+        AvisosDeEventos::Instalo({});
+        DatosGenerales.ArtSinDespacho = m_despacho;
+        DatosGenerales.DecimalPreciosImp = m_decimales[0];
+        DatosGenerales.DecimalImporteImp = m_decimales[1];
+        DatosGenerales.DecimalCantidades = m_decimales[2];
+        EmpresaAuditada::TearDown();
+    }
+
+    // A version with one item, one expense and one container; approved by `aprobo` (empty:
+    // not) and received when asked.
+    void version(const char *sec, const char *hist, const char *aprobo = "", bool recibida = false)
+    {
+        const QString clave =
+            QStringLiteral("'00000123','%1','%2'").arg(QLatin1String(sec), QLatin1String(hist));
+        ejecuto(QStringLiteral("INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO,PROVEEDOR,"
+                               "APROBADA,FECHAREC,COMPREC,COTIZ1,COTIZ2) VALUES (") +
+                clave +
+                QStringLiteral(",'0000042',%1,%2,%3,1,100)")
+                    .arg(*aprobo ? u'\'' + QLatin1String(aprobo) + u'\'' : QStringLiteral("NULL"),
+                         recibida ? QStringLiteral("'2026-03-02'") : QStringLiteral("NULL"),
+                         recibida ? QStringLiteral("'000100000009'") : QStringLiteral("NULL")));
+        ejecuto(QStringLiteral("INSERT INTO OIITEMS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,ARTICULO,"
+                               "CANTIDAD,CANTAREC,CANTREC,BULTREC,PRECIO) VALUES (") +
+                clave + QStringLiteral(",'001','A1',100,60,%1,%1,2.5)").arg(recibida ? 60 : 0));
+        ejecuto(
+            QStringLiteral("INSERT INTO OIGASTOS (ORDENIMP,SECUENCIA,HISTORICO,ITEM) VALUES (") +
+            clave + QStringLiteral(",'01')"));
+        ejecuto(QStringLiteral("INSERT INTO OICONT (ORDENIMP,SECUENCIA,HISTORICO,ITEM) VALUES (") +
+                clave + QStringLiteral(",'01')"));
+    }
+    int filasDe(const char *tabla, const char *sec = nullptr)
+    {
+        QString sentencia = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla);
+        if (sec != nullptr)
+            sentencia += QStringLiteral(" WHERE SECUENCIA = '%1'").arg(QLatin1String(sec));
+        return CuentaDe(*ConexionGestion, sentencia);
+    }
+    QString aprobada(const char *sec = "01")
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT APROBADA FROM OICABEZA WHERE SECUENCIA = '%1'")
+                .arg(QLatin1String(sec)),
+            {}, rst, ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor);
+        return rst.Eof() ? QStringLiteral("-") : rst.Texto(QStringLiteral("APROBADA")).trimmed();
+    }
+    QStringList auditorias()
+    {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT MENU, OPERACION, CLAVE, TABLA FROM AUDITA ORDER BY CLAVE"), {},
+            rst, ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor);
+        QStringList l;
+        for (; !rst.Eof(); rst.MoveNext())
+            l << rst.Texto(QStringLiteral("MENU")).trimmed() + u' ' +
+                     rst.Texto(QStringLiteral("OPERACION")).trimmed() + u' ' +
+                     rst.Texto(QStringLiteral("CLAVE")).trimmed() + u' ' +
+                     rst.Texto(QStringLiteral("TABLA")).trimmed();
+        return l;
+    }
+    static FilaLista fila(const char *sec, const char *aprobo = "", bool recibida = false)
+    {
+        return {QStringLiteral("00000123"), QString::fromLatin1(sec), QStringLiteral("00"),
+                QString::fromLatin1(aprobo), recibida};
+    }
+    void articulo(const char *numero, const char *despacho = "S", const char *modifica = "N",
+                  const char *posicion = "")
+    {
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,MODIFDESCR,CODTALLE,"
+                               "EQUIVALENC,FABRICANTE,POSICIONARAN,DESPACHO) VALUES "
+                               "('%1','Maestro %1','%2','C1','EQ','FAB','%3','%4')")
+                    .arg(QLatin1String(numero), QLatin1String(modifica), QLatin1String(posicion),
+                         QLatin1String(despacho)));
+    }
+    // A purchase-order line of order 000100000007 of supplier 0000042.
+    void lineaCompra(const char *item, const char *art, double pedido, double recibido,
+                     double precio = 1000, double descuento = 10)
+    {
+        ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,DESCART,"
+                               "PRESENTA,PRECIO,DESCUENTO,CANTPED,CANTREC,BULTPED,BULTREC,"
+                               "CUMPLIDO) VALUES ('0000042','000100000007','%1','%2','De la "
+                               "linea','UN',%3,%4,%5,%6,%5,%6,'N')")
+                    .arg(QLatin1String(item), QLatin1String(art))
+                    .arg(precio)
+                    .arg(descuento)
+                    .arg(pedido)
+                    .arg(recibido));
+    }
+    void ordenCompra(const char *moneda = "L", double bonifica1 = 10, double bonifica2 = 0)
+    {
+        ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,CONDCOMPRA,FECRECEP,"
+                               "TRANSPORTE,BONIFICA1,BONIFICA2,MONEDAINGR) VALUES ('0000042',"
+                               "'000100000007','CC','2026-05-04','TR',%1,%2,'%3')")
+                    .arg(bonifica1)
+                    .arg(bonifica2)
+                    .arg(QLatin1String(moneda)));
+        ejecuto(QStringLiteral(
+            "INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000042','Exterior SA')"));
+    }
+
+    QStringList avisos;
+    EntradaDePrueba entrada;
+    QString m_despacho;
+    std::array<qint16, 3> m_decimales{};
+};
+
+TEST_P(AccionesOrdenImportacionPrueba, CadaAccionSegunEstadoYBloqueoRechazaOHaceLoSuyo)
+{
+    // The row the list shows may say what it likes: the guards weigh the stored state.
+    struct Caso
+    {
+        const char *codigo;
+        const char *aprobo;
+        bool recibida;
+        const char *bloqueos;
+        const char *mensaje; // the refusal; nothing when it is done
+        int versionesQuedan; // of sequence 01
+        const char *aprobadaQueda;
+        const char *auditoria;
+        const char *aviso;
+    } casos[] = {
+        {"E", "", false, "", nullptr, 0, "-", "OI B 000001230100 OICABEZA", nullptr},
+        {"E", "ANA", false, "",
+         "No se puede Eliminar una orden de importación aprobada para "
+         "recepcionarla.",
+         1, "ANA", nullptr, nullptr},
+        {"E", "", true, "", "No se puede Eliminar una orden de importación recepcionada.", 1, "",
+         nullptr, nullptr},
+        {"E", "ANA", true, "",
+         "No se puede Eliminar una orden de importación aprobada para "
+         "recepcionarla.",
+         1, "ANA", nullptr, nullptr},
+        {"E", "", false, "NS", kBarrada, 1, "", nullptr, nullptr},
+        {"10", "ANA", true, "", nullptr, 0, "-", "OI B 00000123 OICABEZA", nullptr},
+        {"10", "", false, "NS", kBarrada, 1, "", nullptr, nullptr},
+        {"12", "", false, "", nullptr, 1, "ANA", "OI A 00000123 OICABEZA",
+         "7010105 Número: 00000123"},
+        {"12", "", false, "NNNNNNNNNS", kBarrada, 1, "", nullptr, nullptr},
+        {"12", "OTRO", false, "", kCambiado, 1, "OTRO", nullptr, nullptr},
+        {"12", "", true, "", kCambiado, 1, "", nullptr, nullptr},
+        {"13", "ANA", false, "", nullptr, 1, "", "OI S 00000123 OICABEZA",
+         "7010109 Número: 00000123"},
+        {"13", "OTRO", false, "", kCambiado, 1, "OTRO", nullptr, nullptr},
+        {"13", "ANA", true, "", kCambiado, 1, "ANA", nullptr, nullptr},
+        {"13", "", false, "", kCambiado, 1, "", nullptr, nullptr},
+    };
+    int k = 0;
+    for (const Caso &c : casos) {
+        ++k;
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+        for (const char *t : {"OICABEZA", "OIITEMS", "OIGASTOS", "OICONT"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        version("01", "00", c.aprobo, c.recibida);
+        version("02", "00");
+        avisos.clear();
+        dialogos.olvido();
+        dialogos.sinRespuestas();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        // The list's row as the menu last saw it: unapproved and unreceived.
+        ProcesoOperacion(QString::fromLatin1(c.codigo), fila("01"),
+                         {QString::fromLatin1(c.bloqueos), QStringLiteral("ANA     perfil")},
+                         entrada);
+        const QStringList textos = dialogos.textos();
+        if (c.mensaje != nullptr)
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(c.mensaje)))
+                << k << " " << textos.join(u'|').toStdString();
+        else
+            EXPECT_EQ(textos.size(), 1)
+                << k << " only the question: " << textos.join(u'|').toStdString();
+        for (const char *t : {"OICABEZA", "OIITEMS", "OIGASTOS", "OICONT"})
+            EXPECT_EQ(filasDe(t, "01"), c.versionesQuedan) << k << " " << t;
+        EXPECT_EQ(filasDe("OICABEZA", "02"),
+                  QLatin1String(c.codigo) == QLatin1String("10") && c.mensaje == nullptr ? 0 : 1)
+            << k;
+        EXPECT_EQ(aprobada(), QString::fromLatin1(c.aprobadaQueda)) << k;
+        EXPECT_EQ(auditorias(), c.auditoria != nullptr
+                                    ? QStringList{QString::fromLatin1(c.auditoria)}
+                                    : QStringList{})
+            << k;
+        EXPECT_EQ(avisos,
+                  c.aviso != nullptr ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{})
+            << k;
+    }
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, ModificarCopiarYVerSegunElEstadoDeLaFila)
+{
+    version("01", "00", "", true);
+    entrada.pedidos.clear();
+    // A received order never approved opens to modify.
+    ProcesoOperacion(QStringLiteral("M"), fila("01", "", true), {}, entrada);
+    EXPECT_EQ(entrada.pedidos,
+              (QStringList{"muestro 00000123/01/00", "habilito 0", "edito emision"}));
+    EXPECT_EQ(entrada.modo, QStringLiteral("M"));
+    // An approved one does not.
+    entrada.pedidos.clear();
+    ProcesoOperacion(QStringLiteral("M"), fila("01", "ANA"), {}, entrada);
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral(
+        "No se puede Modificar una orden de importación aprobada para recepcionarla")));
+    EXPECT_EQ(entrada.pedidos, QStringList{"lista"});
+
+    // The copy of the received order: a new order with the same items, nothing received.
+    entrada.MuestroOrden(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00"));
+    ASSERT_EQ(entrada.articulos.size(), 1u);
+    ASSERT_DOUBLE_EQ(entrada.articulos[0].cantidadRecibida, 60);
+    ProcesoOperacion(QStringLiteral("C"), fila("01", "", true), {}, entrada);
+    EXPECT_EQ(entrada.modo, QStringLiteral("N"));
+    EXPECT_TRUE(entrada.cabeza.ORDENIMP().trimmed().isEmpty());
+    EXPECT_EQ(entrada.cabeza.SECUENCIA(), QStringLiteral("01"));
+    EXPECT_EQ(entrada.cabeza.HISTORICO(), QStringLiteral("00"));
+    EXPECT_TRUE(entrada.cabeza.Proveedor().isEmpty());
+    EXPECT_FALSE(entrada.cabeza.FECHAREC().isValid());
+    EXPECT_TRUE(entrada.cabeza.COMPREC().trimmed().isEmpty());
+    EXPECT_DOUBLE_EQ(entrada.cabeza.COTIZ2(), 100) << "what is not blanked stays";
+    ASSERT_EQ(entrada.articulos.size(), 1u);
+    EXPECT_EQ(entrada.articulos[0].articulo, QStringLiteral("A1"));
+    EXPECT_DOUBLE_EQ(entrada.articulos[0].cantidadRecibida, 0);
+    EXPECT_DOUBLE_EQ(entrada.articulos[0].bultosRecibidos, 0);
+    EXPECT_DOUBLE_EQ(entrada.articulos[0].cantidadARecibir, 60);
+
+    // A new sequence keeps the number and the parties but is not received either.
+    entrada.MuestroOrden(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00"));
+    entrada.pedidos.clear();
+    ProcesoOperacion(QStringLiteral("7"), fila("01", "", true), {}, entrada);
+    EXPECT_EQ(entrada.cabeza.ORDENIMP(), QStringLiteral("00000123"));
+    EXPECT_EQ(entrada.cabeza.Proveedor(), QStringLiteral("0000042"));
+    EXPECT_FALSE(entrada.cabeza.FECHAREC().isValid());
+    EXPECT_DOUBLE_EQ(entrada.articulos[0].cantidadRecibida, 0);
+    EXPECT_EQ(entrada.pedidos, (QStringList{"cambios", "edito secuencia"}));
+
+    // Attachments: the sequence's, then the whole order's.
+    entrada.pedidos.clear();
+    ProcesoOperacion(QStringLiteral("I"), fila("02"), {}, entrada);
+    EXPECT_EQ(entrada.pedidos.first(), QStringLiteral("adjuntos I0000012302;I00000123"));
+
+    // Without a row, the actions that need one do nothing; "V" shows without editing.
+    entrada.pedidos.clear();
+    for (const char *codigo : {"C", "E", "M", "V"})
+        ProcesoOperacion(QString::fromLatin1(codigo), FilaLista{}, {}, entrada);
+    EXPECT_TRUE(entrada.pedidos.isEmpty());
+    ProcesoOperacion(QStringLiteral("V"), fila("01"), {}, entrada);
+    EXPECT_EQ(entrada.pedidos, QStringList{"muestro 00000123/01/00"});
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, UnaVersionBorradaEnOtroPuestoSeDiceInexistente)
+{
+    version("01", "00");
+    ejecuto(QStringLiteral("DELETE FROM OICABEZA"));
+    for (const char *codigo : {"E", "M", "12", "13", "10"}) {
+        dialogos.olvido();
+        ProcesoOperacion(QString::fromLatin1(codigo), fila("01"), {}, entrada);
+        const QStringList textos = dialogos.textos();
+        ASSERT_EQ(textos.size(), 1) << codigo;
+        EXPECT_TRUE(textos.front().contains(QStringLiteral("Inexistente"))) << codigo;
+    }
+    EXPECT_TRUE(auditorias().isEmpty());
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, LoQueOtroPuestoHizoEntreElMenuYLaAccionLaRechaza)
+{
+    version("01", "00");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta());
+    // Both saw it unapproved: the other approves first, ours finds it approved.
+    otro.actuo([] {
+        EXPECT_TRUE(
+            Apruebo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")));
+    });
+    EXPECT_FALSE(Apruebo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")));
+    EXPECT_EQ(avisos, QStringList{"7010105 Número: 00000123"}) << "one notice";
+    EXPECT_EQ(aprobada(), QStringLiteral("OTRO"));
+    // Nor is a delete made on the row the list showed unapproved.
+    dialogos.olvido();
+    EXPECT_FALSE(
+        EliminoVersion(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")));
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral(
+        "No se puede Eliminar una orden de importación aprobada para recepcionarla.")));
+    EXPECT_EQ(filasDe("OIITEMS"), 1);
+    // Another user may not withdraw OTRO's approval; OTRO may not once it was received.
+    EXPECT_FALSE(Desapruebo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00"),
+                            QStringLiteral("ANA")));
+    ejecuto(QStringLiteral("UPDATE OICABEZA SET FECHAREC = '2026-03-02'"));
+    otro.actuo([] {
+        EXPECT_FALSE(Desapruebo(QStringLiteral("00000123"), QStringLiteral("01"),
+                                QStringLiteral("00"), QStringLiteral("OTRO")));
+    });
+    EXPECT_EQ(aprobada(), QStringLiteral("OTRO"));
+    EXPECT_EQ(avisos.size(), 1);
+    // Only the other's approval was audited.
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")), 1);
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, UnaSentenciaQueFallaNoDejaNadaNiAuditoria)
+{
+    const struct
+    {
+        const char *nombre;
+        std::function<bool()> corro;
+    } acciones[] = {
+        {"version",
+         [] {
+             return EliminoVersion(QStringLiteral("00000123"), QStringLiteral("01"),
+                                   QStringLiteral("00"));
+         }},
+        {"orden", [] { return EliminoOrden(QStringLiteral("00000123")); }},
+        {"apruebo",
+         [] {
+             return Apruebo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00"));
+         }},
+    };
+    for (const auto &a : acciones) {
+        bool hecho = false;
+        for (int n = 1; !hecho && n < 30; ++n) {
+            for (const char *t : {"OICABEZA", "OIITEMS", "OIGASTOS", "OICONT", "AUDITA"})
+                ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+            version("01", "00");
+            avisos.clear();
+            {
+                ConexionQueFalla falla(*ConexionGestion, n);
+                hecho = a.corro();
+                if (hecho)
+                    break;
+                EXPECT_TRUE(falla.fallo()) << a.nombre << " " << n;
+            }
+            for (const char *t : {"OICABEZA", "OIITEMS", "OIGASTOS", "OICONT"})
+                EXPECT_EQ(filasDe(t), 1) << a.nombre << " " << n << " " << t;
+            EXPECT_EQ(aprobada(), QString()) << a.nombre << " " << n;
+            EXPECT_TRUE(auditorias().isEmpty()) << a.nombre << " " << n;
+            EXPECT_TRUE(avisos.isEmpty()) << a.nombre << " " << n;
+        }
+        EXPECT_TRUE(hecho) << a.nombre;
+    }
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, ElMenuHabilitaSegunFilaEstadoUsuarioYSaldo)
+{
+    const auto habilitados = [](const FilaLista &f, const char *bloqueos, bool saldo) {
+        QString s;
+        for (const MenuABM::Opcion &o :
+             MenuLista(f, {QString::fromLatin1(bloqueos), QStringLiteral("ANA     xx")}, saldo))
+            s += o.separador ? u'|' : (o.habilitado ? u'1' : u'0');
+        return s;
+    };
+    // Nuevo Eliminar Modificar Copiar Adjuntos | 7 8 9 10 | 12 13
+    EXPECT_EQ(habilitados(FilaLista{}, "", true), QStringLiteral("10000|0100|00"));
+    EXPECT_EQ(habilitados(fila("01"), "", false), QStringLiteral("11111|1101|10"));
+    EXPECT_EQ(habilitados(fila("01"), "", true), QStringLiteral("11111|1111|10"));
+    EXPECT_EQ(habilitados(fila("01"), "NNNNNNNNNS", false), QStringLiteral("11111|1101|00"));
+    EXPECT_EQ(habilitados(fila("01", "ANA"), "", false), QStringLiteral("10011|1101|01"));
+    EXPECT_EQ(habilitados(fila("01", "OTRO"), "", false), QStringLiteral("10011|1101|00"));
+    EXPECT_EQ(habilitados(fila("01", "", true), "", false), QStringLiteral("10111|1101|00"));
+    EXPECT_EQ(habilitados(fila("01", "ANA", true), "", false), QStringLiteral("10011|1101|00"));
+
+    version("01", "00");
+    EXPECT_TRUE(HaySaldo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")));
+    ejecuto(QStringLiteral("UPDATE OIITEMS SET CANTAREC = CANTIDAD"));
+    EXPECT_FALSE(HaySaldo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")));
+    EXPECT_FALSE(HaySaldo({}, QStringLiteral("01"), QStringLiteral("00")));
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, LosItemsElegidosVanYVuelvenDeATres)
+{
+    EleccionCompra e{{}, {}, {QStringLiteral("7"), QStringLiteral("12")}};
+    EXPECT_EQ(e.Texto(), QStringLiteral("7  12 "));
+    EXPECT_EQ(EleccionCompra::ItemsDe(QStringLiteral("7  12 001")),
+              (QStringList{"7", "12", "001"}));
+    EXPECT_TRUE(EleccionCompra::ItemsDe({}).isEmpty());
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, UnaOrdenNuevaSegunOrdenDeCompraTomaLoPendiente)
+{
+    ordenCompra();
+    articulo("A1", "S", "N", "8471.30");
+    articulo("A3", "N", "S");
+    filaTablas(QStringLiteral("SI6818471.30"), funcionTablas({{36, "12.5 "}, {46, "0.5  "}}));
+    lineaCompra("001", "A1", 10, 4);
+    lineaCompra("002", "NOEXISTE", 5, 0);
+    lineaCompra("003", "A3", 8, 0);
+    entrada.eleccion =
+        EleccionCompra{QStringLiteral("0000042"),
+                       QStringLiteral("000100000007"),
+                       {QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003")}};
+    ProcesoOperacion(QStringLiteral("8"), FilaLista{}, {}, entrada);
+    EXPECT_EQ(entrada.dialogosCompra, QStringList{"|"});
+    EXPECT_EQ(entrada.modo, QStringLiteral("N"));
+    EXPECT_EQ(entrada.pedidos, (QStringList{"nueva", "cambios", "edito emision"}));
+    const ClsOicabeza &c = entrada.cabeza;
+    EXPECT_EQ(c.Proveedor(), QStringLiteral("0000042"));
+    EXPECT_EQ(c.PEDIDOPROV(), QStringLiteral("000100000007"));
+    EXPECT_EQ(c.CONDCOMPRA(), QStringLiteral("CC"));
+    EXPECT_EQ(c.TRANSPORTE(), QStringLiteral("TR"));
+    EXPECT_EQ(c.FECHAVTO(), QDate(2026, 5, 4));
+    EXPECT_EQ(c.FECEMISION(), QDate::currentDate());
+    EXPECT_EQ(c.Estado(), QStringLiteral("PENDIENTE"));
+    // Row 2 stays empty where the second line's article is missing.
+    ASSERT_EQ(entrada.articulos.size(), 3u);
+    const auto &a = entrada.articulos;
+    EXPECT_EQ(a[0].item, QStringLiteral("001"));
+    EXPECT_TRUE(a[1].Vacio());
+    EXPECT_EQ(a[2].item, QStringLiteral("003"));
+    // 1000 local / rate 2 100 / rate 1 1, less 10 % and 10 %: 8.1.
+    EXPECT_DOUBLE_EQ(a[0].precio, 8.1);
+    EXPECT_DOUBLE_EQ(a[0].cantidadARecibir, 6);
+    EXPECT_DOUBLE_EQ(a[0].cantidadPedida, 6);
+    EXPECT_DOUBLE_EQ(a[0].bultosARecibir, 6);
+    EXPECT_DOUBLE_EQ(a[0].total, 48.6);
+    EXPECT_DOUBLE_EQ(a[0].derecho, 12.5);
+    EXPECT_DOUBLE_EQ(a[0].estadistica, 0.5);
+    EXPECT_EQ(a[0].descripcion, QStringLiteral("Maestro A1")) << "may not change";
+    EXPECT_EQ(a[2].descripcion, QStringLiteral("De la linea"));
+    EXPECT_DOUBLE_EQ(a[2].derecho, 0) << "no position";
+    EXPECT_EQ(a[0].curva, QStringLiteral("C1"));
+    EXPECT_EQ(a[0].razonSocial, QStringLiteral("Exterior SA"));
+    EXPECT_EQ(a[0].ordenCompra, QStringLiteral("000100000007"));
+
+    // With the dispatch rule, an article not kept by dispatch counts as missing.
+    DatosGenerales.ArtSinDespacho = QStringLiteral("S");
+    ProcesoOperacion(QStringLiteral("8"), FilaLista{}, {}, entrada);
+    ASSERT_EQ(entrada.articulos.size(), 3u);
+    EXPECT_FALSE(entrada.articulos[0].Vacio());
+    EXPECT_TRUE(entrada.articulos[2].Vacio());
+
+    // A cancelled selection leaves the list as it was.
+    entrada.eleccion.reset();
+    entrada.pedidos.clear();
+    ProcesoOperacion(QStringLiteral("8"), FilaLista{}, {}, entrada);
+    EXPECT_EQ(entrada.pedidos, QStringList{"lista"});
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, UnaCotizacionEnCeroRechazaLaCarga)
+{
+    ordenCompra();
+    articulo("A1");
+    lineaCompra("001", "A1", 10, 4);
+    entrada.eleccion = EleccionCompra{
+        QStringLiteral("0000042"), QStringLiteral("000100000007"), {QStringLiteral("001")}};
+    entrada.LimpioOrdenNueva();
+    for (const auto &[c1, c2, moneda, mensaje] :
+         {std::tuple{0.0, 100.0, "L", "La Cotización 1 No puede ser Cero."},
+          std::tuple{1.0, 0.0, "L", "La Cotización 2 No puede ser Cero."},
+          std::tuple{1.0, 0.0, "D", ""}}) {
+        ejecuto(QStringLiteral("UPDATE OCCABEZA SET MONEDAINGR = '%1'").arg(QLatin1String(moneda)));
+        entrada.articulos.clear();
+        entrada.cabeza.setCOTIZ1(c1);
+        entrada.cabeza.setCOTIZ2(c2);
+        dialogos.olvido();
+        SeleccionItemsOC(entrada);
+        if (*mensaje) {
+            EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(mensaje)});
+            EXPECT_TRUE(entrada.articulos.empty());
+        } else {
+            EXPECT_TRUE(dialogos.textos().isEmpty());
+            ASSERT_EQ(entrada.articulos.size(), 1u);
+            // A foreign-currency order's price is divided by rate 1 alone.
+            EXPECT_DOUBLE_EQ(entrada.articulos[0].precio, 810);
+        }
+    }
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, AgregarDeOrdenDeCompraUsaFilasLibresYCreceSinTope)
+{
+    ordenCompra("D", 0, 0);
+    articulo("A1");
+    lineaCompra("001", "A1", 10, 0, 5, 0);
+    entrada.cabeza.setProveedor(QStringLiteral("0000042"));
+    entrada.cabeza.setPEDIDOPROV(QStringLiteral("000100000007 "));
+    entrada.cabeza.setCOTIZ1(1);
+    entrada.cabeza.setCOTIZ2(1);
+    entrada.articulos.resize(500);
+    for (std::size_t i = 0; i < 500; ++i)
+        entrada.articulos[i].item = QString::number(i + 1).rightJustified(3, u'0');
+    entrada.articulos[3] = {};
+    entrada.eleccion =
+        EleccionCompra{QStringLiteral("0000042"),
+                       QStringLiteral("000100000007"),
+                       {QStringLiteral("001"), QStringLiteral("009"), QStringLiteral("001")}};
+    SeleccionItemsOC(entrada);
+    EXPECT_EQ(entrada.dialogosCompra, QStringList{"0000042|000100000007"});
+    ASSERT_EQ(entrada.articulos.size(), 501u);
+    EXPECT_EQ(entrada.articulos[3].articulo, QStringLiteral("A1")) << "the free row first";
+    EXPECT_EQ(entrada.articulos[3].item, QStringLiteral("004"));
+    EXPECT_EQ(entrada.articulos[500].item, QStringLiteral("501"));
+    EXPECT_DOUBLE_EQ(entrada.articulos[500].precio, 5);
+    // A purchase order gone between the dialog and the loading adds nothing.
+    ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+    SeleccionItemsOC(entrada);
+    EXPECT_EQ(entrada.articulos.size(), 501u);
+}
+
+TEST_P(AccionesOrdenImportacionPrueba, NuevoSegunSaldoProponeLaVersionSiguienteConLoQueFalta)
+{
+    version("01", "00");
+    articulo("A1");
+    ejecuto(QStringLiteral("UPDATE OIITEMS SET DESCART = 'Otra', BULTOS = 10, BULTAREC = 6, "
+                           "TALLE01 = 7, CANTARECT01 = 3, POSICION = 'P1', DERECHOS = 12.345, "
+                           "PROVEEDOR = '0000099'"));
+    ejecuto(QStringLiteral("INSERT INTO OIITEMS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,ARTICULO,"
+                           "CANTIDAD,CANTAREC) VALUES ('00000123','01','00','002','A1',5,5)"));
+    ejecuto(QStringLiteral("UPDATE OICABEZA SET FACTURA = '000100000001', BARCOEMB = 'Nave', "
+                           "CIANAVIERA = 'Naviera', CARTACRED = 'LC'"));
+    entrada.MuestroOrden(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00"));
+    entrada.pedidos.clear();
+    ProcesoOperacion(QStringLiteral("9"), fila("01"), {}, entrada);
+    EXPECT_EQ(entrada.modo, QStringLiteral("N"));
+    EXPECT_EQ(entrada.pedidos, (QStringList{"cambios", "edito emision"}));
+    const ClsOicabeza &c = entrada.cabeza;
+    EXPECT_EQ(c.ORDENIMP(), QStringLiteral("00000123"));
+    EXPECT_EQ(c.SECUENCIA(), QStringLiteral("01"));
+    EXPECT_EQ(c.HISTORICO(), QStringLiteral("01"));
+    EXPECT_EQ(c.Proveedor(), QStringLiteral("0000042"));
+    EXPECT_TRUE(c.FACTURA().trimmed().isEmpty());
+    EXPECT_TRUE(c.BARCOEMB().trimmed().isEmpty());
+    EXPECT_TRUE(c.CARTACRED().trimmed().isEmpty());
+    EXPECT_EQ(c.CIANAVIERA(), QStringLiteral("Naviera")) << "the shipping company stays";
+    EXPECT_DOUBLE_EQ(c.COTIZ2(), 100);
+    // Only the item with a balance, 100 ordered and 60 to receive: 40 and 40, 0 received.
+    ASSERT_EQ(entrada.articulos.size(), 1u);
+    const auto &a = entrada.articulos[0];
+    EXPECT_EQ(a.item, QStringLiteral("001"));
+    EXPECT_DOUBLE_EQ(a.cantidadPedida, 40);
+    EXPECT_DOUBLE_EQ(a.cantidadARecibir, 40);
+    EXPECT_DOUBLE_EQ(a.cantidadRecibida, 0);
+    EXPECT_DOUBLE_EQ(a.bultosARecibir, 4);
+    EXPECT_DOUBLE_EQ(a.precio, 2.5) << "the stored price, already in the order's currency";
+    EXPECT_DOUBLE_EQ(a.total, 100);
+    EXPECT_DOUBLE_EQ(a.talles[0], 4);
+    EXPECT_DOUBLE_EQ(a.tallesARecibir[0], 4);
+    EXPECT_DOUBLE_EQ(a.derecho, 12.35);
+    EXPECT_EQ(a.descripcion, QStringLiteral("Maestro A1")) << "the article may not change it";
+    EXPECT_EQ(a.curva, QStringLiteral("C1"));
+    // An article gone is told in the description.
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO"));
+    const VectorArticulos sin =
+        ItemsPorSaldo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00"));
+    ASSERT_EQ(sin.size(), 1u);
+    EXPECT_EQ(sin[0].descripcion, QStringLiteral("** Articulo Inexistente **"));
+    EXPECT_EQ(sin[0].razonSocial, QStringLiteral("** Proveedor Inexistente **"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(AccionesOrdenImportacionPrueba);
+
+} // namespace
