@@ -5,17 +5,24 @@
 
 #include "AccionesOrdenImportacion.h"
 #include "AvisosDeEventos.h"
+#include "BrowseGrid.h"
 #include "ClsOicabeza.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "FRMConsultaOrdenes.h"
 #include "OtroPuesto.h"
+#include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "TablasOrdenImportacion.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -645,6 +652,58 @@ TEST_P(AccionesOrdenImportacionPrueba, NuevoSegunSaldoProponeLaVersionSiguienteC
     ASSERT_EQ(sin.size(), 1u);
     EXPECT_EQ(sin[0].descripcion, QStringLiteral("** Articulo Inexistente **"));
     EXPECT_EQ(sin[0].razonSocial, QStringLiteral("** Proveedor Inexistente **"));
+}
+
+// The lookup lists what it was asked for and answers the 12-character key of the row chosen;
+// its tabs show the current row's details, the 40 default concepts for an order without
+// expenses.
+TEST_P(AccionesOrdenImportacionPrueba, LaConsultaListaLoPedidoYRespondeLaClave)
+{
+    version("01", "00", "ANA");       // approved, to receive
+    version("02", "00", "ANA", true); // approved and received
+    version("03", "00");              // not approved
+    ejecuto(QStringLiteral("DELETE FROM OIGASTOS"));
+    for (const auto &[pedido, filas] :
+         {std::pair{"R", QStringList{"01"}}, std::pair{"", QStringList{"01", "02", "03"}}}) {
+        CodigoConsulta = QString::fromLatin1(pedido);
+        FRMConsultaOrdenes d;
+        EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the request is read once";
+        d.show();
+        QStringList vistas;
+        for (int f = 0; f < d.Tabla()->CantidadFilas(); ++f)
+            vistas << d.Tabla()->Texto(f, 1).trimmed();
+        EXPECT_EQ(vistas, filas) << pedido;
+        d.reject();
+        EXPECT_TRUE(CodigoConsulta.isEmpty());
+    }
+    CodigoConsulta.clear();
+    FRMConsultaOrdenes d;
+    d.show();
+    d.Tabla()->VoyAFila(0);
+    d.TABDatos()->setCurrentIndex(3);
+    ASSERT_EQ(d.TBLGastos()->rowCount(), 41) << "40 concepts and the footer";
+    EXPECT_EQ(d.TBLGastos()->item(0, 0)->text(), QStringLiteral("01"));
+    EXPECT_EQ(d.TBLGastos()->item(39, 0)->text(), QStringLiteral("40"));
+    EXPECT_EQ(d.TBLGastos()->item(0, 3)->text(),
+              RutinasImportacion::Texto(100, RutinasImportacion::Clase::Porcentajes));
+    EXPECT_NE(d.TBLGastos()->item(0, 3)->text(), d.TBLGastos()->item(1, 3)->text());
+    d.TABDatos()->setCurrentIndex(2);
+    ASSERT_EQ(d.TBLArticulos()->rowCount(), 2);
+    EXPECT_EQ(d.TBLArticulos()->item(0, 1)->text(), QStringLiteral("A1"));
+    d.TABDatos()->setCurrentIndex(1);
+    EXPECT_EQ(d.TBLContenedores()->rowCount(), 1);
+    d.TABDatos()->setCurrentIndex(0);
+    d.Acepto();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("00000123") + QStringLiteral("0100"));
+    CodigoConsulta.clear();
+    // A short order number keeps its place: the key is always 12 characters.
+    EXPECT_EQ(
+        (ClaveOrden{QStringLiteral("123"), QStringLiteral("01"), QStringLiteral("00")}.Texto()),
+        QStringLiteral("123     0100"));
+    const ClaveOrden vuelta = ClaveOrden::De(QStringLiteral("123     0100"));
+    EXPECT_EQ(vuelta.orden + u'/' + vuelta.secuencia + u'/' + vuelta.historico,
+              QStringLiteral("123/01/00"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(AccionesOrdenImportacionPrueba);
