@@ -1,6 +1,7 @@
 #include "FRMConsultaOrdenes.h"
 
 #include "BrowseGrid.h"
+#include "ListaOrdenesImportacion.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesVentanas.h"
@@ -92,67 +93,7 @@ FRMConsultaOrdenes::FRMConsultaOrdenes(QWidget *padre)
     m_pestanias->addTab(m_articulos, QStringLiteral("A&rtículos"));
     m_pestanias->addTab(m_gastos, QStringLiteral("&Gastos"));
     todo->insertWidget(0, m_pestanias, 1);
-    const struct
-    {
-        const char *campo, *caption;
-        bool comprobante;
-    } columnas[] = {
-        {"ORDENIMP", "Número", false},
-        {"SECUENCIA", "Secuencia", false},
-        {"HISTORICO", "Histórico", false},
-        {"FECEMISION", "Fecha Emisión", false},
-        {"PROVEEDOR", "Proveedor", false},
-        {"PEDIDOPROV", "Pedido Proveedor", false},
-        {"PAISORIG", "País Origen", false},
-        {"ORIGENMERC", "Origen Mercadería", false},
-        {"MONEDA", "Moneda", false},
-        {"TIPOPRECIO", "Tipo Precio", false},
-        {"BANCO", "Banco", false},
-        {"CARTACRED", "Carta Crédito", false},
-        {"OBLIGACION", "Obligación", false},
-        {"CONDCOMPRA", "Cond.Compra", false},
-        {"FECEMBEST", "Fecha Embarque Estimada", false},
-        {"FECEMBREAL", "Fecha Embarque Real", false},
-        {"FECARREST", "Fecha Arribo Estimada", false},
-        {"FECARRREAL", "Fecha Arribo Real", false},
-        {"FECHAVTO", "Fecha Vencimiento", false},
-        {"DESPACHO", "Despacho", false},
-        {"ADUANA", "Aduana", false},
-        {"FECHADESP", "Fecha Despacho", false},
-        {"EMBARQUE", "Embarque", false},
-        {"FECHAREC", "Fecha Recepción", false},
-        {"COMPREC", "Comprobante", true},
-        {"CIANAVIERA", "Cía. Naviera", false},
-        {"BARCOEMB", "Barco Embarque", false},
-        {"BARCOLLEG", "Barco Llegada", false},
-        {"PUERTOEMB", "Puerto Embarque", false},
-        {"PUERTODEST", "Puerto Destino", false},
-        {"CONOCTOBL", "Conocimiento B/L", false},
-        {"DESPACHANTE", "Despachante", false},
-        {"FACTURA", "Factura", true},
-        {"FECHAFAC", "Fecha Factura", false},
-        {"TRANSPORTE", "Transporte", false},
-        {"ESTADO", "Estado", false},
-        {"FECHAEST", "Fecha Estado", false},
-        {"OBSERVACION", "Observaciones", false},
-        {"CIASEGURO", "Cía. Aseguradora", false},
-        {"POLIZA", "Póliza", false},
-        {"FOLIO", "Folio", false},
-        {"CLIENTE", "Cliente", false},
-        {"PEDIDO", "Pedido", true},
-        {"COTIZ1", "Cotización 1", false},
-        {"COTIZ2", "Cotización 2", false},
-        {"AGRUPACION", "Agrupación", false},
-        {"IMPUTACION", "Imputación", false},
-        {"CCOSTOS", "Centro Costos", false},
-        {"ANEGOCIO", "Area Negocio", false},
-        {"APROBADA", "Aprobó", false},
-    };
-    for (const auto &c : columnas)
-        Tabla()->AgregoColumna(
-            {.DataField = QString::fromLatin1(c.campo),
-             .Caption = QString::fromUtf8(c.caption),
-             .NumberFormat = c.comprobante ? QStringLiteral("&&&&-&&&&&&&&") : QString()});
+    OrdenesImportacion::ColumnasCabeza(*Tabla(), true);
     resize(900, 560);
     RutinasGenerales::LeoPosicionVentana(this, kPosicionConsultaOrdenes);
     const bool recibibles = CodigoConsulta.trimmed() == QLatin1String("R");

@@ -12,6 +12,9 @@
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "FRMConsultaOrdenes.h"
+#include "FRMSeleccionItemsOC.h"
+#include "ListaOrdenesImportacion.h"
+#include "ModeloGrilla.h"
 #include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
@@ -20,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -704,6 +709,155 @@ TEST_P(AccionesOrdenImportacionPrueba, LaConsultaListaLoPedidoYRespondeLaClave)
     const ClaveOrden vuelta = ClaveOrden::De(QStringLiteral("123     0100"));
     EXPECT_EQ(vuelta.orden + u'/' + vuelta.secuencia + u'/' + vuelta.historico,
               QStringLiteral("123/01/00"));
+}
+
+// The selection lists the purchase orders with packages pending on an item neither fulfilled
+// nor cancelled, and answers the order and the items chosen, in the order they were chosen.
+TEST_P(AccionesOrdenImportacionPrueba, LaSeleccionListaLoPendienteYRespondeLoElegido)
+{
+    const auto cabeza = [this](const char *proveedor, const char *numero, const char *anulo) {
+        ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,RAZONSOC,USRANULACION) "
+                               "VALUES ('%1','%2','Razon %1',%3)")
+                    .arg(QLatin1String(proveedor), QLatin1String(numero),
+                         *anulo ? u'\'' + QLatin1String(anulo) + u'\'' : QStringLiteral("NULL")));
+    };
+    const auto linea = [this](const char *proveedor, const char *numero, const char *item,
+                              double bultosPedidos, const char *bultosRecibidos,
+                              const char *cumplido = "N", const char *anulo = "") {
+        ejecuto(
+            QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,"
+                           "CANTREC,BULTPED,BULTREC,CUMPLIDO,USRANULACION) VALUES ('%1','%2',"
+                           "'%3','A1',20,0,%4,%5,%6,%7)")
+                .arg(QLatin1String(proveedor), QLatin1String(numero), QLatin1String(item))
+                .arg(bultosPedidos)
+                .arg(QLatin1String(bultosRecibidos),
+                     *cumplido ? u'\'' + QLatin1String(cumplido) + u'\'' : QStringLiteral("NULL"),
+                     *anulo ? u'\'' + QLatin1String(anulo) + u'\'' : QStringLiteral("NULL")));
+    };
+    articulo("A1");
+    cabeza("0000042", "000100000007", "");
+    linea("0000042", "000100000007", "7", 5, "0");
+    linea("0000042", "000100000007", "12", 5, "NULL", "");
+    linea("0000042", "000100000007", "002", 5, "5");             // complete in packages
+    linea("0000042", "000100000007", "003", 5, "0", "S");        // fulfilled
+    linea("0000042", "000100000007", "004", 5, "0", "N", "ANA"); // cancelled
+    cabeza("0000042", "000100000008", "");
+    linea("0000042", "000100000008", "001", 5, "5"); // units pending, packages not
+    cabeza("0000042", "000100000009", "ANA");
+    linea("0000042", "000100000009", "001", 5, "0"); // a cancelled order
+    cabeza("0000043", "000100000005", "");
+    linea("0000043", "000100000005", "001", 5, "1");
+
+    const auto cabezas = [](const FRMSeleccionItemsOC &d) {
+        QStringList l;
+        for (int f = 0; f < d.Tabla()->CantidadFilas(); ++f)
+            l << d.Tabla()->Texto(f, 0).trimmed() + u'/' +
+                     d.Tabla()->Modelo()->Valor(f, QStringLiteral("NUMERO")).toString().trimmed();
+        return l;
+    };
+    for (const auto &[proveedor, numero, esperadas] :
+         {std::tuple{"0000042", "", QStringList{"0000042/000100000007"}},
+          std::tuple{"", "000100000005",
+                     QStringList{"0000042/000100000007", "0000043/000100000005"}},
+          std::tuple{"0000043", "000100000005", QStringList{"0000043/000100000005"}},
+          std::tuple{"' OR '1'='1", "", QStringList{}}}) {
+        FRMSeleccionItemsOC d(QString::fromLatin1(proveedor), QString::fromLatin1(numero));
+        d.show();
+        EXPECT_EQ(cabezas(d), esperadas) << proveedor << "|" << numero;
+        d.reject();
+        EXPECT_FALSE(d.Eleccion()) << "cancelled";
+    }
+
+    FRMSeleccionItemsOC d(QStringLiteral("0000042"), {});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.Tabla1()->CantidadFilas() == 2; }));
+    // Items 7 and 12, chosen in that order (the list shows "12" first).
+    d.Tabla1()->SeleccionoFilas({1, 0});
+    d.Acepto();
+    ASSERT_TRUE(d.Eleccion());
+    EXPECT_EQ(d.Eleccion()->proveedor, QStringLiteral("0000042"));
+    EXPECT_EQ(d.Eleccion()->numero, QStringLiteral("000100000007"));
+    EXPECT_EQ(d.Eleccion()->Texto(), QStringLiteral("7  12 "));
+
+    FRMSeleccionItemsOC nada(QStringLiteral("0000042"), {});
+    nada.show();
+    nada.Acepto();
+    ASSERT_TRUE(nada.Eleccion()) << "accepting nothing is a choice";
+    EXPECT_TRUE(nada.Eleccion()->items.isEmpty());
+
+    // Every item from the first, wherever the cursor was.
+    FRMSeleccionItemsOC todos(QStringLiteral("0000042"), {});
+    todos.show();
+    ASSERT_TRUE(QTest::qWaitFor([&todos] { return todos.Tabla1()->CantidadFilas() == 2; }));
+    todos.Tabla1()->VoyAFila(1);
+    todos.SeleccionoTodos();
+    ASSERT_TRUE(todos.Eleccion());
+    EXPECT_EQ(todos.Eleccion()->items, (QStringList{"12", "7"}));
+
+    // Without items, "Seleccionar Todos" does nothing.
+    FRMSeleccionItemsOC vacia(QStringLiteral("0000099"), {});
+    vacia.show();
+    vacia.SeleccionoTodos();
+    EXPECT_FALSE(vacia.Eleccion());
+    EXPECT_TRUE(vacia.isVisible());
+}
+
+// The list is empty until "&Aceptar"; each condition lists its versions; moving on the list shows
+// each one without opening it for editing; the keys and the double click act on the row.
+TEST_P(AccionesOrdenImportacionPrueba, LaListaMuestraLaCondicionYActuaSobreSuFila)
+{
+    version("01", "00");              // neither
+    version("02", "00", "ANA");       // approved
+    version("03", "00", "ANA", true); // approved and received
+    version("04", "00", "", true);    // received, never approved
+    ListaOrdenesImportacion lista(entrada);
+    lista.show();
+    EXPECT_EQ(lista.Tabla()->CantidadFilas(), 0);
+    EXPECT_EQ(lista.COMCondicion()->currentText(), QStringLiteral("No Recepcionadas"));
+    // Empty: only "Nuevo" and "Nuevo Según Orden de Compra".
+    QStringList habilitados;
+    for (const MenuABM::Opcion &o : lista.Menu())
+        if (o.habilitado && !o.separador)
+            habilitados << o.titulo;
+    EXPECT_EQ(habilitados, (QStringList{"Nuevo", "Nuevo Según Orden de Compra"}));
+    const auto secuencias = [&lista] {
+        QStringList l;
+        for (int f = 0; f < lista.Tabla()->CantidadFilas(); ++f)
+            l << lista.Tabla()->Texto(f, 1).trimmed();
+        return l;
+    };
+    for (const auto &[condicion, filas] :
+         {std::pair{0, QStringList{"01", "02", "03", "04"}}, std::pair{1, QStringList{"03", "04"}},
+          std::pair{2, QStringList{"01", "02"}}, std::pair{3, QStringList{"02"}},
+          std::pair{4, QStringList{"01"}}}) {
+        lista.COMCondicion()->setCurrentIndex(condicion);
+        entrada.pedidos.clear();
+        lista.Continuo();
+        EXPECT_EQ(secuencias(), filas) << condicion;
+    }
+    lista.COMCondicion()->setCurrentIndex(0);
+    lista.Continuo();
+    entrada.pedidos.clear();
+    lista.Tabla()->VoyAFila(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !entrada.pedidos.isEmpty(); }));
+    EXPECT_EQ(entrada.pedidos, QStringList{"muestro 00000123/02/00"}) << "shown, not edited";
+    EXPECT_EQ(lista.FilaActual().aprobada, QStringLiteral("ANA"));
+    EXPECT_FALSE(lista.FilaActual().recibida);
+    lista.Tabla()->VoyAFila(3);
+    EXPECT_TRUE(lista.FilaActual().recibida);
+    // Enter modifies: the received, never approved version opens.
+    entrada.pedidos.clear();
+    QTest::keyClick(lista.Tabla()->Vista(), Qt::Key_Return);
+    EXPECT_EQ(entrada.modo, QStringLiteral("M"));
+    EXPECT_TRUE(entrada.pedidos.contains(QStringLiteral("edito emision")));
+    // Delete asks first; No keeps it.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    lista.Tabla()->VoyAFila(0);
+    QTest::keyClick(lista.Tabla()->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Está seguro que desea eliminar la orden de "
+                                             "importación 00000123/01/00"});
+    EXPECT_EQ(filasDe("OICABEZA"), 4);
 }
 
 TMOX_MOTORES_DE_PRUEBA(AccionesOrdenImportacionPrueba);
