@@ -1,16 +1,17 @@
 #include "FRMConsultaOrdenes.h"
 
 #include "BrowseGrid.h"
+#include "ConfiguracionGrilla.h"
+#include "GrillaArreglo.h"
 #include "ListaOrdenesImportacion.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
 #include "TablasOrdenImportacion.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace OrdenesImportacion {
@@ -44,29 +45,37 @@ using namespace RutinasImportacion;
 
 const QString kPosicionConsultaOrdenes = QStringLiteral("Consulta Ordenes\\");
 
-QTableWidget *tablaDetalle(const QString &nombre, const QStringList &titulos)
+// A read-only grid of the lookup's own over its lines, its layout and its toolkit menu under
+// the name given.
+GrillaArreglo *grillaDetalle(QWidget &ventana, const QString &nombre, const QString &diseno,
+                             ArregloLineas &lineas, const QStringList &titulos)
 {
-    auto *t = new QTableWidget(0, int(titulos.size()));
-    t->setObjectName(nombre);
-    t->setHorizontalHeaderLabels(titulos);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->hide();
-    return t;
+    auto *g = new GrillaArreglo(&ventana);
+    g->setObjectName(nombre);
+    for (const QString &t : titulos)
+        g->AgregoColumna({.DataField = t, .Caption = t, .Locked = true});
+    g->setSoloLectura(true);
+    lineas.Redimensiono(0, int(titulos.size()));
+    g->Enlazo(&lineas);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*g, diseno);
+    RutinasGrilla::ConectoMenuGrilla(ventana, *g, diseno);
+    return g;
 }
 
-void celda(QTableWidget &t, int fila, int columna, const QString &texto)
+// The lines filled row by row, and the footers under their columns.
+void llenoDetalle(GrillaArreglo &grilla, ArregloLineas &lineas,
+                  const std::vector<QStringList> &filas, const QHash<int, QString> &pies = {})
 {
-    t.setItem(fila, columna, new QTableWidgetItem(texto));
-}
-
-// The footers as the last row, under the columns of the grid they belong to.
-void pies(QTableWidget &t, const QHash<int, QString> &valores)
-{
-    const int fila = t.rowCount();
-    t.setRowCount(fila + 1);
-    for (auto v = valores.cbegin(); v != valores.cend(); ++v)
-        if (v.key() < t.columnCount())
-            celda(t, fila, v.key(), v.value());
+    lineas.Redimensiono(int(filas.size()), lineas.Columnas());
+    for (int f = 0; f < int(filas.size()); ++f)
+        for (int c = 0; c < filas[std::size_t(f)].size() && c < lineas.Columnas(); ++c)
+            lineas(f, c) = filas[std::size_t(f)][c];
+    for (int c = 0; c < grilla.CantidadColumnas(); ++c) {
+        ColumnaGrilla columna = grilla.Columna(c);
+        columna.FooterText = pies.value(c);
+        grilla.setColumna(c, columna);
+    }
+    grilla.Refresco();
 }
 
 } // namespace
@@ -74,17 +83,20 @@ void pies(QTableWidget &t, const QHash<int, QString> &valores)
 FRMConsultaOrdenes::FRMConsultaOrdenes(QWidget *padre)
     : ConsultaEnLista(padre, QStringLiteral("FRMConsultaOrdenes"),
                       QStringLiteral("Consulta de Ordenes de Importación")),
-      m_pestanias(new QTabWidget(this)),
-      m_contenedores(tablaDetalle(QStringLiteral("TBLContenedores"),
-                                  {"Item", "Descripción", "Tipo", "Observaciones"})),
-      m_articulos(tablaDetalle(QStringLiteral("TBLArticulos"),
-                               {"Item", "Artículo", "Descripción", "Prs.", "Bultos", "Cantidad",
-                                "Precio", "Total", "Calculado"})),
-      m_gastos(tablaDetalle(QStringLiteral("TBLGastos"),
-                            {"Item", "Descripción", "Atributo", "Porcentaje", "Calculado M.L.",
-                             "Adicional M.L.", "Total M.L.", "Calculado M.E.", "Adicional M.E.",
-                             "Total M.E.", "% s/Total"}))
+      m_pestanias(new QTabWidget(this))
 {
+    m_contenedores = grillaDetalle(
+        *this, QStringLiteral("TBLContenedores"), QStringLiteral("Consulta Ordenes/Contenedores"),
+        m_lineasContenedores, {"Item", "Descripción", "Tipo", "Observaciones"});
+    m_articulos = grillaDetalle(*this, QStringLiteral("TBLArticulos"),
+                                QStringLiteral("Consulta Ordenes/Articulos"), m_lineasArticulos,
+                                {"Item", "Artículo", "Descripción", "Prs.", "Bultos", "Cantidad",
+                                 "Precio", "Total", "Calculado"});
+    m_gastos = grillaDetalle(*this, QStringLiteral("TBLGastos"),
+                             QStringLiteral("Consulta Ordenes/Gastos"), m_lineasGastos,
+                             {"Item", "Descripción", "Atributo", "Porcentaje", "Calculado M.L.",
+                              "Adicional M.L.", "Total M.L.", "Calculado M.E.", "Adicional M.E.",
+                              "Total M.E.", "% s/Total"});
     m_pestanias->setObjectName(QStringLiteral("TABDatos"));
     auto *todo = qobject_cast<QVBoxLayout *>(layout());
     todo->removeWidget(Tabla());
@@ -119,52 +131,38 @@ void FRMConsultaOrdenes::cargoPestania(int pestania)
     const ModeloGrilla *m = Tabla()->Modelo();
     const int fila = Tabla()->FilaActual();
     QString orden, secuencia, historico;
-    if (m != nullptr && fila >= 0 && fila < m->rowCount()) {
+    if (m != nullptr && fila >= 0 && fila < m->Cantidad()) {
         orden = m->Valor(fila, QStringLiteral("ORDENIMP")).toString().trimmed();
         secuencia = m->Valor(fila, QStringLiteral("SECUENCIA")).toString().trimmed();
         historico = m->Valor(fila, QStringLiteral("HISTORICO")).toString().trimmed();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<QStringList> filas;
     if (pestania == 1) {
-        const VectorContenedores c = CargoContenedoresOrden(orden, secuencia, historico);
-        m_contenedores->setRowCount(int(c.size()));
-        for (int f = 0; f < int(c.size()); ++f) {
-            const ContenedorImportacion &k = c[std::size_t(f)];
-            int col = 0;
-            for (const QString &t : {k.item, k.descripcion, k.tipo, k.observaciones})
-                celda(*m_contenedores, f, col++, t);
-        }
+        for (const ContenedorImportacion &k : CargoContenedoresOrden(orden, secuencia, historico))
+            filas.push_back({k.item, k.descripcion, k.tipo, k.observaciones});
+        llenoDetalle(*m_contenedores, m_lineasContenedores, filas);
     } else if (pestania == 2) {
         VectorArticulos a;
         const TotalesItems t = CargoItemsOrden(orden, secuencia, historico, a);
-        m_articulos->setRowCount(int(a.size()));
-        for (int f = 0; f < int(a.size()); ++f) {
-            const ArticuloImportacion &i = a[std::size_t(f)];
-            int col = 0;
-            for (const QString &texto :
-                 {i.item, i.articulo, i.descripcion, i.presentacion,
-                  Texto(i.bultosARecibir, Clase::Bultos),
-                  Texto(i.cantidadARecibir, Clase::Cantidades), Texto(i.precio, Clase::PreciosImp),
-                  Texto(i.total, Clase::ImportesImp), Texto(i.calculado, Clase::ImportesImp)})
-                celda(*m_articulos, f, col++, texto);
-        }
-        pies(*m_articulos, t.Pies());
+        for (const ArticuloImportacion &i : a)
+            filas.push_back({i.item, i.articulo, i.descripcion, i.presentacion,
+                             Texto(i.bultosARecibir, Clase::Bultos),
+                             Texto(i.cantidadARecibir, Clase::Cantidades),
+                             Texto(i.precio, Clase::PreciosImp), Texto(i.total, Clase::ImportesImp),
+                             Texto(i.calculado, Clase::ImportesImp)});
+        llenoDetalle(*m_articulos, m_lineasArticulos, filas, t.Pies());
     } else {
         VectorGastos g;
         const TotalesGastos t = CargoGastosOrden(orden, secuencia, historico, g);
-        m_gastos->setRowCount(int(g.size()));
-        for (int f = 0; f < int(g.size()); ++f) {
-            const GastoImportacion &k = g[std::size_t(f)];
-            int col = 0;
-            for (const QString &texto :
-                 {k.item, k.descripcion, k.atributo, Texto(k.porcentaje, Clase::Porcentajes),
-                  Texto(k.calculadoML, Clase::Importes), Texto(k.adicionalML, Clase::Importes),
-                  Texto(k.totalML, Clase::Importes), Texto(k.calculadoME, Clase::ImportesME),
-                  Texto(k.adicionalME, Clase::ImportesME), Texto(k.totalME, Clase::ImportesME),
-                  Texto(k.sobreTotal, Clase::Porcentajes)})
-                celda(*m_gastos, f, col++, texto);
-        }
-        pies(*m_gastos, t.Pies());
+        for (const GastoImportacion &k : g)
+            filas.push_back(
+                {k.item, k.descripcion, k.atributo, Texto(k.porcentaje, Clase::Porcentajes),
+                 Texto(k.calculadoML, Clase::Importes), Texto(k.adicionalML, Clase::Importes),
+                 Texto(k.totalML, Clase::Importes), Texto(k.calculadoME, Clase::ImportesME),
+                 Texto(k.adicionalME, Clase::ImportesME), Texto(k.totalME, Clase::ImportesME),
+                 Texto(k.sobreTotal, Clase::Porcentajes)});
+        llenoDetalle(*m_gastos, m_lineasGastos, filas, t.Pies());
     }
     QApplication::restoreOverrideCursor();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ArregloLineas.h"
 #include "ConsultaEnLista.h"
 
 #include <QString>
 
+class GrillaArreglo;
 class QTabWidget;
-class QTableWidget;
 
 namespace OrdenesImportacion {
 
@@ -37,9 +38,9 @@ public:
     ~FRMConsultaOrdenes() override;
 
     QTabWidget *TABDatos() const { return m_pestanias; }
-    QTableWidget *TBLContenedores() const { return m_contenedores; }
-    QTableWidget *TBLArticulos() const { return m_articulos; }
-    QTableWidget *TBLGastos() const { return m_gastos; }
+    GrillaArreglo *TBLContenedores() const { return m_contenedores; }
+    GrillaArreglo *TBLArticulos() const { return m_articulos; }
+    GrillaArreglo *TBLGastos() const { return m_gastos; }
 
 protected:
     void done(int resultado) override;
@@ -48,7 +49,8 @@ private:
     void cargoPestania(int pestania);
 
     QTabWidget *m_pestanias;
-    QTableWidget *m_contenedores;
-    QTableWidget *m_articulos;
-    QTableWidget *m_gastos;
+    GrillaArreglo *m_contenedores;
+    GrillaArreglo *m_articulos;
+    GrillaArreglo *m_gastos;
+    ArregloLineas m_lineasContenedores, m_lineasArticulos, m_lineasGastos;
 };

@@ -13,6 +13,7 @@
 #include "EmpresaAuditada.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMSeleccionItemsOC.h"
+#include "GrillaArreglo.h"
 #include "ListaOrdenesImportacion.h"
 #include "ModeloGrilla.h"
 #include "OtroPuesto.h"
@@ -26,7 +27,6 @@
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -686,17 +686,20 @@ TEST_P(AccionesOrdenImportacionPrueba, LaConsultaListaLoPedidoYRespondeLaClave)
     d.show();
     d.Tabla()->VoyAFila(0);
     d.TABDatos()->setCurrentIndex(3);
-    ASSERT_EQ(d.TBLGastos()->rowCount(), 41) << "40 concepts and the footer";
-    EXPECT_EQ(d.TBLGastos()->item(0, 0)->text(), QStringLiteral("01"));
-    EXPECT_EQ(d.TBLGastos()->item(39, 0)->text(), QStringLiteral("40"));
-    EXPECT_EQ(d.TBLGastos()->item(0, 3)->text(),
+    ASSERT_EQ(d.TBLGastos()->CantidadFilas(), 40);
+    EXPECT_EQ(d.TBLGastos()->Texto(0, 0), QStringLiteral("01"));
+    EXPECT_EQ(d.TBLGastos()->Texto(39, 0), QStringLiteral("40"));
+    EXPECT_EQ(d.TBLGastos()->Texto(0, 3),
               RutinasImportacion::Texto(100, RutinasImportacion::Clase::Porcentajes));
-    EXPECT_NE(d.TBLGastos()->item(0, 3)->text(), d.TBLGastos()->item(1, 3)->text());
+    EXPECT_NE(d.TBLGastos()->Texto(0, 3), d.TBLGastos()->Texto(1, 3));
     d.TABDatos()->setCurrentIndex(2);
-    ASSERT_EQ(d.TBLArticulos()->rowCount(), 2);
-    EXPECT_EQ(d.TBLArticulos()->item(0, 1)->text(), QStringLiteral("A1"));
+    ASSERT_EQ(d.TBLArticulos()->CantidadFilas(), 1);
+    EXPECT_EQ(d.TBLArticulos()->Texto(0, 1), QStringLiteral("A1"));
+    EXPECT_EQ(d.TBLArticulos()->Pie(2), QStringLiteral("Totales"));
+    EXPECT_EQ(d.TBLArticulos()->Pie(5),
+              RutinasImportacion::Texto(60, RutinasImportacion::Clase::Cantidades));
     d.TABDatos()->setCurrentIndex(1);
-    EXPECT_EQ(d.TBLContenedores()->rowCount(), 1);
+    EXPECT_EQ(d.TBLContenedores()->CantidadFilas(), 1);
     d.TABDatos()->setCurrentIndex(0);
     d.Acepto();
     EXPECT_EQ(d.result(), QDialog::Accepted);
