@@ -5,10 +5,12 @@
 
 #include "AccionesOrdenImportacion.h"
 #include "AvisosDeEventos.h"
+#include "AvisosDePrueba.h"
 #include "BrowseGrid.h"
 #include "ClsOicabeza.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "FRMConsultaOrdenes.h"
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -861,6 +865,61 @@ TEST_P(AccionesOrdenImportacionPrueba, LaListaMuestraLaCondicionYActuaSobreSuFil
     EXPECT_EQ(dialogos.textos(), QStringList{"Está seguro que desea eliminar la orden de "
                                              "importación 00000123/01/00"});
     EXPECT_EQ(filasDe("OICABEZA"), 4);
+}
+
+// The notices go by mail once the approval or its withdrawal is committed; a server that refuses
+// or stays silent tells why and the approval stands.
+TEST_P(AccionesOrdenImportacionPrueba, LosAvisosSeMandanPorCorreoYUnServidorQueFallaNoLosDeshace)
+{
+    AvisosDeEventos::Instalo([](const QString &codigo, const QString &texto) {
+        FRMMailWinsock::SendMail(codigo, texto);
+    });
+    version("01", "00");
+    {
+        AvisosDePrueba correo(
+            QStringLiteral("ANA"), {QStringLiteral("7010105"), QStringLiteral("7010109")},
+            QStringLiteral("gerencia@firma.com.ar"), [this](const QString &s) { ejecuto(s); });
+        ASSERT_TRUE(correo.listo());
+        ASSERT_TRUE(
+            Apruebo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")));
+        ASSERT_TRUE(Desapruebo(QStringLiteral("00000123"), QStringLiteral("01"),
+                               QStringLiteral("00"), QStringLiteral("ANA")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return correo.recibidos().size() == 2; }, 10000));
+        for (const QJsonObject &m : correo.recibidos())
+            EXPECT_TRUE(QJsonDocument(m).toJson().contains("00000123"))
+                << QJsonDocument(m).toJson().toStdString();
+    }
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI171%'"));
+    CorreoSmtp::Opciones breve;
+    breve.segundos = 2;
+    CorreoSmtp::Transporte transporte{breve};
+    Correo::instalarTransporte(&transporte);
+    ConstantesInicio::CargoEventos();
+    DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("ANA");
+    u.Email = QStringLiteral("ana@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    for (const QStringList &opciones :
+         {QStringList{QStringLiteral("--rechazo"), QStringLiteral("gerencia@firma.com.ar")},
+          QStringList{QStringLiteral("--silencioso")}}) {
+        const ServidorSmtp servidor(opciones);
+        ASSERT_TRUE(servidor.listo());
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI171%'"));
+        filaTablas(QStringLiteral("SI1710000000"),
+                   QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+        filaTablas(QStringLiteral("SI1717010105"), QStringLiteral("gerencia@firma.com.ar"));
+        ejecuto(QStringLiteral("UPDATE OICABEZA SET APROBADA = NULL"));
+        dialogos.olvido();
+        EXPECT_TRUE(Apruebo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")))
+            << opciones.join(u' ').toStdString();
+        EXPECT_EQ(aprobada(), QStringLiteral("ANA"));
+        EXPECT_FALSE(dialogos.textos().isEmpty()) << "the failure is told";
+        EXPECT_TRUE(servidor.recibidos().isEmpty());
+    }
+    Correo::instalarTransporte(nullptr);
+    PerfilUsuario.clear();
+    DatosGenerales.DominioEmails.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(AccionesOrdenImportacionPrueba);
