@@ -60,11 +60,6 @@ bool leoConMensaje(const QString &orden, const QString &secuencia, const QString
     return cabeza.Leer(orden, secuencia, historico, true);
 }
 
-QVariantList claveVersion(const QString &orden, const QString &secuencia, const QString &historico)
-{
-    return {ValorTexto(orden), ValorTexto(secuencia), ValorTexto(historico)};
-}
-
 const QString kDondeVersion =
     QStringLiteral(" WHERE ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ?");
 const QString kSinAprobar = QStringLiteral("(APROBADA IS NULL OR APROBADA = '')");
@@ -90,26 +85,52 @@ bool auditoAccion(const char *operacion, const QString &clave)
                                          clave, {}, QStringLiteral("OICABEZA"));
 }
 
-// The guarded stamp of the approval: zero rows means the version is gone (told by the record)
-// or in another state (told as changed elsewhere).
-bool estampoAprobacion(const QString &asignacion, const QVariantList &valoresAsignacion,
-                       const QString &guarda, const QVariantList &valoresGuarda,
-                       const QString &orden, const QString &secuencia, const QString &historico,
-                       QString &motivo)
+// The approval stamped, or taken back, in one forced transaction with its audit row, guarded
+// by the state it requires: approval an unapproved version, withdrawal one approved by
+// `usuario`, neither received. Zero rows means the version is gone (told by the record) or in
+// another state (told as changed elsewhere). Its notice once committed.
+bool cambioAprobacion(bool apruebo, const QString &orden, const QString &secuencia,
+                      const QString &historico, const QString &usuario)
 {
-    clsConexion &cn = Gestion();
-    qint32 afectados = 0;
-    if (!RutinasBaseDatos::EjecutoContando(
-            QStringLiteral("UPDATE OICABEZA SET APROBADA = ") + asignacion + kDondeVersion +
-                QStringLiteral(" AND ") + guarda,
-            valoresAsignacion + claveVersion(orden, secuencia, historico) + valoresGuarda, cn,
-            QStringLiteral("Aprobar/Desaprobar Orden de Importación"), afectados))
+    QString motivo;
+    const auto estampo = [&] {
+        QVariantList valores;
+        QString sentencia = QStringLiteral("UPDATE OICABEZA SET APROBADA = ");
+        if (apruebo) {
+            sentencia += u'?';
+            valores << ValorTexto(Gestion().AppUserLoggin);
+        } else {
+            sentencia += QStringLiteral("NULL");
+        }
+        sentencia += kDondeVersion + QStringLiteral(" AND FECHAREC IS NULL AND ");
+        valores += RutinasImportacion::ClaveVersion(orden, secuencia, historico);
+        if (apruebo) {
+            sentencia += kSinAprobar;
+        } else {
+            sentencia += QStringLiteral("TRIM(APROBADA) = ?");
+            valores << ValorTexto(nombreDeUsuario(usuario));
+        }
+        qint32 afectados = 0;
+        if (!RutinasBaseDatos::EjecutoContando(
+                sentencia, valores, Gestion(),
+                QStringLiteral("Aprobar/Desaprobar Orden de Importación"), afectados))
+            return false;
+        if (afectados > 0)
+            return true;
+        if (leoConMensaje(orden, secuencia, historico))
+            motivo = kCambiadoEnOtroPuesto;
         return false;
-    if (afectados > 0)
-        return true;
-    if (leoConMensaje(orden, secuencia, historico))
-        motivo = kCambiadoEnOtroPuesto;
-    return false;
+    };
+    return posteoAccion({[&] {
+                             motivo.clear();
+                             return auditoAccion(apruebo ? "A" : "S", orden);
+                         },
+                         estampo},
+                        motivo, [&] {
+                            AvisosDeEventos::Aviso(apruebo ? QStringLiteral("7010105")
+                                                           : QStringLiteral("7010109"),
+                                                   QStringLiteral("Número: ") + orden);
+                        });
 }
 
 } // namespace
@@ -146,7 +167,8 @@ bool HaySaldo(const QString &orden, const QString &secuencia, const QString &his
         rst,
         QStringLiteral("SELECT ORDENIMP FROM OIITEMS") + kDondeVersion +
             QStringLiteral(" AND CANTIDAD>CANTAREC"),
-        claveVersion(orden.trimmed(), secuencia.trimmed(), historico.trimmed()));
+        RutinasImportacion::ClaveVersion(orden.trimmed(), secuencia.trimmed(),
+                                         historico.trimmed()));
 }
 
 std::vector<MenuABM::Opcion> MenuLista(const FilaLista &fila, const ContextoLista &contexto,
@@ -213,7 +235,8 @@ bool EliminoVersion(const QString &orden, const QString &secuencia, const QStrin
              const auto leidas = RutinasBaseDatos::FilasEnGrabacion(
                  QStringLiteral("SELECT APROBADA, FECHAREC FROM OICABEZA") + kDondeVersion +
                      Dialecto::Bloqueando(Gestion().TipoDeBase),
-                 claveVersion(orden, secuencia, historico), Gestion(), kTituloAcciones);
+                 RutinasImportacion::ClaveVersion(orden, secuencia, historico), Gestion(),
+                 kTituloAcciones);
              if (!leidas)
                  return false;
              if (leidas->empty()) {
@@ -250,40 +273,13 @@ bool EliminoOrden(const QString &orden)
 
 bool Apruebo(const QString &orden, const QString &secuencia, const QString &historico)
 {
-    QString motivo;
-    return posteoAccion(
-        {[&] {
-             motivo.clear();
-             return auditoAccion("A", orden);
-         },
-         [&] {
-             return estampoAprobacion(QStringLiteral("?"), {ValorTexto(Gestion().AppUserLoggin)},
-                                      kSinAprobar + QStringLiteral(" AND FECHAREC IS NULL"), {},
-                                      orden, secuencia, historico, motivo);
-         }},
-        motivo, [&] {
-            AvisosDeEventos::Aviso(QStringLiteral("7010105"), QStringLiteral("Número: ") + orden);
-        });
+    return cambioAprobacion(true, orden, secuencia, historico, {});
 }
 
 bool Desapruebo(const QString &orden, const QString &secuencia, const QString &historico,
                 const QString &usuario)
 {
-    QString motivo;
-    return posteoAccion(
-        {[&] {
-             motivo.clear();
-             return auditoAccion("S", orden);
-         },
-         [&] {
-             return estampoAprobacion(QStringLiteral("NULL"), {},
-                                      QStringLiteral("TRIM(APROBADA) = ? AND FECHAREC IS NULL"),
-                                      {ValorTexto(nombreDeUsuario(usuario))}, orden, secuencia,
-                                      historico, motivo);
-         }},
-        motivo, [&] {
-            AvisosDeEventos::Aviso(QStringLiteral("7010109"), QStringLiteral("Número: ") + orden);
-        });
+    return cambioAprobacion(false, orden, secuencia, historico, usuario);
 }
 
 void SeleccionOC(EntradaOrden &entrada)

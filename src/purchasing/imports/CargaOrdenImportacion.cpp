@@ -220,8 +220,7 @@ VectorArticulos ItemsPorSaldo(const QString &orden, const QString &secuencia,
         rst,
         QStringLiteral("SELECT * FROM OIITEMS WHERE ORDENIMP = ? AND SECUENCIA = ? AND "
                        "HISTORICO = ? AND CANTIDAD > CANTAREC ORDER BY ITEM"),
-        {RutinasBaseDatos::ValorTexto(orden), RutinasBaseDatos::ValorTexto(secuencia),
-         RutinasBaseDatos::ValorTexto(historico)});
+        RutinasImportacion::ClaveVersion(orden, secuencia, historico));
     const auto texto = [&rst](const char *columna) {
         return rst.Texto(QString::fromLatin1(columna)).trimmed();
     };
