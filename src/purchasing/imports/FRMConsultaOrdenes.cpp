@@ -3,6 +3,7 @@
 #include "BrowseGrid.h"
 #include "ConfiguracionGrilla.h"
 #include "GrillaArreglo.h"
+#include "GrillasOrdenImportacion.h"
 #include "ListaOrdenesImportacion.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
@@ -85,18 +86,15 @@ FRMConsultaOrdenes::FRMConsultaOrdenes(QWidget *padre)
                       QStringLiteral("Consulta de Ordenes de Importación")),
       m_pestanias(new QTabWidget(this))
 {
-    m_contenedores = grillaDetalle(
-        *this, QStringLiteral("TBLContenedores"), QStringLiteral("Consulta Ordenes/Contenedores"),
-        m_lineasContenedores, {"Item", "Descripción", "Tipo", "Observaciones"});
+    m_contenedores = grillaDetalle(*this, QStringLiteral("TBLContenedores"),
+                                   QStringLiteral("Consulta Ordenes/Contenedores"),
+                                   m_lineasContenedores, TitulosContenedores());
     m_articulos = grillaDetalle(*this, QStringLiteral("TBLArticulos"),
                                 QStringLiteral("Consulta Ordenes/Articulos"), m_lineasArticulos,
-                                {"Item", "Artículo", "Descripción", "Prs.", "Bultos", "Cantidad",
-                                 "Precio", "Total", "Calculado"});
-    m_gastos = grillaDetalle(*this, QStringLiteral("TBLGastos"),
-                             QStringLiteral("Consulta Ordenes/Gastos"), m_lineasGastos,
-                             {"Item", "Descripción", "Atributo", "Porcentaje", "Calculado M.L.",
-                              "Adicional M.L.", "Total M.L.", "Calculado M.E.", "Adicional M.E.",
-                              "Total M.E.", "% s/Total"});
+                                TitulosArticulos());
+    m_gastos =
+        grillaDetalle(*this, QStringLiteral("TBLGastos"), QStringLiteral("Consulta Ordenes/Gastos"),
+                      m_lineasGastos, TitulosGastos());
     m_pestanias->setObjectName(QStringLiteral("TABDatos"));
     auto *todo = qobject_cast<QVBoxLayout *>(layout());
     todo->removeWidget(Tabla());
@@ -140,28 +138,19 @@ void FRMConsultaOrdenes::cargoPestania(int pestania)
     std::vector<QStringList> filas;
     if (pestania == 1) {
         for (const ContenedorImportacion &k : CargoContenedoresOrden(orden, secuencia, historico))
-            filas.push_back({k.item, k.descripcion, k.tipo, k.observaciones});
+            filas.push_back(FilaContenedor(k));
         llenoDetalle(*m_contenedores, m_lineasContenedores, filas);
     } else if (pestania == 2) {
         VectorArticulos a;
         const TotalesItems t = CargoItemsOrden(orden, secuencia, historico, a);
         for (const ArticuloImportacion &i : a)
-            filas.push_back({i.item, i.articulo, i.descripcion, i.presentacion,
-                             Texto(i.bultosARecibir, Clase::Bultos),
-                             Texto(i.cantidadARecibir, Clase::Cantidades),
-                             Texto(i.precio, Clase::PreciosImp), Texto(i.total, Clase::ImportesImp),
-                             Texto(i.calculado, Clase::ImportesImp)});
+            filas.push_back(FilaArticulo(i));
         llenoDetalle(*m_articulos, m_lineasArticulos, filas, t.Pies());
     } else {
         VectorGastos g;
         const TotalesGastos t = CargoGastosOrden(orden, secuencia, historico, g);
         for (const GastoImportacion &k : g)
-            filas.push_back(
-                {k.item, k.descripcion, k.atributo, Texto(k.porcentaje, Clase::Porcentajes),
-                 Texto(k.calculadoML, Clase::Importes), Texto(k.adicionalML, Clase::Importes),
-                 Texto(k.totalML, Clase::Importes), Texto(k.calculadoME, Clase::ImportesME),
-                 Texto(k.adicionalME, Clase::ImportesME), Texto(k.totalME, Clase::ImportesME),
-                 Texto(k.sobreTotal, Clase::Porcentajes)});
+            filas.push_back(FilaGasto(k));
         llenoDetalle(*m_gastos, m_lineasGastos, filas, t.Pies());
     }
     QApplication::restoreOverrideCursor();

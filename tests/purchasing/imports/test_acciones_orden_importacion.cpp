@@ -26,12 +26,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -672,6 +675,7 @@ TEST_P(AccionesOrdenImportacionPrueba, LaConsultaListaLoPedidoYRespondeLaClave)
     version("02", "00", "ANA", true); // approved and received
     version("03", "00");              // not approved
     ejecuto(QStringLiteral("DELETE FROM OIGASTOS"));
+    ejecuto(QStringLiteral("UPDATE OIITEMS SET PROVEEDOR = '0000042'"));
     for (const auto &[pedido, filas] :
          {std::pair{"R", QStringList{"01"}}, std::pair{"", QStringList{"01", "02", "03"}}}) {
         CodigoConsulta = QString::fromLatin1(pedido);
@@ -696,9 +700,12 @@ TEST_P(AccionesOrdenImportacionPrueba, LaConsultaListaLoPedidoYRespondeLaClave)
     EXPECT_EQ(d.TBLGastos()->Texto(0, 3),
               RutinasImportacion::Texto(100, RutinasImportacion::Clase::Porcentajes));
     EXPECT_NE(d.TBLGastos()->Texto(0, 3), d.TBLGastos()->Texto(1, 3));
+    EXPECT_EQ(d.TBLGastos()->Texto(5, 11), QStringLiteral("S")) << "distributable";
     d.TABDatos()->setCurrentIndex(2);
     ASSERT_EQ(d.TBLArticulos()->CantidadFilas(), 1);
     EXPECT_EQ(d.TBLArticulos()->Texto(0, 1), QStringLiteral("A1"));
+    ASSERT_EQ(d.TBLArticulos()->CantidadColumnas(), 29);
+    EXPECT_EQ(d.TBLArticulos()->Texto(0, 26), QStringLiteral("0000042")) << "the supplier";
     EXPECT_EQ(d.TBLArticulos()->Pie(2), QStringLiteral("Totales"));
     EXPECT_EQ(d.TBLArticulos()->Pie(5),
               RutinasImportacion::Texto(60, RutinasImportacion::Clase::Cantidades));
@@ -852,6 +859,25 @@ TEST_P(AccionesOrdenImportacionPrueba, LaListaMuestraLaCondicionYActuaSobreSuFil
     EXPECT_FALSE(lista.FilaActual().recibida);
     lista.Tabla()->VoyAFila(3);
     EXPECT_TRUE(lista.FilaActual().recibida);
+    // The observation's tip shows it whole.
+    const QString larga = QStringLiteral("Embarque parcial: el resto sale en abril con la "
+                                         "segunda factura del proveedor de Rotterdam");
+    ejecuto(QStringLiteral("UPDATE OICABEZA SET OBSERVACION = '") + larga +
+            QStringLiteral("' WHERE SECUENCIA = '01'"));
+    lista.Refresco();
+    int observacion = -1;
+    for (int c = 0; c < lista.Tabla()->CantidadColumnas(); ++c)
+        if (lista.Tabla()->Columna(c).DataField == QLatin1String("OBSERVACION"))
+            observacion = c;
+    ASSERT_GE(observacion, 0);
+    QTableView *vista = lista.Tabla()->Vista();
+    const QModelIndex celda = vista->model()->index(0, observacion);
+    vista->scrollTo(celda);
+    const QPoint donde = vista->visualRect(celda).center();
+    QHelpEvent ayuda(QEvent::ToolTip, donde, vista->viewport()->mapToGlobal(donde));
+    QApplication::sendEvent(vista->viewport(), &ayuda);
+    EXPECT_EQ(QToolTip::text(), larga);
+    QToolTip::hideText();
     // Enter modifies: the received, never approved version opens.
     entrada.pedidos.clear();
     QTest::keyClick(lista.Tabla()->Vista(), Qt::Key_Return);
