@@ -374,7 +374,12 @@ void ProcesoOperacion(const QString &codigo, const FilaLista &fila, const Contex
     } else if (codigo == QLatin1String("M")) {
         if (barrada(3))
             return;
-        if (!fila.aprobada.trimmed().isEmpty()) {
+        ClsOicabeza leida;
+        leida.setConexionActiva(Gestion());
+        // The list may be older than another workstation's approval: the stored version counts.
+        const bool aprobada = !fila.aprobada.trimmed().isEmpty() ||
+                              (leida.Leer(o, s, h) && !leida.APROBADA().trimmed().isEmpty());
+        if (aprobada) {
             informoAccion(kNoModificaAprobada);
             entrada.FocoLista();
             return;

@@ -21,6 +21,7 @@
 #include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "TablasOrdenImportacion.h"
 #include "clsConexion.h"
 
@@ -31,6 +32,7 @@
 #include <QHelpEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -272,6 +274,17 @@ TEST_P(AccionesOrdenImportacionPrueba, CadaAccionSegunEstadoYBloqueoRechazaOHace
         {"13", "OTRO", false, "", kCambiado, 1, "OTRO", nullptr, nullptr},
         {"13", "ANA", true, "", kCambiado, 1, "ANA", nullptr, nullptr},
         {"13", "", false, "", kCambiado, 1, "", nullptr, nullptr},
+        // Approved on another workstation after the list was read.
+        {"M", "OTRO", false, "",
+         "No se puede Modificar una orden de importación aprobada para "
+         "recepcionarla",
+         1, "OTRO", nullptr, nullptr},
+        {"M", "", false, "NNS", kBarrada, 1, "", nullptr, nullptr},
+        {"N", "", false, "S", kBarrada, 1, "", nullptr, nullptr},
+        {"C", "", false, "S", kBarrada, 1, "", nullptr, nullptr},
+        {"7", "", false, "S", kBarrada, 1, "", nullptr, nullptr},
+        {"8", "", false, "S", kBarrada, 1, "", nullptr, nullptr},
+        {"9", "", false, "S", kBarrada, 1, "", nullptr, nullptr},
     };
     int k = 0;
     for (const Caso &c : casos) {
@@ -285,11 +298,15 @@ TEST_P(AccionesOrdenImportacionPrueba, CadaAccionSegunEstadoYBloqueoRechazaOHace
         dialogos.olvido();
         dialogos.sinRespuestas();
         dialogos.respondo(Dialogos::Respuesta::Si);
+        entrada.pedidos.clear();
         // The list's row as the menu last saw it: unapproved and unreceived.
         ProcesoOperacion(QString::fromLatin1(c.codigo), fila("01"),
                          {QString::fromLatin1(c.bloqueos), QStringLiteral("ANA     perfil")},
                          entrada);
         const QStringList textos = dialogos.textos();
+        if (c.mensaje != nullptr)
+            EXPECT_FALSE(entrada.pedidos.join(u'|').contains(QStringLiteral("edito")))
+                << k << " refused, yet opened";
         if (c.mensaje != nullptr)
             EXPECT_TRUE(textos.contains(QString::fromUtf8(c.mensaje)))
                 << k << " " << textos.join(u'|').toStdString();
@@ -417,6 +434,40 @@ TEST_P(AccionesOrdenImportacionPrueba, LoQueOtroPuestoHizoEntreElMenuYLaAccionLa
     EXPECT_EQ(avisos.size(), 1);
     // Only the other's approval was audited.
     EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")), 1);
+}
+
+// Two workstations approving the same versions at once: each version approved once, by one of
+// them, with one audit row and one notice.
+TEST_P(AccionesOrdenImportacionPrueba, DosPuestosQueApruebanALaVezApruebanCadaVersionUnaVez)
+{
+    constexpr int kVersiones = 40;
+    for (int s = 1; s <= kVersiones; ++s)
+        version(QString::number(s).rightJustified(2, u'0').toLatin1().constData(), "00");
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    std::array<QProcess, 2> puestos;
+    const std::array<const char *, 2> usuarios{"UNO", "DOS"};
+    for (std::size_t i = 0; i < puestos.size(); ++i)
+        puestos[i].start(
+            RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ordenes_importacion")),
+            {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+             base->archivoSqlite(), QLatin1String(usuarios[i]), QString::number(kVersiones)});
+    int aprobadas = 0, avisosEnviados = 0;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, 120000));
+        const QList<QByteArray> dicho = p.readAllStandardOutput().trimmed().split(' ');
+        ASSERT_EQ(dicho.size(), 4) << p.readAllStandardError().toStdString();
+        aprobadas += dicho[1].toInt();
+        avisosEnviados += dicho[3].toInt();
+        EXPECT_EQ(dicho[1], dicho[3]) << "a notice for each approval committed, none other";
+    }
+    EXPECT_EQ(aprobadas, kVersiones);
+    EXPECT_EQ(avisosEnviados, kVersiones);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM OICABEZA WHERE "
+                                                        "APROBADA IN ('UNO', 'DOS')")),
+              kVersiones);
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE OPERACION = 'A'")),
+              kVersiones);
 }
 
 TEST_P(AccionesOrdenImportacionPrueba, UnaSentenciaQueFallaNoDejaNadaNiAuditoria)
