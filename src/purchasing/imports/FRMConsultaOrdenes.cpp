@@ -7,11 +7,14 @@
 #include "ListaOrdenesImportacion.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrillaArreglo.h"
 #include "TablasOrdenImportacion.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTableView>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -118,6 +121,7 @@ FRMConsultaOrdenes::FRMConsultaOrdenes(QWidget *padre)
                       .Texto();
               });
     connect(m_pestanias, &QTabWidget::currentChanged, this, &FRMConsultaOrdenes::cargoPestania);
+    m_articulos->Vista()->installEventFilter(this);
 }
 
 FRMConsultaOrdenes::~FRMConsultaOrdenes() = default;
@@ -154,6 +158,23 @@ void FRMConsultaOrdenes::cargoPestania(int pestania)
         llenoDetalle(*m_gastos, m_lineasGastos, filas, t.Pies());
     }
     QApplication::restoreOverrideCursor();
+}
+
+// The list searches by the typed letter and takes Control as the descending-sort marker; the
+// items grid searches its lines by the typed letter.
+bool FRMConsultaOrdenes::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (RutinasGenerales::TeclaDeListaConsulta(objeto, evento, *Tabla(), [this] { Acepto(); }))
+        return true;
+    if (objeto == m_articulos->Vista() && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (!tecla->text().isEmpty() && tecla->modifiers() == Qt::NoModifier &&
+            tecla->text().at(0).isLetterOrNumber()) {
+            RutinasGrilla::BuscoPorInicial(tecla->text().at(0), *m_articulos);
+            return true;
+        }
+    }
+    return ConsultaEnLista::eventFilter(objeto, evento);
 }
 
 void FRMConsultaOrdenes::done(int resultado)

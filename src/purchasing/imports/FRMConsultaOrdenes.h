@@ -44,6 +44,7 @@ public:
 
 protected:
     void done(int resultado) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void cargoPestania(int pestania);

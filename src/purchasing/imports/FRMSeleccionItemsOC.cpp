@@ -5,9 +5,11 @@
 #include "Conexiones.h"
 #include "ModeloGrilla.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesFormularios.h"
 #include "clsConexion.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -195,6 +197,7 @@ FRMSeleccionItemsOC::FRMSeleccionItemsOC(const QString &proveedor, const QString
     connect(aceptar, &QPushButton::clicked, this, [this] { Acepto(); });
     connect(todos, &QPushButton::clicked, this, [this] { SeleccionoTodos(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { reject(); });
+    m_cabezas->Vista()->installEventFilter(this);
 }
 
 FRMSeleccionItemsOC::~FRMSeleccionItemsOC() = default;
@@ -253,6 +256,15 @@ void FRMSeleccionItemsOC::SeleccionoTodos()
         e.items << m->Valor(fila, QStringLiteral("ITEM")).toString().trimmed();
     m_eleccion = std::move(e);
     accept();
+}
+
+// Control in the orders' grid makes the next sort by heading descending.
+bool FRMSeleccionItemsOC::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_cabezas->Vista() && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Control)
+        return RutinasGenerales::TeclaDeBusqueda(*static_cast<QKeyEvent *>(evento), *m_cabezas);
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void FRMSeleccionItemsOC::reject()

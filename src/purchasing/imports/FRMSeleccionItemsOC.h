@@ -50,6 +50,9 @@ public:
 public Q_SLOTS:
     void reject() override;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void muestroItems(int fila);
     bool cabezaActual(QString &proveedor, QString &numero) const;

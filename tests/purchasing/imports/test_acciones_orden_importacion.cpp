@@ -763,7 +763,8 @@ TEST_P(AccionesOrdenImportacionPrueba, LaConsultaListaLoPedidoYRespondeLaClave)
     d.TABDatos()->setCurrentIndex(1);
     EXPECT_EQ(d.TBLContenedores()->CantidadFilas(), 1);
     d.TABDatos()->setCurrentIndex(0);
-    d.Acepto();
+    // Enter in the list chooses its row.
+    QTest::keyClick(d.Tabla()->Vista(), Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(CodigoConsulta, QStringLiteral("00000123") + QStringLiteral("0100"));
     CodigoConsulta.clear();
