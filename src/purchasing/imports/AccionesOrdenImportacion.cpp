@@ -10,6 +10,7 @@
 #include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesOpciones.h"
 #include "clsConexion.h"
 
 #include <functional>
@@ -316,8 +317,9 @@ void SeleccionItemsOC(EntradaOrden &entrada)
     if (!condiciones ||
         CotizacionEnCero(cabeza.COTIZ1(), cabeza.COTIZ2(), condiciones->monedaIngreso) != 0)
         return;
-    AgregoItemsDeCompra(entrada.Articulos(), eleccion->proveedor, eleccion->numero, eleccion->items,
-                        *condiciones, cabeza.COTIZ1(), cabeza.COTIZ2());
+    if (AgregoItemsDeCompra(entrada.Articulos(), eleccion->proveedor, eleccion->numero,
+                            eleccion->items, *condiciones, cabeza.COTIZ1(), cabeza.COTIZ2()) > 0)
+        entrada.ItemsCambiados();
     entrada.MuestroCambios();
 }
 
@@ -427,7 +429,7 @@ void ProcesoOperacion(const QString &codigo, const FilaLista &fila, const Contex
         }
         fin();
     } else if (codigo == QLatin1String("I")) {
-        entrada.AbroAdjuntos(ClaveAdjuntos(fila));
+        RutinasGenerales::AbroImagenesAdjuntos(ClaveAdjuntos(fila));
         fin();
     } else if (codigo == QLatin1String("7")) {
         if (barrada(1))

@@ -96,7 +96,8 @@ public:
     virtual void RefrescoLista() = 0;
     // The seven change marks back to 0.
     virtual void MarcasEnCero() = 0;
-    virtual void AbroAdjuntos(const QString &clave) = 0;
+    // The marks of the items changed, and changed since the last costing, raised.
+    virtual void ItemsCambiados() = 0;
     // The purchase-order selection dialog, opened with the supplier and order given (either may
     // be blank); nothing when cancelled.
     virtual std::optional<EleccionCompra> EligoItemsCompra(const QString &proveedor,

@@ -14,8 +14,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace OrdenesImportacion {

@@ -45,7 +45,7 @@ public:
     void FocoLista() override {}
     void RefrescoLista() override {}
     void MarcasEnCero() override {}
-    void AbroAdjuntos(const QString &) override {}
+    void ItemsCambiados() override {}
     std::optional<OrdenesImportacion::EleccionCompra> EligoItemsCompra(const QString &,
                                                                        const QString &) override
     {

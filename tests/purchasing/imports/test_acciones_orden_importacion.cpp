@@ -23,6 +23,7 @@
 #include "Recordset.h"
 #include "RutasDePrueba.h"
 #include "TablasOrdenImportacion.h"
+#include "Ventanas.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -93,10 +95,7 @@ public:
     void FocoLista() override { pedidos << QStringLiteral("lista"); }
     void RefrescoLista() override { pedidos << QStringLiteral("refresco"); }
     void MarcasEnCero() override {}
-    void AbroAdjuntos(const QString &clave) override
-    {
-        pedidos << QStringLiteral("adjuntos ") + clave;
-    }
+    void ItemsCambiados() override { pedidos << QStringLiteral("items cambiados"); }
     std::optional<EleccionCompra> EligoItemsCompra(const QString &proveedor,
                                                    const QString &numero) override
     {
@@ -375,9 +374,17 @@ TEST_P(AccionesOrdenImportacionPrueba, ModificarCopiarYVerSegunElEstadoDeLaFila)
     EXPECT_EQ(entrada.pedidos, (QStringList{"cambios", "edito secuencia"}));
 
     // Attachments: the sequence's, then the whole order's.
-    entrada.pedidos.clear();
+    QString clave;
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"), [&clave](QWidget *padre) {
+        clave = CodigoConsulta;
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
     ProcesoOperacion(QStringLiteral("I"), fila("02"), {}, entrada);
-    EXPECT_EQ(entrada.pedidos.first(), QStringLiteral("adjuntos I0000012302;I00000123"));
+    Ventanas::Retiro(QStringLiteral("FRMSeleccionarImagen"));
+    EXPECT_EQ(clave, QStringLiteral("I0000012302;I00000123"));
+    CodigoConsulta.clear();
 
     // Without a row, the actions that need one do nothing; "V" shows without editing.
     entrada.pedidos.clear();
@@ -654,8 +661,10 @@ TEST_P(AccionesOrdenImportacionPrueba, AgregarDeOrdenDeCompraUsaFilasLibresYCrec
         EleccionCompra{QStringLiteral("0000042"),
                        QStringLiteral("000100000007"),
                        {QStringLiteral("001"), QStringLiteral("009"), QStringLiteral("001")}};
+    entrada.pedidos.clear();
     SeleccionItemsOC(entrada);
     EXPECT_EQ(entrada.dialogosCompra, QStringList{"0000042|000100000007"});
+    EXPECT_EQ(entrada.pedidos, (QStringList{"items cambiados", "cambios"}));
     ASSERT_EQ(entrada.articulos.size(), 501u);
     EXPECT_EQ(entrada.articulos[3].articulo, QStringLiteral("A1")) << "the free row first";
     EXPECT_EQ(entrada.articulos[3].item, QStringLiteral("004"));
@@ -663,8 +672,10 @@ TEST_P(AccionesOrdenImportacionPrueba, AgregarDeOrdenDeCompraUsaFilasLibresYCrec
     EXPECT_DOUBLE_EQ(entrada.articulos[500].precio, 5);
     // A purchase order gone between the dialog and the loading adds nothing.
     ejecuto(QStringLiteral("DELETE FROM OCCABEZA"));
+    entrada.pedidos.clear();
     SeleccionItemsOC(entrada);
     EXPECT_EQ(entrada.articulos.size(), 501u);
+    EXPECT_TRUE(entrada.pedidos.isEmpty());
 }
 
 TEST_P(AccionesOrdenImportacionPrueba, NuevoSegunSaldoProponeLaVersionSiguienteConLoQueFalta)
