@@ -231,7 +231,8 @@ void FRMSeleccionItemsOC::muestroItems(int)
     m_estadoItems.where = c.condicion;
     m_estadoItems.orden = c.orden;
     m_estadoItems.valoresWhere = c.valores;
-    RutinasGrilla::AbroGrilla(*this, m_estadoItems);
+    // Opened for the grid itself, so that its load time never goes into the dialog's caption.
+    RutinasGrilla::AbroGrilla(*m_items, m_estadoItems);
 }
 
 void FRMSeleccionItemsOC::Acepto()

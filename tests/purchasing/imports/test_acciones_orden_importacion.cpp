@@ -600,6 +600,18 @@ TEST_P(AccionesOrdenImportacionPrueba, UnaOrdenNuevaSegunOrdenDeCompraTomaLoPend
     EXPECT_EQ(a[0].razonSocial, QStringLiteral("Exterior SA"));
     EXPECT_EQ(a[0].ordenCompra, QStringLiteral("000100000007"));
 
+    // A company with sizes: the purchase order's size 00 is the import order's first.
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET CANTPEDT00 = 7, CANTRECT00 = 3, CANTPEDT14 = 2 "
+                           "WHERE ITEM = '001'"));
+    const bool talles = std::exchange(Gestion().Talle, true);
+    ProcesoOperacion(QStringLiteral("8"), FilaLista{}, {}, entrada);
+    Gestion().Talle = talles;
+    ASSERT_EQ(entrada.articulos.size(), 3u);
+    EXPECT_DOUBLE_EQ(entrada.articulos[0].talles[0], 4);
+    EXPECT_DOUBLE_EQ(entrada.articulos[0].tallesARecibir[0], 4);
+    EXPECT_DOUBLE_EQ(entrada.articulos[0].tallesRecibidos[0], 0);
+    EXPECT_DOUBLE_EQ(entrada.articulos[0].talles[14], 2);
+
     // With the dispatch rule, an article not kept by dispatch counts as missing.
     DatosGenerales.ArtSinDespacho = QStringLiteral("S");
     ProcesoOperacion(QStringLiteral("8"), FilaLista{}, {}, entrada);
