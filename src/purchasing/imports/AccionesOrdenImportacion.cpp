@@ -65,18 +65,37 @@ const QString kDondeVersion =
     QStringLiteral(" WHERE ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ?");
 const QString kSinAprobar = QStringLiteral("(APROBADA IS NULL OR APROBADA = '')");
 
-// One forced transaction of the writes given; its notice once committed. A write that finds
-// the row in another state leaves `motivo`, told after the roll back.
-bool posteoAccion(std::vector<std::function<bool()>> escritores, QString &motivo,
-                  const std::function<void()> &registrado = {})
+// Why a write inside an action's transaction stopped it, told once the transaction is over so
+// that no message waits on the user while rows are held.
+struct RechazoAccion
+{
+    QString motivo;
+    bool inexistente = false; // the version is gone: the record's own message
+    void limpio() { *this = {}; }
+};
+
+// Whether the version exists, read inside the transaction without a message.
+bool existeVersion(const QString &orden, const QString &secuencia, const QString &historico)
+{
+    ClsOicabeza cabeza;
+    cabeza.setConexionActiva(Gestion());
+    return cabeza.Leer(orden, secuencia, historico);
+}
+
+// One forced transaction of the writes given; its notice once committed; a refusal told after
+// the roll back.
+bool posteoAccion(std::vector<std::function<bool()>> escritores, const RechazoAccion &rechazo,
+                  const QStringList &clave, const std::function<void()> &registrado = {})
 {
     PosteoDocumento::Posteo posteo;
     posteo.titulo = kTituloAcciones;
     posteo.escritores = std::move(escritores);
     posteo.registrado = registrado;
     const bool hecho = PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado;
-    if (!motivo.isEmpty())
-        informoAccion(motivo);
+    if (rechazo.inexistente)
+        leoConMensaje(clave.value(0), clave.value(1), clave.value(2));
+    else if (!rechazo.motivo.isEmpty())
+        informoAccion(rechazo.motivo);
     return hecho;
 }
 
@@ -93,7 +112,7 @@ bool auditoAccion(const char *operacion, const QString &clave)
 bool cambioAprobacion(bool apruebo, const QString &orden, const QString &secuencia,
                       const QString &historico, const QString &usuario)
 {
-    QString motivo;
+    RechazoAccion rechazo;
     const auto estampo = [&] {
         QVariantList valores;
         QString sentencia = QStringLiteral("UPDATE OICABEZA SET APROBADA = ");
@@ -118,16 +137,18 @@ bool cambioAprobacion(bool apruebo, const QString &orden, const QString &secuenc
             return false;
         if (afectados > 0)
             return true;
-        if (leoConMensaje(orden, secuencia, historico))
-            motivo = kCambiadoEnOtroPuesto;
+        if (existeVersion(orden, secuencia, historico))
+            rechazo.motivo = kCambiadoEnOtroPuesto;
+        else
+            rechazo.inexistente = true;
         return false;
     };
     return posteoAccion({[&] {
-                             motivo.clear();
+                             rechazo.limpio();
                              return auditoAccion(apruebo ? "A" : "S", orden);
                          },
                          estampo},
-                        motivo, [&] {
+                        rechazo, {orden, secuencia, historico}, [&] {
                             AvisosDeEventos::Aviso(apruebo ? QStringLiteral("7010105")
                                                            : QStringLiteral("7010109"),
                                                    QStringLiteral("Número: ") + orden);
@@ -227,10 +248,10 @@ QStringList EleccionCompra::ItemsDe(const QString &texto)
 
 bool EliminoVersion(const QString &orden, const QString &secuencia, const QString &historico)
 {
-    QString motivo;
+    RechazoAccion rechazo;
     return posteoAccion(
         {[&] {
-             motivo.clear();
+             rechazo.limpio();
              // The list's row may be stale: the state that allows the deletion is read again,
              // held until the commit.
              const auto leidas = RutinasBaseDatos::FilasEnGrabacion(
@@ -241,15 +262,15 @@ bool EliminoVersion(const QString &orden, const QString &secuencia, const QStrin
              if (!leidas)
                  return false;
              if (leidas->empty()) {
-                 leoConMensaje(orden, secuencia, historico);
+                 rechazo.inexistente = true;
                  return false;
              }
              const QVariantMap &f = leidas->front();
              if (!f.value(QStringLiteral("APROBADA")).toString().trimmed().isEmpty())
-                 motivo = kNoEliminaAprobada;
+                 rechazo.motivo = kNoEliminaAprobada;
              else if (!f.value(QStringLiteral("FECHAREC")).isNull())
-                 motivo = kNoEliminaRecibida;
-             return motivo.isEmpty();
+                 rechazo.motivo = kNoEliminaRecibida;
+             return rechazo.motivo.isEmpty();
          },
          [&] { return auditoAccion("B", orden + secuencia + historico); },
          [&] {
@@ -257,19 +278,18 @@ bool EliminoVersion(const QString &orden, const QString &secuencia, const QStrin
              cabeza.setConexionActiva(Gestion());
              return cabeza.Eliminar(orden, secuencia, historico);
          }},
-        motivo);
+        rechazo, {orden, secuencia, historico});
 }
 
 bool EliminoOrden(const QString &orden)
 {
-    QString motivo;
     return posteoAccion({[&] { return auditoAccion("B", orden); },
                          [&] {
                              ClsOicabeza cabeza;
                              cabeza.setConexionActiva(Gestion());
                              return cabeza.Eliminar(orden, {}, {});
                          }},
-                        motivo);
+                        {}, {orden});
 }
 
 bool Apruebo(const QString &orden, const QString &secuencia, const QString &historico)

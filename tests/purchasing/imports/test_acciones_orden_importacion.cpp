@@ -12,6 +12,7 @@
 #include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
+#include "DialogosEnTransaccion.h"
 #include "EmpresaAuditada.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMSeleccionItemsOC.h"
@@ -406,6 +407,25 @@ TEST_P(AccionesOrdenImportacionPrueba, UnaVersionBorradaEnOtroPuestoSeDiceInexis
         ASSERT_EQ(textos.size(), 1) << codigo;
         EXPECT_TRUE(textos.front().contains(QStringLiteral("Inexistente"))) << codigo;
     }
+    // Gone between the action's read and its transaction: told once the transaction is over,
+    // so that no message waits on the user while rows are held.
+    DialogosEnTransaccion enTransaccion(dialogos);
+    const QString o = QStringLiteral("00000123"), s = QStringLiteral("01"),
+                  h = QStringLiteral("00");
+    for (const auto &[nombre, accion] :
+         {std::pair<const char *, std::function<bool()>>{"E",
+                                                         [&] { return EliminoVersion(o, s, h); }},
+          std::pair<const char *, std::function<bool()>>{"12", [&] { return Apruebo(o, s, h); }},
+          std::pair<const char *, std::function<bool()>>{
+              "13", [&] { return Desapruebo(o, s, h, QStringLiteral("ANA")); }}}) {
+        dialogos.olvido();
+        enTransaccion.enTransaccion.clear();
+        EXPECT_FALSE(accion()) << nombre;
+        const QStringList textos = dialogos.textos();
+        ASSERT_EQ(textos.size(), 1) << nombre;
+        EXPECT_TRUE(textos.front().contains(QStringLiteral("Inexistente"))) << nombre;
+        EXPECT_EQ(enTransaccion.enTransaccion, QList<bool>{false}) << nombre;
+    }
     EXPECT_TRUE(auditorias().isEmpty());
 }
 
@@ -422,12 +442,14 @@ TEST_P(AccionesOrdenImportacionPrueba, LoQueOtroPuestoHizoEntreElMenuYLaAccionLa
     EXPECT_FALSE(Apruebo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")));
     EXPECT_EQ(avisos, QStringList{"7010105 Número: 00000123"}) << "one notice";
     EXPECT_EQ(aprobada(), QStringLiteral("OTRO"));
-    // Nor is a delete made on the row the list showed unapproved.
+    // Nor is a delete made on the row the list showed unapproved; told after the transaction.
+    DialogosEnTransaccion enTransaccion(dialogos);
     dialogos.olvido();
     EXPECT_FALSE(
         EliminoVersion(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00")));
     EXPECT_TRUE(dialogos.textos().contains(QStringLiteral(
         "No se puede Eliminar una orden de importación aprobada para recepcionarla.")));
+    EXPECT_EQ(enTransaccion.enTransaccion, QList<bool>{false});
     EXPECT_EQ(filasDe("OIITEMS"), 1);
     // Another user may not withdraw OTRO's approval; OTRO may not once it was received.
     EXPECT_FALSE(Desapruebo(QStringLiteral("00000123"), QStringLiteral("01"), QStringLiteral("00"),
