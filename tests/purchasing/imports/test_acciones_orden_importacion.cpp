@@ -905,6 +905,31 @@ TEST_P(AccionesOrdenImportacionPrueba, LaSeleccionListaLoPendienteYRespondeLoEle
     ASSERT_TRUE(todos.Eleccion());
     EXPECT_EQ(todos.Eleccion()->items, (QStringList{"12", "7"}));
 
+    // A company with sizes sees each size ordered and received, numbered from 01.
+    {
+        const bool talles = std::exchange(Gestion().Talle, true);
+        ejecuto(
+            QStringLiteral("UPDATE OCITEMS SET CANTPEDT00 = 3, CANTRECT14 = 1 WHERE ITEM = '7'"));
+        FRMSeleccionItemsOC conTalles(QStringLiteral("0000042"), {});
+        conTalles.show();
+        Gestion().Talle = talles;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return conTalles.Tabla1()->CantidadFilas() == 2; }));
+        QStringList titulos;
+        for (int c = 0; c < conTalles.Tabla1()->CantidadColumnas(); ++c)
+            titulos << conTalles.Tabla1()->Columna(c).Caption;
+        ASSERT_TRUE(titulos.contains(QStringLiteral("Pedido T 01")));
+        ASSERT_TRUE(titulos.contains(QStringLiteral("Recibido T 15")));
+        EXPECT_EQ(titulos.filter(QStringLiteral("Bultos")), QStringList{}) << "no packages";
+        EXPECT_EQ(conTalles.Tabla1()
+                      ->Texto(1, int(titulos.indexOf(QStringLiteral("Pedido T 01"))))
+                      .trimmed(),
+                  QStringLiteral("3"));
+        EXPECT_EQ(conTalles.Tabla1()
+                      ->Texto(1, int(titulos.indexOf(QStringLiteral("Recibido T 15"))))
+                      .trimmed(),
+                  QStringLiteral("1"));
+    }
+
     // Without items, "Seleccionar Todos" does nothing.
     FRMSeleccionItemsOC vacia(QStringLiteral("0000099"), {});
     vacia.show();
