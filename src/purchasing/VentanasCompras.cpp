@@ -2,12 +2,14 @@
 
 #include "FRMActualizacionPadron.h"
 #include "FRMAprobadores.h"
+#include "FRMAprobarCotizaciones.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
 #include "FRMDepuracionOrdenCompra.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
+#include "FRMIngresoCotizaciones.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMListadosItemsRecibidos.h"
@@ -53,6 +55,10 @@ void Registro()
                            });
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
     Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
+    Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
+                       fabricaCompras<FRMIngresoCotizaciones>());
+    Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),
+                       fabricaCompras<FRMAprobarCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

@@ -266,6 +266,18 @@ bool limpioEstadoItems(const ComparacionPlanilla &g)
 
 } // namespace
 
+QString UnoMotivo(const QStringList &lineas)
+{
+    QStringList tomadas;
+    for (QString l : lineas) {
+        while (!l.isEmpty() && l.back().isSpace())
+            l.chop(1);
+        if (!l.trimmed().isEmpty())
+            tomadas << l;
+    }
+    return tomadas.join(QStringLiteral("\r\n"));
+}
+
 std::optional<Accion> AccionDe(const QString &codigo)
 {
     static const std::pair<const char *, Accion> codigos[] = {

@@ -3,6 +3,7 @@
 #include "MenuABM.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,9 @@ Aprobador ControloAprobador(const QString &nivel, const QString &inventario);
 
 // Whether a purchase order was generated for a line of the sheet, told when asked.
 bool ControloGenerado(const QString &planilla, bool mensaje);
+
+// The reason of the legend dialog's lines: the non-blank ones, right-trimmed, joined by CR LF.
+QString UnoMotivo(const QStringList &lineas);
 
 // The reason typed for a suggestion or an approval: none when cancelled.
 using PidoMotivo = std::function<std::optional<QString>()>;

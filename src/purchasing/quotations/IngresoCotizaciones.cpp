@@ -11,6 +11,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "Sistema.h"
+#include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -172,6 +173,22 @@ double CalcularTotal(const std::vector<Linea> &lineas)
     for (const Linea &l : lineas)
         total = importeCotizacion(total + importeCotizacion(l.importe));
     return total;
+}
+
+std::optional<UltimaCompra> SugieroUltimaCompra(const QString &proveedor, const QString &articulo)
+{
+    const QString comprador = PerfilUsuario.left(8).trimmed();
+    if (RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI811") + comprador).mid(31, 1) != u"S")
+        return std::nullopt;
+    Recordset rst;
+    abroCotizacion(rst,
+                   QStringLiteral("SELECT PRECIO,MONEDA FROM RPAITEMS WHERE PROVEEDOR=? AND "
+                                  "ARTICULO=? ORDER BY FECULTCPRA DESC, SECUENCIA DESC"),
+                   {textoCotizacion(proveedor), textoCotizacion(articulo)});
+    if (rst.Eof())
+        return std::nullopt;
+    return UltimaCompra{rst.Fields(QStringLiteral("PRECIO")).toDouble(),
+                        rst.Texto(QStringLiteral("MONEDA")).trimmed()};
 }
 
 Resultado GraboCotizacion(const QString &proveedor, const std::vector<Linea> &lineas)

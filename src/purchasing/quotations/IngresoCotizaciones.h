@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The work behind the quotation entry window, apart from any widget: the lines of one request
@@ -61,6 +62,16 @@ void AsignarPrecios(std::vector<Linea> &lineas, int fila);
 
 // The sum of the amounts, each one and the running sum brought to the amount decimals.
 double CalcularTotal(const std::vector<Linea> &lineas);
+
+// The supplier's last purchase of the article (the most recent of the supplier-article
+// relation), proposed for a line without price when the buyer's settings ask for it (position
+// 32 of the buyer's row); none otherwise.
+struct UltimaCompra
+{
+    double precio = 0;
+    QString moneda;
+};
+std::optional<UltimaCompra> SugieroUltimaCompra(const QString &proveedor, const QString &articulo);
 
 // Saves the quotation of every line with a department, in one transaction. A line gathered
 // into a purchase sheet meanwhile (or gone) refuses the whole save with its message; a failed
