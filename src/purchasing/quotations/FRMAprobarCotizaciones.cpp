@@ -125,12 +125,13 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
     Panel_1->setObjectName(QStringLiteral("Panel_1"));
     TBLElementos = new GrillaComparacion;
     CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
     CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
     auto *comparacion = new QVBoxLayout(Panel_1);
     comparacion->addWidget(TBLElementos, 1);
     comparacion->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
+    // Named after the button row, which names a dialog's pair.
+    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
+    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
 
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(Panel_0, 1);

@@ -112,8 +112,11 @@ void FRMArtCotCarga::CargaInicial()
     };
     const auto elijo = [&t](const char *control, const QString &codigo, bool siempre) {
         auto *c = t.Control<ComboMultiColumna>(QString::fromLatin1(control));
-        if (codigo.trimmed().isEmpty() && !siempre)
+        // A blank code leaves the list without a choice, which the accept then asks for.
+        if (codigo.trimmed().isEmpty() && !siempre) {
+            c->setCurrentIndex(-1);
             return;
+        }
         c->setValor(codigo.trimmed());
         if (c->currentIndex() < 0 && c->count() > 0)
             c->setCurrentIndex(0);

@@ -137,13 +137,14 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     TBLElementos->setAyudaEnColumnas({kCotDesAdic});
     TBLElementos->Enlazo(&m_tabla);
     CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
     CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
     auto *cotizacion = new QVBoxLayout(Panel_1);
     cotizacion->addLayout(cabeza);
     cotizacion->addWidget(TBLElementos, 1);
     cotizacion->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
+    // Named after the button row, which names a dialog's pair.
+    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
+    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
 
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(Panel_0, 1);

@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 // A company with requisition items quoted by suppliers: articles, suppliers, purchase
@@ -20,6 +22,7 @@ protected:
         EmpresaAuditada::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        m_datos.emplace(DatosGenerales);
         DatosGenerales.DecimalImporte = DatosGenerales.DecimalPrecios = 2;
         DatosGenerales.DecimalPreciosME = 2;
         DatosGenerales.DecimalCantidades = DatosGenerales.DecimalBultos = 0;
@@ -30,13 +33,14 @@ protected:
         DatosGenerales.Sucursal = QStringLiteral("0001");
         DatosGenerales.NMOD.clear();
         PerfilUsuario = QStringLiteral("COMPRA");
-        filaTablas(QStringLiteral("SI081CO"), QStringLiteral("Contado"));
-        filaTablas(QStringLiteral("SI08130"), QStringLiteral("30 dias"));
+        filaTablas(QStringLiteral("SI081CO"), funcionTablas({{1, "Contado"}}));
+        filaTablas(QStringLiteral("SI08130"), funcionTablas({{1, "30 dias"}}));
     }
     void TearDown() override
     {
         PerfilUsuario.clear();
-        DatosGenerales.NMOD.clear();
+        if (m_datos)
+            DatosGenerales = *m_datos;
         EmpresaAuditada::TearDown();
     }
     static QString texto(const QString &t)
@@ -94,4 +98,7 @@ protected:
     {
         return columna(consulta).value(0);
     }
+
+private:
+    std::optional<struct DatosGenerales> m_datos;
 };
