@@ -13,6 +13,10 @@
 #include "clsConexion.h"
 
 #include <QDate>
+#include <QHash>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -120,21 +124,36 @@ int ComparacionPlanilla::BloqueDeProveedor(const QString &proveedor) const
     return posicion < 0 ? -1 : posicion / 8;
 }
 
-double ComparacionPlanilla::ConviertoAML(const QString &moneda, double precio)
+namespace {
+
+// The coefficient and the daily rate of a currency today; none for a blank currency or one
+// without coefficient (a local one), whose prices stay as they are.
+std::optional<std::pair<double, double>> cambioComparacion(const QString &moneda)
 {
     if (moneda.trimmed().isEmpty())
-        return precio;
+        return std::nullopt;
     const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     double coeficiente1 = 0, coeficiente = 0;
     QString funcion;
     RutinasSarvel::BuscoCotizacionMoneda(moneda.trimmed(), hoy, coeficiente1, coeficiente,
                                          funcion);
-    // A local currency has no coefficient.
     if (coeficiente == 0)
-        return precio;
+        return std::nullopt;
     double cambio1 = 0, cambio = 0;
     RutinasSarvel::BuscoCotizacionFecha(hoy, cambio1, cambio, funcion);
-    return importeComparacion(precio * coeficiente * cambio);
+    return std::pair{coeficiente, cambio};
+}
+
+double aplicoCambio(const std::optional<std::pair<double, double>> &cambio, double precio)
+{
+    return cambio ? importeComparacion(precio * cambio->first * cambio->second) : precio;
+}
+
+} // namespace
+
+double ComparacionPlanilla::ConviertoAML(const QString &moneda, double precio)
+{
+    return aplicoCambio(cambioComparacion(moneda), precio);
 }
 
 bool ComparacionPlanilla::LlenoGrilla(const QString &planilla, const QString &modo)
@@ -241,6 +260,9 @@ bool ComparacionPlanilla::LlenoGrilla(const QString &planilla, const QString &mo
     const auto formato = [](double v, const QString &patron) {
         return RutinasGenerales::FormateoPatron(v, patron);
     };
+    // A sheet quotes in a handful of currencies: each one's rates are read once per fill, so
+    // that the grid stays two queries and the rates of its currencies.
+    QHash<QString, std::optional<std::pair<double, double>>> cambios;
     int fila = 1;
     QString anterior;
     for (const LineaLeida &l : leidas) {
@@ -269,8 +291,13 @@ bool ComparacionPlanilla::LlenoGrilla(const QString &planilla, const QString &mo
         if (bloque < 0)
             continue; // a supplier missing from the suppliers' table has no block
         const int c = kColumnasFijas + kPorBloque * bloque;
-        const double precioML =
-            l.precioML != 0 ? l.precioML : ConviertoAML(l.moneda, l.precio);
+        double precioML = l.precioML;
+        if (precioML == 0) {
+            auto cambio = cambios.find(l.moneda);
+            if (cambio == cambios.end())
+                cambio = cambios.insert(l.moneda, cambioComparacion(l.moneda));
+            precioML = aplicoCambio(*cambio, l.precio);
+        }
         celda(fila, c + kCantidad) = formato(l.cantidad, DatosGenerales.FormatoCantidades);
         celda(fila, c + kMoneda) = l.moneda;
         celda(fila, c + kPrecio) = formato(l.precio, DatosGenerales.FormatoPreciosME);
