@@ -8,15 +8,14 @@
 #include "DatosGenerales.h"
 #include "FRMLeyenda.h"
 #include "GrillaComparacion.h"
+#include "LineasDePedido.h"
 #include "MenuABM.h"
-#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesBusqueda.h"
-#include "RutinasGeneralesNumeros.h"
-#include "RutinasGeneralesRedondeo.h"
 #include "TablaDeCampos.h"
+#include "VentanaDocumento.h"
 #include "clsConexion.h"
 
 #include <QCursor>
@@ -91,18 +90,12 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
 
     Panel_0 = new QWidget;
     Panel_0->setObjectName(QStringLiteral("Panel_0"));
-    const auto campo = [](const char *nombre, const char *etiqueta, Campos::Tipo tipo,
-                          bool alLado) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = tipo,
-                             .alLado = alLado};
-    };
+    using VentanaDocumento::Campo;
     m_filtros = std::make_unique<Campos::Tabla>(
         Panel_0,
-        std::vector<Campos::Campo>{campo("TXTDesde", "&Desde", Campos::Tipo::Fecha, false),
-                                   campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, true),
-                                   campo("COMCondicion", "C&ondición", Campos::Tipo::Combo, true)});
+        std::vector<Campos::Campo>{Campo("TXTDesde", "&Desde", Campos::Tipo::Fecha),
+                                   Campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, "", true),
+                                   Campo("COMCondicion", "C&ondición", Campos::Tipo::Combo, "", true)});
     CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
     CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
     CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
@@ -228,11 +221,7 @@ FRMAprobarCotizaciones::~FRMAprobarCotizaciones() = default;
 
 QString FRMAprobarCotizaciones::valor(const char *campo) const
 {
-    const ModeloGrilla *m = Tabla->Modelo();
-    const int f = Tabla->FilaActual();
-    if (m == nullptr || f < 0 || f >= m->rowCount())
-        return {};
-    return m->Valor(f, QString::fromLatin1(campo)).toString().trimmed();
+    return LineasDePedido::Valor(*Tabla, campo);
 }
 
 void FRMAprobarCotizaciones::Consulto()
@@ -263,26 +252,7 @@ void FRMAprobarCotizaciones::Consulto()
 
 void FRMAprobarCotizaciones::muestroLineas()
 {
-    const QString proveedor = valor("PROVEEDOR");
-    if (proveedor.isEmpty()) {
-        Tabla2->Enlazo(nullptr);
-        return;
-    }
-    m_estadoI.where = QStringLiteral(
-        " WHERE REQPROV.PROVEEDOR=? AND REQPROV.NROPCO=? AND "
-        "REQITEMS.DEPARTAMENTO=REQPROV.DEPARTAMENTO AND REQITEMS.NUMERO=REQPROV.NUMERO AND "
-        "REQITEMS.ITEM=REQPROV.ITEM AND REQITEMS.ARTICULO=ARTICULO.NUMERO ");
-    m_estadoI.valoresWhere = {proveedor, valor("NROPCO")};
-    RutinasGrilla::AbroGrilla(*this, m_estadoI);
-    double total = 0;
-    if (const ModeloGrilla *m = Tabla2->Modelo())
-        for (int f = 0; f < m->rowCount(); ++f)
-            total = RutinasGenerales::RedondeoImportes(
-                total + RutinasGenerales::RedondeoImportes(
-                            m->Valor(f, QStringLiteral("IMPORTE")).toDouble()));
-    Tabla2->PongoPie(13, QStringLiteral("Total"));
-    Tabla2->PongoPie(14, RutinasGenerales::FormateoPatron(total, DatosGenerales.FormatoImportes),
-                     14);
+    LineasDePedido::AbroLineas(*this, m_estadoI, valor("PROVEEDOR"), valor("NROPCO"), 14);
 }
 
 void FRMAprobarCotizaciones::menuPlanillas()

@@ -13,6 +13,7 @@
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "VentanaDocumento.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,21 +23,12 @@
 
 namespace {
 
-QString mascaraCotizacion(int decimales)
-{
-    return QStringLiteral("#########0") +
-           (decimales > 0 ? QStringLiteral(".") + QString(decimales, u'0') : QString());
-}
-
 std::vector<Campos::Campo> camposCotizacion()
 {
     using Campos::Tipo;
     const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo,
                           bool alLado = false) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = tipo,
-                             .alLado = alLado};
+        return VentanaDocumento::Campo(nombre, etiqueta, tipo, "", alLado);
     };
     const auto rotulo = [](const char *nombre, const char *etiqueta) {
         return Campos::Campo{.nombre = QString::fromLatin1(nombre),
@@ -46,11 +38,11 @@ std::vector<Campos::Campo> camposCotizacion()
                              .crear = [] { return new QLabel; }};
     };
     Campos::Campo bultos = campo("TXTBultos", "&Bultos", Tipo::Numero, true);
-    bultos.mascara = mascaraCotizacion(DatosGenerales.DecimalBultos);
+    bultos.mascara = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalBultos);
     Campos::Campo cantidad = campo("TXTCantidad", "Ca&ntidad", Tipo::Numero, true);
-    cantidad.mascara = mascaraCotizacion(DatosGenerales.DecimalCantidades);
+    cantidad.mascara = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalCantidades);
     Campos::Campo precio = campo("TXTPrecio", "Prec&io", Tipo::Numero);
-    precio.mascara = mascaraCotizacion(DatosGenerales.DecimalPrecios);
+    precio.mascara = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalPrecios);
     return {rotulo("Label1", "Artículo"),
             rotulo("Label2", "Descripción Adicional"),
             rotulo("Label3", "Departamento"),

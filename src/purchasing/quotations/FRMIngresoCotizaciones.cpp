@@ -8,13 +8,14 @@
 #include "Dialogos.h"
 #include "FRMArtCotCarga.h"
 #include "GrillaArreglo.h"
+#include "LineasDePedido.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesNumeros.h"
-#include "RutinasGeneralesRedondeo.h"
 #include "TablaDeCampos.h"
+#include "VentanaDocumento.h"
 #include "clsConexion.h"
 
 #include <QCursor>
@@ -59,15 +60,11 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
 
     Panel_0 = new QWidget;
     Panel_0->setObjectName(QStringLiteral("Panel_0"));
-    const auto fecha = [](const char *nombre, const char *etiqueta, bool alLado) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = Campos::Tipo::Fecha,
-                             .alLado = alLado};
-    };
+    using VentanaDocumento::Campo;
     m_filtros = std::make_unique<Campos::Tabla>(
-        Panel_0, std::vector<Campos::Campo>{fecha("TXTDesde", "&Desde", false),
-                                            fecha("TXTHasta", "&Hasta", true)});
+        Panel_0,
+        std::vector<Campos::Campo>{Campo("TXTDesde", "&Desde", Campos::Tipo::Fecha),
+                                   Campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, "", true)});
     CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
     CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
     CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
@@ -243,11 +240,7 @@ FRMIngresoCotizaciones::~FRMIngresoCotizaciones() = default;
 
 QString FRMIngresoCotizaciones::valor(const BrowseGrid &grilla, const char *campo) const
 {
-    const ModeloGrilla *m = grilla.Modelo();
-    const int f = grilla.FilaActual();
-    if (m == nullptr || f < 0 || f >= m->rowCount())
-        return {};
-    return m->Valor(f, QString::fromLatin1(campo)).toString().trimmed();
+    return LineasDePedido::Valor(grilla, campo);
 }
 
 void FRMIngresoCotizaciones::Consulto()
@@ -270,25 +263,8 @@ void FRMIngresoCotizaciones::Consulto()
 
 void FRMIngresoCotizaciones::muestroLineas()
 {
-    const QString proveedor = valor(*Tabla, "PROVEEDOR");
-    if (proveedor.isEmpty()) {
-        Tabla2->Enlazo(nullptr);
-        return;
-    }
-    m_estadoI.where = QStringLiteral(
-        " WHERE REQPROV.PROVEEDOR=? AND REQPROV.NROPCO=? AND "
-        "REQITEMS.DEPARTAMENTO=REQPROV.DEPARTAMENTO AND REQITEMS.NUMERO=REQPROV.NUMERO AND "
-        "REQITEMS.ITEM=REQPROV.ITEM AND REQITEMS.ARTICULO=ARTICULO.NUMERO ");
-    m_estadoI.valoresWhere = {proveedor, valor(*Tabla, "NROPCO")};
-    RutinasGrilla::AbroGrilla(*this, m_estadoI);
-    double total = 0;
-    if (const ModeloGrilla *m = Tabla2->Modelo())
-        for (int f = 0; f < m->rowCount(); ++f)
-            total = RutinasGenerales::RedondeoImportes(
-                total + RutinasGenerales::RedondeoImportes(
-                            m->Valor(f, QStringLiteral("IMPORTE")).toDouble()));
-    Tabla2->PongoPie(12, QStringLiteral("Total"));
-    Tabla2->PongoPie(13, numeroCotizacion(total, DatosGenerales.FormatoImportes), 13);
+    LineasDePedido::AbroLineas(*this, m_estadoI, valor(*Tabla, "PROVEEDOR"),
+                               valor(*Tabla, "NROPCO"), 13);
 }
 
 void FRMIngresoCotizaciones::refrescoLineas()

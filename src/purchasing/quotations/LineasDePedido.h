@@ -1,0 +1,24 @@
+#pragma once
+
+#include "RutinasGrilla.h"
+
+#include <QString>
+
+class BrowseGrid;
+class QWidget;
+
+// What the quotation entry and the purchase-sheet windows do alike with their grids: the value
+// of the current row, and the lines of the current supplier's request for quotation with their
+// amounts totalled under the grid.
+namespace LineasDePedido {
+
+// The current row's value of the column, trimmed; empty when the grid shows no row.
+QString Valor(const BrowseGrid &grilla, const char *campo);
+
+// Opens the lines of the supplier's request in the grid of `estado` (emptied for a blank
+// supplier), with "Total" under the column before `columnaImporte` and the sum of IMPORTE,
+// each value and the running sum brought to the amount decimals, under that one.
+void AbroLineas(QWidget &ventana, EstadoGrilla &estado, const QString &proveedor,
+                const QString &pedido, int columnaImporte);
+
+} // namespace LineasDePedido
