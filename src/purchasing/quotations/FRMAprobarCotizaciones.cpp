@@ -226,6 +226,8 @@ QString FRMAprobarCotizaciones::valor(const char *campo) const
 
 void FRMAprobarCotizaciones::Consulto()
 {
+    if (!LineasDePedido::FechasValidas(*m_filtros, windowTitle()))
+        return;
     RutinasGrilla::LimpioSeleccionGrilla(*Tabla, m_estadoC.orden);
     RutinasGrilla::LimpioFiltroGrilla(*Tabla, m_estadoC.filtro, m_estadoC.valoresFiltro);
     QString where = QStringLiteral(

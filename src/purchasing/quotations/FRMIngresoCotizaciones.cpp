@@ -245,6 +245,8 @@ QString FRMIngresoCotizaciones::valor(const BrowseGrid &grilla, const char *camp
 
 void FRMIngresoCotizaciones::Consulto()
 {
+    if (!LineasDePedido::FechasValidas(*m_filtros, windowTitle()))
+        return;
     RutinasGrilla::LimpioSeleccionGrilla(*Tabla, m_estadoC.orden);
     RutinasGrilla::LimpioFiltroGrilla(*Tabla, m_estadoC.filtro, m_estadoC.valoresFiltro);
     m_estadoC.where = QStringLiteral(

@@ -2,9 +2,15 @@
 
 #include "BrowseGrid.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "ModeloGrilla.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "TablaDeCampos.h"
+
+#include <QWidget>
+
+#include <utility>
 
 namespace LineasDePedido {
 
@@ -41,6 +47,22 @@ void AbroLineas(QWidget &ventana, EstadoGrilla &estado, const QString &proveedor
     grilla.PongoPie(columnaImporte,
                     RutinasGenerales::FormateoPatron(total, DatosGenerales.FormatoImportes),
                     columnaImporte);
+}
+
+bool FechasValidas(Campos::Tabla &fechas, const QString &titulo)
+{
+    for (const auto &[campo, omision] :
+         {std::pair{"TXTDesde", DatosGenerales.PeriodoStock.IngresoDesde},
+          std::pair{"TXTHasta", DatosGenerales.PeriodoStock.IngresoHasta}}) {
+        const QString nombre = QString::fromLatin1(campo);
+        if (fechas.Valor(nombre).toDate().isValid())
+            continue;
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion, titulo);
+        fechas.setValor(nombre, omision);
+        fechas.Control(nombre)->setFocus();
+        return false;
+    }
+    return true;
 }
 
 } // namespace LineasDePedido

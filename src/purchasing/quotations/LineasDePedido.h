@@ -6,6 +6,9 @@
 
 class BrowseGrid;
 class QWidget;
+namespace Campos {
+class Tabla;
+}
 
 // What the quotation entry and the purchase-sheet windows do alike with their grids: the value
 // of the current row, and the lines of the current supplier's request for quotation with their
@@ -20,5 +23,9 @@ QString Valor(const BrowseGrid &grilla, const char *campo);
 // each value and the running sum brought to the amount decimals, under that one.
 void AbroLineas(QWidget &ventana, EstadoGrilla &estado, const QString &proveedor,
                 const QString &pedido, int columnaImporte);
+
+// Whether both date fields ("TXTDesde", "TXTHasta") hold a date; the first that does not is
+// told "Fecha inválida", takes the general data's default date back and the focus.
+bool FechasValidas(Campos::Tabla &fechas, const QString &titulo);
 
 } // namespace LineasDePedido

@@ -168,6 +168,13 @@ TEST_P(VentanasDeCotizaciones, AQuotationIsEnteredFromTheRequestsGridAndSaved)
     FRMIngresoCotizaciones v;
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    // A date left incomplete lists nothing and takes the default date back.
+    auto *hasta = control<EditFecha>(v, "TXTHasta");
+    hasta->setText(QStringLiteral("31/1"));
+    v.Consulto();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Fecha inválida")});
+    EXPECT_EQ(hasta->Valor(), QDate(2026, 12, 31));
+    EXPECT_EQ(control<BrowseGrid>(v, "Tabla")->CantidadFilas(), 0);
     v.Consulto();
     auto *tabla = control<BrowseGrid>(v, "Tabla");
     ASSERT_EQ(tabla->CantidadFilas(), 2);
