@@ -15,7 +15,6 @@
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablaDeCampos.h"
-#include "VentanaDocumento.h"
 #include "clsConexion.h"
 
 #include <QCursor>
@@ -58,30 +57,13 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     setObjectName(QStringLiteral("FRMIngresoCotizaciones"));
     setWindowTitle(IngresoCotizaciones::kTitulo);
 
-    Panel_0 = new QWidget;
-    Panel_0->setObjectName(QStringLiteral("Panel_0"));
-    using VentanaDocumento::Campo;
-    m_filtros = std::make_unique<Campos::Tabla>(
-        Panel_0,
-        std::vector<Campos::Campo>{Campo("TXTDesde", "&Desde", Campos::Tipo::Fecha),
-                                   Campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, "", true)});
-    CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    Tabla = new BrowseGrid;
-    Tabla->setObjectName(QStringLiteral("Tabla"));
-    Tabla2 = new BrowseGrid;
-    Tabla2->setObjectName(QStringLiteral("Tabla2"));
-    auto *filtros = new QHBoxLayout;
-    filtros->addLayout(m_filtros->Disposicion());
-    filtros->addStretch();
-    filtros->addWidget(CMDContinuar);
-    filtros->addWidget(CMDCancelar);
-    auto *browse = new QVBoxLayout(Panel_0);
-    browse->addLayout(filtros);
-    browse->addWidget(Tabla, 1);
-    browse->addWidget(Tabla2, 1);
+    LineasDePedido::PanelConsulta consulta = LineasDePedido::ArmoPanelConsulta(false);
+    Panel_0 = consulta.panel;
+    m_filtros = std::move(consulta.filtros);
+    CMDContinuar = consulta.continuar;
+    CMDCancelar = consulta.cancelar;
+    Tabla = consulta.tabla;
+    Tabla2 = consulta.tabla2;
 
     Panel_1 = new QWidget;
     Panel_1->setObjectName(QStringLiteral("Panel_1"));

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class BrowseGrid;
+class QPushButton;
 class QWidget;
 namespace Campos {
 class Tabla;
@@ -14,6 +17,21 @@ class Tabla;
 // of the current row, and the lines of the current supplier's request for quotation with their
 // amounts totalled under the grid.
 namespace LineasDePedido {
+
+// The browse panel of both windows ("Panel_0"): the date range ("TXTDesde", "TXTHasta") and,
+// when asked, the approval condition ("COMCondicion"), with "&Aceptar" ("CMDContinuar") and
+// "&Cancelar" beside them, over the grid of requests or sheets ("Tabla") and that of the lines
+// of its current row ("Tabla2").
+struct PanelConsulta
+{
+    QWidget *panel = nullptr;
+    std::unique_ptr<Campos::Tabla> filtros;
+    QPushButton *continuar = nullptr;
+    QPushButton *cancelar = nullptr;
+    BrowseGrid *tabla = nullptr;
+    BrowseGrid *tabla2 = nullptr;
+};
+PanelConsulta ArmoPanelConsulta(bool conCondicion);
 
 // The current row's value of the column, trimmed; empty when the grid shows no row.
 QString Valor(const BrowseGrid &grilla, const char *campo);
