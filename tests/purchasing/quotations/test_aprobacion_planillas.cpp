@@ -213,7 +213,7 @@ TEST_P(AprobacionDePlanillas, SuggestionWritesEachLinesMarkReasonAndLocalPrice)
         "intentar.")));
 }
 
-// The sheet's total to buy (Part of the grid) against the approver's limit and condition.
+// The sheet's total to buy, as the comparison grid sums it, against the approver's limit and condition.
 TEST_P(AprobacionDePlanillas, TheNextLevelIsNeededOnlyAboveTheLimitOfAnApproverWhoAsksForIt)
 {
     // P1 bought for both items: 1000 + 100 = 1100.
