@@ -81,8 +81,8 @@ const std::vector<ReglaPlanilla> &reglasPlanilla()
          .tituloSentencia = desaprobando},
         {.accion = Accion::Aprobar2,
          .nivel = 2,
-         .guarda = QStringLiteral(
-             "USRAPROB1 IS NOT NULL AND USRAPROB2 IS NULL AND REQAPROB2 = 'S'"),
+         .guarda =
+             QStringLiteral("USRAPROB1 IS NOT NULL AND USRAPROB2 IS NULL AND REQAPROB2 = 'S'"),
          .sello = QStringLiteral("FECAPROB2=?,USRAPROB2=?,REQAPROB3=?"),
          .selloConUsuario = true,
          .verbo = QStringLiteral("Aprobar"),
@@ -159,8 +159,8 @@ enum class Tropiezo { Ninguno, Cambiado, Generada, Fallo };
 
 // The sheet's lines held, then all found in the state the action needs; a disapproval finds
 // an order generated meanwhile apart.
-Tropiezo sostengoPlanilla(const ReglaPlanilla &r, const QString &planilla, const QVariantList &guarda,
-                          int &lineas)
+Tropiezo sostengoPlanilla(const ReglaPlanilla &r, const QString &planilla,
+                          const QVariantList &guarda, int &lineas)
 {
     clsConexion &cn = cnPlanillas();
     const QString titulo = r.tituloSentencia;
@@ -182,7 +182,8 @@ Tropiezo sostengoPlanilla(const ReglaPlanilla &r, const QString &planilla, const
         return Tropiezo::Ninguno;
     if (r.desaprueba) {
         const auto ordenes = RutinasBaseDatos::FilasEnGrabacion(
-            QStringLiteral("SELECT PLANILLA FROM REQPROV WHERE PLANILLA=? AND NROOCPRA IS NOT NULL"),
+            QStringLiteral(
+                "SELECT PLANILLA FROM REQPROV WHERE PLANILLA=? AND NROOCPRA IS NOT NULL"),
             {textoPlanilla(planilla)}, cn, titulo);
         if (!ordenes)
             return Tropiezo::Fallo;
@@ -200,8 +201,8 @@ QVariantList claveLinea(const ComparacionPlanilla &g, int fila, int bloque, cons
             textoPlanilla(planilla)};
 }
 
-const QString kWhereLinea = QStringLiteral(
-    " WHERE DEPARTAMENTO=? AND NUMERO=? AND ITEM=? AND PROVEEDOR=? AND PLANILLA=?");
+const QString kWhereLinea =
+    QStringLiteral(" WHERE DEPARTAMENTO=? AND NUMERO=? AND ITEM=? AND PROVEEDOR=? AND PLANILLA=?");
 const QString kWhereItem = QStringLiteral(" WHERE DEPARTAMENTO=? AND NUMERO=? AND ITEM=?");
 
 // What the action writes line by line from the grid: the suggestion with its local price, or
@@ -215,8 +216,8 @@ bool escriboLineas(const ReglaPlanilla &r, const QString &planilla, const Compar
         QString estado;
         for (int b = 0; b < g.Bloques(); ++b) {
             const int c = ComparacionPlanilla::kColumnasFijas + ComparacionPlanilla::kPorBloque * b;
-            const QString marca =
-                g.Texto(f, c + (sugiero ? ComparacionPlanilla::kSugerido : ComparacionPlanilla::kComprar));
+            const QString marca = g.Texto(
+                f, c + (sugiero ? ComparacionPlanilla::kSugerido : ComparacionPlanilla::kComprar));
             if (marca != u"Si")
                 estado = QStringLiteral("A");
             // A supplier that quoted nothing for the item has no line to mark.
@@ -228,7 +229,8 @@ bool escriboLineas(const ReglaPlanilla &r, const QString &planilla, const Compar
             if (sugiero) {
                 sentencia = QStringLiteral("UPDATE REQPROV SET SUGERIDO=?,MOTIVOSUG=?,PRECIOML=?");
                 v << si << textoPlanilla(motivo)
-                  << RutinasGenerales::ConviertoNumero(g.Texto(f, c + ComparacionPlanilla::kPrecioML));
+                  << RutinasGenerales::ConviertoNumero(
+                         g.Texto(f, c + ComparacionPlanilla::kPrecioML));
             } else {
                 sentencia = QStringLiteral("UPDATE REQPROV SET COMPRAR=?,MOTIVOCOM=?");
                 v << si << textoPlanilla(motivo);
@@ -281,9 +283,9 @@ QString UnoMotivo(const QStringList &lineas)
 std::optional<Accion> AccionDe(const QString &codigo)
 {
     static const std::pair<const char *, Accion> codigos[] = {
-        {"M", Accion::Sugerir},      {"C", Accion::DesSugerir},   {"6", Accion::Aprobar1},
-        {"7", Accion::Desaprobar1},  {"8", Accion::Aprobar2},     {"9", Accion::Desaprobar2},
-        {"10", Accion::Aprobar3},    {"11", Accion::Desaprobar3}};
+        {"M", Accion::Sugerir},     {"C", Accion::DesSugerir},  {"6", Accion::Aprobar1},
+        {"7", Accion::Desaprobar1}, {"8", Accion::Aprobar2},    {"9", Accion::Desaprobar2},
+        {"10", Accion::Aprobar3},   {"11", Accion::Desaprobar3}};
     for (const auto &[c, a] : codigos)
         if (codigo == QLatin1String(c))
             return a;
@@ -305,8 +307,8 @@ std::vector<MenuABM::Opcion> Menu(const Fila &f, const QString &usuario)
             separador,
             opcion("Aprobar 1er Nivel", pendiente),
             opcion("Desaprobar 1er Nivel", hay && f.usrAprob1 == usuario && f.usrAprob2.isEmpty()),
-            opcion("Aprobar 2do Nivel", hay && !f.usrAprob1.isEmpty() && f.usrAprob2.isEmpty() &&
-                                            f.reqAprob2 == u"S"),
+            opcion("Aprobar 2do Nivel",
+                   hay && !f.usrAprob1.isEmpty() && f.usrAprob2.isEmpty() && f.reqAprob2 == u"S"),
             opcion("Desaprobar 2do Nivel", hay && f.usrAprob2 == usuario && f.usrAprob3.isEmpty()),
             opcion("Aprobar 3er Nivel", hay && (!f.usrAprob2.isEmpty() || f.reqAprob2 == u"N") &&
                                             f.reqAprob3 == u"S" && f.usrAprob3.isEmpty()),
@@ -354,7 +356,8 @@ bool ControloGenerado(const QString &planilla, bool mensaje)
     clsConexion &cn = cnPlanillas();
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
-        rst, QStringLiteral("SELECT PLANILLA FROM REQPROV WHERE PLANILLA=? AND NROOCPRA IS NOT NULL"),
+        rst,
+        QStringLiteral("SELECT PLANILLA FROM REQPROV WHERE PLANILLA=? AND NROOCPRA IS NOT NULL"),
         {textoPlanilla(planilla)}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     if (rst.Eof())
         return false;
@@ -484,9 +487,10 @@ void EnvioMailAprobacion(const QString &planilla)
     QStringList superiores;
     for (; !rst.Eof(); rst.MoveNext())
         superiores << rst.Texto(QStringLiteral("SUPERIOR")).trimmed();
-    const QString cuerpo = QStringLiteral("La Planilla de Compras Número ") + planilla.trimmed() +
-                           QStringLiteral(" está disponible para ser aprobada.\r\nGracias.\r\n\r\n") +
-                           aprobador.Nombre().trimmed();
+    const QString cuerpo =
+        QStringLiteral("La Planilla de Compras Número ") + planilla.trimmed() +
+        QStringLiteral(" está disponible para ser aprobada.\r\nGracias.\r\n\r\n") +
+        aprobador.Nombre().trimmed();
     for (const QString &superior : superiores) {
         if (!HayRelacionAprobadorDepartamento(superior, planilla))
             continue;
@@ -500,9 +504,9 @@ void EnvioMailAprobacion(const QString &planilla)
         if (direccion.isEmpty() || Correo::ControloDireccion(direccion))
             continue;
         QString error;
-        if (Correo::Send({direccion, QStringLiteral("Planilla de Compras para Aprobar"), cuerpo,
-                          false, {}},
-                         error) != 0)
+        if (Correo::Send(
+                {direccion, QStringLiteral("Planilla de Compras para Aprobar"), cuerpo, false, {}},
+                error) != 0)
             informoPlanilla(error,
                             QStringLiteral("Enviar Planilla de Compras para Aprobar por E-Mail"));
     }
@@ -517,8 +521,7 @@ bool HayRelacionAprobadorDepartamento(const QString &usuario, const QString &pla
         QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM RUDITEMS,REQPROV WHERE "
                        "REQPROV.PLANILLA = ? AND RUDITEMS.USUARIO = ? AND "
                        "RUDITEMS.DEPARTAMENTO = REQPROV.DEPARTAMENTO"),
-        {textoPlanilla(planilla), textoPlanilla(usuario)}, cn.TipoDeCursor, cn.UbicacionCursor,
-        cn);
+        {textoPlanilla(planilla), textoPlanilla(usuario)}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     return !rst.Eof() && rst.Fields(QStringLiteral("CANTIDAD")).toInt() > 0;
 }
 

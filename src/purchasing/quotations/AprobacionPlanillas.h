@@ -20,7 +20,16 @@ class ComparacionPlanilla;
 // meanwhile writes nothing and says so. Mails go only after the commit.
 namespace AprobacionPlanillas {
 
-enum class Accion { Sugerir, DesSugerir, Aprobar1, Desaprobar1, Aprobar2, Desaprobar2, Aprobar3, Desaprobar3 };
+enum class Accion {
+    Sugerir,
+    DesSugerir,
+    Aprobar1,
+    Desaprobar1,
+    Aprobar2,
+    Desaprobar2,
+    Aprobar3,
+    Desaprobar3
+};
 
 enum class Resultado {
     Hecho,

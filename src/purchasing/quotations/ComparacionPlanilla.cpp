@@ -135,8 +135,7 @@ std::optional<std::pair<double, double>> cambioComparacion(const QString &moneda
     const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     double coeficiente1 = 0, coeficiente = 0;
     QString funcion;
-    RutinasSarvel::BuscoCotizacionMoneda(moneda.trimmed(), hoy, coeficiente1, coeficiente,
-                                         funcion);
+    RutinasSarvel::BuscoCotizacionMoneda(moneda.trimmed(), hoy, coeficiente1, coeficiente, funcion);
     if (coeficiente == 0)
         return std::nullopt;
     double cambio1 = 0, cambio = 0;
@@ -380,7 +379,8 @@ bool ComparacionPlanilla::Controlar() const
     if (!sugerir && m_modo != u"6")
         return true;
     const int d = sugerir ? kSugerido : kComprar;
-    const QString titulo = sugerir ? QStringLiteral("Sugerir Compra") : QStringLiteral("Aprobar Compra");
+    const QString titulo =
+        sugerir ? QStringLiteral("Sugerir Compra") : QStringLiteral("Aprobar Compra");
     bool alguno = false;
     for (int f = 2; f < m_filas - 1; ++f) {
         int si = 0;
@@ -388,8 +388,9 @@ bool ComparacionPlanilla::Controlar() const
             si += Texto(f, kColumnasFijas + kPorBloque * b + d) == u"Si" ? 1 : 0;
         if (si > 1) {
             Dialogos::MsgBox(QStringLiteral("El renglón ") + QString::number(f + 1) +
-                                 (sugerir ? QStringLiteral(" está sugerido para mas de un proveedor.")
-                                          : QStringLiteral(" está aprobado para mas de un proveedor.")),
+                                 (sugerir
+                                      ? QStringLiteral(" está sugerido para mas de un proveedor.")
+                                      : QStringLiteral(" está aprobado para mas de un proveedor.")),
                              Dialogos::Icono::Informacion, titulo);
             return false;
         }

@@ -18,8 +18,8 @@ public:
     static constexpr int kColumnasFijas = 8; // article ... due date
     static constexpr int kPorBloque = 7;
     // Offsets of a supplier block's columns.
-    static constexpr int kCantidad = 0, kMoneda = 1, kPrecio = 2, kPrecioML = 3,
-                         kImporteML = 4, kSugerido = 5, kComprar = 6;
+    static constexpr int kCantidad = 0, kMoneda = 1, kPrecio = 2, kPrecioML = 3, kImporteML = 4,
+                         kSugerido = 5, kComprar = 6;
 
     // Fills the grid for the sheet from two queries (its suppliers, then its lines in item
     // order) for the mode given ("N" view, "M" suggest, "6" approve the first level, the other

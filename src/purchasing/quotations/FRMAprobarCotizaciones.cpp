@@ -25,9 +25,13 @@
 
 namespace {
 
-const char *const kCondicionesPlanilla[] = {
-    "Todos", "Aprobados 1er Nivel", "Aprobados 2do Nivel", "Aprobados 3er Nivel",
-    "No Aprobados 1er Nivel", "No Aprobados 2do Nivel", "No Aprobados 3er Nivel"};
+const char *const kCondicionesPlanilla[] = {"Todos",
+                                            "Aprobados 1er Nivel",
+                                            "Aprobados 2do Nivel",
+                                            "Aprobados 3er Nivel",
+                                            "No Aprobados 1er Nivel",
+                                            "No Aprobados 2do Nivel",
+                                            "No Aprobados 3er Nivel"};
 const char *const kFiltrosPlanilla[] = {
     "",
     " AND ((REQPROV.USRAPROB1 IS NOT NULL AND REQPROV.USRAPROB2 IS NULL) OR "
@@ -126,29 +130,36 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
         Tabla->AgregoColumna(columnaPlanilla(c, t));
     for (const ColumnaGrilla &c :
          {columnaPlanilla("DEPARTAMENTO", "Departamento"),
-          columnaPlanilla("NUMERO", "Requerimiento"), columnaPlanilla("ITEM", "Item"),
-          columnaPlanilla("ARTICULO", "Artículo"), columnaPlanilla("DESCRIP", "Descripción"),
-          columnaPlanilla("DESADIC", "Descripción Adicional"), columnaPlanilla("PRESENT", "Prs."),
+          columnaPlanilla("NUMERO", "Requerimiento"),
+          columnaPlanilla("ITEM", "Item"),
+          columnaPlanilla("ARTICULO", "Artículo"),
+          columnaPlanilla("DESCRIP", "Descripción"),
+          columnaPlanilla("DESADIC", "Descripción Adicional"),
+          columnaPlanilla("PRESENT", "Prs."),
           columnaPlanilla("BULTOS", "Bultos", DatosGenerales.FormatoBultos),
           columnaPlanilla("CANTIDAD", "Cantidad", DatosGenerales.FormatoCantidades),
           columnaPlanilla("FECVENC", "Fecha Vencimiento"),
-          columnaPlanilla("CONDCOMPRA", "Cond.Compra"), columnaPlanilla("MONEDA", "M"),
+          columnaPlanilla("CONDCOMPRA", "Cond.Compra"),
+          columnaPlanilla("MONEDA", "M"),
           columnaPlanilla("PRECIO", "Precio", DatosGenerales.FormatoPreciosME),
           columnaPlanilla("PRECIOML", "Precio ML", DatosGenerales.FormatoPrecios),
           columnaPlanilla("IMPORTE", "Importe ML", DatosGenerales.FormatoImportes),
-          columnaPlanilla("SECTOR", "Sector"), columnaPlanilla("COMPRADOR", "Comprador"),
-          columnaPlanilla("ESTADO", "Estado"), columnaPlanilla("SUGERIDO", "Sugerido"),
+          columnaPlanilla("SECTOR", "Sector"),
+          columnaPlanilla("COMPRADOR", "Comprador"),
+          columnaPlanilla("ESTADO", "Estado"),
+          columnaPlanilla("SUGERIDO", "Sugerido"),
           columnaPlanilla("COMPRAR", "Comprar"),
           [] {
               ColumnaGrilla o = columnaPlanilla("NROOCPRA", "Orden Compra");
               o.NumberFormat = QStringLiteral("&&&&-&&&&&&&&");
               return o;
           }(),
-          columnaPlanilla("FECENTREGA", "Entrega"), columnaPlanilla("MOTIVOSUG", "Motivo Sugerir"),
+          columnaPlanilla("FECENTREGA", "Entrega"),
+          columnaPlanilla("MOTIVOSUG", "Motivo Sugerir"),
           columnaPlanilla("MOTIVOCOM", "Motivo Comprar")})
         Tabla2->AgregoColumna(c);
-    RutinasGrilla::AyudaEnColumnas(
-        *Tabla2, {QStringLiteral("DESADIC"), QStringLiteral("MOTIVOSUG"), QStringLiteral("MOTIVOCOM")});
+    RutinasGrilla::AyudaEnColumnas(*Tabla2, {QStringLiteral("DESADIC"), QStringLiteral("MOTIVOSUG"),
+                                             QStringLiteral("MOTIVOCOM")});
 
     auto *condicion = m_filtros->Control<ComboMultiColumna>(QStringLiteral("COMCondicion"));
     for (const char *c : kCondicionesPlanilla)
@@ -210,13 +221,13 @@ void FRMAprobarCotizaciones::Consulto()
         return;
     RutinasGrilla::LimpioSeleccionGrilla(*Tabla, m_estadoC.orden);
     RutinasGrilla::LimpioFiltroGrilla(*Tabla, m_estadoC.filtro, m_estadoC.valoresFiltro);
-    QString where = QStringLiteral(
-        " WHERE REQITEMS.DEPARTAMENTO=REQPROV.DEPARTAMENTO AND REQITEMS.NUMERO=REQPROV.NUMERO"
-        " AND REQITEMS.ITEM=REQPROV.ITEM AND REQPROV.PROVEEDOR=PROVEEDO.NUMERO"
-        " AND REQPROV.FECPLANILLA>=? AND REQPROV.FECPLANILLA<=? AND ") +
-                    RutinasDorsel::ArmoCondicionDepartamentos(usuarioAprobador(),
-                                                              QStringLiteral("REQITEMS.DEPARTAMENTO"),
-                                                              {});
+    QString where =
+        QStringLiteral(
+            " WHERE REQITEMS.DEPARTAMENTO=REQPROV.DEPARTAMENTO AND REQITEMS.NUMERO=REQPROV.NUMERO"
+            " AND REQITEMS.ITEM=REQPROV.ITEM AND REQPROV.PROVEEDOR=PROVEEDO.NUMERO"
+            " AND REQPROV.FECPLANILLA>=? AND REQPROV.FECPLANILLA<=? AND ") +
+        RutinasDorsel::ArmoCondicionDepartamentos(usuarioAprobador(),
+                                                  QStringLiteral("REQITEMS.DEPARTAMENTO"), {});
     if (DatosGenerales.NMOD == QLatin1String("GISP"))
         where += QStringLiteral(" AND ") +
                  RutinasDorsel::ArmoCondicionSectores(usuarioAprobador(),
@@ -239,7 +250,7 @@ void FRMAprobarCotizaciones::muestroLineas()
 
 void FRMAprobarCotizaciones::menuPlanillas()
 {
-    const AprobacionPlanillas::Fila fila{valor("PLANILLA"), valor("USRAPROB1"),
+    const AprobacionPlanillas::Fila fila{valor("PLANILLA"),  valor("USRAPROB1"),
                                          valor("USRAPROB2"), valor("USRAPROB3"),
                                          valor("REQAPROB2"), valor("REQAPROB3")};
     const QString opcion = MenuABM::MuestroOpciones(

@@ -57,8 +57,8 @@ std::vector<Campos::Campo> camposCotizacion()
             campo("COMMoneda", "&Moneda", Tipo::Combo, true)};
 }
 
-const char *const kCotizacionRestringida[] = {"COMPresentacion", "TXTBultos",  "TXTCantidad",
-                                              "COMCondCompra",   "TXTPrecio",  "COMMoneda"};
+const char *const kCotizacionRestringida[] = {"COMPresentacion", "TXTBultos", "TXTCantidad",
+                                              "COMCondCompra",   "TXTPrecio", "COMMoneda"};
 
 } // namespace
 
@@ -125,7 +125,8 @@ void FRMArtCotCarga::CargaInicial()
     t.setValor(QStringLiteral("TXTBultos"), i.bultos);
     t.setValor(QStringLiteral("TXTCantidad"), i.cantidad);
     t.setValor(QStringLiteral("TXTPrecio"), i.precio);
-    t.setValor(QStringLiteral("TXTRecepcion"), RutinasGenerales::ConviertoFecha(i.entrega, QStringLiteral("D")));
+    t.setValor(QStringLiteral("TXTRecepcion"),
+               RutinasGenerales::ConviertoFecha(i.entrega, QStringLiteral("D")));
     elijo("COMMoneda", i.moneda, true);
     elijo("COMCondCompra", i.condCompra, false);
     if (i.restringido)

@@ -29,9 +29,25 @@ namespace {
 
 // The lines table's columns.
 enum ColumnaCotizacion {
-    kCotDepartamento, kCotNumero, kCotItem, kCotArticulo, kCotDescripcion, kCotDesAdic,
-    kCotPresentacion, kCotBultos, kCotCantidad, kCotVencimiento, kCotCondicion, kCotPrecio,
-    kCotImporte, kCotSector, kCotEntrega, kCotMoneda, kCotEstado, kCotIngreso, kCotColumnas
+    kCotDepartamento,
+    kCotNumero,
+    kCotItem,
+    kCotArticulo,
+    kCotDescripcion,
+    kCotDesAdic,
+    kCotPresentacion,
+    kCotBultos,
+    kCotCantidad,
+    kCotVencimiento,
+    kCotCondicion,
+    kCotPrecio,
+    kCotImporte,
+    kCotSector,
+    kCotEntrega,
+    kCotMoneda,
+    kCotEstado,
+    kCotIngreso,
+    kCotColumnas
 };
 
 QString numeroCotizacion(double v, const QString &patron)
@@ -74,9 +90,9 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     LBLFecha = new QLabel;
     LBLFecha->setObjectName(QStringLiteral("LBLFecha"));
     auto *cabeza = new QHBoxLayout;
-    for (const auto &[titulo, rotulo] : {std::pair{"Proveedor", LBLProveedor},
-                                         std::pair{"Numero", LBLNumero},
-                                         std::pair{"Fecha Emisión", LBLFecha}}) {
+    for (const auto &[titulo, rotulo] :
+         {std::pair{"Proveedor", LBLProveedor}, std::pair{"Numero", LBLNumero},
+          std::pair{"Fecha Emisión", LBLFecha}}) {
         cabeza->addWidget(new QLabel(QString::fromUtf8(titulo)));
         cabeza->addWidget(rotulo);
     }
@@ -130,17 +146,17 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     todo->addWidget(Panel_1, 1);
     Panel_1->hide();
 
-    for (const auto &[c, t] : {std::pair{"PROVEEDOR", "Proveedor"},
-                               std::pair{"RAZONSOC", "Razón Social"},
-                               std::pair{"NROPCO", "Pedido Cotización"},
-                               std::pair{"FECHAPCO", "Fecha Cotización"},
-                               std::pair{"PLANILLA", "Planilla"},
-                               std::pair{"FECPLANILLA", "Fecha Planilla"}})
+    for (const auto &[c, t] :
+         {std::pair{"PROVEEDOR", "Proveedor"}, std::pair{"RAZONSOC", "Razón Social"},
+          std::pair{"NROPCO", "Pedido Cotización"}, std::pair{"FECHAPCO", "Fecha Cotización"},
+          std::pair{"PLANILLA", "Planilla"}, std::pair{"FECPLANILLA", "Fecha Planilla"}})
         Tabla->AgregoColumna(columnaCotizacion(c, t));
     for (const ColumnaGrilla &c :
          {columnaCotizacion("DEPARTAMENTO", "Departamento"),
-          columnaCotizacion("NUMERO", "Requerimiento"), columnaCotizacion("ITEM", "Item"),
-          columnaCotizacion("ARTICULO", "Artículo"), columnaCotizacion("DESCRIP", "Descripción"),
+          columnaCotizacion("NUMERO", "Requerimiento"),
+          columnaCotizacion("ITEM", "Item"),
+          columnaCotizacion("ARTICULO", "Artículo"),
+          columnaCotizacion("DESCRIP", "Descripción"),
           columnaCotizacion("DESADIC", "Descripción Adicional"),
           columnaCotizacion("PRESENT", "Prs."),
           columnaCotizacion("BULTOS", "Bultos", DatosGenerales.FormatoBultos),
@@ -150,8 +166,10 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
           columnaCotizacion("PRECIO", "Precio", DatosGenerales.FormatoPrecios),
           columnaCotizacion("MONEDA", "Moneda"),
           columnaCotizacion("IMPORTE", "Importe", DatosGenerales.FormatoImportes),
-          columnaCotizacion("SECTOR", "Sector"), columnaCotizacion("ESTADO", "Estado"),
-          columnaCotizacion("SUGERIDO", "Sugerido"), columnaCotizacion("COMPRAR", "Comprar"),
+          columnaCotizacion("SECTOR", "Sector"),
+          columnaCotizacion("ESTADO", "Estado"),
+          columnaCotizacion("SUGERIDO", "Sugerido"),
+          columnaCotizacion("COMPRAR", "Comprar"),
           [] {
               ColumnaGrilla o = columnaCotizacion("NROOCPRA", "Orden Compra");
               o.NumberFormat = QStringLiteral("&&&&-&&&&&&&&");
@@ -214,8 +232,8 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, m_estadoC.nombre);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla2, m_estadoI.nombre);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*TBLElementos,
-                                                 QStringLiteral("INGRESO COTIZACIONES ITEMS ITEMS"));
+    ConfiguracionGrilla::CargoConfiguracionGrilla(
+        *TBLElementos, QStringLiteral("INGRESO COTIZACIONES ITEMS ITEMS"));
 }
 
 FRMIngresoCotizaciones::~FRMIngresoCotizaciones() = default;
@@ -260,14 +278,24 @@ void FRMIngresoCotizaciones::refrescoLineas()
     for (int f = 0; f < int(m_lineas.size()); ++f) {
         const IngresoCotizaciones::Linea &l = m_lineas[std::size_t(f)];
         const QString celdas[kCotColumnas] = {
-            l.departamento, l.numero, l.item, l.articulo, l.descripcion, l.desAdic,
+            l.departamento,
+            l.numero,
+            l.item,
+            l.articulo,
+            l.descripcion,
+            l.desAdic,
             l.presentacion,
             l.departamento.isEmpty() ? QString() : RutinasGenerales::TextoNumero(l.bultos),
             l.departamento.isEmpty() ? QString() : RutinasGenerales::TextoNumero(l.cantidad),
-            fechaTexto(l.vencimiento), l.condCompra,
+            fechaTexto(l.vencimiento),
+            l.condCompra,
             l.departamento.isEmpty() ? QString() : RutinasGenerales::TextoNumero(l.precio),
             l.departamento.isEmpty() ? QString() : RutinasGenerales::TextoNumero(l.importe),
-            l.sector, l.entrega, l.moneda, l.estado, fechaTexto(l.fecIngCot)};
+            l.sector,
+            l.entrega,
+            l.moneda,
+            l.estado,
+            fechaTexto(l.fecIngCot)};
         for (int c = 0; c < kCotColumnas; ++c)
             m_tabla(f, c) = celdas[c];
     }
@@ -392,15 +420,14 @@ void FRMIngresoCotizaciones::menuPedidos()
     const bool conProveedor = !valor(*Tabla, "PROVEEDOR").isEmpty();
     const bool enPlanilla = !valor(*Tabla, "PLANILLA").isEmpty();
     const QString opcion = MenuABM::MuestroOpciones(
-        QCursor::pos(),
-        {{.titulo = QStringLiteral("Generar Planilla de Compras"),
-          .habilitado = conProveedor && !enPlanilla},
-         {.titulo = QStringLiteral("Desasignar Planilla de Compras"),
-          .habilitado = conProveedor && enPlanilla},
-         {.titulo = QStringLiteral("Ingresar Cotizaciones"),
-          .habilitado = conProveedor && !enPlanilla},
-         {.titulo = {}, .visible = false},
-         {.titulo = {}, .visible = false}});
+        QCursor::pos(), {{.titulo = QStringLiteral("Generar Planilla de Compras"),
+                          .habilitado = conProveedor && !enPlanilla},
+                         {.titulo = QStringLiteral("Desasignar Planilla de Compras"),
+                          .habilitado = conProveedor && enPlanilla},
+                         {.titulo = QStringLiteral("Ingresar Cotizaciones"),
+                          .habilitado = conProveedor && !enPlanilla},
+                         {.titulo = {}, .visible = false},
+                         {.titulo = {}, .visible = false}});
     if (!opcion.isEmpty())
         Procesar(opcion);
 }
@@ -410,11 +437,12 @@ void FRMIngresoCotizaciones::menuLineas()
     const bool habilitado =
         !valor(*Tabla2, "DEPARTAMENTO").isEmpty() && valor(*Tabla, "PLANILLA").isEmpty();
     const QString opcion = MenuABM::MuestroOpciones(
-        QCursor::pos(), {{.titulo = {}, .visible = false},
-                         {.titulo = {}, .visible = false},
-                         {.titulo = QStringLiteral("Ingresar Cotizaciones"), .habilitado = habilitado},
-                         {.titulo = {}, .visible = false},
-                         {.titulo = {}, .visible = false}});
+        QCursor::pos(),
+        {{.titulo = {}, .visible = false},
+         {.titulo = {}, .visible = false},
+         {.titulo = QStringLiteral("Ingresar Cotizaciones"), .habilitado = habilitado},
+         {.titulo = {}, .visible = false},
+         {.titulo = {}, .visible = false}});
     if (opcion == QLatin1String("M"))
         Procesar(opcion);
 }
@@ -462,8 +490,7 @@ bool FRMIngresoCotizaciones::eventFilter(QObject *objeto, QEvent *evento)
 
 EfectoEnter FRMIngresoCotizaciones::AlEnter(QWidget *control)
 {
-    if (control == Tabla->Vista() || control == Tabla2->Vista() ||
-        control == TBLElementos->Vista())
+    if (control == Tabla->Vista() || control == Tabla2->Vista() || control == TBLElementos->Vista())
         return EfectoEnter::DelControl;
     return EfectoEnter::Siguiente;
 }

@@ -25,7 +25,8 @@ GrillaComparacion::GrillaComparacion(QWidget *padre) : QTableWidget(padre)
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int fila, int columna) {
         if (m_planilla == nullptr)
             return;
-        if (fila == 1 ? m_planilla->DobleClickTitulo(columna) : m_planilla->Alterno(fila, columna)) {
+        if (fila == 1 ? m_planilla->DobleClickTitulo(columna)
+                      : m_planilla->Alterno(fila, columna)) {
             for (int f = 2; f < m_planilla->Filas() - 1; ++f)
                 celda(f, columna);
             totales();
@@ -51,8 +52,8 @@ void GrillaComparacion::Muestro(ComparacionPlanilla *planilla)
         for (int c = 0; c < ComparacionPlanilla::kColumnasFijas; ++c)
             setSpan(0, c, 2, 1);
         for (int b = 0; b < planilla->Bloques(); ++b)
-            setSpan(0, ComparacionPlanilla::kColumnasFijas + ComparacionPlanilla::kPorBloque * b,
-                    1, ComparacionPlanilla::kPorBloque);
+            setSpan(0, ComparacionPlanilla::kColumnasFijas + ComparacionPlanilla::kPorBloque * b, 1,
+                    ComparacionPlanilla::kPorBloque);
         for (int c = 0; c < columnas; ++c)
             setColumnWidth(c, Twips::APixeles(planilla->Ancho(c), logicalDpiX()));
         scrollToItem(item(2, 0));

@@ -213,7 +213,8 @@ Resultado GraboCotizacion(const QString &proveedor, const std::vector<Linea> &li
                            l.bultos,
                            l.cantidad,
                            l.precio,
-                           entrega.isValid() ? QVariant(entrega) : QVariant(QMetaType(QMetaType::QDate)),
+                           entrega.isValid() ? QVariant(entrega)
+                                             : QVariant(QMetaType(QMetaType::QDate)),
                            textoCotizacion(l.moneda)};
             QString sentencia = QStringLiteral(
                 "UPDATE REQPROV SET PRESENT=?,CONDCOMPRA=?,BULTOS=?,CANTIDAD=?,PRECIO=?,"
@@ -275,15 +276,15 @@ bool ControlaArticuloInventario(const std::vector<Pedido> &pedidos)
     QString referencia;
     for (const Pedido &p : pedidos) {
         Recordset rst;
-        abroCotizacion(rst,
-                       QStringLiteral(
-                           "SELECT ARTICULO.INVENTARIO FROM ARTICULO,REQPROV,REQITEMS WHERE "
+        abroCotizacion(
+            rst,
+            QStringLiteral("SELECT ARTICULO.INVENTARIO FROM ARTICULO,REQPROV,REQITEMS WHERE "
                            "REQPROV.PROVEEDOR=? AND REQPROV.NROPCO=? AND REQPROV.PLANILLA IS "
                            "NULL AND REQITEMS.DEPARTAMENTO=REQPROV.DEPARTAMENTO AND "
                            "REQITEMS.NUMERO=REQPROV.NUMERO AND REQITEMS.ITEM=REQPROV.ITEM AND "
                            "REQITEMS.ARTICULO=ARTICULO.NUMERO ORDER BY REQPROV.DEPARTAMENTO,"
                            "REQPROV.NUMERO,REQPROV.ITEM"),
-                       {textoCotizacion(p.proveedor), textoCotizacion(p.numero)});
+            {textoCotizacion(p.proveedor), textoCotizacion(p.numero)});
         for (; !rst.Eof(); rst.MoveNext()) {
             const QString inventario = rst.Texto(QStringLiteral("INVENTARIO")).trimmed();
             if (referencia.isEmpty()) {

@@ -87,17 +87,13 @@ protected:
                                "NROPCO,FECHAPCO,CONDCOMPRA,PRECIO,CANTIDAD,MONEDA,PLANILLA,"
                                "PRECIOML,SUGERIDO,COMPRAR) VALUES (%1,'00000001',%2,%3,'N',%4,"
                                "%5,%6,%7,%8,%9,%10,0,'N','N')")
-                    .arg(texto(l.departamento), texto(l.item), texto(l.proveedor),
-                         texto(l.pedido),
+                    .arg(texto(l.departamento), texto(l.item), texto(l.proveedor), texto(l.pedido),
                          QStringLiteral("'2026-12-01'"), texto(l.condicion))
                     .arg(l.precio)
                     .arg(l.cantidad)
                     .arg(texto(l.moneda), texto(l.planilla)));
     }
-    QString uno(const QString &consulta)
-    {
-        return columna(consulta).value(0);
-    }
+    QString uno(const QString &consulta) { return columna(consulta).value(0); }
 
 private:
     std::optional<struct DatosGenerales> m_datos;

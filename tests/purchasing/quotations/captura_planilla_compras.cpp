@@ -48,14 +48,16 @@ int main(int argc, char *argv[])
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI841D%1','      1.00       "
                        "1.00')")
             .arg(hoy),
-        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI371%1','    850.00')").arg(hoy),
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI371%1','    850.00')")
+            .arg(hoy),
         QStringLiteral("INSERT INTO RUDITEMS (USUARIO,DEPARTAMENTO,SECTOR) VALUES "
                        "('JEFE','D01','S1')"),
         QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000011','Ferretería "
                        "Norte SA'),('0000012','Bulonera del Sur SRL'),('0000013','Importadora "
                        "Delta')"),
-        QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES ('TOR-10','Tornillo "
-                       "hexagonal 10 mm','S'),('TUE-10','Tuerca 10 mm','S')"),
+        QStringLiteral(
+            "INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES ('TOR-10','Tornillo "
+            "hexagonal 10 mm','S'),('TUE-10','Tuerca 10 mm','S')"),
         QStringLiteral("INSERT INTO REQITEMS (DEPARTAMENTO,NUMERO,ITEM,ARTICULO,CANTIDAD,DESADIC,"
                        "FECVENC) VALUES ('D01','00000007','01','TOR-10',500,'Zincado, caja de "
                        "100','2026-06-30'),('D01','00000007','02','TUE-10',500,NULL,'2026-06-30')"),

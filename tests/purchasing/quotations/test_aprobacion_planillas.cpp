@@ -46,9 +46,13 @@ protected:
         item(QStringLiteral("02"), QStringLiteral("A2"), 2);
         // Item 01: P1 100 × 10, P2 90 × 10; item 02: P1 50 × 2 only.
         const auto en = [&](const char *i, const char *p, double precio, double cantidad) {
-            linea({.item = QLatin1String(i), .proveedor = QLatin1String(p),
-                   .pedido = QLatin1String(p), .condicion = QStringLiteral("CO"),
-                   .precio = precio, .cantidad = cantidad, .moneda = QStringLiteral("P"),
+            linea({.item = QLatin1String(i),
+                   .proveedor = QLatin1String(p),
+                   .pedido = QLatin1String(p),
+                   .condicion = QStringLiteral("CO"),
+                   .precio = precio,
+                   .cantidad = cantidad,
+                   .moneda = QStringLiteral("P"),
                    .planilla = kPlanillaAprobada});
         };
         en("01", "P1", 100, 10);
@@ -65,9 +69,9 @@ protected:
         ejecuto(QStringLiteral("INSERT INTO APROBADORES (USUARIO,NOMBRE,EMAIL,MONTOPAC,"
                                "CONDICIONPAC,TIPOAPROBPAC,AVISOSPAC,MONTOPAC2) VALUES "
                                "(%1,%2,%3,%4,%5,%6,%7,%8)")
-                    .arg(texto(usuario), texto(QStringLiteral("Nombre ") + usuario),
-                         texto(email), QString::number(monto, 'f', 2), texto(condicion),
-                         texto(tipo), texto(avisos), QString::number(monto2, 'f', 2)));
+                    .arg(texto(usuario), texto(QStringLiteral("Nombre ") + usuario), texto(email),
+                         QString::number(monto, 'f', 2), texto(condicion), texto(tipo),
+                         texto(avisos), QString::number(monto2, 'f', 2)));
     }
     // The grid for the mode, with the "Comprar" marks given per item row and block ("" blank).
     ComparacionPlanilla grilla(const char *modo)
@@ -77,12 +81,12 @@ protected:
         return g;
     }
     ResultadoAprobacion hago(Accion accion, const ComparacionPlanilla *g,
-                   std::optional<QString> motivo = QStringLiteral("por precio"))
+                             std::optional<QString> motivo = QStringLiteral("por precio"))
     {
         dialogos.olvido();
         dialogos.respondo(Respuesta::Si);
-        const ResultadoAprobacion r = AprobacionPlanillas::Ejecuto(accion, kPlanillaAprobada, g,
-                                                         [&] { return motivo; });
+        const ResultadoAprobacion r =
+            AprobacionPlanillas::Ejecuto(accion, kPlanillaAprobada, g, [&] { return motivo; });
         dialogos.sinRespuestas();
         return r;
     }
@@ -102,9 +106,10 @@ protected:
     }
     QString todo()
     {
-        return sellos().join(u'|') + marcas("COALESCE(SUGERIDO,'-')||COALESCE(COMPRAR,'-')||"
-                                            "COALESCE(MOTIVOSUG,'-')||COALESCE(MOTIVOCOM,'-')")
-                                         .join(u'|') +
+        return sellos().join(u'|') +
+               marcas("COALESCE(SUGERIDO,'-')||COALESCE(COMPRAR,'-')||"
+                      "COALESCE(MOTIVOSUG,'-')||COALESCE(MOTIVOCOM,'-')")
+                   .join(u'|') +
                columna(QStringLiteral("SELECT ITEM||COALESCE(ESTADO,'-') FROM REQITEMS ORDER BY "
                                       "ITEM"))
                    .join(u'|');
@@ -148,8 +153,8 @@ TEST_P(AprobacionDePlanillas, TheApproverKindAllowsItsLevelsAndTellsWhyNot)
             aprobador(QStringLiteral("JEFE"), QLatin1String(c.tipo), 300.004, QStringLiteral("S"),
                       QStringLiteral("N"), {}, 77);
         dialogos.olvido();
-        const auto a = AprobacionPlanillas::ControloAprobador(QLatin1String(c.nivel),
-                                                              QStringLiteral("N"));
+        const auto a =
+            AprobacionPlanillas::ControloAprobador(QLatin1String(c.nivel), QStringLiteral("N"));
         EXPECT_EQ(a.habilitado, *c.mensaje == '\0');
         if (*c.mensaje == '\0') {
             EXPECT_TRUE(dialogos.mostrados().isEmpty());
@@ -164,12 +169,14 @@ TEST_P(AprobacionDePlanillas, TheApproverKindAllowsItsLevelsAndTellsWhyNot)
               QStringLiteral("N"), {}, 77);
     // (The record reads that column only on that installation's connection.)
     DatosGenerales.NMOD = ConexionGestion->NMOD = QStringLiteral("GISP");
-    EXPECT_DOUBLE_EQ(AprobacionPlanillas::ControloAprobador(QStringLiteral("1"), QStringLiteral("N"))
-                         .montoMaximo,
-                     77);
-    EXPECT_DOUBLE_EQ(AprobacionPlanillas::ControloAprobador(QStringLiteral("1"), QStringLiteral("S"))
-                         .montoMaximo,
-                     300);
+    EXPECT_DOUBLE_EQ(
+        AprobacionPlanillas::ControloAprobador(QStringLiteral("1"), QStringLiteral("N"))
+            .montoMaximo,
+        77);
+    EXPECT_DOUBLE_EQ(
+        AprobacionPlanillas::ControloAprobador(QStringLiteral("1"), QStringLiteral("S"))
+            .montoMaximo,
+        300);
     DatosGenerales.NMOD = ConexionGestion->NMOD = QString();
     // Refused, the approval asks nothing and writes nothing.
     ejecuto(QStringLiteral("DELETE FROM APROBADORES"));
@@ -213,7 +220,8 @@ TEST_P(AprobacionDePlanillas, SuggestionWritesEachLinesMarkReasonAndLocalPrice)
         "intentar.")));
 }
 
-// The sheet's total to buy, as the comparison grid sums it, against the approver's limit and condition.
+// The sheet's total to buy, as the comparison grid sums it, against the approver's limit and
+// condition.
 TEST_P(AprobacionDePlanillas, TheNextLevelIsNeededOnlyAboveTheLimitOfAnApproverWhoAsksForIt)
 {
     // P1 bought for both items: 1000 + 100 = 1100.
@@ -231,8 +239,7 @@ TEST_P(AprobacionDePlanillas, TheNextLevelIsNeededOnlyAboveTheLimitOfAnApproverW
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
         estado({});
-        aprobador(QStringLiteral("JEFE"), QStringLiteral("A"), c.monto,
-                  QLatin1String(c.condicion));
+        aprobador(QStringLiteral("JEFE"), QStringLiteral("A"), c.monto, QLatin1String(c.condicion));
         ComparacionPlanilla g = grilla("6");
         ASSERT_TRUE(g.DobleClickTitulo(14)); // P1 adopts its suggestion
         ASSERT_DOUBLE_EQ(g.TotalAComprar(), 1100);
@@ -288,8 +295,7 @@ TEST_P(AprobacionDePlanillas, EachLevelFollowsTheOneBeforeAndTheSecondAsksForThe
         EXPECT_TRUE(dialogos.textos().contains(
             QStringLiteral("Desea Definir la Planilla para ser Aprobada por el 3er Nivel. ?")));
         EXPECT_EQ(sellos(), QStringList{QStringLiteral("OTRO S JEFE ") +
-                                        (r == Respuesta::Si ? u'S' : u'N') +
-                                        QStringLiteral(" -")});
+                                        (r == Respuesta::Si ? u'S' : u'N') + QStringLiteral(" -")});
     }
     // GISP never asks.
     DatosGenerales.NMOD = QStringLiteral("GISP");
@@ -325,8 +331,8 @@ TEST_P(AprobacionDePlanillas, ALevelIsTakenBackOnlyByItsApproverAndBeforeAnyOrde
         {"level 1 own", "USRAPROB1='JEFE',REQAPROB2='N',REQAPROB3='N',COMPRAR='S'",
          Accion::Desaprobar1, ResultadoAprobacion::Hecho, "- S - S -",
          "La Planilla de Compras se Desaprobo correctamente."},
-        {"level 1 another's", "USRAPROB1='OTRO',REQAPROB2='N',REQAPROB3='N'",
-         Accion::Desaprobar1, ResultadoAprobacion::Cambiado, "OTRO N - N -",
+        {"level 1 another's", "USRAPROB1='OTRO',REQAPROB2='N',REQAPROB3='N'", Accion::Desaprobar1,
+         ResultadoAprobacion::Cambiado, "OTRO N - N -",
          "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a "
          "intentar."},
         {"level 1 under level 2", "USRAPROB1='JEFE',REQAPROB2='S',USRAPROB2='DOS',REQAPROB3='N'",
@@ -361,7 +367,8 @@ TEST_P(AprobacionDePlanillas, ALevelIsTakenBackOnlyByItsApproverAndBeforeAnyOrde
         EXPECT_EQ(sellos(), QStringList{QLatin1String(c.despues)});
         EXPECT_EQ(dialogos.textos().last(), QString::fromUtf8(c.mensaje));
         // Taking the first level back empties the items' state; the purchase choice stays.
-        const bool limpia = c.accion == Accion::Desaprobar1 && c.resultado == ResultadoAprobacion::Hecho;
+        const bool limpia =
+            c.accion == Accion::Desaprobar1 && c.resultado == ResultadoAprobacion::Hecho;
         EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM REQITEMS WHERE ESTADO IS NULL")),
                   limpia ? QStringLiteral("2") : QStringLiteral("0"));
         if (limpia)
@@ -466,9 +473,8 @@ TEST_P(AprobacionDePlanillas, AFailureAtAnyStatementLeavesNothingOfTheAction)
         int primera = 0, total = 0;
         {
             ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-            PreguntaConAccion marca(dialogos, Dialogos::Botones::SiNo, [&] {
-                primera = int(cuenta.sentencias().size()) + 1;
-            });
+            PreguntaConAccion marca(dialogos, Dialogos::Botones::SiNo,
+                                    [&] { primera = int(cuenta.sentencias().size()) + 1; });
             Transaccion exterior(*ConexionGestion);
             ASSERT_EQ(corro(), ResultadoAprobacion::Hecho);
             total = int(cuenta.sentencias().size());
@@ -499,22 +505,31 @@ TEST_P(AprobacionDePlanillas, TheMenuOffersEachActionInTheStateThatAllowsIt)
         {"no sheet", {}, "NSNNSNNNNNN"},
         {"generated", {.planilla = QStringLiteral("1")}, "SSSSSSNNNNN"},
         {"approved 1 by me, level 2 required",
-         {.planilla = QStringLiteral("1"), .usrAprob1 = QStringLiteral("JEFE"),
-          .reqAprob2 = QStringLiteral("S"), .reqAprob3 = QStringLiteral("S")},
+         {.planilla = QStringLiteral("1"),
+          .usrAprob1 = QStringLiteral("JEFE"),
+          .reqAprob2 = QStringLiteral("S"),
+          .reqAprob3 = QStringLiteral("S")},
          "SSNNSNSSNNN"},
         {"approved 1 by another, no level 2, level 3 required",
-         {.planilla = QStringLiteral("1"), .usrAprob1 = QStringLiteral("OTRO"),
-          .reqAprob2 = QStringLiteral("N"), .reqAprob3 = QStringLiteral("S")},
+         {.planilla = QStringLiteral("1"),
+          .usrAprob1 = QStringLiteral("OTRO"),
+          .reqAprob2 = QStringLiteral("N"),
+          .reqAprob3 = QStringLiteral("S")},
          "SSNNSNNNNSN"},
         {"approved 2 by me",
-         {.planilla = QStringLiteral("1"), .usrAprob1 = QStringLiteral("OTRO"),
-          .usrAprob2 = QStringLiteral("JEFE"), .reqAprob2 = QStringLiteral("S"),
+         {.planilla = QStringLiteral("1"),
+          .usrAprob1 = QStringLiteral("OTRO"),
+          .usrAprob2 = QStringLiteral("JEFE"),
+          .reqAprob2 = QStringLiteral("S"),
           .reqAprob3 = QStringLiteral("S")},
          "SSNNSNNNSSN"},
         {"approved 3 by me",
-         {.planilla = QStringLiteral("1"), .usrAprob1 = QStringLiteral("OTRO"),
-          .usrAprob2 = QStringLiteral("DOS"), .usrAprob3 = QStringLiteral("JEFE"),
-          .reqAprob2 = QStringLiteral("S"), .reqAprob3 = QStringLiteral("S")},
+         {.planilla = QStringLiteral("1"),
+          .usrAprob1 = QStringLiteral("OTRO"),
+          .usrAprob2 = QStringLiteral("DOS"),
+          .usrAprob3 = QStringLiteral("JEFE"),
+          .reqAprob2 = QStringLiteral("S"),
+          .reqAprob3 = QStringLiteral("S")},
          "SSNNSNNNNNS"},
     };
     for (const auto &c : casos) {
@@ -621,7 +636,8 @@ TEST_P(AprobacionDePlanillas, TheRelatedSuperiorsAreMailedAfterTheCommitAndARefu
     const QString cuerpo = recibidos.front()[QStringLiteral("texto")].toString();
     for (const char *parte : {"Subject: Planilla de Compras para Aprobar",
                               "La Planilla de Compras N", "00000050", "Gracias.", "Nombre JEFE"})
-        EXPECT_TRUE(cuerpo.contains(QLatin1String(parte))) << parte << " in " << cuerpo.toStdString();
+        EXPECT_TRUE(cuerpo.contains(QLatin1String(parte)))
+            << parte << " in " << cuerpo.toStdString();
 
     // A server that refuses: its message, and the approval stands.
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='127.0.0.1:1' WHERE CLAVE='SI1710000000'"));

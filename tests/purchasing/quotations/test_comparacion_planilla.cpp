@@ -21,8 +21,7 @@ protected:
             return;
         const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
         // Dollars at coefficient 1 and a daily rate of 850; euros without a coefficient.
-        filaTablas(QStringLiteral("SI841D") + hoy,
-                   funcionTablas({{1, "1.00"}, {12, "1.00"}}));
+        filaTablas(QStringLiteral("SI841D") + hoy, funcionTablas({{1, "1.00"}, {12, "1.00"}}));
         filaTablas(QStringLiteral("SI841E") + hoy, funcionTablas({{1, "0"}, {12, "0"}}));
         filaTablas(QStringLiteral("SI371") + hoy, funcionTablas({{1, "850.00"}}));
         articulo(QStringLiteral("A1"));
@@ -34,10 +33,14 @@ protected:
         const QString s = QStringLiteral("00000050");
         const auto en = [&](const char *i, const char *p, double precio, double cantidad,
                             const char *moneda) {
-            linea({.item = QLatin1String(i), .proveedor = QLatin1String(p),
+            linea({.item = QLatin1String(i),
+                   .proveedor = QLatin1String(p),
                    .pedido = QLatin1String(p) + QStringLiteral("0"),
-                   .condicion = QStringLiteral("CO"), .precio = precio, .cantidad = cantidad,
-                   .moneda = QLatin1String(moneda), .planilla = s});
+                   .condicion = QStringLiteral("CO"),
+                   .precio = precio,
+                   .cantidad = cantidad,
+                   .moneda = QLatin1String(moneda),
+                   .planilla = s});
         };
         en("01", "P1", 10, 10, "P");
         en("02", "P1", 20.5, 2, "P");
@@ -48,7 +51,8 @@ protected:
         ejecuto(QStringLiteral("UPDATE REQPROV SET PRECIOML=900 WHERE PROVEEDOR='P2' AND "
                                "ITEM='02'"));
         ejecuto(QStringLiteral("UPDATE REQPROV SET SUGERIDO='S' WHERE PROVEEDOR='P1'"));
-        ejecuto(QStringLiteral("UPDATE REQPROV SET COMPRAR='S' WHERE PROVEEDOR='P2' AND ITEM='01'"));
+        ejecuto(
+            QStringLiteral("UPDATE REQPROV SET COMPRAR='S' WHERE PROVEEDOR='P2' AND ITEM='01'"));
     }
     // The cells of a row, from the column given, for `n` columns, joined by "|".
     static QString fila(const ComparacionPlanilla &g, int f, int desde, int n)
@@ -128,8 +132,11 @@ TEST_P(ComparacionDePlanilla, MarksToggleOnlyInTheModesColumnAndTheTotalsFollow)
     {
         const char *modo;
         bool sugerido, comprar;
-    } modos[] = {{"N", false, false}, {"M", true, false}, {"6", false, true},
-                 {"7", false, false}, {"10", false, false}};
+    } modos[] = {{"N", false, false},
+                 {"M", true, false},
+                 {"6", false, true},
+                 {"7", false, false},
+                 {"10", false, false}};
     for (const auto &m : modos) {
         SCOPED_TRACE(m.modo);
         ComparacionPlanilla g = abierta(m.modo);

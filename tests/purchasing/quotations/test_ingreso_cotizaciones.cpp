@@ -35,9 +35,11 @@ protected:
         item(QStringLiteral("02"), QStringLiteral("A1"), 5);
         item(QStringLiteral("03"), QStringLiteral("A2"), 2);
         for (const char *i : {"01", "02", "03"}) {
-            linea({.item = QLatin1String(i), .proveedor = QStringLiteral("P1"),
+            linea({.item = QLatin1String(i),
+                   .proveedor = QStringLiteral("P1"),
                    .pedido = QStringLiteral("00000010")});
-            linea({.item = QLatin1String(i), .proveedor = QStringLiteral("P2"),
+            linea({.item = QLatin1String(i),
+                   .proveedor = QStringLiteral("P2"),
                    .pedido = QStringLiteral("00000011")});
         }
         filaTablas(QStringLiteral("SI091PC0001"), QStringLiteral("00000041"));
@@ -163,8 +165,8 @@ TEST_P(IngresoDeCotizaciones, ALineGatheredIntoASheetMeanwhileRefusesTheWholeSav
     const QStringList antes = lineas();
     EXPECT_EQ(IngresoCotizaciones::GraboCotizacion(QStringLiteral("P1"), l), Resultado::Cambiado);
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("No se puede modificar un Pedido de "
-                                                   "Cotización asignado a una Planilla de "
-                                                   "Compras.")});
+                                                            "Cotización asignado a una Planilla de "
+                                                            "Compras.")});
     EXPECT_EQ(lineas(), antes) << "the first line's update is rolled back too";
 }
 
@@ -202,7 +204,8 @@ TEST_P(IngresoDeCotizaciones, ASheetGathersEveryLineWithoutOneOfTheRequestsChose
     QString planilla;
     ASSERT_EQ(genero(ambos, &planilla), Resultado::Hecho);
     EXPECT_EQ(planilla, QStringLiteral("00000042"));
-    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("La Planilla de Compras se Genero Correctamente."));
+    EXPECT_EQ(dialogos.textos().last(),
+              QStringLiteral("La Planilla de Compras se Genero Correctamente."));
     EXPECT_EQ(columna(QStringLiteral("SELECT PROVEEDOR||ITEM||' '||PLANILLA FROM REQPROV ORDER "
                                      "BY PROVEEDOR,ITEM")),
               (QStringList{QStringLiteral("P101 00000042"), QStringLiteral("P102 00000042"),
@@ -215,25 +218,28 @@ TEST_P(IngresoDeCotizaciones, ASheetGathersEveryLineWithoutOneOfTheRequestsChose
 
     // Gathered, a request is refused by the first check.
     EXPECT_EQ(genero({{QStringLiteral("P1"), QStringLiteral("00000010")}}), Resultado::Rechazado);
-    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("El Pedido de Cotización 00000010 del "
-                                                   "Proveedor P1 NO tiene items o le faltan "
-                                                   "definir datos.")});
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("El Pedido de Cotización 00000010 del "
+                                         "Proveedor P1 NO tiene items o le faltan "
+                                         "definir datos.")});
 }
 
 TEST_P(IngresoDeCotizaciones, TheChecksRefuseARequestWithoutConditionAndAnInventoryMix)
 {
     ejecuto(QStringLiteral("UPDATE REQPROV SET CONDCOMPRA='CO' WHERE PROVEEDOR='P1'"));
     EXPECT_EQ(genero(ambos), Resultado::Rechazado);
-    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("El Pedido de Cotización 00000011 del "
-                                                   "Proveedor P2 NO tiene items o le faltan "
-                                                   "definir datos.")});
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("El Pedido de Cotización 00000011 del "
+                                         "Proveedor P2 NO tiene items o le faltan "
+                                         "definir datos.")});
     ejecuto(QStringLiteral("UPDATE REQPROV SET CONDCOMPRA='CO'"));
     // GISP's sheets keep inventory and non-inventory articles apart: A2 is not inventory.
     DatosGenerales.NMOD = QStringLiteral("GISP");
     EXPECT_EQ(genero(ambos), Resultado::Rechazado);
-    EXPECT_EQ(dialogos.textos(), (QStringList{2, QStringLiteral("No se puede generar una planilla de "
-                                                       "compra que contenga articulos de "
-                                                       "inventario con no inventario.")}))
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{2, QStringLiteral("No se puede generar una planilla de "
+                                             "compra que contenga articulos de "
+                                             "inventario con no inventario.")}))
         << "each request found mixing is told once";
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM REQPROV WHERE PLANILLA IS NOT NULL")),
               QStringLiteral("0"));
@@ -337,8 +343,8 @@ TEST_P(IngresoDeCotizaciones, ASheetIsDissolvedOnlyBeforeAnySuggestionOrApproval
         }
         const QString quedan =
             uno(QStringLiteral("SELECT COUNT(*) FROM REQPROV WHERE PLANILLA='00000009'"));
-        EXPECT_EQ(quedan, c.resultado == Resultado::Hecho ? QStringLiteral("0")
-                                                          : QStringLiteral("6"));
+        EXPECT_EQ(quedan,
+                  c.resultado == Resultado::Hecho ? QStringLiteral("0") : QStringLiteral("6"));
         EXPECT_EQ(dialogos.textos().last(),
                   c.resultado == Resultado::Hecho
                       ? QStringLiteral("La Planilla de Compras se Desasigno Correctamente.")
@@ -361,9 +367,9 @@ TEST_P(IngresoDeCotizaciones, AFailureAtAnyStatementOfAGenerationOrDissolutionLe
                 (disuelvo ? QStringLiteral("'00000009'") : QStringLiteral("NULL")));
         const auto corro = [&] {
             dialogos.respondo(Respuesta::Si);
-            const Resultado r = disuelvo
-                                    ? IngresoCotizaciones::DesasignoPlanilla(QStringLiteral("00000009"))
-                                    : IngresoCotizaciones::GeneroPlanilla(ambos);
+            const Resultado r =
+                disuelvo ? IngresoCotizaciones::DesasignoPlanilla(QStringLiteral("00000009"))
+                         : IngresoCotizaciones::GeneroPlanilla(ambos);
             dialogos.sinRespuestas();
             return r;
         };

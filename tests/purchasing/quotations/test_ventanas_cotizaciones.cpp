@@ -45,7 +45,8 @@ protected:
         item(QStringLiteral("02"), QStringLiteral("A1"), 12);
         for (const char *i : {"01", "02"})
             for (const char *p : {"P1", "P2"})
-                linea({.item = QLatin1String(i), .proveedor = QLatin1String(p),
+                linea({.item = QLatin1String(i),
+                       .proveedor = QLatin1String(p),
                        .pedido = QLatin1String(p) + QStringLiteral("00")});
     }
     template <class T> static T *control(QWidget &ventana, const char *nombre)
@@ -82,7 +83,8 @@ TEST_P(VentanasDeCotizaciones, TheLineDialogDerivesUnitsFromPackagesAndAsksItsFo
     EXPECT_EQ(control<ComboMultiColumna>(d, "COMCondCompra")->currentIndex(), -1);
     d.Acepto();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return control<ComboMultiColumna>(d, "COMCondCompra")->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return control<ComboMultiColumna>(d, "COMCondCompra")->hasFocus(); }));
     control<ComboMultiColumna>(d, "COMCondCompra")->setValor(QStringLiteral("30"));
     d.Acepto();
     EXPECT_TRUE(d.isVisible());
@@ -113,8 +115,8 @@ TEST_P(VentanasDeCotizaciones, ARestrictedLineChangesOnlyItsDeliveryDate)
     i.precio = 7;
     i.entrega = QStringLiteral("10/01/2027");
     FRMArtCotCarga d(i);
-    for (const char *c : {"COMPresentacion", "TXTBultos", "TXTCantidad", "COMCondCompra",
-                          "TXTPrecio", "COMMoneda"})
+    for (const char *c :
+         {"COMPresentacion", "TXTBultos", "TXTCantidad", "COMCondCompra", "TXTPrecio", "COMMoneda"})
         EXPECT_FALSE(control<QWidget>(d, c)->isEnabled()) << c;
     EXPECT_TRUE(control<EditFecha>(d, "TXTRecepcion")->isEnabled());
     control<EditFecha>(d, "TXTRecepcion")->setValor(QDate(2027, 3, 5));
@@ -150,14 +152,14 @@ TEST_P(VentanasDeCotizaciones, ALineWithoutPriceIsOfferedTheLastPurchaseWhenTheB
         SCOPED_TRACE(std::string(c.marca) + "/" + std::to_string(c.precio));
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI811COMPRA'"));
         if (*c.marca != '\0')
-            filaTablas(QStringLiteral("SI811COMPRA"), funcionTablas({{1, "Compras"}, {32, c.marca}}));
+            filaTablas(QStringLiteral("SI811COMPRA"),
+                       funcionTablas({{1, "Compras"}, {32, c.marca}}));
         ItemCompra i = itemDe("A1");
         i.precio = c.precio;
         i.moneda = QStringLiteral("P");
         FRMArtCotCarga d(i);
         EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTPrecio")->Valor(), c.esperado);
-        EXPECT_EQ(control<ComboMultiColumna>(d, "COMMoneda")->Valor(),
-                  QLatin1String(c.moneda));
+        EXPECT_EQ(control<ComboMultiColumna>(d, "COMMoneda")->Valor(), QLatin1String(c.moneda));
     }
 }
 
@@ -182,9 +184,9 @@ TEST_P(VentanasDeCotizaciones, AQuotationIsEnteredFromTheRequestsGridAndSaved)
     tabla->setFilaActual(1);
     dialogos.olvido();
     v.Procesar(QStringLiteral("M"));
-    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
-                                     "No se puede modificar un Pedido de Cotización asignado a "
-                                     "una Planilla de Compras.")});
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("No se puede modificar un Pedido de Cotización asignado a "
+                                         "una Planilla de Compras.")});
     EXPECT_FALSE(control<QWidget>(v, "Panel_1")->isVisible());
     tabla->setFilaActual(0);
     EXPECT_EQ(control<BrowseGrid>(v, "Tabla2")->CantidadFilas(), 2);
@@ -217,9 +219,11 @@ TEST_P(VentanasDeCotizaciones, AQuotationIsEnteredFromTheRequestsGridAndSaved)
     ejecuto(QStringLiteral("UPDATE REQPROV SET PLANILLA=NULL WHERE PROVEEDOR='P1'"));
     v.Grabo();
     EXPECT_FALSE(control<QWidget>(v, "Panel_1")->isVisible());
-    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM||COALESCE(PRESENT,'-')||CONDCOMPRA||COALESCE(MONEDA,'-') FROM REQPROV "
-                                     "WHERE PROVEEDOR='P1' ORDER BY ITEM")),
-              (QStringList{QStringLiteral("01DOCOP"), QStringLiteral("02-CO-")}))
+    EXPECT_EQ(
+        columna(QStringLiteral(
+            "SELECT ITEM||COALESCE(PRESENT,'-')||CONDCOMPRA||COALESCE(MONEDA,'-') FROM REQPROV "
+            "WHERE PROVEEDOR='P1' ORDER BY ITEM")),
+        (QStringList{QStringLiteral("01DOCOP"), QStringLiteral("02-CO-")}))
         << "the spread line keeps its own presentation and takes no currency";
 }
 
@@ -275,8 +279,8 @@ TEST_P(VentanasDeCotizaciones, TheSheetWindowComparesInEachModeAndApprovesThroug
                                      "REQAPROB2 FROM REQPROV ORDER BY PROVEEDOR,ITEM")),
               (QStringList{QStringLiteral("P101SCOMPRAN"), QStringLiteral("P102SCOMPRAN"),
                            QStringLiteral("P201NCOMPRAN"), QStringLiteral("P202NCOMPRAN")}));
-    EXPECT_EQ(AprobacionPlanillas::UnoMotivo({QStringLiteral("uno  "), QStringLiteral("  "),
-                                              QStringLiteral("dos")}),
+    EXPECT_EQ(AprobacionPlanillas::UnoMotivo(
+                  {QStringLiteral("uno  "), QStringLiteral("  "), QStringLiteral("dos")}),
               QStringLiteral("uno\r\ndos"));
 }
 
