@@ -99,6 +99,23 @@ TEST_P(VentanasDeCotizaciones, TheLineDialogDerivesUnitsFromPackagesAndAsksItsFo
     EXPECT_DOUBLE_EQ(i.precio, 4.5);
     EXPECT_EQ(i.entrega, QStringLiteral("01/02/2027"));
 
+    // A double click on the delivery date puts today's; a date that does not exist is told
+    // when the field is left, and keeps the focus.
+    ItemCompra otro = itemDe("A1");
+    FRMArtCotCarga d3(otro);
+    d3.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d3));
+    auto *entrega = control<EditFecha>(d3, "TXTRecepcion");
+    QTest::mouseDClick(entrega, Qt::LeftButton);
+    EXPECT_EQ(entrega->Valor(), QDate::currentDate());
+    entrega->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entrega->hasFocus(); }));
+    entrega->setText(QStringLiteral("31/02/2027"));
+    dialogos.olvido();
+    control<EditNumero>(d3, "TXTPrecio")->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entrega->hasFocus(); }));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Fecha inválida")});
+
     // A double-measure article takes the quantity typed.
     ItemCompra doble = itemDe("A2");
     FRMArtCotCarga d2(doble);
