@@ -2,6 +2,7 @@
 
 #include "FRMActualizacionPadron.h"
 #include "FRMAprobadores.h"
+#include "FRMAprobarCotizaciones.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
@@ -9,6 +10,7 @@
 #include "FRMDepuracionOrdenCompra.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
+#include "FRMIngresoCotizaciones.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMListadosItemsRecibidos.h"
@@ -55,6 +57,10 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
     Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), fabricaCompras<FRMConsultaOrdenes>());
+    Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
+                       fabricaCompras<FRMIngresoCotizaciones>());
+    Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),
+                       fabricaCompras<FRMAprobarCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
