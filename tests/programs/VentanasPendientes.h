@@ -11,7 +11,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMAgrupacion",
     "FRMAltaAutomComposiciones",
     "FRMAltaOrdCompras",
-    "FRMAltaReq",
     "FRMAprobarCotizaciones",
     "FRMAsiento",
     "FRMAsientoImp",
