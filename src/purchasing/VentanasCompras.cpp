@@ -6,6 +6,7 @@
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMDepuracionCompras.h"
 #include "FRMDepuracionOrdenCompra.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
@@ -55,6 +56,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
     Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
     Ventanas::Registro(QStringLiteral("FRMAltaReq"), fabricaCompras<FRMAltaReq>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionCompras"),
+                       fabricaCompras<FRMDepuracionCompras>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

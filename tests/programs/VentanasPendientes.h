@@ -23,7 +23,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMClasificacionABC",
     "FRMComposiciones",
     "FRMConciliacion",
-    "FRMDepuracionCompras",
     "FRMDepuracionDespachos",
     "FRMDepuracionEstadisticas",
     "FRMDepuracionOrdenesImportacion",
