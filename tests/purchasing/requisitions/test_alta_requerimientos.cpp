@@ -5,14 +5,22 @@
 // run goes on.
 
 #include "AltaRequerimientos.h"
+#include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "FRMAltaReq.h"
+#include "FocoDePrueba.h"
+#include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
+#include "PerfilUsuario.h"
 #include "RutasDePrueba.h"
 #include "SentenciaQueFalla.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -324,6 +332,69 @@ TEST_P(AltaDeRequerimientos, UnRequerimientoQueFallaNoDejaNadaYLaCorridaSigue)
         EXPECT_EQ(ultimoMensaje(), QStringLiteral("Proceso Terminado\n\nRequerimientos grabados: "
                                                   "2\nItems rechazados: 99"));
     }
+}
+
+TEST_P(AltaDeRequerimientos, LaVentanaAbrePorStockYNoCorreSinDepartamentoNiArchivo)
+{
+    PerfilUsuario = QStringLiteral("JEFE");
+    filaTablas(QStringLiteral("SI781D01"), QStringLiteral("Compras"));
+    filaTablas(QStringLiteral("SI781D02"), QStringLiteral("Taller"));
+    filaTablas(QStringLiteral("SI751S01"), QStringLiteral("Mantenimiento"));
+    ejecuto(QStringLiteral("INSERT INTO RUDITEMS (USUARIO,DEPARTAMENTO,SECTOR) VALUES "
+                           "('JEFE','D02','S01')"));
+    articulo(QStringLiteral("A1"), 10, 50);
+    FRMAltaReq v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    auto *proceso = v.findChild<ListaOpciones *>(QStringLiteral("OPTProceso"));
+    auto *condicion = v.findChild<ListaOpciones *>(QStringLiteral("OPTCondicion"));
+    auto *listar = v.findChild<QCheckBox *>(QStringLiteral("CHKListar"));
+    auto *generar = v.findChild<QCheckBox *>(QStringLiteral("CHKGenerar"));
+    auto *departamento = v.findChild<ComboMultiColumna *>(QStringLiteral("COMDepartamento"));
+    auto *sector = v.findChild<ComboMultiColumna *>(QStringLiteral("COMSector"));
+    auto *archivo = v.findChild<QLineEdit *>(QStringLiteral("TXTArchivo"));
+    ASSERT_TRUE(proceso && condicion && listar && generar && departamento && sector && archivo);
+    EXPECT_EQ(proceso->ListIndex(), 0);
+    EXPECT_EQ(condicion->ListIndex(), 0);
+    EXPECT_TRUE(listar->isChecked());
+    EXPECT_FALSE(generar->isChecked());
+    EXPECT_TRUE(condicion->isEnabled());
+    EXPECT_FALSE(archivo->isEnabled());
+
+    // Generation with no department: nothing runs, the department is asked for.
+    listar->setChecked(false);
+    generar->setChecked(true);
+    v.Acepto();
+    EXPECT_EQ(QApplication::focusWidget(), departamento);
+    EXPECT_TRUE(requerimientos().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // A department shows the sectors the user may ask for in it.
+    departamento->setListIndex(1);
+    ASSERT_EQ(departamento->Valor().trimmed(), QStringLiteral("D02"));
+    ASSERT_EQ(sector->ListCount(), 1);
+    EXPECT_EQ(sector->Valor().trimmed(), QStringLiteral("S01"));
+    v.Acepto();
+    EXPECT_EQ(requerimientos(), QStringList{QStringLiteral("D02-00000001:1:S")});
+    EXPECT_EQ(items().value(0).section(u' ', 0, 5),
+              QStringLiteral("D02-00000001-01 A1 500/500 %1 0000042 S01")
+                  .arg(QDate::currentDate().toString(Qt::ISODate)));
+
+    // From a file with no file named: nothing runs, the file is asked for.
+    proceso->setListIndex(1);
+    EXPECT_FALSE(condicion->isEnabled());
+    EXPECT_TRUE(archivo->isEnabled());
+    v.Acepto();
+    EXPECT_EQ(QApplication::focusWidget(), archivo);
+    EXPECT_EQ(requerimientos().size(), 1);
+
+    // The output options given up: nothing runs either.
+    proceso->setListIndex(0);
+    listar->setChecked(true);
+    ListadoDePrueba::RespondoSalida(std::nullopt);
+    v.Acepto();
+    EXPECT_EQ(requerimientos().size(), 1);
+    EXPECT_FALSE(v.EnProceso());
+    PerfilUsuario.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(AltaDeRequerimientos);
