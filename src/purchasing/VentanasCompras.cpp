@@ -12,6 +12,7 @@
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
+#include "FRMListadoReqRecibidos.h"
 #include "FRMListadosItemsRecibidos.h"
 #include "FRMListadosNovedades.h"
 #include "FRMListadosOrdenesCompras.h"
@@ -58,6 +59,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMAltaReq"), fabricaCompras<FRMAltaReq>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCompras"),
                        fabricaCompras<FRMDepuracionCompras>());
+    Ventanas::Registro(QStringLiteral("FRMListadoReqRecibidos"),
+                       fabricaCompras<FRMListadoReqRecibidos>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

@@ -45,7 +45,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
-    "FRMListadoReqRecibidos",
     "FRMListadosArticulos",
     "FRMListadosComposiciones",
     "FRMListadosLibroVentasCompras",

@@ -129,8 +129,9 @@ public:
     bool linea(const QString &articulo, const QString &descripcion, const Cifras &c,
                const QString &proveedor, const QString &departamento)
     {
+        if (!m_pag.lugar())
+            return false;
         const int d = DatosGenerales.DecimalCantidades;
-        LineasListado::VacioCeldas();
         Celda(1, Textual(articulo));
         Celda(2, Textual(descripcion));
         const double cifras[] = {c.stock,     c.pendiente, c.requerido,  c.comprometido,
@@ -152,17 +153,18 @@ public:
              {c.stock, c.pendiente, c.requerido, c.comprometido, c.reservado, c.minimo, c.maximo})
             texto += nueveAlta(v) + QLatin1Char(' ');
         texto += nueveAlta(c.lote) + nueveAlta(c.cantidad) + nueveAlta(c.cantidadLote);
-        return m_pag.lugar() && m_pag.linea(texto);
+        const bool bien = m_pag.linea(texto);
+        LineasListado::VacioCeldas();
+        return bien;
     }
     bool impreso() const { return m_pag.impreso(); }
-    bool ultimaHoja() const { return m_pag.ultimaHoja(); }
 
 private:
+    // The page's own lines carry no cells but the titles, on the first page.
     void encabezado()
     {
         if (m_titulos) {
             m_titulos = false;
-            const std::vector<CeldaListado> linea = CeldasListado;
             const char *const titulos[] = {"Articulo",
                                            "Descripcion",
                                            "Stock",
@@ -181,26 +183,15 @@ private:
                                            "Razon Social",
                                            "Departamento",
                                            "Descripcion"};
-            LineasListado::VacioCeldas();
             for (int i = 0; i < 18; ++i)
                 Celda(1 + i, QString::fromLatin1(titulos[i]));
-            linea131();
-            m_pag.linea(QStringLiteral(
-                "Articulo                              Stock Pendiente Requerido  Comptido "
-                "Reservado    Minimo    Maximo Lote Cpra Requerir   S/Lote"));
-            LineasListado::VacioCeldas();
-            linea131();
-            CeldasListado = linea;
-            return;
         }
-        const std::vector<CeldaListado> linea = CeldasListado;
-        LineasListado::VacioCeldas();
         linea131();
+        LineasListado::VacioCeldas();
         m_pag.linea(QStringLiteral(
             "Articulo                              Stock Pendiente Requerido  Comptido "
             "Reservado    Minimo    Maximo Lote Cpra Requerir   S/Lote"));
         linea131();
-        CeldasListado = linea;
     }
     void linea131() { m_pag.linea(QString(131, QLatin1Char('-'))); }
     QString razonSocial(const QString &proveedor)
@@ -526,9 +517,10 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
     // What was gathered before an interruption is written too, as the run had asked for it.
     generacion.grabo();
     res.terminado = !interrumpido;
+    // A listing that reached the last page asked for ends the run, and is given up as one
+    // interrupted.
     if (lista)
-        PaginasListado::Termino(*listado,
-                                lista->impreso() && (res.terminado || lista->ultimaHoja()));
+        PaginasListado::Termino(*listado, lista->impreso() && res.terminado);
     if (p.generar) {
         const QString cuentas =
             QStringLiteral("\n\nRequerimientos grabados: ") + QString::number(res.requerimientos) +

@@ -28,8 +28,8 @@
 
 namespace {
 
-using AltaRequerimientos::Cifras;
-using AltaRequerimientos::Pedido;
+using CifrasAlta = AltaRequerimientos::Cifras;
+using PedidoAlta = AltaRequerimientos::Pedido;
 
 TEST(CifrasAltaRequerimientos, LaCondicionElMaximoYElLoteDanLoQueSePide)
 {
@@ -37,13 +37,13 @@ TEST(CifrasAltaRequerimientos, LaCondicionElMaximoYElLoteDanLoQueSePide)
     {
         const char *que;
         bool bajoCero;
-        Cifras c;
+        CifrasAlta c;
         bool pedido;
         double cantidad, bultos, cantidadLote, bultosLote;
     };
     const auto cifras = [](double stock, double minimo, double maximo, double lote,
                            double porBulto = 1, double requerido = 0, double comprometido = 0) {
-        Cifras c;
+        CifrasAlta c;
         c.stock = stock;
         c.minimo = minimo;
         c.maximo = maximo;
@@ -70,7 +70,7 @@ TEST(CifrasAltaRequerimientos, LaCondicionElMaximoYElLoteDanLoQueSePide)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.que);
-        Cifras c = caso.c;
+        CifrasAlta c = caso.c;
         EXPECT_EQ(AltaRequerimientos::Calculo(c, caso.bajoCero, 2), caso.pedido);
         if (!caso.pedido)
             continue;
@@ -136,9 +136,9 @@ protected:
             "DEPARTAMENTO<>'D09' ORDER BY "
             "DEPARTAMENTO,NUMERO,ITEM"));
     }
-    Pedido porStock()
+    PedidoAlta porStock()
     {
-        Pedido p;
+        PedidoAlta p;
         p.generar = true;
         p.departamento = QStringLiteral("D01");
         p.sector = QStringLiteral("S01");
@@ -161,7 +161,7 @@ TEST_P(AltaDeRequerimientos, CientoCincuentaArticulosDanDosRequerimientosYUnNume
     articulo(QStringLiteral("B001"), 10, 50);
     ejecuto(QStringLiteral("INSERT INTO REQCABEZA (DEPARTAMENTO,NUMERO) VALUES "
                            "('D01','00000002')"));
-    Pedido p = porStock();
+    PedidoAlta p = porStock();
     p.desde = QStringLiteral("A");
     p.hasta = QStringLiteral("A");
     const AltaRequerimientos::Resultado r = AltaRequerimientos::Proceso(p, nullptr);
@@ -198,7 +198,7 @@ TEST_P(AltaDeRequerimientos, LasCifrasDeCadaArticuloSeListanConSuCondicion)
                            "ESTADO) VALUES ('D09','00000077','01','0000042',100,'P')"));
     ejecuto(QStringLiteral("INSERT INTO REQPROV (DEPARTAMENTO,NUMERO,ITEM,PROVEEDOR,CANTIDAD,"
                            "ESTADO) VALUES ('D09','00000077','02','0000042',5,'A')"));
-    Pedido p = porStock();
+    PedidoAlta p = porStock();
     bool impreso = false;
     const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
         m_dir.filePath(QStringLiteral("alta.txt")),
@@ -255,7 +255,7 @@ TEST_P(AltaDeRequerimientos, LosMismosRegistrosDeTextoLibroYLibroAntiguoDanLosMi
         ejecuto(QStringLiteral("DELETE FROM REQITEMS"));
         ejecuto(QStringLiteral("DELETE FROM REQCABEZA"));
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091RQ%'"));
-        Pedido p = porStock();
+        PedidoAlta p = porStock();
         p.porArchivo = true;
         p.archivo = archivo;
         const AltaRequerimientos::Resultado r = AltaRequerimientos::Proceso(p, nullptr);
@@ -285,7 +285,7 @@ TEST_P(AltaDeRequerimientos, UnArchivoQueNoSeLeeTerminaInterrumpidoConSuMensaje)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.archivo.toStdString());
         dialogos.olvido();
-        Pedido p = porStock();
+        PedidoAlta p = porStock();
         p.porArchivo = true;
         p.archivo = c.archivo;
         EXPECT_FALSE(AltaRequerimientos::Proceso(p, nullptr).terminado);
@@ -301,7 +301,7 @@ TEST_P(AltaDeRequerimientos, UnRequerimientoQueFallaNoDejaNadaYLaCorridaSigue)
 {
     for (int i = 1; i <= 200; ++i)
         articulo(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), 10, 50);
-    const Pedido p = porStock();
+    const PedidoAlta p = porStock();
     const auto corrida = [&p] { AltaRequerimientos::Proceso(p, nullptr); };
     const struct
     {
