@@ -234,6 +234,36 @@ TEST_P(AltaDeRequerimientos, LasCifrasDeCadaArticuloSeListanConSuCondicion)
                            "D01-00000001-03 B3 420/420 2027-01-31 0000042 S01 GENERICO -"}));
 }
 
+TEST_P(AltaDeRequerimientos, ElLibroLlevaLasCifrasDeCadaArticuloBajoSusTitulos)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000042','Bulonera')"));
+    filaTablas(QStringLiteral("SI781D01"), QStringLiteral("Compras"));
+    articulo(QStringLiteral("B1"), 10, 50, 12);
+    articulo(QStringLiteral("B2"), 10, 50);
+    stock(QStringLiteral("B1"), 8);
+    PedidoAlta p = porStock();
+    p.generar = false;
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("alta.xlsx")), dialogos,
+        [&p](RegistroListado &r) { return AltaRequerimientos::Proceso(p, &r).terminado; }, 0);
+    ASSERT_EQ(celdas.size(), 3u);
+    EXPECT_EQ(celdas[0].value(0).toString(), QStringLiteral("Articulo"));
+    EXPECT_EQ(celdas[0].value(13).toString(), QStringLiteral("Cantidad A Requerir s/Lote"));
+    EXPECT_EQ(celdas[0].value(17).toString(), QStringLiteral("Descripcion"));
+    const QList<QVariant> &b1 = celdas[1];
+    ASSERT_EQ(b1.size(), 18);
+    EXPECT_EQ(b1[0].toString(), QStringLiteral("B1"));
+    EXPECT_DOUBLE_EQ(b1[2].toDouble(), 8);
+    EXPECT_DOUBLE_EQ(b1[9].toDouble(), 12);
+    EXPECT_DOUBLE_EQ(b1[11].toDouble(), 42);
+    EXPECT_DOUBLE_EQ(b1[13].toDouble(), 48);
+    EXPECT_EQ(b1[15].toString(), QStringLiteral("Bulonera"));
+    EXPECT_EQ(b1[17].toString(), QStringLiteral("Compras"));
+    EXPECT_EQ(celdas[2].value(0).toString(), QStringLiteral("B2"));
+    EXPECT_DOUBLE_EQ(celdas[2].value(11).toDouble(), 50);
+    EXPECT_TRUE(requerimientos().isEmpty()) << "listed, not generated";
+}
+
 TEST_P(AltaDeRequerimientos, LosMismosRegistrosDeTextoLibroYLibroAntiguoDanLosMismosItems)
 {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
