@@ -11,11 +11,12 @@
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
-#include "FRMListadoRetenciones.h"
 #include "FRMListadoReqRecibidos.h"
+#include "FRMListadoRetenciones.h"
 #include "FRMListadosItemsRecibidos.h"
 #include "FRMListadosNovedades.h"
 #include "FRMListadosOrdenesCompras.h"
+#include "FRMListadosPedCotizacion.h"
 #include "FRMListadosSubdiarios.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
@@ -61,6 +62,8 @@ void Registro()
                        fabricaCompras<FRMDepuracionCompras>());
     Ventanas::Registro(QStringLiteral("FRMListadoReqRecibidos"),
                        fabricaCompras<FRMListadoReqRecibidos>());
+    Ventanas::Registro(QStringLiteral("FRMListadosPedCotizacion"),
+                       fabricaCompras<FRMListadosPedCotizacion>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

@@ -53,7 +53,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosNovedadesClientes",
     "FRMListadosOrdenes",
     "FRMListadosOrdenesProduccion",
-    "FRMListadosPedCotizacion",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMOrdenesImportacion",

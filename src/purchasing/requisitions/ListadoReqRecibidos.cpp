@@ -1,5 +1,6 @@
 #include "ListadoReqRecibidos.h"
 
+#include "CabeceraProveedor.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "LineasListado.h"
@@ -22,7 +23,9 @@ class ListadoRecibidos final
 {
 public:
     ListadoRecibidos(RegistroListado &r, const Pedido &p)
-        : m_p(p), m_pag(r, kTitulo, [this](bool primera) { encabezado(primera); })
+        : m_p(p), m_desdeNumero(CtaCteProveedores::RellenoCeros(p.desdeNumero, 8, true)),
+          m_hastaNumero(CtaCteProveedores::RellenoCeros(p.hastaNumero, 8, true)),
+          m_pag(r, kTitulo, [this](bool primera) { encabezado(primera); })
     {
         CeldasListado.assign(16, CeldaListado());
     }
@@ -45,9 +48,8 @@ public:
                 "ITCABEZA.FECANULACION IS NULL ORDER BY REQITEMS.DEPARTAMENTO,REQITEMS.NUMERO,"
                 "REQITEMS.ITEM,ITITEMS.FECEMISION,ITITEMS.CODMOV,ITITEMS.NROCOMP,ITITEMS.LETRA,"
                 "ITITEMS.ITEM"),
-            {m_p.desdeDepartamento.trimmed(), m_p.hastaDepartamento.trimmed(),
-             NumeroDeRango(m_p.desdeNumero), NumeroDeRango(m_p.hastaNumero),
-             m_p.desdeSector.trimmed(), m_p.hastaSector.trimmed()});
+            {m_p.desdeDepartamento.trimmed(), m_p.hastaDepartamento.trimmed(), m_desdeNumero,
+             m_hastaNumero, m_p.desdeSector.trimmed(), m_p.hastaSector.trimmed()});
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
             if (cancelo())
                 return false;
@@ -66,9 +68,8 @@ private:
             m_pag.linea(QStringLiteral("Desde-Hasta Departamento : ") +
                         m_p.desdeDepartamento.trimmed() + QStringLiteral(" - ") +
                         m_p.hastaDepartamento.trimmed());
-            m_pag.linea(QStringLiteral("Desde-Hasta Requerimiento: ") +
-                        NumeroDeRango(m_p.desdeNumero) + QStringLiteral(" - ") +
-                        NumeroDeRango(m_p.hastaNumero));
+            m_pag.linea(QStringLiteral("Desde-Hasta Requerimiento: ") + m_desdeNumero +
+                        QStringLiteral(" - ") + m_hastaNumero);
             m_pag.linea(QStringLiteral("Desde-Hasta Sector       : ") + m_p.desdeSector.trimmed() +
                         QStringLiteral(" - ") + m_p.hastaSector.trimmed());
         }
@@ -167,6 +168,7 @@ private:
     }
 
     const Pedido &m_p;
+    QString m_desdeNumero, m_hastaNumero;
     PaginasListado m_pag;
     LineasListado::NombreTablas m_sectores{QStringLiteral("SI751")};
     LineasListado::NombreTablas m_departamentos{QStringLiteral("SI781")};
@@ -176,11 +178,6 @@ private:
 };
 
 } // namespace
-
-QString NumeroDeRango(const QString &numero)
-{
-    return QString(QStringLiteral("00000000") + numero.trimmed()).right(8);
-}
 
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
 {

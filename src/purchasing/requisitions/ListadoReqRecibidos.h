@@ -21,9 +21,6 @@ struct Pedido
     QString desdeSector, hastaSector;
 };
 
-// A requisition number as the range compares it: the last 8 characters of zeros before it.
-QString NumeroDeRango(const QString &numero);
-
 // The listing on the opened output, asking `cancelo` before each row; the listing is closed
 // (given up when nothing was listed or it was cut short). True when what it printed stands.
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo);

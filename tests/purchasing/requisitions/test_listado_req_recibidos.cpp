@@ -231,7 +231,6 @@ TEST_P(ListadoDeReqRecibidos, LaVentanaProponeTodosLosCodigosYEscribeLasZetas)
     EXPECT_EQ(p.hastaDepartamento, QStringLiteral("D09"));
     EXPECT_EQ(p.desdeSector, QStringLiteral("S01"));
     EXPECT_EQ(p.hastaSector, QStringLiteral("S01"));
-    EXPECT_EQ(ListadoReqRecibidos::NumeroDeRango(p.desdeNumero), QStringLiteral("00000015"));
     const QString archivo = m_dir.filePath(QStringLiteral("ventana"));
     ListadoDePrueba::RespondoSalida(archivo);
     v.Aceptar();
