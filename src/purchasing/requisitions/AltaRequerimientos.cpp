@@ -6,7 +6,6 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "LibroDeCalculo.h"
 #include "LineasListado.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
@@ -20,7 +19,6 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 
@@ -356,40 +354,18 @@ bool Calculo(Cifras &c, bool bajoCero, int decimales)
 
 bool ArchivoAlta::Abro(const QString &ruta, QString &error)
 {
-    const QString nombre = ruta.toUpper();
-    if (nombre.endsWith(QLatin1String(".XLS")) || nombre.endsWith(QLatin1String(".XLSX"))) {
-        LibroDeCalculo libro;
-        if (!libro.abro(ruta) || libro.hojas().isEmpty() ||
-            !libro.leoHoja(libro.hojas().first(), m_filas)) {
-            error = libro.error().isEmpty() ? QStringLiteral("El archivo no es una planilla.")
-                                            : libro.error();
-            return false;
-        }
-        return true;
-    }
-    m_archivo.setFileName(ruta);
-    if (!QFileInfo(ruta).isFile() || !m_archivo.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Archivo ") + ruta + QStringLiteral(" Vacio o Inexistente.");
+    if (!m_filas.Abro(ruta, error))
         return false;
-    }
-    ArchivoDelimitado::Formato formato;
-    formato.encabezado = false;
-    m_lector.emplace(m_archivo, formato);
-    return true;
+    QList<QVariant> titulos;
+    return !m_filas.EsLibro() || m_filas.Siguiente(titulos, error) || error.isEmpty();
 }
 
 bool ArchivoAlta::Siguiente(QList<QVariant> &campos, QString &error)
 {
-    if (m_lector) {
-        if (m_lector->siguiente(campos))
-            return true;
-        error = m_lector->error();
-        return false;
-    }
-    while (m_fila < m_filas.size()) {
-        campos = std::exchange(m_filas[m_fila++], {});
-        // A row with nothing in it is no record.
-        if (std::any_of(campos.cbegin(), campos.cend(), [](const QVariant &v) {
+    while (m_filas.Siguiente(campos, error)) {
+        // A row of a sheet with nothing in it is no record.
+        if (!m_filas.EsLibro() ||
+            std::any_of(campos.cbegin(), campos.cend(), [](const QVariant &v) {
                 return v.isValid() && !v.toString().trimmed().isEmpty();
             }))
             return true;

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "ArchivoDelimitado.h"
+#include "ArchivoDeFilas.h"
 #include "RegistroAltaRequerimiento.h"
 
 #include <QDate>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
-#include <optional>
-#include <vector>
 
 struct RegistroListado;
 
@@ -56,9 +53,9 @@ bool Calculo(Cifras &c, bool bajoCero, int decimales);
 // The packages of a quantity at the units per package given.
 double Bultos(double cantidad, double porBulto, int decimales);
 
-// The records of the chosen file one at a time: a workbook (named ".xls" or ".xlsx", any case)
-// from the second row of its first sheet, any other file as comma-separated text read as it
-// goes.
+// The records of the chosen file one at a time: a workbook's first sheet from its second row
+// (the first holds the titles), rows with nothing in them left out; any other file as
+// comma-separated text read as it goes.
 class ArchivoAlta final
 {
 public:
@@ -68,10 +65,7 @@ public:
     bool Siguiente(QList<QVariant> &campos, QString &error);
 
 private:
-    std::vector<QList<QVariant>> m_filas;
-    std::size_t m_fila = 1; // the sheet's first row holds the titles
-    QFile m_archivo;
-    std::optional<ArchivoDelimitado::Lector> m_lector;
+    ArchivoDeFilas m_filas;
 };
 
 struct Resultado
