@@ -269,14 +269,8 @@ TEST_P(AltaDeRequerimientos, LosMismosRegistrosDeTextoLibroYLibroAntiguoDanLosMi
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     articulo(QStringLiteral("A1"), 0, 0);
     articulo(QStringLiteral("A2"), 0, 0);
-    const QString texto = m_dir.filePath(QStringLiteral("requerimientos.txt"));
-    {
-        QFile f(texto);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(",A1,2,24,15/01/2027,,x,,\"Perez, Juan\"\r\n"
-                "D02,A2,1,\"12,5\",,0000050,,COMPRAS,Gomez\r\n"
-                "D02,ZZ9,1,3,,,,,\r\n");
-    }
+    // A requester quoted for its comma, a quantity with a decimal comma.
+    const QString texto = RutasDePrueba::Fixture(QStringLiteral("textos/requerimientos.txt"));
     const QString archivos[] = {
         texto, RutasDePrueba::Fixture(QStringLiteral("planillas/requerimientos.xlsx")),
         RutasDePrueba::Fixture(QStringLiteral("planillas/requerimientos.XLS"))};
