@@ -11,18 +11,22 @@
 #include "EmpresaDePrueba.h"
 #include "FRMAltaReq.h"
 #include "FocoDePrueba.h"
+#include "IntegridadDePrueba.h"
 #include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
 #include "PerfilUsuario.h"
 #include "RutasDePrueba.h"
 #include "SentenciaQueFalla.h"
+#include "SesionesDelServidor.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +360,44 @@ TEST_P(AltaDeRequerimientos, UnRequerimientoQueFallaNoDejaNadaYLaCorridaSigue)
         EXPECT_EQ(ultimoMensaje(), QStringLiteral("Proceso Terminado\n\nRequerimientos grabados: "
                                                   "2\nItems rechazados: 99"));
     }
+}
+
+// A workstation killed while it writes 300 articles' requisitions (99, 99, 99 and 3 items):
+// every requisition it leaves is whole, and no item is left without its header.
+TEST_P(AltaDeRequerimientos, UnPuestoMatadoMientrasGrabaDejaCadaRequerimientoEnteroOAusente)
+{
+    for (int i = 1; i <= 300; ++i)
+        articulo(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), 10, 50);
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    QProcess p;
+    p.start(
+        RutasDePrueba::ProgramaVecino(QStringLiteral("alta_requerimientos_de_prueba")),
+        {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"), base->archivoSqlite()});
+    ASSERT_TRUE(p.waitForStarted());
+    // Killed once the first requisition is there, while the next ones are being written.
+    const bool alguno = QTest::qWaitFor(
+        [&] {
+            return p.state() == QProcess::NotRunning ||
+                   CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM REQCABEZA")) > 0;
+        },
+        60000);
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(alguno) << p.readAllStandardError().toStdString();
+    if (postgres)
+        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(BaseIntegra(GetParam()));
+    const QStringList escritos = requerimientos();
+    ASSERT_FALSE(escritos.isEmpty());
+    const QStringList enteros{"D01-00000001:99:S", "D01-00000002:99:S", "D01-00000003:99:S",
+                              "D01-00000004:3:S"};
+    EXPECT_EQ(escritos, enteros.mid(0, escritos.size()));
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM REQITEMS I WHERE NOT EXISTS (SELECT 1 "
+                                      "FROM REQCABEZA C WHERE C.DEPARTAMENTO=I.DEPARTAMENTO AND "
+                                      "C.NUMERO=I.NUMERO)")),
+              0);
 }
 
 TEST_P(AltaDeRequerimientos, LaVentanaAbrePorStockYNoCorreSinDepartamentoNiArchivo)
