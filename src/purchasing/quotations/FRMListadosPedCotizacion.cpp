@@ -5,7 +5,6 @@
 #include "EditFecha.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
-#include "TablaDeCampos.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -25,16 +24,12 @@ FRMListadosPedCotizacion::FRMListadosPedCotizacion(QWidget *padre)
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     auto *enPanel = new QGridLayout(m_panel);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Proveedor"), {TXTCampo[0], TXTCampo[1]}),
-                       0, 0);
+    enPanel->addWidget(MarcoRango(QStringLiteral("Proveedor"), TXTCampo[0], TXTCampo[1]), 0, 0);
     enPanel->addWidget(
-        Campos::MarcoEnFila(QStringLiteral("Número Pedido Cotización"), {TXTCampo[2], TXTCampo[3]}),
-        1, 0);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Fecha Pedido Cotización"),
-                                           {TXTDesdeFecha, TXTHastaFecha}),
-                       2, 0);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Artículo"), {TXTCampo[4], TXTCampo[5]}),
-                       3, 0);
+        MarcoRango(QStringLiteral("Número Pedido Cotización"), TXTCampo[2], TXTCampo[3]), 1, 0);
+    enPanel->addWidget(
+        MarcoRango(QStringLiteral("Fecha Pedido Cotización"), TXTDesdeFecha, TXTHastaFecha), 2, 0);
+    enPanel->addWidget(MarcoRango(QStringLiteral("Artículo"), TXTCampo[4], TXTCampo[5]), 3, 0);
     RutinasGenerales::InicializoFormulario(this);
 
     TXTDesdeFecha->setValor(QDate::currentDate());

@@ -3,7 +3,6 @@
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "RutinasGeneralesFormularios.h"
-#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QGridLayout>
@@ -25,12 +24,9 @@ FRMListadoReqRecibidos::FRMListadoReqRecibidos(QWidget *padre)
         TXTCampo[i]->setMaxLength(8);
     }
     auto *enPanel = new QGridLayout(m_panel);
-    enPanel->addWidget(
-        Campos::MarcoEnFila(QStringLiteral("Departamento"), {COMDesdeDep, COMHastaDep}), 0, 0);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Número"), {TXTCampo[0], TXTCampo[1]}), 1,
-                       0);
-    enPanel->addWidget(
-        Campos::MarcoEnFila(QStringLiteral("Sector"), {COMDesdeSector, COMHastaSector}), 2, 0);
+    enPanel->addWidget(MarcoRango(QStringLiteral("Departamento"), COMDesdeDep, COMHastaDep), 0, 0);
+    enPanel->addWidget(MarcoRango(QStringLiteral("Número"), TXTCampo[0], TXTCampo[1]), 1, 0);
+    enPanel->addWidget(MarcoRango(QStringLiteral("Sector"), COMDesdeSector, COMHastaSector), 2, 0);
     RutinasGenerales::InicializoFormulario(this);
 
     for (const auto &[desde, hasta, familia] : {std::tuple{COMDesdeDep, COMHastaDep, "78"},
