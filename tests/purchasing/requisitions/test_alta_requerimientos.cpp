@@ -8,6 +8,7 @@
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EmpresaDePrueba.h"
 #include "FRMAltaReq.h"
 #include "FocoDePrueba.h"
@@ -309,6 +310,8 @@ TEST_P(AltaDeRequerimientos, UnArchivoQueNoSeLeeTerminaInterrumpidoConSuMensaje)
     } casos[] = {
         {m_dir.filePath(QStringLiteral("falta.txt")), "Vacio o Inexistente."},
         {RutasDePrueba::Fixture(QStringLiteral("planillas/sin_hojas.xlsx")), ""},
+        // A damaged legacy workbook: the workbook reader's own reason.
+        {RutasDePrueba::Fixture(QStringLiteral("danados/xls_desborde.xls")), ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.archivo.toStdString());
@@ -323,6 +326,31 @@ TEST_P(AltaDeRequerimientos, UnArchivoQueNoSeLeeTerminaInterrumpidoConSuMensaje)
             dialogos.mostrados()[1].texto.startsWith(QLatin1String("Proceso Interrumpido")));
         EXPECT_TRUE(requerimientos().isEmpty());
     }
+}
+
+TEST_P(AltaDeRequerimientos, UnaCancelacionNoConfirmadaSigueYUnaConfirmadaGrabaLoReunido)
+{
+    for (int i = 1; i <= 5; ++i)
+        articulo(QStringLiteral("A%1").arg(i), 10, 50);
+    int preguntas = 0;
+    const auto cancelo = [&preguntas] { return ++preguntas == 3; };
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_TRUE(AltaRequerimientos::Proceso(porStock(), nullptr, {{}, cancelo}).terminado);
+    const auto &m = dialogos.mostrados();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_EQ(m[0].texto, QStringLiteral("Está seguro que desea cancelar el proceso ?."));
+    EXPECT_EQ(m[0].porDefecto, Dialogos::Respuesta::No);
+    EXPECT_EQ(requerimientos(), QStringList{QStringLiteral("D01-00000001:5:S")});
+
+    // Confirmed at the third article: the two gathered before stay written, and the end says
+    // the run was interrupted.
+    dialogos.olvido();
+    preguntas = 0;
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(AltaRequerimientos::Proceso(porStock(), nullptr, {{}, cancelo}).terminado);
+    EXPECT_EQ(requerimientos(), (QStringList{"D01-00000001:5:S", "D01-00000002:2:S"}));
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("Proceso Interrumpido\n\nRequerimientos grabados: "
+                                              "1\nItems rechazados: 0"));
 }
 
 TEST_P(AltaDeRequerimientos, UnRequerimientoQueFallaNoDejaNadaYLaCorridaSigue)
@@ -444,6 +472,18 @@ TEST_P(AltaDeRequerimientos, LaVentanaAbrePorStockYNoCorreSinDepartamentoNiArchi
     EXPECT_EQ(items().value(0).section(u' ', 0, 5),
               QStringLiteral("D02-00000001-01 A1 500/500 %1 0000042 S01")
                   .arg(QDate::currentDate().toString(Qt::ISODate)));
+
+    // A due date that is no day of the calendar: told, and nothing runs.
+    auto *vencimiento = v.findChild<EditFecha *>(QStringLiteral("TXTFechaVencimiento"));
+    ASSERT_TRUE(vencimiento);
+    const QDate hoy = vencimiento->Valor();
+    vencimiento->setText(QStringLiteral("31/02/2026"));
+    dialogos.olvido();
+    v.Acepto();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(requerimientos().size(), 1);
+    vencimiento->setValor(hoy);
 
     // From a file with no file named: nothing runs, the file is asked for.
     proceso->setListIndex(1);
