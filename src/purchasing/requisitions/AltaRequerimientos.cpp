@@ -477,9 +477,9 @@ Resultado Proceso(const Pedido &p, RegistroListado *listado, const Avance &avanc
                 continue;
             }
             const ArticuloAlta a = leoArticuloAlta(rst);
+            // The article's figures are listed; the file says what to request, before the lot
+            // and after it alike.
             c = cifrasAlta(a, p, dec);
-            Calculo(c, p.bajoCero, dec);
-            // The file says what to request, before the lot and after it alike.
             c.cantidad = c.cantidadLote = r.cantidad;
             c.bultos = c.bultosLote = r.bultos;
             const QString proveedor = r.proveedor.isEmpty() ? a.proveedor : r.proveedor;

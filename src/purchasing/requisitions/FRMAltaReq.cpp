@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,7 +51,8 @@ FRMAltaReq::FRMAltaReq(QWidget *padre)
       CHKListar(new QCheckBox(QStringLiteral("&Emitir Listado"))),
       CHKGenerar(new QCheckBox(QStringLiteral("&Generar Requisición"))),
       TXTFechaVencimiento(new EditFecha), COMDepartamento(new ComboMultiColumna),
-      COMSector(new ComboMultiColumna), TXTFechaComp(new EditFecha), TXTFechaPend(new EditFecha)
+      COMSector(new ComboMultiColumna), TXTFechaComp(new EditFecha), TXTFechaPend(new EditFecha),
+      m_avance(new QLabel)
 {
     const std::pair<QWidget *, const char *> nombres[] = {
         {OPTProceso, "OPTProceso"},
@@ -118,6 +120,8 @@ FRMAltaReq::FRMAltaReq(QWidget *padre)
     datos->addWidget(marcoAltaReq(QStringLiteral("&Sector"), sector), 4, 1);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panel);
+    m_avance->setObjectName(QStringLiteral("LABEL"));
+    todo->addWidget(m_avance);
     todo->addLayout(Botonera(m_aceptar, m_cancelar));
     RutinasGenerales::InicializoFormulario(this);
 
@@ -203,6 +207,9 @@ void FRMAltaReq::Acepto()
     if (listo && !CorridaListado::AbroSalida(*this, r))
         return;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
-        AltaRequerimientos::Proceso(p, listo ? &r : nullptr, {{}, cancelacionPedida});
+        AltaRequerimientos::Proceso(
+            p, listo ? &r : nullptr,
+            {[this](const QString &articulo) { m_avance->setText(articulo); }, cancelacionPedida});
     });
+    m_avance->clear();
 }

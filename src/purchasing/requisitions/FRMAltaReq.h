@@ -9,6 +9,7 @@ class EditFecha;
 class ListaOpciones;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 // "Alta Automática de Requerimientos": by stock control (an article range, the stock condition
@@ -43,4 +44,5 @@ private:
     ComboMultiColumna *COMSector;
     EditFecha *TXTFechaComp;
     EditFecha *TXTFechaPend;
+    QLabel *m_avance; // the article under way during a run
 };
