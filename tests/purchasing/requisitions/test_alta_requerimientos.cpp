@@ -301,6 +301,35 @@ TEST_P(AltaDeRequerimientos, LosMismosRegistrosDeTextoLibroYLibroAntiguoDanLosMi
     }
 }
 
+TEST_P(AltaDeRequerimientos, ElListadoDeUnArchivoMuestraLasCifrasDelArticuloYLoPedidoPorElArchivo)
+{
+    articulo(QStringLiteral("A1"), 10, 50, 12);
+    articulo(QStringLiteral("A2"), 0, 0);
+    stock(QStringLiteral("A1"), 8);
+    PedidoAlta p = porStock();
+    p.porArchivo = true;
+    p.generar = false;
+    p.archivo = RutasDePrueba::Fixture(QStringLiteral("textos/requerimientos.txt"));
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        m_dir.filePath(QStringLiteral("archivo.txt")),
+        [&p](RegistroListado &r) { return AltaRequerimientos::Proceso(p, &r).terminado; }, impreso);
+    ASSERT_TRUE(texto);
+    const QStringList lineas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
+    const QString blanco(10, u' ');
+    // The file's 24 before the lot and after it alike, beside the article's own figures.
+    EXPECT_TRUE(lineas.contains(QStringLiteral("A1 Art A1").leftJustified(34) +
+                                QStringLiteral("     8,00 ") + blanco + blanco + blanco + blanco +
+                                QStringLiteral("    10,00     50,00     12,00    24,00    24,00")))
+        << texto->toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("ZZ9 ARTICULO INEXISTENTE").leftJustified(34) +
+                                QString(70, u' ') + QString(9, u' ') +
+                                QStringLiteral("     3,00     3,00")))
+        << texto->toStdString();
+    EXPECT_TRUE(QString::fromLatin1(*texto).contains(
+        QStringLiteral("Listado de Alta de Requerimientos Según Archivo ASCII")));
+}
+
 TEST_P(AltaDeRequerimientos, UnArchivoQueNoSeLeeTerminaInterrumpidoConSuMensaje)
 {
     const struct
