@@ -52,9 +52,9 @@ protected:
         linea("02", "0000042", "'00000015'", "'2026-05-10'", "CO", 100, 3);
         // Never issued: it has no request date.
         linea("02", "0000050", "NULL", "NULL", "CO", 0, 3);
-        // The relation keeps a row per purchase; the later one is written first.
-        relacion("0000042", "'2026-03-01'", 2.1);
+        // The relation keeps a row per purchase: the first one found is the older.
         relacion("0000042", "'2026-01-05'", 1.8);
+        relacion("0000042", "'2026-03-01'", 2.1);
         relacion("0000050", "NULL", 9);
         relacion("0000050", "'2026-02-02'", 2);
     }
