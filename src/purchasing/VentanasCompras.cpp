@@ -1,21 +1,25 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
 #include "FRMAprobarCotizaciones.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMDepuracionCompras.h"
 #include "FRMDepuracionOrdenCompra.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMIngresoCotizaciones.h"
 #include "FRMListadoOPTran.h"
+#include "FRMListadoReqRecibidos.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMListadosItemsRecibidos.h"
 #include "FRMListadosNovedades.h"
 #include "FRMListadosOrdenesCompras.h"
+#include "FRMListadosPedCotizacion.h"
 #include "FRMListadosSubdiarios.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
@@ -61,6 +65,13 @@ void Registro()
                        fabricaCompras<FRMIngresoCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),
                        fabricaCompras<FRMAprobarCotizaciones>());
+    Ventanas::Registro(QStringLiteral("FRMAltaReq"), fabricaCompras<FRMAltaReq>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionCompras"),
+                       fabricaCompras<FRMDepuracionCompras>());
+    Ventanas::Registro(QStringLiteral("FRMListadoReqRecibidos"),
+                       fabricaCompras<FRMListadoReqRecibidos>());
+    Ventanas::Registro(QStringLiteral("FRMListadosPedCotizacion"),
+                       fabricaCompras<FRMListadosPedCotizacion>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

@@ -6,10 +6,12 @@
 #include "EditTexto.h"
 #include "ListaOpciones.h"
 #include "RutinasDorselListas.h"
+#include "RutinasGeneralesControles.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -61,6 +63,13 @@ std::vector<Campos::Campo> VentanaListado::CamposRango(const QString &desde, con
                                                        const QString &marco, int largo, bool atajos)
 {
     return rango(desde, hasta, marco, largo, atajos, Campos::Tipo::Texto);
+}
+
+QGroupBox *VentanaListado::MarcoRango(const QString &titulo, QWidget *desde, QWidget *hasta)
+{
+    return Campos::MarcoEnFila(titulo,
+                               {RutinasGenerales::Rotulo(QStringLiteral("&Desde"), desde), desde,
+                                RutinasGenerales::Rotulo(QStringLiteral("&Hasta"), hasta), hasta});
 }
 
 std::vector<Campos::Campo> VentanaListado::CamposPeriodo()

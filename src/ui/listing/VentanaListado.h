@@ -13,6 +13,7 @@
 
 class ComboMultiColumna;
 class EditFecha;
+class QGroupBox;
 class QPushButton;
 class QWidget;
 struct PeriodoArea;
@@ -44,6 +45,9 @@ protected:
     static std::vector<Campos::Campo> CamposRango(const QString &desde, const QString &hasta,
                                                   const QString &marco, int largo,
                                                   bool atajos = true);
+    // A range of a window's own layout: "&Desde" and "&Hasta" before its two bounds, in the frame
+    // `titulo`.
+    static QGroupBox *MarcoRango(const QString &titulo, QWidget *desde, QWidget *hasta);
     // The period's fields `TXTDesdeFecha` and `TXTHastaFecha`, side by side in the frame "Fecha".
     static std::vector<Campos::Campo> CamposPeriodo();
     // The carriers' range `COMDesdeTransporte` to `COMHastaTransporte`, side by side in the frame
