@@ -29,7 +29,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionEstadisticas",
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",
-    "FRMEmisionPedCotizacion",
     "FRMExtractos",
     "FRMFacturasCredito",
     "FRMFondoFijo",

@@ -7,18 +7,24 @@
 
 #include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EmisionPedidosCotizacion.h"
 #include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
+#include "FRMEmisionPedCotizacion.h"
 #include "FilasDeFormato.h"
 #include "ImpresionPedidoCotizacion.h"
 #include "ImpresorasEstacion.h"
 #include "PerfilUsuario.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +305,39 @@ TEST_P(PedidosDeCotizacion, UnaHojaLlenaPasaALaSiguienteConTransporte)
     EXPECT_EQ(lineas.filter(QStringLiteral("Transporte")).size(), 0);
     EXPECT_EQ(lineas.count(QStringLiteral("  9,00   45,00")), 3)
         << lineas.join(u'\n').toStdString();
+}
+
+// The window: a range upside down is refused with the range check's message and issues
+// nothing; then the range, the grouping and the comment lines it was given reach the request.
+TEST_P(PedidosDeCotizacion, LaVentanaEmiteElRangoConSusOpciones)
+{
+    copia("1", "ORIGINAL", 0);
+    filaTablas(QStringLiteral("SI641KC003"), CampoDeFormato(u'2', 1, "A20", 20));
+    linea(QStringLiteral("01"), "0000001", "A1", 3);
+    linea(QStringLiteral("02"), "0000001", "A1", 4);
+    FRMEmisionPedCotizacion v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    auto *desde = v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"));
+    auto *hasta = v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"));
+    ASSERT_TRUE(desde && hasta);
+    EXPECT_EQ(desde->Valor(), QDate::currentDate());
+    desde->setValor({2026, 5, 31});
+    hasta->setValor({2026, 5, 1});
+    EXPECT_TRUE(impreso([&] { v.Acepto(); }).isEmpty());
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("La Fecha Hasta es Menor a la Desde.")));
+    EXPECT_EQ(hasta, QApplication::focusWidget());
+    desde->setValor({2026, 5, 1});
+    hasta->setValor({2026, 5, 31});
+    v.findChild<QCheckBox *>(QStringLiteral("CHKAgrupar"))->setChecked(true);
+    v.findChild<QLineEdit *>(QStringLiteral("TXTComentario_1"))->setText(QStringLiteral("Urgente"));
+    const QStringList lineas = impreso([&] { v.Acepto(); });
+    EXPECT_EQ(lineas.filter(QStringLiteral("Tornillo")),
+              QStringList{QStringLiteral("A1  Tornillo     7,00")});
+    EXPECT_TRUE(lineas.contains(QStringLiteral("Urgente"))) << lineas.join(u'\n').toStdString();
+    EXPECT_EQ(estampas(), (QStringList{QStringLiteral("01/0000001/00000001"),
+                                       QStringLiteral("02/0000001/00000001")}));
+    EXPECT_FALSE(v.EnProceso());
 }
 
 // The company with the user's mail server: a local SMTP server that keeps what it receives.
