@@ -3,6 +3,7 @@
 #include "FRMActualizacionPadron.h"
 #include "FRMAprobadores.h"
 #include "FRMEmisionPedCotizacion.h"
+#include "FRMRelacionProvArt.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
@@ -56,6 +57,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
     Ventanas::Registro(QStringLiteral("FRMEmisionPedCotizacion"),
                        fabricaCompras<FRMEmisionPedCotizacion>());
+    Ventanas::Registro(QStringLiteral("FRMRelacionProvArt"), fabricaCompras<FRMRelacionProvArt>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

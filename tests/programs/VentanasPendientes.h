@@ -66,7 +66,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRG1547",
     "FRMRecepcionOrden",
     "FRMReciboFC",
-    "FRMRelacionProvArt",
     "FRMSIFERE",
     "FRMSIRCAR",
     "FRMSoporteLibroVentasCompras",
