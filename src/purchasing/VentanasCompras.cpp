@@ -2,6 +2,7 @@
 
 #include "FRMActualizacionPadron.h"
 #include "FRMAprobadores.h"
+#include "FRMAsignacionProveedores.h"
 #include "FRMEmisionPedCotizacion.h"
 #include "FRMRelacionProvArt.h"
 #include "FRMConsultaProveedores.h"
@@ -58,6 +59,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMEmisionPedCotizacion"),
                        fabricaCompras<FRMEmisionPedCotizacion>());
     Ventanas::Registro(QStringLiteral("FRMRelacionProvArt"), fabricaCompras<FRMRelacionProvArt>());
+    Ventanas::Registro(QStringLiteral("FRMAsignacionProveedores"),
+                       fabricaCompras<FRMAsignacionProveedores>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

@@ -15,7 +15,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMAprobarCotizaciones",
     "FRMAsiento",
     "FRMAsientoImp",
-    "FRMAsignacionProveedores",
     "FRMCITI",
     "FRMCITIVentas",
     "FRMCashFlow",
