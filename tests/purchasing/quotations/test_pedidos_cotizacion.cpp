@@ -18,16 +18,19 @@
 #include "ImpresionPedidoCotizacion.h"
 #include "ImpresorasEstacion.h"
 #include "PerfilUsuario.h"
+#include "RutasDePrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -305,6 +308,40 @@ TEST_P(PedidosDeCotizacion, UnaHojaLlenaPasaALaSiguienteConTransporte)
     EXPECT_EQ(lineas.filter(QStringLiteral("Transporte")).size(), 0);
     EXPECT_EQ(lineas.count(QStringLiteral("  9,00   45,00")), 3)
         << lineas.join(u'\n').toStdString();
+}
+
+// Two workstations issuing over the same lines at once: each request is issued by one of them
+// only, every line stamped once with the number of the one request that holds it.
+TEST_P(PedidosDeCotizacion, DosPuestosEmitenCadaLineaUnaSolaVez)
+{
+    constexpr int kProveedores = 12, kLineas = 5;
+    // Past the two suppliers every test has.
+    for (int p = 3; p < 3 + kProveedores; ++p) {
+        const QByteArray proveedor = QString::number(p).rightJustified(7, u'0').toLatin1();
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('%1','P')")
+                    .arg(QLatin1String(proveedor)));
+        for (int l = 1; l <= kLineas; ++l)
+            linea(QString::number(p * 10 + l).rightJustified(4, u'0'), proveedor.constData());
+    }
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_pedidos_cotizacion")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite()});
+    QStringList emitidos;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(300000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        emitidos += QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    // One request per supplier however the two shared them, each with its five lines.
+    emitidos.sort();
+    EXPECT_EQ(emitidos.size(), kProveedores) << emitidos.join(u' ').toStdString();
+    EXPECT_EQ(emitidos.filter(QStringLiteral(":5")).size(), kProveedores);
+    QStringList enLaBase = columna(QStringLiteral(
+        "SELECT NROPCO || ':' || COUNT(*) FROM REQPROV GROUP BY NROPCO ORDER BY NROPCO"));
+    EXPECT_EQ(enLaBase, emitidos);
 }
 
 // The window: a range upside down is refused with the range check's message and issues
