@@ -38,7 +38,7 @@ QStringList textosSuld(const QString &proveedor, const ClaveLinea &c)
 {
     Modificaciones::LeoTextosItem(QStringLiteral("C") + proveedor.leftJustified(7, u' ', true) +
                                   c.numero.leftJustified(12, u' ', true) +
-                                  c.item.leftJustified(4, u' ', true));
+                                  c.item.rightJustified(4, u' ', true));
     QStringList textos;
     for (int i = 0; i < kLineasTexto; ++i)
         if (!LineasTexto[std::size_t(i)].trimmed().isEmpty())

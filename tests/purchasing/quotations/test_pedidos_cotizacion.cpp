@@ -92,8 +92,10 @@ protected:
                            QString::number(i + 1).rightJustified(3, u'0'),
                        entradas.at(i));
     }
-    // A copy row of "CO" on printer 01 with the item lines a sheet holds, or one by mail.
-    void copia(const char *orden, const char *nombre, int items, int copias = 1, bool mail = false)
+    // A copy row of "CO" on printer 0 + `impresora` with the item lines a sheet holds, or one
+    // by mail.
+    void copia(const char *orden, const char *nombre, int items, int copias = 1, bool mail = false,
+               char impresora = '1')
     {
         filaTablas(QStringLiteral("SI141CO") + QLatin1String(orden),
                    FilaCodificada({{1, QLatin1String(nombre)},
@@ -105,7 +107,7 @@ protected:
                                    {25, QStringLiteral("0")},
                                    {26, QStringLiteral("S")},
                                    {71, mail ? QStringLiteral("S") : QStringLiteral("N")},
-                                   {72, QStringLiteral("1")}}));
+                                   {72, QString(QLatin1Char(impresora))}}));
     }
     // A requisition item with its supplier line, assigned on 2026-05-10.
     void linea(const QString &item, const char *proveedor, const char *articulo = "A1",
@@ -375,6 +377,82 @@ TEST_P(PedidosDeCotizacion, LaVentanaEmiteElRangoConSusOpciones)
     EXPECT_EQ(estampas(), (QStringList{QStringLiteral("01/0000001/00000001"),
                                        QStringLiteral("02/0000001/00000001")}));
     EXPECT_FALSE(v.EnProceso());
+}
+
+// An item of three lines whose last line falls past the sheet's eight goes on after
+// "Transporte" and counts once in the foot.
+TEST_P(PedidosDeCotizacion, UnItemPartidoEntreHojasCuentaUnaVez)
+{
+    filaTablas(QStringLiteral("SI641KI004"), CampoDeFormato(u'2', 1, "A12", 4));
+    filaTablas(QStringLiteral("SI641KI005"), CampoDeFormato(u'3', 1, "A13", 8));
+    for (int i = 1; i <= 3; ++i)
+        linea(QStringLiteral("0%1").arg(i), "0000001", "A1", i);
+    PedidoCotizacion p = ReunoPedidos(emision()).at(0);
+    p.numero = QStringLiteral("00000005");
+    copia("1", "ORIGINAL", 10);
+    const QStringList lineas = impreso([&] { EXPECT_TRUE(ImprimoPedido(p)); });
+    const QStringList esperadas{QStringLiteral("00000005 Proveedor 0000001"),
+                                QStringLiteral("A1  Tornillo     1,00"),
+                                QStringLiteral("01"),
+                                QStringLiteral("01/06/26"),
+                                QStringLiteral("A1  Tornillo     2,00"),
+                                QStringLiteral("02"),
+                                QStringLiteral("01/06/26"),
+                                QStringLiteral("A1  Tornillo     3,00"),
+                                QStringLiteral("03"),
+                                QStringLiteral("    Transporte"),
+                                QString(),
+                                QString(),
+                                QStringLiteral("00000005 Proveedor 0000001"),
+                                QStringLiteral("    Transporte"),
+                                QStringLiteral("01/06/26"),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QStringLiteral("  3,00    6,00")};
+    EXPECT_EQ(lineas, esperadas) << lineas.join(u'\n').toStdString();
+}
+
+// A printer that does not open stops that request's print with its number taken and its
+// lines stamped, and the run asks whether to go on: Yes leaves the next supplier open.
+TEST_P(PedidosDeCotizacion, UnaImpresoraQueNoAbrePreguntaSiSeCancela)
+{
+    copia("1", "ORIGINAL", 0, 1, false, '9');
+    linea(QStringLiteral("01"), "0000001");
+    linea(QStringLiteral("02"), "0000002");
+    dialogos.respondo(Respuesta::Aceptar); // the printer not enabled here
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_EQ(emito(emision()), Final::Interrumpido) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos.textos().contains(
+        QString::fromUtf8("Está seguro que desea cancelar el listado ?")));
+    EXPECT_EQ(estampas(),
+              (QStringList{QStringLiteral("01/0000001/00000001"), QStringLiteral("02/0000002/-")}));
+}
+
+// Installation SULD prints after each item the texts kept for the supplier and the item's
+// requisition, with the sheet's check.
+TEST_P(PedidosDeCotizacion, EnSuldCadaItemLlevaSusTextos)
+{
+    DatosGenerales.NMOD = QStringLiteral("SULD");
+    ejecuto(QStringLiteral("INSERT INTO SULD (TIPO,PROVEEDOR,ORDENCOMPRA,ITEM,TEXTO01,TEXTO02) "
+                           "VALUES ('C','0000001','00000001','02','Rosca fina','Acero')"));
+    for (int i = 1; i <= 2; ++i)
+        linea(QStringLiteral("0%1").arg(i), "0000001", "A1", i);
+    PedidoCotizacion p = ReunoPedidos(emision()).at(0);
+    p.numero = QStringLiteral("00000005");
+    copia("1", "ORIGINAL", 0);
+    const QStringList lineas = impreso([&] { EXPECT_TRUE(ImprimoPedido(p)); });
+    EXPECT_EQ(lineas.mid(1, 4),
+              (QStringList{QStringLiteral("A1  Tornillo     1,00"),
+                           QStringLiteral("A1  Tornillo     2,00"),
+                           QStringLiteral("    Rosca fina"), QStringLiteral("    Acero")}))
+        << lineas.join(u'\n').toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("  2,00    3,00")));
 }
 
 // The company with the user's mail server: a local SMTP server that keeps what it receives.
