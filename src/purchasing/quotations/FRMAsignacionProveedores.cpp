@@ -8,6 +8,7 @@
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
+#include "FormatoFecha.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
@@ -89,6 +90,8 @@ FRMAsignacionProveedores::FRMAsignacionProveedores(QWidget *padre)
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
 
     // The items, their filters and the lines of the current one.
+    for (EditFecha *f : {TXTDesde, TXTHasta})
+        f->setMaximumWidth(110);
     auto *filtros = new QHBoxLayout;
     auto *fechas = new QFormLayout;
     fechas->addRow(QStringLiteral("&Desde"), TXTDesde);
@@ -111,6 +114,7 @@ FRMAsignacionProveedores::FRMAsignacionProveedores(QWidget *padre)
         datos->addWidget(new QLabel(QString::fromUtf8(titulos[i])), i, 0);
         datos->addWidget(Label[std::size_t(i)], i, 1);
     }
+    datos->setColumnStretch(1, 1);
     auto *relacion = new QLabel(QStringLiteral("Proveedores Según Relación o Historicos:"));
     auto *asignados = new QLabel(QStringLiteral("Proveedores Asignados:"));
     relacion->setObjectName(QStringLiteral("LBLProveedor_0"));
@@ -295,7 +299,8 @@ void FRMAsignacionProveedores::sigoItem()
                           valor(*Tabla1, fila, "DESCRIP"));
         Label[1]->setText(Tabla1->Texto(fila, 6).trimmed());
         Label[2]->setText(Tabla1->Texto(fila, 7).trimmed());
-        Label[3]->setText(Tabla1->Texto(fila, 8).trimmed());
+        Label[3]->setText(
+            FormatoFecha::Texto(Tabla1->Modelo()->Valor(fila, QStringLiteral("FECVENC")).toDate()));
         if (const QString proveedor = valor(*Tabla1, fila, "PROVEEDOR"); !proveedor.isEmpty())
             Label[4]->setText(proveedor + QStringLiteral(" - ") + valor(*Tabla1, fila, "RAZONSOC"));
         m_relacionado = valor(*Tabla1, fila, "RELACION") == QLatin1String("S");

@@ -36,6 +36,7 @@ FRMEmisionPedCotizacion::FRMEmisionPedCotizacion(QWidget *padre)
     auto *lineas = new QVBoxLayout(comentario);
     for (std::size_t i = 0; i < TXTComentario.size(); ++i) {
         TXTComentario[i]->setObjectName(QStringLiteral("TXTComentario_%1").arg(i));
+        TXTComentario[i]->setMinimumWidth(380);
         lineas->addWidget(TXTComentario[i]);
     }
     auto *datos = new QVBoxLayout(m_panel);
