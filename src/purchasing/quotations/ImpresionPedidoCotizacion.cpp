@@ -6,6 +6,7 @@
 #include "Conexiones.h"
 #include "CorridaComprobante.h"
 #include "DatosGenerales.h"
+#include "DocumentoBultosUnidades.h"
 #include "ModificacionesTextos.h"
 #include "RutinasDorselCliProv.h"
 #include "TablasBusquedas.h"
@@ -17,13 +18,6 @@
 namespace PedidosCotizacion {
 
 namespace {
-
-using CorridaComprobante::FilaCopia;
-
-void lugarPedido(QStringList &textos, QList<double> &numeros)
-{
-    CorridaComprobante::LugarParaCampos(textos, numeros, 71);
-}
 
 // A printed line of the request, or (installation SULD) one of the texts kept for its item.
 struct RenglonPedido
@@ -46,11 +40,11 @@ QStringList textosSuld(const QString &proveedor, const ClaveLinea &c)
     return textos;
 }
 
-class DocumentoPedido final : public CorridaComprobante::Documento
+class DocumentoPedido final : public DocumentoBultosUnidades
 {
 public:
     DocumentoPedido(const PedidoCotizacion &p, const ClsProveedo &proveedor)
-        : m_p(p), m_proveedor(proveedor)
+        : DocumentoBultosUnidades(71), m_p(p), m_proveedor(proveedor)
     {
         RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), proveedor, m_auxiliares);
         QString funcion;
@@ -74,57 +68,22 @@ public:
         return {QStringLiteral("CO"), {}, QStringLiteral("A"), {}, {}, true};
     }
     QString Titulo() const override { return QString::fromUtf8("Pedido de Cotización"); }
-    CorridaComprobante::Paginacion Hojas() const override
-    {
-        return CorridaComprobante::Paginacion::AreaFija;
-    }
-    CorridaComprobante::Cierre CierreCopia() const override
-    {
-        return CorridaComprobante::Cierre::EnBlanco;
-    }
-    void EmpiezoCopia(const FilaCopia &fila) override
-    {
-        m_fila = &fila;
-        m_bultos = m_unidades = 0;
-    }
-    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a, QList<double> &n) override
-    {
-        cabecera(a, n);
-    }
     int CantidadItems() const override { return int(m_renglones.size()); }
     void CamposItem(int item, QStringList &a, QList<double> &n) override;
-    void AcumuloItem(int, const QList<double> &n) override
-    {
-        m_bultos += n[1];
-        m_unidades += n[2];
-    }
-    void CamposTransporte(QStringList &a, QList<double> &n) override
-    {
-        lugarPedido(a, n);
-        a[2] = a[39] = QStringLiteral("Transporte");
-    }
-    void CamposPie(QStringList &a, QList<double> &n) override
-    {
-        cabecera(a, n);
-        n[1] = m_bultos;
-        n[2] = m_unidades;
-    }
 
 private:
-    void cabecera(QStringList &a, QList<double> &n) const;
+    void Cabecera(QStringList &a, QList<double> &n) const override;
 
     const PedidoCotizacion &m_p;
     const ClsProveedo &m_proveedor;
     QStringList m_auxiliares;
     QString m_provincia;
     std::vector<RenglonPedido> m_renglones;
-    const FilaCopia *m_fila = nullptr;
-    double m_bultos = 0, m_unidades = 0;
 };
 
-void DocumentoPedido::cabecera(QStringList &a, QList<double> &n) const
+void DocumentoPedido::Cabecera(QStringList &a, QList<double> &n) const
 {
-    lugarPedido(a, n);
+    Lugar(a, n);
     const ClsProveedo &p = m_proveedor;
     a[0] = DatosGenerales.NombreEmpresa.left(40).trimmed();
     a[1] = p.NUMERO().trimmed();
@@ -136,18 +95,18 @@ void DocumentoPedido::cabecera(QStringList &a, QList<double> &n) const
     a[7] = p.TELEFONOS().trimmed();
     for (int i = 0; i < 4 && i < m_auxiliares.size(); ++i)
         a[8 + i] = m_auxiliares.at(i);
-    a[12] = m_fila->nombre;
+    a[12] = Fila().nombre;
     a[13] = m_p.numero;
     a[14] = QDate::currentDate().toString(QStringLiteral("dd/MM/yy"));
     a[15] = AprobacionRequerimientos::UsuarioActual();
     for (int i = 0; i < 4; ++i)
         a[19 + i] = m_p.comentarios[std::size_t(i)];
-    a[23] = m_fila->copia.leyenda;
+    a[23] = Fila().copia.leyenda;
 }
 
 void DocumentoPedido::CamposItem(int item, QStringList &a, QList<double> &n)
 {
-    lugarPedido(a, n);
+    Lugar(a, n);
     const RenglonPedido &r = m_renglones[std::size_t(item)];
     if (!r.linea) {
         a[2] = r.texto;
