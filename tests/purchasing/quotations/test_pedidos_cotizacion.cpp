@@ -266,6 +266,29 @@ TEST_P(PedidosDeCotizacion, UnaLineaEstampadaPorOtraCorridaDetieneSuPedido)
     EXPECT_EQ(pedidos[0].numero, QStringLiteral("00000001"));
 }
 
+// Installation QELM: each stamped line gives the supplier a relation row for its article when
+// it has none (today, currency "P"), one only however many lines; without copy rows nothing
+// prints and the request is numbered and stamped all the same.
+TEST_P(PedidosDeCotizacion, EnQelmElProveedorQuedaRelacionadoConElArticulo)
+{
+    DatosGenerales.NMOD = QStringLiteral("QELM");
+    ejecuto(QStringLiteral("INSERT INTO RPAITEMS (PROVEEDOR,ARTICULO,FECULTCPRA,MONEDA) VALUES "
+                           "('0000001','A1','2025-01-01','D')"));
+    linea(QStringLiteral("01"), "0000001", "A1");
+    linea(QStringLiteral("02"), "0000001", "A2");
+    linea(QStringLiteral("03"), "0000001", "A2");
+    EXPECT_TRUE(impreso([&] { emito(emision()); }).isEmpty());
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || '/' || MONEDA FROM RPAITEMS ORDER BY "
+                                     "ARTICULO")),
+              (QStringList{QStringLiteral("A1/D"), QStringLiteral("A2/P")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT FECULTCPRA FROM RPAITEMS WHERE ARTICULO='A2'"))
+                  .value(0)
+                  .left(10),
+              QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM REQPROV WHERE NROPCO='00000001'")),
+              QStringList{QStringLiteral("3")});
+}
+
 // More than a thousand lines of one supplier go out as two requests, each with its number.
 TEST_P(PedidosDeCotizacion, MasDeMilLineasSonVariosPedidos)
 {

@@ -163,6 +163,30 @@ TEST_P(VentanaRelacionProvArt, NuevoModificoYEliminoConSusAuditorias)
                     .contains(QStringLiteral("CANULTCPRA")));
 }
 
+// Each action barred to the user for "PA" (new 1, delete 2, modify 3) is told and changes nothing.
+TEST_P(VentanaRelacionProvArt, LasOperacionesInhabilitadasSeAvisanYNoHacenNada)
+{
+    ejecuto(QStringLiteral("INSERT INTO RPAITEMS (PROVEEDOR,ARTICULO,FECULTCPRA,MONEDA) VALUES "
+                           "('0000001','A1','2026-01-10','P')"));
+    filaTablas(QStringLiteral("SI051COMPRAS PA"), QStringLiteral("SSS"));
+    FRMRelacionProvArt v;
+    abro(v);
+    for (const char *codigo : {"N", "E", "M"}) {
+        SCOPED_TRACE(codigo);
+        dialogos.olvido();
+        dialogos.respondo(Respuesta::Si);
+        v.Procesar(QLatin1String(codigo));
+        dialogos.sinRespuestas();
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{QString::fromUtf8("Ud. no está habilitado para efectuar esta "
+                                                "operación, consulte con el Administrador "
+                                                "(Usuario ADMIN).")});
+        EXPECT_TRUE(control<QTabWidget>(&v, "TabDatos")->isTabEnabled(0));
+        EXPECT_TRUE(v.Modo().isEmpty());
+    }
+    EXPECT_EQ(filas().size(), 1);
+}
+
 // A new save the database refuses keeps every field typed, and the window in its entry.
 TEST_P(VentanaRelacionProvArt, UnaGrabacionFallidaConservaLosCampos)
 {
