@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace AsignacionProveedores {
 
@@ -23,28 +24,54 @@ bool esNesk()
     return DatosGenerales.NMOD == QLatin1String("NESK");
 }
 
+// What a run tells the user, kept until its transaction has ended: a message shown while it is
+// open would hold its rows for as long as the user takes to read it.
+using AvisosAsignacion = std::vector<std::function<void()>>;
+
+void avisoAsignacion(AvisosAsignacion &avisos, const QString &texto)
+{
+    avisos.push_back([texto] { Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, kTitulo); });
+}
+
 // The run's request number of installation NESK, taken inside the run's transaction (so that
 // a run rolled back gives it back); empty elsewhere. Nothing when it could not be taken.
-std::optional<QString> numeroDeCorridaAsignacion()
+std::optional<QString> numeroDeCorridaAsignacion(AvisosAsignacion &avisos)
 {
     if (!esNesk())
         return QString();
     QString clave =
         QStringLiteral("SI091CO") + DatosGenerales.Sucursal.leftJustified(4, u' ', true);
     int casilla = 1;
-    const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
-    if (numero.isEmpty())
+    QString motivo;
+    const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1, &motivo);
+    if (numero.isEmpty()) {
+        avisoAsignacion(avisos, motivo);
         return std::nullopt;
+    }
     return numero;
 }
 
-// Inserts the supplier line of the item as read now (a row gone meanwhile is told by its
-// record and inserts nothing).
-bool insertoLineaAsignada(const Item &i, const QString &proveedor, const QString &corrida)
+// The requisition item as it stands now; one gone meanwhile is told by its record once the
+// run has ended.
+bool leoItemAsignado(ClsReqitems &item, const Item &i, AvisosAsignacion &avisos)
+{
+    item.setConexionActiva(Gestion());
+    if (item.Leer(i.departamento, i.numero, i.item, false))
+        return true;
+    avisos.push_back([i] {
+        ClsReqitems ausente;
+        ausente.setConexionActiva(Gestion());
+        ausente.Leer(i.departamento, i.numero, i.item, true);
+    });
+    return false;
+}
+
+// Inserts the supplier line of the item as read now.
+bool insertoLineaAsignada(const Item &i, const QString &proveedor, const QString &corrida,
+                          AvisosAsignacion &avisos)
 {
     ClsReqitems item;
-    item.setConexionActiva(Gestion());
-    if (!item.Leer(i.departamento, i.numero, i.item, true))
+    if (!leoItemAsignado(item, i, avisos))
         return false;
     const QDate hoy = QDate::currentDate();
     ClsReqprov linea;
@@ -79,32 +106,50 @@ bool insertoLineaAsignada(const Item &i, const QString &proveedor, const QString
     return linea.Grabar(QStringLiteral("I"));
 }
 
-// One run in one transaction: `inserto` answers false at the first failure, which rolls back
-// every line of the run and its number.
-bool corroAsignacion(const std::function<bool(const QString &corrida)> &inserto)
+// Whether the item has a line of the supplier, read without message.
+bool existeLineaAsignada(const Item &item, const QString &proveedor)
 {
-    const Sistema::RelojDeArena reloj;
-    Transaccion t(Gestion());
-    if (!t.Iniciada())
-        return false;
-    const std::optional<QString> corrida = numeroDeCorridaAsignacion();
-    if (!corrida || !inserto(*corrida))
-        return false;
-    return t.commit();
+    ClsReqprov linea;
+    linea.setConexionActiva(Gestion());
+    return linea.Leer(item.departamento, item.numero, item.item, proveedor, false);
 }
 
-// An approved ("A") or generated ("G") line stays: told.
-bool asignacionCerrada(const QString &proveedor, const QString &estado)
+QString textoYaAsignado(const QString &proveedor)
+{
+    return QStringLiteral("Ya esta asignado el Proveedor ") + proveedor.trimmed() +
+           QLatin1Char('.');
+}
+
+// One run in one transaction: `inserto` answers false at the first failure, which rolls back
+// every line of the run and its number. What the run had to tell is told once it has ended.
+bool corroAsignacion(
+    const std::function<bool(const QString &corrida, AvisosAsignacion &avisos)> &inserto)
+{
+    AvisosAsignacion avisos;
+    bool hecho = false;
+    {
+        const Sistema::RelojDeArena reloj;
+        Transaccion t(Gestion());
+        if (t.Iniciada()) {
+            const std::optional<QString> corrida = numeroDeCorridaAsignacion(avisos);
+            hecho = corrida && inserto(*corrida, avisos) && t.commit();
+        }
+    }
+    for (const auto &aviso : avisos)
+        aviso();
+    return hecho;
+}
+
+// An approved ("A") or generated ("G") line stays: what tells it, empty for any other state.
+QString textoCerrada(const QString &proveedor, const QString &estado)
 {
     const QString e = estado.trimmed();
     if (e != QLatin1String("A") && e != QLatin1String("G"))
-        return false;
-    Dialogos::MsgBox(QStringLiteral("La Asignación al proveedor ") + proveedor +
-                         (e == QLatin1String("A") ? QStringLiteral(" esta Aprobada")
-                                                  : QStringLiteral(" esta Generada")) +
-                         QStringLiteral(", No se puede eliminar"),
-                     Dialogos::Icono::Informacion, kTitulo);
-    return true;
+        return {};
+    return QStringLiteral("La Asignación al proveedor ") + proveedor +
+           (e == QLatin1String("A") ? QStringLiteral(" esta Aprobada")
+                                    : QStringLiteral(" esta Generada")) +
+           QStringLiteral(", No se puede eliminar");
 }
 
 } // namespace
@@ -132,24 +177,22 @@ Condiciones CondicionItems(const QString &usuario, const QDate &desde, const QDa
 
 bool LeeRegistro(const Item &item, const QString &proveedor, bool mensaje)
 {
-    ClsReqprov linea;
-    linea.setConexionActiva(Gestion());
-    if (!linea.Leer(item.departamento, item.numero, item.item, proveedor, false))
+    if (!existeLineaAsignada(item, proveedor))
         return false;
     if (mensaje)
-        Dialogos::MsgBox(QStringLiteral("Ya esta asignado el Proveedor ") + proveedor.trimmed() +
-                             QLatin1Char('.'),
-                         Dialogos::Icono::Informacion, kTitulo);
+        Dialogos::MsgBox(textoYaAsignado(proveedor), Dialogos::Icono::Informacion, kTitulo);
     return true;
 }
 
 bool AsignoProveedores(const Item &item, const QStringList &proveedores)
 {
-    return corroAsignacion([&](const QString &corrida) {
-        for (const QString &proveedor : proveedores)
-            if (!LeeRegistro(item, proveedor, true) &&
-                !insertoLineaAsignada(item, proveedor.trimmed(), corrida))
+    return corroAsignacion([&](const QString &corrida, AvisosAsignacion &avisos) {
+        for (const QString &proveedor : proveedores) {
+            if (existeLineaAsignada(item, proveedor))
+                avisoAsignacion(avisos, textoYaAsignado(proveedor));
+            else if (!insertoLineaAsignada(item, proveedor.trimmed(), corrida, avisos))
                 return false;
+        }
         return true;
     });
 }
@@ -161,11 +204,10 @@ bool AsignoAutomatico(const std::vector<Item> &items)
                          Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return false;
-    const bool hecho = corroAsignacion([&](const QString &corrida) {
+    const bool hecho = corroAsignacion([&](const QString &corrida, AvisosAsignacion &avisos) {
         for (const Item &i : items) {
             ClsReqitems item;
-            item.setConexionActiva(Gestion());
-            if (!item.Leer(i.departamento, i.numero, i.item, true))
+            if (!leoItemAsignado(item, i, avisos))
                 return false;
             QString proveedor = item.Proveedor().trimmed();
             if (proveedor.isEmpty()) {
@@ -174,9 +216,9 @@ bool AsignoAutomatico(const std::vector<Item> &items)
                 if (articulo.Leer(item.Articulo(), false))
                     proveedor = articulo.PROVEEDOR().trimmed();
             }
-            if (proveedor.isEmpty() || LeeRegistro(i, proveedor, false))
+            if (proveedor.isEmpty() || existeLineaAsignada(i, proveedor))
                 continue;
-            if (!insertoLineaAsignada(i, proveedor, corrida))
+            if (!insertoLineaAsignada(i, proveedor, corrida, avisos))
                 return false;
         }
         return true;
@@ -190,24 +232,39 @@ bool AsignoAutomatico(const std::vector<Item> &items)
 bool EliminoAsignacion(const Item &item, const QString &proveedor, const QString &estado)
 {
     const QString p = proveedor.trimmed();
-    if (asignacionCerrada(p, estado))
+    if (const QString cerrada = textoCerrada(p, estado); !cerrada.isEmpty()) {
+        Dialogos::MsgBox(cerrada, Dialogos::Icono::Informacion, kTitulo);
         return false;
+    }
     if (Dialogos::MsgBox(QString::fromUtf8("Desea eliminar la Asignación del Proveedor ") + p +
                              QLatin1Char('?'),
                          Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return false;
-    Transaccion t(Gestion());
-    if (!t.Iniciada())
-        return false;
     // The line as it stands now: another workstation may have approved or deleted it since the
-    // grid was read.
-    ClsReqprov linea;
-    linea.setConexionActiva(Gestion());
-    if (!linea.Leer(item.departamento, item.numero, item.item, p, true) ||
-        asignacionCerrada(p, linea.Estado()))
-        return false;
-    return linea.Eliminar() && t.commit();
+    // grid was read. What stops the delete is told once the transaction has ended.
+    QString aviso;
+    bool eliminada = false;
+    bool ausente = false;
+    {
+        Transaccion t(Gestion());
+        if (!t.Iniciada())
+            return false;
+        ClsReqprov linea;
+        linea.setConexionActiva(Gestion());
+        if (!linea.Leer(item.departamento, item.numero, item.item, p, false))
+            ausente = true;
+        else if (aviso = textoCerrada(p, linea.Estado()); aviso.isEmpty())
+            eliminada = linea.Eliminar() && t.commit();
+    }
+    if (ausente) {
+        ClsReqprov linea;
+        linea.setConexionActiva(Gestion());
+        linea.Leer(item.departamento, item.numero, item.item, p, true);
+    }
+    if (!aviso.isEmpty())
+        Dialogos::MsgBox(aviso, Dialogos::Icono::Informacion, kTitulo);
+    return eliminada;
 }
 
 } // namespace AsignacionProveedores

@@ -231,6 +231,28 @@ TEST_P(AsignacionDeProveedores, LasLineasAprobadasOGeneradasNoSeEliminan)
     EXPECT_TRUE(lineas().isEmpty());
 }
 
+// An item or a line another workstation deleted after the grid was read: the record's
+// "Inexistente." and nothing written.
+TEST_P(AsignacionDeProveedores, UnaFilaBorradaEnOtroPuestoSeAvisaYNoSeEscribe)
+{
+    cabeza("00000001", "USRAPROB2='JEFE'");
+    item("00000001", "01", "A1");
+    const auto inexistente = [this] {
+        return dialogos.textos().filter(QStringLiteral("Inexistente.")).size();
+    };
+    EXPECT_FALSE(AsignoProveedores(clave("00000001", "09"), {QStringLiteral("0000001")}));
+    EXPECT_EQ(inexistente(), 1);
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(AsignoAutomatico({clave("00000001", "09")}));
+    EXPECT_EQ(inexistente(), 2);
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_FALSE(
+        EliminoAsignacion(clave("00000001", "01"), QStringLiteral("0000001"), QStringLiteral("N")));
+    EXPECT_EQ(inexistente(), 3);
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("Proceso Terminado")));
+}
+
 // Installation NESK: every line of one run carries the run's request number and the supplier's
 // purchase condition; a run that inserts nothing still uses its number up.
 TEST_P(AsignacionDeProveedores, EnNeskCadaCorridaTieneUnNumero)
