@@ -20,7 +20,6 @@
 
 namespace {
 
-using namespace AsignacionProveedores;
 using Dialogos::Respuesta;
 
 class AsignacionDeProveedores : public EmpresaAuditada
@@ -72,13 +71,16 @@ protected:
                          *extra ? QStringLiteral(",") + QString::fromLatin1(extra).section(u'=', 1)
                                 : QString()));
     }
-    QStringList listados(Condicion condicion = Condicion::Todos,
-                         const QString &usuario = QStringLiteral("COMPRAS"))
+    QStringList
+    listados(AsignacionProveedores::Condicion condicion = AsignacionProveedores::Condicion::Todos,
+             const QString &usuario = QStringLiteral("COMPRAS"))
     {
-        const Condiciones c = CondicionItems(usuario, {2026, 5, 1}, {2026, 5, 31}, condicion);
+        const AsignacionProveedores::Condiciones c =
+            AsignacionProveedores::CondicionItems(usuario, {2026, 5, 1}, {2026, 5, 31}, condicion);
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(rst,
-                                        kSelectItems + c.where + QLatin1Char(' ') + kOrdenItems,
+                                        AsignacionProveedores::kSelectItems + c.where +
+                                            QLatin1Char(' ') + AsignacionProveedores::kOrdenItems,
                                         c.valores, 3, 3, Gestion());
         QStringList l;
         for (; !rst.Eof(); rst.MoveNext())
@@ -92,7 +94,7 @@ protected:
             QStringLiteral("SELECT NUMERO || '/' || ITEM || '/' || PROVEEDOR FROM REQPROV ORDER BY "
                            "NUMERO,ITEM,PROVEEDOR"));
     }
-    static Item clave(const char *numero, const char *item)
+    static AsignacionProveedores::Item clave(const char *numero, const char *item)
     {
         return {QStringLiteral("D01"), QLatin1String(numero), QLatin1String(item)};
     }
@@ -121,8 +123,9 @@ TEST_P(AsignacionDeProveedores, SoloSeListanLosItemsAprobadosDelComprador)
                                        QStringLiteral("00000003/01")}));
     ejecuto(QStringLiteral("INSERT INTO REQPROV (DEPARTAMENTO,NUMERO,ITEM,PROVEEDOR) VALUES "
                            "('D01','00000001','03','0000001')"));
-    EXPECT_EQ(listados(Condicion::Asignados), QStringList{QStringLiteral("00000001/03")});
-    EXPECT_EQ(listados(Condicion::NoAsignados),
+    EXPECT_EQ(listados(AsignacionProveedores::Condicion::Asignados),
+              QStringList{QStringLiteral("00000001/03")});
+    EXPECT_EQ(listados(AsignacionProveedores::Condicion::NoAsignados),
               (QStringList{QStringLiteral("00000001/01"), QStringLiteral("00000003/01")}));
 }
 
@@ -132,9 +135,10 @@ TEST_P(AsignacionDeProveedores, ElCompradorConComillaListaLosSuyos)
     cabeza("00000001", "USRAPROB2='JEFE'");
     item("00000001", "01", "A1", "O''BRIEN");
     item("00000001", "02", "A1");
-    EXPECT_EQ(listados(Condicion::Todos, QStringLiteral("O'BRIEN")),
+    EXPECT_EQ(listados(AsignacionProveedores::Condicion::Todos, QStringLiteral("O'BRIEN")),
               QStringList{QStringLiteral("00000001/01")});
-    EXPECT_TRUE(listados(Condicion::Todos, QStringLiteral("X' OR '1'='1")).isEmpty());
+    EXPECT_TRUE(listados(AsignacionProveedores::Condicion::Todos, QStringLiteral("X' OR '1'='1"))
+                    .isEmpty());
 }
 
 // Suppliers of the relation: one already assigned is told and passed over, the others get a
@@ -143,8 +147,9 @@ TEST_P(AsignacionDeProveedores, UnProveedorYaAsignadoSeAvisaYLosDemasSeInsertan)
 {
     cabeza("00000001", "USRAPROB2='JEFE'");
     item("00000001", "01", "A1");
-    ASSERT_TRUE(AsignoProveedores(clave("00000001", "01"), {QStringLiteral("0000002")}));
-    ASSERT_TRUE(AsignoProveedores(
+    ASSERT_TRUE(AsignacionProveedores::AsignoProveedores(clave("00000001", "01"),
+                                                         {QStringLiteral("0000002")}));
+    ASSERT_TRUE(AsignacionProveedores::AsignoProveedores(
         clave("00000001", "01"),
         {QStringLiteral("0000001"), QStringLiteral("0000002"), QStringLiteral("0000009")}));
     EXPECT_TRUE(
@@ -174,15 +179,15 @@ TEST_P(AsignacionDeProveedores, LaAsignacionAutomaticaTomaElProveedorDelItemOElD
     item("00000001", "01", "A1", "COMPRAS", "PROVEEDOR='0000002'");
     item("00000001", "02", "A1");
     item("00000001", "03", "A2");
-    const std::vector<Item> items{clave("00000001", "01"), clave("00000001", "02"),
-                                  clave("00000001", "03")};
+    const std::vector<AsignacionProveedores::Item> items{
+        clave("00000001", "01"), clave("00000001", "02"), clave("00000001", "03")};
     dialogos.respondo(Respuesta::No);
-    EXPECT_FALSE(AsignoAutomatico(items));
+    EXPECT_FALSE(AsignacionProveedores::AsignoAutomatico(items));
     EXPECT_TRUE(lineas().isEmpty());
     for (int vez = 0; vez < 2; ++vez) {
         dialogos.olvido();
         dialogos.respondo(Respuesta::Si);
-        EXPECT_TRUE(AsignoAutomatico(items));
+        EXPECT_TRUE(AsignacionProveedores::AsignoAutomatico(items));
         EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Proceso Terminado")));
         // The second run finds both already assigned and passes over them silently.
         EXPECT_EQ(lineas(), (QStringList{QStringLiteral("00000001/01/0000002"),
@@ -211,23 +216,23 @@ TEST_P(AsignacionDeProveedores, LasLineasAprobadasOGeneradasNoSeEliminan)
         SCOPED_TRACE(c.estado);
         dialogos.olvido();
         // As the grid showed it, and as another workstation left it after the grid was read.
-        EXPECT_FALSE(EliminoAsignacion(clave("00000001", "01"), QStringLiteral("0000001"),
-                                       QLatin1String(c.estado)));
+        EXPECT_FALSE(AsignacionProveedores::EliminoAsignacion(
+            clave("00000001", "01"), QStringLiteral("0000001"), QLatin1String(c.estado)));
         ejecuto(QStringLiteral("UPDATE REQPROV SET ESTADO='%1'").arg(QLatin1String(c.estado)));
         dialogos.respondo(Respuesta::Si);
-        EXPECT_FALSE(EliminoAsignacion(clave("00000001", "01"), QStringLiteral("0000001"),
-                                       QStringLiteral("N")));
+        EXPECT_FALSE(AsignacionProveedores::EliminoAsignacion(
+            clave("00000001", "01"), QStringLiteral("0000001"), QStringLiteral("N")));
         EXPECT_EQ(dialogos.textos().count(QString::fromUtf8(c.mensaje)), 2);
         EXPECT_EQ(lineas().size(), 1);
         ejecuto(QStringLiteral("UPDATE REQPROV SET ESTADO='N'"));
     }
     dialogos.respondo(Respuesta::No);
-    EXPECT_FALSE(
-        EliminoAsignacion(clave("00000001", "01"), QStringLiteral("0000001"), QStringLiteral("N")));
+    EXPECT_FALSE(AsignacionProveedores::EliminoAsignacion(
+        clave("00000001", "01"), QStringLiteral("0000001"), QStringLiteral("N")));
     EXPECT_EQ(lineas().size(), 1);
     dialogos.respondo(Respuesta::Si);
-    EXPECT_TRUE(
-        EliminoAsignacion(clave("00000001", "01"), QStringLiteral("0000001"), QStringLiteral("N")));
+    EXPECT_TRUE(AsignacionProveedores::EliminoAsignacion(
+        clave("00000001", "01"), QStringLiteral("0000001"), QStringLiteral("N")));
     EXPECT_TRUE(lineas().isEmpty());
 }
 
@@ -240,14 +245,15 @@ TEST_P(AsignacionDeProveedores, UnaFilaBorradaEnOtroPuestoSeAvisaYNoSeEscribe)
     const auto inexistente = [this] {
         return dialogos.textos().filter(QStringLiteral("Inexistente.")).size();
     };
-    EXPECT_FALSE(AsignoProveedores(clave("00000001", "09"), {QStringLiteral("0000001")}));
+    EXPECT_FALSE(AsignacionProveedores::AsignoProveedores(clave("00000001", "09"),
+                                                          {QStringLiteral("0000001")}));
     EXPECT_EQ(inexistente(), 1);
     dialogos.respondo(Respuesta::Si);
-    EXPECT_FALSE(AsignoAutomatico({clave("00000001", "09")}));
+    EXPECT_FALSE(AsignacionProveedores::AsignoAutomatico({clave("00000001", "09")}));
     EXPECT_EQ(inexistente(), 2);
     dialogos.respondo(Respuesta::Si);
-    EXPECT_FALSE(
-        EliminoAsignacion(clave("00000001", "01"), QStringLiteral("0000001"), QStringLiteral("N")));
+    EXPECT_FALSE(AsignacionProveedores::EliminoAsignacion(
+        clave("00000001", "01"), QStringLiteral("0000001"), QStringLiteral("N")));
     EXPECT_EQ(inexistente(), 3);
     EXPECT_TRUE(lineas().isEmpty());
     EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("Proceso Terminado")));
@@ -260,8 +266,8 @@ TEST_P(AsignacionDeProveedores, EnNeskCadaCorridaTieneUnNumero)
     DatosGenerales.NMOD = QStringLiteral("NESK");
     cabeza("00000001", "USRAPROB2='JEFE'");
     item("00000001", "01", "A1");
-    ASSERT_TRUE(AsignoProveedores(clave("00000001", "01"),
-                                  {QStringLiteral("0000001"), QStringLiteral("0000002")}));
+    ASSERT_TRUE(AsignacionProveedores::AsignoProveedores(
+        clave("00000001", "01"), {QStringLiteral("0000001"), QStringLiteral("0000002")}));
     EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT NROPCO || '/' || CONDCOMPRA || '/' || "
                                      "PRECIO FROM REQPROV"))
                   .value(0)
@@ -269,8 +275,10 @@ TEST_P(AsignacionDeProveedores, EnNeskCadaCorridaTieneUnNumero)
               QStringLiteral("0001/07/12.5"));
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(DISTINCT NROPCO) FROM REQPROV")).value(0),
               QStringLiteral("1"));
-    ASSERT_TRUE(AsignoProveedores(clave("00000001", "01"), {QStringLiteral("0000001")}));
-    ASSERT_TRUE(AsignoProveedores(clave("00000001", "01"), {QStringLiteral("0000009")}));
+    ASSERT_TRUE(AsignacionProveedores::AsignoProveedores(clave("00000001", "01"),
+                                                         {QStringLiteral("0000001")}));
+    ASSERT_TRUE(AsignacionProveedores::AsignoProveedores(clave("00000001", "01"),
+                                                         {QStringLiteral("0000009")}));
     EXPECT_EQ(columna(QStringLiteral("SELECT NROPCO FROM REQPROV WHERE PROVEEDOR='0000009'")),
               QStringList{QStringLiteral("00000003")});
 }
@@ -286,7 +294,7 @@ TEST_P(AsignacionDeProveedores, UnaInsercionQueFallaNoDejaNingunaLinea)
     {
         ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
         Transaccion exterior(*ConexionGestion);
-        ASSERT_TRUE(AsignoProveedores(clave("00000001", "01"), proveedores));
+        ASSERT_TRUE(AsignacionProveedores::AsignoProveedores(clave("00000001", "01"), proveedores));
         int inserciones = 0;
         for (int n = 0; n < cuenta.sentencias().size() && segunda == 0; ++n)
             if (cuenta.sentencias().at(n).contains(QStringLiteral("INSERT INTO REQPROV")) &&
@@ -297,11 +305,13 @@ TEST_P(AsignacionDeProveedores, UnaInsercionQueFallaNoDejaNingunaLinea)
     ASSERT_GT(segunda, 0);
     {
         ConexionQueFalla falla(*ConexionGestion, segunda);
-        EXPECT_FALSE(AsignoProveedores(clave("00000001", "01"), proveedores));
+        EXPECT_FALSE(
+            AsignacionProveedores::AsignoProveedores(clave("00000001", "01"), proveedores));
         EXPECT_TRUE(falla.fallo());
     }
     EXPECT_TRUE(lineas().isEmpty());
-    ASSERT_TRUE(AsignoProveedores(clave("00000001", "01"), {QStringLiteral("0000009")}));
+    ASSERT_TRUE(AsignacionProveedores::AsignoProveedores(clave("00000001", "01"),
+                                                         {QStringLiteral("0000009")}));
     EXPECT_EQ(columna(QStringLiteral("SELECT NROPCO FROM REQPROV")),
               QStringList{QStringLiteral("00000001")});
 }

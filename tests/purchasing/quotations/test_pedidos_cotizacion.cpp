@@ -35,7 +35,6 @@
 
 namespace {
 
-using namespace PedidosCotizacion;
 using Dialogos::Respuesta;
 
 class PedidosDeCotizacion : public EmpresaAuditada
@@ -123,9 +122,9 @@ protected:
                                "'UN',1,%3,'2026-05-10','N')")
                     .arg(item, QLatin1String(proveedor), QString::number(cantidad)));
     }
-    static Emision emision(bool agrupar = false)
+    static PedidosCotizacion::Emision emision(bool agrupar = false)
     {
-        Emision e;
+        PedidosCotizacion::Emision e;
         e.desde = {2026, 5, 1};
         e.hasta = {2026, 5, 31};
         e.agrupar = agrupar;
@@ -153,9 +152,13 @@ protected:
             lineas.removeLast();
         return lineas;
     }
-    Final emito(const Emision &e, const std::function<bool()> &cancelo = {})
+    PedidosCotizacion::Final emito(const PedidosCotizacion::Emision &e,
+                                   const std::function<bool()> &cancelo = {})
     {
-        return EmitoPedidos(e, cancelo, [](const PedidoCotizacion &p) { return ImprimoPedido(p); });
+        return PedidosCotizacion::EmitoPedidos(e, cancelo,
+                                               [](const PedidosCotizacion::PedidoCotizacion &p) {
+                                                   return PedidosCotizacion::ImprimoPedido(p);
+                                               });
     }
 
     std::optional<struct DatosGenerales> m_datos;
@@ -175,7 +178,8 @@ TEST_P(PedidosDeCotizacion, CadaProveedorRecibeSuPedidoNumeradoYCadaLineaSuNumer
     linea(QStringLiteral("04"), "0000001", "A1", 1, "S1", "OTRO");
     linea(QStringLiteral("05"), "0000002");
     ejecuto(QStringLiteral("UPDATE REQPROV SET NROPCO='00000077' WHERE ITEM='05'"));
-    const QStringList lineas = impreso([&] { EXPECT_EQ(emito(emision()), Final::Terminado); });
+    const QStringList lineas =
+        impreso([&] { EXPECT_EQ(emito(emision()), PedidosCotizacion::Final::Terminado); });
     EXPECT_EQ(estampas(), (QStringList{
                               QStringLiteral("01/0000002/00000002"),
                               QStringLiteral("02/0000001/00000001"),
@@ -204,14 +208,15 @@ TEST_P(PedidosDeCotizacion, AgruparSumaLosItemsIgualesYGispSeparaPorSector)
     copia("1", "ORIGINAL", 0);
     linea(QStringLiteral("01"), "0000001", "A1", 3, "S1");
     linea(QStringLiteral("02"), "0000001", "A1", 4, "S2");
-    const std::vector<PedidoCotizacion> agrupados = ReunoPedidos(emision(true));
+    const std::vector<PedidosCotizacion::PedidoCotizacion> agrupados =
+        PedidosCotizacion::ReunoPedidos(emision(true));
     ASSERT_EQ(agrupados.size(), 1u);
     ASSERT_EQ(agrupados[0].lineas.size(), 1u);
     EXPECT_EQ(agrupados[0].lineas[0].cantidad, 7);
     EXPECT_EQ(agrupados[0].lineas[0].lineas.size(), 2u);
-    EXPECT_EQ(ReunoPedidos(emision()).at(0).lineas.size(), 2u);
+    EXPECT_EQ(PedidosCotizacion::ReunoPedidos(emision()).at(0).lineas.size(), 2u);
     DatosGenerales.NMOD = QStringLiteral("GISP");
-    EXPECT_EQ(ReunoPedidos(emision(true)).size(), 2u);
+    EXPECT_EQ(PedidosCotizacion::ReunoPedidos(emision(true)).size(), 2u);
     DatosGenerales.NMOD.clear();
     const QStringList lineas = impreso([&] { emito(emision(true)); });
     EXPECT_EQ(lineas.filter(QStringLiteral("Tornillo")),
@@ -230,14 +235,16 @@ TEST_P(PedidosDeCotizacion, UnaCancelacionOUnProveedorIlegibleDejanLasLineasAbie
     linea(QStringLiteral("03"), "0000099");
     int pedidas = 0;
     dialogos.respondo(Respuesta::Si);
-    EXPECT_EQ(emito(emision(), [&] { return ++pedidas == 2; }), Final::Interrumpido);
+    EXPECT_EQ(emito(emision(), [&] { return ++pedidas == 2; }),
+              PedidosCotizacion::Final::Interrumpido);
     EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Proceso Interrumpido")));
     EXPECT_EQ(estampas(),
               (QStringList{QStringLiteral("01/0000001/00000001"), QStringLiteral("02/0000002/-"),
                            QStringLiteral("03/0000099/-")}));
     dialogos.respondo(Respuesta::No);
     pedidas = 0;
-    EXPECT_EQ(emito(emision(), [&] { return ++pedidas == 1; }), Final::Terminado);
+    EXPECT_EQ(emito(emision(), [&] { return ++pedidas == 1; }),
+              PedidosCotizacion::Final::Terminado);
     EXPECT_EQ(estampas(),
               (QStringList{QStringLiteral("01/0000001/00000001"),
                            QStringLiteral("02/0000002/00000002"), QStringLiteral("03/0000099/-")}));
@@ -250,10 +257,11 @@ TEST_P(PedidosDeCotizacion, UnaLineaEstampadaPorOtraCorridaDetieneSuPedido)
     copia("1", "ORIGINAL", 0);
     linea(QStringLiteral("01"), "0000001");
     linea(QStringLiteral("02"), "0000001");
-    std::vector<PedidoCotizacion> pedidos = ReunoPedidos(emision());
+    std::vector<PedidosCotizacion::PedidoCotizacion> pedidos =
+        PedidosCotizacion::ReunoPedidos(emision());
     ASSERT_EQ(pedidos.size(), 1u);
     ejecuto(QStringLiteral("UPDATE REQPROV SET NROPCO='00000050' WHERE ITEM='02'"));
-    EXPECT_FALSE(EstampoPedido(pedidos[0]));
+    EXPECT_FALSE(PedidosCotizacion::EstampoPedido(pedidos[0]));
     EXPECT_TRUE(pedidos[0].numero.isEmpty());
     EXPECT_TRUE(dialogos.textos().contains(QStringLiteral(
         "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a intentar.")));
@@ -261,8 +269,8 @@ TEST_P(PedidosDeCotizacion, UnaLineaEstampadaPorOtraCorridaDetieneSuPedido)
               (QStringList{QStringLiteral("01/0000001/-"), QStringLiteral("02/0000001/00000050")}));
     // Its number was given back with the rollback: the next request takes it.
     ejecuto(QStringLiteral("UPDATE REQPROV SET NROPCO=NULL WHERE ITEM='02'"));
-    pedidos = ReunoPedidos(emision());
-    ASSERT_TRUE(EstampoPedido(pedidos[0]));
+    pedidos = PedidosCotizacion::ReunoPedidos(emision());
+    ASSERT_TRUE(PedidosCotizacion::EstampoPedido(pedidos[0]));
     EXPECT_EQ(pedidos[0].numero, QStringLiteral("00000001"));
 }
 
@@ -294,7 +302,8 @@ TEST_P(PedidosDeCotizacion, MasDeMilLineasSonVariosPedidos)
 {
     for (int i = 1; i <= 1001; ++i)
         linea(QString::number(i).rightJustified(4, u'0'), "0000001");
-    const std::vector<PedidoCotizacion> pedidos = ReunoPedidos(emision());
+    const std::vector<PedidosCotizacion::PedidoCotizacion> pedidos =
+        PedidosCotizacion::ReunoPedidos(emision());
     ASSERT_EQ(pedidos.size(), 2u);
     EXPECT_EQ(pedidos[0].lineas.size(), 1000u);
     EXPECT_EQ(pedidos[1].lineas.size(), 1u);
@@ -311,7 +320,7 @@ TEST_P(PedidosDeCotizacion, UnaHojaLlenaPasaALaSiguienteConTransporte)
 {
     for (int i = 1; i <= 9; ++i)
         linea(QStringLiteral("0%1").arg(i), "0000001", "A1", i);
-    PedidoCotizacion p = ReunoPedidos(emision()).at(0);
+    PedidosCotizacion::PedidoCotizacion p = PedidosCotizacion::ReunoPedidos(emision()).at(0);
     p.numero = QStringLiteral("00000005");
     copia("1", "ORIGINAL", 10);
     QStringList esperadas{QStringLiteral("00000005 Proveedor 0000001")};
@@ -323,12 +332,12 @@ TEST_P(PedidosDeCotizacion, UnaHojaLlenaPasaALaSiguienteConTransporte)
     for (int i = 0; i < 8; ++i)
         esperadas << QString();
     esperadas << QStringLiteral("  9,00   45,00");
-    QStringList lineas = impreso([&] { EXPECT_TRUE(ImprimoPedido(p)); });
+    QStringList lineas = impreso([&] { EXPECT_TRUE(PedidosCotizacion::ImprimoPedido(p)); });
     EXPECT_EQ(lineas, esperadas) << lineas.join(u'\n').toStdString();
 
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141CO%'"));
     copia("1", "ORIGINAL", 0, 3);
-    lineas = impreso([&] { EXPECT_TRUE(ImprimoPedido(p)); });
+    lineas = impreso([&] { EXPECT_TRUE(PedidosCotizacion::ImprimoPedido(p)); });
     EXPECT_EQ(lineas.count(QStringLiteral("00000005 Proveedor 0000001")), 3);
     EXPECT_EQ(lineas.filter(QStringLiteral("Transporte")).size(), 0);
     EXPECT_EQ(lineas.count(QStringLiteral("  9,00   45,00")), 3)
@@ -410,10 +419,10 @@ TEST_P(PedidosDeCotizacion, UnItemPartidoEntreHojasCuentaUnaVez)
     filaTablas(QStringLiteral("SI641KI005"), CampoDeFormato(u'3', 1, "A13", 8));
     for (int i = 1; i <= 3; ++i)
         linea(QStringLiteral("0%1").arg(i), "0000001", "A1", i);
-    PedidoCotizacion p = ReunoPedidos(emision()).at(0);
+    PedidosCotizacion::PedidoCotizacion p = PedidosCotizacion::ReunoPedidos(emision()).at(0);
     p.numero = QStringLiteral("00000005");
     copia("1", "ORIGINAL", 10);
-    const QStringList lineas = impreso([&] { EXPECT_TRUE(ImprimoPedido(p)); });
+    const QStringList lineas = impreso([&] { EXPECT_TRUE(PedidosCotizacion::ImprimoPedido(p)); });
     const QStringList esperadas{QStringLiteral("00000005 Proveedor 0000001"),
                                 QStringLiteral("A1  Tornillo     1,00"),
                                 QStringLiteral("01"),
@@ -450,7 +459,8 @@ TEST_P(PedidosDeCotizacion, UnaImpresoraQueNoAbrePreguntaSiSeCancela)
     linea(QStringLiteral("02"), "0000002");
     dialogos.respondo(Respuesta::Aceptar); // the printer not enabled here
     dialogos.respondo(Respuesta::Si);
-    EXPECT_EQ(emito(emision()), Final::Interrumpido) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(emito(emision()), PedidosCotizacion::Final::Interrumpido)
+        << dialogos.textos().join(u'|').toStdString();
     EXPECT_TRUE(dialogos.textos().contains(
         QString::fromUtf8("Está seguro que desea cancelar el listado ?")));
     EXPECT_EQ(estampas(),
@@ -466,10 +476,10 @@ TEST_P(PedidosDeCotizacion, EnSuldCadaItemLlevaSusTextos)
                            "VALUES ('C','0000001','00000001','02','Rosca fina','Acero')"));
     for (int i = 1; i <= 2; ++i)
         linea(QStringLiteral("0%1").arg(i), "0000001", "A1", i);
-    PedidoCotizacion p = ReunoPedidos(emision()).at(0);
+    PedidosCotizacion::PedidoCotizacion p = PedidosCotizacion::ReunoPedidos(emision()).at(0);
     p.numero = QStringLiteral("00000005");
     copia("1", "ORIGINAL", 0);
-    const QStringList lineas = impreso([&] { EXPECT_TRUE(ImprimoPedido(p)); });
+    const QStringList lineas = impreso([&] { EXPECT_TRUE(PedidosCotizacion::ImprimoPedido(p)); });
     EXPECT_EQ(lineas.mid(1, 4),
               (QStringList{QStringLiteral("A1  Tornillo     1,00"),
                            QStringLiteral("A1  Tornillo     2,00"),
@@ -497,7 +507,7 @@ TEST_P(CopiasPorMailPedidos, LaCopiaPorMailVaALasDireccionesPCConTodasSusLineas)
                            "('0000001','OC','ordenes@proveedor.com')"));
     ejecuto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
                            "('0000002','OC','ordenes@otro.com')"));
-    Emision e = emision();
+    PedidosCotizacion::Emision e = emision();
     e.usuario = QStringLiteral("VENTAS");
     ejecuto(QStringLiteral("UPDATE REQITEMS SET COMPRADOR='VENTAS'"));
     const QStringList papel = impreso([&] { emito(e); });
