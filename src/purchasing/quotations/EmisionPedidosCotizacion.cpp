@@ -20,12 +20,12 @@ namespace {
 
 const QString kTituloEstampado = QStringLiteral("Asignacion Numero Pedido Cotizacion");
 
-bool esInstalacion(const char *codigo)
+bool esInstalacionPedido(const char *codigo)
 {
     return DatosGenerales.NMOD == QLatin1String(codigo);
 }
 
-QString textoDe(const Recordset &rst, const char *campo)
+QString textoPedido(const Recordset &rst, const char *campo)
 {
     return rst.Texto(QLatin1String(campo)).trimmed();
 }
@@ -84,7 +84,7 @@ bool preguntoCancelacion()
 
 std::vector<PedidoCotizacion> ReunoPedidos(const Emision &e)
 {
-    const bool gisp = esInstalacion("GISP");
+    const bool gisp = esInstalacionPedido("GISP");
     const QString sql =
         QStringLiteral(
             "SELECT REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM,REQPROV.PROVEEDOR,"
@@ -102,8 +102,8 @@ std::vector<PedidoCotizacion> ReunoPedidos(const Emision &e)
     PedidoCotizacion grupo;
     grupo.comentarios = e.comentarios;
     for (; !rst.Eof(); rst.MoveNext()) {
-        const QString proveedor = textoDe(rst, "PROVEEDOR");
-        const QString sector = gisp ? textoDe(rst, "SECTOR") : QString();
+        const QString proveedor = textoPedido(rst, "PROVEEDOR");
+        const QString sector = gisp ? textoPedido(rst, "SECTOR") : QString();
         if (proveedor != grupo.proveedor || sector != grupo.sector) {
             cierroGrupo(std::move(grupo), e.agrupar, pedidos);
             grupo = {};
@@ -112,17 +112,17 @@ std::vector<PedidoCotizacion> ReunoPedidos(const Emision &e)
             grupo.comentarios = e.comentarios;
         }
         LineaPedido l;
-        l.departamento = textoDe(rst, "DEPARTAMENTO");
-        l.numero = textoDe(rst, "NUMERO");
-        l.item = textoDe(rst, "ITEM");
-        l.articulo = textoDe(rst, "ARTICULO");
-        l.presentacion = textoDe(rst, "PRESENT");
+        l.departamento = textoPedido(rst, "DEPARTAMENTO");
+        l.numero = textoPedido(rst, "NUMERO");
+        l.item = textoPedido(rst, "ITEM");
+        l.articulo = textoPedido(rst, "ARTICULO");
+        l.presentacion = textoPedido(rst, "PRESENT");
         l.bultos = rst.Fields(QStringLiteral("BULTOS")).toDouble();
         l.cantidad = rst.Fields(QStringLiteral("CANTIDAD")).toDouble();
         l.vencimiento = rst.Fields(QStringLiteral("FECVENC")).toDate();
         l.adicional = rst.Texto(QStringLiteral("DESADIC")).trimmed();
-        l.sector = textoDe(rst, "SECTOR");
-        l.comprador = textoDe(rst, "COMPRADOR");
+        l.sector = textoPedido(rst, "SECTOR");
+        l.comprador = textoPedido(rst, "COMPRADOR");
         l.primera = {l.departamento, l.numero, l.item};
         l.lineas = {l.primera};
         grupo.lineas.push_back(std::move(l));
@@ -158,7 +158,7 @@ bool EstampoPedido(PedidoCotizacion &pedido)
         const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1, &motivo);
         bool bien = !numero.isEmpty();
         const QDate hoy = QDate::currentDate();
-        const bool qelm = esInstalacion("QELM");
+        const bool qelm = esInstalacionPedido("QELM");
         for (const LineaPedido &l : pedido.lineas) {
             for (const ClaveLinea &c : l.lineas) {
                 if (!bien)

@@ -40,10 +40,10 @@ QStringList textosSuld(const QString &proveedor, const ClaveLinea &c)
     return textos;
 }
 
-class DocumentoPedido final : public DocumentoBultosUnidades
+class DocumentoPedidoCotizacion final : public DocumentoBultosUnidades
 {
 public:
-    DocumentoPedido(const PedidoCotizacion &p, const ClsProveedo &proveedor)
+    DocumentoPedidoCotizacion(const PedidoCotizacion &p, const ClsProveedo &proveedor)
         : DocumentoBultosUnidades(71), m_p(p), m_proveedor(proveedor)
     {
         RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), proveedor, m_auxiliares);
@@ -81,7 +81,7 @@ private:
     std::vector<RenglonPedido> m_renglones;
 };
 
-void DocumentoPedido::Cabecera(QStringList &a, QList<double> &n) const
+void DocumentoPedidoCotizacion::Cabecera(QStringList &a, QList<double> &n) const
 {
     Lugar(a, n);
     const ClsProveedo &p = m_proveedor;
@@ -104,7 +104,7 @@ void DocumentoPedido::Cabecera(QStringList &a, QList<double> &n) const
     a[23] = Fila().copia.leyenda;
 }
 
-void DocumentoPedido::CamposItem(int item, QStringList &a, QList<double> &n)
+void DocumentoPedidoCotizacion::CamposItem(int item, QStringList &a, QList<double> &n)
 {
     Lugar(a, n);
     const RenglonPedido &r = m_renglones[std::size_t(item)];
@@ -157,7 +157,7 @@ bool ImprimoPedido(const PedidoCotizacion &pedido)
     proveedor.setConexionActiva(Gestion());
     if (!proveedor.Leer(pedido.proveedor, false))
         return true;
-    DocumentoPedido documento(pedido, proveedor);
+    DocumentoPedidoCotizacion documento(pedido, proveedor);
     CorridaComprobante::Resultado resultado;
     const CorridaComprobante::Final final = CorridaComprobante::ImprimoPasada(documento, resultado);
     if (final != CorridaComprobante::Final::SinSalida)
