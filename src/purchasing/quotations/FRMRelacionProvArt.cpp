@@ -302,21 +302,18 @@ void FRMRelacionProvArt::Acepto()
         const Sistema::RelojDeArena reloj;
         grabado = MantenimientoRelacionProvArt::Grabo(m_relacion, nuevo);
     }
-    // Another workstation changed the row: shown as it now stands, when the user asks.
-    if (grabado.releer() && m_relacion.Leer(m_relacion.SECUENCIA(), true)) {
-        MuestroDatos();
-        return;
-    }
-    // A failed save keeps what was typed, and the mode, for the user to correct.
-    if (!grabado)
-        return;
-    if (nuevo) {
-        LimpioCampos();
-        m_relacion.Limpiar();
-        TXTProveedor->setFocus();
-        return;
-    }
-    VuelvoALaGrilla();
+    FichasMaestro::TrasGrabar(
+        grabado, nuevo,
+        [this] {
+            if (m_relacion.Leer(m_relacion.SECUENCIA(), true))
+                MuestroDatos();
+        },
+        [this] {
+            LimpioCampos();
+            m_relacion.Limpiar();
+            TXTProveedor->setFocus();
+        },
+        [this] { VuelvoALaGrilla(); });
 }
 
 void FRMRelacionProvArt::VuelvoALaGrilla()
