@@ -9,7 +9,6 @@
 #include "DialogosDePrueba.h"
 #include "EmisionPedidosCotizacion.h"
 #include "PerfilUsuario.h"
-#include "RutinasBaseDatos.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -24,14 +23,8 @@ int main(int argc, char **argv)
     }
     const MotorDePrueba motor =
         args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres;
-    ConstantesInicio::CreoConexiones();
-    clsConexion &cn = *ConexionGestion;
-    ConfiguroConexionDePrueba(cn, motor, args[2]);
-    cn.MostrarErrores = false;
-    cn.ClaseServidora = true;
-    if (!cn.OpenDB())
+    if (!AbroEmpresaDeOtroProceso(motor, args[2]))
         return 3;
-    RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
     PerfilUsuario = QStringLiteral("COMPRAS");
     DialogosDePrueba dialogos;
     QTextStream salida(stdout);
