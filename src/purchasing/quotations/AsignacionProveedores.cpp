@@ -175,15 +175,6 @@ Condiciones CondicionItems(const QString &usuario, const QDate &desde, const QDa
     return c;
 }
 
-bool LeeRegistro(const Item &item, const QString &proveedor, bool mensaje)
-{
-    if (!existeLineaAsignada(item, proveedor))
-        return false;
-    if (mensaje)
-        Dialogos::MsgBox(textoYaAsignado(proveedor), Dialogos::Icono::Informacion, kTitulo);
-    return true;
-}
-
 bool AsignoProveedores(const Item &item, const QStringList &proveedores)
 {
     return corroAsignacion([&](const QString &corrida, AvisosAsignacion &avisos) {

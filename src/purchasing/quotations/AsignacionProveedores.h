@@ -43,10 +43,6 @@ struct Item
     QString item;
 };
 
-// Whether the item already has a line for the supplier; with `mensaje`, an existing one is
-// told ("Ya esta asignado el Proveedor ...").
-bool LeeRegistro(const Item &item, const QString &proveedor, bool mensaje);
-
 // "N" and "C": the suppliers given are assigned to the item, those already assigned told and
 // passed over. False when an insert failed (nothing of the run is left).
 bool AsignoProveedores(const Item &item, const QStringList &proveedores);
