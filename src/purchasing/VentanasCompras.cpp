@@ -4,6 +4,7 @@
 #include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
 #include "FRMAprobarCotizaciones.h"
+#include "FRMAsignacionProveedores.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
@@ -12,6 +13,7 @@
 #include "FRMDepuracionOrdenCompra.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
+#include "FRMEmisionPedCotizacion.h"
 #include "FRMIngresoCotizaciones.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoReqRecibidos.h"
@@ -31,6 +33,7 @@
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMRecepcion.h"
+#include "FRMRelacionProvArt.h"
 #include "FRMRequerimientos.h"
 #include "FRMRetenciones.h"
 #include "FRMRevertirOrdenPago.h"
@@ -72,6 +75,11 @@ void Registro()
                        fabricaCompras<FRMListadoReqRecibidos>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedCotizacion"),
                        fabricaCompras<FRMListadosPedCotizacion>());
+    Ventanas::Registro(QStringLiteral("FRMEmisionPedCotizacion"),
+                       fabricaCompras<FRMEmisionPedCotizacion>());
+    Ventanas::Registro(QStringLiteral("FRMRelacionProvArt"), fabricaCompras<FRMRelacionProvArt>());
+    Ventanas::Registro(QStringLiteral("FRMAsignacionProveedores"),
+                       fabricaCompras<FRMAsignacionProveedores>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
