@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAltaOrdCompras.h"
 #include "FRMAprobadores.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
@@ -64,6 +65,7 @@ void Registro()
                        fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionOrdenCompra"),
                        fabricaCompras<FRMDepuracionOrdenCompra>());
+    Ventanas::Registro(QStringLiteral("FRMAltaOrdCompras"), fabricaCompras<FRMAltaOrdCompras>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
     Ventanas::Registro(QStringLiteral("FRMEmisionCertificados"),
                        fabricaCompras<FRMEmisionCertificados>());

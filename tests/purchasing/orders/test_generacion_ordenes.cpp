@@ -1,0 +1,639 @@
+// The purchase orders generated from approved purchase-sheet lines, on each engine: one order per
+// sheet, supplier, request for quotation and currency, split at 200 items under consecutive
+// numbers, each line stamped with its own order's number; a group written whole or not at all,
+// its orders printed only after its commit; the lines gathered by article; the currency's rate
+// on the price; the groups skipped and rolled back counted in the final message; a line another
+// workstation ordered meanwhile; the print and mail of a generated order.
+
+#include "../../common/DatosGeneralesDePrueba.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "CorreoDeVentas.h"
+#include "DatosGenerales.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
+#include "FilasDeFormato.h"
+#include "GeneracionOrdenes.h"
+#include "PerfilUsuario.h"
+#include "clsConexion.h"
+
+#include <QJsonObject>
+
+#include <climits>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GeneracionOrdenes;
+
+// A sheet line and the requisition item it points to.
+struct LineaDePrueba
+{
+    QString numero;
+    QString articulo = QStringLiteral("A1");
+    double cantidad = 1, precio = 10;
+    QString moneda; // blank: local
+    QString proveedor = QStringLiteral("0000042");
+    QString planilla = QStringLiteral("00000001");
+    QString nroPco = QStringLiteral("PCO1");
+    QString comprador = QStringLiteral("COMPRAS");
+    QString departamento = QStringLiteral("D01");
+};
+
+class GeneracionOrdenesCompra : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        LimpioDatosGenerales();
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        DatosGenerales.DecimalImporte = DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
+        DatosGenerales.MonedaExt = QStringLiteral("Dolares");
+        DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
+        PerfilUsuario = QStringLiteral("COMPRAS");
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,CODFACT,TRANSPORTE)"
+                               " VALUES ('0000042','Proveedor SA','01','OC','T1')"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS) VALUES "
+                               "('A1','Tornillo','01')"));
+        // The order code: kind "FP", numbering slot 1, no print letter, an entry.
+        codigoMovimiento(QStringLiteral("OC"), " ");
+        // The dollar at 1.25 from the first of March.
+        filaTablas(QStringLiteral("SI841D20260301"),
+                   funcionTablas({{1, "    1.2000"}, {12, "    1.2500"}}));
+        m_p.desdeFecha = QDate(2026, 3, 1);
+        m_p.hastaFecha = QDate(2026, 3, 31);
+        m_p.sucursal = QStringLiteral("0001");
+        m_p.deposito = QStringLiteral("01");
+        m_p.operacion = QStringLiteral("01");
+    }
+    void TearDown() override
+    {
+        PerfilUsuario.clear();
+        LimpioDatosGenerales();
+        EstacionDePrueba::TearDown();
+    }
+
+    void codigoMovimiento(const QString &codigo, const char *letra, const char *tipo = "FP")
+    {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121%1'").arg(codigo));
+        filaTablas(
+            QStringLiteral("SI121") + codigo,
+            funcionTablas({{1, "ORDEN COMPRA"}, {16, tipo}, {19, "1"}, {21, letra}, {22, "E"}}));
+    }
+    void linea(const LineaDePrueba &l)
+    {
+        ejecuto(QStringLiteral("INSERT INTO REQITEMS (DEPARTAMENTO,NUMERO,ITEM,ARTICULO,COMPRADOR,"
+                               "DESADIC) VALUES ('%1','%2','0001','%3','%4','Nota %2')")
+                    .arg(l.departamento, l.numero, l.articulo, l.comprador));
+        ejecuto(QStringLiteral("INSERT INTO REQPROV (DEPARTAMENTO,NUMERO,ITEM,PROVEEDOR,PRESENT,"
+                               "BULTOS,CANTIDAD,PRECIO,MONEDA,CONDCOMPRA,ESTADO,NROPCO,COMPRAR,"
+                               "REQAPROB2,REQAPROB3,PLANILLA,FECPLANILLA) VALUES ('%1','%2','0001',"
+                               "'%3','UN',1,%4,%5,%6,'01','C',%7,'S','N','N','%8','2026-03-05')")
+                    .arg(l.departamento, l.numero, l.proveedor, QString::number(l.cantidad),
+                         QString::number(l.precio),
+                         l.moneda.isEmpty() ? QStringLiteral("NULL")
+                                            : QLatin1Char('\'') + l.moneda + QLatin1Char('\''),
+                         l.nroPco.isEmpty() ? QStringLiteral("NULL")
+                                            : QLatin1Char('\'') + l.nroPco + QLatin1Char('\''),
+                         l.planilla));
+    }
+    // `cuantas` lines of one group, numbered from `desde`, each of its own article when asked.
+    void lineas(int cuantas, int desde = 1, bool articulosDistintos = false)
+    {
+        for (int i = desde; i < desde + cuantas; ++i) {
+            LineaDePrueba l;
+            l.numero = QString::number(i).rightJustified(6, u'0');
+            if (articulosDistintos)
+                l.articulo = QStringLiteral("B") + l.numero;
+            linea(l);
+        }
+    }
+    Resultado genero(const std::function<bool()> &cancelada = {})
+    {
+        m_impresas.clear();
+        m_impresasEnTransaccion = 0;
+        return GeneroOrdenes(m_p, cancelada, [this](const OrdenGenerada &o) {
+            m_impresas << o.numero;
+            if (Gestion().EnTransaccion())
+                ++m_impresasEnTransaccion;
+        });
+    }
+    QString uno(const QString &consulta)
+    {
+        const QStringList c = columna(consulta);
+        return c.isEmpty() ? QStringLiteral("<nada>") : c.first();
+    }
+    int cuento(const QString &tabla, const QString &donde = QStringLiteral("1 = 1"))
+    {
+        return uno(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") +
+                   donde)
+            .toInt();
+    }
+
+    Parametros m_p;
+    QStringList m_impresas;
+    int m_impresasEnTransaccion = 0;
+};
+
+TEST_P(GeneracionOrdenesCompra, UnGrupoGrandeSeParteEnOrdenesDeDoscientosConNumerosSeguidos)
+{
+    lineas(450);
+    m_p.imprimir = true;
+    codigoMovimiento(QStringLiteral("OC"), "1");
+    const Resultado r = genero();
+    EXPECT_EQ(MensajeFinal(r), QStringLiteral("Proceso Terminado"));
+    const QStringList numeros = {QStringLiteral("000100000001"), QStringLiteral("000100000002"),
+                                 QStringLiteral("000100000003")};
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM OCCABEZA ORDER BY NUMERO")), numeros);
+    const struct
+    {
+        const char *numero;
+        int items;
+        const char *ultimo;
+    } ordenes[] = {
+        {"000100000001", 200, "200"}, {"000100000002", 200, "200"}, {"000100000003", 50, "050"}};
+    for (const auto &o : ordenes) {
+        const QString donde = QStringLiteral("NUMERO = '") + QLatin1String(o.numero) + u'\'';
+        EXPECT_EQ(cuento(QStringLiteral("OCITEMS"), donde), o.items) << o.numero;
+        EXPECT_EQ(uno(QStringLiteral("SELECT MIN(ITEM) FROM OCITEMS WHERE ") + donde),
+                  QStringLiteral("001"));
+        EXPECT_EQ(uno(QStringLiteral("SELECT MAX(ITEM) FROM OCITEMS WHERE ") + donde),
+                  QLatin1String(o.ultimo));
+        EXPECT_EQ(cuento(QStringLiteral("REQPROV"),
+                         QStringLiteral("NROOCPRA = '") + QLatin1String(o.numero) + u'\''),
+                  o.items);
+    }
+    // Every line stamped with the order of its own item, each a purchase in the history.
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV P INNER JOIN OCITEMS I ON I.DEPARTAMENTO = "
+                                    "P.DEPARTAMENTO AND I.NROREQ = P.NUMERO AND I.ITEMREQ = "
+                                    "P.ITEM AND I.NUMERO = P.NROOCPRA"),
+                     QStringLiteral("P.ESTADO = 'G'")),
+              450);
+    EXPECT_EQ(cuento(QStringLiteral("REQITEMS"), QStringLiteral("ESTADO = 'G'")), 450);
+    EXPECT_EQ(cuento(QStringLiteral("RPAITEMS")), 450);
+    // The three printed in order, each once its group was committed.
+    EXPECT_EQ(m_impresas, numeros);
+    EXPECT_EQ(m_impresasEnTransaccion, 0);
+    // The header as the sheet gives it: condition, carrier, name, the request for quotation.
+    EXPECT_EQ(uno(QStringLiteral("SELECT CODIGO || '|' || CONDCOMPRA || '|' || TRANSPORTE || '|' "
+                                 "|| RAZONSOC || '|' || REFERENCIA || '|' || CONGELA || '|' || "
+                                 "MONEDAINGR || '|' || MONEDAEMIS || '|' || OPERACION FROM "
+                                 "OCCABEZA WHERE NUMERO = '000100000001'")),
+              QStringLiteral("OC|01|T1|Proveedor SA|PCO1|S|L|L|01"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT DEPENTRADA || '|' || PLANILLA || '|' || DESADIC FROM "
+                                 "OCITEMS WHERE NUMERO = '000100000001' AND ITEM = '001'")),
+              QStringLiteral("01|00000001|Nota 000001"));
+
+    // A second run finds nothing left to order.
+    const Resultado otra = genero();
+    EXPECT_TRUE(otra.ordenes.empty());
+    EXPECT_EQ(cuento(QStringLiteral("OCCABEZA")), 3);
+}
+
+TEST_P(GeneracionOrdenesCompra, UnaFallaEnLaSegundaCabeceraNoDejaNingunaOrdenDelGrupoNiImprime)
+{
+    lineas(201);
+    m_p.imprimir = true;
+    codigoMovimiento(QStringLiteral("OC"), "1");
+    // Where the second header's insert falls among the statements of a run, found on a run
+    // that is then undone.
+    int segunda = 0;
+    {
+        ConexionQueFalla registro(Gestion(), INT_MAX);
+        genero();
+        int cabeceras = 0;
+        for (int i = 0; i < registro.sentencias().size() && segunda == 0; ++i)
+            if (registro.sentencias()[i].contains(QLatin1String("INSERT INTO OCCABEZA")) &&
+                ++cabeceras == 2)
+                segunda = i + 1;
+    }
+    ASSERT_GT(segunda, 0);
+    for (const char *deshago :
+         {"DELETE FROM OCCABEZA", "DELETE FROM OCITEMS", "DELETE FROM RPAITEMS",
+          "DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'",
+          "UPDATE REQPROV SET NROOCPRA = NULL, ESTADO = 'C'", "UPDATE REQITEMS SET ESTADO = 'C'"})
+        ejecuto(QLatin1String(deshago));
+
+    Resultado r;
+    {
+        ConexionQueFalla falla(Gestion(), segunda);
+        r = genero();
+        ASSERT_TRUE(falla.fallo());
+        EXPECT_TRUE(falla.sentencias().last().contains(QLatin1String("INSERT INTO OCCABEZA")))
+            << falla.sentencias().last().toStdString();
+    }
+    EXPECT_EQ(r.deshechos, 1);
+    EXPECT_TRUE(MensajeFinal(r).endsWith(QStringLiteral("Grupos no grabados por un error: 1")))
+        << MensajeFinal(r).toStdString();
+    EXPECT_EQ(cuento(QStringLiteral("OCCABEZA")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("OCITEMS")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("RPAITEMS")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA IS NOT NULL")), 0);
+    EXPECT_TRUE(m_impresas.isEmpty()) << "the first order of 200 is not printed either";
+
+    // The numbers went back with the group: the next run takes them again.
+    genero();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM OCCABEZA ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000002")}));
+}
+
+TEST_P(GeneracionOrdenesCompra, CualquierSentenciaQueFallaDeshaceElGrupoYLaSiguienteVezSeGenera)
+{
+    lineas(2);
+    // The run's writes, found by a run that goes through and is then undone.
+    std::vector<int> escrituras;
+    {
+        ConexionQueFalla registro(Gestion(), INT_MAX);
+        genero();
+        const QStringList &hechas = registro.sentencias();
+        for (int i = 0; i < hechas.size(); ++i)
+            for (const char *inicio : {"INSERT", "UPDATE", "DELETE"})
+                if (hechas[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive))
+                    escrituras.push_back(i + 1);
+    }
+    // The numbering, the header, two items with their history rows and two stamps each.
+    ASSERT_GE(escrituras.size(), 9u);
+    const auto deshago = [this] {
+        for (const char *s : {"DELETE FROM OCCABEZA", "DELETE FROM OCITEMS", "DELETE FROM RPAITEMS",
+                              "DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'",
+                              "UPDATE REQPROV SET NROOCPRA = NULL, ESTADO = 'C'",
+                              "UPDATE REQITEMS SET ESTADO = 'C'"})
+            ejecuto(QLatin1String(s));
+    };
+    deshago();
+    for (const int n : escrituras) {
+        QString refusada;
+        Resultado r;
+        {
+            ConexionQueFalla falla(Gestion(), n);
+            r = genero();
+            refusada = falla.sentencias().value(n - 1);
+        }
+        SCOPED_TRACE(refusada.toStdString());
+        const int ordenes = cuento(QStringLiteral("OCCABEZA"));
+        const int items = cuento(QStringLiteral("OCITEMS"));
+        const int historia = cuento(QStringLiteral("RPAITEMS"));
+        const int sellos =
+            cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA IS NOT NULL"));
+        const int requeridos = cuento(QStringLiteral("REQITEMS"), QStringLiteral("ESTADO = 'G'"));
+        // Whole, when the numbering took its number again after its first statement failed,
+        // or absent and counted.
+        if (ordenes == 1) {
+            EXPECT_EQ(r.deshechos, 0);
+            EXPECT_EQ(std::tuple(items, historia, sellos, requeridos), std::tuple(2, 2, 2, 2));
+            deshago();
+            continue;
+        }
+        EXPECT_EQ(r.deshechos, 1);
+        EXPECT_EQ(std::tuple(ordenes, items, historia, sellos, requeridos),
+                  std::tuple(0, 0, 0, 0, 0));
+        genero();
+        EXPECT_EQ(uno(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
+                  QStringLiteral("000100000001"));
+        deshago();
+    }
+}
+
+TEST_P(GeneracionOrdenesCompra, AgrupadasLasLineasIgualesSumanYCadaLineaLlevaSuPropiaOrden)
+{
+    m_p.acumular = true;
+    LineaDePrueba l;
+    l.numero = QStringLiteral("000001");
+    l.cantidad = 2;
+    linea(l);
+    l.numero = QStringLiteral("000002");
+    l.cantidad = 3;
+    linea(l);
+    // Another currency is a group of its own; another buyer's line is not this user's to order.
+    l.numero = QStringLiteral("000003");
+    l.moneda = QStringLiteral("D");
+    linea(l);
+    l.numero = QStringLiteral("000004");
+    l.moneda.clear();
+    l.comprador = QStringLiteral("OTRO");
+    linea(l);
+    const Resultado r = genero();
+    ASSERT_EQ(r.ordenes.size(), 2u);
+    // The groups follow the engine's order of a blank currency: each found by its own.
+    const QString local = uno(QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE MONEDAINGR = 'L'"));
+    const QString dolares =
+        uno(QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE MONEDAINGR = 'E'"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT CANTPED || '|' || BULTPED || '|' || "
+                                 "COALESCE(DEPARTAMENTO, '') || COALESCE(NROREQ, '') || "
+                                 "COALESCE(ITEMREQ, '') || COALESCE(DESADIC, '') FROM OCITEMS "
+                                 "WHERE NUMERO = '") +
+                  local + u'\'')
+                  .replace(QStringLiteral(".0"), QString()),
+              QStringLiteral("5|2|"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT COALESCE(REFERENCIA, '') FROM OCCABEZA WHERE NUMERO = "
+                                 "'") +
+                  local + u'\''),
+              QString());
+    EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(NROOCPRA, '-') FROM REQPROV ORDER BY "
+                                     "NUMERO")),
+              (QStringList{local, local, dolares, QStringLiteral("-")}));
+
+    // A gathered group split in two orders: each line keeps the number of the order its item
+    // went into, not the last one.
+    ejecuto(QStringLiteral("DELETE FROM REQPROV"));
+    ejecuto(QStringLiteral("DELETE FROM REQITEMS"));
+    lineas(201, 1, true);
+    genero();
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA = '000100000003'")), 200);
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA = '000100000004'")), 1);
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV P INNER JOIN OCITEMS I ON I.ARTICULO = 'B' || "
+                                    "P.NUMERO AND I.NUMERO = P.NROOCPRA")),
+              201);
+}
+
+TEST_P(GeneracionOrdenesCompra, LaCotizacionDeLaMonedaValeElPrecioYLaMonedaDeImpresionSale)
+{
+    const struct
+    {
+        const char *moneda;
+        double precio;
+        const char *impresion;
+        const char *precioOrden, *ingreso, *emision;
+    } casos[] = {
+        {"D", 10, "O", "12.5", "E", "E"},
+        // Half away from zero on the decimal value: 0.125 is 0.13.
+        {"D", 0.1, "O", "0.13", "E", "E"},
+        {"", 10, "O", "10", "L", "L"},
+        {"D", 10, "L", "12.5", "E", "L"},
+        // A currency with no rate is taken as local.
+        {"Y", 10, "O", "10", "L", "L"},
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        ++n;
+        LineaDePrueba l;
+        l.numero = QString::number(n).rightJustified(6, u'0');
+        l.moneda = QLatin1String(c.moneda);
+        l.precio = c.precio;
+        linea(l);
+        m_p.monedaImpresion = QLatin1String(c.impresion);
+        const Resultado r = genero();
+        ASSERT_EQ(r.ordenes.size(), 1u) << n;
+        const QString numero = r.ordenes.front().numero;
+        EXPECT_EQ(
+            QString::number(
+                uno(QStringLiteral("SELECT PRECIO FROM OCITEMS WHERE NUMERO = '") + numero + u'\'')
+                    .toDouble()),
+            QLatin1String(c.precioOrden))
+            << n;
+        EXPECT_EQ(uno(QStringLiteral("SELECT MONEDAINGR || MONEDAEMIS FROM OCCABEZA WHERE NUMERO "
+                                     "= '") +
+                      numero + u'\''),
+                  QLatin1String(c.ingreso) + QLatin1String(c.emision))
+            << n;
+        // The history keeps the sheet's price.
+        EXPECT_EQ(QString::number(uno(QStringLiteral("SELECT PRECIO FROM RPAITEMS ORDER BY "
+                                                     "SECUENCIA DESC"))
+                                      .toDouble()),
+                  QString::number(c.precio))
+            << n;
+    }
+}
+
+TEST_P(GeneracionOrdenesCompra, LosGruposSinProveedorOCodigoSeCuentanEnElMensajeFinal)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO) VALUES "
+                           "('0000050','Sin Codigo SA','01')"));
+    LineaDePrueba l;
+    l.numero = QStringLiteral("000001");
+    linea(l);
+    l.numero = QStringLiteral("000002");
+    l.proveedor = QStringLiteral("0000050");
+    linea(l);
+    l.numero = QStringLiteral("000003");
+    l.proveedor = QStringLiteral("0000099");
+    linea(l);
+    // "Usar el Código del Proveedor": the supplier without one is skipped, and told.
+    const Resultado r = genero();
+    EXPECT_EQ(r.ordenes.size(), 1u);
+    EXPECT_EQ(MensajeFinal(r),
+              QStringLiteral("Proceso Terminado\nGrupos sin proveedor existente, no generados: 1\n"
+                             "Grupos sin código de movimiento válido, no generados: 1"));
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA IS NULL")), 2);
+
+    // A chosen code that is not an entry of kind "FP" skips every group.
+    codigoMovimiento(QStringLiteral("DV"), " ", "DP");
+    m_p.codigo = QStringLiteral("DV");
+    EXPECT_EQ(genero().sinCodigo, 1);
+}
+
+TEST_P(GeneracionOrdenesCompra, LosBordesDePlanillaSeCompletanAOchoCifras)
+{
+    const struct
+    {
+        const char *texto;
+        bool hasta;
+        const char *borde;
+    } casos[] = {{"12", false, "00000012"},
+                 {"", false, "00000000"},
+                 {"", true, "99999999"},
+                 {" 7 ", true, "00000007"},
+                 {"123456789", false, "23456789"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(BordePlanilla(QLatin1String(c.texto), c.hasta), QLatin1String(c.borde))
+            << c.texto;
+
+    // The range selects by those bounds and the sheet dates.
+    for (const char *planilla : {"00000005", "00000012", "00000020"}) {
+        LineaDePrueba l;
+        l.numero = QLatin1String(planilla);
+        l.planilla = QLatin1String(planilla);
+        linea(l);
+    }
+    m_p.desdePlanilla = QStringLiteral("6");
+    m_p.hastaPlanilla = QStringLiteral("12");
+    EXPECT_EQ(genero().ordenes.size(), 1u);
+    m_p.desdePlanilla = QStringLiteral("1");
+    m_p.hastaPlanilla.clear();
+    m_p.desdeFecha = m_p.hastaFecha = QDate(2026, 3, 6);
+    EXPECT_TRUE(genero().ordenes.empty()) << "outside the sheet dates";
+    m_p.desdeFecha = QDate(2026, 3, 5);
+    EXPECT_EQ(genero().ordenes.size(), 2u);
+}
+
+TEST_P(GeneracionOrdenesCompra, UnaLineaQueOtraTerminalOrdenoDeshaceSuGrupoYLaCorridaSigue)
+{
+    LineaDePrueba l;
+    l.numero = QStringLiteral("000001");
+    linea(l);
+    l.numero = QStringLiteral("000002");
+    l.planilla = QStringLiteral("00000002");
+    linea(l);
+    // After the selection read them, another workstation orders the first sheet's line.
+    bool hecho = false;
+    const Resultado r = genero([&] {
+        if (!hecho)
+            ejecuto(QStringLiteral("UPDATE REQPROV SET NROOCPRA = 'OTRA' WHERE NUMERO = "
+                                   "'000001'"));
+        hecho = true;
+        return false;
+    });
+    EXPECT_EQ(r.deshechos, 1);
+    ASSERT_EQ(r.ordenes.size(), 1u);
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROOCPRA FROM REQPROV ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("OTRA"), r.ordenes.front().numero}));
+    EXPECT_EQ(cuento(QStringLiteral("OCCABEZA")), 1);
+    bool avisado = false;
+    for (const auto &m : dialogos.mostrados())
+        avisado = avisado || m.texto == QStringLiteral("Los datos han sido cambiados por otra "
+                                                       "terminal. Oprima ACEPTAR para volver a "
+                                                       "intentar.");
+    EXPECT_TRUE(avisado);
+}
+
+TEST_P(GeneracionOrdenesCompra, CanceladaLaCorridaQuedanLosGruposYaGrabados)
+{
+    for (const char *planilla : {"00000001", "00000002", "00000003"}) {
+        LineaDePrueba l;
+        l.numero = QLatin1String(planilla);
+        l.planilla = QLatin1String(planilla);
+        linea(l);
+    }
+    // Confirmed at the third line: the first sheet was written when the second began, the
+    // second is the one being gathered.
+    int vistas = 0;
+    const Resultado r = genero([&] { return ++vistas == 3; });
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_EQ(MensajeFinal(r), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(r.ordenes.size(), 1u);
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA IS NULL")), 2);
+}
+
+TEST_P(GeneracionOrdenesCompra, ConNESKElPrecioEsElUltimoDeCompraYLaOrdenNoSeCongela)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PRULTCPAME = 7.5"));
+    DatosGenerales.NMOD = QStringLiteral("NESK");
+    lineas(1);
+    const Resultado r = genero();
+    DatosGenerales.NMOD.clear();
+    ASSERT_EQ(r.ordenes.size(), 1u);
+    EXPECT_EQ(uno(QStringLiteral("SELECT PRECIO FROM OCITEMS")).toDouble(), 7.5);
+    EXPECT_EQ(uno(QStringLiteral("SELECT CONGELA || MONEDAINGR || MONEDAEMIS FROM OCCABEZA")),
+              QStringLiteral("NEL"));
+}
+
+// The generated orders printed on the purchase orders' copy rows of letter "1".
+class ImpresionOrdenesGeneradas : public GeneracionOrdenesCompra
+{
+protected:
+    void SetUp() override
+    {
+        GeneracionOrdenesCompra::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        filaTablas(QStringLiteral("SI021A01"),
+                   funcionTablas({{1, "IVA 21"}, {19, "DCCCC"}, {26, "  21.00"}}));
+        filaTablas(QStringLiteral("SI021P01"), funcionTablas({{1, "Inscripto"}, {19, "AAAAA"}}));
+        filaTablas(QStringLiteral("SI021I08"), funcionTablas({{1, "Interno"}, {19, "AAAAA"}}));
+        m_puerto = definoMatricialEnPuerto();
+        formatoDePrueba(QStringLiteral("1"), "C",
+                        {CampoDeFormato(u'1', 1, "A15", 13), CampoDeFormato(u'1', 16, "A14", 10)});
+        formatoDePrueba(QStringLiteral("1"), "I",
+                        {CampoDeFormato(u'1', 1, "A01", 4), CampoDeFormato(u'1', 6, "A12", 3),
+                         CampoDeFormato(u'1', 20, "N02", 6, u'C'),
+                         CampoDeFormato(u'1', 30, "N10", 10, u'I')});
+        formatoDePrueba(
+            QStringLiteral("1"), "P",
+            {CampoDeFormato(u'1', 1, "A00", 14), CampoDeFormato(u'1', 30, "N10", 10, u'I')});
+        codigoMovimiento(QStringLiteral("OC"), "1");
+        m_p.imprimir = true;
+    }
+    void copia(const char *secuencia, const char *nombre, bool mail)
+    {
+        filaTablas(QStringLiteral("SI141OC1") + QLatin1String(secuencia),
+                   FilaCodificada({{1, QLatin1String(nombre)},
+                                   {16, QStringLiteral("S")},
+                                   {17, QStringLiteral("00")},
+                                   {19, QStringLiteral("12")},
+                                   {21, QStringLiteral("01")},
+                                   {23, QStringLiteral("1")},
+                                   {24, QStringLiteral("1")},
+                                   {25, QStringLiteral("0")},
+                                   {26, QStringLiteral("S")},
+                                   {71, mail ? QStringLiteral("S") : QStringLiteral("N")},
+                                   {72, QStringLiteral("1")}}));
+    }
+    QStringList impreso()
+    {
+        QByteArray recibido;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            GeneroOrdenes(m_p, {}, ImprimoOrdenGenerada);
+            recibido = extremo.recibido();
+        }
+        QStringList l;
+        for (const QString &x : QString::fromLatin1(recibido).split(QStringLiteral("\r\n")))
+            if (!x.trimmed().isEmpty())
+                l << x.trimmed();
+        return l;
+    }
+    QString m_puerto;
+};
+
+TEST_P(ImpresionOrdenesGeneradas, CadaOrdenSeImprimeTrasSuGrupoConSusItemsYSuTotal)
+{
+    copia("01", "ORIGINAL", false);
+    lineas(3);
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    const QStringList l = impreso();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_TRUE(l.first().endsWith(QStringLiteral("0001-00000001  ORIGINAL")))
+        << l.first().toStdString();
+    for (const char *item : {"001", "002", "003"})
+        EXPECT_TRUE(l.contains(QStringLiteral("A1   ") + QLatin1String(item) +
+                               QStringLiteral("             1,00         10,00")))
+            << item << "\n"
+            << l.join(u'\n').toStdString();
+    // Three items of 10 with their VAT of 21 %.
+    EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                    36,30"));
+}
+
+// The same with the buyer's mail going to a local SMTP server.
+class CorreoOrdenesGeneradas : public ConCorreoDeVentas<ImpresionOrdenesGeneradas>
+{
+};
+
+TEST_P(CorreoOrdenesGeneradas, LaCopiaPorMailVaALaDireccionOCDelProveedor)
+{
+    copia("01", "ORIGINAL", false);
+    copia("02", "PROVEEDOR", true);
+    LineaDePrueba l;
+    l.numero = QStringLiteral("000001");
+    l.comprador = QStringLiteral("GENERICO");
+    linea(l);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(impreso().isEmpty());
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty()) << "the supplier has no \"OC\" address";
+
+    ejecuto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+                           "('0000042','OC','compras@proveedor.com')"));
+    l.numero = QStringLiteral("000002");
+    linea(l);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    impreso();
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    const QString texto = recibidos.first()[QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Subject: PROVEEDOR")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("compras@proveedor.com")));
+    EXPECT_TRUE(recibidos.first()[QStringLiteral("cuerpo")].toString().contains(
+        QStringLiteral("0001-00000002  PROVEEDOR")));
+}
+
+TMOX_MOTORES_DE_PRUEBA(GeneracionOrdenesCompra);
+TMOX_MOTORES_DE_PRUEBA(ImpresionOrdenesGeneradas);
+TMOX_MOTORES_DE_PRUEBA(CorreoOrdenesGeneradas);
+
+} // namespace
