@@ -6,18 +6,26 @@
 // workstation ordered meanwhile; the print and mail of a generated order.
 
 #include "../../common/DatosGeneralesDePrueba.h"
+#include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
+#include "FRMAltaOrdCompras.h"
 #include "FilasDeFormato.h"
 #include "GeneracionOrdenes.h"
 #include "PerfilUsuario.h"
+#include "TablaDeCampos.h"
 #include "clsConexion.h"
 
+#include <QCheckBox>
 #include <QJsonObject>
+#include <QPushButton>
+#include <QTest>
 
 #include <climits>
 #include <tuple>
@@ -522,6 +530,72 @@ TEST_P(GeneracionOrdenesCompra, ConNESKElPrecioEsElUltimoDeCompraYLaOrdenNoSeCon
     EXPECT_EQ(uno(QStringLiteral("SELECT PRECIO FROM OCITEMS")).toDouble(), 7.5);
     EXPECT_EQ(uno(QStringLiteral("SELECT CONGELA || MONEDAINGR || MONEDAEMIS FROM OCCABEZA")),
               QStringLiteral("NEL"));
+}
+
+TEST_P(GeneracionOrdenesCompra, LaVentanaControlaLasFechasYCombosYCorreLaGeneracion)
+{
+    filaTablas(QStringLiteral("SI15101"), funcionTablas({{1, "Central"}}));
+    filaTablas(QStringLiteral("SI15102"), funcionTablas({{1, "Sin recepcion"}, {23, "N"}}));
+    filaTablas(QStringLiteral("SI25101"), funcionTablas({{1, "Compra local"}}));
+    filaTablas(QStringLiteral("SI2610001"), funcionTablas({{1, "Casa central"}}));
+    DatosGenerales.Sucursal = QStringLiteral("0001");
+    lineas(2);
+    FRMAltaOrdCompras v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    Campos::Tabla &c = v.Campos();
+    const auto combo = [&c](const char *nombre) {
+        return c.Control<ComboMultiColumna>(QLatin1String(nombre));
+    };
+    // What the boxes offer: the deposits that receive goods, the entry codes of kind "FP" and
+    // each supplier's own, the three print currencies with "O" chosen.
+    EXPECT_EQ(combo("COMDeposito")->ListCount(), 1);
+    ASSERT_EQ(combo("COMCodMovimiento")->ListCount(), 2);
+    int delProveedor = -1;
+    for (int i = 0; i < 2; ++i)
+        if (combo("COMCodMovimiento")->Columna(i, 0).isEmpty())
+            delProveedor = i;
+    ASSERT_GE(delProveedor, 0);
+    EXPECT_EQ(combo("COMCodMovimiento")->Columna(delProveedor, 1),
+              QStringLiteral("Usar el Código del Proveedor"));
+    EXPECT_EQ(combo("COMImpresion")->Valor(), QStringLiteral("O"));
+    EXPECT_EQ(combo("COMOperacion")->ListCount(), 1);
+    EXPECT_EQ(combo("COMSucursal")->Valor(), QStringLiteral("0001"));
+    EXPECT_FALSE(combo("COMSucursal")->isEnabled());
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTDesdeFecha")).toDate(), QDate::currentDate());
+
+    // The checks in order, each stopping at its field.
+    c.Control<EditFecha>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 3, 31));
+    c.Control<EditFecha>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2026, 3, 1));
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La Fecha Hasta es Menor a la Desde."));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return c.Control(QStringLiteral("TXTHastaFecha"))->hasFocus(); }));
+    c.Control<EditFecha>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 3, 1));
+    c.Control<EditFecha>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2026, 3, 31));
+    combo("COMDeposito")->setListIndex(0);
+    combo("COMCodMovimiento")->setListIndex(0);
+    combo("COMOperacion")->setListIndex(-1);
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo("COMOperacion")->hasFocus(); }));
+    EXPECT_EQ(cuento(QStringLiteral("OCCABEZA")), 0);
+
+    // A blank "Hasta" is every sheet from "Desde" on, written back; the supplier's own code.
+    combo("COMOperacion")->setListIndex(0);
+    combo("COMCodMovimiento")->setListIndex(delProveedor);
+    c.Control<EditTexto>(QStringLiteral("TXTCampo0"))->setText(QStringLiteral("1"));
+    v.Acepto();
+    EXPECT_EQ(c.Control<EditTexto>(QStringLiteral("TXTCampo1"))->text(),
+              QStringLiteral("99999999"));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT CODIGO || OPERACION FROM OCCABEZA")),
+              QStringLiteral("OC01"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT MIN(DEPENTRADA) FROM OCITEMS")), QStringLiteral("01"));
+    EXPECT_FALSE(v.EnProceso());
+    EXPECT_TRUE(c.Control(QStringLiteral("COMSucursal"))->parentWidget()->isEnabled());
 }
 
 // The generated orders printed on the purchase orders' copy rows of letter "1".
