@@ -42,6 +42,9 @@ public:
     CodigoOrden codigo;
     int diasCuotas = 0;
     QString emails; // the supplier's addresses of kind "OC", for the order's mail
+    // The items gathered by article for the print: no item number or requisition data of their
+    // own, and the approvers of the order's first item.
+    bool itemsAgrupados = false;
 
     bool Nuevo() const { return accion == QLatin1String("N"); }
     // An order saved before, opened to change: its item changes are audited.

@@ -57,6 +57,10 @@ std::vector<Campos::Campo> camposAltaOrdenes()
          .etiqueta = QStringLiteral("&Imprimir Orden de Compra"),
          .tipo = Tipo::Casilla,
          .marco = kMarcoOrden},
+        {.nombre = QStringLiteral("CHKAcumularImpresion"),
+         .etiqueta = QStringLiteral("A&grupar Artículos Iguales en la Impresión"),
+         .tipo = Tipo::Casilla,
+         .marco = kMarcoOrden},
         {.nombre = QStringLiteral("TXTDesdeFecha"),
          .etiqueta = QStringLiteral("&Desde"),
          .tipo = Tipo::Fecha,
@@ -122,6 +126,15 @@ FRMAltaOrdCompras::FRMAltaOrdCompras(QWidget *padre)
         impresion.AddItem(QString::fromUtf8(moneda));
     impresion.setValor(QStringLiteral("O"));
 
+    // Gathering on paper only where the orders print.
+    auto *agrupaImpresion = c.Control<QCheckBox>(QStringLiteral("CHKAcumularImpresion"));
+    agrupaImpresion->setEnabled(false);
+    connect(c.Control<QCheckBox>(QStringLiteral("CHKImprimir")), &QCheckBox::toggled, this,
+            [agrupaImpresion](bool imprime) {
+                if (!imprime)
+                    agrupaImpresion->setChecked(false);
+                agrupaImpresion->setEnabled(imprime);
+            });
     RutinasGenerales::PreparoFechasYNumeros(*this, c, m_cancelar, Dialogos::Icono::Exclamacion);
     CorridaListado::CopioDesde(*this, *c.Control<EditTexto>(QStringLiteral("TXTCampo0")),
                                *c.Control<EditTexto>(QStringLiteral("TXTCampo1")));
@@ -159,10 +172,14 @@ void FRMAltaOrdCompras::Acepto()
     p.monedaImpresion = combo("COMImpresion")->Valor().trimmed();
     p.acumular = c.Control<QCheckBox>(QStringLiteral("CHKAcumular"))->isChecked();
     p.imprimir = c.Control<QCheckBox>(QStringLiteral("CHKImprimir"))->isChecked();
+    const bool agrupaImpresion =
+        c.Control<QCheckBox>(QStringLiteral("CHKAcumularImpresion"))->isChecked();
     GeneracionOrdenes::Resultado r;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
-        r = GeneracionOrdenes::GeneroOrdenes(p, cancelacionPedida,
-                                             GeneracionOrdenes::ImprimoOrdenGenerada);
+        r = GeneracionOrdenes::GeneroOrdenes(
+            p, cancelacionPedida, [agrupaImpresion](const GeneracionOrdenes::OrdenGenerada &o) {
+                GeneracionOrdenes::ImprimoOrdenGenerada(o, agrupaImpresion);
+            });
     });
     Dialogos::MsgBox(GeneracionOrdenes::MensajeFinal(r), Dialogos::Icono::Exclamacion,
                      GeneracionOrdenes::kTitulo);

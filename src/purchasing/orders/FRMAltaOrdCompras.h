@@ -10,8 +10,9 @@ class Tabla;
 
 // "Generación Ordenes de Compras": the sheet-date and sheet-number ranges, the branch, deposit,
 // movement code (or each supplier's own), operation and print currency of the orders, whether
-// equal articles are gathered and whether each order is printed; "&Aceptar" checks them and runs
-// the generation (GeneracionOrdenes::GeneroOrdenes), "&Cancelar" during the run asks it to stop.
+// equal articles are gathered on the order and on its print and whether each order is printed;
+// "&Aceptar" checks them and runs the generation (GeneracionOrdenes::GeneroOrdenes), "&Cancelar"
+// during the run asks it to stop.
 class FRMAltaOrdCompras final : public VentanaCorrida
 {
     Q_OBJECT

@@ -457,7 +457,44 @@ Resultado GeneroOrdenes(const Parametros &p, const std::function<bool()> &cancel
     return r;
 }
 
-void ImprimoOrdenGenerada(const OrdenGenerada &o)
+namespace {
+
+void agrupoParaImprimir(OrdenesCompra::ItemsOrdenCompra &items)
+{
+    using OrdenesCompra::FilaOrden;
+    std::map<std::tuple<QString, QString, double>, FilaOrden> sumas;
+    for (int f = 0; f <= items.ultimaFila; ++f) {
+        if (!items.EnUso(f))
+            continue;
+        const FilaOrden &fila = items.filas[std::size_t(f)];
+        auto [i, nueva] = sumas.try_emplace({fila.articulo, fila.presentacion, fila.precio}, fila);
+        FilaOrden &suma = i->second;
+        if (nueva) {
+            suma.descuento = 0;
+            suma.recepcion = {};
+            suma.tallesPedidos.fill(0);
+            suma.tallesRecibidos.fill(0);
+            suma.pedido = suma.recibido = suma.bultosPedidos = suma.bultosRecibidos = 0;
+        }
+        suma.pedido += fila.pedido;
+        suma.recibido += fila.recibido;
+        suma.bultosPedidos += fila.bultosPedidos;
+        suma.bultosRecibidos += fila.bultosRecibidos;
+        suma.tallesPedidos[0] += fila.tallesPedidos[0];
+        suma.tallesRecibidos[0] += fila.tallesRecibidos[0];
+    }
+    items.Limpio();
+    int f = 0;
+    for (auto &[clave, fila] : sumas) {
+        const QString item = fila.item;
+        items.filas[std::size_t(f)] = std::move(fila);
+        items.Tomo(f++, item);
+    }
+}
+
+} // namespace
+
+void ImprimoOrdenGenerada(const OrdenGenerada &o, bool agrupo)
 {
     OrdenesCompra::DocumentoOrdenCompra d;
     d.accion = QStringLiteral("M"); // read as stored, nothing taken from the supplier's master
@@ -465,6 +502,10 @@ void ImprimoOrdenGenerada(const OrdenGenerada &o)
         return;
     // A movement code that fixes a currency does not change the one the order was written in.
     d.cabecera.monedaOrigen = d.registro.MONEDAINGR().trimmed();
+    if (agrupo) {
+        agrupoParaImprimir(d.items);
+        d.itemsAgrupados = true;
+    }
     d.accion = QStringLiteral("N");
     OrdenesCompra::ImprimoOrden(d);
 }

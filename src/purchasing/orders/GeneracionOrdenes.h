@@ -61,8 +61,10 @@ Resultado GeneroOrdenes(const Parametros &p, const std::function<bool()> &cancel
 
 // A committed order printed as the purchase-order window prints a new one: its copy rows, with
 // "Transporte" between sheets and "Impresión Correcta ?" after the paper, and the copies marked
-// for mail sent to the supplier's "OC" address through the checked mail path.
-void ImprimoOrdenGenerada(const OrdenGenerada &o);
+// for mail sent to the supplier's "OC" address through the checked mail path. With `agrupo` the
+// items of equal article, presentation and price print as one line of their summed quantities
+// (of the sizes, size 00 alone), with no item number, reception date or discount.
+void ImprimoOrdenGenerada(const OrdenGenerada &o, bool agrupo);
 
 // "Proceso Terminado" or "Proceso Interrumpido", with a line for each kind of group not written.
 QString MensajeFinal(const Resultado &r);

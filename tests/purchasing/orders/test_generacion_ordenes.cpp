@@ -644,7 +644,9 @@ protected:
         QByteArray recibido;
         {
             ExtremoDelPuerto extremo(m_puerto);
-            GeneroOrdenes(m_p, {}, ImprimoOrdenGenerada);
+            GeneroOrdenes(m_p, {}, [this](const OrdenGenerada &o) {
+                ImprimoOrdenGenerada(o, m_agrupaImpresion);
+            });
             recibido = extremo.recibido();
         }
         QStringList l;
@@ -654,6 +656,7 @@ protected:
         return l;
     }
     QString m_puerto;
+    bool m_agrupaImpresion = false;
 };
 
 TEST_P(ImpresionOrdenesGeneradas, CadaOrdenSeImprimeTrasSuGrupoConSusItemsYSuTotal)
@@ -672,6 +675,31 @@ TEST_P(ImpresionOrdenesGeneradas, CadaOrdenSeImprimeTrasSuGrupoConSusItemsYSuTot
             << l.join(u'\n').toStdString();
     // Three items of 10 with their VAT of 21 %.
     EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                    36,30"));
+}
+
+TEST_P(ImpresionOrdenesGeneradas, AgrupadaLaImpresionLosArticulosIgualesSonUnaLineaSinItem)
+{
+    copia("01", "ORIGINAL", false);
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS) VALUES "
+                           "('B1','Tuerca','01')"));
+    for (const auto &[numero, articulo, cantidad] :
+         {std::tuple{"000001", "A1", 2.0}, std::tuple{"000002", "B1", 1.0},
+          std::tuple{"000003", "A1", 3.0}}) {
+        LineaDePrueba l;
+        l.numero = QLatin1String(numero);
+        l.articulo = QLatin1String(articulo);
+        l.cantidad = cantidad;
+        linea(l);
+    }
+    m_agrupaImpresion = true;
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList l = impreso();
+    // The order keeps its three items; the paper shows two lines, neither with its number.
+    EXPECT_EQ(cuento(QStringLiteral("OCITEMS")), 3);
+    EXPECT_EQ(l.mid(1, 2), (QStringList{QStringLiteral("A1                   5,00         50,00"),
+                                        QStringLiteral("B1                   1,00         10,00")}))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                    72,60"));
 }
 
 // The same with the buyer's mail going to a local SMTP server.
