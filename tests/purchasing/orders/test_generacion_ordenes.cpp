@@ -9,6 +9,7 @@
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "CopiaDeOrden.h"
 #include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
@@ -627,17 +628,7 @@ protected:
     void copia(const char *secuencia, const char *nombre, bool mail)
     {
         filaTablas(QStringLiteral("SI141OC1") + QLatin1String(secuencia),
-                   FilaCodificada({{1, QLatin1String(nombre)},
-                                   {16, QStringLiteral("S")},
-                                   {17, QStringLiteral("00")},
-                                   {19, QStringLiteral("12")},
-                                   {21, QStringLiteral("01")},
-                                   {23, QStringLiteral("1")},
-                                   {24, QStringLiteral("1")},
-                                   {25, QStringLiteral("0")},
-                                   {26, QStringLiteral("S")},
-                                   {71, mail ? QStringLiteral("S") : QStringLiteral("N")},
-                                   {72, QStringLiteral("1")}}));
+                   CopiaDeOrden(nombre, "S", mail, "12"));
     }
     QStringList impreso()
     {
