@@ -19,6 +19,7 @@
 #include "FRMAltaOrdCompras.h"
 #include "FilasDeFormato.h"
 #include "GeneracionOrdenes.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "TablaDeCampos.h"
 #include "clsConexion.h"
@@ -500,6 +501,39 @@ TEST_P(GeneracionOrdenesCompra, UnaLineaQueOtraTerminalOrdenoDeshaceSuGrupoYLaCo
                                                        "terminal. Oprima ACEPTAR para volver a "
                                                        "intentar.");
     EXPECT_TRUE(avisado);
+}
+
+TEST_P(GeneracionOrdenesCompra, DosPuestosSobreElMismoRangoOrdenanCadaLineaUnaSolaVez)
+{
+    for (const char *planilla : {"00000001", "00000002", "00000003"}) {
+        LineaDePrueba l;
+        l.planilla = QLatin1String(planilla);
+        for (const char *numero : {"1", "2"}) {
+            l.numero = QLatin1String(planilla) + QLatin1String(numero);
+            linea(l);
+        }
+    }
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    // Both select the same lines; the other workstation writes its orders between this one's
+    // selection and its first group, and again after that group.
+    Resultado suya, suyaDespues;
+    int vistas = 0;
+    const Resultado mia = genero([&] {
+        if (++vistas == 1)
+            otro.actuo([&] { suya = GeneroOrdenes(m_p, {}, {}); });
+        return false;
+    });
+    otro.actuo([&] { suyaDespues = GeneroOrdenes(m_p, {}, {}); });
+    EXPECT_EQ(suya.ordenes.size(), 3u);
+    EXPECT_TRUE(mia.ordenes.empty());
+    EXPECT_EQ(mia.deshechos, 3);
+    EXPECT_TRUE(suyaDespues.ordenes.empty());
+    EXPECT_EQ(cuento(QStringLiteral("OCCABEZA")), 3);
+    EXPECT_EQ(cuento(QStringLiteral("OCITEMS")), 6);
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV P INNER JOIN OCITEMS I ON I.NROREQ = P.NUMERO AND "
+                                    "I.NUMERO = P.NROOCPRA")),
+              6);
 }
 
 TEST_P(GeneracionOrdenesCompra, CanceladaLaCorridaQuedanLosGruposYaGrabados)
