@@ -727,6 +727,44 @@ TEST_P(ImpresionOrdenesGeneradas, AgrupadaLaImpresionLosArticulosIgualesSonUnaLi
     EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                    72,60"));
 }
 
+TEST_P(ImpresionOrdenesGeneradas, LaPercepcionNoPasaSuMinimoYElTotalLaDejaAfuera)
+{
+    copia("01", "ORIGINAL", false);
+    // An article with VAT of 21 % and a VAT perception of 3 %, at a minimum of 3.
+    filaTablas(
+        QStringLiteral("SI021A02"),
+        funcionTablas({{1, "IVA y percepcion"}, {19, "DCCDC"}, {26, "  21.00"}, {47, "   3.00"}}));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS) VALUES "
+                           "('P1','Perno','02')"));
+    DatosGenerales.MinimoPerc = 3;
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6411P%'"));
+    formatoDePrueba(
+        QStringLiteral("1"), "P",
+        {CampoDeFormato(u'1', 1, "N09", 8, u'I'), CampoDeFormato(u'1', 30, "N10", 10, u'I')});
+    const struct
+    {
+        double cantidad;
+        const char *pie;
+    } casos[] = {
+        {9, "108,90"},                               // 2.70 below the minimum
+        {10, "121,00"},                              // 3.00 at it
+        {11, "3,30                         136,40"}, // 3.30 above it
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        LineaDePrueba l;
+        l.numero = QString::number(++n).rightJustified(6, u'0');
+        l.articulo = QStringLiteral("P1");
+        l.cantidad = c.cantidad;
+        linea(l);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList impresas = impreso();
+        EXPECT_EQ(impresas.value(impresas.size() - 1), QLatin1String(c.pie))
+            << c.cantidad << "\n"
+            << impresas.join(u'\n').toStdString();
+    }
+}
+
 // The same with the buyer's mail going to a local SMTP server.
 class CorreoOrdenesGeneradas : public ConCorreoDeVentas<ImpresionOrdenesGeneradas>
 {
