@@ -19,13 +19,17 @@
 #include "FRMAltaOrdCompras.h"
 #include "FilasDeFormato.h"
 #include "GeneracionOrdenes.h"
+#include "IntegridadDePrueba.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
+#include "RutasDePrueba.h"
+#include "SesionesDelServidor.h"
 #include "TablaDeCampos.h"
 #include "clsConexion.h"
 
 #include <QCheckBox>
 #include <QJsonObject>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -536,6 +540,59 @@ TEST_P(GeneracionOrdenesCompra, DosPuestosSobreElMismoRangoOrdenanCadaLineaUnaSo
               6);
 }
 
+// A workstation killed while it generates forty orders: each order stands whole or not at all,
+// every stamped line has its item and every item its history row; a run afterwards orders what
+// was left, once.
+TEST_P(GeneracionOrdenesCompra, UnPuestoMatadoMientrasGeneraDejaCadaGrupoEnteroOAusente)
+{
+    codigoMovimiento(QStringLiteral("OC"), "1");
+    for (int h = 1; h <= 40; ++h)
+        for (int n = 1; n <= 5; ++n) {
+            LineaDePrueba l;
+            l.planilla = QString::number(h).rightJustified(8, u'0');
+            l.numero = l.planilla.right(3) + QString::number(n);
+            linea(l);
+        }
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    QProcess p;
+    p.start(
+        RutasDePrueba::ProgramaVecino(QStringLiteral("generador_ordenes_de_prueba")),
+        {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"), base->archivoSqlite()});
+    ASSERT_TRUE(p.waitForStarted());
+    // Killed once it has committed a few groups, while it writes the next.
+    int dichas = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            while (p.canReadLine())
+                dichas += p.readLine().startsWith("ORDEN") ? 1 : 0;
+            return dichas >= 3 || p.state() == QProcess::NotRunning;
+        },
+        60000));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    if (postgres)
+        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(BaseIntegra(GetParam()));
+    const int ordenes = cuento(QStringLiteral("OCCABEZA"));
+    EXPECT_GE(ordenes, 3);
+    EXPECT_LT(ordenes, 40) << "killed before the end";
+    EXPECT_EQ(cuento(QStringLiteral("OCITEMS")), ordenes * 5);
+    EXPECT_EQ(cuento(QStringLiteral("RPAITEMS")), ordenes * 5);
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA IS NOT NULL")),
+              ordenes * 5);
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV P INNER JOIN OCITEMS I ON I.NROREQ = P.NUMERO AND "
+                                    "I.NUMERO = P.NROOCPRA AND I.PLANILLA = P.PLANILLA")),
+              ordenes * 5);
+    EXPECT_EQ(cuento(QStringLiteral("REQITEMS"), QStringLiteral("ESTADO = 'G'")), ordenes * 5);
+
+    const Resultado r = genero();
+    EXPECT_EQ(int(r.ordenes.size()), 40 - ordenes);
+    EXPECT_EQ(cuento(QStringLiteral("OCCABEZA")), 40);
+    EXPECT_EQ(cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA IS NULL")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("OCITEMS")), 200);
+}
+
 TEST_P(GeneracionOrdenesCompra, CanceladaLaCorridaQuedanLosGruposYaGrabados)
 {
     for (const char *planilla : {"00000001", "00000002", "00000003"}) {
@@ -598,6 +655,16 @@ TEST_P(GeneracionOrdenesCompra, LaVentanaControlaLasFechasYCombosYCorreLaGenerac
     EXPECT_EQ(combo("COMSucursal")->Valor(), QStringLiteral("0001"));
     EXPECT_FALSE(combo("COMSucursal")->isEnabled());
     EXPECT_EQ(c.Valor(QStringLiteral("TXTDesdeFecha")).toDate(), QDate::currentDate());
+    // Gathering on paper follows the print's box.
+    auto *imprimir = c.Control<QCheckBox>(QStringLiteral("CHKImprimir"));
+    auto *agrupa = c.Control<QCheckBox>(QStringLiteral("CHKAcumularImpresion"));
+    EXPECT_FALSE(agrupa->isEnabled());
+    imprimir->setChecked(true);
+    EXPECT_TRUE(agrupa->isEnabled());
+    agrupa->setChecked(true);
+    imprimir->setChecked(false);
+    EXPECT_FALSE(agrupa->isEnabled());
+    EXPECT_FALSE(agrupa->isChecked());
 
     // The checks in order, each stopping at its field.
     c.Control<EditFecha>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 3, 31));
