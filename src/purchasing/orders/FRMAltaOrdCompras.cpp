@@ -122,6 +122,7 @@ FRMAltaOrdCompras::FRMAltaOrdCompras(QWidget *padre)
     ComboMultiColumna &impresion = *combo("COMImpresion");
     impresion.Clear();
     impresion.ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
+    impresion.setColWidths(QStringLiteral("1;0")); // the letter is the value, not shown
     for (const char *moneda : {"Local;L", "Extranjera;E", "Según Moneda de Origen;O"})
         impresion.AddItem(QString::fromUtf8(moneda));
     impresion.setValor(QStringLiteral("O"));
