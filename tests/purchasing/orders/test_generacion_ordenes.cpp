@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <climits>
@@ -726,10 +727,11 @@ protected:
         codigoMovimiento(QStringLiteral("OC"), "1");
         m_p.imprimir = true;
     }
-    void copia(const char *secuencia, const char *nombre, bool mail)
+    // Twelve item lines: ten items a sheet, two kept for the carried line.
+    void copia(const char *secuencia, const char *nombre, bool mail, const char *lineas = "12")
     {
         filaTablas(QStringLiteral("SI141OC1") + QLatin1String(secuencia),
-                   CopiaDeOrden(nombre, "S", mail, "12"));
+                   CopiaDeOrden(nombre, "S", mail, lineas));
     }
     QStringList impreso()
     {
@@ -767,6 +769,48 @@ TEST_P(ImpresionOrdenesGeneradas, CadaOrdenSeImprimeTrasSuGrupoConSusItemsYSuTot
             << l.join(u'\n').toStdString();
     // Three items of 10 with their VAT of 21 %.
     EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                    36,30"));
+}
+
+TEST_P(ImpresionOrdenesGeneradas, LasHojasLlevanElTransporteDeLoImpresoAntes)
+{
+    const struct
+    {
+        const char *lineas;
+        QStringList transportes;
+    } casos[] = {
+        // Ten items on the first sheet, nine after each carried line, six on the last.
+        {"12",
+         {QStringLiteral("Transporte                       100,00"),
+          QStringLiteral("Transporte                       100,00"),
+          QStringLiteral("Transporte                       190,00"),
+          QStringLiteral("Transporte                       190,00")}},
+        // Two item lines or fewer: no breaks at all.
+        {"02", {}},
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lineas);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141OC1%'"));
+        copia("01", "ORIGINAL", false, c.lineas);
+        // The description, where the carried line says "Transporte", in place of the article.
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6411I%'"));
+        formatoDePrueba(QStringLiteral("1"), "I",
+                        {CampoDeFormato(u'1', 1, "A02", 10), CampoDeFormato(u'1', 12, "A12", 3),
+                         CampoDeFormato(u'1', 20, "N02", 6, u'C'),
+                         CampoDeFormato(u'1', 30, "N10", 10, u'I')});
+        for (int i = 0; i < 25; ++i) {
+            LineaDePrueba l;
+            l.numero = QString::number(++n).rightJustified(6, u'0');
+            linea(l);
+        }
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList l = impreso();
+        EXPECT_EQ(l.filter(QStringLiteral("Transporte")), c.transportes)
+            << l.join(u'\n').toStdString();
+        EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^Tornillo   0[0-9][0-9] "))).size(),
+                  25);
+        EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                   302,50"));
+    }
 }
 
 TEST_P(ImpresionOrdenesGeneradas, AgrupadaLaImpresionLosArticulosIgualesSonUnaLineaSinItem)
