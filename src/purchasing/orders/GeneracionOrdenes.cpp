@@ -361,7 +361,8 @@ private:
             m_motivo = kCambiadoPorOtraTerminal;
             return false;
         }
-        return RutinasBaseDatos::EjecutoSentencia(
+        // The requisition item is gone when another workstation deleted it meanwhile.
+        return RutinasBaseDatos::EjecutoUnRegistro(
             QStringLiteral("UPDATE REQITEMS SET ESTADO = 'G' WHERE DEPARTAMENTO = ? AND "
                            "NUMERO = ? AND ITEM = ?"),
             clave, cn, QStringLiteral("Actualizando Item Requerimiento"));

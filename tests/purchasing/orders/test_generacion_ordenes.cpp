@@ -769,6 +769,17 @@ TEST_P(ImpresionOrdenesGeneradas, CadaOrdenSeImprimeTrasSuGrupoConSusItemsYSuTot
             << l.join(u'\n').toStdString();
     // Three items of 10 with their VAT of 21 %.
     EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                    36,30"));
+    // The supplier has no province: looked up for the print, it stays blank, untold.
+    for (const auto &m : dialogos.mostrados())
+        EXPECT_EQ(m.texto, QStringLiteral("Impresión Correcta ?"));
+
+    // Without copy rows for the code's letter nothing prints and nothing is asked.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141OC1%'"));
+    lineas(1, 10);
+    dialogos.olvido();
+    EXPECT_TRUE(impreso().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(cuento(QStringLiteral("OCCABEZA")), 2);
 }
 
 TEST_P(ImpresionOrdenesGeneradas, LasHojasLlevanElTransporteDeLoImpresoAntes)
