@@ -45,6 +45,8 @@ public:
     // The items gathered by article for the print: no item number or requisition data of their
     // own, and the approvers of the order's first item.
     bool itemsAgrupados = false;
+    // The print shows each item's additional description, a text per line from text 19.
+    bool descripcionAdicional = false;
 
     bool Nuevo() const { return accion == QLatin1String("N"); }
     // An order saved before, opened to change: its item changes are audited.

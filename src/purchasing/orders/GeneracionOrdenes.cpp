@@ -507,6 +507,7 @@ void ImprimoOrdenGenerada(const OrdenGenerada &o, bool agrupo)
         agrupoParaImprimir(d.items);
         d.itemsAgrupados = true;
     }
+    d.descripcionAdicional = true;
     d.accion = QStringLiteral("N");
     OrdenesCompra::ImprimoOrden(d);
 }

@@ -23,6 +23,7 @@
 #include "TablasFilas.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace OrdenesCompra {
 
@@ -222,6 +223,13 @@ public:
             for (std::size_t k = 0; k < pendientes.size(); ++k)
                 pendientes[k] = f.tallesPedidos[k] - f.tallesRecibidos[k];
             RutinasDorsel::CargoTallesImpresion(i.curva, t, pendientes);
+        }
+        if (m_d.descripcionAdicional && !m_d.itemsAgrupados) {
+            // Texts 19 to 29: those after hold the article's own data.
+            const QStringList lineas =
+                f.desadic.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+            for (int k = 0; k < std::min<int>(int(lineas.size()), 11); ++k)
+                t[19 + k] = lineas[k];
         }
         t[30] = i.codigoBarras;
         t[31] = i.fabricante;

@@ -824,6 +824,22 @@ TEST_P(ImpresionOrdenesGeneradas, LasHojasLlevanElTransporteDeLoImpresoAntes)
     }
 }
 
+TEST_P(ImpresionOrdenesGeneradas, LaDescripcionAdicionalSaleLineaPorLineaBajoSuItem)
+{
+    copia("01", "ORIGINAL", false);
+    filaTablas(QStringLiteral("SI6411I005"), CampoDeFormato(u'2', 6, "A19", 20));
+    filaTablas(QStringLiteral("SI6411I006"), CampoDeFormato(u'3', 6, "A20", 20));
+    lineas(1);
+    ASSERT_TRUE(Gestion().Execute(QStringLiteral("UPDATE REQITEMS SET DESADIC = ?"),
+                                  {QStringLiteral("Entregar en planta\nHorario 8-12")}));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList l = impreso();
+    EXPECT_EQ(l.mid(1, 3),
+              (QStringList{QStringLiteral("A1   001             1,00         10,00"),
+                           QStringLiteral("Entregar en planta"), QStringLiteral("Horario 8-12")}))
+        << l.join(u'\n').toStdString();
+}
+
 TEST_P(ImpresionOrdenesGeneradas, AgrupadaLaImpresionLosArticulosIgualesSonUnaLineaSinItem)
 {
     copia("01", "ORIGINAL", false);
