@@ -440,7 +440,10 @@ Resultado GeneroOrdenes(const Parametros &p, const std::function<bool()> &cancel
     const std::vector<LineaHoja> lineas = seleccion(p);
     Grupo g;
     for (const LineaHoja &l : lineas) {
-        if (cancelada && cancelada()) {
+        if (cancelada && cancelada() &&
+            Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?."),
+                             Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
             r.interrumpido = true;
             return r;
         }

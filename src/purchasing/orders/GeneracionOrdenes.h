@@ -52,8 +52,9 @@ struct Resultado
     bool interrumpido = false;
 };
 
-// The run. `cancelada` is asked before each selected line whether the user asked to stop and
-// confirmed it: the group being gathered is then not written, and those committed stay.
+// The run. `cancelada` is asked before each selected line whether the user asked to stop; the run
+// then asks "Está seguro que desea cancelar el proceso ?.", and on Yes the group being gathered
+// is not written, those committed stay.
 // `imprimo` prints an order after its group's commit, in order, when the parameters ask for it
 // and its movement code has a print letter.
 Resultado GeneroOrdenes(const Parametros &p, const std::function<bool()> &cancelada,

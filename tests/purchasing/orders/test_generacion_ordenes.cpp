@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <climits>
 #include <tuple>
@@ -602,10 +603,15 @@ TEST_P(GeneracionOrdenesCompra, CanceladaLaCorridaQuedanLosGruposYaGrabados)
         l.planilla = QLatin1String(planilla);
         linea(l);
     }
-    // Confirmed at the third line: the first sheet was written when the second began, the
-    // second is the one being gathered.
+    // Asked at the second line and not confirmed, asked again at the third and confirmed: the
+    // first sheet was written when the second began, the second is the one being gathered.
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
     int vistas = 0;
-    const Resultado r = genero([&] { return ++vistas == 3; });
+    const Resultado r = genero([&] { return ++vistas >= 2; });
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Está seguro que desea cancelar el proceso ?."));
     EXPECT_TRUE(r.interrumpido);
     EXPECT_EQ(MensajeFinal(r), QStringLiteral("Proceso Interrumpido"));
     EXPECT_EQ(r.ordenes.size(), 1u);
@@ -699,6 +705,21 @@ TEST_P(GeneracionOrdenesCompra, LaVentanaControlaLasFechasYCombosYCorreLaGenerac
     EXPECT_EQ(uno(QStringLiteral("SELECT MIN(DEPENTRADA) FROM OCITEMS")), QStringLiteral("01"));
     EXPECT_FALSE(v.EnProceso());
     EXPECT_TRUE(c.Control(QStringLiteral("COMSucursal"))->parentWidget()->isEnabled());
+
+    // "&Cancelar" pressed while it runs asks, and Yes stops it before anything is written.
+    lineas(1, 10);
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    ASSERT_NE(cancelar, nullptr);
+    QTimer::singleShot(0, cancelar, &QPushButton::click);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Está seguro que desea cancelar el proceso ?."));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(cuento(QStringLiteral("OCCABEZA")), 1);
+    EXPECT_TRUE(v.isVisible()) << "the cancel stopped the run, not the window";
 }
 
 // The generated orders printed on the purchase orders' copy rows of letter "1".
