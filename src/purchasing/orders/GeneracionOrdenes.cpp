@@ -224,7 +224,7 @@ public:
         int enOrden = kItemsPorOrden;
         for (const ItemGrupo &i : m_items) {
             if (enOrden == kItemsPorOrden) {
-                if (!cabecera(i))
+                if (!cabecera())
                     return false;
                 enOrden = 0;
             }
@@ -240,7 +240,7 @@ public:
     const QString &Motivo() const { return m_motivo; }
 
 private:
-    bool cabecera(const ItemGrupo &primero)
+    bool cabecera()
     {
         double cotizacion1 = 0;
         QString funcion;
@@ -270,7 +270,10 @@ private:
         m_cabeza.setCODIGO(m_codigo.codigo);
         m_cabeza.setFECEMISION(m_hoy);
         m_cabeza.setFECRECEP(m_hoy);
-        m_cabeza.setCONDCOMPRA(primero.condicion);
+        // Every order of the group takes the condition of the group's first line (its first
+        // gathered item when lines are gathered).
+        m_cabeza.setCONDCOMPRA(m_p.acumular ? m_items.front().condicion
+                                            : m_g.lineas.front().condicion);
         m_cabeza.setTRANSPORTE(m_proveedor.TRANSPORTE());
         m_cabeza.setRAZONSOC(m_proveedor.RAZONSOC().trimmed());
         m_cabeza.setREFERENCIA(m_p.acumular ? QString() : m_g.nroPco);

@@ -56,6 +56,7 @@ struct LineaDePrueba
     QString nroPco = QStringLiteral("PCO1");
     QString comprador = QStringLiteral("COMPRAS");
     QString departamento = QStringLiteral("D01");
+    QString condicion = QStringLiteral("01");
 };
 
 class GeneracionOrdenesCompra : public EstacionDePrueba
@@ -111,14 +112,14 @@ protected:
         ejecuto(QStringLiteral("INSERT INTO REQPROV (DEPARTAMENTO,NUMERO,ITEM,PROVEEDOR,PRESENT,"
                                "BULTOS,CANTIDAD,PRECIO,MONEDA,CONDCOMPRA,ESTADO,NROPCO,COMPRAR,"
                                "REQAPROB2,REQAPROB3,PLANILLA,FECPLANILLA) VALUES ('%1','%2','0001',"
-                               "'%3','UN',1,%4,%5,%6,'01','C',%7,'S','N','N','%8','2026-03-05')")
+                               "'%3','UN',1,%4,%5,%6,'%9','C',%7,'S','N','N','%8','2026-03-05')")
                     .arg(l.departamento, l.numero, l.proveedor, QString::number(l.cantidad),
                          QString::number(l.precio),
                          l.moneda.isEmpty() ? QStringLiteral("NULL")
                                             : QLatin1Char('\'') + l.moneda + QLatin1Char('\''),
                          l.nroPco.isEmpty() ? QStringLiteral("NULL")
                                             : QLatin1Char('\'') + l.nroPco + QLatin1Char('\''),
-                         l.planilla));
+                         l.planilla, l.condicion));
     }
     // `cuantas` lines of one group, numbered from `desde`, each of its own article when asked.
     void lineas(int cuantas, int desde = 1, bool articulosDistintos = false)
@@ -254,10 +255,12 @@ TEST_P(GeneracionOrdenesCompra, UnaFallaEnLaSegundaCabeceraNoDejaNingunaOrdenDel
     EXPECT_EQ(cuento(QStringLiteral("REQPROV"), QStringLiteral("NROOCPRA IS NOT NULL")), 0);
     EXPECT_TRUE(m_impresas.isEmpty()) << "the first order of 200 is not printed either";
 
-    // The numbers went back with the group: the next run takes them again.
+    // The numbers went back with the group: the next run takes them again. Both orders take the
+    // condition of the group's first line.
+    ejecuto(QStringLiteral("UPDATE REQPROV SET CONDCOMPRA = '02' WHERE NUMERO <> '000001'"));
     genero();
-    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM OCCABEZA ORDER BY NUMERO")),
-              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000002")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO || CONDCOMPRA FROM OCCABEZA ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("00010000000101"), QStringLiteral("00010000000201")}));
 }
 
 TEST_P(GeneracionOrdenesCompra, CualquierSentenciaQueFallaDeshaceElGrupoYLaSiguienteVezSeGenera)
