@@ -117,26 +117,34 @@ GeneracionOrdenes::Parametros parametros()
     return p;
 }
 
-void Programa(benchmark::State &state)
+// Each iteration times one run of `corrida` over the lines unordered again; a run that fails
+// skips the case with `falla`.
+template <class Corrida>
+void mido(benchmark::State &state, Empresa &e, const char *falla, const Corrida &corrida)
 {
-    Empresa *e = EmpresaDelCaso(state, g_empresa);
-    if (e == nullptr)
-        return;
     for (auto _ : state) {
-        if (!e->deshago()) {
-            state.SkipWithError(qPrintable(e->error));
+        if (!e.deshago()) {
+            state.SkipWithError(qPrintable(e.error));
             return;
         }
         QElapsedTimer reloj;
         reloj.start();
-        const GeneracionOrdenes::Resultado r =
-            GeneracionOrdenes::GeneroOrdenes(parametros(), {}, {});
+        const bool hecho = corrida();
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        if (r.ordenes.size() != std::size_t(kHojas)) {
-            state.SkipWithError("la generación no escribió las diez órdenes");
+        if (!hecho) {
+            state.SkipWithError(falla);
             return;
         }
     }
+}
+
+void Programa(benchmark::State &state)
+{
+    if (Empresa *e = EmpresaDelCaso(state, g_empresa))
+        mido(state, *e, "la generación no escribió las diez órdenes", [] {
+            return GeneracionOrdenes::GeneroOrdenes(parametros(), {}, {}).ordenes.size() ==
+                   std::size_t(kHojas);
+        });
 }
 
 // The same rows by plain statements: the counter read and raised, the header, each item with
@@ -254,21 +262,12 @@ void Plano(benchmark::State &state)
         state.SkipWithError("no se prepararon las sentencias planas");
         return;
     }
-    for (auto _ : state) {
-        if (!e->deshago()) {
-            state.SkipWithError(qPrintable(e->error));
-            return;
-        }
-        QElapsedTimer reloj;
-        reloj.start();
-        const bool hecho = corroPlano(s, db);
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        if (!hecho) {
-            db.rollback();
-            state.SkipWithError("la corrida plana falló");
-            return;
-        }
-    }
+    mido(state, *e, "la corrida plana falló", [&] {
+        if (corroPlano(s, db))
+            return true;
+        db.rollback();
+        return false;
+    });
 }
 
 } // namespace
