@@ -598,6 +598,19 @@ TEST_P(GeneracionOrdenesCompra, UnPuestoMatadoMientrasGeneraDejaCadaGrupoEnteroO
     EXPECT_EQ(cuento(QStringLiteral("OCITEMS")), 200);
 }
 
+TEST_P(GeneracionOrdenesCompra, UnNumeroQueElProveedorYaTieneSeSalta)
+{
+    // An order typed by hand under the counter's next number, and another supplier's under the
+    // one after: only the supplier's own is passed over.
+    ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO) VALUES "
+                           "('0000042','000100000001'),('0000050','000100000002')"));
+    lineas(1);
+    const Resultado r = genero();
+    ASSERT_EQ(r.ordenes.size(), 1u);
+    EXPECT_EQ(r.ordenes.front().numero, QStringLiteral("000100000002"));
+    EXPECT_EQ(cuento(QStringLiteral("OCITEMS"), QStringLiteral("NUMERO = '000100000002'")), 1);
+}
+
 TEST_P(GeneracionOrdenesCompra, CanceladaLaCorridaQuedanLosGruposYaGrabados)
 {
     for (const char *planilla : {"00000001", "00000002", "00000003"}) {
