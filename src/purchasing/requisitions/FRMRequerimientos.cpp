@@ -9,6 +9,7 @@
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
 #include "FRMArtREQCarga.h"
 #include "FRMComentario.h"
 #include "GrillaArreglo.h"
@@ -20,6 +21,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesTextos.h"
@@ -225,6 +227,17 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     condicion->setCurrentIndex(0);
     m_filtros->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
     m_filtros->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
+    // A bound of the list that is no date is told and takes the default date back.
+    for (const auto &[nombre, defecto] :
+         {std::pair{"TXTDesde", &DatosGenerales.PeriodoStock.IngresoDesde},
+          std::pair{"TXTHasta", &DatosGenerales.PeriodoStock.IngresoHasta}})
+        RutinasGenerales::PreparoFecha(
+            *this, *m_filtros->Control<EditFecha>(QString::fromLatin1(nombre)), CMDCancelar,
+            Dialogos::Icono::Informacion, [fecha = defecto] { return *fecha; },
+            RutinasGenerales::AlInvalidar::VuelveAlDefecto);
+    RutinasGenerales::PreparoFecha(*this,
+                                   *m_cabeza->Control<EditFecha>(QStringLiteral("TXTFechaEmision")),
+                                   CMDCancelar2, Dialogos::Icono::Exclamacion);
 
     m_estadoC.grilla = Tabla;
     m_estadoC.conexion = ConexionGestionData.get();
