@@ -1,0 +1,346 @@
+// The import order window on SQLite and on PostgreSQL, offscreen: the header's checks as one
+// table of failing input against message, tab and focus; a new order numbered through the
+// numbering dialog and saved; the costing questions of a modification; a save refused by the
+// database staying in the edit; the sequence and version fields; the item grid's rows and bar;
+// and the costing's refusal of a rate of 0.
+
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "EditTexto.h"
+#include "EmpresaAuditada.h"
+#include "FRMArticulosCarga.h"
+#include "FRMNumera.h"
+#include "FRMOrdenesImportacion.h"
+#include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
+#include "PerfilUsuario.h"
+#include "VentanasDePrueba.h"
+#include "clsConexion.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Dialogos::Respuesta;
+
+class VentanaOrdenesImportacion : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_antes = DatosGenerales;
+        PerfilUsuario = QStringLiteral("COMPRAS ");
+        DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+        DatosGenerales.EstructuraClientes = QStringLiteral("17");
+        DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        for (const char *clave :
+             {"SI101AR", "SI081CO", "SI351001", "SI071001", "SI651AB", "SI061BA"})
+            filaTablas(QString::fromLatin1(clave), funcionTablas({{1, "Nombre"}}));
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES "
+                               "('0000001','Proveedor Uno')"));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES "
+                               "('0000001','Cliente Uno')"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,DESPACHO) VALUES "
+                               "('A1','Remera','S')"));
+        filaTablas(QStringLiteral("SI6818471"), funcionTablas({{1, "Computadoras"}}));
+    }
+    void TearDown() override
+    {
+        m_ventana.reset();
+        DescartoRespuestasPendientes();
+        DatosGenerales = m_antes;
+        PerfilUsuario.clear();
+        EmpresaAuditada::TearDown();
+    }
+
+    FRMOrdenesImportacion &abro()
+    {
+        m_ventana = std::make_unique<FRMOrdenesImportacion>();
+        EXPECT_TRUE(FocoDePrueba::Activa(*m_ventana));
+        return *m_ventana;
+    }
+    template <class T> T *en(const char *nombre)
+    {
+        return m_ventana->findChild<T *>(QString::fromLatin1(nombre));
+    }
+    // A new order with every combo chosen and the parties that exist.
+    void nuevaValida()
+    {
+        FRMOrdenesImportacion &v = *m_ventana;
+        v.LimpioOrdenNueva();
+        v.setModo(QStringLiteral("N"));
+        v.HabilitarCampos(-1);
+        v.IniciarEdicion(QStringLiteral("N"));
+        const std::pair<const char *, const char *> combos[] = {
+            {"COMPaisOrigen", "AR"}, {"COMOrigenMercaderia", "AR"}, {"COMCondCompra", "CO"},
+            {"COMBanco", "001"},     {"COMTransporte", "001"},      {"COMEstado", "AB"}};
+        for (const auto &[combo, codigo] : combos)
+            en<ComboMultiColumna>(combo)->setValor(QString::fromLatin1(codigo));
+        en<QLineEdit>("TXTProveedor")->setText(QStringLiteral("0000001"));
+        en<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+        en<EditNumero>("TXTCotiz1")->setValor(1);
+        en<EditNumero>("TXTCotiz2")->setValor(1);
+    }
+    // The numbering dialog answered with the number given, or cancelled when it is empty.
+    static void numero(const char *numero)
+    {
+        alMostrarse<FRMNumera>([numero](FRMNumera *n) {
+            if (*numero == '\0') {
+                n->reject();
+                return;
+            }
+            n->TXTNumeracion()->setText(QString::fromLatin1(numero));
+            n->CMDAceptar()->click();
+        });
+    }
+    QString foco() const
+    {
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                      : QString();
+    }
+    int cuenta(const char *consulta)
+    {
+        return columna(QString::fromLatin1(consulta)).value(0).toInt();
+    }
+
+    std::unique_ptr<FRMOrdenesImportacion> m_ventana;
+
+private:
+    struct DatosGenerales m_antes;
+};
+
+// Each check of the header refuses the save with its message, on its tab, on its field.
+TEST_P(VentanaOrdenesImportacion, EachHeaderCheckRefusesWithItsMessageTabAndFocus)
+{
+    abro();
+    struct Caso
+    {
+        const char *campo, *valor, *mensaje;
+        int pestania;
+    };
+    const Caso casos[] = {
+        {"COMPaisOrigen", "", "Pais Origen No Seleccionado", 1},
+        {"COMOrigenMercaderia", "", "Origen Mercaderia No Seleccionada", 1},
+        {"COMCondCompra", "", "Condición de Compra No Seleccionada", 1},
+        {"COMBanco", "", "Banco No Seleccionado", 1},
+        {"COMTransporte", "", "Transporte No Seleccionado", 1},
+        {"TXTProveedor", "0000009", "Proveedor Inexistente", 1},
+        {"TXTCliente", "0000009", "Cliente Inexistente", 1},
+        {"COMEstado", "", "Estado No Seleccionado", 2},
+        {"TXTDespachante", "0000009", "Despachante Inexistente", 2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        nuevaValida();
+        if (auto *combo = en<ComboMultiColumna>(c.campo))
+            combo->setCurrentIndex(-1);
+        else
+            en<QLineEdit>(c.campo)->setText(QString::fromLatin1(c.valor));
+        dialogos.olvido();
+        m_ventana->Acepto();
+        FocoDePrueba::CorroPendientes();
+        EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), c.pestania);
+        EXPECT_EQ(foco(), QLatin1String(c.campo));
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OICABEZA"), 0);
+        m_ventana->Cancelo();
+    }
+}
+
+// Blank parties are allowed; a cancelled numbering saves nothing and keeps the edit; the
+// number given saves the header, the 40 concepts and the audit row, and ends the edit.
+TEST_P(VentanaOrdenesImportacion, ANewOrderIsNumberedByTheDialogAndSavedOnlyWhenANumberIsGiven)
+{
+    abro();
+    nuevaValida();
+    en<QLineEdit>("TXTProveedor")->clear();
+    en<QLineEdit>("TXTCliente")->clear();
+    m_ventana->Sesion().marcas.gastosSinCalculo = true;
+    numero("");
+    m_ventana->Acepto();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OICABEZA"), 0);
+    EXPECT_TRUE(m_ventana->Editando());
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << "a new order never asks the costing questions";
+    numero("00000042");
+    m_ventana->Acepto();
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORDENIMP||SECUENCIA||HISTORICO FROM OICABEZA")),
+              QStringList{QStringLiteral("000000420100")});
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OIGASTOS"), 40);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'OI' AND OPERACION = 'N'"), 1);
+    EXPECT_FALSE(m_ventana->Editando());
+    EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 0);
+}
+
+// A modification with the expenses and the items changed since the last costing asks both
+// questions: No to the second stops on tab 5 on the costing button, whatever the first
+// answer; after a costing it saves without asking.
+TEST_P(VentanaOrdenesImportacion, TwoRaisedMarksAskTwiceAndTheSecondNoStopsOnTheCosting)
+{
+    abro();
+    nuevaValida();
+    numero("00000042");
+    m_ventana->Acepto();
+    ASSERT_FALSE(m_ventana->Editando());
+    ClsOicabeza &c = m_ventana->Sesion().cabeza;
+    ASSERT_TRUE(c.Leer(QStringLiteral("00000042"), QStringLiteral("01"), QStringLiteral("00")));
+    m_ventana->MuestroOrden();
+    m_ventana->IniciarEdicion(QStringLiteral("M"));
+    // The numbering dialog closed leaves no window active on the offscreen platform.
+    ASSERT_TRUE(FocoDePrueba::Activa(*m_ventana));
+    m_ventana->Sesion().marcas.gastosSinCalculo = true;
+    m_ventana->Sesion().marcas.articulosSinCalculo = true;
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si);
+    dialogos.respondo(Respuesta::No);
+    m_ventana->Acepto();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_EQ(dialogos.textos().size(), 2);
+    EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 5);
+    EXPECT_EQ(foco(), QStringLiteral("CMDCalcular"));
+    EXPECT_TRUE(m_ventana->Editando());
+    dialogos.respondo(Respuesta::No);
+    m_ventana->Calculo();
+    dialogos.olvido();
+    m_ventana->Acepto();
+    EXPECT_TRUE(dialogos.textos().isEmpty())
+        << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(m_ventana->Editando());
+}
+
+// The database refusing a write of the save (a concept of that number written meanwhile by
+// another workstation): nothing is written, the edit stays with the number drawn, and the next
+// "&Aceptar" saves it under that number.
+TEST_P(VentanaOrdenesImportacion, ARefusedSaveStaysInTheEditAndTheNextAcceptSavesIt)
+{
+    abro();
+    nuevaValida();
+    ejecuto(QStringLiteral("INSERT INTO OIGASTOS (ORDENIMP,SECUENCIA,HISTORICO,ITEM) VALUES "
+                           "('00000077','01','00','05')"));
+    numero("00000077");
+    m_ventana->Acepto();
+    EXPECT_FALSE(dialogos.textos().isEmpty()) << "the refusal is told";
+    dialogos.olvido();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OICABEZA"), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'OI'"), 0);
+    EXPECT_TRUE(m_ventana->Editando());
+    EXPECT_EQ(en<QLineEdit>("TXTNumero")->text(), QStringLiteral("00000077"));
+    ejecuto(QStringLiteral("DELETE FROM OIGASTOS"));
+    m_ventana->Acepto();
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORDENIMP FROM OICABEZA")),
+              QStringList{QStringLiteral("00000077")});
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OIGASTOS"), 40);
+    EXPECT_FALSE(m_ventana->Editando());
+}
+
+TEST_P(VentanaOrdenesImportacion, TheSequenceAndVersionTakeTwoDigitsAndTheirNextFreeNumbers)
+{
+    for (const char *s : {"01", "03"})
+        ejecuto(QStringLiteral("INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO) VALUES "
+                               "('00000005','%1','00')")
+                    .arg(QLatin1String(s)));
+    abro();
+    nuevaValida();
+    en<QLineEdit>("TXTNumero")->setText(QStringLiteral("00000005"));
+    m_ventana->IniciarEdicion(QStringLiteral("N"), true);
+    auto *secuencia = en<QLineEdit>("TXTSecuencia");
+    auto *historico = en<QLineEdit>("TXTHistorico");
+    QTest::mouseDClick(secuencia, Qt::LeftButton);
+    EXPECT_EQ(secuencia->text(), QStringLiteral("04"));
+    // The field holds two characters: "123" cannot be typed there (DosDigitos takes its last two).
+    const std::pair<const char *, const char *> textos[] = {{"7", "07"}, {" 3", "03"}};
+    for (const auto &[tecleado, queda] : textos) {
+        historico->setFocus(Qt::TabFocusReason);
+        historico->setText(QString::fromLatin1(tecleado));
+        FocoDePrueba::DejoConTab(*historico);
+        EXPECT_EQ(historico->text(), QLatin1String(queda));
+    }
+    // The existing key refuses a new sequence with the record's message.
+    secuencia->setText(QStringLiteral("03"));
+    historico->setText(QStringLiteral("00"));
+    dialogos.olvido();
+    m_ventana->Acepto();
+    EXPECT_EQ(dialogos.textos().size(), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OICABEZA"), 2);
+}
+
+// An item double-clicked on the 7th row of an empty table becomes item 007, and Delete with
+// nothing selected deletes nothing.
+TEST_P(VentanaOrdenesImportacion, AnItemTakesTheNumberOfItsRow)
+{
+    abro();
+    nuevaValida();
+    alMostrarse<FRMArticulosCarga>([](FRMArticulosCarga *d) {
+        qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")))
+            ->setText(QStringLiteral("A1"));
+        ASSERT_TRUE(d->LeoArticulo());
+        d->Aceptar();
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the dialog refused the item";
+            d->reject();
+        }
+    });
+    m_ventana->TBLArticulos()->setFilaActual(6);
+    m_ventana->EditoArticulo();
+    EXPECT_EQ(m_ventana->Sesion().articulos[6].item, QStringLiteral("007"));
+    EXPECT_TRUE(m_ventana->Sesion().articulos[5].Vacio());
+    EXPECT_EQ(m_ventana->TBLArticulos()->Texto(6, 1), QStringLiteral("A1"));
+    EXPECT_EQ(m_ventana->TBLArticulos()->FilaActual(), 7) << "an added item moves on";
+    // Delete with nothing selected deletes nothing.
+    m_ventana->TBLArticulos()->Vista()->clearSelection();
+    m_ventana->TBLArticulos()->setFilaActual(6);
+    m_ventana->TBLArticulos()->Vista()->clearSelection();
+    dialogos.respondo(Respuesta::Si);
+    m_ventana->EliminoArticulos();
+    EXPECT_FALSE(m_ventana->Sesion().articulos[6].Vacio());
+}
+
+// With the items barred, neither the keys, nor the double click, nor the grid's action open the
+// item dialog.
+TEST_P(VentanaOrdenesImportacion, TheItemsBarStopsTheGrid)
+{
+    filaTablas(QStringLiteral("SI051COMPRAS OI"), QStringLiteral("NNNNNNNS"));
+    abro();
+    nuevaValida();
+    m_ventana->TBLArticulos()->setFilaActual(0);
+    m_ventana->TBLArticulos()->Vista()->setFocus();
+    QTest::keyClick(m_ventana->TBLArticulos()->Vista(), Qt::Key_Insert);
+    QTest::mouseDClick(m_ventana->TBLArticulos()->Vista()->viewport(), Qt::LeftButton);
+    m_ventana->EditoArticulo();
+    EXPECT_EQ(DescartoRespuestasPendientes(), 0);
+    EXPECT_TRUE(m_ventana->Sesion().articulos[0].Vacio());
+}
+
+// The costing refuses a rate 1 of 0 first, on tab 1, even when rate 2 is 0 too.
+TEST_P(VentanaOrdenesImportacion, TheCostingRefusesARateOfZeroOnTheFirstRateFirst)
+{
+    abro();
+    nuevaValida();
+    en<EditNumero>("TXTCotiz1")->setValor(0);
+    en<EditNumero>("TXTCotiz2")->setValor(0);
+    m_ventana->TABDatos()->setCurrentIndex(5);
+    dialogos.olvido();
+    m_ventana->Calculo();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("La Cotización 1 No puede ser Cero.")});
+    EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 1);
+    EXPECT_EQ(foco(), QStringLiteral("TXTCotiz1"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesImportacion);
+
+} // namespace
