@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
+#include "DialogoImportacion.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
 #include "GrillaArreglo.h"
@@ -87,8 +88,6 @@ FRMArticulosCarga::FRMArticulosCarga(ItemOrdenImportacion &registro, QWidget *pa
     m_proveedor.setConexionActiva(Gestion());
     setObjectName(QStringLiteral("FRMArticulosCarga"));
     setWindowTitle(QStringLiteral("Artículos"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
     Campos::Campo descripcion = campoItem("TXTDescripcion", "", Tipo::Texto, "", true, 50);
     descripcion.enCelda = true;
@@ -131,13 +130,7 @@ FRMArticulosCarga::FRMArticulosCarga(ItemOrdenImportacion &registro, QWidget *pa
         etiquetaItem("LBLCalculadoML", "CALCULADO M.L.", true),
     };
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos));
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addLayout(m_campos->Disposicion());
-    todo->addLayout(botones);
+    DialogoImportacion::Armo(*this, *m_campos, *CMDAceptar, *CMDCancelar, [this] { Aceptar(); });
 
     GrillasItem::ArmoTalles(*m_grillaTalles, m_talles, kTalles);
     m_grillaTalles->setMinimumHeight(110);
@@ -231,21 +224,13 @@ FRMArticulosCarga::FRMArticulosCarga(ItemOrdenImportacion &registro, QWidget *pa
         numero("TXTDerechos")->setValor(tasas.derecho);
         numero("TXTEstadisticas")->setValor(tasas.estadistica);
     });
-    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
-    connect(CMDCancelar, &QPushButton::clicked, this, [this] {
-        CodigoConsulta = QStringLiteral("Cancelar");
-        reject();
-    });
 }
 
 FRMArticulosCarga::~FRMArticulosCarga() = default;
 
 QString FRMArticulosCarga::Muestro(ItemOrdenImportacion &registro, QWidget *padre)
 {
-    CodigoConsulta.clear();
-    FRMArticulosCarga dialogo(registro, padre);
-    dialogo.exec();
-    return CodigoConsulta;
+    return DialogoImportacion::Muestro<FRMArticulosCarga>(registro, padre);
 }
 
 EditNumero *FRMArticulosCarga::numero(const char *nombre) const

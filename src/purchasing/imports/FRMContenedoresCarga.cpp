@@ -1,5 +1,6 @@
 #include "FRMContenedoresCarga.h"
 
+#include "DialogoImportacion.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesControles.h"
 
@@ -15,8 +16,6 @@ FRMContenedoresCarga::FRMContenedoresCarga(OrdenesImportacion::ContenedorOrdenIm
 {
     setObjectName(QStringLiteral("FRMContenedoresCarga"));
     setWindowTitle(QStringLiteral("Contenedores"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     // The record's widths cut longer texts: 15, 1 and 30 characters.
     m_campos = std::make_unique<Campos::Tabla>(
         this,
@@ -24,22 +23,11 @@ FRMContenedoresCarga::FRMContenedoresCarga(OrdenesImportacion::ContenedorOrdenIm
             Campos::Abierto("TXTDescripcion", "&Descripción", Campos::Tipo::Texto, "", 15),
             Campos::Abierto("TXTTipo", "&Tipo", Campos::Tipo::Texto, "", 1),
             Campos::Abierto("TXTObservaciones", "&Observaciones", Campos::Tipo::Texto, "", 30)});
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addLayout(m_campos->Disposicion());
-    todo->addLayout(botones);
+    DialogoImportacion::Armo(*this, *m_campos, *CMDAceptar, *CMDCancelar, [this] { Aceptar(); });
     RutinasGenerales::InicializoFormulario(this);
     m_campos->setValor(QStringLiteral("TXTDescripcion"), registro.descripcion.trimmed());
     m_campos->setValor(QStringLiteral("TXTTipo"), registro.tipo.trimmed());
     m_campos->setValor(QStringLiteral("TXTObservaciones"), registro.observaciones.trimmed());
-    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
-    connect(CMDCancelar, &QPushButton::clicked, this, [this] {
-        CodigoConsulta = QStringLiteral("Cancelar");
-        reject();
-    });
 }
 
 FRMContenedoresCarga::~FRMContenedoresCarga() = default;
@@ -47,10 +35,7 @@ FRMContenedoresCarga::~FRMContenedoresCarga() = default;
 QString FRMContenedoresCarga::Muestro(OrdenesImportacion::ContenedorOrdenImportacion &registro,
                                       QWidget *padre)
 {
-    CodigoConsulta.clear();
-    FRMContenedoresCarga dialogo(registro, padre);
-    dialogo.exec();
-    return CodigoConsulta;
+    return DialogoImportacion::Muestro<FRMContenedoresCarga>(registro, padre);
 }
 
 void FRMContenedoresCarga::Aceptar()

@@ -1,6 +1,7 @@
 #include "FRMGastosCarga.h"
 
 #include "DatosGenerales.h"
+#include "DialogoImportacion.h"
 #include "EditNumero.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesCampos.h"
@@ -61,8 +62,6 @@ FRMGastosCarga::FRMGastosCarga(GastoOrdenImportacion &registro, QWidget *padre)
     using Campos::Tipo;
     setObjectName(QStringLiteral("FRMGastosCarga"));
     setWindowTitle(QStringLiteral("Gastos"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     auto *texto = new QLabel;
     texto->setObjectName(QStringLiteral("LBLTexto"));
     QFont negrita = texto->font();
@@ -88,13 +87,7 @@ FRMGastosCarga::FRMGastosCarga(GastoOrdenImportacion &registro, QWidget *padre)
                   totalGasto(LBLTotalME, extranjera),
                   campoGasto("CHKDistribuible", "&Distribuible", Tipo::Casilla),
                   std::move(observaciones)});
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addLayout(m_campos->Disposicion());
-    todo->addLayout(botones);
+    DialogoImportacion::Armo(*this, *m_campos, *CMDAceptar, *CMDCancelar, [this] { Aceptar(); });
     RutinasGenerales::InicializoFormulario(this);
 
     numero("TXTPorcentaje")->setFmtDecDigits(3);
@@ -147,21 +140,13 @@ FRMGastosCarga::FRMGastosCarga(GastoOrdenImportacion &registro, QWidget *padre)
     });
     adicionalME->installEventFilter(this);
     numero("TXTAdicionalML")->installEventFilter(this);
-    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
-    connect(CMDCancelar, &QPushButton::clicked, this, [this] {
-        CodigoConsulta = QStringLiteral("Cancelar");
-        reject();
-    });
 }
 
 FRMGastosCarga::~FRMGastosCarga() = default;
 
 QString FRMGastosCarga::Muestro(GastoOrdenImportacion &registro, QWidget *padre)
 {
-    CodigoConsulta.clear();
-    FRMGastosCarga dialogo(registro, padre);
-    dialogo.exec();
-    return CodigoConsulta;
+    return DialogoImportacion::Muestro<FRMGastosCarga>(registro, padre);
 }
 
 EditNumero *FRMGastosCarga::numero(const char *nombre) const

@@ -369,9 +369,7 @@ void SesionOrdenImportacion::AgruparArticulos()
             continue;
         }
         ArticuloImportacion &g = grupos[*hallado];
-        const auto suma = [](double &total, double valor, Clase clase) {
-            total = Redondeo(total + valor, clase);
-        };
+        const auto suma = SumoRedondeado;
         suma(g.bultosARecibir, a.bultosARecibir, Clase::Bultos);
         suma(g.bultosPedidos, a.bultosPedidos, Clase::Bultos);
         suma(g.bultosRecibidos, a.bultosRecibidos, Clase::Bultos);
