@@ -6,13 +6,18 @@
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "IntegridadDePrueba.h"
 #include "OtroPuesto.h"
+#include "RutasDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "SesionOrdenImportacion.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
 
 #include <climits>
 
@@ -325,6 +330,44 @@ TEST_P(SesionDeOrdenImportacion, FreeRowsAndDeletionsOfItemsAndContainers)
     s.EliminoContenedores({0});
     EXPECT_EQ(s.contenedores[0].item, QStringLiteral("01"));
     EXPECT_EQ(SesionOrdenImportacion::BuscarLibre(s.contenedores), 1);
+}
+
+// A workstation killed while it saves orders of 500 items: each order is whole (its 500 items,
+// container and 40 concepts) or absent, and the database is sound.
+TEST_P(SesionDeOrdenImportacion, AWorkstationKilledWhileSavingLeavesEachOrderWholeOrAbsent)
+{
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    QProcess puesto;
+    puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ordenes_importacion")),
+                 {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+                  base->archivoSqlite(), QStringLiteral("50")});
+    // Killed once the first order is committed, while it saves the next ones.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&puesto] { return puesto.canReadLine() || puesto.state() == QProcess::NotRunning; },
+        120000));
+    const QByteArray linea = puesto.readLine().trimmed();
+    ASSERT_EQ(linea, QByteArray("GRABADA 1")) << puesto.readAllStandardError().toStdString();
+    puesto.kill();
+    ASSERT_TRUE(puesto.waitForFinished(60000));
+    const QStringList ordenes = columna(QStringLiteral("SELECT ORDENIMP FROM OICABEZA ORDER BY "
+                                                       "ORDENIMP"));
+    ASSERT_GE(ordenes.size(), 1);
+    EXPECT_LT(ordenes.size(), 50) << "killed before the end";
+    for (const QString &o : ordenes) {
+        SCOPED_TRACE(o.toStdString());
+        const auto de = [this, &o](const char *tabla) {
+            return columna(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ORDENIMP = '%2'")
+                               .arg(QLatin1String(tabla), o))
+                .value(0)
+                .toInt();
+        };
+        EXPECT_EQ(de("OIITEMS"), kFilasArticulos);
+        EXPECT_EQ(de("OIGASTOS"), 40);
+        EXPECT_EQ(de("OICONT"), 1);
+    }
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OIITEMS"), int(ordenes.size()) * kFilasArticulos)
+        << "no items of an order that is not there";
+    EXPECT_TRUE(BaseIntegra(GetParam()));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SesionDeOrdenImportacion);
