@@ -44,15 +44,32 @@ Campos::Campo campoItem(const char *nombre, const char *etiqueta, Campos::Tipo t
     return c;
 }
 
-Campos::Campo etiquetaItem(const char *nombre, const char *titulo, bool alLado)
+QLabel *importeItem(const char *nombre)
 {
     auto *l = new QLabel;
     l->setObjectName(QString::fromLatin1(nombre));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(110);
-    Campos::Campo c = campoItem(nombre, titulo, Campos::Tipo::Propio, "", alLado);
-    c.crear = [l] { return l; };
+    return l;
+}
+
+Campos::Campo etiquetaItem(const char *nombre, bool alLado)
+{
+    Campos::Campo c = campoItem(nombre, "", Campos::Tipo::Propio, "", alLado);
+    c.crear = [nombre] { return importeItem(nombre); };
     return c;
+}
+
+// A caption and its amount, one cell each.
+void importeConTitulo(std::vector<Campos::Campo> &campos, const char *nombre, const char *titulo,
+                      bool alLado)
+{
+    Campos::Campo rotulo = campoItem("", titulo, Campos::Tipo::Rotulo, "", alLado);
+    rotulo.nombre = QStringLiteral("RTL") + QString::fromLatin1(nombre).mid(3);
+    campos.push_back(std::move(rotulo));
+    Campos::Campo importe = etiquetaItem(nombre, true);
+    importe.enCelda = true;
+    campos.push_back(std::move(importe));
 }
 
 // The import settings: attributable values 2 to 5 from the article's auxiliary field their
@@ -95,7 +112,7 @@ FRMArticulosCarga::FRMArticulosCarga(ItemOrdenImportacion &registro, QWidget *pa
     Campos::Campo talles = campoItem("TalleT", "", Tipo::Propio);
     talles.crear = [this] { return m_grillaTalles; };
     talles.celdas = 6;
-    Campos::Campo razon = etiquetaItem("LBLRazonSocial", "", true);
+    Campos::Campo razon = etiquetaItem("LBLRazonSocial", true);
     razon.enCelda = true;
     razon.celdas = 3;
     std::vector<Campos::Campo> campos = {
@@ -122,18 +139,21 @@ FRMArticulosCarga::FRMArticulosCarga(ItemOrdenImportacion &registro, QWidget *pa
         std::move(razon),
         campoItem("TXTOrdenCompraS", "Or&den de Compra", Tipo::Texto, "", false, 4),
         campoItem("TXTOrdenCompra", "", Tipo::Texto, "", true, 8),
-        etiquetaItem("LBLTotal", "TOTAL", false),
-        etiquetaItem("LBLCalculado", "CALCULADO", true),
-        etiquetaItem("LBLTotalME", "TOTAL M.E.", false),
-        etiquetaItem("LBLCalculadoME", "CALCULADO M.E.", true),
-        etiquetaItem("LBLTotalML", "TOTAL M.L.", false),
-        etiquetaItem("LBLCalculadoML", "CALCULADO M.L.", true),
     };
+    for (const auto &[total, calculado, moneda] :
+         {std::tuple{"LBLTotal", "LBLCalculado", ""},
+          std::tuple{"LBLTotalME", "LBLCalculadoME", " M.E."},
+          std::tuple{"LBLTotalML", "LBLCalculadoML", " M.L."}}) {
+        importeConTitulo(campos, total, QByteArray(QByteArray("TOTAL") + moneda).constData(),
+                         false);
+        importeConTitulo(campos, calculado,
+                         QByteArray(QByteArray("CALCULADO") + moneda).constData(), true);
+    }
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos));
     DialogoImportacion::Armo(*this, *m_campos, *CMDAceptar, *CMDCancelar, [this] { Aceptar(); });
 
     GrillasItem::ArmoTalles(*m_grillaTalles, m_talles, kTalles);
-    m_grillaTalles->setMinimumHeight(110);
+    m_grillaTalles->setMinimumHeight(140);
     m_talles(kPedido, 0) = QStringLiteral("Pedido");
     m_talles(kARecibir, 0) = QStringLiteral("A Recibir");
     m_talles(kRecibido, 0) = QStringLiteral("Recibido");

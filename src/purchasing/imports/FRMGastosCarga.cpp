@@ -34,9 +34,16 @@ Campos::Campo campoGasto(const char *nombre, const char *etiqueta, Campos::Tipo 
 
 Campos::Campo totalGasto(QLabel *etiqueta, const char *marco)
 {
-    Campos::Campo c = campoGasto("", "TOTAL", Campos::Tipo::Propio, marco);
+    Campos::Campo c = campoGasto("", "", Campos::Tipo::Propio, marco, true);
     c.nombre = etiqueta->objectName();
     c.crear = [etiqueta] { return etiqueta; };
+    c.enCelda = true;
+    return c;
+}
+
+Campos::Campo rotuloTotal(const char *nombre, const char *marco)
+{
+    Campos::Campo c = campoGasto(nombre, "TOTAL", Campos::Tipo::Rotulo, marco);
     return c;
 }
 
@@ -81,10 +88,10 @@ FRMGastosCarga::FRMGastosCarga(GastoOrdenImportacion &registro, QWidget *padre)
                   campoGasto("TXTPorcentaje", "&Porcentaje", Tipo::Numero, "", true),
                   campoGasto("TXTCalculadoML", "Ca&lculado", Tipo::Numero, local),
                   campoGasto("TXTAdicionalML", "Ad&icional", Tipo::Numero, local),
-                  totalGasto(LBLTotalML, local),
+                  rotuloTotal("RTLTotalML", local), totalGasto(LBLTotalML, local),
                   campoGasto("TXTCalculadoME", "Calculado", Tipo::Numero, extranjera, true),
                   campoGasto("TXTAdicionalME", "Adicional", Tipo::Numero, extranjera),
-                  totalGasto(LBLTotalME, extranjera),
+                  rotuloTotal("RTLTotalME", extranjera), totalGasto(LBLTotalME, extranjera),
                   campoGasto("CHKDistribuible", "&Distribuible", Tipo::Casilla),
                   std::move(observaciones)});
     DialogoImportacion::Armo(*this, *m_campos, *CMDAceptar, *CMDCancelar, [this] { Aceptar(); });

@@ -474,6 +474,8 @@ void FRMOrdenesImportacion::muestroArticulos()
     }
     piesOI(*m_grillaArticulos, m_sesion.totalesItems.Pies());
     m_grillaArticulos->Refresco();
+    if (m_grillaArticulos->FilaActual() < 0)
+        m_grillaArticulos->setFilaActual(0);
     muestroTalles(m_grillaArticulos->FilaActual());
 }
 
