@@ -1,5 +1,6 @@
 #include "FRMArticulosCarga.h"
 
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -17,6 +18,7 @@
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGrillaArreglo.h"
+#include "RutinasPemrinConsultas.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
@@ -236,6 +238,18 @@ FRMArticulosCarga::FRMArticulosCarga(ItemOrdenImportacion &registro, QWidget *pa
         RutinasGenerales::AlDejarCampo(*campo, [this, campo, digitos] {
             if (QApplication::focusWidget() != CMDCancelar)
                 campo->setText(OrdenesImportacion::RellenoCeros(campo->text(), digitos));
+        });
+    }
+    // The lookups by the right button; a code chosen acts as Enter.
+    for (const auto &[campo, tipo, forma] :
+         {std::tuple{"TXTArticulo", "A", "FRMConsulta"},
+          std::tuple{"TXTProveedor", "P", "FRMConsultaProveedores"}}) {
+        auto *texto = m_campos->Control<QLineEdit>(QString::fromLatin1(campo));
+        AlClicDerecho(texto, [this, texto, t = QString::fromLatin1(tipo),
+                              f = QString::fromLatin1(forma)](Qt::KeyboardModifiers) {
+            if (texto->isEnabled() && RutinasPemrin::ConsultoGeneral(*texto, t, f) &&
+                AlEnter(texto) != EfectoEnter::Queda)
+                RutinasGenerales::PasoSiguienteControl(this);
         });
     }
     connect(presentacion, &QComboBox::currentIndexChanged, this, [this] { leoPresentacion(); });

@@ -1,10 +1,12 @@
 #include "FRMOrdenesImportacion.h"
 
+#include "ClicDerecho.h"
 #include "ClsClientes.h"
 #include "ClsProveedo.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "ConsultasTablas.h"
 #include "CostoOrdenImportacion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -26,6 +28,7 @@
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGrillaArreglo.h"
+#include "RutinasPemrinConsultas.h"
 #include "RutinasSarvelCuentas.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
@@ -322,6 +325,26 @@ FRMOrdenesImportacion::FRMOrdenesImportacion(QWidget *padre)
                 texto->setText(DosDigitos(texto->text()));
         });
     }
+    // The lookups by the right button: the parties by their windows, the accounting codes by the
+    // accounting lookup; a code chosen moves on as Enter does.
+    for (const auto &[campo, tipo, forma] :
+         {std::tuple{"TXTProveedor", "P", "FRMConsultaProveedores"},
+          std::tuple{"TXTDespachante", "P", "FRMConsultaProveedores"},
+          std::tuple{"TXTCliente", "C", "FRMConsultaClientes"}}) {
+        auto *texto = m_cabeza->Control<QLineEdit>(QString::fromLatin1(campo));
+        AlClicDerecho(texto, [this, texto, t = QString::fromLatin1(tipo),
+                              f = QString::fromLatin1(forma)](Qt::KeyboardModifiers) {
+            if (RutinasPemrin::ConsultoGeneral(*texto, t, f) &&
+                AlEnter(texto) != EfectoEnter::Queda)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+    for (const auto &[campo, tipo] : {std::pair{"TXTImputacion", "CTA"},
+                                      std::pair{"TXTCostos", "CC"}, std::pair{"TXTANegocio", "AN"}})
+        ConsultasTablas::ConConsultaContable(
+            m_cabeza->Control<QLineEdit>(QString::fromLatin1(campo)), QString::fromLatin1(tipo));
+    RutinasGenerales::CalculadoraConClicDerecho({m_cabeza->Control(QStringLiteral("TXTCotiz1")),
+                                                 m_cabeza->Control(QStringLiteral("TXTCotiz2"))});
     connect(m_cabeza->Control<QLineEdit>(QStringLiteral("TXTCotiz1")), &QLineEdit::textEdited, this,
             [this] { m_sesion.marcas.cotizacion1 = true; });
     connect(m_cabeza->Control<QLineEdit>(QStringLiteral("TXTCotiz2")), &QLineEdit::textEdited, this,

@@ -15,16 +15,20 @@
 #include "FRMOrdenesImportacion.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "clsConexion.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -339,6 +343,90 @@ TEST_P(VentanaOrdenesImportacion, TheCostingRefusesARateOfZeroOnTheFirstRateFirs
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("La Cotización 1 No puede ser Cero.")});
     EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 1);
     EXPECT_EQ(foco(), QStringLiteral("TXTCotiz1"));
+}
+
+// The imputation account decides whether the cost centre and the business area are checked: an
+// account that needs neither blanks both and saves; one that needs a cost centre refuses a
+// missing one on tab 2; an unknown account is refused on its field.
+TEST_P(VentanaOrdenesImportacion, TheImputationAccountDecidesWhatTheSaveChecks)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    filaTablas(QStringLiteral("SI4311.1"), funcionTablas({{1, "Caja"}}));
+    filaTablas(QStringLiteral("SI4312.2"), funcionTablas({{1, "Mercaderias"}, {31, "S"}}));
+    filaTablas(QStringLiteral("SI441C1"), funcionTablas({{1, "Centro uno"}}));
+    struct Caso
+    {
+        const char *cuenta, *centro, *area;
+        const char *mensaje; // empty: saved
+        const char *foco;
+        const char *centroGuardado;
+    };
+    const Caso casos[] = {
+        {"1.1", "C1", "A9", "", "", ""},
+        {"9.9", "", "", "No Existe la Cuenta o es No Imputable.", "TXTImputacion", ""},
+        {"2.2", "ZZ", "", "Centro", "TXTCostos", ""},
+        {"2.2", "C1", "A9", "", "", "C1"},
+    };
+    abro();
+    int orden = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.cuenta) + " " + c.centro);
+        nuevaValida();
+        ASSERT_TRUE(FocoDePrueba::Activa(*m_ventana));
+        en<QLineEdit>("TXTImputacion")->setText(QString::fromLatin1(c.cuenta));
+        en<QLineEdit>("TXTCostos")->setText(QString::fromLatin1(c.centro));
+        en<QLineEdit>("TXTANegocio")->setText(QString::fromLatin1(c.area));
+        const QByteArray n = QByteArray::number(++orden).rightJustified(8, '0');
+        if (*c.mensaje == '\0')
+            numero(n.constData());
+        dialogos.olvido();
+        m_ventana->Acepto();
+        FocoDePrueba::CorroPendientes();
+        if (*c.mensaje == '\0') {
+            EXPECT_FALSE(m_ventana->Editando())
+                << dialogos.textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(
+                columna(QStringLiteral("SELECT COALESCE(CCOSTOS,'')||'|'||COALESCE(ANEGOCIO,'') "
+                                       "FROM OICABEZA WHERE ORDENIMP = '%1'")
+                            .arg(QLatin1String(n))),
+                QStringList{QLatin1String(c.centroGuardado) + QStringLiteral("|")});
+            continue;
+        }
+        EXPECT_TRUE(m_ventana->Editando());
+        EXPECT_TRUE(dialogos.textos().join(QLatin1Char(' ')).contains(QLatin1String(c.mensaje)))
+            << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 2);
+        EXPECT_EQ(foco(), QLatin1String(c.foco));
+        m_ventana->Cancelo();
+    }
+}
+
+// A supplier chosen in its lookup by the right button is resolved and completed as Enter does,
+// and the focus moves on.
+TEST_P(VentanaOrdenesImportacion, ASupplierChosenInItsLookupIsCompletedAndTheFocusMovesOn)
+{
+    int abiertas = 0;
+    Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"), [&abiertas](QWidget *padre) {
+        ++abiertas;
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d] {
+            CodigoConsulta = QStringLiteral("1");
+            d->accept();
+        });
+        return d;
+    });
+    abro();
+    nuevaValida();
+    auto *despachante = en<QLineEdit>("TXTDespachante");
+    m_ventana->TABDatos()->setCurrentIndex(2);
+    despachante->setFocus(Qt::OtherFocusReason);
+    QTest::mousePress(despachante, Qt::RightButton);
+    FocoDePrueba::CorroPendientes();
+    Ventanas::Retiro(QStringLiteral("FRMConsultaProveedores"));
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(despachante->text(), QStringLiteral("0000001"));
+    EXPECT_TRUE(despachante->isEnabled());
+    EXPECT_NE(foco(), QStringLiteral("TXTDespachante"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesImportacion);
