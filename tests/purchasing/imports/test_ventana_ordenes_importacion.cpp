@@ -401,6 +401,31 @@ TEST_P(VentanaOrdenesImportacion, TheImputationAccountDecidesWhatTheSaveChecks)
     }
 }
 
+// A blank issue date is told and keeps the focus, unless the focus goes to "&Cancelar"; an
+// optional date left blank is accepted.
+TEST_P(VentanaOrdenesImportacion, ABlankIssueDateIsRefusedUnlessLeavingForCancel)
+{
+    abro();
+    nuevaValida();
+    auto *emision = en<EditFecha>("TXTFecEmision");
+    emision->setValor(QDate());
+    emision->setFocus(Qt::TabFocusReason);
+    FocoDePrueba::CorroPendientes();
+    dialogos.olvido();
+    FocoDePrueba::DejoConTab(*emision);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Fecha inválida")});
+    EXPECT_EQ(foco(), QStringLiteral("TXTFecEmision"));
+    dialogos.olvido();
+    m_ventana->CMDCancelar()->setFocus(Qt::MouseFocusReason);
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    m_ventana->TABDatos()->setCurrentIndex(2);
+    auto *estado = en<EditFecha>("TXTFecEstado");
+    estado->setFocus(Qt::TabFocusReason);
+    FocoDePrueba::DejoConTab(*estado);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
 // A supplier chosen in its lookup by the right button is resolved and completed as Enter does,
 // and the focus moves on.
 TEST_P(VentanaOrdenesImportacion, ASupplierChosenInItsLookupIsCompletedAndTheFocusMovesOn)
