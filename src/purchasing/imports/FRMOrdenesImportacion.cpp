@@ -428,13 +428,8 @@ void FRMOrdenesImportacion::armoGrillas()
         const int f = m_grillaGastos->FilaActual();
         if (m_modo == QLatin1String("V") || barrada(9) || f < 0 || f >= int(m_sesion.gastos.size()))
             return;
-        const auto &g = m_sesion.gastos[std::size_t(f)];
-        const QString r = MenuABM::MuestroOpciones(
-            QCursor::pos(), {{QStringLiteral("Nuevo"), false},
-                             {QStringLiteral("Eliminar"), g.totalML != 0 || g.totalME != 0},
-                             {QStringLiteral("Modificar"), true},
-                             {QStringLiteral("Copiar"), false},
-                             {QStringLiteral("Imagenes o Adjuntos"), false}});
+        const QString r = MenuABM::MuestroOpciones(QCursor::pos(),
+                                                   OpcionesGasto(m_sesion.gastos[std::size_t(f)]));
         if (r == QLatin1String("E"))
             EliminoGastos();
         else if (r == QLatin1String("M"))
@@ -1047,6 +1042,16 @@ void FRMOrdenesImportacion::EliminoGastos()
         m_sesion.EliminoGastos(seleccionadasOI(*m_grillaGastos, m_sesion.gastos.size()));
     muestroGastos();
     m_grillaGastos->Vista()->setFocus();
+}
+
+std::vector<MenuABM::Opcion>
+FRMOrdenesImportacion::OpcionesGasto(const RutinasImportacion::GastoImportacion &g)
+{
+    return {{QStringLiteral("Nuevo"), false},
+            {QStringLiteral("Eliminar"), g.totalML != 0 || g.totalME != 0},
+            {QStringLiteral("Modificar"), true},
+            {QStringLiteral("Copiar"), false},
+            {QStringLiteral("Imagenes o Adjuntos"), false}};
 }
 
 EfectoEnter FRMOrdenesImportacion::AlEnter(QWidget *control)

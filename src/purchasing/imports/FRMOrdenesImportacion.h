@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "MenuABM.h"
 #include "RutinasGeneralesFormularios.h"
 #include "SesionOrdenImportacion.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class GrillaArreglo;
 class QPushButton;
@@ -88,6 +90,11 @@ public:
     void BlanquearOC();
 
     EfectoEnter AlEnter(QWidget *control) override;
+
+    // The expense grid's menu over a concept: "Modificar" always, "Eliminar" only while one of
+    // its totals is not 0, the others hidden.
+    static std::vector<MenuABM::Opcion>
+    OpcionesGasto(const RutinasImportacion::GastoImportacion &g);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -401,6 +401,84 @@ TEST_P(VentanaOrdenesImportacion, TheImputationAccountDecidesWhatTheSaveChecks)
     }
 }
 
+// The user barred from changing the rates and the state in a modification finds them closed
+// once the edit starts; -1 opens them again for the next action.
+TEST_P(VentanaOrdenesImportacion, TheRatesAndTheStateCloseByTheirBars)
+{
+    filaTablas(QStringLiteral("SI051COMPRAS OI"), QStringLiteral("NNNSNS"));
+    abro();
+    m_ventana->HabilitarCampos(-1);
+    m_ventana->HabilitarCampos(0);
+    EXPECT_FALSE(en<EditNumero>("TXTCotiz1")->isEnabled());
+    EXPECT_TRUE(en<EditNumero>("TXTCotiz2")->isEnabled());
+    EXPECT_FALSE(en<ComboMultiColumna>("COMEstado")->isEnabled());
+    m_ventana->HabilitarCampos(-1);
+    EXPECT_TRUE(en<EditNumero>("TXTCotiz1")->isEnabled());
+    EXPECT_TRUE(en<ComboMultiColumna>("COMEstado")->isEnabled());
+}
+
+// A received order adds and deletes no item, though its items still open; an order only looked
+// at opens none; a rate typed raises its question.
+TEST_P(VentanaOrdenesImportacion, AReceivedOrderAddsAndDeletesNoItemAndAViewedOneOpensNone)
+{
+    abro();
+    nuevaValida();
+    RutinasImportacion::ArticuloImportacion a;
+    a.articulo = QStringLiteral("A1");
+    a.cantidadARecibir = 1;
+    m_ventana->Sesion().TomoArticulo(0, a);
+    en<QLineEdit>("TXTCompRec")->setText(QStringLiteral("000100000009"));
+    m_ventana->TBLArticulos()->setFilaActual(1);
+    m_ventana->EditoArticulo();
+    m_ventana->InsertoArticulo();
+    EXPECT_EQ(DescartoRespuestasPendientes(), 0);
+    EXPECT_TRUE(m_ventana->Sesion().articulos[1].Vacio());
+    m_ventana->TBLArticulos()->Vista()->selectRow(0);
+    dialogos.olvido();
+    m_ventana->EliminoArticulos();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << "no question is asked";
+    EXPECT_FALSE(m_ventana->Sesion().articulos[0].Vacio());
+    bool abierto = false;
+    alMostrarse<FRMArticulosCarga>([&abierto](FRMArticulosCarga *d) {
+        abierto = true;
+        d->reject();
+    });
+    m_ventana->TBLArticulos()->setFilaActual(0);
+    m_ventana->EditoArticulo();
+    EXPECT_TRUE(abierto) << "a received order's item still opens";
+
+    m_ventana->setModo(QStringLiteral("V"));
+    abierto = false;
+    m_ventana->EditoArticulo();
+    m_ventana->EditoGasto();
+    m_ventana->EditoContenedor();
+    EXPECT_EQ(DescartoRespuestasPendientes(), 0);
+
+    m_ventana->setModo(QStringLiteral("M"));
+    m_ventana->Sesion().marcas = {};
+    ASSERT_TRUE(FocoDePrueba::Activa(*m_ventana));
+    auto *cotizacion = en<EditNumero>("TXTCotiz2");
+    m_ventana->TABDatos()->setCurrentIndex(1);
+    cotizacion->setFocus(Qt::TabFocusReason);
+    FocoDePrueba::CorroPendientes();
+    QTest::keyClicks(cotizacion, QStringLiteral("5"));
+    EXPECT_TRUE(m_ventana->Sesion().marcas.cotizacion2);
+    EXPECT_FALSE(m_ventana->Sesion().marcas.cotizacion1);
+}
+
+TEST_P(VentanaOrdenesImportacion, DeleteIsOfferedOnlyOnAConceptWithATotal)
+{
+    RutinasImportacion::GastoImportacion g;
+    EXPECT_FALSE(FRMOrdenesImportacion::OpcionesGasto(g)[1].visible);
+    g.totalME = 0.01;
+    EXPECT_TRUE(FRMOrdenesImportacion::OpcionesGasto(g)[1].visible);
+    g = {};
+    g.totalML = 5;
+    EXPECT_TRUE(FRMOrdenesImportacion::OpcionesGasto(g)[1].visible);
+    EXPECT_TRUE(FRMOrdenesImportacion::OpcionesGasto(g)[2].visible);
+    EXPECT_FALSE(FRMOrdenesImportacion::OpcionesGasto(g)[0].visible);
+}
+
 // A blank issue date is told and keeps the focus, unless the focus goes to "&Cancelar"; an
 // optional date left blank is accepted.
 TEST_P(VentanaOrdenesImportacion, ABlankIssueDateIsRefusedUnlessLeavingForCancel)
