@@ -189,21 +189,35 @@ GrabacionRegistro::Resultado SesionOrdenImportacion::Grabo(bool nuevo)
     return resultado;
 }
 
-bool SesionOrdenImportacion::grabaContenedores(bool nuevo)
+// The table's rows of the version gone (a modification writes them all again) and the record
+// ready for the first row.
+bool SesionOrdenImportacion::empiezoDetalle(LineaOrdenImportacion &r, bool nuevo) const
 {
-    ClsOicont r;
     r.setConexionActiva(cnOrdenImportacion());
     if (!nuevo && !r.Eliminar(cabeza.ORDENIMP(), cabeza.SECUENCIA(), cabeza.HISTORICO()))
         return false;
     r.Limpiar();
+    return true;
+}
+
+void SesionOrdenImportacion::claveDeLinea(LineaOrdenImportacion &r, const QString &item) const
+{
+    r.setORDENIMP(cabeza.ORDENIMP());
+    r.setSECUENCIA(cabeza.SECUENCIA());
+    r.setHISTORICO(cabeza.HISTORICO());
+    r.setITEM(item);
+}
+
+bool SesionOrdenImportacion::grabaContenedores(bool nuevo)
+{
+    ClsOicont r;
+    if (!empiezoDetalle(r, nuevo))
+        return false;
     for (const ContenedorImportacion &c : contenedores) {
         if (c.descripcion.trimmed().isEmpty() && c.tipo.trimmed().isEmpty() &&
             c.observaciones.trimmed().isEmpty())
             continue;
-        r.setORDENIMP(cabeza.ORDENIMP());
-        r.setSECUENCIA(cabeza.SECUENCIA());
-        r.setHISTORICO(cabeza.HISTORICO());
-        r.setITEM(c.item);
+        claveDeLinea(r, c.item);
         r.setDESCRIPCION(c.descripcion);
         r.setTIPO(c.tipo);
         r.setOBSERVACIONES(c.observaciones);
@@ -216,17 +230,12 @@ bool SesionOrdenImportacion::grabaContenedores(bool nuevo)
 bool SesionOrdenImportacion::grabaArticulos(bool nuevo)
 {
     ClsOiitems r;
-    r.setConexionActiva(cnOrdenImportacion());
-    if (!nuevo && !r.Eliminar(cabeza.ORDENIMP(), cabeza.SECUENCIA(), cabeza.HISTORICO()))
+    if (!empiezoDetalle(r, nuevo))
         return false;
-    r.Limpiar();
     for (const ArticuloImportacion &a : articulos) {
         if (a.Vacio())
             continue;
-        r.setORDENIMP(cabeza.ORDENIMP());
-        r.setSECUENCIA(cabeza.SECUENCIA());
-        r.setHISTORICO(cabeza.HISTORICO());
-        r.setITEM(a.item);
+        claveDeLinea(r, a.item);
         r.setArticulo(a.articulo);
         r.setDESCART(a.descripcion);
         r.setPRESENTA(a.presentacion);
@@ -263,17 +272,12 @@ bool SesionOrdenImportacion::grabaArticulos(bool nuevo)
 bool SesionOrdenImportacion::grabaGastos(bool nuevo)
 {
     ClsOigastos r;
-    r.setConexionActiva(cnOrdenImportacion());
-    if (!nuevo && !r.Eliminar(cabeza.ORDENIMP(), cabeza.SECUENCIA(), cabeza.HISTORICO()))
+    if (!empiezoDetalle(r, nuevo))
         return false;
-    r.Limpiar();
     for (const GastoImportacion &g : gastos) {
         if (g.item.trimmed().isEmpty())
             continue;
-        r.setORDENIMP(cabeza.ORDENIMP());
-        r.setSECUENCIA(cabeza.SECUENCIA());
-        r.setHISTORICO(cabeza.HISTORICO());
-        r.setITEM(g.item);
+        claveDeLinea(r, g.item);
         r.setDESCRIPCION(g.descripcion);
         r.setATRIBUTO(g.atributo);
         r.setPORCENTAJE(static_cast<float>(g.porcentaje));

@@ -100,6 +100,8 @@ public:
 private:
     QString fotoDeVersion(bool bloqueando) const;
     bool sigueComoSeLeyo();
+    bool empiezoDetalle(LineaOrdenImportacion &r, bool nuevo) const;
+    void claveDeLinea(LineaOrdenImportacion &r, const QString &item) const;
     bool grabaContenedores(bool nuevo);
     bool grabaArticulos(bool nuevo);
     bool grabaGastos(bool nuevo);
