@@ -8,6 +8,7 @@
 #include "DialogoImportacion.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
+#include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
@@ -250,6 +251,22 @@ FRMArticulosCarga::FRMArticulosCarga(ItemOrdenImportacion &registro, QWidget *pa
             if (texto->isEnabled() && RutinasPemrin::ConsultoGeneral(*texto, t, f) &&
                 AlEnter(texto) != EfectoEnter::Queda)
                 RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+    // The supplier's purchase orders on either order field; the order chosen acts as Enter.
+    for (const char *c : {"TXTOrdenCompraS", "TXTOrdenCompra"}) {
+        auto *campo = m_campos->Control<QLineEdit>(QString::fromLatin1(c));
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            campo->setEnabled(false);
+            const QString orden =
+                FRMConsVarias::Consulto(this, QStringLiteral("OC"), texto("TXTProveedor"));
+            campo->setEnabled(true);
+            if (orden.trimmed().isEmpty())
+                return;
+            m_campos->setValor(QStringLiteral("TXTOrdenCompraS"), orden.left(4));
+            m_campos->setValor(QStringLiteral("TXTOrdenCompra"), orden.mid(4).trimmed());
+            m_campos->Control(QStringLiteral("TXTOrdenCompra"))->setFocus(Qt::OtherFocusReason);
+            RutinasGenerales::PasoSiguienteControl(this);
         });
     }
     connect(presentacion, &QComboBox::currentIndexChanged, this, [this] { leoPresentacion(); });

@@ -13,6 +13,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArticulosCarga.h"
+#include "FRMConsVarias.h"
 #include "FRMContenedoresCarga.h"
 #include "FRMGastosCarga.h"
 #include "FRMNumera.h"
@@ -339,6 +340,22 @@ FRMOrdenesImportacion::FRMOrdenesImportacion(QWidget *padre)
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
+    // The customer's orders, only with a customer given.
+    auto *pedido = m_cabeza->Control<QLineEdit>(QStringLiteral("TXTPedido"));
+    AlClicDerecho(pedido, [this, pedido](Qt::KeyboardModifiers) {
+        const QString cliente = m_cabeza->Valor(QStringLiteral("TXTCliente")).toString().trimmed();
+        if (cliente.isEmpty())
+            return;
+        pedido->setEnabled(false);
+        const QString respuesta =
+            FRMConsVarias::Consulto(this, QStringLiteral("PEDREM"), QStringLiteral("P") + cliente);
+        pedido->setEnabled(true);
+        if (respuesta.trimmed().isEmpty())
+            return;
+        pedido->setText(respuesta.mid(1, 12));
+        pedido->setFocus(Qt::OtherFocusReason);
+        RutinasGenerales::PasoSiguienteControl(this);
+    });
     for (const auto &[campo, tipo] : {std::pair{"TXTImputacion", "CTA"},
                                       std::pair{"TXTCostos", "CC"}, std::pair{"TXTANegocio", "AN"}})
         ConsultasTablas::ConConsultaContable(

@@ -532,6 +532,48 @@ TEST_P(VentanaOrdenesImportacion, ASupplierChosenInItsLookupIsCompletedAndTheFoc
     EXPECT_NE(foco(), QStringLiteral("TXTDespachante"));
 }
 
+// The customer's orders by the right button on the order field: asked for that customer's
+// orders ("P" and the customer), the order's number taken from the answer; nothing opens
+// without a customer.
+TEST_P(VentanaOrdenesImportacion, TheCustomersOrderIsChosenInItsLookupOnlyWithACustomer)
+{
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMConsVarias"), [&pedidos](QWidget *padre) {
+        pedidos << SubtipoConsulta + QLatin1Char('|') + CodigoConsulta;
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d] {
+            CodigoConsulta = QStringLiteral("P000100000345");
+            d->accept();
+        });
+        return d;
+    });
+    abro();
+    nuevaValida();
+    auto *pedido = en<QLineEdit>("TXTPedido");
+    QTest::mousePress(pedido, Qt::RightButton);
+    FocoDePrueba::CorroPendientes();
+    en<QLineEdit>("TXTCliente")->clear();
+    pedido->clear();
+    QTest::mousePress(pedido, Qt::RightButton);
+    FocoDePrueba::CorroPendientes();
+    Ventanas::Retiro(QStringLiteral("FRMConsVarias"));
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("PEDREM|P0000001")});
+    EXPECT_TRUE(pedido->text().isEmpty());
+    en<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    Ventanas::Registro(QStringLiteral("FRMConsVarias"), [](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d] {
+            CodigoConsulta = QStringLiteral("P000100000345");
+            d->accept();
+        });
+        return d;
+    });
+    QTest::mousePress(pedido, Qt::RightButton);
+    FocoDePrueba::CorroPendientes();
+    Ventanas::Retiro(QStringLiteral("FRMConsVarias"));
+    EXPECT_EQ(pedido->text(), QStringLiteral("000100000345"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesImportacion);
 
 } // namespace
