@@ -22,11 +22,11 @@ struct ItemOrdenImportacion
     double cotizacion2 = 0;
 };
 
-// One expense concept: the lowest proration base its spin allows (0 for concept 01, -1 for the
-// others) and the order's rate 2 (local currency per unit of foreign currency).
+// One expense concept: the lowest proration base its spin allows (the window hands 0) and the
+// order's rate 2 (local currency per unit of foreign currency).
 struct GastoOrdenImportacion
 {
-    int minimoAtributo = -1;
+    int minimoAtributo = 0;
     RutinasImportacion::GastoImportacion gasto;
     double cotizacion = 0;
 };

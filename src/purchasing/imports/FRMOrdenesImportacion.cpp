@@ -1037,7 +1037,8 @@ void FRMOrdenesImportacion::EditoGasto()
         return;
     GastoOrdenImportacion registro;
     registro.gasto = m_sesion.gastos[std::size_t(r)];
-    registro.minimoAtributo = r == 0 ? 0 : -1;
+    // No concept takes a base below 0: a base of -1 would spread nothing without saying so.
+    registro.minimoAtributo = 0;
     registro.cotizacion = m_cabeza->Valor(QStringLiteral("TXTCotiz2")).toDouble();
     if (FRMGastosCarga::Muestro(registro, this) == QLatin1String("Aceptar"))
         m_sesion.TomoGasto(r, registro.gasto);

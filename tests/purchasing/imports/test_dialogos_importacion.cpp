@@ -35,7 +35,7 @@ protected:
     static GastoOrdenImportacion gasto(const char *codigo, double cotizacion = 4)
     {
         GastoOrdenImportacion r;
-        r.minimoAtributo = QLatin1String(codigo) == QLatin1String("01") ? 0 : -1;
+        r.minimoAtributo = 0;
         r.cotizacion = cotizacion;
         r.gasto.item = QString::fromLatin1(codigo);
         r.gasto.descripcion = QStringLiteral("  Concepto  ");
@@ -183,7 +183,7 @@ TEST_F(DialogosDeImportacion, APercentageAbove100IsRefusedAndAnAttributeOutOfRan
         GastoOrdenImportacion r = gasto(codigo);
         r.gasto.atributo = QStringLiteral("7");
         FRMGastosCarga d(r);
-        EXPECT_EQ(en<QSpinBox>(d, "SPNAtributo")->value(), r.minimoAtributo);
+        EXPECT_EQ(en<QSpinBox>(d, "SPNAtributo")->value(), 0);
     }
 }
 

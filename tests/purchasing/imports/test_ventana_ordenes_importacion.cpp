@@ -11,6 +11,7 @@
 #include "EditTexto.h"
 #include "EmpresaAuditada.h"
 #include "FRMArticulosCarga.h"
+#include "FRMGastosCarga.h"
 #include "FRMNumera.h"
 #include "FRMOrdenesImportacion.h"
 #include "FocoDePrueba.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -464,6 +466,30 @@ TEST_P(VentanaOrdenesImportacion, AReceivedOrderAddsAndDeletesNoItemAndAViewedOn
     QTest::keyClicks(cotizacion, QStringLiteral("5"));
     EXPECT_TRUE(m_ventana->Sesion().marcas.cotizacion2);
     EXPECT_FALSE(m_ventana->Sesion().marcas.cotizacion1);
+}
+
+// A concept is handed to its dialog with bases from 0 to 5; what the dialog changes comes back
+// into the concept's row, code and name kept, and marks the expenses.
+TEST_P(VentanaOrdenesImportacion, AConceptGoesToItsDialogWithBasesFromZeroAndComesBack)
+{
+    abro();
+    nuevaValida();
+    en<EditNumero>("TXTCotiz2")->setValor(4);
+    int minimo = -9;
+    alMostrarse<FRMGastosCarga>([&](FRMGastosCarga *d) {
+        minimo = qobject_cast<QSpinBox *>(d->Control(QStringLiteral("SPNAtributo")))->minimum();
+        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTAdicionalML")))->setValor(80);
+        d->Aceptar();
+    });
+    m_ventana->TBLGastos()->setFilaActual(6);
+    m_ventana->EditoGasto();
+    EXPECT_EQ(minimo, 0);
+    const RutinasImportacion::GastoImportacion &g = m_ventana->Sesion().gastos[6];
+    EXPECT_EQ(g.item, QStringLiteral("07"));
+    EXPECT_DOUBLE_EQ(g.totalML, 80);
+    EXPECT_TRUE(m_ventana->Sesion().marcas.gastos && m_ventana->Sesion().marcas.gastosSinCalculo);
+    EXPECT_EQ(m_ventana->TBLGastos()->Texto(6, 6),
+              RutinasImportacion::Texto(80, RutinasImportacion::Clase::Importes));
 }
 
 TEST_P(VentanaOrdenesImportacion, DeleteIsOfferedOnlyOnAConceptWithATotal)
