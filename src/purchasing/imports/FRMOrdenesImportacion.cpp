@@ -1137,6 +1137,11 @@ bool FRMOrdenesImportacion::eventFilter(QObject *objeto, QEvent *evento)
                 InsertoArticulo();
             else if (tecla == Qt::Key_Delete)
                 EliminoArticulos();
+            else if (const QString t = static_cast<QKeyEvent *>(evento)->text();
+                     t.size() == 1 && t.front().isLetterOrNumber())
+                // A letter or digit moves to the next item whose cell in this column starts
+                // with it.
+                RutinasGrilla::BuscoPorInicial(t.front(), *m_grillaArticulos);
             else
                 return QWidget::eventFilter(objeto, evento);
             return true;

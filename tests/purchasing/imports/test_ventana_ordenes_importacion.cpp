@@ -313,6 +313,24 @@ TEST_P(VentanaOrdenesImportacion, AnItemTakesTheNumberOfItsRow)
     dialogos.respondo(Respuesta::Si);
     m_ventana->EliminoArticulos();
     EXPECT_FALSE(m_ventana->Sesion().articulos[6].Vacio());
+
+    // A letter typed moves to the next item whose article starts with it.
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,DESPACHO) VALUES "
+                           "('B2','Buzo','S')"));
+    alMostrarse<FRMArticulosCarga>([](FRMArticulosCarga *d) {
+        qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")))
+            ->setText(QStringLiteral("B2"));
+        if (!d->LeoArticulo())
+            ADD_FAILURE() << "B2 not found";
+        d->Aceptar();
+        if (d->isVisible())
+            d->reject();
+    });
+    m_ventana->TBLArticulos()->setFilaActual(9);
+    m_ventana->EditoArticulo();
+    m_ventana->TBLArticulos()->setCeldaActual(6, 1);
+    QTest::keyClick(m_ventana->TBLArticulos()->Vista(), Qt::Key_B);
+    EXPECT_EQ(m_ventana->TBLArticulos()->FilaActual(), 9);
 }
 
 // With the items barred, neither the keys, nor the double click, nor the grid's action open the
