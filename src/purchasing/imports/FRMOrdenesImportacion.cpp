@@ -44,6 +44,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -58,6 +59,7 @@ constexpr int kColumnasArticulos = 29;
 constexpr int kColumnasGastos = 14;
 const char *const kDatosGenerales = "&Datos Generales";
 const char *const kOtrosDatos = "O&tros Datos";
+constexpr int kLargoObservacion = 100;
 
 Campos::Campo campoOI(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
                       const char *pestania, const char *columna, bool alLado = false)
@@ -118,17 +120,35 @@ std::vector<Campos::Campo> camposCabecera()
         campoOI("COMAduana", "Ad&uana", Tipo::Combo, o, "ADUANA", true),
         campoOI("TXTFecDespacho", "&Fecha Despacho", Tipo::Fecha, o, "FECHADESP"),
         campoOI("TXTEmbarque", "&Embarque", Tipo::Texto, o, "EMBARQUE", true),
-        campoOI("TXTObservaciones", "&Observación", Tipo::Texto, o, "OBSERVACION"),
+        campoOI("RTLObservaciones", "Observación", Tipo::Rotulo, o, ""),
+        campoOI("TXTObservaciones", "", Tipo::Propio, o, "", true),
         campoOI("TXTFechaRec", "&Fecha Recepción", Tipo::Fecha, o, "FECHAREC"),
         campoOI("TXTCompRec", "Co&mprobante", Tipo::Texto, o, "COMPREC", true),
         campoOI("TXTImputacion", "&Imputación", Tipo::Texto, o, "IMPUTACION"),
         campoOI("TXTCostos", "C&entro Costos", Tipo::Texto, o, "CCOSTOS", true),
         campoOI("TXTANegocio", "Area &Negocio", Tipo::Texto, o, "ANEGOCIO", true),
     };
-    for (Campos::Campo &campo : c)
+    for (Campos::Campo &campo : c) {
         if (campo.nombre == QLatin1String("TXTCotiz1") ||
             campo.nombre == QLatin1String("TXTCotiz2"))
             campo.mascara = QStringLiteral("#########0.0000");
+        // The observation takes several lines, Enter among them, up to the column's 100
+        // characters.
+        if (campo.nombre == QLatin1String("TXTObservaciones")) {
+            campo.celdas = 3;
+            campo.enCelda = true;
+            campo.crear = [] {
+                auto *texto = new QPlainTextEdit;
+                texto->setTabChangesFocus(true);
+                texto->setMaximumHeight(60);
+                QObject::connect(texto, &QPlainTextEdit::textChanged, texto, [texto] {
+                    if (texto->toPlainText().size() > kLargoObservacion)
+                        texto->setPlainText(texto->toPlainText().left(kLargoObservacion));
+                });
+                return texto;
+            };
+        }
+    }
     return c;
 }
 
@@ -592,13 +612,14 @@ void FRMOrdenesImportacion::LimpioOrdenNueva()
     m_cabeza->setValor(QStringLiteral("TXTHistorico"), QStringLiteral("00"));
     for (const char *c :
          {"TXTProveedor", "TXTPedidoProv", "TXTCliente", "TXTPedido", "TXTCartaCredito",
-          "TXTObligacion", "TXTPoliza", "TXTConocimiento", "TXTNaviera", "TXTObservaciones",
-          "TXTBarcoEmbarque", "TXTBarcoLlegada", "TXTDespacho", "TXTPuertoEmbarque",
-          "TXTPuertoDestino", "TXTEmbarque", "TXTFolio", "TXTCompRec", "TXTFactura"})
+          "TXTObligacion", "TXTPoliza", "TXTConocimiento", "TXTNaviera", "TXTBarcoEmbarque",
+          "TXTBarcoLlegada", "TXTDespacho", "TXTPuertoEmbarque", "TXTPuertoDestino", "TXTEmbarque",
+          "TXTFolio", "TXTCompRec", "TXTFactura"})
         m_cabeza->setValor(QString::fromLatin1(c), QString());
     for (const char *f : {"TXTFecEstEmb", "TXTFecRealEmb", "TXTFecEstArr", "TXTFecRealArr",
                           "TXTFecDespacho", "TXTFechaRec", "TXTFecFactura"})
         m_cabeza->setValor(QString::fromLatin1(f), QDate());
+    m_cabeza->Control<QPlainTextEdit>(QStringLiteral("TXTObservaciones"))->clear();
     m_cabeza->Control<ComboMultiColumna>(QStringLiteral("COMAduana"))->setCurrentIndex(-1);
     m_cabeza->setValor(QStringLiteral("TXTFecEmision"), QDate::currentDate());
     m_cabeza->setValor(QStringLiteral("TXTFecVencimiento"), QDate::currentDate());
@@ -617,6 +638,8 @@ void FRMOrdenesImportacion::LimpioOrdenNueva()
 void FRMOrdenesImportacion::MuestroOrden()
 {
     m_cabeza->Muestro(m_sesion.cabeza);
+    m_cabeza->Control<QPlainTextEdit>(QStringLiteral("TXTObservaciones"))
+        ->setPlainText(m_sesion.cabeza.OBSERVACION().trimmed());
     const QString tipo = m_sesion.cabeza.TIPOPRECIO().trimmed();
     m_cabeza->Control<ListaOpciones>(QStringLiteral("OPTTipoPrecio"))
         ->setListIndex(tipo == QLatin1String("FOB")   ? 0
@@ -761,6 +784,8 @@ void FRMOrdenesImportacion::pasoPantallaRegistro()
 {
     ClsOicabeza &c = m_sesion.cabeza;
     m_cabeza->Tomo(c);
+    c.setOBSERVACION(
+        m_cabeza->Control<QPlainTextEdit>(QStringLiteral("TXTObservaciones"))->toPlainText());
     const int tipo = m_cabeza->Control<ListaOpciones>(QStringLiteral("OPTTipoPrecio"))->ListIndex();
     c.setTIPOPRECIO(tipo == 0   ? QStringLiteral("FOB")
                     : tipo == 1 ? QStringLiteral("CIF")

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -182,8 +183,21 @@ TEST_P(VentanaOrdenesImportacion, ANewOrderIsNumberedByTheDialogAndSavedOnlyWhen
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OICABEZA"), 0);
     EXPECT_TRUE(m_ventana->Editando());
     EXPECT_TRUE(dialogos.textos().isEmpty()) << "a new order never asks the costing questions";
+    // Enter in the observation is a new line of it.
+    auto *observacion = en<QPlainTextEdit>("TXTObservaciones");
+    // The numbering dialog closed leaves no window active on the offscreen platform.
+    ASSERT_TRUE(FocoDePrueba::Activa(*m_ventana));
+    m_ventana->TABDatos()->setCurrentIndex(2);
+    observacion->setFocus(Qt::TabFocusReason);
+    FocoDePrueba::CorroPendientes();
+    QTest::keyClicks(observacion, QStringLiteral("uno"));
+    QTest::keyClick(observacion, Qt::Key_Return);
+    QTest::keyClicks(observacion, QStringLiteral("dos"));
+    EXPECT_EQ(foco(), QStringLiteral("TXTObservaciones"));
     numero("00000042");
     m_ventana->Acepto();
+    EXPECT_EQ(columna(QStringLiteral("SELECT OBSERVACION FROM OICABEZA")),
+              QStringList{QStringLiteral("uno\ndos")});
     EXPECT_EQ(columna(QStringLiteral("SELECT ORDENIMP||SECUENCIA||HISTORICO FROM OICABEZA")),
               QStringList{QStringLiteral("000000420100")});
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OIGASTOS"), 40);
