@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ArregloLineas.h"
-#include "CargaOrdenImportacion.h"
 #include "ClsArticulo.h"
 #include "ClsProveedo.h"
+#include "IntercambioOrdenImportacion.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CargaOrdenImportacion.h"
+#include "IntercambioOrdenImportacion.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 

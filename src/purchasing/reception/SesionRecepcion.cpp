@@ -13,6 +13,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasBusquedas.h"
 #include "clsConexion.h"

@@ -1,27 +1,66 @@
-// Draws the import order window over a small SQLite company on each of its detail tabs with an
-// order of three items, and its item, expense and container dialogs, and saves them as PNG
-// images: captura_ordenes_importacion <folder>. Run it under a display (Xvfb) to look at the
-// real drawing.
+// Draws the import order list (with its context menu's items for the current row), the
+// purchase-order item selection and the import order lookup over a small SQLite company, and
+// saves them as PNG images: captura_ordenes_importacion <folder>. Run it under a display (Xvfb)
+// to look at the real drawing.
 
+#include "BrowseGrid.h"
 #include "ClsOicabeza.h"
-#include "Conexiones.h"
 #include "ConstantesInicio.h"
-#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
-#include "FRMArticulosCarga.h"
-#include "FRMContenedoresCarga.h"
-#include "FRMGastosCarga.h"
-#include "FRMOrdenesImportacion.h"
-#include "GrillaArreglo.h"
-#include "PerfilUsuario.h"
+#include "FRMConsultaOrdenes.h"
+#include "FRMSeleccionItemsOC.h"
+#include "ListaOrdenesImportacion.h"
+#include "RutinasBaseDatos.h"
+#include "VentanasCompras.h"
+#include "VentanasConfiguracion.h"
 #include "VentanasDelSistema.h"
+#include "clsConexion.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+namespace {
+
+// The entry tabs are not drawn here: the list only needs somewhere to send its actions.
+class EntradaDeCaptura final : public OrdenesImportacion::EntradaOrden
+{
+public:
+    ClsOicabeza cabeza;
+    RutinasImportacion::VectorArticulos articulos;
+    ClsOicabeza &Cabecera() override { return cabeza; }
+    RutinasImportacion::VectorArticulos &Articulos() override { return articulos; }
+    void setModo(const QString &) override {}
+    void HabilitarCampos(int) override {}
+    void LimpioOrdenNueva() override {}
+    bool MuestroOrden(const QString &, const QString &, const QString &) override { return true; }
+    void MuestroCambios() override {}
+    void Edito(Foco) override {}
+    void LimpiaVectores() override {}
+    void FocoLista() override {}
+    void RefrescoLista() override {}
+    void MarcasEnCero() override {}
+    void ItemsCambiados() override {}
+    std::optional<OrdenesImportacion::EleccionCompra> EligoItemsCompra(const QString &,
+                                                                       const QString &) override
+    {
+        return std::nullopt;
+    }
+    QString PrimerEstado() const override { return {}; }
+};
+
+bool ejecutoCaptura(const char *sentencia)
+{
+    return RutinasBaseDatos::EjecutoSentencia(QString::fromUtf8(sentencia), *ConexionGestion,
+                                              QStringLiteral("Captura"));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -33,111 +72,85 @@ int main(int argc, char *argv[])
     }
     const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     QTemporaryDir empresa;
+    VentanasConfiguracion::Registro();
+    VentanasCompras::Registro();
     if (!AbroEmpresaDeCaptura(empresa))
         return 1;
-    DialogosDePrueba dialogos;
-    PerfilUsuario = QStringLiteral("JEFE");
-    DatosGenerales.DecimalCantidades = 2;
-    DatosGenerales.DecimalImporteImp = 2;
-    DatosGenerales.DecimalPreciosImp = 3;
-    DatosGenerales.DecimalCantidadesImp = 2;
-    DatosGenerales.DecimalImporte = 2;
-    const char *const filas[] = {
-        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI101CN','China'),('SI101AR','Argentina'),"
-        "('SI081CO','Contado'),('SI351001','Banco Nación'),('SI071001','Marítimo'),"
-        "('SI651AB','Abierta'),('SI061BA','Buenos Aires'),('SI011UN','Unidad'),"
-        "('SI6818471','Máquinas de procesamiento'),('SI191C1   1','S   M   L   XL  ')",
-        "INSERT INTO ARTICULO (NUMERO,DESCRIP,DESPACHO,CODTALLE,FOB,POSICIONARAN,PRESVENTA) "
-        "VALUES ('A1','Remera algodón','S','C1',12,'8471','UN'),('A2','Pantalón','S','C1',20,"
-        "'8471','UN')",
-        "INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000042','Shanghai Textiles Ltd')",
-    };
-    for (const char *f : filas)
-        ConexionGestion->Execute(QString::fromUtf8(f));
-
-    int estado = 0;
-    {
-        FRMOrdenesImportacion ventana;
-        ventana.resize(1200, 700);
-        ventana.show();
-        const auto capturo = [&](QWidget &w, const char *archivo) {
-            if (!GuardoCaptura(w, carpeta + QString::fromLatin1(archivo)))
-                estado = 1;
-        };
-        ventana.LimpioOrdenNueva();
-        ventana.HabilitarCampos(-1);
-        ventana.IniciarEdicion(QStringLiteral("N"));
-        OrdenesImportacion::SesionOrdenImportacion &s = ventana.Sesion();
-        for (int i = 0; i < 3; ++i) {
-            RutinasImportacion::ArticuloImportacion a;
-            a.articulo = i == 2 ? QStringLiteral("A2") : QStringLiteral("A1");
-            a.descripcion = i == 2 ? QStringLiteral("Pantalón") : QStringLiteral("Remera algodón");
-            a.presentacion = QStringLiteral("UN");
-            a.curva = QStringLiteral("C1");
-            a.tallesARecibir = {10.0 * (i + 1), 20, 5};
-            a.talles = a.tallesARecibir;
-            a.cantidadARecibir = a.cantidadPedida = a.bultosARecibir = a.bultosPedidos =
-                10.0 * (i + 1) + 25;
-            a.precio = 3 + i;
-            a.total = a.cantidadARecibir * a.precio;
-            a.posicion = QStringLiteral("8471");
-            a.proveedor = QStringLiteral("0000042");
-            a.razonSocial = QStringLiteral("Shanghai Textiles Ltd");
-            s.TomoArticulo(i, a);
-        }
-        s.TomoContenedor(
-            0,
-            {{}, QStringLiteral("40 pies"), QStringLiteral("D"), QStringLiteral("Precinto 123")});
-        RutinasImportacion::GastoImportacion flete = s.gastos[1];
-        flete.porcentaje = 8;
-        s.TomoGasto(1, flete);
-        s.Calculo(1, 1000, false);
-        ClsOicabeza &c = s.cabeza;
-        c.setORDENIMP(QStringLiteral("00000015"));
-        c.setSECUENCIA(QStringLiteral("01"));
-        c.setHISTORICO(QStringLiteral("00"));
-        c.setFECEMISION(QDate(2026, 3, 2));
-        c.setFECHAVTO(QDate(2026, 6, 30));
-        c.setProveedor(QStringLiteral("0000042"));
-        c.setPAISORIG(QStringLiteral("CN"));
-        c.setORIGENMERC(QStringLiteral("CN"));
-        c.setMONEDA(QStringLiteral("USD"));
-        c.setTIPOPRECIO(QStringLiteral("FOB"));
-        c.setBANCO(QStringLiteral("001"));
-        c.setCONDCOMPRA(QStringLiteral("CO"));
-        c.setTRANSPORTE(QStringLiteral("001"));
-        c.setEstado(QStringLiteral("AB"));
-        c.setADUANA(QStringLiteral("BA"));
-        c.setCOTIZ1(1);
-        c.setCOTIZ2(1000);
-        c.setOBSERVACION(QStringLiteral("Embarque de temporada"));
-        if (!s.Grabo(true) ||
-            !c.Leer(QStringLiteral("00000015"), QStringLiteral("01"), QStringLiteral("00")))
+    ConexionGestion->AppUserLoggin = QStringLiteral("ANA");
+    for (const char *s : {
+             "INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO,FECEMISION,PROVEEDOR,MONEDA,"
+             "OBSERVACION,COTIZ1,COTIZ2) VALUES ('00000123','01','00','2026-03-02','0000042','D',"
+             "'Embarque parcial: el resto sale en abril con la segunda factura del proveedor',1,"
+             "1050)",
+             "INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO,FECEMISION,PROVEEDOR,MONEDA,"
+             "APROBADA,COTIZ1,COTIZ2) VALUES ('00000123','01','01','2026-03-20','0000042','D',"
+             "'ANA',1,1060)",
+             "INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO,FECEMISION,PROVEEDOR,MONEDA,"
+             "APROBADA,FECHAREC,COMPREC,COTIZ1,COTIZ2) VALUES ('00000124','01','00','2026-02-11',"
+             "'0000043','D','ANA','2026-03-01','000100000031',1,1040)",
+             "INSERT INTO OIITEMS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,ARTICULO,DESCART,CANTIDAD,"
+             "CANTAREC,BULTOS,BULTAREC,PRECIO,TOTAL) VALUES ('00000123','01','00','001','A1',"
+             "'Bomba centrífuga',100,60,10,6,2.5,150)",
+             "INSERT INTO ARTICULO (NUMERO,DESCRIP,MODIFDESCR) VALUES ('A1','Bomba','S')",
+             "INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,RAZONSOC,CODIGO,FECEMISION,FECRECEP,"
+             "BONIFICA1,MONEDAINGR) VALUES ('0000042','000100000007','Exterior SA','OC',"
+             "'2026-01-05','2026-04-01',10,'L')",
+             "INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,PRESENTA,DESCUENTO,PRECIO,"
+             "CANTPED,CANTREC,BULTPED,BULTREC,CUMPLIDO) VALUES ('0000042','000100000007','001',"
+             "'A1','UN',10,1000,10,4,10,4,'N')",
+             "INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,PRESENTA,DESCUENTO,PRECIO,"
+             "CANTPED,CANTREC,BULTPED,BULTREC,CUMPLIDO) VALUES ('0000042','000100000007','002',"
+             "'A1','UN',0,1200,5,0,5,0,'N')",
+         })
+        if (!ejecutoCaptura(s))
             return 1;
-        ventana.MuestroOrden();
-        ventana.IniciarEdicion(QStringLiteral("M"));
-        const char *const pestanias[] = {"",          "Datos", "Otros", "Contenedores",
-                                         "Articulos", "Gastos"};
-        for (int p = 1; p <= 5; ++p) {
-            ventana.TABDatos()->setCurrentIndex(p);
-            capturo(ventana, QStringLiteral("FRMOrdenesImportacion-%1.png")
-                                 .arg(QLatin1String(pestanias[p]))
-                                 .toLatin1()
-                                 .constData());
+    DialogosDePrueba dialogos;
+    bool bien = true;
+    {
+        EntradaDeCaptura entrada;
+        entrada.cabeza.setConexionActiva(Gestion());
+        ListaOrdenesImportacion lista(entrada);
+        lista.resize(1100, 420);
+        lista.show();
+        lista.COMCondicion()->setCurrentIndex(0);
+        lista.Continuo();
+        lista.Tabla()->VoyAFila(0);
+        bien =
+            GuardoCaptura(lista, carpeta + QStringLiteral("ListaOrdenesImportacion.png")) && bien;
+        // The context menu's items for the first row, as the list offers them.
+        QMenu menu;
+        for (const MenuABM::Opcion &o : lista.Menu()) {
+            if (o.separador) {
+                menu.addSeparator();
+                continue;
+            }
+            menu.addAction(o.titulo)->setEnabled(o.habilitado);
         }
-        OrdenesImportacion::ItemOrdenImportacion item{QStringLiteral("N"), s.articulos[0], 1, 1000};
-        FRMArticulosCarga articulo(item);
-        articulo.show();
-        capturo(articulo, "FRMArticulosCarga.png");
-        OrdenesImportacion::GastoOrdenImportacion gasto{-1, s.gastos[1], 1000};
-        FRMGastosCarga gastos(gasto);
-        gastos.show();
-        capturo(gastos, "FRMGastosCarga.png");
-        OrdenesImportacion::ContenedorOrdenImportacion contenedor = s.contenedores[0];
-        FRMContenedoresCarga contenedores(contenedor);
-        contenedores.show();
-        capturo(contenedores, "FRMContenedoresCarga.png");
+        menu.popup(lista.mapToGlobal(QPoint(200, 120)));
+        bien = GuardoCaptura(menu, carpeta + QStringLiteral("ListaOrdenesImportacion-Menu.png")) &&
+               bien;
+        menu.close();
     }
+    {
+        FRMSeleccionItemsOC seleccion(QStringLiteral("0000042"), {});
+        seleccion.show();
+        bien =
+            GuardoCaptura(seleccion, carpeta + QStringLiteral("FRMSeleccionItemsOC.png")) && bien;
+    }
+    {
+        FRMConsultaOrdenes consulta;
+        consulta.show();
+        bien = GuardoCaptura(consulta, carpeta + QStringLiteral("FRMConsultaOrdenes.png")) && bien;
+        consulta.TABDatos()->setCurrentIndex(3);
+        bien = GuardoCaptura(consulta, carpeta + QStringLiteral("FRMConsultaOrdenes-Gastos.png")) &&
+               bien;
+        consulta.TABDatos()->setCurrentIndex(2);
+        bien =
+            GuardoCaptura(consulta, carpeta + QStringLiteral("FRMConsultaOrdenes-Articulos.png")) &&
+            bien;
+    }
+    for (const auto &m : dialogos.mostrados())
+        std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();
-    return estado;
+    return bien ? 0 : 1;
 }

@@ -1,25 +1,28 @@
-// One workstation saving new import orders of 500 items in a test company, for the test that
-// kills it while it saves: "puesto_ordenes_importacion sqlite|postgres archivo N" saves orders
-// 00000001 to N, each with its 500 items, one container and the 40 concepts, and says
-// "GRABADA n" after each one is committed.
+// One workstation approving import orders in a test company, for the test that runs two of them
+// at once: "puesto_ordenes_importacion sqlite|postgres archivo USUARIO N" approves, as USUARIO,
+// sequences 01 to N of order 00000123 (version 00), each as the list's action does it, and
+// says "APROBADAS k AVISOS m": how many approvals it committed and how many notices it sent.
 
+#include "AccionesOrdenImportacion.h"
+#include "Auditoria.h"
+#include "AvisosDeEventos.h"
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
-#include "SesionOrdenImportacion.h"
+#include "clsConexion.h"
 
 #include <QApplication>
 #include <QScopeGuard>
 #include <QTextStream>
 
-using namespace OrdenesImportacion;
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 4) {
-        QTextStream(stderr) << "uso: puesto_ordenes_importacion sqlite|postgres archivo N\n";
+    if (args.size() < 5) {
+        QTextStream(stderr) << "uso: puesto_ordenes_importacion sqlite|postgres archivo USUARIO "
+                               "N\n";
         return 2;
     }
     if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
@@ -27,26 +30,19 @@ int main(int argc, char **argv)
                                   args[2]))
         return 3;
     const auto cierro = qScopeGuard([] { ConstantesInicio::CierroConexiones(); });
+    // The test company audits what the actions record, as the test's own does.
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    ConexionGestion->AppUserLoggin = args[3];
     DialogosDePrueba dialogos;
-    QTextStream salida(stdout);
-    const int ordenes = args[3].toInt();
-    for (int n = 1; n <= ordenes; ++n) {
-        SesionOrdenImportacion s;
-        s.cabeza.setORDENIMP(QString::number(n).rightJustified(8, u'0'));
-        s.cabeza.setSECUENCIA(QStringLiteral("01"));
-        s.cabeza.setHISTORICO(QStringLiteral("00"));
-        for (int i = 0; i < kFilasArticulos; ++i) {
-            RutinasImportacion::ArticuloImportacion a;
-            a.articulo = QStringLiteral("A1");
-            a.cantidadARecibir = a.cantidadPedida = i + 1;
-            a.precio = 2;
-            a.total = 2 * (i + 1);
-            s.TomoArticulo(i, a);
-        }
-        s.TomoContenedor(0, {{}, QStringLiteral("Caja"), QStringLiteral("C"), {}});
-        if (!s.Grabo(true))
-            return 4;
-        salida << "GRABADA " << n << Qt::endl;
-    }
+    int avisos = 0;
+    AvisosDeEventos::Instalo([&avisos](const QString &, const QString &) { ++avisos; });
+    int aprobadas = 0;
+    for (int s = 1; s <= args[4].toInt(); ++s)
+        if (OrdenesImportacion::Apruebo(QStringLiteral("00000123"),
+                                        QString::number(s).rightJustified(2, u'0'),
+                                        QStringLiteral("00")))
+            ++aprobadas;
+    QTextStream(stdout) << "APROBADAS " << aprobadas << " AVISOS " << avisos << Qt::endl;
     return 0;
 }

@@ -338,7 +338,7 @@ TEST_P(SesionDeOrdenImportacion, AWorkstationKilledWhileSavingLeavesEachOrderWho
 {
     const bool postgres = GetParam() == MotorDePrueba::Postgres;
     QProcess puesto;
-    puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ordenes_importacion")),
+    puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_grabacion_importacion")),
                  {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
                   base->archivoSqlite(), QStringLiteral("50")});
     // Killed once the first order is committed, while it saves the next ones.
