@@ -17,8 +17,10 @@
 #include "FRMContenedoresCarga.h"
 #include "FRMGastosCarga.h"
 #include "FRMNumera.h"
+#include "FRMSeleccionItemsOC.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "ListaOrdenesImportacion.h"
 #include "MenuABM.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselEntidades.h"
@@ -208,7 +210,7 @@ FRMOrdenesImportacion::FRMOrdenesImportacion(QWidget *padre)
     : QWidget(padre), m_articulos(kFilasArticulos, kColumnasArticulos), m_talles(1, 16),
       m_contenedores(kFilasContenedores, 4),
       m_gastos(RutinasImportacion::kConceptos, kColumnasGastos), m_tabs(new QTabWidget),
-      m_lista(new QWidget),
+      m_lista(new ListaOrdenesImportacion(*this)),
       m_grillaArticulos(grillaOI("TBLArticulos", {{"Item"},
                                                   {"Artículo"},
                                                   {"Descripción"},
@@ -267,7 +269,6 @@ FRMOrdenesImportacion::FRMOrdenesImportacion(QWidget *padre)
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     m_calcular->setObjectName(QStringLiteral("CMDCalcular"));
     m_grillaTalles->setObjectName(QStringLiteral("TBLTalles"));
-    m_lista->setObjectName(QStringLiteral("PNLLista"));
     m_tabs->addTab(m_lista, QStringLiteral("&Ordenes de Importación"));
     m_cabeza = std::make_unique<Campos::Tabla>(this, camposCabecera(), m_tabs);
     auto *contenedores = new QWidget;
@@ -630,12 +631,14 @@ void FRMOrdenesImportacion::LimpioOrdenNueva()
     RutinasSarvel::BuscoCotizacionFecha(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
                                         cotizacion1, cotizacion2, funcion);
     m_cabeza->setValor(QStringLiteral("TXTCotiz2"), cotizacion2);
-    // A new order starts from an empty record: nothing of the last one shown is kept.
+    // A new order starts from an empty record: nothing of the last one shown is kept but what
+    // the tabs keep, which the loaders from purchase orders read (the rates first).
     m_sesion.cabeza.Limpiar();
+    pasoPantallaRegistro();
     LimpiaVectores();
 }
 
-void FRMOrdenesImportacion::MuestroOrden()
+void FRMOrdenesImportacion::muestroCabecera()
 {
     m_cabeza->Muestro(m_sesion.cabeza);
     m_cabeza->Control<QPlainTextEdit>(QStringLiteral("TXTObservaciones"))
@@ -645,10 +648,79 @@ void FRMOrdenesImportacion::MuestroOrden()
         ->setListIndex(tipo == QLatin1String("FOB")   ? 0
                        : tipo == QLatin1String("CIF") ? 1
                                                       : -1);
-    m_sesion.MuestroOrden();
+}
+
+void FRMOrdenesImportacion::muestroTablas()
+{
     muestroContenedores();
     muestroArticulos();
     muestroGastos();
+}
+
+void FRMOrdenesImportacion::MuestroOrden()
+{
+    muestroCabecera();
+    m_sesion.MuestroOrden();
+    muestroTablas();
+}
+
+bool FRMOrdenesImportacion::MuestroOrden(const QString &orden, const QString &secuencia,
+                                         const QString &historico)
+{
+    if (!m_sesion.cabeza.Leer(orden, secuencia, historico))
+        return false;
+    for (const char *c : {"TXTNumero", "TXTSecuencia", "TXTHistorico"})
+        m_cabeza->Control(QString::fromLatin1(c))->setEnabled(false);
+    MuestroOrden();
+    return true;
+}
+
+void FRMOrdenesImportacion::MuestroCambios()
+{
+    muestroCabecera();
+    m_sesion.TablasComoQuedaron();
+    muestroTablas();
+}
+
+void FRMOrdenesImportacion::Edito(Foco foco)
+{
+    IniciarEdicion(m_modo, foco == Foco::Secuencia);
+}
+
+void FRMOrdenesImportacion::FocoLista()
+{
+    if (Editando())
+        return;
+    m_tabs->setCurrentIndex(0);
+    RutinasGenerales::DoyFoco(m_lista->Tabla()->Vista());
+}
+
+void FRMOrdenesImportacion::RefrescoLista()
+{
+    m_lista->Refresco();
+}
+
+void FRMOrdenesImportacion::MarcasEnCero()
+{
+    m_sesion.marcas = {};
+}
+
+void FRMOrdenesImportacion::ItemsCambiados()
+{
+    m_sesion.marcas.articulos = true;
+    m_sesion.marcas.articulosSinCalculo = true;
+}
+
+std::optional<EleccionCompra> FRMOrdenesImportacion::EligoItemsCompra(const QString &proveedor,
+                                                                      const QString &numero)
+{
+    return FRMSeleccionItemsOC::Elijo(proveedor, numero, this);
+}
+
+QString FRMOrdenesImportacion::PrimerEstado() const
+{
+    const auto *estado = m_cabeza->Control<ComboMultiColumna>(QStringLiteral("COMEstado"));
+    return estado->ListCount() > 0 ? estado->Columna(0, estado->ColumnaValor()) : QString();
 }
 
 void FRMOrdenesImportacion::HabilitarCampos(int accion)
@@ -872,8 +944,8 @@ void FRMOrdenesImportacion::dejoEdicion()
     m_aceptar->setEnabled(false);
     m_tabs->setTabEnabled(0, true);
     m_tabs->setCurrentIndex(0);
-    if (RefrescoLista)
-        RefrescoLista();
+    RefrescoLista();
+    FocoLista();
 }
 
 void FRMOrdenesImportacion::Cancelo()
@@ -999,8 +1071,8 @@ void FRMOrdenesImportacion::MenuArticulos()
         EliminoArticulos();
     else if (opcion == QLatin1String("M"))
         EditoArticulo();
-    else if (opcion == QLatin1String("C") && SeleccionItemsOC)
-        SeleccionItemsOC();
+    else if (opcion == QLatin1String("C"))
+        OrdenesImportacion::SeleccionItemsOC(*this);
     else if (opcion == QLatin1String("I"))
         BlanquearOC();
     else if (opcion == QLatin1String("6"))
@@ -1099,7 +1171,9 @@ FRMOrdenesImportacion::OpcionesGasto(const RutinasImportacion::GastoImportacion 
 
 EfectoEnter FRMOrdenesImportacion::AlEnter(QWidget *control)
 {
-    for (GrillaArreglo *g : {m_grillaArticulos, m_grillaContenedores, m_grillaGastos})
+    // The grids and the list take Enter themselves: on the list it modifies the order.
+    for (QWidget *g : std::initializer_list<QWidget *>{m_grillaArticulos, m_grillaContenedores,
+                                                       m_grillaGastos, m_lista})
         if (g->isAncestorOf(control))
             return EfectoEnter::DelControl;
     if (control == m_cabeza->Control(QStringLiteral("TXTObservaciones")))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccionesOrdenImportacion.h"
 #include "ArregloLineas.h"
 #include "MenuABM.h"
 #include "RutinasGeneralesFormularios.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class GrillaArreglo;
+class ListaOrdenesImportacion;
 class QPushButton;
 class QTabWidget;
 namespace Campos {
@@ -21,9 +23,11 @@ class Tabla;
 // "Ordenes de Importación": the import orders on the tab control `TABDatos`, the list on tab 0
 // and the current version on tabs 1 to 5: its header (general and other data, with their
 // checks), its containers, items with their sizes and expenses with the costing button, and
-// the save with "&Aceptar" in one transaction. The list's actions start an edit through
-// IniciarEdicion; the window leaves it on a save or on "&Cancelar".
-class FRMOrdenesImportacion final : public QWidget, public VentanaConEnter
+// the save with "&Aceptar" in one transaction. The list's actions drive the tabs as the entry
+// they are given; an edit they start ends on a save or on "&Cancelar".
+class FRMOrdenesImportacion final : public QWidget,
+                                    public VentanaConEnter,
+                                    public OrdenesImportacion::EntradaOrden
 {
     Q_OBJECT
 
@@ -33,7 +37,7 @@ public:
 
     OrdenesImportacion::SesionOrdenImportacion &Sesion() { return m_sesion; }
     QTabWidget *TABDatos() const { return m_tabs; }
-    QWidget *PaginaLista() const { return m_lista; }
+    ListaOrdenesImportacion *Lista() const { return m_lista; }
     QWidget *Control(const QString &nombre) const;
     GrillaArreglo *TBLArticulos() const { return m_grillaArticulos; }
     GrillaArreglo *TBLTalles() const { return m_grillaTalles; }
@@ -45,25 +49,21 @@ public:
 
     // The mode letter of the edit: "N" new, "M" modify, "V" view.
     const QString &Modo() const { return m_modo; }
-    void setModo(const QString &modo) { m_modo = modo; }
+    void setModo(const QString &modo) override { m_modo = modo; }
 
-    // The list's side: what it runs after a save or a cancel (refreshing itself, keeping its
-    // position), and the loading of items from purchase orders the item grid's menu offers.
-    std::function<void()> RefrescoLista;
-    std::function<void()> SeleccionItemsOC;
     // The numbering dialog of a new order: the number chosen as eight digits, blank when
     // cancelled.
     std::function<QString()> PidoNumero;
 
     // The header cleared for a new order (the combos, currency, price type and the other fields
     // the user repeats keep what they showed) and the tables emptied.
-    void LimpioOrdenNueva();
-    void LimpiaVectores();
+    void LimpioOrdenNueva() override;
+    void LimpiaVectores() override;
     // The version the session's header holds (read by the caller) onto the tabs.
     void MuestroOrden();
     // -1 opens the rates and the state; any other value closes each the user is barred from
     // changing in a modification.
-    void HabilitarCampos(int accion);
+    void HabilitarCampos(int accion) override;
     // Tab 1 in front, the list closed, the key fixed (the sequence and version open for a new
     // one, `nuevaSecuencia`), the marks down.
     void IniciarEdicion(const QString &modo, bool nuevaSecuencia = false);
@@ -91,6 +91,21 @@ public:
 
     EfectoEnter AlEnter(QWidget *control) override;
 
+    // The entry as the list's actions drive it.
+    ClsOicabeza &Cabecera() override { return m_sesion.cabeza; }
+    RutinasImportacion::VectorArticulos &Articulos() override { return m_sesion.articulos; }
+    bool MuestroOrden(const QString &orden, const QString &secuencia,
+                      const QString &historico) override;
+    void MuestroCambios() override;
+    void Edito(Foco foco) override;
+    void FocoLista() override;
+    void RefrescoLista() override;
+    void MarcasEnCero() override;
+    void ItemsCambiados() override;
+    std::optional<OrdenesImportacion::EleccionCompra>
+    EligoItemsCompra(const QString &proveedor, const QString &numero) override;
+    QString PrimerEstado() const override;
+
     // The expense grid's menu over a concept: "Modificar" always, "Eliminar" only while one of
     // its totals is not 0, the others hidden.
     static std::vector<MenuABM::Opcion>
@@ -106,6 +121,8 @@ private:
     void muestroTalles(int fila);
     void muestroContenedores();
     void muestroGastos();
+    void muestroCabecera();
+    void muestroTablas();
     void pasoPantallaRegistro();
     void dejoEdicion();
     void avisoYFoco(const QString &texto, int pestania, const QString &campo);
@@ -120,7 +137,7 @@ private:
     ArregloLineas m_contenedores;
     ArregloLineas m_gastos;
     QTabWidget *m_tabs;
-    QWidget *m_lista;
+    ListaOrdenesImportacion *m_lista;
     GrillaArreglo *m_grillaArticulos;
     GrillaArreglo *m_grillaTalles;
     GrillaArreglo *m_grillaContenedores;

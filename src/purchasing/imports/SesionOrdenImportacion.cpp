@@ -99,12 +99,24 @@ void SesionOrdenImportacion::MuestroOrden()
     contenedores = CargoContenedoresOrden(orden, secuencia, historico);
     totalesItems = CargoItemsOrden(orden, secuencia, historico, articulos);
     totalesGastos = CargoGastosOrden(orden, secuencia, historico, gastos);
-    // No order loses rows on showing: the tables grow past their sizes when it has more.
+    aSusTamanios();
+    m_foto = fotoDeVersion(false);
+}
+
+// No order loses rows: the tables grow past their sizes when it has more.
+void SesionOrdenImportacion::aSusTamanios()
+{
     if (articulos.size() < kFilasArticulos)
         articulos.resize(kFilasArticulos);
     if (contenedores.size() < kFilasContenedores)
         contenedores.resize(kFilasContenedores);
-    m_foto = fotoDeVersion(false);
+}
+
+void SesionOrdenImportacion::TablasComoQuedaron()
+{
+    aSusTamanios();
+    totalesItems = TotalizoItems(articulos);
+    totalesGastos = TotalizoGastos(gastos);
 }
 
 QStringList SesionOrdenImportacion::PreguntasSinCalculo() const

@@ -58,6 +58,9 @@ public:
     // The tables of the version the header holds the key of (read by the caller), as stored;
     // what the save later checks the version against is taken now.
     void MuestroOrden();
+    // The tables as another routine left them (a copy, a loading from purchase orders or by
+    // balance): back to at least their sizes and totalled again.
+    void TablasComoQuedaron();
 
     // The questions a modification asks before saving, in order, for the marks raised.
     QStringList PreguntasSinCalculo() const;
@@ -98,6 +101,7 @@ public:
     QString Clave() const;
 
 private:
+    void aSusTamanios();
     QString fotoDeVersion(bool bloqueando) const;
     bool sigueComoSeLeyo();
     bool empiezoDetalle(LineaOrdenImportacion &r, bool nuevo) const;

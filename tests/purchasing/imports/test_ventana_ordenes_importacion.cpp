@@ -4,6 +4,7 @@
 // database staying in the edit; the sequence and version fields; the item grid's rows and bar;
 // and the costing's refusal of a rate of 0.
 
+#include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
@@ -16,6 +17,7 @@
 #include "FRMOrdenesImportacion.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ListaOrdenesImportacion.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Ventanas.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,6 +96,11 @@ protected:
         v.setModo(QStringLiteral("N"));
         v.HabilitarCampos(-1);
         v.IniciarEdicion(QStringLiteral("N"));
+        llenoValida();
+    }
+    // Every combo chosen and the parties that exist, on the order the tabs show.
+    void llenoValida()
+    {
         const std::pair<const char *, const char *> combos[] = {
             {"COMPaisOrigen", "AR"}, {"COMOrigenMercaderia", "AR"}, {"COMCondCompra", "CO"},
             {"COMBanco", "001"},     {"COMTransporte", "001"},      {"COMEstado", "AB"}};
@@ -120,10 +128,8 @@ protected:
         return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
                                                       : QString();
     }
-    int cuenta(const char *consulta)
-    {
-        return columna(QString::fromLatin1(consulta)).value(0).toInt();
-    }
+    int cuenta(const QString &consulta) { return columna(consulta).value(0).toInt(); }
+    int cuenta(const char *consulta) { return cuenta(QString::fromLatin1(consulta)); }
 
     std::unique_ptr<FRMOrdenesImportacion> m_ventana;
 
@@ -630,6 +636,149 @@ TEST_P(VentanaOrdenesImportacion, TheCustomersOrderIsChosenInItsLookupOnlyWithAC
     FocoDePrueba::CorroPendientes();
     Ventanas::Retiro(QStringLiteral("FRMConsVarias"));
     EXPECT_EQ(pedido->text(), QStringLiteral("000100000345"));
+}
+
+// The list on tab 0 drives the tabs: "Nuevo" opens an edit with the list out of reach, the save
+// gives it back; "&Aceptar" of the condition lists the order, moving on it shows it without
+// opening it, a double click or Enter modifies it and the save writes it.
+TEST_P(VentanaOrdenesImportacion, TheListOpensEachEditOnTheTabsAndTheSaveGivesItBack)
+{
+    abro();
+    ListaOrdenesImportacion &lista = *m_ventana->Lista();
+    EXPECT_EQ(m_ventana->TABDatos()->widget(0), &lista);
+    lista.ProcesoOperacion(QStringLiteral("N"));
+    EXPECT_TRUE(m_ventana->Editando());
+    EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 1);
+    EXPECT_TRUE(m_ventana->CMDAceptar()->isEnabled());
+    EXPECT_FALSE(en<QLineEdit>("TXTNumero")->isEnabled());
+    EXPECT_EQ(en<QLineEdit>("TXTSecuencia")->text(), QStringLiteral("01"));
+    llenoValida();
+    numero("00000042");
+    m_ventana->Acepto();
+    ASSERT_FALSE(m_ventana->Editando()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'OI' AND OPERACION = 'N'"), 1);
+
+    m_ventana->LimpioOrdenNueva();
+    lista.CMDContinuar()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista.Tabla()->CantidadFilas() == 1; }));
+    lista.Tabla()->VoyAFila(0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return en<QLineEdit>("TXTNumero")->text() == QLatin1String("00000042"); }));
+    EXPECT_FALSE(m_ventana->Editando()) << "moving on the list only shows the order";
+    EXPECT_FALSE(m_ventana->CMDAceptar()->isEnabled());
+    EXPECT_EQ(m_ventana->Modo(), QStringLiteral("V"));
+    EXPECT_EQ(en<ComboMultiColumna>("COMBanco")->Valor(), QStringLiteral("001"));
+
+    QTableView *vista = lista.Tabla()->Vista();
+    const QPoint celda = vista->visualRect(vista->model()->index(0, 0)).center();
+    // The double click as the window system delivers it, after its first press and release.
+    QTest::mousePress(vista->viewport(), Qt::LeftButton, {}, celda);
+    QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, celda);
+    QMouseEvent doble(QEvent::MouseButtonDblClick, celda, vista->viewport()->mapToGlobal(celda),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(vista->viewport(), &doble);
+    ASSERT_TRUE(m_ventana->Editando()) << "a double click modifies";
+    EXPECT_EQ(m_ventana->Modo(), QStringLiteral("M"));
+    m_ventana->Cancelo();
+    ASSERT_FALSE(m_ventana->Editando());
+    QTest::keyClick(vista, Qt::Key_Return);
+    ASSERT_TRUE(m_ventana->Editando()) << "Enter on the list is the list's";
+    EXPECT_EQ(m_ventana->Modo(), QStringLiteral("M"));
+    EXPECT_FALSE(en<QLineEdit>("TXTSecuencia")->isEnabled());
+    en<QLineEdit>("TXTFactura")->setText(QStringLiteral("A-0001-77"));
+    dialogos.olvido();
+    m_ventana->Acepto();
+    EXPECT_FALSE(m_ventana->Editando()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT FACTURA FROM OICABEZA")),
+              QStringList{QStringLiteral("A-0001-77")});
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'OI' AND OPERACION = 'M'"), 1);
+    EXPECT_EQ(lista.Tabla()->CantidadFilas(), 1);
+}
+
+// The list's actions that start a new order from the one shown: a copy loses its number and
+// opens on the issue date, a new sequence keeps it and opens on the sequence, the next version
+// by balance takes what is left to receive under the next version and the first state; each
+// saved as a version of its own, and "&Cancelar" goes back to the list.
+TEST_P(VentanaOrdenesImportacion, TheListsNewOrdersStartFromTheOneShownAndSaveAsTheirOwn)
+{
+    filaTablas(QStringLiteral("SI651ZZ"), funcionTablas({{1, "Cerrada"}}));
+    ejecuto(QStringLiteral("INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO,PROVEEDOR,PAISORIG,"
+                           "ORIGENMERC,CONDCOMPRA,BANCO,TRANSPORTE,ESTADO,COTIZ1,COTIZ2) VALUES "
+                           "('00000005','01','00','0000001','AR','AR','CO','001','001','ZZ',1,"
+                           "100)"));
+    ejecuto(QStringLiteral("INSERT INTO OIITEMS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,ARTICULO,"
+                           "CANTIDAD,CANTAREC,CANTREC,PRECIO) VALUES "
+                           "('00000005','01','00','001','A1',10,4,6,2.5)"));
+    abro();
+    ListaOrdenesImportacion &lista = *m_ventana->Lista();
+    lista.COMCondicion()->setCurrentIndex(0);
+    struct Caso
+    {
+        const char *codigo;
+        const char *numero, *secuencia, *historico;
+        bool claveAbierta;
+        const char *foco;
+        const char *estado;
+        double aRecibir, recibido;
+        const char *guardada; // the key the save writes
+    };
+    const Caso casos[] = {
+        {"C", "", "01", "00", false, "TXTFecEmision", "ZZ", 4, 0, "000000070100"},
+        {"7", "00000005", "01", "00", true, "TXTSecuencia", "ZZ", 4, 0, "000000050200"},
+        {"9", "00000005", "01", "01", false, "TXTFecEmision", "AB", 6, 0, "000000050101"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        lista.Continuo();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lista.Tabla()->CantidadFilas() >= 1; }));
+        lista.Tabla()->VoyAFila(0);
+        lista.ProcesoOperacion(QStringLiteral("V"));
+        ASSERT_EQ(en<QLineEdit>("TXTNumero")->text(), QStringLiteral("00000005"));
+        lista.ProcesoOperacion(QString::fromLatin1(c.codigo));
+        ASSERT_TRUE(m_ventana->Editando());
+        EXPECT_EQ(m_ventana->Modo(), QStringLiteral("N"));
+        EXPECT_EQ(en<QLineEdit>("TXTNumero")->text(), QLatin1String(c.numero));
+        EXPECT_EQ(en<QLineEdit>("TXTSecuencia")->text(), QLatin1String(c.secuencia));
+        EXPECT_EQ(en<QLineEdit>("TXTHistorico")->text(), QLatin1String(c.historico));
+        EXPECT_EQ(en<QLineEdit>("TXTSecuencia")->isEnabled(), c.claveAbierta);
+        EXPECT_EQ(en<ComboMultiColumna>("COMEstado")->Valor(), QLatin1String(c.estado));
+        ASSERT_TRUE(FocoDePrueba::Activa(*m_ventana));
+        FocoDePrueba::CorroPendientes();
+        EXPECT_EQ(foco(), QLatin1String(c.foco));
+        const RutinasImportacion::ArticuloImportacion &a = m_ventana->Sesion().articulos[0];
+        EXPECT_EQ(a.articulo, QStringLiteral("A1"));
+        EXPECT_DOUBLE_EQ(a.cantidadARecibir, c.aRecibir);
+        EXPECT_DOUBLE_EQ(a.cantidadRecibida, c.recibido);
+        EXPECT_EQ(m_ventana->TBLArticulos()->Texto(0, 1), QStringLiteral("A1"));
+        EXPECT_EQ(m_ventana->Sesion().articulos.size(), std::size_t(500));
+        if (c.claveAbierta)
+            en<QLineEdit>("TXTSecuencia")->setText(QStringLiteral("02"));
+        if (*c.numero == '\0')
+            numero("00000007");
+        dialogos.olvido();
+        m_ventana->Acepto();
+        EXPECT_FALSE(m_ventana->Editando())
+            << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM OIITEMS WHERE "
+                                        "ORDENIMP||SECUENCIA||HISTORICO = '%1'")
+                             .arg(QLatin1String(c.guardada))),
+                  1);
+    }
+    EXPECT_EQ(columna(QStringLiteral("SELECT CANTIDAD FROM OIITEMS WHERE HISTORICO = '01'"))
+                  .value(0)
+                  .toDouble(),
+              6);
+    // "&Cancelar" of an edit goes back to the list, the list's row still there.
+    lista.Continuo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista.Tabla()->CantidadFilas() == 4; }));
+    lista.ProcesoOperacion(QStringLiteral("N"));
+    ASSERT_TRUE(m_ventana->Editando());
+    m_ventana->Cancelo();
+    EXPECT_FALSE(m_ventana->Editando());
+    EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(m_ventana->isVisible()) << "the first cancel only leaves the edit";
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OICABEZA"), 4);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesImportacion);
