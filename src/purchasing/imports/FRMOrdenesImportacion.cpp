@@ -19,6 +19,7 @@
 #include "FRMNumera.h"
 #include "FRMSeleccionItemsOC.h"
 #include "GrillaArreglo.h"
+#include "GrillasOrdenImportacion.h"
 #include "ListaOpciones.h"
 #include "ListaOrdenesImportacion.h"
 #include "MenuABM.h"
@@ -48,12 +49,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 using namespace OrdenesImportacion;
-using RutinasImportacion::Clase;
 
 namespace {
 
@@ -154,21 +155,21 @@ std::vector<Campos::Campo> camposCabecera()
     return c;
 }
 
-struct ColumnaOI
-{
-    const char *titulo;
-    bool numero = false;
-};
+// The number columns of the item and expense grids, right-aligned and blank at 0.
+const QList<int> kNumerosArticulos = {4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                      13, 14, 15, 17, 18, 22, 23, 24, 25};
+const QList<int> kNumerosGastos = {3, 4, 5, 6, 7, 8, 9, 10, 13};
 
-GrillaArreglo *grillaOI(const char *nombre, const std::vector<ColumnaOI> &columnas)
+GrillaArreglo *grillaOI(const char *nombre, const QStringList &titulos,
+                        const QList<int> &numeros = {})
 {
     auto *g = new GrillaArreglo;
     g->setObjectName(QString::fromLatin1(nombre));
-    for (std::size_t i = 0; i < columnas.size(); ++i)
+    for (int i = 0; i < titulos.size(); ++i)
         g->AgregoColumna({.DataField = QStringLiteral("C%1").arg(i),
-                          .Caption = QString::fromUtf8(columnas[i].titulo),
-                          .Width = columnas[i].numero ? 1300 : 1600,
-                          .Alignment = columnas[i].numero ? Qt::AlignRight : Qt::AlignLeft,
+                          .Caption = titulos[i],
+                          .Width = numeros.contains(i) ? 1300 : 1600,
+                          .Alignment = numeros.contains(i) ? Qt::AlignRight : Qt::AlignLeft,
                           .FooterAlignment = Qt::AlignRight});
     g->setSoloLectura(true);
     return g;
@@ -183,10 +184,13 @@ void piesOI(GrillaArreglo &g, const QHash<int, QString> &pies)
     }
 }
 
-// A value as its grid cell shows it, blank at zero.
-QString celdaOI(double v, Clase clase)
+// A row's texts into its grid's table, the numbers of 0 left blank.
+void filaOI(ArregloLineas &tabla, int fila, const QStringList &celdas, const QList<int> &numeros)
 {
-    return v == 0 ? QString() : RutinasImportacion::Texto(v, clase);
+    static const QRegularExpression distintoDeCero(QStringLiteral("[1-9]"));
+    for (int c = 0; c < celdas.size(); ++c)
+        tabla(fila, c) =
+            numeros.contains(c) && !celdas[c].contains(distintoDeCero) ? QString() : celdas[c];
 }
 
 QList<int> seleccionadasOI(const GrillaArreglo &g, std::size_t filas)
@@ -211,52 +215,11 @@ FRMOrdenesImportacion::FRMOrdenesImportacion(QWidget *padre)
       m_contenedores(kFilasContenedores, 4),
       m_gastos(RutinasImportacion::kConceptos, kColumnasGastos), m_tabs(new QTabWidget),
       m_lista(new ListaOrdenesImportacion(*this)),
-      m_grillaArticulos(grillaOI("TBLArticulos", {{"Item"},
-                                                  {"Artículo"},
-                                                  {"Descripción"},
-                                                  {"Prs."},
-                                                  {"Bultos A Recibir", true},
-                                                  {"Cantidad A Recibir", true},
-                                                  {"Precio FOB/CIF", true},
-                                                  {"Total FOB/CIF", true},
-                                                  {"Calculado", true},
-                                                  {"% Diferencia", true},
-                                                  {"Precio Calculado", true},
-                                                  {"Precio Ingresado", true},
-                                                  {"Valor Atribuible 2", true},
-                                                  {"Valor Atribuible 3", true},
-                                                  {"Valor Atribuible 4", true},
-                                                  {"Valor Atribuible 5", true},
-                                                  {"Posición Arancelaria"},
-                                                  {"Derecho", true},
-                                                  {"Estadística", true},
-                                                  {"Observaciones"},
-                                                  {"Equivalencia"},
-                                                  {"Artículo del Proveedor"},
-                                                  {"Bultos Pedidos", true},
-                                                  {"Cantidad Pedida", true},
-                                                  {"Bultos Recibidos", true},
-                                                  {"Cantidad Recibida", true},
-                                                  {"Proveedor"},
-                                                  {"Razón Social"},
-                                                  {"Orden de Compra"}})),
+      m_grillaArticulos(
+          grillaOI("TBLArticulos", RutinasImportacion::TitulosArticulos(), kNumerosArticulos)),
       m_grillaTalles(new GrillaArreglo),
-      m_grillaContenedores(
-          grillaOI("TBLContenedores", {{"Item"}, {"Descripción"}, {"Tipo"}, {"Observaciones"}})),
-      m_grillaGastos(grillaOI("TBLGastos", {{"Item"},
-                                            {"Descripción"},
-                                            {"Atributo"},
-                                            {"Porcentaje", true},
-                                            {"Calculado M.L.", true},
-                                            {"Adicional M.L.", true},
-                                            {"Total M.L.", true},
-                                            {"Calculado M.E.", true},
-                                            {"Adicional M.E.", true},
-                                            {"Total M.E.", true},
-                                            {"% Sobre Total", true},
-                                            {"Distribuible"},
-                                            {"Observaciones"},
-                                            {"% Sobre FOB/CIF", true}})),
+      m_grillaContenedores(grillaOI("TBLContenedores", RutinasImportacion::TitulosContenedores())),
+      m_grillaGastos(grillaOI("TBLGastos", RutinasImportacion::TitulosGastos(), kNumerosGastos)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"))),
       m_calcular(new QPushButton(QStringLiteral("Ca&lcular")))
@@ -486,47 +449,17 @@ void FRMOrdenesImportacion::armoGrillas()
 
 void FRMOrdenesImportacion::muestroArticulos()
 {
-    using C = Clase;
     const auto &tabla = m_sesion.articulos;
     m_articulos.Redimensiono(int(tabla.size()), kColumnasArticulos);
     for (std::size_t i = 0; i < tabla.size(); ++i) {
         const RutinasImportacion::ArticuloImportacion &a = tabla[i];
         if (a.Vacio())
             continue;
-        const QStringList celdas = {a.item,
-                                    a.articulo,
-                                    a.descripcion,
-                                    a.presentacion,
-                                    celdaOI(a.bultosARecibir, C::Bultos),
-                                    celdaOI(a.cantidadARecibir, C::Cantidades),
-                                    celdaOI(a.precio, C::PreciosImp),
-                                    celdaOI(a.total, C::ImportesImp),
-                                    celdaOI(a.calculado, C::ImportesImp),
-                                    celdaOI(a.diferencia, C::Porcentajes),
-                                    celdaOI(a.precioCalculado, C::PreciosImp),
-                                    celdaOI(a.precioIngresado, C::PreciosImp),
-                                    celdaOI(a.valorAtribuible[0], C::CantidadesImp),
-                                    celdaOI(a.valorAtribuible[1], C::CantidadesImp),
-                                    celdaOI(a.valorAtribuible[2], C::CantidadesImp),
-                                    celdaOI(a.valorAtribuible[3], C::CantidadesImp),
-                                    a.posicion,
-                                    celdaOI(a.derecho, C::Tasas),
-                                    celdaOI(a.estadistica, C::Tasas),
-                                    a.observaciones,
-                                    a.equivalencia,
-                                    a.articuloProveedor,
-                                    celdaOI(a.bultosPedidos, C::Bultos),
-                                    celdaOI(a.cantidadPedida, C::Cantidades),
-                                    celdaOI(a.bultosRecibidos, C::Bultos),
-                                    celdaOI(a.cantidadRecibida, C::Cantidades),
-                                    a.proveedor,
-                                    a.razonSocial,
-                                    a.ordenCompra.isEmpty()
-                                        ? QString()
-                                        : a.ordenCompra.left(4) + QLatin1Char('-') +
-                                              a.ordenCompra.mid(4)};
-        for (int c = 0; c < kColumnasArticulos; ++c)
-            m_articulos(int(i), c) = celdas.value(c);
+        QStringList celdas = RutinasImportacion::FilaArticulo(a);
+        // The purchase order under its mask: branch, a dash, number.
+        if (!a.ordenCompra.isEmpty())
+            celdas[kColumnasArticulos - 1] = a.ordenCompra.left(4) + u'-' + a.ordenCompra.mid(4);
+        filaOI(m_articulos, int(i), celdas, kNumerosArticulos);
     }
     piesOI(*m_grillaArticulos, m_sesion.totalesItems.Pies());
     m_grillaArticulos->Refresco();
@@ -558,41 +491,20 @@ void FRMOrdenesImportacion::muestroContenedores()
 {
     const auto &tabla = m_sesion.contenedores;
     m_contenedores.Redimensiono(int(tabla.size()), 4);
-    for (std::size_t i = 0; i < tabla.size(); ++i) {
-        const auto &c = tabla[i];
-        m_contenedores(int(i), 0) = c.item;
-        m_contenedores(int(i), 1) = c.descripcion;
-        m_contenedores(int(i), 2) = c.tipo;
-        m_contenedores(int(i), 3) = c.observaciones;
-    }
+    for (std::size_t i = 0; i < tabla.size(); ++i)
+        filaOI(m_contenedores, int(i), RutinasImportacion::FilaContenedor(tabla[i]), {});
     m_grillaContenedores->Refresco();
 }
 
 void FRMOrdenesImportacion::muestroGastos()
 {
-    using C = Clase;
     const auto &tabla = m_sesion.gastos;
     m_gastos.Redimensiono(int(tabla.size()), kColumnasGastos);
     for (std::size_t i = 0; i < tabla.size(); ++i) {
         const RutinasImportacion::GastoImportacion &g = tabla[i];
         if (g.item.trimmed().isEmpty())
             continue;
-        const QStringList celdas = {g.item,
-                                    g.descripcion,
-                                    g.atributo,
-                                    celdaOI(g.porcentaje, C::Porcentajes),
-                                    celdaOI(g.calculadoML, C::Importes),
-                                    celdaOI(g.adicionalML, C::Importes),
-                                    celdaOI(g.totalML, C::Importes),
-                                    celdaOI(g.calculadoME, C::ImportesME),
-                                    celdaOI(g.adicionalME, C::ImportesME),
-                                    celdaOI(g.totalME, C::ImportesME),
-                                    celdaOI(g.sobreTotal, C::Porcentajes),
-                                    g.distribuible,
-                                    g.observaciones,
-                                    celdaOI(g.sobreFob, C::Porcentajes)};
-        for (int c = 0; c < kColumnasGastos; ++c)
-            m_gastos(int(i), c) = celdas.value(c);
+        filaOI(m_gastos, int(i), RutinasImportacion::FilaGasto(g), kNumerosGastos);
     }
     piesOI(*m_grillaGastos, m_sesion.totalesGastos.Pies());
     m_grillaGastos->Refresco();

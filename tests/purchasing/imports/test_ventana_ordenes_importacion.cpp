@@ -751,6 +751,7 @@ TEST_P(VentanaOrdenesImportacion, TheListsNewOrdersStartFromTheOneShownAndSaveAs
         EXPECT_DOUBLE_EQ(a.cantidadARecibir, c.aRecibir);
         EXPECT_DOUBLE_EQ(a.cantidadRecibida, c.recibido);
         EXPECT_EQ(m_ventana->TBLArticulos()->Texto(0, 1), QStringLiteral("A1"));
+        EXPECT_EQ(m_ventana->TBLArticulos()->Texto(0, 25), QString()) << "nothing received";
         EXPECT_EQ(m_ventana->Sesion().articulos.size(), std::size_t(500));
         if (c.claveAbierta)
             en<QLineEdit>("TXTSecuencia")->setText(QStringLiteral("02"));
