@@ -22,6 +22,8 @@ std::optional<QStringList> RotulosDeCurva(const QString &curva)
 
 TasasPosicion TasasDePosicion(const QString &posicion)
 {
+    if (posicion.trimmed().isEmpty())
+        return {};
     const QString funcion =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI681") + posicion.trimmed());
     if (funcion.isEmpty())

@@ -36,7 +36,8 @@ using ContenedorOrdenImportacion = RutinasImportacion::ContenedorImportacion;
 // The 15 size names of the curve, trimmed; none when the curve has no row of names.
 std::optional<QStringList> RotulosDeCurva(const QString &curva);
 
-// The duty and statistics rates of a tariff position; 0 and 0 when it has no row.
+// The duty and statistics rates of a tariff position, in percent; 0 and 0 for a blank position
+// or one without its row.
 struct TasasPosicion
 {
     double derecho = 0;
