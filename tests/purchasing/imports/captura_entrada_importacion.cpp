@@ -1,7 +1,7 @@
-// Draws the import order window over a small SQLite company on each of its detail tabs with an
-// order of three items, and its item, expense and container dialogs, and saves them as PNG
-// images: captura_entrada_importacion <folder>. Run it under a display (Xvfb) to look at the
-// real drawing.
+// Draws the import order window over a small SQLite company on its list and on each of its
+// detail tabs with an order of three items, and its item, expense and container dialogs, and saves
+// them as PNG images: captura_entrada_importacion <folder>. Run it under a display (Xvfb) to look
+// at the real drawing.
 
 #include "ClsOicabeza.h"
 #include "Conexiones.h"
@@ -14,6 +14,7 @@
 #include "FRMGastosCarga.h"
 #include "FRMOrdenesImportacion.h"
 #include "GrillaArreglo.h"
+#include "ListaOrdenesImportacion.h"
 #include "PerfilUsuario.h"
 #include "VentanasDelSistema.h"
 
@@ -114,6 +115,10 @@ int main(int argc, char *argv[])
         if (!s.Grabo(true) ||
             !c.Leer(QStringLiteral("00000015"), QStringLiteral("01"), QStringLiteral("00")))
             return 1;
+        // The edit left, the list on tab 0 shows the order saved.
+        ventana.Cancelo();
+        ventana.Lista()->Continuo();
+        capturo(ventana, "FRMOrdenesImportacion-Lista.png");
         ventana.MuestroOrden();
         ventana.IniciarEdicion(QStringLiteral("M"));
         const char *const pestanias[] = {"",          "Datos", "Otros", "Contenedores",
