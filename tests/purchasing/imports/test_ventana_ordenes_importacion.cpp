@@ -15,6 +15,7 @@
 #include "FRMGastosCarga.h"
 #include "FRMNumera.h"
 #include "FRMOrdenesImportacion.h"
+#include "FRMSeleccionItemsOC.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOrdenesImportacion.h"
@@ -780,6 +781,58 @@ TEST_P(VentanaOrdenesImportacion, TheListsNewOrdersStartFromTheOneShownAndSaveAs
     EXPECT_EQ(m_ventana->TABDatos()->currentIndex(), 0);
     EXPECT_TRUE(m_ventana->isVisible()) << "the first cancel only leaves the edit";
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM OICABEZA"), 4);
+}
+
+// "Nuevo Según Orden de Compra" opens the selection on the window: the items chosen come in
+// with what they have pending, at the purchase order's price in the order's currency, under the
+// purchase order's supplier, and the new order saves them.
+TEST_P(VentanaOrdenesImportacion, ANewOrderFromAPurchaseOrderTakesTheItemsChosenInTheSelection)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES "
+                           "('0000042','Exterior SA')"));
+    ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,CONDCOMPRA,TRANSPORTE,"
+                           "BONIFICA1,BONIFICA2,MONEDAINGR) VALUES ('0000042','000100000007',"
+                           "'CO','001',10,0,'D')"));
+    for (const auto &[item, pedido, recibido] : {std::tuple{"001", 8, 3}, std::tuple{"002", 3, 0}})
+        ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,PRESENTA,"
+                               "PRECIO,DESCUENTO,CANTPED,CANTREC,BULTPED,BULTREC,CUMPLIDO) "
+                               "VALUES ('0000042','000100000007','%1','A1','UN',1000,10,%2,%3,"
+                               "%2,%3,'N')")
+                    .arg(QLatin1String(item))
+                    .arg(pedido)
+                    .arg(recibido));
+    abro();
+    int abiertas = 0;
+    alMostrarse<FRMSeleccionItemsOC>([&abiertas](FRMSeleccionItemsOC *d) {
+        ++abiertas;
+        if (!QTest::qWaitFor([d] { return d->Tabla1()->CantidadFilas() == 2; }))
+            ADD_FAILURE() << "the purchase order's items are not listed";
+        d->SeleccionoTodos();
+        if (d->isVisible())
+            d->reject();
+    });
+    m_ventana->Lista()->ProcesoOperacion(QStringLiteral("8"));
+    EXPECT_EQ(abiertas, 1);
+    ASSERT_TRUE(m_ventana->Editando());
+    EXPECT_EQ(m_ventana->Modo(), QStringLiteral("N"));
+    EXPECT_EQ(en<QLineEdit>("TXTProveedor")->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(en<ComboMultiColumna>("COMCondCompra")->Valor(), QStringLiteral("CO"));
+    const auto &articulos = m_ventana->Sesion().articulos;
+    ASSERT_EQ(articulos.size(), std::size_t(500));
+    EXPECT_DOUBLE_EQ(articulos[0].cantidadARecibir, 5);
+    EXPECT_DOUBLE_EQ(articulos[1].cantidadARecibir, 3);
+    EXPECT_DOUBLE_EQ(articulos[0].precio, 810) << "1000 less 10 % and the order's 10 %";
+    EXPECT_TRUE(articulos[2].Vacio());
+    EXPECT_EQ(m_ventana->TBLArticulos()->Texto(1, 28), QStringLiteral("0001-00000007"));
+
+    llenoValida();
+    numero("00000009");
+    dialogos.olvido();
+    m_ventana->Acepto();
+    EXPECT_FALSE(m_ventana->Editando()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT CANTIDAD FROM OIITEMS WHERE ORDENIMP = '00000009' "
+                                     "ORDER BY ITEM")),
+              (QStringList{QStringLiteral("5"), QStringLiteral("3")}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesImportacion);
