@@ -50,7 +50,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosOrdenesProduccion",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
-    "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
