@@ -278,6 +278,7 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
         });
     }
     TBLElementos->Vista()->installEventFilter(this);
+    connect(TBLElementos, &GrillaArreglo::ClicDerecho, this, &FRMRequerimientos::menuEntrada);
     connect(TBLElementos->Vista(), &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { EditoFila(i.row()); });
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMRequerimientos::Consulto);
@@ -598,6 +599,24 @@ void FRMRequerimientos::menuItems()
         m_itemsConFoco = true;
         Procesar(MenusRequerimientos::CodigoDeItems(respuesta));
     }
+}
+
+void FRMRequerimientos::menuEntrada()
+{
+    const int fila = TBLElementos->FilaActual();
+    const bool conItem = fila >= 0 && fila < kFilas && !m_sesion.items.Vacia(fila);
+    const QString respuesta = MenuABM::MuestroOpciones(
+        QCursor::pos(), {{.titulo = QStringLiteral("Nuevo"), .visible = !conItem},
+                         {.titulo = QStringLiteral("Eliminar"), .visible = conItem},
+                         {.titulo = QStringLiteral("Modificar"), .visible = conItem},
+                         {.titulo = QStringLiteral("Copiar"), .visible = false},
+                         {.titulo = QStringLiteral("Imagenes o Adjuntos"), .visible = false}});
+    if (respuesta == QLatin1String("N"))
+        AgregoItem();
+    else if (respuesta == QLatin1String("E"))
+        EliminoFila(fila);
+    else if (respuesta == QLatin1String("M"))
+        EditoFila(fila);
 }
 
 void FRMRequerimientos::AceptoCabecera()

@@ -19,7 +19,9 @@
 #include "FilasDeFormato.h"
 #include "FilasDePrueba.h"
 #include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
 #include "ImpresorasEstacion.h"
+#include "MDIMenuPrincipal.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
@@ -31,10 +33,13 @@
 #include "VentanasImpuestos.h"
 #include "VentanasInterfaz.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -224,6 +229,53 @@ TEST_P(VentanaRequerimientos, CancellingANewRequisitionAfterItsHeaderRemovesIt)
               QStringList{QStringLiteral("0")});
     EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
     EXPECT_TRUE(control<QWidget>(*v, "PNLCabeza")->isEnabled());
+}
+
+// The entry grid's own menu by the right button: "Nuevo" on a row without item adds one as
+// Insert does, "Modificar" and "Eliminar" only on a row with an item, acting as Enter and Delete.
+TEST_P(VentanaRequerimientos, TheEntryGridsMenuOffersWhatItsRowAllows)
+{
+    MDIMenuPrincipal principal;
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    v->AceptoCabecera();
+    auto *grilla = control<GrillaArreglo>(*v, "TBLElementos");
+    // Answers the next menu with the code given and notes the captions it showed.
+    QStringList vistos;
+    const auto respondo = [&vistos](const QString &codigo) {
+        QTimer::singleShot(0, [&vistos, codigo] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            vistos.clear();
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text();
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && a->data().toString() == codigo)
+                    a->trigger();
+            menu->close();
+        });
+    };
+    grilla->setFilaActual(0);
+    itemAlMostrarse("A1", 2);
+    respondo(QStringLiteral("N"));
+    QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Nuevo")});
+    ASSERT_EQ(v->Sesion().items(0, kItem), QStringLiteral("01"));
+
+    grilla->setFilaActual(0);
+    itemAlMostrarse("A2", 4);
+    respondo(QStringLiteral("M"));
+    QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Eliminar"), QStringLiteral("Modificar")}));
+    EXPECT_EQ(v->Sesion().items(0, kArticulo), QStringLiteral("A2"));
+
+    grilla->setFilaActual(0);
+    dialogos.respondo(Respuesta::Si);
+    respondo(QStringLiteral("E"));
+    QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Desea eliminar el Item 01 ?"));
+    EXPECT_TRUE(v->Sesion().items(0, kItem).isEmpty());
 }
 
 // A bound of the list that is no date is told with the information icon and takes the default
