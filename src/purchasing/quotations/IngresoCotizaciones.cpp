@@ -1,5 +1,6 @@
 #include "IngresoCotizaciones.h"
 
+#include "ClsRpaitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
@@ -183,7 +184,8 @@ std::optional<UltimaCompra> SugieroUltimaCompra(const QString &proveedor, const 
     Recordset rst;
     abroCotizacion(rst,
                    QStringLiteral("SELECT PRECIO,MONEDA FROM RPAITEMS WHERE PROVEEDOR=? AND "
-                                  "ARTICULO=? ORDER BY FECULTCPRA DESC, SECUENCIA DESC"),
+                                  "ARTICULO=?") +
+                       ClsRpaitems::OrdenUltimaCompra(),
                    {textoCotizacion(proveedor), textoCotizacion(articulo)});
     if (rst.Eof())
         return std::nullopt;
