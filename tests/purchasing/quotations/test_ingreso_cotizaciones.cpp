@@ -12,6 +12,7 @@
 #include "clsConexion.h"
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -351,6 +352,31 @@ TEST_P(IngresoDeCotizaciones, ASheetIsDissolvedOnlyBeforeAnySuggestionOrApproval
                       : QStringLiteral("La planilla de compras 00000009 tiene items sugeridos o "
                                        "esta aprobada, NO puede ser Desasignada."));
     }
+}
+
+// A sheet counter that has run out generates nothing, and says why only once its row is free:
+// the message would otherwise hold it while the user reads.
+TEST_P(IngresoDeCotizaciones, AnExhaustedSheetCounterIsToldWithItsRowFree)
+{
+    ejecuto(QStringLiteral("UPDATE REQPROV SET CONDCOMPRA='CO'"));
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='99999999' WHERE CLAVE='SI091PC0001'"));
+    const QStringList antes = lineas();
+    std::optional<bool> enTransaccion;
+    Resultado r;
+    {
+        PreguntaConAccion marca(dialogos, Dialogos::Botones::Aceptar,
+                                [&] { enTransaccion = ConexionGestion->EnTransaccion(); });
+        r = genero(ambos);
+    }
+    EXPECT_EQ(r, Resultado::Fallo);
+    EXPECT_EQ(lineas(), antes);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091PC0001")).trimmed(), QStringLiteral("99999999"));
+    ASSERT_TRUE(enTransaccion.has_value());
+    EXPECT_FALSE(*enTransaccion);
+    const QStringList textos = dialogos.textos();
+    ASSERT_EQ(textos.size(), 3) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.at(1).contains(QLatin1String("99999999"))) << textos.at(1).toStdString();
+    EXPECT_EQ(textos.at(2), QStringLiteral("No se pudo Generar la Planilla de Compras."));
 }
 
 // Every statement of the generation and of the dissolution refused in turn, from the first
