@@ -10,7 +10,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionRetencionIIBBCABA",
     "FRMAgrupacion",
     "FRMAltaAutomComposiciones",
-    "FRMAltaOrdCompras",
     "FRMAsiento",
     "FRMAsientoImp",
     "FRMCITI",
