@@ -171,6 +171,9 @@ TEST_P(VentanasDeCotizaciones, ALineWithoutPriceIsOfferedTheLastPurchaseWhenTheB
         ejecuto(QStringLiteral("INSERT INTO RPAITEMS (PROVEEDOR,ARTICULO,FECULTCPRA,PRECIO,"
                                "MONEDA) VALUES ('P1','A1','%1',%2,'%3')")
                     .arg(QLatin1String(fecha), QLatin1String(precio), QLatin1String(moneda)));
+    // A row without a date is no purchase to date: it comes last on every engine.
+    ejecuto(QStringLiteral("INSERT INTO RPAITEMS (PROVEEDOR,ARTICULO,FECULTCPRA,PRECIO,MONEDA) "
+                           "VALUES ('P1','A1',NULL,99,'P')"));
     const struct
     {
         const char *marca; // position 32 of the buyer's row; "" no row
