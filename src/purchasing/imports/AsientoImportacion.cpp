@@ -49,8 +49,9 @@ Imputacion imputacionDe(const QString &tabla, const QString &columnas, const QSt
     Recordset rst;
     clsConexion &cn = *ConexionGestion;
     RutinasBaseDatos::AbroRecordset(rst,
-                                    QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") +
-                                        tabla + QStringLiteral(" WHERE NUMERO = ?"),
+                                    QStringLiteral("SELECT ") + columnas +
+                                        QStringLiteral(" FROM ") + tabla +
+                                        QStringLiteral(" WHERE NUMERO = ?"),
                                     {codigo}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     if (!rst.Eof()) {
         i.cuenta = aDoce(rst.Fields(0).toString());
@@ -102,6 +103,13 @@ void graboPosiciones(const QString &clave, const QList<std::pair<int, QString>> 
     RutinasPemrin::GraboFuncionTablas(clave, funcion);
 }
 
+// The order numbers asked as the run compares them: zero-padded, a blank "to" every one on.
+std::pair<QString, QString> rangoOrdenes(const Parametros &p)
+{
+    return {ceros(p.desdeNumero, 8), p.hastaNumero.trimmed().isEmpty() ? QStringLiteral("zzzzzzzz")
+                                                                       : ceros(p.hastaNumero, 8)};
+}
+
 bool esCancelado(const std::function<bool()> &cancelo)
 {
     QCoreApplication::processEvents();
@@ -111,8 +119,7 @@ bool esCancelado(const std::function<bool()> &cancelo)
 } // namespace
 
 TablaImportes ArmoTablaImportes(const ValoresItem &item, const std::array<double, 5> &totalesBases,
-                                const std::vector<GastoOrden> &gastos, double cotiz1,
-                                double cotiz2)
+                                const std::vector<GastoOrden> &gastos, double cotiz1, double cotiz2)
 {
     TablaImportes t{};
     const auto pongo = [&t](int p, double local, double extranjero) {
@@ -159,11 +166,10 @@ int LineaFormato::Posicion() const
 
 QString LineaAsiento::Clave() const
 {
-    const QString clave = orden.leftJustified(8, QLatin1Char(' ')) +
-                          lado.leftJustified(1, QLatin1Char(' ')) +
-                          cuenta.leftJustified(12, QLatin1Char(' ')) +
-                          ccosto.leftJustified(12, QLatin1Char(' ')) +
-                          anegocio.leftJustified(12, QLatin1Char(' '));
+    const QString clave =
+        orden.leftJustified(8, QLatin1Char(' ')) + lado.leftJustified(1, QLatin1Char(' ')) +
+        cuenta.leftJustified(12, QLatin1Char(' ')) + ccosto.leftJustified(12, QLatin1Char(' ')) +
+        anegocio.leftJustified(12, QLatin1Char(' '));
     return clave.trimmed();
 }
 
@@ -368,11 +374,9 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
 {
     clsConexion &cn = *ConexionGestion;
     QVariantList valores;
-    const QString desde = ceros(p.desdeNumero, 8);
-    const QString hasta = p.hastaNumero.trimmed().isEmpty() ? QStringLiteral("zzzzzzzz")
-                                                             : ceros(p.hastaNumero, 8);
-    QString where = RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ORDENIMP"), desde, hasta, {},
-                                                     valores);
+    const auto [desde, hasta] = rangoOrdenes(p);
+    QString where =
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ORDENIMP"), desde, hasta, {}, valores);
     where += (where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) +
              QStringLiteral(" FECEMISION >= ? AND FECEMISION <= ? AND ESTADO >= ? AND "
                             "ESTADO <= ?");
@@ -471,7 +475,8 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
             const Imputacion deArticulo =
                 imputacionDe(QStringLiteral("ARTICULO"),
                              QStringLiteral("IMPCOMPRA, CCCOMPRA, ANCOMPRA"), item.articulo);
-            const TablaImportes t = ArmoTablaImportes(item.valores, totales, gastos, cotiz1, cotiz2);
+            const TablaImportes t =
+                ArmoTablaImportes(item.valores, totales, gastos, cotiz1, cotiz2);
             for (const LineaFormato &f : formato) {
                 if (esCancelado(cancelo))
                     return false;
@@ -523,8 +528,8 @@ bool comprometo(const QString &ruta, const QByteArray &datos)
         // The program's own message on a file that cannot be opened.
         qint16 numero = -1;
         qint32 largo = 0;
-        const QString motivo = RutinasGenerales::AbroArchivo(ruta, QStringLiteral("A"), numero,
-                                                             largo, false, true);
+        const QString motivo =
+            RutinasGenerales::AbroArchivo(ruta, QStringLiteral("A"), numero, largo, false, true);
         if (motivo.isEmpty()) {
             RutinasGenerales::CierroArchivo(numero);
             Dialogos::MsgBox(QStringLiteral("No se puede grabar el archivo ") + ruta +
@@ -544,6 +549,19 @@ bool comprometo(const QString &ruta, const QByteArray &datos)
 
 } // namespace
 
+QString RangoFechas(const Parametros &p)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    return QStringLiteral("Desde-Hasta Fecha  : ") + p.desdeFecha.toString(formato) +
+           QStringLiteral(" - ") + p.hastaFecha.toString(formato);
+}
+
+QString RangoOrdenes(const Parametros &p)
+{
+    const auto [desde, hasta] = rangoOrdenes(p);
+    return QStringLiteral("Desde-Hasta Orden  : ") + desde + QStringLiteral(" - ") + hasta;
+}
+
 Resumen GeneroAsiento(const Parametros &p, const std::function<bool()> &cancelo,
                       ListadoAsientoImportacion *listado)
 {
@@ -559,9 +577,9 @@ Resumen GeneroAsiento(const Parametros &p, const std::function<bool()> &cancelo,
         renglones.AbsorboRedondeo(p.resumido, DatosGenerales.DecimalImporte);
         const auto imprimo = [&](const LineaAsiento &l, const QString &asiento,
                                  const QString &codigo, const QString &numero) {
-            return !listado || listado->Imprimo({l.cuenta, l.ccosto, l.anegocio, l.lado, l.local,
-                                                 l.extranjero, p.fechaAsiento, asiento, codigo,
-                                                 numero, QString()});
+            return !listado ||
+                   listado->Imprimo({l.cuenta, l.ccosto, l.anegocio, l.lado, l.local, l.extranjero,
+                                     p.fechaAsiento, asiento, codigo, numero, QString()});
         };
         if (!ArmoArchivo(p, renglones.Lineas(), datos, imprimo, s.registros, s.ultimoAsiento)) {
             // A value that does not fit was told; the listing that ended early or was stopped
@@ -594,9 +612,9 @@ Resumen GeneroAsiento(const Parametros &p, const std::function<bool()> &cancelo,
                                            Dialogos::Icono::Pregunta,
                                            QStringLiteral("Generación Asiento Contable"),
                                            Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si &&
-                          RutinasPemrin::ImportoAsientosContables(
-                              QStringLiteral("IM"), QString::number(p.version), p.archivo,
-                              p.renumera);
+                          RutinasPemrin::ImportoAsientosContables(QStringLiteral("IM"),
+                                                                  QString::number(p.version),
+                                                                  p.archivo, p.renumera);
                 if (!escrito)
                     s.resultado = Resultado::NoImportado;
             }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -112,8 +112,8 @@ private:
 struct Parametros
 {
     QDate desdeFecha, hastaFecha;
-    QString desdeNumero, hastaNumero; // as typed; blank "to" means every order on
-    QString desdeEstado, hastaEstado; // SI651 codes
+    QString desdeNumero, hastaNumero;        // as typed; blank "to" means every order on
+    QString desdeEstado, hastaEstado;        // SI651 codes
     QString condicion = QStringLiteral("A"); // "R" received, "N" not received, "A" both
     QString formato;                         // SI571 format code
     int version = 6;
@@ -143,6 +143,11 @@ struct Resumen
     QString ultimoAsiento;
     QStringList selectoresInvalidos;
 };
+
+// The listing's two range lines of the first page: the issue dates and the order numbers asked,
+// the numbers as the run selects them.
+QString RangoFechas(const Parametros &p);
+QString RangoOrdenes(const Parametros &p);
 
 // The run on the company connection: `cancelo` is asked between orders and between format
 // lines (true: stop); `listado`, when given, prints each written line on its opened output. The

@@ -28,9 +28,8 @@ QString numeroCeldaAsientoImp(double valor, bool local)
 
 ListadoAsientoImportacion::ListadoAsientoImportacion(RegistroListado &r, QString rangoFechas,
                                                      QString rangoOrdenes)
-    : m_r(r),
-      m_pag(r, QStringLiteral("Asiento de Ordenes de Importación"),
-            [this](bool primeraHoja) { encabezado(primeraHoja); }),
+    : m_r(r), m_pag(r, QStringLiteral("Asiento de Ordenes de Importación"),
+                    [this](bool primeraHoja) { encabezado(primeraHoja); }),
       m_rangoFechas(std::move(rangoFechas)), m_rangoOrdenes(std::move(rangoOrdenes))
 {
     CeldasListado.assign(kCeldasAsientoImp + 1, QString());
@@ -48,10 +47,10 @@ void ListadoAsientoImportacion::encabezado(bool primeraHoja)
                 QStringLiteral("--------- Moneda Local -------- ------ Moneda Extanjera -------"));
     if (primeraHoja) {
         const char *const titulos[kCeldasAsientoImp] = {
-            "Fecha",        "Numero",       "Texto",       "Cuenta",      "Descripcion",
-            "Centro Costos", "Descripcion", "Area Negocio", "Descripcion", "D/H",
-            "Importe M.L.", "Importe M.E.", "Debito M.L.", "Credito M.L.", "Debito M.E.",
-            "Credito M.E.", "Codigo",       "Numero",      "Concepto"};
+            "Fecha",         "Numero",       "Texto",        "Cuenta",       "Descripcion",
+            "Centro Costos", "Descripcion",  "Area Negocio", "Descripcion",  "D/H",
+            "Importe M.L.",  "Importe M.E.", "Debito M.L.",  "Credito M.L.", "Debito M.E.",
+            "Credito M.E.",  "Codigo",       "Numero",       "Concepto"};
         for (int c = 0; c < kCeldasAsientoImp; ++c)
             CeldasListado[std::size_t(c + 1)] = QString::fromLatin1(titulos[c]);
     }

@@ -5,8 +5,8 @@
 // version) when it writes, finds nothing, is cancelled or cannot write, the listing and the
 // direct import into the accounting database.
 
-#include "AsientoImportacion.h"
 #include "ArchivoNoGrabable.h"
+#include "AsientoImportacion.h"
 #include "CodePage.h"
 #include "ContabilidadDePrueba.h"
 #include "DatosGenerales.h"
@@ -62,8 +62,8 @@ TEST(AsientoImportacion, LaTablaDeImportesDeUnItemALasDosCotizaciones)
     {
         int posicion;
         double local, extranjero;
-    } casos[] = {{1, 30000, 150},  {2, 39000, 195}, {3, 42000, 210}, {4, -3000, -15},
-                 {5, 1500, 5},     {6, 600, 3},     {7, 0, 0},       {43, 0, 0}};
+    } casos[] = {{1, 30000, 150}, {2, 39000, 195}, {3, 42000, 210}, {4, -3000, -15},
+                 {5, 1500, 5},    {6, 600, 3},     {7, 0, 0},       {43, 0, 0}};
     for (const auto &c : casos) {
         EXPECT_DOUBLE_EQ(t[std::size_t(c.posicion)], c.local) << c.posicion;
         EXPECT_DOUBLE_EQ(t[std::size_t(c.posicion + 50)], c.extranjero) << c.posicion;
@@ -72,8 +72,7 @@ TEST(AsientoImportacion, LaTablaDeImportesDeUnItemALasDosCotizaciones)
     const TablaImportes sinBase = ArmoTablaImportes(item, {400, 0, 0, 0, 0}, gastos, 1.5, 200);
     EXPECT_DOUBLE_EQ(sinBase[6], 0);
     // Local amounts to the company's decimals, foreign ones to 2, half away from zero.
-    const TablaImportes redondeada =
-        ArmoTablaImportes({0.335, 0, 0.125, {}}, {}, {}, 1, 10);
+    const TablaImportes redondeada = ArmoTablaImportes({0.335, 0, 0.125, {}}, {}, {}, 1, 10);
     EXPECT_DOUBLE_EQ(redondeada[1], 3.35);
     EXPECT_DOUBLE_EQ(redondeada[51], 0.34);
     EXPECT_DOUBLE_EQ(redondeada[4], -1.25);
@@ -83,7 +82,7 @@ TEST(AsientoImportacion, LaTablaDeImportesDeUnItemALasDosCotizaciones)
 TEST(AsientoImportacion, LasLineasDelFormatoSegunSusPosiciones)
 {
     const auto funcion = [](const char *cuenta, const char *lado, const char *selector,
-                            const char *porcentaje) {
+                            const char *porcentaje) -> QString {
         return QString::fromLatin1(cuenta).leftJustified(15, u' ') + QLatin1String(lado) +
                QString::fromLatin1(selector).leftJustified(4, u' ') + QLatin1String(porcentaje);
     };
@@ -149,9 +148,9 @@ TEST(AsientoImportacion, LosNegativosCambianDeLadoYLasLineasSeOrdenanPorClave)
     r.Agrego(linea("00000007", "D", "1.1.05", "5", 0.105, 0.005), false);
     r.Enderezo();
     r.Ordeno();
-    EXPECT_EQ(textoDe(r), (QStringList{"00000007 D 1.1.05 0.22 0.02", "00000007 D Z 0.00 2.50",
-                                       "00000007 H 1.1.09 3000.00 15.00",
-                                       "00000009 H 2.1 10.00 1.00"}));
+    EXPECT_EQ(textoDe(r),
+              (QStringList{"00000007 D 1.1.05 0.22 0.02", "00000007 D Z 0.00 2.50",
+                           "00000007 H 1.1.09 3000.00 15.00", "00000009 H 2.1 10.00 1.00"}));
     EXPECT_EQ(r.Lineas()[0].selector, QStringLiteral("5")) << "the last format line's selector";
 }
 
@@ -229,11 +228,7 @@ TEST(AsientoImportacion, ElRedondeoLoAbsorbeUnaLineaHastaElLimite)
         }
         r.Ordeno();
         r.AbsorboRedondeo(c.resumido, c.decimales);
-        QStringList esperado = c.esperado;
-        if (c.resumido)
-            for (QString &e : esperado)
-                e.remove(0, 1);
-        EXPECT_EQ(textoDe(r), esperado) << c.caso;
+        EXPECT_EQ(textoDe(r), c.esperado) << c.caso;
         EXPECT_EQ(r.Balancea(), c.balancea) << c.caso;
     }
 }
@@ -246,8 +241,9 @@ TEST(AsientoImportacion, ElResumidoBalanceaEnSuLineaDeParte)
         Renglones r;
         r.Agrego(linea("", "D", "A", "1", 100.02, 1.01), false);
         r.Agrego(linea("", "H", "B", "5", 70, 0.5), false);
-        r.Agrego(linea("", lado, "PROV", "1", lado[0] == 'H' ? 30 : -30, lado[0] == 'H' ? 0.5 : -0.5),
-                 true);
+        r.Agrego(
+            linea("", lado, "PROV", "1", lado[0] == 'H' ? 30 : -30, lado[0] == 'H' ? 0.5 : -0.5),
+            true);
         r.Balanceo();
         r.Enderezo();
         EXPECT_TRUE(r.Balancea()) << lado;
@@ -301,8 +297,8 @@ std::vector<LineaAsiento> lineasDeArchivo(bool resumido)
     LineaAsiento a = linea(resumido ? "        " : "00000007", "D", "1.1.05", "1", 1234.56, 8.23);
     a.ccosto = QStringLiteral("CC1234").leftJustified(12, u' ');
     a.anegocio = QStringLiteral("AN01").leftJustified(12, u' ');
-    LineaAsiento b = linea(resumido ? "        " : "00000007", "H", "2.1.01.0001", "1", 1234.56,
-                           -8.23);
+    LineaAsiento b =
+        linea(resumido ? "        " : "00000007", "H", "2.1.01.0001", "1", 1234.56, -8.23);
     LineaAsiento cero = linea(resumido ? "        " : "00000009", "D", "1.1.09", "4", 0, 0);
     LineaAsiento c = linea(resumido ? "        " : "00000009", "D", "1.1.05", "1", 10, 0);
     c.fecha = QDate(2026, 3, 12);
@@ -326,31 +322,55 @@ struct Esperado
 
 QString registro6(const Esperado &e)
 {
-    return campos({{2, "60"},           {8, "20260331"},     {6, e.asiento},
-                   {4, e.renglon},      {12, e.cuenta},      {12, e.centro},
-                   {12, e.area},        {12, {}},            {2, e.codigo},
-                   {4, e.casa},         {8, e.numero},       {1, e.lado},
-                   {16, e.local},       {16, e.extranjero},  {16, e.cotizacion},
-                   {30, {}},            {1, {}},             {8, e.fechaMov},
-                   {144, {}},           {8, {}},             {6, {}},
-                   {32, {}},            {8, "20260331"},     {42, {}},
-                   {50, kTexto},        {1, "N"},            {2, {}},
-                   {3, {}},             {2, e.codigo},       {4, e.casa},
-                   {8, e.numero},       {2, "IM"},           {8, e.fechaMov},
-                   {1, {}},             {7, {}},             {32, {}},
+    return campos({{2, "60"},
+                   {8, "20260331"},
+                   {6, e.asiento},
+                   {4, e.renglon},
+                   {12, e.cuenta},
+                   {12, e.centro},
+                   {12, e.area},
+                   {12, {}},
+                   {2, e.codigo},
+                   {4, e.casa},
+                   {8, e.numero},
+                   {1, e.lado},
+                   {16, e.local},
+                   {16, e.extranjero},
+                   {16, e.cotizacion},
+                   {30, {}},
+                   {1, {}},
+                   {8, e.fechaMov},
+                   {144, {}},
+                   {8, {}},
+                   {6, {}},
+                   {32, {}},
+                   {8, "20260331"},
+                   {42, {}},
+                   {50, kTexto},
+                   {1, "N"},
+                   {2, {}},
+                   {3, {}},
+                   {2, e.codigo},
+                   {4, e.casa},
+                   {8, e.numero},
+                   {2, "IM"},
+                   {8, e.fechaMov},
+                   {1, {}},
+                   {7, {}},
+                   {32, {}},
                    {50, {}}}) +
            QStringLiteral("\r\n");
 }
 
 QString registro5(const Esperado &e)
 {
-    return campos({{2, "50"},       {8, "20260331"}, {6, e.asiento},     {4, e.renglon},
-                   {12, e.cuenta},  {12, e.centro},  {12, {}},           {2, e.codigo},
-                   {4, e.casa},     {8, e.numero},   {1, e.lado},        {16, e.local},
-                   {16, e.extranjero}, {30, {}},     {1, {}},            {144, {}},
-                   {24, {}},        {50, kTexto},    {1, "N"},           {2, {}},
-                   {3, {}},         {2, e.codigo},   {4, e.casa},        {8, e.numero},
-                   {16, {}},        {12, {}}});
+    return campos(
+        {{2, "50"},      {8, "20260331"}, {6, e.asiento},     {4, e.renglon}, {12, e.cuenta},
+         {12, e.centro}, {12, {}},        {2, e.codigo},      {4, e.casa},    {8, e.numero},
+         {1, e.lado},    {16, e.local},   {16, e.extranjero}, {30, {}},       {1, {}},
+         {144, {}},      {24, {}},        {50, kTexto},       {1, "N"},       {2, {}},
+         {3, {}},        {2, e.codigo},   {4, e.casa},        {8, e.numero},  {16, {}},
+         {12, {}}});
 }
 
 QString registro3(const Esperado &e, const QString &compuesto)
@@ -382,12 +402,17 @@ TEST(AsientoImportacion, LosRegistrosDeLasTresVersionesCampoPorCampo)
     const DatosDelAsiento datos;
     // Detailed: the format code, the branch and the order; the second order's entry is the
     // first one's + 1, its lines numbered from 1 again.
-    const Esperado d1{"IM0041", "0001", "1.1.05", "CC1234", "AN01", "D", importe("123456"),
-                      importe("823"), importe("1500073"), "01", "0003", "00000007", "20260310"};
-    const Esperado d2{"IM0041", "0002", "2.1.01.0001", {}, {}, "H", importe("123456"),
-                      importe("-823"), importe("-1500073"), "01", "0003", "00000007", "20260310"};
-    const Esperado d3{"IM0042", "0001", "1.1.05", {}, {}, "D", importe("1000"),
-                      importe("000"), importe("00000"), "01", "0003", "00000009", "20260312"};
+    const Esperado d1{
+        "IM0041",          "0001",         "1.1.05",           "CC1234", "AN01", "D",
+        importe("123456"), importe("823"), importe("1500073"), "01",     "0003", "00000007",
+        "20260310"};
+    const Esperado d2{
+        "IM0041",          "0002",          "2.1.01.0001",       {},   {},     "H",
+        importe("123456"), importe("-823"), importe("-1500073"), "01", "0003", "00000007",
+        "20260310"};
+    const Esperado d3{"IM0042",        "0001",         "1.1.05",         {},   {},     "D",
+                      importe("1000"), importe("000"), importe("00000"), "01", "0003", "00000009",
+                      "20260312"};
     // Summarised: the "Renglones" fields zero-padded; the movement date is the entry's.
     Esperado r1 = d1, r2 = d2, r3 = d3;
     for (Esperado *e : {&r1, &r2, &r3}) {
@@ -437,8 +462,8 @@ TEST(AsientoImportacion, LosRegistrosDeLasTresVersionesCampoPorCampo)
             QString motivo;
             const auto leida = RutinasPemrin::LeoRegistro(version, datosV.mid(i, largo), &motivo);
             ASSERT_TRUE(leida) << version << " " << motivo.toStdString();
-            EXPECT_EQ(leida->Texto.trimmed(), version == 3 && leida->Renglon != 0 ? QString()
-                                                                                    : kTexto);
+            EXPECT_EQ(leida->Texto.trimmed(),
+                      version == 3 && leida->Renglon != 0 ? QString() : kTexto);
         }
     }
 }
@@ -479,10 +504,10 @@ protected:
         item("00000011", "001", "A1", 1, 1, 1, 1);
 
         filaTablas(QStringLiteral("SI5710100"), QStringLiteral("Importaciones"));
-        const char *const lineas[][4] = {
-            {"*", "D", "1", ""},      {"/", "H", "1", ""},  {"*", "D", "5", "50"},
-            {"@", "H", "5", "50"},    {"1.1.09", "D", "4", ""}, {"&", "H", "4", ""},
-            {"9.9.99", "D", "ZZ", ""}, {"5.5.05", "D", "7", ""}};
+        const char *const lineas[][4] = {{"*", "D", "1", ""},       {"/", "H", "1", ""},
+                                         {"*", "D", "5", "50"},     {"@", "H", "5", "50"},
+                                         {"1.1.09", "D", "4", ""},  {"&", "H", "4", ""},
+                                         {"9.9.99", "D", "ZZ", ""}, {"5.5.05", "D", "7", ""}};
         int n = 0;
         for (const auto &l : lineas)
             filaTablas(QStringLiteral("SI57101") + QString::number(++n).rightJustified(2, u'0'),
@@ -517,8 +542,7 @@ protected:
                     .arg(ingresado)
                     .arg(atributo2));
     }
-    void gasto(const char *orden, const char *concepto, const char *atributo, double ml,
-               double me)
+    void gasto(const char *orden, const char *concepto, const char *atributo, double ml, double me)
     {
         ejecuto(QStringLiteral("INSERT INTO OIGASTOS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,ATRIBUTO,"
                                "TOTALML,TOTALME) VALUES ('%1','01','00','%2','%3',%4,%5)")
@@ -552,9 +576,14 @@ protected:
             const auto l = RutinasPemrin::LeoRegistro(version, datos.mid(i, largo), nullptr);
             if (!l)
                 return {QStringLiteral("<ilegible>")};
-            s << QStringList{l->Asiento, QString::number(l->Renglon), l->DH, l->Cuenta.trimmed(),
-                             l->CCosto.trimmed(), QString::number(l->ImpLocal, 'f', 2),
-                             QString::number(l->ImpExtr, 'f', 2), l->Numero}
+            s << QStringList{l->Asiento,
+                             QString::number(l->Renglon),
+                             l->DH,
+                             l->Cuenta.trimmed(),
+                             l->CCosto.trimmed(),
+                             QString::number(l->ImpLocal, 'f', 2),
+                             QString::number(l->ImpExtr, 'f', 2),
+                             l->Numero}
                      .join(u' ');
         }
         return s;
@@ -571,29 +600,29 @@ TEST_P(AsientoImportacionPrueba, ElAsientoDetalladoUnoPorOrden)
     const Resumen r = GeneroAsiento(pedido(6, false), {}, nullptr);
     EXPECT_EQ(r.resultado, Resultado::Escrito);
     EXPECT_TRUE(r.balancea);
-    EXPECT_EQ(registros(),
-              (QStringList{"IM0041 1 D 1.1.05 CC02 30750.00 152.50 00000007",
-                           "IM0041 2 D 1.1.09  3000.00 15.00 00000007",
-                           "IM0041 3 D A2  92250.00 457.50 00000007",
-                           "IM0041 4 H 00000007  3000.00 15.00 00000007",
-                           "IM0041 5 H 0000050  3000.00 10.00 00000007",
-                           "IM0041 6 H 2.1.01 CC01 120000.00 600.00 00000007",
-                           // The negative difference of a debit line is a credit; its
-                           // counterpart on the order's credit line a debit.
-                           "IM0042 1 D 00000009  3000.00 15.00 00000009",
-                           "IM0042 2 D 1.1.05 CC02 30500.00 152.50 00000009",
-                           "IM0042 3 H 0000050  500.00 2.50 00000009",
-                           "IM0042 4 H 1.1.09  3000.00 15.00 00000009",
-                           "IM0042 5 H 2.1.01 CC01 30000.00 150.00 00000009"}));
+    EXPECT_EQ(registros(), (QStringList{"IM0041 1 D 1.1.05 CC02 30750.00 152.50 00000007",
+                                        "IM0041 2 D 1.1.09  3000.00 15.00 00000007",
+                                        "IM0041 3 D A2  92250.00 457.50 00000007",
+                                        "IM0041 4 H 00000007  3000.00 15.00 00000007",
+                                        "IM0041 5 H 0000050  3000.00 10.00 00000007",
+                                        "IM0041 6 H 2.1.01 CC01 120000.00 600.00 00000007",
+                                        // The negative difference of a debit line is a credit; its
+                                        // counterpart on the order's credit line a debit.
+                                        "IM0042 1 D 00000009  3000.00 15.00 00000009",
+                                        "IM0042 2 D 1.1.05 CC02 30500.00 152.50 00000009",
+                                        "IM0042 3 H 0000050  500.00 2.50 00000009",
+                                        "IM0042 4 H 1.1.09  3000.00 15.00 00000009",
+                                        "IM0042 5 H 2.1.01 CC01 30000.00 150.00 00000009"}));
     // The selector of no amount is told; the period and the version stored in their positions
     // alone, the row's other columns kept.
     EXPECT_TRUE(dialogos.textos().join(u'|').contains(QStringLiteral("selector ZZ")))
         << dialogos.textos().join(u'|').toStdString();
-    EXPECT_EQ(funcionTablas(QStringLiteral("SI00154")),
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00154")),
               funcionTablas({{1, "IM"}, {19, "2026030120260331"}, {41, "S"}}));
     EXPECT_EQ(columna(QStringLiteral("SELECT ALFA01 FROM TABLAS WHERE CLAVE = 'SI00154'")),
               QStringList{QStringLiteral("conservo")});
-    EXPECT_EQ(funcionTablas(QStringLiteral("SI00113")), funcionTablas({{1, "6"}}));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")),
+              funcionTablas({{1, "6"}}));
     EXPECT_EQ(DatosGenerales.PeriodoImportaciones.AsientoHasta, QDate(2026, 3, 31));
 }
 
@@ -610,7 +639,8 @@ TEST_P(AsientoImportacionPrueba, ElAsientoResumidoUneLasOrdenes)
                                          "IM0041 4 H 00000007  3000.00 15.00 00000077",
                                          "IM0041 5 H 0000050  3500.00 12.50 00000077",
                                          "IM0041 6 H 2.1.01 CC01 150000.00 750.00 00000077"}));
-    EXPECT_EQ(funcionTablas(QStringLiteral("SI00113")), funcionTablas({{1, "5"}}));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")),
+              funcionTablas({{1, "5"}}));
 }
 
 // An empty selection, a cancel, an unwritable folder: no file and no period; the file there
@@ -628,7 +658,8 @@ TEST_P(AsientoImportacionPrueba, SinRenglonesCanceladoOSinCarpetaNoDejanArchivoN
     EXPECT_EQ(GeneroAsiento(p, {}, nullptr).resultado, Resultado::SinRenglones);
     EXPECT_FALSE(QFile::exists(ruta));
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00154")), antes);
-    EXPECT_EQ(funcionTablas(QStringLiteral("SI00113")), funcionTablas({{1, "6"}}));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")),
+              funcionTablas({{1, "6"}}));
 
     {
         QFile viejo(ruta);
@@ -657,7 +688,8 @@ TEST_P(AsientoImportacionPrueba, SinRenglonesCanceladoOSinCarpetaNoDejanArchivoN
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Abrir Archivo")));
     EXPECT_FALSE(QFile::exists(p.archivo));
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00154")), antes);
-    EXPECT_EQ(funcionTablas(QStringLiteral("SI00113")), funcionTablas({{1, "6"}}));
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")),
+              funcionTablas({{1, "6"}}));
 }
 
 // The listing on a text file: the page heading, the range lines on the first page only, each
@@ -698,19 +730,18 @@ TEST_P(AsientoImportacionPrueba, ElListadoDelAsiento)
                       QStringLiteral("CC02        ") + blancos(1 + 12 + 1) +
                       QStringLiteral("       61.250,00") + blancos(16) +
                       QStringLiteral("          305,00") + blancos(16);
-    const QString h = QStringLiteral("2.1.01      ") + blancos(1 + 27 + 1) +
-                      QStringLiteral("CC01        ") + QLatin1Char(' ') +
-                      QStringLiteral("AN01        ") + QLatin1Char(' ') + blancos(16) +
-                      QStringLiteral("      150.000,00") + blancos(16) +
-                      QStringLiteral("          750,00");
+    const QString h =
+        QStringLiteral("2.1.01      ") + blancos(1 + 27 + 1) + QStringLiteral("CC01        ") +
+        QLatin1Char(' ') + QStringLiteral("AN01        ") + QLatin1Char(' ') + blancos(16) +
+        QStringLiteral("      150.000,00") + blancos(16) + QStringLiteral("          750,00");
     EXPECT_EQ(d.size(), 131);
     EXPECT_EQ(h.size(), 131);
     EXPECT_TRUE(tiene(d)) << texto.toStdString();
     EXPECT_TRUE(tiene(h)) << texto.toStdString();
     EXPECT_TRUE(tiene(blancos(67) + QStringLiteral("================ =============== "
-                                                    "=============== ===============")));
+                                                   "=============== ===============")));
     EXPECT_TRUE(tiene(blancos(67) + QStringLiteral("      156.500,00      156.500,00"
-                                                    "          777,50          777,50")))
+                                                   "          777,50          777,50")))
         << texto.toStdString();
     EXPECT_TRUE(tiene(QStringLiteral("FECHA: 260331   NUMERO: IM0041   CODIGO: 05   "
                                      "COMPROBANTE: 00000077    ARCHIVO: ") +
@@ -743,8 +774,8 @@ using AsientoImportacionContable = EnContabilidad<AsientoImportacionPrueba>;
 // refusal leaves no file and no period; an unbalanced entry is written and never offered.
 TEST_P(AsientoImportacionContable, LaImportacionDirectaEnContabilidad)
 {
-    for (const char *cuenta : {"1.1.05", "1.1.09", "A2", "00000007", "00000009", "0000050",
-                               "2.1.01"})
+    for (const char *cuenta :
+         {"1.1.05", "1.1.09", "A2", "00000007", "00000009", "0000050", "2.1.01"})
         m_contabilidad->Ejecuto(
             QStringLiteral("INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,GENCCOSTO,GENANEGOC,"
                            "IMPUTABLE,IMPUTABLEO) VALUES (?,?,'N','N','S','S')"),
@@ -755,6 +786,9 @@ TEST_P(AsientoImportacionContable, LaImportacionDirectaEnContabilidad)
                            QStringLiteral("S"));
     m_contabilidad->Centro("CCOSTO2", QStringLiteral("AN01"), QStringLiteral("Area"),
                            QStringLiteral("S"));
+    // The detailed entries carry the format's code as their voucher code.
+    m_contabilidad->Ejecuto(QStringLiteral("INSERT INTO TABLASC (CLAVE,FUNCION) VALUES (?,?)"),
+                            {QStringLiteral("CG01101"), QStringLiteral("Importaciones")});
     DatosGenerales.PeriodoFondos.AsientoDirecto = QStringLiteral("S");
     const QString antes = funcionTablas(QStringLiteral("SI00154"));
     const auto asientos = [] {
