@@ -168,13 +168,13 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
 
     for (const char *par : {"COMDesdeEstado", "COMHastaEstado"})
         RutinasDorsel::CargoComboTablas(*c.Control<ComboMultiColumna>(QLatin1String(par)),
-                                        QStringLiteral("SI651"), 2, 20, {});
+                                        QStringLiteral("65"), 2, 20, {});
     auto *desdeEstado = c.Control<ComboMultiColumna>(QStringLiteral("COMDesdeEstado"));
     auto *hastaEstado = c.Control<ComboMultiColumna>(QStringLiteral("COMHastaEstado"));
     desdeEstado->setListIndex(desdeEstado->ListCount() > 0 ? 0 : -1);
     hastaEstado->setListIndex(hastaEstado->ListCount() - 1);
     auto *formato = c.Control<ComboMultiColumna>(QStringLiteral("COMFormatoAsiento"));
-    RutinasDorsel::CargoComboTablas(*formato, QStringLiteral("SI571"), 2, 20, {});
+    RutinasDorsel::CargoComboTablas(*formato, QStringLiteral("57"), 2, 20, {});
     formato->setListIndex(-1);
     LlenoOpciones(QStringLiteral("OPTCondicion"),
                   {QStringLiteral("Recepcionadas"), QStringLiteral("No Recepcionadas"),

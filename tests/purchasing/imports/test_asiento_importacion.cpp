@@ -749,6 +749,72 @@ TEST_P(AsientoImportacionPrueba, ElListadoDelAsiento)
     EXPECT_TRUE(tiene(QStringLiteral("TEXTO: ") + kTexto));
 }
 
+// The workbook: the 19 titles once, above the first line; a line's texts and its amounts as
+// numbers in its side's columns, the other side's at zero; the totals under "TOTAL".
+TEST_P(AsientoImportacionPrueba, ElAsientoEnElLibroDeCalculo)
+{
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        base->carpeta() + QStringLiteral("asiento.xlsx"), dialogos,
+        [this](RegistroListado &r) {
+            Parametros p = pedido(6, true);
+            ListadoAsientoImportacion listado(r, RangoFechas(p), RangoOrdenes(p));
+            return GeneroAsiento(p, {}, &listado).resultado == Resultado::Escrito;
+        },
+        16);
+    ASSERT_GE(celdas.size(), 8U);
+    int titulos = 0;
+    for (const auto &fila : celdas)
+        titulos += fila.value(0).toString() == QLatin1String("Fecha");
+    EXPECT_EQ(titulos, 1);
+    const QStringList esperados{"Fecha",       "Numero",        "Texto",        "Cuenta",
+                                "Descripcion", "Centro Costos", "Descripcion",  "Area Negocio",
+                                "Descripcion", "D/H",           "Importe M.L.", "Importe M.E.",
+                                "Debito M.L.", "Credito M.L.",  "Debito M.E.",  "Credito M.E.",
+                                "Codigo",      "Numero",        "Concepto"};
+    QStringList leidos;
+    for (int c = 0; c < 19; ++c)
+        leidos << celdas[0].value(c).toString();
+    EXPECT_EQ(leidos, esperados);
+    const auto fila = [&celdas](const char *cuenta) -> QList<QVariant> {
+        for (const auto &f : celdas)
+            if (f.value(3).toString() == QLatin1String(cuenta))
+                return f;
+        ADD_FAILURE() << "no line of " << cuenta;
+        return {};
+    };
+    const struct
+    {
+        const char *cuenta, *lado, *centro, *area;
+        double local, extranjero, debeML, haberML, debeME, haberME;
+    } casos[] = {{"1.1.05", "D", "CC02", "", 61250, 305, 61250, 0, 305, 0},
+                 {"2.1.01", "H", "CC01", "AN01", 150000, 750, 0, 150000, 0, 750}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cuenta);
+        const QList<QVariant> f = fila(c.cuenta);
+        ASSERT_GE(f.size(), 18);
+        EXPECT_EQ(f.value(0).toString(), QStringLiteral("260331"));
+        EXPECT_EQ(f.value(1).toString(), QStringLiteral("IM0041"));
+        EXPECT_EQ(f.value(5).toString(), QLatin1String(c.centro));
+        EXPECT_EQ(f.value(7).toString(), QLatin1String(c.area));
+        EXPECT_EQ(f.value(9).toString(), QLatin1String(c.lado));
+        const double numeros[] = {c.local, c.extranjero, c.debeML, c.haberML, c.debeME, c.haberME};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(f.value(10 + i).toDouble(), numeros[i]) << "cell " << 11 + i;
+        EXPECT_EQ(f.value(16).toString(), QStringLiteral("05"));
+        EXPECT_EQ(f.value(17).toString(), QStringLiteral("00000077"));
+    }
+    int enTotal = -1;
+    for (int i = 0; i < int(celdas.size()); ++i)
+        if (celdas[std::size_t(i)].value(7).toString() == QLatin1String("TOTAL"))
+            enTotal = i;
+    ASSERT_GE(enTotal, 0);
+    const auto &t = celdas[std::size_t(enTotal)];
+    EXPECT_DOUBLE_EQ(t.value(12).toDouble(), 156500);
+    EXPECT_DOUBLE_EQ(t.value(13).toDouble(), 156500);
+    EXPECT_DOUBLE_EQ(t.value(14).toDouble(), 777.5);
+    EXPECT_DOUBLE_EQ(t.value(15).toDouble(), 777.5);
+}
+
 // A listing stopped at its last page is a cancelled run: no file, no period.
 TEST_P(AsientoImportacionPrueba, UnListadoQueTerminaAntesNoDejaArchivo)
 {
