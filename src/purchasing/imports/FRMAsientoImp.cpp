@@ -38,7 +38,7 @@ const QString kMarcoRenglones = QStringLiteral("Renglones");
 
 QString nombreArchivo(const QString &porDefecto)
 {
-    const QString ruta = RutinasGenerales::LeoParametro(QStringLiteral("SI00141")).trimmed();
+    const QString ruta = RutinasGenerales::LeoParametro(QStringLiteral("00141")).trimmed();
     return ruta.isEmpty() ? porDefecto : ruta;
 }
 
@@ -298,7 +298,7 @@ void FRMAsientoImp::Aceptar()
     if (lista && !CorridaListado::PidoSalida(*this))
         return;
     AsientoImportacion::Parametros p = Pedido();
-    RutinasGenerales::GraboParametro(QStringLiteral("SI00141"), p.archivo);
+    RutinasGenerales::GraboParametro(QStringLiteral("00141"), p.archivo);
     if (p.numeroAsiento.trimmed().isEmpty() && p.renumera) {
         Campos().setValor(QStringLiteral("TXTNumeroAsiento"), m_prefijo);
         p.numeroAsiento = m_prefijo;
