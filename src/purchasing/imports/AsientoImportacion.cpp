@@ -64,11 +64,34 @@ Imputacion imputacionDe(const QString &tabla, const QString &columnas, const QSt
     return i;
 }
 
-Imputacion proveedor(const QString &codigo)
+// The parties' and articles' accounts of a run, each read once: the run only reads, and the same
+// supplier, agent and articles come back order after order.
+class Imputaciones
 {
-    return imputacionDe(QStringLiteral("PROVEEDO"),
-                        QStringLiteral("IMPUTACML, CCOSTOSML, ANEGOCIOML"), codigo);
-}
+public:
+    const Imputacion &Proveedor(const QString &codigo)
+    {
+        return de(m_proveedores, QStringLiteral("PROVEEDO"),
+                  QStringLiteral("IMPUTACML, CCOSTOSML, ANEGOCIOML"), codigo);
+    }
+    const Imputacion &Articulo(const QString &codigo)
+    {
+        return de(m_articulos, QStringLiteral("ARTICULO"),
+                  QStringLiteral("IMPCOMPRA, CCCOMPRA, ANCOMPRA"), codigo);
+    }
+
+private:
+    static const Imputacion &de(QHash<QString, Imputacion> &leidas, const QString &tabla,
+                                const QString &columnas, const QString &codigo)
+    {
+        auto it = leidas.find(codigo);
+        if (it == leidas.end())
+            it = leidas.insert(codigo, imputacionDe(tabla, columnas, codigo));
+        return *it;
+    }
+
+    QHash<QString, Imputacion> m_proveedores, m_articulos;
+};
 
 double redondeoSuma(double a, double b, bool local)
 {
@@ -407,6 +430,7 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
     }
 
     const QString blancos(8, QLatin1Char(' '));
+    Imputaciones imputaciones;
     for (; !ordenes.Eof(); ordenes.MoveNext()) {
         if (esCancelado(cancelo))
             return false;
@@ -416,8 +440,10 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
         const QDate emision = ordenes.Fields(QStringLiteral("FECEMISION")).toDate();
         const double cotiz1 = ordenes.Fields(QStringLiteral("COTIZ1")).toDouble();
         const double cotiz2 = ordenes.Fields(QStringLiteral("COTIZ2")).toDouble();
-        const Imputacion deProveedor = proveedor(ordenes.Texto(QStringLiteral("PROVEEDOR")));
-        const Imputacion deDespachante = proveedor(ordenes.Texto(QStringLiteral("DESPACHANTE")));
+        const Imputacion deProveedor =
+            imputaciones.Proveedor(ordenes.Texto(QStringLiteral("PROVEEDOR")));
+        const Imputacion deDespachante =
+            imputaciones.Proveedor(ordenes.Texto(QStringLiteral("DESPACHANTE")));
         Imputacion deOrden{aDoce(ordenes.Texto(QStringLiteral("IMPUTACION"))),
                            aDoce(ordenes.Texto(QStringLiteral("CCOSTOS"))),
                            aDoce(ordenes.Texto(QStringLiteral("ANEGOCIO")))};
@@ -472,9 +498,7 @@ bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Rengl
         }
 
         for (const Item &item : items) {
-            const Imputacion deArticulo =
-                imputacionDe(QStringLiteral("ARTICULO"),
-                             QStringLiteral("IMPCOMPRA, CCCOMPRA, ANCOMPRA"), item.articulo);
+            const Imputacion deArticulo = imputaciones.Articulo(item.articulo);
             const TablaImportes t =
                 ArmoTablaImportes(item.valores, totales, gastos, cotiz1, cotiz2);
             for (const LineaFormato &f : formato) {
