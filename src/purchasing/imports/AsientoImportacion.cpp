@@ -196,6 +196,25 @@ QString LineaAsiento::Clave() const
     return clave.trimmed();
 }
 
+void Sumas::Sumo(const QString &lado, double local, double extranjero)
+{
+    const bool debe = lado == QLatin1String("D");
+    double &ml = debe ? debeML : haberML;
+    double &me = debe ? debeME : haberME;
+    ml = redondeoSuma(ml, local, true);
+    me = redondeoSuma(me, extranjero, false);
+}
+
+double Sumas::DiferenciaML() const
+{
+    return RedondeoImportes(debeML - haberML);
+}
+
+double Sumas::DiferenciaME() const
+{
+    return RedondeoDosDecimales(debeME - haberME);
+}
+
 void Renglones::Agrego(const LineaAsiento &aporte, bool balancea)
 {
     const QString clave = aporte.Clave();
@@ -212,13 +231,7 @@ void Renglones::Agrego(const LineaAsiento &aporte, bool balancea)
     l.extranjero = redondeoSuma(l.extranjero, aporte.extranjero, false);
     l.selector = aporte.selector;
     l.fecha = aporte.fecha;
-    if (aporte.lado == QLatin1String("D")) {
-        m_debeML = redondeoSuma(m_debeML, aporte.local, true);
-        m_debeME = redondeoSuma(m_debeME, aporte.extranjero, false);
-    } else {
-        m_haberML = redondeoSuma(m_haberML, aporte.local, true);
-        m_haberME = redondeoSuma(m_haberME, aporte.extranjero, false);
-    }
+    m_sumas.Sumo(aporte.lado, aporte.local, aporte.extranjero);
     if (balancea)
         m_balanceo = clave;
 }
@@ -232,9 +245,8 @@ void Renglones::Balanceo()
     // A credit line takes what the debits exceed the credits by; a debit line what they fall
     // short by, so that either side balances the entry.
     const double signo = l.lado == QLatin1String("D") ? -1 : 1;
-    l.local = RedondeoImportes(l.local + signo * RedondeoImportes(m_debeML - m_haberML));
-    l.extranjero =
-        RedondeoDosDecimales(l.extranjero + signo * RedondeoDosDecimales(m_debeME - m_haberME));
+    l.local = RedondeoImportes(l.local + signo * m_sumas.DiferenciaML());
+    l.extranjero = RedondeoDosDecimales(l.extranjero + signo * m_sumas.DiferenciaME());
 }
 
 void Renglones::Enderezo()
@@ -279,17 +291,11 @@ void Renglones::AbsorboRedondeo(bool resumido, int decimales)
 
 void Renglones::absorbo(std::size_t desde, std::size_t hasta, bool resumido, double limite)
 {
-    double debeML = 0, haberML = 0, debeME = 0, haberME = 0;
+    Sumas sumas;
     std::optional<std::size_t> candidata;
     for (std::size_t i = desde; i < hasta; ++i) {
         const LineaAsiento &l = m_lineas[i];
-        if (l.lado == QLatin1String("D")) {
-            debeML = redondeoSuma(debeML, l.local, true);
-            debeME = redondeoSuma(debeME, l.extranjero, false);
-        } else {
-            haberML = redondeoSuma(haberML, l.local, true);
-            haberME = redondeoSuma(haberME, l.extranjero, false);
-        }
+        sumas.Sumo(l.lado, l.local, l.extranjero);
         if (l.selector.size() != 1 || !kAbsorben.contains(l.selector))
             continue;
         if (!resumido)
@@ -297,8 +303,8 @@ void Renglones::absorbo(std::size_t desde, std::size_t hasta, bool resumido, dou
         else if (l.local > 0 && (!candidata || l.local > m_lineas[*candidata].local))
             candidata = i;
     }
-    const double difML = RedondeoImportes(debeML - haberML);
-    const double difME = RedondeoDosDecimales(debeME - haberME);
+    const double difML = sumas.DiferenciaML();
+    const double difME = sumas.DiferenciaME();
     // A thousandth of the smallest unit keeps 10.00 within the limit and 10.01 beyond it.
     if (!candidata || std::abs(difML) > limite + 1e-6)
         return;
@@ -311,17 +317,10 @@ void Renglones::absorbo(std::size_t desde, std::size_t hasta, bool resumido, dou
 
 bool Renglones::Balancea() const
 {
-    double debeML = 0, haberML = 0, debeME = 0, haberME = 0;
-    for (const LineaAsiento &l : m_lineas) {
-        if (l.lado == QLatin1String("D")) {
-            debeML = redondeoSuma(debeML, l.local, true);
-            debeME = redondeoSuma(debeME, l.extranjero, false);
-        } else {
-            haberML = redondeoSuma(haberML, l.local, true);
-            haberME = redondeoSuma(haberME, l.extranjero, false);
-        }
-    }
-    return RedondeoImportes(debeML - haberML) == 0 && RedondeoDosDecimales(debeME - haberME) == 0;
+    Sumas sumas;
+    for (const LineaAsiento &l : m_lineas)
+        sumas.Sumo(l.lado, l.local, l.extranjero);
+    return sumas.DiferenciaML() == 0 && sumas.DiferenciaME() == 0;
 }
 
 bool ArmoArchivo(const Parametros &p, const std::vector<LineaAsiento> &lineas, QByteArray &datos,

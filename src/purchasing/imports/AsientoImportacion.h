@@ -77,6 +77,18 @@ struct LineaAsiento
     QString Clave() const;
 };
 
+// The debits and credits of an entry in both currencies, each addition rounded (local to the
+// company's amount decimals, foreign to 2).
+struct Sumas
+{
+    double debeML = 0, haberML = 0, debeME = 0, haberME = 0;
+
+    void Sumo(const QString &lado, double local, double extranjero);
+    // Debits minus credits, rounded.
+    double DiferenciaML() const;
+    double DiferenciaME() const;
+};
+
 // The lines of an entry as the format lines add to them.
 class Renglones
 {
@@ -104,7 +116,7 @@ private:
 
     std::vector<LineaAsiento> m_lineas;
     QHash<QString, std::size_t> m_indice;
-    double m_debeML = 0, m_haberML = 0, m_debeME = 0, m_haberME = 0;
+    Sumas m_sumas;
     QString m_balanceo;
 };
 

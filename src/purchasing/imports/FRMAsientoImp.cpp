@@ -191,6 +191,11 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
 
     c.setValor(QStringLiteral("TXTArchivo"),
                nombreArchivo(DirectorioEmpresaActual + QStringLiteral("ACIMPO.DAT")));
+    // The entry text and a path of the company's folder are seen whole.
+    for (const auto &[nombre, largo] : {std::pair{"TXTTextoAsiento", 50}, {"TXTArchivo", 64}}) {
+        QWidget *campo = c.Control(QLatin1String(nombre));
+        campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QString(largo, u'x')) + 12);
+    }
 
     auto *numero0 = c.Control<EditTexto>(QStringLiteral("TXTNumero0"));
     auto *numero1 = c.Control<EditTexto>(QStringLiteral("TXTNumero1"));

@@ -2,7 +2,6 @@
 
 #include "DatosGenerales.h"
 #include "RegistroListado.h"
-#include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablasFilas.h"
@@ -107,15 +106,7 @@ bool ListadoAsientoImportacion::Imprimo(const Linea &l)
         QStringLiteral("$") + l.texto};
     for (int c = 0; c < kCeldasAsientoImp; ++c)
         CeldasListado[std::size_t(c + 1)] = celdas[c];
-    using RutinasGenerales::RedondeoDosDecimales;
-    using RutinasGenerales::RedondeoImportes;
-    if (debe) {
-        m_debeML = RedondeoImportes(m_debeML + l.local);
-        m_debeME = RedondeoDosDecimales(m_debeME + l.extranjero);
-    } else {
-        m_haberML = RedondeoImportes(m_haberML + l.local);
-        m_haberME = RedondeoDosDecimales(m_haberME + l.extranjero);
-    }
+    m_sumas.Sumo(l.lado, l.local, l.extranjero);
     return m_pag.linea(linea);
 }
 
@@ -125,12 +116,13 @@ void ListadoAsientoImportacion::Totales(const Pie &pie)
     m_pag.linea(margen +
                 QStringLiteral("================ =============== =============== ==============="));
     CeldasListado[8] = QStringLiteral("$TOTAL");
-    CeldasListado[13] = numeroCeldaAsientoImp(m_debeML, true);
-    CeldasListado[14] = numeroCeldaAsientoImp(m_haberML, true);
-    CeldasListado[15] = numeroCeldaAsientoImp(m_debeME, false);
-    CeldasListado[16] = numeroCeldaAsientoImp(m_haberME, false);
-    m_pag.linea(margen + cifraAsientoImp(m_debeML, true) + cifraAsientoImp(m_haberML, true) +
-                cifraAsientoImp(m_debeME, false) + cifraAsientoImp(m_haberME, false));
+    CeldasListado[13] = numeroCeldaAsientoImp(m_sumas.debeML, true);
+    CeldasListado[14] = numeroCeldaAsientoImp(m_sumas.haberML, true);
+    CeldasListado[15] = numeroCeldaAsientoImp(m_sumas.debeME, false);
+    CeldasListado[16] = numeroCeldaAsientoImp(m_sumas.haberME, false);
+    m_pag.linea(margen + cifraAsientoImp(m_sumas.debeML, true) +
+                cifraAsientoImp(m_sumas.haberML, true) + cifraAsientoImp(m_sumas.debeME, false) +
+                cifraAsientoImp(m_sumas.haberME, false));
     m_pag.linea(QString());
     m_pag.linea(QStringLiteral("FECHA: ") + pie.fecha.toString(QStringLiteral("yyMMdd")) +
                 QStringLiteral("   NUMERO: ") + pie.asiento + QStringLiteral("   CODIGO: ") +

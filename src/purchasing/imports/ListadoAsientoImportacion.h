@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AsientoImportacion.h"
 #include "PaginasListado.h"
 
 #include <QDate>
@@ -43,5 +44,5 @@ private:
     RegistroListado &m_r;
     PaginasListado m_pag;
     QString m_rangoFechas, m_rangoOrdenes;
-    double m_debeML = 0, m_haberML = 0, m_debeME = 0, m_haberME = 0;
+    AsientoImportacion::Sumas m_sumas;
 };

@@ -16,6 +16,7 @@
 #include "ListadoAsientoImportacion.h"
 #include "ListadoDePrueba.h"
 #include "RegistroAsiento.h"
+#include "RegistrosDeAsiento.h"
 #include "TablasFilas.h"
 
 #include <gtest/gtest.h>
@@ -566,27 +567,17 @@ protected:
     // The file's records as "entry line side account cost-centre local foreign voucher".
     QStringList registros(int version = 6)
     {
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<no existe>")};
-        const QByteArray datos = f.readAll();
-        const int largo = RutinasPemrin::LargoRegistro(version);
-        QStringList s;
-        for (qsizetype i = 0; i + largo <= datos.size(); i += largo) {
-            const auto l = RutinasPemrin::LeoRegistro(version, datos.mid(i, largo), nullptr);
-            if (!l)
-                return {QStringLiteral("<ilegible>")};
-            s << QStringList{l->Asiento,
-                             QString::number(l->Renglon),
-                             l->DH,
-                             l->Cuenta.trimmed(),
-                             l->CCosto.trimmed(),
-                             QString::number(l->ImpLocal, 'f', 2),
-                             QString::number(l->ImpExtr, 'f', 2),
-                             l->Numero}
-                     .join(u' ');
-        }
-        return s;
+        return RegistrosDeAsiento(ruta, version, [](const RutinasPemrin::LineaAsiento &l) {
+            return QStringList{l.Asiento,
+                               QString::number(l.Renglon),
+                               l.DH,
+                               l.Cuenta.trimmed(),
+                               l.CCosto.trimmed(),
+                               QString::number(l.ImpLocal, 'f', 2),
+                               QString::number(l.ImpExtr, 'f', 2),
+                               l.Numero}
+                .join(u' ');
+        });
     }
 
     std::unique_ptr<DatosDelAsiento> m_datos;

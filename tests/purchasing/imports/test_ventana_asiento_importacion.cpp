@@ -11,6 +11,7 @@
 #include "EstacionDePrueba.h"
 #include "FRMAsientoImp.h"
 #include "RegistroAsiento.h"
+#include "RegistrosDeAsiento.h"
 #include "TablasFilas.h"
 
 #include <QCheckBox>
@@ -90,21 +91,11 @@ protected:
     // The records of the file, each as its entry, line, side, account and local amount.
     QStringList registros(int version) const
     {
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<no existe>")};
-        const QByteArray datos = f.readAll();
-        const int largo = RutinasPemrin::LargoRegistro(version);
-        QStringList s;
-        for (qsizetype i = 0; i + largo <= datos.size(); i += largo) {
-            const auto l = RutinasPemrin::LeoRegistro(version, datos.mid(i, largo), nullptr);
-            if (!l)
-                return {QStringLiteral("<ilegible>")};
-            s << QStringList{l->Asiento, QString::number(l->Renglon), l->DH, l->Cuenta.trimmed(),
-                             QString::number(l->ImpLocal, 'f', 2)}
-                     .join(u' ');
-        }
-        return s;
+        return RegistrosDeAsiento(ruta, version, [](const RutinasPemrin::LineaAsiento &l) {
+            return QStringList{l.Asiento, QString::number(l.Renglon), l.DH, l.Cuenta.trimmed(),
+                               QString::number(l.ImpLocal, 'f', 2)}
+                .join(u' ');
+        });
     }
 
     std::optional<struct DatosGenerales> m_datos;
