@@ -4,6 +4,7 @@
 
 #include "CancelacionDePrueba.h"
 #include "ComboMultiColumna.h"
+#include "ContabilidadDePrueba.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
@@ -275,6 +276,27 @@ TEST_P(VentanaAsientoImportacion, CancelarDuranteLaCorridaPreguntaYSoloSiLaDetie
     }
 }
 
+using VentanaAsientoImportacionContable = EnContabilidad<VentanaAsientoImportacion>;
+
+// A double click on the number proposes the one after the last entry of the prefix up to the
+// entry date, as much of its right as the field takes after the prefix.
+TEST_P(VentanaAsientoImportacionContable, ElDobleClicProponeElNumeroSiguiente)
+{
+    DatosGenerales.PeriodoFondos.Prefijo = QStringLiteral("IM");
+    for (const auto &[fecha, asiento] :
+         {std::pair{"2026-03-10", "IM0007"}, {"2026-04-02", "IM0031"}, {"2026-03-12", "CA0090"}})
+        m_contabilidad->Ejecuto(
+            QStringLiteral("INSERT INTO ASIENTOC (FECHA,ASIENTO) VALUES (?,?)"),
+            {QDate::fromString(QLatin1String(fecha), Qt::ISODate), QLatin1String(asiento)});
+    FRMAsientoImp v;
+    v.show();
+    control<EditFecha>(v, "TXTFechaAsiento")->setValor(QDate(2026, 3, 31));
+    auto *numero = control<EditTexto>(v, "TXTNumeroAsiento");
+    QTest::mouseDClick(numero, Qt::LeftButton);
+    EXPECT_EQ(numero->text(), QStringLiteral("0008"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaAsientoImportacion);
+TMOX_MOTORES_DE_PRUEBA(VentanaAsientoImportacionContable);
 
 } // namespace
