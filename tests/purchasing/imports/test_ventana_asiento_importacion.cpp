@@ -2,6 +2,7 @@
 // rows, its checks in order before anything is written, the summarised mode with the frame it
 // opens, a whole run through "&Aceptar" and a cancel asked while it runs.
 
+#include "BrowseGrid.h"
 #include "CancelacionDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "ContabilidadDePrueba.h"
@@ -11,9 +12,11 @@
 #include "EmpresaActual.h"
 #include "EstacionDePrueba.h"
 #include "FRMAsientoImp.h"
+#include "FRMConsultaOrdenes.h"
 #include "RegistroAsiento.h"
 #include "RegistrosDeAsiento.h"
 #include "TablasFilas.h"
+#include "VentanasDePrueba.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -166,6 +169,34 @@ TEST_P(VentanaAsientoImportacion, ElResumidoAbreSusRenglonesYApagaLaRenumeracion
         EXPECT_EQ(marco(v, "Renglones")->isEnabled(), encendido);
         EXPECT_EQ(renumera->isChecked(), !encendido);
     }
+}
+
+// A right click on either order number opens the import order lookup, the field off meanwhile;
+// the order chosen goes into the field without its sequence and version. A double click on the
+// upper number copies the lower one.
+TEST_P(VentanaAsientoImportacion, LosNumerosDeOrdenSeConsultanYSeCopian)
+{
+    FRMAsientoImp v;
+    v.show();
+    for (const char *nombre : {"TXTNumero0", "TXTNumero1"}) {
+        SCOPED_TRACE(nombre);
+        auto *campo = control<EditTexto>(v, nombre);
+        campo->clear();
+        bool apagado = false;
+        alMostrarse<FRMConsultaOrdenes>([&](FRMConsultaOrdenes *d) {
+            apagado = !campo->isEnabled();
+            d->Tabla()->VoyAFila(0);
+            QTest::keyClick(d->Tabla()->Vista(), Qt::Key_Return);
+        });
+        QTest::mouseClick(campo, Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !campo->text().isEmpty(); }));
+        EXPECT_TRUE(apagado);
+        EXPECT_TRUE(campo->isEnabled());
+        EXPECT_EQ(campo->text(), QStringLiteral("00000007"));
+    }
+    control<EditTexto>(v, "TXTNumero0")->setText(QStringLiteral("42"));
+    QTest::mouseDClick(control<EditTexto>(v, "TXTNumero1"), Qt::LeftButton);
+    EXPECT_EQ(control<EditTexto>(v, "TXTNumero1")->text(), QStringLiteral("42"));
 }
 
 // Each check in its turn takes the focus to its field; nothing is written, nothing stored.
