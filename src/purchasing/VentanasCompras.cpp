@@ -5,6 +5,7 @@
 #include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
 #include "FRMAprobarCotizaciones.h"
+#include "FRMAsientoImp.h"
 #include "FRMAsignacionProveedores.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMConsultaProveedores.h"
@@ -68,6 +69,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMOrdenesImportacion"),
                        fabricaCompras<FRMOrdenesImportacion>());
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), fabricaCompras<FRMConsultaOrdenes>());
+    Ventanas::Registro(QStringLiteral("FRMAsientoImp"), fabricaCompras<FRMAsientoImp>());
     Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
                        fabricaCompras<FRMIngresoCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),

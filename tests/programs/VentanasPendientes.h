@@ -11,7 +11,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMAgrupacion",
     "FRMAltaAutomComposiciones",
     "FRMAsiento",
-    "FRMAsientoImp",
     "FRMCITI",
     "FRMCITIVentas",
     "FRMCashFlow",
