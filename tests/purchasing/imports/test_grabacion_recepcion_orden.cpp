@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -186,6 +187,277 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaRecepcionEscribeValeStockDespachosOrden
                                       "AND FECHADESP = ?"),
                        {QDate(2026, 1, 5)}),
               1);
+}
+
+// What a row of supplier 0000030 receives, spread over that supplier's pending lines of the
+// article in order and item order: each line takes at most what it lacks, a line completed takes
+// its whole pending quantity, the spreading stops when the packages are used up, and a named
+// order is spread over its own pending lines alike (never the whole row to each).
+TEST_P(GrabacionRecepcionOrdenPrueba, LoRecibidoSeRepartePorLasLineasPendientesDeLasCompras)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *ordenCompra; // the row's purchase order, blank for none
+        double bultos, cantidad;
+        std::function<void()> lineas;
+        const char *recibidos; // "NUMERO ITEM BULTREC CANTREC" per line, x100
+    };
+    const Caso casos[] = {
+        {"10 bultos sobre 6 y 8 pendientes",
+         "",
+         10,
+         100,
+         [this] {
+             lineaCompra("000100000001", "001", 6, 60);
+             lineaCompra("000100000002", "001", 8, 80);
+         },
+         "000100000001 001 600 6000;000100000002 001 400 4000"},
+        {"la orden nombrada con dos lineas del articulo",
+         "000100000002",
+         10,
+         100,
+         [this] {
+             lineaCompra("000100000001", "001", 6, 60);
+             lineaCompra("000100000002", "001", 6, 66, 0, 6);
+             lineaCompra("000100000002", "002", 8, 80);
+         },
+         "000100000001 001 0 0;000100000002 001 600 6600;000100000002 002 400 4000"},
+        {"los bultos se acaban antes que las unidades",
+         "",
+         5,
+         100,
+         [this] {
+             lineaCompra("000100000001", "001", 6, 60);
+             lineaCompra("000100000002", "001", 8, 80);
+         },
+         "000100000001 001 500 6000;000100000002 001 0 0"},
+        {"las lineas cumplidas o recibidas quedan fuera",
+         "000100000001",
+         3,
+         3,
+         [this] {
+             lineaCompra("000100000001", "001", 6, 6, 0, 0, "S");
+             lineaCompra("000100000001", "002", 6, 6, 6, 6);
+             lineaCompra("000100000001", "003", 6, 6, 1, 1);
+         },
+         "000100000001 001 0 0;000100000001 002 600 600;000100000001 003 400 400"},
+    };
+    int numero = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla : {"OCITEMS", "OIITEMS", "OICABEZA"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        k.lineas();
+        ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+        ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", k.bultos, k.cantidad, 1, k.cantidad,
+                                   "0000030", k.ordenCompra));
+        const RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden, ++numero);
+        ASSERT_EQ(s.filas.size(), 1U);
+        EXPECT_EQ(s.filas[0].razonSocial, QStringLiteral("Treinta S.R.L."));
+        ASSERT_EQ(posteo(s), Fin::Registrado);
+        EXPECT_EQ(filas("SELECT NUMERO || ' ' || ITEM || ' ' || CAST(ROUND(BULTREC * 100) AS "
+                        "INTEGER) || ' ' || CAST(ROUND(CANTREC * 100) AS INTEGER) FROM OCITEMS "
+                        "ORDER BY NUMERO, ITEM"),
+                  QString::fromLatin1(k.recibidos));
+    }
+    // A row without a supplier of its own moves no purchase order.
+    for (const char *tabla : {"OCITEMS", "OIITEMS", "OICABEZA"})
+        ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+    lineaCompra("000100000001", "001", 6, 60);
+    ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 2, 2, 1, 2));
+    ASSERT_EQ(posteo(RecepcionDeOrden(kOrden, ++numero)), Fin::Registrado);
+    EXPECT_EQ(filas("SELECT CAST(BULTREC AS INTEGER) FROM OCITEMS"), QStringLiteral("0"));
+}
+
+// The average cost after the reception against a table worked out by hand, local and foreign:
+// stock before, its average cost, and 10 units received at 6.00 (0.06 foreign at 100).
+TEST_P(GrabacionRecepcionOrdenPrueba, ElCostoPromedioSigueLaTablaCalculadaAMano)
+{
+    struct Caso
+    {
+        const char *nombre;
+        double antes;           // units in stock before
+        const char *moneda;     // the grid's origin currency
+        double pppML, pppME;    // expected after, x100 and x10000
+    };
+    const Caso casos[] = {
+        // (10 x 5.00 + 10 x 6.00) / 20
+        {"10 a 5.00 y 10 a 6.00", 10, "L", 550, 550},
+        {"lo mismo en moneda extranjera", 10, "E", 550, 550},
+        // (-5 x 5.00 + 60) / 5
+        {"stock negativo antes", -5, "L", 700, 700},
+        // -15 + 10 leaves stock negative: the cost is the reception's
+        {"sigue negativo despues", -15, "L", 600, 600},
+        // nothing before: the reception's
+        {"sin stock", 0, "E", 600, 600},
+    };
+    int numero = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla : {"OIITEMS", "OICABEZA", "STOCK"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET PPPML = 5, PPPME = 0.05 WHERE NUMERO = 'P1'"));
+        if (k.antes != 0)
+            ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                                   "BULTOS) VALUES ('P1','01','0','0',%1,%1)")
+                        .arg(k.antes));
+        ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+        // CALCULADO 0.6 at COTIZ1 1 for 10 units: 0.06 foreign, 6.00 local at 100.
+        ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 10, 10, 0.06, 0.6));
+        RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden, ++numero);
+        if (QLatin1String(k.moneda) == QLatin1String("E")) {
+            s.cabecera.monedaOrigen = QStringLiteral("E");
+            s.filas.clear();
+            RI::CargoItemsRecepcion(s, false, {});
+            ASSERT_EQ(s.filas.size(), 1U);
+            EXPECT_DOUBLE_EQ(s.filas[0].precio, 0.06);
+        } else {
+            EXPECT_DOUBLE_EQ(s.filas[0].precio, 6);
+        }
+        ASSERT_EQ(posteo(s), Fin::Registrado);
+        EXPECT_EQ(filas("SELECT CAST(ROUND(PPPML * 100) AS INTEGER) || ' ' || CAST(ROUND(PPPME * "
+                        "10000) AS INTEGER) FROM ARTICULO WHERE NUMERO = 'P1'"),
+                  QStringLiteral("%1 %2").arg(k.pppML).arg(k.pppME));
+        // The item keeps the new average and the last purchase in both currencies.
+        EXPECT_EQ(columna(QStringLiteral("SELECT CAST(ROUND(PPPML * 100) AS INTEGER) || ' ' || "
+                                 "CAST(ROUND(PUCML * 100) AS INTEGER) || ' ' || CAST(ROUND(PUCME "
+                                 "* 10000) AS INTEGER) FROM ITITEMS WHERE NROCOMP = '") +
+                  s.cabecera.numero + u'\''),
+                  QStringList{QStringLiteral("%1 600 600").arg(k.pppML)});
+        ejecuto(QStringLiteral("DELETE FROM ITITEMS"));
+    }
+}
+
+// A failure at any statement of the posting leaves nothing written and the pending row for the
+// next attempt, which posts the same number.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElReintentoGraba)
+{
+    lineaCompra("000100000001", "001", 6, 6);
+    ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 4, 4, 5, 20, "0000030", "000100000001"));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "002", "D1", 1, 1, 5, 5));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "003", "S1", 1, 1, 5, 5));
+    RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+    s.filas[2].series = QStringLiteral("N1");
+    const QStringList antes = escrito();
+    const auto numero = [&](ComprobantePendiente &pendiente) {
+        return PosteoDocumento::Numero(
+            pendiente, [] { return true; }, [&] { return RI::Pendiente(s, QStringLiteral("I")); },
+            QStringLiteral("T"));
+    };
+    QStringList sentencias;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ComprobantePendiente pendiente(ComprobantePendiente::RecepcionImportacion);
+        ASSERT_TRUE(numero(pendiente));
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        ASSERT_EQ(RI::Registro(s, &pendiente, QStringLiteral("T")), Fin::Registrado);
+        sentencias = registro.sentencias();
+    }
+    ASSERT_EQ(escrito(), antes);
+    QStringList tablas;
+    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+        const QString &sentencia = sentencias[enesima - 1];
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(sentencia.toStdString());
+        tablas << sentencia.trimmed().section(u' ', 0, 2);
+        ComprobantePendiente pendiente(ComprobantePendiente::RecepcionImportacion);
+        ASSERT_TRUE(numero(pendiente));
+        Fin fin = Fin::Registrado;
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            fin = RI::Registro(s, &pendiente, QStringLiteral("T"));
+        }
+        EXPECT_EQ(fin, Fin::Fallido);
+        EXPECT_EQ(escrito(), antes);
+        EXPECT_EQ(pendientes(), 1);
+        ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
+    }
+    EXPECT_TRUE(finales.isEmpty());
+    // The order's mark is the first write after the pending row is taken.
+    ASSERT_GE(tablas.size(), 2);
+    EXPECT_EQ(tablas[1], QStringLiteral("UPDATE OICABEZA SET"));
+    const QString todas = tablas.join(u'|');
+    for (const char *tabla : {"OICABEZA", "ITCABEZA", "ITITEMS", "OIITEMS", "OCITEMS", "ARTICULO",
+                              "STOCK", "DESPACHO", "NROSERIE", "AUDITA"})
+        EXPECT_TRUE(todas.contains(QLatin1String(tabla))) << tabla << " " << todas.toStdString();
+    // The retry, on the pending row the failed attempt left, posts under the same number.
+    ComprobantePendiente pendiente(ComprobantePendiente::RecepcionImportacion);
+    ASSERT_TRUE(numero(pendiente));
+    const auto items = std::find_if(sentencias.begin(), sentencias.end(), [](const QString &t) {
+        return t.contains(QLatin1String("INSERT INTO ITITEMS"));
+    });
+    ASSERT_NE(items, sentencias.end());
+    {
+        ConexionQueFalla falla(*ConexionGestion, int(items - sentencias.begin()) + 1);
+        ASSERT_EQ(RI::Registro(s, &pendiente, QStringLiteral("T")), Fin::Fallido);
+    }
+    dialogos.olvido();
+    ASSERT_EQ(RI::Registro(s, &pendiente, QStringLiteral("T")), Fin::Registrado)
+        << dialogos.textos().join(u'|').toStdString();
+    const QStringList e = escrito();
+    EXPECT_EQ(e[0], QStringLiteral("IM000100000001X"));
+    EXPECT_EQ(e[2], QStringLiteral("D1 100;P1 400;S1 100"));
+    EXPECT_EQ(e[5], QStringLiteral("000100000001 400"));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// Another workstation's reception of the order, or its approval withdrawn, since the reception
+// was loaded: the mark refuses the posting and nothing is written; an order with nothing to
+// post is refused before any write.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaOSinItemsNoSeRecibe)
+{
+    const QString cambiado = QStringLiteral(
+        "Los datos han sido cambiados por otra terminal. Oprima ACEPTAR para volver a intentar.");
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(RI::SesionRecepcionOrden &)> cambio;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"recibida en otro puesto",
+         [this](RI::SesionRecepcionOrden &) {
+             ASSERT_EQ(posteo(RecepcionDeOrden(kOrden, 9)), Fin::Registrado);
+         },
+         cambiado},
+        {"aprobacion retirada",
+         [this](RI::SesionRecepcionOrden &) {
+             ejecuto(QStringLiteral("UPDATE OICABEZA SET APROBADA = NULL"));
+         },
+         cambiado},
+        {"solo un articulo de inventario en cero",
+         [](RI::SesionRecepcionOrden &s) { s.filas[0].cantidad = 0; },
+         QStringLiteral("No hay items para recepcionar.")},
+        {"el articulo ya no existe",
+         [this](RI::SesionRecepcionOrden &) {
+             ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
+         },
+         QStringLiteral("No hay items para recepcionar.")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla :
+             {"OIITEMS", "OICABEZA", "ITCABEZA", "ITITEMS", "STOCK", "AUDITA", "FACPENDIENTES"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES "
+                               "('P1','Perno','S')"));
+        ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+        ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 3, 3, 5, 15));
+        RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+        k.cambio(s);
+        const QStringList antes = escrito();
+        dialogos.olvido();
+        EXPECT_EQ(posteo(s), Fin::Fallido);
+        EXPECT_TRUE(dialogos.textos().contains(k.mensaje))
+            << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(escrito(), antes);
+        EXPECT_EQ(pendientes(), 1) << "the pending row stays for the next attempt";
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionRecepcionOrdenPrueba);
