@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "PerfilUsuario.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
@@ -15,6 +16,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelStock.h"
 #include "TablasOrdenImportacion.h"
+#include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <algorithm>
@@ -197,6 +199,25 @@ bool HayItemsParaRecepcionar(const SesionRecepcionOrden &s, const QString &titul
     return false;
 }
 
+namespace {
+
+// Still approved and unreceived: the condition of the order's mark.
+const QString kPorRecibir = QStringLiteral(
+    "ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ? AND FECHAREC IS NULL AND (COMPREC IS NULL "
+    "OR TRIM(COMPREC) = '') AND APROBADA IS NOT NULL AND TRIM(APROBADA) <> ''");
+
+bool porRecibir(const Cabecera &c)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst, QStringLiteral("SELECT ORDENIMP FROM OICABEZA WHERE ") + kPorRecibir,
+        {c.orden, c.secuencia, c.historico}, cnRecepcionOrden().TipoDeCursor,
+        cnRecepcionOrden().UbicacionCursor, cnRecepcionOrden());
+    return !rst.Eof();
+}
+
+} // namespace
+
 bool MarcoOrden(const SesionRecepcionOrden &s, const QString &titulo)
 {
     const Cabecera &c = s.cabecera;
@@ -211,9 +232,7 @@ bool MarcoOrden(const SesionRecepcionOrden &s, const QString &titulo)
         QStringList{sinDespacho("ADUANA"), sinDespacho("EMBARQUE"), sinDespacho("FECHADESP"),
                     sinDespacho("DESPACHO")}
             .join(QStringLiteral(", ")) +
-        QStringLiteral(" WHERE ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ? AND FECHAREC IS "
-                       "NULL AND (COMPREC IS NULL OR TRIM(COMPREC) = '') AND APROBADA IS NOT NULL "
-                       "AND TRIM(APROBADA) <> ''");
+        QStringLiteral(" WHERE ") + kPorRecibir;
     const QVariant fechaDespacho = c.fechaDespacho.isValid() ? QVariant(c.fechaDespacho) : QVariant();
     qint32 filas = 0;
     if (!RutinasBaseDatos::EjecutoContando(
@@ -429,7 +448,16 @@ PosteoDocumento::Posteo PosteoDe(const SesionRecepcionOrden &s, const QString &t
 PosteoDocumento::Fin Registro(const SesionRecepcionOrden &s, ComprobantePendiente *pendiente,
                               const QString &titulo)
 {
-    return PosteoDocumento::Registro(PosteoDe(s, titulo), pendiente);
+    const PosteoDocumento::Fin fin = PosteoDocumento::Registro(PosteoDe(s, titulo), pendiente);
+    // An order another workstation received, or whose approval was withdrawn, can never take
+    // this reception: its pending row goes, so that no later opening tries it again.
+    if (fin == PosteoDocumento::Fin::Fallido && pendiente && pendiente->Tiene() &&
+        !porRecibir(s.cabecera)) {
+        Transaccion t(cnRecepcionOrden());
+        if (t.Iniciada() && pendiente->Borro(titulo) && t.commit())
+            pendiente->Suelto();
+    }
+    return fin;
 }
 
 int ReanudoPendientes(const QString &titulo)

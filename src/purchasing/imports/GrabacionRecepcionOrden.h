@@ -45,6 +45,8 @@ Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcionOrden &s);
 // The pending row that keeps the reception from its number to its posting.
 ComprobantePendiente::Datos Pendiente(const SesionRecepcionOrden &s, const QString &estado);
 PosteoDocumento::Posteo PosteoDe(const SesionRecepcionOrden &s, const QString &titulo);
+// The posting through the frame. One refused because the order was received elsewhere or lost
+// its approval gives its pending row up (the number stays used): it could never be posted.
 PosteoDocumento::Fin Registro(const SesionRecepcionOrden &s, ComprobantePendiente *pendiente,
                               const QString &titulo);
 // The receptions whose workstation left them numbered and not posted, posted as they were

@@ -406,8 +406,8 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaFallaEnCualquierSentenciaNoDejaNadaYElR
 }
 
 // Another workstation's reception of the order, or its approval withdrawn, since the reception
-// was loaded: the mark refuses the posting and nothing is written; an order with nothing to
-// post is refused before any write.
+// was loaded: the mark refuses the posting, nothing is written and the reception's pending row
+// is given up; an order with nothing to post is refused before any write and stays pending.
 TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaOSinItemsNoSeRecibe)
 {
     const QString cambiado = QStringLiteral(
@@ -417,26 +417,27 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaOSinItemsNoS
         const char *nombre;
         std::function<void(RI::SesionRecepcionOrden &)> cambio;
         QString mensaje;
+        int pendientes; // the reception's pending row: given up when it can never be posted
     };
     const Caso casos[] = {
         {"recibida en otro puesto",
          [this](RI::SesionRecepcionOrden &) {
              ASSERT_EQ(posteo(RecepcionDeOrden(kOrden, 9)), Fin::Registrado);
          },
-         cambiado},
+         cambiado, 0},
         {"aprobacion retirada",
          [this](RI::SesionRecepcionOrden &) {
              ejecuto(QStringLiteral("UPDATE OICABEZA SET APROBADA = NULL"));
          },
-         cambiado},
+         cambiado, 0},
         {"solo un articulo de inventario en cero",
          [](RI::SesionRecepcionOrden &s) { s.filas[0].cantidad = 0; },
-         QStringLiteral("No hay items para recepcionar.")},
+         QStringLiteral("No hay items para recepcionar."), 1},
         {"el articulo ya no existe",
          [this](RI::SesionRecepcionOrden &) {
              ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'P1'"));
          },
-         QStringLiteral("No hay items para recepcionar.")},
+         QStringLiteral("No hay items para recepcionar."), 1},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -456,8 +457,100 @@ TEST_P(GrabacionRecepcionOrdenPrueba, UnaOrdenYaRecibidaODesaprobadaOSinItemsNoS
         EXPECT_TRUE(dialogos.textos().contains(k.mensaje))
             << dialogos.textos().join(u'|').toStdString();
         EXPECT_EQ(escrito(), antes);
-        EXPECT_EQ(pendientes(), 1) << "the pending row stays for the next attempt";
+        EXPECT_EQ(pendientes(), k.pendientes);
     }
+}
+
+// A workstation receiving 200 import orders of two items, killed at random and started again
+// until every order is received: after every kill the database is sound, no reception is
+// there in part, each order is received once under one number, the stock and the orders'
+// received units are what the receptions there add up to, and what a kill left numbered is
+// posted by the next run.
+TEST_P(GrabacionRecepcionOrdenPrueba, UnPuestoMatadoAlAzarNoDejaRecepcionesAMedias)
+{
+    constexpr int kOrdenes = 200;
+    for (int n = 1; n <= kOrdenes; ++n) {
+        const QString orden = QString::number(n).rightJustified(8, u'0');
+        ASSERT_TRUE(GraboOrdenImportacion(orden));
+        ASSERT_TRUE(GraboItemOrden(orden, "001", "P1", 1, 1, 5, 5));
+        ASSERT_TRUE(GraboItemOrden(orden, "002", "D1", 2, 2, 5, 10));
+    }
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    int muertes = 0, hechas = 0;
+    for (int vuelta = 0; vuelta <= 12 && hechas < kOrdenes; ++vuelta) {
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion_orden")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("campania"), QString::number(kOrdenes)});
+        ASSERT_TRUE(p.waitForStarted());
+        if (!p.waitForFinished(vuelta == 12 ? 900000
+                                            : QRandomGenerator::global()->bounded(50, 600))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        hechas = cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA"));
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA")), hechas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(DISTINCT ORDENIMP) FROM ITCABEZA")), hechas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), 2 * hechas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM OICABEZA WHERE FECHAREC IS NOT "
+                                        "NULL")),
+                  hechas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'IR'")), hechas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT CAST(COALESCE(SUM(UNIDADES), 0) AS INTEGER) FROM "
+                                        "STOCK WHERE ARTICULO = 'P1'")),
+                  hechas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT CAST(COALESCE(SUM(UNIDADES), 0) AS INTEGER) FROM "
+                                        "STOCK WHERE ARTICULO = 'D1'")),
+                  2 * hechas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT CAST(COALESCE(SUM(CANTREC), 0) AS INTEGER) FROM "
+                                        "OIITEMS")),
+                  3 * hechas);
+        EXPECT_LE(pendientes(), 1);
+    }
+    EXPECT_EQ(hechas, kOrdenes);
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM DESPACHO")), 1);
+    RecordProperty("muertes", muertes);
+}
+
+// Two workstations receiving the same order at once, ten orders over: each order is received
+// by one of them, the other told that the order changed, and the stock moves once per order.
+TEST_P(GrabacionRecepcionOrdenPrueba, DosPuestosQueRecibenLaMismaOrdenLaRecibenUnaVez)
+{
+    constexpr int kOrdenes = 10;
+    for (int n = 1; n <= kOrdenes; ++n) {
+        const QString orden = QString::number(n).rightJustified(8, u'0');
+        ASSERT_TRUE(GraboOrdenImportacion(orden));
+        ASSERT_TRUE(GraboItemOrden(orden, "001", "P1", 3, 3, 5, 15));
+        std::array<QProcess, 2> puestos;
+        int sucursal = 0;
+        for (QProcess &p : puestos)
+            p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion_orden")),
+                    {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                         : QStringLiteral("postgres"),
+                     base->archivoSqlite(), QStringLiteral("una"), orden,
+                     QStringLiteral("000%1").arg(++sucursal)});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&puestos] {
+                return std::all_of(puestos.begin(), puestos.end(), [](const QProcess &p) {
+                    return p.state() == QProcess::NotRunning;
+                });
+            },
+            120000));
+        QList<int> salidas{puestos[0].exitCode(), puestos[1].exitCode()};
+        std::sort(salidas.begin(), salidas.end());
+        EXPECT_EQ(salidas, (QList<int>{0, 8})) << puestos[0].readAllStandardError().toStdString()
+                                               << puestos[1].readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), kOrdenes);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT CAST(SUM(UNIDADES) AS INTEGER) FROM STOCK")),
+              3 * kOrdenes);
+    EXPECT_EQ(pendientes(), 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionRecepcionOrdenPrueba);
