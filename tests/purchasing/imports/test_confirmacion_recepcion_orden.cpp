@@ -1,0 +1,181 @@
+// The "&Aceptar" of an import order's reception on each engine: its checks in their order
+// (message and where the user goes), the number asked and taken with the pending row, the
+// print before the posting, and a posting that fails keeping entry and number so that the next
+// press posts it without numbering or printing again.
+
+#include "ConexionQueFalla.h"
+#include "ConfirmacionRecepcionOrden.h"
+#include "EmpresaRecepcionOrden.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using namespace PruebasRecepcionOrden;
+using FinAceptar = RI::ConfirmacionRecepcionOrden::Fin;
+
+class ConfirmacionRecepcionOrdenPrueba : public EmpresaRecepcionOrden
+{
+protected:
+    RI::ServiciosRecepcion servicios()
+    {
+        RI::ServiciosRecepcion s;
+        s.PidoNumero = [this](const RI::SesionRecepcionOrden &r)
+            -> std::optional<NumeracionSugerida::Eleccion> {
+            ++numerosPedidos;
+            EXPECT_EQ(r.cabecera.movimiento.TipoNumeracion(), QStringLiteral("IR"));
+            if (cancelaNumero)
+                return std::nullopt;
+            NumeracionSugerida::Eleccion e;
+            e.sucursal = QStringLiteral("0001");
+            e.valor = 4 + numerosPedidos;
+            e.numero = QString::number(e.valor).rightJustified(8, u'0');
+            return e;
+        };
+        s.Imprimo = [this](RI::SesionRecepcionOrden &r) {
+            ++impresiones;
+            r.cabecera.comentario = QStringLiteral("Llego en dos camiones");
+        };
+        return s;
+    }
+    int numerosPedidos = 0;
+    int impresiones = 0;
+    bool cancelaNumero = false;
+};
+
+// Failing input → message and where the user goes; nothing is numbered, printed or written.
+TEST_P(ConfirmacionRecepcionOrdenPrueba, CadaControlRechazaConSuMensajeYFoco)
+{
+    ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "001", "S1", 1, 1, 5, 5));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "002", "S1", 1, 1, 5, 5));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "003", "P1", 1, 1, 5, 5));
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(RI::SesionRecepcionOrden &)> cambio;
+        QString mensaje;
+        int pestania;
+        const char *control;
+    };
+    const QString sinNumero =
+        QStringLiteral("No se ha ingresado el número de comprobante del proveedor.");
+    const Caso casos[] = {
+        {"sin numero del proveedor",
+         [](RI::SesionRecepcionOrden &s) { s.cabecera.nroRealS = s.cabecera.nroReal = {}; },
+         sinNumero, 0, "TXTNroRealS"},
+        {"once ceros", [](RI::SesionRecepcionOrden &s) {
+             s.cabecera.nroRealS = QStringLiteral("000");
+             s.cabecera.nroReal = QStringLiteral("00000000");
+         },
+         sinNumero, 0, "TXTNroRealS"},
+        {"doce ceros", [](RI::SesionRecepcionOrden &s) {
+             s.cabecera.nroRealS = QStringLiteral("0000");
+             s.cabecera.nroReal = QStringLiteral("00000000");
+         },
+         sinNumero, 0, "TXTNroRealS"},
+        {"la misma serie en dos items del articulo",
+         [](RI::SesionRecepcionOrden &s) {
+             s.filas[0].series = QStringLiteral("X1").leftJustified(15) + QStringLiteral("X2");
+             s.filas[1].series = QStringLiteral("X3").leftJustified(15) + QStringLiteral("X2");
+         },
+         QStringLiteral("El numero de serie X2 del item 002\nse repite en el item 001"), 1,
+         "Tabla"},
+        {"nada para recepcionar",
+         [](RI::SesionRecepcionOrden &s) {
+             s.filas[0].articulo.clear();
+             s.filas[1].articulo.clear();
+             s.filas[2].cantidad = 0;
+         },
+         QStringLiteral("No hay items para recepcionar."), 1, "Tabla"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+        s.cabecera.numero.clear();
+        k.cambio(s);
+        RI::ConfirmacionRecepcionOrden c(servicios());
+        dialogos.olvido();
+        EXPECT_EQ(c.Acepto(s), FinAceptar::Detenida);
+        EXPECT_EQ(dialogos.textos(), QStringList{k.mensaje});
+        EXPECT_EQ(c.Destino().pestania, k.pestania);
+        EXPECT_EQ(c.Destino().control, QLatin1String(k.control));
+    }
+    EXPECT_EQ(numerosPedidos, 0);
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 0);
+    // The same serial within one row, or on rows of different articles, passes this check.
+    RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+    s.filas[0].series = QStringLiteral("X1").leftJustified(15) + QStringLiteral("X1");
+    s.filas[2].series = QStringLiteral("X1");
+    EXPECT_FALSE(RI::BuscoSerieRepetida(s).has_value());
+}
+
+// A cancelled numbering posts nothing; a posting that fails keeps entry, number and pending
+// row, and the next press posts it under that number, printed once with its comment.
+TEST_P(ConfirmacionRecepcionOrdenPrueba, UnPosteoFallidoSeReintentaConSuNumeroSinImprimirDeNuevo)
+{
+    ASSERT_TRUE(GraboOrdenImportacion(kOrden));
+    ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 2, 2, 5, 10));
+    RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
+    s.cabecera.numero.clear();
+    {
+        cancelaNumero = true;
+        RI::ConfirmacionRecepcionOrden c(servicios());
+        EXPECT_EQ(c.Acepto(s), FinAceptar::Detenida);
+        EXPECT_FALSE(c.Retenida());
+        EXPECT_EQ(impresiones, 0);
+        EXPECT_EQ(pendientes(), 0);
+        cancelaNumero = false;
+    }
+    // Another order of the same shape accepted once, its statements recorded: the failing
+    // statement is its first stock write.
+    const QString otra = QStringLiteral("00000002");
+    ASSERT_TRUE(GraboOrdenImportacion(otra));
+    ASSERT_TRUE(GraboItemOrden(otra, "001", "P1", 2, 2, 5, 10));
+    int enesima = 0;
+    {
+        RI::SesionRecepcionOrden o = RecepcionDeOrden(otra);
+        o.cabecera.numero.clear();
+        RI::ConfirmacionRecepcionOrden c(servicios());
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        ASSERT_EQ(c.Acepto(o), FinAceptar::Registrada);
+        const QStringList &t = registro.sentencias();
+        const auto stock = std::find_if(t.begin(), t.end(), [](const QString &x) {
+            return x.trimmed().startsWith(QLatin1String("UPDATE STOCK"));
+        });
+        ASSERT_NE(stock, t.end());
+        enesima = int(stock - t.begin()) + 1;
+    }
+    RI::ConfirmacionRecepcionOrden c(servicios());
+    const QByteArray tecleada = s.SesionEnTexto();
+    {
+        ConexionQueFalla falla(*ConexionGestion, enesima);
+        EXPECT_EQ(c.Acepto(s), FinAceptar::Retenida);
+        EXPECT_TRUE(falla.fallo());
+    }
+    EXPECT_TRUE(c.Retenida());
+    EXPECT_EQ(s.cabecera.numero, QStringLiteral("000100000007"));
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 1);
+    EXPECT_EQ(pendientes(), 1);
+    EXPECT_EQ(c.Acepto(s), FinAceptar::Registrada) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(numerosPedidos, 3) << "the cancelled ask, the other order's and this one's";
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(filas("SELECT NROCOMP || ' ' || COMENTARIO FROM ITCABEZA WHERE ORDENIMP = "
+                    "'000000010100'"),
+              QStringLiteral("000100000007 Llego en dos camiones"));
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_FALSE(c.Retenida());
+    // What was typed stays as it was, the number and comment added.
+    RI::SesionRecepcionOrden vuelta;
+    ASSERT_TRUE(vuelta.SesionDeTexto(tecleada));
+    EXPECT_EQ(vuelta.filas.size(), s.filas.size());
+    EXPECT_DOUBLE_EQ(vuelta.filas[0].cantidad, s.filas[0].cantidad);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionRecepcionOrdenPrueba);
+
+} // namespace
