@@ -432,14 +432,7 @@ void ImprimoRecepcion(SesionRecepcion &s, const PreguntasImpresion &preguntas)
     DocumentoRecepcion documento(s);
     if (c.tipo.formato.trimmed().isEmpty() || !CorridaComprobante::HayCopias(documento.Copias()))
         return;
-    RutinasDorsel::LimpioComentario();
-    const QStringList lineas = c.comentario.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < 4 && i < lineas.size(); ++i)
-        TextoComentario[std::size_t(i)] = lineas.at(i);
-    TextoComentario[50] = c.comentario;
-    if (preguntas.PidoComentario)
-        preguntas.PidoComentario();
-    c.comentario = TextoComentario[50];
+    c.comentario = RutinasDorsel::PidoComentario(c.comentario, preguntas.PidoComentario);
     const QStringList editadas = c.comentario.split(QStringLiteral("\r\n"));
     for (int i = 0; i < 4; ++i)
         TextoComentario[std::size_t(i)] = editadas.value(i);

@@ -265,14 +265,7 @@ std::vector<ItemImpreso> Corrida::impresos() const
 
 void Corrida::comentario()
 {
-    RutinasDorsel::LimpioComentario();
-    const QStringList lineas = m_m.comentario.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < 4 && i < lineas.size(); ++i)
-        TextoComentario[std::size_t(i)] = lineas.at(i);
-    TextoComentario[50] = m_m.comentario;
-    if (m_preguntas.PidoComentario)
-        m_preguntas.PidoComentario();
-    m_m.comentario = TextoComentario[50];
+    m_m.comentario = RutinasDorsel::PidoComentario(m_m.comentario, m_preguntas.PidoComentario);
 }
 
 void Corrida::textosProduccion(const CorridaComprobante::FilaCopia &c, QStringList &a) const
