@@ -24,6 +24,7 @@
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMRecepcion.h"
+#include "FRMRecepcionOrden.h"
 #include "FRMRequerimientos.h"
 #include "FRMRetenciones.h"
 #include "FRMRevertirOrdenPago.h"
@@ -89,6 +90,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
                        fabricaCompras<FRMProyeccionCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMRecepcion"), fabricaCompras<FRMRecepcion>());
+    Ventanas::Registro(QStringLiteral("FRMRecepcionOrden"), fabricaCompras<FRMRecepcionOrden>());
     Ventanas::Registro(QStringLiteral("FRMRetenciones"), fabricaCompras<FRMRetenciones>());
 }
 
