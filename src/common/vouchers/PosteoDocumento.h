@@ -107,4 +107,23 @@ using Reanudacion = std::function<Reanudado(std::unique_ptr<ComprobantePendiente
 // What was posted and what stays is told; how many were posted.
 int ReanudoPendientes(const Documento &documento, const Reanudacion &reanudo = {});
 
+// The same for a document whose pending rows keep its session as text (read back by
+// `Sesion::SesionDeTexto`), each row posted as `posteoDe(sesion, titulo)` describes it.
+template <class Sesion, class PosteoDeSesion>
+int ReanudoSesiones(const QString &origen, const QString &titulo, const QString &dondeSeReintenta,
+                    PosteoDeSesion posteoDe)
+{
+    Documento d;
+    d.origen = origen;
+    d.titulo = titulo;
+    d.dondeSeReintenta = dondeSeReintenta;
+    d.posteo = [titulo, posteoDe](const ComprobantePendiente::Datos &datos) -> std::optional<Posteo> {
+        Sesion s;
+        if (!s.SesionDeTexto(datos.sesion))
+            return std::nullopt;
+        return posteoDe(s, titulo);
+    };
+    return ReanudoPendientes(d);
+}
+
 } // namespace PosteoDocumento

@@ -462,19 +462,10 @@ PosteoDocumento::Fin Registro(const SesionRecepcionOrden &s, ComprobantePendient
 
 int ReanudoPendientes(const QString &titulo)
 {
-    PosteoDocumento::Documento d;
-    d.origen = ComprobantePendiente::RecepcionImportacion;
-    d.titulo = titulo;
-    d.dondeSeReintenta = QStringLiteral("al abrir de nuevo la recepción de órdenes de importación");
-    d.posteo =
-        [titulo](
-            const ComprobantePendiente::Datos &datos) -> std::optional<PosteoDocumento::Posteo> {
-        SesionRecepcionOrden s;
-        if (!s.SesionDeTexto(datos.sesion))
-            return std::nullopt;
-        return PosteoDe(s, titulo);
-    };
-    return PosteoDocumento::ReanudoPendientes(d);
+    return PosteoDocumento::ReanudoSesiones<SesionRecepcionOrden>(ComprobantePendiente::RecepcionImportacion, titulo, QStringLiteral("al abrir de nuevo la recepción de órdenes de importación"),
+                                                   [](const SesionRecepcionOrden &s, const QString &t) {
+                                                       return PosteoDe(s, t);
+                                                   });
 }
 
 } // namespace RecepcionImportacion

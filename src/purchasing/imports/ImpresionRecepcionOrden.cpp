@@ -374,9 +374,8 @@ void DocumentoRecepcionOrden::CamposPie(QStringList &a, QList<double> &n)
 
 QString NombreDocumentoOrden(const Cabecera &c)
 {
-    return QStringLiteral("ST") + c.contable.toString(QStringLiteral("yyyyMMdd")) +
-           QLatin1Char('-') + c.movimiento.codigo + QLatin1Char('-') + c.numero +
-           QLatin1Char('-') + c.letra;
+    return RutinasDorsel::NombreDocumentoStock(c.contable, c.movimiento.codigo, c.numero,
+                                               c.letra);
 }
 
 void ImprimoRecepcion(SesionRecepcionOrden &s, const std::function<void()> &pidoComentario)

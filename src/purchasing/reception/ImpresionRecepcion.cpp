@@ -418,9 +418,7 @@ void DocumentoRecepcion::CamposPie(QStringList &a, QList<double> &n)
 
 QString NombreDocumento(const Cabecera &c)
 {
-    return QStringLiteral("ST") + c.contable.toString(QStringLiteral("yyyyMMdd")) +
-           QLatin1Char('-') + c.codigoMovimiento + QLatin1Char('-') + c.numero +
-           QLatin1Char('-') + c.letra;
+    return RutinasDorsel::NombreDocumentoStock(c.contable, c.codigoMovimiento, c.numero, c.letra);
 }
 
 void ImprimoRecepcion(SesionRecepcion &s, const PreguntasImpresion &preguntas)

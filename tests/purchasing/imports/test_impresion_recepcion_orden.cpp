@@ -127,15 +127,7 @@ protected:
     {
         ExtremoDelPuerto extremo(m_puerto);
         RI::ImprimoRecepcion(s, comentario);
-        QStringList lineas;
-        for (QString l : LineasDelPuerto(extremo.recibido())) {
-            while (l.endsWith(u' '))
-                l.chop(1);
-            lineas << l;
-        }
-        while (!lineas.isEmpty() && lineas.last().isEmpty())
-            lineas.removeLast();
-        return lineas;
+        return LineasRecortadasDelPuerto(extremo.recibido());
     }
 
     QTemporaryDir m_dir;
