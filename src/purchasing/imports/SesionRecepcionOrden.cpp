@@ -268,6 +268,19 @@ void CargoItemsRecepcion(SesionRecepcionOrden &s, bool automatica, const Dialogo
 
 std::optional<RutinasDorsel::SerieRepetida> BuscoSerieRepetida(const SesionRecepcionOrden &s)
 {
+    // A serial twice within one row would enter one unit twice.
+    for (std::size_t f = 0; f < s.filas.size(); ++f) {
+        if (s.filas[f].Vacia())
+            continue;
+        QStringList vistas;
+        for (const QString &serie : RutinasDorsel::TrozosSeries(s.filas[f].series, kLargoSerie)) {
+            if (serie.trimmed().isEmpty())
+                continue;
+            if (vistas.contains(serie.trimmed()))
+                return RutinasDorsel::SerieRepetida{serie.trimmed(), int(f), int(f)};
+            vistas << serie.trimmed();
+        }
+    }
     std::vector<std::pair<QString, QString>> filas;
     for (const Fila &f : s.filas)
         filas.emplace_back(f.articulo, f.series);

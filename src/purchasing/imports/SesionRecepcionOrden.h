@@ -120,7 +120,7 @@ struct SesionRecepcionOrden
 using DialogoItem = std::function<QString(RegistroItemRecepcion &)>;
 void CargoItemsRecepcion(SesionRecepcionOrden &s, bool automatica, const DialogoItem &dialogo);
 
-// The first serial that two rows of one article share.
+// The first serial that one row carries twice, or that two rows of one article share.
 std::optional<RutinasDorsel::SerieRepetida> BuscoSerieRepetida(const SesionRecepcionOrden &s);
 // False (the repeat told, the grid to go to the later row) on a repeat.
 bool ControloSerie(const SesionRecepcionOrden &s, const QString &titulo);

@@ -107,11 +107,16 @@ TEST_P(ConfirmacionRecepcionOrdenPrueba, CadaControlRechazaConSuMensajeYFoco)
     EXPECT_EQ(numerosPedidos, 0);
     EXPECT_EQ(impresiones, 0);
     EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 0);
-    // The same serial within one row, or on rows of different articles, passes this check.
+    // The same serial on rows of different articles passes; twice within one row it does not.
     RI::SesionRecepcionOrden s = RecepcionDeOrden(kOrden);
-    s.filas[0].series = QStringLiteral("X1").leftJustified(15) + QStringLiteral("X1");
+    s.filas[0].series = QStringLiteral("X1");
     s.filas[2].series = QStringLiteral("X1");
     EXPECT_FALSE(RI::BuscoSerieRepetida(s).has_value());
+    s.filas[2].series = QStringLiteral("X1").leftJustified(15) + QStringLiteral("X1");
+    dialogos.olvido();
+    EXPECT_FALSE(RI::ControloSerie(s, QStringLiteral("T")));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("El numero de serie X1 del item 003\nse repite en el item 003")});
 }
 
 // A cancelled numbering posts nothing; a posting that fails keeps entry, number and pending
