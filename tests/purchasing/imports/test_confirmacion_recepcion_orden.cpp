@@ -3,9 +3,11 @@
 // print before the posting, and a posting that fails keeping entry and number so that the next
 // press posts it without numbering or printing again.
 
+#include "ArchivoIni.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionRecepcionOrden.h"
 #include "EmpresaRecepcionOrden.h"
+#include "ServidorSoapDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -182,5 +184,105 @@ TEST_P(ConfirmacionRecepcionOrdenPrueba, UnPosteoFallidoSeReintentaConSuNumeroSi
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionRecepcionOrdenPrueba);
+
+// Installation GISP: the client's service validates the reception before its print and is told
+// of it after every local write. Its answers, press by press: a refused validation holds the
+// reception under its number, a refused number gives it back, a refused send rolls every local
+// write back; the press after the service accepts posts it, printed once.
+class ConfirmacionRecepcionOrdenGisp : public ConfirmacionRecepcionOrdenPrueba
+{
+protected:
+    void SetUp() override
+    {
+        ConfirmacionRecepcionOrdenPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
+                         {QStringLiteral("WSRECEPCIONVALIDACION"), QStringLiteral("WSRECEPCION")});
+        ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                      QStringLiteral("WSCODIGOSRECEPCION"), QStringLiteral("IM"),
+                                      QStringLiteral("OP7")));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
+                QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA='ZU' WHERE NUMERO='P1'"));
+        m_nmod = ConexionGestion->NMOD;
+        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        qunsetenv("TMOX_INSTALACION");
+        if (ConexionGestion)
+            ConexionGestion->NMOD = m_nmod;
+        ConfirmacionRecepcionOrdenPrueba::TearDown();
+    }
+    std::unique_ptr<ServidorSoap> servidor;
+    QString m_nmod;
+};
+
+TEST_P(ConfirmacionRecepcionOrdenGisp, CadaRespuestaDelServicioRetieneDevuelveElNumeroODeshace)
+{
+    struct Caso
+    {
+        const char *nombre;
+        QByteArray validacion, envio;
+        FinAceptar primera;
+        const char *mensaje;
+        int numeros; // numbers asked by both presses
+    };
+    const Caso casos[] = {
+        {"validacion rehusada", "Deposito <inexistente>", {}, FinAceptar::Retenida,
+         "Deposito <inexistente>", 1},
+        {"numero rehusado", "E0001: remito repetido", {}, FinAceptar::Detenida,
+         "E0001: remito repetido", 2},
+        {"envio rehusado", {}, "Marca desconocida", FinAceptar::Retenida, "Marca desconocida", 1},
+    };
+    int recibidas = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const QString orden = QString::number(++recibidas).rightJustified(8, u'0');
+        ASSERT_TRUE(GraboOrdenImportacion(orden));
+        ASSERT_TRUE(GraboItemOrden(orden, "001", "P1", 2, 2, 5, 10));
+        RI::SesionRecepcionOrden s = RecepcionDeOrden(orden);
+        s.cabecera.numero.clear();
+        RI::ServiciosRecepcion v = servicios();
+        // The print runs between the validation and the send: the send finds its own answer.
+        QByteArray envio = k.envio;
+        v.Imprimo = [this, &envio, imprimo = v.Imprimo](RI::SesionRecepcionOrden &r) {
+            imprimo(r);
+            servidor->respondo(envio);
+        };
+        RI::ConfirmacionRecepcionOrden c(v);
+        const int numeros = numerosPedidos, impresiones0 = impresiones;
+        servidor->respondo(k.validacion);
+        dialogos.olvido();
+        EXPECT_EQ(c.Acepto(s), k.primera);
+        ASSERT_FALSE(dialogos.textos().isEmpty());
+        EXPECT_TRUE(dialogos.textos().last().contains(QLatin1String(k.mensaje)))
+            << dialogos.textos().join(u'|').toStdString();
+        // Nothing local remains of a refused reception.
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), recibidas - 1);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM OICABEZA WHERE COMPREC IS NOT NULL")),
+                  recibidas - 1);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COALESCE(CAST(SUM(UNIDADES) AS INTEGER), 0) FROM "
+                                        "STOCK")),
+                  2 * (recibidas - 1));
+        EXPECT_EQ(pendientes(), k.primera == FinAceptar::Retenida ? 1 : 0);
+
+        envio.clear();
+        servidor->respondo({});
+        EXPECT_EQ(c.Acepto(s), FinAceptar::Registrada) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(numerosPedidos - numeros, k.numeros);
+        EXPECT_EQ(impresiones - impresiones0, 1);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), recibidas);
+        EXPECT_EQ(pendientes(), 0);
+    }
+    // The service heard every posted reception, last of all its writes.
+    EXPECT_GE(servidor->pedidos().size(), 6);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionRecepcionOrdenGisp);
 
 } // namespace
