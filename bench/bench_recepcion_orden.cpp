@@ -157,9 +157,15 @@ void PisoRecepcionesOrden(benchmark::State &state)
                                 "PRECIOIMML,TOTALML,NOGRAVT1ML,PRECIOME,PRECIOIMME,TOTALME,"
                                 "NOGRAVT1ME) VALUES (?,'IM',?,'X',?,?,'01','E','1',2,2,?,?,?,?,?,?,"
                                 "?,?,?)"));
-    orden.prepare(QStringLiteral("UPDATE OIITEMS SET BULTREC = ROUND(BULTREC + 2, 2), CANTREC = "
-                                 "ROUND(CANTREC + 2, 2), INGRESADO = ? WHERE ORDENIMP = ? AND "
-                                 "SECUENCIA = '01' AND HISTORICO = '00' AND ITEM = ?"));
+    // The server rounds a numeric, never a double precision value, to a number of decimals.
+    const auto redondeo = [postgres](const char *columna) {
+        return postgres ? QStringLiteral("ROUND(CAST(%1 + 2 AS NUMERIC), 2)").arg(QLatin1String(columna))
+                        : QStringLiteral("ROUND(%1 + 2, 2)").arg(QLatin1String(columna));
+    };
+    orden.prepare(QStringLiteral("UPDATE OIITEMS SET BULTREC = ") + redondeo("BULTREC") +
+                  QStringLiteral(", CANTREC = ") + redondeo("CANTREC") +
+                  QStringLiteral(", INGRESADO = ? WHERE ORDENIMP = ? AND SECUENCIA = '01' AND "
+                                 "HISTORICO = '00' AND ITEM = ?"));
     fob.prepare(QStringLiteral("UPDATE ARTICULO SET FOB = ? WHERE NUMERO = ?"));
     stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 2, BULTOS = BULTOS + 2 "
                                  "WHERE ARTICULO = ? AND DEPOSITO = '01' AND DESPACHO = '0' AND "
