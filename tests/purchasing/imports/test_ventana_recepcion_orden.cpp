@@ -163,6 +163,51 @@ TEST_P(VentanaRecepcionOrden, LaCabeceraRechazaUnaOrdenYaRecibida)
     EXPECT_FALSE(w->Pestanias()->isEnabled());
 }
 
+// The items grid's keys: Enter changes a row through the dialog, Insert adds one after the last
+// for the same order item (without the serials of the row it comes from), Insert on an empty row
+// is refused, and a dialog left without "Aceptar" changes nothing.
+TEST_P(VentanaRecepcionOrden, LasTeclasDeLaGrillaPasanPorElDialogo)
+{
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    datos(*w);
+    ASSERT_EQ(w->Sesion().filas.size(), 2U);
+    w->Sesion().filas[0].series = QStringLiteral("N1");
+    QTableView *v = w->Tabla()->Vista();
+    const auto voyA = [v](int fila) { v->setCurrentIndex(v->model()->index(fila, 1)); };
+    QList<RegistroItemRecepcion> vistosEnDialogo;
+    QString respuesta = RegistroItemRecepcion::Aceptado;
+    w->ArtRecCarga = [&](RegistroItemRecepcion &r) {
+        vistosEnDialogo << r;
+        r.Cantidad = r.Bultos = 3;
+        return respuesta;
+    };
+    voyA(0);
+    w->TeclaItems(Qt::Key_Return);
+    ASSERT_EQ(vistosEnDialogo.size(), 1);
+    EXPECT_EQ(vistosEnDialogo[0].Series[0], QStringLiteral("N1"));
+    EXPECT_EQ(vistosEnDialogo[0].ItemOrden, QStringLiteral("001"));
+    EXPECT_DOUBLE_EQ(w->Sesion().filas[0].cantidad, 3);
+    EXPECT_DOUBLE_EQ(w->Sesion().filas[0].total, 1500);
+    w->TeclaItems(Qt::Key_Insert);
+    ASSERT_EQ(w->Sesion().filas.size(), 3U);
+    EXPECT_TRUE(vistosEnDialogo[1].Series[0].isEmpty());
+    EXPECT_EQ(w->Sesion().filas[2].item + w->Sesion().filas[2].itemOrden,
+              QStringLiteral("003001"));
+    respuesta = QStringLiteral("Cancelar");
+    voyA(1);
+    w->TeclaItems(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->Sesion().filas[1].cantidad, 1);
+    w->TeclaItems(Qt::Key_Insert);
+    EXPECT_EQ(w->Sesion().filas.size(), 3U);
+    voyA(3);
+    dialogos.olvido();
+    w->TeclaItems(Qt::Key_Insert);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Seleccione el item correspondiente para agregar")});
+    EXPECT_EQ(w->Sesion().filas.size(), 3U);
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaRecepcionOrden);
 
 } // namespace
