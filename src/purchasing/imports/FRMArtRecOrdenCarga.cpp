@@ -10,12 +10,15 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "GrillaArreglo.h"
+#include "GrillasItem.h"
 #include "ParametrosConsulta.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselListas.h"
+#include "RutinasDorselRedondeo.h"
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -49,13 +52,14 @@ QDate fechaContableDe(const RegistroItemRecepcion &r)
 
 FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre)
     : QDialog(padre), m_registro(registro), m_series(RegistroItemRecepcion::kSeries / 2, 4),
-      m_grillaSeries(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMArtRecOrdenCarga"));
     setWindowTitle(QStringLiteral("Recepción de Artículos"));
     m_grillaSeries->setObjectName(QStringLiteral("TBLNumeroSerie"));
+    m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     Campos::Campo descripcion = campoOrden("TXTDescripcion", "", Tipo::Texto, true, 50);
@@ -64,6 +68,9 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     Campos::Campo series = campoOrden("TBLNumeroSerie", "", Tipo::Propio);
     series.crear = [this] { return m_grillaSeries; };
     series.celdas = 4;
+    Campos::Campo talles = campoOrden("TalleT", "", Tipo::Propio);
+    talles.crear = [this] { return m_grillaTalles; };
+    talles.celdas = 4;
     std::vector<Campos::Campo> campos = {
         campoOrden("TXTArticulo", "A&rtículo", Tipo::Texto, false, 20),
         std::move(descripcion),
@@ -74,6 +81,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
         campoOrden("TXTPrecio", "&Precio", Tipo::Numero, true),
         campoOrden("TXTPartida", "&Partida", Tipo::Texto, false, 12),
         campoOrden("TXTFecVtoDesp", "&Vto.", Tipo::Fecha, true),
+        std::move(talles),
         campoOrden("TXTSerie", "Número", Tipo::Texto, false, 15, "Car&ga Automática"),
         campoOrden("TXTFechaVto", "Vencimiento", Tipo::Fecha, true, 0, "Car&ga Automática"),
         campoOrden("CMDEjecutar", "Pega&r", Tipo::Boton, true, 0, "Car&ga Automática"),
@@ -98,6 +106,21 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
                                        .Width = c % 2 == 0 ? 2300 : 1800});
     m_grillaSeries->Enlazo(&m_series);
     m_grillaSeries->setMinimumHeight(160);
+    GrillasItem::ArmoTalles(*m_grillaTalles, m_talles.grilla, RegistroItemRecepcion::kTalles);
+    m_grillaTalles->setMinimumHeight(120);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaTalles,
+                                                  QStringLiteral("Recepcion Items Talles"));
+    // Only the quantities row takes numbers; quantity and packages become their sum.
+    GrillasItem::ConectoTalles(*this, *m_grillaTalles, QStringLiteral("Recepcion Items Talles"),
+                               [this](int talle, double valor) {
+                                   CargaMovimiento::TomoTalle(m_talles, talle, valor, m_tallesItem);
+                                   const double suma = RutinasDorsel::RedondeoCantidades(
+                                       m_tallesItem.unidades,
+                                       RutinasGenerales::DecimalesDeLaEmpresa());
+                                   control<EditNumero>("TXTCantidad")->setValor(suma);
+                                   control<EditNumero>("TXTBultos")->setValor(suma);
+                                   return true;
+                               });
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
                                                   QStringLiteral("Recepcion Items Series"));
     RutinasGenerales::InicializoFormulario(this);
@@ -129,6 +152,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     connect(ejecutar, &QPushButton::clicked, this, [this] { Ejecutar(); });
     connect(control<ComboMultiColumna>("COMPresentacion"), &QComboBox::activated, this,
             [this] { leoPresentacion(); });
+    connect(deposito, &QComboBox::activated, this, [this] { cargoTalles(); });
     connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(CMDCancelar, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -152,8 +176,11 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     m_series = RecepcionImportacion::GrillaSeries(r);
     m_grillaSeries->Refresco();
     control<QLineEdit>("TXTArticulo")->setEnabled(r.Articulo.isEmpty());
+    for (int t = 0; t < RegistroItemRecepcion::kTalles; ++t)
+        m_tallesItem.talles[std::size_t(t)] = double(r.CantTalle[std::size_t(t)]);
     abroSegunArticulo();
     leoPresentacion();
+    cargoTalles();
     if (!r.Proveedor.isEmpty())
         proveedor->setText(QStringLiteral("Proveedor: ") + r.Proveedor + u' ' +
                            r.NombreProveedor + QStringLiteral(" Orden Compra: ") +
@@ -214,6 +241,22 @@ void FRMArtRecOrdenCarga::leoPresentacion()
     m_seriePorBulto = funcion.mid(30, 1) == QLatin1String("S");
 }
 
+void FRMArtRecOrdenCarga::cargoTalles()
+{
+    ClsArticulo leido;
+    leido.setConexionActiva(Gestion());
+    const QString articulo = control<QLineEdit>("TXTArticulo")->text().trimmed();
+    const ClsArticulo vacio;
+    const bool existe = !articulo.isEmpty() && leido.Leer(articulo, false);
+    m_talles = CargaMovimiento::CargoTalles(
+        existe ? leido : vacio, control<ComboMultiColumna>("COMDeposito")->Valor().trimmed(),
+        m_tallesItem);
+    m_grillaTalles->Enlazo(&m_talles.grilla);
+    // An article without a size curve keeps the grid locked.
+    m_grillaTalles->setEnabled(!m_talles.rotulos.isEmpty());
+    GrillasItem::MuestroTalles(*m_grillaTalles, RegistroItemRecepcion::kTalles, m_talles.rotulos);
+}
+
 void FRMArtRecOrdenCarga::Ejecutar()
 {
     auto *inicio = control<QLineEdit>("TXTSerie");
@@ -236,6 +279,12 @@ EfectoEnter FRMArtRecOrdenCarga::AlEnter(QWidget *control)
 {
     if (control == m_grillaSeries || m_grillaSeries->isAncestorOf(control))
         return EfectoEnter::DelControl;
+    if (control == m_grillaTalles || m_grillaTalles->isAncestorOf(control)) {
+        const std::optional<bool> sinMas = GrillasItem::EnterEnTalles(*m_grillaTalles);
+        if (!sinMas)
+            return EfectoEnter::DelControl;
+        return *sinMas ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    }
     if (control == CMDAceptar) {
         Aceptar();
         return EfectoEnter::Queda;
@@ -290,6 +339,8 @@ void FRMArtRecOrdenCarga::Aceptar()
     r.Partida = a.partida.trimmed();
     const QDate vence = control<EditFecha>("TXTFecVtoDesp")->Valor();
     r.FecVtoDesp = vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
+    for (int t = 0; t < RegistroItemRecepcion::kTalles; ++t)
+        r.CantTalle[std::size_t(t)] = float(m_tallesItem.talles[std::size_t(t)]);
     RecepcionImportacion::TomoSeriesDeGrilla(m_series, r);
     CodigoConsulta = RegistroItemRecepcion::Aceptado;
     accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "CargaMovimiento.h"
 #include "RegistroItemRecepcion.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -30,6 +31,7 @@ public:
 
     QWidget *Control(const QString &nombre) const;
     GrillaArreglo *TBLNumeroSerie() const { return m_grillaSeries; }
+    GrillaArreglo *TalleT() const { return m_grillaTalles; }
     // "E&jecutar" with a start number, "Pega&r" without one.
     void Ejecutar();
     void Aceptar();
@@ -50,12 +52,18 @@ private:
     }
     void abroSegunArticulo();
     void leoPresentacion();
+    // The sizes grid of the article in the deposit chosen: the item's quantity of each size and
+    // the stock, committed and pending figures.
+    void cargoTalles();
 
     RegistroItemRecepcion &m_registro;
     QString m_nroserie, m_partida, m_despacho, m_doblemed;
     bool m_seriePorBulto = false;
     ArregloLineas m_series;
     GrillaArreglo *m_grillaSeries;
+    CargaMovimiento::Talles m_talles;
+    MovimientosStock::RegItemMovimiento m_tallesItem; // the sizes typed, and their sum
+    GrillaArreglo *m_grillaTalles;
     std::unique_ptr<Campos::Tabla> m_campos;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
