@@ -673,9 +673,8 @@ void Corrida::PreparoSalida(const CorridaComprobante::FilaCopia &c, RegistroList
     r.DatosMail[0] = c.nombre;
     const GrabacionMovimiento::Movimiento &m = m_m;
     if (!m.numero.isEmpty())
-        r.PDFArchivo = QStringLiteral("ST") + m.emision.toString(QStringLiteral("yyyyMMdd")) +
-                       QLatin1Char('-') + m.codigoMovimiento + QLatin1Char('-') +
-                       m.NumeroInterno() + QLatin1Char('-') + m.letra;
+        r.PDFArchivo = RutinasDorsel::NombreDocumentoStock(m.emision, m.codigoMovimiento,
+                                                           m.NumeroInterno(), m.letra);
 }
 
 void Corrida::EmpiezoCopia(const CorridaComprobante::FilaCopia &c)
