@@ -55,6 +55,8 @@ int main(int argc, char *argv[])
     tabla("SI06101", "Buenos Aires");
     tabla("SI2610001", "Casa Central");
     tabla("SI16101", "Caja x 10");
+    tabla("SI191T1   1", "S   M   L   XL  ");
+    ConexionGestion->Execute(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = 'P1'"));
     const QString orden = QStringLiteral("00000001");
     PruebasRecepcionOrden::GraboOrdenImportacion(orden);
     PruebasRecepcionOrden::GraboItemOrden(orden, "001", "P1", 4, 40, 5, 220, "0000030",
@@ -102,6 +104,19 @@ int main(int argc, char *argv[])
         capturo(ventana, "FRMRecepcionOrden-DatosBasicos.png");
         ventana.Pestanias()->setCurrentIndex(1);
         capturo(ventana, "FRMRecepcionOrden-Items.png");
+    }
+    {
+        RegistroItemRecepcion r;
+        r.Articulo = QStringLiteral("P1");
+        r.Descripcion = QStringLiteral("Perno");
+        r.Deposito = QStringLiteral("01");
+        r.Cantidad = r.Bultos = 40;
+        r.CantTalle = {10, 20, 10};
+        r.Precio = 550;
+        r.ItemOrden = QStringLiteral("001");
+        FRMArtRecOrdenCarga dialogo(r);
+        dialogo.show();
+        capturo(dialogo, "FRMArtRecOrdenCarga-Talles.png");
     }
     {
         RegistroItemRecepcion r;
