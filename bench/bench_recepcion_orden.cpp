@@ -15,6 +15,7 @@
 #include "GrabacionRecepcionOrden.h"
 #include "InformeDeMedianas.h"
 #include "PosteoDocumento.h"
+#include "PosteoMedido.h"
 #include "ProcesoPorCaso.h"
 #include "RecepcionOrdenDePrueba.h"
 #include "TablasSeguridad.h"
@@ -101,21 +102,15 @@ void RecepcionesOrden(benchmark::State &state)
             }
             sesiones.push_back(PruebasRecepcionOrden::RecepcionDeOrden(orden, g_orden));
         }
-        QElapsedTimer reloj;
-        reloj.start();
-        for (const RecepcionImportacion::SesionRecepcionOrden &s : sesiones) {
-            ComprobantePendiente pendiente(ComprobantePendiente::RecepcionImportacion);
-            if (!PosteoDocumento::Numero(
-                    pendiente, [] { return true; },
-                    [&] { return RecepcionImportacion::Pendiente(s, QStringLiteral("I")); },
-                    QStringLiteral("Banco")) ||
-                RecepcionImportacion::Registro(s, &pendiente, QStringLiteral("Banco")) !=
-                    PosteoDocumento::Fin::Registrado) {
-                state.SkipWithError("a reception was not posted");
-                return;
-            }
-        }
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        if (!PosteoMedido(
+                state, sesiones, ComprobantePendiente::RecepcionImportacion,
+                [](const RecepcionImportacion::SesionRecepcionOrden &s) {
+                    return RecepcionImportacion::Pendiente(s, QStringLiteral("I"));
+                },
+                [](const RecepcionImportacion::SesionRecepcionOrden &s, ComprobantePendiente &f) {
+                    return RecepcionImportacion::Registro(s, &f, QStringLiteral("Banco"));
+                }))
+            return;
     }
     state.SetItemsProcessed(state.iterations() * kRecepciones);
 }
@@ -134,8 +129,8 @@ void PisoRecepcionesOrden(benchmark::State &state)
         if (!q.exec() && fallo.isEmpty())
             fallo = q.lastError().text();
     };
-    QSqlQuery pendiente(db), borro(db), bloqueos(db), marca(db), cabeza(db), articulo(db),
-        item(db), orden(db), fob(db), stock(db), alta(db), costo(db), costoItem(db), audita(db);
+    QSqlQuery pendiente(db), borro(db), bloqueos(db), marca(db), cabeza(db), articulo(db), item(db),
+        orden(db), fob(db), stock(db), alta(db), costo(db), costoItem(db), audita(db);
     pendiente.prepare(QStringLiteral("INSERT INTO FACPENDIENTES (CLAVE,CASILLA,NUMERO,CODIGO,"
                                      "LETRA,ESTADO,SESION,ORIGEN,FECHAALTA) VALUES ('',0,?,'IM',"
                                      "'X','I',?,'RI',?)"));
@@ -159,8 +154,9 @@ void PisoRecepcionesOrden(benchmark::State &state)
                                 "?,?,?)"));
     // The server rounds a numeric, never a double precision value, to a number of decimals.
     const auto redondeo = [postgres](const char *columna) {
-        return postgres ? QStringLiteral("ROUND(CAST(%1 + 2 AS NUMERIC), 2)").arg(QLatin1String(columna))
-                        : QStringLiteral("ROUND(%1 + 2, 2)").arg(QLatin1String(columna));
+        return postgres
+                   ? QStringLiteral("ROUND(CAST(%1 + 2 AS NUMERIC), 2)").arg(QLatin1String(columna))
+                   : QStringLiteral("ROUND(%1 + 2, 2)").arg(QLatin1String(columna));
     };
     orden.prepare(QStringLiteral("UPDATE OIITEMS SET BULTREC = ") + redondeo("BULTREC") +
                   QStringLiteral(", CANTREC = ") + redondeo("CANTREC") +
@@ -242,9 +238,9 @@ void PisoRecepcionesOrden(benchmark::State &state)
                                    QVariant(ml), QVariant(me), QVariant(fecha), QVariant(art)})
                     costo.addBindValue(v);
                 corro(costo);
-                for (QVariant v : {QVariant((pppML + ml) / 2), QVariant((pppME + me) / 2),
-                                   QVariant(ml), QVariant(me), QVariant(fecha), QVariant(numero),
-                                   QVariant(renglon)})
+                for (QVariant v :
+                     {QVariant((pppML + ml) / 2), QVariant((pppME + me) / 2), QVariant(ml),
+                      QVariant(me), QVariant(fecha), QVariant(numero), QVariant(renglon)})
                     costoItem.addBindValue(v);
                 corro(costoItem);
             }
@@ -283,13 +279,11 @@ int main(int argc, char **argv)
     const double programa = informe.tiempos["RecepcionesOrden"];
     const double piso = informe.tiempos["PisoRecepcionesOrden"];
     if (g_empresaOrden && programa > 0 && piso > 0)
-        std::printf("recepciones de órdenes de importación de %d items por segundo, %s: programa "
-                    "%.1f, sentencias preparadas %.1f, relación %.2f\n",
-                    kItems,
-                    g_empresaOrden->base.motor() == MotorDePrueba::Sqlite ? "SQLite"
-                                                                          : "PostgreSQL",
-                    kRecepciones / (programa / 1000), kRecepciones / (piso / 1000),
-                    programa / piso);
+        std::printf(
+            "recepciones de órdenes de importación de %d items por segundo, %s: programa "
+            "%.1f, sentencias preparadas %.1f, relación %.2f\n",
+            kItems, g_empresaOrden->base.motor() == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL",
+            kRecepciones / (programa / 1000), kRecepciones / (piso / 1000), programa / piso);
     g_empresaOrden.reset();
     CierroConexionesDelPrograma();
     benchmark::Shutdown();
