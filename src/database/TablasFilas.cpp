@@ -48,11 +48,13 @@ QString funcionDeTablas(const QString &clave, bool bloqueando)
         if (const QString *f = retenidas->Retenida(buscada))
             return *f;
     Recordset rst;
-    if (!abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ?") + bloqueo,
-              {ValorTexto(buscada)}))
-        return {};
+    // A row that is not there is kept too, as no text: a posting's lines mostly look up the
+    // same missing rows (the spare tax slots, a blank price list) one after another.
     const QString funcion =
-        RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
+        abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ?") + bloqueo,
+             {ValorTexto(buscada)})
+            ? RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100)
+            : QString();
     if (retenidas)
         retenidas->Retengo(buscada, funcion);
     return funcion;

@@ -1,18 +1,28 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAltaOrdCompras.h"
+#include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
+#include "FRMAprobarCotizaciones.h"
+#include "FRMAsignacionProveedores.h"
+#include "FRMConsultaOrdenes.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMDepuracionCompras.h"
 #include "FRMDepuracionOrdenCompra.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
+#include "FRMEmisionPedCotizacion.h"
+#include "FRMIngresoCotizaciones.h"
 #include "FRMListadoOPTran.h"
+#include "FRMListadoReqRecibidos.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMListadosItemsRecibidos.h"
 #include "FRMListadosNovedades.h"
 #include "FRMListadosOrdenesCompras.h"
+#include "FRMListadosPedCotizacion.h"
 #include "FRMListadosSubdiarios.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
@@ -25,6 +35,7 @@
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMRecepcion.h"
 #include "FRMRecepcionOrden.h"
+#include "FRMRelacionProvArt.h"
 #include "FRMRequerimientos.h"
 #include "FRMRetenciones.h"
 #include "FRMRevertirOrdenPago.h"
@@ -54,6 +65,23 @@ void Registro()
                            });
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
     Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
+    Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), fabricaCompras<FRMConsultaOrdenes>());
+    Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
+                       fabricaCompras<FRMIngresoCotizaciones>());
+    Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),
+                       fabricaCompras<FRMAprobarCotizaciones>());
+    Ventanas::Registro(QStringLiteral("FRMAltaReq"), fabricaCompras<FRMAltaReq>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionCompras"),
+                       fabricaCompras<FRMDepuracionCompras>());
+    Ventanas::Registro(QStringLiteral("FRMListadoReqRecibidos"),
+                       fabricaCompras<FRMListadoReqRecibidos>());
+    Ventanas::Registro(QStringLiteral("FRMListadosPedCotizacion"),
+                       fabricaCompras<FRMListadosPedCotizacion>());
+    Ventanas::Registro(QStringLiteral("FRMEmisionPedCotizacion"),
+                       fabricaCompras<FRMEmisionPedCotizacion>());
+    Ventanas::Registro(QStringLiteral("FRMRelacionProvArt"), fabricaCompras<FRMRelacionProvArt>());
+    Ventanas::Registro(QStringLiteral("FRMAsignacionProveedores"),
+                       fabricaCompras<FRMAsignacionProveedores>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
@@ -65,6 +93,7 @@ void Registro()
                        fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionOrdenCompra"),
                        fabricaCompras<FRMDepuracionOrdenCompra>());
+    Ventanas::Registro(QStringLiteral("FRMAltaOrdCompras"), fabricaCompras<FRMAltaOrdCompras>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
     Ventanas::Registro(QStringLiteral("FRMEmisionCertificados"),
                        fabricaCompras<FRMEmisionCertificados>());

@@ -108,18 +108,23 @@ TEST_P(PreciosYPartes, ElPrecioDelClienteDeSuTitularODeLaLista)
 
     struct Caso
     {
-        const char *cliente;
+        const char *cliente, *cuenta;
         double precio, descuento;
     };
-    // The caller's discount is 3 before each lookup.
-    for (const Caso &c : {Caso{"C1", 150, 3}, Caso{"C2", 150, 3}, Caso{"C3", 200, 3},
-                          Caso{"C4", 200, 10}, Caso{"C9", 200, 3}}) {
-        double descuento = 3, valor = -1;
-        BuscoPrecioLista(QStringLiteral("ART1 "), QString::fromLatin1(c.cliente),
-                         QStringLiteral("01"), descuento, valor);
-        EXPECT_EQ(valor, c.precio) << c.cliente;
-        EXPECT_EQ(descuento, c.descuento) << c.cliente;
-    }
+    // The caller's discount is 3 before each lookup; the customer's account holder read by the
+    // lookup, or given by a caller that holds the customer's row.
+    for (const bool conCuenta : {false, true})
+        for (const Caso &c :
+             {Caso{"C1", "", 150, 3}, Caso{"C2", "C1", 150, 3}, Caso{"C3", "C3", 200, 3},
+              Caso{"C4", "", 200, 10}, Caso{"C9", "", 200, 3}}) {
+            double descuento = 3, valor = -1;
+            BuscoPrecioLista(QStringLiteral("ART1 "), QString::fromLatin1(c.cliente),
+                             QStringLiteral("01"), descuento, valor,
+                             conCuenta ? std::optional(QString::fromLatin1(c.cuenta))
+                                       : std::nullopt);
+            EXPECT_EQ(valor, c.precio) << c.cliente << conCuenta;
+            EXPECT_EQ(descuento, c.descuento) << c.cliente << conCuenta;
+        }
 
     // The general row's discount counts in one installation only.
     DatosGenerales.NMOD = QStringLiteral("VORP");

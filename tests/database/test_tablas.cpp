@@ -234,9 +234,9 @@ TEST_P(Tablas, GraboFuncionTablasYLosParametros)
     EXPECT_TRUE(LeoParametro(QStringLiteral("00999")).isEmpty());
 }
 
-// Rows kept for a scope: read once while it lives, replaced by a locked read, read again after a
-// write through the table's writers (in any scope around it too) and once the scope has ended;
-// keys of other families always read the database.
+// Rows kept for a scope, or their absence: read once while it lives, replaced by a locked read,
+// read again after a write through the table's writers (in any scope around it too) and once the
+// scope has ended; keys of other families always read the database.
 TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
 {
     fila(QStringLiteral("SI021A01"), QStringLiteral("IVA 21"));
@@ -252,6 +252,9 @@ TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
         const RutinasPemrin::FilasTablasRetenidas afuera({QStringLiteral("SI021")});
         EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 21"));
         EXPECT_EQ(leo("SI031BA"), QStringLiteral("BS AS"));
+        EXPECT_TRUE(leo("SI021I05").isEmpty());
+        fila(QStringLiteral("SI021I05"), QStringLiteral("INTERNO"));
+        EXPECT_TRUE(leo("SI021I05").isEmpty()) << "a missing row is kept missing";
         cambio("SI021A01", "IVA 10.5");
         cambio("SI031BA", "BUENOS AIRES");
         EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 21")) << "kept";
@@ -269,14 +272,15 @@ TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
                       QStringLiteral("I"));
         }
         EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 12")) << "a write forgets what was kept";
-        EXPECT_EQ(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI021A01"),
-                                                    QStringLiteral("IVA 5")),
-                  QStringLiteral("U"));
+        EXPECT_EQ(
+            RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI021A01"), QStringLiteral("IVA 5")),
+            QStringLiteral("U"));
         EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 5")) << "a kept key written is read back";
         cambio("SI021A01", "IVA 27");
         EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 5"));
     }
     EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 27")) << "read again once the scope ended";
+    EXPECT_EQ(leo("SI021I05"), QStringLiteral("INTERNO"));
 }
 
 TEST_P(Tablas, LectoresDeFamiliasParticulares)

@@ -7,27 +7,48 @@
 #include "Recordset.h"
 #include "TablasFilas.h"
 
+#include <map>
 #include <optional>
 
 namespace RutinasDorsel {
 
 namespace {
 
-// The price and discount of one row of the list; false when there is none.
-bool filaDePrecio(const QString &articulo, const QString &cliente, const QString &lista,
-                  double &precio, double &descuento)
+// A row of the list: its price and discount.
+struct FilaDePrecio
 {
+    double precio = 0;
+    double descuento = 0;
+};
+
+// The rows of the list for the article that the parties name, each by its party, in one read:
+// a posting looks up every line's price, and the customer's row and the general one are mostly
+// both wanted.
+std::map<QString, FilaDePrecio> filasDePrecio(const QString &articulo, const QStringList &partes,
+                                              const QString &lista)
+{
+    QVariantList valores{articulo, lista};
+    QStringList marcas;
+    for (const QString &parte : partes) {
+        valores << parte;
+        marcas << QStringLiteral("?");
+    }
+    std::map<QString, FilaDePrecio> filas;
     Recordset rst;
     if (!RutinasBaseDatos::AbroRecordsetGestion(
             rst,
-            QStringLiteral("SELECT PRECIO, DESCTO FROM LISTAS WHERE ARTICULO = ? AND CLIENTE = ? "
-                           "AND LISTA = ?"),
-            {articulo, cliente, lista}))
-        return false;
-    // Numbers as the engine gives them: their text has the engine's point, not the regional mark.
-    precio = rst.Fields(QStringLiteral("PRECIO")).toDouble();
-    descuento = rst.Fields(QStringLiteral("DESCTO")).toDouble();
-    return true;
+            QStringLiteral("SELECT CLIENTE, PRECIO, DESCTO FROM LISTAS WHERE ARTICULO = ? AND "
+                           "LISTA = ? AND CLIENTE IN (") +
+                marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+            valores))
+        return filas;
+    for (; !rst.Eof(); rst.MoveNext())
+        // Numbers as the engine gives them: their text has the engine's point, not the
+        // regional mark. A party's first row stands, as a read of its row alone would give.
+        filas.try_emplace(rst.Texto(QStringLiteral("CLIENTE")).trimmed(),
+                          FilaDePrecio{rst.Fields(QStringLiteral("PRECIO")).toDouble(),
+                                       rst.Fields(QStringLiteral("DESCTO")).toDouble()});
+    return filas;
 }
 
 // The customer that holds the account of a customer, when another one does: its account
@@ -64,25 +85,40 @@ void BuscoPrecioLista(const QString &articulo, const QString &cliente, const QSt
     precio = 0;
     const QString art = articulo.trimmed();
     const QString lis = lista.trimmed();
-    QString parte = cliente.trimmed();
-    double descuentoFila = 0;
-    bool fila = filaDePrecio(art, parte, lis, precio, descuentoFila);
-    if (!fila) {
-        parte = cuentaDelCliente ? titularDe(parte, *cuentaDelCliente) : titularLeido(parte);
-        if (!parte.isEmpty())
-            fila = filaDePrecio(art, parte, lis, precio, descuentoFila);
+    const QString general = QStringLiteral("0");
+    const QString parte = cliente.trimmed();
+    // The account holder is read only when the customer's own row is missing and the caller
+    // did not give it.
+    std::optional<QString> titular;
+    if (cuentaDelCliente)
+        titular = titularDe(parte, *cuentaDelCliente);
+    QStringList partes{parte, general};
+    if (titular && !titular->isEmpty())
+        partes << *titular;
+    std::map<QString, FilaDePrecio> filas = filasDePrecio(art, partes, lis);
+    auto fila = filas.find(parte);
+    if (fila == filas.end()) {
+        if (!titular)
+            titular = titularLeido(parte);
+        if (!titular->isEmpty()) {
+            if (!partes.contains(*titular))
+                filas.merge(filasDePrecio(art, {*titular}, lis));
+            fila = filas.find(*titular);
+        }
     }
-    if (fila) {
-        if (precio != 0)
+    if (fila != filas.end()) {
+        if (fila->second.precio != 0) {
+            precio = fila->second.precio;
             return;
-        descuento = descuentoFila;
+        }
+        descuento = fila->second.descuento;
     }
-    if (!filaDePrecio(art, QStringLiteral("0"), lis, precio, descuentoFila)) {
-        precio = 0;
+    const auto delaLista = filas.find(general);
+    if (delaLista == filas.end())
         return;
-    }
+    precio = delaLista->second.precio;
     if (DatosGenerales.NMOD == QLatin1String("VORP"))
-        descuento = descuentoFila;
+        descuento = delaLista->second.descuento;
 }
 
 bool ControloVigenciaLista(const QString &lista, const QDate &fecha)

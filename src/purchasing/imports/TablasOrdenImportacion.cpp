@@ -43,14 +43,6 @@ Formato formatoDe(Clase clase)
     return {0, {}};
 }
 
-// The key of a stored version, bound.
-QVariantList claveDe(const QString &orden, const QString &secuencia, const QString &historico)
-{
-    return {RutinasBaseDatos::ValorTexto(orden.trimmed()),
-            RutinasBaseDatos::ValorTexto(secuencia.trimmed()),
-            RutinasBaseDatos::ValorTexto(historico.trimmed())};
-}
-
 QString numeroDeFila(std::size_t fila, int digitos)
 {
     return QString::number(fila + 1).rightJustified(digitos, u'0');
@@ -78,6 +70,13 @@ double Redondeo(double valor, Clase clase)
 QString Texto(double valor, Clase clase)
 {
     return RutinasGenerales::FormateoPatron(valor, formatoDe(clase).patron);
+}
+
+QVariantList ClaveVersion(const QString &orden, const QString &secuencia, const QString &historico)
+{
+    return {RutinasBaseDatos::ValorTexto(orden.trimmed()),
+            RutinasBaseDatos::ValorTexto(secuencia.trimmed()),
+            RutinasBaseDatos::ValorTexto(historico.trimmed())};
 }
 
 QHash<int, QString> TotalesItems::Pies() const
@@ -121,7 +120,7 @@ TotalesItems CargoItemsOrden(const QString &orden, const QString &secuencia,
             "OIITEMS.ARTICULO = ARTICULO.NUMERO) LEFT JOIN PROVEEDO ON OIITEMS.PROVEEDOR = "
             "PROVEEDO.NUMERO WHERE OIITEMS.ORDENIMP = ? AND OIITEMS.SECUENCIA = ? AND "
             "OIITEMS.HISTORICO = ? ORDER BY OIITEMS.ITEM"),
-        claveDe(orden, secuencia, historico));
+        ClaveVersion(orden, secuencia, historico));
     const auto texto = [&rst](const char *columna) {
         return rst.Texto(QString::fromLatin1(columna)).trimmed();
     };
@@ -180,7 +179,7 @@ TotalesGastos CargoGastosOrden(const QString &orden, const QString &secuencia,
         rst,
         QStringLiteral("SELECT * FROM OIGASTOS WHERE ORDENIMP = ? AND SECUENCIA = ? AND "
                        "HISTORICO = ? ORDER BY ITEM"),
-        claveDe(orden, secuencia, historico));
+        ClaveVersion(orden, secuencia, historico));
     for (; !rst.Eof(); rst.MoveNext()) {
         bool esNumero = false;
         const int concepto = rst.Texto(QStringLiteral("ITEM")).trimmed().toInt(&esNumero);
@@ -210,7 +209,7 @@ VectorContenedores CargoContenedoresOrden(const QString &orden, const QString &s
         rst,
         QStringLiteral("SELECT * FROM OICONT WHERE ORDENIMP = ? AND SECUENCIA = ? AND "
                        "HISTORICO = ? ORDER BY ITEM"),
-        claveDe(orden, secuencia, historico));
+        ClaveVersion(orden, secuencia, historico));
     for (; !rst.Eof(); rst.MoveNext())
         contenedores.push_back({numeroDeFila(contenedores.size(), 2),
                                 rst.Texto(QStringLiteral("DESCRIPCION")).trimmed(),

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 
 #include <array>
 #include <vector>
@@ -111,6 +112,9 @@ struct TotalesGastos : ImportesConcepto
 
     QHash<int, QString> Pies() const;
 };
+
+// The key of a stored version as a statement binds it, each part trimmed.
+QVariantList ClaveVersion(const QString &orden, const QString &secuencia, const QString &historico);
 
 // The items of the stored version, "001" upwards whatever their stored numbers, each with the
 // article's equivalence and supplier code and its supplier's name; the line's own description

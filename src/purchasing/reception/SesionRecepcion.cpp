@@ -15,6 +15,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasBusquedas.h"
 #include "clsConexion.h"

@@ -17,18 +17,13 @@
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "VentanaDocumento.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QString mascara(int decimales)
-{
-    return QStringLiteral("#########0") +
-           (decimales > 0 ? QStringLiteral(".") + QString(decimales, u'0') : QString());
-}
 
 std::vector<Campos::Campo> camposItem()
 {
@@ -48,9 +43,9 @@ std::vector<Campos::Campo> camposItem()
                              .crear = [] { return new QLabel; }};
     };
     Campos::Campo bultos = campo("TXTBultos", "&Bultos", Tipo::Numero);
-    bultos.mascara = mascara(DatosGenerales.DecimalBultos);
+    bultos.mascara = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalBultos);
     Campos::Campo cantidad = campo("TXTCantidad", "Ca&ntidad", Tipo::Numero, true);
-    cantidad.mascara = mascara(DatosGenerales.DecimalCantidades);
+    cantidad.mascara = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalCantidades);
     Campos::Campo descripcion = campo("TXTDescripcion", "&Descripción Adicional", Tipo::Texto);
     descripcion.filas = 3;
     return {campo("TXTArticulo", "A&rtículo", Tipo::Texto),

@@ -18,6 +18,11 @@ struct ItemCompra
     QString proveedor, razonSocial, sector, comprador, solicitante;
     QString imputacion, ccostos, anegocio;
     QString bienUso, afe, npi;
+    // A line of a request for quotation: its requisition, and the supplier's answer.
+    QString numero, condCompra;
+    double precio = 0;
+    QString entrega; // the date field's text, "DD/MM/YYYY"
+    QString moneda;
 };
 
 // The checks of an item before the dialog hands it back, apart from any widget.

@@ -38,6 +38,12 @@ Campos::Campo Numero(const char *nombre, const char *etiqueta, const char *masca
     return c;
 }
 
+QString MascaraNumero(int decimales)
+{
+    return QStringLiteral("#########0") +
+           (decimales > 0 ? QStringLiteral(".") + QString(decimales, u'0') : QString());
+}
+
 Campos::Campo Texto(const char *nombre, const char *etiqueta, int largo, bool alLado)
 {
     Campos::Campo c = Campo(nombre, etiqueta, Campos::Tipo::Texto, "", alLado);

@@ -29,6 +29,8 @@ Campos::Campo Campo(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
 Campos::Campo Numero(const char *nombre, const char *etiqueta, const char *mascara,
                      bool alLado = false);
 Campos::Campo Texto(const char *nombre, const char *etiqueta, int largo, bool alLado = false);
+// A number box's pattern with the decimals given ("#########0.00").
+QString MascaraNumero(int decimales);
 
 // The browse panel ("Panel_0"): the party's code range (`prefijoRango` + "_0" and "_1", in the
 // frame `tercero`) and the issue-date range ("TXTDesde", "TXTHasta") with "&Aceptar" and

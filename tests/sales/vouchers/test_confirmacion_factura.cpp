@@ -25,7 +25,6 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -1212,9 +1211,10 @@ TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
                  {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
                   base->archivoSqlite(), QStringLiteral("1"), QStringLiteral("--retengo")});
     ASSERT_TRUE(puesto.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return puesto.waitForReadyRead(100) || puesto.state() == QProcess::NotRunning; },
-        120000));
+    // Read straight off the pipe: an event loop between the waits would take the line into the
+    // buffer unseen, and the next wait would wait for more that never comes.
+    while (!puesto.canReadLine())
+        ASSERT_TRUE(puesto.waitForReadyRead(120000)) << puesto.readAllStandardError().toStdString();
     ASSERT_EQ(puesto.readLine().trimmed(), QByteArray("retenido"))
         << puesto.readAllStandardError().toStdString();
     ASSERT_EQ(pendientes(), 1);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AprobacionPlanillas.h"
+#include "ComparacionPlanilla.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGrilla.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class BrowseGrid;
+class GrillaComparacion;
+class QPushButton;
+namespace Campos {
+class Tabla;
+}
+
+// "Planilla de Compras": the purchase sheets of the user's departments by date and approval
+// state, with the lines of the current supplier, and the comparison panel where one sheet is
+// viewed, suggested, approved or disapproved at each of its three levels. The actions arrive
+// as the menu's codes at Procesar; each runs as one transaction that checks the sheet again.
+class FRMAprobarCotizaciones final : public QWidget, public VentanaConEnter
+{
+    Q_OBJECT
+
+public:
+    explicit FRMAprobarCotizaciones(QWidget *padre = nullptr);
+    ~FRMAprobarCotizaciones() override;
+
+    // The reason asked for a suggestion or approval (the legend dialog); tests answer it.
+    AprobacionPlanillas::PidoMotivo PidoMotivo;
+
+    void Consulto();
+    void Procesar(const QString &codigo);
+    void Acepto();
+    void Cancelo();
+    ComparacionPlanilla &Comparacion() { return m_comparacion; }
+    EfectoEnter AlEnter(QWidget *control) override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    QString valor(const char *campo) const;
+    void muestroLineas();
+    void menuPlanillas();
+
+    QString m_modo;
+    ComparacionPlanilla m_comparacion;
+    std::unique_ptr<Campos::Tabla> m_filtros;
+    EstadoGrilla m_estadoC;
+    EstadoGrilla m_estadoI;
+    QWidget *Panel_0 = nullptr;
+    QWidget *Panel_1 = nullptr;
+    BrowseGrid *Tabla = nullptr;
+    BrowseGrid *Tabla2 = nullptr;
+    GrillaComparacion *TBLElementos = nullptr;
+    QPushButton *CMDContinuar = nullptr;
+    QPushButton *CMDCancelar = nullptr;
+    QPushButton *CMDAceptar2 = nullptr;
+    QPushButton *CMDCancelar2 = nullptr;
+};

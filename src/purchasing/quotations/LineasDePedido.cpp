@@ -1,0 +1,103 @@
+#include "LineasDePedido.h"
+
+#include "BrowseGrid.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "ModeloGrilla.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "TablaDeCampos.h"
+#include "VentanaDocumento.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <utility>
+
+namespace LineasDePedido {
+
+PanelConsulta ArmoPanelConsulta(bool conCondicion)
+{
+    PanelConsulta p;
+    p.panel = new QWidget;
+    p.panel->setObjectName(QStringLiteral("Panel_0"));
+    using VentanaDocumento::Campo;
+    std::vector<Campos::Campo> campos{Campo("TXTDesde", "&Desde", Campos::Tipo::Fecha),
+                                      Campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, "", true)};
+    if (conCondicion)
+        campos.push_back(Campo("COMCondicion", "C&ondición", Campos::Tipo::Combo, "", true));
+    p.filtros = std::make_unique<Campos::Tabla>(p.panel, campos);
+    p.continuar = new QPushButton(QStringLiteral("&Aceptar"));
+    p.continuar->setObjectName(QStringLiteral("CMDContinuar"));
+    p.cancelar = new QPushButton(QStringLiteral("&Cancelar"));
+    p.cancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    p.tabla = new BrowseGrid;
+    p.tabla->setObjectName(QStringLiteral("Tabla"));
+    p.tabla2 = new BrowseGrid;
+    p.tabla2->setObjectName(QStringLiteral("Tabla2"));
+    auto *filtros = new QHBoxLayout;
+    filtros->addLayout(p.filtros->Disposicion());
+    filtros->addStretch();
+    filtros->addWidget(p.continuar);
+    filtros->addWidget(p.cancelar);
+    auto *browse = new QVBoxLayout(p.panel);
+    browse->addLayout(filtros);
+    browse->addWidget(p.tabla, 1);
+    browse->addWidget(p.tabla2, 1);
+    return p;
+}
+
+QString Valor(const BrowseGrid &grilla, const char *campo)
+{
+    const ModeloGrilla *m = grilla.Modelo();
+    const int f = grilla.FilaActual();
+    if (m == nullptr || f < 0 || f >= m->rowCount())
+        return {};
+    return m->Valor(f, QString::fromLatin1(campo)).toString().trimmed();
+}
+
+void AbroLineas(QWidget &ventana, EstadoGrilla &estado, const QString &proveedor,
+                const QString &pedido, int columnaImporte)
+{
+    BrowseGrid &grilla = *estado.grilla;
+    if (proveedor.isEmpty()) {
+        grilla.Enlazo(nullptr);
+        return;
+    }
+    estado.where = QStringLiteral(
+        " WHERE REQPROV.PROVEEDOR=? AND REQPROV.NROPCO=? AND "
+        "REQITEMS.DEPARTAMENTO=REQPROV.DEPARTAMENTO AND REQITEMS.NUMERO=REQPROV.NUMERO AND "
+        "REQITEMS.ITEM=REQPROV.ITEM AND REQITEMS.ARTICULO=ARTICULO.NUMERO ");
+    estado.valoresWhere = {proveedor, pedido};
+    RutinasGrilla::AbroGrilla(ventana, estado);
+    double total = 0;
+    if (const ModeloGrilla *m = grilla.Modelo())
+        for (int f = 0; f < m->rowCount(); ++f)
+            total = RutinasGenerales::RedondeoImportes(
+                total + RutinasGenerales::RedondeoImportes(
+                            m->Valor(f, QStringLiteral("IMPORTE")).toDouble()));
+    grilla.PongoPie(columnaImporte - 1, QStringLiteral("Total"));
+    grilla.PongoPie(columnaImporte,
+                    RutinasGenerales::FormateoPatron(total, DatosGenerales.FormatoImportes),
+                    columnaImporte);
+}
+
+bool FechasValidas(Campos::Tabla &fechas, const QString &titulo)
+{
+    for (const auto &[campo, omision] :
+         {std::pair{"TXTDesde", DatosGenerales.PeriodoStock.IngresoDesde},
+          std::pair{"TXTHasta", DatosGenerales.PeriodoStock.IngresoHasta}}) {
+        const QString nombre = QString::fromLatin1(campo);
+        if (fechas.Valor(nombre).toDate().isValid())
+            continue;
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion, titulo);
+        fechas.setValor(nombre, omision);
+        fechas.Control(nombre)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+} // namespace LineasDePedido

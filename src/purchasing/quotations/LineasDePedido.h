@@ -1,0 +1,49 @@
+#pragma once
+
+#include "RutinasGrilla.h"
+
+#include <QString>
+
+#include <memory>
+
+class BrowseGrid;
+class QPushButton;
+class QWidget;
+namespace Campos {
+class Tabla;
+}
+
+// What the quotation entry and the purchase-sheet windows do alike with their grids: the value
+// of the current row, and the lines of the current supplier's request for quotation with their
+// amounts totalled under the grid.
+namespace LineasDePedido {
+
+// The browse panel of both windows ("Panel_0"): the date range ("TXTDesde", "TXTHasta") and,
+// when asked, the approval condition ("COMCondicion"), with "&Aceptar" ("CMDContinuar") and
+// "&Cancelar" beside them, over the grid of requests or sheets ("Tabla") and that of the lines
+// of its current row ("Tabla2").
+struct PanelConsulta
+{
+    QWidget *panel = nullptr;
+    std::unique_ptr<Campos::Tabla> filtros;
+    QPushButton *continuar = nullptr;
+    QPushButton *cancelar = nullptr;
+    BrowseGrid *tabla = nullptr;
+    BrowseGrid *tabla2 = nullptr;
+};
+PanelConsulta ArmoPanelConsulta(bool conCondicion);
+
+// The current row's value of the column, trimmed; empty when the grid shows no row.
+QString Valor(const BrowseGrid &grilla, const char *campo);
+
+// Opens the lines of the supplier's request in the grid of `estado` (emptied for a blank
+// supplier), with "Total" under the column before `columnaImporte` and the sum of IMPORTE,
+// each value and the running sum brought to the amount decimals, under that one.
+void AbroLineas(QWidget &ventana, EstadoGrilla &estado, const QString &proveedor,
+                const QString &pedido, int columnaImporte);
+
+// Whether both date fields ("TXTDesde", "TXTHasta") hold a date; the first that does not is
+// told "Fecha inválida", takes the general data's default date back and the focus.
+bool FechasValidas(Campos::Tabla &fechas, const QString &titulo);
+
+} // namespace LineasDePedido
