@@ -1,20 +1,28 @@
 #include "FRMRecepcionOrden.h"
 
 #include "CabeceraRecepcionOrden.h"
+#include "CargaMovimiento.h"
+#include "ClicDerecho.h"
+#include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "ConsultaContable.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtRecOrdenCarga.h"
 #include "FRMComentario.h"
+#include "FRMConsultaOrdenes.h"
 #include "FRMNumera.h"
 #include "GrabacionRecepcionOrden.h"
 #include "GrillaArreglo.h"
+#include "GrillasItem.h"
 #include "ImpresionRecepcionOrden.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
+#include "ParametrosConsulta.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesCampos.h"
@@ -22,12 +30,15 @@
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGrillaArreglo.h"
+#include "RutinasSarvelCuentas.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
+#include "Ventanas.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +46,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -52,15 +65,14 @@ Campos::Campo campoRecepcionOrden(const char *nombre, const char *etiqueta, Tipo
 std::vector<Campos::Campo> camposCabezaOrden()
 {
     using C = Campos::Campo;
-    std::vector<C> c = {campoRecepcionOrden("TXTOrdenImp", "Orden de &Importación", Tipo::Texto, 8),
-                        campoRecepcionOrden("TXTSecuencia", "", Tipo::Texto, 2, true),
-                        campoRecepcionOrden("TXTHistorico", "", Tipo::Texto, 2, true),
-                        campoRecepcionOrden("COMCodMovimiento", "Código de &Movimiento",
-                                            Tipo::Combo, 0, true),
-                        campoRecepcionOrden("COMSucursal", "S&ucursal", Tipo::Combo, 0, true),
-                        campoRecepcionOrden("TXTFecContabilizacion", "&Fecha de Emisión",
-                                            Tipo::Fecha, 0, true),
-                        campoRecepcionOrden("CMDContinuar", "Co&ntinuar", Tipo::Boton, 0, true)};
+    std::vector<C> c = {
+        campoRecepcionOrden("TXTOrdenImp", "Orden de &Importación", Tipo::Texto, 8),
+        campoRecepcionOrden("TXTSecuencia", "", Tipo::Texto, 2, true),
+        campoRecepcionOrden("TXTHistorico", "", Tipo::Texto, 2, true),
+        campoRecepcionOrden("COMCodMovimiento", "Código de &Movimiento", Tipo::Combo, 0, true),
+        campoRecepcionOrden("COMSucursal", "S&ucursal", Tipo::Combo, 0, true),
+        campoRecepcionOrden("TXTFecContabilizacion", "&Fecha de Emisión", Tipo::Fecha, 0, true),
+        campoRecepcionOrden("CMDContinuar", "Co&ntinuar", Tipo::Boton, 0, true)};
     return c;
 }
 
@@ -103,7 +115,7 @@ QString ceros(const QString &texto, int largo)
 
 FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     : QWidget(padre), PNLCabeza(new QFrame), LBLOrden(new QLabel), TBLDatos(new QTabWidget),
-      m_lineas(0, 11), m_tabla(new GrillaArreglo),
+      m_lineas(0, 11), m_tabla(new GrillaArreglo), m_grillaTalles(new GrillaArreglo),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
@@ -114,6 +126,7 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     LBLOrden->setObjectName(QStringLiteral("LBLOrden"));
     TBLDatos->setObjectName(QStringLiteral("TBLDatos"));
     m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
@@ -123,14 +136,15 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     if (auto *datos = TBLDatos->widget(0); datos && datos->layout())
         datos->layout()->addWidget(LBLOrden);
     auto *items = new QWidget;
-    (new QVBoxLayout(items))->addWidget(m_tabla);
+    auto *grillas = new QVBoxLayout(items);
+    grillas->addWidget(m_tabla, 1);
+    grillas->addWidget(m_grillaTalles);
     TBLDatos->addTab(items, QStringLiteral("&Items"));
 
     const std::array<std::pair<const char *, int>, 11> columnas = {
-        std::pair{"Item", 600}, {"Artículo", 1600},       {"Descripción", 3200},
-        {"DP", 400},            {"Bultos", 900},          {"Cantidad", 1000},
-        {"Precio Unitario", 1500}, {"TOTAL", 1500},       {"Proveedor", 1000},
-        {"Razón Social", 2500}, {"Orden de Compra", 1600}};
+        std::pair{"Item", 600}, {"Artículo", 1600},     {"Descripción", 3200},     {"DP", 400},
+        {"Bultos", 900},        {"Cantidad", 1000},     {"Precio Unitario", 1500}, {"TOTAL", 1500},
+        {"Proveedor", 1000},    {"Razón Social", 2500}, {"Orden de Compra", 1600}};
     for (std::size_t c = 0; c < columnas.size(); ++c) {
         ColumnaGrilla k{.DataField = QStringLiteral("C%1").arg(c),
                         .Caption = QString::fromUtf8(columnas[c].first),
@@ -142,6 +156,12 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     m_tabla->Enlazo(&m_lineas);
     m_tabla->setSoloLectura(true);
     m_tabla->Vista()->installEventFilter(this);
+    // The current row's sizes with their stock in its deposit, only looked at.
+    GrillasItem::ArmoTalles(*m_grillaTalles, m_lineasTalles, RI::kTalles);
+    m_grillaTalles->setSoloLectura(true);
+    m_grillaTalles->setMaximumHeight(90);
+    connect(m_tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
             [this] { TeclaItems(Qt::Key_Return); });
     RutinasGrilla::ConectoMenuGrilla(*this, *m_tabla, QStringLiteral("Recepcion Items"), [this] {
@@ -174,15 +194,41 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     // The supplier's voucher number takes its zeros when left.
     auto *sucursal = control<QLineEdit>("TXTNroRealS");
     auto *numero = control<QLineEdit>("TXTNroReal");
-    RutinasGenerales::AlDejarCampo(*sucursal, [sucursal] {
-        sucursal->setText(ceros(sucursal->text(), 4));
-    });
+    RutinasGenerales::AlDejarCampo(*sucursal,
+                                   [sucursal] { sucursal->setText(ceros(sucursal->text(), 4)); });
     RutinasGenerales::AlDejarCampo(*numero, [sucursal, numero] {
         if (numero->text().trimmed().isEmpty())
             return;
-        sucursal->setText(ceros(sucursal->text().isEmpty() ? QStringLiteral("0") : sucursal->text(), 4));
+        sucursal->setText(
+            ceros(sucursal->text().isEmpty() ? QStringLiteral("0") : sucursal->text(), 4));
         numero->setText(ceros(numero->text(), 8));
     });
+    // The accounting lookup on the account, the cost centre and the business area; a code
+    // chosen is checked as if typed.
+    const struct
+    {
+        const char *campo;
+        const char *clase;
+    } imputaciones[] = {{"TXTCuenta", "CTA"}, {"TXTCCosto", "CC"}, {"TXTANegocio", "AN"}};
+    for (const auto &i : imputaciones) {
+        auto *campo = control<QLineEdit>(i.campo);
+        const QString clase = QString::fromLatin1(i.clase);
+        AlClicDerecho(campo, [this, campo, clase](Qt::KeyboardModifiers) {
+            if (!campo->isEnabled())
+                return;
+            const QString elegido = RutinasPemrin::ConsultoCuentasContables(clase, campo).trimmed();
+            if (elegido.isEmpty())
+                return;
+            campo->setText(elegido);
+            if (AlEnter(campo) == EfectoEnter::Siguiente)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+    // The order's key from the lookup of the orders that can be received.
+    for (const char *nombre : {"TXTOrdenImp", "TXTSecuencia", "TXTHistorico"}) {
+        auto *campo = control<QLineEdit>(nombre);
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) { consultoOrden(campo); });
+    }
     connect(control<QPushButton>("CMDContinuar"), &QPushButton::clicked, this,
             [this] { Continuo(); });
     connect(TBLDatos, &QTabWidget::currentChanged, this,
@@ -190,7 +236,9 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     connect(CMDAceptar, &QPushButton::clicked, this, [this] { Confirmo(); });
     connect(CMDCancelar, &QPushButton::clicked, this, [this] { Cancelo(); });
 
-    ArtRecCarga = [this](RegistroItemRecepcion &r) { return FRMArtRecOrdenCarga::Muestro(r, this); };
+    ArtRecCarga = [this](RegistroItemRecepcion &r) {
+        return FRMArtRecOrdenCarga::Muestro(r, this);
+    };
     Numera = [](const RI::SesionRecepcionOrden &s) {
         PedidoNumera p;
         p.codigo = s.cabecera.movimiento.TipoNumeracion();
@@ -240,11 +288,10 @@ QWidget *FRMRecepcionOrden::Control(const QString &nombre) const
 
 void FRMRecepcionOrden::cargoCombos()
 {
-    const auto carga = [this](const char *nombre, const char *familia, int codigo,
-                              int descripcion, const char *modo) {
-        RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>(nombre),
-                                        QLatin1String(familia), codigo, descripcion,
-                                        QLatin1String(modo));
+    const auto carga = [this](const char *nombre, const char *familia, int codigo, int descripcion,
+                              const char *modo) {
+        RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>(nombre), QLatin1String(familia),
+                                        codigo, descripcion, QLatin1String(modo));
     };
     carga("COMCodMovimiento", "12", 2, 15, "ROI");
     carga("COMOrigen", "10", 2, 20, "");
@@ -274,8 +321,8 @@ void FRMRecepcionOrden::limpioPantalla()
     control<EditFecha>("TXTFecContabilizacion")->setValor(c.contable);
     LBLOrden->clear();
     muestroDatos();
-    for (const char *nombre : {"TXTCuenta", "TXTCCosto", "TXTANegocio", "TXTDespacho",
-                               "COMAduana", "COMOrigen", "TXTEmbarque"})
+    for (const char *nombre : {"TXTCuenta", "TXTCCosto", "TXTANegocio", "TXTDespacho", "COMAduana",
+                               "COMOrigen", "TXTEmbarque"})
         Control(QString::fromLatin1(nombre))->setEnabled(true);
     m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(true);
     PNLCabeza->setEnabled(true);
@@ -342,7 +389,8 @@ void FRMRecepcionOrden::tomoDatos()
     c.fechaDespacho = t.Valor(QStringLiteral("TXTFechaDespacho")).toDate();
     c.anioDespacho = texto("TXTAnio");
     const QDate vence = t.Valor(QStringLiteral("TXTFecVtoDesp")).toDate();
-    c.vencimientoDespacho = vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
+    c.vencimientoDespacho =
+        vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
     c.nroRealS = texto("TXTNroRealS");
     c.nroReal = texto("TXTNroReal");
     // Currencies and rate are fixed once the items are loaded in them.
@@ -362,19 +410,67 @@ bool FRMRecepcionOrden::Continuo()
         return false;
     }
     const RI::Cabecera &c = m_s.cabecera;
-    control<QLineEdit>("TXTOrdenImp")->setText(c.orden);
-    control<QLineEdit>("TXTSecuencia")->setText(c.secuencia);
-    control<QLineEdit>("TXTHistorico")->setText(c.historico);
-    LBLOrden->setText(QStringLiteral("Cotización 1: %1   Cotización 2: %2   Proveedor: %3 %4")
-                          .arg(c.cotizacion1)
-                          .arg(c.cotizacion)
-                          .arg(c.proveedor, c.razonSocial));
-    muestroDatos();
+    muestroOrden(QStringLiteral("Proveedor: %1 %2").arg(c.proveedor, c.razonSocial));
     PNLCabeza->setEnabled(false);
     TBLDatos->setEnabled(true);
     m_etapaCabecera = 1;
     RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTCuenta")));
     return true;
+}
+
+void FRMRecepcionOrden::muestroOrden(const QString &mas)
+{
+    const RI::Cabecera &c = m_s.cabecera;
+    control<QLineEdit>("TXTOrdenImp")->setText(c.orden);
+    control<QLineEdit>("TXTSecuencia")->setText(c.secuencia);
+    control<QLineEdit>("TXTHistorico")->setText(c.historico);
+    LBLOrden->setText(QStringLiteral("Cotización 1: %1   Cotización 2: %2   %3")
+                          .arg(c.cotizacion1)
+                          .arg(c.cotizacion)
+                          .arg(mas));
+    muestroDatos();
+}
+
+bool FRMRecepcionOrden::leoOrden()
+{
+    tomoCabecera();
+    const bool conHistorico = !m_s.cabecera.historico.isEmpty();
+    const std::optional<RI::OrdenLeida> o = RI::LeoOrdenImportacion(m_s.cabecera);
+    if (!o) {
+        // A blank key part has cleared what an order before had shown.
+        muestroDatos();
+        RutinasGenerales::DoyFoco(
+            Control(QLatin1String(conHistorico ? "TXTSecuencia" : "TXTHistorico")));
+        return false;
+    }
+    const QString fecha = o->fechaRecepcion.isValid()
+                              ? o->fechaRecepcion.toString(QStringLiteral("dd/MM/yyyy"))
+                              : QString();
+    muestroOrden(QStringLiteral("Fecha Recepción: %1   Comprobante: %2")
+                     .arg(fecha, o->comprobanteRecepcion));
+    return true;
+}
+
+void FRMRecepcionOrden::consultoOrden(QLineEdit *campo)
+{
+    if (!PNLCabeza->isEnabled() || !Ventanas::Registrado(QStringLiteral("FRMConsultaOrdenes")))
+        return;
+    CodigoConsulta = QStringLiteral("R");
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaOrdenes"));
+    const QString elegido = std::exchange(CodigoConsulta, QString());
+    if (elegido.trimmed().isEmpty()) {
+        RutinasGenerales::DoyFoco(campo);
+        return;
+    }
+    const OrdenesImportacion::ClaveOrden clave = OrdenesImportacion::ClaveOrden::De(elegido);
+    control<QLineEdit>("TXTOrdenImp")->setText(clave.orden);
+    control<QLineEdit>("TXTSecuencia")->setText(clave.secuencia);
+    control<QLineEdit>("TXTHistorico")->setText(clave.historico);
+    // From the order number the focus passes by the sequence, as the key is typed.
+    if (campo == control<QLineEdit>("TXTOrdenImp"))
+        RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTSecuencia")));
+    if (leoOrden())
+        RutinasGenerales::DoyFoco(Control(QStringLiteral("COMCodMovimiento")));
 }
 
 void FRMRecepcionOrden::vuelvoA(int pestania, const QString &foco)
@@ -424,8 +520,10 @@ void FRMRecepcionOrden::alCambiarPestania(int pestania)
 void FRMRecepcionOrden::muestroItems()
 {
     const bool extranjera = m_s.cabecera.Extranjera();
-    const QString precios = extranjera ? DatosGenerales.FormatoPreciosME : DatosGenerales.FormatoPrecios;
-    const QString importes = extranjera ? QStringLiteral("##,###,##0.00") : DatosGenerales.FormatoImportes;
+    const QString precios =
+        extranjera ? DatosGenerales.FormatoPreciosME : DatosGenerales.FormatoPrecios;
+    const QString importes =
+        extranjera ? QStringLiteral("##,###,##0.00") : DatosGenerales.FormatoImportes;
     // One free row after the last used, for "Nuevo".
     m_lineas.Redimensiono(int(m_s.filas.size()) + 1, 11);
     for (std::size_t f = 0; f < m_s.filas.size(); ++f) {
@@ -440,7 +538,8 @@ void FRMRecepcionOrden::muestroItems()
         m_lineas(i, 2) = r.descripcion;
         m_lineas(i, 3) = r.deposito;
         m_lineas(i, 4) = RutinasGenerales::FormateoPatron(r.bultos, DatosGenerales.FormatoBultos);
-        m_lineas(i, 5) = RutinasGenerales::FormateoPatron(r.cantidad, DatosGenerales.FormatoCantidades);
+        m_lineas(i, 5) =
+            RutinasGenerales::FormateoPatron(r.cantidad, DatosGenerales.FormatoCantidades);
         m_lineas(i, 6) = RutinasGenerales::FormateoPatron(r.precio, precios);
         m_lineas(i, 7) = RutinasGenerales::FormateoPatron(r.total, importes);
         m_lineas(i, 8) = r.proveedor;
@@ -450,6 +549,27 @@ void FRMRecepcionOrden::muestroItems()
                               : r.ordenCompra;
     }
     m_tabla->Refresco();
+    muestroTalles(m_tabla->Vista()->currentIndex().row());
+}
+
+void FRMRecepcionOrden::muestroTalles(int fila)
+{
+    const bool conArticulo =
+        fila >= 0 && fila < int(m_s.filas.size()) && !m_s.filas[std::size_t(fila)].Vacia();
+    const RI::Fila &r = conArticulo ? m_s.filas[std::size_t(fila)] : RI::Fila{};
+    ClsArticulo leido;
+    leido.setConexionActiva(Gestion());
+    const ClsArticulo vacio;
+    const bool existe = conArticulo && leido.Leer(r.articulo.trimmed(), false);
+    MovimientosStock::RegItemMovimiento cantidades;
+    cantidades.talles = r.talles;
+    const CargaMovimiento::Talles talles =
+        CargaMovimiento::CargoTalles(existe ? leido : vacio, r.deposito.trimmed(), cantidades);
+    // The window shows the rows of quantity and stock alone.
+    for (int f = 0; f < m_lineasTalles.Filas(); ++f)
+        for (int c = 0; c <= RI::kTalles; ++c)
+            m_lineasTalles(f, c) = talles.grilla(f, c);
+    GrillasItem::MuestroTalles(*m_grillaTalles, RI::kTalles, talles.rotulos);
 }
 
 void FRMRecepcionOrden::TeclaItems(int tecla)
@@ -458,7 +578,8 @@ void FRMRecepcionOrden::TeclaItems(int tecla)
         return;
     m_ocupado = true;
     const int actual = qMax(0, m_tabla->Vista()->currentIndex().row());
-    const bool conArticulo = actual < int(m_s.filas.size()) && !m_s.filas[std::size_t(actual)].Vacia();
+    const bool conArticulo =
+        actual < int(m_s.filas.size()) && !m_s.filas[std::size_t(actual)].Vacia();
     int destino = actual;
     if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && conArticulo) {
         RegistroItemRecepcion r = m_s.Registro(actual);
@@ -550,9 +671,32 @@ EfectoEnter FRMRecepcionOrden::AlEnter(QWidget *control)
         Continuo();
         return EfectoEnter::Queda;
     }
+    if (control == this->control<QLineEdit>("TXTHistorico"))
+        return leoOrden() ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     if (control == this->control<QLineEdit>("TXTCuenta")) {
         tomoDatos();
-        return RI::ControloCuenta(m_s.cabecera) ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+        const std::optional<RI::NecesidadesCuenta> n = RI::ControloCuenta(m_s.cabecera);
+        if (!n)
+            return EfectoEnter::Queda;
+        // What the account does not need is cleared and closed.
+        this->control<QLineEdit>("TXTCCosto")->setEnabled(n->centro);
+        this->control<QLineEdit>("TXTANegocio")->setEnabled(n->area);
+        muestroDatos();
+        return EfectoEnter::Siguiente;
+    }
+    if (control == this->control<QLineEdit>("TXTCCosto")) {
+        tomoDatos();
+        RI::Cabecera &c = m_s.cabecera;
+        return RutinasSarvel::LeoCentroCostos(c.centroCostos, c.nombreImputacion, true)
+                   ? EfectoEnter::Siguiente
+                   : EfectoEnter::Queda;
+    }
+    if (control == this->control<QLineEdit>("TXTANegocio")) {
+        tomoDatos();
+        RI::Cabecera &c = m_s.cabecera;
+        return RutinasSarvel::LeoAreaNegocio(c.areaNegocio, c.nombreImputacion, true)
+                   ? EfectoEnter::Siguiente
+                   : EfectoEnter::Queda;
     }
     return m_datos->AlEnter(control);
 }

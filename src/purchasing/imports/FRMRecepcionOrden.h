@@ -15,6 +15,7 @@
 class GrillaArreglo;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -43,6 +44,7 @@ public:
     RecepcionImportacion::SesionRecepcionOrden &Sesion() { return m_s; }
     QWidget *Control(const QString &nombre) const;
     GrillaArreglo *Tabla() const { return m_tabla; }
+    GrillaArreglo *TalleT() const { return m_grillaTalles; }
     QTabWidget *Pestanias() const { return TBLDatos; }
 
     // "Co&ntinuar": false (the focus on the field to mend) when refused.
@@ -68,9 +70,15 @@ private:
     void tomoCabecera();
     void tomoDatos();
     void muestroDatos();
+    // The order's key, padded, and its rates with what else the line under the data says.
+    void muestroOrden(const QString &mas);
+    // Enter on the historic: the order read and shown; false (the focus back) when it is not.
+    bool leoOrden();
+    void consultoOrden(QLineEdit *campo);
     void alCambiarPestania(int pestania);
     bool entroAItems();
     void muestroItems();
+    void muestroTalles(int fila);
     void vuelvoA(int pestania, const QString &foco);
 
     RecepcionImportacion::SesionRecepcionOrden m_s;
@@ -82,6 +90,8 @@ private:
     QTabWidget *TBLDatos;
     ArregloLineas m_lineas;
     GrillaArreglo *m_tabla;
+    ArregloLineas m_lineasTalles{2, RecepcionImportacion::kTalles + 1};
+    GrillaArreglo *m_grillaTalles;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
     int m_etapaCabecera = 0; // 0 idle, 1 header checked, 2 data checked

@@ -1,18 +1,25 @@
 // The import-order reception window offscreen, on each engine: an order received from the
 // header to the posting through the window (a deleted row keeping its place and left out), a
-// posting that fails keeping the entry for the next "&Aceptar", and the header refusing an
-// order already received.
+// posting that fails keeping the entry for the next "&Aceptar", the header refusing an order
+// already received, the order read by Enter or chosen from the lookup, the account's needs
+// closing what it does not need, and the sizes grid following the current row.
 
+#include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "EditNumero.h"
 #include "EmpresaRecepcionOrden.h"
+#include "FRMConsultaOrdenes.h"
 #include "FRMRecepcionOrden.h"
 #include "GrillaArreglo.h"
+#include "ParametrosConsulta.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -157,9 +164,9 @@ TEST_P(VentanaRecepcionOrden, LaCabeceraRechazaUnaOrdenYaRecibida)
     auto w = ventana();
     dialogos.olvido();
     EXPECT_FALSE(cabecera(*w));
-    EXPECT_EQ(dialogos.textos(),
-              QStringList{QStringLiteral(
-                  "Ya se le realizó una recepción a esta orden de importación.")});
+    EXPECT_EQ(
+        dialogos.textos(),
+        QStringList{QStringLiteral("Ya se le realizó una recepción a esta orden de importación.")});
     EXPECT_FALSE(w->Pestanias()->isEnabled());
 }
 
@@ -192,8 +199,7 @@ TEST_P(VentanaRecepcionOrden, LasTeclasDeLaGrillaPasanPorElDialogo)
     w->TeclaItems(Qt::Key_Insert);
     ASSERT_EQ(w->Sesion().filas.size(), 3U);
     EXPECT_TRUE(vistosEnDialogo[1].Series[0].isEmpty());
-    EXPECT_EQ(w->Sesion().filas[2].item + w->Sesion().filas[2].itemOrden,
-              QStringLiteral("003001"));
+    EXPECT_EQ(w->Sesion().filas[2].item + w->Sesion().filas[2].itemOrden, QStringLiteral("003001"));
     respuesta = QStringLiteral("Cancelar");
     voyA(1);
     w->TeclaItems(Qt::Key_Return);
@@ -206,6 +212,135 @@ TEST_P(VentanaRecepcionOrden, LasTeclasDeLaGrillaPasanPorElDialogo)
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Seleccione el item correspondiente para agregar")});
     EXPECT_EQ(w->Sesion().filas.size(), 3U);
+}
+
+// Enter on the historic reads the order: a blank part is refused, sending the user to the
+// historic, and a found order shows its key padded and its customs data.
+TEST_P(VentanaRecepcionOrden, EnterEnElHistoricoLeeLaOrden)
+{
+    ejecuto(QStringLiteral("UPDATE OICABEZA SET DESPACHO = 'DSP000000009', ADUANA = '01'"));
+    auto w = ventana();
+    auto *orden = en<QLineEdit>(*w, "TXTOrdenImp");
+    auto *secuencia = en<QLineEdit>(*w, "TXTSecuencia");
+    auto *historico = en<QLineEdit>(*w, "TXTHistorico");
+    orden->setText(QStringLiteral("1"));
+    dialogos.olvido();
+    EXPECT_EQ(w->AlEnter(historico), EfectoEnter::Queda);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Orden de Importación Inexistente")});
+    secuencia->setText(QStringLiteral("1"));
+    historico->setText(QStringLiteral("0"));
+    EXPECT_EQ(w->AlEnter(historico), EfectoEnter::Siguiente);
+    EXPECT_EQ(orden->text() + secuencia->text() + historico->text(),
+              QStringLiteral("000000010100"));
+    EXPECT_EQ(en<QLineEdit>(*w, "TXTDespacho")->text(), QStringLiteral("DSP000000009"));
+    EXPECT_EQ(en<QLineEdit>(*w, "TXTLugarEnt")->text(),
+              QStringLiteral("Importacion 00000001/01/00"));
+    EXPECT_TRUE(w->Sesion().filas.empty()) << "reading loads no items";
+}
+
+// The right button on the order's key opens the lookup in its mode of orders that can be
+// received; the key chosen fills the three fields and is read as after Enter, and a lookup
+// closed without a choice leaves the fields as they were.
+TEST_P(VentanaRecepcionOrden, LaConsultaDeOrdenesLlenaLaClave)
+{
+    // An order received before, first in key order, that the lookup must leave out.
+    ASSERT_TRUE(GraboOrdenImportacion(QStringLiteral("00000000")));
+    ejecuto(QStringLiteral("UPDATE OICABEZA SET COMPREC = '000100000001', FECHAREC = "
+                           "'2026-02-01' WHERE ORDENIMP = '00000000'"));
+    QString pedido;
+    Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), [&pedido](QWidget *padre) {
+        pedido = CodigoConsulta;
+        auto *d = new FRMConsultaOrdenes(padre);
+        QTimer::singleShot(0, d, [d] {
+            d->Tabla()->VoyAFila(0);
+            d->Acepto();
+        });
+        return d;
+    });
+    auto w = ventana();
+    auto *orden = en<QLineEdit>(*w, "TXTOrdenImp");
+    QTest::mousePress(orden, Qt::RightButton);
+    Ventanas::Retiro(QStringLiteral("FRMConsultaOrdenes"));
+    EXPECT_EQ(pedido, QStringLiteral("R"));
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+    EXPECT_EQ(orden->text() + en<QLineEdit>(*w, "TXTSecuencia")->text() +
+                  en<QLineEdit>(*w, "TXTHistorico")->text(),
+              QStringLiteral("000000010100"));
+    EXPECT_EQ(en<QLineEdit>(*w, "TXTLugarEnt")->text(),
+              QStringLiteral("Importacion 00000001/01/00"));
+
+    Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), [&](QWidget *padre) {
+        auto *d = new FRMConsultaOrdenes(padre);
+        QTimer::singleShot(0, d, [d] { d->reject(); });
+        return d;
+    });
+    orden->setText(QStringLiteral("7"));
+    QTest::mousePress(en<QLineEdit>(*w, "TXTHistorico"), Qt::RightButton);
+    Ventanas::Retiro(QStringLiteral("FRMConsultaOrdenes"));
+    EXPECT_EQ(orden->text(), QStringLiteral("7"));
+}
+
+// Enter on the account closes and clears the cost centre it does not need and opens it when it
+// does; Enter on the cost centre checks it, keeping the user there on a wrong one.
+TEST_P(VentanaRecepcionOrden, LaCuentaAbreOCierraElCentroDeCostos)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    filaTablas(QStringLiteral("SI4311105"), funcionTablas({{1, "Mercaderias"}, {31, "S"}}));
+    filaTablas(QStringLiteral("SI4312000"), funcionTablas({{1, "Importaciones"}}));
+    filaTablas(QStringLiteral("SI441CC1"), funcionTablas({{1, "Deposito central"}}));
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    auto *cuenta = en<QLineEdit>(*w, "TXTCuenta");
+    auto *centro = en<QLineEdit>(*w, "TXTCCosto");
+    cuenta->setText(QStringLiteral("2000"));
+    centro->setText(QStringLiteral("CC9"));
+    EXPECT_EQ(w->AlEnter(cuenta), EfectoEnter::Siguiente);
+    EXPECT_FALSE(centro->isEnabled());
+    EXPECT_TRUE(centro->text().isEmpty());
+    cuenta->setText(QStringLiteral("1105"));
+    EXPECT_EQ(w->AlEnter(cuenta), EfectoEnter::Siguiente);
+    ASSERT_TRUE(centro->isEnabled());
+    centro->setText(QStringLiteral("CC9"));
+    dialogos.olvido();
+    EXPECT_EQ(w->AlEnter(centro), EfectoEnter::Queda);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("No existe la Cuenta de Centro de Costos")});
+    centro->setText(QStringLiteral("CC1"));
+    EXPECT_EQ(w->AlEnter(centro), EfectoEnter::Siguiente);
+    EXPECT_EQ(w->Sesion().cabecera.nombreImputacion.trimmed(), QStringLiteral("Deposito central"));
+}
+
+// The sizes grid under the items shows the current row's quantity and stock of each size of its
+// article's curve, in the row's deposit, and hides the sizes of an article without a curve.
+TEST_P(VentanaRecepcionOrden, LaGrillaDeTallesSigueLaFilaActual)
+{
+    filaTablas(QStringLiteral("SI191T1   1"), QStringLiteral("S   M   L   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = 'P1'"));
+    ejecuto(QStringLiteral("UPDATE OIITEMS SET CANTARECT02 = 4 WHERE ITEM = '001'"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                           "BULTOS,TALLE01) VALUES ('P1','01','0','0',7,7,7),('P1','02','0','0',"
+                           "5,5,5)"));
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    datos(*w);
+    ASSERT_EQ(w->Sesion().filas.size(), 2U);
+    QTableView *v = w->Tabla()->Vista();
+    GrillaArreglo *talles = w->TalleT();
+    const QAbstractItemModel *m = talles->Vista()->model();
+    const auto celda = [m](int fila, int columna) {
+        return m->data(m->index(fila, columna)).toString();
+    };
+    v->setCurrentIndex(v->model()->index(0, 1));
+    EXPECT_EQ(talles->Columna(2).Caption, QStringLiteral("M"));
+    EXPECT_TRUE(talles->Columna(3).Visible);
+    EXPECT_FALSE(talles->Columna(4).Visible) << "a size without a name is hidden";
+    EXPECT_EQ(QStringList({celda(0, 0), celda(0, 2), celda(1, 0), celda(1, 2)}),
+              QStringList({"Cantidad", "4", "Stock", "7"}));
+    EXPECT_TRUE(celda(0, 1).isEmpty()) << "a zero is left blank";
+    EXPECT_EQ(m->rowCount(), 2);
+    v->setCurrentIndex(v->model()->index(1, 1));
+    EXPECT_FALSE(talles->Columna(2).Visible) << "the second row's article has no curve";
+    EXPECT_TRUE(celda(0, 2).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaRecepcionOrden);
