@@ -21,7 +21,6 @@
 #include "GrillasItem.h"
 #include "ImpresionRecepcionOrden.h"
 #include "ListaOpciones.h"
-#include "MenuABM.h"
 #include "ParametrosConsulta.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselListas.h"
@@ -33,13 +32,13 @@
 #include "RutinasSarvelCuentas.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
+#include "TeclasItemsRecepcion.h"
 #include "Ventanas.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,27 +154,19 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     }
     m_tabla->Enlazo(&m_lineas);
     m_tabla->setSoloLectura(true);
-    m_tabla->Vista()->installEventFilter(this);
     // The current row's sizes with their stock in its deposit, only looked at.
     GrillasItem::ArmoTalles(*m_grillaTalles, m_lineasTalles, RI::kTalles);
     m_grillaTalles->setSoloLectura(true);
     m_grillaTalles->setMaximumHeight(90);
     connect(m_tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { TeclaItems(Qt::Key_Return); });
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_tabla, QStringLiteral("Recepcion Items"), [this] {
-        const int fila = m_tabla->Vista()->currentIndex().row();
-        const bool conArticulo =
-            fila >= 0 && fila < int(m_s.filas.size()) && !m_s.filas[std::size_t(fila)].Vacia();
-        const QString elegido = MenuABM::Muestro(QCursor::pos(), conArticulo);
-        if (elegido == QLatin1String("N"))
-            TeclaItems(Qt::Key_Insert);
-        else if (elegido == QLatin1String("M"))
-            TeclaItems(Qt::Key_Return);
-        else if (elegido == QLatin1String("E"))
-            TeclaItems(Qt::Key_Delete);
-    });
+    TeclasItemsRecepcion::Conecto(
+        *this, *m_tabla,
+        [this](int fila) {
+            return fila >= 0 && fila < int(m_s.filas.size()) &&
+                   !m_s.filas[std::size_t(fila)].Vacia();
+        },
+        [this](int tecla) { TeclaItems(tecla); });
 
     auto *botones = new QHBoxLayout;
     botones->addStretch();
@@ -699,19 +690,6 @@ EfectoEnter FRMRecepcionOrden::AlEnter(QWidget *control)
                    : EfectoEnter::Queda;
     }
     return m_datos->AlEnter(control);
-}
-
-bool FRMRecepcionOrden::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Insert ||
-            tecla == Qt::Key_Delete) {
-            TeclaItems(tecla);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
 }
 
 void FRMRecepcionOrden::closeEvent(QCloseEvent *evento)

@@ -212,6 +212,21 @@ TEST_P(VentanaRecepcionOrden, LasTeclasDeLaGrillaPasanPorElDialogo)
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Seleccione el item correspondiente para agregar")});
     EXPECT_EQ(w->Sesion().filas.size(), 3U);
+    // The keys and a double click on the grid itself reach the same work.
+    ASSERT_EQ(vistosEnDialogo.size(), 4);
+    voyA(0);
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(vistosEnDialogo.size(), 5);
+    // A double click as the system sends it: a click, then the second press.
+    const QPoint donde = v->visualRect(v->model()->index(2, 1)).center();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, donde);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, donde);
+    ASSERT_EQ(vistosEnDialogo.size(), 6);
+    EXPECT_EQ(vistosEnDialogo[5].Articulo, w->Sesion().filas[2].articulo);
+    voyA(2);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(v, Qt::Key_Delete);
+    EXPECT_TRUE(w->Sesion().filas[2].Vacia());
 }
 
 // Enter on the historic reads the order: a blank part is refused, sending the user to the
