@@ -48,8 +48,8 @@ protected:
     {
         ComprobantePendiente pendiente(ComprobantePendiente::RecepcionImportacion);
         EXPECT_TRUE(PosteoDocumento::Numero(
-            pendiente, [] { return true; },
-            [&] { return RI::Pendiente(s, QStringLiteral("I")); }, QStringLiteral("T")));
+            pendiente, [] { return true; }, [&] { return RI::Pendiente(s, QStringLiteral("I")); },
+            QStringLiteral("T")));
         return RI::Registro(s, &pendiente, QStringLiteral("T"));
     }
     int cuento(const QString &consulta) { return CuentaDe(*ConexionGestion, consulta); }

@@ -77,9 +77,8 @@ ConfirmacionRecepcionOrden::Fin ConfirmacionRecepcionOrden::Acepto(SesionRecepci
     if (!m_pendiente) {
         m_pendiente = PosteoDocumento::NumeroElegido(
             ComprobantePendiente::RecepcionImportacion,
-            m_servicios.PidoNumero
-                ? std::function([this, &s] { return m_servicios.PidoNumero(s); })
-                : std::function<std::optional<NumeracionSugerida::Eleccion>()>(),
+            m_servicios.PidoNumero ? std::function([this, &s] { return m_servicios.PidoNumero(s); })
+                                   : std::function<std::optional<NumeracionSugerida::Eleccion>()>(),
             [&c](const QString &numero) { c.numero = numero; },
             [&c](bool mostrar) {
                 ClsItcabeza cabeza;

@@ -52,7 +52,8 @@ QDate fechaContableDe(const RegistroItemRecepcion &r)
 
 FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre)
     : QDialog(padre), m_registro(registro), m_series(RegistroItemRecepcion::kSeries / 2, 4),
-      m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     Sistema::RelojDeArena reloj;
@@ -126,9 +127,9 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     RutinasGenerales::InicializoFormulario(this);
     control<EditNumero>("TXTBultos")->setFmtDecDigits(DatosGenerales.DecimalBultos);
     control<EditNumero>("TXTCantidad")->setFmtDecDigits(DatosGenerales.DecimalCantidades);
-    control<EditNumero>("TXTPrecio")->setFmtDecDigits(registro.Moneda == QLatin1String("L")
-                                                          ? DatosGenerales.DecimalPrecios
-                                                          : DatosGenerales.DecimalPreciosME);
+    control<EditNumero>("TXTPrecio")
+        ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
+                                                                : DatosGenerales.DecimalPreciosME);
     auto *deposito = control<ComboMultiColumna>("COMDeposito");
     RutinasDorsel::CargoComboTablas(*deposito, QStringLiteral("15"), 2, 15, QStringLiteral("DREC"));
     RutinasDorsel::QuitoItemsRestringidos(*deposito, QStringLiteral("D"), 2);
@@ -136,8 +137,8 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
                                     QStringLiteral("16"), 2, 15, QString());
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
     m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
-        const CargaMovimiento::ItemSerie item{m_registro.Articulo, m_registro.Signo, {},
-                                              windowTitle()};
+        const CargaMovimiento::ItemSerie item{
+            m_registro.Articulo, m_registro.Signo, {}, windowTitle()};
         const bool aceptada =
             CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, item);
         m_grillaSeries->Refresco();
@@ -182,8 +183,8 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     leoPresentacion();
     cargoTalles();
     if (!r.Proveedor.isEmpty())
-        proveedor->setText(QStringLiteral("Proveedor: ") + r.Proveedor + u' ' +
-                           r.NombreProveedor + QStringLiteral(" Orden Compra: ") +
+        proveedor->setText(QStringLiteral("Proveedor: ") + r.Proveedor + u' ' + r.NombreProveedor +
+                           QStringLiteral(" Orden Compra: ") +
                            (r.OrdenCompra.size() == 12
                                 ? r.OrdenCompra.left(4) + u'-' + r.OrdenCompra.mid(4)
                                 : r.OrdenCompra));
@@ -215,8 +216,8 @@ void FRMArtRecOrdenCarga::abroSegunArticulo()
     m_partida = marca(a.PARTIDA());
     m_despacho = marca(a.DESPACHO());
     m_doblemed = marca(a.DOBLEMED());
-    control<QLineEdit>("TXTDescripcion")->setEnabled(m_registro.Articulo.isEmpty() ||
-                                                     a.MODIFDESCR() == QLatin1String("S"));
+    control<QLineEdit>("TXTDescripcion")
+        ->setEnabled(m_registro.Articulo.isEmpty() || a.MODIFDESCR() == QLatin1String("S"));
     const bool series = m_nroserie == QLatin1String("S");
     m_grillaSeries->setEnabled(series);
     m_campos->Marco(QStringLiteral("Car&ga Automática"))->setEnabled(series);

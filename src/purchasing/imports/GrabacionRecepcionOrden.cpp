@@ -172,9 +172,10 @@ Precios CalculoPrecios(const Cabecera &c, const Fila &f)
         p.extranjero =
             c.cotizacion == 0 ? 0 : RutinasDorsel::RedondeoPreciosME(p.local / c.cotizacion, dec);
     }
-    p.orden = c.cotizacion1 == 0 ? 0
-                                 : RutinasImportacion::Redondeo(p.extranjero / c.cotizacion1,
-                                                                RutinasImportacion::Clase::PreciosImp);
+    p.orden = c.cotizacion1 == 0
+                  ? 0
+                  : RutinasImportacion::Redondeo(p.extranjero / c.cotizacion1,
+                                                 RutinasImportacion::Clase::PreciosImp);
     return p;
 }
 
@@ -227,20 +228,19 @@ bool MarcoOrden(const SesionRecepcionOrden &s, const QString &titulo)
                               "ELSE %1 END")
             .arg(QLatin1String(columna));
     };
-    const QString sentencia =
-        QStringLiteral("UPDATE OICABEZA SET FECHAREC = ?, COMPREC = ?, ") +
-        QStringList{sinDespacho("ADUANA"), sinDespacho("EMBARQUE"), sinDespacho("FECHADESP"),
-                    sinDespacho("DESPACHO")}
-            .join(QStringLiteral(", ")) +
-        QStringLiteral(" WHERE ") + kPorRecibir;
-    const QVariant fechaDespacho = c.fechaDespacho.isValid() ? QVariant(c.fechaDespacho) : QVariant();
+    const QString sentencia = QStringLiteral("UPDATE OICABEZA SET FECHAREC = ?, COMPREC = ?, ") +
+                              QStringList{sinDespacho("ADUANA"), sinDespacho("EMBARQUE"),
+                                          sinDespacho("FECHADESP"), sinDespacho("DESPACHO")}
+                                  .join(QStringLiteral(", ")) +
+                              QStringLiteral(" WHERE ") + kPorRecibir;
+    const QVariant fechaDespacho =
+        c.fechaDespacho.isValid() ? QVariant(c.fechaDespacho) : QVariant();
     qint32 filas = 0;
     if (!RutinasBaseDatos::EjecutoContando(
             sentencia,
             {c.contable, c.numero, RutinasBaseDatos::ValorTexto(c.aduana),
              RutinasBaseDatos::ValorTexto(c.embarque), fechaDespacho,
-             RutinasBaseDatos::ValorTexto(c.despacho.trimmed()), c.orden, c.secuencia,
-             c.historico},
+             RutinasBaseDatos::ValorTexto(c.despacho.trimmed()), c.orden, c.secuencia, c.historico},
             cnRecepcionOrden(), titulo, filas))
         return false;
     if (filas == 1)
@@ -256,8 +256,8 @@ bool ActualizoItemsOrden(const SesionRecepcionOrden &s, const Fila &f)
     const RutinasGenerales::DecimalesEmpresa dec = RutinasGenerales::DecimalesDeLaEmpresa();
     SumaColumnas suma;
     for (int t = 0; t < kTalles; ++t)
-        suma.sumo(QStringLiteral("CANTRECT%1").arg(t + 1, 2, 10, QLatin1Char('0')), f.talles[std::size_t(t)],
-                  dec.DecimalCantidades);
+        suma.sumo(QStringLiteral("CANTRECT%1").arg(t + 1, 2, 10, QLatin1Char('0')),
+                  f.talles[std::size_t(t)], dec.DecimalCantidades);
     suma.sumo(QStringLiteral("BULTREC"), f.bultos, dec.DecimalBultos);
     suma.sumo(QStringLiteral("CANTREC"), f.cantidad, dec.DecimalCantidades);
     return RutinasBaseDatos::EjecutoSentencia(
@@ -296,25 +296,27 @@ bool ActOrdenCompra(const SesionRecepcionOrden &s, const Fila &f, const QString 
     if (!lineas)
         return false;
     for (const QVariantMap &l : *lineas) {
-        const double pedidos = RutinasDorsel::RedondeoBultos(numeroDe(l, QStringLiteral("BULTPED")), dec);
+        const double pedidos =
+            RutinasDorsel::RedondeoBultos(numeroDe(l, QStringLiteral("BULTPED")), dec);
         const double recibidos =
             RutinasDorsel::RedondeoBultos(numeroDe(l, QStringLiteral("BULTREC")), dec);
-        const double tomaBultos = std::min(bultos, RutinasDorsel::RedondeoBultos(pedidos - recibidos, dec));
+        const double tomaBultos =
+            std::min(bultos, RutinasDorsel::RedondeoBultos(pedidos - recibidos, dec));
         const double pendiente = RutinasDorsel::RedondeoCantidades(
             numeroDe(l, QStringLiteral("CANTPED")) - numeroDe(l, QStringLiteral("CANTREC")), dec);
         // A line that is completed takes its whole pending quantity; none takes less than 0.
-        const double tomaCantidad = std::max(
-            0.0, RutinasDorsel::RedondeoBultos(recibidos + tomaBultos, dec) == pedidos
-                     ? pendiente
-                     : std::min(cantidad, pendiente));
+        const double tomaCantidad =
+            std::max(0.0, RutinasDorsel::RedondeoBultos(recibidos + tomaBultos, dec) == pedidos
+                              ? pendiente
+                              : std::min(cantidad, pendiente));
         SumaColumnas suma;
         std::array<double, kTalles> tomaTalles{};
         for (int t = 0; t < kTalles; ++t) {
             const QString sufijo = QStringLiteral("%1").arg(t, 2, 10, QLatin1Char('0'));
-            tomaTalles[std::size_t(t)] = std::max(
-                0.0, std::min(talles[std::size_t(t)],
-                              numeroDe(l, QStringLiteral("CANTPEDT") + sufijo) -
-                                  numeroDe(l, QStringLiteral("CANTRECT") + sufijo)));
+            tomaTalles[std::size_t(t)] =
+                std::max(0.0, std::min(talles[std::size_t(t)],
+                                       numeroDe(l, QStringLiteral("CANTPEDT") + sufijo) -
+                                           numeroDe(l, QStringLiteral("CANTRECT") + sufijo)));
             suma.sumo(QStringLiteral("CANTRECT") + sufijo, tomaTalles[std::size_t(t)],
                       dec.DecimalCantidades);
         }
@@ -381,8 +383,7 @@ bool GraboRecepcion(const SesionRecepcionOrden &s, const QString &titulo)
             proveedor.proveedor,
             proveedor.razonSocial};
         if (!RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), c.movimiento.ultimaCompra,
-                                                 c.movimiento.costoPromedio, datos, articulo,
-                                                 it) ||
+                                                 c.movimiento.costoPromedio, datos, articulo, it) ||
             !RutinasDorsel::GraboNumerosSerie(QStringLiteral("R"), f.series, f.vencimientosSeries,
                                               f.itemOrden, proveedor.proveedor,
                                               proveedor.razonSocial, articulo, it))
@@ -398,8 +399,12 @@ Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcionOrden &s)
     for (const Fila &f : s.filas) {
         if (f.Vacia())
             continue;
-        w.items << QStringList{f.item,     f.articulo, f.descripcion,
-                               f.deposito, QString(),  QString::number(f.cantidad),
+        w.items << QStringList{f.item,
+                               f.articulo,
+                               f.descripcion,
+                               f.deposito,
+                               QString(),
+                               QString::number(f.cantidad),
                                QString::number(f.precio)};
         w.extras << QStringList{s.cabecera.despacho, f.partida};
         w.series << QStringList{f.series};
@@ -462,10 +467,10 @@ PosteoDocumento::Fin Registro(const SesionRecepcionOrden &s, ComprobantePendient
 
 int ReanudoPendientes(const QString &titulo)
 {
-    return PosteoDocumento::ReanudoSesiones<SesionRecepcionOrden>(ComprobantePendiente::RecepcionImportacion, titulo, QStringLiteral("al abrir de nuevo la recepción de órdenes de importación"),
-                                                   [](const SesionRecepcionOrden &s, const QString &t) {
-                                                       return PosteoDe(s, t);
-                                                   });
+    return PosteoDocumento::ReanudoSesiones<SesionRecepcionOrden>(
+        ComprobantePendiente::RecepcionImportacion, titulo,
+        QStringLiteral("al abrir de nuevo la recepción de órdenes de importación"),
+        [](const SesionRecepcionOrden &s, const QString &t) { return PosteoDe(s, t); });
 }
 
 } // namespace RecepcionImportacion

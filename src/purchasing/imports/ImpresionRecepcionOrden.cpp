@@ -53,8 +53,12 @@ public:
 
     CorridaComprobante::CopiasDocumento Copias() const override
     {
-        return {m_c.movimiento.TipoNumeracion(), m_c.movimiento.copias, m_c.letra, {},
-                m_c.movimiento.nombre, false};
+        return {m_c.movimiento.TipoNumeracion(),
+                m_c.movimiento.copias,
+                m_c.letra,
+                {},
+                m_c.movimiento.nombre,
+                false};
     }
     QString Titulo() const override { return kTitulo; }
     void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override
@@ -374,8 +378,7 @@ void DocumentoRecepcionOrden::CamposPie(QStringList &a, QList<double> &n)
 
 QString NombreDocumentoOrden(const Cabecera &c)
 {
-    return RutinasDorsel::NombreDocumentoStock(c.contable, c.movimiento.codigo, c.numero,
-                                               c.letra);
+    return RutinasDorsel::NombreDocumentoStock(c.contable, c.movimiento.codigo, c.numero, c.letra);
 }
 
 void ImprimoRecepcion(SesionRecepcionOrden &s, const std::function<void()> &pidoComentario)

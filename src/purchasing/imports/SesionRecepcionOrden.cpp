@@ -78,8 +78,11 @@ constexpr std::pair<const char *, QString Fila::*> kTextosFilaOrden[] = {
     {"vencimientosSeries", &Fila::vencimientosSeries},
     {"vencimientoDespacho", &Fila::vencimientoDespacho}};
 constexpr std::pair<const char *, double Fila::*> kNumerosFilaOrden[] = {
-    {"bultos", &Fila::bultos}, {"cantidad", &Fila::cantidad}, {"precio", &Fila::precio},
-    {"total", &Fila::total},   {"fob", &Fila::fob}};
+    {"bultos", &Fila::bultos},
+    {"cantidad", &Fila::cantidad},
+    {"precio", &Fila::precio},
+    {"total", &Fila::total},
+    {"fob", &Fila::fob}};
 
 QString numeroDeFila(std::size_t fila)
 {
@@ -207,8 +210,8 @@ void CargoItemsRecepcion(SesionRecepcionOrden &s, bool automatica, const Dialogo
         s.filas.pop_back();
     QString partida;
     for (; !rst.Eof(); rst.MoveNext()) {
-        const double bultos =
-            RutinasDorsel::RedondeoCantidades(rst.Fields(QStringLiteral("BULTAREC")).toDouble(), dec);
+        const double bultos = RutinasDorsel::RedondeoCantidades(
+            rst.Fields(QStringLiteral("BULTAREC")).toDouble(), dec);
         const double cantidad = double(float(RutinasDorsel::RedondeoCantidades(
             rst.Fields(QStringLiteral("CANTAREC")).toDouble(), dec)));
         ClsArticulo articulo;
@@ -245,12 +248,15 @@ void CargoItemsRecepcion(SesionRecepcionOrden &s, bool automatica, const Dialogo
         if (!f.proveedor.isEmpty()) {
             ClsProveedo proveedor;
             proveedor.setConexionActiva(cn);
-            f.razonSocial = proveedor.Leer(f.proveedor) ? proveedor.RAZONSOC().trimmed()
-                                                        : QStringLiteral("** Proveedor Inexistente **");
+            f.razonSocial = proveedor.Leer(f.proveedor)
+                                ? proveedor.RAZONSOC().trimmed()
+                                : QStringLiteral("** Proveedor Inexistente **");
         }
         for (int t = 0; t < kTalles; ++t)
             f.talles[std::size_t(t)] = RutinasDorsel::RedondeoCantidades(
-                rst.Fields(QStringLiteral("CANTARECT%1").arg(t + 1, 2, 10, QLatin1Char('0'))).toDouble(), dec);
+                rst.Fields(QStringLiteral("CANTARECT%1").arg(t + 1, 2, 10, QLatin1Char('0')))
+                    .toDouble(),
+                dec);
         s.filas.push_back(f);
         if (!dialogo)
             continue;

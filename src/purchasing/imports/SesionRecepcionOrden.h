@@ -31,14 +31,14 @@ inline constexpr int kLargoVencimiento = 10;
 struct CodigoMovimiento
 {
     QString codigo;
-    QString nombre;             // 1-15
-    QString tipo;               // 16-17: "FP" or "VM"
-    QString casilla;            // 19: the numbering slot
-    QString copias;             // 21: the copies selector; blank prints nothing
-    QString entradaSalida;      // 22: "E" or "S"
-    QString costoPromedio;      // 23
-    QString ultimaCompra;       // 24
-    QString depositoPropuesto;  // 54-55 for an entry, 56-57 for an exit
+    QString nombre;            // 1-15
+    QString tipo;              // 16-17: "FP" or "VM"
+    QString casilla;           // 19: the numbering slot
+    QString copias;            // 21: the copies selector; blank prints nothing
+    QString entradaSalida;     // 22: "E" or "S"
+    QString costoPromedio;     // 23
+    QString ultimaCompra;      // 24
+    QString depositoPropuesto; // 54-55 for an entry, 56-57 for an exit
 
     // Kind "FP" is numbered and printed as "IR".
     QString TipoNumeracion() const;
@@ -60,8 +60,8 @@ struct Cabecera
     QDate fechaDespacho;
     QString nroRealS, nroReal; // the supplier's voucher number
     QString monedaOrigen = QStringLiteral("L"), monedaImpresion = QStringLiteral("L");
-    double cotizacion = 0;  // the working rate, foreign to local
-    double cotizacion1 = 0; // the order's COTIZ1, its currency to foreign
+    double cotizacion = 0;                      // the working rate, foreign to local
+    double cotizacion1 = 0;                     // the order's COTIZ1, its currency to foreign
     QString proveedor, razonSocial, transporte; // the order's
     QString numero;                             // 4 + 8 once taken
     QString letra = QStringLiteral("X");

@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
     tabla("SI2610001", "Casa Central");
     tabla("SI16101", "Caja x 10");
     tabla("SI191T1   1", "S   M   L   XL  ");
-    ConexionGestion->Execute(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = 'P1'"));
+    ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = 'P1'"));
     const QString orden = QStringLiteral("00000001");
     PruebasRecepcionOrden::GraboOrdenImportacion(orden);
     PruebasRecepcionOrden::GraboItemOrden(orden, "001", "P1", 4, 40, 5, 220, "0000030",

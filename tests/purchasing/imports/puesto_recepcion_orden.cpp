@@ -96,11 +96,11 @@ int main(int argc, char **argv)
         }
     } else {
         const PosteoDocumento::Fin f = recibo(args[4], args.value(5, QStringLiteral("0001")));
-        const bool cambiada = std::any_of(
-            dialogos.mostrados().begin(), dialogos.mostrados().end(),
-            [](const Dialogos::Mensaje &m) {
-                return m.texto.startsWith(QLatin1String("Los datos han sido cambiados"));
-            });
+        const bool cambiada = std::any_of(dialogos.mostrados().begin(), dialogos.mostrados().end(),
+                                          [](const Dialogos::Mensaje &m) {
+                                              return m.texto.startsWith(
+                                                  QLatin1String("Los datos han sido cambiados"));
+                                          });
         fin = f == PosteoDocumento::Fin::Registrado ? 0 : cambiada ? 8 : 7;
     }
     if (fin == 7)

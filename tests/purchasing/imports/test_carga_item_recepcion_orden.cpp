@@ -137,10 +137,10 @@ TEST_P(CargaItemRecepcionOrdenPrueba, LasSeriesVuelvenAlRegistroEnSuOrden)
     a.fechaContable = QDate(2026, 3, 2);
     a.cantidad = a.bultos = 3;
     a.titulo = QStringLiteral("T");
-    RI::CargoSeriesEnGrilla(a.series,
-                            {QStringLiteral("ABCDEFGHIJKLMNOP"), QStringLiteral("B\t2"),
-                             QStringLiteral("C3")},
-                            QStringLiteral("31/12/2027"));
+    RI::CargoSeriesEnGrilla(
+        a.series,
+        {QStringLiteral("ABCDEFGHIJKLMNOP"), QStringLiteral("B\t2"), QStringLiteral("C3")},
+        QStringLiteral("31/12/2027"));
     EXPECT_EQ(RI::ControloAceptacionItem(a), QString());
     RegistroItemRecepcion r;
     RI::TomoSeriesDeGrilla(a.series, r);

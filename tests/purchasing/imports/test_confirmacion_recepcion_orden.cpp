@@ -25,8 +25,9 @@ protected:
     RI::ServiciosRecepcion servicios()
     {
         RI::ServiciosRecepcion s;
-        s.PidoNumero = [this](const RI::SesionRecepcionOrden &r)
-            -> std::optional<NumeracionSugerida::Eleccion> {
+        s.PidoNumero =
+            [this](
+                const RI::SesionRecepcionOrden &r) -> std::optional<NumeracionSugerida::Eleccion> {
             ++numerosPedidos;
             EXPECT_EQ(r.cabecera.movimiento.TipoNumeracion(), QStringLiteral("IR"));
             if (cancelaNumero)
@@ -69,12 +70,14 @@ TEST_P(ConfirmacionRecepcionOrdenPrueba, CadaControlRechazaConSuMensajeYFoco)
         {"sin numero del proveedor",
          [](RI::SesionRecepcionOrden &s) { s.cabecera.nroRealS = s.cabecera.nroReal = {}; },
          sinNumero, 0, "TXTNroRealS"},
-        {"once ceros", [](RI::SesionRecepcionOrden &s) {
+        {"once ceros",
+         [](RI::SesionRecepcionOrden &s) {
              s.cabecera.nroRealS = QStringLiteral("000");
              s.cabecera.nroReal = QStringLiteral("00000000");
          },
          sinNumero, 0, "TXTNroRealS"},
-        {"doce ceros", [](RI::SesionRecepcionOrden &s) {
+        {"doce ceros",
+         [](RI::SesionRecepcionOrden &s) {
              s.cabecera.nroRealS = QStringLiteral("0000");
              s.cabecera.nroReal = QStringLiteral("00000000");
          },
@@ -118,7 +121,8 @@ TEST_P(ConfirmacionRecepcionOrdenPrueba, CadaControlRechazaConSuMensajeYFoco)
     dialogos.olvido();
     EXPECT_FALSE(RI::ControloSerie(s, QStringLiteral("T")));
     EXPECT_EQ(dialogos.textos(),
-              QStringList{QStringLiteral("El numero de serie X1 del item 003\nse repite en el item 003")});
+              QStringList{
+                  QStringLiteral("El numero de serie X1 del item 003\nse repite en el item 003")});
 }
 
 // A cancelled numbering posts nothing; a posting that fails keeps entry, number and pending
@@ -233,10 +237,18 @@ TEST_P(ConfirmacionRecepcionOrdenGisp, CadaRespuestaDelServicioRetieneDevuelveEl
         int numeros; // numbers asked by both presses
     };
     const Caso casos[] = {
-        {"validacion rehusada", "Deposito <inexistente>", {}, FinAceptar::Retenida,
-         "Deposito <inexistente>", 1},
-        {"numero rehusado", "E0001: remito repetido", {}, FinAceptar::Detenida,
-         "E0001: remito repetido", 2},
+        {"validacion rehusada",
+         "Deposito <inexistente>",
+         {},
+         FinAceptar::Retenida,
+         "Deposito <inexistente>",
+         1},
+        {"numero rehusado",
+         "E0001: remito repetido",
+         {},
+         FinAceptar::Detenida,
+         "E0001: remito repetido",
+         2},
         {"envio rehusado", {}, "Marca desconocida", FinAceptar::Retenida, "Marca desconocida", 1},
     };
     int recibidas = 0;
@@ -273,7 +285,8 @@ TEST_P(ConfirmacionRecepcionOrdenGisp, CadaRespuestaDelServicioRetieneDevuelveEl
 
         envio.clear();
         servidor->respondo({});
-        EXPECT_EQ(c.Acepto(s), FinAceptar::Registrada) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(c.Acepto(s), FinAceptar::Registrada)
+            << dialogos.textos().join(u'|').toStdString();
         EXPECT_EQ(numerosPedidos - numeros, k.numeros);
         EXPECT_EQ(impresiones - impresiones0, 1);
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), recibidas);

@@ -75,7 +75,8 @@ TEST_P(DialogoItemRecepcionOrden, LosTallesSumanCantidadYBultos)
     EXPECT_DOUBLE_EQ(en<EditNumero>(d, "TXTCantidad")->Valor(), 5);
     EXPECT_DOUBLE_EQ(en<EditNumero>(d, "TXTBultos")->Valor(), 5);
     d.Aceptar();
-    EXPECT_EQ(CodigoConsulta, RegistroItemRecepcion::Aceptado) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(CodigoConsulta, RegistroItemRecepcion::Aceptado)
+        << dialogos.textos().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(r.CantTalle[0], 2.f);
     EXPECT_FLOAT_EQ(r.CantTalle[1], 3.f);
     EXPECT_DOUBLE_EQ(r.Cantidad, 5);
@@ -116,8 +117,8 @@ TEST_P(DialogoItemRecepcionOrden, LaAceptacionAutomaticaEsperaSiFaltanSeries)
     FRMArtRecOrdenCarga d(r);
     d.show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogos.textos().isEmpty(); }, 5000));
-    EXPECT_EQ(dialogos.textos(),
-              QStringList{QStringLiteral("Números de serie Ingresados No coinciden con la cantidad.")});
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
+                                     "Números de serie Ingresados No coinciden con la cantidad.")});
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(CodigoConsulta.isEmpty());
     EXPECT_EQ(r.AutoAceptar, QStringLiteral("N"));

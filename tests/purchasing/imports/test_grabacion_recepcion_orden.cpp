@@ -118,38 +118,26 @@ TEST_P(GrabacionRecepcionOrdenPrueba, LoRecibidoSeRepartePorLasLineasPendientesD
         const char *recibidos; // "NUMERO ITEM BULTREC CANTREC" per line, x100
     };
     const Caso casos[] = {
-        {"10 bultos sobre 6 y 8 pendientes",
-         "",
-         10,
-         100,
+        {"10 bultos sobre 6 y 8 pendientes", "", 10, 100,
          [this] {
              lineaCompra("000100000001", "001", 6, 60);
              lineaCompra("000100000002", "001", 8, 80);
          },
          "000100000001 001 600 6000;000100000002 001 400 4000"},
-        {"la orden nombrada con dos lineas del articulo",
-         "000100000002",
-         10,
-         100,
+        {"la orden nombrada con dos lineas del articulo", "000100000002", 10, 100,
          [this] {
              lineaCompra("000100000001", "001", 6, 60);
              lineaCompra("000100000002", "001", 6, 66, 0, 6);
              lineaCompra("000100000002", "002", 8, 80);
          },
          "000100000001 001 0 0;000100000002 001 600 6600;000100000002 002 400 4000"},
-        {"los bultos se acaban antes que las unidades",
-         "",
-         5,
-         100,
+        {"los bultos se acaban antes que las unidades", "", 5, 100,
          [this] {
              lineaCompra("000100000001", "001", 6, 60);
              lineaCompra("000100000002", "001", 8, 80);
          },
          "000100000001 001 500 6000;000100000002 001 0 0"},
-        {"las lineas cumplidas o recibidas quedan fuera",
-         "000100000001",
-         3,
-         3,
+        {"las lineas cumplidas o recibidas quedan fuera", "000100000001", 3, 3,
          [this] {
              lineaCompra("000100000001", "001", 6, 6, 0, 0, "S");
              lineaCompra("000100000001", "002", 6, 6, 6, 6);
@@ -192,9 +180,9 @@ TEST_P(GrabacionRecepcionOrdenPrueba, ElCostoPromedioSigueLaTablaCalculadaAMano)
     struct Caso
     {
         const char *nombre;
-        double antes;           // units in stock before
-        const char *moneda;     // the grid's origin currency
-        double pppML, pppME;    // expected after, x100 and x10000
+        double antes;        // units in stock before
+        const char *moneda;  // the grid's origin currency
+        double pppML, pppME; // expected after, x100 and x10000
     };
     const Caso casos[] = {
         // (10 x 5.00 + 10 x 6.00) / 20
@@ -235,11 +223,12 @@ TEST_P(GrabacionRecepcionOrdenPrueba, ElCostoPromedioSigueLaTablaCalculadaAMano)
                         "10000) AS INTEGER) FROM ARTICULO WHERE NUMERO = 'P1'"),
                   QStringLiteral("%1 %2").arg(k.pppML).arg(k.pppME));
         // The item keeps the new average and the last purchase in both currencies.
-        EXPECT_EQ(columna(QStringLiteral("SELECT CAST(ROUND(PPPML * 100) AS INTEGER) || ' ' || "
-                                 "CAST(ROUND(PUCML * 100) AS INTEGER) || ' ' || CAST(ROUND(PUCME "
-                                 "* 10000) AS INTEGER) FROM ITITEMS WHERE NROCOMP = '") +
-                  s.cabecera.numero + u'\''),
-                  QStringList{QStringLiteral("%1 600 600").arg(k.pppML)});
+        EXPECT_EQ(
+            columna(QStringLiteral("SELECT CAST(ROUND(PPPML * 100) AS INTEGER) || ' ' || "
+                                   "CAST(ROUND(PUCML * 100) AS INTEGER) || ' ' || CAST(ROUND(PUCME "
+                                   "* 10000) AS INTEGER) FROM ITITEMS WHERE NROCOMP = '") +
+                    s.cabecera.numero + u'\''),
+            QStringList{QStringLiteral("%1 600 600").arg(k.pppML)});
         ejecuto(QStringLiteral("DELETE FROM ITITEMS"));
     }
 }

@@ -47,27 +47,28 @@ protected:
         // Format "R", the supplier layout: number and supplier; article, packages, quantity, the
         // unit cost and total in the print currency, the total in the other, the currency's
         // name; the total, the other currency's and the comment's first line.
-        formato('R', "C", {CampoDeFormato(u'1', 1, "A15", 13), CampoDeFormato(u'1', 16, "A02", 14)});
+        formato('R', "C",
+                {CampoDeFormato(u'1', 1, "A15", 13), CampoDeFormato(u'1', 16, "A02", 14)});
         formato('R', "I",
                 {CampoDeFormato(u'1', 1, "A01", 4), CampoDeFormato(u'1', 6, "N01", 5, u'2'),
                  CampoDeFormato(u'1', 12, "N02", 5, u'2'), CampoDeFormato(u'1', 18, "N06", 8, u'2'),
                  CampoDeFormato(u'1', 27, "N10", 9, u'2'), CampoDeFormato(u'1', 37, "N15", 9, u'2'),
                  CampoDeFormato(u'1', 47, "A10", 7), CampoDeFormato(u'1', 55, "A02", 10)});
-        formato('R', "P", {CampoDeFormato(u'1', 27, "N10", 9, u'2'),
-                           CampoDeFormato(u'1', 37, "N13", 9, u'2'),
-                           CampoDeFormato(u'2', 1, "A17", 20)});
+        formato('R', "P",
+                {CampoDeFormato(u'1', 27, "N10", 9, u'2'), CampoDeFormato(u'1', 37, "N13", 9, u'2'),
+                 CampoDeFormato(u'2', 1, "A17", 20)});
         // Format "M", the movement layout: date, number and the order; article, quantity, unit
         // cost, amount, packages and deposit; totals and the rate.
-        formato('M', "C", {CampoDeFormato(u'1', 1, "A01", 8), CampoDeFormato(u'1', 10, "A03", 13),
-                           CampoDeFormato(u'1', 24, "A26", 14)});
+        formato('M', "C",
+                {CampoDeFormato(u'1', 1, "A01", 8), CampoDeFormato(u'1', 10, "A03", 13),
+                 CampoDeFormato(u'1', 24, "A26", 14)});
         formato('M', "I",
                 {CampoDeFormato(u'1', 1, "A01", 4), CampoDeFormato(u'1', 6, "N01", 5, u'2'),
                  CampoDeFormato(u'1', 12, "N02", 8, u'2'), CampoDeFormato(u'1', 21, "N03", 9, u'2'),
                  CampoDeFormato(u'1', 31, "N04", 5, u'2'), CampoDeFormato(u'1', 37, "A05", 8)});
-        formato('M', "P", {CampoDeFormato(u'1', 6, "N01", 5, u'2'),
-                           CampoDeFormato(u'1', 21, "N02", 9, u'2'),
-                           CampoDeFormato(u'1', 31, "N03", 6, u'2'),
-                           CampoDeFormato(u'2', 1, "A11", 20)});
+        formato('M', "P",
+                {CampoDeFormato(u'1', 6, "N01", 5, u'2'), CampoDeFormato(u'1', 21, "N02", 9, u'2'),
+                 CampoDeFormato(u'1', 31, "N03", 6, u'2'), CampoDeFormato(u'2', 1, "A11", 20)});
         filaTablas(QStringLiteral("SI15101"), funcionTablas({{1, "Central"}}));
         ASSERT_TRUE(GraboOrdenImportacion(kOrden));
         ASSERT_TRUE(GraboItemOrden(kOrden, "001", "P1", 2, 20, 5, 100));
@@ -179,8 +180,8 @@ TEST_P(ImpresionRecepcionOrdenPrueba, LaMonedaDeImpresionYLaCopiaSinImportes)
         {"en dolares", "S", "E",
          QStringLiteral("P1    2,00 20,00     5,00    100,00 10.000,00 Dolares Perno"),
          QStringLiteral("                             141,00 14.100,00")},
-        {"sin importes", "N", "L", QStringLiteral("P1    2,00 20,00                                      Perno"),
-         QString()},
+        {"sin importes", "N", "L",
+         QStringLiteral("P1    2,00 20,00                                      Perno"), QString()},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
