@@ -475,6 +475,9 @@ void FRMRecepcionOrden::vuelvoA(int pestania, const QString &foco)
 
 bool FRMRecepcionOrden::entroAItems()
 {
+    // Before the header is checked there is no order to load the items of.
+    if (m_etapaCabecera == 0)
+        return false;
     tomoDatos();
     if (m_etapaCabecera == 1) {
         if (const std::optional<RI::FocoRecepcion> f = RI::ControloDatos(m_s.cabecera)) {

@@ -1,8 +1,9 @@
 // The import-order reception window offscreen, on each engine: an order received from the
 // header to the posting through the window (a deleted row keeping its place and left out), a
 // posting that fails keeping the entry for the next "&Aceptar", the header refusing an order
-// already received, the order read by Enter or chosen from the lookup, the account's needs
-// closing what it does not need, and the sizes grid following the current row.
+// already received (and the items tab loading nothing before the header passes), the order read by
+// Enter or chosen from the lookup, the account's needs closing what it does not need, and the sizes
+// grid following the current row.
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
@@ -168,6 +169,13 @@ TEST_P(VentanaRecepcionOrden, LaCabeceraRechazaUnaOrdenYaRecibida)
         dialogos.textos(),
         QStringList{QStringLiteral("Ya se le realizó una recepción a esta orden de importación.")});
     EXPECT_FALSE(w->Pestanias()->isEnabled());
+    // The items tab reached all the same (its tabs are closed, not gone) loads nothing.
+    int preguntas = 0;
+    w->PreguntoAutomatica = [&preguntas] { return ++preguntas > 0; };
+    w->Pestanias()->setCurrentIndex(1);
+    EXPECT_EQ(preguntas, 0);
+    EXPECT_EQ(vistos, 0);
+    EXPECT_TRUE(w->Sesion().filas.empty());
 }
 
 // The items grid's keys: Enter changes a row through the dialog, Insert adds one after the last
