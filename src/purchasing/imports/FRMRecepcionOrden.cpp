@@ -180,7 +180,14 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     cargoCombos();
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Recepcion Items"));
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_cabeza, CMDCancelar);
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_datos, CMDCancelar);
+    // The dispatch's year follows its date.
+    auto *fechaDespacho = control<EditFecha>("TXTFechaDespacho");
+    RutinasGenerales::AlDejarCampo(*fechaDespacho, [this, fechaDespacho] {
+        if (fechaDespacho->Valor().isValid())
+            control<QLineEdit>("TXTAnio")->setText(QString::number(fechaDespacho->Valor().year()));
+    });
     control<EditNumero>("TXTCotizacion")->setFmtDecDigits(4);
     // The supplier's voucher number takes its zeros when left.
     auto *sucursal = control<QLineEdit>("TXTNroRealS");

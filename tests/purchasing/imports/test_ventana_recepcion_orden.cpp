@@ -1,12 +1,13 @@
 // The import-order reception window offscreen, on each engine: an order received from the
 // header to the posting through the window (a deleted row keeping its place and left out), a
 // posting that fails keeping the entry for the next "&Aceptar", the header refusing an order
-// already received (and the items tab loading nothing before the header passes), the order read by
-// Enter or chosen from the lookup, the account's needs closing what it does not need, and the sizes
-// grid following the current row.
+// already received (and the items tab loading nothing before the header passes), the order read
+// by Enter or chosen from the lookup, the account's needs closing what it does not need, the
+// dates checked when left, and the sizes grid following the current row.
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaRecepcionOrden.h"
 #include "FRMConsultaOrdenes.h"
@@ -16,6 +17,8 @@
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -331,6 +334,29 @@ TEST_P(VentanaRecepcionOrden, LaCuentaAbreOCierraElCentroDeCostos)
     centro->setText(QStringLiteral("CC1"));
     EXPECT_EQ(w->AlEnter(centro), EfectoEnter::Siguiente);
     EXPECT_EQ(w->Sesion().cabecera.nombreImputacion.trimmed(), QStringLiteral("Deposito central"));
+}
+
+// Leaving a date of the window: the header's accounting date refuses an invalid one as the data
+// tab's dates do, and the dispatch date gives the dispatch its year.
+TEST_P(VentanaRecepcionOrden, LasFechasSeControlanAlDejarlas)
+{
+    auto w = ventana();
+    const auto dejo = [](QWidget *campo) {
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(campo, &salida);
+    };
+    auto *contable = en<EditFecha>(*w, "TXTFecContabilizacion");
+    contable->setText(QStringLiteral("31/02/2026"));
+    dialogos.olvido();
+    dejo(contable);
+    // The check looks once the focus has gone where it went.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogos.textos().isEmpty(); }, 5000));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Fecha inválida")});
+    ASSERT_TRUE(cabecera(*w));
+    auto *despacho = en<EditFecha>(*w, "TXTFechaDespacho");
+    despacho->setValor(QDate(2025, 11, 3));
+    dejo(despacho);
+    EXPECT_EQ(en<QLineEdit>(*w, "TXTAnio")->text(), QStringLiteral("2025"));
 }
 
 // The sizes grid under the items shows the current row's quantity and stock of each size of its
