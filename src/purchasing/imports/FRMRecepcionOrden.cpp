@@ -31,6 +31,7 @@
 #include "RutinasGrillaArreglo.h"
 #include "RutinasSarvelCuentas.h"
 #include "Sistema.h"
+#include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TeclasItemsRecepcion.h"
 #include "Ventanas.h"
@@ -189,6 +190,9 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
             control<QLineEdit>("TXTAnio")->setText(QString::number(fechaDespacho->Valor().year()));
     });
     control<EditNumero>("TXTCotizacion")->setFmtDecDigits(4);
+    // Double clicks fill the rate of the day and the dispatch's year.
+    control<EditNumero>("TXTCotizacion")->installEventFilter(this);
+    control<QLineEdit>("TXTAnio")->installEventFilter(this);
     // The supplier's voucher number takes its zeros when left.
     auto *sucursal = control<QLineEdit>("TXTNroRealS");
     auto *numero = control<QLineEdit>("TXTNroReal");
@@ -700,6 +704,32 @@ EfectoEnter FRMRecepcionOrden::AlEnter(QWidget *control)
                    : EfectoEnter::Queda;
     }
     return m_datos->AlEnter(control);
+}
+
+bool FRMRecepcionOrden::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *campo = qobject_cast<QWidget *>(objeto);
+    if (evento->type() != QEvent::MouseButtonDblClick || campo == nullptr || !campo->isEnabled())
+        return QWidget::eventFilter(objeto, evento);
+    if (campo == Control(QStringLiteral("TXTCotizacion"))) {
+        // The first rate of the latest day's rates on or before the accounting date.
+        double primera = 0;
+        double segunda = 0;
+        QString funcion;
+        RutinasSarvel::BuscoCotizacionFecha(control<EditFecha>("TXTFecContabilizacion")
+                                                ->Valor()
+                                                .toString(QStringLiteral("yyyyMMdd")),
+                                            primera, segunda, funcion);
+        control<EditNumero>("TXTCotizacion")->setValor(primera);
+        return true;
+    }
+    if (campo == Control(QStringLiteral("TXTAnio"))) {
+        const QDate despacho = control<EditFecha>("TXTFechaDespacho")->Valor();
+        if (despacho.isValid())
+            control<QLineEdit>("TXTAnio")->setText(QString::number(despacho.year()));
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void FRMRecepcionOrden::closeEvent(QCloseEvent *evento)

@@ -3,7 +3,8 @@
 // posting that fails keeping the entry for the next "&Aceptar", the header refusing an order
 // already received (and the items tab loading nothing before the header passes), the order read
 // by Enter or chosen from the lookup, the account's needs closing what it does not need, the
-// dates checked when left, and the sizes grid following the current row.
+// dates checked when left, the double clicks that fill the rate and the year, and the sizes
+// grid following the current row.
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
@@ -357,6 +358,25 @@ TEST_P(VentanaRecepcionOrden, LasFechasSeControlanAlDejarlas)
     despacho->setValor(QDate(2025, 11, 3));
     dejo(despacho);
     EXPECT_EQ(en<QLineEdit>(*w, "TXTAnio")->text(), QStringLiteral("2025"));
+}
+
+// Double clicks: the rate takes the first rate of the latest day on or before the accounting
+// date (never a later one), the dispatch's year that of the dispatch date.
+TEST_P(VentanaRecepcionOrden, ElDobleClicLlenaLaCotizacionYElAnio)
+{
+    const QString ayer = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+    const QString maniana = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd"));
+    filaTablas(QStringLiteral("SI371") + ayer, QStringLiteral("    1250.5      1260.0"));
+    filaTablas(QStringLiteral("SI371") + maniana, QStringLiteral("    9999.0      9999.0"));
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    auto *cotizacion = en<EditNumero>(*w, "TXTCotizacion");
+    QTest::mouseDClick(cotizacion, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 1250.5);
+    en<EditFecha>(*w, "TXTFechaDespacho")->setValor(QDate(2024, 6, 30));
+    auto *anio = en<QLineEdit>(*w, "TXTAnio");
+    QTest::mouseDClick(anio, Qt::LeftButton);
+    EXPECT_EQ(anio->text(), QStringLiteral("2024"));
 }
 
 // The sizes grid under the items shows the current row's quantity and stock of each size of its
