@@ -133,8 +133,6 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, camposCabezaOrden());
     (new QVBoxLayout(PNLCabeza))->addLayout(m_cabeza->Disposicion());
     m_datos = std::make_unique<Campos::Tabla>(this, camposDatosOrden(), TBLDatos);
-    if (auto *datos = TBLDatos->widget(0); datos && datos->layout())
-        datos->layout()->addWidget(LBLOrden);
     auto *items = new QWidget;
     auto *grillas = new QVBoxLayout(items);
     grillas->addWidget(m_tabla, 1);
@@ -158,7 +156,7 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     // The current row's sizes with their stock in its deposit, only looked at.
     GrillasItem::ArmoTalles(*m_grillaTalles, m_lineasTalles, RI::kTalles);
     m_grillaTalles->setSoloLectura(true);
-    m_grillaTalles->setMaximumHeight(90);
+    m_grillaTalles->setFixedHeight(118);
     connect(m_tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
     TeclasItemsRecepcion::Conecto(
@@ -175,6 +173,8 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     botones->addWidget(CMDCancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(PNLCabeza);
+    // The order's rates and reception as read, under the header.
+    todo->addWidget(LBLOrden);
     todo->addWidget(TBLDatos, 1);
     todo->addLayout(botones);
 

@@ -1,7 +1,7 @@
-// Draws the import-order reception window on its two tabs with an order's items loaded, and its
-// item dialog over an item with serials, over a small SQLite company, and saves them as PNG
-// images: captura_recepcion_orden <folder>. Run it under a display (Xvfb) to look at the real
-// drawing.
+// Draws the import-order reception window on its two tabs with an order's items loaded (the
+// first row's sizes with their stock under the grid), and its item dialog over an item with
+// serials, over a small SQLite company, and saves them as PNG images:
+// captura_recepcion_orden <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -11,6 +11,7 @@
 #include "EmpresaDeCaptura.h"
 #include "FRMArtRecOrdenCarga.h"
 #include "FRMRecepcionOrden.h"
+#include "GrillaArreglo.h"
 #include "RecepcionOrdenDePrueba.h"
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -64,6 +66,11 @@ int main(int argc, char *argv[])
                                           "000100000012");
     PruebasRecepcionOrden::GraboItemOrden(orden, "002", "S1", 2, 2, 30, 64);
     PruebasRecepcionOrden::GraboItemOrden(orden, "003", "D1", 1, 1, 120, 130);
+    ConexionGestion->Execute(QStringLiteral("UPDATE OIITEMS SET CANTARECT01 = 10, CANTARECT02 = "
+                                            "20, CANTARECT03 = 10 WHERE ITEM = '001'"));
+    ConexionGestion->Execute(QStringLiteral(
+        "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS,TALLE00,TALLE01) "
+        "VALUES ('P1','01','0','0',12,12,5,7)"));
 
     int estado = 0;
     const auto capturo = [&](QWidget &ventana, const char *archivo) {
@@ -104,6 +111,9 @@ int main(int argc, char *argv[])
         texto("TXTNroReal", "00000123");
         capturo(ventana, "FRMRecepcionOrden-DatosBasicos.png");
         ventana.Pestanias()->setCurrentIndex(1);
+        // On the first row, whose article has sizes.
+        QTableView *items = ventana.Tabla()->Vista();
+        items->setCurrentIndex(items->model()->index(0, 1));
         capturo(ventana, "FRMRecepcionOrden-Items.png");
     }
     {

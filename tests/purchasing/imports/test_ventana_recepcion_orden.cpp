@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -263,6 +264,11 @@ TEST_P(VentanaRecepcionOrden, EnterEnElHistoricoLeeLaOrden)
     EXPECT_EQ(en<QLineEdit>(*w, "TXTLugarEnt")->text(),
               QStringLiteral("Importacion 00000001/01/00"));
     EXPECT_TRUE(w->Sesion().filas.empty()) << "reading loads no items";
+    const auto *rotulo = w->findChild<QLabel *>(QStringLiteral("LBLOrden"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_TRUE(rotulo->isVisible());
+    EXPECT_TRUE(rotulo->text().startsWith(QStringLiteral("Cotización 1: 1   Cotización 2: 100")))
+        << rotulo->text().toStdString();
 }
 
 // The right button on the order's key opens the lookup in its mode of orders that can be
