@@ -33,7 +33,7 @@
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
-#include "TeclasItemsRecepcion.h"
+#include "VentanaRecepcion.h"
 #include "Ventanas.h"
 
 #include <QCloseEvent>
@@ -159,7 +159,7 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     m_grillaTalles->setFixedHeight(118);
     connect(m_tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
-    TeclasItemsRecepcion::Conecto(
+    VentanaRecepcion::ConectoTeclasItems(
         *this, *m_tabla,
         [this](int fila) {
             return fila >= 0 && fila < int(m_s.filas.size()) &&
@@ -658,10 +658,7 @@ void FRMRecepcionOrden::Cancelo()
         return;
     }
     if (m_confirmacion->Retenida() &&
-        Dialogos::MsgBox(QStringLiteral("La recepción ") + m_s.cabecera.numero +
-                             QStringLiteral(" está numerada y no se grabó. Desea abandonarla ?"),
-                         Dialogos::Icono::Pregunta, RI::kTitulo, Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        !VentanaRecepcion::AbandonoRetenida(m_s.cabecera.numero, RI::kTitulo))
         return;
     m_confirmacion->Suelto();
     limpioPantalla();

@@ -29,8 +29,8 @@
 #include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
-#include "TeclasItemsRecepcion.h"
 #include "VentanaDocumento.h"
+#include "VentanaRecepcion.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -220,7 +220,7 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
     }
     m_tabla->Enlazo(&m_lineas);
     m_tabla->setSoloLectura(true);
-    TeclasItemsRecepcion::Conecto(
+    VentanaRecepcion::ConectoTeclasItems(
         *this, *m_tabla,
         [this](int fila) {
             return fila >= 0 && fila <= m_s.items.ultimaFila &&
@@ -807,10 +807,7 @@ void FRMRecepcion::Cancelo()
         return;
     }
     if (m_confirmacion->Retenida() &&
-        Dialogos::MsgBox(QStringLiteral("La recepción ") + m_s.cabecera.numero +
-                             QStringLiteral(" está numerada y no se grabó. Desea abandonarla ?"),
-                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        !VentanaRecepcion::AbandonoRetenida(m_s.cabecera.numero, kTitulo))
         return;
     m_confirmacion->Suelto();
     limpioPantalla();

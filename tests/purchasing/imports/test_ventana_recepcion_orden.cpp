@@ -157,6 +157,15 @@ TEST_P(VentanaRecepcionOrden, UnPosteoFallidoDejaLaRecepcionEnPantallaConSuNumer
     EXPECT_EQ(w->Sesion().cabecera.numero, QStringLiteral("000100000031"));
     EXPECT_EQ(en<QLineEdit>(*w, "TXTOrdenImp")->text(), QStringLiteral("00000001"));
     EXPECT_EQ(pendientes(), 1);
+    // "&Cancelar" asks before giving up the reception held under its number; No keeps it.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    w->Cancelo();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("La recepción 000100000031 está "
+                                                            "numerada y no se grabó. Desea "
+                                                            "abandonarla ?")});
+    EXPECT_EQ(en<QLineEdit>(*w, "TXTOrdenImp")->text(), QStringLiteral("00000001"));
+    EXPECT_EQ(pendientes(), 1);
     ejecuto(QStringLiteral("INSERT INTO BLOQUEO_STOCK (X) VALUES (1)"));
     w->Confirmo();
     EXPECT_EQ(filas("SELECT NROCOMP FROM ITCABEZA"), QStringLiteral("000100000031"));

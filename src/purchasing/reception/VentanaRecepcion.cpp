@@ -1,4 +1,6 @@
-#include "TeclasItemsRecepcion.h"
+#include "VentanaRecepcion.h"
+
+#include "Dialogos.h"
 
 #include "GrillaArreglo.h"
 #include "MenuABM.h"
@@ -8,7 +10,7 @@
 #include <QKeyEvent>
 #include <QTableView>
 
-namespace TeclasItemsRecepcion {
+namespace VentanaRecepcion {
 
 namespace {
 
@@ -37,8 +39,9 @@ private:
 
 } // namespace
 
-void Conecto(QWidget &ventana, GrillaArreglo &grilla, std::function<bool(int fila)> conArticulo,
-             std::function<void(int tecla)> tecla)
+void ConectoTeclasItems(QWidget &ventana, GrillaArreglo &grilla,
+                        std::function<bool(int fila)> conArticulo,
+                        std::function<void(int tecla)> tecla)
 {
     QTableView *vista = grilla.Vista();
     vista->installEventFilter(new Teclas(vista, tecla));
@@ -58,4 +61,12 @@ void Conecto(QWidget &ventana, GrillaArreglo &grilla, std::function<bool(int fil
         });
 }
 
-} // namespace TeclasItemsRecepcion
+bool AbandonoRetenida(const QString &numero, const QString &titulo)
+{
+    return Dialogos::MsgBox(QStringLiteral("La recepción ") + numero +
+                                QStringLiteral(" está numerada y no se grabó. Desea abandonarla ?"),
+                            Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
+} // namespace VentanaRecepcion
