@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
@@ -19,6 +20,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -137,13 +139,14 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
                                     QStringLiteral("16"), 2, 15, QString());
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
     m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
-        const CargaMovimiento::ItemSerie item{
-            m_registro.Articulo, m_registro.Signo, {}, windowTitle()};
         const bool aceptada =
-            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, item);
+            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, itemSerie());
         m_grillaSeries->Refresco();
         return aceptada;
     });
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_grillaSeries,
+                                     QStringLiteral("Recepcion Items Series"),
+                                     [this] { consultoSeries(); });
     auto *ejecutar = control<QPushButton>("CMDEjecutar");
     connect(control<QLineEdit>("TXTSerie"), &QLineEdit::textChanged, this,
             [ejecutar](const QString &texto) {
@@ -256,6 +259,29 @@ void FRMArtRecOrdenCarga::cargoTalles()
     // An article without a size curve keeps the grid locked.
     m_grillaTalles->setEnabled(!m_talles.rotulos.isEmpty());
     GrillasItem::MuestroTalles(*m_grillaTalles, RegistroItemRecepcion::kTalles, m_talles.rotulos);
+}
+
+CargaMovimiento::ItemSerie FRMArtRecOrdenCarga::itemSerie() const
+{
+    return {m_registro.Articulo, m_registro.Signo, {}, windowTitle()};
+}
+
+void FRMArtRecOrdenCarga::consultoSeries()
+{
+    const int columna = m_grillaSeries->ColumnaActual();
+    if (!m_grillaSeries->isEnabled() || (columna != 0 && columna != 2))
+        return;
+    const QString respuesta = FRMConsVarias::Consulto(
+        this, QStringLiteral("SERIE"),
+        m_registro.Signo + u'R' +
+            m_registro.Articulo.trimmed().leftJustified(20, QLatin1Char(' '), true),
+        true);
+    int fila = m_grillaSeries->FilaActual();
+    int col = columna;
+    CargaMovimiento::RepartoConsulta(m_series, respuesta, fila, col, itemSerie());
+    m_grillaSeries->Refresco();
+    m_grillaSeries->setCeldaActual(fila, col);
+    m_grillaSeries->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMArtRecOrdenCarga::Ejecutar()

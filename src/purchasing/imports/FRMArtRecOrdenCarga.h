@@ -55,6 +55,11 @@ private:
     // The sizes grid of the article in the deposit chosen: the item's quantity of each size and
     // the stock, committed and pending figures.
     void cargoTalles();
+    // The serial cells' checks know the item by this.
+    CargaMovimiento::ItemSerie itemSerie() const;
+    // Right button on a serial column: the article's serials to choose from, each placed and
+    // checked as if typed.
+    void consultoSeries();
 
     RegistroItemRecepcion &m_registro;
     QString m_nroserie, m_partida, m_despacho, m_doblemed;

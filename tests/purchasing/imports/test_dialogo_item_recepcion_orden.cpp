@@ -1,17 +1,21 @@
 // The import reception's item dialog offscreen, on each engine: the sizes grid of the article's
 // curve with its stock, only its quantities typed and summed into quantity and packages; serials
 // loaded from a start number at its width and accepted back into the record's slots; an
-// automatic acceptance that stops on a wrong serial count.
+// automatic acceptance that stops on a wrong serial count; the serial lookup's answer placed
+// and checked.
 
 #include "EditNumero.h"
 #include "EmpresaRecepcionOrden.h"
 #include "FRMArtRecOrdenCarga.h"
 #include "GrillaArreglo.h"
 #include "ParametrosConsulta.h"
+#include "Ventanas.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,41 @@ TEST_P(DialogoItemRecepcionOrden, LasSeriesSeCarganDesdeUnNumeroYVuelvenAlRegist
     EXPECT_EQ((QStringList{r.Series[0], r.Series[1], r.Series[2], r.Series[3], r.Series[4]}),
               (QStringList{QStringLiteral("0998"), QStringLiteral("0999"), QStringLiteral("1000"),
                            QStringLiteral("1001"), QString()}));
+}
+
+// The right button on a serial column asks the serial lookup for the article's serials; the
+// serials chosen fill the cells from there, each checked as if typed (one already received is
+// refused and leaves its cell to the next).
+TEST_P(DialogoItemRecepcionOrden, LaConsultaDeSeriesLlenaLasCeldasYLasControla)
+{
+    ejecuto(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO) VALUES "
+                           "('S1','RAD-000200','01')"));
+    QString pedido;
+    Ventanas::Registro(QStringLiteral("FRMConsVarias"), [&pedido](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d, &pedido] {
+            pedido = SubtipoConsulta + u'/' + CodigoConsulta;
+            CodigoConsulta = QStringLiteral("RAD-000200     RAD-000201     RAD-000202     ");
+            d->accept();
+        });
+        return d;
+    });
+    RegistroItemRecepcion r = registro("S1");
+    r.Signo = QStringLiteral("E");
+    r.Cantidad = r.Bultos = 2;
+    FRMArtRecOrdenCarga d(r);
+    d.show();
+    GrillaArreglo *series = d.TBLNumeroSerie();
+    series->setCeldaActual(0, 2);
+    QTest::mouseClick(series->Vista()->viewport(), Qt::RightButton, {},
+                      series->Vista()->visualRect(series->Vista()->model()->index(0, 2)).center());
+    Ventanas::Retiro(QStringLiteral("FRMConsVarias"));
+    EXPECT_EQ(pedido, QStringLiteral("SERIE/ERS1") + QString(18, u' '));
+    const QAbstractItemModel *m = series->Vista()->model();
+    EXPECT_EQ((QStringList{m->data(m->index(0, 2)).toString(), m->data(m->index(1, 0)).toString()}),
+              (QStringList{QStringLiteral("RAD-000201"), QStringLiteral("RAD-000202")}));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Número de Serie Existente")})
+        << "the serial received before is refused";
 }
 
 // Accepted by itself when shown, an item with a wrong serial count stays open with its message.
