@@ -574,6 +574,10 @@ void FRMRecepcionOrden::muestroTalles(int fila)
     for (int f = 0; f < m_lineasTalles.Filas(); ++f)
         for (int c = 0; c <= RI::kTalles; ++c)
             m_lineasTalles(f, c) = talles.grilla(f, c);
+    // It wears the items grid's background, whatever layout the user gave that one.
+    GrillaConfigurable::Estilo estilo = m_grillaTalles->EstiloActual();
+    estilo.fondo = m_tabla->EstiloActual().fondo;
+    m_grillaTalles->AplicoEstilo(estilo);
     GrillasItem::MuestroTalles(*m_grillaTalles, RI::kTalles, talles.rotulos);
 }
 

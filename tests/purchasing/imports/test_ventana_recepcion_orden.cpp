@@ -19,6 +19,7 @@
 #include "VentanasDePrueba.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -422,7 +423,12 @@ TEST_P(VentanaRecepcionOrden, LaGrillaDeTallesSigueLaFilaActual)
               QStringList({"Cantidad", "4", "Stock", "7"}));
     EXPECT_TRUE(celda(0, 1).isEmpty()) << "a zero is left blank";
     EXPECT_EQ(m->rowCount(), 2);
+    // The items grid's background, as a user's layout sets it, follows to the sizes.
+    GrillaConfigurable::Estilo estilo = w->Tabla()->EstiloActual();
+    estilo.fondo = QColor(Qt::yellow);
+    w->Tabla()->AplicoEstilo(estilo);
     v->setCurrentIndex(v->model()->index(1, 1));
+    EXPECT_EQ(talles->EstiloActual().fondo, QColor(Qt::yellow));
     EXPECT_FALSE(talles->Columna(2).Visible) << "the second row's article has no curve";
     EXPECT_TRUE(celda(0, 2).isEmpty());
 }
