@@ -9,7 +9,6 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
-#include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
@@ -268,20 +267,11 @@ CargaMovimiento::ItemSerie FRMArtRecOrdenCarga::itemSerie() const
 
 void FRMArtRecOrdenCarga::consultoSeries()
 {
-    const int columna = m_grillaSeries->ColumnaActual();
-    if (!m_grillaSeries->isEnabled() || (columna != 0 && columna != 2))
-        return;
-    const QString respuesta = FRMConsVarias::Consulto(
-        this, QStringLiteral("SERIE"),
+    GrillasItem::ConsultoSeries(
+        *this, *m_grillaSeries, m_series,
         m_registro.Signo + u'R' +
             m_registro.Articulo.trimmed().leftJustified(20, QLatin1Char(' '), true),
-        true);
-    int fila = m_grillaSeries->FilaActual();
-    int col = columna;
-    CargaMovimiento::RepartoConsulta(m_series, respuesta, fila, col, itemSerie());
-    m_grillaSeries->Refresco();
-    m_grillaSeries->setCeldaActual(fila, col);
-    m_grillaSeries->setFocus(Qt::OtherFocusReason);
+        itemSerie());
 }
 
 void FRMArtRecOrdenCarga::Ejecutar()
