@@ -36,6 +36,7 @@
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMRecepcion.h"
+#include "FRMRecepcionOrden.h"
 #include "FRMRelacionProvArt.h"
 #include "FRMRequerimientos.h"
 #include "FRMRetenciones.h"
@@ -123,6 +124,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
                        fabricaCompras<FRMProyeccionCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMRecepcion"), fabricaCompras<FRMRecepcion>());
+    Ventanas::Registro(QStringLiteral("FRMRecepcionOrden"), fabricaCompras<FRMRecepcionOrden>());
     Ventanas::Registro(QStringLiteral("FRMRetenciones"), fabricaCompras<FRMRetenciones>());
 }
 

@@ -54,7 +54,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMProyeccionCtaCteClientes",
     "FRMRG1361",
     "FRMRG1547",
-    "FRMRecepcionOrden",
     "FRMReciboFC",
     "FRMSIFERE",
     "FRMSIRCAR",
