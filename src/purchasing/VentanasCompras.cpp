@@ -1,21 +1,28 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAltaOrdCompras.h"
+#include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
 #include "FRMAprobarCotizaciones.h"
+#include "FRMAsignacionProveedores.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMDepuracionCompras.h"
 #include "FRMDepuracionOrdenCompra.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
+#include "FRMEmisionPedCotizacion.h"
 #include "FRMIngresoCotizaciones.h"
 #include "FRMListadoOPTran.h"
+#include "FRMListadoReqRecibidos.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMListadosItemsRecibidos.h"
 #include "FRMListadosNovedades.h"
 #include "FRMListadosOrdenesCompras.h"
+#include "FRMListadosPedCotizacion.h"
 #include "FRMListadosSubdiarios.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
@@ -27,6 +34,7 @@
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMRecepcion.h"
+#include "FRMRelacionProvArt.h"
 #include "FRMRequerimientos.h"
 #include "FRMRetenciones.h"
 #include "FRMRevertirOrdenPago.h"
@@ -61,6 +69,18 @@ void Registro()
                        fabricaCompras<FRMIngresoCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),
                        fabricaCompras<FRMAprobarCotizaciones>());
+    Ventanas::Registro(QStringLiteral("FRMAltaReq"), fabricaCompras<FRMAltaReq>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionCompras"),
+                       fabricaCompras<FRMDepuracionCompras>());
+    Ventanas::Registro(QStringLiteral("FRMListadoReqRecibidos"),
+                       fabricaCompras<FRMListadoReqRecibidos>());
+    Ventanas::Registro(QStringLiteral("FRMListadosPedCotizacion"),
+                       fabricaCompras<FRMListadosPedCotizacion>());
+    Ventanas::Registro(QStringLiteral("FRMEmisionPedCotizacion"),
+                       fabricaCompras<FRMEmisionPedCotizacion>());
+    Ventanas::Registro(QStringLiteral("FRMRelacionProvArt"), fabricaCompras<FRMRelacionProvArt>());
+    Ventanas::Registro(QStringLiteral("FRMAsignacionProveedores"),
+                       fabricaCompras<FRMAsignacionProveedores>());
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
@@ -72,6 +92,7 @@ void Registro()
                        fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionOrdenCompra"),
                        fabricaCompras<FRMDepuracionOrdenCompra>());
+    Ventanas::Registro(QStringLiteral("FRMAltaOrdCompras"), fabricaCompras<FRMAltaOrdCompras>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
     Ventanas::Registro(QStringLiteral("FRMEmisionCertificados"),
                        fabricaCompras<FRMEmisionCertificados>());

@@ -420,22 +420,19 @@ void FRMAprobadores::Acepto()
         grabado = MantenimientoAprobadores::Grabo(
             m_aprobador, nuevo, {tomoLista(*Tabla2), tomoLista(*Tabla3)}, m_superiores);
     }
-    // Another workstation changed the approver: shown as it now stands, when the user asks.
-    if (grabado.releer() && m_aprobador.Leer(usuario, true)) {
-        MuestroDatos();
-        return;
-    }
-    // A failed save keeps what was typed, and the mode, for the user to correct.
-    if (!grabado)
-        return;
-    if (nuevo) {
-        m_aprobador.Limpiar();
-        m_superiores.Olvido();
-        PongoDefectos();
-        COMUsuario->setFocus();
-        return;
-    }
-    VuelvoALaGrilla();
+    FichasMaestro::TrasGrabar(
+        grabado, nuevo,
+        [this, &usuario] {
+            if (m_aprobador.Leer(usuario, true))
+                MuestroDatos();
+        },
+        [this] {
+            m_aprobador.Limpiar();
+            m_superiores.Olvido();
+            PongoDefectos();
+            COMUsuario->setFocus();
+        },
+        [this] { VuelvoALaGrilla(); });
 }
 
 void FRMAprobadores::VuelvoALaGrilla()

@@ -6,6 +6,7 @@
 #include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "DocumentoBultosUnidades.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -27,12 +28,6 @@ namespace Requerimientos {
 namespace {
 
 using CorridaComprobante::FilaCopia;
-
-// Every slot the sections may name.
-void campos(QStringList &textos, QList<double> &numeros)
-{
-    CorridaComprobante::LugarParaCampos(textos, numeros, 41);
-}
 
 QStringList renglones(const QString &texto)
 {
@@ -71,10 +66,11 @@ struct ItemImpreso
     std::unique_ptr<ClsProveedo> proveedor;
 };
 
-class DocumentoRequerimiento final : public CorridaComprobante::Documento
+class DocumentoRequerimiento final : public DocumentoBultosUnidades
 {
 public:
-    DocumentoRequerimiento(const SesionRequerimiento &s, bool nuevo) : m_s(s), m_nuevo(nuevo)
+    DocumentoRequerimiento(const SesionRequerimiento &s, bool nuevo)
+        : DocumentoBultosUnidades(41), m_s(s), m_nuevo(nuevo)
     {
         leoItems();
     }
@@ -84,14 +80,6 @@ public:
         return {QStringLiteral("RQ"), QStringLiteral("1"), QStringLiteral("A"), {}, {}, false};
     }
     QString Titulo() const override { return kTitulo; }
-    CorridaComprobante::Paginacion Hojas() const override
-    {
-        return CorridaComprobante::Paginacion::AreaFija;
-    }
-    CorridaComprobante::Cierre CierreCopia() const override
-    {
-        return CorridaComprobante::Cierre::EnBlanco;
-    }
     void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override
     {
         const QString numero = m_s.cabeza.NUMERO().trimmed();
@@ -102,44 +90,17 @@ public:
         r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(
             NombreDocumento(m_s.cabeza.Departamento().trimmed(), numero));
     }
-    void EmpiezoCopia(const FilaCopia &fila) override
-    {
-        m_fila = &fila;
-        m_bultos = m_unidades = 0;
-    }
-    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a, QList<double> &n) override
-    {
-        cabecera(a, n);
-    }
     int CantidadItems() const override { return int(m_items.size()); }
     void CamposItem(int item, QStringList &a, QList<double> &n) override;
-    void AcumuloItem(int, const QList<double> &n) override
-    {
-        m_bultos += n[1];
-        m_unidades += n[2];
-    }
-    void CamposTransporte(QStringList &a, QList<double> &n) override
-    {
-        campos(a, n);
-        a[2] = a[39] = QStringLiteral("Transporte");
-    }
-    void CamposPie(QStringList &a, QList<double> &n) override
-    {
-        cabecera(a, n);
-        n[1] = m_bultos;
-        n[2] = m_unidades;
-    }
 
 private:
     void leoItems();
-    void cabecera(QStringList &a, QList<double> &n) const;
+    void Cabecera(QStringList &a, QList<double> &n) const override;
     QString valor(int fila, Columna c) const { return m_s.items(fila, c).trimmed(); }
 
     const SesionRequerimiento &m_s;
     const bool m_nuevo;
-    const FilaCopia *m_fila = nullptr;
     std::vector<ItemImpreso> m_items;
-    double m_bultos = 0, m_unidades = 0;
 };
 
 void DocumentoRequerimiento::leoItems()
@@ -159,14 +120,14 @@ void DocumentoRequerimiento::leoItems()
     }
 }
 
-void DocumentoRequerimiento::cabecera(QStringList &a, QList<double> &n) const
+void DocumentoRequerimiento::Cabecera(QStringList &a, QList<double> &n) const
 {
-    campos(a, n);
+    Lugar(a, n);
     const ClsReqcabeza &c = m_s.cabeza;
     a[0] = DatosGenerales.NombreEmpresa.left(40).trimmed();
     a[1] = c.Departamento().trimmed();
     a[2] = nombreTablas("SI781", c.Departamento());
-    a[3] = m_fila->nombre;
+    a[3] = Fila().nombre;
     a[4] = RutinasDorsel::FormateoNumeroCorto(DatosGenerales.Sucursal.left(4) +
                                                   c.NUMERO().trimmed().rightJustified(8, u'0'),
                                               DatosGenerales.PAIS);
@@ -175,7 +136,7 @@ void DocumentoRequerimiento::cabecera(QStringList &a, QList<double> &n) const
     a[6] = c.NPI().trimmed();
     for (int i = 0; i < 4; ++i)
         a[7 + i] = TextoComentario[std::size_t(i)];
-    a[11] = m_fila->copia.leyenda;
+    a[11] = Fila().copia.leyenda;
     const QStringList observaciones = renglones(c.OBSER());
     for (int i = 0; i < 4; ++i)
         a[12 + i] = observaciones.value(i);
@@ -185,7 +146,7 @@ void DocumentoRequerimiento::cabecera(QStringList &a, QList<double> &n) const
 
 void DocumentoRequerimiento::CamposItem(int item, QStringList &a, QList<double> &n)
 {
-    campos(a, n);
+    Lugar(a, n);
     const ItemImpreso &it = m_items[std::size_t(item)];
     const int f = it.fila;
     QString nombre, funcion;

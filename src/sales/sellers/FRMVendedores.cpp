@@ -363,21 +363,18 @@ void FRMVendedores::Acepto()
         Sistema::RelojDeArena reloj;
         grabado = MantenimientoVendedores::Grabo(m_vendedor, nuevo);
     }
-    // Another workstation changed the seller: shown as it now stands, when the user asks.
-    if (grabado.releer() && m_vendedor.Leer(m_vendedor.NUMERO(), true)) {
-        MuestroDatos();
-        return;
-    }
-    // A failed save keeps what was typed, and the mode, for the user to correct.
-    if (!grabado)
-        return;
-    if (nuevo) {
-        LimpioCampos();
-        m_vendedor.Limpiar();
-        TXTNumero->setFocus();
-        return;
-    }
-    VuelvoALaGrilla();
+    FichasMaestro::TrasGrabar(
+        grabado, nuevo,
+        [this] {
+            if (m_vendedor.Leer(m_vendedor.NUMERO(), true))
+                MuestroDatos();
+        },
+        [this] {
+            LimpioCampos();
+            m_vendedor.Limpiar();
+            TXTNumero->setFocus();
+        },
+        [this] { VuelvoALaGrilla(); });
 }
 
 void FRMVendedores::VuelvoALaGrilla()

@@ -1,12 +1,10 @@
 #include "AltaAutomaticaInventario.h"
 
-#include "ArchivoDelimitado.h"
 #include "Auditoria.h"
 #include "ClsInventar.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "LibroDeCalculo.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -20,7 +18,6 @@
 #include "clsConexion.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -163,41 +160,18 @@ QDate FechaDeArchivo(const QVariant &valor)
 bool ArchivoDeConteos::Abro(const QString &ruta, bool talles, QString &error)
 {
     m_talles = talles;
-    const QString sufijo = QFileInfo(ruta).suffix().toUpper();
-    if (sufijo == QLatin1String("XLS") || sufijo == QLatin1String("XLSX")) {
-        LibroDeCalculo libro;
-        if (!libro.abro(ruta) || libro.hojas().isEmpty() ||
-            !libro.leoHoja(libro.hojas().first(), m_filas)) {
-            error = libro.error().isEmpty() ? QStringLiteral("El archivo no es una planilla.")
-                                            : libro.error();
-            return false;
-        }
-        return true;
-    }
-    m_archivo.setFileName(ruta);
-    if (!m_archivo.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Archivo ") + ruta + QStringLiteral(" Vacio o Inexistente.");
-        return false;
-    }
-    ArchivoDelimitado::Formato formato;
-    formato.encabezado = false;
-    m_lector.emplace(m_archivo, formato);
-    return true;
+    return m_filas.Abro(ruta, error);
 }
 
 bool ArchivoDeConteos::Siguiente(Linea &linea, QString &error)
 {
-    if (m_lector) {
-        if (m_lector->siguiente(linea))
-            return true;
-        error = m_lector->error();
-        return false;
-    }
-    if (m_fila >= m_filas.size())
+    if (!m_filas.EsLibro())
+        return m_filas.Siguiente(linea, error);
+    QList<QVariant> fila;
+    if (!m_filas.Siguiente(fila, error))
         return false;
     // A sheet's units and packages columns stand before its sizes, and are not read while the
     // sizes make the units.
-    const QList<QVariant> fila = std::exchange(m_filas[m_fila++], {});
     linea = fila.mid(0, 5);
     while (linea.size() < 5)
         linea << QVariant();
@@ -207,12 +181,12 @@ bool ArchivoDeConteos::Siguiente(Linea &linea, QString &error)
 
 qint64 ArchivoDeConteos::Hecho() const
 {
-    return m_lector ? m_lector->leidos() : qint64(m_fila);
+    return m_filas.Hecho();
 }
 
 qint64 ArchivoDeConteos::Total() const
 {
-    return m_lector ? m_lector->total() : qint64(m_filas.size());
+    return m_filas.Total();
 }
 
 Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avance &avance)

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "ArchivoDelimitado.h"
+#include "ArchivoDeFilas.h"
 
 #include <QDate>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
-#include <optional>
-#include <vector>
 
 struct RegistroListado;
 
@@ -62,10 +59,7 @@ public:
 
 private:
     bool m_talles = false;
-    std::vector<QList<QVariant>> m_filas;
-    std::size_t m_fila = 0;
-    QFile m_archivo;
-    std::optional<ArchivoDelimitado::Lector> m_lector;
+    ArchivoDeFilas m_filas;
 };
 
 // A date as the files write it: day first, with or without "/" between its parts, the year in

@@ -79,4 +79,19 @@ void Cancelo(QWidget &ventana, const QTabWidget &fichas, const std::function<voi
         vuelvo();
 }
 
+void TrasGrabar(const GrabacionRegistro::Resultado &grabado, bool nuevo,
+                const std::function<void()> &releo, const std::function<void()> &otro,
+                const std::function<void()> &vuelvo)
+{
+    if (!grabado) {
+        if (grabado.releer())
+            releo();
+        return;
+    }
+    if (nuevo)
+        otro();
+    else
+        vuelvo();
+}
+
 } // namespace FichasMaestro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionRegistro.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,6 +29,14 @@ void Edito(QTabWidget &fichas, QPushButton &aceptar);
 
 // Back to browsing: Accept disabled, the grid's tab unlocked and shown, the grid read again.
 void Vuelvo(QTabWidget &fichas, QPushButton &aceptar, EstadoGrilla &estado);
+
+// What a save of the properties leaves: a save refused keeps what was typed and the mode, but
+// after another workstation's change the user may have asked to read the record again, which
+// `releo` does and shows; a new record saved leaves the entry empty for the next (`otro`), a
+// changed one goes back to the grid (`vuelvo`).
+void TrasGrabar(const GrabacionRegistro::Resultado &grabado, bool nuevo,
+                const std::function<void()> &releo, const std::function<void()> &otro,
+                const std::function<void()> &vuelvo);
 
 // "&Cancelar": closes the window while browsing, else drops the entry by `vuelvo`.
 void Cancelo(QWidget &ventana, const QTabWidget &fichas, const std::function<void()> &vuelvo);

@@ -6,10 +6,13 @@
 #include "EditTexto.h"
 #include "ListaOpciones.h"
 #include "RutinasDorselListas.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -63,6 +66,13 @@ std::vector<Campos::Campo> VentanaListado::CamposRango(const QString &desde, con
     return rango(desde, hasta, marco, largo, atajos, Campos::Tipo::Texto);
 }
 
+QGroupBox *VentanaListado::MarcoRango(const QString &titulo, QWidget *desde, QWidget *hasta)
+{
+    return Campos::MarcoEnFila(titulo,
+                               {RutinasGenerales::Rotulo(QStringLiteral("&Desde"), desde), desde,
+                                RutinasGenerales::Rotulo(QStringLiteral("&Hasta"), hasta), hasta});
+}
+
 std::vector<Campos::Campo> VentanaListado::CamposPeriodo()
 {
     return rango(QStringLiteral("TXTDesdeFecha"), QStringLiteral("TXTHastaFecha"),
@@ -103,6 +113,37 @@ Campos::Campo VentanaListado::CampoMoneda(const QString &etiqueta)
             .tipo = Campos::Tipo::Opciones,
             .letras = QStringLiteral("12"),
             .alLado = true};
+}
+
+Campos::Campo VentanaListado::CampoUsuario()
+{
+    return {.nombre = QStringLiteral("COMUsuario"),
+            .etiqueta = QStringLiteral("&Usuario"),
+            .tipo = Campos::Tipo::Combo};
+}
+
+Campos::Campo VentanaListado::CampoOrden()
+{
+    return {.nombre = QStringLiteral("COMTipo"),
+            .etiqueta = QStringLiteral("&Ordenado Por"),
+            .tipo = Campos::Tipo::Combo,
+            .alLado = true};
+}
+
+Campos::Campo VentanaListado::CampoValorizado(bool alLado)
+{
+    return {.nombre = QStringLiteral("CHKValorizado"),
+            .etiqueta = QStringLiteral("&Valorizado"),
+            .tipo = Campos::Tipo::Casilla,
+            .alLado = alLado};
+}
+
+Campos::Campo VentanaListado::CampoResumen(bool alLado)
+{
+    return {.nombre = QStringLiteral("CHKResumen"),
+            .etiqueta = QStringLiteral("&Resumen por Código"),
+            .tipo = Campos::Tipo::Casilla,
+            .alLado = alLado};
 }
 
 Campos::Campo VentanaListado::CampoTalles(const QString &marco, bool alLado)
@@ -175,6 +216,35 @@ void VentanaListado::LeoPedidoItems(PedidoItems &p) const
     p.valorizado = c.Control<QCheckBox>(QStringLiteral("CHKValorizado"))->isChecked();
     p.moneda = p.valorizado && c.Letra(QStringLiteral("OPTMoneda")) == QLatin1String("2") ? 2 : 1;
     p.resumen = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();
+}
+
+void VentanaListado::PreparoItems(const QStringList &ordenes, const PeriodoArea &periodo,
+                                  const CorridaListado::ClaseDeCodigo &partes)
+{
+    CargoTransportes();
+    CargoSucursales();
+    // Every branch to begin with.
+    auto *sucursal = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
+    sucursal->setListIndex(sucursal->ListCount() - 1);
+    RutinasGenerales::CargoComboUsuarios(
+        m_campos->Control<ComboMultiColumna>(QStringLiteral("COMUsuario")), true, true, true, true);
+    LlenoCombo(QStringLiteral("COMTipo"), ordenes);
+    PreparoNivel(QStringLiteral("SPNNivel"), 9);
+    LlenoOpciones(QStringLiteral("OPTMoneda"),
+                  {QStringLiteral("Moneda Local"), QStringLiteral("Moneda Extranjera")});
+    QWidget *moneda = m_campos->Control(QStringLiteral("OPTMoneda"));
+    moneda->setEnabled(false);
+    connect(m_campos->Control<QCheckBox>(QStringLiteral("CHKValorizado")), &QCheckBox::toggled,
+            moneda, &QWidget::setEnabled);
+    PreparoPeriodo(periodo);
+    const auto campo = [this](const char *nombre) {
+        return m_campos->Control<EditTexto>(QLatin1String(nombre));
+    };
+    CorridaListado::PreparoCodigos(*this, *campo("TXTCampo0"), *campo("TXTCampo1"), partes, true);
+    CorridaListado::PreparoCodigos(*this, *campo("TXTCampo2"), *campo("TXTCampo3"),
+                                   CorridaListado::kArticulos, true);
+    // Placed once its lists are filled, so that it is placed at its full size.
+    RutinasGenerales::InicializoFormulario(this);
 }
 
 void VentanaListado::PreparoRango(const QString &desde, const QString &hasta)

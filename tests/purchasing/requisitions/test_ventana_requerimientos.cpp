@@ -14,9 +14,9 @@
 #include "ExtremoDelPuerto.h"
 #include "FRMArtREQCarga.h"
 #include "FRMRequerimientos.h"
-#include "ImpresorasEstacion.h"
 #include "FilasDeFormato.h"
 #include "FilasDePrueba.h"
+#include "ImpresorasEstacion.h"
 #include "PerfilUsuario.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
@@ -225,16 +225,16 @@ TEST_P(VentanaRequerimientos, ASaveAndAReprintPrintTheRequisition)
     // The copy row on the PDF printer "2" or the direct printer "1", whose port the test reads.
     ImpresorasDePrueba::DefinoMatricial();
     const QString puerto = dir.filePath(QStringLiteral("puerto"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
-                                             {});
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
-                                             puerto);
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
     const auto copia = [this](const char *impresora) {
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI141RQ11'"));
-        filaTablas(QStringLiteral("SI141RQ11"),
-                   FilaCodificada({{1, QStringLiteral("ORIGINAL")}, {19, QStringLiteral("20")},
-                                   {23, QStringLiteral("1")}, {24, QStringLiteral("Q")},
-                                   {25, QStringLiteral("0")}, {72, QLatin1String(impresora)}}));
+        filaTablas(QStringLiteral("SI141RQ11"), FilaCodificada({{1, QStringLiteral("ORIGINAL")},
+                                                                {19, QStringLiteral("20")},
+                                                                {23, QStringLiteral("1")},
+                                                                {24, QStringLiteral("Q")},
+                                                                {25, QStringLiteral("0")},
+                                                                {72, QLatin1String(impresora)}}));
     };
     copia("2");
     filaTablas(QStringLiteral("SI641QC001"), CampoDeFormato(u'1', 1, "A01", 3));

@@ -1,0 +1,60 @@
+#include "FRMDepuracionCompras.h"
+
+#include "Botonera.h"
+#include "DepuracionRequerimientos.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesFormularios.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FRMDepuracionCompras::FRMDepuracionCompras(QWidget *padre)
+    : VentanaCorrida(padre, QStringLiteral("FRMDepuracionCompras"),
+                     DepuracionRequerimientos::kTitulo, QStringLiteral("PANEL")),
+      TXTFechaVencimiento(new EditFecha), m_progreso(new QLabel)
+{
+    TXTFechaVencimiento->setObjectName(QStringLiteral("TXTFechaVencimiento"));
+    m_progreso->setObjectName(QStringLiteral("LABEL_1"));
+    m_progreso->setMinimumWidth(220);
+    auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
+    (new QVBoxLayout(fecha))->addWidget(TXTFechaVencimiento);
+    auto *datos = new QVBoxLayout(m_panel);
+    datos->setContentsMargins(0, 0, 0, 0);
+    datos->addWidget(fecha);
+    auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
+    (new QFormLayout(proceso))->addRow(QStringLiteral("Depurando"), m_progreso);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_panel);
+    todo->addWidget(proceso);
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    RutinasGenerales::InicializoFormulario(this);
+
+    TXTFechaVencimiento->setValor(QDate::currentDate().addDays(-30));
+    RutinasGenerales::PreparoFecha(*this, *TXTFechaVencimiento, m_cancelar,
+                                   Dialogos::Icono::Exclamacion);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionCompras::Acepto);
+}
+
+void FRMDepuracionCompras::Acepto()
+{
+    const QDate hasta = TXTFechaVencimiento->Valor();
+    if (!hasta.isValid()) {
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                         windowTitle());
+        TXTFechaVencimiento->setFocus();
+        return;
+    }
+    if (!DepuracionConfirmada())
+        return;
+    m_corrida.Corro([this, &hasta](const std::function<bool()> &cancelacionPedida) {
+        DepuracionRequerimientos::DepuroRequerimientos(
+            hasta, TXTFechaVencimiento->Texto(),
+            {[this](const QString &texto) { m_progreso->setText(texto); }, cancelacionPedida});
+    });
+    m_cancelar->setFocus();
+}
