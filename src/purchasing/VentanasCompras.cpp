@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAgrupacion.h"
 #include "FRMAltaOrdCompras.h"
 #include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
@@ -12,6 +13,7 @@
 #include "FRMDeducciones.h"
 #include "FRMDepuracionCompras.h"
 #include "FRMDepuracionOrdenCompra.h"
+#include "FRMDepuracionOrdenesImportacion.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMEmisionPedCotizacion.h"
@@ -65,6 +67,9 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
     Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), fabricaCompras<FRMConsultaOrdenes>());
+    Ventanas::Registro(QStringLiteral("FRMAgrupacion"), fabricaCompras<FRMAgrupacion>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionOrdenesImportacion"),
+                       fabricaCompras<FRMDepuracionOrdenesImportacion>());
     Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
                        fabricaCompras<FRMIngresoCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),

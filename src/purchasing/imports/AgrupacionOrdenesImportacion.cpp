@@ -17,8 +17,8 @@ namespace AgrupacionOrdenesImportacion {
 namespace {
 
 using RutinasImportacion::Clase;
-using RutinasImportacion::Redondeo;
 using RutinasImportacion::kTalles;
+using RutinasImportacion::Redondeo;
 
 QString textoDeFila(const QVariantMap &fila, const QString &columna)
 {
@@ -49,8 +49,7 @@ std::vector<QVariantMap> filasDe(const char *tabla, const char *orden, const Fil
         QStringLiteral("SELECT * FROM ") + QLatin1String(tabla) +
             QStringLiteral(" WHERE ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ? ORDER BY ") +
             QLatin1String(orden),
-        RutinasImportacion::ClaveVersion(v.orden, v.secuencia, v.historico), Gestion(),
-        kTitulo);
+        RutinasImportacion::ClaveVersion(v.orden, v.secuencia, v.historico), Gestion(), kTitulo);
     return filas.value_or(std::vector<QVariantMap>{});
 }
 
@@ -92,10 +91,10 @@ void agregoItem(ItemAgrupado &m, const QVariantMap &f)
         m.precio = Redondeo(m.total / m.cantidadARecibir, Clase::PreciosImp);
         m.calculado = Redondeo(m.calculado + n("CALCULADO"), Clase::ImportesImp);
         // The entered unit cost averaged by the quantities to receive.
-        m.ingresado = Redondeo(((m.cantidadARecibir - aRecibir) * m.ingresado +
-                                aRecibir * n("INGRESADO")) /
-                                   m.cantidadARecibir,
-                               Clase::PreciosImp);
+        m.ingresado =
+            Redondeo(((m.cantidadARecibir - aRecibir) * m.ingresado + aRecibir * n("INGRESADO")) /
+                         m.cantidadARecibir,
+                     Clase::PreciosImp);
     } else {
         m.precio = 0;
         m.calculado = 0;

@@ -40,8 +40,7 @@ struct ItemAgrupado
     std::array<double, 4> valorAtribuible{}; // 2 to 5
     double derechos = 0, estadisticas = 0;
     double bultosARecibir = 0, cantidadARecibir = 0, bultosRecibidos = 0, cantidadRecibida = 0;
-    std::array<double, RutinasImportacion::kTalles> talles{}, tallesARecibir{},
-        tallesRecibidos{};
+    std::array<double, RutinasImportacion::kTalles> talles{}, tallesARecibir{}, tallesRecibidos{};
 };
 
 // What the versions chosen give, in the order their merge keys first appear and the 40

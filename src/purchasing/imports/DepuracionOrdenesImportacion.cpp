@@ -27,9 +27,9 @@ constexpr int kLargoOrden = 8;
 std::optional<std::vector<QVariantMap>> versionesDepurables(const Pedido &p, clsConexion &cn)
 {
     QVariantList valores;
-    QString w = RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ORDENIMP"),
-                                                 DesdeNumero(p.desdeNumero),
-                                                 HastaNumero(p.hastaNumero), {}, valores);
+    QString w =
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ORDENIMP"), DesdeNumero(p.desdeNumero),
+                                         HastaNumero(p.hastaNumero), {}, valores);
     w += RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ESTADO"), p.desdeEstado.trimmed(),
                                           p.hastaEstado.trimmed(), w, valores);
     w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
@@ -92,9 +92,9 @@ bool DepuroOrdenes(const Pedido &p, const Avance &avance, int *depuradas)
         bien = versiones.has_value() &&
                RutinasSarvel::GraboAuditoria(
                    QStringLiteral("OI"), QStringLiteral("D"),
-                   DesdeNumero(p.desdeNumero) + QStringLiteral(" - ") +
-                       HastaNumero(p.hastaNumero) + QStringLiteral(" - ") +
-                       p.desdeEstado.trimmed() + QStringLiteral(" - ") + p.hastaEstado.trimmed(),
+                   DesdeNumero(p.desdeNumero) + QStringLiteral(" - ") + HastaNumero(p.hastaNumero) +
+                       QStringLiteral(" - ") + p.desdeEstado.trimmed() + QStringLiteral(" - ") +
+                       p.hastaEstado.trimmed(),
                    QStringLiteral("Depuracion Ordenes Importacion"), QStringLiteral("OICABEZA"));
     }
     ClsOicabeza cabeza;

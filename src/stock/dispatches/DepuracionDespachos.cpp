@@ -4,7 +4,6 @@
 #include "AvisosDeEventos.h"
 #include "ClsDespacho.h"
 #include "Conexiones.h"
-#include "CorridaEnLote.h"
 #include "Dialogos.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselStock.h"
@@ -148,13 +147,13 @@ bool DepuroDespachos(const Pedido &p, const Avance &avance, int *depurados)
         bien = filas.has_value();
     }
     if (bien && !filas->empty())
-        bien = RutinasSarvel::GraboAuditoria(QStringLiteral("DS"), QStringLiteral("D"),
-                                             l.desdeArticulo + QStringLiteral(" - ") +
-                                                 l.hastaArticulo,
-                                             QStringLiteral("Depuracion Despachos"),
-                                             QStringLiteral("DESPACHO"));
+        bien = RutinasSarvel::GraboAuditoria(
+            QStringLiteral("DS"), QStringLiteral("D"),
+            l.desdeArticulo + QStringLiteral(" - ") + l.hastaArticulo,
+            QStringLiteral("Depuracion Despachos"), QStringLiteral("DESPACHO"));
     for (std::size_t i = 0; bien && i < filas->size(); ++i) {
-        if (CorridaEnLote::CancelacionConfirmada(avance.cancelacionPedida, kTitulo)) {
+        // A cancel stops the run after the row in process, without asking.
+        if (avance.cancelacionPedida && avance.cancelacionPedida()) {
             bien = false;
             break;
         }
