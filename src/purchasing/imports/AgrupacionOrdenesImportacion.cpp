@@ -43,14 +43,15 @@ QString textoVersion(const FilaOrden &v, bool conHistorico)
     return t;
 }
 
-std::vector<QVariantMap> filasDe(const char *tabla, const char *orden, const FilaOrden &v)
+// Nothing when the read failed (shown): the run must not write an order short of its rows.
+std::optional<std::vector<QVariantMap>> filasDe(const char *tabla, const char *orden,
+                                                const FilaOrden &v)
 {
-    const auto filas = RutinasBaseDatos::FilasEnGrabacion(
+    return RutinasBaseDatos::FilasEnGrabacion(
         QStringLiteral("SELECT * FROM ") + QLatin1String(tabla) +
             QStringLiteral(" WHERE ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ? ORDER BY ") +
             QLatin1String(orden),
         RutinasImportacion::ClaveVersion(v.orden, v.secuencia, v.historico), Gestion(), kTitulo);
-    return filas.value_or(std::vector<QVariantMap>{});
 }
 
 void sumo(double &suma, double valor, Clase clase)
@@ -221,7 +222,7 @@ std::optional<QString> Controles(const FilaOrden &referencia,
     return std::nullopt;
 }
 
-Agrupado Agrupo(const std::vector<FilaOrden> &elegidas, const Avance &avance)
+std::optional<Agrupado> Agrupo(const std::vector<FilaOrden> &elegidas, const Avance &avance)
 {
     const auto muestro = [&avance](const QString &orden, const char *paso) {
         if (avance.muestro)
@@ -238,7 +239,10 @@ Agrupado Agrupo(const std::vector<FilaOrden> &elegidas, const Avance &avance)
     QHash<QString, std::size_t> posiciones;
     for (const FilaOrden &v : elegidas) {
         muestro(textoVersion(v, true), "Agrupando Artículos");
-        for (const QVariantMap &f : filasDe("OIITEMS", "ARTICULO,ITEM", v)) {
+        const auto items = filasDe("OIITEMS", "ARTICULO,ITEM", v);
+        if (!items)
+            return std::nullopt;
+        for (const QVariantMap &f : *items) {
             const QString clave = textoDeFila(f, QStringLiteral("ARTICULO")) + u'\t' +
                                   textoDeFila(f, QStringLiteral("PRESENTA")) + u'\t' +
                                   textoDeFila(f, QStringLiteral("PROVEEDOR")) + u'\t' +
@@ -251,7 +255,10 @@ Agrupado Agrupo(const std::vector<FilaOrden> &elegidas, const Avance &avance)
             agregoItem(a.items[*donde], f);
         }
         muestro(textoVersion(v, false), "Agrupando Gastos");
-        for (const QVariantMap &f : filasDe("OIGASTOS", "ITEM", v)) {
+        const auto gastos = filasDe("OIGASTOS", "ITEM", v);
+        if (!gastos)
+            return std::nullopt;
+        for (const QVariantMap &f : *gastos) {
             const int concepto = textoDeFila(f, QStringLiteral("ITEM")).toInt();
             if (concepto >= 1 && concepto <= RutinasImportacion::kConceptos)
                 agregoGasto(a.gastos[static_cast<std::size_t>(concepto - 1)], f);
@@ -268,12 +275,15 @@ bool Agrupa(const FilaOrden &referencia, const std::vector<FilaOrden> &elegidas,
     if (!transaccion.Iniciada())
         return false;
     // Read inside the transaction, so that what is written is one state of the versions.
-    const Agrupado a = Agrupo(elegidas, avance);
+    const std::optional<Agrupado> a = Agrupo(elegidas, avance);
     ClsOicabeza cabeza;
     cabeza.setConexionActiva(cn);
-    if (!cabeza.Leer(referencia.orden.trimmed(), referencia.secuencia.trimmed(),
-                     referencia.historico.trimmed(), true))
+    if (!a || !cabeza.Leer(referencia.orden.trimmed(), referencia.secuencia.trimmed(),
+                           referencia.historico.trimmed(), true)) {
+        if (avance.muestro)
+            avance.muestro({}, {});
         return false;
+    }
     cabeza.setORDENIMP(orden);
     cabeza.setSECUENCIA(secuencia);
     cabeza.setHISTORICO(QStringLiteral("00"));
@@ -281,10 +291,10 @@ bool Agrupa(const FilaOrden &referencia, const std::vector<FilaOrden> &elegidas,
     const QString nueva = orden + u'-' + secuencia + QStringLiteral("-00");
     if (avance.muestro)
         avance.muestro(nueva, QStringLiteral("Grabando Articulos"));
-    bool bien = cabeza.Grabar(QStringLiteral("I")) && grabarItems(a.items, orden, secuencia);
+    bool bien = cabeza.Grabar(QStringLiteral("I")) && grabarItems(a->items, orden, secuencia);
     if (bien && avance.muestro)
         avance.muestro(nueva, QStringLiteral("Grabando Gastos"));
-    bien = bien && grabarGastos(a.gastos, orden, secuencia) &&
+    bien = bien && grabarGastos(a->gastos, orden, secuencia) &&
            RutinasSarvel::GraboAuditoria(QStringLiteral("AG"), QStringLiteral("N"),
                                          orden + secuencia + QStringLiteral("00"), {},
                                          QStringLiteral("OICABEZA")) &&

@@ -57,8 +57,9 @@ struct Avance
     std::function<void(const QString &orden, const QString &paso)> muestro;
 };
 
-// The merge of the stored versions, each rounded after every addition to its kind's decimals.
-Agrupado Agrupo(const std::vector<FilaOrden> &elegidas, const Avance &avance = {});
+// The merge of the stored versions, each rounded after every addition to its kind's decimals;
+// nothing when a read failed (shown).
+std::optional<Agrupado> Agrupo(const std::vector<FilaOrden> &elegidas, const Avance &avance = {});
 
 // The run: the new order `orden`-`secuencia`-"00" from the reference's header and the versions
 // chosen. True once committed; after a failure (shown where it happened) nothing of it stays.

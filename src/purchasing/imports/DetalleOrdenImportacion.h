@@ -29,8 +29,9 @@ public:
                const QString &historico);
 
 private:
+    // The lines first: each grid is bound to its lines as it is made.
+    ArregloLineas m_lineasContenedores, m_lineasArticulos, m_lineasGastos;
     GrillaArreglo *m_contenedores;
     GrillaArreglo *m_articulos;
     GrillaArreglo *m_gastos;
-    ArregloLineas m_lineasContenedores, m_lineasArticulos, m_lineasGastos;
 };
