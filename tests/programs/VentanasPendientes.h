@@ -9,7 +9,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionRetencionIIBBBsAs",
     "FRMActualizacionRetencionIIBBCABA",
     "FRMAltaAutomComposiciones",
-    "FRMAltaOrdCompras",
     "FRMAsiento",
     "FRMAsientoImp",
     "FRMCITI",
