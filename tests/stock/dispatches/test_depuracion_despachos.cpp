@@ -5,8 +5,10 @@
 // keeps its units.
 
 #include "AvisosDeEventos.h"
+#include "AvisosDePrueba.h"
 #include "BaseDePrueba.h"
 #include "ConexionQueFalla.h"
+#include "CorreoEventos.h"
 #include "DepuracionDespachos.h"
 #include "EditFecha.h"
 #include "EmpresaAuditada.h"
@@ -308,6 +310,54 @@ TEST_P(DepuracionDeDespachos, LaVentanaProponeLaFechaDelStockYDepuraSoloConfirma
     EXPECT_EQ(avisos.size(), 1);
     EXPECT_FALSE(v.EnProceso());
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+}
+
+// The notice through the real mail path: a server that takes it gets it; one that never answers
+// is told of, and the purge stands.
+TEST_P(DepuracionDeDespachos, UnServidorDeCorreoQueNoRespondeNoDeshaceLaDepuracion)
+{
+    // The program's own sender, as it installs it when it starts.
+    AvisosDeEventos::Instalo([](const QString &codigo, const QString &texto) {
+        FRMMailWinsock::SendMail(codigo, texto);
+    });
+    {
+        AvisosDePrueba correo(QStringLiteral("ANA"), {QStringLiteral("2020105")},
+                              QStringLiteral("deposito@firma.com.ar"),
+                              [this](const QString &s) { ejecuto(s); });
+        ASSERT_TRUE(correo.listo());
+        EXPECT_TRUE(DepuroDespachos({{}, {}, {}, {}, {}, {}, kFechaDepuracion}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return correo.recibidos().size() == 1; }, 10000));
+        EXPECT_TRUE(correo.recibidos()
+                        .first()
+                        .value(QStringLiteral("texto"))
+                        .toString()
+                        .contains(QStringLiteral("Hasta Despacho: zzzzzzzzzzzz")));
+    }
+    cargo();
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI171%'"));
+    CorreoSmtp::Opciones breve;
+    breve.segundos = 2;
+    CorreoSmtp::Transporte transporte{breve};
+    Correo::instalarTransporte(&transporte);
+    ConstantesInicio::CargoEventos();
+    DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("ANA");
+    u.Email = QStringLiteral("ana@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    const ServidorSmtp servidor({QStringLiteral("--silencioso")});
+    ASSERT_TRUE(servidor.listo());
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    filaTablas(QStringLiteral("SI1712020105"), QStringLiteral("deposito@firma.com.ar"));
+    dialogos.olvido();
+    EXPECT_TRUE(DepuroDespachos({{}, {}, {}, {}, {}, {}, kFechaDepuracion}));
+    EXPECT_EQ(quedan(), kQuedanSinRangos);
+    EXPECT_GE(dialogos.textos().size(), 2) << "the failure is told beside the end";
+    EXPECT_TRUE(servidor.recibidos().isEmpty());
+    Correo::instalarTransporte(nullptr);
+    PerfilUsuario.clear();
+    DatosGenerales.DominioEmails.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(DepuracionDeDespachos);
