@@ -11,6 +11,7 @@
 #include "DecimalesDeImportacion.h"
 #include "EmpresaAuditada.h"
 #include "FRMAgrupacion.h"
+#include "GrillaArreglo.h"
 #include "IntegridadDePrueba.h"
 #include "RutasDePrueba.h"
 #include "SesionesDelServidor.h"
@@ -369,6 +370,18 @@ TEST_P(AgrupacionDeOrdenes, LaVentanaRechazaLoQueFaltaYAgrupaLaSeleccion)
     ASSERT_TRUE(numero && secuencia);
     ASSERT_TRUE(QTest::qWaitFor([&] { return v.Tabla()->Modelo() != nullptr; }));
     const auto ultimo = [this] { return dialogos.mostrados().last().texto; };
+    // The detail tabs show the current row's version: 00000300-01-00 has two items.
+    auto *pestanias = v.findChild<QTabWidget *>(QStringLiteral("TABDatos"));
+    auto *articulos = v.findChild<GrillaArreglo *>(QStringLiteral("TBLArticulos"));
+    ASSERT_TRUE(pestanias && articulos);
+    v.Tabla()->VoyAFila(2);
+    pestanias->setCurrentIndex(2);
+    EXPECT_EQ(articulos->CantidadFilas(), 2);
+    v.Tabla()->VoyAFila(1);
+    pestanias->setCurrentIndex(0);
+    pestanias->setCurrentIndex(2);
+    EXPECT_EQ(articulos->CantidadFilas(), 1);
+    pestanias->setCurrentIndex(0);
     v.Acepto();
     EXPECT_EQ(ultimo(), QStringLiteral("No se ha seleccionado ninguna orden."));
     // Rows 0 and 2: 00000200-01-00 and 00000300-01-00; the reference is row 2.
@@ -406,7 +419,7 @@ TEST_P(AgrupacionDeOrdenes, LaVentanaRechazaLoQueFaltaYAgrupaLaSeleccion)
                                    "'00000900'")),
               QStringList{"0000077"});
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
-    EXPECT_TRUE(v.findChild<QTabWidget *>(QStringLiteral("TABDatos"))->isEnabled());
+    EXPECT_TRUE(pestanias->isEnabled());
 
     // A write refused: the run is rolled back and says so.
     numero->setText(QStringLiteral("901"));

@@ -295,6 +295,9 @@ TEST_P(DepuracionDeDespachos, LaVentanaProponeLaFechaDelStockYDepuraSoloConfirma
     auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTFecha"));
     ASSERT_TRUE(fecha);
     EXPECT_EQ(fecha->Valor(), QDate(2026, 5, 30));
+    fecha->setValor(QDate());
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Fecha inválida"));
     fecha->setValor(kFechaDepuracion);
     dialogos.respondo(Dialogos::Respuesta::No);
     v.Acepto();
