@@ -72,20 +72,11 @@ const char *const kPestaniaDatos = "&Datos Básicos";
 const char *const kLetras = "ABCEZM";
 
 // The captions of the fourteen totals, and their labels' numbers.
-constexpr std::array<const char *, kCajas> kTitulosTotales = {"Sub-Total",
-                                                              "Descuento Artículo",
-                                                              "Recargo Financiero",
-                                                              "Bonificación",
-                                                              "I.V.A.",
-                                                              "Liberado/No Inscripto",
-                                                              "Impuesto Interno",
-                                                              "Percepción I.V.A.",
-                                                              "Percepción Aduana",
-                                                              "Percepción Ing.Brutos",
-                                                              "TOTAL",
-                                                              "TOTAL BULTOS",
-                                                              "TOTAL UNIDADES",
-                                                              "TOTAL"};
+constexpr std::array<const char *, kCajas> kTitulosTotales = {
+    "Sub-Total",       "Descuento Artículo", "Recargo Financiero", "Bonificación",
+    "I.V.A.",          "Liberado/No Inscripto", "Impuesto Interno", "Percepción I.V.A.",
+    "Percepción Aduana", "Percepción Ing.Brutos", "TOTAL",         "TOTAL BULTOS",
+    "TOTAL UNIDADES",  "TOTAL"};
 constexpr std::array<int, kCajas> kEtiquetasTotales = {17, 18, 19, 20, 21, 22, 23,
                                                        24, 25, 26, 27, 0,  1,  2};
 
@@ -206,8 +197,9 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
 
     // The items grid: eight columns, read only (every line goes through the item dialog).
     const std::array<std::pair<const char *, int>, 8> columnas = {
-        std::pair{"Item", 600}, {"Artículo", 1600}, {"Descripción", 3500},     {"", 400},
-        {"% Dto.", 800},        {"Cantidad", 1100}, {"Precio Unitario", 1800}, {"Importe", 1700}};
+        std::pair{"Item", 600},          {"Artículo", 1600}, {"Descripción", 3500},
+        {"", 400},                       {"% Dto.", 800},    {"Cantidad", 1100},
+        {"Precio Unitario", 1800},       {"Importe", 1700}};
     for (std::size_t c = 0; c < columnas.size(); ++c) {
         ColumnaGrilla k{.DataField = QStringLiteral("C%1").arg(c),
                         .Caption = QString::fromUtf8(columnas[c].first),
@@ -310,9 +302,8 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
     };
     relleno("TXTNroRealS", "TXTNroReal");
     relleno("TXTRemitoS", "TXTRemito");
-    connect(control<QCheckBox>("CHKGeneraCtaCte"), &QCheckBox::toggled, this, [this](bool marcado) {
-        control<ComboMultiColumna>("COMOperacion")->setEnabled(marcado);
-    });
+    connect(control<QCheckBox>("CHKGeneraCtaCte"), &QCheckBox::toggled, this,
+            [this](bool marcado) { control<ComboMultiColumna>("COMOperacion")->setEnabled(marcado); });
     connect(control<QPushButton>("CMDContinuar"), &QPushButton::clicked, this,
             [this] { AceptoCabecera(); });
     connect(TBLDatos, &QTabWidget::currentChanged, this,
@@ -380,7 +371,9 @@ QWidget *FRMRecepcion::Control(const QString &nombre) const
 ServiciosConfirmacion FRMRecepcion::servicios()
 {
     ServiciosConfirmacion v;
-    v.PidoNumero = [this](const SesionRecepcion &s) { return Numera ? Numera(s) : std::nullopt; };
+    v.PidoNumero = [this](const SesionRecepcion &s) {
+        return Numera ? Numera(s) : std::nullopt;
+    };
     v.PidoCai = [this](const PedidoCai &p) { return PidoCai ? PidoCai(p) : std::nullopt; };
     v.Imprimo = [this](SesionRecepcion &s) {
         PreguntasImpresion p;
@@ -389,19 +382,8 @@ ServiciosConfirmacion FRMRecepcion::servicios()
                 PidoComentario();
         };
         p.PidoOcasional = [](Cabecera &c) {
-            DatosOcasional d{c.razonSocial,
-                             c.direccion,
-                             c.localidad,
-                             c.codPostal,
-                             c.cuit,
-                             c.ingresosBrutos,
-                             c.proveedor,
-                             {},
-                             {},
-                             {},
-                             {},
-                             {},
-                             {}};
+            DatosOcasional d{c.razonSocial, c.direccion, c.localidad, c.codPostal, c.cuit,
+                             c.ingresosBrutos, c.proveedor, {}, {}, {}, {}, {}, {}};
             RutinasDorsel::PidoDatosOcasional(QStringLiteral("P"), d);
             c.razonSocial = d.RazonSocial;
             c.direccion = d.Direccion;
@@ -418,10 +400,11 @@ ServiciosConfirmacion FRMRecepcion::servicios()
 
 void FRMRecepcion::cargoCombos()
 {
-    const auto carga = [this](const char *nombre, const char *familia, int codigo, int descripcion,
-                              const char *modo) {
-        RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>(nombre), QLatin1String(familia),
-                                        codigo, descripcion, QLatin1String(modo));
+    const auto carga = [this](const char *nombre, const char *familia, int codigo,
+                              int descripcion, const char *modo) {
+        RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>(nombre),
+                                        QLatin1String(familia), codigo, descripcion,
+                                        QLatin1String(modo));
     };
     carga("COMTransporte", "07", 3, 30, "");
     carga("COMCondCompra", "08", 2, 20, "C");
@@ -448,13 +431,13 @@ void FRMRecepcion::limpioPantalla()
     Cabecera &c = m_s.cabecera;
     c.opciones = opciones;
     c.sucursal = DatosGenerales.Sucursal.left(4);
-    c.contable =
-        DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo : QDate::currentDate();
+    c.contable = DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo
+                                                       : QDate::currentDate();
     c.emision = c.vencimiento = c.fechaDespacho = QDate::currentDate();
     c.anioDespacho = QString::number(QDate::currentDate().year());
     m_itemsCargados = m_factoresPendientes = false;
-    for (const char *nombre :
-         {"TXTProveedor", "TXTNumeroS", "TXTNumero", "TXTAplicacionS", "TXTAplicacion"})
+    for (const char *nombre : {"TXTProveedor", "TXTNumeroS", "TXTNumero", "TXTAplicacionS",
+                               "TXTAplicacion"})
         control<QLineEdit>(nombre)->clear();
     LBLTexto->clear();
     auto *sucursal = control<ComboMultiColumna>("COMSucursal");
@@ -510,8 +493,7 @@ void FRMRecepcion::muestroDatos()
     control<ComboMultiColumna>("COMOperacion")->setEnabled(c.generaCtaCte);
     t.setValor(QStringLiteral("TXTNroRealS"), c.nroRealS);
     t.setValor(QStringLiteral("TXTNroReal"), c.nroReal);
-    t.setValor(QStringLiteral("OPTLetra"),
-               qMax(0, int(QString::fromLatin1(kLetras).indexOf(c.letra))));
+    t.setValor(QStringLiteral("OPTLetra"), qMax(0, int(QString::fromLatin1(kLetras).indexOf(c.letra))));
     t.setValor(QStringLiteral("COMOperacion"), c.operacion);
     t.setValor(QStringLiteral("COMOrigen"), c.origen);
     t.setValor(QStringLiteral("TXTDespacho"), c.despacho);
@@ -552,8 +534,7 @@ void FRMRecepcion::tomoDatos()
     c.despacho = texto("TXTDespacho");
     c.embarque = texto("TXTEmbarque");
     const QDate vence = t.Valor(QStringLiteral("TXTFecVtoDesp")).toDate();
-    c.vencimientoDespacho =
-        vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
+    c.vencimientoDespacho = vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
     c.aduana = texto("COMAduana");
     c.fechaDespacho = t.Valor(QStringLiteral("TXTFechaDespacho")).toDate();
     c.anioDespacho = texto("TXTAnio");
@@ -583,8 +564,8 @@ void FRMRecepcion::aplicoBloqueos()
     if (c.Barrada(12)) {
         // A user who receives goods only: no invoice, no amounts of it.
         m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(false);
-        for (const char *nombre :
-             {"CHKGeneraCtaCte", "TXTPMP", "TXTBonif1", "TXTBonif2", "TXTPercAduana"})
+        for (const char *nombre : {"CHKGeneraCtaCte", "TXTPMP", "TXTBonif1", "TXTBonif2",
+                                   "TXTPercAduana"})
             Control(QString::fromLatin1(nombre))->setEnabled(false);
     }
 }
@@ -729,14 +710,14 @@ void FRMRecepcion::muestroTotales()
     const Cajas &t = m_s.Totales();
     const bool vacio = m_s.items.ultimaFila < 0;
     for (int i = 0; i < kCajas; ++i) {
-        const int decimales = i == kCajaBultos     ? DatosGenerales.DecimalBultos
+        const int decimales = i == kCajaBultos   ? DatosGenerales.DecimalBultos
                               : i == kCajaUnidades ? DatosGenerales.DecimalCantidades
                                                    : m_s.reglas.decimalesImporte;
         m_totales[std::size_t(i)]->setText(
             vacio ? QString()
-                  : RutinasGenerales::FormateoPatron(t[std::size_t(i)],
-                                                     QStringLiteral("##########,##0.") +
-                                                         QString(decimales, QLatin1Char('0'))));
+                  : RutinasGenerales::FormateoPatron(
+                        t[std::size_t(i)], QStringLiteral("##########,##0.") +
+                                               QString(decimales, QLatin1Char('0'))));
     }
 }
 
