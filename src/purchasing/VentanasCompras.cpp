@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAgrupacion.h"
 #include "FRMAltaOrdCompras.h"
 #include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
@@ -13,6 +14,7 @@
 #include "FRMDeducciones.h"
 #include "FRMDepuracionCompras.h"
 #include "FRMDepuracionOrdenCompra.h"
+#include "FRMDepuracionOrdenesImportacion.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMEmisionPedCotizacion.h"
@@ -71,6 +73,9 @@ void Registro()
                        fabricaCompras<FRMOrdenesImportacion>());
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), fabricaCompras<FRMConsultaOrdenes>());
     Ventanas::Registro(QStringLiteral("FRMAsientoImp"), fabricaCompras<FRMAsientoImp>());
+    Ventanas::Registro(QStringLiteral("FRMAgrupacion"), fabricaCompras<FRMAgrupacion>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionOrdenesImportacion"),
+                       fabricaCompras<FRMDepuracionOrdenesImportacion>());
     Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
                        fabricaCompras<FRMIngresoCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),

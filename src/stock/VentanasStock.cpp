@@ -9,10 +9,11 @@
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMConsultaOrdProd.h"
+#include "FRMDepuracionDespachos.h"
 #include "FRMDepuracionInventario.h"
-#include "FRMDespachos.h"
 #include "FRMDepuracionMovimientosStock.h"
 #include "FRMDepuracionNumerosSerie.h"
+#include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
 #include "FRMNumerosSerie.h"
 #include "FRMRecalculoPPP.h"
@@ -49,6 +50,9 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
     Ventanas::Registro(QStringLiteral("FRMDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMDepuracionDespachos"), [](QWidget *padre) -> QWidget * {
+        return new FRMDepuracionDespachos(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMDepuracionInventario"), [](QWidget *padre) -> QWidget * {
         return new FRMDepuracionInventario(padre);
     });

@@ -19,6 +19,7 @@
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
+#include "RutinasDorselDuplicados.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"

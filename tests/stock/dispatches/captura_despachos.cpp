@@ -1,6 +1,7 @@
-// Draws the dispatches window (its list with a row's stock, and a row on its properties tab)
-// and the dispatch lookup over a small SQLite company, and saves them as PNG images:
-// captura_despachos <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the dispatches window (its list with a row's stock, and a row on its properties tab),
+// the dispatch lookup and the purge of dispatches over a small SQLite company, and saves them as
+// PNG images: captura_despachos <folder>. Run it under a display (Xvfb) to look at the real
+// drawing.
 
 #include "BrowseGrid.h"
 #include "Conexiones.h"
@@ -9,6 +10,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMConsDespachos.h"
+#include "FRMDepuracionDespachos.h"
 #include "FRMDespachos.h"
 #include "ParametrosConsulta.h"
 #include "VentanasDelSistema.h"
@@ -70,6 +72,12 @@ int main(int argc, char *argv[])
     consulta.Tabla()->VoyAFila(0);
     if (!GuardoCaptura(consulta, carpeta + QStringLiteral("FRMConsDespachos.png")))
         estado = 1;
+    {
+        FRMDepuracionDespachos depuracion;
+        depuracion.show();
+        if (!GuardoCaptura(depuracion, carpeta + QStringLiteral("FRMDepuracionDespachos.png")))
+            estado = 1;
+    }
     for (const auto &m : avisos.mostrados())
         std::fprintf(stderr, "%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();
