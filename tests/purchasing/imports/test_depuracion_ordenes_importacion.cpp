@@ -25,7 +25,7 @@
 namespace {
 
 using DepuracionOrdenesImportacion::DepuroOrdenes;
-using DepuracionOrdenesImportacion::Pedido;
+using PedidoDepuracion = DepuracionOrdenesImportacion::Pedido;
 
 class DepuracionDeOrdenesImportacion : public EmpresaAuditada
 {
@@ -95,8 +95,8 @@ protected:
         return columna(QStringLiteral("SELECT MENU || ' ' || OPERACION || ' ' || CLAVE || ' ' || "
                                       "TABLA FROM AUDITA ORDER BY CLAVE"));
     }
-    static Pedido pedido(const char *desde, const char *hasta, const char *condicion,
-                         const char *desdeEstado = "", const char *hastaEstado = "")
+    static PedidoDepuracion pedido(const char *desde, const char *hasta, const char *condicion,
+                                   const char *desdeEstado = "", const char *hastaEstado = "")
     {
         return {QString::fromLatin1(desde),
                 QString::fromLatin1(hasta),
@@ -119,7 +119,7 @@ TEST_P(DepuracionDeOrdenesImportacion, SeVanLasVersionesDeLosRangosConTodasSusFi
     const struct
     {
         const char *caso;
-        Pedido pedido;
+        PedidoDepuracion pedido;
         QString quedan;
         QString auditoria;
     } casos[] = {
