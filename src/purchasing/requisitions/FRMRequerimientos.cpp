@@ -149,12 +149,26 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     PNLDatos->setObjectName(QStringLiteral("PNLDatos"));
     TBLElementos = new GrillaArreglo;
     TBLElementos->setObjectName(QStringLiteral("TBLElementos"));
-    const char *const titulos[kColumnas] = {
-        "Item",        "Articulo",     "Descripción",      "Descripción Adicional",
-        "Prs.",        "Bultos",       "Cantidad",         "Vencimiento",
-        "Proveedor",   "Razón Social", "Sector",           "Comprador",
-        "Solicitante", "Imputación",   "Centro de Costos", "Area de Negocio"};
-    for (int c = 0; c < kColumnas; ++c)
+    const bool zapu = DatosGenerales.NMOD == QLatin1String("ZAPU");
+    const char *const titulos[kColumnas] = {"Item",
+                                            "Articulo",
+                                            "Descripción",
+                                            "Descripción Adicional",
+                                            "Prs.",
+                                            "Bultos",
+                                            "Cantidad",
+                                            "Vencimiento",
+                                            "Proveedor",
+                                            "Razón Social",
+                                            "Sector",
+                                            "Comprador",
+                                            "Solicitante",
+                                            "Imputación",
+                                            "Centro de Costos",
+                                            "Area de Negocio",
+                                            zapu ? "NPI" : "Bien de Uso",
+                                            "AFE"};
+    for (int c = 0; c < kPropia1 + ColumnasPropias(); ++c)
         TBLElementos->AgregoColumna(
             {.DataField = QString::number(c),
              .Caption = QString::fromUtf8(titulos[c]),
@@ -729,8 +743,23 @@ void FRMRequerimientos::EditoFila(int fila)
         item.ccostos = l(fila, kCCostos);
         item.anegocio = l(fila, kANegocio);
     }
+    const QString nmod = DatosGenerales.NMOD;
+    if (nmod == QLatin1String("GISP") && conItem) {
+        item.bienUso = l(fila, kPropia1);
+        item.afe = l(fila, kPropia2);
+    } else if (nmod == QLatin1String("ZAPU")) {
+        // A new item takes the internal order note of the row above it.
+        item.npi = conItem ? l(fila, kPropia1) : fila > 0 ? l(fila - 1, kPropia1) : QString();
+    }
     FRMArtREQCarga dialogo(item, this);
     if (dialogo.exec() != QDialog::Accepted) {
+        TBLElementos->Vista()->setFocus();
+        return;
+    }
+    if (nmod == QLatin1String("GISP") && !m_sesion.InventarioCompatible(fila, item.articulo)) {
+        Dialogos::MsgBox(QStringLiteral("No se pueden incluir en un requerimiento articulos de "
+                                        "inventario con no inventario."),
+                         Dialogos::Icono::Informacion, kTitulo);
         TBLElementos->Vista()->setFocus();
         return;
     }
@@ -754,6 +783,12 @@ void FRMRequerimientos::EditoFila(int fila)
     e(fila, kImputacion) = item.imputacion.trimmed();
     e(fila, kCCostos) = item.ccostos.trimmed();
     e(fila, kANegocio) = item.anegocio.trimmed();
+    if (nmod == QLatin1String("GISP")) {
+        e(fila, kPropia1) = item.bienUso.trimmed();
+        e(fila, kPropia2) = item.afe.trimmed();
+    } else if (nmod == QLatin1String("ZAPU")) {
+        e(fila, kPropia1) = item.npi.trimmed();
+    }
     m_sesion.ultimaFila = std::max(m_sesion.ultimaFila, fila);
     refrescoEntrada();
     TBLElementos->setFilaActual(fila);

@@ -18,6 +18,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace Requerimientos {
 
 const QString kTitulo = QStringLiteral("Requerimientos");
@@ -36,11 +38,23 @@ const std::vector<std::pair<const char *, T>> kDatos{
     {"CCOSTOS", T::Texto},     {"ANEGOCIO", T::Texto}};
 constexpr int kPrecio = 11; // its place in a row, ITEM first
 
+// The installation's own columns of the table, in the order of the window's own columns.
+QStringList columnasPropias()
+{
+    if (DatosGenerales.NMOD == QLatin1String("GISP"))
+        return {QStringLiteral("BIENUSO"), QStringLiteral("AFE")};
+    if (DatosGenerales.NMOD == QLatin1String("ZAPU"))
+        return {QStringLiteral("NPI")};
+    return {};
+}
+
 FilasHijas Items()
 {
     std::vector<FilasHijas::Columna> datos;
     for (const auto &[nombre, tipo] : kDatos)
         datos.push_back({QString::fromLatin1(nombre), tipo});
+    for (const QString &nombre : columnasPropias())
+        datos.push_back({nombre, T::Texto});
     return FilasHijas(QStringLiteral("REQITEMS"),
                       {{QStringLiteral("DEPARTAMENTO")}, {QStringLiteral("NUMERO")}},
                       {{QStringLiteral("ITEM")}}, datos);
@@ -100,6 +114,11 @@ int FilaDeItem(const QString &item)
     return n == 0 ? kFilas - 1 : n - 1;
 }
 
+int ColumnasPropias()
+{
+    return int(columnasPropias().size());
+}
+
 SesionRequerimiento::SesionRequerimiento() : items(kFilas, kColumnas), m_leidas(Items())
 {
     cabeza.setConexionActiva(cn());
@@ -155,6 +174,8 @@ void SesionRequerimiento::MuestroItems()
         items(fila, kBultos) = RutinasGenerales::TextoNumero(f.value(4).toDouble());
         items(fila, kCantidad) = RutinasGenerales::TextoNumero(f.value(5).toDouble());
         items(fila, kVencimiento) = fechaEnTexto(f.value(6).toDate());
+        for (int p = 0; p < ColumnasPropias(); ++p)
+            items(fila, kPropia1 + p) = f.value(int(kDatos.size()) + 1 + p).toString().trimmed();
         items(fila, kDescripcion) = nombres.value(item).first;
         items(fila, kRazonSocial) = nombres.value(item).second;
         ultimaFila = std::max(ultimaFila, fila);
@@ -204,14 +225,24 @@ QList<FilasHijas::Fila> SesionRequerimiento::filasDeItems()
             precio = precioDeArticulo(articulo);
         const QDate vence =
             RutinasGenerales::ConviertoFecha(items(i, kVencimiento).trimmed(), QStringLiteral("D"));
-        filas.push_back(
-            {item, articulo, items(i, kDesAdic).trimmed(), items(i, kPresentacion).trimmed(),
-             RutinasGenerales::ConviertoNumero(items(i, kBultos)),
-             RutinasGenerales::ConviertoNumero(items(i, kCantidad)),
-             vence.isValid() ? QVariant(vence) : QVariant(), items(i, kProveedor).trimmed(),
-             items(i, kSector).trimmed(), items(i, kComprador).trimmed(),
-             items(i, kSolicitante).trimmed(), precio, items(i, kImputacion).trimmed(),
-             items(i, kCCostos).trimmed(), items(i, kANegocio).trimmed()});
+        FilasHijas::Fila fila{item,
+                              articulo,
+                              items(i, kDesAdic).trimmed(),
+                              items(i, kPresentacion).trimmed(),
+                              RutinasGenerales::ConviertoNumero(items(i, kBultos)),
+                              RutinasGenerales::ConviertoNumero(items(i, kCantidad)),
+                              vence.isValid() ? QVariant(vence) : QVariant(),
+                              items(i, kProveedor).trimmed(),
+                              items(i, kSector).trimmed(),
+                              items(i, kComprador).trimmed(),
+                              items(i, kSolicitante).trimmed(),
+                              precio,
+                              items(i, kImputacion).trimmed(),
+                              items(i, kCCostos).trimmed(),
+                              items(i, kANegocio).trimmed()};
+        for (int p = 0; p < ColumnasPropias(); ++p)
+            fila.push_back(items(i, kPropia1 + p).trimmed());
+        filas.push_back(fila);
     }
     return filas;
 }
@@ -243,6 +274,26 @@ GrabacionRegistro::Resultado SesionRequerimiento::Grabo(bool nuevo)
                                                               QStringLiteral("Número: ") + numero);
     itemsCambiados = false;
     return resultado;
+}
+
+bool SesionRequerimiento::InventarioCompatible(int fila, const QString &articulo) const
+{
+    // The inventory mark of an article, none when the article does not exist.
+    const auto inventario = [](const QString &codigo) -> std::optional<QString> {
+        ClsArticulo a;
+        a.setConexionActiva(cn());
+        if (codigo.trimmed().isEmpty() || !a.Leer(codigo.trimmed(), false))
+            return std::nullopt;
+        return a.INVENTARIO().trimmed();
+    };
+    std::optional<QString> otro;
+    for (int i = 0; i < kFilas && !otro; ++i)
+        if (i != fila)
+            otro = inventario(items(i, kArticulo));
+    if (!otro || otro->isEmpty())
+        return true;
+    const std::optional<QString> nuevo = inventario(articulo);
+    return !nuevo || *nuevo == *otro;
 }
 
 bool SesionRequerimiento::EliminoItem(int fila)

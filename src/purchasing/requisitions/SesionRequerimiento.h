@@ -32,8 +32,14 @@ enum Columna {
     kImputacion,
     kCCostos,
     kANegocio,
+    // The installation's own: GISP's capital good and AFE; ZAPU's internal order note in the
+    // first.
+    kPropia1,
+    kPropia2,
     kColumnas
 };
+// How many of the own columns the installation keeps: 2 in GISP, 1 in ZAPU, else none.
+int ColumnasPropias();
 constexpr int kFilas = 100;
 
 QString ItemDeFila(int fila);
@@ -63,6 +69,10 @@ public:
     // The header's changes (not for a new one) and the items the window changed, in one save;
     // another workstation's change to what this window changed refuses it, keeping the entry.
     GrabacionRegistro::Resultado Grabo(bool nuevo);
+    // Installation GISP keeps inventory and non-inventory articles apart: false when the
+    // article's inventory mark differs from that of the first other row whose article exists
+    // and has one.
+    bool InventarioCompatible(int fila, const QString &articulo) const;
     // The row's item, its supplier lines and its audit row, in one transaction.
     bool EliminoItem(int fila);
     // Cancelling a new requisition: its header goes again (the number stays used).

@@ -132,6 +132,76 @@ TEST_P(SesionDeRequerimiento, ANewRequisitionSkipsUsedNumbersAndPricesItsItemsFr
     EXPECT_EQ(avisos, QStringList{QStringLiteral("2070301|Sector: D01\nNúmero: 00000002")});
 }
 
+// The installations' own item columns are saved and read back with the other ones: GISP's
+// capital good and AFE, ZAPU's internal order note; elsewhere neither is written.
+TEST_P(SesionDeRequerimiento, EachInstallationKeepsItsOwnItemColumns)
+{
+    const struct
+    {
+        const char *instalacion;
+        const char *guardado; // BIENUSO|AFE|NPI as stored
+        const char *leido1, *leido2;
+    } casos[] = {
+        {"GISP", "BU1|AFE9|", "BU1", "AFE9"},
+        {"ZAPU", "||BU1", "BU1", ""},
+        {"", "||", "", ""},
+    };
+    const QString antes = DatosGenerales.NMOD;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        ejecuto(QStringLiteral("DELETE FROM REQITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM REQCABEZA"));
+        guardado();
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        {
+            SesionRequerimiento s;
+            abro(s);
+            s.items(0, kPropia1) = QStringLiteral("BU1");
+            s.items(0, kPropia2) = QStringLiteral("AFE9");
+            s.itemsCambiados = true;
+            ASSERT_TRUE(s.Grabo(false));
+        }
+        EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(BIENUSO,'')||'|'||COALESCE(AFE,'')||'|'"
+                                         "||COALESCE(NPI,'') FROM REQITEMS WHERE ITEM='01'")),
+                  QStringList{QLatin1String(c.guardado)});
+        SesionRequerimiento leida;
+        abro(leida);
+        EXPECT_EQ(leida.items(0, kPropia1), QLatin1String(c.leido1));
+        EXPECT_EQ(leida.items(0, kPropia2), QLatin1String(c.leido2));
+    }
+    DatosGenerales.NMOD = antes;
+}
+
+// Installation GISP keeps inventory and non-inventory articles apart: the first other row whose
+// article exists gives the mark, an empty one or none lets any article in.
+TEST_P(SesionDeRequerimiento, InventoryAndNonInventoryArticlesAreNotMixed)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET INVENTARIO='S' WHERE NUMERO='A1'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET INVENTARIO='N' WHERE NUMERO='A2'"));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A3','Arandela')"));
+    const struct
+    {
+        const char *otras; // the articles of rows 0 and 1; "" none
+        const char *nuevo;
+        bool admitido;
+    } casos[] = {
+        {"A1", "A2", false},   {"A1", "A1", true}, {"ZZ,A1", "A2", false},
+        {"A3,A1", "A2", true}, {"", "A2", true},   {"A1", "NO", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.otras) + " + " + c.nuevo);
+        SesionRequerimiento s;
+        const QStringList otras = QString::fromLatin1(c.otras).split(u',', Qt::SkipEmptyParts);
+        for (int i = 0; i < otras.size(); ++i)
+            pongoItem(s, i, otras[i], 1);
+        EXPECT_EQ(s.InventarioCompatible(5, QLatin1String(c.nuevo)), c.admitido);
+    }
+    // The row being edited is not its own reference.
+    SesionRequerimiento s;
+    pongoItem(s, 0, QStringLiteral("A1"), 1);
+    EXPECT_TRUE(s.InventarioCompatible(0, QStringLiteral("A2")));
+}
+
 TEST_P(SesionDeRequerimiento, CancellingANewRequisitionRemovesItsHeaderAndUsesItsNumber)
 {
     SesionRequerimiento s;

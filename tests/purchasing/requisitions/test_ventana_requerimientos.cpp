@@ -54,6 +54,7 @@ namespace {
 using Dialogos::Respuesta;
 using Requerimientos::kArticulo;
 using Requerimientos::kItem;
+using Requerimientos::kPropia1;
 
 class VentanaRequerimientos : public EmpresaAuditada
 {
@@ -229,6 +230,32 @@ TEST_P(VentanaRequerimientos, CancellingANewRequisitionAfterItsHeaderRemovesIt)
               QStringList{QStringLiteral("0")});
     EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
     EXPECT_TRUE(control<QWidget>(*v, "PNLCabeza")->isEnabled());
+}
+
+// Through the window, installation ZAPU proposes a new item the internal order note of the row
+// above and keeps it in its own column.
+TEST_P(VentanaRequerimientos, ANewItemTakesTheInternalOrderNoteOfTheRowAbove)
+{
+    DatosGenerales.NMOD = QStringLiteral("ZAPU");
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    v->AceptoCabecera();
+    alMostrarse<FRMArtREQCarga>([](FRMArtREQCarga *d) {
+        control<QLineEdit>(*d, "TXTArticulo")->setText(QStringLiteral("A1"));
+        d->LeoArticulo();
+        control<QLineEdit>(*d, "TXTNPI")->setText(QStringLiteral("NP-7"));
+        control<ComboMultiColumna>(*d, "COMComprador")->setValor(QStringLiteral("GEN"));
+        d->Acepto();
+    });
+    v->AgregoItem();
+    QString propuesto;
+    alMostrarse<FRMArtREQCarga>([&propuesto](FRMArtREQCarga *d) {
+        propuesto = control<QLineEdit>(*d, "TXTNPI")->text();
+        d->reject();
+    });
+    v->AgregoItem();
+    EXPECT_EQ(propuesto, QStringLiteral("NP-7"));
+    EXPECT_EQ(v->Sesion().items(0, kPropia1), QStringLiteral("NP-7"));
 }
 
 // The entry grid's own menu by the right button: "Nuevo" on a row without item adds one as
