@@ -55,9 +55,10 @@ void SumaListado::Sumo(const SumaListado &otra, int decimalesImporte)
     totalTalles += otra.totalTalles;
 }
 
-QString Cifra(int decimales, double valor, int ancho)
+QString Cifra(int decimales, double valor, int ancho, int grupos)
 {
-    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16).right(ancho);
+    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16, qint16(grupos))
+        .right(ancho);
 }
 
 QString FechaLinea(const QDate &fecha)
