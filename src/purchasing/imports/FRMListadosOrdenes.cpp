@@ -95,17 +95,17 @@ FRMListadosOrdenes::FRMListadosOrdenes(QWidget *padre)
     enPanel->addWidget(MarcoRango(QStringLiteral("Despachante"), TXTCampo[2], TXTCampo[3]), 4, 0);
     enPanel->addWidget(MarcoRango(QStringLiteral("&Estado"), COMCodigo[0], COMCodigo[1]), 5, 0);
     enPanel->addWidget(MarcoRango(QStringLiteral("&Banco"), COMCodigo[2], COMCodigo[3]), 6, 0);
-    enPanel->addWidget(marcoOpcionesOrdenImp(QStringLiteral("C&ondición"), {OPTOpciones}), 0, 1,
-                       2, 1);
+    enPanel->addWidget(marcoOpcionesOrdenImp(QStringLiteral("C&ondición"), {OPTOpciones}), 0, 1, 2,
+                       1);
     auto *orden = new QLabel(QStringLiteral("&Ordenado por"));
     orden->setBuddy(COMOrden);
     auto *nivel = new QLabel(QStringLiteral("&Nivel de Información"));
     nivel->setBuddy(SPNNivel);
     enPanel->addWidget(marcoOpcionesOrdenImp({}, {orden, COMOrden, nivel, SPNNivel}), 2, 1, 2, 1);
-    enPanel->addWidget(marcoOpcionesOrdenImp(QStringLiteral("Listar"),
-                                             {CHKListarContenedores, CHKListarArticulos,
-                                              CHKListarGastos, CHKResumenGastos}),
-                       4, 1, 2, 1);
+    enPanel->addWidget(
+        marcoOpcionesOrdenImp(QStringLiteral("Listar"), {CHKListarContenedores, CHKListarArticulos,
+                                                         CHKListarGastos, CHKResumenGastos}),
+        4, 1, 2, 1);
     enPanel->addWidget(marcoOpcionesOrdenImp(QStringLiteral("C&antidad"), {OPTCantidades}), 6, 1);
     RutinasGenerales::InicializoFormulario(this);
 

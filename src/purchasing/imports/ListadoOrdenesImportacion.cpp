@@ -60,8 +60,9 @@ void sumoSeis(SeisImportes &a, const SeisImportes &b)
 QString seisEnLinea(const SeisImportes &v)
 {
     const int ml = DatosGenerales.DecimalImporte;
-    return cifraOrdenImp(ml, v[0], 16) + u' ' + cifraOrdenImp(ml, v[1], 16) + u' ' + cifraOrdenImp(ml, v[2], 16) +
-           cifraOrdenImp(2, v[3], 16) + cifraOrdenImp(2, v[4], 16) + cifraOrdenImp(2, v[5], 16);
+    return cifraOrdenImp(ml, v[0], 16) + u' ' + cifraOrdenImp(ml, v[1], 16) + u' ' +
+           cifraOrdenImp(ml, v[2], 16) + cifraOrdenImp(2, v[3], 16) + cifraOrdenImp(2, v[4], 16) +
+           cifraOrdenImp(2, v[5], 16);
 }
 
 void seisEnCeldas(const SeisImportes &v)
@@ -120,8 +121,8 @@ private:
     QString consulta(QVariantList &valores) const
     {
         using RutinasBaseDatos::ArmoRangoWhere;
-        QString w = ArmoRangoWhere(QStringLiteral("ORDENIMP"), m_desdeNumero, m_hastaNumero, {},
-                                   valores);
+        QString w =
+            ArmoRangoWhere(QStringLiteral("ORDENIMP"), m_desdeNumero, m_hastaNumero, {}, valores);
         w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
              QStringLiteral("FECEMISION>=? AND FECEMISION<=? AND FECHAVTO>=? AND FECHAVTO<=? AND "
                             "BANCO>=? AND BANCO<=?");
@@ -170,8 +171,7 @@ private:
             rango("Desde-Hasta Fecha Vto. : ", fechaOrdenImp(m_p.desdeVencimiento),
                   fechaOrdenImp(m_p.hastaVencimiento));
             rango("Desde-Hasta Proveedor  : ", m_p.desdeProveedor.trimmed(), m_hastaProveedor);
-            rango("Desde-Hasta Despachante: ", m_p.desdeDespachante.trimmed(),
-                  m_hastaDespachante);
+            rango("Desde-Hasta Despachante: ", m_p.desdeDespachante.trimmed(), m_hastaDespachante);
             rango("Desde-Hasta Estado     : ", m_p.desdeEstado.trimmed(),
                   m_p.hastaEstado.trimmed());
             rango("Desde-Hasta Banco      : ", m_p.desdeBanco.trimmed(), m_p.hastaBanco.trimmed());
@@ -179,57 +179,56 @@ private:
         m_pag.linea(kRayaOrdenesImp);
         if (m_titulos) {
             m_titulos = false;
-            const char *const titulos[kCeldasOrdenImp] = {
-                "Numero",
-                "Secuencia",
-                "Historico",
-                "Fecha Emision",
-                "Pais Origen",
-                "Origen Mercaderia",
-                "Condicion Compra",
-                "Fecha Vencimiento",
-                "Banco",
-                "Carta Credito",
-                "Obligacion",
-                "Transporte",
-                "Moneda",
-                "Cotización 1",
-                "Cotización 2",
-                "Proveedor",
-                "Pedido de Proveedor",
-                "Cliente",
-                "Pedido",
-                "Tipo de Precio",
-                "Despachante",
-                "Factura",
-                "Fecha Factura",
-                "Estado",
-                "Fecha Estado",
-                "Aseguradora",
-                "Poliza",
-                "Folio",
-                "Conocimiento B/L",
-                "Cia Naviera",
-                "Fecha Embarque Estimada",
-                "Fecha Embarque Real",
-                "Fecha Arribo Estimada",
-                "Fecha Arribo Real",
-                "Barco Embarque",
-                "Barco Llegada",
-                "Puerto Embarque",
-                "Puerto Destino",
-                "Despacho",
-                "Aduana",
-                "Fecha Despacho",
-                "Embarque",
-                "Observaciones",
-                "Agrupacion",
-                "Fecha Recepción",
-                "Comprobante Recepción",
-                "Total M.L.",
-                "Total M.E.",
-                "Imputación",
-                "Centro Costos"};
+            const char *const titulos[kCeldasOrdenImp] = {"Numero",
+                                                          "Secuencia",
+                                                          "Historico",
+                                                          "Fecha Emision",
+                                                          "Pais Origen",
+                                                          "Origen Mercaderia",
+                                                          "Condicion Compra",
+                                                          "Fecha Vencimiento",
+                                                          "Banco",
+                                                          "Carta Credito",
+                                                          "Obligacion",
+                                                          "Transporte",
+                                                          "Moneda",
+                                                          "Cotización 1",
+                                                          "Cotización 2",
+                                                          "Proveedor",
+                                                          "Pedido de Proveedor",
+                                                          "Cliente",
+                                                          "Pedido",
+                                                          "Tipo de Precio",
+                                                          "Despachante",
+                                                          "Factura",
+                                                          "Fecha Factura",
+                                                          "Estado",
+                                                          "Fecha Estado",
+                                                          "Aseguradora",
+                                                          "Poliza",
+                                                          "Folio",
+                                                          "Conocimiento B/L",
+                                                          "Cia Naviera",
+                                                          "Fecha Embarque Estimada",
+                                                          "Fecha Embarque Real",
+                                                          "Fecha Arribo Estimada",
+                                                          "Fecha Arribo Real",
+                                                          "Barco Embarque",
+                                                          "Barco Llegada",
+                                                          "Puerto Embarque",
+                                                          "Puerto Destino",
+                                                          "Despacho",
+                                                          "Aduana",
+                                                          "Fecha Despacho",
+                                                          "Embarque",
+                                                          "Observaciones",
+                                                          "Agrupacion",
+                                                          "Fecha Recepción",
+                                                          "Comprobante Recepción",
+                                                          "Total M.L.",
+                                                          "Total M.E.",
+                                                          "Imputación",
+                                                          "Centro Costos"};
             titulosEnCeldas(1, titulos);
         }
         m_pag.linea(QStringLiteral("Numero       Emision   Vencimien. Es Banco Tipo Moneda     "
@@ -248,7 +247,12 @@ private:
     // A line of the listing with the cells set for it, which it leaves empty.
     bool imprimoLinea(const QString &texto)
     {
-        if (!m_pag.lugar())
+        // A page begun here prints its heading without the cells set for this line.
+        std::vector<CeldaListado> celdas(CeldasListado.size());
+        celdas.swap(CeldasListado);
+        const bool hayLugar = m_pag.lugar();
+        celdas.swap(CeldasListado);
+        if (!hayLugar)
             return false;
         const bool bien = m_pag.linea(texto);
         LineasListado::VacioCeldas();
@@ -279,7 +283,8 @@ private:
     QString proveedor(const QString &codigo)
     {
         return leoNombre(m_proveedores,
-                         QStringLiteral("SELECT RAZONSOC FROM PROVEEDO WHERE NUMERO=?"), codigo, 30);
+                         QStringLiteral("SELECT RAZONSOC FROM PROVEEDO WHERE NUMERO=?"), codigo,
+                         30);
     }
 
     std::vector<GastoOrdenImp> gastos(const QVariantList &clave) const
@@ -377,10 +382,10 @@ private:
         if (m_listado && valor != m_valorGrupo && !cierroGrupo())
             return false;
         if (!m_listado || valor != m_valorGrupo)
-            m_etiqueta = etiqueta + (m_p.orden == QLatin1String("P") ||
-                                             m_p.orden == QLatin1String("D")
-                                         ? QString()
-                                         : valor);
+            m_etiqueta =
+                etiqueta + (m_p.orden == QLatin1String("P") || m_p.orden == QLatin1String("D")
+                                ? QString()
+                                : valor);
         m_listado = true;
         m_valorGrupo = valor;
         m_grupoML += ml;
@@ -390,31 +395,55 @@ private:
 
         if (m_p.nivel >= 3) {
             const CeldaListado celdas[kCeldasOrdenImp] = {
-                Textual(texto("ORDENIMP")),   Textual(texto("SECUENCIA")),
-                Textual(texto("HISTORICO")),  Fechada(fecha("FECEMISION")),
-                Textual(texto("PAISORIG")),   Textual(texto("ORIGENMERC")),
-                Textual(texto("CONDCOMPRA")), Fechada(fecha("FECHAVTO")),
-                Textual(texto("BANCO")),      Textual(texto("CARTACRED")),
-                Textual(texto("OBLIGACION")), Textual(texto("TRANSPORTE")),
-                Textual(texto("MONEDA")),     numeroPlanoOrdenImp(rst.Fields(QStringLiteral("COTIZ1")).toDouble()),
+                Textual(texto("ORDENIMP")),
+                Textual(texto("SECUENCIA")),
+                Textual(texto("HISTORICO")),
+                Fechada(fecha("FECEMISION")),
+                Textual(texto("PAISORIG")),
+                Textual(texto("ORIGENMERC")),
+                Textual(texto("CONDCOMPRA")),
+                Fechada(fecha("FECHAVTO")),
+                Textual(texto("BANCO")),
+                Textual(texto("CARTACRED")),
+                Textual(texto("OBLIGACION")),
+                Textual(texto("TRANSPORTE")),
+                Textual(texto("MONEDA")),
+                numeroPlanoOrdenImp(rst.Fields(QStringLiteral("COTIZ1")).toDouble()),
                 numeroPlanoOrdenImp(rst.Fields(QStringLiteral("COTIZ2")).toDouble()),
-                Textual(nombreProveedor),     Textual(texto("PEDIDOPROV")),
-                Textual(nombreCliente),       Textual(texto("PEDIDO")),
-                Textual(texto("TIPOPRECIO")), Textual(nombreDespachante),
-                Textual(texto("FACTURA")),    Fechada(fecha("FECHAFAC")),
-                Textual(texto("ESTADO")),     Fechada(fecha("FECHAEST")),
-                Textual(texto("CIASEGURO")),  Textual(texto("POLIZA")),
-                Textual(texto("FOLIO")),      Textual(texto("CONOCTOBL")),
-                Textual(texto("CIANAVIERA")), Fechada(fecha("FECEMBEST")),
-                Fechada(fecha("FECEMBREAL")), Fechada(fecha("FECARREST")),
-                Fechada(fecha("FECARRREAL")), Textual(texto("BARCOEMB")),
-                Textual(texto("BARCOLLEG")),  Textual(texto("PUERTOEMB")),
-                Textual(texto("PUERTODEST")), Textual(texto("DESPACHO")),
-                Textual(aduana),              Fechada(fecha("FECHADESP")),
-                Textual(texto("EMBARQUE")),   Textual(texto("OBSERVACION")),
-                Textual(texto("AGRUPACION")), Fechada(fecha("FECHAREC")),
-                Textual(texto("COMPREC")),    Numerica(ml, DatosGenerales.DecimalImporte),
-                Numerica(me, 2),              Textual(texto("IMPUTACION")),
+                Textual(nombreProveedor),
+                Textual(texto("PEDIDOPROV")),
+                Textual(nombreCliente),
+                Textual(texto("PEDIDO")),
+                Textual(texto("TIPOPRECIO")),
+                Textual(nombreDespachante),
+                Textual(texto("FACTURA")),
+                Fechada(fecha("FECHAFAC")),
+                Textual(texto("ESTADO")),
+                Fechada(fecha("FECHAEST")),
+                Textual(texto("CIASEGURO")),
+                Textual(texto("POLIZA")),
+                Textual(texto("FOLIO")),
+                Textual(texto("CONOCTOBL")),
+                Textual(texto("CIANAVIERA")),
+                Fechada(fecha("FECEMBEST")),
+                Fechada(fecha("FECEMBREAL")),
+                Fechada(fecha("FECARREST")),
+                Fechada(fecha("FECARRREAL")),
+                Textual(texto("BARCOEMB")),
+                Textual(texto("BARCOLLEG")),
+                Textual(texto("PUERTOEMB")),
+                Textual(texto("PUERTODEST")),
+                Textual(texto("DESPACHO")),
+                Textual(aduana),
+                Fechada(fecha("FECHADESP")),
+                Textual(texto("EMBARQUE")),
+                Textual(texto("OBSERVACION")),
+                Textual(texto("AGRUPACION")),
+                Fechada(fecha("FECHAREC")),
+                Textual(texto("COMPREC")),
+                Numerica(ml, DatosGenerales.DecimalImporte),
+                Numerica(me, 2),
+                Textual(texto("IMPUTACION")),
                 Textual(texto("CCOSTOS"))};
             for (int i = 0; i < kCeldasOrdenImp; ++i)
                 Celda(1 + i, celdas[i]);
@@ -526,11 +555,11 @@ private:
             if (std::exchange(primero, false)) {
                 if (!enBlanco())
                     return false;
-                titulosEnCeldas(2, {"Articulo", "Descripcion", "Bultos", "Cantidad", "Precio",
-                                    "Total", "Calculado", "Ingresado", "Atributo 2",
-                                    "Atributo 3", "Atributo 4", "Atributo 5", "Posicion",
-                                    "Derechos", "Estadisticas", "Observaciones", "Proveedor",
-                                    "Orden de Compra"});
+                titulosEnCeldas(2,
+                                {"Articulo", "Descripcion", "Bultos", "Cantidad", "Precio", "Total",
+                                 "Calculado", "Ingresado", "Atributo 2", "Atributo 3", "Atributo 4",
+                                 "Atributo 5", "Posicion", "Derechos", "Estadisticas",
+                                 "Observaciones", "Proveedor", "Orden de Compra"});
                 if (!imprimoLinea(QStringLiteral(
                         "Articulo Descripcion          Bultos Cantidad     Precio        Total  "
                         "Calculado  Ingresado   Atrib.2   Atrib.3   Atrib.4   Atrib.5")) ||
@@ -538,9 +567,8 @@ private:
                     return false;
             }
             const QString articulo = texto("ARTICULO");
-            const QString descripcion = texto("MODIFDESCR") == QLatin1String("S")
-                                            ? texto("DESCART")
-                                            : texto("DESCRIP");
+            const QString descripcion =
+                texto("MODIFDESCR") == QLatin1String("S") ? texto("DESCART") : texto("DESCRIP");
             std::array<double, 4> atributos{numero("VALORATR2"), numero("VALORATR3"),
                                             numero("VALORATR4"), numero("VALORATR5")};
             tBultos += b;
@@ -590,14 +618,15 @@ private:
         Celda(5, Numerica(tCantidad, d.DecimalCantidades));
         Celda(7, Numerica(tTotal, d.DecimalImporteImp));
         Celda(8, Numerica(tCalculado, d.DecimalImporteImp));
-        const QString rayas = QStringLiteral("                            -------- --------         "
-                                             "   ------------ ----------            --------- "
-                                             "--------- --------- ---------");
+        const QString rayas =
+            QStringLiteral("                            -------- --------         "
+                           "   ------------ ----------            --------- "
+                           "--------- --------- ---------");
         return imprimoLinea(rayas) &&
                imprimoLinea(QStringLiteral("                 Totales").leftJustified(31) +
                             cifraOrdenImp(d.DecimalBultos, tBultos, 5) + u' ' +
-                            cifraOrdenImp(d.DecimalCantidades, tCantidad, 8) + QString(11, u' ') + u' ' +
-                            cifraOrdenImp(d.DecimalImporteImp, tTotal, 12) + u' ' +
+                            cifraOrdenImp(d.DecimalCantidades, tCantidad, 8) + QString(11, u' ') +
+                            u' ' + cifraOrdenImp(d.DecimalImporteImp, tTotal, 12) + u' ' +
                             cifraOrdenImp(d.DecimalImporteImp, tCalculado, 10) + QString(12, u' ') +
                             lineaAtributos);
     }
@@ -608,9 +637,9 @@ private:
             return true;
         if (!enBlanco())
             return false;
-        titulosEnCeldas(2, {"Descripcion", "Atributo", "Porcentaje", "Calculado ML",
-                            "Adicional ML", "Total ML", "Calculado ME", "Adicional ME", "Total ME",
-                            "Distribuible", "Observaciones"});
+        titulosEnCeldas(2, {"Descripcion", "Atributo", "Porcentaje", "Calculado ML", "Adicional ML",
+                            "Total ML", "Calculado ME", "Adicional ME", "Total ME", "Distribuible",
+                            "Observaciones"});
         if (!imprimoLinea(QStringLiteral(" Descripcion         Atr Porce.     Calculado ML     "
                                          "Adicional ML         Total ML    Calculado ME    "
                                          "Adicional ME        Total ME")) ||
