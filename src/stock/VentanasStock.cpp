@@ -10,10 +10,11 @@
 #include "FRMConsultaArticulos.h"
 #include "FRMConsultaOrdProd.h"
 #include "FRMDepuracionInventario.h"
-#include "FRMDespachos.h"
 #include "FRMDepuracionMovimientosStock.h"
 #include "FRMDepuracionNumerosSerie.h"
+#include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
+#include "FRMListadoDespachos.h"
 #include "FRMNumerosSerie.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
@@ -55,6 +56,8 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMDepuracionMovimientosStock"),
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionMovimientosStock(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadoDespachos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMListadoDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMGenDifinv"),
                        [](QWidget *padre) -> QWidget * { return new FRMGenDifinv(padre); });
     Ventanas::Registro(

@@ -22,6 +22,7 @@ namespace {
 using LineasListado::Celda;
 using LineasListado::Fechada;
 using LineasListado::Numerica;
+using LineasListado::Plana;
 using LineasListado::Textual;
 
 const QString kRayaOrdenesImp(131, QLatin1Char('-'));
@@ -37,12 +38,6 @@ QString cifraOrdenImp(int decimales, double valor, int ancho)
 QString fechaOrdenImp(const QDate &fecha)
 {
     return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
-}
-
-// A number handed to the workbook as it stands.
-CeldaListado numeroPlanoOrdenImp(double v)
-{
-    return QStringLiteral("#") + QString::number(v, 'g', 15);
 }
 
 // The six amounts of an expense: calculated, additional and total, in local and in foreign
@@ -408,8 +403,8 @@ private:
                 Textual(texto("OBLIGACION")),
                 Textual(texto("TRANSPORTE")),
                 Textual(texto("MONEDA")),
-                numeroPlanoOrdenImp(rst.Fields(QStringLiteral("COTIZ1")).toDouble()),
-                numeroPlanoOrdenImp(rst.Fields(QStringLiteral("COTIZ2")).toDouble()),
+                Plana(rst.Fields(QStringLiteral("COTIZ1")).toDouble()),
+                Plana(rst.Fields(QStringLiteral("COTIZ2")).toDouble()),
                 Textual(nombreProveedor),
                 Textual(texto("PEDIDOPROV")),
                 Textual(nombreCliente),
@@ -590,8 +585,8 @@ private:
             Celda(8, Numerica(numero("CALCULADO"), d.DecimalImporteImp));
             Celda(9, Numerica(numero("INGRESADO"), d.DecimalPreciosImp));
             Celda(14, Textual(texto("POSICION")));
-            Celda(15, numeroPlanoOrdenImp(numero("DERECHOS")));
-            Celda(16, numeroPlanoOrdenImp(numero("ESTADISTICAS")));
+            Celda(15, Plana(numero("DERECHOS")));
+            Celda(16, Plana(numero("ESTADISTICAS")));
             Celda(17, Textual(texto("OBSERVACIONES")));
             Celda(18, Textual(texto("PROVEEDOR")));
             Celda(19, Textual(texto("ORDENCPRA")));

@@ -74,6 +74,11 @@ CeldaListado Numerica(double valor, int decimales)
            QString::number(v == 0 ? 0.0 : v, 'f', decimales);
 }
 
+CeldaListado Plana(double valor)
+{
+    return QStringLiteral("#") + QString::number(valor, 'g', 15);
+}
+
 CeldaListado Fechada(const QDate &fecha)
 {
     return fecha.isValid() ? QLatin1Char('|') + fecha.toString(QStringLiteral("dd/MM/yyyy"))

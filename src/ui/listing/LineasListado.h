@@ -59,6 +59,8 @@ QString Cifra(int decimales, double valor, int ancho, int grupos = 0);
 QString FechaLinea(const QDate &fecha);
 // A cell holding a number, "." before its decimals and a blank before a positive one.
 CeldaListado Numerica(double valor, int decimales);
+// A cell holding a number as it stands, in plain notation with "." before its decimals.
+CeldaListado Plana(double valor);
 // A cell holding a date, DD/MM/YYYY; an empty text when there is none.
 CeldaListado Fechada(const QDate &fecha);
 // A cell holding a text.
