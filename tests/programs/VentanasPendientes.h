@@ -43,7 +43,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosComposiciones",
     "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
-    "FRMListadosMovDespachos",
     "FRMListadosNovedadesClientes",
     "FRMListadosOrdenesProduccion",
     "FRMListadosSubdiariosClientes",

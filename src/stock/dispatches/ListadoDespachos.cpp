@@ -41,17 +41,11 @@ QString hastaCompleto(const QString &hasta, int ancho)
     return hasta.trimmed().leftJustified(ancho, u'z', true);
 }
 
-int largoArticulo()
-{
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    return LongitudNiveles;
-}
-
 class Listado final
 {
 public:
     Listado(RegistroListado &r, const Pedido &p)
-        : m_p(p), m_largo(largoArticulo()),
+        : m_p(p), m_largo(LineasListado::LargoNiveles(DatosGenerales.EstructuraArticulos)),
           m_rangos{{{"Desde-Hasta Articulo   : ", "ARTICULO.NUMERO", p.desdeArticulo.trimmed(),
                      hastaCompleto(p.hastaArticulo, m_largo)},
                     {"Desde-Hasta Descripcion: ", "ARTICULO.DESCRIP", p.desdeDescripcion.trimmed(),

@@ -1,5 +1,6 @@
 #include "LineasListado.h"
 
+#include "DatosGenerales.h"
 #include "Recordset.h"
 #include "RutinasDorselDescuentos.h"
 #include "RutinasDorselPrecios.h"
@@ -59,6 +60,12 @@ QString Cifra(int decimales, double valor, int ancho, int grupos)
 {
     return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16, qint16(grupos))
         .right(ancho);
+}
+
+int LargoNiveles(const QString &estructura)
+{
+    RutinasSarvel::LeoEstructuraNiveles(estructura);
+    return LongitudNiveles;
 }
 
 QString FechaLinea(const QDate &fecha)

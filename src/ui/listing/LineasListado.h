@@ -55,6 +55,8 @@ struct SumaListado
 // A number as the layouts print it: blanks for zero, formatted in 16 (with at most `grupos`
 // thousands marks, as FormateoImporte takes them) and cut to its column from the right.
 QString Cifra(int decimales, double valor, int ancho, int grupos = 0);
+// The whole length of a code of the structure given (the company's article or supplier codes).
+int LargoNiveles(const QString &estructura);
 // A date on a printed line, DDMMYYYY; blanks when there is none.
 QString FechaLinea(const QDate &fecha);
 // A cell holding a number, "." before its decimals and a blank before a positive one.
