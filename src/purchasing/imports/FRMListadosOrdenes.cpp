@@ -7,32 +7,18 @@
 #include "ListaOpciones.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <utility>
-
-namespace {
-
-QGroupBox *marcoOpcionesOrdenImp(const QString &titulo, const std::vector<QWidget *> &controles)
-{
-    auto *marco = new QGroupBox(titulo);
-    auto *enMarco = new QVBoxLayout(marco);
-    for (QWidget *c : controles)
-        enMarco->addWidget(c);
-    return marco;
-}
-
-} // namespace
 
 FRMListadosOrdenes::FRMListadosOrdenes(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadosOrdenes"),
@@ -95,18 +81,18 @@ FRMListadosOrdenes::FRMListadosOrdenes(QWidget *padre)
     enPanel->addWidget(MarcoRango(QStringLiteral("Despachante"), TXTCampo[2], TXTCampo[3]), 4, 0);
     enPanel->addWidget(MarcoRango(QStringLiteral("&Estado"), COMCodigo[0], COMCodigo[1]), 5, 0);
     enPanel->addWidget(MarcoRango(QStringLiteral("&Banco"), COMCodigo[2], COMCodigo[3]), 6, 0);
-    enPanel->addWidget(marcoOpcionesOrdenImp(QStringLiteral("C&ondición"), {OPTOpciones}), 0, 1, 2,
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("C&ondición"), {OPTOpciones}), 0, 1, 2,
                        1);
     auto *orden = new QLabel(QStringLiteral("&Ordenado por"));
     orden->setBuddy(COMOrden);
     auto *nivel = new QLabel(QStringLiteral("&Nivel de Información"));
     nivel->setBuddy(SPNNivel);
-    enPanel->addWidget(marcoOpcionesOrdenImp({}, {orden, COMOrden, nivel, SPNNivel}), 2, 1, 2, 1);
+    enPanel->addWidget(Campos::MarcoEnFila({}, {orden, COMOrden, nivel, SPNNivel}), 2, 1, 2, 1);
     enPanel->addWidget(
-        marcoOpcionesOrdenImp(QStringLiteral("Listar"), {CHKListarContenedores, CHKListarArticulos,
-                                                         CHKListarGastos, CHKResumenGastos}),
+        Campos::MarcoEnFila(QStringLiteral("Listar"), {CHKListarContenedores, CHKListarArticulos,
+                                                       CHKListarGastos, CHKResumenGastos}),
         4, 1, 2, 1);
-    enPanel->addWidget(marcoOpcionesOrdenImp(QStringLiteral("C&antidad"), {OPTCantidades}), 6, 1);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("C&antidad"), {OPTCantidades}), 6, 1);
     RutinasGenerales::InicializoFormulario(this);
 
     for (const auto &[desde, hasta, familia, largo] :

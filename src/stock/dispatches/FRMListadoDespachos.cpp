@@ -15,6 +15,7 @@
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
@@ -83,9 +84,8 @@ FRMListadoDespachos::FRMListadoDespachos(QWidget *padre)
     for (const auto &[titulo, campos] : rangos)
         enPanel->addWidget(MarcoRango(QString::fromUtf8(titulo), campos.first, campos.second),
                            fila++, 0);
-    auto *orden = new QGroupBox(QStringLiteral("&Ordenado Por "));
-    (new QVBoxLayout(orden))->addWidget(OPTOrden);
-    enPanel->addWidget(orden, 0, 1, 2, 1);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Ordenado Por "), {OPTOrden}), 0, 1, 2,
+                       1);
     enPanel->addWidget(CHKListarStock, 2, 1);
     enPanel->addWidget(FRADepositos, 3, 1, 3, 1);
     RutinasGenerales::InicializoFormulario(this);

@@ -7,27 +7,17 @@
 #include "ListaDeSeleccion.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
-
-QGroupBox *marcoMovDespachos(const QString &titulo, std::initializer_list<QWidget *> controles)
-{
-    auto *marco = new QGroupBox(titulo);
-    auto *enMarco = new QVBoxLayout(marco);
-    for (QWidget *c : controles)
-        enMarco->addWidget(c);
-    return marco;
-}
 
 QStringList elegidos(const ListaDeSeleccion &lista)
 {
@@ -75,19 +65,20 @@ FRMListadosMovDespachos::FRMListadosMovDespachos(QWidget *padre)
 
     auto *enPanel = new QGridLayout(m_panel);
     enPanel->addWidget(
-        marcoMovDespachos(QStringLiteral("Opciones"), {CHKSaldos, CHKLTalles, CHKBultos}), 0, 0);
-    enPanel->addWidget(marcoMovDespachos(QStringLiteral("&Sucursal"), {TXTSucursal}), 1, 0);
+        Campos::MarcoEnFila(QStringLiteral("Opciones"), {CHKSaldos, CHKLTalles, CHKBultos}), 0, 0);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Sucursal"), {TXTSucursal}), 1, 0);
     enPanel->addWidget(MarcoRango(QStringLiteral("Fecha"), TXTDesdeFecha, TXTHastaFecha), 2, 0);
     enPanel->addWidget(MarcoRango(QStringLiteral("Número de Artículo"), TXTCampo[0], TXTCampo[1]),
                        3, 0);
     enPanel->addWidget(MarcoRango(QStringLiteral("Despacho"), TXTCampo[2], TXTCampo[3]), 4, 0);
     enPanel->addWidget(MarcoRango(QStringLiteral("Partida"), TXTCampo[4], TXTCampo[5]), 5, 0);
-    enPanel->addWidget(marcoMovDespachos(QStringLiteral("Código Movimiento"), {LSTCodigos}), 0, 1,
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Código Movimiento"), {LSTCodigos}), 0, 1,
                        3, 1);
-    enPanel->addWidget(marcoMovDespachos(QStringLiteral("&Depósitos"), {LSTDepositos}), 3, 1, 2, 1);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Depósitos"), {LSTDepositos}), 3, 1, 2,
+                       1);
     auto *nivel = new QLabel(QStringLiteral("&Nivel de Información"));
     nivel->setBuddy(SPNNivel);
-    enPanel->addWidget(marcoMovDespachos({}, {nivel, SPNNivel}), 5, 1);
+    enPanel->addWidget(Campos::MarcoEnFila({}, {nivel, SPNNivel}), 5, 1);
     RutinasGenerales::InicializoFormulario(this);
 
     RutinasSarvel::CargoListaDepositos(*LSTDepositos, {}, true);
