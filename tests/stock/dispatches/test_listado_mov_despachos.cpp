@@ -15,6 +15,7 @@
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
+#include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
@@ -383,6 +384,25 @@ TEST_P(ListadoMovDespachosPrueba, TheSizesPrintUnsignedAndGoToTheCellsSigned)
     EXPECT_DOUBLE_EQ(totalSalidas.value(16).toDouble(), 20);
     EXPECT_DOUBLE_EQ(totalSalidas.value(29).toDouble(), 30);
     EXPECT_FALSE(fila(QStringLiteral("TOTAL PARTIDA L-1"), QStringLiteral("E")).isEmpty());
+}
+
+TEST_P(ListadoMovDespachosPrueba, ThePdfKeepsEveryColumnOfTheLine)
+{
+    const QString carpeta =
+        definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
+    bool impreso = false;
+    const QString t = ListadoEnPdf(
+        carpeta,
+        [](RegistroListado &r) {
+            return ListadoMovDespachos::Imprimo(r, pedido(1, true), [] { return false; });
+        },
+        impreso);
+    ASSERT_TRUE(impreso);
+    // The lot balance ends at column 131, the page number at 130.
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ +26001IC04000 L-1 .*000100000010 01 +30 +120 +70$")), 1)
+        << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("SALDO ANTERIOR ==> +150 +100$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("Hoja Nro: +1$")), 1);
 }
 
 TEST_P(ListadoMovDespachosPrueba, ThePageFrameOpensPagesAtItsLengthAndStopsAtTheLastPage)
