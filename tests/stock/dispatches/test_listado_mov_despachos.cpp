@@ -386,6 +386,28 @@ TEST_P(ListadoMovDespachosPrueba, TheSizesPrintUnsignedAndGoToTheCellsSigned)
     EXPECT_FALSE(fila(QStringLiteral("TOTAL PARTIDA L-1"), QStringLiteral("E")).isEmpty());
 }
 
+TEST_P(ListadoMovDespachosPrueba, AMissingCodeSaysSoAndAMissingPartyHasNoName)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121TR'"));
+    ejecuto(QStringLiteral("DELETE FROM CLIENTES"));
+    const QString t = texto(pedido());
+    ASSERT_TRUE(m_impreso);
+    EXPECT_EQ(
+        Cuento(t, QStringLiteral("^  26001IC04000 L-1 .* TR \\*\\* INEXISTENTE  +000100000011 ")),
+        2)
+        << t.toStdString();
+    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("faltantes.xlsx")), dialogos,
+        [](RegistroListado &r) {
+            return ListadoMovDespachos::Imprimo(r, pedido(), [] { return false; });
+        },
+        0);
+    ASSERT_GE(c.size(), 2U);
+    EXPECT_EQ(c[1].value(8).toString(), QStringLiteral("C"));
+    EXPECT_EQ(c[1].value(9).toString(), QStringLiteral("0000100"));
+    EXPECT_TRUE(c[1].value(10).toString().isEmpty());
+}
+
 TEST_P(ListadoMovDespachosPrueba, ThePdfKeepsEveryColumnOfTheLine)
 {
     const QString carpeta =
