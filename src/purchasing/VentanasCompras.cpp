@@ -5,6 +5,7 @@
 #include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
 #include "FRMAprobarCotizaciones.h"
+#include "FRMAsientoImp.h"
 #include "FRMAsignacionProveedores.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMConsultaProveedores.h"
@@ -30,6 +31,7 @@
 #include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
 #include "FRMOrdenesCompra.h"
+#include "FRMOrdenesImportacion.h"
 #include "FRMPercepciones.h"
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
@@ -65,7 +67,10 @@ void Registro()
                            });
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
     Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
+    Ventanas::Registro(QStringLiteral("FRMOrdenesImportacion"),
+                       fabricaCompras<FRMOrdenesImportacion>());
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), fabricaCompras<FRMConsultaOrdenes>());
+    Ventanas::Registro(QStringLiteral("FRMAsientoImp"), fabricaCompras<FRMAsientoImp>());
     Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
                        fabricaCompras<FRMIngresoCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),

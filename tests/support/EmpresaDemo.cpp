@@ -496,6 +496,24 @@ bool creoCompras(clsConexion &cn)
                                       QString(kServidorCorreo));
 }
 
+// What the import entry offers as it opens: the import order states and an entry format that
+// posts each item's FOB/CIF value to its article's purchase account against the supplier.
+bool creoImportaciones()
+{
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI65101"),
+                                      QStringLiteral("Abierta")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI65102"),
+                                      QStringLiteral("Cerrada")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI5710100"),
+                                      QStringLiteral("Importaciones")) &&
+           RutinasDorsel::GraboTablas(
+               QStringLiteral("I"), QStringLiteral("SI5710101"),
+               codificada({{1, QStringLiteral("*")}, {16, QStringLiteral("D1")}})) &&
+           RutinasDorsel::GraboTablas(
+               QStringLiteral("I"), QStringLiteral("SI5710102"),
+               codificada({{1, QStringLiteral("/")}, {16, QStringLiteral("H1")}}));
+}
+
 // The program numbers the company's vouchers (position 55 of the options row): each invoice
 // takes its number before it prints, and its page shows it.
 bool numeraElPrograma()
@@ -558,7 +576,7 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                    codificada({{11, QStringLiteral("Pesos")}, {21, QStringLiteral("Dólares")}})) &&
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
                creoFacturacion() && creoPedidos() && creoPagos() && creoFondos(cn) &&
-               creoCompras(cn) && creoCodigosStockYCuentaCorriente();
+               creoCompras(cn) && creoImportaciones() && creoCodigosStockYCuentaCorriente();
     }
     if (!bien)
         error = cn.ErrDescription();

@@ -45,7 +45,9 @@ int main(int argc, char *argv[])
           "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) VALUES "
           "('01001','01','26001IC04000','L-07',120,0)",
           "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) VALUES "
-          "('01001','02','26001IC04000','L-07',35,0)"})
+          "('01001','02','26001IC04000','L-07',35,0)",
+          "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) VALUES "
+          "('01001','03','26001IC04000','L-07',0,0)"})
         ConexionGestion->Execute(QString::fromUtf8(fila));
     // Article codes of one level of five digits.
     DatosGenerales.EstructuraArticulos = QStringLiteral("15");
