@@ -458,9 +458,8 @@ bool creoProveedor(clsConexion &cn)
 // of what the month's payments exceed the non-taxable minimum by, withheld from 240 up), the VAT
 // withholding of the supplier invoice (half its VAT, on invoices above 1.000), a currency for the
 // third currency, a purchase operation, a customs office and a customs destination for the
-// supplier vouchers, a state of the import orders (which their listing offers), and the numbering
-// of the income-tax and VAT certificates at the payment orders' point of sale, so that each
-// certificate takes its own number there.
+// supplier vouchers, and the numbering of the income-tax and VAT certificates at the payment
+// orders' point of sale, so that each certificate takes its own number there.
 bool creoCompras(clsConexion &cn)
 {
     const QString titulo = QStringLiteral("Empresa Demo");
@@ -484,8 +483,6 @@ bool creoCompras(clsConexion &cn)
                                       QStringLiteral("Compra en plaza")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI06101"),
                                       QStringLiteral("Buenos Aires")) &&
-           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI65101"),
-                                      QStringLiteral("En tránsito")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI1310001"),
                                       QStringLiteral("Importación para consumo")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI771D"),
@@ -496,13 +493,12 @@ bool creoCompras(clsConexion &cn)
                                       QString(kServidorCorreo));
 }
 
-// What the import entry offers as it opens: the import order states and an entry format that
-// posts each item's FOB/CIF value to its article's purchase account against the supplier.
+// What the import entry offers as it opens: a second import order state beside the first one
+// every new company has, and an entry format that posts each item's FOB/CIF value to its
+// article's purchase account against the supplier.
 bool creoImportaciones()
 {
-    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI65101"),
-                                      QStringLiteral("Abierta")) &&
-           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI65102"),
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI65102"),
                                       QStringLiteral("Cerrada")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI5710100"),
                                       QStringLiteral("Importaciones")) &&
