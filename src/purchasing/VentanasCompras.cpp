@@ -21,6 +21,7 @@
 #include "FRMIngresoCotizaciones.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoReqRecibidos.h"
+#include "FRMListadosOrdenes.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMListadosItemsRecibidos.h"
 #include "FRMListadosNovedades.h"
@@ -85,6 +86,7 @@ void Registro()
                        fabricaCompras<FRMDepuracionCompras>());
     Ventanas::Registro(QStringLiteral("FRMListadoReqRecibidos"),
                        fabricaCompras<FRMListadoReqRecibidos>());
+    Ventanas::Registro(QStringLiteral("FRMListadosOrdenes"), fabricaCompras<FRMListadosOrdenes>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedCotizacion"),
                        fabricaCompras<FRMListadosPedCotizacion>());
     Ventanas::Registro(QStringLiteral("FRMEmisionPedCotizacion"),

@@ -15,6 +15,8 @@
 #include "FRMDepuracionNumerosSerie.h"
 #include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
+#include "FRMListadoDespachos.h"
+#include "FRMListadosMovDespachos.h"
 #include "FRMNumerosSerie.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
@@ -59,6 +61,11 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMDepuracionMovimientosStock"),
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionMovimientosStock(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadoDespachos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMListadoDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadosMovDespachos"), [](QWidget *padre) -> QWidget * {
+        return new FRMListadosMovDespachos(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMGenDifinv"),
                        [](QWidget *padre) -> QWidget * { return new FRMGenDifinv(padre); });
     Ventanas::Registro(

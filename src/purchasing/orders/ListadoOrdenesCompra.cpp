@@ -39,12 +39,6 @@ QString relleno(const QString &texto, int ancho)
     return texto.size() >= ancho ? texto : texto + QString(ancho - texto.size(), QLatin1Char('z'));
 }
 
-int largoNiveles(const QString &estructura)
-{
-    RutinasSarvel::LeoEstructuraNiveles(estructura);
-    return LongitudNiveles;
-}
-
 // The values of an order the layouts print.
 struct Cabecera : CabeceraPedido
 {
@@ -161,7 +155,8 @@ Corrida::Corrida(RegistroListado &r, const Pedido &p)
                           (es(p.tipo, "6") ? "" : " ") + TextoTipo(p.tipo),
                       [this](bool primera) { encabezado(primera); }),
       m_p(p), m_instalacion(DatosGenerales.NMOD.trimmed()), m_r(p.moneda),
-      m_largoProveedor(largoNiveles(DatosGenerales.EstructuraProveedores)), m_curvas(p.talles)
+      m_largoProveedor(LineasListado::LargoNiveles(DatosGenerales.EstructuraProveedores)),
+      m_curvas(p.talles)
 {
     QString funcion;
     double primera = 0;
@@ -910,15 +905,15 @@ void Normalizo(Pedido &p)
         return n.trimmed().rightJustified(12, QLatin1Char('0'), true);
     };
     p.desdeProveedor = p.desdeProveedor.trimmed();
-    p.hastaProveedor =
-        relleno(p.hastaProveedor.trimmed(), largoNiveles(DatosGenerales.EstructuraProveedores));
+    p.hastaProveedor = relleno(p.hastaProveedor.trimmed(),
+                               LineasListado::LargoNiveles(DatosGenerales.EstructuraProveedores));
     p.desdeNumero = numero(p.desdeNumero);
     if (p.hastaNumero.trimmed().isEmpty())
         p.hastaNumero = QString(12, QLatin1Char('z'));
     p.hastaNumero = numero(p.hastaNumero);
     p.desdeArticulo = p.desdeArticulo.trimmed();
-    p.hastaArticulo =
-        relleno(p.hastaArticulo.trimmed(), largoNiveles(DatosGenerales.EstructuraArticulos));
+    p.hastaArticulo = relleno(p.hastaArticulo.trimmed(),
+                              LineasListado::LargoNiveles(DatosGenerales.EstructuraArticulos));
 }
 
 Redondeo::Redondeo(int moneda)

@@ -1,5 +1,6 @@
 #include "LineasListado.h"
 
+#include "DatosGenerales.h"
 #include "Recordset.h"
 #include "RutinasDorselDescuentos.h"
 #include "RutinasDorselPrecios.h"
@@ -55,9 +56,16 @@ void SumaListado::Sumo(const SumaListado &otra, int decimalesImporte)
     totalTalles += otra.totalTalles;
 }
 
-QString Cifra(int decimales, double valor, int ancho)
+QString Cifra(int decimales, double valor, int ancho, int grupos)
 {
-    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16).right(ancho);
+    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16, qint16(grupos))
+        .right(ancho);
+}
+
+int LargoNiveles(const QString &estructura)
+{
+    RutinasSarvel::LeoEstructuraNiveles(estructura);
+    return LongitudNiveles;
 }
 
 QString FechaLinea(const QDate &fecha)
@@ -71,6 +79,11 @@ CeldaListado Numerica(double valor, int decimales)
     const double v = RutinasGenerales::RedondeoDecimales(valor, qint16(decimales));
     return QStringLiteral("#") + (v < 0 ? QString() : QStringLiteral(" ")) +
            QString::number(v == 0 ? 0.0 : v, 'f', decimales);
+}
+
+CeldaListado Plana(double valor)
+{
+    return QStringLiteral("#") + QString::number(valor, 'g', 15);
 }
 
 CeldaListado Fechada(const QDate &fecha)

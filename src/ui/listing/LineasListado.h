@@ -52,13 +52,17 @@ struct SumaListado
     void Sumo(const SumaListado &otra, int decimalesImporte = -1);
 };
 
-// A number as the layouts print it: blanks for zero, formatted in 16 and cut to its column from
-// the right.
-QString Cifra(int decimales, double valor, int ancho);
+// A number as the layouts print it: blanks for zero, formatted in 16 (with at most `grupos`
+// thousands marks, as FormateoImporte takes them) and cut to its column from the right.
+QString Cifra(int decimales, double valor, int ancho, int grupos = 0);
+// The whole length of a code of the structure given (the company's article or supplier codes).
+int LargoNiveles(const QString &estructura);
 // A date on a printed line, DDMMYYYY; blanks when there is none.
 QString FechaLinea(const QDate &fecha);
 // A cell holding a number, "." before its decimals and a blank before a positive one.
 CeldaListado Numerica(double valor, int decimales);
+// A cell holding a number as it stands, in plain notation with "." before its decimals.
+CeldaListado Plana(double valor);
 // A cell holding a date, DD/MM/YYYY; an empty text when there is none.
 CeldaListado Fechada(const QDate &fecha);
 // A cell holding a text.

@@ -1,0 +1,125 @@
+// The dispatch movement listing over 100,000 movements (20 articles kept by dispatch and lot, 5
+// dispatches of 2 lots each, 10,000 vouchers of 10 items) with its running balances, to an .xlsx
+// workbook and to a text file, each beside the same output written bare in the same run (see
+// ListadoDesnudo). Each case reports both times and their ratio.
+
+#include "DatosGenerales.h"
+#include "ListadoDesnudo.h"
+#include "ListadoMovDespachos.h"
+#include "TablasSeguridad.h"
+#include "VentanasConfiguracion.h"
+#include "VentanasDelSistema.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The company of the movements, opened on SQLite; `lista` says whether it could be made.
+struct EmpresaDeMovimientos
+{
+    BaseDePrueba base{MotorDePrueba::Sqlite};
+    bool lista = false;
+
+    EmpresaDeMovimientos()
+    {
+        QString error;
+        if (!AbroEmpresaDelMotor(base, error))
+            return;
+        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+        DatosGenerales.DecimalCantidades = 2;
+        clsConexion &cn = Gestion();
+        Transaccion t(cn);
+        bool bien = true;
+        const auto articulo = [](int a) {
+            return QStringLiteral("A%1").arg(a, 5, 10, QLatin1Char('0'));
+        };
+        for (int a = 1; a <= 20; ++a)
+            bien = bien && cn.Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,"
+                                                     "DESPACHO,PARTIDA) VALUES (?,?,'S','S')"),
+                                      {articulo(a), QStringLiteral("Articulo %1").arg(a)});
+        for (const char *cm : {"CO", "RE"})
+            bien = bien && cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                                                     "(?,?)"),
+                                      {QString(QStringLiteral("SI121") + QLatin1String(cm)),
+                                       QStringLiteral("Movimiento")});
+        for (int n = 1; n <= 10000 && bien; ++n) {
+            const QString cm = n % 3 == 0 ? QStringLiteral("RE") : QStringLiteral("CO");
+            const QString numero = QString::number(n).rightJustified(12, QLatin1Char('0'));
+            const QDate fecha(2026, 3, 1 + n % 28);
+            bien = cn.Execute(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,"
+                                             "LETRA,CLIENTE) VALUES (?,?,?,'X','')"),
+                              {fecha, cm, numero});
+            for (int i = 1; i <= 10 && bien; ++i) {
+                const int k = n * 10 + i;
+                bien = cn.Execute(
+                    QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                                   "ARTICULO,REGISTRO,ES,UNIDADES,SIGNO,DESPACHO,PARTIDA) VALUES "
+                                   "(?,?,?,'X',?,?,'01',?,?,?,?,?)"),
+                    {fecha, cm, numero, QString::number(i).rightJustified(3, QLatin1Char('0')),
+                     articulo(1 + k % 20), cm == u"CO" ? QStringLiteral("E") : QStringLiteral("S"),
+                     1 + k % 7, cm == u"CO" ? 1 : -1,
+                     QStringLiteral("26%1IC00000").arg(k % 5, 3, 10, QLatin1Char('0')),
+                     QStringLiteral("L-%1").arg(k % 2)});
+            }
+        }
+        lista = bien && t.commit();
+    }
+    ~EmpresaDeMovimientos() { ConstantesInicio::CierroConexiones(); }
+    EmpresaDeMovimientos(const EmpresaDeMovimientos &) = delete;
+    EmpresaDeMovimientos &operator=(const EmpresaDeMovimientos &) = delete;
+};
+
+bool imprimo(RegistroListado &r)
+{
+    ListadoMovDespachos::Pedido p;
+    p.desde = QDate(2026, 3, 1);
+    p.hasta = QDate(2026, 3, 31);
+    p.codigos = QStringList{QStringLiteral("CO"), QStringLiteral("RE")};
+    p.depositos = QStringList{QStringLiteral("01")};
+    p.saldos = true;
+    return ListadoMovDespachos::Imprimo(r, p, [] { return false; });
+}
+
+void Caso(benchmark::State &state, bool libro)
+{
+    EmpresaDeMovimientos empresa;
+    if (!empresa.lista) {
+        state.SkipWithError("no se pudo preparar la empresa");
+        return;
+    }
+    if (libro)
+        ListadoDesnudo::EnLibro(state, imprimo);
+    else
+        ListadoDesnudo::EnTexto(state, imprimo);
+}
+
+void MovimientosXlsx(benchmark::State &state)
+{
+    Caso(state, true);
+}
+
+void MovimientosTexto(benchmark::State &state)
+{
+    Caso(state, false);
+}
+
+} // namespace
+
+BENCHMARK(MovimientosXlsx)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(MovimientosTexto)->Unit(benchmark::kSecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
+    VentanasConfiguracion::Registro();
+    TablasSeguridad::Registro();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
