@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAltaOrdCompras.h"
 #include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
 #include "FRMAprobarCotizaciones.h"
@@ -91,6 +92,7 @@ void Registro()
                        fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionOrdenCompra"),
                        fabricaCompras<FRMDepuracionOrdenCompra>());
+    Ventanas::Registro(QStringLiteral("FRMAltaOrdCompras"), fabricaCompras<FRMAltaOrdCompras>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
     Ventanas::Registro(QStringLiteral("FRMEmisionCertificados"),
                        fabricaCompras<FRMEmisionCertificados>());

@@ -1,5 +1,6 @@
 #include "ClsOpcabeza.h"
 
+#include "ColumnasDocumento.h"
 #include "DescripcionTabla.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
@@ -22,16 +23,10 @@ std::vector<Campo> camposOpcabeza()
         {.nombre = QStringLiteral("RETGAN"), .largo = 3},
         {.nombre = QStringLiteral("RETENCION"), .tipo = T::Doble},
         {.nombre = QStringLiteral("RAZSOC"), .largo = 50},
-        {.nombre = QStringLiteral("DIRECCION"), .largo = 30},
-        {.nombre = QStringLiteral("LOCALIDAD"), .largo = 30},
-        {.nombre = QStringLiteral("CODPOSTAL"), .largo = 8},
-        {.nombre = QStringLiteral("PROVINCIA"), .largo = 2},
-        {.nombre = QStringLiteral("PAIS"), .largo = 20},
-        {.nombre = QStringLiteral("CUIT"), .largo = 15},
-        {.nombre = QStringLiteral("INGBRT"), .largo = 15},
-        {.nombre = QStringLiteral("IMPUTACION"), .largo = 20},
-        {.nombre = QStringLiteral("FECTRANS"), .tipo = T::Fecha},
     };
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::DomicilioParte("INGBRT"));
+    ColumnasDocumento::Agrego(campos, {{.nombre = QStringLiteral("IMPUTACION"), .largo = 20},
+                                       {.nombre = QStringLiteral("FECTRANS"), .tipo = T::Fecha}});
     for (int n = 1; n <= 6; ++n) {
         campos.push_back({.nombre = QStringLiteral("JURISDICCION%1").arg(n), .largo = 2});
         campos.push_back({.nombre = QStringLiteral("CODIGOIB%1").arg(n), .largo = 3});

@@ -10,7 +10,7 @@ using DescripcionTabla::Campo;
 using A = RegistroBase::Auditoria;
 using T = RegistroBase::Tipo;
 
-std::vector<Campo> DomicilioParte()
+std::vector<Campo> DomicilioParte(const char *ingresosBrutos)
 {
     return {
         {.nombre = QStringLiteral("DIRECCION"), .largo = 30},
@@ -19,7 +19,7 @@ std::vector<Campo> DomicilioParte()
         {.nombre = QStringLiteral("PROVINCIA"), .largo = 2},
         {.nombre = QStringLiteral("PAIS"), .largo = 20},
         {.nombre = QStringLiteral("CUIT"), .largo = 15},
-        {.nombre = QStringLiteral("IGRBRT"), .largo = 15},
+        {.nombre = QLatin1String(ingresosBrutos), .largo = 15},
     };
 }
 

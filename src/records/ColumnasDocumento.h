@@ -8,8 +8,9 @@
 // PDITEMS) and the purchase orders (OCCABEZA) keep alike.
 namespace ColumnasDocumento {
 
-// The party's address and tax numbers a header keeps, after its name.
-std::vector<DescripcionTabla::Campo> DomicilioParte();
+// The party's address and tax numbers a header keeps, after its name; the gross-income number
+// in `ingresosBrutos` (the goods and order headers' "IGRBRT").
+std::vector<DescripcionTabla::Campo> DomicilioParte(const char *ingresosBrutos = "IGRBRT");
 
 // An order header's price update and two discounts.
 std::vector<DescripcionTabla::Campo> ActualizacionYBonificaciones();

@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "DatosGenerales.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasGeneralesRedondeo.h"
 
 #include <QString>
 
@@ -35,6 +36,26 @@ void CargoTasas(QList<double> &importes, const ArregloLineas &tasas, double fact
         n[21] = n[17] + n[19];
         n[45] = CalculoTasa(n[6], n[9]);
     }
+}
+
+void CargoMoneda(QList<double> &importes, int base, std::span<const double> v, double subtotal,
+                 double factor, const PosicionesMoneda &posiciones)
+{
+    using enum RecorridoImpuestos::Posicion;
+    QList<double> &n = importes;
+    const auto en = [&v](int posicion) { return v[std::size_t(posicion)]; };
+    n[base + 1] = RutinasGenerales::RedondeoImportes(subtotal);
+    n[base + 2] = en(posiciones.recargo);
+    n[base + 3] = n[base + 1] + n[base + 2];
+    n[base + 4] = en(posiciones.bonificacion);
+    n[base + 5] = n[base + 3] - n[base + 4];
+    n[base + 6] = en(kIva) * factor;
+    n[base + 7] = en(kNoInscripto) * factor;
+    n[base + 8] = en(kInternos) * factor;
+    n[base + 9] = en(kPercepcionIva) * factor;
+    n[base + 10] = en(posiciones.total);
+    n[base + 11] = en(kGravado);
+    n[base + 12] = en(kNoGravado);
 }
 
 } // namespace PieImpresion

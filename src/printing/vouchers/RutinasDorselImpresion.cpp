@@ -13,6 +13,7 @@
 #include "TablasFilas.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include <array>
 #include <vector>
@@ -139,13 +140,13 @@ void AvisoColocarFormulario(const QString &pregunta, const QString &copia, const
 
 void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString &idioma,
                             const QString &clave, const char *campos, QStringList &textos,
-                            int primero)
+                            int primero, int cuantas)
 {
     std::array<qint16, 4> anchos = AnchosCampos(clave, QLatin1String(campos));
     std::array<QString, 4> lineas;
     ArmoImporteEnLetras(importe, moneda, anchos, lineas, idioma);
     const bool paraguay = DatosGenerales.PAIS == QLatin1String("P");
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < std::min(cuantas, 4); ++i) {
         QString linea = lineas[std::size_t(i)];
         if (paraguay) {
             while (!linea.isEmpty() && linea.back().isSpace())

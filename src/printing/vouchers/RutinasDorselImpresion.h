@@ -50,13 +50,13 @@ void CargoTallesImpresion(const QString &curva, QStringList &etiquetas,
 void AvisoColocarFormulario(const QString &pregunta, const QString &copia, const QString &extra,
                             const QString &titulo, const RegistroListado &salida);
 
-// Four lines of an amount in words in the language given ("I" English), as wide as the fields
-// `campos` of the format section `clave` (the format's code and the section's letter), into the
-// texts from `primero` on. Paraguay's forms leave no room to add words by hand: there each line
-// is filled to its width with "-".
+// The first `cuantas` (at most four) lines of an amount in words in the language given ("I"
+// English), as wide as the fields `campos` of the format section `clave` (the format's code
+// and the section's letter), into the texts from `primero` on. Paraguay's forms leave no room
+// to add words by hand: there each line is filled to its width with "-".
 void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString &idioma,
                             const QString &clave, const char *campos, QStringList &textos,
-                            int primero);
+                            int primero, int cuantas = 4);
 
 // A date as the order documents print it short ("DD/MM/YY"); blank for none.
 QString FechaCorta(const QDate &fecha);

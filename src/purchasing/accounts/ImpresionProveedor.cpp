@@ -219,21 +219,9 @@ QList<double> importesPieProveedor(const ComprobanteProveedor &c, const Importes
                                    const CondicionCompra &condicion, QStringList &t)
 {
     QList<double> n(71, 0.0);
-    for (const auto &[v, base] : {std::pair{&m.p, 0}, std::pair{&m.o, 12}}) {
-        const auto &x = *v;
-        n[base + 1] = RutinasGenerales::RedondeoImportes(subtotalProveedor(x, d));
-        n[base + 2] = x[kRecargo];
-        n[base + 3] = n[base + 1] + n[base + 2];
-        n[base + 4] = x[kBonificacion];
-        n[base + 5] = n[base + 3] - n[base + 4];
-        n[base + 6] = x[kIva] * d;
-        n[base + 7] = x[kNoInscripto] * d;
-        n[base + 8] = x[kInternos] * d;
-        n[base + 9] = x[kPercepcionIva] * d;
-        n[base + 10] = x[kTotal];
-        n[base + 11] = x[kGravado];
-        n[base + 12] = x[kNoGravado];
-    }
+    for (const auto &[v, base] : {std::pair{&m.p, 0}, std::pair{&m.o, 12}})
+        PieImpresion::CargoMoneda(n, base, *v, subtotalProveedor(*v, d), d,
+                                  {kRecargo, kBonificacion, kTotal});
     if (DatosGenerales.PAIS == QLatin1String("P")) {
         for (const auto &[v, tasas, base] :
              {std::tuple{&m.p, &m.tasasP, 0}, std::tuple{&m.o, &m.tasasO, 12}}) {
@@ -291,19 +279,8 @@ void textosPieProveedor(const ComprobanteProveedor &c, const ProveedorImpreso &p
     t[38] = c.cai;
     t[39] = diaCorto(c.vencimientoCAI, "dd/MM/yyyy");
     // The total in words over the widths the copy's format gives its three lines.
-    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-        copia.copia.formato + QLatin1Char('P'), QStringLiteral("262728"));
-    std::array<QString, 4> palabras;
-    RutinasDorsel::ArmoImporteEnLetras(total, QString(), anchos, palabras, QString());
-    for (int k = 0; k < 3; ++k) {
-        QString linea = palabras[std::size_t(k)];
-        if (DatosGenerales.PAIS == QLatin1String("P")) {
-            while (linea.endsWith(QLatin1Char(' ')))
-                linea.chop(1);
-            linea = linea.leftJustified(anchos[std::size_t(k)], QLatin1Char('-'));
-        }
-        t[26 + k] = linea;
-    }
+    RutinasDorsel::ImporteEnLetrasFormato(
+        total, QString(), QString(), copia.copia.formato + QLatin1Char('P'), "262728", t, 26, 3);
 }
 
 // The voucher as the one print run sees it: the valued copy rows of its kind and format (those

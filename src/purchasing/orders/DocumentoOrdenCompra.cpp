@@ -43,10 +43,12 @@ DocumentoOrdenCompra::DocumentoOrdenCompra() : percepciones(0, RutinasDorsel::kC
     LimpioTotales();
 }
 
-bool DocumentoOrdenCompra::LeoProveedor(const QString &codigoTecleado)
+bool DocumentoOrdenCompra::LeoProveedor(const QString &codigoTecleado, bool avisos)
 {
     QString numero = codigoTecleado.trimmed();
-    if (!RutinasDorsel::BuscoCodigoEntidad(proveedor, numero, true))
+    // A stored order's code is the supplier's own, not one typed to complete.
+    if (avisos ? !RutinasDorsel::BuscoCodigoEntidad(proveedor, numero, true)
+               : !proveedor.Leer(numero, false))
         return false;
     cabecera.proveedor = numero;
     if (Nuevo()) {
@@ -70,12 +72,12 @@ bool DocumentoOrdenCompra::LeoProveedor(const QString &codigoTecleado)
     QString funcion;
     RutinasSarvel::LeoImpuesto(QStringLiteral("P") + proveedor.IMPUESTO().trimmed(), letra,
                                totales.impuestos.letras, totales.impuestos.tasas, true, funcion);
-    if (!Encontrado)
+    if (!Encontrado && avisos)
         aviso("Impuesto Inexistente.");
     totales.reglas.impuestoCliente = proveedor.IMPUESTO().trimmed();
     QString provincia;
     RutinasSarvel::LeoProvincia(proveedor.PROVINCIA(), provincia, funcion);
-    if (!Encontrado) {
+    if (!Encontrado && avisos) {
         aviso("Provincia Inexistente.");
         return false;
     }
@@ -172,6 +174,19 @@ void DocumentoOrdenCompra::CargoItems()
                               accion == QLatin1String("C"));
     guardados = items;
     RecalculoItems();
+}
+
+bool DocumentoOrdenCompra::Cargo(const QString &proveedor, const QString &numero, bool mensaje,
+                                 bool avisos)
+{
+    if (!registro.Leer(proveedor, numero, mensaje))
+        return false;
+    Muestro(registro, cabecera);
+    LeoProveedor(proveedor, avisos);
+    LeoCodigo();
+    LeoCondicion();
+    CargoItems();
+    return true;
 }
 
 bool DocumentoOrdenCompra::GraboFila(int fila, FilaOrden nueva, bool &inexistente)

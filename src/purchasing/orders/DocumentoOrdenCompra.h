@@ -42,6 +42,11 @@ public:
     CodigoOrden codigo;
     int diasCuotas = 0;
     QString emails; // the supplier's addresses of kind "OC", for the order's mail
+    // The items gathered by article for the print: no item number or requisition data of their
+    // own, and the approvers of the order's first item.
+    bool itemsAgrupados = false;
+    // The print shows each item's additional description, a text per line from text 19.
+    bool descripcionAdicional = false;
 
     bool Nuevo() const { return accion == QLatin1String("N"); }
     // An order saved before, opened to change: its item changes are audited.
@@ -50,8 +55,10 @@ public:
     // The supplier typed: found (its master's warning when not), its tax row in slot 2 ("Impuesto
     // Inexistente." when missing, which lets the entry go on), its province ("Provincia
     // Inexistente." stops it), its perception lines and its order e-mail addresses. A new order
-    // takes the supplier's movement code, condition, carrier and discount.
-    bool LeoProveedor(const QString &codigoTecleado);
+    // takes the supplier's movement code, condition, carrier and discount. Without `avisos`
+    // (a stored order printed by a run) the code is read as it stands, nothing is told and a
+    // missing province leaves it blank.
+    bool LeoProveedor(const QString &codigoTecleado, bool avisos = true);
     // The movement code's row and the "I08" tax row; false when the code has no row.
     bool LeoCodigo();
     // The purchase condition's longest term.
@@ -65,6 +72,9 @@ public:
     // The order's items from the database (as a copy's while the action is "C"); their totals
     // with them.
     void CargoItems();
+    // A stored order read whole: its header, supplier, movement code, condition and items.
+    // False when the order is not there (told with `mensaje`).
+    bool Cargo(const QString &proveedor, const QString &numero, bool mensaje, bool avisos = true);
 
     // An item accepted in the item dialog, written at once: added after the last row used (its
     // number the next one, or once 399 was given the lowest free one), or the row changed, with

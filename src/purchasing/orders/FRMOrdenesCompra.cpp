@@ -693,17 +693,12 @@ bool FRMOrdenesCompra::cargoOrden(const QString &proveedor, const QString &numer
 {
     limpioOrden();
     DocumentoOrdenCompra &d = *m_documento;
-    if (!d.registro.Leer(proveedor, numero, true)) {
+    if (!d.Cargo(proveedor, numero, true)) {
         // Deleted or purged elsewhere: the list shows what is left.
         if (TablaC->Modelo() != nullptr)
             RutinasGrilla::RefrescoGrilla(m_estadoC);
         return false;
     }
-    Muestro(d.registro, d.cabecera);
-    d.LeoProveedor(proveedor);
-    d.LeoCodigo();
-    d.LeoCondicion();
-    d.CargoItems();
     muestroCabecera();
     muestroItems();
     muestroTotales();

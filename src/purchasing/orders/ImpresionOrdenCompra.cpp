@@ -23,6 +23,7 @@
 #include "TablasFilas.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace OrdenesCompra {
 
@@ -212,7 +213,8 @@ public:
             t[10] = NombreMonedaImpresa(m_impresion);
             t[11] = NombreMonedaImpresa(OtraMoneda(m_impresion));
         }
-        t[12] = f.item;
+        if (!m_d.itemsAgrupados)
+            t[12] = f.item;
         t[13] =
             f.recepcion.isValid() ? f.recepcion.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         // What is still to receive of each size, under the article's curve.
@@ -222,14 +224,22 @@ public:
                 pendientes[k] = f.tallesPedidos[k] - f.tallesRecibidos[k];
             RutinasDorsel::CargoTallesImpresion(i.curva, t, pendientes);
         }
+        if (m_d.descripcionAdicional && !m_d.itemsAgrupados) {
+            // Texts 19 to 29: those after hold the article's own data.
+            const QStringList lineas =
+                f.desadic.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+            for (int k = 0; k < std::min<int>(int(lineas.size()), 11); ++k)
+                t[19 + k] = lineas[k];
+        }
         t[30] = i.codigoBarras;
         t[31] = i.fabricante;
         t[32] = nmod == QLatin1String("FURN") ? i.impCompra : f.deposito;
         t[33] = i.equivalencia;
         RutinasDorsel::CargoDescripcionCliProv(t, QStringLiteral("N"), QStringLiteral("P"),
                                                m_d.cabecera.proveedor);
-        RutinasDorsel::CargoDatosRequerimiento(t, m_d.cabecera.proveedor, m_d.cabecera.Numero(),
-                                               f.item);
+        if (!m_d.itemsAgrupados)
+            RutinasDorsel::CargoDatosRequerimiento(t, m_d.cabecera.proveedor, m_d.cabecera.Numero(),
+                                                   f.item);
         n[1] = PendienteBultos(f);
         n[2] = std::max(0.0, Pendiente(f));
         n[3] = i.unidadesPorBulto;
@@ -337,7 +347,8 @@ public:
         // keeps its own comment lines there.
         if (!m_items.empty() && DatosGenerales.NMOD != QLatin1String("SULD"))
             RutinasDorsel::CargoAprobadoresOrden(t, c.proveedor, c.Numero(),
-                                                 m_items.front().fila->item);
+                                                 m_d.itemsAgrupados ? QStringLiteral("001")
+                                                                    : m_items.front().fila->item);
     }
 
     const QString &Email() const { return m_email; }

@@ -64,6 +64,7 @@ void AFila(const ClsOcitems &i, FilaOrden &f)
     f.cumplido = i.CUMPLIDO().isEmpty() ? QStringLiteral("N") : i.CUMPLIDO();
     f.planilla = i.PLANILLA().trimmed();
     f.npi = i.NPI();
+    f.desadic = i.DESADIC();
 }
 
 void DeFila(const FilaOrden &f, ClsOcitems &i)

@@ -38,6 +38,8 @@ struct FilaOrden
     QString impuestos, internoFijo = QStringLiteral("N"), modificaDescripcion = QStringLiteral("N");
     double internoValor = 0;
     QString npi; // installation "ZAPU"
+    // The additional description the item was written with, for the print; never written back.
+    QString desadic;
 };
 
 // What is still to receive, rounded to the company's quantity decimals.

@@ -1,6 +1,5 @@
 #include "ListadoItemsRecibidos.h"
 
-#include "Conexiones.h"
 #include "CorridaItems.h"
 #include "DatosGenerales.h"
 #include "FormatoFecha.h"
@@ -9,17 +8,12 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "ResumenPorCodigo.h"
-#include "RutinasBaseDatos.h"
-#include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
-#include "clsConexion.h"
 
-#include <QHash>
 #include <QVariantList>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -30,30 +24,15 @@ namespace {
 using namespace LineasListado;
 using RutinasPemrin::CompletoEspacios;
 
-const QString kRaya(131, QLatin1Char('-'));
-constexpr int kSumas = ResumenPorCodigo::kSumas;
-
 bool es(const QString &valor, const char *texto)
 {
     return valor == QLatin1String(texto);
 }
 
 // One received item with its voucher's values, as listed.
-struct Fila
+struct Fila : FilaItems
 {
-    QDate fecha;
-    QString codigo, numero, letra, proveedor, nombreProveedor, compProveedor, transporte,
-        nombreTransporte, condicion, nombreCondicion, pedido, usuario, remito, referencia, item,
-        articulo, descripcion, deposito, despacho, partida;
-    double actualiza = 0, bonifica = 0, cotizacion = 0, descuento = 0;
-    double bultos = 0, unidades = 0;
-    // Valued, in the listing's currency.
-    double precio = 0, total = 0;
-    std::array<double, kSumas> resumen{};
-    // Of its voucher code.
-    QString descripcionCodigo, tipo;
-    bool diferenciaPrecio = false;
-    double signo = 1;
+    QString proveedor, nombreProveedor, compProveedor, item;
 };
 
 struct Suma
@@ -75,9 +54,11 @@ private:
     std::optional<Fila> leoFila(const Recordset &rst);
     QString claveGrupo(const Fila &f) const;
     QString textoGrupo(const Fila &f) const;
-    void sumo(const Fila &f);
+    void sumo(const Fila &f) { SumoItem(f); }
 
-    void encabezado(bool primera);
+    std::vector<RangoEncabezado> rangos() const;
+    QStringList titulos() const;
+    void columnas();
     bool escribo(const QString &linea) { return Escribo(linea); }
     QString cifras(const Suma &s) const;
     bool total(const QString &texto, Suma &s);
@@ -86,24 +67,15 @@ private:
     bool lineaItem(const Fila &f);
 
     const Pedido &m_p;
-    const int m_dPrecio;
-    const QString m_pais;
-    bool m_titulos = true;
 
-    NombreTablas m_codigos{QStringLiteral("SI121")};
-    NombreTablas m_transportes{QStringLiteral("SI071")};
-    NombreTablas m_condiciones{QStringLiteral("SI081")};
-    QHash<QString, QString> m_proveedores;
-    QHash<QString, QString> m_articulos;
+    // The supplier's name as stored, padded where it is read.
+    NombresItems m_proveedores{"SELECT RAZONSOC FROM PROVEEDO WHERE NUMERO = ?", "RAZONSOC",
+                               QStringLiteral("** Proveedor Inexistente **"), false};
 };
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : CorridaItems(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden),
-                   p.orden, p.nivel, p.resumen, DatosGenerales.DecimalCantidades,
-                   p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
-      m_p(p),
-      m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
-      m_pais(DatosGenerales.PAIS.trimmed())
+    : CorridaItems(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden), p),
+      m_p(p)
 {
     CeldasListado.assign(29, CeldaListado());
 }
@@ -132,99 +104,23 @@ QString Corrida::sentencia(QVariantList &valores) const
 std::optional<Fila> Corrida::leoFila(const Recordset &rst)
 {
     const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-    const auto n = [&rst](const QString &c) { return rst.Fields(c).toDouble(); };
     Fila f;
-    f.numero = t("NROCOMP");
     // A branch chosen lists only its own vouchers.
-    if (!m_p.sucursal.isEmpty() && f.numero.left(4) != m_p.sucursal)
+    if (!LeoItem(rst, f))
         return std::nullopt;
-    f.cotizacion = n(QStringLiteral("COTIZACION"));
     const bool extranjera = es(t("MONEDAORIG"), "E");
     // A voucher without a rate cannot be taken to the other currency.
     if (f.cotizacion == 0 && extranjera != (m_p.moneda == 2))
         return std::nullopt;
-    f.fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-    f.codigo = t("CODMOV");
-    f.letra = t("LETRA");
     f.proveedor = t("PROVEEDOR").trimmed();
     f.compProveedor = RutinasDorsel::FormateoNumeroCorto(t("NROCOMPROV"), m_pais);
-    f.transporte = t("TRANSPORTECAB").trimmed();
-    f.condicion = t("CONDVENTA").trimmed();
-    f.actualiza = n(QStringLiteral("ACTUALIZA"));
-    f.bonifica = n(QStringLiteral("BONIFICA"));
-    f.pedido = RutinasDorsel::FormateoNumeroCorto(t("NROPEDIDO"), m_pais);
-    f.usuario = t("USUA").left(8);
-    f.remito = RutinasDorsel::FormateoNumeroCorto(t("NROREMITO"), m_pais);
-    f.referencia = t("NROREF");
     f.item = t("ITEM");
-    f.articulo = t("ARTICULO").trimmed();
-    f.descripcion = t("DESCART").trimmed();
-    f.deposito = t("REGISTRO");
-    f.despacho = t("DESPACHO").trimmed();
-    f.partida = t("PARTIDA").trimmed();
-    f.descuento = n(QStringLiteral("DESCUENTO"));
-    f.bultos = n(QStringLiteral("BULTOS"));
-    f.unidades = n(QStringLiteral("UNIDADES"));
-    if (m_p.valorizado) {
-        const QString m = m_p.moneda == 2 ? QStringLiteral("ME") : QStringLiteral("ML");
-        const auto v = [&n, &m](const char *c) { return n(QLatin1String(c) + m); };
-        f.precio = v("PRECIO");
-        if (f.unidades != 0)
-            f.precio = RutinasGenerales::RedondeoDecimales(
-                (f.unidades * f.precio - v("BONIFIC") - v("DESCART")) / f.unidades,
-                qint16(m_dPrecio));
-        f.total = v("TOTAL");
-        f.resumen = {0,
-                     0,
-                     f.total,
-                     v("GRAVT1"),
-                     v("NOGRAVT1"),
-                     v("IVAT1"),
-                     m_pais == QLatin1String("Z") ? v("PERCIVA") : v("IVANOIT1"),
-                     v("IMPINT")};
-    }
-    const QString &codigo = m_codigos.Funcion(f.codigo);
-    f.descripcionCodigo = CompletoEspacios(codigo, 15);
-    f.tipo = codigo.isEmpty() ? QStringLiteral("XX") : CompletoEspacios(codigo.mid(15, 2), 2);
-    f.diferenciaPrecio = codigo.mid(38, 1) == QLatin1String("S");
-    f.signo = codigo.mid(59, 1) == QLatin1String("-") ? -1.0 : 1.0;
+    CodigoItem(f);
     f.precio *= f.signo;
-    // A price difference moves no goods.
-    if (f.diferenciaPrecio)
-        f.bultos = f.unidades = 0;
-    f.resumen[0] = f.bultos;
-    f.resumen[1] = f.unidades;
+    CorridaItemsFilas::AplicoSigno(f);
 
-    if (const auto leido = m_proveedores.constFind(f.proveedor); leido != m_proveedores.cend()) {
-        f.nombreProveedor = *leido;
-    } else {
-        Recordset p;
-        clsConexion &cn = Gestion();
-        RutinasBaseDatos::AbroRecordset(
-            p, QStringLiteral("SELECT RAZONSOC FROM PROVEEDO WHERE NUMERO = ?"), {f.proveedor},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn);
-        f.nombreProveedor = CompletoEspacios(p.Eof() ? QStringLiteral("** Proveedor Inexistente **")
-                                                     : p.Texto(QStringLiteral("RAZONSOC")),
-                                             30);
-        m_proveedores.insert(f.proveedor, f.nombreProveedor);
-    }
-    f.nombreCondicion = m_condiciones.Nombre(f.condicion, 30, QString(30, QLatin1Char(' ')));
-    f.nombreTransporte = m_transportes.Nombre(f.transporte, 30, QString(30, QLatin1Char(' ')));
-    if (const auto leido = m_articulos.constFind(f.articulo); leido != m_articulos.cend()) {
-        if (f.descripcion.isEmpty())
-            f.descripcion = *leido;
-    } else {
-        Recordset a;
-        clsConexion &cn = Gestion();
-        RutinasBaseDatos::AbroRecordset(
-            a, QStringLiteral("SELECT DESCRIP FROM ARTICULO WHERE NUMERO = ?"), {f.articulo},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn);
-        const QString descripcion = a.Eof() ? QStringLiteral("**** ARTICULO INEXISTENTE ****")
-                                            : a.Texto(QStringLiteral("DESCRIP")).trimmed();
-        m_articulos.insert(f.articulo, descripcion);
-        if (f.descripcion.isEmpty())
-            f.descripcion = descripcion;
-    }
+    f.nombreProveedor = CompletoEspacios(m_proveedores.Nombre(f.proveedor), 30);
+    NombroItem(f);
     return f;
 }
 
@@ -236,67 +132,43 @@ QString Corrida::claveGrupo(const Fila &f) const
                                 : QString();
 }
 
-void Corrida::sumo(const Fila &f)
-{
-    for (Suma *s : SumasDeNivel()) {
-        s->bultos += f.bultos * f.signo;
-        s->unidades += f.unidades * f.signo;
-        s->importe =
-            RutinasGenerales::RedondeoDecimales(s->importe + f.total * f.signo, qint16(m_dImporte));
-    }
-}
-
 // --- Lines ---------------------------------------------------------------------------------------
 
-void Corrida::encabezado(bool primera)
+std::vector<Corrida::RangoEncabezado> Corrida::rangos() const
 {
-    if (primera) {
-        escribo(QStringLiteral("Periodo               : ") + FormatoFecha::Texto(m_p.desde) +
-                QStringLiteral(" - ") + FormatoFecha::Texto(m_p.hasta));
-        escribo(QStringLiteral("Desde-Hasta Proveedor : ") + m_p.desdeProveedor +
-                QStringLiteral(" - ") + m_p.hastaProveedor);
-        escribo(QStringLiteral("Desde-Hasta Articulo  : ") + m_p.desdeArticulo +
-                QStringLiteral(" - ") + m_p.hastaArticulo);
-        escribo(QStringLiteral("Desde-Hasta Transporte: ") + m_p.desdeTransporte +
-                QStringLiteral(" - ") + m_p.hastaTransporte);
-        if (!EnResumen())
-            escribo(QStringLiteral("Usuario               : ") + m_p.usuario);
-    }
-    escribo(kRaya);
-    VacioCeldas();
-    if (EnResumen()) {
-        ResumenPorCodigo::Encabezado(primera, m_pais,
-                                     [this](const QString &l) { return escribo(l); });
-        escribo(kRaya);
-        return;
-    }
-    if (std::exchange(m_titulos, false)) {
-        int n = 1;
-        for (const char *t : {"Fecha Emision",   "Codigo Recepcion", "Descripcion",
-                              "Comprobante",     "Proveedor",        "Razon Social",
-                              "% Actualizacion", "% Bonificacion",   "Cond.Venta",
-                              "Descripcion",     "Transporte",       "Descripcion",
-                              "Cambio",          "Usuario",          "Remito",
-                              "Orden Compra",    "Nro.Referencia",   "Comprobante Proveedor",
-                              "Despacho",        "Partida",          "Articulo",
-                              "Descripcion",     "Bultos",           "Cantidad",
-                              "Importe",         "Precio Compra",    "% Descuento",
-                              "Deposito"})
-            Celda(n++, QString::fromUtf8(t));
-    }
+    return {{"Desde-Hasta Proveedor : ", m_p.desdeProveedor, m_p.hastaProveedor},
+            {"Desde-Hasta Articulo  : ", m_p.desdeArticulo, m_p.hastaArticulo},
+            {"Desde-Hasta Transporte: ", m_p.desdeTransporte, m_p.hastaTransporte}};
+}
+
+QStringList Corrida::titulos() const
+{
+    return {"Fecha Emision",   "Codigo Recepcion", "Descripcion",
+            "Comprobante",     "Proveedor",        "Razon Social",
+            "% Actualizacion", "% Bonificacion",   "Cond.Venta",
+            "Descripcion",     "Transporte",       "Descripcion",
+            "Cambio",          "Usuario",          "Remito",
+            "Orden Compra",    "Nro.Referencia",   "Comprobante Proveedor",
+            "Despacho",        "Partida",          "Articulo",
+            "Descripcion",     "Bultos",           "Cantidad",
+            "Importe",         "Precio Compra",    "% Descuento",
+            "Deposito"};
+}
+
+void Corrida::columnas()
+{
     const QString cola = QStringLiteral("Bultos     Cantidad       Importe  Precio Compra");
     if (porArticulo()) {
         escribo(QStringLiteral("Fecha Emi. CR Comprobante   Provdor Razon Social              "
                                "                     ") +
                 cola);
-    } else {
-        escribo(QStringLiteral("Fecha Emi. CR Comprobante   Provdor Razon Social              "
-                               "               % Act. % Bonif CV       Cambio  Usuario  Remito"));
-        escribo(QStringLiteral(" Articulo  Descripcion                                         "
-                               "                    ") +
-                cola);
+        return;
     }
-    escribo(kRaya);
+    escribo(QStringLiteral("Fecha Emi. CR Comprobante   Provdor Razon Social              "
+                           "               % Act. % Bonif CV       Cambio  Usuario  Remito"));
+    escribo(QStringLiteral(" Articulo  Descripcion                                         "
+                           "                    ") +
+            cola);
 }
 
 QString Corrida::cifras(const Suma &s) const
@@ -354,10 +226,10 @@ bool Corrida::lineaItem(const Fila &f)
     for (const QString &t : {f.usuario.trimmed(), f.remito, f.pedido, f.referencia.trimmed(),
                              f.compProveedor, f.despacho, f.partida, f.articulo, f.descripcion})
         Celda(n++, Textual(t));
-    Celda(23, Numerica(f.bultos * f.signo, m_dCantidad));
-    Celda(24, Numerica(f.unidades * f.signo, m_dCantidad));
+    Celda(23, Numerica(f.bultos, m_dCantidad));
+    Celda(24, Numerica(f.unidades, m_dCantidad));
     if (m_p.valorizado) {
-        Celda(25, Numerica(f.total * f.signo, m_dImporte));
+        Celda(25, Numerica(f.importe, m_dImporte));
         Celda(26, Numerica(f.precio, m_dPrecio));
     }
     Celda(27, Numerica(f.descuento, 2));
@@ -368,8 +240,7 @@ bool Corrida::lineaItem(const Fila &f)
                       CompletoEspacios(f.codigo, 2) + QLatin1Char(' ') + numero + QLatin1Char(' ') +
                       CompletoEspacios(f.proveedor, 8) + f.nombreProveedor)
             : QString(QLatin1Char(' ') + f.articulo + QLatin1Char(' ') + f.descripcion);
-    return escribo(CompletoEspacios(inicio, 79) +
-                   cifras({f.bultos * f.signo, f.unidades * f.signo, f.total * f.signo}) +
+    return escribo(CompletoEspacios(inicio, 79) + cifras({f.bultos, f.unidades, f.importe}) +
                    (m_p.valorizado ? Cifra(m_dPrecio, f.precio, 14) : QString()));
 }
 
@@ -390,21 +261,14 @@ QString TextoOrden(const QString &orden)
 
 void Normalizo(Pedido &p)
 {
-    const auto relleno = [](const QString &texto, int ancho) {
-        const QString t = texto.trimmed();
-        return t.size() >= ancho ? t : t + QString(ancho - t.size(), QLatin1Char('z'));
-    };
     p.desdeProveedor = p.desdeProveedor.trimmed();
-    p.hastaProveedor = relleno(p.hastaProveedor, 7);
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    p.desdeArticulo = p.desdeArticulo.trimmed();
-    p.hastaArticulo = relleno(p.hastaArticulo, LongitudNiveles);
+    p.hastaProveedor = CorridaItemsFilas::Relleno(p.hastaProveedor, 7);
+    CorridaItemsFilas::NormalizoArticulos(p);
 }
 
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
 {
-    Corrida corrida(r, p);
-    return PaginasListado::Termino(r, corrida.Bien(corrida.corro(cancelo)));
+    return Corrida::Imprimo(r, p, cancelo);
 }
 
 } // namespace ListadoItemsRecibidos

@@ -752,13 +752,7 @@ void FRMRetenciones::VuelvoALaGrilla()
 
 void FRMRetenciones::Cancelo()
 {
-    if (m_consultaRapida->CierroSiAbierta())
-        return;
-    if (TABDatos->isTabEnabled(0)) {
-        close();
-        return;
-    }
-    VuelvoALaGrilla();
+    VentanaLista::Cancelo(*this, *TABDatos, *m_consultaRapida, [this] { VuelvoALaGrilla(); });
 }
 
 EfectoEnter FRMRetenciones::AlEnter(QWidget *control)

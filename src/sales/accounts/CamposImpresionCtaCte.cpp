@@ -8,6 +8,7 @@
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselIdentificadores.h"
 #include "RutinasDorselImporteEnLetras.h"
+#include "RutinasDorselImpresion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesFechas.h"
@@ -265,18 +266,7 @@ QList<double> ImportesPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c
                           (v[kInternos] + v[kIva] + v[kNoInscripto] + v[kPercepcionIva]) * i;
         if (quib)
             subtotal -= v[kExtra1] + v[kExtra2] + v[kIngresosBrutos] + v[kTasaIngresosBrutos];
-        n[base + 1] = RutinasGenerales::RedondeoImportes(subtotal);
-        n[base + 2] = v[kRecargo];
-        n[base + 3] = n[base + 1] + n[base + 2];
-        n[base + 4] = v[kBonificacion];
-        n[base + 5] = n[base + 3] - n[base + 4];
-        n[base + 6] = v[kIva] * d;
-        n[base + 7] = v[kNoInscripto] * d;
-        n[base + 8] = v[kInternos] * d;
-        n[base + 9] = v[kPercepcionIva] * d;
-        n[base + 10] = v[kTotal];
-        n[base + 11] = v[kGravado];
-        n[base + 12] = v[kNoGravado];
+        PieImpresion::CargoMoneda(n, base, v, subtotal, d, {kRecargo, kBonificacion, kTotal});
     };
     doce(m.p, 0);
     doce(m.c, 12);
@@ -370,20 +360,9 @@ QStringList TextosPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
     if (s.SucursalElectronica)
         RutinasDorsel::CargoLeyendaMotivo(s.MotivoComprobante, QStringLiteral("P"), t);
     // The total in words over the widths the copy's format gives its three lines.
-    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-        copia.claveFormato + QLatin1Char('P'), QStringLiteral("262728"));
-    std::array<QString, 4> palabras;
-    RutinasDorsel::ArmoImporteEnLetras(monedas(s, c).p[kTotal], QString(), anchos, palabras,
-                                       deCliente(s, "IDIOMACOMP"));
-    for (int k = 0; k < 3; ++k) {
-        QString linea = palabras[std::size_t(k)];
-        if (DatosGenerales.PAIS == QLatin1String("P")) {
-            while (linea.endsWith(QLatin1Char(' ')))
-                linea.chop(1);
-            linea = linea.leftJustified(anchos[std::size_t(k)], QLatin1Char('-'));
-        }
-        t[26 + k] = linea;
-    }
+    RutinasDorsel::ImporteEnLetrasFormato(
+        monedas(s, c).p[kTotal], QString(), deCliente(s, "IDIOMACOMP"),
+        copia.claveFormato + QLatin1Char('P'), "262728", t, 26, 3);
     if (exportacionCtaCte(c))
         camposExportacionCtaCte(s, c, t, 50);
     if (SesionFacturacion::InstalacionEs({"JOFT"})) {

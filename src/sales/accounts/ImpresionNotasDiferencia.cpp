@@ -5,9 +5,9 @@
 #include "ClsVendedor.h"
 #include "ComprobantePendiente.h"
 #include "Conexiones.h"
-#include "Dialecto.h"
 #include "CorridaComprobante.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "EncriptaBarras.h"
 #include "PieImpresion.h"
@@ -18,8 +18,9 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselIdentificadores.h"
-#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselImporteEnLetras.h"
+#include "RutinasDorselImpresion.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasDorselTextos.h"
@@ -125,8 +126,8 @@ struct Nota
     double Subtotal(const QString &moneda) const
     {
         return Columna("GRAVT1", moneda) + Columna("NOGRAVT1", moneda) +
-               (Columna("IMPINT", moneda) + Columna("IVAT1", moneda) +
-                Columna("IVANOIT1", moneda) + Columna("PERCIVA", moneda)) *
+               (Columna("IMPINT", moneda) + Columna("IVAT1", moneda) + Columna("IVANOIT1", moneda) +
+                Columna("PERCIVA", moneda)) *
                    (1 - d);
     }
     // Paraguay's split of the subtotal: the exempt part and each rate with its VAT when the
@@ -187,10 +188,7 @@ public:
     void EmpiezoCopia(const CorridaComprobante::FilaCopia &fila) override { m_fila = &fila; }
     void CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &t,
                         QList<double> &n) override;
-    int CantidadItems() const override
-    {
-        return std::min(m_fila->copia.lineasItems, kConceptos);
-    }
+    int CantidadItems() const override { return std::min(m_fila->copia.lineasItems, kConceptos); }
     void CamposItem(int item, QStringList &t, QList<double> &n) override;
     QList<int> LineasItem(int, const RutinasDorsel::LineasImpresion &, int) const override
     {
@@ -259,7 +257,7 @@ void DocumentoNota::CamposCabecera(const CorridaComprobante::Hoja &, QStringList
     t[25] = m.comprobante.Vendedor().trimmed();
     t[26] = m.vendedor.APEYNOM().trimmed();
     t[27] = nombreMoneda(m.p.right(1) == QLatin1String("E") ? QStringLiteral("E")
-                                                             : QStringLiteral("L"));
+                                                            : QStringLiteral("L"));
     t[28] = m.comprobante.Letra();
     t[37] = m_fila->copia.leyenda;
     t[38] = m.aplicado;
@@ -342,8 +340,8 @@ void DocumentoNota::CamposPie(QStringList &t, QList<double> &n)
     n[14] = n[16] = 0;
     QStringList etiquetas(kTextos);
     RutinasDorsel::CargoPercepcionesImpresion(
-        QStringLiteral("L"), m.p.right(1) == QLatin1String("E") ? QStringLiteral("E")
-                                                                 : QStringLiteral("L"),
+        QStringLiteral("L"),
+        m.p.right(1) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("L"),
         m.percepciones, m.comprobante.Propiedad(QStringLiteral("COTIZACION")).toDouble(), 1, n,
         etiquetas, QStringLiteral("S"));
     n[42] = m.comprobante.Propiedad(QStringLiteral("COTIZACION")).toDouble();
@@ -355,8 +353,8 @@ void DocumentoNota::CamposPie(QStringList &t, QList<double> &n)
     t[1] = m.condicionVenta;
     t[2] = fechaCorta(m.emision);
     t[3] = fechaCorta(m.vencimiento);
-    const QString otra = m.p.right(1) == QLatin1String("E") ? QStringLiteral("L")
-                                                             : QStringLiteral("E");
+    const QString otra =
+        m.p.right(1) == QLatin1String("E") ? QStringLiteral("L") : QStringLiteral("E");
     t[6] = nombreMoneda(otra == QLatin1String("L") ? QStringLiteral("E") : QStringLiteral("L"));
     t[7] = nombreMoneda(otra);
     const QStringList aux = auxiliares();
@@ -365,20 +363,9 @@ void DocumentoNota::CamposPie(QStringList &t, QList<double> &n)
     t[21] = nombreCopia();
     t[22] = numeroImpreso();
     t[25] = m_fila->copia.leyenda;
-    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-        m_fila->copia.formato + QLatin1Char('P'), QStringLiteral("262728"));
-    std::array<QString, 4> palabras;
-    RutinasDorsel::ArmoImporteEnLetras(n[10], QString(), anchos, palabras,
-                                       m.DeCliente("IDIOMACOMP"));
-    for (int k = 0; k < 3; ++k) {
-        QString linea = palabras[std::size_t(k)];
-        if (paisEs("P")) {
-            while (linea.endsWith(QLatin1Char(' ')))
-                linea.chop(1);
-            linea = linea.leftJustified(anchos[std::size_t(k)], QLatin1Char('-'));
-        }
-        t[26 + k] = linea;
-    }
+    RutinasDorsel::ImporteEnLetrasFormato(n[10], QString(), m.DeCliente("IDIOMACOMP"),
+                                          m_fila->copia.formato + QLatin1Char('P'), "262728", t, 26,
+                                          3);
     t[29] = paisEs("Z") ? QString() : m.Cliente();
     t[30] = m.DeCliente("RAZONSOC");
     t[31] = EncriptaBarras::ArmoTextoBarras(m.barras, EncriptaBarras::FuenteBarrasActual,
@@ -435,8 +422,8 @@ std::vector<Clave> seleccion(const Pedido &p)
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, sql, valores, 0, 0, *ConexionGestion);
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-        claves.push_back({rst.Fields(0).toString(), rst.Fields(1).toString(),
-                          rst.Fields(2).toString()});
+        claves.push_back(
+            {rst.Fields(0).toString(), rst.Fields(1).toString(), rst.Fields(2).toString()});
     return claves;
 }
 
@@ -470,8 +457,8 @@ Lectura leoNota(const Pedido &p, const Clave &k, Nota &n, SaldosImpagos::Resulta
         return Lectura::Omitida;
     }
     n.correo = n.cliente.LeerEmail(QStringLiteral("CO"));
-    n.condicionIva = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") +
-                                                     n.DeCliente("IMPUESTO").left(2));
+    n.condicionIva =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + n.DeCliente("IMPUESTO").left(2));
     if (n.condicionIva.isEmpty()) {
         omito(r, n, QStringLiteral("el cliente no tiene condición de I.V.A."));
         return Lectura::Omitida;
@@ -485,8 +472,8 @@ Lectura leoNota(const Pedido &p, const Clave &k, Nota &n, SaldosImpagos::Resulta
     n.o = extranjera ? QStringLiteral("ML") : QStringLiteral("ME");
     const QString interno = n.comprobante.NROINTERNO();
     n.percepciones = ArregloLineas(0, RutinasDorsel::kColumnasPercepciones);
-    RutinasDorsel::LeoPercepcionesComprobante(QStringLiteral("C"), n.Cliente(), interno,
-                                              k.codigo, n.percepciones, QString());
+    RutinasDorsel::LeoPercepcionesComprobante(QStringLiteral("C"), n.Cliente(), interno, k.codigo,
+                                              n.percepciones, QString());
     RutinasDorsel::LeoTasasComprobante(QStringLiteral("C"), n.Cliente(), interno, k.codigo,
                                        n.tasasML, n.tasasME);
     n.condicionVenta = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") +
@@ -494,10 +481,10 @@ Lectura leoNota(const Pedido &p, const Clave &k, Nota &n, SaldosImpagos::Resulta
                            .left(20)
                            .trimmed();
     n.vendedor.Leer(n.comprobante.Vendedor().trimmed());
-    n.provincia = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") +
-                                                  n.DeCliente("PROVINCIA"))
-                      .left(20)
-                      .trimmed();
+    n.provincia =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") + n.DeCliente("PROVINCIA"))
+            .left(20)
+            .trimmed();
     n.aplicado = RutinasDorsel::FormateoNumeroComprobante(
         RutinasDorsel::LeoNroRealCabeza(n.Cliente(), n.aplicacion.Cabeza(),
                                         n.aplicacion.CODCABEZA(), n.aplicacion.APLICADO()),
@@ -515,8 +502,8 @@ bool duplicado(const Nota &n, const QString &numero, bool muestro)
 {
     return RutinasDorsel::ControloNumeroDuplicado(
                QStringLiteral("C"), n.Cliente(), numero, n.codigo.codigo, n.aplicacion.Cabeza(),
-               n.aplicacion.CODCABEZA(), n.Cliente(), QDate(), n.comprobante.Letra(),
-               n.codigo.tipo, muestro, DatosGenerales.PAIS) ||
+               n.aplicacion.CODCABEZA(), n.Cliente(), QDate(), n.comprobante.Letra(), n.codigo.tipo,
+               muestro, DatosGenerales.PAIS) ||
            RutinasDorsel::ControloNumeroRealDuplicado(n.Cliente(), numero, n.codigo.tipo,
                                                       n.comprobante.Letra(), muestro);
 }
@@ -569,8 +556,7 @@ Renumeracion renumero(const Pedido &p, Nota &n, const QString &numero)
                    RutinasBaseDatos::EjecutoSentencia(
                        QStringLiteral("UPDATE CTACLICOMP SET FECEMISION=?,FECENTREGA=?,FECVENC=? "
                                       "WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
-                       {p.emision, p.emision, p.emision, n.Cliente(), numero, codigo}, cn,
-                       titulo)
+                       {p.emision, p.emision, p.emision, n.Cliente(), numero, codigo}, cn, titulo)
                ? Renumeracion::Hecha
                : Renumeracion::Fallida;
 }
@@ -651,8 +637,7 @@ enum class Fin { Sigue, Detiene };
 // with its printed number taken (none when it is confirmed after the print); renumbered once a
 // copy came out, the hold deleted in the same transaction; let go, its number given back,
 // otherwise.
-Fin imprimoNota(const Pedido &p, Nota &n, const PidoNumero &pidoNumero,
-                SaldosImpagos::Resultado &r)
+Fin imprimoNota(const Pedido &p, Nota &n, const PidoNumero &pidoNumero, SaldosImpagos::Resultado &r)
 {
     const bool numera = preimpresa();
     const QString sucursal = NumeracionSugerida::CuatroCifras(p.sucursal);
@@ -668,8 +653,9 @@ Fin imprimoNota(const Pedido &p, Nota &n, const PidoNumero &pidoNumero,
             omito(r, n, QStringLiteral("la imprime o ya la numeró otro puesto"));
             return Fin::Sigue;
         case Reserva::Usada:
-            omito(r, n, QStringLiteral("el número %1 ya está usado: conserva su número interno")
-                            .arg(n.numero));
+            omito(r, n,
+                  QStringLiteral("el número %1 ya está usado: conserva su número interno")
+                      .arg(n.numero));
             return Fin::Sigue;
         case Reserva::Fallida:
             omito(r, n, QStringLiteral("no se pudo numerar: conserva su número interno"));

@@ -68,12 +68,7 @@ bool ClienteSeQueda()
 
 FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
                                                  SesionFacturacion::Servicios servicios)
-    : QWidget(padre),
-      m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this,
-                                                               m_comprobante, m_salida)),
-      PNLCabeza(new QFrame), TBLDatos(new QTabWidget), m_estado(new QLabel),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : VentanaDeFacturacion(padre, std::move(servicios)), m_estado(new QLabel)
 {
     Sistema::RelojDeArena reloj;
     // Before anything reads the voucher: its rules are the counter's.
@@ -81,14 +76,7 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
     m_cancelacion = SesionFacturacion::CancelacionConVentanas(this, m_comprobante);
     setObjectName(QStringLiteral("FRMFacturacionMostrador"));
     setWindowTitle(SesionFacturacion::Titulo(m_comprobante.variante));
-    ArtFacCarga = [this](SesionFacturacion::RegistroItem &registro) {
-        return FRMArtFacCarga::Muestro(registro, this);
-    };
-    PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
-    TBLDatos->setObjectName(QStringLiteral("TBLDatos"));
     m_estado->setObjectName(QStringLiteral("SSPanel1_3"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     // The voucher and its customer on the left, its terms in the middle, the note's voucher and
     // the acceptance on the right.
@@ -183,36 +171,16 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
     resize(1000, 600);
 }
 
-bool FRMFacturacionMostrador::InstaloConfirmacion(
-    SesionFacturacion::ServiciosImpresionFactura impresion,
-    SesionFacturacion::DialogosConfirmacion dialogos)
-{
-    if (m_confirmacion->Retenido())
-        return false;
-    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
-        std::move(impresion), std::move(dialogos), SesionFacturacion::Variante::Mostrador);
-    return true;
-}
-
 FRMFacturacionMostrador::~FRMFacturacionMostrador() = default;
-
-BrowseGrid *FRMFacturacionMostrador::TablaConsulta() const
-{
-    return m_consultas->Tabla();
-}
 
 QLineEdit *FRMFacturacionMostrador::cliente() const
 {
     return m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
 }
 
-QWidget *FRMFacturacionMostrador::Control(const QString &nombre) const
+const Campos::Tabla &FRMFacturacionMostrador::CamposPropios() const
 {
-    if (QWidget *c = m_cabeza->Control(nombre))
-        return c;
-    if (QWidget *c = m_cobro->Campos().Control(nombre))
-        return c;
-    return m_totales->Tabla().Control(nombre);
+    return m_cobro->Campos();
 }
 
 void FRMFacturacionMostrador::CargoCodigos()
@@ -371,21 +339,6 @@ void FRMFacturacionMostrador::Muestro(const SesionFacturacion::Cabecera &c)
             w->setEnabled(it.value());
 }
 
-bool FRMFacturacionMostrador::Corro(
-    const std::function<bool(SesionFacturacion::Cabecera &)> &lectura)
-{
-    SesionFacturacion::Cabecera c = Leo();
-    const bool paso = lectura(c);
-    Muestro(c);
-    return paso;
-}
-
-void FRMFacturacionMostrador::Enfoco(const QString &nombre)
-{
-    QWidget *w = Control(nombre);
-    EnfocoControl(w != nullptr ? w : findChild<QWidget *>(nombre));
-}
-
 void FRMFacturacionMostrador::CambioCodigo()
 {
     const QString valor = control<ComboMultiColumna>("COMCodMovimiento")->Valor().trimmed();
@@ -525,13 +478,6 @@ SesionFacturacion::DatosPosteo FRMFacturacionMostrador::DatosDelComprobante() co
                                      .tipo = r.tipo,
                                      .moneda = r.moneda});
     return d;
-}
-
-SesionFacturacion::ControlesConfirmacion FRMFacturacionMostrador::controles()
-{
-    return SesionFacturacion::ControlesConfirmacion(
-        PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
-        [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); });
 }
 
 void FRMFacturacionMostrador::CMDAceptar_Click()

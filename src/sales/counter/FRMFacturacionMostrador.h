@@ -33,7 +33,7 @@ class QTabWidget;
 // discounts and the voucher a note applies to; once accepted, the tabs hold the items, the
 // payment and the totals. The voucher's state is SesionFacturacion's, read and checked by the
 // same header and items tab as the wholesale window's, with the counter's rules.
-class FRMFacturacionMostrador final : public QWidget, public VentanaConEnter
+class FRMFacturacionMostrador final : public VentanaDeFacturacion
 {
     Q_OBJECT
 public:
@@ -42,14 +42,6 @@ public:
     explicit FRMFacturacionMostrador(QWidget *padre = nullptr,
                                      SesionFacturacion::Servicios servicios = {});
     ~FRMFacturacionMostrador() override;
-
-    // The confirmation of the voucher ("&Aceptar") on other printing services and dialogs than
-    // the window's own; refused (false) while it holds a voucher numbered and not posted.
-    bool InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFactura impresion,
-                             SesionFacturacion::DialogosConfirmacion dialogos);
-
-    // The item dialog every line goes through; FRMArtFacCarga unless replaced.
-    std::function<bool(SesionFacturacion::RegistroItem &)> ArtFacCarga;
 
     // A new voucher: the header open, the tabs closed, every amount and line emptied.
     void InicializoComprobante();
@@ -62,15 +54,10 @@ public:
     // "&Cancelar": the lookup closed, or the window closed when no customer is typed, or the
     // voucher in hand abandoned (a supervisor's password first where the user is barred; a
     // trace and the event mail once it reached a total) and the window reset.
-    void CMDCancelar_Click();
+    void CMDCancelar_Click() override;
     // The voucher in hand as the confirmation and the posting read it.
     SesionFacturacion::DatosPosteo DatosDelComprobante() const;
 
-    const SesionFacturacion::Comprobante &Comprobante() const { return m_comprobante; }
-    const SesionFacturacion::CabeceraFacturacion &Cabecera() const { return m_lectura; }
-    QWidget *Control(const QString &nombre) const;
-    BrowseGrid *TablaConsulta() const;
-    PestaniaItems *Items() const { return m_items; }
     PanelCobro *Cobro() const { return m_cobro; }
     EfectoEnter AlEnter(QWidget *control) override;
 
@@ -79,10 +66,9 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    SesionFacturacion::Cabecera Leo() const;
-    void Muestro(const SesionFacturacion::Cabecera &c);
-    bool Corro(const std::function<bool(SesionFacturacion::Cabecera &)> &lectura);
-    void Enfoco(const QString &nombre);
+    SesionFacturacion::Cabecera Leo() const override;
+    void Muestro(const SesionFacturacion::Cabecera &c) override;
+    const Campos::Tabla &CamposPropios() const override;
     void PreparoControles();
     void CargoCodigos();
     void CambioCodigo();
@@ -93,30 +79,11 @@ private:
     void MuestroTotales();
     void CambioPestania(int pestania);
     QLineEdit *cliente() const;
-    // The controls the acceptance and the reset set.
-    SesionFacturacion::ControlesConfirmacion controles();
-    template <class T> T *control(const char *nombre) const
-    {
-        return qobject_cast<T *>(Control(QString::fromLatin1(nombre)));
-    }
 
-    SesionFacturacion::Comprobante m_comprobante;
-    RegistroListado m_salida;
-    SesionFacturacion::BuffersFiscales m_fiscal;
-    SesionFacturacion::CabeceraFacturacion m_lectura;
     // What the header holds besides its boxes: the rate of the day, both currencies, the letter.
     SesionFacturacion::Cabecera m_resto;
     RenglonesDeCobro m_renglones{};
-    std::unique_ptr<SesionFacturacion::ConfirmacionFactura> m_confirmacion;
     SesionFacturacion::ServiciosCancelacion m_cancelacion;
-    ConsultasCabecera *m_consultas = nullptr;
-    QWidget *PNLCabeza;
-    QTabWidget *TBLDatos;
-    std::unique_ptr<Campos::Tabla> m_cabeza;
-    PestaniaItems *m_items = nullptr;
     PanelCobro *m_cobro = nullptr;
-    PanelTotales *m_totales = nullptr;
     QLabel *m_estado;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
 };

@@ -34,6 +34,7 @@
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
+#include "VentanaLista.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -824,13 +825,7 @@ void FRMServicios::VuelvoALaGrilla()
 
 void FRMServicios::Cancelo()
 {
-    if (m_consultaRapida->CierroSiAbierta())
-        return;
-    if (TABDatos->isTabEnabled(0)) {
-        close();
-        return;
-    }
-    VuelvoALaGrilla();
+    VentanaLista::Cancelo(*this, *TABDatos, *m_consultaRapida, [this] { VuelvoALaGrilla(); });
 }
 
 EfectoEnter FRMServicios::AlEnter(QWidget *control)

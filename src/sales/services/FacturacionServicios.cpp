@@ -12,6 +12,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "NumerosYParametros.h"
 #include "PaginasListado.h"
 #include "PeriodosServicio.h"
 #include "PosteoDocumento.h"

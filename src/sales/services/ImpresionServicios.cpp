@@ -76,8 +76,12 @@ std::array<Plazo, 3> plazos(const QString &condicion)
 
 CorridaComprobante::CopiasDocumento DocumentoServicio::Copias() const
 {
-    return {m_c.electronico ? QStringLiteral("CE") : m_c.tipo, m_c.formato, m_c.letra, m_c.tipo,
-            m_c.descripcion, true};
+    return {m_c.electronico ? QStringLiteral("CE") : m_c.tipo,
+            m_c.formato,
+            m_c.letra,
+            m_c.tipo,
+            m_c.descripcion,
+            true};
 }
 
 QString DocumentoServicio::Titulo() const
@@ -85,8 +89,7 @@ QString DocumentoServicio::Titulo() const
     return FacturacionServicios::kTitulo;
 }
 
-void DocumentoServicio::PreparoSalida(const CorridaComprobante::FilaCopia &fila,
-                                      RegistroListado &r)
+void DocumentoServicio::PreparoSalida(const CorridaComprobante::FilaCopia &fila, RegistroListado &r)
 {
     if (!m_conDatos)
         return;
@@ -250,8 +253,8 @@ void DocumentoServicio::CamposPie(QStringList &t, QList<double> &n)
     const auto suma = [this](int k) { return m_sumas[std::size_t(k)]; };
     // The twelve amounts of a currency from slot `base` + 1 on; `otra` picks the item sums of
     // the other currency.
-    for (const auto &[montos, base, otra] : {std::tuple{&m_c.Impresos(), 0, 0},
-                                             std::tuple{&m_c.Otros(), 12, 1}}) {
+    for (const auto &[montos, base, otra] :
+         {std::tuple{&m_c.Impresos(), 0, 0}, std::tuple{&m_c.Otros(), 12, 1}}) {
         n[base + 1] = suma(otra == 0 ? 10 : 15);
         n[base + 2] = p ? suma(16 + otra) : 0;
         n[base + 3] = p ? suma(18 + otra) : n[base + 1] + n[base + 2];
@@ -296,21 +299,9 @@ void DocumentoServicio::CamposPie(QStringList &t, QList<double> &n)
     t[21] = nombreCopia();
     t[22] = m_c.NumeroImpreso().mid(4);
     t[25] = m_fila->copia.leyenda;
-    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-        m_fila->copia.formato + QLatin1Char('P'),
-        QStringLiteral("262728"));
-    std::array<QString, 4> palabras;
-    RutinasDorsel::ArmoImporteEnLetras(n[10], QString(), anchos, palabras,
-                                       deCliente(*m_c.cliente, "IDIOMACOMP"));
-    for (int k = 0; k < 3; ++k) {
-        QString linea = palabras[std::size_t(k)];
-        if (p) {
-            while (linea.endsWith(QLatin1Char(' ')))
-                linea.chop(1);
-            linea = linea.leftJustified(anchos[std::size_t(k)], QLatin1Char('-'));
-        }
-        t[26 + k] = linea;
-    }
+    RutinasDorsel::ImporteEnLetrasFormato(n[10], QString(), deCliente(*m_c.cliente, "IDIOMACOMP"),
+                                          m_fila->copia.formato + QLatin1Char('P'), "262728", t, 26,
+                                          3);
     t[29] = paisEs("Z") ? QString() : m_c.cliente->NUMERO().left(7);
     t[30] = deCliente(*m_c.cliente, "RAZONSOC").left(40);
     t[31] = EncriptaBarras::ArmoTextoBarras(m_c.control, EncriptaBarras::FuenteBarrasActual,

@@ -719,20 +719,9 @@ void AcumuloItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fil
 void ImporteEnLetras(const ContextoImpresion &contexto, const CopiaEnCurso &copia, double total,
                      QStringList &textos)
 {
-    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-        copia.claveFormato + QLatin1Char('P'), QStringLiteral("262728"));
-    std::array<QString, 4> palabras;
-    RutinasDorsel::ArmoImporteEnLetras(total, QString(), anchos, palabras,
-                                       propiedad(contexto.cliente, "IDIOMACOMP"));
-    for (int i = 0; i < 3; ++i) {
-        QString &linea = textos[26 + i];
-        linea = palabras[std::size_t(i)];
-        if (DatosGenerales.PAIS == QLatin1String("P")) {
-            while (linea.endsWith(QLatin1Char(' ')))
-                linea.chop(1);
-            linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
-        }
-    }
+    RutinasDorsel::ImporteEnLetrasFormato(
+        total, QString(), propiedad(contexto.cliente, "IDIOMACOMP"),
+        copia.claveFormato + QLatin1Char('P'), "262728", textos, 26, 3);
 }
 
 void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringList &textos,

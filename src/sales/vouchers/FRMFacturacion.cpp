@@ -214,24 +214,12 @@ SesionFacturacion::CancelacionConVentanas(QWidget *ventana, const Comprobante &c
 }
 
 FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios servicios)
-    : QWidget(padre),
-      m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this,
-                                                               m_comprobante, m_salida)),
-      PNLCabeza(new QFrame), TBLDatos(new QTabWidget), LabelX(new QLabel),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : VentanaDeFacturacion(padre, std::move(servicios)), LabelX(new QLabel)
 {
     Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMFacturacion"));
     setWindowTitle(U("Facturación Mayorista"));
-    ArtFacCarga = [this](SesionFacturacion::RegistroItem &registro) {
-        return FRMArtFacCarga::Muestro(registro, this);
-    };
-    PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
-    TBLDatos->setObjectName(QStringLiteral("TBLDatos"));
     LabelX->setObjectName(QStringLiteral("LabelX"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     // The code, branch, customer and date on the left; the documents the voucher follows and
     // the acceptance beside them; the fiscal kind on the right.
@@ -400,20 +388,6 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
 }
 
 FRMFacturacion::~FRMFacturacion() = default;
-
-BrowseGrid *FRMFacturacion::TablaConsulta() const
-{
-    return m_consultas->Tabla();
-}
-
-QWidget *FRMFacturacion::Control(const QString &nombre) const
-{
-    if (QWidget *c = m_cabeza->Control(nombre))
-        return c;
-    if (QWidget *c = m_datos->Control(nombre))
-        return c;
-    return m_totales->Tabla().Control(nombre);
-}
 
 void FRMFacturacion::CambioCodigo()
 {
@@ -689,20 +663,6 @@ void FRMFacturacion::Muestro(const SesionFacturacion::Cabecera &c)
     }
 }
 
-bool FRMFacturacion::Corro(const std::function<bool(SesionFacturacion::Cabecera &)> &lectura)
-{
-    SesionFacturacion::Cabecera c = Leo();
-    const bool paso = lectura(c);
-    Muestro(c);
-    return paso;
-}
-
-void FRMFacturacion::Enfoco(const QString &nombre)
-{
-    QWidget *w = Control(nombre);
-    EnfocoControl(w != nullptr ? w : findChild<QWidget *>(nombre));
-}
-
 void FRMFacturacion::Continuo()
 {
     SesionFacturacion::Cabecera c = Leo();
@@ -947,16 +907,6 @@ void FRMFacturacion::PidoBonificaciones()
     // Moved on while the window was not yet active again, the field hears no focus leaving.
     if (window()->focusWidget() != primera)
         m_bonificacionesVistas = false;
-}
-
-bool FRMFacturacion::InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFactura impresion,
-                                         SesionFacturacion::DialogosConfirmacion dialogos)
-{
-    if (m_confirmacion->Retenido())
-        return false;
-    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(std::move(impresion),
-                                                                              std::move(dialogos));
-    return true;
 }
 
 SesionFacturacion::DialogosConfirmacion
@@ -1345,13 +1295,6 @@ SesionFacturacion::DatosPosteo FRMFacturacion::DatosDelComprobante() const
     SesionFacturacion::DatosPosteo d = m_items->Datos(Leo());
     d.despachoExportacion = control<QLineEdit>("TXTDespacho")->text().trimmed();
     return d;
-}
-
-SesionFacturacion::ControlesConfirmacion FRMFacturacion::controles()
-{
-    return SesionFacturacion::ControlesConfirmacion(
-        PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
-        [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); });
 }
 
 void FRMFacturacion::CMDAceptar_Click()

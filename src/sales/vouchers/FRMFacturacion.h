@@ -10,6 +10,7 @@
 #include "RutinasGrilla.h"
 #include "SesionFacturacion.h"
 #include "TablaDeCampos.h"
+#include "VentanaDeFacturacion.h"
 
 #include <QWidget>
 
@@ -123,7 +124,7 @@ private:
 // takes the voucher code, branch, customer, issue date and the documents the voucher follows;
 // the tabs below hold the header data. The voucher's state is SesionFacturacion's; the window
 // shows it and hands it what is typed.
-class FRMFacturacion final : public QWidget, public VentanaConEnter
+class FRMFacturacion final : public VentanaDeFacturacion
 {
     Q_OBJECT
 public:
@@ -135,17 +136,6 @@ public:
     // Prepares the window for the next voucher; the code, the branch, both dates and the
     // exchange rate stay as they are.
     void LimpioComprobante();
-
-    const SesionFacturacion::Comprobante &Comprobante() const { return m_comprobante; }
-    const SesionFacturacion::CabeceraFacturacion &Cabecera() const { return m_lectura; }
-    QWidget *Control(const QString &nombre) const;
-    BrowseGrid *TablaConsulta() const;
-    PestaniaItems *Items() const { return m_items; }
-
-    // The item dialog ("Facturación de Artículos") every line of the items tab goes through:
-    // shown modally with the line in the record, it answers whether it was accepted, the
-    // record then holding what was entered. FRMArtFacCarga unless replaced.
-    std::function<bool(SesionFacturacion::RegistroItem &)> ArtFacCarga;
 
     // The header's acceptance ("Ac&eptar"): every check in order, the body opened when all pass.
     void Continuo();
@@ -159,13 +149,9 @@ public:
     // open it only empties the customer, with no customer typed it closes the window. Also the
     // reset after every posting. A voucher held numbered gives its number back; one printed or
     // authorised is kept for Accept to post.
-    void CMDCancelar_Click();
+    void CMDCancelar_Click() override;
     // The voucher in hand as the posting reads it.
     SesionFacturacion::DatosPosteo DatosDelComprobante() const;
-    // The print services and the dialogs the acceptance uses; the window's own dialogs and a
-    // print that prints nothing until replaced. Refused (false) while a voucher is held.
-    bool InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFactura impresion,
-                             SesionFacturacion::DialogosConfirmacion dialogos);
     bool ComprobanteRetenido() const { return m_confirmacion->Retenido(); }
     EfectoEnter AlEnter(QWidget *control) override;
 
@@ -174,12 +160,9 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    // The header's boxes as values, and back.
-    SesionFacturacion::Cabecera Leo() const;
-    void Muestro(const SesionFacturacion::Cabecera &c);
-    // Runs a read of the session over the boxes and shows what it changed.
-    bool Corro(const std::function<bool(SesionFacturacion::Cabecera &)> &lectura);
-    void Enfoco(const QString &nombre);
+    SesionFacturacion::Cabecera Leo() const override;
+    void Muestro(const SesionFacturacion::Cabecera &c) override;
+    const Campos::Tabla &CamposPropios() const override { return *m_datos; }
     void PreparoConsultas();
     void ConsultaPedidos(const char *tipo);
     // The code chosen: its suggested branch, its row read and the document boxes it leaves.
@@ -197,31 +180,9 @@ private:
     SesionFacturacion::DialogosConfirmacion dialogosPropios();
     // Installation "KURV": the customer's six discounts asked as the first discount is entered.
     void PidoBonificaciones();
-    // The controls the acceptance and the reset set.
-    SesionFacturacion::ControlesConfirmacion controles();
-    template <class T> T *control(const char *nombre) const
-    {
-        return qobject_cast<T *>(Control(QString::fromLatin1(nombre)));
-    }
 
-    SesionFacturacion::Comprobante m_comprobante;
-    // The output record of the voucher's print, which also holds the fiscal printer's port
-    // from the copies check of the header on.
-    RegistroListado m_salida;
-    // The fiscal printer's buffers, and what the confirmation left open on it for Cancel.
-    SesionFacturacion::BuffersFiscales m_fiscal;
-    SesionFacturacion::CabeceraFacturacion m_lectura;
-    ConsultasCabecera *m_consultas = nullptr;
-    QWidget *PNLCabeza;
-    QTabWidget *TBLDatos;
-    std::unique_ptr<Campos::Tabla> m_cabeza;
     std::unique_ptr<Campos::Tabla> m_datos;
-    PanelTotales *m_totales = nullptr;
-    PestaniaItems *m_items = nullptr;
-    std::unique_ptr<SesionFacturacion::ConfirmacionFactura> m_confirmacion;
     bool m_bonificacionesVistas = false;
     bool m_bonificando = false;
     QLabel *LabelX;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
 };

@@ -1,6 +1,5 @@
 #include "ListadoItems.h"
 
-#include "Conexiones.h"
 #include "CorridaItems.h"
 #include "DatosGenerales.h"
 #include "FormatoFecha.h"
@@ -15,13 +14,12 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
-#include "clsConexion.h"
 
-#include <QHash>
 #include <QVariantList>
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace ListadoItems {
 
@@ -40,49 +38,15 @@ bool es(const QString &valor, const char *texto)
 
 // One invoiced item with its voucher's values, as listed: quantities and amount signed by the
 // code, the summary's measures as stored.
-struct Fila
+struct Fila : FilaItems
 {
-    QDate fecha;
-    QString codigo, numero, letra, cliente, nombreCliente, vendedor, nombreVendedor, transporte,
-        nombreTransporte, condicion, nombreCondicion, pedido, usuario, remito, referencia, articulo,
-        descripcion, deposito, lista, despacho, partida, filler, certificacion;
-    double actualiza = 0, bonifica = 0, cotizacion = 0, descuento = 0;
-    double bultos = 0, unidades = 0, importe = 0;
-    double precio = 0, precioLista = 0, diferencia = 0;
-    ResumenPorCodigo::Sumas resumen{};
-    QString descripcionCodigo, tipo;
+    QString cliente, nombreCliente, vendedor, nombreVendedor, lista, filler, certificacion;
+    double precioLista = 0, diferencia = 0;
 };
 
 struct Suma
 {
     double bultos = 0, unidades = 0, importe = 0, diferencia = 0;
-};
-
-// A name read once per code: `faltante` when the row is missing.
-class Nombres
-{
-public:
-    Nombres(const char *sentencia, const char *columna, QString faltante)
-        : m_sentencia(QLatin1String(sentencia)), m_columna(QLatin1String(columna)),
-          m_faltante(std::move(faltante))
-    {
-    }
-    QString Nombre(const QString &codigo)
-    {
-        if (const auto leido = m_leidos.constFind(codigo); leido != m_leidos.cend())
-            return *leido;
-        Recordset rst;
-        clsConexion &cn = Gestion();
-        RutinasBaseDatos::AbroRecordset(rst, m_sentencia, {codigo}, cn.TipoDeCursor,
-                                        cn.UbicacionCursor, cn);
-        const QString nombre = rst.Eof() ? m_faltante : rst.Texto(m_columna).trimmed();
-        m_leidos.insert(codigo, nombre);
-        return nombre;
-    }
-
-private:
-    QString m_sentencia, m_columna, m_faltante;
-    QHash<QString, QString> m_leidos;
 };
 
 class Corrida final : public CorridaItems<Corrida, Fila, Suma>
@@ -104,7 +68,9 @@ private:
     QString textoGrupo(const Fila &f) const;
     void sumo(const Fila &f);
 
-    void encabezado(bool primera);
+    std::vector<RangoEncabezado> rangos() const;
+    QStringList titulos() const;
+    void columnas();
     bool escribo(const QString &linea) { return Escribo(linea); }
     QString cifras(const Suma &s, const QString &precios) const;
     bool total(const QString &texto, Suma &s);
@@ -113,28 +79,15 @@ private:
     bool lineaItem(const Fila &f);
 
     const Pedido &m_p;
-    const int m_dPrecio;
-    const QString m_pais;
-    bool m_titulos = true;
 
-    NombreTablas m_codigos{QStringLiteral("SI121")};
-    NombreTablas m_transportes{QStringLiteral("SI071")};
-    NombreTablas m_condiciones{QStringLiteral("SI081")};
-    Nombres m_clientes{"SELECT RAZONSOC FROM CLIENTES WHERE NUMERO = ?", "RAZONSOC",
-                       QStringLiteral("** Cliente Inexistente **")};
-    Nombres m_vendedores{"SELECT APEYNOM FROM VENDEDOR WHERE NUMERO = ?", "APEYNOM",
-                         QStringLiteral("** VENDEDOR INEXISTENTE **")};
-    Nombres m_articulos{"SELECT DESCRIP FROM ARTICULO WHERE NUMERO = ?", "DESCRIP",
-                        QStringLiteral("**** ARTICULO INEXISTENTE ****")};
+    NombresItems m_clientes{"SELECT RAZONSOC FROM CLIENTES WHERE NUMERO = ?", "RAZONSOC",
+                            QStringLiteral("** Cliente Inexistente **")};
+    NombresItems m_vendedores{"SELECT APEYNOM FROM VENDEDOR WHERE NUMERO = ?", "APEYNOM",
+                              QStringLiteral("** VENDEDOR INEXISTENTE **")};
 };
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : CorridaItems(r, QStringLiteral("Listado de Items por ") + TextoOrden(p.orden), p.orden,
-                   p.nivel, p.resumen, DatosGenerales.DecimalCantidades,
-                   p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
-      m_p(p),
-      m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
-      m_pais(DatosGenerales.PAIS.trimmed())
+    : CorridaItems(r, QStringLiteral("Listado de Items por ") + TextoOrden(p.orden), p), m_p(p)
 {
     CeldasListado.assign(34, CeldaListado());
 }
@@ -165,88 +118,34 @@ QString Corrida::sentencia(QVariantList &valores) const
 std::optional<Fila> Corrida::leoFila(const Recordset &rst)
 {
     const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-    const auto n = [&rst](const QString &c) { return rst.Fields(c).toDouble(); };
     Fila f;
-    f.numero = t("NROCOMP");
-    if (!m_p.sucursal.isEmpty() && f.numero.left(4) != m_p.sucursal)
+    if (!LeoItem(rst, f))
         return std::nullopt;
-    f.codigo = t("CODMOV");
-    const QString &funcion = m_codigos.Funcion(f.codigo);
-    f.tipo = funcion.isEmpty() ? QStringLiteral("XX") : CompletoEspacios(funcion.mid(15, 2), 2);
+    CodigoItem(f);
     if (!QStringList{"FC", "ND", "NC", "TQ", "FO"}.contains(f.tipo))
         return std::nullopt;
-    f.cotizacion = n(QStringLiteral("COTIZACION"));
     // A voucher without a rate cannot be taken to the other currency.
     if (f.cotizacion == 0 && es(t("MONEDAORIG"), m_p.moneda == 2 ? "L" : "E"))
         return std::nullopt;
-    f.descripcionCodigo = CompletoEspacios(funcion, 15);
-    const bool diferenciaPrecio = funcion.mid(38, 1) == QLatin1String("S");
-    const double signo = funcion.mid(59, 1) == QLatin1String("-") ? -1.0 : 1.0;
-
-    f.fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-    f.letra = t("LETRA");
     f.cliente = t("CLIENTECAB").trimmed();
     f.vendedor = t("VENDEDORCAB").trimmed();
-    f.transporte = t("TRANSPORTECAB").trimmed();
-    f.condicion = t("CONDVENTA").trimmed();
-    f.actualiza = n(QStringLiteral("ACTUALIZA"));
-    f.bonifica = n(QStringLiteral("BONIFICA"));
-    f.pedido = RutinasDorsel::FormateoNumeroCorto(t("NROPEDIDO"), m_pais);
-    f.usuario = t("USUA").left(8);
-    f.remito = RutinasDorsel::FormateoNumeroCorto(t("NROREMITO"), m_pais);
-    f.referencia = t("NROREF");
     if (doze())
         f.certificacion = Certificacion(t("COMENTARIO"));
-    f.articulo = t("ARTICULO").trimmed();
-    f.descripcion = t("DESCART").trimmed();
-    f.deposito = t("REGISTRO");
     f.lista = t("LISTAPRE").trimmed();
-    f.despacho = t("DESPACHO").trimmed();
-    f.partida = t("PARTIDA").trimmed();
     f.filler = t("FILLER");
-    f.descuento = n(QStringLiteral("DESCUENTO"));
-    f.bultos = n(QStringLiteral("BULTOS"));
-    f.unidades = n(QStringLiteral("UNIDADES"));
-    if (m_p.valorizado) {
-        const QString m = m_p.moneda == 2 ? QStringLiteral("ME") : QStringLiteral("ML");
-        const auto v = [&n, &m](const char *c) { return n(QLatin1String(c) + m); };
-        f.precio = v("PRECIO");
-        if (f.unidades != 0)
-            f.precio = RedondeoDecimales((f.unidades * f.precio - v("BONIFIC") - v("DESCART")) /
-                                             f.unidades,
-                                         qint16(m_dPrecio));
-        f.precioLista = diferenciaPrecio ? 0 : v("PRECVTA");
-        f.importe = v("TOTAL");
-        f.resumen = {0,
-                     0,
-                     f.importe,
-                     v("GRAVT1"),
-                     v("NOGRAVT1"),
-                     v("IVAT1"),
-                     m_pais == QLatin1String("Z") ? v("PERCIVA") : v("IVANOIT1"),
-                     v("IMPINT")};
-    }
-    f.precio *= signo;
-    f.precioLista *= signo;
+    if (m_p.valorizado && !f.diferenciaPrecio)
+        f.precioLista = CorridaItemsFilas::EnMoneda(rst, m_p, "PRECVTA");
+    f.precio *= f.signo;
+    f.precioLista *= f.signo;
     // The difference carries the code's sign once, through the prices.
     f.diferencia = RedondeoDecimales(
         f.unidades * RedondeoDecimales(f.precio - f.precioLista, qint16(m_dPrecio)),
         qint16(m_dImporte));
-    // A price difference moves no goods.
-    if (diferenciaPrecio)
-        f.bultos = f.unidades = 0;
-    f.resumen[0] = f.bultos;
-    f.resumen[1] = f.unidades;
-    f.bultos *= signo;
-    f.unidades *= signo;
-    f.importe *= signo;
+    CorridaItemsFilas::AplicoSigno(f);
 
     f.nombreCliente = CompletoEspacios(m_clientes.Nombre(f.cliente), 30);
     f.nombreVendedor = m_vendedores.Nombre(f.vendedor);
-    f.nombreCondicion = m_condiciones.Nombre(f.condicion, 30, QString(30, QLatin1Char(' ')));
-    f.nombreTransporte = m_transportes.Nombre(f.transporte, 30, QString(30, QLatin1Char(' ')));
-    if (f.descripcion.isEmpty())
-        f.descripcion = m_articulos.Nombre(f.articulo);
+    NombroItem(f);
     return f;
 }
 
@@ -261,67 +160,49 @@ QString Corrida::claveGrupo(const Fila &f) const
 
 void Corrida::sumo(const Fila &f)
 {
-    for (Suma *s : SumasDeNivel()) {
-        s->bultos += f.bultos;
-        s->unidades += f.unidades;
-        s->importe = RedondeoDecimales(s->importe + f.importe, qint16(m_dImporte));
+    SumoItem(f);
+    for (Suma *s : SumasDeNivel())
         s->diferencia = RedondeoDecimales(s->diferencia + f.diferencia, qint16(m_dImporte));
-    }
 }
 
 // --- Lines ---------------------------------------------------------------------------------------
 
-void Corrida::encabezado(bool primera)
+std::vector<Corrida::RangoEncabezado> Corrida::rangos() const
 {
-    if (primera) {
-        escribo(QStringLiteral("Periodo               : ") + FormatoFecha::Texto(m_p.desde) +
-                QStringLiteral(" - ") + FormatoFecha::Texto(m_p.hasta));
-        const std::pair<const char *, std::pair<const QString *, const QString *>> rangos[] = {
-            {"Desde-Hasta Cliente   : ", {&m_p.desdeCliente, &m_p.hastaCliente}},
-            {"Desde-Hasta Articulo  : ", {&m_p.desdeArticulo, &m_p.hastaArticulo}},
-            {"Desde-Hasta Vendedor  : ", {&m_p.desdeVendedor, &m_p.hastaVendedor}},
-            {"Desde-Hasta Transporte: ", {&m_p.desdeTransporte, &m_p.hastaTransporte}}};
-        for (const auto &[texto, rango] : rangos)
-            escribo(QLatin1String(texto) + *rango.first + QStringLiteral(" - ") + *rango.second);
-        if (!EnResumen())
-            escribo(QStringLiteral("Usuario               : ") + m_p.usuario);
-    }
-    escribo(kRaya);
-    VacioCeldas();
-    if (EnResumen()) {
-        ResumenPorCodigo::Encabezado(primera, m_pais,
-                                     [this](const QString &l) { return escribo(l); });
-        escribo(kRaya);
-        return;
-    }
-    if (std::exchange(m_titulos, false)) {
-        QStringList titulos{"Fecha Emision",   "Cod.Factura",    "Descripcion", "Comprobante",
-                            "Cliente",         "Razon Social",   "Vendedor",    "Apellido y Nombre",
-                            "% Actualizacion", "% Bonificacion", "Cond.Venta",  "Descripcion",
-                            "Lista",           "Transporte",     "Descripcion", "Cambio",
-                            "Usuario",         "Remito",         "Pedido",      "Nro.Referencia",
-                            "Despacho",        "Partida",        "Articulo",    "Descripcion",
-                            "Bultos",          "Cantidad",       "Importe",     "Precio Venta",
-                            "Precio Lista",    "Diferencia",     "% Descuento", "Deposito"};
-        if (doze())
-            titulos << QStringLiteral("Certificacion");
-        int n = 1;
-        for (const QString &t : titulos)
-            Celda(n++, Textual(t));
-    }
+    return {{"Desde-Hasta Cliente   : ", m_p.desdeCliente, m_p.hastaCliente},
+            {"Desde-Hasta Articulo  : ", m_p.desdeArticulo, m_p.hastaArticulo},
+            {"Desde-Hasta Vendedor  : ", m_p.desdeVendedor, m_p.hastaVendedor},
+            {"Desde-Hasta Transporte: ", m_p.desdeTransporte, m_p.hastaTransporte}};
+}
+
+QStringList Corrida::titulos() const
+{
+    QStringList t{"Fecha Emision",   "Cod.Factura",    "Descripcion", "Comprobante",
+                  "Cliente",         "Razon Social",   "Vendedor",    "Apellido y Nombre",
+                  "% Actualizacion", "% Bonificacion", "Cond.Venta",  "Descripcion",
+                  "Lista",           "Transporte",     "Descripcion", "Cambio",
+                  "Usuario",         "Remito",         "Pedido",      "Nro.Referencia",
+                  "Despacho",        "Partida",        "Articulo",    "Descripcion",
+                  "Bultos",          "Cantidad",       "Importe",     "Precio Venta",
+                  "Precio Lista",    "Diferencia",     "% Descuento", "Deposito"};
+    if (doze())
+        t << QStringLiteral("Certificacion");
+    return t;
+}
+
+void Corrida::columnas()
+{
     const QString cola = QStringLiteral(
         "Bultos     Cantidad       Importe  Precio Venta  Precio Lista     Diferencia");
     if (porArticulo()) {
         escribo(QStringLiteral("Fecha Emi. CF Comprobante   Cliente Razon Social       ") + cola);
-    } else {
-        escribo(QStringLiteral("Fecha Emi. CF Comprobante   Cliente Razon Social              "
-                               "         Vend. % Act. % Bonif CV       Cambio  Usuario  Remito"));
-        escribo((ragz()
-                     ? QStringLiteral(" Articulo  Descripcion                   Medidas       ")
-                     : QStringLiteral(" Articulo  Descripcion                                 ")) +
-                cola);
+        return;
     }
-    escribo(kRaya);
+    escribo(QStringLiteral("Fecha Emi. CF Comprobante   Cliente Razon Social              "
+                           "         Vend. % Act. % Bonif CV       Cambio  Usuario  Remito"));
+    escribo((ragz() ? QStringLiteral(" Articulo  Descripcion                   Medidas       ")
+                    : QStringLiteral(" Articulo  Descripcion                                 ")) +
+            cola);
 }
 
 // Packages, units, amount, the two prices (blank on a total) and the difference; the amounts
@@ -439,25 +320,19 @@ QString TextoOrden(const QString &orden)
 
 void Normalizo(Pedido &p)
 {
-    const auto relleno = [](const QString &texto, int ancho) {
-        const QString t = texto.trimmed();
-        return t.size() >= ancho ? t : t + QString(ancho - t.size(), QLatin1Char('z'));
-    };
+    using CorridaItemsFilas::Relleno;
     if (const QString propio = VendedorDelUsuario(); !propio.isEmpty())
         p.desdeVendedor = p.hastaVendedor = propio;
     p.desdeCliente = p.desdeCliente.trimmed();
-    p.hastaCliente = relleno(p.hastaCliente, 7);
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    p.desdeArticulo = p.desdeArticulo.trimmed();
-    p.hastaArticulo = relleno(p.hastaArticulo, LongitudNiveles);
+    p.hastaCliente = Relleno(p.hastaCliente, 7);
+    CorridaItemsFilas::NormalizoArticulos(p);
     p.desdeVendedor = p.desdeVendedor.trimmed();
-    p.hastaVendedor = relleno(p.hastaVendedor, 3);
+    p.hastaVendedor = Relleno(p.hastaVendedor, 3);
 }
 
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
 {
-    Corrida corrida(r, p);
-    return PaginasListado::Termino(r, corrida.Bien(corrida.corro(cancelo)));
+    return Corrida::Imprimo(r, p, cancelo);
 }
 
 QString Certificacion(const QString &comentario)

@@ -114,11 +114,14 @@ bool articulos(const Familias &f)
                             {"TXTLPDesc", QStringLiteral("Lista General")}});
 }
 
-// A purchasing department, and the administrator as the buyer of every article.
+// A purchasing department and a requesting sector, and the administrator as the buyer of every
+// article.
 bool compras(const Familias &f)
 {
     return f.Entrada("78", {{"TXTCodigoDep", QStringLiteral("00001")},
                             {"TXTDescDep", QStringLiteral("Compras")}}) &&
+           f.Entrada("75", {{"TXTCodigoSector", QStringLiteral("00001")},
+                            {"TXTDescSector", QStringLiteral("Administración")}}) &&
            f.Entrada("81", {{"COMUsuario", QStringLiteral("ADMIN")},
                             {"TXTNombre", QStringLiteral("Administrador")},
                             {"CHKArticulos", QStringLiteral("S")}});

@@ -1,19 +1,14 @@
 #include "FRMRenumera.h"
 
-#include "Botonera.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "Renumeracion.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
-#include "TeclasRenumeracion.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,24 +16,18 @@
 #include <QVBoxLayout>
 
 FRMRenumera::FRMRenumera(QWidget *padre)
-    : QDialog(padre), Panel(new QWidget), TXTNumeracion(new QLineEdit), Progreso(new QLabel),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : DialogoRenumeracion(padre, QStringLiteral("FRMRenumera")), TXTNumeracion(new QLineEdit),
+      Progreso(new QLabel)
 {
     const auto &p = RutinasGenerales::ParametrosTexto;
     m_tipo = p[0].trimmed();
     m_actual = p[1];
     m_descripcion = p[2];
     m_etiqueta = Renumeracion::Etiqueta(m_tipo);
-    setObjectName(QStringLiteral("FRMRenumera"));
     setWindowTitle(m_etiqueta.isEmpty() ? QStringLiteral("Renumerar")
                                         : Renumeracion::Titulo(m_tipo));
     TXTNumeracion->setObjectName(QStringLiteral("TXTNumeracion"));
     Progreso->setObjectName(QStringLiteral("LBLTexto2"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    for (QPushButton *b : {CMDAceptar, CMDCancelar})
-        b->setAutoDefault(false);
     auto *datos = new QFormLayout(Panel);
     auto *actual = new QLabel(m_actual.trimmed());
     actual->setObjectName(QStringLiteral("LBLTexto0"));
@@ -54,17 +43,10 @@ FRMRenumera::FRMRenumera(QWidget *padre)
     TXTNumeracion->setText(m_actual.trimmed());
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     (new QVBoxLayout(proceso))->addWidget(Progreso);
-    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(Panel);
     todo->addWidget(proceso);
-    todo->addLayout(botones);
-    RutinasGenerales::InicializoFormulario(this);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMRenumera::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, [this] {
-        Encontrado = false;
-        reject();
-    });
+    Armo(*todo);
     TXTNumeracion->installEventFilter(this);
 }
 
@@ -73,12 +55,6 @@ void FRMRenumera::showEvent(QShowEvent *evento)
     QDialog::showEvent(evento);
     if (!TipoValido())
         QTimer::singleShot(0, this, &QDialog::reject);
-}
-
-void FRMRenumera::keyPressEvent(QKeyEvent *evento)
-{
-    if (!TeclaDeRenumeracion(*this, *evento, m_enProceso))
-        QDialog::keyPressEvent(evento);
 }
 
 bool FRMRenumera::eventFilter(QObject *objeto, QEvent *evento)
@@ -116,10 +92,7 @@ void FRMRenumera::Acepto()
     }
     RutinasGenerales::ParametrosTexto[3] = nuevo;
     Progreso->clear();
-    m_enProceso = true;
-    CMDAceptar->setEnabled(false);
-    CMDCancelar->setEnabled(false);
-    Panel->setEnabled(false);
+    Empiezo();
     Renumeracion::Resultado r;
     {
         Sistema::RelojDeArena reloj;
@@ -130,17 +103,5 @@ void FRMRenumera::Acepto()
             });
     }
     // Taken by another workstation while the question was open: told, and typed again.
-    if (r == Renumeracion::Resultado::Rechazado) {
-        m_enProceso = false;
-        CMDAceptar->setEnabled(true);
-        CMDCancelar->setEnabled(true);
-        Panel->setEnabled(true);
-        TXTNumeracion->setFocus();
-        return;
-    }
-    Encontrado = r == Renumeracion::Resultado::Terminado;
-    Dialogos::MsgBox(Encontrado ? QStringLiteral("Proceso Terminado.")
-                                : QStringLiteral("Proceso Cancelado."),
-                     Dialogos::Icono::Informacion, windowTitle());
-    accept();
+    Termino(r, *TXTNumeracion);
 }

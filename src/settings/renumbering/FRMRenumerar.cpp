@@ -1,23 +1,17 @@
 #include "FRMRenumerar.h"
 
-#include "Botonera.h"
-#include "Dialogos.h"
 #include "NumerosYParametros.h"
-#include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
-#include "TeclasRenumeracion.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 FRMRenumerar::FRMRenumerar(QWidget *padre)
-    : QDialog(padre), Panel(new QWidget), TXTSucursal(new QLineEdit), TXTNumeracion(new QLineEdit),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : DialogoRenumeracion(padre, QStringLiteral("FRMRenumerar")), TXTSucursal(new QLineEdit),
+      TXTNumeracion(new QLineEdit)
 {
     const auto &p = RutinasGenerales::ParametrosTexto;
     m_comprobante.cliente = p[0];
@@ -27,14 +21,9 @@ FRMRenumerar::FRMRenumerar(QWidget *padre)
     m_comprobante.clienteReal = p[6];
     m_comprobante.tipo = p[7];
     m_comprobante.fecha = FechaDesdeParametro;
-    setObjectName(QStringLiteral("FRMRenumerar"));
     setWindowTitle(QStringLiteral("Renumerar"));
     TXTSucursal->setObjectName(QStringLiteral("TXTSucursal"));
     TXTNumeracion->setObjectName(QStringLiteral("TXTNumeracion"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    for (QPushButton *b : {CMDAceptar, CMDCancelar})
-        b->setAutoDefault(false);
     TXTSucursal->setMaxLength(4);
     TXTNumeracion->setMaxLength(8);
     TXTSucursal->setText(m_comprobante.actual.left(4));
@@ -47,25 +36,12 @@ FRMRenumerar::FRMRenumerar(QWidget *padre)
     numero->addWidget(TXTSucursal);
     numero->addWidget(new QLabel(QStringLiteral("-")));
     numero->addWidget(TXTNumeracion);
-    auto *botones = FilaALaDerecha({CMDAceptar, CMDCancelar});
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(titulo);
     todo->addWidget(Panel);
-    todo->addLayout(botones);
-    RutinasGenerales::InicializoFormulario(this);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMRenumerar::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, [this] {
-        Encontrado = false;
-        reject();
-    });
+    Armo(*todo);
     TXTSucursal->installEventFilter(this);
     TXTNumeracion->installEventFilter(this);
-}
-
-void FRMRenumerar::keyPressEvent(QKeyEvent *evento)
-{
-    if (!TeclaDeRenumeracion(*this, *evento, m_enProceso))
-        QDialog::keyPressEvent(evento);
 }
 
 bool FRMRenumerar::eventFilter(QObject *objeto, QEvent *evento)
@@ -87,29 +63,13 @@ void FRMRenumerar::Acepto()
         TXTNumeracion->setFocus();
         return;
     }
-    m_enProceso = true;
     // Nothing can be typed or pressed while the voucher is being renumbered.
-    const auto habilito = [this](bool si) {
-        for (QWidget *w :
-             {static_cast<QWidget *>(CMDAceptar), static_cast<QWidget *>(CMDCancelar), Panel})
-            w->setEnabled(si);
-    };
-    habilito(false);
+    Empiezo();
     Renumeracion::Resultado r;
     {
         Sistema::RelojDeArena reloj;
         r = Renumeracion::RenumeroComprobante(m_comprobante, TXTSucursal->text(),
                                               TXTNumeracion->text());
     }
-    if (r == Renumeracion::Resultado::Rechazado) {
-        m_enProceso = false;
-        habilito(true);
-        TXTNumeracion->setFocus();
-        return;
-    }
-    Encontrado = r == Renumeracion::Resultado::Terminado;
-    Dialogos::MsgBox(Encontrado ? QStringLiteral("Proceso Terminado.")
-                                : QStringLiteral("Proceso Cancelado."),
-                     Dialogos::Icono::Informacion, windowTitle());
-    accept();
+    Termino(r, *TXTNumeracion);
 }

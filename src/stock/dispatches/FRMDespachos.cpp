@@ -78,31 +78,18 @@ Campos::Campo campoDeCombo(const char *nombre, const QString &etiqueta, const ch
 } // namespace
 
 FRMDespachos::FRMDespachos(QWidget *parent)
-    : QWidget(parent), m_tabs(new QTabWidget(this)), m_lista(new QWidget(this)),
-      m_desde(new QLineEdit(m_lista)), m_hasta(new QLineEdit(m_lista)),
-      m_listo(new QPushButton(QStringLiteral("Acep&tar"), m_lista)),
-      m_grilla(new BrowseGrid(m_lista)), m_stock(new BrowseGrid(m_lista)),
-      m_cabeza(new QGroupBox(this)), m_datos(new QGroupBox(this)), m_descripcion(new QLabel(this)),
-      m_continuar(new QPushButton(QStringLiteral("C&ontinuar"), this)),
-      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
+    : VentanaListaRango(parent, {.ventana = "FRMDespachos",
+                                 .desde = "TXTDHArticulo_0",
+                                 .hasta = "TXTDHArticulo_1",
+                                 .listo = "CMDContinuar",
+                                 .textoListo = QStringLiteral("Acep&tar"),
+                                 .continuar = "CMDConti",
+                                 .detalle = "TablaStock"}),
+      m_stock(m_detalle)
 {
-    setObjectName(QStringLiteral("FRMDespachos"));
     setWindowTitle(MantenimientoDespachos::kTitulo);
-    m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    m_grilla->setObjectName(QStringLiteral("Tabla"));
-    m_stock->setObjectName(QStringLiteral("TablaStock"));
-    m_desde->setObjectName(QStringLiteral("TXTDHArticulo_0"));
-    m_hasta->setObjectName(QStringLiteral("TXTDHArticulo_1"));
     m_desde->setMaxLength(20);
     m_hasta->setMaxLength(20);
-    m_listo->setObjectName(QStringLiteral("CMDContinuar"));
-    m_cabeza->setObjectName(QStringLiteral("PNLCabeza"));
-    m_datos->setObjectName(QStringLiteral("PNLDatos"));
-    m_descripcion->setObjectName(QStringLiteral("LBLTexto"));
-    m_continuar->setObjectName(QStringLiteral("CMDConti"));
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     const char *const columnas[][2] = {
         {"Artículo", "ARTICULO"},   {"Descripción", "DESCRIP"},      {"Despacho", "DESPACHO"},
@@ -120,35 +107,17 @@ FRMDespachos::FRMDespachos(QWidget *parent)
              .Visible = campo != u"IMAGEN"});
     }
     ColumnasStockPorDeposito(*m_stock);
-    auto *rango = new QHBoxLayout;
-    rango->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Desde"), m_desde, m_lista));
-    rango->addWidget(m_desde);
-    rango->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Hasta"), m_hasta, m_lista));
-    rango->addWidget(m_hasta);
-    rango->addWidget(m_listo);
-    rango->addStretch();
-    auto *lista = new QVBoxLayout(m_lista);
-    lista->setContentsMargins(0, 0, 0, 0);
-    lista->addLayout(rango);
+    QVBoxLayout *lista = ArmoLista();
     lista->addWidget(m_grilla, 3);
     lista->addWidget(m_stock, 1);
 
-    using Campos::Tipo;
     m_camposCabeza = std::make_unique<Campos::Tabla>(
         this, std::vector<Campos::Campo>{
                   campoDeTexto("TXTArticulo", QStringLiteral("A&rtículo"), 20, "ARTICULO"),
-                  {.nombre = QStringLiteral("LBLTexto"),
-                   .tipo = Tipo::Propio,
-                   .alLado = true,
-                   .crear = [this] { return m_descripcion; },
-                   .enCelda = true},
+                  CampoDescripcion(),
                   campoDeTexto("TXTNumero", QStringLiteral("&Despacho"), 12, "DESPACHO"),
                   campoDeTexto("TXTPartida", QStringLiteral("Par&tida"), 12, "PARTIDA", true),
-                  {.nombre = QStringLiteral("CMDConti"),
-                   .tipo = Tipo::Propio,
-                   .alLado = true,
-                   .crear = [this] { return m_continuar; },
-                   .enCelda = true},
+                  CampoContinuar(),
               });
     m_cabeza->setLayout(m_camposCabeza->Disposicion());
     Campos::Campo sucursal = campoDeTexto("TXTCompEntradaS", QStringLiteral("C&omprobante"), 4, "");
@@ -192,42 +161,21 @@ FRMDespachos::FRMDespachos(QWidget *parent)
     m_camposDatos->setValor(QStringLiteral("TXTAnio"),
                             QDate::currentDate().toString(QStringLiteral("yyyy")));
 
-    m_estado.grilla = m_grilla;
-    m_estado.conexion = ConexionGestionData.get();
-    m_estado.nombre = QStringLiteral("DESPACHOS");
-    m_estado.select = MantenimientoDespachos::kSelectLista;
-    m_estado.orden = MantenimientoDespachos::kOrdenLista;
+    EstadoLista(QStringLiteral("DESPACHOS"), MantenimientoDespachos::kSelectLista,
+                MantenimientoDespachos::kOrdenLista);
     m_estadoStock.grilla = m_stock;
     m_estadoStock.conexion = ConexionGestionData.get();
     m_estadoStock.nombre = QStringLiteral("DESPACHOS/STOCK");
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grilla, m_estado.nombre);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_stock, m_estadoStock.nombre);
 
-    m_aceptar->setEnabled(false);
-    m_cabeza->setEnabled(false);
-    m_datos->setEnabled(false);
-    m_grilla->Vista()->installEventFilter(this);
-    connect(m_listo, &QPushButton::clicked, this, [this] { Listo(); });
-    connect(m_continuar, &QPushButton::clicked, this, [this] { Continuo(); });
-    connect(m_aceptar, &QPushButton::clicked, this, [this] { Acepto(); });
-    connect(m_cancelar, &QPushButton::clicked, this, [this] { Cancelo(); });
-    VentanaLista::ConectoGrilla(
-        *this, *m_tabs, m_estado, [this](const QString &modo) { Procesar(modo); },
-        [this] { menuGrilla(); });
-    RutinasGrilla::ConectoOrdenYFiltro(*this, m_estado);
+    ConectoLista();
     RutinasGrilla::ConectoGrilla(*this, m_estadoStock);
     m_rango = std::make_unique<RangoDeCodigos>(*this, *m_desde, *m_hasta, *m_cancelar,
                                                QStringLiteral("A"));
     m_desde->installEventFilter(this);
     m_hasta->installEventFilter(this);
-    for (const auto &[nombre, largo] : kComprobanteEntrada) {
-        QLineEdit *campo = texto(nombre);
-        const int n = largo;
-        RutinasGenerales::AlDejarCampo(*campo, [campo, n] {
-            if (!campo->text().trimmed().isEmpty())
-                campo->setText(campo->text().trimmed().rightJustified(n, QLatin1Char('0')));
-        });
-    }
+    RellenoConCeros(kComprobanteEntrada);
     // The dispatch's year follows its date, when it is left or on a double click in the year.
     auto *fechaDespacho = qobject_cast<EditFecha *>(Control(u"TXTFechaDespacho"_s));
     RutinasGenerales::AlDejarCampo(*fechaDespacho, [this, fechaDespacho] {
@@ -261,23 +209,7 @@ void FRMDespachos::conectoConsultas()
             AlEnter(proveedor) == EfectoEnter::Siguiente)
             RutinasGenerales::PasoSiguienteControl(this);
     });
-    for (QLineEdit *rango : {m_desde, m_hasta})
-        AlClicDerecho(rango, [this, rango](Qt::KeyboardModifiers) {
-            SubtipoConsulta.clear();
-            m_grilla->setEnabled(false);
-            const bool elegido =
-                RutinasPemrin::ConsultoGeneral(*rango, {}, QStringLiteral("FRMConsultaArticulos"));
-            m_grilla->setEnabled(true);
-            if (elegido)
-                RutinasGenerales::PasoSiguienteControl(this);
-        });
-}
-
-QWidget *FRMDespachos::Control(const QString &nombre) const
-{
-    if (QWidget *w = m_camposCabeza->Control(nombre))
-        return w;
-    return m_camposDatos->Control(nombre);
+    ConsultaDeRango();
 }
 
 QString FRMDespachos::deFila(const char *campo) const
@@ -299,13 +231,7 @@ std::optional<FRMDespachos::Clave> FRMDespachos::actual() const
 
 void FRMDespachos::Listo()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*m_grilla, m_estado.orden);
-    RutinasGrilla::LimpioFiltroGrilla(*m_grilla, m_estado.filtro, m_estado.valoresFiltro);
-    m_estado.valoresWhere.clear();
-    m_estado.where =
-        MantenimientoDespachos::WhereLista(m_desde->text(), m_hasta->text(), m_estado.valoresWhere);
-    m_estado.orden = MantenimientoDespachos::kOrdenLista;
-    RutinasGrilla::AbroGrilla(*this, m_estado);
+    AbroRango(MantenimientoDespachos::WhereLista, MantenimientoDespachos::kOrdenLista);
 }
 
 void FRMDespachos::muestroStock()
@@ -546,14 +472,5 @@ bool FRMDespachos::eventFilter(QObject *objeto, QEvent *evento)
         RutinasGenerales::PasoSiguienteControl(this);
         return true;
     }
-    if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() == Qt::Key_Menu) {
-            menuGrilla();
-            return true;
-        }
-        if (MenuABM::Tecla(*tecla, *m_grilla, [this](const QString &modo) { Procesar(modo); }))
-            return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
+    return TeclaDeLista(objeto, evento) || QWidget::eventFilter(objeto, evento);
 }

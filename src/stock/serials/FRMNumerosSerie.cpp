@@ -53,28 +53,14 @@ const std::pair<const char *, int> kComprobantesSerie[] = {
 } // namespace
 
 FRMNumerosSerie::FRMNumerosSerie(QWidget *parent)
-    : QWidget(parent), m_tabs(new QTabWidget(this)), m_lista(new QWidget(this)),
-      m_desde(new QLineEdit(m_lista)), m_hasta(new QLineEdit(m_lista)),
-      m_listo(new QPushButton(QStringLiteral("Ac&eptar"), m_lista)),
-      m_grilla(new BrowseGrid(m_lista)), m_cabeza(new QGroupBox(this)),
-      m_datos(new QGroupBox(this)), m_descripcion(new QLabel(this)),
-      m_continuar(new QPushButton(QStringLiteral("C&ontinuar"), this)),
-      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
+    : VentanaListaRango(parent, {.ventana = "FRMNumerosSerie",
+                                 .desde = "TXTDesde",
+                                 .hasta = "TXTHasta",
+                                 .listo = "CMDListo",
+                                 .textoListo = QStringLiteral("Ac&eptar"),
+                                 .continuar = "CMDContinuar"})
 {
-    setObjectName(QStringLiteral("FRMNumerosSerie"));
     setWindowTitle(NumerosSerie::kTitulo);
-    m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    m_grilla->setObjectName(QStringLiteral("Tabla"));
-    m_desde->setObjectName(QStringLiteral("TXTDesde"));
-    m_hasta->setObjectName(QStringLiteral("TXTHasta"));
-    m_listo->setObjectName(QStringLiteral("CMDListo"));
-    m_cabeza->setObjectName(QStringLiteral("PNLCabeza"));
-    m_datos->setObjectName(QStringLiteral("PNLDatos"));
-    m_descripcion->setObjectName(QStringLiteral("LBLTexto"));
-    m_continuar->setObjectName(QStringLiteral("CMDContinuar"));
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     const char *const columnas[][2] = {{"Artículo", "ARTICULO"},
                                        {"Descripción", "DESCRIP"},
@@ -95,17 +81,7 @@ FRMNumerosSerie::FRMNumerosSerie(QWidget *parent)
     for (const auto &c : columnas)
         m_grilla->AgregoColumna(
             {.DataField = QString::fromLatin1(c[1]), .Caption = QString::fromUtf8(c[0])});
-    auto *rango = new QHBoxLayout;
-    rango->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Desde"), m_desde, m_lista));
-    rango->addWidget(m_desde);
-    rango->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Hasta"), m_hasta, m_lista));
-    rango->addWidget(m_hasta);
-    rango->addWidget(m_listo);
-    rango->addStretch();
-    auto *lista = new QVBoxLayout(m_lista);
-    lista->setContentsMargins(0, 0, 0, 0);
-    lista->addLayout(rango);
-    lista->addWidget(m_grilla);
+    ArmoLista()->addWidget(m_grilla);
 
     using Campos::Tipo;
     m_camposCabeza =
@@ -114,20 +90,12 @@ FRMNumerosSerie::FRMNumerosSerie(QWidget *parent)
                                                    .etiqueta = QStringLiteral("A&rtículo"),
                                                    .largo = 20,
                                                    .columna = QStringLiteral("ARTICULO")},
-                                                  {.nombre = QStringLiteral("LBLTexto"),
-                                                   .tipo = Tipo::Propio,
-                                                   .alLado = true,
-                                                   .crear = [this] { return m_descripcion; },
-                                                   .enCelda = true},
+                                                  CampoDescripcion(),
                                                   {.nombre = QStringLiteral("TXTNumero"),
                                                    .etiqueta = QStringLiteral("&Serie"),
                                                    .largo = 15,
                                                    .columna = QStringLiteral("NUMERO")},
-                                                  {.nombre = QStringLiteral("CMDContinuar"),
-                                                   .tipo = Tipo::Propio,
-                                                   .alLado = true,
-                                                   .crear = [this] { return m_continuar; },
-                                                   .enCelda = true},
+                                                  CampoContinuar(),
                                               });
     m_cabeza->setLayout(m_camposCabeza->Disposicion());
     const QString entrada = QStringLiteral("Entrada");
@@ -221,32 +189,10 @@ FRMNumerosSerie::FRMNumerosSerie(QWidget *parent)
     RutinasDorsel::CargoComboTablas(*depositos, QStringLiteral("15"), 2, 15, QString());
     RutinasDorsel::QuitoItemsRestringidos(*depositos, QStringLiteral("D"), 2);
 
-    m_estado.grilla = m_grilla;
-    m_estado.conexion = ConexionGestionData.get();
-    m_estado.nombre = QStringLiteral("NUMEROS SERIE");
-    m_estado.select = NumerosSerie::kSelectLista;
-    m_estado.orden = NumerosSerie::kOrdenLista;
-
-    m_aceptar->setEnabled(false);
-    m_cabeza->setEnabled(false);
-    m_datos->setEnabled(false);
-    m_grilla->Vista()->installEventFilter(this);
-    connect(m_listo, &QPushButton::clicked, this, [this] { Listo(); });
-    connect(m_continuar, &QPushButton::clicked, this, [this] { Continuo(); });
-    connect(m_aceptar, &QPushButton::clicked, this, [this] { Acepto(); });
-    connect(m_cancelar, &QPushButton::clicked, this, [this] { Cancelo(); });
-    VentanaLista::ConectoGrilla(
-        *this, *m_tabs, m_estado, [this](const QString &modo) { Procesar(modo); },
-        [this] { menuGrilla(); });
-    RutinasGrilla::ConectoOrdenYFiltro(*this, m_estado);
-    for (const auto &[nombre, largo] : kComprobantesSerie) {
-        auto *campo = qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
-        const int n = largo;
-        RutinasGenerales::AlDejarCampo(*campo, [campo, n] {
-            if (!campo->text().trimmed().isEmpty())
-                campo->setText(campo->text().trimmed().rightJustified(n, QLatin1Char('0')));
-        });
-    }
+    EstadoLista(QStringLiteral("NUMEROS SERIE"), NumerosSerie::kSelectLista,
+                NumerosSerie::kOrdenLista);
+    ConectoLista();
+    RellenoConCeros(kComprobantesSerie);
     for (QLineEdit *rango : {m_desde, m_hasta})
         RutinasGenerales::AlDejarCampo(*rango, [rango] {
             if (!rango->text().trimmed().isEmpty())
@@ -277,18 +223,8 @@ void FRMNumerosSerie::conectoConsultas()
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
-    for (QLineEdit *rango : {m_desde, m_hasta})
-        AlClicDerecho(rango, [this, rango](Qt::KeyboardModifiers) {
-            SubtipoConsulta.clear();
-            m_grilla->setEnabled(false);
-            const bool elegido =
-                RutinasPemrin::ConsultoGeneral(*rango, {}, QStringLiteral("FRMConsultaArticulos"));
-            m_grilla->setEnabled(true);
-            if (!elegido)
-                return;
-            if (AlEnter(rango) == EfectoEnter::Siguiente)
-                RutinasGenerales::PasoSiguienteControl(this);
-        });
+    // A range bound's Enter always moves on: a chosen code does.
+    ConsultaDeRango();
     m_hasta->installEventFilter(this);
     for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
         auto *campo = qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
@@ -310,13 +246,6 @@ void FRMNumerosSerie::conectoConsultas()
     }
 }
 
-QWidget *FRMNumerosSerie::Control(const QString &nombre) const
-{
-    if (QWidget *w = m_camposCabeza->Control(nombre))
-        return w;
-    return m_camposDatos->Control(nombre);
-}
-
 QPair<QString, QString> FRMNumerosSerie::actual() const
 {
     const int fila = m_grilla->FilaActual();
@@ -327,13 +256,7 @@ QPair<QString, QString> FRMNumerosSerie::actual() const
 
 void FRMNumerosSerie::Listo()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*m_grilla, m_estado.orden);
-    RutinasGrilla::LimpioFiltroGrilla(*m_grilla, m_estado.filtro, m_estado.valoresFiltro);
-    m_estado.valoresWhere.clear();
-    m_estado.where =
-        NumerosSerie::WhereLista(m_desde->text(), m_hasta->text(), m_estado.valoresWhere);
-    m_estado.orden = NumerosSerie::kOrdenLista;
-    RutinasGrilla::AbroGrilla(*this, m_estado);
+    AbroRango(NumerosSerie::WhereLista, NumerosSerie::kOrdenLista);
 }
 
 void FRMNumerosSerie::HabilitarCampos(bool habilitar)
@@ -623,14 +546,5 @@ bool FRMNumerosSerie::eventFilter(QObject *objeto, QEvent *evento)
             RutinasGenerales::PasoSiguienteControl(this);
         return true;
     }
-    if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() == Qt::Key_Menu) {
-            menuGrilla();
-            return true;
-        }
-        if (MenuABM::Tecla(*tecla, *m_grilla, [this](const QString &modo) { Procesar(modo); }))
-            return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
+    return TeclaDeLista(objeto, evento) || QWidget::eventFilter(objeto, evento);
 }

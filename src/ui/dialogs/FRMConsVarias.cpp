@@ -1,9 +1,9 @@
 #include "FRMConsVarias.h"
 
 #include "BrowseGrid.h"
-#include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
+#include "DialogoDeGrilla.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -25,12 +25,7 @@
 
 namespace {
 
-struct DisenoColumna
-{
-    const char *caption;
-    const char *campo;
-    const char *formato;
-};
+using DialogoDeGrilla::DisenoColumna;
 
 constexpr const char *kMascaraNumero = "&&&&-&&&&&&&&";
 constexpr const char *kMascaraPorcentaje = "##0.00";
@@ -130,31 +125,17 @@ FRMConsVarias::FRMConsVarias(QWidget *padre)
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
-    setObjectName(QStringLiteral("FRMConsVarias"));
     setWindowTitle(QStringLiteral("Consulta Varias"));
-    setSizeGripEnabled(true);
     Sistema::RelojDeArena reloj;
-    Table1->setObjectName(QStringLiteral("Table1"));
     Frame->setObjectName(QStringLiteral("Frame"));
     OPTOpcion0->setObjectName(QStringLiteral("OPTOpcion0"));
     OPTOpcion1->setObjectName(QStringLiteral("OPTOpcion1"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    for (QPushButton *b : {CMDAceptar, CMDCancelar})
-        b->setAutoDefault(false);
     auto *opciones = new QHBoxLayout(Frame);
     opciones->addWidget(OPTOpcion0);
     opciones->addWidget(OPTOpcion1);
     OPTOpcion0->setChecked(true);
-    auto *pie = new QHBoxLayout;
-    pie->addWidget(Frame);
-    pie->addStretch();
-    pie->addWidget(CMDAceptar);
-    pie->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Table1, 1);
-    todo->addLayout(pie);
-    resize(820, 440);
+    DialogoDeGrilla::Armo(*this, QStringLiteral("FRMConsVarias"), *Table1, *Frame, *CMDAceptar,
+                          *CMDCancelar);
 
     const QString modo = SubtipoConsulta;
     const QString pedido = CodigoConsulta;
@@ -171,11 +152,8 @@ FRMConsVarias::FRMConsVarias(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     if (!m_pedido.nombre.isEmpty())
         ConfiguracionGrilla::CargoConfiguracionGrilla(*Table1, m_pedido.nombre);
-    m_estado.grilla = Table1;
-    m_estado.conexion = ConexionGestionData.get();
-    if (m_pedido.modo != ConsultasVarias::Modo::Ninguno && m_estado.conexion != nullptr)
-        RutinasGrilla::AbroGrilla(*this, m_estado);
-    RutinasGrilla::ConectoGrilla(*this, m_estado);
+    DialogoDeGrilla::Abro(*this, m_estado, *Table1,
+                          m_pedido.modo != ConsultasVarias::Modo::Ninguno);
     connect(Table1->Vista(), &QTableView::doubleClicked, this, [this] {
         if (!Table1->Texto(Table1->FilaActual(), 0).trimmed().isEmpty())
             Acepto();
@@ -191,18 +169,11 @@ FRMConsVarias::~FRMConsVarias() = default;
 
 void FRMConsVarias::DisenoGrilla()
 {
-    for (const DisenoColumna &d : columnasConsultaVarias(m_pedido.grilla)) {
-        ColumnaGrilla c;
-        c.Caption = QString::fromUtf8(d.caption);
-        c.DataField = QString::fromLatin1(d.campo);
-        c.NumberFormat = QString::fromLatin1(d.formato);
-        if (c.DataField == QLatin1String("PEDREM"))
-            c.Caption = m_pedido.titulo17;
-        c.Width = 1400;
-        Table1->AgregoColumna(c);
-    }
-    Table1->setFilterBar(true);
-    Table1->setVistaAgrupada(true);
+    DialogoDeGrilla::Columnas(*Table1, columnasConsultaVarias(m_pedido.grilla),
+                              [this](ColumnaGrilla &c) {
+                                  if (c.DataField == QLatin1String("PEDREM"))
+                                      c.Caption = m_pedido.titulo17;
+                              });
 }
 
 void FRMConsVarias::CambioOpcion()

@@ -1,9 +1,9 @@
 #include "FRMSeleccion.h"
 
 #include "BrowseGrid.h"
-#include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
+#include "DialogoDeGrilla.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -11,7 +11,6 @@
 #include "Sistema.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -29,59 +28,37 @@ FRMSeleccion::FRMSeleccion(QWidget *padre)
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
-    setObjectName(QStringLiteral("FRMSeleccion"));
     setWindowTitle(QStringLiteral("Selección Múltiple"));
-    setSizeGripEnabled(true);
     Sistema::RelojDeArena reloj;
-    Table1->setObjectName(QStringLiteral("Table1"));
     OPTTipo->setObjectName(QStringLiteral("OPTTipo"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    for (QPushButton *b : {CMDAceptar, CMDCancelar})
-        b->setAutoDefault(false);
     OPTTipo->AddItem(QStringLiteral("Facturar los seleccionados"));
     OPTTipo->AddItem(QStringLiteral("No Facturar los seleccionados"));
     OPTTipo->setListIndex(0);
     auto *marco = new QGroupBox(QStringLiteral("&Tipo de Selección"));
     (new QVBoxLayout(marco))->addWidget(OPTTipo);
-    auto *pie = new QHBoxLayout;
-    pie->addWidget(marco);
-    pie->addStretch();
-    pie->addWidget(CMDAceptar);
-    pie->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Table1, 1);
-    todo->addLayout(pie);
-    resize(820, 440);
+    DialogoDeGrilla::Armo(*this, QStringLiteral("FRMSeleccion"), *Table1, *marco, *CMDAceptar,
+                          *CMDCancelar);
 
-    static const char *const columnas[][3] = {{"Cliente", "CLIENTE", ""},
-                                              {"Razón Social", "RAZONSOC", ""},
-                                              {"Número", "NROPED", "&&&&-&&&&&&&&"},
-                                              {"Código", "CODIGO", ""},
-                                              {"Fecha Emisión", "FECEMISION", ""},
-                                              {"Fecha Entrega", "FECRECEP", ""},
-                                              {"Cond.Venta", "CONDVENTA", ""},
-                                              {"% Actualización", "ACTUALIZA", "##0.00"},
-                                              {"Bonificación 1", "BONIFICA1", "##0.00"},
-                                              {"Bonificación 2", "BONIFICA2", "##0.00"},
-                                              {"Vendedor", "VENDEDOR", ""},
-                                              {"Transporte", "TRANSPORTE", ""},
-                                              {"Referencia", "REFERENCIA", ""},
-                                              {"Congela Precio", "CONGELA", ""},
-                                              {"Entrega", "ENTREGA", ""},
-                                              {"Moneda Ingreso", "MONEDAINGR", ""},
-                                              {"Moneda Emisión", "MONEDAEMIS", ""},
-                                              {"Estado", "ESTADO", ""}};
-    for (const auto &d : columnas) {
-        ColumnaGrilla c;
-        c.Caption = QString::fromUtf8(d[0]);
-        c.DataField = QString::fromLatin1(d[1]);
-        c.NumberFormat = QString::fromLatin1(d[2]);
-        c.Width = 1400;
-        Table1->AgregoColumna(c);
-    }
-    Table1->setFilterBar(true);
-    Table1->setVistaAgrupada(true);
+    static const DialogoDeGrilla::DisenoColumna columnas[] = {
+        {"Cliente", "CLIENTE", ""},
+        {"Razón Social", "RAZONSOC", ""},
+        {"Número", "NROPED", "&&&&-&&&&&&&&"},
+        {"Código", "CODIGO", ""},
+        {"Fecha Emisión", "FECEMISION", ""},
+        {"Fecha Entrega", "FECRECEP", ""},
+        {"Cond.Venta", "CONDVENTA", ""},
+        {"% Actualización", "ACTUALIZA", "##0.00"},
+        {"Bonificación 1", "BONIFICA1", "##0.00"},
+        {"Bonificación 2", "BONIFICA2", "##0.00"},
+        {"Vendedor", "VENDEDOR", ""},
+        {"Transporte", "TRANSPORTE", ""},
+        {"Referencia", "REFERENCIA", ""},
+        {"Congela Precio", "CONGELA", ""},
+        {"Entrega", "ENTREGA", ""},
+        {"Moneda Ingreso", "MONEDAINGR", ""},
+        {"Moneda Emisión", "MONEDAEMIS", ""},
+        {"Estado", "ESTADO", ""}};
+    DialogoDeGrilla::Columnas(*Table1, columnas);
 
     const auto &p = RutinasGenerales::ParametrosTexto;
     const ConsultasVarias::Seleccion s = ConsultasVarias::ArmoSeleccion(
@@ -91,11 +68,7 @@ FRMSeleccion::FRMSeleccion(QWidget *padre)
     ConfiguracionGrilla::CargoConfiguracionGrilla(*Table1, s.nombre);
     CodigoConsulta.clear();
     SubtipoConsulta.clear();
-    m_estado.grilla = Table1;
-    m_estado.conexion = ConexionGestionData.get();
-    if (m_estado.conexion != nullptr)
-        RutinasGrilla::AbroGrilla(*this, m_estado);
-    RutinasGrilla::ConectoGrilla(*this, m_estado);
+    DialogoDeGrilla::Abro(*this, m_estado, *Table1, true);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMSeleccion::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, [this] {
         CodigoConsulta.clear();

@@ -3,6 +3,7 @@
 #include "BrowseGrid.h"
 #include "Dialogos.h"
 #include "RutinasGrilla.h"
+#include "RutinasGrillaMaestros.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -41,6 +42,18 @@ void VuelvoAGrilla(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButto
     tabs.setTabEnabled(0, true);
     tabs.setCurrentIndex(0);
     RutinasGrilla::RefrescoGrilla(estado);
+}
+
+void Cancelo(QWidget &ventana, QTabWidget &tabs, RutinasGrilla::ConsultaRapida &consulta,
+             const std::function<void()> &vuelvo)
+{
+    if (consulta.CierroSiAbierta())
+        return;
+    if (tabs.isTabEnabled(0)) {
+        ventana.close();
+        return;
+    }
+    vuelvo();
 }
 
 void Paneles(QWidget &cabeza, QWidget &datos, QPushButton &aceptar, bool enClave)

@@ -9,6 +9,9 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 struct EstadoGrilla;
+namespace RutinasGrilla {
+class ConsultaRapida;
+} // namespace RutinasGrilla
 
 // What the list windows with a grid tab and a properties tab share: their layout, the way back
 // from an entry to the list, and the list operations of the grid's keys.
@@ -27,6 +30,10 @@ void VuelvoAGrilla(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButto
 // The panels of an entry: its key being typed (`enClave`: the header open, the data and Accept
 // closed), or its data (the header closed, the data and Accept open).
 void Paneles(QWidget &cabeza, QWidget &datos, QPushButton &aceptar, bool enClave);
+// "&Cancelar" of a list window with a quick lookup: the lookup's list, when shown, closes;
+// otherwise from the list the window closes, and from an entry `vuelvo` goes back to the list.
+void Cancelo(QWidget &ventana, QTabWidget &tabs, RutinasGrilla::ConsultaRapida &consulta,
+             const std::function<void()> &vuelvo);
 // An entry begun from the list: the properties tab shown, the grid's locked, the panels as
 // Paneles sets them.
 void Entrada(QTabWidget &tabs, QWidget &cabeza, QWidget &datos, QPushButton &aceptar, bool enClave);

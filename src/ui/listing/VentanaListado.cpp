@@ -7,6 +7,7 @@
 #include "ListaOpciones.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
@@ -114,6 +115,37 @@ Campos::Campo VentanaListado::CampoMoneda(const QString &etiqueta)
             .alLado = true};
 }
 
+Campos::Campo VentanaListado::CampoUsuario()
+{
+    return {.nombre = QStringLiteral("COMUsuario"),
+            .etiqueta = QStringLiteral("&Usuario"),
+            .tipo = Campos::Tipo::Combo};
+}
+
+Campos::Campo VentanaListado::CampoOrden()
+{
+    return {.nombre = QStringLiteral("COMTipo"),
+            .etiqueta = QStringLiteral("&Ordenado Por"),
+            .tipo = Campos::Tipo::Combo,
+            .alLado = true};
+}
+
+Campos::Campo VentanaListado::CampoValorizado(bool alLado)
+{
+    return {.nombre = QStringLiteral("CHKValorizado"),
+            .etiqueta = QStringLiteral("&Valorizado"),
+            .tipo = Campos::Tipo::Casilla,
+            .alLado = alLado};
+}
+
+Campos::Campo VentanaListado::CampoResumen(bool alLado)
+{
+    return {.nombre = QStringLiteral("CHKResumen"),
+            .etiqueta = QStringLiteral("&Resumen por Código"),
+            .tipo = Campos::Tipo::Casilla,
+            .alLado = alLado};
+}
+
 Campos::Campo VentanaListado::CampoTalles(const QString &marco, bool alLado)
 {
     return {.nombre = QStringLiteral("CHKListaTalles"),
@@ -184,6 +216,35 @@ void VentanaListado::LeoPedidoItems(PedidoItems &p) const
     p.valorizado = c.Control<QCheckBox>(QStringLiteral("CHKValorizado"))->isChecked();
     p.moneda = p.valorizado && c.Letra(QStringLiteral("OPTMoneda")) == QLatin1String("2") ? 2 : 1;
     p.resumen = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();
+}
+
+void VentanaListado::PreparoItems(const QStringList &ordenes, const PeriodoArea &periodo,
+                                  const CorridaListado::ClaseDeCodigo &partes)
+{
+    CargoTransportes();
+    CargoSucursales();
+    // Every branch to begin with.
+    auto *sucursal = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
+    sucursal->setListIndex(sucursal->ListCount() - 1);
+    RutinasGenerales::CargoComboUsuarios(
+        m_campos->Control<ComboMultiColumna>(QStringLiteral("COMUsuario")), true, true, true, true);
+    LlenoCombo(QStringLiteral("COMTipo"), ordenes);
+    PreparoNivel(QStringLiteral("SPNNivel"), 9);
+    LlenoOpciones(QStringLiteral("OPTMoneda"),
+                  {QStringLiteral("Moneda Local"), QStringLiteral("Moneda Extranjera")});
+    QWidget *moneda = m_campos->Control(QStringLiteral("OPTMoneda"));
+    moneda->setEnabled(false);
+    connect(m_campos->Control<QCheckBox>(QStringLiteral("CHKValorizado")), &QCheckBox::toggled,
+            moneda, &QWidget::setEnabled);
+    PreparoPeriodo(periodo);
+    const auto campo = [this](const char *nombre) {
+        return m_campos->Control<EditTexto>(QLatin1String(nombre));
+    };
+    CorridaListado::PreparoCodigos(*this, *campo("TXTCampo0"), *campo("TXTCampo1"), partes, true);
+    CorridaListado::PreparoCodigos(*this, *campo("TXTCampo2"), *campo("TXTCampo3"),
+                                   CorridaListado::kArticulos, true);
+    // Placed once its lists are filled, so that it is placed at its full size.
+    RutinasGenerales::InicializoFormulario(this);
 }
 
 void VentanaListado::PreparoRango(const QString &desde, const QString &hasta)

@@ -59,6 +59,12 @@ protected:
     // The currency the listing is printed in, `OPTMoneda` ("1" local, "2" foreign), beside the
     // field before it.
     static Campos::Campo CampoMoneda(const QString &etiqueta);
+    // The items listings' user `COMUsuario`, order `COMTipo` (beside it), "&Valorizado"
+    // `CHKValorizado` and "&Resumen por Código" `CHKResumen`.
+    static Campos::Campo CampoUsuario();
+    static Campos::Campo CampoOrden();
+    static Campos::Campo CampoValorizado(bool alLado);
+    static Campos::Campo CampoResumen(bool alLado);
     // "Listar &Talles", `CHKListaTalles`, in the frame `marco`.
     static Campos::Campo CampoTalles(const QString &marco, bool alLado);
     // An option list's entries, the first one chosen.
@@ -83,6 +89,13 @@ protected:
     // to `TXTCampo3`), the carriers' range, the branch, the user, the order (`COMTipo`), the
     // level, whether valued and in which currency, and the summary by code, as typed.
     void LeoPedidoItems(PedidoItems &p) const;
+    // What the items listings' windows prepare alike once their voucher codes are filled: the
+    // carriers, every branch chosen, every user, the `ordenes`, the level up to 9, the currency
+    // ("Moneda Local", "Moneda Extranjera") offered only for a valued listing, the `periodo`,
+    // the `partes` (`TXTCampo0` to `TXTCampo1`) and articles (`TXTCampo2` to `TXTCampo3`)
+    // ranges with their look-ups; then the window is placed at its full size.
+    void PreparoItems(const QStringList &ordenes, const PeriodoArea &periodo,
+                      const CorridaListado::ClaseDeCodigo &partes);
     // The run over the period `TXTDesdeFecha` to `TXTHastaFecha` (see `CorridaListado::Corro`).
     void Corro(const CorridaListado::Listado &listado, const std::function<bool()> &controlo = {},
                const QString &destinos = {});

@@ -183,7 +183,8 @@ TEST_F(ServiciosImpresion, UnMailQueNoSaleMuestraElErrorDelCorreo)
     EXPECT_FALSE(dialogos.mostrados().first().texto.isEmpty());
 }
 
-class TallesImpresion : public EmpresaDePrueba
+// A company whose general data start empty and are emptied again after the test.
+class EmpresaSinDatos : public EmpresaDePrueba
 {
 protected:
     void SetUp() override
@@ -192,17 +193,28 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales = {};
+    }
+    void TearDown() override
+    {
+        DatosGenerales = {};
+        EmpresaDePrueba::TearDown();
+    }
+};
+
+class TallesImpresion : public EmpresaSinDatos
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaSinDatos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         for (const auto &[clave, funcion] : std::initializer_list<std::pair<QString, QString>>{
                  {QStringLiteral("SI191NIN"), QStringLiteral("Niños talles chicos y grandes")},
                  {QStringLiteral("SI191NIN  1"), tallesDeLaCurva()}})
             ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
                     ConexionGestion->Comillas(clave) + QLatin1Char(',') +
                     ConexionGestion->Comillas(funcion) + QLatin1Char(')'));
-    }
-    void TearDown() override
-    {
-        DatosGenerales = {};
-        EmpresaDePrueba::TearDown();
     }
 };
 
@@ -315,5 +327,60 @@ TEST_P(CorreoDelComprobante, UnDestinatarioQueElServidorRechazaSeMuestra)
 TMOX_MOTORES_DE_PRUEBA(CorreoDelComprobante);
 
 TMOX_MOTORES_DE_PRUEBA(TallesImpresion);
+
+// The total in words over the widths a copy's format gives its lines ("26", "27", "28" of its
+// foot section): only the lines asked for are written, and on a Paraguayan form each is filled
+// to its width with "-".
+class ImporteEnLetrasImpresion : public EmpresaSinDatos
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaSinDatos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *fila : {"SI641FMTP001', '0001A2630", "SI641FMTP002', '0002A2730",
+                                 "SI641FMTP003', '0003A2820"})
+            ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('%1')")
+                        .arg(QLatin1String(fila)));
+    }
+    // The texts after the amount in words of `importe` in `cuantas` lines from slot 26.
+    static QStringList enLetras(double importe, int cuantas)
+    {
+        QStringList t(40, QStringLiteral("sin tocar"));
+        ImporteEnLetrasFormato(importe, QString(), QString(), QStringLiteral("SI641FMTP"), "262728",
+                               t, 26, cuantas);
+        return t;
+    }
+};
+
+TEST_P(ImporteEnLetrasImpresion, SoloLasLineasPedidasYEnParaguayLlenasConGuiones)
+{
+    QStringList t = enLetras(987654321.45, 3);
+    EXPECT_FALSE(t.at(26).trimmed().isEmpty());
+    EXPECT_FALSE(t.at(27).trimmed().isEmpty()) << "the amount takes more than one line";
+    EXPECT_EQ(t.at(25), QStringLiteral("sin tocar"));
+    EXPECT_EQ(t.at(29), QStringLiteral("sin tocar")) << "a fourth line was not asked for";
+    for (int k = 26; k <= 28; ++k)
+        EXPECT_FALSE(t.at(k).contains(u'-')) << k;
+    EXPECT_NE(enLetras(987654321.45, 4).at(29), QStringLiteral("sin tocar"));
+
+    DatosGenerales.PAIS = QStringLiteral("P");
+    const QStringList p = enLetras(987654321.45, 3);
+    const int anchos[] = {30, 30, 20};
+    for (int k = 0; k < 3; ++k) {
+        const QString &linea = p.at(26 + k);
+        SCOPED_TRACE(linea.toStdString());
+        EXPECT_EQ(linea.size(), anchos[k]);
+        QString palabras = linea;
+        while (palabras.endsWith(u'-'))
+            palabras.chop(1);
+        EXPECT_FALSE(palabras.endsWith(u' ')) << "the words' spaces give way to the dashes";
+        EXPECT_EQ(palabras.trimmed(), t.at(26 + k).trimmed());
+    }
+    EXPECT_EQ(p.at(29), QStringLiteral("sin tocar"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImporteEnLetrasImpresion);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "../../common/DatosGeneralesDePrueba.h"
 #include "Conexiones.h"
+#include "CopiaDeOrden.h"
 #include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
 #include "DocumentoOrdenCompra.h"
@@ -73,17 +74,7 @@ protected:
                const char *lineasItems = "10")
     {
         filaTablas(QStringLiteral("SI141OC1") + QLatin1String(secuencia),
-                   FilaCodificada({{1, QLatin1String(nombre)},
-                                   {16, QLatin1String(valorizada)},
-                                   {17, QStringLiteral("00")},
-                                   {19, QLatin1String(lineasItems)},
-                                   {21, QStringLiteral("01")},
-                                   {23, QStringLiteral("1")},
-                                   {24, QStringLiteral("1")},
-                                   {25, QStringLiteral("0")},
-                                   {26, QStringLiteral("S")},
-                                   {71, mail ? QStringLiteral("S") : QStringLiteral("N")},
-                                   {72, QStringLiteral("1")}}));
+                   CopiaDeOrden(nombre, valorizada, mail, lineasItems));
     }
     // Order 0001-00000012 of `items` items of one unit at 10, local, at a frozen rate of 1.
     std::unique_ptr<DocumentoOrdenCompra> orden(int items)

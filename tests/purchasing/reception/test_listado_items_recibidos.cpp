@@ -5,7 +5,7 @@
 // chosen, the summary by kind and code under each country's heading, and the workbook's cells.
 
 #include "DatosGenerales.h"
-#include "EstacionDePrueba.h"
+#include "ItemsDePrueba.h"
 #include "ListadoDePrueba.h"
 #include "ListadoItemsRecibidos.h"
 #include "NumerosYParametros.h"
@@ -15,7 +15,6 @@
 #include "VentanasDePrueba.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -26,38 +25,28 @@ namespace {
 using ListadoDePrueba::Cuento;
 using PedidoIR = ListadoItemsRecibidos::Pedido;
 
-class ListadosItemsRecibidos : public EstacionDePrueba
+class ListadosItemsRecibidos
+    : public ItemsDePrueba::Listado<PedidoIR, &ListadoItemsRecibidos::Imprimo>
 {
 protected:
+    ListadosItemsRecibidos() : Listado("recibidos") {}
+
     void SetUp() override
     {
-        EstacionDePrueba::SetUp();
+        Listado::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_datos.emplace(DatosGenerales);
-        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria del Sur");
-        DatosGenerales.PAIS.clear();
-        DatosGenerales.DecimalImporte = 2;
-        DatosGenerales.DecimalPrecios = 2;
-        DatosGenerales.DecimalPreciosME = 3;
-        DatosGenerales.DecimalCantidades = 0;
-        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
 
         ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES "
                                "('0000001','Metalurgica Andes')"));
         ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES "
                                "('0000002','Papelera Rio')"));
-        for (const char *a : {"'A00001','Clavos'", "'A00002','Tornillos'", "'A00003','Tuercas'"})
-            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES (%1)")
-                        .arg(QLatin1String(a)));
         filaTablas(QStringLiteral("SI121FP"),
                    funcionTablas({{1, "Factura Prov."}, {16, "FP"}, {60, "+"}}));
         filaTablas(QStringLiteral("SI121CP"),
                    funcionTablas({{1, "Credito Prov."}, {16, "CP"}, {60, "-"}}));
         filaTablas(QStringLiteral("SI121DP"),
                    funcionTablas({{1, "Dif. Precio"}, {16, "DP"}, {39, "S"}, {60, "+"}}));
-        filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Contado"}}));
-        filaTablas(QStringLiteral("SI071001"), funcionTablas({{1, "Expreso Sur"}}));
 
         comprobante("2026-03-10", "FP", "000100000001", "0000001", "001");
         item("2026-03-10", "FP", "000100000001", "0001", "A00001", 2, 10, 10, 100, 5, 5);
@@ -73,18 +62,8 @@ protected:
         ejecuto(QStringLiteral("UPDATE ITCABEZA SET FECANULACION='2026-03-13' WHERE "
                                "NROCOMP='000100000005'"));
 
-        m_pedido.desde = QDate(2026, 3, 1);
-        m_pedido.hasta = QDate(2026, 3, 31);
-        m_pedido.hastaTransporte = QStringLiteral("999");
         m_pedido.codigos = {QStringLiteral("FP"), QStringLiteral("CP"), QStringLiteral("DP")};
-        m_pedido.valorizado = true;
         ListadoItemsRecibidos::Normalizo(m_pedido);
-    }
-    void TearDown() override
-    {
-        if (m_datos)
-            DatosGenerales = *m_datos;
-        EstacionDePrueba::TearDown();
     }
 
     void comprobante(const char *fecha, const char *codigo, const char *numero,
@@ -112,32 +91,6 @@ protected:
              precio, total, bonificacion, descuento, total / 1.21, total - total / 1.21, precio / 4,
              total / 4}));
     }
-
-    // The listing in a text file; nothing when no file was kept.
-    std::optional<QByteArray> enTexto(const PedidoIR &p)
-    {
-        return ListadoDePrueba::EnTexto(
-            m_dir.filePath(QStringLiteral("recibidos.txt")),
-            [&p](RegistroListado &r) {
-                return ListadoItemsRecibidos::Imprimo(r, p, [] { return false; });
-            },
-            m_impreso);
-    }
-    QString texto(const PedidoIR &p)
-    {
-        return QString::fromLatin1(enTexto(p).value_or(QByteArray())).remove(QLatin1Char('\r'));
-    }
-    PedidoIR pedido(const char *orden, int nivel = 1) const
-    {
-        PedidoIR p = m_pedido;
-        p.orden = QLatin1String(orden);
-        p.nivel = nivel;
-        return p;
-    }
-
-    std::optional<struct DatosGenerales> m_datos;
-    PedidoIR m_pedido;
-    bool m_impreso = false;
 };
 
 TEST_P(ListadosItemsRecibidos, TheListingByDateWithItsSummaryPrintsItsLayoutByteForByte)
@@ -244,27 +197,13 @@ TEST_P(ListadosItemsRecibidos, TheSelectionKeepsOnlyWhatItNames)
 
 TEST_P(ListadosItemsRecibidos, TheSummaryTakesTheHeadingOfTheCountry)
 {
-    const struct
-    {
-        const char *pais;
-        const char *cola;
-    } casos[] = {
-        {"U", "Neto Gravado      Neto Exento           I.V.A.       C.O.F.I.S."},
-        {"R", "Neto Gravado Exento/N.Gravado           I.G.V.                            I.S.C."},
-        {"Z", "Base Calculo          Isentas         I.C.M.S. I.C.M.S. Substit."},
-        {"", "Neto Gravado Exento/N.Gravado           I.V.A.  Liberado/No Ins.    Imp.Internos"},
-    };
-    for (const auto &c : casos) {
+    for (const auto &c : ItemsDePrueba::kColasDelPais) {
         SCOPED_TRACE(c.pais);
         DatosGenerales.PAIS = QLatin1String(c.pais);
         PedidoIR p = pedido("1", 8);
         p.resumen = true;
         const QString t = texto(p);
-        EXPECT_EQ(Cuento(t, QStringLiteral("^Tipo Codigo  Bultos  Cantidad    Importe Total     ") +
-                                QRegularExpression::escape(QLatin1String(c.cola)) +
-                                QStringLiteral("$")),
-                  1)
-            << t.toStdString();
+        EXPECT_EQ(ItemsDePrueba::EncabezadosDelResumen(t, c.cola), 1) << t.toStdString();
         EXPECT_EQ(Cuento(t, QStringLiteral("^TOTAL DP +6,00 ")), 1)
             << "a price difference counts no quantities";
     }
@@ -274,12 +213,7 @@ TEST_P(ListadosItemsRecibidos, TheWorkbookTakesTitlesOnceNumbersAsNumbersAndDate
 {
     PedidoIR p = pedido("1");
     p.resumen = true;
-    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
-        m_dir.filePath(QStringLiteral("recibidos.xlsx")), dialogos,
-        [&p](RegistroListado &r) {
-            return ListadoItemsRecibidos::Imprimo(r, p, [] { return false; });
-        },
-        0);
+    const LibroDeCalculo::Celdas celdas = enLibro(p);
     ASSERT_GE(celdas.size(), 10U);
     int titulos = 0;
     for (const auto &fila : celdas)

@@ -7,7 +7,7 @@
 // and the workbook's cells, a cancel and the last page asked for.
 
 #include "DatosGenerales.h"
-#include "EstacionDePrueba.h"
+#include "ItemsDePrueba.h"
 #include "ListadoDePrueba.h"
 #include "ListadoItems.h"
 #include "NumerosYParametros.h"
@@ -17,34 +17,29 @@
 #include "RutasDePrueba.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
 using ListadoDePrueba::Cuento;
 using PedidoLI = ListadoItems::Pedido;
 
-class ListadosItems : public EstacionDePrueba
+class ListadosItems : public ItemsDePrueba::Listado<ListadoItems::Pedido, &ListadoItems::Imprimo>
 {
 protected:
+    ListadosItems() : Listado("items") {}
+
     void SetUp() override
     {
-        EstacionDePrueba::SetUp();
+        Listado::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_datos.emplace(DatosGenerales);
-        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria del Sur");
-        DatosGenerales.PAIS.clear();
         DatosGenerales.NMOD.clear();
-        DatosGenerales.DecimalImporte = 2;
-        DatosGenerales.DecimalPrecios = 2;
-        DatosGenerales.DecimalPreciosME = 3;
-        DatosGenerales.DecimalCantidades = 0;
-        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
 
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES "
                                "('0000001','Ferreteria Norte')"));
@@ -52,9 +47,6 @@ protected:
                                "('0000002','Bazar Oeste')"));
         ejecuto(
             QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('V01','Perez Juan')"));
-        for (const char *a : {"'A00001','Clavos'", "'A00002','Tornillos'", "'A00003','Tuercas'"})
-            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES (%1)")
-                        .arg(QLatin1String(a)));
         filaTablas(QStringLiteral("SI121FA"),
                    funcionTablas({{1, "Factura A"}, {16, "FC"}, {22, "S"}, {60, "+"}}));
         filaTablas(QStringLiteral("SI121NA"),
@@ -62,8 +54,6 @@ protected:
         filaTablas(
             QStringLiteral("SI121DP"),
             funcionTablas({{1, "Dif. Precio"}, {16, "ND"}, {22, "S"}, {39, "S"}, {60, "+"}}));
-        filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Contado"}}));
-        filaTablas(QStringLiteral("SI071001"), funcionTablas({{1, "Expreso Sur"}}));
 
         // The second seller has no row: its name is the placeholder.
         comprobante("2026-03-10", "FA", "000100000001", "0000001", "V01", "001");
@@ -80,19 +70,13 @@ protected:
         ejecuto(QStringLiteral("UPDATE ITCABEZA SET FECANULACION='2026-03-13' WHERE "
                                "NROCOMP='000100000005'"));
 
-        m_pedido.desde = QDate(2026, 3, 1);
-        m_pedido.hasta = QDate(2026, 3, 31);
-        m_pedido.hastaTransporte = QStringLiteral("999");
         m_pedido.codigos = {QStringLiteral("FA"), QStringLiteral("NA"), QStringLiteral("DP")};
-        m_pedido.valorizado = true;
         ListadoItems::Normalizo(m_pedido);
     }
     void TearDown() override
     {
         PerfilUsuario.clear();
-        if (m_datos)
-            DatosGenerales = *m_datos;
-        EstacionDePrueba::TearDown();
+        Listado::TearDown();
     }
 
     void comprobante(const char *fecha, const char *codigo, const char *numero, const char *cliente,
@@ -123,33 +107,6 @@ protected:
              precio, total, bonificacion, descuento, total / 1.21, total - total / 1.21, lista,
              precio / 4, total / 4, lista / 4}));
     }
-
-    // The listing in a text file (of `lineas` lines a page up to page `hastaHoja`, when given);
-    // nothing when no file was kept.
-    std::optional<QByteArray> enTexto(
-        const PedidoLI &p, const std::function<bool()> &cancelo = [] { return false; },
-        int lineas = 0, int hastaHoja = 0)
-    {
-        return ListadoDePrueba::EnTexto(
-            m_dir.filePath(QStringLiteral("items.txt")),
-            [&](RegistroListado &r) { return ListadoItems::Imprimo(r, p, cancelo); }, m_impreso,
-            lineas, hastaHoja);
-    }
-    QString texto(const PedidoLI &p)
-    {
-        return QString::fromLatin1(enTexto(p).value_or(QByteArray())).remove(QLatin1Char('\r'));
-    }
-    PedidoLI pedido(const char *orden, int nivel = 1) const
-    {
-        PedidoLI p = m_pedido;
-        p.orden = QLatin1String(orden);
-        p.nivel = nivel;
-        return p;
-    }
-
-    std::optional<struct DatosGenerales> m_datos;
-    PedidoLI m_pedido;
-    bool m_impreso = false;
 };
 
 // Each order at level 1, and by date with its summary, against its expected file.
@@ -301,28 +258,16 @@ TEST_P(ListadosItems, ElUsuarioDeUnVendedorListaSoloLoSuyo)
 
 TEST_P(ListadosItems, ElResumenLlevaElEncabezadoDelPais)
 {
-    const struct
-    {
-        const char *pais;
-        const char *cola;
-    } casos[] = {
-        {"U", "Neto Gravado      Neto Exento           I.V.A.       C.O.F.I.S."},
-        {"P", "Neto Gravado      Neto Exento           I.V.A."},
-        {"R", "Neto Gravado Exento/N.Gravado           I.G.V.                            I.S.C."},
-        {"Z", "Base Calculo          Isentas         I.C.M.S. I.C.M.S. Substit."},
-        {"", "Neto Gravado Exento/N.Gravado           I.V.A.  Liberado/No Ins.    Imp.Internos"},
-    };
+    std::vector<ItemsDePrueba::ColaDelPais> casos(std::begin(ItemsDePrueba::kColasDelPais),
+                                                  std::end(ItemsDePrueba::kColasDelPais));
+    casos.push_back({"P", "Neto Gravado      Neto Exento           I.V.A."});
     for (const auto &c : casos) {
         SCOPED_TRACE(c.pais);
         DatosGenerales.PAIS = QLatin1String(c.pais);
         PedidoLI p = pedido("1", 8);
         p.resumen = true;
         const QString t = texto(p);
-        EXPECT_EQ(Cuento(t, QStringLiteral("^Tipo Codigo  Bultos  Cantidad    Importe Total     ") +
-                                QRegularExpression::escape(QLatin1String(c.cola)) +
-                                QStringLiteral("$")),
-                  1)
-            << t.toStdString();
+        EXPECT_EQ(ItemsDePrueba::EncabezadosDelResumen(t, c.cola), 1) << t.toStdString();
         EXPECT_EQ(Cuento(t, QStringLiteral("^Totales Por Comprobantes")), 0)
             << "the title is centred";
         EXPECT_EQ(Cuento(t, QStringLiteral("^ +Totales Por Comprobantes$")), 1);
@@ -335,9 +280,7 @@ TEST_P(ListadosItems, ElLibroTomaLasCeldasYLaCertificacion)
 {
     DatosGenerales.NMOD = QStringLiteral("DOZE");
     PedidoLI p = pedido("1");
-    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
-        m_dir.filePath(QStringLiteral("items.xlsx")), dialogos,
-        [&p](RegistroListado &r) { return ListadoItems::Imprimo(r, p, [] { return false; }); }, 0);
+    const LibroDeCalculo::Celdas celdas = enLibro(p);
     ASSERT_GE(celdas.size(), 6U);
     EXPECT_EQ(celdas[0].value(0).toString(), QStringLiteral("Fecha Emision"));
     EXPECT_EQ(celdas[0].value(29).toString(), QStringLiteral("Diferencia"));
