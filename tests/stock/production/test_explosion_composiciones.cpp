@@ -8,6 +8,21 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "ExplosionComposiciones.h"
+#include "FRMExplosion.h"
+#include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
+#include "TablasCombos.h"
+
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +44,8 @@ protected:
         m_datos = DatosGenerales;
         DatosGenerales.DecimalComposiciones = 4;
         DatosGenerales.DecimalCantidades = 2;
+        // Codes of two levels of nine characters, as the product field pads them.
+        DatosGenerales.EstructuraArticulos = QStringLiteral("299");
     }
     void TearDown() override
     {
@@ -175,6 +192,128 @@ TEST_P(ExplosionPrueba, UnCicloUnasUnidadesCeroYUnaCancelacionTerminanSinResulta
     EXPECT_FALSE(EX::TieneComposicion(QStringLiteral("A"), Gestion()));
 }
 
+class VentanaExplosion : public ExplosionPrueba
+{
+protected:
+    // The window as the order entry opens it: the product, its description and the quantity
+    // handed in the shared parameters.
+    std::unique_ptr<FRMExplosion> abro(const char *producto, double cantidad)
+    {
+        RutinasGenerales::LimpioParametros();
+        RutinasGenerales::ParametrosTexto[1] = QLatin1String(producto) + QStringLiteral("  ");
+        RutinasGenerales::ParametrosTexto[2] = QStringLiteral(" Producto P ");
+        RutinasGenerales::ParametrosNumero[1] = cantidad;
+        RespuestaConsulta = QStringLiteral("algo de antes");
+        auto v = std::make_unique<FRMExplosion>();
+        EXPECT_TRUE(FocoDePrueba::Activa(*v));
+        return v;
+    }
+    static QStringList codigos(const FRMExplosion &v)
+    {
+        QStringList c;
+        for (int f = 0; f < v.Tabla()->Arreglo()->Filas(); ++f)
+            c << v.Tabla()->Texto(f, 0);
+        return c;
+    }
+    static void marco(FRMExplosion &v, int fila)
+    {
+        QTableView *t = v.Tabla()->Vista();
+        t->selectionModel()->select(t->model()->index(fila, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+};
+
+TEST_P(VentanaExplosion, ExplotaLoPedidoYEntregaLasFilasEnElOrdenEnQueSeMarcaron)
+{
+    estructuraDeDosNiveles();
+    auto v = abro("P", 20);
+    EXPECT_EQ(v->TXTCampo()->text(), QStringLiteral("P"));
+    EXPECT_EQ(v->LBLTexto()->text(), QStringLiteral("Producto P"));
+    EXPECT_EQ(v->TXTCantidad()->text(), QStringLiteral("20,00"));
+    EXPECT_TRUE(RespuestaConsulta.isEmpty());
+    EXPECT_FALSE(v->CMDAceptar()->isEnabled());
+
+    // Without explosion the level is 9 and cannot be changed.
+    v->SPNNivel()->setValue(3);
+    v->CHKExplosion()->setChecked(false);
+    EXPECT_EQ(v->SPNNivel()->value(), 9);
+    EXPECT_FALSE(v->SPNNivel()->isEnabled());
+    v->CHKExplosion()->setChecked(true);
+
+    // A product without composition or a quantity 0 does not start: the field takes the focus.
+    const auto foco = [&v](const char *producto, const char *cantidad) {
+        v->TXTCampo()->setText(QLatin1String(producto));
+        v->TXTCantidad()->setText(QLatin1String(cantidad));
+        v->Explotar();
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(foco("A", "20"), v->TXTCampo());
+    EXPECT_EQ(foco("P", "0"), v->TXTCantidad());
+    EXPECT_TRUE(v->CMDExplotar()->isEnabled());
+
+    foco("P", "20");
+    EXPECT_FALSE(v->CMDExplotar()->isEnabled()) << "one run per opening";
+    EXPECT_EQ(codigos(*v), (QStringList{"A", "C"}));
+    EXPECT_EQ(v->Tabla()->Texto(0, 2), QStringLiteral("5")) << "per run of the product's units";
+
+    dialogos.olvido();
+    v->Aceptar();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("No se ha seleccionado ningúna materia prima."));
+    EXPECT_TRUE(v->isVisible());
+
+    marco(*v, 1);
+    marco(*v, 0);
+    v->Aceptar();
+    EXPECT_EQ(RespuestaConsulta, QStringLiteral("Aceptar"));
+    EXPECT_FALSE(v->isVisible()) << "hidden, still loaded, for the caller to read";
+    const auto entregadas = v->TomoMarcadas();
+    ASSERT_EQ(entregadas.size(), 2u);
+    EXPECT_EQ(entregadas[0].materiaPrima, QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(entregadas[0].total, 1);
+    EXPECT_EQ(entregadas[1].materiaPrima, QStringLiteral("A"));
+    EXPECT_EQ(entregadas[1].descripcion, QStringLiteral("Art A"));
+    EXPECT_DOUBLE_EQ(entregadas[1].total, 10);
+    EXPECT_TRUE(v->Tabla()->FilasSeleccionadas().isEmpty()) << "each row is taken as it is read";
+}
+
+TEST_P(VentanaExplosion, UnaCancelacionPreguntaYUnaTablaLlenaLoDiceSinResultado)
+{
+    estructuraDeDosNiveles();
+    // Cancel pressed while the run goes: answered No the run goes on, Yes stops it.
+    for (const auto respuesta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        auto v = abro("P", 20);
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        QTimer::singleShot(0, v.get(), [&v] { v->CMDCancelar()->click(); });
+        v->CMDExplotar()->click();
+        EXPECT_TRUE(QTest::qWaitFor([&v] { return v->CMDAceptar()->isEnabled(); }));
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto,
+                  QStringLiteral("Está seguro que desea\ncancelar la explosión?"));
+        const QStringList esperados = respuesta == Dialogos::Respuesta::No
+                                          ? QStringList{QStringLiteral("A"), QStringLiteral("C")}
+                                          : QStringList{QString()};
+        EXPECT_EQ(codigos(*v), esperados) << "a cancelled run leaves the first empty row";
+        // Cancel now closes the window with its answer.
+        v->CMDCancelar()->click();
+        EXPECT_EQ(RespuestaConsulta, QStringLiteral("Cancelar"));
+        EXPECT_FALSE(v->isVisible());
+    }
+
+    composicion("CA", 1, {{"CB", 1}});
+    composicion("CB", 1, {{"CA", 1}});
+    auto v = abro("CA", 1);
+    dialogos.olvido();
+    v->Explotar();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Excede la tabla de Explosión"));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Explosión de Composiciones"));
+    EXPECT_EQ(codigos(*v), QStringList{QString()});
+}
+
 TMOX_MOTORES_DE_PRUEBA(ExplosionPrueba);
+TMOX_MOTORES_DE_PRUEBA(VentanaExplosion);
 
 } // namespace
