@@ -1,5 +1,6 @@
 #include "ClsComposic.h"
 
+#include "Conexiones.h"
 #include "DescripcionTabla.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -27,6 +28,7 @@ ClsComposic::ClsComposic()
     : RegistroBase(QStringLiteral("COMPOSIC"), QStringLiteral("Composición"),
                    DescripcionTabla::Compartidas<camposComposic>())
 {
+    setConexionActiva(Gestion());
 }
 
 Esquema::Tabla ClsComposic::Descripcion()

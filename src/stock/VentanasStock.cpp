@@ -6,13 +6,14 @@
 #include "FRMAltaAutomInventario.h"
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
+#include "FRMComposiciones.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMConsultaOrdProd.h"
 #include "FRMDepuracionInventario.h"
-#include "FRMDespachos.h"
 #include "FRMDepuracionMovimientosStock.h"
 #include "FRMDepuracionNumerosSerie.h"
+#include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
 #include "FRMNumerosSerie.h"
 #include "FRMRecalculoPPP.h"
@@ -41,6 +42,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionPrecios(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMComposiciones"),
+                       [](QWidget *padre) -> QWidget * { return new FRMComposiciones(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),

@@ -19,7 +19,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCierreOrdenes",
     "FRMCierres",
     "FRMClasificacionABC",
-    "FRMComposiciones",
     "FRMConciliacion",
     "FRMDepuracionDespachos",
     "FRMDepuracionEstadisticas",

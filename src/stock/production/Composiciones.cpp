@@ -145,6 +145,7 @@ void cargoNiveles(const QString &producto, int nivel, QStringList &camino, clsCo
         e.sustituto = f.sustituto;
         e.cantidad = f.cantidad;
         e.negrita = f.conComposicion;
+        e.profundidad = nivel;
         // A composition that reaches itself again would be walked without end.
         const bool ciclo = f.conComposicion && camino.contains(f.materiaPrima);
         if (ciclo)

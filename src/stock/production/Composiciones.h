@@ -90,6 +90,7 @@ struct FilaEstructura
     QString sustituto;
     double cantidad = 0;
     bool negrita = false;
+    int profundidad = 0; // 0 for a product's row
 };
 // The products of the range (bounds bound as typed; an empty bound sets no limit).
 std::vector<FilaEstructura> Estructura(const QString &desde, const QString &hasta, clsConexion &cn);
