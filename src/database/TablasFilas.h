@@ -24,9 +24,9 @@ QString LeoFuncionTablasBloqueando(const QString &clave);
 
 // While one lives, a row read by LeoFuncionTablas whose key begins with one of its prefixes, or
 // found missing, is asked of the database once: a posting that looks up the same tax and
-// price-list rows for every item reads each of them once. It is meant to live for one transaction, so that the
-// next one reads another workstation's change; a row written through GraboFuncionTablas or
-// GraboTablas meanwhile is read again. Locked reads always go to the database, and what they
+// price-list rows for every item reads each of them once. It is meant to live for one transaction,
+// so that the next one reads another workstation's change; a row written through GraboFuncionTablas
+// or GraboTablas meanwhile is read again. Locked reads always go to the database, and what they
 // read is kept in place of the older row. A statement that writes TABLAS directly, without
 // these writers, forgets nothing: it must not write a key of a kept family while a posting's
 // scope lives.

@@ -29,6 +29,7 @@
 #include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
 #include "FRMOrdenesCompra.h"
+#include "FRMOrdenesImportacion.h"
 #include "FRMPercepciones.h"
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
@@ -64,6 +65,8 @@ void Registro()
                            });
     Ventanas::Registro(QStringLiteral("FRMAprobadores"), fabricaCompras<FRMAprobadores>());
     Ventanas::Registro(QStringLiteral("FRMRequerimientos"), fabricaCompras<FRMRequerimientos>());
+    Ventanas::Registro(QStringLiteral("FRMOrdenesImportacion"),
+                       fabricaCompras<FRMOrdenesImportacion>());
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), fabricaCompras<FRMConsultaOrdenes>());
     Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
                        fabricaCompras<FRMIngresoCotizaciones>());

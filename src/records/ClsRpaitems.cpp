@@ -60,3 +60,9 @@ bool ClsRpaitems::Eliminar(qint32 IDSecuencia)
 {
     return EliminarPorClave({QString::number(IDSecuencia)});
 }
+
+QString ClsRpaitems::OrdenUltimaCompra()
+{
+    return QStringLiteral(" ORDER BY CASE WHEN FECULTCPRA IS NULL THEN 1 ELSE 0 END,"
+                          "FECULTCPRA DESC,SECUENCIA DESC");
+}

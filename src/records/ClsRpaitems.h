@@ -34,4 +34,8 @@ public:
     // Whether the pair has any row; no message, the record untouched.
     bool ExisteArtProv(const QString &IDArticulo, const QString &IDProveedor);
     bool Eliminar(qint32 IDSecuencia);
+
+    // The order that puts a pair's last purchase first: latest date, then latest row. A row
+    // without a date comes last on every engine (PostgreSQL would put it first by itself).
+    static QString OrdenUltimaCompra();
 };

@@ -8,8 +8,8 @@
 #include "EmpresaDePrueba.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselPercepciones.h"
-#include "RutinasGeneralesNumeros.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "TotalesComprobante.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +332,37 @@ TEST(TotalesComprobante, ElMostradorNoTomaLaComisionTecleadaNiLaCantidadExtra)
                        v.reglas, v.totales);
         EXPECT_DOUBLE_EQ(item.Comision, k.comision) << k.instalacion;
         EXPECT_DOUBLE_EQ(v.totales.Cajas[9], k.total) << k.instalacion;
+    }
+}
+
+// The countries' own bases of tax line 1, two units at 100: Uruguay taxes the price with line 2's
+// rate added when both the company and the customer discriminate line 2; Paraguay taxes only
+// the article's taxed share and moves the rest of the base to the untaxed column.
+TEST(TotalesComprobante, UruguayYParaguayTienenSuPropiaBaseDelImpuestoUno)
+{
+    struct Caso
+    {
+        const char *pais, *letrasLinea2;
+        double tasa1, tasa2;
+        double impuesto, gravado, noGravado, total;
+    };
+    const Caso casos[] = {
+        {"U", "AA ", 0.22, 0.10, 48.40, 200, 0, 248.40},
+        {"U", "AB ", 0.22, 0.10, 44, 200, 0, 244},
+        {"", "AA ", 0.22, 0.10, 44, 200, 0, 244},
+        {"P", "AA ", 0.10, 0.30, 14, 140, 60, 214},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.pais) + "/" + c.letrasLinea2);
+        Voucher v;
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        v.Linea(1, "AAD", c.tasa1);
+        v.Linea(2, c.letrasLinea2, c.tasa2);
+        v.Agrego(2, 100);
+        EXPECT_DOUBLE_EQ(v.totales.TotalLinea[1], c.impuesto);
+        EXPECT_DOUBLE_EQ(v.ultimo.GravadoLinea[1], c.gravado);
+        EXPECT_DOUBLE_EQ(v.ultimo.NoGravadoLinea[1], c.noGravado);
+        EXPECT_DOUBLE_EQ(v.ultimo.Total, c.total);
     }
 }
 

@@ -230,7 +230,8 @@ TEST_P(DefinicionesEnBase, LosNombresDeUnaEmpresaNuevaCabenEnSusCampos)
     for (const auto &[clave, nombre] :
          {std::pair{"SI15101", "Dep. Central"}, std::pair{"SI021CCF", "Cons. Final"},
           std::pair{"SI021CRI", "Resp. Inscripto"}, std::pair{"SI20101", "Lista General"},
-          std::pair{"SI341CH", "Cheq. Terceros"}, std::pair{"SI75100001", "Administración"}}) {
+          std::pair{"SI341CH", "Cheq. Terceros"}, std::pair{"SI75100001", "Administración"},
+          std::pair{"SI65101", "Pendiente"}}) {
         SCOPED_TRACE(clave);
         EXPECT_EQ(funcionTablas(QLatin1String(clave)).left(15).trimmed(),
                   QString::fromUtf8(nombre));

@@ -5,6 +5,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "IntercambioOrdenImportacion.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -32,20 +33,6 @@ QString razonSocialDe(const QString &proveedor)
             {RutinasBaseDatos::ValorTexto(proveedor)}))
         return kProveedorInexistente;
     return rst.Texto(QStringLiteral("RAZONSOC")).trimmed();
-}
-
-// The duty and statistics rates of a tariff position, in percent; 0 and 0 without its row.
-std::pair<double, double> tasasDePosicion(const QString &posicion)
-{
-    Recordset rst;
-    if (posicion.isEmpty() ||
-        !RutinasBaseDatos::AbroRecordsetGestion(
-            rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?"),
-            {RutinasBaseDatos::ValorTexto(QStringLiteral("SI681") + posicion)}))
-        return {0, 0};
-    const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
-    return {Redondeo(RutinasGenerales::ConviertoNumeroPunto(funcion.mid(35, 5)), Clase::Tasas),
-            Redondeo(RutinasGenerales::ConviertoNumeroPunto(funcion.mid(45, 5)), Clase::Tasas)};
 }
 
 // The company keeps its imported articles by customs dispatch: only such articles are loaded.
@@ -160,7 +147,9 @@ bool LlenoDeCompra(ArticuloImportacion &fila, std::size_t numeroFila, const QStr
                            ? propia
                            : deArticulo("DESCRIP");
     fila.posicion = deArticulo("POSICIONARAN");
-    std::tie(fila.derecho, fila.estadistica) = tasasDePosicion(fila.posicion);
+    const TasasPosicion tasas = TasasDePosicion(fila.posicion);
+    fila.derecho = Redondeo(tasas.derecho, Clase::Tasas);
+    fila.estadistica = Redondeo(tasas.estadistica, Clase::Tasas);
     // The purchase order numbers its sizes from 00, the import order from 01.
     for (int n = 1; n <= RutinasImportacion::kTalles; ++n) {
         const auto t = static_cast<std::size_t>(n - 1);

@@ -54,13 +54,12 @@ double leido(const Recordset &rst, const QString &columna, Clase clase)
     return Redondeo(rst.Fields(columna).toDouble(), clase);
 }
 
-// Adds to a running total that is rounded after every addition.
-void sumo(double &total, double valor, Clase clase)
+} // namespace
+
+void SumoRedondeado(double &total, double valor, Clase clase)
 {
     total = Redondeo(total + valor, clase);
 }
-
-} // namespace
 
 double Redondeo(double valor, Clase clase)
 {
@@ -222,16 +221,16 @@ TotalesItems TotalizoItems(const VectorArticulos &articulos)
 {
     TotalesItems t;
     for (const ArticuloImportacion &a : articulos) {
-        sumo(t.bultosARecibir, a.bultosARecibir, Clase::Bultos);
-        sumo(t.cantidadARecibir, a.cantidadARecibir, Clase::Cantidades);
-        sumo(t.total, a.total, Clase::ImportesImp);
-        sumo(t.calculado, a.calculado, Clase::ImportesImp);
+        SumoRedondeado(t.bultosARecibir, a.bultosARecibir, Clase::Bultos);
+        SumoRedondeado(t.cantidadARecibir, a.cantidadARecibir, Clase::Cantidades);
+        SumoRedondeado(t.total, a.total, Clase::ImportesImp);
+        SumoRedondeado(t.calculado, a.calculado, Clase::ImportesImp);
         for (std::size_t v = 0; v < t.valorAtribuible.size(); ++v)
-            sumo(t.valorAtribuible[v], a.valorAtribuible[v], Clase::CantidadesImp);
-        sumo(t.bultosPedidos, a.bultosPedidos, Clase::Bultos);
-        sumo(t.cantidadPedida, a.cantidadPedida, Clase::Cantidades);
-        sumo(t.bultosRecibidos, a.bultosRecibidos, Clase::Bultos);
-        sumo(t.cantidadRecibida, a.cantidadRecibida, Clase::Cantidades);
+            SumoRedondeado(t.valorAtribuible[v], a.valorAtribuible[v], Clase::CantidadesImp);
+        SumoRedondeado(t.bultosPedidos, a.bultosPedidos, Clase::Bultos);
+        SumoRedondeado(t.cantidadPedida, a.cantidadPedida, Clase::Cantidades);
+        SumoRedondeado(t.bultosRecibidos, a.bultosRecibidos, Clase::Bultos);
+        SumoRedondeado(t.cantidadRecibida, a.cantidadRecibida, Clase::Cantidades);
     }
     return t;
 }
@@ -241,12 +240,12 @@ TotalesGastos TotalizoGastos(VectorGastos &gastos)
     TotalesGastos t;
     const double base = gastos.empty() ? 0 : Redondeo(gastos.front().totalML, Clase::Importes);
     for (const GastoImportacion &g : gastos) {
-        sumo(t.calculadoML, g.calculadoML, Clase::Importes);
-        sumo(t.adicionalML, g.adicionalML, Clase::Importes);
-        sumo(t.totalML, g.totalML, Clase::Importes);
-        sumo(t.calculadoME, g.calculadoME, Clase::ImportesME);
-        sumo(t.adicionalME, g.adicionalME, Clase::ImportesME);
-        sumo(t.totalME, g.totalME, Clase::ImportesME);
+        SumoRedondeado(t.calculadoML, g.calculadoML, Clase::Importes);
+        SumoRedondeado(t.adicionalML, g.adicionalML, Clase::Importes);
+        SumoRedondeado(t.totalML, g.totalML, Clase::Importes);
+        SumoRedondeado(t.calculadoME, g.calculadoME, Clase::ImportesME);
+        SumoRedondeado(t.adicionalME, g.adicionalME, Clase::ImportesME);
+        SumoRedondeado(t.totalME, g.totalME, Clase::ImportesME);
     }
     for (GastoImportacion &g : gastos) {
         g.sobreTotal = t.totalML != 0 ? g.totalML / t.totalML * 100 : 0;

@@ -30,6 +30,9 @@ enum class Clase {
     Tasas,         // the duty and statistics rates, 2 decimals
 };
 double Redondeo(double valor, Clase clase);
+// Adds to a running total that is rounded after every addition, as the footers and the merged
+// items are.
+void SumoRedondeado(double &total, double valor, Clase clase);
 // The value as the grids show a cell of its kind.
 QString Texto(double valor, Clase clase);
 

@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "DocumentoOrdenCompra.h"
+#include "ModificacionesTextos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselCliProv.h"
@@ -126,10 +127,12 @@ void pieOrden(const DocumentoOrdenCompra &d, const DatosOrden &o, const FilaCopi
 }
 
 // An item as it prints: its row, what the totals' pass worked out for it and what its article
-// gives the print.
+// gives the print; or, without a row, one of the texts installation SULD keeps for the item
+// above it.
 struct ItemImpreso
 {
     const FilaOrden *fila = nullptr;
+    QString texto;
     SesionFacturacion::ItemActual calculo;
     double unidadesPorBulto = 0;
     QString presentacion, marca, origen;
@@ -197,11 +200,15 @@ public:
     void CamposItem(int item, QStringList &t, QList<double> &n) override
     {
         const ItemImpreso &i = m_items[std::size_t(item)];
+        t = QStringList(71);
+        n = QList<double>(31, 0);
+        if (i.fila == nullptr) {
+            t[2] = i.texto;
+            return;
+        }
         const FilaOrden &f = *i.fila;
         const SesionFacturacion::ItemActual &a = i.calculo;
         const QString nmod = DatosGenerales.NMOD;
-        t = QStringList(71);
-        n = QList<double>(31, 0);
         t[1] = f.articulo;
         t[2] = f.descripcion;
         t[3] = i.presentacion;
@@ -365,6 +372,11 @@ private:
     void cargoItems()
     {
         m_d.LimpioTotales();
+        const bool suld = DatosGenerales.NMOD == QLatin1String("SULD");
+        if (suld)
+            Modificaciones::LeoTextosPorItem(QLatin1Char('O') +
+                                             m_d.cabecera.proveedor.leftJustified(7, u' ', true) +
+                                             m_d.cabecera.Numero());
         const ItemsOrdenCompra &items = m_d.items;
         for (int f = 0; f <= items.ultimaFila; ++f) {
             if (!items.EnUso(f))
@@ -399,6 +411,23 @@ private:
             i.gravado = convierto(i.calculo.GravT1).first;
             i.noGravado = convierto(i.calculo.NoGravT1).first;
             m_items.push_back(std::move(i));
+            if (suld)
+                cargoTextos(fila.item);
+        }
+    }
+    // The texts kept for the item, by its number, each that is not blank as a line of its own.
+    void cargoTextos(const QString &item)
+    {
+        const int numero = item.trimmed().toInt();
+        if (numero < 0 || std::size_t(numero) >= TextosItems.size())
+            return;
+        for (int l = 0; l < kLineasTexto; ++l) {
+            const QString &texto = TextosItems[std::size_t(numero)][std::size_t(l)];
+            if (!texto.trimmed().isEmpty()) {
+                ItemImpreso renglon;
+                renglon.texto = texto;
+                m_items.push_back(std::move(renglon));
+            }
         }
     }
 

@@ -25,6 +25,8 @@
 
 namespace {
 
+using LineasDePedido::Columna;
+
 const char *const kCondicionesPlanilla[] = {"Todos",
                                             "Aprobados 1er Nivel",
                                             "Aprobados 2do Nivel",
@@ -42,16 +44,6 @@ const char *const kFiltrosPlanilla[] = {
     " AND REQPROV.USRAPROB1 IS NULL",
     " AND (REQPROV.USRAPROB2 IS NULL AND REQPROV.REQAPROB2='S')",
     " AND (REQPROV.USRAPROB3 IS NULL AND REQPROV.REQAPROB3='S')"};
-
-ColumnaGrilla columnaPlanilla(const char *campo, const char *titulo, const QString &formato = {})
-{
-    ColumnaGrilla c{.DataField = QString::fromLatin1(campo), .Caption = QString::fromUtf8(titulo)};
-    if (!formato.isEmpty()) {
-        c.NumberFormat = formato;
-        c.Alignment = Qt::AlignRight;
-    }
-    return c;
-}
 
 QString usuarioAprobador()
 {
@@ -127,36 +119,23 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
           std::pair{"REQAPROB3", "Requiere Aprob. 3er Nivel"},
           std::pair{"FECAPROB3", "Aprobación 3er Nivel"},
           std::pair{"USRAPROB3", "Usuario 3er Nivel"}})
-        Tabla->AgregoColumna(columnaPlanilla(c, t));
+        Tabla->AgregoColumna(Columna(c, t));
+    for (const ColumnaGrilla &c : LineasDePedido::ColumnasDelItem())
+        Tabla2->AgregoColumna(c);
     for (const ColumnaGrilla &c :
-         {columnaPlanilla("DEPARTAMENTO", "Departamento"),
-          columnaPlanilla("NUMERO", "Requerimiento"),
-          columnaPlanilla("ITEM", "Item"),
-          columnaPlanilla("ARTICULO", "Artículo"),
-          columnaPlanilla("DESCRIP", "Descripción"),
-          columnaPlanilla("DESADIC", "Descripción Adicional"),
-          columnaPlanilla("PRESENT", "Prs."),
-          columnaPlanilla("BULTOS", "Bultos", DatosGenerales.FormatoBultos),
-          columnaPlanilla("CANTIDAD", "Cantidad", DatosGenerales.FormatoCantidades),
-          columnaPlanilla("FECVENC", "Fecha Vencimiento"),
-          columnaPlanilla("CONDCOMPRA", "Cond.Compra"),
-          columnaPlanilla("MONEDA", "M"),
-          columnaPlanilla("PRECIO", "Precio", DatosGenerales.FormatoPreciosME),
-          columnaPlanilla("PRECIOML", "Precio ML", DatosGenerales.FormatoPrecios),
-          columnaPlanilla("IMPORTE", "Importe ML", DatosGenerales.FormatoImportes),
-          columnaPlanilla("SECTOR", "Sector"),
-          columnaPlanilla("COMPRADOR", "Comprador"),
-          columnaPlanilla("ESTADO", "Estado"),
-          columnaPlanilla("SUGERIDO", "Sugerido"),
-          columnaPlanilla("COMPRAR", "Comprar"),
+         {Columna("MONEDA", "M"), Columna("PRECIO", "Precio", DatosGenerales.FormatoPreciosME),
+          Columna("PRECIOML", "Precio ML", DatosGenerales.FormatoPrecios),
+          Columna("IMPORTE", "Importe ML", DatosGenerales.FormatoImportes),
+          Columna("SECTOR", "Sector"), Columna("COMPRADOR", "Comprador"),
+          Columna("ESTADO", "Estado"), Columna("SUGERIDO", "Sugerido"),
+          Columna("COMPRAR", "Comprar"),
           [] {
-              ColumnaGrilla o = columnaPlanilla("NROOCPRA", "Orden Compra");
+              ColumnaGrilla o = Columna("NROOCPRA", "Orden Compra");
               o.NumberFormat = QStringLiteral("&&&&-&&&&&&&&");
               return o;
           }(),
-          columnaPlanilla("FECENTREGA", "Entrega"),
-          columnaPlanilla("MOTIVOSUG", "Motivo Sugerir"),
-          columnaPlanilla("MOTIVOCOM", "Motivo Comprar")})
+          Columna("FECENTREGA", "Entrega"), Columna("MOTIVOSUG", "Motivo Sugerir"),
+          Columna("MOTIVOCOM", "Motivo Comprar")})
         Tabla2->AgregoColumna(c);
     RutinasGrilla::AyudaEnColumnas(*Tabla2, {QStringLiteral("DESADIC"), QStringLiteral("MOTIVOSUG"),
                                              QStringLiteral("MOTIVOCOM")});

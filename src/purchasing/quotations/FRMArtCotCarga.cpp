@@ -5,8 +5,8 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "EditFecha.h"
 #include "IngresoCotizaciones.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "Sistema.h"
@@ -15,7 +15,6 @@
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -85,7 +84,8 @@ FRMArtCotCarga::FRMArtCotCarga(ItemCompra &item, QWidget *padre)
     RutinasDorsel::CargoComboTablas(*combo("COMMoneda"), QStringLiteral("77"), 1, 20, {});
     CargaInicial();
     m_campos->Control(QStringLiteral("TXTBultos"))->installEventFilter(this);
-    m_campos->Control(QStringLiteral("TXTRecepcion"))->installEventFilter(this);
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar,
+                                            Dialogos::Icono::Exclamacion);
     connect(combo("COMPresentacion"), &QComboBox::currentIndexChanged, this,
             [this] { leoPresentacion(); });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMArtCotCarga::Acepto);
@@ -171,22 +171,9 @@ void FRMArtCotCarga::bultosAUnidades()
 
 bool FRMArtCotCarga::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::FocusOut) {
-        if (objeto == m_campos->Control(QStringLiteral("TXTBultos")))
-            bultosAUnidades();
-        auto *entrega = m_campos->Control<EditFecha>(QStringLiteral("TXTRecepcion"));
-        if (objeto == entrega && QApplication::focusWidget() != CMDCancelar &&
-            entrega->Completa() && !entrega->Valor().isValid()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            entrega->setFocus();
-        }
-    } else if (evento->type() == QEvent::MouseButtonDblClick &&
-               objeto == m_campos->Control(QStringLiteral("TXTRecepcion"))) {
-        m_campos->setValor(QStringLiteral("TXTRecepcion"), QDate::currentDate());
-        focusNextChild();
-        return true;
-    }
+    if (evento->type() == QEvent::FocusOut &&
+        objeto == m_campos->Control(QStringLiteral("TXTBultos")))
+        bultosAUnidades();
     return QDialog::eventFilter(objeto, evento);
 }
 

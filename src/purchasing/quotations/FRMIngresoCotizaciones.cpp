@@ -27,6 +27,8 @@
 
 namespace {
 
+using LineasDePedido::Columna;
+
 // The lines table's columns.
 enum ColumnaCotizacion {
     kCotDepartamento,
@@ -53,16 +55,6 @@ enum ColumnaCotizacion {
 QString numeroCotizacion(double v, const QString &patron)
 {
     return RutinasGenerales::FormateoPatron(v, patron);
-}
-
-ColumnaGrilla columnaCotizacion(const char *campo, const char *titulo, const QString &formato = {})
-{
-    ColumnaGrilla c{.DataField = QString::fromLatin1(campo), .Caption = QString::fromUtf8(titulo)};
-    if (!formato.isEmpty()) {
-        c.NumberFormat = formato;
-        c.Alignment = Qt::AlignRight;
-    }
-    return c;
 }
 
 } // namespace
@@ -150,32 +142,20 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
          {std::pair{"PROVEEDOR", "Proveedor"}, std::pair{"RAZONSOC", "Razón Social"},
           std::pair{"NROPCO", "Pedido Cotización"}, std::pair{"FECHAPCO", "Fecha Cotización"},
           std::pair{"PLANILLA", "Planilla"}, std::pair{"FECPLANILLA", "Fecha Planilla"}})
-        Tabla->AgregoColumna(columnaCotizacion(c, t));
+        Tabla->AgregoColumna(Columna(c, t));
+    for (const ColumnaGrilla &c : LineasDePedido::ColumnasDelItem())
+        Tabla2->AgregoColumna(c);
     for (const ColumnaGrilla &c :
-         {columnaCotizacion("DEPARTAMENTO", "Departamento"),
-          columnaCotizacion("NUMERO", "Requerimiento"),
-          columnaCotizacion("ITEM", "Item"),
-          columnaCotizacion("ARTICULO", "Artículo"),
-          columnaCotizacion("DESCRIP", "Descripción"),
-          columnaCotizacion("DESADIC", "Descripción Adicional"),
-          columnaCotizacion("PRESENT", "Prs."),
-          columnaCotizacion("BULTOS", "Bultos", DatosGenerales.FormatoBultos),
-          columnaCotizacion("CANTIDAD", "Cantidad", DatosGenerales.FormatoCantidades),
-          columnaCotizacion("FECVENC", "Fecha Vencimiento"),
-          columnaCotizacion("CONDCOMPRA", "Cond.Compra"),
-          columnaCotizacion("PRECIO", "Precio", DatosGenerales.FormatoPrecios),
-          columnaCotizacion("MONEDA", "Moneda"),
-          columnaCotizacion("IMPORTE", "Importe", DatosGenerales.FormatoImportes),
-          columnaCotizacion("SECTOR", "Sector"),
-          columnaCotizacion("ESTADO", "Estado"),
-          columnaCotizacion("SUGERIDO", "Sugerido"),
-          columnaCotizacion("COMPRAR", "Comprar"),
+         {Columna("PRECIO", "Precio", DatosGenerales.FormatoPrecios), Columna("MONEDA", "Moneda"),
+          Columna("IMPORTE", "Importe", DatosGenerales.FormatoImportes),
+          Columna("SECTOR", "Sector"), Columna("ESTADO", "Estado"), Columna("SUGERIDO", "Sugerido"),
+          Columna("COMPRAR", "Comprar"),
           [] {
-              ColumnaGrilla o = columnaCotizacion("NROOCPRA", "Orden Compra");
+              ColumnaGrilla o = Columna("NROOCPRA", "Orden Compra");
               o.NumberFormat = QStringLiteral("&&&&-&&&&&&&&");
               return o;
           }(),
-          columnaCotizacion("FECENTREGA", "Entrega")})
+          Columna("FECENTREGA", "Entrega")})
         Tabla2->AgregoColumna(c);
     RutinasGrilla::AyudaEnColumnas(*Tabla2, {QStringLiteral("DESADIC")});
 

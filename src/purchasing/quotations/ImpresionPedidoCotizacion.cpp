@@ -121,16 +121,7 @@ void DocumentoPedidoCotizacion::CamposItem(int item, QStringList &a, QList<doubl
     if (r.articulo) {
         const ClsArticulo &art = *r.articulo;
         a[2] = art.DESCRIP().trimmed();
-        nombre.clear();
-        RutinasSarvel::LeoMarca(art.MARCA(), nombre, false, funcion);
-        a[4] = nombre.trimmed();
-        nombre.clear();
-        RutinasSarvel::LeoOrigen(art.ORIGEN(), nombre, false, funcion);
-        a[5] = nombre.trimmed();
-        QStringList auxiliares;
-        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
-        for (int i = 0; i < 4 && i < auxiliares.size(); ++i)
-            a[6 + i] = auxiliares.at(i);
+        CamposArticulo(art, a);
         a[16] = art.FABRICANTE().trimmed();
     }
     a[12] = l.item;

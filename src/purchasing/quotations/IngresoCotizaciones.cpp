@@ -1,5 +1,6 @@
 #include "IngresoCotizaciones.h"
 
+#include "ClsRpaitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
@@ -183,7 +184,8 @@ std::optional<UltimaCompra> SugieroUltimaCompra(const QString &proveedor, const 
     Recordset rst;
     abroCotizacion(rst,
                    QStringLiteral("SELECT PRECIO,MONEDA FROM RPAITEMS WHERE PROVEEDOR=? AND "
-                                  "ARTICULO=? ORDER BY FECULTCPRA DESC, SECUENCIA DESC"),
+                                  "ARTICULO=?") +
+                       ClsRpaitems::OrdenUltimaCompra(),
                    {textoCotizacion(proveedor), textoCotizacion(articulo)});
     if (rst.Eof())
         return std::nullopt;
@@ -318,6 +320,7 @@ Resultado GeneroPlanilla(const std::vector<Pedido> &pedidos, QString *planilla)
         return Resultado::Cancelado;
     clsConexion &cn = cnCotizaciones();
     QString numero;
+    QString motivo;
     bool hecho = false;
     bool ninguna = false;
     {
@@ -325,10 +328,11 @@ Resultado GeneroPlanilla(const std::vector<Pedido> &pedidos, QString *planilla)
         Transaccion t(cn);
         hecho = t.Iniciada();
         if (hecho) {
-            // Taken inside the transaction: a generation that fails gives the number back.
+            // Taken inside the transaction: a generation that fails gives the number back. Why
+            // none could be taken is told once the counter row is let go.
             QString clave = QStringLiteral("SI091PC") + DatosGenerales.Sucursal;
             int casilla = 1;
-            numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
+            numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0, &motivo);
             hecho = !numero.isEmpty();
         }
         qint32 estampadas = 0;
@@ -356,6 +360,8 @@ Resultado GeneroPlanilla(const std::vector<Pedido> &pedidos, QString *planilla)
         Dialogos::MsgBox(kCambiadosCotizacion, Dialogos::Icono::Exclamacion, kTituloGenerar);
         return Resultado::Cambiado;
     }
+    if (!motivo.isEmpty())
+        Dialogos::MsgBox(motivo, Dialogos::Icono::Critico, kTituloGenerar);
     Dialogos::MsgBox(hecho ? QStringLiteral("La Planilla de Compras se Genero Correctamente.")
                            : QStringLiteral("No se pudo Generar la Planilla de Compras."),
                      Dialogos::Icono::Informacion, kTituloGenerar);

@@ -58,6 +58,31 @@ QString Valor(const BrowseGrid &grilla, const char *campo)
     return m->Valor(f, QString::fromLatin1(campo)).toString().trimmed();
 }
 
+ColumnaGrilla Columna(const char *campo, const char *titulo, const QString &formato)
+{
+    ColumnaGrilla c{.DataField = QString::fromLatin1(campo), .Caption = QString::fromUtf8(titulo)};
+    if (!formato.isEmpty()) {
+        c.NumberFormat = formato;
+        c.Alignment = Qt::AlignRight;
+    }
+    return c;
+}
+
+std::vector<ColumnaGrilla> ColumnasDelItem()
+{
+    return {Columna("DEPARTAMENTO", "Departamento"),
+            Columna("NUMERO", "Requerimiento"),
+            Columna("ITEM", "Item"),
+            Columna("ARTICULO", "Artículo"),
+            Columna("DESCRIP", "Descripción"),
+            Columna("DESADIC", "Descripción Adicional"),
+            Columna("PRESENT", "Prs."),
+            Columna("BULTOS", "Bultos", DatosGenerales.FormatoBultos),
+            Columna("CANTIDAD", "Cantidad", DatosGenerales.FormatoCantidades),
+            Columna("FECVENC", "Fecha Vencimiento"),
+            Columna("CONDCOMPRA", "Cond.Compra")};
+}
+
 void AbroLineas(QWidget &ventana, EstadoGrilla &estado, const QString &proveedor,
                 const QString &pedido, int columnaImporte)
 {

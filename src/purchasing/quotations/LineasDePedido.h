@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Grilla.h"
 #include "RutinasGrilla.h"
 
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class BrowseGrid;
 class QPushButton;
@@ -35,6 +37,14 @@ PanelConsulta ArmoPanelConsulta(bool conCondicion);
 
 // The current row's value of the column, trimmed; empty when the grid shows no row.
 QString Valor(const BrowseGrid &grilla, const char *campo);
+
+// A column of the grids over requests and their lines: its field and caption, right-aligned in
+// the number format when one is given.
+ColumnaGrilla Columna(const char *campo, const char *titulo, const QString &formato = {});
+
+// The columns both windows' line grids open with: the requisition item, from its department to
+// the purchase condition the supplier quoted.
+std::vector<ColumnaGrilla> ColumnasDelItem();
 
 // Opens the lines of the supplier's request in the grid of `estado` (emptied for a blank
 // supplier), with "Total" under the column before `columnaImporte` and the sum of IMPORTE,

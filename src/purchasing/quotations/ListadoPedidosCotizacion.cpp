@@ -1,6 +1,7 @@
 #include "ListadoPedidosCotizacion.h"
 
 #include "CabeceraProveedor.h"
+#include "ClsRpaitems.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "LineasListado.h"
@@ -251,8 +252,8 @@ private:
         if (RutinasBaseDatos::AbroRecordsetGestion(
                 relacion,
                 QStringLiteral("SELECT FECULTCPRA,PRECIO FROM RPAITEMS WHERE PROVEEDOR=? AND "
-                               "ARTICULO=? ORDER BY CASE WHEN FECULTCPRA IS NULL THEN 1 ELSE 0 "
-                               "END,FECULTCPRA DESC,SECUENCIA DESC"),
+                               "ARTICULO=?") +
+                    ClsRpaitems::OrdenUltimaCompra(),
                 {f.proveedor, f.articulo}) &&
             !relacion.Eof()) {
             ultima = relacion.Fields(QStringLiteral("FECULTCPRA")).toDate();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ClsArticulo.h"
 #include "CorridaComprobante.h"
+#include "TablasBusquedas.h"
+#include "TablasFilas.h"
 
 #include <QList>
 #include <QString>
@@ -62,6 +65,21 @@ protected:
     }
     // The copy row being printed.
     const CorridaComprobante::FilaCopia &Fila() const { return *m_fila; }
+    // What an item prints of its article: the brand's and the origin's names in text slots 4
+    // and 5, the first four auxiliary fields in slots 6 to 9.
+    static void CamposArticulo(const ClsArticulo &articulo, QStringList &textos)
+    {
+        QString nombre, funcion;
+        RutinasSarvel::LeoMarca(articulo.MARCA(), nombre, false, funcion);
+        textos[4] = nombre.trimmed();
+        nombre.clear();
+        RutinasSarvel::LeoOrigen(articulo.ORIGEN(), nombre, false, funcion);
+        textos[5] = nombre.trimmed();
+        QStringList auxiliares;
+        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), articulo, auxiliares);
+        for (int i = 0; i < 4 && i < auxiliares.size(); ++i)
+            textos[6 + i] = auxiliares.at(i);
+    }
 
 private:
     const qsizetype m_campos;

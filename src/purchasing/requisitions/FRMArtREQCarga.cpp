@@ -1,17 +1,23 @@
 #include "FRMArtREQCarga.h"
 
 #include "Botonera.h"
+#include "ClicDerecho.h"
 #include "ClsProveedo.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "ConsultasTablas.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
 #include "LineaImputacion.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasPemrinConsultas.h"
 #include "RutinasSarvelCuentas.h"
 #include "SesionRequerimiento.h"
 #include "TablaDeCampos.h"
@@ -113,12 +119,40 @@ FRMArtREQCarga::FRMArtREQCarga(ItemCompra &item, QWidget *padre)
     if (DatosGenerales.NMOD != QLatin1String("ZAPU"))
         m_campos->Oculto(QStringLiteral("TXTNPI"));
     CargaInicial();
+    conectoConsultas();
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMArtREQCarga::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
     RutinasGenerales::InicializoFormulario(this);
 }
 
 FRMArtREQCarga::~FRMArtREQCarga() = default;
+
+void FRMArtREQCarga::conectoConsultas()
+{
+    const Campos::Tabla &t = *m_campos;
+    // The article and the supplier by their lookups; a code chosen is taken as Enter takes it.
+    for (const auto &[campo, tipo, forma] :
+         {std::tuple{"TXTArticulo", "A", "FRMConsulta"},
+          std::tuple{"TXTProveedor", "P", "FRMConsultaProveedores"}}) {
+        auto *texto = t.Control<QLineEdit>(QString::fromLatin1(campo));
+        AlClicDerecho(texto, [this, texto, tipo = QString::fromLatin1(tipo),
+                              forma = QString::fromLatin1(forma)](Qt::KeyboardModifiers) {
+            if (texto->isEnabled() && RutinasPemrin::ConsultoGeneral(*texto, tipo, forma) &&
+                AlEnter(texto) != EfectoEnter::Queda)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+    ConsultasTablas::ConConsultaContable(t.Control<QLineEdit>(QStringLiteral("TXTImputacion")),
+                                         QStringLiteral("CTA"), [this] { return LeeImputacion(); });
+    ConsultasTablas::ConConsultaContable(t.Control<QLineEdit>(QStringLiteral("TXTCCosto")),
+                                         QStringLiteral("CC"), [this] { return LeeCCosto(); });
+    ConsultasTablas::ConConsultaContable(t.Control<QLineEdit>(QStringLiteral("TXTANegocio")),
+                                         QStringLiteral("AN"), [this] { return LeeANegocio(); });
+    RutinasGenerales::PreparoFecha(*this,
+                                   *t.Control<EditFecha>(QStringLiteral("TXTFechaVencimiento")),
+                                   CMDCancelar, Dialogos::Icono::Exclamacion);
+    RutinasGenerales::CalculadoraConClicDerecho({t.Control(QStringLiteral("TXTCantidad"))});
+}
 
 void FRMArtREQCarga::nombre(const char *control, const QString &texto)
 {

@@ -38,6 +38,8 @@ public:
     EfectoEnter AlEnter(QWidget *control) override;
 
 private:
+    // The lookups, the calendar and the calculator of the right button.
+    void conectoConsultas();
     ItemCompra tomo() const;
     void leoPresentacion();
     void bultosAUnidades();

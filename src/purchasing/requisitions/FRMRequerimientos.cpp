@@ -9,6 +9,7 @@
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
 #include "FRMArtREQCarga.h"
 #include "FRMComentario.h"
 #include "GrillaArreglo.h"
@@ -20,6 +21,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesTextos.h"
@@ -225,6 +227,17 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     condicion->setCurrentIndex(0);
     m_filtros->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
     m_filtros->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
+    // A bound of the list that is no date is told and takes the default date back.
+    for (const auto &[nombre, defecto] :
+         {std::pair{"TXTDesde", &DatosGenerales.PeriodoStock.IngresoDesde},
+          std::pair{"TXTHasta", &DatosGenerales.PeriodoStock.IngresoHasta}})
+        RutinasGenerales::PreparoFecha(
+            *this, *m_filtros->Control<EditFecha>(QString::fromLatin1(nombre)), CMDCancelar,
+            Dialogos::Icono::Informacion, [fecha = defecto] { return *fecha; },
+            RutinasGenerales::AlInvalidar::VuelveAlDefecto);
+    RutinasGenerales::PreparoFecha(*this,
+                                   *m_cabeza->Control<EditFecha>(QStringLiteral("TXTFechaEmision")),
+                                   CMDCancelar2, Dialogos::Icono::Exclamacion);
 
     m_estadoC.grilla = Tabla;
     m_estadoC.conexion = ConexionGestionData.get();
@@ -265,6 +278,7 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
         });
     }
     TBLElementos->Vista()->installEventFilter(this);
+    connect(TBLElementos, &GrillaArreglo::ClicDerecho, this, &FRMRequerimientos::menuEntrada);
     connect(TBLElementos->Vista(), &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { EditoFila(i.row()); });
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMRequerimientos::Consulto);
@@ -585,6 +599,24 @@ void FRMRequerimientos::menuItems()
         m_itemsConFoco = true;
         Procesar(MenusRequerimientos::CodigoDeItems(respuesta));
     }
+}
+
+void FRMRequerimientos::menuEntrada()
+{
+    const int fila = TBLElementos->FilaActual();
+    const bool conItem = fila >= 0 && fila < kFilas && !m_sesion.items.Vacia(fila);
+    const QString respuesta = MenuABM::MuestroOpciones(
+        QCursor::pos(), {{.titulo = QStringLiteral("Nuevo"), .visible = !conItem},
+                         {.titulo = QStringLiteral("Eliminar"), .visible = conItem},
+                         {.titulo = QStringLiteral("Modificar"), .visible = conItem},
+                         {.titulo = QStringLiteral("Copiar"), .visible = false},
+                         {.titulo = QStringLiteral("Imagenes o Adjuntos"), .visible = false}});
+    if (respuesta == QLatin1String("N"))
+        AgregoItem();
+    else if (respuesta == QLatin1String("E"))
+        EliminoFila(fila);
+    else if (respuesta == QLatin1String("M"))
+        EditoFila(fila);
 }
 
 void FRMRequerimientos::AceptoCabecera()

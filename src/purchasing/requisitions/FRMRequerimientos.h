@@ -63,6 +63,9 @@ private:
     void refrescoEntrada();
     void menuCabezas();
     void menuItems();
+    // The entry grid's menu: "Nuevo" on a row without item, "Eliminar" and "Modificar" on one
+    // with it, acting as Insert, Delete and Enter.
+    void menuEntrada();
     void eliminoItemsConsulta();
     void eliminoRequerimiento();
     void ejecuto(const QString &codigo);

@@ -157,16 +157,7 @@ void DocumentoRequerimiento::CamposItem(int item, QStringList &a, QList<double> 
     a[3] = nombre.trimmed();
     if (it.articulo) {
         const ClsArticulo &art = *it.articulo;
-        nombre.clear();
-        RutinasSarvel::LeoMarca(art.MARCA(), nombre, false, funcion);
-        a[4] = nombre.trimmed();
-        nombre.clear();
-        RutinasSarvel::LeoOrigen(art.ORIGEN(), nombre, false, funcion);
-        a[5] = nombre.trimmed();
-        QStringList auxiliares;
-        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
-        for (int i = 0; i < 4 && i < auxiliares.size(); ++i)
-            a[6 + i] = auxiliares.at(i);
+        CamposArticulo(art, a);
     }
     a[11] = valor(f, kProveedor);
     a[12] = valor(f, kItem);

@@ -2,29 +2,29 @@
 
 #include "AFIPWSAutorizacion.h"
 #include "Auditoria.h"
-#include "ClsCtacliWSFE.h"
-#include "CorridaComprobante.h"
 #include "ClsArticulo.h"
 #include "ClsClientes.h"
+#include "ClsCtacliWSFE.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsVendedor.h"
 #include "ComprobantePendiente.h"
 #include "Conexiones.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "PaginasListado.h"
 #include "PeriodosServicio.h"
 #include "PosteoDocumento.h"
-#include "RecorridoImpuestos.h"
 #include "Recordset.h"
+#include "RecorridoImpuestos.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
-#include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesFechas.h"
@@ -188,7 +188,9 @@ std::optional<Emision> DeSesion(const QByteArray &sesion)
     e.anioLeido = c[6].toString();
     e.emision = QDate::fromString(c[7].toString(), Qt::ISODate);
     const QJsonObject fe = o.value(QStringLiteral("electronico")).toObject();
-    const auto texto = [&fe](const char *clave) { return fe.value(QLatin1String(clave)).toString(); };
+    const auto texto = [&fe](const char *clave) {
+        return fe.value(QLatin1String(clave)).toString();
+    };
     e.conCae = fe.value(QStringLiteral("conCae")).toBool();
     e.impuestoAfip = texto("impuestoAfip");
     e.codigoCuit = texto("codigoCuit");
@@ -276,8 +278,9 @@ void ArmoControl(Emision &e)
                  e.cuitImpreso, e.corriente, k.value(QStringLiteral("COTIZACION")).toDouble(),
                  k.value(QStringLiteral("MONEDAORIG")).toString(),
                  k.value(QStringLiteral("MONEDAIMP")).toString(),
-                 k.value(QStringLiteral("CAI")).toString(), k.value(QStringLiteral("VTOCAI")).toDate(),
-                 DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa()));
+                 k.value(QStringLiteral("CAI")).toString(),
+                 k.value(QStringLiteral("VTOCAI")).toDate(), DatosGenerales.PAIS,
+                 RutinasGenerales::DecimalesDeLaEmpresa()));
 }
 
 enum class Autorizacion { Autorizada, Rechazada, SinRespuesta };
@@ -304,8 +307,7 @@ Autorizacion ObtenerCAE(Emision &e)
     r.IMPUESTOAFIP = e.impuestoAfip;
     r.FORMALIQ = e.formaLiquidacion;
     if (!AFIPWS::SolicitoCAE(r, {importe("TOTALML"), importe("GRAVT1ML"), importe("NOGRAVT1ML"),
-                                 importe("IVAT1ML"), importe("IVANOIT1ML"),
-                                 importe("PERCIVAML")}))
+                                 importe("IVAT1ML"), importe("IVANOIT1ML"), importe("PERCIVAML")}))
         return AFIPWS::Rechazado(r) ? Autorizacion::Rechazada : Autorizacion::SinRespuesta;
     e.comprobante.insert(QStringLiteral("CAI"), r.Cai);
     e.comprobante.insert(QStringLiteral("VTOCAI"), r.VTOCAI);
@@ -363,8 +365,9 @@ void DevuelvoPorFacturado(ComprobantePendiente &fila, const Emision &e)
 {
     DevuelvoNumero(fila);
     Dialogos::MsgBox(QStringLiteral("El servicio ") + e.cliente.trimmed() + QLatin1Char('-') +
-                         e.item + QStringLiteral(" ya fue facturado para el período por otro "
-                                                 "puesto: no se factura de nuevo."),
+                         e.item +
+                         QStringLiteral(" ya fue facturado para el período por otro "
+                                        "puesto: no se factura de nuevo."),
                      Dialogos::Icono::Exclamacion, kTitulo);
 }
 
@@ -539,23 +542,21 @@ bool Corrida::lineaListado(const Contrato &c)
     const QString fecha = c.ultimaFactura.isValid()
                               ? c.ultimaFactura.toString(QStringLiteral("ddMMyyyy"))
                               : QString(8, u' ');
-    const QString texto = CompletoEspacios(c.cliente, 8) + CompletoEspacios(c.nombre, 28) +
-                          QLatin1Char(' ') + CompletoEspacios(c.item, 2) + QLatin1Char(' ') +
-                          fecha + QLatin1Char(' ') + CompletoEspacios(c.periodicidad, 2) +
-                          QLatin1Char(' ') + CompletoEspacios(c.tipo, 1) +
-                          FormateoImporte(d, c.subtotal, 16) + FormateoImporte(d, c.impuestos, 14) +
-                          FormateoImporte(d, c.total, 16) + QLatin1Char(' ') +
-                          c.observacion.left(31);
+    const QString texto =
+        CompletoEspacios(c.cliente, 8) + CompletoEspacios(c.nombre, 28) + QLatin1Char(' ') +
+        CompletoEspacios(c.item, 2) + QLatin1Char(' ') + fecha + QLatin1Char(' ') +
+        CompletoEspacios(c.periodicidad, 2) + QLatin1Char(' ') + CompletoEspacios(c.tipo, 1) +
+        FormateoImporte(d, c.subtotal, 16) + FormateoImporte(d, c.impuestos, 14) +
+        FormateoImporte(d, c.total, 16) + QLatin1Char(' ') + c.observacion.left(31);
     if (!m_pag->lugar())
         return false;
-    PongoCeldas({QLatin1Char('$') + c.cliente, QLatin1Char('$') + c.nombre,
-                 QLatin1Char('$') + c.item,
-                 QLatin1Char('$') + (c.ultimaFactura.isValid()
-                                         ? c.ultimaFactura.toString(QStringLiteral("dd/MM/yyyy"))
-                                         : QString()),
-                 QLatin1Char('$') + c.periodicidad, QLatin1Char('$') + c.tipo,
-                 numeroCelda(c.subtotal), numeroCelda(c.impuestos), numeroCelda(c.total),
-                 QLatin1Char('$') + c.observacion});
+    PongoCeldas(
+        {QLatin1Char('$') + c.cliente, QLatin1Char('$') + c.nombre, QLatin1Char('$') + c.item,
+         QLatin1Char('$') + (c.ultimaFactura.isValid()
+                                 ? c.ultimaFactura.toString(QStringLiteral("dd/MM/yyyy"))
+                                 : QString()),
+         QLatin1Char('$') + c.periodicidad, QLatin1Char('$') + c.tipo, numeroCelda(c.subtotal),
+         numeroCelda(c.impuestos), numeroCelda(c.total), QLatin1Char('$') + c.observacion});
     if (!m_pag->linea(texto))
         return false;
     ++m_listados;
@@ -570,8 +571,16 @@ bool Corrida::totalesListado()
     const qint16 d = qint16(DatosGenerales.DecimalImporte);
     if (!m_pag->lugar() || !m_pag->linea(kRaya) || !m_pag->lugar())
         return false;
-    PongoCeldas({QStringLiteral("$TOTAL GENERAL"), {}, {}, {}, {}, {}, numeroCelda(m_subtotal),
-                 numeroCelda(m_impuestos), numeroCelda(m_total), {}});
+    PongoCeldas({QStringLiteral("$TOTAL GENERAL"),
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 numeroCelda(m_subtotal),
+                 numeroCelda(m_impuestos),
+                 numeroCelda(m_total),
+                 {}});
     return m_pag->linea(CompletoEspacios(QStringLiteral(" TOTAL GENERAL"), 53) +
                         FormateoImporte(d, m_subtotal, 16) + FormateoImporte(d, m_impuestos, 14) +
                         FormateoImporte(d, m_total, 16)) &&
@@ -620,9 +629,8 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     l.impuestos.tasas[kSlotCliente][4] = double(cliente.PERCEPIVA()) / 100;
     RutinasDorsel::ArmoPercepcionesTercero(QStringLiteral("C"), cliente.NUMERO(),
                                            cliente.CALCPIBPR(), l.percepciones);
-    l.contexto.provinciaPais = DatosGenerales.PAIS == QLatin1String("Z")
-                                   ? cliente.PROVINCIA().trimmed()
-                                   : QString();
+    l.contexto.provinciaPais =
+        DatosGenerales.PAIS == QLatin1String("Z") ? cliente.PROVINCIA().trimmed() : QString();
     const bool letraA = l.letra == QLatin1String("A") || l.letra == QLatin1String("C");
     if ((m_p.letras == QLatin1String("A") && !letraA) ||
         (m_p.letras == QLatin1String("B") && l.letra != QLatin1String("B")) ||
@@ -652,8 +660,8 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
         impuestoCodigo = QStringLiteral("08");
     if (RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021I") + impuestoCodigo).isEmpty())
         return QStringLiteral("CODIGO IMPUESTOS INEXISTENTE");
-    RutinasSarvel::LeoImpuesto(QStringLiteral("I") + impuestoCodigo, caracter18,
-                               l.impuestos.letras, l.impuestos.tasas, false, funcion);
+    RutinasSarvel::LeoImpuesto(QStringLiteral("I") + impuestoCodigo, caracter18, l.impuestos.letras,
+                               l.impuestos.tasas, false, funcion);
     l.casilla = en(codigo, 19).toInt();
     l.signo = en(codigo, 60) == QLatin1String("-") ? -1 : 1;
     l.comisionCodigo = en(codigo, 27).trimmed();
@@ -672,12 +680,12 @@ QString Corrida::controlo(Lectura &l, bool &sinTraza)
     l.contexto.calculoVendedor = conVendedor ? vendedor.CALCVTAS() : QStringLiteral("N");
     l.contexto.comisionVendedor = conVendedor ? double(vendedor.COMISVTA()) : 0;
     l.nombreVendedor = conVendedor ? vendedor.APEYNOM().trimmed() : QString();
-    l.provincia = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") +
-                                                  cliente.PROVINCIA().trimmed())
-                      .left(20)
-                      .trimmed();
-    l.correo = cliente.LeerEmail(m_electronica ? QStringLiteral("FE") : QStringLiteral("CO"))
-                   .trimmed();
+    l.provincia =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") + cliente.PROVINCIA().trimmed())
+            .left(20)
+            .trimmed();
+    l.correo =
+        cliente.LeerEmail(m_electronica ? QStringLiteral("FE") : QStringLiteral("CO")).trimmed();
     l.contexto.comisionCodigo = l.comisionCodigo;
     l.contexto.monedaOrigen = l.monedaOrigen;
     l.contexto.cotizacion = m_p.cotizacion;
@@ -831,7 +839,7 @@ ImpresionServicios::Comprobante Corrida::impresion(const Lectura &l, const Compr
         k.comentarios[i] = Reemplazo(m_p.comentarios[i], l.cuota, l.meses).trimmed();
     k.renglones = c.renglones;
     for (const auto &[de, a] : {std::pair{&c.ml, &k.ml}, std::pair{&c.me, &k.me}})
-        *a = {de->gravado, de->noGravado, de->iva,          de->noInscripto,
+        *a = {de->gravado,  de->noGravado,     de->iva,  de->noInscripto,
               de->internos, de->percepcionIva, de->total};
     k.tasasML = c.tasasML;
     k.tasasME = c.tasasME;
@@ -870,8 +878,8 @@ Emitido Corrida::emito(const Lectura &l, const Comprobante &c, Contrato &contrat
             return true;
         },
         [&] {
-            return ComprobantePendiente::Datos{clave,   casilla, numero, l.codigo, l.letra,
-                                               kNumerado, QString(), Sesion(e)};
+            return ComprobantePendiente::Datos{clave,   casilla,   numero,    l.codigo,
+                                               l.letra, kNumerado, QString(), Sesion(e)};
         },
         kTitulo);
     if (!numerado)
@@ -901,8 +909,8 @@ Emitido Corrida::emito(const Lectura &l, const Comprobante &c, Contrato &contrat
     // Spooled and mailed once it stands: a voucher rolled back has left and told nothing.
     const bool spool = m_spool && !l.formato.isEmpty();
     // The voucher as its spool records and its renumbering name it.
-    const SpoolServicios::Clave identidad{l.cliente, numero, l.codigo, l.item, l.letra,
-                                          m_p.sucursal};
+    const SpoolServicios::Clave identidad{l.cliente, numero,  l.codigo,
+                                          l.item,    l.letra, m_p.sucursal};
     const QStringList registros =
         spool ? SpoolServicios::Registros(identidad, documento) : QStringList();
     const bool mail = m_imprime || !m_electronica;
@@ -941,8 +949,8 @@ Resultado Corrida::corro(const Avance &avance)
     InterruptoresDelRun interruptores;
     clsConexion &cn = *ConexionGestion;
     m_imprime = m_p.genera && m_p.imprime;
-    m_electronica = m_p.genera &&
-                    RutinasDorsel::VerificoSucursalElectronica(m_p.sucursal, QStringLiteral("A"));
+    m_electronica =
+        m_p.genera && RutinasDorsel::VerificoSucursalElectronica(m_p.sucursal, QStringLiteral("A"));
     if (m_electronica) {
         // The electronic branch numbers by the program, on its own numbering, and prints
         // exactly when the tax authority's web service authorises each voucher.
@@ -964,12 +972,11 @@ Resultado Corrida::corro(const Avance &avance)
         r.interrumpido = true;
     } else if (m_p.genera) {
         r.reanudados = Reanudo();
-        if (!RutinasSarvel::GraboAuditoria(QStringLiteral("SE"), QStringLiteral("F"),
-                                           m_p.clienteDesde + QStringLiteral(" - ") + hasta +
-                                               QStringLiteral(" - ") +
-                                               m_p.emision.toString(QStringLiteral("dd/MM/yyyy")),
-                                           QStringLiteral("Facturacion Servicios"),
-                                           QStringLiteral("SERVICIO")))
+        if (!RutinasSarvel::GraboAuditoria(
+                QStringLiteral("SE"), QStringLiteral("F"),
+                m_p.clienteDesde + QStringLiteral(" - ") + hasta + QStringLiteral(" - ") +
+                    m_p.emision.toString(QStringLiteral("dd/MM/yyyy")),
+                QStringLiteral("Facturacion Servicios"), QStringLiteral("SERVICIO")))
             r.interrumpido = true;
     }
     // The electronic run takes the customers with an electronic-invoice address.
@@ -979,9 +986,9 @@ Resultado Corrida::corro(const Avance &avance)
                                        "EMAILSCLTE.TIPO='FE')")
                       : QString();
     QVariantList valores;
-    const QString where = RutinasBaseDatos::ArmoRangoWhere(
-        QStringLiteral("SERVICIO.CLIENTE"), m_p.clienteDesde.trimmed(), hasta, electronicos,
-        valores);
+    const QString where =
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("SERVICIO.CLIENTE"),
+                                         m_p.clienteDesde.trimmed(), hasta, electronicos, valores);
     Recordset rst;
     if (!r.interrumpido)
         RutinasBaseDatos::AbroRecordset(rst,
@@ -1009,10 +1016,9 @@ Resultado Corrida::corro(const Avance &avance)
         l.periodicidad = texto("PERIODICID");
         l.mesLeido = texto("MESULTLIQ");
         l.anioLeido = texto("ANOULTLIQ");
-        const PeriodosServicio::Contrato due{texto("MESREF"),   l.periodicidad,
-                                             fecha("FECCONTRAT"), fecha("FECINICIO"),
-                                             fecha("FECVENC"),  l.mesLeido,
-                                             l.anioLeido};
+        const PeriodosServicio::Contrato due{
+            texto("MESREF"),  l.periodicidad, fecha("FECCONTRAT"), fecha("FECINICIO"),
+            fecha("FECVENC"), l.mesLeido,     l.anioLeido};
         if (!PeriodosServicio::TipoAdmitido(m_p.tipos, l.tipo) ||
             !PeriodosServicio::PeriodicidadAdmitida(m_p.periodicidad, l.periodicidad) ||
             !PeriodosServicio::VenceEnPeriodo(due, m_p.mes, m_p.anio))
@@ -1020,8 +1026,8 @@ Resultado Corrida::corro(const Avance &avance)
         l.codigo = texto("CODMOV");
         l.condicion = texto("CONDVTA");
         l.vendedor = texto("VENDEDOR");
-        l.monedaOrigen = texto("MONEDAORIG") == QLatin1String("E") ? QStringLiteral("E")
-                                                                  : QStringLiteral("L");
+        l.monedaOrigen =
+            texto("MONEDAORIG") == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("L");
         l.monedaEmision = texto("MONEDAEMIS");
         l.imputacion = texto("IMPUTACION");
         l.referencia = texto("REFERENCIA");
@@ -1046,7 +1052,9 @@ Resultado Corrida::corro(const Avance &avance)
                                    lineas.Texto(QStringLiteral("MONORIG")).trimmed(),
                                    lineas.Fields(QStringLiteral("IMPORTE")).toDouble()});
 
-        Contrato contrato{l.cliente, {}, l.item, l.periodicidad, l.tipo.left(1), l.ultimaFactura, 0, 0, 0, {}, {}};
+        Contrato contrato{
+            l.cliente, {}, l.item, l.periodicidad, l.tipo.left(1), l.ultimaFactura, 0, 0,
+            0,         {}, {}};
         bool sinTraza = false;
         contrato.observacion = controlo(l, sinTraza);
         contrato.nombre = l.nombre;
@@ -1222,18 +1230,18 @@ Comprobante Calculo(const std::vector<Concepto> &conceptos, const Contexto &x,
                 break;
         }
         if (!conBase) {
-            c.observacion = QStringLiteral("COD.IMPUESTOS ") + k.codigoImpuesto +
-                            QStringLiteral(" SIN BASE");
+            c.observacion =
+                QStringLiteral("COD.IMPUESTOS ") + k.codigoImpuesto + QStringLiteral(" SIN BASE");
             continue;
         }
         ItemActual item;
         item.Unidades = 1;
         item.Precio = RedondeoDecimales(importe, reglas.decimalesPrecio);
-        item.ListaConImpuestos = k.incluyeImpuestos == QLatin1String("S") ? QStringLiteral("S")
-                                                                           : QStringLiteral("N");
+        item.ListaConImpuestos =
+            k.incluyeImpuestos == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
         item.Tasa = qint16(impuestos.tasas[kSlotArticulo][0]);
-        CalculoTotales(Operacion::Alta, item, articulo, vendedor, impuestos, c.percepciones,
-                       reglas, totales);
+        CalculoTotales(Operacion::Alta, item, articulo, vendedor, impuestos, c.percepciones, reglas,
+                       totales);
         FilaItem fila;
         GuardoItemActual(item, reglas.decimalesImporte, fila);
         ItemActual enMonedas;
@@ -1245,12 +1253,13 @@ Comprobante Calculo(const std::vector<Concepto> &conceptos, const Contexto &x,
         r.tasaNoInscripto = impuestos.tasas[kSlotArticulo][2];
         r.numeroTasa = item.Tasa;
         // Its net with the taxes not shown apart, in the voucher's currency and the other.
-        r.importeML = extranjera ? RutinasGenerales::RedondeoImportes(item.Neto * x.cotizacion)
-                                 : item.Neto;
-        r.importeME = extranjera ? item.Neto
-                                 : (x.cotizacion == 0 ? 0
-                                                      : RutinasGenerales::RedondeoDosDecimales(
-                                                            item.Neto / x.cotizacion));
+        r.importeML =
+            extranjera ? RutinasGenerales::RedondeoImportes(item.Neto * x.cotizacion) : item.Neto;
+        r.importeME =
+            extranjera ? item.Neto
+                       : (x.cotizacion == 0
+                              ? 0
+                              : RutinasGenerales::RedondeoDosDecimales(item.Neto / x.cotizacion));
         r.noGravadoML = extranjera ? enMonedas.NoGravT1ME : enMonedas.NoGravT1;
         r.noGravadoME = extranjera ? enMonedas.NoGravT1 : enMonedas.NoGravT1ME;
     }
@@ -1270,16 +1279,30 @@ Comprobante Calculo(const std::vector<Concepto> &conceptos, const Contexto &x,
     const double percIb = totales.Cajas[8];
     const double baseIb = local(totales.SubtotalNeto);
     const auto otra = [&](double v) {
-        return extranjera ? v
-                          : (x.cotizacion == 0 ? 0
-                                               : RutinasGenerales::RedondeoDosDecimales(
-                                                     v / x.cotizacion));
+        return extranjera
+                   ? v
+                   : (x.cotizacion == 0 ? 0
+                                        : RutinasGenerales::RedondeoDosDecimales(v / x.cotizacion));
     };
     const AcumuladosComprobante &a = acumulados;
-    c.ml = {a.GravadoML,  a.NoGravadoML,    a.IvaML,         a.IvaNoInscriptoML,
-            a.ImpuestoInternoML, local(percIva), local(percIb), local(totales.TotalComision), 0};
-    c.me = {a.GravadoME,  a.NoGravadoME,  a.IvaME,       a.IvaNoInscriptoME,
-            a.ImpuestoInternoME, otra(percIva), otra(percIb), otra(totales.TotalComision), 0};
+    c.ml = {a.GravadoML,
+            a.NoGravadoML,
+            a.IvaML,
+            a.IvaNoInscriptoML,
+            a.ImpuestoInternoML,
+            local(percIva),
+            local(percIb),
+            local(totales.TotalComision),
+            0};
+    c.me = {a.GravadoME,
+            a.NoGravadoME,
+            a.IvaME,
+            a.IvaNoInscriptoME,
+            a.ImpuestoInternoME,
+            otra(percIva),
+            otra(percIb),
+            otra(totales.TotalComision),
+            0};
     for (Importes *i : {&c.ml, &c.me})
         i->total = i->gravado + i->noGravado + i->iva + i->noInscripto + i->internos +
                    i->percepcionIva + i->percepcionIb;

@@ -8,6 +8,7 @@
 #include "FRMCompras.h"
 #include "FRMContabilidad.h"
 #include "FRMImpuestos.h"
+#include "FRMOtrosImp.h"
 #include "FRMProvincias.h"
 #include "FRMValores.h"
 #include "Numeraciones.h"
@@ -125,6 +126,13 @@ bool compras(const Familias &f)
            f.Entrada("81", {{"COMUsuario", QStringLiteral("ADMIN")},
                             {"TXTNombre", QStringLiteral("Administrador")},
                             {"CHKArticulos", QStringLiteral("S")}});
+}
+
+// The first state of an import order, which every new order takes.
+bool importacion(const Familias &f)
+{
+    return f.Entrada(
+        "65", {{"TXTCodPed", QStringLiteral("01")}, {"TXTDescPed", QStringLiteral("Pendiente")}});
 }
 
 bool provincias(const Familias &f)
@@ -445,8 +453,9 @@ bool Grabo(clsConexion &cn)
     const Familias tablasValores(FRMValores::Familias());
     const Familias tablasContabilidad(FRMContabilidad::Familias(pais));
     const Familias tablasCompras(FRMCompras::Familias());
+    const Familias tablasImportacion(FRMOtrosImp::Familias());
     return articulos(tablasArticulos) && provincias(tablasProvincias) &&
-           impuestos(tablasImpuestos) && compras(tablasCompras) &&
+           impuestos(tablasImpuestos) && compras(tablasCompras) && importacion(tablasImportacion) &&
            fondos(tablasValores, tablasContabilidad) && comprobantes() && condiciones() &&
            opciones() && periodos() && analisis() && impresoraPdf() && cuentasFondos(cn) &&
            t.commit();

@@ -81,9 +81,9 @@ void ConConsultaFondos(QLineEdit *caja)
     });
 }
 
-void ConConsultaContable(QLineEdit *caja, const QString &tipo)
+void ConConsultaContable(QLineEdit *caja, const QString &tipo, std::function<bool()> leo)
 {
-    AlClicDerecho(caja, [caja, tipo](Qt::KeyboardModifiers) {
+    AlClicDerecho(caja, [caja, tipo, leo = std::move(leo)](Qt::KeyboardModifiers) {
         const QString modo = DatosGenerales.ImpProv;
         if (modo == QLatin1String("N") ||
             (tipo == QLatin1String("AN") && modo != QLatin1String("C"))) {
@@ -96,7 +96,7 @@ void ConConsultaContable(QLineEdit *caja, const QString &tipo)
             return;
         }
         // The answer is taken and emptied, so that no other window reads it as its mode.
-        if (RutinasPemrin::ConsultoGeneral(*caja, tipo, kConsultaContable))
+        if (RutinasPemrin::ConsultoGeneral(*caja, tipo, kConsultaContable) && (!leo || leo()))
             RutinasGenerales::PasoSiguienteControl(caja->window());
     });
 }

@@ -19,8 +19,9 @@ inline const QString kNoDisponible = QStringLiteral("Esta opción aún no está 
 void ConConsultaFondos(QLineEdit *caja);
 // The accounting lookup of accounts ("CTA"), cost centres ("CC") or business areas ("AN").
 // Nothing opens when the company keeps no accounting (mode "N"), nor for business areas
-// outside the outside accounting database (mode other than "C").
-void ConConsultaContable(QLineEdit *caja, const QString &tipo);
+// outside the outside accounting database (mode other than "C"). A code chosen moves the focus
+// on, once `leo` (when given) has read and accepted it; a code it refuses keeps the focus.
+void ConConsultaContable(QLineEdit *caja, const QString &tipo, std::function<bool()> leo = {});
 // The accounting boxes of a master, each local one beside its foreign one, and the kind of
 // their lookup.
 struct ParContable

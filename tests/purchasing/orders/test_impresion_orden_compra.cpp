@@ -1,8 +1,8 @@
 // The print of a purchase order on the copy rows of code "OC", on each engine: the header,
 // the items of a fixed area with "Transporte" carrying the net amount to the next sheet, the
 // foot's total, a copy without amounts, the print currency against the order's, the question
-// of an order saved again and the reprint's legend; the copies marked for mail reach the
-// supplier's address only once the paper is right, every line of them.
+// of an order saved again and the reprint's legend, installation SULD's item texts; the copies
+// marked for mail reach the supplier's address only once the paper is right, every line of them.
 
 #include "../../common/DatosGeneralesDePrueba.h"
 #include "Conexiones.h"
@@ -146,6 +146,33 @@ TEST_P(ImpresionOrdenesCompra, LosItemsLlenanSuAreaYElTransporteLlevaElNetoALaHo
     // The foot: the company's name and the total with its VAT; a new order has no legend.
     EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                   242,00"));
     EXPECT_TRUE(l.filter(QStringLiteral("REIMPRESION")).isEmpty());
+}
+
+// Installation SULD: the texts kept for an item print under it, each that is not blank on a line
+// of its own in the item's text 2, and add nothing to the total.
+TEST_P(ImpresionOrdenesCompra, EnSuldLosTextosDeCadaItemSeImprimenDebajoDeEl)
+{
+    DatosGenerales.NMOD = QStringLiteral("SULD");
+    Gestion().NMOD = DatosGenerales.NMOD;
+    ejecuto(QStringLiteral("INSERT INTO SULD (TIPO,PROVEEDOR,ORDENCOMPRA,ITEM,TEXTO01,TEXTO02,"
+                           "TEXTO03) VALUES ('O','0000042','000100000012','02','Rosca fina',"
+                           "'   ','Caja')"));
+    // Another order's texts stay with it.
+    ejecuto(QStringLiteral("INSERT INTO SULD (TIPO,PROVEEDOR,ORDENCOMPRA,ITEM,TEXTO01) VALUES "
+                           "('O','0000042','000100000013','01','Ajena')"));
+    auto d = orden(2);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList l = impreso(*d);
+    Gestion().NMOD.clear();
+    const qsizetype segundo =
+        l.lastIndexOf(QStringLiteral("A1   Tornillo        1,00         10,00"));
+    ASSERT_GE(segundo, 0) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l.mid(segundo + 1, 2),
+              (QStringList{QStringLiteral("Rosca fina"), QStringLiteral("Caja")}))
+        << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("A1   Tornillo        1,00         10,00")), 2);
+    EXPECT_TRUE(l.filter(QStringLiteral("Ajena")).isEmpty());
+    EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                    24,20"));
 }
 
 TEST_P(ImpresionOrdenesCompra, LaMonedaDeImpresionConvierteLosImportesYUnaCopiaSinPreciosVaEnCero)

@@ -4,6 +4,7 @@
 // workstation gathering one of them first, the dissolution, and a failure at each statement.
 
 #include "ConexionQueFalla.h"
+#include "DialogosEnTransaccion.h"
 #include "IngresoCotizaciones.h"
 #include "OtroPuesto.h"
 #include "PlanillaDePrueba.h"
@@ -351,6 +352,30 @@ TEST_P(IngresoDeCotizaciones, ASheetIsDissolvedOnlyBeforeAnySuggestionOrApproval
                       : QStringLiteral("La planilla de compras 00000009 tiene items sugeridos o "
                                        "esta aprobada, NO puede ser Desasignada."));
     }
+}
+
+// A sheet counter that has run out generates nothing, and says why only once its row is free:
+// the message would otherwise hold it while the user reads.
+TEST_P(IngresoDeCotizaciones, AnExhaustedSheetCounterIsToldWithItsRowFree)
+{
+    ejecuto(QStringLiteral("UPDATE REQPROV SET CONDCOMPRA='CO'"));
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='99999999' WHERE CLAVE='SI091PC0001'"));
+    const QStringList antes = lineas();
+    QList<bool> enTransaccion;
+    Resultado r;
+    {
+        DialogosEnTransaccion mirados(dialogos);
+        r = genero(ambos);
+        enTransaccion = mirados.enTransaccion;
+    }
+    EXPECT_EQ(r, Resultado::Fallo);
+    EXPECT_EQ(lineas(), antes);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091PC0001")).trimmed(), QStringLiteral("99999999"));
+    const QStringList textos = dialogos.textos();
+    ASSERT_EQ(textos.size(), 3) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.at(1).contains(QLatin1String("99999999"))) << textos.at(1).toStdString();
+    EXPECT_EQ(textos.at(2), QStringLiteral("No se pudo Generar la Planilla de Compras."));
+    EXPECT_EQ(enTransaccion, (QList<bool>{false, false, false}));
 }
 
 // Every statement of the generation and of the dissolution refused in turn, from the first

@@ -1,7 +1,7 @@
 // The quotation windows offscreen, on each engine: the line dialog's packages, restrictions,
-// last purchase and required fields; the quotation entry from the requests grid to the saved
-// lines, a request in a sheet refused, a save refused keeping the lines; and the purchase-sheet
-// window opening the comparison in each mode and approving through it.
+// last purchase, required fields and calculator; the quotation entry from the requests grid to the
+// saved lines, a request in a sheet refused, a save refused keeping the lines; and the
+// purchase-sheet window opening the comparison in each mode and approving through it.
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
@@ -12,6 +12,7 @@
 #include "FRMIngresoCotizaciones.h"
 #include "GrillaComparacion.h"
 #include "PlanillaDePrueba.h"
+#include "ProgramaFalso.h"
 #include "VentanasDePrueba.h"
 
 #include <QPushButton>
@@ -120,6 +121,18 @@ TEST_P(VentanasDeCotizaciones, TheLineDialogDerivesUnitsFromPackagesAndAsksItsFo
     ItemCompra doble = itemDe("A2");
     FRMArtCotCarga d2(doble);
     EXPECT_TRUE(control<EditNumero>(d2, "TXTCantidad")->isEnabled());
+
+    // The right button on the packages, the quantity or the price starts the calculator.
+    d2.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d2));
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    const QString argumentos = calculadora.carpeta() + QStringLiteral("/argumentos");
+    for (const char *caja : {"TXTBultos", "TXTCantidad", "TXTPrecio"}) {
+        SCOPED_TRACE(caja);
+        QFile::remove(argumentos);
+        QTest::mouseClick(control<QWidget>(d2, caja), Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argumentos); }, 30000));
+    }
 }
 
 TEST_P(VentanasDeCotizaciones, ARestrictedLineChangesOnlyItsDeliveryDate)
@@ -158,6 +171,9 @@ TEST_P(VentanasDeCotizaciones, ALineWithoutPriceIsOfferedTheLastPurchaseWhenTheB
         ejecuto(QStringLiteral("INSERT INTO RPAITEMS (PROVEEDOR,ARTICULO,FECULTCPRA,PRECIO,"
                                "MONEDA) VALUES ('P1','A1','%1',%2,'%3')")
                     .arg(QLatin1String(fecha), QLatin1String(precio), QLatin1String(moneda)));
+    // A row without a date is no purchase to date: it comes last on every engine.
+    ejecuto(QStringLiteral("INSERT INTO RPAITEMS (PROVEEDOR,ARTICULO,FECULTCPRA,PRECIO,MONEDA) "
+                           "VALUES ('P1','A1',NULL,99,'P')"));
     const struct
     {
         const char *marca; // position 32 of the buyer's row; "" no row

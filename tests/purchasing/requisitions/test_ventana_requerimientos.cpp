@@ -7,26 +7,45 @@
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "FRMArtREQCarga.h"
+#include "FRMCalendario.h"
 #include "FRMRequerimientos.h"
 #include "FilasDeFormato.h"
 #include "FilasDePrueba.h"
+#include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
 #include "ImpresorasEstacion.h"
+#include "MDIMenuPrincipal.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
+#include "Ventanas.h"
+#include "VentanasCompras.h"
 #include "VentanasDePrueba.h"
+#include "VentanasImpuestos.h"
+#include "VentanasInterfaz.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +229,102 @@ TEST_P(VentanaRequerimientos, CancellingANewRequisitionAfterItsHeaderRemovesIt)
               QStringList{QStringLiteral("0")});
     EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
     EXPECT_TRUE(control<QWidget>(*v, "PNLCabeza")->isEnabled());
+}
+
+// The entry grid's own menu by the right button: "Nuevo" on a row without item adds one as
+// Insert does, "Modificar" and "Eliminar" only on a row with an item, acting as Enter and Delete.
+TEST_P(VentanaRequerimientos, TheEntryGridsMenuOffersWhatItsRowAllows)
+{
+    MDIMenuPrincipal principal;
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    v->AceptoCabecera();
+    auto *grilla = control<GrillaArreglo>(*v, "TBLElementos");
+    // Answers the next menu with the code given and notes the captions it showed.
+    QStringList vistos;
+    const auto respondo = [&vistos](const QString &codigo) {
+        QTimer::singleShot(0, [&vistos, codigo] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            vistos.clear();
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text();
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && a->data().toString() == codigo)
+                    a->trigger();
+            menu->close();
+        });
+    };
+    grilla->setFilaActual(0);
+    itemAlMostrarse("A1", 2);
+    respondo(QStringLiteral("N"));
+    QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Nuevo")});
+    ASSERT_EQ(v->Sesion().items(0, kItem), QStringLiteral("01"));
+
+    grilla->setFilaActual(0);
+    itemAlMostrarse("A2", 4);
+    respondo(QStringLiteral("M"));
+    QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Eliminar"), QStringLiteral("Modificar")}));
+    EXPECT_EQ(v->Sesion().items(0, kArticulo), QStringLiteral("A2"));
+
+    grilla->setFilaActual(0);
+    dialogos.respondo(Respuesta::Si);
+    respondo(QStringLiteral("E"));
+    QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Desea eliminar el Item 01 ?"));
+    EXPECT_TRUE(v->Sesion().items(0, kItem).isEmpty());
+}
+
+// A bound of the list that is no date is told with the information icon and takes the default
+// date back; the issue date is told with the warning icon and stays as typed, except when the
+// entry is being cancelled; the right button opens the calendar and a double click puts today.
+TEST_P(VentanaRequerimientos, TheWindowsDatesAreToldWithTheirIconAndOpenTheCalendar)
+{
+    auto v = abro();
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    auto *desde = control<EditFecha>(*v, "TXTDesde");
+    desde->setFocus();
+    desde->setText(QStringLiteral("31/02/2026"));
+    control<QWidget>(*v, "TXTHasta")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Informacion);
+    EXPECT_EQ(desde->Valor(), QDate(2026, 1, 1));
+    EXPECT_EQ(v->focusWidget(), desde);
+
+    v->Procesar(QStringLiteral("N"));
+    auto *emision = control<EditFecha>(*v, "TXTFechaEmision");
+    QTest::mouseDClick(emision, Qt::LeftButton);
+    EXPECT_EQ(emision->Valor(), QDate::currentDate());
+    bool calendario = false;
+    alMostrarse<FRMCalendario>([&calendario](FRMCalendario *c) {
+        calendario = true;
+        c->Calendar1()->setSelectedDate(QDate(2026, 7, 9));
+        c->CMDAceptar()->click();
+    });
+    QTest::mousePress(emision, Qt::RightButton);
+    EXPECT_TRUE(calendario);
+    EXPECT_EQ(emision->Valor(), QDate(2026, 7, 9));
+    for (const char *destino : {"TXTObservaciones", "CMDCancelar2"}) {
+        SCOPED_TRACE(destino);
+        ASSERT_TRUE(FocoDePrueba::Activa(*v));
+        dialogos.olvido();
+        emision->setFocus();
+        emision->setText(QStringLiteral("30/02/2026"));
+        control<QWidget>(*v, destino)->setFocus();
+        FocoDePrueba::CorroPendientes();
+        if (QLatin1String(destino) == QLatin1String("CMDCancelar2")) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Exclamacion);
+        EXPECT_EQ(emision->text(), QStringLiteral("30/02/2026"));
+    }
 }
 
 // A saved new requisition prints its copy row to the PDF named after it, with the comment asked
@@ -432,6 +547,91 @@ TEST_P(VentanaRequerimientos, TheItemDialogRefusesABadItemWithTheFocusOnItsField
     EXPECT_FALSE(ControlesItemCompra::Controlo(relacionado, false, QString(100, u'N'),
                                                QStringLiteral("Requerimientos")));
     EXPECT_EQ(relacionado.descripcion, QStringLiteral("Tornillo"));
+}
+
+// The right button on the item dialog: the article, supplier and account lookups, each code
+// chosen read as Enter reads it (an account refused keeps the focus), the calendar on the due
+// date and the calculator on the quantity alone.
+TEST_P(VentanaRequerimientos, TheItemDialogsRightButtonLooksUpReadsAndMovesOn)
+{
+    QStringList pedidos;
+    QString respuesta;
+    const auto consulta = [&](const char *formulario) {
+        const bool habia = Ventanas::Registrado(QLatin1String(formulario));
+        Ventanas::Registro(QLatin1String(formulario), [&, formulario](QWidget *padre) {
+            pedidos << QLatin1String(formulario) + u'/' + CodigoConsulta;
+            CodigoConsulta = respuesta;
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return static_cast<QWidget *>(d);
+        });
+        return habia;
+    };
+    const bool habiaGeneral = consulta("FRMConsulta");
+    const bool habiaProveedores = consulta("FRMConsultaProveedores");
+    const bool habiaContable = consulta("FRMConsultaCtaCC");
+    // The real lookups back, or none as before, however the test ends: the fakes name its locals.
+    const auto devuelvo = qScopeGuard([=] {
+        if (habiaGeneral)
+            VentanasInterfaz::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+        if (habiaProveedores)
+            VentanasCompras::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsultaProveedores"));
+        if (habiaContable)
+            VentanasImpuestos::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    });
+    // Codes as wide as the company's levels let them be.
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+    ItemCompra item{.departamento = QStringLiteral("D01"), .emision = QDate(2026, 3, 10)};
+    FRMArtREQCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    const auto derecho = [&](const char *campo, const QString &codigo) {
+        respuesta = codigo;
+        QTest::mouseClick(control<QWidget>(d, campo), Qt::RightButton);
+    };
+
+    // A double-measure article, so that its quantity is open.
+    derecho("TXTArticulo", QStringLiteral("A2"));
+    EXPECT_EQ(control<QLabel>(d, "Label1")->text(), QStringLiteral("Tuerca"));
+    derecho("TXTProveedor", QStringLiteral("0000042"));
+    EXPECT_EQ(control<QLabel>(d, "Label2")->text(), QStringLiteral("Proveedor SA"));
+    dialogos.olvido();
+    derecho("TXTImputacion", QStringLiteral("9999"));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("No Existe la Cuenta o es No Imputable.")});
+    // The window keeps the field that takes its focus back once the lookup has closed.
+    EXPECT_EQ(d.focusWidget(), control<QWidget>(d, "TXTImputacion"));
+    derecho("TXTImputacion", QStringLiteral("1100"));
+    EXPECT_EQ(control<QLabel>(d, "LBLImputacion")->text().trimmed(), QStringLiteral("Caja"));
+    EXPECT_NE(d.focusWidget(), control<QWidget>(d, "TXTImputacion"));
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("FRMConsulta/A"),
+                                    QStringLiteral("FRMConsultaProveedores/P"),
+                                    QStringLiteral("FRMConsultaCtaCC/CTA"),
+                                    QStringLiteral("FRMConsultaCtaCC/CTA")}));
+
+    bool calendario = false;
+    alMostrarse<FRMCalendario>([&calendario](FRMCalendario *c) {
+        calendario = true;
+        c->Calendar1()->setSelectedDate(QDate(2026, 7, 9));
+        c->CMDAceptar()->click();
+    });
+    QTest::mousePress(control<QWidget>(d, "TXTFechaVencimiento"), Qt::RightButton);
+    EXPECT_TRUE(calendario);
+    EXPECT_EQ(control<EditFecha>(d, "TXTFechaVencimiento")->Valor(), QDate(2026, 7, 9));
+
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    const QString argumentos = calculadora.carpeta() + QStringLiteral("/argumentos");
+    QTest::mouseClick(control<QWidget>(d, "TXTBultos"), Qt::RightButton);
+    FocoDePrueba::CorroPendientes();
+    EXPECT_FALSE(QFile::exists(argumentos)) << "the packages take no calculator";
+    QTest::mouseClick(control<QWidget>(d, "TXTCantidad"), Qt::RightButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argumentos); }, 30000));
 }
 
 TEST(EtiquetaAFE, TakingTheTagOffUndoesAddingItOverRepeatedEdits)
