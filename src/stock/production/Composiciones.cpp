@@ -84,23 +84,15 @@ bool quitoCargadas(const QString &producto, const std::vector<Fila> &cargadas, c
 bool insertoItems(const QString &producto, double unidades, const std::vector<Item> &items,
                   clsConexion &cn)
 {
-    ClsComposic c;
-    c.setConexionActiva(cn);
-    int n = 0;
-    for (const Item &it : items) {
-        if (it.vacio())
-            continue;
-        c.Limpiar();
-        c.setProducto(producto);
-        c.setSECUENCIA(QString::number(++n).rightJustified(3, QLatin1Char('0')));
-        c.setUNIDADES(unidades);
-        c.setMATPRIMA(it.materiaPrima.trimmed());
-        c.setSUSTITUTO(it.sustituto.trimmed());
-        c.setCantidad(RutinasGenerales::ConviertoNumero(it.cantidad));
-        if (!c.Grabar(QStringLiteral("I")))
-            return false;
-    }
-    return true;
+    std::vector<Fila> filas;
+    for (const Item &it : items)
+        if (!it.vacio())
+            filas.push_back({{},
+                             unidades,
+                             it.materiaPrima.trimmed(),
+                             RutinasGenerales::ConviertoNumero(it.cantidad),
+                             it.sustituto.trimmed()});
+    return InsertoFilas(producto, filas, cn);
 }
 
 struct FilaNivel
@@ -300,6 +292,25 @@ GrabacionRegistro::Resultado Grabo(const QString &producto, double unidades,
                                       nueva ? QStringLiteral("N") : QStringLiteral("M"), p, {},
                                       QStringLiteral("COMPOSIC"));
     return r;
+}
+
+bool InsertoFilas(const QString &producto, const std::vector<Fila> &filas, clsConexion &cn)
+{
+    ClsComposic c;
+    c.setConexionActiva(cn);
+    int n = 0;
+    for (const Fila &f : filas) {
+        c.Limpiar();
+        c.setProducto(producto);
+        c.setSECUENCIA(QString::number(++n).rightJustified(3, QLatin1Char('0')));
+        c.setUNIDADES(f.unidades);
+        c.setMATPRIMA(f.materiaPrima);
+        c.setSUSTITUTO(f.sustituto);
+        c.setCantidad(f.cantidad);
+        if (!c.Grabar(QStringLiteral("I")))
+            return false;
+    }
+    return true;
 }
 
 bool Elimino(const QString &producto, clsConexion &cn)

@@ -73,6 +73,9 @@ int ControlMateriaPrima(const QString &producto, const std::vector<Item> &items,
 GrabacionRegistro::Resultado Grabo(const QString &producto, double unidades,
                                    std::vector<Item> &items, const std::vector<Fila> &cargadas,
                                    bool nueva, clsConexion &cn, const QString &titulo);
+// The rows inserted for the product in the order given, numbered "001".. (their own sequence
+// is not used); false at the first that fails.
+bool InsertoFilas(const QString &producto, const std::vector<Fila> &filas, clsConexion &cn);
 // Every row of the product in one forced transaction, audited "E".
 bool Elimino(const QString &producto, clsConexion &cn);
 

@@ -1,0 +1,175 @@
+// The load of compositions from a text file on SQLite and on PostgreSQL: what a file's lines
+// write (quoted commas, ignored lines, a product in two runs, rows sorted whole), the options,
+// the lines and files refused, a write that fails and a cancel, each leaving nothing stored.
+
+#include "AltaAutomaticaComposiciones.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaAuditada.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace AA = AltaAutomaticaComposiciones;
+
+const QString kTituloAlta = QStringLiteral("Alta Automática de Composiciones");
+
+class AltaAutomatica : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos = DatosGenerales;
+        DatosGenerales.DecimalComposiciones = 3;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.EstructuraArticulos = QStringLiteral("15");
+        for (const char *a : {"P", "Q", "A", "B", "C"})
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('%1','Art %1')")
+                        .arg(QLatin1String(a)));
+    }
+    void TearDown() override
+    {
+        DatosGenerales = m_datos;
+        EmpresaAuditada::TearDown();
+    }
+    QString archivo(const char *contenido)
+    {
+        const QString ruta = m_dir.filePath(QStringLiteral("comp%1.txt").arg(++m_archivos));
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        return ruta;
+    }
+    AA::Resultado cargo(const char *contenido, AA::Opciones o = {},
+                        const std::function<bool()> &detener = {})
+    {
+        dialogos.olvido();
+        return AA::Proceso(archivo(contenido), o, Gestion(), kTituloAlta, detener);
+    }
+    QStringList guardadas()
+    {
+        return columna(QStringLiteral(
+            "SELECT PRODUCTO || ' ' || SECUENCIA || ' ' || MATPRIMA || ' ' || "
+            "COALESCE(SUSTITUTO,'-') || ' ' || CAST(ROUND(CANTIDAD * 100) AS INTEGER) || ' ' || "
+            "CAST(ROUND(UNIDADES * 100) AS INTEGER) FROM COMPOSIC ORDER BY PRODUCTO, SECUENCIA"));
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+    QStringList auditadas()
+    {
+        return columna(QStringLiteral("SELECT CLAVE FROM AUDITA WHERE MENU = 'CM' AND OPERACION "
+                                      "= 'A' ORDER BY SECUENCIA"));
+    }
+
+    QTemporaryDir m_dir;
+    int m_archivos = 0;
+    struct DatosGenerales m_datos;
+};
+
+TEST_P(AltaAutomatica, LasLineasDeUnArchivoEscribenCadaProductoEnteroYOrdenado)
+{
+    // A quoted comma, a zero quantity, an empty product, mixed units, and Q in two runs.
+    const auto r = cargo("P,B,\"C,1\",2.5,5\n"
+                         "P,A,,1.25,3\n"
+                         "P,C,,0,1\n"
+                         ",A,,1,1\n"
+                         "Q,A,,1,1\n"
+                         "P2,Q,,4,2\n"
+                         "Q,B,,7,1\n");
+    ASSERT_TRUE(r.terminado);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    // Quantity and units in hundredths.
+    EXPECT_EQ(guardadas(), (QStringList{"P 001 A - 125 300", "P 002 B C,1 250 500",
+                                        "P2 001 Q - 400 200", "Q 001 B - 700 100"}))
+        << "the second run of Q replaces the first";
+    EXPECT_EQ(r.altas, 3);
+    EXPECT_EQ(r.actualizadas, 1);
+    ASSERT_EQ(r.novedades.size(), 4u);
+    EXPECT_EQ(r.novedades[2].descripcion, QStringLiteral("Composición"));
+    EXPECT_EQ(r.novedades[3].accion, QStringLiteral("Actualizacion"));
+    EXPECT_EQ(auditadas(), (QStringList{"P", "Q", "P2", "Q"}));
+
+    // Without the options nothing is written, nor audited.
+    AA::Opciones ninguna;
+    ninguna.agrego = ninguna.actualizo = false;
+    const auto nada = cargo("Q,C,,1,1\nR,A,,1,1\n", ninguna);
+    EXPECT_TRUE(nada.terminado);
+    EXPECT_EQ(nada.altas + nada.actualizadas, 0);
+    EXPECT_EQ(guardadas().size(), 4);
+    EXPECT_EQ(auditadas().size(), 4);
+}
+
+TEST_P(AltaAutomatica, UnaLineaOUnArchivoQueNoSirveInterrumpeSinDejarNada)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *contenido;
+        const char *mensaje; // the first message; "Proceso Interrumpido" follows
+    };
+    const std::vector<Caso> casos{
+        {"unidades cero", "P,A,,1,1\nP,B,,1,0\n",
+         "Las unidades de la línea 2 no pueden ser cero o menores."},
+        {"materia inexistente", "P,A,,1,1\nQ,X9,,1,1\n",
+         "La Materia Prima X9 de la línea 2 no es un Artículo ni una Composición."},
+        {"comilla sin cerrar", "P,A,,1,1\nQ,\"B,,1,1\n", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = cargo(c.contenido);
+        EXPECT_FALSE(r.terminado);
+        ASSERT_EQ(textos().size(), 2) << textos().join(QLatin1Char('|')).toStdString();
+        if (c.mensaje != nullptr)
+            EXPECT_EQ(textos()[0], QString::fromUtf8(c.mensaje));
+        else
+            EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("Error en la línea 2")))
+                << textos()[0].toStdString();
+        EXPECT_EQ(textos()[1], QStringLiteral("Proceso Interrumpido"));
+        EXPECT_TRUE(guardadas().isEmpty());
+        EXPECT_TRUE(auditadas().isEmpty());
+    }
+
+    dialogos.olvido();
+    const QString falta = m_dir.filePath(QStringLiteral("no.txt"));
+    EXPECT_FALSE(AA::Proceso(falta, {}, Gestion(), kTituloAlta).terminado);
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Archivo ") + falta +
+                                         QStringLiteral(" Vacio o Inexistente."),
+                                     QStringLiteral("Proceso Interrumpido")}));
+}
+
+TEST_P(AltaAutomatica, UnaEscrituraQueFallaOUnaCancelacionDescartanTodoElArchivo)
+{
+    const char *contenido = "P,A,,1,1\nQ,A,,1,1\nQ,B,,1,1\nP2,C,,1,1\n";
+    {
+        // Each product's delete counts too: the third insert is the sixth statement.
+        ConexionQueFalla falla(*ConexionGestion, 6);
+        const auto r = cargo(contenido);
+        EXPECT_TRUE(falla.fallo());
+        EXPECT_FALSE(r.terminado);
+    }
+    EXPECT_EQ(textos().last(), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_TRUE(guardadas().isEmpty());
+
+    int preguntas = 0;
+    EXPECT_FALSE(cargo(contenido, {}, [&preguntas] { return ++preguntas == 3; }).terminado);
+    EXPECT_EQ(preguntas, 3);
+    EXPECT_TRUE(guardadas().isEmpty());
+    EXPECT_TRUE(auditadas().isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(AltaAutomatica);
+
+} // namespace
