@@ -7,6 +7,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "RutasDePrueba.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,13 +83,8 @@ protected:
 TEST_P(AltaAutomatica, LasLineasDeUnArchivoEscribenCadaProductoEnteroYOrdenado)
 {
     // A quoted comma, a zero quantity, an empty product, mixed units, and Q in two runs.
-    const auto r = cargo("P,B,\"C,1\",2.5,5\n"
-                         "P,A,,1.25,3\n"
-                         "P,C,,0,1\n"
-                         ",A,,1,1\n"
-                         "Q,A,,1,1\n"
-                         "P2,Q,,4,2\n"
-                         "Q,B,,7,1\n");
+    const auto r = AA::Proceso(RutasDePrueba::Fixture(QStringLiteral("textos/composiciones.txt")),
+                               {}, Gestion(), kTituloAlta);
     ASSERT_TRUE(r.terminado);
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Proceso Terminado")});
     // Quantity and units in hundredths.
