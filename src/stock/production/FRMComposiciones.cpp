@@ -19,6 +19,7 @@
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "VentanaDocumento.h"
 #include "VentanaLista.h"
 #include "Ventanas.h"
 
@@ -51,12 +52,6 @@ enum ColumnaItem { kItNumero, kItMateria, kItDescripcion, kItSustituto, kItCanti
 QString seccionAnchos()
 {
     return QStringLiteral("COMPOSICIONES\\Estructura\\") + PerfilUsuario.left(8).trimmed();
-}
-
-QString mascaraComposicion(qint16 decimales)
-{
-    return decimales > 0 ? QStringLiteral("#########,##0.") + QString(decimales, QLatin1Char('0'))
-                         : QStringLiteral("#########,##0");
 }
 
 // The range's upper bound padded with "z" to the code's length: all "z", no upper limit.
@@ -130,9 +125,9 @@ FRMComposiciones::FRMComposiciones(QWidget *parent)
         ColumnaGrilla col{.DataField = QString::fromLatin1(c[1]),
                           .Caption = QString::fromUtf8(c[0])};
         if (col.DataField == QLatin1String("UNIDADES"))
-            col.NumberFormat = mascaraComposicion(DatosGenerales.DecimalCantidades);
+            col.NumberFormat = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalCantidades);
         else if (col.DataField == QLatin1String("CANTIDAD"))
-            col.NumberFormat = mascaraComposicion(DatosGenerales.DecimalComposiciones);
+            col.NumberFormat = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalComposiciones);
         m_grilla->AgregoColumna(col);
     }
     m_estructura->setHeaderLabels({QStringLiteral("Producto"), QStringLiteral("Nivel"),

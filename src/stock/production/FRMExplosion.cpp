@@ -12,6 +12,7 @@
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablasCombos.h"
+#include "VentanaDocumento.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -38,12 +39,6 @@ namespace {
 const QString kTituloExplosion = QStringLiteral("Explosión de Composiciones");
 
 enum ColumnaExplosion { kColMateria, kColDescripcion, kColUnitaria, kColTotal, kColumnasExplosion };
-
-QString mascaraExplosion(qint16 decimales)
-{
-    return decimales > 0 ? QStringLiteral("#########,##0.") + QString(decimales, QLatin1Char('0'))
-                         : QStringLiteral("#########,##0");
-}
 
 } // namespace
 
@@ -81,8 +76,9 @@ FRMExplosion::FRMExplosion(QWidget *padre)
     } columnas[] = {
         {"Materia Prima", 1600, {}},
         {"Descripción", 4000, {}},
-        {"Cantidad Unitaria", 1600, mascaraExplosion(DatosGenerales.DecimalComposiciones)},
-        {"Cantidad Total", 1600, mascaraExplosion(DatosGenerales.DecimalCantidades)},
+        {"Cantidad Unitaria", 1600,
+         VentanaDocumento::MascaraNumero(DatosGenerales.DecimalComposiciones)},
+        {"Cantidad Total", 1600, VentanaDocumento::MascaraNumero(DatosGenerales.DecimalCantidades)},
     };
     for (const auto &c : columnas) {
         ColumnaGrilla columna;
