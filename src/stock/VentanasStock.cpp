@@ -3,6 +3,7 @@
 #include "ClsOrdprod.h"
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
+#include "FRMAltaAutomComposiciones.h"
 #include "FRMAltaAutomInventario.h"
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
@@ -28,6 +29,9 @@ namespace VentanasStock {
 void Registro()
 {
     GrabacionMovimiento::RegistroTablas();
+    Ventanas::Registro(
+        QStringLiteral("FRMAltaAutomComposiciones"),
+        [](QWidget *padre) -> QWidget * { return new FRMAltaAutomComposiciones(padre); });
     Ventanas::Registro(QStringLiteral("FRMAltaAutomInventario"), [](QWidget *padre) -> QWidget * {
         return new FRMAltaAutomInventario(padre);
     });

@@ -9,7 +9,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionRetencionIIBBBsAs",
     "FRMActualizacionRetencionIIBBCABA",
     "FRMAgrupacion",
-    "FRMAltaAutomComposiciones",
     "FRMAsiento",
     "FRMAsientoImp",
     "FRMCITI",

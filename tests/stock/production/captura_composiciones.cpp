@@ -1,6 +1,7 @@
-// Draws the compositions window (its structure list and a composition being modified) and the
-// explosion window after a run, over a small SQLite company, and saves them as PNG images:
-// captura_composiciones <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the compositions window (its structure list and a composition being modified), the
+// explosion window after a run and the load from a file, over a small SQLite company, and saves
+// them as PNG images: captura_composiciones <folder>. Run it under a display (Xvfb) to look at the
+// real drawing.
 
 #include "ClsOrdprod.h"
 #include "Composiciones.h"
@@ -8,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMAltaAutomComposiciones.h"
 #include "FRMComposiciones.h"
 #include "FRMExplosion.h"
 #include "NumerosYParametros.h"
@@ -102,6 +104,13 @@ int main(int argc, char *argv[])
         ventana.show();
         ventana.Explotar();
         if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMExplosion.png")))
+            estado = 1;
+    }
+    {
+        FRMAltaAutomComposiciones ventana;
+        ventana.show();
+        ventana.TXTArchivo()->setText(QStringLiteral("/home/ana/composiciones.txt"));
+        if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMAltaAutomComposiciones.png")))
             estado = 1;
     }
     for (const auto &m : avisos.mostrados())

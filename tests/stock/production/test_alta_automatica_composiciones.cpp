@@ -7,10 +7,18 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "FRMAltaAutomComposiciones.h"
+#include "FocoDePrueba.h"
 #include "RutasDePrueba.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +172,49 @@ TEST_P(AltaAutomatica, UnaEscrituraQueFallaOUnaCancelacionDescartanTodoElArchivo
     EXPECT_EQ(preguntas, 3);
     EXPECT_TRUE(guardadas().isEmpty());
     EXPECT_TRUE(auditadas().isEmpty());
+}
+
+TEST_P(AltaAutomatica, LaVentanaCargaElArchivoElegidoYUnaCancelacionPreguntaAntesDeDescartar)
+{
+    FRMAltaAutomComposiciones v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "without a file nothing runs";
+    EXPECT_NE(QApplication::focusWidget(), v.CMDCancelar());
+
+    const QString ruta = archivo("P,A,,1,1\nQ,B,,2,1\nP2,C,,3,1\n");
+    dialogos.respondoArchivo(ruta);
+    v.ElijoArchivo();
+    EXPECT_EQ(v.TXTArchivo()->text(), ruta);
+
+    // Cancel asked while the file loads, and Accept pressed again meanwhile: the question comes,
+    // answered Yes nothing is kept, and no second load starts.
+    int cargas = 0;
+    QTimer::singleShot(0, &v, [&v, &cargas] {
+        v.CMDCancelar()->click();
+        v.Aceptar();
+        cargas = 1;
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Aceptar();
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v.CMDAceptar()->isEnabled(); }));
+    EXPECT_EQ(cargas, 1);
+    ASSERT_EQ(textos().size(), 2);
+    EXPECT_TRUE(
+        textos()[0].startsWith(QStringLiteral("Está seguro que desea cancelar el proceso")));
+    EXPECT_EQ(textos()[1], QStringLiteral("Proceso Interrumpido"));
+    EXPECT_TRUE(guardadas().isEmpty());
+    EXPECT_TRUE(v.isVisible());
+
+    dialogos.olvido();
+    v.CHKMod()->setChecked(false);
+    v.Aceptar();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    EXPECT_EQ(v.LBLComposicion()->text(), QStringLiteral("P2"));
+    EXPECT_EQ(guardadas().size(), 3);
+    v.Cancelar();
+    EXPECT_FALSE(v.isVisible());
 }
 
 TMOX_MOTORES_DE_PRUEBA(AltaAutomatica);

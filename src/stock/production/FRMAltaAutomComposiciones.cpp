@@ -1,0 +1,136 @@
+#include "FRMAltaAutomComposiciones.h"
+
+#include "AltaAutomaticaComposiciones.h"
+#include "Botonera.h"
+#include "Conexiones.h"
+#include "Dialogos.h"
+#include "RutinasGeneralesFormularios.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FRMAltaAutomComposiciones::FRMAltaAutomComposiciones(QWidget *padre)
+    : QDialog(padre), m_archivo(new QLineEdit),
+      m_elegir(new QPushButton(QStringLiteral("&Archivo..."))),
+      m_opciones(new QGroupBox(QStringLiteral("Opciones"))),
+      m_alta(new QCheckBox(QStringLiteral("Agregar &Nuevos"))),
+      m_actualizo(new QCheckBox(QStringLiteral("Ac&tualizar"))), m_enProceso(new QLabel),
+      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    setObjectName(QStringLiteral("FRMAltaAutomComposiciones"));
+    setWindowTitle(QStringLiteral("Alta Automática de Composiciones"));
+    m_archivo->setObjectName(QStringLiteral("TXTArchivo"));
+    m_elegir->setObjectName(QStringLiteral("CMDArchivo"));
+    m_alta->setObjectName(QStringLiteral("CHKAlta"));
+    m_actualizo->setObjectName(QStringLiteral("CHKMod"));
+    m_enProceso->setObjectName(QStringLiteral("LBLComposicion"));
+    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    m_archivo->setReadOnly(true);
+    m_alta->setChecked(true);
+    m_actualizo->setChecked(true);
+
+    auto *archivo = new QGroupBox(QStringLiteral("Archivo"));
+    auto *enArchivo = new QHBoxLayout(archivo);
+    enArchivo->addWidget(m_archivo, 1);
+    enArchivo->addWidget(m_elegir);
+    auto *enOpciones = new QVBoxLayout(m_opciones);
+    enOpciones->addWidget(m_alta);
+    enOpciones->addWidget(m_actualizo);
+    auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
+    auto *enProceso = new QHBoxLayout(proceso);
+    enProceso->addWidget(new QLabel(QStringLiteral("Composición")));
+    enProceso->addWidget(m_enProceso, 1);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(archivo);
+    todo->addWidget(m_opciones);
+    todo->addWidget(proceso);
+    todo->addLayout(FilaALaDerecha({m_aceptar, m_cancelar}));
+
+    connect(m_elegir, &QPushButton::clicked, this, &FRMAltaAutomComposiciones::ElijoArchivo);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMAltaAutomComposiciones::Aceptar);
+    connect(m_cancelar, &QPushButton::clicked, this, &FRMAltaAutomComposiciones::Cancelar);
+    resize(560, 260);
+    RutinasGenerales::InicializoFormulario(this);
+}
+
+FRMAltaAutomComposiciones::~FRMAltaAutomComposiciones() = default;
+
+void FRMAltaAutomComposiciones::ElijoArchivo()
+{
+    const auto elegido = Dialogos::ElijoArchivo(
+        {windowTitle(), {}, {}, QStringLiteral("Archivos de Texto (*.txt)")});
+    if (elegido)
+        m_archivo->setText(*elegido);
+}
+
+void FRMAltaAutomComposiciones::Aceptar()
+{
+    // A second press while the file is loaded, through the events let through, starts nothing.
+    if (m_enCurso)
+        return;
+    if (m_archivo->text().trimmed().isEmpty()) {
+        m_elegir->setFocus();
+        return;
+    }
+    AltaAutomaticaComposiciones::Opciones opciones;
+    opciones.agrego = m_alta->isChecked();
+    opciones.actualizo = m_actualizo->isChecked();
+    m_opciones->setEnabled(false);
+    m_aceptar->setEnabled(false);
+    m_elegir->setEnabled(false);
+    m_cancelar->setFocus();
+    m_enCurso = true;
+    m_detener = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AltaAutomaticaComposiciones::Proceso(
+        m_archivo->text(), opciones, Gestion(), windowTitle(), [this] { return detengo(); },
+        [this](const QString &producto) { m_enProceso->setText(producto); });
+    QApplication::restoreOverrideCursor();
+    m_enCurso = false;
+    m_detener = false;
+    m_opciones->setEnabled(true);
+    m_aceptar->setEnabled(true);
+    m_elegir->setEnabled(true);
+}
+
+bool FRMAltaAutomComposiciones::detengo()
+{
+    QApplication::processEvents();
+    if (!m_detener)
+        return false;
+    m_detener = false;
+    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?.\n\n"
+                                           "Si cancela el proceso todas las actualizaciones se "
+                                           "descartarán."),
+                            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
+void FRMAltaAutomComposiciones::Cancelar()
+{
+    if (m_enCurso) {
+        m_detener = true;
+        return;
+    }
+    reject();
+}
+
+void FRMAltaAutomComposiciones::closeEvent(QCloseEvent *evento)
+{
+    // While the file is loaded the close box asks to stop it, as "&Cancelar" does.
+    if (m_enCurso) {
+        m_detener = true;
+        evento->ignore();
+        return;
+    }
+    QDialog::closeEvent(evento);
+}

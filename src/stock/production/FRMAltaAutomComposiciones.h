@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Alta Automática de Composiciones": the compositions of a text file chosen by the user, added
+// or replaced as the options say, in one transaction; "&Cancelar" closes the window, or while
+// the file is loaded asks to stop it.
+class FRMAltaAutomComposiciones final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FRMAltaAutomComposiciones(QWidget *padre = nullptr);
+    ~FRMAltaAutomComposiciones() override;
+
+    void ElijoArchivo();
+    void Aceptar();
+    void Cancelar();
+
+    QLineEdit *TXTArchivo() const { return m_archivo; }
+    QCheckBox *CHKAlta() const { return m_alta; }
+    QCheckBox *CHKMod() const { return m_actualizo; }
+    QLabel *LBLComposicion() const { return m_enProceso; }
+    QPushButton *CMDAceptar() const { return m_aceptar; }
+    QPushButton *CMDCancelar() const { return m_cancelar; }
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    // Between lines of the file: the window's events, and the question when a stop was asked.
+    bool detengo();
+
+    QLineEdit *m_archivo;
+    QPushButton *m_elegir;
+    QGroupBox *m_opciones;
+    QCheckBox *m_alta;
+    QCheckBox *m_actualizo;
+    QLabel *m_enProceso;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+    bool m_enCurso = false;
+    bool m_detener = false;
+};
