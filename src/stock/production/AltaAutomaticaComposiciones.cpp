@@ -7,6 +7,8 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
+#include "PaginasListado.h"
+#include "RegistroListado.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "Transaccion.h"
 
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace AltaAutomaticaComposiciones {
 
@@ -27,12 +30,66 @@ struct Juntado
     std::vector<int> lineas; // the file's line of each row
 };
 
+// The listing of what the load wrote: a line per product, then the totals.
+class ListadoNovedadesComposiciones final
+{
+public:
+    explicit ListadoNovedadesComposiciones(RegistroListado &r)
+        : m_pag(r, QStringLiteral("Listado de Novedades de Alta Automatica de Composiciones"),
+                [this](bool primera) { encabezado(primera); })
+    {
+        CeldasListado.assign(4, QString());
+    }
+    bool linea(const Novedad &n)
+    {
+        CeldasListado[1] = QStringLiteral("$") + n.producto;
+        CeldasListado[2] = QStringLiteral("$") + n.descripcion;
+        CeldasListado[3] = QStringLiteral("$") + n.accion;
+        return m_pag.lugar() && m_pag.linea(QString(n.producto.left(LongitudNiveles) +
+                                                    QLatin1Char(' ') + n.descripcion)
+                                                .leftJustified(60, QLatin1Char(' '), true) +
+                                            QLatin1Char(' ') + n.accion);
+    }
+    bool totales(int actualizadas, int altas)
+    {
+        const QString texto = QStringLiteral("** Registros Modificados=") +
+                              QString::number(actualizadas) + QStringLiteral("   Dados de Alta=") +
+                              QString::number(altas);
+        CeldasListado[1] = CeldasListado[2] = QString();
+        CeldasListado[3] = QStringLiteral("$") + texto;
+        return m_pag.lugar() && m_pag.linea(texto);
+    }
+    bool impreso() const { return m_pag.impreso(); }
+
+private:
+    void encabezado(bool primera)
+    {
+        if (primera && m_titulos) {
+            CeldasListado[1] = QStringLiteral("Composicion");
+            CeldasListado[2] = QStringLiteral("Descripcion");
+            CeldasListado[3] = QStringLiteral("Observaciones");
+            m_titulos = false;
+        }
+        const QString raya(131, QLatin1Char('-'));
+        m_pag.linea(raya);
+        m_pag.linea(QStringLiteral("Composicion Descripcion").leftJustified(60) +
+                    QStringLiteral(" Observaciones"));
+        m_pag.linea(raya);
+    }
+
+    PaginasListado m_pag;
+    bool m_titulos = true;
+};
+
 class Carga
 {
 public:
-    Carga(const Opciones &opciones, clsConexion &cn, const QString &titulo)
+    Carga(const Opciones &opciones, clsConexion &cn, const QString &titulo,
+          RegistroListado *listado)
         : m_opciones(opciones), m_cn(cn), m_titulo(titulo)
     {
+        if (listado != nullptr)
+            m_listado.emplace(*listado);
     }
 
     // One line of the file; false when it interrupts the load.
@@ -87,8 +144,11 @@ public:
                              QStringLiteral(" de la línea ") + QString::number(linea) +
                              QStringLiteral(" no es un Artículo ni una Composición."));
         }
-        return true;
+        return !m_listado || !m_listado->impreso() ||
+               m_listado->totales(resultado.actualizadas, resultado.altas);
     }
+
+    bool impreso() const { return m_listado && m_listado->impreso(); }
 
     bool error(const QString &texto) const
     {
@@ -121,7 +181,7 @@ private:
             {p, Composiciones::LeoDescripcion(p, m_cn),
              existe ? QStringLiteral("Actualizacion") : QStringLiteral("Alta")});
         escritos << p;
-        return true;
+        return !m_listado || m_listado->linea(resultado.novedades.back());
     }
 
     const Opciones &m_opciones;
@@ -129,17 +189,21 @@ private:
     QString m_titulo;
     Juntado m_juntado;
     std::map<QString, int> m_primeraLinea;
+    std::optional<ListadoNovedadesComposiciones> m_listado;
 };
 
 } // namespace
 
 Resultado Proceso(const QString &ruta, const Opciones &opciones, clsConexion &cn,
-                  const QString &titulo, const std::function<bool()> &detener,
+                  const QString &titulo, RegistroListado *listado,
+                  const std::function<bool()> &detener,
                   const std::function<void(const QString &)> &enProceso)
 {
     RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    Carga carga(opciones, cn, titulo);
-    const auto fin = [&titulo](bool terminado) {
+    Carga carga(opciones, cn, titulo, listado);
+    const auto fin = [&titulo, listado, &carga](bool terminado) {
+        if (listado != nullptr)
+            PaginasListado::Termino(*listado, terminado && carga.impreso());
         Dialogos::MsgBox(terminado ? QStringLiteral("Proceso Terminado")
                                    : QStringLiteral("Proceso Interrumpido"),
                          Dialogos::Icono::Informacion, titulo);

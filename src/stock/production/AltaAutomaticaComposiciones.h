@@ -6,6 +6,7 @@
 #include <vector>
 
 class clsConexion;
+struct RegistroListado;
 
 // Compositions loaded from a text file of five comma-separated fields a line (product, raw
 // material, substitute, quantity, units; no heading, texts in quotes may hold commas, numbers
@@ -39,9 +40,12 @@ struct Resultado
 
 // Loads the file; its messages are titled `titulo`. `detener` is asked between lines (the window
 // lets its events through there and asks the user): true interrupts the load. `enProceso` is
-// told each product as its lines are gathered.
+// told each product as its lines are gathered. With `listado` (opened) each product written is
+// listed, then the totals; the listing is ended, kept only when the load is, and a listing that
+// cannot go on (stopped, or past the last page asked for) interrupts the load.
 Resultado Proceso(const QString &ruta, const Opciones &opciones, clsConexion &cn,
-                  const QString &titulo, const std::function<bool()> &detener = {},
+                  const QString &titulo, RegistroListado *listado = nullptr,
+                  const std::function<bool()> &detener = {},
                   const std::function<void(const QString &)> &enProceso = {});
 
 } // namespace AltaAutomaticaComposiciones

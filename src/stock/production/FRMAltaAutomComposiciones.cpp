@@ -3,7 +3,9 @@
 #include "AltaAutomaticaComposiciones.h"
 #include "Botonera.h"
 #include "Conexiones.h"
+#include "CorridaListado.h"
 #include "Dialogos.h"
+#include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 
 #include <QApplication>
@@ -21,7 +23,8 @@ FRMAltaAutomComposiciones::FRMAltaAutomComposiciones(QWidget *padre)
       m_elegir(new QPushButton(QStringLiteral("&Archivo..."))),
       m_opciones(new QGroupBox(QStringLiteral("Opciones"))),
       m_alta(new QCheckBox(QStringLiteral("Agregar &Nuevos"))),
-      m_actualizo(new QCheckBox(QStringLiteral("Ac&tualizar"))), m_enProceso(new QLabel),
+      m_actualizo(new QCheckBox(QStringLiteral("Ac&tualizar"))),
+      m_lista(new QCheckBox(QStringLiteral("&Listar Novedades"))), m_enProceso(new QLabel),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
@@ -31,6 +34,7 @@ FRMAltaAutomComposiciones::FRMAltaAutomComposiciones(QWidget *padre)
     m_elegir->setObjectName(QStringLiteral("CMDArchivo"));
     m_alta->setObjectName(QStringLiteral("CHKAlta"));
     m_actualizo->setObjectName(QStringLiteral("CHKMod"));
+    m_lista->setObjectName(QStringLiteral("CHKLista"));
     m_enProceso->setObjectName(QStringLiteral("LBLComposicion"));
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
@@ -45,6 +49,7 @@ FRMAltaAutomComposiciones::FRMAltaAutomComposiciones(QWidget *padre)
     auto *enOpciones = new QVBoxLayout(m_opciones);
     enOpciones->addWidget(m_alta);
     enOpciones->addWidget(m_actualizo);
+    enOpciones->addWidget(m_lista);
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     auto *enProceso = new QHBoxLayout(proceso);
     enProceso->addWidget(new QLabel(QStringLiteral("Composición")));
@@ -81,6 +86,10 @@ void FRMAltaAutomComposiciones::Aceptar()
         m_elegir->setFocus();
         return;
     }
+    // The output asked first: given up, or not opened, nothing is loaded.
+    RegistroListado listado;
+    if (m_lista->isChecked() && !CorridaListado::AbroSalida(*this, listado))
+        return;
     AltaAutomaticaComposiciones::Opciones opciones;
     opciones.agrego = m_alta->isChecked();
     opciones.actualizo = m_actualizo->isChecked();
@@ -92,7 +101,8 @@ void FRMAltaAutomComposiciones::Aceptar()
     m_detener = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AltaAutomaticaComposiciones::Proceso(
-        m_archivo->text(), opciones, Gestion(), windowTitle(), [this] { return detengo(); },
+        m_archivo->text(), opciones, Gestion(), windowTitle(),
+        m_lista->isChecked() ? &listado : nullptr, [this] { return detengo(); },
         [this](const QString &producto) { m_enProceso->setText(producto); });
     QApplication::restoreOverrideCursor();
     m_enCurso = false;

@@ -26,6 +26,7 @@ public:
     QLineEdit *TXTArchivo() const { return m_archivo; }
     QCheckBox *CHKAlta() const { return m_alta; }
     QCheckBox *CHKMod() const { return m_actualizo; }
+    QCheckBox *CHKLista() const { return m_lista; }
     QLabel *LBLComposicion() const { return m_enProceso; }
     QPushButton *CMDAceptar() const { return m_aceptar; }
     QPushButton *CMDCancelar() const { return m_cancelar; }
@@ -42,6 +43,7 @@ private:
     QGroupBox *m_opciones;
     QCheckBox *m_alta;
     QCheckBox *m_actualizo;
+    QCheckBox *m_lista;
     QLabel *m_enProceso;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;

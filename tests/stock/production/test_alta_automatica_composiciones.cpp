@@ -9,6 +9,7 @@
 #include "EmpresaAuditada.h"
 #include "FRMAltaAutomComposiciones.h"
 #include "FocoDePrueba.h"
+#include "ListadoDePrueba.h"
 #include "RutasDePrueba.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ protected:
                         const std::function<bool()> &detener = {})
     {
         dialogos.olvido();
-        return AA::Proceso(archivo(contenido), o, Gestion(), kTituloAlta, detener);
+        return AA::Proceso(archivo(contenido), o, Gestion(), kTituloAlta, nullptr, detener);
     }
     QStringList guardadas()
     {
@@ -172,6 +173,54 @@ TEST_P(AltaAutomatica, UnaEscrituraQueFallaOUnaCancelacionDescartanTodoElArchivo
     EXPECT_EQ(preguntas, 3);
     EXPECT_TRUE(guardadas().isEmpty());
     EXPECT_TRUE(auditadas().isEmpty());
+}
+
+TEST_P(AltaAutomatica, ElListadoNombraCadaProductoEscritoYCierraConLosTotales)
+{
+    DatosGenerales.NombreEmpresa = QStringLiteral("FABRICA DE PRUEBA");
+    const QString ruta = archivo("P,A,,1,1\nZ9,A,,1,1\nQ,B,,2,1\n");
+    ejecuto(QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,SECUENCIA,MATPRIMA,CANTIDAD,UNIDADES) "
+                           "VALUES ('Q','001','C',1,1)"));
+    bool impreso = false;
+    // Fifteen lines a page: the heading and two products.
+    const auto texto = ListadoDePrueba::EnTexto(
+        m_dir.filePath(QStringLiteral("novedades.txt")),
+        [&ruta](RegistroListado &r) {
+            return AA::Proceso(ruta, {}, Gestion(), kTituloAlta, &r).terminado;
+        },
+        impreso, 15);
+    ASSERT_TRUE(impreso);
+    ASSERT_TRUE(texto.has_value());
+    // The lines with something on them: the pages' blank fill is the output's.
+    QStringList lineas;
+    for (const QString &l : QString::fromLatin1(*texto).split(QStringLiteral("\r\n")))
+        if (!l.trimmed().isEmpty())
+            lineas << l;
+    const QString raya(131, QLatin1Char('-'));
+    const auto hoja = [&raya](int n) {
+        return QStringList{
+            QStringLiteral("FABRICA DE PRUEBA"),
+            QStringLiteral("Fecha : 17/12/2026").leftJustified(116) + QStringLiteral("Hoja Nro:") +
+                QString::number(n).rightJustified(5),
+            QString(38, QLatin1Char(' ')) +
+                QStringLiteral("Listado de Novedades de Alta Automatica de Composiciones"),
+            raya,
+            QStringLiteral("Composicion Descripcion").leftJustified(60) +
+                QStringLiteral(" Observaciones"),
+            raya};
+    };
+    const auto detalle = [](const char *producto, const QString &descripcion,
+                            const char *accion) -> QString {
+        return QString(QLatin1String(producto) + QLatin1Char(' ') + descripcion).leftJustified(60) +
+               QLatin1Char(' ') + QLatin1String(accion);
+    };
+    QStringList esperadas = hoja(1);
+    esperadas << detalle("P", QStringLiteral("Art P"), "Alta")
+              << detalle("Z9", QStringLiteral("Composición"), "Alta");
+    esperadas += hoja(2);
+    esperadas << detalle("Q", QStringLiteral("Art Q"), "Actualizacion")
+              << QStringLiteral("** Registros Modificados=1   Dados de Alta=2");
+    EXPECT_EQ(lineas, esperadas);
 }
 
 TEST_P(AltaAutomatica, LaVentanaCargaElArchivoElegidoYUnaCancelacionPreguntaAntesDeDescartar)
