@@ -8,7 +8,6 @@
 #include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -19,14 +18,15 @@
 #include <QVBoxLayout>
 
 FRMAltaAutomComposiciones::FRMAltaAutomComposiciones(QWidget *padre)
-    : QDialog(padre), m_archivo(new QLineEdit),
+    : QDialog(padre), m_panel(new QWidget), m_archivo(new QLineEdit),
       m_elegir(new QPushButton(QStringLiteral("&Archivo..."))),
       m_opciones(new QGroupBox(QStringLiteral("Opciones"))),
       m_alta(new QCheckBox(QStringLiteral("Agregar &Nuevos"))),
       m_actualizo(new QCheckBox(QStringLiteral("Ac&tualizar"))),
       m_lista(new QCheckBox(QStringLiteral("&Listar Novedades"))), m_enProceso(new QLabel),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(m_panel, m_aceptar, m_cancelar)
 {
     setObjectName(QStringLiteral("FRMAltaAutomComposiciones"));
     setWindowTitle(QStringLiteral("Alta Automática de Composiciones"));
@@ -54,9 +54,12 @@ FRMAltaAutomComposiciones::FRMAltaAutomComposiciones(QWidget *padre)
     auto *enProceso = new QHBoxLayout(proceso);
     enProceso->addWidget(new QLabel(QStringLiteral("Composición")));
     enProceso->addWidget(m_enProceso, 1);
+    auto *enPanel = new QVBoxLayout(m_panel);
+    enPanel->setContentsMargins(0, 0, 0, 0);
+    enPanel->addWidget(archivo);
+    enPanel->addWidget(m_opciones);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(archivo);
-    todo->addWidget(m_opciones);
+    todo->addWidget(m_panel);
     todo->addWidget(proceso);
     todo->addLayout(FilaALaDerecha({m_aceptar, m_cancelar}));
 
@@ -80,7 +83,7 @@ void FRMAltaAutomComposiciones::ElijoArchivo()
 void FRMAltaAutomComposiciones::Aceptar()
 {
     // A second press while the file is loaded, through the events let through, starts nothing.
-    if (m_enCurso)
+    if (m_corrida.EnProceso())
         return;
     if (m_archivo->text().trimmed().isEmpty()) {
         m_elegir->setFocus();
@@ -93,52 +96,33 @@ void FRMAltaAutomComposiciones::Aceptar()
     AltaAutomaticaComposiciones::Opciones opciones;
     opciones.agrego = m_alta->isChecked();
     opciones.actualizo = m_actualizo->isChecked();
-    m_opciones->setEnabled(false);
-    m_aceptar->setEnabled(false);
-    m_elegir->setEnabled(false);
-    m_cancelar->setFocus();
-    m_enCurso = true;
-    m_detener = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    AltaAutomaticaComposiciones::Proceso(
-        m_archivo->text(), opciones, Gestion(), windowTitle(),
-        m_lista->isChecked() ? &listado : nullptr, [this] { return detengo(); },
-        [this](const QString &producto) { m_enProceso->setText(producto); });
-    QApplication::restoreOverrideCursor();
-    m_enCurso = false;
-    m_detener = false;
-    m_opciones->setEnabled(true);
-    m_aceptar->setEnabled(true);
-    m_elegir->setEnabled(true);
-}
-
-bool FRMAltaAutomComposiciones::detengo()
-{
-    QApplication::processEvents();
-    if (!m_detener)
-        return false;
-    m_detener = false;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?.\n\n"
-                                           "Si cancela el proceso todas las actualizaciones se "
-                                           "descartarán."),
-                            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        AltaAutomaticaComposiciones::Proceso(
+            m_archivo->text(), opciones, Gestion(), windowTitle(),
+            m_lista->isChecked() ? &listado : nullptr,
+            [this, &cancelacionPedida] {
+                return cancelacionPedida() &&
+                       Dialogos::MsgBox(
+                           QStringLiteral("Está seguro que desea cancelar el proceso ?.\n\n"
+                                          "Si cancela el proceso todas las actualizaciones se "
+                                          "descartarán."),
+                           Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                           Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+            },
+            [this](const QString &producto) { m_enProceso->setText(producto); });
+    });
 }
 
 void FRMAltaAutomComposiciones::Cancelar()
 {
-    if (m_enCurso) {
-        m_detener = true;
-        return;
-    }
-    reject();
+    if (m_corrida.Cancelo())
+        reject();
 }
 
 void FRMAltaAutomComposiciones::closeEvent(QCloseEvent *evento)
 {
     // While the file is loaded the close box asks to stop it, as "&Cancelar" does.
-    if (m_enCurso) {
-        m_detener = true;
+    if (!m_corrida.Cancelo()) {
         evento->ignore();
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorridaEnLote.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -35,9 +37,7 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
-    // Between lines of the file: the window's events, and the question when a stop was asked.
-    bool detengo();
-
+    QWidget *m_panel;
     QLineEdit *m_archivo;
     QPushButton *m_elegir;
     QGroupBox *m_opciones;
@@ -47,6 +47,5 @@ private:
     QLabel *m_enProceso;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
-    bool m_enCurso = false;
-    bool m_detener = false;
+    CorridaEnLote m_corrida;
 };

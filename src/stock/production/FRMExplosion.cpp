@@ -15,10 +15,8 @@
 #include "VentanaDocumento.h"
 #include "Ventanas.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,15 +41,16 @@ enum ColumnaExplosion { kColMateria, kColDescripcion, kColUnitaria, kColTotal, k
 } // namespace
 
 FRMExplosion::FRMExplosion(QWidget *padre)
-    : QDialog(padre), m_filas(1, kColumnasExplosion), m_producto(new QLineEdit),
-      m_descripcion(new QLabel), m_cantidad(new QLineEdit),
+    : QDialog(padre), m_filas(1, kColumnasExplosion), m_entradas(new QWidget),
+      m_producto(new QLineEdit), m_descripcion(new QLabel), m_cantidad(new QLineEdit),
       m_conExplosion(new QCheckBox(QStringLiteral("Con &Explosión"))),
       m_itemsInventario(new QCheckBox(QStringLiteral("&Items Inventarios"))), m_nivel(new QSpinBox),
       m_explotar(new QPushButton(QStringLiteral("E&xplotar"))), m_grilla(new GrillaArreglo),
       m_marcar(new QPushButton(QStringLiteral("&Marcar Todos"))),
       m_desmarcar(new QPushButton(QStringLiteral("Desmarcar &Todos"))),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(m_entradas, m_aceptar, m_cancelar)
 {
     setObjectName(QStringLiteral("FRMExplosion"));
     setWindowTitle(kTituloExplosion);
@@ -107,12 +106,13 @@ FRMExplosion::FRMExplosion(QWidget *padre)
     datos->addRow(QStringLiteral("&Producto"), m_producto);
     datos->addRow(QString(), m_descripcion);
     datos->addRow(QStringLiteral("Ca&ntidad A Producir"), m_cantidad);
-    auto *arriba = new QHBoxLayout;
+    auto *arriba = new QHBoxLayout(m_entradas);
+    arriba->setContentsMargins(0, 0, 0, 0);
     arriba->addLayout(datos, 1);
     arriba->addWidget(opciones);
     arriba->addWidget(m_explotar, 0, Qt::AlignBottom);
     auto *todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
+    todo->addWidget(m_entradas);
     todo->addWidget(m_grilla, 1);
     todo->addLayout(FilaALaDerecha({m_marcar, m_desmarcar, m_aceptar, m_cancelar}));
 
@@ -178,36 +178,25 @@ void FRMExplosion::Explotar()
         m_cantidad->setFocus();
         return;
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{m_producto, m_cantidad, m_conExplosion,
-                                                       m_itemsInventario, m_nivel, m_explotar})
-        w->setEnabled(false);
-    m_cancelar->setFocus();
     EX::Opciones opciones;
     opciones.conExplosion = m_conExplosion->isChecked();
     opciones.itemsInventario = m_itemsInventario->isChecked();
     opciones.nivel = m_nivel->value();
-    m_enCurso = true;
-    m_detener = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EX::Resultado r =
-        EX::Exploto(producto, cantidad, opciones, Gestion(), [this] { return detengo(); });
-    QApplication::restoreOverrideCursor();
-    m_enCurso = false;
-    m_detener = false;
+    EX::Resultado r;
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        r = EX::Exploto(producto, cantidad, opciones, Gestion(), [&cancelacionPedida] {
+            return cancelacionPedida() &&
+                   Dialogos::MsgBox(QStringLiteral("Está seguro que desea\ncancelar la explosión?"),
+                                    Dialogos::Icono::Pregunta, kTituloExplosion,
+                                    Dialogos::Botones::SiNo,
+                                    Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+        });
+    });
+    // One explosion per opening: the product, the quantity and the options stay closed.
+    m_entradas->setEnabled(false);
     muestro(r);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_grilla, m_marcar, m_desmarcar, m_aceptar})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_grilla, m_marcar, m_desmarcar})
         w->setEnabled(true);
-}
-
-bool FRMExplosion::detengo()
-{
-    QCoreApplication::processEvents();
-    if (!m_detener)
-        return false;
-    m_detener = false;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea\ncancelar la explosión?"),
-                            Dialogos::Icono::Pregunta, kTituloExplosion, Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }
 
 void FRMExplosion::muestro(const EX::Resultado &r)
@@ -247,10 +236,8 @@ void FRMExplosion::Aceptar()
 
 void FRMExplosion::Cancelar()
 {
-    if (m_enCurso) {
-        m_detener = true;
+    if (!m_corrida.Cancelo())
         return;
-    }
     RespuestaConsulta = QStringLiteral("Cancelar");
     reject();
 }
@@ -258,8 +245,7 @@ void FRMExplosion::Cancelar()
 void FRMExplosion::closeEvent(QCloseEvent *evento)
 {
     // The close box is a cancel: during a run it asks to stop it first.
-    if (m_enCurso) {
-        m_detener = true;
+    if (!m_corrida.Cancelo()) {
         evento->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "CorridaEnLote.h"
 #include "ExplosionComposiciones.h"
 
 #include <QDialog>
@@ -58,12 +59,11 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
-    // Between rows of a run: the window's events, and the question when a stop was asked.
-    bool detengo();
     void muestro(const ExplosionComposiciones::Resultado &r);
     void consultoProducto();
 
     ArregloLineas m_filas;
+    QWidget *m_entradas;
     QLineEdit *m_producto;
     QLabel *m_descripcion;
     QLineEdit *m_cantidad;
@@ -76,6 +76,5 @@ private:
     QPushButton *m_desmarcar;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
-    bool m_enCurso = false;
-    bool m_detener = false;
+    CorridaEnLote m_corrida;
 };
