@@ -137,9 +137,7 @@ public:
         if (!m_juntado.producto.isEmpty() && !cierro())
             return false;
         for (const auto &[materia, linea] : m_primeraLinea) {
-            bool articulo = false;
-            Composiciones::LeoDescripcion(materia, m_cn, &articulo);
-            if (!articulo && !ClsComposic().Existe(materia))
+            if (!Composiciones::ArticuloOComposicion(materia, m_cn))
                 return error(QStringLiteral("La Materia Prima ") + materia +
                              QStringLiteral(" de la línea ") + QString::number(linea) +
                              QStringLiteral(" no es un Artículo ni una Composición."));

@@ -180,6 +180,17 @@ QString LeoDescripcion(const QString &codigo, clsConexion &cn, bool *encontrado)
     return respondo(true, rst.Texto(QStringLiteral("DESCRIP")).trimmed());
 }
 
+bool ArticuloOComposicion(const QString &codigo, clsConexion &cn, QString *descripcion)
+{
+    bool articulo = false;
+    const QString texto = LeoDescripcion(codigo, cn, &articulo);
+    if (descripcion != nullptr)
+        *descripcion = texto;
+    ClsComposic c;
+    c.setConexionActiva(cn);
+    return articulo || c.Existe(codigo.trimmed());
+}
+
 std::vector<Fila> LeoComposicion(const QString &producto, clsConexion &cn)
 {
     Recordset rst = abro(QStringLiteral("SELECT SECUENCIA, UNIDADES, MATPRIMA, CANTIDAD, "

@@ -49,6 +49,10 @@ QString ArmoNivel(int nivel);
 // other code "Composición", not found.
 QString LeoDescripcion(const QString &codigo, clsConexion &cn, bool *encontrado = nullptr);
 
+// Whether the code may stand in a composition: an article, or a product with a composition of
+// its own; `descripcion` takes what LeoDescripcion gives for it.
+bool ArticuloOComposicion(const QString &codigo, clsConexion &cn, QString *descripcion = nullptr);
+
 // The product's stored rows in sequence order.
 std::vector<Fila> LeoComposicion(const QString &producto, clsConexion &cn);
 // Those rows as the item table shows them, at most kFilas.

@@ -505,6 +505,17 @@ bool FRMComposiciones::productoLibre()
     return false;
 }
 
+bool FRMComposiciones::codigoValido(const QString &codigo, QLabel &descripcion,
+                                    const QString &inexistente)
+{
+    QString texto;
+    Encontrado = CO::ArticuloOComposicion(codigo, Gestion(), &texto);
+    descripcion.setText(texto);
+    if (!Encontrado)
+        aviso(inexistente);
+    return Encontrado;
+}
+
 bool FRMComposiciones::leoMateriaPrima()
 {
     const QString materia = codigoCompleto(*m_materia);
@@ -514,12 +525,8 @@ bool FRMComposiciones::leoMateriaPrima()
         aviso(QStringLiteral("La Materia Prima no puede ser igual al Producto"));
         return Encontrado = false;
     }
-    bool articulo = false;
-    m_descMateria->setText(CO::LeoDescripcion(materia, Gestion(), &articulo));
-    Encontrado = articulo || ClsComposic().Existe(materia);
-    if (!Encontrado)
-        aviso(QStringLiteral("Composición o Materia Prima Inexistente"));
-    return Encontrado;
+    return codigoValido(materia, *m_descMateria,
+                        QStringLiteral("Composición o Materia Prima Inexistente"));
 }
 
 bool FRMComposiciones::leoSustituto()
@@ -533,12 +540,7 @@ bool FRMComposiciones::leoSustituto()
         aviso(QStringLiteral("El Sustituto no puede ser igual al Producto"));
         return Encontrado = false;
     }
-    bool articulo = false;
-    m_descSustituto->setText(CO::LeoDescripcion(sustituto, Gestion(), &articulo));
-    Encontrado = articulo || ClsComposic().Existe(sustituto);
-    if (!Encontrado)
-        aviso(QStringLiteral("Composición Inexistente"));
-    return Encontrado;
+    return codigoValido(sustituto, *m_descSustituto, QStringLiteral("Composición Inexistente"));
 }
 
 EfectoEnter FRMComposiciones::AlEnter(QWidget *control)

@@ -75,6 +75,8 @@ private:
     void cargoEntrada(int fila);
     bool leoMateriaPrima();
     bool leoSustituto();
+    // The code an article or a composition, its description shown; else the warning given.
+    bool codigoValido(const QString &codigo, QLabel &descripcion, const QString &inexistente);
     // Whether the product typed is free for a new composition; the warning when it is not.
     bool productoLibre();
     void alBrowse();
