@@ -9,13 +9,16 @@
 #include "EmpresaAuditada.h"
 #include "FRMAltaAutomComposiciones.h"
 #include "FocoDePrueba.h"
+#include "IntegridadDePrueba.h"
 #include "ListadoDePrueba.h"
 #include "RutasDePrueba.h"
+#include "SesionesDelServidor.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -264,6 +267,54 @@ TEST_P(AltaAutomatica, LaVentanaCargaElArchivoElegidoYUnaCancelacionPreguntaAnte
     EXPECT_EQ(guardadas().size(), 3);
     v.Cancelar();
     EXPECT_FALSE(v.isVisible());
+}
+
+// A workstation killed halfway through a file of 500 products leaves none of them or all; let run
+// to the end, it leaves them all; the database is sound after each.
+TEST_P(AltaAutomatica, UnPuestoMatadoMientrasCargaNoDejaNadaYTerminadoDejaTodo)
+{
+    QByteArray contenido;
+    for (int i = 1; i <= 500; ++i)
+        contenido +=
+            QStringLiteral("X%1,A,,1,1\nX%1,B,,2,1\n").arg(i, 4, 10, QLatin1Char('0')).toLatin1();
+    const QString ruta = archivo(contenido.constData());
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    const auto corro = [&](bool mato) {
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("cargador_composiciones_de_prueba")),
+                {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+                 base->archivoSqlite(), ruta});
+        EXPECT_TRUE(p.waitForStarted());
+        QByteArray salida;
+        // Killed once half the products are gathered, well inside the load's transaction.
+        const bool mitad = QTest::qWaitFor(
+            [&] {
+                salida += p.readAllStandardOutput();
+                return p.state() == QProcess::NotRunning || salida.contains("X0250");
+            },
+            120000);
+        if (mato)
+            p.kill();
+        EXPECT_TRUE(p.waitForFinished(120000));
+        salida += p.readAllStandardOutput();
+        EXPECT_TRUE(mitad) << p.readAllStandardError().toStdString();
+        if (!mato)
+            EXPECT_TRUE(salida.contains("TERMINADA")) << p.readAllStandardError().toStdString();
+        if (postgres)
+            EXPECT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+        EXPECT_TRUE(BaseIntegra(GetParam()));
+    };
+    corro(true);
+    // None, or all when the load ended before the kill reached it.
+    const QString quedan = columna(QStringLiteral("SELECT COUNT(*) FROM COMPOSIC")).value(0);
+    EXPECT_TRUE(quedan == QLatin1String("0") || quedan == QLatin1String("1000"))
+        << quedan.toStdString();
+    corro(false);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(DISTINCT PRODUCTO) FROM COMPOSIC")),
+              QStringList{QStringLiteral("500")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM COMPOSIC")),
+              QStringList{QStringLiteral("1000")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(AltaAutomatica);
