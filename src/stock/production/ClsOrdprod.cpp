@@ -84,6 +84,22 @@ ClsOrdprod &ClsOrdprod::operator=(const ClsOrdprod &otra)
     return *this;
 }
 
+QString ClsOrdprod::porNombre(const QString &nombre)
+{
+    return nombre.trimmed().compare(QLatin1String("NPI"), Qt::CaseInsensitive) == 0 ? QString()
+                                                                                    : nombre;
+}
+
+QVariant ClsOrdprod::Propiedad(const QString &nombre) const
+{
+    return RegistroBase::Propiedad(porNombre(nombre));
+}
+
+bool ClsOrdprod::setPropiedad(const QString &nombre, const QVariant &valor)
+{
+    return RegistroBase::setPropiedad(porNombre(nombre), valor);
+}
+
 QString ClsOrdprod::TextoDeClave(const QStringList &claves) const
 {
     // The order's messages name its number alone.

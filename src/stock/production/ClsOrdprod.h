@@ -62,6 +62,10 @@ public:
     QString NPI() const { return textoDe(kNpi); }
     void setNPI(const QString &v) { asigno(kNpi, v); }
 
+    // Every column by name but NPI, which only its own members reach.
+    QVariant Propiedad(const QString &nombre) const;
+    bool setPropiedad(const QString &nombre, const QVariant &valor);
+
     // A blank number or item stands for the record's own. A table without the size columns or
     // NPI is read all the same, those values left at 0 or empty.
     bool Leer(const QString &numero = {}, const QString &item = {}, bool mensaje = false);
@@ -79,6 +83,9 @@ protected:
     QString TextoDeClave(const QStringList &claves) const override;
 
 private:
+    // The name as the record looks it up: NPI's as no column's, so that it is told missing.
+    static QString porNombre(const QString &nombre);
+
     static constexpr int kPlaneados = 15;
     static constexpr int kUsados = kPlaneados + kTalles;
     static constexpr int kNpi = kUsados + kTalles;

@@ -89,8 +89,11 @@ TEST_P(RegistrosProduccion, LaOrdenSeInsertaEnSuOrdenDeColumnasYSoloCambiaLoCamb
     EXPECT_FALSE(otra.FECEMISION().isValid());
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ORDPROD WHERE FECEMISION IS NULL")),
               QStringList{QStringLiteral("1")});
-    EXPECT_FALSE(otra.Propiedad(QStringLiteral("AUTILT16")).isValid());
-    EXPECT_EQ(otra.Error().Number, RegistroBase::kPropiedadInexistente);
+    for (const char *nombre : {"AUTILT16", "npi"}) {
+        SCOPED_TRACE(nombre);
+        EXPECT_FALSE(otra.Propiedad(QLatin1String(nombre)).isValid());
+        EXPECT_EQ(otra.Error().Number, RegistroBase::kPropiedadInexistente);
+    }
 }
 
 TEST_P(RegistrosProduccion, EnLaInstalacionQueLoLlevaNpiSeEscribeSiempre)
