@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrillaArreglo.h"
+#include "MenuABM.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -230,8 +232,12 @@ FRMComposiciones::FRMComposiciones(QWidget *parent)
     connect(m_cancelar, &QPushButton::clicked, this, &FRMComposiciones::Cancelar);
     connect(m_aplicar, &QPushButton::clicked, this, &FRMComposiciones::Aplicar);
     connect(m_ordenar, &QPushButton::clicked, this, &FRMComposiciones::Ordenar);
-    VentanaLista::ConectoGrilla(*this, *m_tabs, m_estado,
-                                [this](const QString &modo) { Procesar(modo); });
+    VentanaLista::ConectoGrilla(
+        *this, *m_tabs, m_estado, [this](const QString &modo) { Procesar(modo); },
+        [this] { menuDeLista(true); });
+    m_estructura->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_estructura, &QTreeWidget::customContextMenuRequested, this,
+            [this] { menuDeLista(false); });
     connect(m_estructura, &QTreeWidget::itemClicked, this,
             [this] { Procesar(QStringLiteral("V")); });
     connect(m_estructura, &QTreeWidget::itemDoubleClicked, this,
@@ -277,6 +283,19 @@ void FRMComposiciones::consulto(QLineEdit *campo)
     campo->setText(codigo);
     if (AlEnter(campo) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMComposiciones::menuDeLista(bool conImagenes)
+{
+    const bool hay = !TomoProducto().isEmpty();
+    const QString modo = MenuABM::MuestroOpciones(
+        QCursor::pos(), {{QStringLiteral("Nuevo")},
+                         {QStringLiteral("Eliminar"), true, hay},
+                         {QStringLiteral("Modificar"), true, hay},
+                         {QStringLiteral("Copiar"), true, hay},
+                         {QStringLiteral("Imagenes o Adjuntos"), conImagenes, hay}});
+    if (!modo.isEmpty())
+        Procesar(modo);
 }
 
 void FRMComposiciones::Continuar()

@@ -81,6 +81,9 @@ private:
     bool productoLibre();
     void alBrowse();
     void consulto(QLineEdit *campo);
+    // The main window's menu of list windows over the grid or the structure list (which hides
+    // the images); the operation chosen runs.
+    void menuDeLista(bool conImagenes);
     void aviso(const QString &texto);
 
     EstadoGrilla m_estado;
