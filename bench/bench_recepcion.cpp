@@ -19,6 +19,7 @@
 #include "GrabacionRecepcion.h"
 #include "InformeDeMedianas.h"
 #include "PosteoDocumento.h"
+#include "PosteoMedido.h"
 #include "ProcesoPorCaso.h"
 #include "TablasSeguridad.h"
 #include "VentanasCompras.h"
@@ -140,21 +141,15 @@ void Recepciones(benchmark::State &state)
             sesiones.push_back(recepcion(++g_numero));
             Recepcion::GeneroAsiento(sesiones.back());
         }
-        QElapsedTimer reloj;
-        reloj.start();
-        for (const Recepcion::SesionRecepcion &s : sesiones) {
-            ComprobantePendiente pendiente(ComprobantePendiente::Recepcion);
-            if (!PosteoDocumento::Numero(
-                    pendiente, [] { return true; },
-                    [&] { return Recepcion::Pendiente(s, QStringLiteral("N")); },
-                    QStringLiteral("Banco")) ||
-                Recepcion::Registro(s, &pendiente, QStringLiteral("Banco")) !=
-                    PosteoDocumento::Fin::Registrado) {
-                state.SkipWithError("a reception was not posted");
-                return;
-            }
-        }
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        if (!PosteoMedido(
+                state, sesiones, ComprobantePendiente::Recepcion,
+                [](const Recepcion::SesionRecepcion &s) {
+                    return Recepcion::Pendiente(s, QStringLiteral("N"));
+                },
+                [](const Recepcion::SesionRecepcion &s, ComprobantePendiente &f) {
+                    return Recepcion::Registro(s, &f, QStringLiteral("Banco"));
+                }))
+            return;
     }
     state.SetItemsProcessed(state.iterations() * kRecepciones);
 }

@@ -1,10 +1,12 @@
 #include "VentanasCompras.h"
 
 #include "FRMActualizacionPadron.h"
+#include "FRMAgrupacion.h"
 #include "FRMAltaOrdCompras.h"
 #include "FRMAltaReq.h"
 #include "FRMAprobadores.h"
 #include "FRMAprobarCotizaciones.h"
+#include "FRMAsientoImp.h"
 #include "FRMAsignacionProveedores.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMConsultaProveedores.h"
@@ -12,6 +14,7 @@
 #include "FRMDeducciones.h"
 #include "FRMDepuracionCompras.h"
 #include "FRMDepuracionOrdenCompra.h"
+#include "FRMDepuracionOrdenesImportacion.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMEmisionPedCotizacion.h"
@@ -35,6 +38,7 @@
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMRecepcion.h"
+#include "FRMRecepcionOrden.h"
 #include "FRMRelacionProvArt.h"
 #include "FRMRequerimientos.h"
 #include "FRMRetenciones.h"
@@ -68,6 +72,10 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMOrdenesImportacion"),
                        fabricaCompras<FRMOrdenesImportacion>());
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdenes"), fabricaCompras<FRMConsultaOrdenes>());
+    Ventanas::Registro(QStringLiteral("FRMAsientoImp"), fabricaCompras<FRMAsientoImp>());
+    Ventanas::Registro(QStringLiteral("FRMAgrupacion"), fabricaCompras<FRMAgrupacion>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionOrdenesImportacion"),
+                       fabricaCompras<FRMDepuracionOrdenesImportacion>());
     Ventanas::Registro(QStringLiteral("FRMIngresoCotizaciones"),
                        fabricaCompras<FRMIngresoCotizaciones>());
     Ventanas::Registro(QStringLiteral("FRMAprobarCotizaciones"),
@@ -121,6 +129,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
                        fabricaCompras<FRMProyeccionCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMRecepcion"), fabricaCompras<FRMRecepcion>());
+    Ventanas::Registro(QStringLiteral("FRMRecepcionOrden"), fabricaCompras<FRMRecepcionOrden>());
     Ventanas::Registro(QStringLiteral("FRMRetenciones"), fabricaCompras<FRMRetenciones>());
 }
 

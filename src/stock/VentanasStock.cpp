@@ -11,6 +11,7 @@
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMConsultaOrdProd.h"
+#include "FRMDepuracionDespachos.h"
 #include "FRMDepuracionInventario.h"
 #include "FRMDepuracionMovimientosStock.h"
 #include "FRMDepuracionNumerosSerie.h"
@@ -56,6 +57,9 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
     Ventanas::Registro(QStringLiteral("FRMDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMDepuracionDespachos"), [](QWidget *padre) -> QWidget * {
+        return new FRMDepuracionDespachos(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMDepuracionInventario"), [](QWidget *padre) -> QWidget * {
         return new FRMDepuracionInventario(padre);
     });

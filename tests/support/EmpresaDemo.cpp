@@ -458,8 +458,9 @@ bool creoProveedor(clsConexion &cn)
 // of what the month's payments exceed the non-taxable minimum by, withheld from 240 up), the VAT
 // withholding of the supplier invoice (half its VAT, on invoices above 1.000), a currency for the
 // third currency, a purchase operation, a customs office and a customs destination for the
-// supplier vouchers, and the numbering of the income-tax and VAT certificates at the payment
-// orders' point of sale, so that each certificate takes its own number there.
+// supplier vouchers, two states of the import orders, and the numbering of the income-tax and
+// VAT certificates at the payment orders' point of sale, so that each certificate takes its own
+// number there.
 bool creoCompras(clsConexion &cn)
 {
     const QString titulo = QStringLiteral("Empresa Demo");
@@ -487,10 +488,27 @@ bool creoCompras(clsConexion &cn)
                                       QStringLiteral("Importación para consumo")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI771D"),
                                       QStringLiteral("Dólar")) &&
+           // A second state of the import orders, beside the first every new company has.
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI65102"),
+                                      QStringLiteral("Embarcada")) &&
            // The mail server of the company, which a user sees and changes in its mail rules:
            // a server on this computer until one is set.
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI1710000000"),
                                       QString(kServidorCorreo));
+}
+
+// What the import entry offers as it opens: an entry format that posts each item's FOB/CIF
+// value to its article's purchase account against the supplier.
+bool creoImportaciones()
+{
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI5710100"),
+                                      QStringLiteral("Importaciones")) &&
+           RutinasDorsel::GraboTablas(
+               QStringLiteral("I"), QStringLiteral("SI5710101"),
+               codificada({{1, QStringLiteral("*")}, {16, QStringLiteral("D1")}})) &&
+           RutinasDorsel::GraboTablas(
+               QStringLiteral("I"), QStringLiteral("SI5710102"),
+               codificada({{1, QStringLiteral("/")}, {16, QStringLiteral("H1")}}));
 }
 
 // The program numbers the company's vouchers (position 55 of the options row): each invoice
@@ -555,7 +573,7 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                    codificada({{11, QStringLiteral("Pesos")}, {21, QStringLiteral("Dólares")}})) &&
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
                creoFacturacion() && creoPedidos() && creoPagos() && creoFondos(cn) &&
-               creoCompras(cn) && creoCodigosStockYCuentaCorriente();
+               creoCompras(cn) && creoImportaciones() && creoCodigosStockYCuentaCorriente();
     }
     if (!bien)
         error = cn.ErrDescription();

@@ -47,3 +47,17 @@ inline QStringList LineasDelPuerto(const QByteArray &bytes)
     texto.remove(QRegularExpression(QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f]")));
     return texto.split(QStringLiteral("\r\n"));
 }
+
+// The same lines without their trailing blanks, and without the blank lines at the end.
+inline QStringList LineasRecortadasDelPuerto(const QByteArray &bytes)
+{
+    QStringList lineas;
+    for (QString l : LineasDelPuerto(bytes)) {
+        while (l.endsWith(u' '))
+            l.chop(1);
+        lineas << l;
+    }
+    while (!lineas.isEmpty() && lineas.last().isEmpty())
+        lineas.removeLast();
+    return lineas;
+}

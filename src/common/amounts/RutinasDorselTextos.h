@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace RutinasDorsel {
 
 // Overwrites, in place, the first run of "/" exactly as long as the value (a run of that many
@@ -13,5 +15,9 @@ void ReemplazoMarcador(QString &plantilla, const QString &valor);
 
 // Empties every entry of the comment buffer, which keeps its size.
 void LimpioComentario();
+
+// The comment buffer loaded with a voucher's comment (its first four lines and the whole text),
+// the comment dialog run on it when given, and the comment as the dialog left it.
+QString PidoComentario(const QString &comentario, const std::function<void()> &dialogo);
 
 } // namespace RutinasDorsel

@@ -301,4 +301,40 @@ bool ControloSerieDespacho(const QString &tipo, const QString &articulo, const Q
     return true;
 }
 
+QStringList TrozosSeries(const QString &texto, int ancho)
+{
+    QStringList t;
+    for (int i = 0; i < texto.size(); i += ancho)
+        t << texto.mid(i, ancho);
+    return t;
+}
+
+std::optional<SerieRepetida>
+BuscoSerieRepetida(const std::vector<std::pair<QString, QString>> &filas)
+{
+    constexpr int kAncho = 15;
+    for (std::size_t j = 0; j < filas.size(); ++j) {
+        const QString articulo = filas[j].first.trimmed();
+        if (articulo.isEmpty() || filas[j].second.trimmed().isEmpty())
+            continue;
+        const QStringList deJ = TrozosSeries(filas[j].second, kAncho);
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            if (i == j || filas[i].first.trimmed() != articulo)
+                continue;
+            const QStringList deI = TrozosSeries(filas[i].second, kAncho);
+            for (const QString &serie : deJ)
+                if (!serie.trimmed().isEmpty() && deI.contains(serie))
+                    return SerieRepetida{serie.trimmed(), int(i), int(j)};
+        }
+    }
+    return std::nullopt;
+}
+
+QString MensajeSerieRepetida(const QString &serie, const QString &itemFila,
+                             const QString &itemOrigen)
+{
+    return QStringLiteral("El numero de serie ") + serie + QStringLiteral(" del item ") +
+           itemFila + u'\n' + QStringLiteral("se repite en el item ") + itemOrigen;
+}
+
 } // namespace RutinasDorsel

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 class ClsArticulo;
 class ClsItitems;
 
@@ -63,5 +67,25 @@ void BuscoUltimoDespacho(const QString &articulo, QString &despacho, QString &pa
 // belongs to the dispatch and lot typed. Kinds other than "F" and "M" pass.
 bool ControloSerieDespacho(const QString &tipo, const QString &articulo, const QString &despacho,
                            const QString &partida, const QList<QStringList> &series);
+
+// The slots of a concatenation of fixed-width texts (serials of 15, dates of 10), blank ones
+// included.
+QStringList TrozosSeries(const QString &texto, int ancho);
+
+// The first serial that two rows of one article both carry, each row given as its article and
+// its serials in 15-character slots: the serial, the later row it is found in again and the
+// row it comes from (indices into the list). Blank serials and rows without an article never
+// match.
+struct SerieRepetida
+{
+    QString serie;
+    int fila = 0;
+    int origen = 0;
+};
+std::optional<SerieRepetida>
+BuscoSerieRepetida(const std::vector<std::pair<QString, QString>> &filas);
+// The repeat told with the two rows' item numbers.
+QString MensajeSerieRepetida(const QString &serie, const QString &itemFila,
+                             const QString &itemOrigen);
 
 } // namespace RutinasDorsel

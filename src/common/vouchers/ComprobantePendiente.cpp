@@ -81,6 +81,7 @@ const QString ComprobantePendiente::OrdenPago = QStringLiteral("OP");
 const QString ComprobantePendiente::NotasDiferencia = QStringLiteral("DC");
 const QString ComprobantePendiente::Servicios = QStringLiteral("SV");
 const QString ComprobantePendiente::Recepcion = QStringLiteral("IR");
+const QString ComprobantePendiente::RecepcionImportacion = QStringLiteral("RI");
 
 // The row held in the database for as long as its object lives.
 class ComprobantePendiente::Reserva final

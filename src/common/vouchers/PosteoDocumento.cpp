@@ -51,6 +51,45 @@ Fin Registro(const Posteo &posteo, ComprobantePendiente *pendiente)
     return Fin::Registrado;
 }
 
+std::unique_ptr<ComprobantePendiente>
+NumeroElegido(const QString &origen,
+              const std::function<std::optional<NumeracionSugerida::Eleccion>()> &pido,
+              const std::function<void(const QString &)> &asigno,
+              const std::function<bool(bool)> &existe,
+              const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo)
+{
+    auto pendiente = std::make_unique<ComprobantePendiente>(origen);
+    if (!pido || !pendiente->Preparo(titulo))
+        return nullptr;
+    for (;;) {
+        std::optional<NumeracionSugerida::Eleccion> elegido = pido();
+        if (!elegido || elegido->numero.trimmed().isEmpty()) {
+            pendiente->Suelto();
+            return nullptr;
+        }
+        asigno(elegido->sucursal.trimmed() + elegido->numero.trimmed());
+        using NumeracionSugerida::Toma;
+        const Toma toma = NumeracionSugerida::TomoNumero(
+            *elegido, [&] { return existe(false); },
+            [&] { return pendiente->Escribo(fila(), titulo); });
+        if (toma == Toma::Tomado)
+            return pendiente;
+        if (toma == Toma::Cambiado)
+            continue; // told; the dialog suggests again from the row as it now stands
+        if (toma == Toma::Duplicado) {
+            // Told now that the transaction has let go. The number is used: the counter still
+            // rises to it, as the dialog's acceptance would have raised it.
+            existe(true);
+            if (!elegido->sugerencia.clave.isEmpty())
+                NumeracionSugerida::Elevo(elegido->sugerencia, elegido->casilla, elegido->valor,
+                                          true);
+        }
+        asigno(QString());
+        pendiente->Suelto();
+        return nullptr;
+    }
+}
+
 bool Numero(ComprobantePendiente &pendiente, const std::function<bool()> &tomo,
             const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo)
 {

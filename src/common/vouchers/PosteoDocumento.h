@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComprobantePendiente.h"
+#include "NumeracionSugerida.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,20 @@ Fin Registro(const Posteo &posteo, ComprobantePendiente *pendiente = nullptr);
 bool Numero(ComprobantePendiente &pendiente, const std::function<bool()> &tomo,
             const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo);
 
+// A number chosen in the numbering dialog taken with the pending row that holds the document:
+// `pido` asks the dialog (nothing or an empty number: the user gave up, nothing changes),
+// `asigno` puts the branch and number into the document (empty when not taken), `existe` tells
+// whether the number is already used (told when its argument is true), `fila` the pending row
+// as the document then stands. A counter raised meanwhile asks again; a used number is told
+// after the transaction and raises the counter to it, as the dialog's acceptance would have.
+// The row that holds the number, or nothing.
+std::unique_ptr<ComprobantePendiente>
+NumeroElegido(const QString &origen,
+              const std::function<std::optional<NumeracionSugerida::Eleccion>()> &pido,
+              const std::function<void(const QString &)> &asigno,
+              const std::function<bool(bool)> &existe,
+              const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo);
+
 // A document as the frame resumes its pending rows.
 struct Documento
 {
@@ -91,5 +106,24 @@ using Reanudacion = std::function<Reanudado(std::unique_ptr<ComprobantePendiente
 // to `reanudo`, which may take the row over; without it, each is posted as its row keeps it.
 // What was posted and what stays is told; how many were posted.
 int ReanudoPendientes(const Documento &documento, const Reanudacion &reanudo = {});
+
+// The same for a document whose pending rows keep its session as text (read back by
+// `Sesion::SesionDeTexto`), each row posted as `posteoDe(sesion, titulo)` describes it.
+template <class Sesion, class PosteoDeSesion>
+int ReanudoSesiones(const QString &origen, const QString &titulo, const QString &dondeSeReintenta,
+                    PosteoDeSesion posteoDe)
+{
+    Documento d;
+    d.origen = origen;
+    d.titulo = titulo;
+    d.dondeSeReintenta = dondeSeReintenta;
+    d.posteo = [titulo, posteoDe](const ComprobantePendiente::Datos &datos) -> std::optional<Posteo> {
+        Sesion s;
+        if (!s.SesionDeTexto(datos.sesion))
+            return std::nullopt;
+        return posteoDe(s, titulo);
+    };
+    return ReanudoPendientes(d);
+}
 
 } // namespace PosteoDocumento

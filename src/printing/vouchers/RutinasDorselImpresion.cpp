@@ -258,6 +258,13 @@ std::vector<MedioImpreso> MediosEfectivo(const EfectivoImpreso &e)
     return lista;
 }
 
+QString NombreDocumentoStock(const QDate &fecha, const QString &codigo, const QString &numero,
+                             const QString &letra)
+{
+    return QStringLiteral("ST") + fecha.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+           codigo + QLatin1Char('-') + numero + QLatin1Char('-') + letra;
+}
+
 bool PreguntoImpresionCorrecta(const QString &titulo)
 {
     return Dialogos::MsgBox(QStringLiteral("Impresión Correcta ?"), Dialogos::Icono::Pregunta,

@@ -122,6 +122,11 @@ void TransporteDosLados(double comprobantes, double medios, int textos, int nume
 // far in each currency in amounts 10 and 15, on lists of 71 texts and 31 amounts.
 void TransporteNeto(double neto, double netoOtra, QStringList &textos, QList<double> &numeros);
 
+// The name of a goods voucher's printed copy (its PDF): "ST", the accounting date as yyyyMMdd,
+// "-", the movement code, "-", the number, "-", the letter.
+QString NombreDocumentoStock(const QDate &fecha, const QString &codigo, const QString &numero,
+                             const QString &letra);
+
 // "Impresión Correcta ?": true when the user answers Yes.
 bool PreguntoImpresionCorrecta(const QString &titulo);
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ArregloLineas.h"
 #include "ConsultaEnLista.h"
 
 #include <QString>
 
+#include <memory>
+
+class DetalleOrdenImportacion;
 class GrillaArreglo;
 class QTabWidget;
 
@@ -38,9 +40,9 @@ public:
     ~FRMConsultaOrdenes() override;
 
     QTabWidget *TABDatos() const { return m_pestanias; }
-    GrillaArreglo *TBLContenedores() const { return m_contenedores; }
-    GrillaArreglo *TBLArticulos() const { return m_articulos; }
-    GrillaArreglo *TBLGastos() const { return m_gastos; }
+    GrillaArreglo *TBLContenedores() const;
+    GrillaArreglo *TBLArticulos() const;
+    GrillaArreglo *TBLGastos() const;
 
 protected:
     void done(int resultado) override;
@@ -50,8 +52,5 @@ private:
     void cargoPestania(int pestania);
 
     QTabWidget *m_pestanias;
-    GrillaArreglo *m_contenedores;
-    GrillaArreglo *m_articulos;
-    GrillaArreglo *m_gastos;
-    ArregloLineas m_lineasContenedores, m_lineasArticulos, m_lineasGastos;
+    std::unique_ptr<DetalleOrdenImportacion> m_detalle;
 };

@@ -18,6 +18,7 @@
 #include "ListaOpciones.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PlanillaOrdenCompra.h"
 #include "RestriccionesUsuarios.h"

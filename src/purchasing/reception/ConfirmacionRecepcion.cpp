@@ -205,43 +205,18 @@ Confirmacion::Fin Confirmacion::detengo(int pestania, const QString &control)
 bool Confirmacion::numero(SesionRecepcion &s, const QString &titulo)
 {
     Cabecera &c = s.cabecera;
-    auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Recepcion);
-    if (!m_servicios.PidoNumero || !fila->Preparo(titulo))
-        return false;
-    const auto existe = [&c](bool mostrar) {
-        ClsItcabeza cabeza;
-        cabeza.setConexionActiva(Gestion());
-        return cabeza.Existe(c.contable, c.codigoMovimiento, c.numero, c.letra, mostrar);
-    };
-    for (;;) {
-        std::optional<NumeracionSugerida::Eleccion> elegido = m_servicios.PidoNumero(s);
-        if (!elegido || elegido->numero.trimmed().isEmpty()) {
-            fila->Suelto();
-            return false;
-        }
-        c.numero = elegido->sucursal.trimmed() + elegido->numero.trimmed();
-        using NumeracionSugerida::Toma;
-        const Toma toma = NumeracionSugerida::TomoNumero(
-            *elegido, [&] { return existe(false); },
-            [&] { return fila->Escribo(Pendiente(s, QStringLiteral("N")), titulo); });
-        if (toma == Toma::Tomado) {
-            m_pendiente = std::move(fila);
-            return true;
-        }
-        if (toma == Toma::Cambiado)
-            continue; // told; the dialog suggests again from the row as it now stands
-        if (toma == Toma::Duplicado) {
-            // Told now that the transaction has let go. The number is used: the counter still
-            // rises to it, as the dialog's acceptance would have raised it.
-            existe(true);
-            if (!elegido->sugerencia.clave.isEmpty())
-                NumeracionSugerida::Elevo(elegido->sugerencia, elegido->casilla, elegido->valor,
-                                          true);
-        }
-        c.numero.clear();
-        fila->Suelto();
-        return false;
-    }
+    m_pendiente = PosteoDocumento::NumeroElegido(
+        ComprobantePendiente::Recepcion,
+        m_servicios.PidoNumero ? std::function([&] { return m_servicios.PidoNumero(s); })
+                               : std::function<std::optional<NumeracionSugerida::Eleccion>()>(),
+        [&c](const QString &numero) { c.numero = numero; },
+        [&c](bool mostrar) {
+            ClsItcabeza cabeza;
+            cabeza.setConexionActiva(Gestion());
+            return cabeza.Existe(c.contable, c.codigoMovimiento, c.numero, c.letra, mostrar);
+        },
+        [&s] { return Pendiente(s, QStringLiteral("N")); }, titulo);
+    return m_pendiente != nullptr;
 }
 
 bool Confirmacion::devuelvoNumero(SesionRecepcion &s, const QString &titulo)

@@ -16,10 +16,10 @@
 #include "GrillaArreglo.h"
 #include "ImpresionRecepcion.h"
 #include "ListaOpciones.h"
-#include "MenuABM.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
+#include "RutinasDorselDuplicados.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
@@ -31,13 +31,13 @@
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
+#include "VentanaRecepcion.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,22 +213,13 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
     }
     m_tabla->Enlazo(&m_lineas);
     m_tabla->setSoloLectura(true);
-    m_tabla->Vista()->installEventFilter(this);
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { TeclaItems(Qt::Key_Return); });
-    // The grid's menu: "Nuevo", "Modificar" and "Eliminar" are the grid's keys.
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_tabla, QStringLiteral("Recepcion Items"), [this] {
-        const int fila = m_tabla->Vista()->currentIndex().row();
-        const bool conArticulo = fila >= 0 && fila <= m_s.items.ultimaFila &&
-                                 !m_s.items.filas[std::size_t(fila)].articulo.isEmpty();
-        const QString elegido = MenuABM::Muestro(QCursor::pos(), conArticulo);
-        if (elegido == QLatin1String("N"))
-            TeclaItems(Qt::Key_Insert);
-        else if (elegido == QLatin1String("M"))
-            TeclaItems(Qt::Key_Return);
-        else if (elegido == QLatin1String("E"))
-            TeclaItems(Qt::Key_Delete);
-    });
+    VentanaRecepcion::ConectoTeclasItems(
+        *this, *m_tabla,
+        [this](int fila) {
+            return fila >= 0 && fila <= m_s.items.ultimaFila &&
+                   !m_s.items.filas[std::size_t(fila)].articulo.isEmpty();
+        },
+        [this](int tecla) { TeclaItems(tecla); });
     for (const char *titulo : {"Imputación", "Descripción", "Centro Costos", "Area Negocio",
                                "Importe ML", "Importe ME", "Concepto"})
         m_asiento->AgregoColumna({.DataField = QString::fromUtf8(titulo),
@@ -798,10 +789,7 @@ void FRMRecepcion::Cancelo()
         return;
     }
     if (m_confirmacion->Retenida() &&
-        Dialogos::MsgBox(QStringLiteral("La recepción ") + m_s.cabecera.numero +
-                             QStringLiteral(" está numerada y no se grabó. Desea abandonarla ?"),
-                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        !VentanaRecepcion::AbandonoRetenida(m_s.cabecera.numero, kTitulo))
         return;
     m_confirmacion->Suelto();
     limpioPantalla();
@@ -827,19 +815,6 @@ EfectoEnter FRMRecepcion::AlEnter(QWidget *control)
         return EfectoEnter::Queda;
     }
     return m_datos->AlEnter(control);
-}
-
-bool FRMRecepcion::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Insert ||
-            tecla == Qt::Key_Delete) {
-            TeclaItems(tecla);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
 }
 
 void FRMRecepcion::closeEvent(QCloseEvent *evento)

@@ -58,7 +58,6 @@ public:
     EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:

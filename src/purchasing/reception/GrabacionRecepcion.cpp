@@ -613,19 +613,10 @@ PosteoDocumento::Fin Registro(const SesionRecepcion &s, ComprobantePendiente *pe
 
 int ReanudoPendientes(const QString &titulo)
 {
-    PosteoDocumento::Documento d;
-    d.origen = ComprobantePendiente::Recepcion;
-    d.titulo = titulo;
-    d.dondeSeReintenta = QStringLiteral("al abrir de nuevo la recepción");
-    d.posteo =
-        [titulo](
-            const ComprobantePendiente::Datos &datos) -> std::optional<PosteoDocumento::Posteo> {
-        SesionRecepcion s;
-        if (!s.SesionDeTexto(datos.sesion))
-            return std::nullopt;
-        return PosteoDe(s, titulo);
-    };
-    return PosteoDocumento::ReanudoPendientes(d);
+    return PosteoDocumento::ReanudoSesiones<SesionRecepcion>(ComprobantePendiente::Recepcion, titulo, QStringLiteral("al abrir de nuevo la recepción"),
+                                                   [](const SesionRecepcion &s, const QString &t) {
+                                                       return PosteoDe(s, t);
+                                                   });
 }
 
 } // namespace Recepcion

@@ -418,9 +418,7 @@ void DocumentoRecepcion::CamposPie(QStringList &a, QList<double> &n)
 
 QString NombreDocumento(const Cabecera &c)
 {
-    return QStringLiteral("ST") + c.contable.toString(QStringLiteral("yyyyMMdd")) +
-           QLatin1Char('-') + c.codigoMovimiento + QLatin1Char('-') + c.numero +
-           QLatin1Char('-') + c.letra;
+    return RutinasDorsel::NombreDocumentoStock(c.contable, c.codigoMovimiento, c.numero, c.letra);
 }
 
 void ImprimoRecepcion(SesionRecepcion &s, const PreguntasImpresion &preguntas)
@@ -432,14 +430,7 @@ void ImprimoRecepcion(SesionRecepcion &s, const PreguntasImpresion &preguntas)
     DocumentoRecepcion documento(s);
     if (c.tipo.formato.trimmed().isEmpty() || !CorridaComprobante::HayCopias(documento.Copias()))
         return;
-    RutinasDorsel::LimpioComentario();
-    const QStringList lineas = c.comentario.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < 4 && i < lineas.size(); ++i)
-        TextoComentario[std::size_t(i)] = lineas.at(i);
-    TextoComentario[50] = c.comentario;
-    if (preguntas.PidoComentario)
-        preguntas.PidoComentario();
-    c.comentario = TextoComentario[50];
+    c.comentario = RutinasDorsel::PidoComentario(c.comentario, preguntas.PidoComentario);
     const QStringList editadas = c.comentario.split(QStringLiteral("\r\n"));
     for (int i = 0; i < 4; ++i)
         TextoComentario[std::size_t(i)] = editadas.value(i);

@@ -50,4 +50,8 @@ struct RegistroItemRecepcion
     float Humedad = 0;
     float DifPeso = 0;
     QString CodigoNPI;
+    // read only: the supplier and purchase order an import order's item came from
+    QString Proveedor;
+    QString NombreProveedor;
+    QString OrdenCompra;
 };

@@ -6,6 +6,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "MiembrosSesion.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -35,15 +36,6 @@ const QString kCancelar = QStringLiteral("Cancelar");
 QString numeroDeItem(int fila)
 {
     return QString::number(fila + 1).rightJustified(3, QLatin1Char('0'));
-}
-
-// The slots of a concatenation of fixed-width texts, blank ones included.
-QStringList trozos(const QString &texto, int ancho)
-{
-    QStringList t;
-    for (int i = 0; i < texto.size(); i += ancho)
-        t << texto.mid(i, ancho);
-    return t;
 }
 
 clsConexion &cnSesion()
@@ -153,31 +145,6 @@ constexpr std::pair<const char *, double FilaRecepcion::*> kNumerosFila[] = {
     {"descArt", &FilaRecepcion::DescArt},
     {"recFin", &FilaRecepcion::RecFin},
     {"bonific", &FilaRecepcion::Bonific}};
-
-template <class T, class Tabla> void escriboMiembros(QJsonObject &o, const T &v, const Tabla &tabla)
-{
-    for (const auto &[nombre, miembro] : tabla) {
-        using Valor = std::remove_cvref_t<decltype(v.*miembro)>;
-        if constexpr (std::is_same_v<Valor, QDate>)
-            o.insert(QLatin1String(nombre), (v.*miembro).toString(Qt::ISODate));
-        else
-            o.insert(QLatin1String(nombre), v.*miembro);
-    }
-}
-
-template <class T, class Tabla> void leoMiembros(const QJsonObject &o, T &v, const Tabla &tabla)
-{
-    for (const auto &[nombre, miembro] : tabla) {
-        const QJsonValue valor = o.value(QLatin1String(nombre));
-        using Valor = std::remove_cvref_t<decltype(v.*miembro)>;
-        if constexpr (std::is_same_v<Valor, QDate>)
-            v.*miembro = QDate::fromString(valor.toString(), Qt::ISODate);
-        else if constexpr (std::is_same_v<Valor, QString>)
-            v.*miembro = valor.toString();
-        else
-            v.*miembro = valor.toDouble();
-    }
-}
 
 QJsonArray escriboLineas(const ArregloLineas &lineas)
 {
@@ -362,8 +329,8 @@ RegistroItemRecepcion SesionRecepcion::Registro(int fila) const
     }
     r.Precio = f.Precio;
     r.Interno = f.interno;
-    const QStringList series = trozos(f.Series, kLargoSerie);
-    const QStringList vencimientos = trozos(f.vencimientosSeries, kLargoVencimiento);
+    const QStringList series = RutinasDorsel::TrozosSeries(f.Series, kLargoSerie);
+    const QStringList vencimientos = RutinasDorsel::TrozosSeries(f.vencimientosSeries, kLargoVencimiento);
     for (int s = 0; s < RegistroItemRecepcion::kSeries; ++s) {
         r.Series[std::size_t(s)] = series.value(s).trimmed();
         r.VtoSeries[std::size_t(s)] = vencimientos.value(s).trimmed();
@@ -726,21 +693,10 @@ std::optional<SerieRepetida> SesionRecepcion::BuscoSerieRepetida() const
 {
     if (cabecera.diferenciaPrecio == QLatin1String("S"))
         return std::nullopt;
-    for (int j = 0; j <= items.ultimaFila; ++j) {
-        const FilaRecepcion &fj = items.filas[std::size_t(j)];
-        if (fj.articulo.trimmed().isEmpty() || fj.Series.trimmed().isEmpty())
-            continue;
-        for (int i = 0; i <= items.ultimaFila; ++i) {
-            const FilaRecepcion &fi = items.filas[std::size_t(i)];
-            if (i == j || fi.articulo.trimmed() != fj.articulo.trimmed())
-                continue;
-            const QStringList deI = trozos(fi.Series, kLargoSerie);
-            for (const QString &serie : trozos(fj.Series, kLargoSerie))
-                if (!serie.trimmed().isEmpty() && deI.contains(serie))
-                    return SerieRepetida{serie.trimmed(), i, j};
-        }
-    }
-    return std::nullopt;
+    std::vector<std::pair<QString, QString>> filas;
+    for (int f = 0; f <= items.ultimaFila; ++f)
+        filas.emplace_back(items.filas[std::size_t(f)].articulo, items.filas[std::size_t(f)].Series);
+    return RutinasDorsel::BuscoSerieRepetida(filas);
 }
 
 bool SesionRecepcion::ControloSerie(const QString &titulo) const
@@ -748,10 +704,9 @@ bool SesionRecepcion::ControloSerie(const QString &titulo) const
     const std::optional<SerieRepetida> r = BuscoSerieRepetida();
     if (!r)
         return true;
-    Dialogos::MsgBox(QStringLiteral("El numero de serie ") + r->serie +
-                         QStringLiteral(" del item ") + items.filas[std::size_t(r->fila)].item +
-                         u'\n' + QStringLiteral("se repite en el item ") +
-                         items.filas[std::size_t(r->origen)].item,
+    Dialogos::MsgBox(RutinasDorsel::MensajeSerieRepetida(r->serie,
+                                                         items.filas[std::size_t(r->fila)].item,
+                                                         items.filas[std::size_t(r->origen)].item),
                      Dialogos::Icono::Critico, titulo);
     return false;
 }
@@ -759,9 +714,9 @@ bool SesionRecepcion::ControloSerie(const QString &titulo) const
 QByteArray SesionRecepcion::SesionEnTexto() const
 {
     QJsonObject cabeza;
-    escriboMiembros(cabeza, cabecera, kTextosCabecera);
-    escriboMiembros(cabeza, cabecera, kNumerosCabecera);
-    escriboMiembros(cabeza, cabecera, kFechasCabecera);
+    MiembrosSesion::Escribo(cabeza, cabecera, kTextosCabecera);
+    MiembrosSesion::Escribo(cabeza, cabecera, kNumerosCabecera);
+    MiembrosSesion::Escribo(cabeza, cabecera, kFechasCabecera);
     cabeza.insert(QStringLiteral("contado"), cabecera.contado);
     cabeza.insert(QStringLiteral("generaCtaCte"), cabecera.generaCtaCte);
     const CtaCteProveedores::TipoComprobante &t = cabecera.tipo;
@@ -774,8 +729,8 @@ QByteArray SesionRecepcion::SesionEnTexto() const
     for (int f = 0; f <= items.ultimaFila; ++f) {
         const FilaRecepcion &fila = items.filas[std::size_t(f)];
         QJsonObject o;
-        escriboMiembros(o, fila, kTextosFila);
-        escriboMiembros(o, fila, kNumerosFila);
+        MiembrosSesion::Escribo(o, fila, kTextosFila);
+        MiembrosSesion::Escribo(o, fila, kNumerosFila);
         o.insert(QStringLiteral("descuento"), double(fila.DescuentoItem));
         o.insert(QStringLiteral("tasa"), fila.Tasa);
         o.insert(QStringLiteral("humedad"), double(fila.humedad));
@@ -805,9 +760,9 @@ bool SesionRecepcion::SesionDeTexto(const QByteArray &texto)
         return false;
     const QJsonObject cabeza = raiz.value(QStringLiteral("recepcion")).toObject();
     Cabecera c;
-    leoMiembros(cabeza, c, kTextosCabecera);
-    leoMiembros(cabeza, c, kNumerosCabecera);
-    leoMiembros(cabeza, c, kFechasCabecera);
+    MiembrosSesion::Leo(cabeza, c, kTextosCabecera);
+    MiembrosSesion::Leo(cabeza, c, kNumerosCabecera);
+    MiembrosSesion::Leo(cabeza, c, kFechasCabecera);
     c.contado = cabeza.value(QStringLiteral("contado")).toBool();
     c.generaCtaCte = cabeza.value(QStringLiteral("generaCtaCte")).toBool();
     const QJsonArray t = cabeza.value(QStringLiteral("tipo")).toArray();
@@ -830,8 +785,8 @@ bool SesionRecepcion::SesionDeTexto(const QByteArray &texto)
     for (int f = 0; f < filas.size() && f < kFilasItems; ++f) {
         const QJsonObject o = filas.at(f).toObject();
         FilaRecepcion &fila = items.filas[std::size_t(f)];
-        leoMiembros(o, fila, kTextosFila);
-        leoMiembros(o, fila, kNumerosFila);
+        MiembrosSesion::Leo(o, fila, kTextosFila);
+        MiembrosSesion::Leo(o, fila, kNumerosFila);
         fila.DescuentoItem = float(o.value(QStringLiteral("descuento")).toDouble());
         fila.Tasa = qint16(o.value(QStringLiteral("tasa")).toInt());
         fila.humedad = float(o.value(QStringLiteral("humedad")).toDouble());

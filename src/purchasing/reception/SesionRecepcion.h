@@ -5,6 +5,7 @@
 #include "CabeceraProveedor.h"
 #include "FilasItems.h"
 #include "RegistroItemRecepcion.h"
+#include "RutinasDorselSeries.h"
 #include "TotalesComprobante.h"
 
 #include <QByteArray>
@@ -132,14 +133,8 @@ struct Servicios
 // A row of a loader's read, by its columns' names.
 struct FilaLeida;
 
-// Two rows of one article that carry the same serial: the row it was found in again (i) and the
-// row it comes from (j).
-struct SerieRepetida
-{
-    QString serie;
-    int fila = 0;
-    int origen = 0;
-};
+// Two rows of one article that carry the same serial.
+using SerieRepetida = RutinasDorsel::SerieRepetida;
 
 class SesionRecepcion
 {

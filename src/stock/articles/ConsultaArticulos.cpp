@@ -88,9 +88,10 @@ QVariant texto(const QString &valor)
     return RutinasBaseDatos::ValorTexto(valor.trimmed());
 }
 
-// The stock per deposit of the rows the condition keeps, deposits whose units and packages both
-// round to 0 left out.
-Partes stockPorDeposito(const QString &condicion, QVariantList valores)
+// The stock per deposit of the rows the condition keeps; unless every deposit is asked for,
+// deposits whose units and packages both round to 0 left out.
+Partes stockPorDeposito(const QString &condicion, QVariantList valores,
+                        Depositos depositos = Depositos::ConExistencia)
 {
     Partes p;
     p.select = QStringLiteral("SELECT DEPOSITO AS REGISTRO,SUM(UNIDADES) AS STOCK,SUM(BULTOS) AS "
@@ -99,10 +100,14 @@ Partes stockPorDeposito(const QString &condicion, QVariantList valores)
         p.select += QStringLiteral(",SUM(TALLE%1) AS STKTALLE%1").arg(n, 2, 10, QLatin1Char('0'));
     p.select += QStringLiteral(" FROM STOCK ");
     p.where = QStringLiteral(" WHERE ARTICULO=?") + condicion;
-    p.orden = QStringLiteral(" GROUP BY ARTICULO,DEPOSITO HAVING (ROUND(SUM(UNIDADES),%1)<>0 OR "
-                             "ROUND(SUM(BULTOS),%2)<>0) ORDER BY ARTICULO,DEPOSITO")
-                  .arg(DatosGenerales.DecimalCantidades)
-                  .arg(DatosGenerales.DecimalBultos);
+    const QString existencia = depositos == Depositos::Todos
+                                   ? QString()
+                                   : QStringLiteral("HAVING (ROUND(SUM(UNIDADES),%1)<>0 OR "
+                                                    "ROUND(SUM(BULTOS),%2)<>0) ")
+                                         .arg(DatosGenerales.DecimalCantidades)
+                                         .arg(DatosGenerales.DecimalBultos);
+    p.orden = QStringLiteral(" GROUP BY ARTICULO,DEPOSITO ") + existencia +
+              QStringLiteral("ORDER BY ARTICULO,DEPOSITO");
     p.valores = std::move(valores);
     return p;
 }
@@ -114,12 +119,13 @@ bool sinDato(const QString &valor)
     return v.isEmpty() || v == QLatin1String(ClsDespacho::kSinDato);
 }
 
-// A stock column equal to a dispatch's dispatch or lot, blank as the stock keeps it.
+// A stock column equal to a dispatch's dispatch or lot, blank as the stock keeps it: "0" from
+// a posting, the twelve zeros from a rebuild of items that were given them.
 QString igualA(const QString &columna, const QString &valor, QVariantList &valores)
 {
     if (sinDato(valor))
         return QStringLiteral(" AND (") + columna + QStringLiteral(" IS NULL OR ") + columna +
-               QStringLiteral(" IN ('','0'))");
+               QStringLiteral(" IN ('','0','%1'))").arg(QLatin1String(ClsDespacho::kSinDato));
     valores << texto(valor);
     return QStringLiteral(" AND ") + columna + QStringLiteral("=?");
 }
@@ -257,12 +263,13 @@ Partes Despachos(Modo modo, const QString &articulo)
     return p;
 }
 
-Partes StockDeDespacho(const QString &articulo, const QString &despacho, const QString &partida)
+Partes StockDeDespacho(const QString &articulo, const QString &despacho, const QString &partida,
+                       Depositos depositos)
 {
     QVariantList valores{texto(articulo)};
     QString condicion = igualA(QStringLiteral("DESPACHO"), despacho, valores);
     condicion += igualA(QStringLiteral("PARTIDA"), partida, valores);
-    return stockPorDeposito(condicion, std::move(valores));
+    return stockPorDeposito(condicion, std::move(valores), depositos);
 }
 
 Partes Series(const QString &articulo)

@@ -57,8 +57,12 @@ double StockConSustitutos(clsConexion &cn, const QString &articulo);
 // The dispatch tab's two options, as the article list's: deposits rule. A blank dispatch or lot
 // of the dispatches meets the stock's blank one.
 Partes Despachos(Modo modo, const QString &articulo);
+// Which deposits a stock per deposit lists: those whose units or packages are not 0, or every
+// deposit that has a row.
+enum class Depositos { ConExistencia, Todos };
 // The stock of one dispatch and lot of the article per deposit.
-Partes StockDeDespacho(const QString &articulo, const QString &despacho, const QString &partida);
+Partes StockDeDespacho(const QString &articulo, const QString &despacho, const QString &partida,
+                       Depositos depositos = Depositos::ConExistencia);
 Partes Series(const QString &articulo);
 // Every goods-voucher item of the article, voided ones too (with their voucher's voiding date),
 // newest first; the units in "ENTRADAS" for an entry and in "SALIDAS" otherwise.

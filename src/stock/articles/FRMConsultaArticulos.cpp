@@ -119,7 +119,8 @@ void Preparo(EstadoGrilla &e, BrowseGrid *grilla, const char *nombre)
     e.nombre = QString::fromLatin1(nombre);
 }
 
-// Opens a child grid without the elapsed time in the caption.
+} // namespace
+
 void AbroSinTiempo(QWidget &ventana, EstadoGrilla &estado, const ConsultaArticulos::Partes &p)
 {
     estado.select = p.select;
@@ -131,12 +132,12 @@ void AbroSinTiempo(QWidget &ventana, EstadoGrilla &estado, const ConsultaArticul
     MostrarTiempoGrillas = tiempo;
 }
 
-} // namespace
-
-void ColumnasStockPorDeposito(BrowseGrid &grilla)
+void ColumnasStockPorDeposito(BrowseGrid &grilla, bool conBultos)
 {
     Columnas(grilla,
              {{"REGISTRO", "Depósito"}, {"STOCK", "Unidades", DatosGenerales.FormatoCantidades}});
+    if (conBultos)
+        Columnas(grilla, {{"BULTO", "Bultos", DatosGenerales.FormatoBultos}});
     for (int n = 0; n < 15; ++n)
         grilla.AgregoColumna(
             {.DataField = QStringLiteral("STKTALLE%1").arg(n, 2, 10, QLatin1Char('0')),

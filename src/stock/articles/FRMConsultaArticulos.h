@@ -22,9 +22,12 @@ class RangoDeCodigos;
 class QTabWidget;
 
 // The stock per deposit of a dispatch or an article as its grids show it (the lookup's, the
-// dispatches window's): units and every size in the quantity format, read-only, packages left
-// out while sizes are in use.
-void ColumnasStockPorDeposito(BrowseGrid &grilla);
+// dispatches window's): units and every size in the quantity format, read-only; the packages
+// after the units, in the package format, where the grid asks for them.
+void ColumnasStockPorDeposito(BrowseGrid &grilla, bool conBultos = false);
+// Opens a grid that follows the row of another (a stock under its article or dispatch) without
+// the elapsed time in the window's caption, which belongs to the main list.
+void AbroSinTiempo(QWidget &ventana, EstadoGrilla &estado, const ConsultaArticulos::Partes &p);
 
 // "Consulta de Artículos": the article picker of every item dialog and a consultation of one
 // article. The caller leaves the customer whose own prices are shown in CodigoConsulta, "F" in

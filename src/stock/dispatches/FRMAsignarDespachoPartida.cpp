@@ -175,13 +175,21 @@ void FRMAsignarDespachoPartida::Acepto()
         b->setEnabled(false);
     {
         const Sistema::RelojDeArena reloj;
+        m_enCurso = true;
         m_completado = AsignacionDespacho::Asigno(Gestion(), a, [this](const QString &paso) {
             m_proceso->setText(paso);
             QCoreApplication::processEvents();
         });
+        m_enCurso = false;
     }
     Dialogos::MsgBox(m_completado ? QStringLiteral("Proceso Terminado.")
                                   : QStringLiteral("Proceso Cancelado."),
                      Dialogos::Icono::Informacion, kTitulo);
     accept();
+}
+
+void FRMAsignarDespachoPartida::reject()
+{
+    if (!m_enCurso)
+        QDialog::reject();
 }

@@ -33,6 +33,8 @@ public:
     static bool Asigno(QWidget *padre, const Pedido &pedido);
 
     void Acepto();
+    // Cancel and Esc, except while the assignment runs: it cannot be stopped halfway.
+    void reject() override;
     bool Completado() const { return m_completado; }
     Campos::Tabla &CamposDialogo() { return *m_campos; }
 
@@ -44,4 +46,5 @@ private:
     QLabel *m_proceso = nullptr;
     QWidget *m_panel = nullptr;
     bool m_completado = false;
+    bool m_enCurso = false;
 };

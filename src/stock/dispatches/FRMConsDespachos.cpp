@@ -46,7 +46,7 @@ FRMConsDespachos::FRMConsDespachos(QWidget *padre)
         Tabla()->AgregoColumna({.DataField = QString::fromLatin1(c.campo),
                                 .Caption = QString::fromUtf8(c.caption),
                                 .NumberFormat = c.formato});
-    ColumnasStockPorDeposito(*m_stock);
+    ColumnasStockPorDeposito(*m_stock, true);
     resize(760, 480);
     RutinasGenerales::LeoPosicionVentana(this, kPosicion);
     const ConsultaDespachos::Pedido pedido = ConsultaDespachos::LeoPedido(CodigoConsulta);
@@ -78,13 +78,11 @@ void FRMConsDespachos::muestroStock(int fila)
     const QString despacho = m->Valor(fila, QStringLiteral("DESPACHO")).toString().trimmed();
     if (despacho.isEmpty())
         return;
+    // Every deposit that holds a row of it, an emptied one too.
     const ConsultaArticulos::Partes p = ConsultaArticulos::StockDeDespacho(
-        m_articulo, despacho, m->Valor(fila, QStringLiteral("PARTIDA")).toString().trimmed());
-    m_estadoStock.select = p.select;
-    m_estadoStock.where = p.where;
-    m_estadoStock.valoresWhere = p.valores;
-    m_estadoStock.orden = p.orden;
-    RutinasGrilla::AbroGrilla(*this, m_estadoStock);
+        m_articulo, despacho, m->Valor(fila, QStringLiteral("PARTIDA")).toString().trimmed(),
+        ConsultaArticulos::Depositos::Todos);
+    AbroSinTiempo(*this, m_estadoStock, p);
 }
 
 // Closed any way (a choice, Cancel, the window's close), its place is kept.

@@ -241,13 +241,8 @@ void FRMDespachos::muestroStock()
     // A row without a dispatch leaves the stock as it was shown.
     if (!c || c->despacho.isEmpty())
         return;
-    const ConsultaArticulos::Partes p =
-        ConsultaArticulos::StockDeDespacho(c->articulo, c->despacho, c->partida);
-    m_estadoStock.select = p.select;
-    m_estadoStock.where = p.where;
-    m_estadoStock.valoresWhere = p.valores;
-    m_estadoStock.orden = p.orden;
-    RutinasGrilla::AbroGrilla(*this, m_estadoStock);
+    AbroSinTiempo(*this, m_estadoStock,
+                  ConsultaArticulos::StockDeDespacho(c->articulo, c->despacho, c->partida));
 }
 
 bool FRMDespachos::validoArticulo()

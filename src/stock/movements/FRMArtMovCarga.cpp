@@ -12,7 +12,6 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
-#include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
 #include "GrillasItem.h"
 #include "ModeloGrilla.h"
@@ -642,25 +641,16 @@ CargaMovimiento::ItemSerie FRMArtMovCarga::ItemDeSerie() const
 
 void FRMArtMovCarga::ConsultaSeries()
 {
-    const int columna = m_grillaSeries->ColumnaActual();
-    if (!m_grillaSeries->isEnabled() || (columna != 0 && columna != 2))
-        return;
     const bool entrada = m_registro.sentido == QLatin1String("E");
     const QString articulo = control<QLineEdit>("TXTArticulo")
                                  ->text()
                                  .trimmed()
                                  .leftJustified(20, QLatin1Char(' '), true);
-    const QString respuesta = FRMConsVarias::Consulto(
-        this, QStringLiteral("SERIE"),
+    GrillasItem::ConsultoSeries(
+        *this, *m_grillaSeries, m_series,
         (entrada ? QStringLiteral("ER") : QStringLiteral("SF")) + articulo +
             (entrada ? QString() : control<ComboMultiColumna>("COMDepSalida")->Valor().trimmed()),
-        true);
-    int fila = m_grillaSeries->FilaActual();
-    int col = columna;
-    CargaMovimiento::RepartoConsulta(m_series, respuesta, fila, col, ItemDeSerie());
-    m_grillaSeries->Refresco();
-    m_grillaSeries->setCeldaActual(fila, col);
-    m_grillaSeries->setFocus(Qt::OtherFocusReason);
+        ItemDeSerie());
 }
 
 void FRMArtMovCarga::Ejecutar()

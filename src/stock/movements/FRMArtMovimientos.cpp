@@ -26,6 +26,7 @@
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselColumnas.h"
+#include "RutinasDorselImpresion.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselTotales.h"
@@ -665,9 +666,7 @@ void FRMArtMovimientos::ProcesoOpcion(const QString &comando)
         Consulto();
         return;
     case Accion::Adjuntos: {
-        QString clave = QStringLiteral("ST") + f.emision.toString(QStringLiteral("yyyyMMdd")) +
-                        QLatin1Char('-') + f.codigo + QLatin1Char('-') + f.numero +
-                        QLatin1Char('-') + f.letra;
+        QString clave = RutinasDorsel::NombreDocumentoStock(f.emision, f.codigo, f.numero, f.letra);
         if (!f.cliente.isEmpty())
             clave += (f.vendedor.isEmpty() ? QStringLiteral(";CP") : QStringLiteral(";CC")) +
                      f.cliente + QLatin1Char('-') + f.numero + QLatin1Char('-') + f.codigo;

@@ -4,6 +4,7 @@
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -105,6 +106,22 @@ std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)
     if (!cancelo)
         grilla.setCeldaActual(0, grilla.ColumnaActual() + 1);
     return cancelo;
+}
+
+void ConsultoSeries(QWidget &ventana, GrillaArreglo &grilla, ArregloLineas &series,
+                    const QString &pedido, const CargaMovimiento::ItemSerie &item)
+{
+    const int columna = grilla.ColumnaActual();
+    if (!grilla.isEnabled() || (columna != 0 && columna != 2))
+        return;
+    const QString respuesta =
+        FRMConsVarias::Consulto(&ventana, QStringLiteral("SERIE"), pedido, true);
+    int fila = grilla.FilaActual();
+    int col = columna;
+    CargaMovimiento::RepartoConsulta(series, respuesta, fila, col, item);
+    grilla.Refresco();
+    grilla.setCeldaActual(fila, col);
+    grilla.setFocus(Qt::OtherFocusReason);
 }
 
 void PreparoConsulta(BrowseGrid &tabla, EstadoGrilla &estado, std::function<void()> elijo)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CargaMovimiento.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,11 @@ void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos
 // next size shown becomes current, and the answer says whether there was none to go to.
 std::optional<bool> EnterEnTalles(GrillaArreglo &grilla);
 
+// The serial lookup on the current cell of a serial grid (a serial column only), asked for
+// `pedido`: the serials chosen placed and checked from that cell on, and the grid left on the
+// cell after the last one placed.
+void ConsultoSeries(QWidget &ventana, GrillaArreglo &grilla, ArregloLineas &series,
+                    const QString &pedido, const CargaMovimiento::ItemSerie &item);
 // The lookup list, hidden until a search fills it: Enter or a double click on it picks a row
 // (`elijo`), and it closes when the focus leaves it.
 void PreparoConsulta(BrowseGrid &tabla, EstadoGrilla &estado, std::function<void()> elijo);

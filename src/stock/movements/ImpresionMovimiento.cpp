@@ -265,14 +265,7 @@ std::vector<ItemImpreso> Corrida::impresos() const
 
 void Corrida::comentario()
 {
-    RutinasDorsel::LimpioComentario();
-    const QStringList lineas = m_m.comentario.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < 4 && i < lineas.size(); ++i)
-        TextoComentario[std::size_t(i)] = lineas.at(i);
-    TextoComentario[50] = m_m.comentario;
-    if (m_preguntas.PidoComentario)
-        m_preguntas.PidoComentario();
-    m_m.comentario = TextoComentario[50];
+    m_m.comentario = RutinasDorsel::PidoComentario(m_m.comentario, m_preguntas.PidoComentario);
 }
 
 void Corrida::textosProduccion(const CorridaComprobante::FilaCopia &c, QStringList &a) const
@@ -680,9 +673,8 @@ void Corrida::PreparoSalida(const CorridaComprobante::FilaCopia &c, RegistroList
     r.DatosMail[0] = c.nombre;
     const GrabacionMovimiento::Movimiento &m = m_m;
     if (!m.numero.isEmpty())
-        r.PDFArchivo = QStringLiteral("ST") + m.emision.toString(QStringLiteral("yyyyMMdd")) +
-                       QLatin1Char('-') + m.codigoMovimiento + QLatin1Char('-') +
-                       m.NumeroInterno() + QLatin1Char('-') + m.letra;
+        r.PDFArchivo = RutinasDorsel::NombreDocumentoStock(m.emision, m.codigoMovimiento,
+                                                           m.NumeroInterno(), m.letra);
 }
 
 void Corrida::EmpiezoCopia(const CorridaComprobante::FilaCopia &c)

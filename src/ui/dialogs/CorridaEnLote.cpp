@@ -1,5 +1,6 @@
 #include "CorridaEnLote.h"
 
+#include "Dialogos.h"
 #include "Sistema.h"
 
 #include <QPushButton>
@@ -39,4 +40,15 @@ bool CorridaEnLote::Cancelo()
         return true;
     m_cancelacion = true;
     return false;
+}
+
+bool CorridaEnLote::CancelacionConfirmada(const std::function<bool()> &cancelacionPedida,
+                                          const QString &titulo)
+{
+    return cancelacionPedida && cancelacionPedida() &&
+           Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?\n"
+                                           "Si cancela el proceso todas las actualizaciones se "
+                                           "descartarán."),
+                            Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }

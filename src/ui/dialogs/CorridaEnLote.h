@@ -3,6 +3,7 @@
 #include <functional>
 
 class QPushButton;
+class QString;
 class QWidget;
 
 // A window's run over many records: while it goes the entry panel and Accept are off and the
@@ -20,6 +21,12 @@ public:
     // Cancel pressed, the close box or Escape: during a run the cancel is noted and false
     // returned; otherwise true, the window may close.
     bool Cancelo();
+
+    // Whether a cancel asked since the last record (`cancelacionPedida`, which may be empty)
+    // is confirmed: "Está seguro que desea cancelar el proceso ?" with the warning that every
+    // change is discarded, answered Yes under the title, No by default.
+    static bool CancelacionConfirmada(const std::function<bool()> &cancelacionPedida,
+                                      const QString &titulo);
 
 private:
     QWidget *m_panel;

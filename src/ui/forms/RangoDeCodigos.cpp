@@ -1,6 +1,7 @@
 #include "RangoDeCodigos.h"
 
 #include "ClicDerecho.h"
+#include "ParametrosConsulta.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasPemrinConsultas.h"
@@ -82,12 +83,14 @@ private:
 } // namespace
 
 void PreparoRangoConConsulta(QWidget *ventana, QLineEdit *desde, QLineEdit *hasta,
-                             QPushButton *cancelar, const QString &tipo)
+                             QPushButton *cancelar, const QString &tipo, const QString &subtipo)
 {
     auto *filtro = new CamposDeRango(ventana, desde, hasta, cancelar, tipo);
     for (QLineEdit *campo : {desde, hasta}) {
         campo->installEventFilter(filtro);
-        AlClicDerecho(campo, [ventana, campo, tipo](Qt::KeyboardModifiers) {
+        AlClicDerecho(campo, [ventana, campo, tipo, subtipo](Qt::KeyboardModifiers) {
+            if (!subtipo.isEmpty())
+                SubtipoConsulta = subtipo;
             campo->setEnabled(false);
             const bool elegido = RutinasPemrin::ConsultoGeneral(*campo, tipo);
             campo->setEnabled(true);

@@ -39,6 +39,8 @@ private:
 // The two party boxes of a range in a batch or listing window, of that kind of codes ("C",
 // "P"): a right click opens the lookup (the box disabled meanwhile) and a chosen code moves on;
 // leaving a box completes its code as RangoDeCodigos does, and a double click on the upper
-// bound copies the lower one and moves on.
+// bound copies the lower one and moves on. `subtipo`, when given, narrows the lookup (articles
+// "D": only those that carry a dispatch or lot).
 void PreparoRangoConConsulta(QWidget *ventana, QLineEdit *desde, QLineEdit *hasta,
-                             QPushButton *cancelar, const QString &tipo);
+                             QPushButton *cancelar, const QString &tipo,
+                             const QString &subtipo = {});

@@ -67,12 +67,13 @@ void formateoGrilla(Grilla &grilla)
     vista->setPalette(paleta);
     vista->setAlternatingRowColors(true);
     vista->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The columns designed with the placeholder masks show each country's voucher numbers.
+    // The columns designed with the placeholder masks show each country's voucher numbers;
+    // before a company's country is known they keep the designed one, dash included.
     for (int i = 0; i < grilla.CantidadColumnas(); ++i) {
         ColumnaGrilla c = grilla.Columna(i);
-        if (c.NumberFormat == kMascaraComprobante)
+        if (c.NumberFormat == kMascaraComprobante && !DatosGenerales.MascaraComprobante.isEmpty())
             c.NumberFormat = DatosGenerales.MascaraComprobante;
-        else if (c.NumberFormat == kMascaraSucursal)
+        else if (c.NumberFormat == kMascaraSucursal && !DatosGenerales.MascaraSucursal.isEmpty())
             c.NumberFormat = DatosGenerales.MascaraSucursal;
         else
             continue;

@@ -1,14 +1,16 @@
 // Draws the import order list (with its context menu's items for the current row), the
-// purchase-order item selection and the import order lookup over a small SQLite company, and
-// saves them as PNG images: captura_ordenes_importacion <folder>. Run it under a display (Xvfb)
-// to look at the real drawing.
+// purchase-order item selection, the import order lookup, the grouping and the purge over a small
+// SQLite company, and saves them as PNG images: captura_ordenes_importacion <folder>. Run it under
+// a display (Xvfb) to look at the real drawing.
 
 #include "BrowseGrid.h"
 #include "ClsOicabeza.h"
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMAgrupacion.h"
 #include "FRMConsultaOrdenes.h"
+#include "FRMDepuracionOrdenesImportacion.h"
 #include "FRMSeleccionItemsOC.h"
 #include "ListaOrdenesImportacion.h"
 #include "RutinasBaseDatos.h"
@@ -95,6 +97,8 @@ int main(int argc, char *argv[])
              "INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,RAZONSOC,CODIGO,FECEMISION,FECRECEP,"
              "BONIFICA1,MONEDAINGR) VALUES ('0000042','000100000007','Exterior SA','OC',"
              "'2026-01-05','2026-04-01',10,'L')",
+             "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI65101','PENDIENTE')",
+             "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI65102','EMBARCADA')",
              "INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,PRESENTA,DESCUENTO,PRECIO,"
              "CANTPED,CANTREC,BULTPED,BULTREC,CUMPLIDO) VALUES ('0000042','000100000007','001',"
              "'A1','UN',10,1000,10,4,10,4,'N')",
@@ -148,6 +152,19 @@ int main(int argc, char *argv[])
         bien =
             GuardoCaptura(consulta, carpeta + QStringLiteral("FRMConsultaOrdenes-Articulos.png")) &&
             bien;
+    }
+    {
+        FRMAgrupacion agrupacion;
+        agrupacion.show();
+        agrupacion.Tabla()->VoyAFila(0);
+        bien = GuardoCaptura(agrupacion, carpeta + QStringLiteral("FRMAgrupacion.png")) && bien;
+    }
+    {
+        FRMDepuracionOrdenesImportacion depuracion;
+        depuracion.show();
+        bien = GuardoCaptura(depuracion,
+                             carpeta + QStringLiteral("FRMDepuracionOrdenesImportacion.png")) &&
+               bien;
     }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

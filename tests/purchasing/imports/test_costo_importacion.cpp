@@ -4,6 +4,7 @@
 
 #include "CostoOrdenImportacion.h"
 #include "DatosGenerales.h"
+#include "DecimalesDeImportacion.h"
 #include "EmpresaDePrueba.h"
 #include "MarcasDePrueba.h"
 #include "TablasOrdenImportacion.h"
@@ -16,29 +17,6 @@
 namespace {
 
 using namespace RutinasImportacion;
-
-// The company's decimals for the cases, the masks built from them, and the general data put
-// back afterwards.
-class DecimalesDeImportacion
-{
-public:
-    DecimalesDeImportacion(qint16 importes, qint16 importesImp) : m_antes(DatosGenerales)
-    {
-        DatosGenerales.DecimalImporte = importes;
-        DatosGenerales.DecimalImporteImp = importesImp;
-        DatosGenerales.DecimalPreciosImp = 3;
-        DatosGenerales.DecimalCantidades = 2;
-        DatosGenerales.DecimalCantidadesImp = 2;
-        DatosGenerales.DecimalBultos = 0;
-        RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
-    }
-    ~DecimalesDeImportacion() { DatosGenerales = m_antes; }
-    DecimalesDeImportacion(const DecimalesDeImportacion &) = delete;
-    DecimalesDeImportacion &operator=(const DecimalesDeImportacion &) = delete;
-
-private:
-    struct DatosGenerales m_antes;
-};
 
 // The forty concepts as they stand before any legend: "01" not prorated at 100 percent.
 VectorGastos conceptos()

@@ -107,15 +107,7 @@ protected:
     {
         ExtremoDelPuerto extremo(m_puerto);
         Recepcion::ImprimoRecepcion(s, p);
-        QStringList lineas;
-        for (QString l : LineasDelPuerto(extremo.recibido())) {
-            while (l.endsWith(u' '))
-                l.chop(1);
-            lineas << l;
-        }
-        while (!lineas.isEmpty() && lineas.last().isEmpty())
-            lineas.removeLast();
-        return lineas;
+        return LineasRecortadasDelPuerto(extremo.recibido());
     }
 
     QTemporaryDir m_dir;

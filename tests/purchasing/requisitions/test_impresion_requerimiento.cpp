@@ -130,15 +130,7 @@ protected:
     {
         ExtremoDelPuerto extremo(m_puerto);
         ImprimoRequerimiento(m_s, modo, comentario);
-        QStringList lineas;
-        for (QString l : LineasDelPuerto(extremo.recibido())) {
-            while (l.endsWith(u' '))
-                l.chop(1);
-            lineas << l;
-        }
-        while (!lineas.isEmpty() && lineas.last().isEmpty())
-            lineas.removeLast();
-        return lineas;
+        return LineasRecortadasDelPuerto(extremo.recibido());
     }
 
     std::optional<struct DatosGenerales> m_datos;

@@ -1,6 +1,7 @@
-// Draws the dispatches window (its list with a row's stock, and a row on its properties tab)
-// and the dispatch lookup over a small SQLite company, and saves them as PNG images:
-// captura_despachos <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the dispatches window (its list with a row's stock, and a row on its properties tab),
+// the dispatch lookup and the purge of dispatches over a small SQLite company, and saves them as
+// PNG images: captura_despachos <folder>. Run it under a display (Xvfb) to look at the real
+// drawing.
 
 #include "BrowseGrid.h"
 #include "Conexiones.h"
@@ -9,6 +10,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMConsDespachos.h"
+#include "FRMDepuracionDespachos.h"
 #include "FRMDespachos.h"
 #include "ParametrosConsulta.h"
 #include "VentanasDelSistema.h"
@@ -45,7 +47,9 @@ int main(int argc, char *argv[])
           "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) VALUES "
           "('01001','01','26001IC04000','L-07',120,0)",
           "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) VALUES "
-          "('01001','02','26001IC04000','L-07',35,0)"})
+          "('01001','02','26001IC04000','L-07',35,0)",
+          "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) VALUES "
+          "('01001','03','26001IC04000','L-07',0,0)"})
         ConexionGestion->Execute(QString::fromUtf8(fila));
     // Article codes of one level of five digits.
     DatosGenerales.EstructuraArticulos = QStringLiteral("15");
@@ -68,6 +72,12 @@ int main(int argc, char *argv[])
     consulta.Tabla()->VoyAFila(0);
     if (!GuardoCaptura(consulta, carpeta + QStringLiteral("FRMConsDespachos.png")))
         estado = 1;
+    {
+        FRMDepuracionDespachos depuracion;
+        depuracion.show();
+        if (!GuardoCaptura(depuracion, carpeta + QStringLiteral("FRMDepuracionDespachos.png")))
+            estado = 1;
+    }
     for (const auto &m : avisos.mostrados())
         std::fprintf(stderr, "%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();

@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "FRMConsDespachos.h"
+#include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -127,6 +128,57 @@ TEST_P(ConsultaDeDespachos, ElDialogoRespondeArticuloDespachoYPartida)
     d.show();
     d.reject();
     EXPECT_TRUE(CodigoConsulta.isEmpty());
+}
+
+// The stock under the list is that of the current row in every deposit that holds a row of
+// it, emptied ones too, with its packages beside the units; a dispatch kept without a number
+// finds its stock whether the stock keeps it as "0" or as the twelve zeros.
+TEST_P(ConsultaDeDespachos, ElStockDeLaFilaMuestraCadaDepositoConSusBultos)
+{
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                           "BULTOS) VALUES ('A1','03','D2','L1',0,4)"));
+    lote("000000000000", "L9", "'2026-01-01'", "'2026-01-01'", {{"04", 6}});
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                           "BULTOS) VALUES ('A1','05','0','L9',2,0)"));
+    CodigoConsulta =
+        CargaMovimiento::PedidoDespachos(QStringLiteral("A1"), {}, QStringLiteral("E"));
+    FRMConsDespachos d;
+    d.show();
+    BrowseGrid &stock = *d.TablaStock();
+    ASSERT_GE(stock.CantidadColumnas(), 3);
+    EXPECT_EQ(stock.Columna(1).Caption, QStringLiteral("Unidades"));
+    EXPECT_EQ(stock.Columna(2).Caption, QStringLiteral("Bultos"));
+    // Each deposit as deposit=units:packages.
+    const auto filas = [&stock] {
+        QStringList f;
+        const ModeloGrilla *m = stock.Modelo();
+        for (int i = 0; m != nullptr && i < m->rowCount(); ++i)
+            f << stock.Texto(i, 0).trimmed() + QLatin1Char('=') +
+                     QString::number(m->Valor(i, QStringLiteral("STOCK")).toDouble()) +
+                     QLatin1Char(':') +
+                     QString::number(m->Valor(i, QStringLiteral("BULTO")).toDouble());
+        return f;
+    };
+    struct Caso
+    {
+        const char *despacho;
+        QStringList deposito;
+        QStringList esperado;
+    };
+    for (const Caso &c :
+         {Caso{"D2", {"03"}, {"01=0:0", "03=0:4"}}, Caso{"D1", {"02"}, {"01=5:0", "02=-3:0"}},
+          Caso{"000000000000", {"04"}, {"04=6:0", "05=2:0"}}}) {
+        SCOPED_TRACE(c.despacho);
+        int elegida = -1;
+        for (int f = 0; f < d.Tabla()->CantidadFilas() && elegida < 0; ++f)
+            if (d.Tabla()->Texto(f, 0).trimmed() == QLatin1String(c.despacho) &&
+                c.deposito.contains(d.Tabla()->Texto(f, 8).trimmed()))
+                elegida = f;
+        ASSERT_GE(elegida, 0);
+        d.Tabla()->VoyAFila(elegida);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return filas() == c.esperado; }))
+            << filas().join(u' ').toStdString();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConsultaDeDespachos);

@@ -9,7 +9,9 @@
 #include "FRMAsignarDespachoPartida.h"
 #include "TablaDeCampos.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -46,6 +48,33 @@ protected:
     {
         return CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM DESPACHO"));
     }
+};
+
+// An Esc for the dialog held back until the run shows its first step: the checks before it
+// also let events through, where an Esc still cancels.
+struct EscDuranteLaCorrida final : QObject
+{
+    explicit EscDuranteLaCorrida(QDialog &dialogo)
+        : dialogo(dialogo), paso(dialogo.findChild<QLabel *>(QStringLiteral("LBLProceso")))
+    {
+        dialogo.installEventFilter(this);
+        QCoreApplication::postEvent(&dialogo, tecla());
+    }
+    static QKeyEvent *tecla() { return new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}); }
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != &dialogo || evento->type() != QEvent::KeyPress || entregada)
+            return false;
+        if (paso->text().isEmpty()) {
+            QCoreApplication::postEvent(&dialogo, tecla());
+            return true;
+        }
+        entregada = true;
+        return false;
+    }
+    QDialog &dialogo;
+    QLabel *paso;
+    bool entregada = false;
 };
 
 TEST_P(VentanaAsignacionDespacho, SeNiegaSinNumeroYConUnDespachoQueYaExiste)
@@ -99,8 +128,14 @@ TEST_P(VentanaAsignacionDespacho, ConfirmadaCorreYTermina)
     EXPECT_EQ(despachos(), 0) << "not confirmed";
     EXPECT_TRUE(d.isVisible());
 
+    // An Esc pressed while it runs reaches the dialog between two steps and stops nothing.
+    EscDuranteLaCorrida esc(d);
+    QSignalSpy rechazos(&d, &QDialog::rejected);
     dialogos.respondo(Respuesta::Si);
     d.Acepto();
+    EXPECT_TRUE(esc.entregada);
+    EXPECT_EQ(rechazos.size(), 0);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(d.Completado());
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Terminado."));

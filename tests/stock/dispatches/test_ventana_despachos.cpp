@@ -107,16 +107,19 @@ protected:
 };
 
 // Nothing is listed until the range is applied; a partial upper bound takes every article
-// that begins with it, a bound typed as SQL is a value; the row shown brings its stock per
-// deposit, deposits whose units and packages are both 0 left out.
+// that begins with it, a bound typed as SQL is a value; the entry voucher shows its branch and
+// number apart; the row shown brings its stock per deposit, deposits whose units and packages
+// are both 0 left out, a lot-only row's stock kept with "0" or with the twelve zeros alike.
 TEST_P(VentanaDespachos, ListaElRangoYElStockPorDepositoDeLaFilaMostrada)
 {
-    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
-                           "BULTOS) VALUES ('A1A','01','D1','L1',5,0)"));
-    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
-                           "BULTOS) VALUES ('A1A','02','D1','L1',0,0)"));
-    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
-                           "BULTOS) VALUES ('A1A','03','D1','L2',7,0)"));
+    for (const char *fila :
+         {"'A1A','01','D1','L1',5", "'A1A','02','D1','L1',0", "'A1A','03','D1','L2',7",
+          "'A10','01','0','L1',2", "'A10','02','000000000000','L1',3", "'A10','03','0','L2',4"})
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS) VALUES (") +
+                QString::fromLatin1(fila) + QStringLiteral(",0)"));
+    ejecuto(QStringLiteral("UPDATE DESPACHO SET COMENTRADA='000100000023' WHERE ARTICULO='A1A' "
+                           "AND PARTIDA='L1'"));
     FRMDespachos v;
     v.show();
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
@@ -139,6 +142,9 @@ TEST_P(VentanaDespachos, ListaElRangoYElStockPorDepositoDeLaFilaMostrada)
     rango(v, 1)->clear();
     v.Listo();
     v.Tabla()->VoyAFila(fila(v, "A1A", "D1", "L1"));
+    EXPECT_EQ(v.Tabla()->Columna(5).Caption, QStringLiteral("Comprobante"));
+    EXPECT_EQ(v.Tabla()->TextoMostrado(fila(v, "A1A", "D1", "L1"), 5),
+              QStringLiteral("0001-00000023"));
     ASSERT_EQ(v.TablaStock()->CantidadFilas(), 1);
     EXPECT_EQ(v.TablaStock()->Texto(0, 0).trimmed(), QStringLiteral("01"));
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTexto"))->text(),
@@ -146,6 +152,10 @@ TEST_P(VentanaDespachos, ListaElRangoYElStockPorDepositoDeLaFilaMostrada)
     v.Tabla()->VoyAFila(fila(v, "A1A", "D1", "L2"));
     ASSERT_EQ(v.TablaStock()->CantidadFilas(), 1);
     EXPECT_EQ(v.TablaStock()->Texto(0, 0).trimmed(), QStringLiteral("03"));
+    v.Tabla()->VoyAFila(fila(v, "A10", "000000000000", "L1"));
+    ASSERT_EQ(v.TablaStock()->CantidadFilas(), 2);
+    EXPECT_EQ(v.TablaStock()->Texto(0, 0).trimmed(), QStringLiteral("01"));
+    EXPECT_EQ(v.TablaStock()->Texto(1, 0).trimmed(), QStringLiteral("02"));
     EXPECT_TRUE(finales.isEmpty());
 }
 

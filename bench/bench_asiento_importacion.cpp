@@ -1,0 +1,244 @@
+// The accounting entry of import orders: 2,000 received orders of 10 items each, every item on
+// an article of its own account, laid on a format of four lines and written as a detailed
+// version-6 interchange file (one entry per order), on SQLite and (when TMOX_TEST_PG names a
+// server) on PostgreSQL. Beside it, in the same run, the floor: the same records, as the
+// program wrote them, written one by one into a file and flushed. Orders per second of each, from
+// the medians of nine interleaved runs, and their ratio are printed. Each engine runs in a
+// process of its own.
+
+#include "AsientoImportacion.h"
+#include "BaseDePrueba.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
+#include "InformeDeMedianas.h"
+#include "RegistroAsiento.h"
+#include "TablasSeguridad.h"
+#include "VentanasCompras.h"
+#include "VentanasConfiguracion.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kOrdenes = 2000;
+constexpr int kItems = 10;
+constexpr int kLargo = 582;
+
+struct Empresa
+{
+    std::unique_ptr<BaseDePrueba> base;
+    bool lista = false;
+    QString error;
+    QString ruta;
+    QByteArray registros; // the program's file of the last run
+
+    explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    {
+        lista = AbroEmpresaDelMotor(*base, error) && preparo();
+        ruta = base->carpeta() + QStringLiteral("ACIMPO.DAT");
+    }
+
+    bool preparo()
+    {
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        DatosGenerales.PeriodoFondos.AsientoDirecto = QStringLiteral("N");
+        QSqlDatabase db = ConexionGestion->ConexionActiva();
+        db.transaction();
+        QSqlQuery q(db);
+        bool ok = q.exec(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUTACML) VALUES "
+                                        "('0000042','Exterior SA','2.1.01')"));
+        QSqlQuery articulo(db);
+        ok = ok && articulo.prepare(QStringLiteral(
+                       "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPCOMPRA) VALUES (?,'Articulo',?)"));
+        for (int a = 0; a < kItems && ok; ++a) {
+            articulo.addBindValue(QStringLiteral("A%1").arg(a));
+            articulo.addBindValue(QStringLiteral("1.1.%1").arg(a + 10));
+            ok = articulo.exec();
+        }
+        const QString funcion[][4] = {
+            {QStringLiteral("*"), QStringLiteral("D"), QStringLiteral("1"), {}},
+            {QStringLiteral("/"), QStringLiteral("H"), QStringLiteral("1"), {}},
+            {QStringLiteral("*"), QStringLiteral("D"), QStringLiteral("5"), {}},
+            {QStringLiteral("&"), QStringLiteral("H"), QStringLiteral("5"), {}}};
+        QSqlQuery tablas(db);
+        ok =
+            ok && tablas.prepare(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"));
+        const auto fila = [&tablas](const QString &clave, const QString &f) {
+            tablas.addBindValue(clave);
+            tablas.addBindValue(f);
+            return tablas.exec();
+        };
+        ok = ok && fila(QStringLiteral("SI5710100"), QStringLiteral("Importaciones"));
+        for (int n = 0; n < 4 && ok; ++n) {
+            QString f(100, u' ');
+            f.replace(0, funcion[n][0].size(), funcion[n][0]);
+            f.replace(15, 1, funcion[n][1]);
+            f.replace(16, 1, funcion[n][2]);
+            ok =
+                fila(QStringLiteral("SI57101") + QString::number(n + 1).rightJustified(2, u'0'), f);
+        }
+        QSqlQuery cabeza(db), item(db), gasto(db);
+        ok = ok &&
+             cabeza.prepare(QStringLiteral(
+                 "INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO,FECEMISION,ESTADO,FECHAREC,"
+                 "PROVEEDOR,DESPACHANTE,COTIZ1,COTIZ2,IMPUTACION) VALUES (?,'01','00',?,'01',?,"
+                 "'0000042','0000042',1.5,200,'2.1.09')")) &&
+             item.prepare(QStringLiteral(
+                 "INSERT INTO OIITEMS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,ARTICULO,TOTAL,"
+                 "CALCULADO,INGRESADO) VALUES (?,'01','00',?,?,?,?,?)")) &&
+             gasto.prepare(QStringLiteral(
+                 "INSERT INTO OIGASTOS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,ATRIBUTO,TOTALML,"
+                 "TOTALME) VALUES (?,'01','00','02','1',?,?)"));
+        for (int o = 0; o < kOrdenes && ok; ++o) {
+            const QString orden = QString::number(o + 1).rightJustified(8, u'0');
+            cabeza.addBindValue(orden);
+            cabeza.addBindValue(QDate(2026, 3, 1).addDays(o % 28));
+            cabeza.addBindValue(QDate(2026, 3, 30));
+            gasto.addBindValue(orden);
+            gasto.addBindValue(1000.0 + o);
+            gasto.addBindValue(3.0 + o % 7);
+            ok = cabeza.exec() && gasto.exec();
+            for (int i = 0; i < kItems && ok; ++i) {
+                const double total = 10 + (o * kItems + i) % 97;
+                for (const QVariant &v :
+                     {QVariant(orden), QVariant(QString::number(i + 1).rightJustified(3, u'0')),
+                      QVariant(QStringLiteral("A%1").arg(i)), QVariant(total),
+                      QVariant(total * 1.3), QVariant(total * 1.25)})
+                    item.addBindValue(v);
+                ok = item.exec();
+            }
+        }
+        if (!ok) {
+            error = q.lastError().text() + cabeza.lastError().text() + item.lastError().text();
+            db.rollback();
+            return false;
+        }
+        return db.commit();
+    }
+};
+
+std::unique_ptr<Empresa> g_empresa;
+
+AsientoImportacion::Parametros parametros(const QString &ruta)
+{
+    AsientoImportacion::Parametros p;
+    p.desdeFecha = QDate(2026, 3, 1);
+    p.hastaFecha = QDate(2026, 3, 31);
+    p.desdeEstado = QStringLiteral("01");
+    p.hastaEstado = QStringLiteral("01");
+    p.condicion = QStringLiteral("R");
+    p.formato = QStringLiteral("01");
+    p.version = 6;
+    p.prefijo = QStringLiteral("IM");
+    p.numeroAsiento = QStringLiteral("1");
+    p.fechaAsiento = QDate(2026, 3, 31);
+    p.texto = QStringLiteral("Importaciones de marzo");
+    p.archivo = ruta;
+    return p;
+}
+
+template <class Corrida>
+void mido(benchmark::State &state, const char *falla, const Corrida &corrida)
+{
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const bool hecho = corrida();
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        if (!hecho) {
+            state.SkipWithError(falla);
+            return;
+        }
+    }
+}
+
+void Programa(benchmark::State &state)
+{
+    Empresa *e = EmpresaDelCaso(state, g_empresa);
+    if (e == nullptr)
+        return;
+    mido(state, "el asiento no se escribió entero", [e] {
+        const AsientoImportacion::Resumen r =
+            AsientoImportacion::GeneroAsiento(parametros(e->ruta), {}, nullptr);
+        QFile f(e->ruta);
+        if (r.resultado != AsientoImportacion::Resultado::Escrito ||
+            r.ultimoAsiento != QStringLiteral("IM%1").arg(kOrdenes, 4, 10, QLatin1Char('0')) ||
+            !f.open(QIODevice::ReadOnly))
+            return false;
+        e->registros = f.readAll();
+        return e->registros.size() == qsizetype(r.registros) * kLargo;
+    });
+}
+
+// The same records written one by one, as a plain program would, and flushed.
+void Plano(benchmark::State &state)
+{
+    Empresa *e = EmpresaDelCaso(state, g_empresa);
+    if (e == nullptr)
+        return;
+    if (e->registros.isEmpty() &&
+        AsientoImportacion::GeneroAsiento(parametros(e->ruta), {}, nullptr).resultado !=
+            AsientoImportacion::Resultado::Escrito) {
+        state.SkipWithError("no hay registros que escribir");
+        return;
+    }
+    if (e->registros.isEmpty()) {
+        QFile f(e->ruta);
+        if (f.open(QIODevice::ReadOnly))
+            e->registros = f.readAll();
+    }
+    const QString ruta = e->ruta + QStringLiteral(".plano");
+    mido(state, "la escritura plana falló", [&] {
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        for (qsizetype i = 0; i < e->registros.size(); i += kLargo)
+            if (f.write(e->registros.constData() + i, kLargo) != kLargo)
+                return false;
+        return f.flush();
+    });
+}
+
+} // namespace
+
+BENCHMARK(Programa)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(Plano)->Apply(NueveRepeticionesPorMotor);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0"), QStringLiteral("/motor:1")});
+    // The tables the company is made with are those the program registers.
+    TablasSeguridad::Registro();
+    VentanasConfiguracion::Registro();
+    VentanasCompras::Registro();
+    DialogosDePrueba dialogos;
+    InicioIntercalado(argc, argv);
+    InformeDeMedianas informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (informe.tiempos.count("Programa") && informe.tiempos.count("Plano")) {
+        const double programa = informe.tiempos["Programa"];
+        const double plano = informe.tiempos["Plano"];
+        std::printf("\n%d órdenes de %d ítems en versión 6: programa %.0f órdenes/s, escritura "
+                    "plana de los mismos registros %.0f órdenes/s; el programa tarda %.2f veces "
+                    "lo plano\n",
+                    kOrdenes, kItems, kOrdenes * 1000.0 / programa, kOrdenes * 1000.0 / plano,
+                    programa / plano);
+    }
+    g_empresa.reset();
+    ConstantesInicio::CierroConexiones();
+    benchmark::Shutdown();
+    return 0;
+}

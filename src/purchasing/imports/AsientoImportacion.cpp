@@ -1,0 +1,675 @@
+#include "AsientoImportacion.h"
+
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "ListadoAsientoImportacion.h"
+#include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "RegistroAsiento.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesArchivos.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasPemrinAsientos.h"
+#include "TablasFilas.h"
+#include "clsConexion.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QVariantList>
+
+#include <algorithm>
+#include <optional>
+
+namespace AsientoImportacion {
+
+namespace {
+
+using RutinasGenerales::RedondeoDosDecimales;
+using RutinasGenerales::RedondeoImportes;
+
+const QString kTitulo = QStringLiteral("Asiento de Ordenes de Importación");
+
+QString aDoce(const QString &texto)
+{
+    return RutinasPemrin::CompletoEspacios(texto.trimmed(), 12);
+}
+
+// The account, cost centre and area that a marker takes from a party, the order or the article.
+struct Imputacion
+{
+    QString cuenta, ccosto, anegocio;
+};
+
+Imputacion imputacionDe(const QString &tabla, const QString &columnas, const QString &codigo)
+{
+    Imputacion i;
+    Recordset rst;
+    clsConexion &cn = *ConexionGestion;
+    RutinasBaseDatos::AbroRecordset(rst,
+                                    QStringLiteral("SELECT ") + columnas +
+                                        QStringLiteral(" FROM ") + tabla +
+                                        QStringLiteral(" WHERE NUMERO = ?"),
+                                    {codigo}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    if (!rst.Eof()) {
+        i.cuenta = aDoce(rst.Fields(0).toString());
+        i.ccosto = aDoce(rst.Fields(1).toString());
+        i.anegocio = aDoce(rst.Fields(2).toString());
+    }
+    // A blank account is posted to the code itself.
+    if (i.cuenta.trimmed().isEmpty())
+        i.cuenta = aDoce(codigo);
+    return i;
+}
+
+// The parties' and articles' accounts of a run, each read once: the run only reads, and the same
+// supplier, agent and articles come back order after order.
+class Imputaciones
+{
+public:
+    const Imputacion &Proveedor(const QString &codigo)
+    {
+        return de(m_proveedores, QStringLiteral("PROVEEDO"),
+                  QStringLiteral("IMPUTACML, CCOSTOSML, ANEGOCIOML"), codigo);
+    }
+    const Imputacion &Articulo(const QString &codigo)
+    {
+        return de(m_articulos, QStringLiteral("ARTICULO"),
+                  QStringLiteral("IMPCOMPRA, CCCOMPRA, ANCOMPRA"), codigo);
+    }
+
+private:
+    static const Imputacion &de(QHash<QString, Imputacion> &leidas, const QString &tabla,
+                                const QString &columnas, const QString &codigo)
+    {
+        auto it = leidas.find(codigo);
+        if (it == leidas.end())
+            it = leidas.insert(codigo, imputacionDe(tabla, columnas, codigo));
+        return *it;
+    }
+
+    QHash<QString, Imputacion> m_proveedores, m_articulos;
+};
+
+double redondeoSuma(double a, double b, bool local)
+{
+    return local ? RedondeoImportes(a + b) : RedondeoDosDecimales(a + b);
+}
+
+QString ceros(const QString &texto, int ancho)
+{
+    return texto.trimmed().rightJustified(ancho, QLatin1Char('0'));
+}
+
+// The entry number: the prefix and the number after it zero-padded to the six characters.
+QString numeroAsiento(const QString &prefijo, const QString &numero)
+{
+    return prefijo + ceros(numero, 6 - int(prefijo.size()));
+}
+
+// The number that follows: the prefix and the value after it plus one.
+QString siguienteAsiento(const QString &prefijo, const QString &asiento)
+{
+    const qint64 valor = asiento.mid(prefijo.size()).trimmed().toLongLong() + 1;
+    return numeroAsiento(prefijo, QString::number(valor));
+}
+
+// Positions of the parameter row written, the row's other positions kept as they are.
+void graboPosiciones(const QString &clave, const QList<std::pair<int, QString>> &piezas)
+{
+    QString funcion = RutinasPemrin::LeoFuncionTablas(clave);
+    funcion = funcion.leftJustified(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : piezas)
+        funcion.replace(posicion - 1, texto.size(), texto);
+    RutinasPemrin::GraboFuncionTablas(clave, funcion);
+}
+
+// The order numbers asked as the run compares them: zero-padded, a blank "to" every one on.
+std::pair<QString, QString> rangoOrdenes(const Parametros &p)
+{
+    return {ceros(p.desdeNumero, 8), p.hastaNumero.trimmed().isEmpty() ? QStringLiteral("zzzzzzzz")
+                                                                       : ceros(p.hastaNumero, 8)};
+}
+
+bool esCancelado(const std::function<bool()> &cancelo)
+{
+    QCoreApplication::processEvents();
+    return cancelo && cancelo();
+}
+
+} // namespace
+
+TablaImportes ArmoTablaImportes(const ValoresItem &item, const std::array<double, 5> &totalesBases,
+                                const std::vector<GastoOrden> &gastos, double cotiz1, double cotiz2)
+{
+    TablaImportes t{};
+    const auto pongo = [&t](int p, double local, double extranjero) {
+        t[std::size_t(p)] = RedondeoImportes(local);
+        t[std::size_t(p + 50)] = RedondeoDosDecimales(extranjero);
+    };
+    pongo(1, item.total * cotiz1 * cotiz2, item.total * cotiz1);
+    pongo(2, item.calculado * cotiz1 * cotiz2, item.calculado * cotiz1);
+    pongo(3, item.ingresado * cotiz1 * cotiz2, item.ingresado * cotiz1);
+    pongo(4, t[2] - t[3], t[52] - t[53]);
+    for (const GastoOrden &g : gastos) {
+        if (g.concepto < 2 || g.concepto > 40)
+            continue;
+        // A base other than "1" to "5" has nothing to prorate on, as in the costing.
+        const int base = g.atributo.trimmed().toInt();
+        double parte = 0;
+        if (base >= 1 && base <= 5 && totalesBases[std::size_t(base - 1)] != 0)
+            parte = item.bases[std::size_t(base - 1)] / totalesBases[std::size_t(base - 1)];
+        pongo(g.concepto + 3, g.totalML * parte, g.totalME * parte);
+    }
+    return t;
+}
+
+LineaFormato LineaFormato::De(const QString &funcion)
+{
+    const QString f = funcion.leftJustified(100, QLatin1Char(' '));
+    LineaFormato l;
+    l.cuenta = f.left(12);
+    l.lado = f.mid(15, 1);
+    l.selector = f.mid(16, 2).trimmed();
+    const QString porcentaje = f.mid(20, 6).trimmed();
+    l.porcentaje = porcentaje.isEmpty() ? 100 : RutinasGenerales::ConviertoNumero(porcentaje);
+    return l;
+}
+
+int LineaFormato::Posicion() const
+{
+    if (selector.isEmpty())
+        return 1;
+    if (selector.size() != 1)
+        return 0;
+    return int(kSelectores.indexOf(selector, 0, Qt::CaseSensitive)) + 1;
+}
+
+QString LineaAsiento::Clave() const
+{
+    const QString clave =
+        orden.leftJustified(8, QLatin1Char(' ')) + lado.leftJustified(1, QLatin1Char(' ')) +
+        cuenta.leftJustified(12, QLatin1Char(' ')) + ccosto.leftJustified(12, QLatin1Char(' ')) +
+        anegocio.leftJustified(12, QLatin1Char(' '));
+    return clave.trimmed();
+}
+
+void Sumas::Sumo(const QString &lado, double local, double extranjero)
+{
+    const bool debe = lado == QLatin1String("D");
+    double &ml = debe ? debeML : haberML;
+    double &me = debe ? debeME : haberME;
+    ml = redondeoSuma(ml, local, true);
+    me = redondeoSuma(me, extranjero, false);
+}
+
+double Sumas::DiferenciaML() const
+{
+    return RedondeoImportes(debeML - haberML);
+}
+
+double Sumas::DiferenciaME() const
+{
+    return RedondeoDosDecimales(debeME - haberME);
+}
+
+void Renglones::Agrego(const LineaAsiento &aporte, bool balancea)
+{
+    const QString clave = aporte.Clave();
+    auto it = m_indice.find(clave);
+    if (it == m_indice.end()) {
+        LineaAsiento nueva = aporte;
+        nueva.local = 0;
+        nueva.extranjero = 0;
+        m_lineas.push_back(nueva);
+        it = m_indice.insert(clave, m_lineas.size() - 1);
+    }
+    LineaAsiento &l = m_lineas[*it];
+    l.local = redondeoSuma(l.local, aporte.local, true);
+    l.extranjero = redondeoSuma(l.extranjero, aporte.extranjero, false);
+    l.selector = aporte.selector;
+    l.fecha = aporte.fecha;
+    m_sumas.Sumo(aporte.lado, aporte.local, aporte.extranjero);
+    if (balancea)
+        m_balanceo = clave;
+}
+
+void Renglones::Balanceo()
+{
+    const auto it = m_indice.constFind(m_balanceo);
+    if (m_balanceo.isEmpty() || it == m_indice.constEnd())
+        return;
+    LineaAsiento &l = m_lineas[*it];
+    // A credit line takes what the debits exceed the credits by; a debit line what they fall
+    // short by, so that either side balances the entry.
+    const double signo = l.lado == QLatin1String("D") ? -1 : 1;
+    l.local = RedondeoImportes(l.local + signo * m_sumas.DiferenciaML());
+    l.extranjero = RedondeoDosDecimales(l.extranjero + signo * m_sumas.DiferenciaME());
+}
+
+void Renglones::Enderezo()
+{
+    for (LineaAsiento &l : m_lineas) {
+        const bool gira = l.local < 0 || (l.local == 0 && l.extranjero < 0);
+        if (!gira)
+            continue;
+        l.lado = l.lado == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
+        if (l.local < 0) {
+            l.local = -l.local;
+            l.extranjero = -l.extranjero;
+        } else {
+            l.extranjero = -l.extranjero;
+        }
+    }
+}
+
+void Renglones::Ordeno()
+{
+    std::sort(m_lineas.begin(), m_lineas.end(),
+              [](const LineaAsiento &a, const LineaAsiento &b) { return a.Clave() < b.Clave(); });
+    m_indice.clear();
+    for (std::size_t i = 0; i < m_lineas.size(); ++i)
+        m_indice.insert(m_lineas[i].Clave(), i);
+}
+
+void Renglones::AbsorboRedondeo(bool resumido, int decimales)
+{
+    const double limite = decimales == 0 ? 100 : 10;
+    if (resumido) {
+        absorbo(0, m_lineas.size(), true, limite);
+        return;
+    }
+    std::size_t desde = 0;
+    for (std::size_t i = 1; i <= m_lineas.size(); ++i)
+        if (i == m_lineas.size() || m_lineas[i].orden != m_lineas[desde].orden) {
+            absorbo(desde, i, false, limite);
+            desde = i;
+        }
+}
+
+void Renglones::absorbo(std::size_t desde, std::size_t hasta, bool resumido, double limite)
+{
+    Sumas sumas;
+    std::optional<std::size_t> candidata;
+    for (std::size_t i = desde; i < hasta; ++i) {
+        const LineaAsiento &l = m_lineas[i];
+        sumas.Sumo(l.lado, l.local, l.extranjero);
+        if (l.selector.size() != 1 || !kAbsorben.contains(l.selector))
+            continue;
+        if (!resumido)
+            candidata = i;
+        else if (l.local > 0 && (!candidata || l.local > m_lineas[*candidata].local))
+            candidata = i;
+    }
+    const double difML = sumas.DiferenciaML();
+    const double difME = sumas.DiferenciaME();
+    // A thousandth of the smallest unit keeps 10.00 within the limit and 10.01 beyond it.
+    if (!candidata || std::abs(difML) > limite + 1e-6)
+        return;
+    LineaAsiento &c = m_lineas[*candidata];
+    const bool debe = c.lado == QLatin1String("D");
+    // A debit line gives up what the debits exceed by, a credit line takes it.
+    c.local = RedondeoImportes(c.local + (debe ? -difML : difML));
+    c.extranjero = RedondeoDosDecimales(c.extranjero + (debe ? -difME : difME));
+}
+
+bool Renglones::Balancea() const
+{
+    Sumas sumas;
+    for (const LineaAsiento &l : m_lineas)
+        sumas.Sumo(l.lado, l.local, l.extranjero);
+    return sumas.DiferenciaML() == 0 && sumas.DiferenciaME() == 0;
+}
+
+bool ArmoArchivo(const Parametros &p, const std::vector<LineaAsiento> &lineas, QByteArray &datos,
+                 const std::function<bool(const LineaAsiento &, const QString &asiento,
+                                          const QString &codigo, const QString &numero)> &escrito,
+                 int &registros, QString &ultimoAsiento)
+{
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    QString asiento = numeroAsiento(p.prefijo, p.numeroAsiento);
+    const QString texto = p.texto.left(50);
+    std::optional<QString> ordenAnterior;
+    int renglon = 0;
+    for (const LineaAsiento &l : lineas) {
+        if (l.local == 0 && l.extranjero == 0)
+            continue;
+        const bool nuevo = !ordenAnterior || (!p.resumido && l.orden != *ordenAnterior);
+        if (nuevo && ordenAnterior)
+            asiento = siguienteAsiento(p.prefijo, asiento);
+        ordenAnterior = l.orden;
+        RutinasPemrin::LineaAsiento r;
+        r.Fecha = p.fechaAsiento;
+        r.Asiento = asiento;
+        if (p.resumido) {
+            r.Codigo = ceros(p.codigoRng, 2);
+            r.Casa = ceros(p.sucRng, 4);
+            r.Numero = ceros(p.numeroRng, 8);
+        } else {
+            r.Codigo = p.formato;
+            r.Casa = DatosGenerales.Sucursal;
+            r.Numero = l.orden;
+        }
+        r.Texto = texto;
+        r.Reversion = QStringLiteral("N");
+        if (nuevo) {
+            renglon = 0;
+            // Version 3 opens each entry with its header record.
+            if (p.version <= 3 && !RutinasPemrin::GraboRegistroAsiento(buffer, p.version, r))
+                return false;
+        }
+        r.Renglon = ++renglon;
+        r.Cuenta = l.cuenta;
+        r.CCosto = l.ccosto;
+        r.ANegocio = l.anegocio;
+        r.DH = l.lado;
+        r.ImpLocal = l.local;
+        r.ImpExtr = l.extranjero;
+        r.CodigoAsiento = r.Codigo;
+        r.CasaAsiento = r.Casa;
+        r.NumeroAsiento = r.Numero;
+        if (p.version > 5) {
+            r.Cotizacion = RutinasPemrin::CotizacionImplicita(l.local, l.extranjero);
+            r.FechaMov = p.resumido ? p.fechaAsiento : l.fecha;
+            r.FechaMovAsiento = r.FechaMov;
+            r.FAjuste = p.fechaAsiento;
+            r.Origen = QStringLiteral("IM");
+        }
+        if (!RutinasPemrin::GraboRegistroAsiento(buffer, p.version, r))
+            return false;
+        ++registros;
+        ultimoAsiento = asiento;
+        if (escrito && !escrito(l, asiento, r.Codigo, r.Numero))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The run's reading of the orders into the entry's lines: false when it was cancelled.
+bool leoOrdenes(const Parametros &p, const std::function<bool()> &cancelo, Renglones &renglones,
+                QStringList &invalidos)
+{
+    clsConexion &cn = *ConexionGestion;
+    QVariantList valores;
+    const auto [desde, hasta] = rangoOrdenes(p);
+    QString where =
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ORDENIMP"), desde, hasta, {}, valores);
+    where += (where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) +
+             QStringLiteral(" FECEMISION >= ? AND FECEMISION <= ? AND ESTADO >= ? AND "
+                            "ESTADO <= ?");
+    valores << p.desdeFecha << p.hastaFecha << p.desdeEstado << p.hastaEstado;
+    if (p.condicion == QLatin1String("R"))
+        where += QStringLiteral(" AND FECHAREC IS NOT NULL");
+    else if (p.condicion == QLatin1String("N"))
+        where += QStringLiteral(" AND FECHAREC IS NULL");
+    Recordset ordenes;
+    RutinasBaseDatos::AbroRecordset(
+        ordenes,
+        QStringLiteral("SELECT ORDENIMP, SECUENCIA, HISTORICO, FECEMISION, PROVEEDOR, "
+                       "DESPACHANTE, COTIZ1, COTIZ2, IMPUTACION, CCOSTOS, ANEGOCIO FROM OICABEZA") +
+            where + QStringLiteral(" ORDER BY ORDENIMP, SECUENCIA, HISTORICO"),
+        valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+
+    std::vector<LineaFormato> formato;
+    {
+        Recordset filas;
+        RutinasPemrin::AbroFilasTablas(filas, QStringLiteral("CLAVE, FUNCION"),
+                                       QStringLiteral("SI571") + p.formato.left(2));
+        for (; !filas.Eof(); filas.MoveNext()) {
+            const QString secuencia = filas.Texto(QStringLiteral("CLAVE")).mid(7, 2);
+            if (QString(secuencia).remove(QLatin1Char('0')).trimmed().isEmpty())
+                continue;
+            formato.push_back(LineaFormato::De(filas.Texto(QStringLiteral("FUNCION"))));
+        }
+    }
+
+    const QString blancos(8, QLatin1Char(' '));
+    Imputaciones imputaciones;
+    for (; !ordenes.Eof(); ordenes.MoveNext()) {
+        if (esCancelado(cancelo))
+            return false;
+        const QString orden = ordenes.Texto(QStringLiteral("ORDENIMP"));
+        const QString secuencia = ordenes.Texto(QStringLiteral("SECUENCIA"));
+        const QString historico = ordenes.Texto(QStringLiteral("HISTORICO"));
+        const QDate emision = ordenes.Fields(QStringLiteral("FECEMISION")).toDate();
+        const double cotiz1 = ordenes.Fields(QStringLiteral("COTIZ1")).toDouble();
+        const double cotiz2 = ordenes.Fields(QStringLiteral("COTIZ2")).toDouble();
+        const Imputacion deProveedor =
+            imputaciones.Proveedor(ordenes.Texto(QStringLiteral("PROVEEDOR")));
+        const Imputacion deDespachante =
+            imputaciones.Proveedor(ordenes.Texto(QStringLiteral("DESPACHANTE")));
+        Imputacion deOrden{aDoce(ordenes.Texto(QStringLiteral("IMPUTACION"))),
+                           aDoce(ordenes.Texto(QStringLiteral("CCOSTOS"))),
+                           aDoce(ordenes.Texto(QStringLiteral("ANEGOCIO")))};
+        if (deOrden.cuenta.trimmed().isEmpty())
+            deOrden.cuenta = aDoce(orden);
+
+        const QVariantList clave{orden, secuencia, historico};
+        struct Item
+        {
+            QString articulo;
+            ValoresItem valores;
+        };
+        std::vector<Item> items;
+        std::array<double, 5> totales{};
+        {
+            Recordset rst;
+            RutinasBaseDatos::AbroRecordset(
+                rst,
+                QStringLiteral("SELECT ARTICULO, TOTAL, CALCULADO, INGRESADO, VALORATR2, "
+                               "VALORATR3, VALORATR4, VALORATR5 FROM OIITEMS WHERE ORDENIMP = ? "
+                               "AND SECUENCIA = ? AND HISTORICO = ? ORDER BY ITEM"),
+                clave, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+            for (; !rst.Eof(); rst.MoveNext()) {
+                Item i;
+                i.articulo = rst.Texto(QStringLiteral("ARTICULO"));
+                i.valores.total = rst.Fields(QStringLiteral("TOTAL")).toDouble();
+                i.valores.calculado = rst.Fields(QStringLiteral("CALCULADO")).toDouble();
+                i.valores.ingresado = rst.Fields(QStringLiteral("INGRESADO")).toDouble();
+                i.valores.bases[0] = i.valores.total;
+                for (int b = 2; b <= 5; ++b)
+                    i.valores.bases[std::size_t(b - 1)] =
+                        rst.Fields(QStringLiteral("VALORATR") + QString::number(b)).toDouble();
+                for (std::size_t b = 0; b < 5; ++b)
+                    totales[b] += i.valores.bases[b];
+                items.push_back(std::move(i));
+            }
+        }
+        std::vector<GastoOrden> gastos;
+        {
+            Recordset rst;
+            RutinasBaseDatos::AbroRecordset(
+                rst,
+                QStringLiteral("SELECT ITEM, ATRIBUTO, TOTALML, TOTALME FROM OIGASTOS WHERE "
+                               "ORDENIMP = ? AND SECUENCIA = ? AND HISTORICO = ? AND ITEM > '01' "
+                               "ORDER BY ITEM"),
+                clave, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+            for (; !rst.Eof(); rst.MoveNext())
+                gastos.push_back({rst.Texto(QStringLiteral("ITEM")).trimmed().toInt(),
+                                  rst.Texto(QStringLiteral("ATRIBUTO")),
+                                  rst.Fields(QStringLiteral("TOTALML")).toDouble(),
+                                  rst.Fields(QStringLiteral("TOTALME")).toDouble()});
+        }
+
+        for (const Item &item : items) {
+            const Imputacion deArticulo = imputaciones.Articulo(item.articulo);
+            const TablaImportes t =
+                ArmoTablaImportes(item.valores, totales, gastos, cotiz1, cotiz2);
+            for (const LineaFormato &f : formato) {
+                if (esCancelado(cancelo))
+                    return false;
+                const int posicion = f.Posicion();
+                if (posicion == 0) {
+                    if (!invalidos.contains(f.selector))
+                        invalidos << f.selector;
+                    continue;
+                }
+                LineaAsiento l;
+                l.local = RedondeoImportes(t[std::size_t(posicion)] * f.porcentaje / 100);
+                l.extranjero =
+                    RedondeoDosDecimales(t[std::size_t(posicion + 50)] * f.porcentaje / 100);
+                if (l.local == 0 && l.extranjero == 0)
+                    continue;
+                const QChar marca = f.cuenta.isEmpty() ? QChar() : f.cuenta.at(0);
+                Imputacion imp{aDoce(f.cuenta), aDoce({}), aDoce({})};
+                bool balancea = true;
+                if (marca == u'/')
+                    imp = deProveedor;
+                else if (marca == u'@')
+                    imp = deDespachante;
+                else if (marca == u'&')
+                    imp = deOrden;
+                else {
+                    balancea = false;
+                    if (marca == u'*')
+                        imp = deArticulo;
+                }
+                l.orden = p.resumido ? blancos : orden;
+                l.lado = f.lado;
+                l.cuenta = imp.cuenta;
+                l.ccosto = imp.ccosto;
+                l.anegocio = imp.anegocio;
+                l.selector = f.selector.isEmpty() ? QStringLiteral("1") : f.selector;
+                l.fecha = emision;
+                renglones.Agrego(l, balancea);
+            }
+        }
+    }
+    return true;
+}
+
+// The file replaced by the new one when it is whole; nothing is left of a failed write.
+bool comprometo(const QString &ruta, const QByteArray &datos)
+{
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        // The program's own message on a file that cannot be opened.
+        qint16 numero = -1;
+        qint32 largo = 0;
+        const QString motivo =
+            RutinasGenerales::AbroArchivo(ruta, QStringLiteral("A"), numero, largo, false, true);
+        if (motivo.isEmpty()) {
+            RutinasGenerales::CierroArchivo(numero);
+            Dialogos::MsgBox(QStringLiteral("No se puede grabar el archivo ") + ruta +
+                                 QStringLiteral(": ") + archivo.errorString(),
+                             Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
+        }
+        return false;
+    }
+    if (archivo.write(datos) != datos.size() || !archivo.commit()) {
+        Dialogos::MsgBox(QStringLiteral("No se puede grabar el archivo ") + ruta +
+                             QStringLiteral(": ") + archivo.errorString(),
+                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString RangoFechas(const Parametros &p)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    return QStringLiteral("Desde-Hasta Fecha  : ") + p.desdeFecha.toString(formato) +
+           QStringLiteral(" - ") + p.hastaFecha.toString(formato);
+}
+
+QString RangoOrdenes(const Parametros &p)
+{
+    const auto [desde, hasta] = rangoOrdenes(p);
+    return QStringLiteral("Desde-Hasta Orden  : ") + desde + QStringLiteral(" - ") + hasta;
+}
+
+Resumen GeneroAsiento(const Parametros &p, const std::function<bool()> &cancelo,
+                      ListadoAsientoImportacion *listado)
+{
+    Resumen s;
+    Renglones renglones;
+    bool cancelado = !leoOrdenes(p, cancelo, renglones, s.selectoresInvalidos);
+    QByteArray datos;
+    if (!cancelado) {
+        if (p.resumido)
+            renglones.Balanceo();
+        renglones.Enderezo();
+        renglones.Ordeno();
+        renglones.AbsorboRedondeo(p.resumido, DatosGenerales.DecimalImporte);
+        const auto imprimo = [&](const LineaAsiento &l, const QString &asiento,
+                                 const QString &codigo, const QString &numero) {
+            return !listado ||
+                   listado->Imprimo({l.cuenta, l.ccosto, l.anegocio, l.lado, l.local, l.extranjero,
+                                     p.fechaAsiento, asiento, codigo, numero, QString()});
+        };
+        if (!ArmoArchivo(p, renglones.Lineas(), datos, imprimo, s.registros, s.ultimoAsiento)) {
+            // A value that does not fit was told; the listing that ended early or was stopped
+            // counts as a cancelled run.
+            cancelado = true;
+        } else if (listado && s.registros > 0) {
+            listado->Totales({p.fechaAsiento, s.ultimoAsiento, ceros(p.codigoRng, 2),
+                              ceros(p.numeroRng, 8), p.archivo, p.texto});
+        }
+    }
+    if (!cancelado) {
+        s.balancea = renglones.Balancea();
+        if (!s.balancea)
+            Dialogos::MsgBox(p.resumido ? QStringLiteral("Asiento NO Balancea")
+                                        : QStringLiteral("Asiento(s) NO Balancea(n)"),
+                             Dialogos::Icono::Critico, kTitulo);
+    }
+    bool escrito = false;
+    bool abierto = true;
+    if (!cancelado && s.registros > 0) {
+        if (!comprometo(p.archivo, datos)) {
+            abierto = false;
+        } else {
+            escrito = true;
+            // An unbalanced entry is never offered to the accounting program.
+            if (s.balancea && DatosGenerales.PeriodoFondos.AsientoDirecto == QLatin1String("S") &&
+                p.version > 4) {
+                escrito = Dialogos::MsgBox(QStringLiteral("Preparado para Importar en "
+                                                          "Contabilidad.\n\nContinua Importación?"),
+                                           Dialogos::Icono::Pregunta,
+                                           QStringLiteral("Generación Asiento Contable"),
+                                           Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si &&
+                          RutinasPemrin::ImportoAsientosContables(QStringLiteral("IM"),
+                                                                  QString::number(p.version),
+                                                                  p.archivo, p.renumera);
+                if (!escrito)
+                    s.resultado = Resultado::NoImportado;
+            }
+        }
+    }
+    if (escrito) {
+        s.resultado = Resultado::Escrito;
+        graboPosiciones(QStringLiteral("SI00154"),
+                        {{19, p.desdeFecha.toString(QStringLiteral("yyyyMMdd"))},
+                         {27, p.hastaFecha.toString(QStringLiteral("yyyyMMdd"))}});
+        DatosGenerales.PeriodoImportaciones.AsientoDesde = p.desdeFecha;
+        DatosGenerales.PeriodoImportaciones.AsientoHasta = p.hastaFecha;
+    } else {
+        if (!abierto)
+            s.resultado = Resultado::SinArchivo;
+        else if (cancelado)
+            s.resultado = Resultado::Cancelado;
+        else if (s.resultado != Resultado::NoImportado)
+            s.resultado = Resultado::SinRenglones;
+        if (abierto)
+            QFile::remove(p.archivo);
+    }
+    if (abierto)
+        graboPosiciones(QStringLiteral("SI00113"), {{1, QString::number(p.version)}});
+    if (listado)
+        listado->Termino(!cancelado && listado->Impreso());
+    if (!s.selectoresInvalidos.isEmpty())
+        Dialogos::MsgBox(QStringLiteral("Los renglones del formato con selector ") +
+                             s.selectoresInvalidos.join(QStringLiteral(", ")) +
+                             QStringLiteral(" no tienen importe y no se tomaron."),
+                         Dialogos::Icono::Exclamacion, kTitulo);
+    return s;
+}
+
+} // namespace AsientoImportacion

@@ -1,0 +1,376 @@
+#include "FRMArtRecOrdenCarga.h"
+
+#include "CargaItemRecepcionOrden.h"
+#include "CargaMovimiento.h"
+#include "ClsArticulo.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "GrillaArreglo.h"
+#include "GrillasItem.h"
+#include "ParametrosConsulta.h"
+#include "RestriccionesUsuarios.h"
+#include "RutinasDorselListas.h"
+#include "RutinasDorselRedondeo.h"
+#include "RutinasDorselTotales.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasGrillaArreglo.h"
+#include "Sistema.h"
+#include "TablasBusquedas.h"
+#include "TablasCombos.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using Campos::Tipo;
+
+Campos::Campo campoOrden(const char *nombre, const char *etiqueta, Tipo tipo, bool alLado = false,
+                         int largo = 0, const char *marco = "")
+{
+    Campos::Campo c = Campos::Abierto(nombre, etiqueta, tipo, "", largo, alLado);
+    c.marco = QString::fromUtf8(marco);
+    return c;
+}
+
+QDate fechaContableDe(const RegistroItemRecepcion &r)
+{
+    return r.FechaContable == 0 ? QDate() : QDate(1899, 12, 30).addDays(r.FechaContable);
+}
+
+} // namespace
+
+FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre)
+    : QDialog(padre), m_registro(registro), m_series(RegistroItemRecepcion::kSeries / 2, 4),
+      m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    Sistema::RelojDeArena reloj;
+    setObjectName(QStringLiteral("FRMArtRecOrdenCarga"));
+    setWindowTitle(QStringLiteral("Recepción de Artículos"));
+    m_grillaSeries->setObjectName(QStringLiteral("TBLNumeroSerie"));
+    m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    Campos::Campo descripcion = campoOrden("TXTDescripcion", "", Tipo::Texto, true, 50);
+    descripcion.enCelda = true;
+    descripcion.celdas = 3;
+    Campos::Campo series = campoOrden("TBLNumeroSerie", "", Tipo::Propio);
+    series.crear = [this] { return m_grillaSeries; };
+    series.celdas = 4;
+    Campos::Campo talles = campoOrden("TalleT", "", Tipo::Propio);
+    talles.crear = [this] { return m_grillaTalles; };
+    talles.celdas = 4;
+    std::vector<Campos::Campo> campos = {
+        campoOrden("TXTArticulo", "A&rtículo", Tipo::Texto, false, 20),
+        std::move(descripcion),
+        campoOrden("COMPresentacion", "Pr&esentación", Tipo::Combo),
+        campoOrden("COMDeposito", "&Deposito", Tipo::Combo, true),
+        campoOrden("TXTBultos", "&Bultos", Tipo::Numero),
+        campoOrden("TXTCantidad", "Ca&ntidad", Tipo::Numero, true),
+        campoOrden("TXTPrecio", "&Precio", Tipo::Numero, true),
+        campoOrden("TXTPartida", "&Partida", Tipo::Texto, false, 12),
+        campoOrden("TXTFecVtoDesp", "&Vto.", Tipo::Fecha, true),
+        std::move(talles),
+        campoOrden("TXTSerie", "Número", Tipo::Texto, false, 15, "Car&ga Automática"),
+        campoOrden("TXTFechaVto", "Vencimiento", Tipo::Fecha, true, 0, "Car&ga Automática"),
+        campoOrden("CMDEjecutar", "Pega&r", Tipo::Boton, true, 0, "Car&ga Automática"),
+        std::move(series),
+    };
+    m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos));
+    auto *proveedor = new QLabel;
+    proveedor->setObjectName(QStringLiteral("sivbLB1"));
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(CMDAceptar);
+    botones->addWidget(CMDCancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(proveedor);
+    todo->addLayout(m_campos->Disposicion());
+    todo->addLayout(botones);
+
+    for (int c = 0; c < 4; ++c)
+        m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
+                                       .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
+                                                             : QStringLiteral("Fecha Vencimiento"),
+                                       .Width = c % 2 == 0 ? 2300 : 1800});
+    m_grillaSeries->Enlazo(&m_series);
+    m_grillaSeries->setMinimumHeight(160);
+    GrillasItem::ArmoTalles(*m_grillaTalles, m_talles.grilla, RegistroItemRecepcion::kTalles);
+    m_grillaTalles->setMinimumHeight(120);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaTalles,
+                                                  QStringLiteral("Recepcion Items Talles"));
+    // Only the quantities row takes numbers; quantity and packages become their sum.
+    GrillasItem::ConectoTalles(*this, *m_grillaTalles, QStringLiteral("Recepcion Items Talles"),
+                               [this](int talle, double valor) {
+                                   CargaMovimiento::TomoTalle(m_talles, talle, valor, m_tallesItem);
+                                   const double suma = RutinasDorsel::RedondeoCantidades(
+                                       m_tallesItem.unidades,
+                                       RutinasGenerales::DecimalesDeLaEmpresa());
+                                   control<EditNumero>("TXTCantidad")->setValor(suma);
+                                   control<EditNumero>("TXTBultos")->setValor(suma);
+                                   return true;
+                               });
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
+                                                  QStringLiteral("Recepcion Items Series"));
+    RutinasGenerales::InicializoFormulario(this);
+    control<EditNumero>("TXTBultos")->setFmtDecDigits(DatosGenerales.DecimalBultos);
+    control<EditNumero>("TXTCantidad")->setFmtDecDigits(DatosGenerales.DecimalCantidades);
+    control<EditNumero>("TXTPrecio")
+        ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
+                                                                : DatosGenerales.DecimalPreciosME);
+    auto *deposito = control<ComboMultiColumna>("COMDeposito");
+    RutinasDorsel::CargoComboTablas(*deposito, QStringLiteral("15"), 2, 15, QStringLiteral("DREC"));
+    RutinasDorsel::QuitoItemsRestringidos(*deposito, QStringLiteral("D"), 2);
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMPresentacion"),
+                                    QStringLiteral("16"), 2, 15, QString());
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
+    m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
+        const bool aceptada =
+            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, itemSerie());
+        m_grillaSeries->Refresco();
+        return aceptada;
+    });
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_grillaSeries,
+                                     QStringLiteral("Recepcion Items Series"),
+                                     [this] { consultoSeries(); });
+    auto *ejecutar = control<QPushButton>("CMDEjecutar");
+    connect(control<QLineEdit>("TXTSerie"), &QLineEdit::textChanged, this,
+            [ejecutar](const QString &texto) {
+                ejecutar->setText(texto.isEmpty() ? QStringLiteral("Pega&r")
+                                                  : QStringLiteral("E&jecutar"));
+            });
+    connect(ejecutar, &QPushButton::clicked, this, [this] { Ejecutar(); });
+    connect(control<ComboMultiColumna>("COMPresentacion"), &QComboBox::activated, this,
+            [this] { leoPresentacion(); });
+    connect(deposito, &QComboBox::activated, this, [this] { cargoTalles(); });
+    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
+    connect(CMDCancelar, &QPushButton::clicked, this, [this] { reject(); });
+
+    // The item as the window hands it.
+    const RegistroItemRecepcion &r = registro;
+    control<QLineEdit>("TXTArticulo")->setText(r.Articulo);
+    control<QLineEdit>("TXTDescripcion")->setText(r.Descripcion);
+    if (!r.Deposito.isEmpty())
+        RutinasGenerales::AsignoCombo(*deposito, r.Deposito);
+    deposito->setEnabled(r.CambiaDeposito == QLatin1String("S"));
+    control<EditNumero>("TXTBultos")->setValor(r.Bultos);
+    control<EditNumero>("TXTCantidad")->setValor(r.Cantidad);
+    control<EditNumero>("TXTPrecio")->setValor(r.Precio);
+    control<QLineEdit>("TXTPartida")->setText(r.Partida);
+    control<EditFecha>("TXTFecVtoDesp")
+        ->setValor(QDate::fromString(r.FecVtoDesp, QStringLiteral("ddMMyyyy")));
+    auto *presentacion = control<ComboMultiColumna>("COMPresentacion");
+    if (!r.Presentacion.isEmpty())
+        RutinasGenerales::AsignoCombo(*presentacion, r.Presentacion);
+    presentacion->setEnabled(r.ItemOrden.isEmpty());
+    m_series = RecepcionImportacion::GrillaSeries(r);
+    m_grillaSeries->Refresco();
+    control<QLineEdit>("TXTArticulo")->setEnabled(r.Articulo.isEmpty());
+    for (int t = 0; t < RegistroItemRecepcion::kTalles; ++t)
+        m_tallesItem.talles[std::size_t(t)] = double(r.CantTalle[std::size_t(t)]);
+    abroSegunArticulo();
+    leoPresentacion();
+    cargoTalles();
+    if (!r.Proveedor.isEmpty())
+        proveedor->setText(QStringLiteral("Proveedor: ") + r.Proveedor + u' ' + r.NombreProveedor +
+                           QStringLiteral(" Orden Compra: ") +
+                           (r.OrdenCompra.size() == 12
+                                ? r.OrdenCompra.left(4) + u'-' + r.OrdenCompra.mid(4)
+                                : r.OrdenCompra));
+    resize(760, 520);
+}
+
+FRMArtRecOrdenCarga::~FRMArtRecOrdenCarga() = default;
+
+QString FRMArtRecOrdenCarga::Muestro(RegistroItemRecepcion &registro, QWidget *padre)
+{
+    CodigoConsulta.clear();
+    FRMArtRecOrdenCarga dialogo(registro, padre);
+    dialogo.exec();
+    return CodigoConsulta;
+}
+
+QWidget *FRMArtRecOrdenCarga::Control(const QString &nombre) const
+{
+    return m_campos->Control(nombre);
+}
+
+void FRMArtRecOrdenCarga::abroSegunArticulo()
+{
+    ClsArticulo a;
+    a.setConexionActiva(Gestion());
+    const bool leido = a.Leer(control<QLineEdit>("TXTArticulo")->text().trimmed());
+    const auto marca = [&](QString valor) { return leido ? valor : QString(); };
+    m_nroserie = marca(a.NROSERIE());
+    m_partida = marca(a.PARTIDA());
+    m_despacho = marca(a.DESPACHO());
+    m_doblemed = marca(a.DOBLEMED());
+    control<QLineEdit>("TXTDescripcion")
+        ->setEnabled(m_registro.Articulo.isEmpty() || a.MODIFDESCR() == QLatin1String("S"));
+    const bool series = m_nroserie == QLatin1String("S");
+    m_grillaSeries->setEnabled(series);
+    m_campos->Marco(QStringLiteral("Car&ga Automática"))->setEnabled(series);
+    control<EditNumero>("TXTCantidad")->setEnabled(m_doblemed == QLatin1String("S"));
+    control<EditNumero>("TXTBultos")->setEnabled(false);
+    auto *partida = control<QLineEdit>("TXTPartida");
+    partida->setEnabled(m_partida == QLatin1String("S"));
+    if (!partida->isEnabled())
+        partida->clear();
+    auto *vence = control<EditFecha>("TXTFecVtoDesp");
+    vence->setEnabled(m_partida == QLatin1String("S") || m_despacho == QLatin1String("S"));
+    if (!vence->isEnabled())
+        vence->setValor(QDate());
+}
+
+void FRMArtRecOrdenCarga::leoPresentacion()
+{
+    QString nombre, funcion;
+    double unidades = 0;
+    RutinasSarvel::LeoPresentacion(control<ComboMultiColumna>("COMPresentacion")->Valor(), nombre,
+                                   unidades, false, funcion);
+    m_seriePorBulto = funcion.mid(30, 1) == QLatin1String("S");
+}
+
+void FRMArtRecOrdenCarga::cargoTalles()
+{
+    ClsArticulo leido;
+    leido.setConexionActiva(Gestion());
+    const QString articulo = control<QLineEdit>("TXTArticulo")->text().trimmed();
+    const ClsArticulo vacio;
+    const bool existe = !articulo.isEmpty() && leido.Leer(articulo, false);
+    m_talles = CargaMovimiento::CargoTalles(
+        existe ? leido : vacio, control<ComboMultiColumna>("COMDeposito")->Valor().trimmed(),
+        m_tallesItem);
+    m_grillaTalles->Enlazo(&m_talles.grilla);
+    // An article without a size curve keeps the grid locked.
+    m_grillaTalles->setEnabled(!m_talles.rotulos.isEmpty());
+    GrillasItem::MuestroTalles(*m_grillaTalles, RegistroItemRecepcion::kTalles, m_talles.rotulos);
+}
+
+CargaMovimiento::ItemSerie FRMArtRecOrdenCarga::itemSerie() const
+{
+    return {m_registro.Articulo, m_registro.Signo, {}, windowTitle()};
+}
+
+void FRMArtRecOrdenCarga::consultoSeries()
+{
+    GrillasItem::ConsultoSeries(
+        *this, *m_grillaSeries, m_series,
+        m_registro.Signo + u'R' +
+            m_registro.Articulo.trimmed().leftJustified(20, QLatin1Char(' '), true),
+        itemSerie());
+}
+
+void FRMArtRecOrdenCarga::Ejecutar()
+{
+    auto *inicio = control<QLineEdit>("TXTSerie");
+    const QDate vence = control<EditFecha>("TXTFechaVto")->Valor();
+    if (inicio->text().trimmed().isEmpty()) {
+        RutinasDorsel::PegoDesdePortapapeles(m_series);
+    } else {
+        const double n = RecepcionImportacion::SeriesRequeridas(
+            control<EditNumero>("TXTBultos")->Valor(), control<EditNumero>("TXTCantidad")->Valor(),
+            m_seriePorBulto);
+        RecepcionImportacion::CargoSeriesEnGrilla(
+            m_series, RecepcionImportacion::SeriesAutomaticas(inicio->text(), n),
+            vence.isValid() ? vence.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    }
+    m_grillaSeries->Refresco();
+    RutinasGenerales::DoyFoco(CMDAceptar);
+}
+
+EfectoEnter FRMArtRecOrdenCarga::AlEnter(QWidget *control)
+{
+    if (control == m_grillaSeries || m_grillaSeries->isAncestorOf(control))
+        return EfectoEnter::DelControl;
+    if (control == m_grillaTalles || m_grillaTalles->isAncestorOf(control)) {
+        const std::optional<bool> sinMas = GrillasItem::EnterEnTalles(*m_grillaTalles);
+        if (!sinMas)
+            return EfectoEnter::DelControl;
+        return *sinMas ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    }
+    if (control == CMDAceptar) {
+        Aceptar();
+        return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
+}
+
+void FRMArtRecOrdenCarga::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    // The automatic acceptance is used up at the first showing, whatever its outcome.
+    if (m_registro.AutoAceptar != QLatin1String("S"))
+        return;
+    m_registro.AutoAceptar = QStringLiteral("N");
+    QTimer::singleShot(0, this, [this] { Aceptar(); });
+}
+
+void FRMArtRecOrdenCarga::Aceptar()
+{
+    if (!isEnabled())
+        return;
+    RecepcionImportacion::AceptacionItemOrden a;
+    a.articulo = control<QLineEdit>("TXTArticulo")->text().trimmed();
+    a.fechaContable = fechaContableDe(m_registro);
+    a.entradaSalida = m_registro.Signo;
+    a.bultos = control<EditNumero>("TXTBultos")->Valor();
+    a.cantidad = control<EditNumero>("TXTCantidad")->Valor();
+    a.seriePorBulto = m_seriePorBulto;
+    a.partidaAbierta = control<QLineEdit>("TXTPartida")->isEnabled();
+    a.partida = control<QLineEdit>("TXTPartida")->text();
+    a.cantidadHabilitada = control<EditNumero>("TXTCantidad")->isEnabled();
+    a.bultosHabilitados = control<EditNumero>("TXTBultos")->isEnabled();
+    a.series = m_series;
+    a.titulo = windowTitle();
+    const QString foco = RecepcionImportacion::ControloAceptacionItem(a);
+    // The checks may have cleared refused serials and cut long ones.
+    m_series = a.series;
+    m_grillaSeries->Refresco();
+    if (!foco.isEmpty()) {
+        RutinasGenerales::DoyFoco(Control(foco));
+        return;
+    }
+    setEnabled(false);
+    RegistroItemRecepcion &r = m_registro;
+    r.Articulo = a.articulo;
+    r.Descripcion = control<QLineEdit>("TXTDescripcion")->text().trimmed();
+    r.Presentacion = control<ComboMultiColumna>("COMPresentacion")->Valor().trimmed();
+    r.Deposito = control<ComboMultiColumna>("COMDeposito")->Valor().trimmed();
+    r.Cantidad = a.cantidad;
+    r.Bultos = a.bultos;
+    r.Precio = control<EditNumero>("TXTPrecio")->Valor();
+    r.Partida = a.partida.trimmed();
+    const QDate vence = control<EditFecha>("TXTFecVtoDesp")->Valor();
+    r.FecVtoDesp = vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
+    for (int t = 0; t < RegistroItemRecepcion::kTalles; ++t)
+        r.CantTalle[std::size_t(t)] = float(m_tallesItem.talles[std::size_t(t)]);
+    RecepcionImportacion::TomoSeriesDeGrilla(m_series, r);
+    CodigoConsulta = RegistroItemRecepcion::Aceptado;
+    accept();
+}
+
+void FRMArtRecOrdenCarga::closeEvent(QCloseEvent *evento)
+{
+    evento->accept();
+    done(QDialog::Rejected);
+}
+
+void FRMArtRecOrdenCarga::reject()
+{
+    CodigoConsulta = QStringLiteral("Cancelar");
+    QDialog::reject();
+}

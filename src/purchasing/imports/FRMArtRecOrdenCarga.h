@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ArregloLineas.h"
+#include "CargaMovimiento.h"
+#include "RegistroItemRecepcion.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class GrillaArreglo;
+class QPushButton;
+
+// "Recepción de Artículos": one item of an import order's reception over the record the
+// reception window hands it: its deposit (when the code leaves it free), packages, quantity
+// (typed for double-measure articles), price, presentation, lot, the dispatch's expiry and up
+// to 40 serial numbers, typed, loaded from a start number or pasted, every one checked before
+// the item goes back.
+class FRMArtRecOrdenCarga final : public QDialog, public VentanaConEnter
+{
+    Q_OBJECT
+public:
+    explicit FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre = nullptr);
+    ~FRMArtRecOrdenCarga() override;
+
+    // Shows the dialog modally over the item; its answer: "Aceptar" (the record then holds the
+    // item), "Cancelar", or empty when it was closed another way.
+    static QString Muestro(RegistroItemRecepcion &registro, QWidget *padre = nullptr);
+
+    QWidget *Control(const QString &nombre) const;
+    GrillaArreglo *TBLNumeroSerie() const { return m_grillaSeries; }
+    GrillaArreglo *TalleT() const { return m_grillaTalles; }
+    // "E&jecutar" with a start number, "Pega&r" without one.
+    void Ejecutar();
+    void Aceptar();
+
+    EfectoEnter AlEnter(QWidget *control) override;
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    template <class T> T *control(const char *nombre) const
+    {
+        return m_campos->Control<T>(QString::fromLatin1(nombre));
+    }
+    void abroSegunArticulo();
+    void leoPresentacion();
+    // The sizes grid of the article in the deposit chosen: the item's quantity of each size and
+    // the stock, committed and pending figures.
+    void cargoTalles();
+    // The serial cells' checks know the item by this.
+    CargaMovimiento::ItemSerie itemSerie() const;
+    // Right button on a serial column: the article's serials to choose from, each placed and
+    // checked as if typed.
+    void consultoSeries();
+
+    RegistroItemRecepcion &m_registro;
+    QString m_nroserie, m_partida, m_despacho, m_doblemed;
+    bool m_seriePorBulto = false;
+    ArregloLineas m_series;
+    GrillaArreglo *m_grillaSeries;
+    CargaMovimiento::Talles m_talles;
+    MovimientosStock::RegItemMovimiento m_tallesItem; // the sizes typed, and their sum
+    GrillaArreglo *m_grillaTalles;
+    std::unique_ptr<Campos::Tabla> m_campos;
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
+};

@@ -1,0 +1,333 @@
+#include "FRMAsientoImp.h"
+
+#include "ClicDerecho.h"
+#include "ComboMultiColumna.h"
+#include "CorridaEnLote.h"
+#include "CorridaListado.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
+#include "EmpresaActual.h"
+#include "ListaOpciones.h"
+#include "ListadoAsientoImportacion.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasImpresionListado.h"
+#include "RutinasPemrinAsientos.h"
+#include "TablaDeCampos.h"
+#include "TablasCombos.h"
+#include "TablasFilas.h"
+#include "Ventanas.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Asiento de Ordenes de Importación");
+const QString kMarcoAsiento = QStringLiteral("Asiento");
+const QString kMarcoRenglones = QStringLiteral("Renglones");
+
+QString nombreArchivo(const QString &porDefecto)
+{
+    const QString ruta = RutinasGenerales::LeoParametro(QStringLiteral("00141")).trimmed();
+    return ruta.isEmpty() ? porDefecto : ruta;
+}
+
+// A double click on the field runs `accion`.
+class DobleClic final : public QObject
+{
+public:
+    DobleClic(QWidget &campo, std::function<void()> accion)
+        : QObject(&campo), m_accion(std::move(accion))
+    {
+        campo.installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonDblClick)
+            return false;
+        m_accion();
+        return true;
+    }
+
+private:
+    std::function<void()> m_accion;
+};
+
+} // namespace
+
+FRMAsientoImp::FRMAsientoImp(QWidget *padre)
+    : VentanaListado(padre, QStringLiteral("FRMAsientoImp"), kTitulo),
+      m_prefijo(DatosGenerales.PeriodoImportaciones.Prefijo.trimmed())
+{
+    using Campos::Tipo;
+    const QString emision = QStringLiteral("Fecha de Emisión");
+    const QString estado = QStringLiteral("Estado");
+    ArmoCampos({{{.nombre = QStringLiteral("TXTDesdeFecha"),
+                  .etiqueta = QStringLiteral("&Desde"),
+                  .tipo = Tipo::Fecha,
+                  .marco = emision},
+                 {.nombre = QStringLiteral("TXTHastaFecha"),
+                  .etiqueta = QStringLiteral("&Hasta"),
+                  .tipo = Tipo::Fecha,
+                  .alLado = true,
+                  .marco = emision}},
+                CamposRango(QStringLiteral("TXTNumero0"), QStringLiteral("TXTNumero1"),
+                            QStringLiteral("Número"), 8, false),
+                {{.nombre = QStringLiteral("COMDesdeEstado"),
+                  .etiqueta = QStringLiteral("Desde"),
+                  .tipo = Tipo::Combo,
+                  .marco = estado},
+                 {.nombre = QStringLiteral("COMHastaEstado"),
+                  .etiqueta = QStringLiteral("Hasta"),
+                  .tipo = Tipo::Combo,
+                  .alLado = true,
+                  .marco = estado},
+                 {.nombre = QStringLiteral("OPTCondicion"),
+                  .etiqueta = QStringLiteral("&Condición"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("RNA")},
+                 {.nombre = QStringLiteral("COMFormatoAsiento"),
+                  .etiqueta = QStringLiteral("&Formato"),
+                  .tipo = Tipo::Combo},
+                 {.nombre = QStringLiteral("COMFormato"),
+                  .etiqueta = QStringLiteral("&Formato"),
+                  .tipo = Tipo::Combo,
+                  .alLado = true}},
+                {{.nombre = QStringLiteral("TXTNumeroAsiento"),
+                  .etiqueta = QStringLiteral("&Número"),
+                  .largo = std::max(0, 6 - int(m_prefijo.size())),
+                  .marco = kMarcoAsiento},
+                 {.nombre = QStringLiteral("TXTFechaAsiento"),
+                  .etiqueta = QStringLiteral("&Fecha"),
+                  .tipo = Tipo::Fecha,
+                  .alLado = true,
+                  .marco = kMarcoAsiento},
+                 {.nombre = QStringLiteral("TXTTextoAsiento"),
+                  .etiqueta = QStringLiteral("&Texto"),
+                  .largo = 50,
+                  .marco = kMarcoAsiento,
+                  .celdas = 3},
+                 {.nombre = QStringLiteral("TXTArchivo"),
+                  .etiqueta = QStringLiteral("A&rchivo"),
+                  .marco = kMarcoAsiento,
+                  .celdas = 3},
+                 {.nombre = QStringLiteral("CHKResumido"),
+                  .etiqueta = QStringLiteral("A&siento Resumido"),
+                  .tipo = Tipo::Casilla,
+                  .marco = kMarcoAsiento},
+                 {.nombre = QStringLiteral("CHKRenumera"),
+                  .etiqueta = QStringLiteral("&Renumera"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true,
+                  .marco = kMarcoAsiento},
+                 {.nombre = QStringLiteral("CHKListaAsiento"),
+                  .etiqueta = QStringLiteral("&Listar Asiento"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true,
+                  .marco = kMarcoAsiento}},
+                {{.nombre = QStringLiteral("TXTCodigoRng"),
+                  .etiqueta = QStringLiteral("Có&digo"),
+                  .largo = 2,
+                  .marco = kMarcoRenglones},
+                 {.nombre = QStringLiteral("TXTSucRng"),
+                  .largo = 4,
+                  .alLado = true,
+                  .marco = kMarcoRenglones,
+                  .enCelda = true},
+                 {.nombre = QStringLiteral("TXTNumeroRng"),
+                  .etiqueta = QStringLiteral("&Número"),
+                  .largo = 8,
+                  .alLado = true,
+                  .marco = kMarcoRenglones}}});
+
+    Campos::Tabla &c = Campos();
+    const PeriodoArea &periodo = DatosGenerales.PeriodoImportaciones;
+    const std::pair<const char *, QDate PeriodoArea::*> periodos[] = {
+        {"TXTDesdeFecha", &PeriodoArea::AsientoDesde},
+        {"TXTHastaFecha", &PeriodoArea::AsientoHasta}};
+    for (const auto &[nombre, dato] : periodos) {
+        EditFecha &f = Fecha(QLatin1String(nombre));
+        f.setValor(periodo.*dato);
+        RutinasGenerales::PreparoFecha(
+            *this, f, m_cancelar, Dialogos::Icono::Exclamacion,
+            [dato = dato] { return DatosGenerales.PeriodoImportaciones.*dato; });
+    }
+    EditFecha &fechaAsiento = Fecha(QStringLiteral("TXTFechaAsiento"));
+    fechaAsiento.setValor(QDate::currentDate());
+    RutinasGenerales::PreparoFecha(*this, fechaAsiento, m_cancelar, Dialogos::Icono::Exclamacion);
+
+    for (const char *par : {"COMDesdeEstado", "COMHastaEstado"})
+        RutinasDorsel::CargoComboTablas(*c.Control<ComboMultiColumna>(QLatin1String(par)),
+                                        QStringLiteral("65"), 2, 20, {});
+    auto *desdeEstado = c.Control<ComboMultiColumna>(QStringLiteral("COMDesdeEstado"));
+    auto *hastaEstado = c.Control<ComboMultiColumna>(QStringLiteral("COMHastaEstado"));
+    desdeEstado->setListIndex(desdeEstado->ListCount() > 0 ? 0 : -1);
+    hastaEstado->setListIndex(hastaEstado->ListCount() - 1);
+    auto *formato = c.Control<ComboMultiColumna>(QStringLiteral("COMFormatoAsiento"));
+    RutinasDorsel::CargoComboTablas(*formato, QStringLiteral("57"), 2, 20, {});
+    formato->setListIndex(-1);
+    LlenoOpciones(QStringLiteral("OPTCondicion"),
+                  {QStringLiteral("Recepcionadas"), QStringLiteral("No Recepcionadas"),
+                   QStringLiteral("Ambas")});
+    auto *version = c.Control<ComboMultiColumna>(QStringLiteral("COMFormato"));
+    version->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
+    version->setColumnasVisibles(1);
+    for (const char *v : {"Versión 3.0 de Contabilidad;3", "Versión 5.0 de Contabilidad;5",
+                          "Versión 6.0/7.0 de Contabilidad;6"})
+        version->AddItem(QString::fromUtf8(v));
+    version->setValor(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")).left(1));
+    if (version->ListIndex() < 0)
+        version->setListIndex(2);
+
+    c.setValor(QStringLiteral("TXTArchivo"),
+               nombreArchivo(DirectorioEmpresaActual + QStringLiteral("ACIMPO.DAT")));
+    // The entry text and a path of the company's folder are seen whole.
+    for (const auto &[nombre, largo] : {std::pair{"TXTTextoAsiento", 50}, {"TXTArchivo", 64}}) {
+        QWidget *campo = c.Control(QLatin1String(nombre));
+        campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QString(largo, u'x')) + 12);
+    }
+
+    auto *numero0 = c.Control<EditTexto>(QStringLiteral("TXTNumero0"));
+    auto *numero1 = c.Control<EditTexto>(QStringLiteral("TXTNumero1"));
+    CorridaListado::CopioDesde(*this, *numero0, *numero1);
+    for (EditTexto *campo : {numero0, numero1})
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            campo->setEnabled(false);
+            CodigoConsulta.clear();
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaOrdenes"));
+            const QString elegido = std::exchange(CodigoConsulta, QString()).left(8).trimmed();
+            campo->setEnabled(true);
+            campo->setFocus(Qt::OtherFocusReason);
+            if (!elegido.isEmpty()) {
+                campo->setText(elegido);
+                RutinasGenerales::PasoSiguienteControl(this);
+            }
+        });
+    new DobleClic(*c.Control(QStringLiteral("TXTNumeroAsiento")), [this] { ProponoNumero(); });
+
+    auto *resumido = c.Control<QCheckBox>(QStringLiteral("CHKResumido"));
+    connect(resumido, &QCheckBox::clicked, this, [this] { CambioResumido(); });
+    c.Marco(kMarcoRenglones)->setEnabled(false);
+    c.Control<QCheckBox>(QStringLiteral("CHKRenumera"))->setChecked(true);
+    RutinasGenerales::InicializoFormulario(this);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMAsientoImp::Aceptar);
+}
+
+void FRMAsientoImp::CambioResumido()
+{
+    const bool resumido = Campos().Valor(QStringLiteral("CHKResumido")).toBool();
+    Campos().Marco(kMarcoRenglones)->setEnabled(resumido);
+    Campos().Control<QCheckBox>(QStringLiteral("CHKRenumera"))->setChecked(!resumido);
+}
+
+void FRMAsientoImp::ProponoNumero()
+{
+    auto *campo = Campos().Control<EditTexto>(QStringLiteral("TXTNumeroAsiento"));
+    const QString numero = RutinasPemrin::ProximoNumeroAsiento(
+        Campos().Valor(QStringLiteral("TXTFechaAsiento")).toDate(), m_prefijo);
+    campo->setText(numero.right(campo->maxLength()));
+}
+
+AsientoImportacion::Parametros FRMAsientoImp::Pedido() const
+{
+    const Campos::Tabla &c = Campos();
+    const auto texto = [&c](const char *nombre) {
+        return c.Valor(QLatin1String(nombre)).toString();
+    };
+    const auto casilla = [&c](const char *nombre) {
+        return c.Valor(QLatin1String(nombre)).toBool();
+    };
+    AsientoImportacion::Parametros p;
+    p.desdeFecha = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
+    p.hastaFecha = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
+    p.desdeNumero = texto("TXTNumero0");
+    p.hastaNumero = texto("TXTNumero1");
+    p.desdeEstado = texto("COMDesdeEstado");
+    p.hastaEstado = texto("COMHastaEstado");
+    p.condicion = c.Letra(QStringLiteral("OPTCondicion"));
+    p.formato = texto("COMFormatoAsiento");
+    p.version = texto("COMFormato").toInt();
+    p.prefijo = m_prefijo;
+    p.numeroAsiento = texto("TXTNumeroAsiento");
+    p.fechaAsiento = c.Valor(QStringLiteral("TXTFechaAsiento")).toDate();
+    p.texto = texto("TXTTextoAsiento");
+    p.archivo = texto("TXTArchivo").trimmed();
+    p.resumido = casilla("CHKResumido");
+    p.renumera = casilla("CHKRenumera");
+    p.codigoRng = texto("TXTCodigoRng");
+    p.sucRng = texto("TXTSucRng");
+    p.numeroRng = texto("TXTNumeroRng");
+    return p;
+}
+
+bool FRMAsientoImp::controlo()
+{
+    const Campos::Tabla &c = Campos();
+    const auto foco = [&c](const char *nombre) {
+        RutinasGenerales::DoyFoco(c.Control(QLatin1String(nombre)));
+        return false;
+    };
+    if (!CorridaListado::ControloPeriodo(*this, Fecha(QStringLiteral("TXTDesdeFecha")),
+                                         Fecha(QStringLiteral("TXTHastaFecha"))))
+        return false;
+    const AsientoImportacion::Parametros p = Pedido();
+    if (p.formato.trimmed().isEmpty())
+        return foco("COMFormatoAsiento");
+    if (p.numeroAsiento.trimmed().isEmpty() && !p.renumera)
+        return foco("TXTNumeroAsiento");
+    if (p.archivo.isEmpty())
+        return foco("TXTArchivo");
+    if (!Fecha(QStringLiteral("TXTFechaAsiento")).Valor().isValid()) {
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                         windowTitle());
+        return foco("TXTFechaAsiento");
+    }
+    return true;
+}
+
+void FRMAsientoImp::Aceptar()
+{
+    if (!controlo())
+        return;
+    const bool lista = Campos().Valor(QStringLiteral("CHKListaAsiento")).toBool();
+    if (lista && !CorridaListado::PidoSalida(*this))
+        return;
+    AsientoImportacion::Parametros p = Pedido();
+    RutinasGenerales::GraboParametro(QStringLiteral("00141"), p.archivo);
+    if (p.numeroAsiento.trimmed().isEmpty() && p.renumera) {
+        Campos().setValor(QStringLiteral("TXTNumeroAsiento"), m_prefijo);
+        p.numeroAsiento = m_prefijo;
+    }
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        const auto cancelo = [&] {
+            return cancelacionPedida() &&
+                   Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?"),
+                                    Dialogos::Icono::Pregunta, windowTitle(),
+                                    Dialogos::Botones::SiNo,
+                                    Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+        };
+        if (!lista) {
+            AsientoImportacion::GeneroAsiento(p, cancelo, nullptr);
+            return;
+        }
+        // Each run opens its own copy, with no abort left from an earlier one.
+        RegistroListado r = ListadoGlobal;
+        r.Cancelado = false;
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado)
+            return;
+        ListadoAsientoImportacion listado(r, AsientoImportacion::RangoFechas(p),
+                                          AsientoImportacion::RangoOrdenes(p));
+        AsientoImportacion::GeneroAsiento(p, cancelo, &listado);
+    });
+}

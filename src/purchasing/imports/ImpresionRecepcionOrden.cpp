@@ -1,0 +1,397 @@
+#include "ImpresionRecepcionOrden.h"
+
+#include "ClsArticulo.h"
+#include "ClsProveedo.h"
+#include "Conexiones.h"
+#include "CorridaComprobante.h"
+#include "DatosGenerales.h"
+#include "GrabacionRecepcionOrden.h"
+#include "RegistroListado.h"
+#include "RutinasDorselCliProv.h"
+#include "RutinasDorselCompras.h"
+#include "RutinasDorselImpresion.h"
+#include "RutinasDorselTextos.h"
+#include "RutinasGeneralesArchivos.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasBusquedas.h"
+#include "TextoComentario.h"
+
+#include <memory>
+#include <vector>
+
+namespace RecepcionImportacion {
+
+namespace {
+
+using CorridaComprobante::FilaCopia;
+
+QString fechaImpresaOrden(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString();
+}
+
+void lugarOrden(QStringList &textos, QList<double> &numeros)
+{
+    CorridaComprobante::LugarParaCampos(textos, numeros, 71);
+}
+
+struct ItemImpresoOrden
+{
+    int fila = 0;
+    std::unique_ptr<ClsArticulo> articulo;
+};
+
+class DocumentoRecepcionOrden final : public CorridaComprobante::Documento
+{
+public:
+    explicit DocumentoRecepcionOrden(SesionRecepcionOrden &s)
+        : m_s(s), m_c(s.cabecera), m_fp(s.cabecera.movimiento.tipo == QLatin1String("FP"))
+    {
+        leoDatos();
+    }
+
+    CorridaComprobante::CopiasDocumento Copias() const override
+    {
+        return {m_c.movimiento.TipoNumeracion(),
+                m_c.movimiento.copias,
+                m_c.letra,
+                {},
+                m_c.movimiento.nombre,
+                false};
+    }
+    QString Titulo() const override { return kTitulo; }
+    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override
+    {
+        r.DatosMail[0] = fila.nombre;
+        r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(NombreDocumentoOrden(m_c));
+    }
+    int CopiasDeFila(const FilaCopia &fila) const override { return qMax(1, fila.copia.copias); }
+    CorridaComprobante::Paginacion Hojas() const override
+    {
+        return CorridaComprobante::Paginacion::AreaFija;
+    }
+    void EmpiezoCopia(const FilaCopia &fila) override
+    {
+        m_fila = &fila;
+        m_valor = fila.copia.valorizada == QLatin1String("N") ? 0 : 1;
+        m_cantidad = m_importe = m_bultos = m_total = m_totalOtra = 0;
+    }
+    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
+                        QList<double> &n) override;
+    int CantidadItems() const override { return int(m_impresos.size()); }
+    void CamposItem(int item, QStringList &a, QList<double> &n) override;
+    void AcumuloItem(int item, const QList<double> &n) override;
+    void CamposTransporte(QStringList &a, QList<double> &n) override
+    {
+        lugarOrden(a, n);
+        a[2] = a[39] = QStringLiteral("Transporte");
+        if (m_fp) {
+            n[10] = m_total;
+            n[15] = m_totalOtra;
+        } else {
+            n[1] = m_cantidad;
+            n[3] = m_importe;
+            n[4] = m_bultos;
+        }
+    }
+    void CamposPie(QStringList &a, QList<double> &n) override;
+
+private:
+    void leoDatos();
+    bool imprimeExtranjera() const { return m_c.monedaImpresion == QLatin1String("E"); }
+    // The row's unit cost, in the origin currency, in the print currency and in the other one.
+    double enImpresion(double v) const { return convierto(v, imprimeExtranjera()); }
+    double enOtra(double v) const { return convierto(v, !imprimeExtranjera()); }
+    double convierto(double v, bool aExtranjera) const
+    {
+        if (aExtranjera == m_c.Extranjera())
+            return v;
+        if (m_c.Extranjera())
+            return v * m_c.cotizacion;
+        return m_c.cotizacion == 0 ? 0 : v / m_c.cotizacion;
+    }
+    static double redondeo(double v, bool extranjera)
+    {
+        return extranjera ? RutinasGenerales::RedondeoDosDecimales(v)
+                          : RutinasGenerales::RedondeoImportes(v);
+    }
+    QString nombreMoneda(bool impresion) const
+    {
+        const bool extranjera = imprimeExtranjera() == impresion;
+        return (extranjera ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal).trimmed();
+    }
+    QString numero() const
+    {
+        return m_c.numero.trimmed().isEmpty()
+                   ? QString()
+                   : RutinasDorsel::FormateoNumeroComprobante(m_c.numero, DatosGenerales.PAIS);
+    }
+
+    SesionRecepcionOrden &m_s;
+    Cabecera &m_c;
+    const bool m_fp;
+    const FilaCopia *m_fila = nullptr;
+    double m_valor = 1; // 0 on a copy that prints no amounts
+    ClsProveedo m_proveedor;
+    QStringList m_auxiliares = QStringList(4);
+    QString m_transporte, m_domicilioTransporte, m_campoTransporte, m_origen, m_aduana;
+    std::vector<ItemImpresoOrden> m_impresos;
+    double m_cantidad = 0, m_importe = 0, m_bultos = 0, m_total = 0, m_totalOtra = 0;
+};
+
+void DocumentoRecepcionOrden::leoDatos()
+{
+    m_proveedor.setConexionActiva(Gestion());
+    if (m_proveedor.Leer(m_c.proveedor))
+        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), m_proveedor, m_auxiliares);
+    while (m_auxiliares.size() < 4)
+        m_auxiliares << QString();
+    QString funcion, postal;
+    RutinasSarvel::LeoTransporte(m_c.transporte, m_transporte, m_domicilioTransporte,
+                                 m_campoTransporte, postal, false, funcion);
+    RutinasSarvel::LeoOrigen(m_c.origen, m_origen, false, funcion);
+    m_aduana = m_c.nombreAduana;
+    if (m_aduana.isEmpty())
+        RutinasSarvel::DescripcionAduana(m_c.aduana, m_aduana);
+    // The rows the posting posts.
+    for (int f = 0; f < int(m_s.filas.size()); ++f) {
+        const Fila &r = m_s.filas[std::size_t(f)];
+        if (r.Vacia())
+            continue;
+        auto a = std::make_unique<ClsArticulo>();
+        a->setConexionActiva(Gestion());
+        if (!a->Leer(r.articulo) || (a->INVENTARIO() == QLatin1String("S") && r.cantidad == 0))
+            continue;
+        m_impresos.push_back({f, std::move(a)});
+    }
+}
+
+void DocumentoRecepcionOrden::CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
+                                             QList<double> &n)
+{
+    lugarOrden(a, n);
+    const Cabecera &c = m_c;
+    a[0] = DatosGenerales.NombreEmpresa.trimmed();
+    if (!m_fp) {
+        a[1] = fechaImpresaOrden(c.contable);
+        a[2] = m_fila->nombre;
+        a[3] = numero();
+        a[6] = c.leyenda;
+        a[7] = m_fila->copia.leyenda;
+        a[18] = c.cuenta;
+        a[20] = c.centroCostos;
+        a[21] = c.nombreImputacion;
+        for (int i = 0; i < 4; ++i)
+            a[22 + i] = TextoComentario[std::size_t(i)];
+        a[26] = c.orden + u'/' + c.secuencia + u'/' + c.historico;
+        return;
+    }
+    a[1] = c.proveedor;
+    a[2] = m_proveedor.RAZONSOC().trimmed();
+    a[3] = m_proveedor.DIRECCION().trimmed();
+    a[4] = m_proveedor.CODPOSTAL().trimmed();
+    a[5] = m_proveedor.LOCALIDAD().trimmed();
+    a[7] = m_proveedor.Cuit().trimmed();
+    a[8] = m_proveedor.IGRBRT().trimmed();
+    for (int i = 0; i < 4; ++i)
+        a[10 + i] = m_auxiliares.at(i);
+    a[14] = m_fila->nombre;
+    a[15] = numero();
+    a[17] = fechaImpresaOrden(c.contable);
+    a[29] = c.leyenda;
+    for (int i = 0; i < 4; ++i)
+        a[30 + i] = TextoComentario[std::size_t(i)];
+    a[34] = m_transporte.trimmed();
+    a[35] = m_domicilioTransporte.trimmed();
+    a[36] = m_campoTransporte.trimmed();
+    a[37] = m_fila->copia.leyenda;
+    a[45] = m_proveedor.TELEFONOS().trimmed();
+}
+
+void DocumentoRecepcionOrden::CamposItem(int item, QStringList &a, QList<double> &n)
+{
+    lugarOrden(a, n);
+    const ItemImpresoOrden &it = m_impresos[std::size_t(item)];
+    const Fila &r = m_s.filas[std::size_t(it.fila)];
+    const ClsArticulo &art = *it.articulo;
+    const Cabecera &c = m_c;
+    QString nombre, funcion;
+    a[1] = r.articulo;
+    a[2] = r.descripcion;
+    a[12] = r.itemOrden;
+    const bool despacho = art.DESPACHO() == QLatin1String("S");
+    const bool partida = art.PARTIDA() == QLatin1String("S");
+    if (r.cantidad != 0 && (despacho || partida)) {
+        if (despacho) {
+            a[13] = c.despacho;
+            a[14] = m_aduana.trimmed();
+            a[15] = m_origen.trimmed();
+            a[34] = c.embarque;
+        }
+        if (partida)
+            a[29] = r.partida;
+        a[44] = c.anioDespacho;
+    }
+    RutinasDorsel::CargoTallesImpresion(art.CODTALLE(), a, r.talles);
+    if (r.cantidad != 0 && art.NROSERIE() == QLatin1String("S")) {
+        const QStringList campos =
+            RutinasDorsel::CamposDeSeries(RutinasDorsel::TrozosSeries(r.series, kLargoSerie), 64);
+        for (int i = 0; i < campos.size(); ++i)
+            a[19 + i] = campos.at(i).trimmed().isEmpty() ? QString() : campos.at(i);
+    }
+    a[30] = art.CODBARRAS().trimmed();
+    a[31] = art.FABRICANTE().trimmed();
+    QStringList auxiliares;
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
+    while (auxiliares.size() < 4)
+        auxiliares << QString();
+    QString marca, origen;
+    RutinasSarvel::LeoMarca(art.MARCA(), marca, false, funcion);
+    RutinasSarvel::LeoOrigen(art.ORIGEN(), origen, false, funcion);
+    const double costo = enImpresion(r.precio);
+    if (!m_fp) {
+        a[3] = marca.trimmed();
+        a[4] = origen.trimmed();
+        QString deposito;
+        RutinasSarvel::LeoDeposito(r.deposito, deposito, false, funcion);
+        a[c.movimiento.entradaSalida == QLatin1String("E") ? 5 : 6] = deposito.trimmed();
+        a[7] = deposito.trimmed();
+        for (int i = 0; i < 4; ++i)
+            a[8 + i] = auxiliares.at(i);
+        n[1] = r.cantidad;
+        n[2] = costo * m_valor;
+        n[3] = redondeo(n[1] * n[2], imprimeExtranjera());
+        n[4] = r.bultos;
+        return;
+    }
+    double porBulto = 0;
+    RutinasSarvel::LeoPresentacion(r.presentacion, nombre, porBulto, false, funcion);
+    a[3] = nombre.trimmed();
+    a[4] = marca.trimmed();
+    a[5] = origen.trimmed();
+    for (int i = 0; i < 4; ++i)
+        a[6 + i] = auxiliares.at(i);
+    if (m_valor != 0) {
+        a[10] = nombreMoneda(true);
+        a[11] = nombreMoneda(false);
+    }
+    a[32] = r.deposito;
+    a[33] = art.EQUIVALENC().trimmed();
+    RutinasDorsel::CargoDescripcionCliProv(a, art.MODIFDESCR(), QStringLiteral("P"), c.proveedor);
+    // CargoDescripcionCliProv may give the article's own code and description back.
+    a[1] = r.articulo;
+    a[2] = r.descripcion;
+    n[1] = r.bultos;
+    n[2] = r.cantidad;
+    n[3] = porBulto;
+    const double otra = enOtra(r.precio);
+    n[6] = n[7] = costo;
+    n[8] = costo * r.cantidad;
+    n[11] = n[12] = otra;
+    n[13] = otra * r.cantidad;
+    // The total in local currency, the other from it; each to its currency's decimals.
+    const double enOrigen = r.cantidad * r.precio;
+    const bool extranjera = imprimeExtranjera();
+    if (extranjera == c.Extranjera()) {
+        n[10] = redondeo(enOrigen, extranjera);
+        n[15] = redondeo(convierto(enOrigen, !extranjera), !extranjera);
+    } else {
+        n[10] = redondeo(convierto(enOrigen, extranjera), extranjera);
+        n[15] = redondeo(enOrigen, !extranjera);
+    }
+    n[9] = n[8] - n[10];
+    n[14] = n[13] - n[15];
+    for (int k = 6; k <= 15; ++k)
+        n[k] *= m_valor;
+}
+
+void DocumentoRecepcionOrden::AcumuloItem(int item, const QList<double> &n)
+{
+    const Fila &r = m_s.filas[std::size_t(m_impresos[std::size_t(item)].fila)];
+    m_bultos += r.bultos;
+    m_cantidad += r.cantidad;
+    m_importe += n[3];
+    m_total += n[10];
+    m_totalOtra += n[15];
+}
+
+void DocumentoRecepcionOrden::CamposPie(QStringList &a, QList<double> &n)
+{
+    lugarOrden(a, n);
+    const Cabecera &c = m_c;
+    a[0] = DatosGenerales.NombreEmpresa.trimmed();
+    if (!m_fp) {
+        a[1] = fechaImpresaOrden(c.contable);
+        a[2] = m_fila->nombre;
+        a[3] = numero();
+        a[6] = c.leyenda;
+        a[7] = m_fila->copia.leyenda;
+        a[8] = m_transporte.trimmed();
+        a[9] = m_domicilioTransporte.trimmed();
+        a[10] = m_campoTransporte.trimmed();
+        for (int i = 0; i < 4; ++i)
+            a[11 + i] = TextoComentario[std::size_t(i)];
+        a[18] = c.cuenta;
+        a[20] = c.centroCostos;
+        a[21] = c.nombreImputacion;
+        n[1] = m_cantidad;
+        n[2] = m_importe;
+        n[4] = m_bultos;
+        n[3] = c.cotizacion * m_valor;
+        return;
+    }
+    a[2] = fechaImpresaOrden(c.contable);
+    if (m_valor != 0) {
+        a[6] = nombreMoneda(true);
+        a[7] = nombreMoneda(false);
+    }
+    a[8] = m_transporte.trimmed();
+    for (int i = 0; i < 4; ++i)
+        a[9 + i] = m_auxiliares.at(i);
+    a[16] = c.leyenda;
+    for (int i = 0; i < 4; ++i)
+        a[17 + i] = TextoComentario[std::size_t(i)];
+    a[21] = m_fila->nombre;
+    a[22] = numero();
+    a[23] = m_domicilioTransporte.trimmed();
+    a[24] = m_campoTransporte.trimmed();
+    a[25] = m_fila->copia.leyenda;
+    n[1] = n[10] = m_total;
+    n[22] = imprimeExtranjera() ? m_total * c.cotizacion
+                                : (c.cotizacion == 0 ? 0 : m_total / c.cotizacion);
+    n[13] = m_totalOtra;
+    for (int k = 1; k <= 24; ++k)
+        n[k] *= m_valor;
+    n[3] = n[1] + n[2];
+    n[5] = n[3] - n[4];
+    n[15] = n[13] + n[14];
+    n[17] = n[15] - n[16];
+    if (DatosGenerales.PAIS == QLatin1String("U")) {
+        n[9] = n[5] + n[7];
+        n[21] = n[17] + n[19];
+    }
+    n[42] = c.cotizacion * m_valor;
+}
+
+} // namespace
+
+QString NombreDocumentoOrden(const Cabecera &c)
+{
+    return RutinasDorsel::NombreDocumentoStock(c.contable, c.movimiento.codigo, c.numero, c.letra);
+}
+
+void ImprimoRecepcion(SesionRecepcionOrden &s, const std::function<void()> &pidoComentario)
+{
+    Cabecera &c = s.cabecera;
+    DocumentoRecepcionOrden documento(s);
+    if (c.movimiento.copias.isEmpty() || !CorridaComprobante::HayCopias(documento.Copias()))
+        return;
+    c.comentario = RutinasDorsel::PidoComentario(c.comentario, pidoComentario);
+    const QStringList lineas = c.comentario.split(QStringLiteral("\r\n"));
+    for (int i = 0; i < 4; ++i)
+        TextoComentario[std::size_t(i)] = lineas.value(i);
+    CorridaComprobante::ImprimoEnPapel(documento);
+}
+
+} // namespace RecepcionImportacion
