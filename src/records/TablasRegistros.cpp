@@ -3,6 +3,7 @@
 #include "ClsAprobadores.h"
 #include "ClsArticulo.h"
 #include "ClsCobranzas.h"
+#include "ClsComposic.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsDescripciones.h"
 #include "ClsDespacho.h"
@@ -368,10 +369,11 @@ void Registro()
 
 void RegistroStock()
 {
-    Esquema::Registro(
-        {ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(), ClsItitems::Descripcion(),
-         ClsStock::Descripcion(), ClsDespacho::Descripcion(), ClsNroserie::Descripcion(),
-         ClsPdcabeza::Descripcion(), ClsPditems::Descripcion(), ClsInventar::Descripcion()});
+    Esquema::Registro({ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(),
+                       ClsItitems::Descripcion(), ClsStock::Descripcion(),
+                       ClsDespacho::Descripcion(), ClsNroserie::Descripcion(),
+                       ClsPdcabeza::Descripcion(), ClsPditems::Descripcion(),
+                       ClsInventar::Descripcion(), ClsComposic::Descripcion()});
     Esquema::Registro(ClsArticulo::TablasPropias());
 }
 

@@ -3,9 +3,11 @@
 #include "ClsOrdprod.h"
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
+#include "FRMAltaAutomComposiciones.h"
 #include "FRMAltaAutomInventario.h"
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
+#include "FRMComposiciones.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMConsultaOrdProd.h"
@@ -30,6 +32,9 @@ namespace VentanasStock {
 void Registro()
 {
     GrabacionMovimiento::RegistroTablas();
+    Ventanas::Registro(
+        QStringLiteral("FRMAltaAutomComposiciones"),
+        [](QWidget *padre) -> QWidget * { return new FRMAltaAutomComposiciones(padre); });
     Ventanas::Registro(QStringLiteral("FRMAltaAutomInventario"), [](QWidget *padre) -> QWidget * {
         return new FRMAltaAutomInventario(padre);
     });
@@ -44,6 +49,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionPrecios(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMComposiciones"),
+                       [](QWidget *padre) -> QWidget * { return new FRMComposiciones(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),

@@ -20,8 +20,9 @@ protected:
     FilasDeArticulo() : EmpresaAuditada(true) {}
 
     // Inserts one row of the table whose column holds the article; the other key columns but a
-    // generated one take a value of their type (a text of their own name, so that rows of one table differ by the
-    // article alone), and the extra columns the values given.
+    // generated one take a value of their type (a text of their own name, so that rows of one table
+    // differ by the article and the column that holds it alone), and the extra columns the values
+    // given.
     void fila(const QString &tabla, const QString &columna, const QString &articulo,
               const QVariantMap &extra = {})
     {
@@ -35,7 +36,7 @@ protected:
             // The database numbers a generated key itself.
             for (const Esquema::Columna &c : t->columnas)
                 if (c.nombre == clave && c.tipo != Esquema::Tipo::Autonumerico)
-                    valores.insert(clave, valorDe(c, articulo));
+                    valores.insert(clave, valorDe(c, columna + articulo));
         }
         QStringList marcas(valores.size(), QStringLiteral("?"));
         ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("INSERT INTO ") + tabla + " (" +
@@ -53,12 +54,12 @@ protected:
     }
 
 private:
-    static QVariant valorDe(const Esquema::Columna &c, const QString &articulo)
+    static QVariant valorDe(const Esquema::Columna &c, const QString &propio)
     {
         switch (c.tipo) {
         case Esquema::Tipo::Texto:
             // Short enough for the narrowest key column.
-            return QString(c.nombre + articulo).right(qMax(1, c.largo > 0 ? c.largo : 20));
+            return QString(c.nombre + propio).right(qMax(1, c.largo > 0 ? c.largo : 20));
         case Esquema::Tipo::Fecha:
         case Esquema::Tipo::FechaHora:
             return QDate(2026, 1, 2);

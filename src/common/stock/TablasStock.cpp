@@ -1,5 +1,6 @@
 #include "TablasStock.h"
 
+#include "ClsComposic.h"
 #include "ClsOcitems.h"
 #include "ClsPditems.h"
 #include "ClsReqitems.h"
@@ -52,13 +53,7 @@ void Registro()
           produccion,
           {QStringLiteral("NUMERO"), QStringLiteral("ITEM")},
           {{QStringLiteral("ARTICULO")}}},
-         {QStringLiteral("COMPOSIC"),
-          {Texto(QStringLiteral("PRODUCTO"), 20), Texto(QStringLiteral("MATPRIMA"), 20),
-           De(QStringLiteral("CANTIDAD"), Tipo::Doble),
-           De(QStringLiteral("SECUENCIA"), Tipo::Entero),
-           De(QStringLiteral("UNIDADES"), Tipo::Doble), Texto(QStringLiteral("SUSTITUTO"), 20)},
-          {QStringLiteral("PRODUCTO"), QStringLiteral("MATPRIMA")},
-          {}},
+         ClsComposic::Descripcion(),
          RutinasDorsel::TablaHistorialSeries(),
          // What the installation features read: contracts, the values order and
          // requisition items carry, and the installation's own texts of purchase items.

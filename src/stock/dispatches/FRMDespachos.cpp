@@ -1,5 +1,6 @@
 #include "FRMDespachos.h"
 
+#include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ClsProveedo.h"

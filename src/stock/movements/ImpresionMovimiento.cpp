@@ -597,27 +597,27 @@ void Corrida::cabezaVale(const CorridaComprobante::FilaCopia &c, Campos &k, bool
     QStringList &a = k.textos;
     const QString fecha = QStringLiteral("dd/MM/yyyy");
     a[0] = DatosGenerales.NombreEmpresa.trimmed();
-    a[1] = o.Articulo.trimmed();
-    a[2] = ValesProduccion::DescripcionProducto(o.Articulo);
-    a[3] = o.Numero;
+    a[1] = o.Articulo().trimmed();
+    a[2] = ValesProduccion::DescripcionProducto(o.Articulo());
+    a[3] = o.NUMERO();
     // The order's deposit stands on the side the materials go to: it receives a transfer's and
     // a return's, and an issue leaves from it.
-    const QString deposito = NombreDeposito(o.Deposito);
+    const QString deposito = NombreDeposito(o.Deposito());
     if (v.transferencia) {
         a[4] = deposito;
         a[5] = NombreDeposito(v.depositoSalida);
     } else {
         a[v.codigo.sentido == QLatin1String("E") ? 4 : 5] = deposito;
     }
-    a[6] = o.FecEmision.isValid() ? o.FecEmision.toString(fecha) : QString();
-    a[7] = o.FecTermin.isValid() ? o.FecTermin.toString(fecha) : QString();
+    a[6] = o.FECEMISION().isValid() ? o.FECEMISION().toString(fecha) : QString();
+    a[7] = o.FECTERMIN().isValid() ? o.FECTERMIN().toString(fecha) : QString();
     textosProduccion(c, a);
     if (!cabecera)
         return;
-    a[16] = o.OBSERVACIONES.trimmed();
-    k.numeros[1] = o.AProducir;
-    k.numeros[2] = o.Utilizado;
-    k.numeros[3] = o.AProducir - o.Utilizado;
+    a[16] = o.OBSERVACIONES().trimmed();
+    k.numeros[1] = o.APRODUCIR();
+    k.numeros[2] = o.UTILIZADO();
+    k.numeros[3] = o.APRODUCIR() - o.UTILIZADO();
 }
 
 void Corrida::itemVale(const ItemImpreso &it, Campos &k) const
@@ -759,9 +759,9 @@ void Corrida::CamposPie(QStringList &a, QList<double> &n)
         k.numeros[1] = m_cantidad;
         k.numeros[2] = m_aUtilizar;
         k.numeros[3] = m_utilizado;
-        k.numeros[4] = o.AProducir;
-        k.numeros[5] = o.Utilizado;
-        k.numeros[6] = o.AProducir - o.Utilizado;
+        k.numeros[4] = o.APRODUCIR();
+        k.numeros[5] = o.UTILIZADO();
+        k.numeros[6] = o.APRODUCIR() - o.UTILIZADO();
     } else {
         pie(*m_c, k);
     }
@@ -853,7 +853,7 @@ void ImprimoVale(ValesProduccion::Vale &v, const Preguntas &preguntas, const QSt
     m.letra = QStringLiteral("X");
     m.sucursalNumero = v.numero.left(4);
     m.numero = v.numero.mid(4);
-    m.ordenProduccion = v.orden.Numero;
+    m.ordenProduccion = v.orden.NUMERO();
     m.comentario = v.comentario;
     const MovimientosStock::ItemsMovimiento sinItems;
     v.control = Corrida(m, sinItems, v, preguntas, titulo).Corro();

@@ -186,7 +186,7 @@ bool RecalculoPPP::procesoArticulos(const QString &filtro, const QString &desde,
     if (!filtro.isEmpty())
         condicion += QStringLiteral(" AND A.NUMERO") + filtro +
                      QStringLiteral(" (SELECT PRODUCTO FROM COMPOSIC WHERE "
-                                    "A.NUMERO = COMPOSIC.PRODUCTO AND COMPOSIC.SECUENCIA = 1)");
+                                    "A.NUMERO = COMPOSIC.PRODUCTO)");
     QStringList codigos;
     {
         Recordset rst;

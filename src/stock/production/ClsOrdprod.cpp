@@ -1,63 +1,138 @@
 #include "ClsOrdprod.h"
 
 #include "Conexiones.h"
-#include "Dialogos.h"
-#include "Esquema.h"
-#include "Recordset.h"
+#include "DescripcionTabla.h"
 #include "RutinasBaseDatos.h"
+
+namespace {
+
+using DescripcionTabla::Campo;
+using T = RegistroBase::Tipo;
+
+// In the order of the audit text: the planned sizes, then the used ones, after the order's own
+// columns.
+std::vector<Campo> camposOrdprod()
+{
+    std::vector<Campo> campos{
+        {.nombre = QStringLiteral("NUMERO"), .largo = 12, .clave = true},
+        {.nombre = QStringLiteral("ITEM"), .largo = 4, .clave = true},
+        {.nombre = QStringLiteral("ARTICULO"), .largo = 20},
+        {.nombre = QStringLiteral("AUTILIZAR"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("UTILIZADO"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("DEPOSITO"), .largo = 2},
+        {.nombre = QStringLiteral("FECEMISION"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("FECTERMIN"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("UTILIZADOP"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("FECCIERRE"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("OBSERVACIONES"), .largo = 255},
+        {.nombre = QStringLiteral("REFERENCIA"), .largo = 20},
+        {.nombre = QStringLiteral("FECAPROBADA"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("FECCOMIENZO"), .tipo = T::Fecha},
+        {.nombre = QStringLiteral("APRODUCIR"), .tipo = T::Doble},
+    };
+    DescripcionTabla::AgregoNumerados(campos, "AUTILT", 1, ClsOrdprod::kTalles, 1, T::Doble);
+    DescripcionTabla::AgregoNumerados(campos, "UTILIT", 1, ClsOrdprod::kTalles, 1, T::Doble);
+    campos.push_back({.nombre = QStringLiteral("NPI"),
+                      .largo = 15,
+                      .instalacion = QStringLiteral("ZAPU"),
+                      .auditoria = RegistroBase::Auditoria::Fuera});
+    return campos;
+}
+
+// The insert's order: the sizes size by size, planned before used.
+QStringList ordenDeInsercionOrdprod()
+{
+    QStringList orden;
+    for (const Campo &c : camposOrdprod())
+        if (!c.nombre.startsWith(QLatin1String("AUTILT")) &&
+            !c.nombre.startsWith(QLatin1String("UTILIT")) && c.nombre != QLatin1String("NPI"))
+            orden << c.nombre;
+    for (int n = 1; n <= ClsOrdprod::kTalles; ++n)
+        orden << QStringLiteral("AUTILT") + QString::number(n)
+              << QStringLiteral("UTILIT") + QString::number(n);
+    orden << QStringLiteral("NPI");
+    return orden;
+}
+
+} // namespace
 
 const QString ClsOrdprod::Cabecera = QStringLiteral("0000");
 
+ClsOrdprod::ClsOrdprod()
+    : RegistroBase(QStringLiteral("ORDPROD"), QStringLiteral("Orden de Producción"),
+                   DescripcionTabla::Compartidas<camposOrdprod>())
+{
+    static const QStringList orden = ordenDeInsercionOrdprod();
+    setOrdenDeInsercion(orden);
+    setConexionActiva(Gestion());
+}
+
+ClsOrdprod::ClsOrdprod(const ClsOrdprod &otra) : ClsOrdprod()
+{
+    *this = otra;
+}
+
+ClsOrdprod &ClsOrdprod::operator=(const ClsOrdprod &otra)
+{
+    if (this == &otra)
+        return *this;
+    for (int i = 0; i <= kNpi; ++i)
+        asigno(i, otra.valor(i));
+    VuelvoA(otra.LoConocido());
+    if (otra.ConexionActiva() != nullptr)
+        setConexionActiva(*otra.ConexionActiva());
+    return *this;
+}
+
+QString ClsOrdprod::porNombre(const QString &nombre)
+{
+    return nombre.trimmed().compare(QLatin1String("NPI"), Qt::CaseInsensitive) == 0 ? QString()
+                                                                                    : nombre;
+}
+
+QVariant ClsOrdprod::Propiedad(const QString &nombre) const
+{
+    return RegistroBase::Propiedad(porNombre(nombre));
+}
+
+bool ClsOrdprod::setPropiedad(const QString &nombre, const QVariant &valor)
+{
+    return RegistroBase::setPropiedad(porNombre(nombre), valor);
+}
+
+QString ClsOrdprod::TextoDeClave(const QStringList &claves) const
+{
+    // The order's messages name its number alone.
+    return claves.value(0);
+}
+
 bool ClsOrdprod::Leer(const QString &numero, const QString &item, bool mensaje)
 {
-    clsConexion &cn = m_cn != nullptr ? *m_cn : Gestion();
-    Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(
-            rst, QStringLiteral("SELECT * FROM ORDPROD WHERE NUMERO = ? AND ITEM = ?"),
-            {RutinasBaseDatos::ValorTexto(numero.trimmed()),
-             RutinasBaseDatos::ValorTexto(item.trimmed())},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn) == 0 ||
-        rst.Eof()) {
-        if (mensaje)
-            Dialogos::MsgBox(QStringLiteral("Orden de Producción Inexistente"),
-                             Dialogos::Icono::Exclamacion,
-                             QStringLiteral("Leyendo Orden de Producción"));
-        return false;
-    }
-    const auto texto = [&rst](const char *c) {
-        const QString n = QString::fromLatin1(c);
-        return rst.TieneCampo(n) ? rst.Texto(n).trimmed() : QString();
-    };
-    const auto numeroDe = [&rst](const char *c) {
-        return rst.Fields(QString::fromLatin1(c)).toDouble();
-    };
-    const auto fecha = [&rst](const char *c) {
-        return rst.Fields(QString::fromLatin1(c)).toDate();
-    };
-    Numero = texto("NUMERO");
-    Item = texto("ITEM");
-    Articulo = texto("ARTICULO");
-    Deposito = texto("DEPOSITO");
-    AProducir = numeroDe("APRODUCIR");
-    Utilizado = numeroDe("UTILIZADO");
-    UtilizadoP = numeroDe("UTILIZADOP");
-    FecEmision = fecha("FECEMISION");
-    FecTermin = fecha("FECTERMIN");
-    FECCIERRE = fecha("FECCIERRE");
-    FECAPROBADA = fecha("FECAPROBADA");
-    FECCOMIENZO = fecha("FECCOMIENZO");
-    OBSERVACIONES = texto("OBSERVACIONES");
-    REFERENCIA = texto("REFERENCIA");
-    NPI = texto("NPI");
-    return true;
+    return LeerPorClave({numero.trimmed(), item.trimmed()}, mensaje, {});
+}
+
+bool ClsOrdprod::Existe(const QString &numero, const QString &item, bool mensaje)
+{
+    return ExistePorClave({numero.trimmed(), item.trimmed()}, mensaje);
+}
+
+bool ClsOrdprod::Eliminar(const QString &numero, const QString &item)
+{
+    if (!item.trimmed().isEmpty())
+        return EliminarPorClave({numero.trimmed(), item.trimmed()});
+    const QString n = numero.trimmed().isEmpty() ? NUMERO().trimmed() : numero.trimmed();
+    return ejecuto(QStringLiteral("DELETE FROM ORDPROD WHERE NUMERO = ?"),
+                   {RutinasBaseDatos::ValorTexto(n)}, Titulo(Operacion::Eliminar));
+}
+
+bool ClsOrdprod::Grabar(const QString &opcion)
+{
+    if (opcion != QLatin1String("I") && opcion != QLatin1String("U"))
+        return true;
+    return RegistroBase::Grabar(opcion);
 }
 
 void ClsOrdprod::RegistroTablas()
 {
-    using Esquema::Texto;
-    Esquema::Registro({{QStringLiteral("ORDPROD"),
-                        {Texto(QStringLiteral("OBSERVACIONES"), 255),
-                         Texto(QStringLiteral("REFERENCIA"), 20), Texto(QStringLiteral("NPI"), 20)},
-                        {},
-                        {}}});
+    Esquema::Registro({DescripcionTabla::Tabla(QStringLiteral("ORDPROD"), camposOrdprod(), false)});
 }

@@ -295,7 +295,7 @@ ValesProduccion::Vale FRMValesMovimientos::encabezado() const
     const auto texto = [this](const char *n) {
         return m_campos->Valor(QString::fromLatin1(n)).toString().trimmed();
     };
-    v.orden.Numero = texto("TXTNumero");
+    v.orden.setNUMERO(texto("TXTNumero"));
     if (const auto c = ValesProduccion::LeoCodigoVale(texto("COMCodigo")))
         v.codigo = *c;
     v.sucursal = texto("COMSucursal");
@@ -316,16 +316,16 @@ bool FRMValesMovimientos::LeoOrdenProduccion(bool propone)
         ValesProduccion::LeoOrden(numero, orden, true, windowTitle());
     if (estado == ValesProduccion::EstadoOrden::Inexistente)
         return false;
-    QString funcion = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI151") + orden.Deposito);
-    const QString textos[] = {orden.Articulo + QLatin1Char(' ') +
-                                  ValesProduccion::DescripcionProducto(orden.Articulo),
-                              orden.Deposito + QLatin1Char(' ') + funcion.left(15).trimmed(),
-                              NumeroVale(orden.AProducir),
-                              NumeroVale(orden.Utilizado),
-                              orden.FecEmision.toString(QStringLiteral("dd/MM/yyyy")),
-                              orden.FecTermin.toString(QStringLiteral("dd/MM/yyyy")),
-                              orden.OBSERVACIONES,
-                              NumeroVale(orden.UtilizadoP)};
+    QString funcion = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI151") + orden.Deposito());
+    const QString textos[] = {orden.Articulo() + QLatin1Char(' ') +
+                                  ValesProduccion::DescripcionProducto(orden.Articulo()),
+                              orden.Deposito() + QLatin1Char(' ') + funcion.left(15).trimmed(),
+                              NumeroVale(orden.APRODUCIR()),
+                              NumeroVale(orden.UTILIZADO()),
+                              orden.FECEMISION().toString(QStringLiteral("dd/MM/yyyy")),
+                              orden.FECTERMIN().toString(QStringLiteral("dd/MM/yyyy")),
+                              orden.OBSERVACIONES(),
+                              NumeroVale(orden.UTILIZADOP())};
     for (std::size_t i = 0; i < std::size(kRotulosOrden); ++i)
         qobject_cast<QLabel *>(Control(QString::fromLatin1(kRotulosOrden[i][0])))
             ->setText(textos[i]);
@@ -364,7 +364,7 @@ bool FRMValesMovimientos::abroDialogo(ValesProduccion::FilaVale &fila, int numer
     item.unidades = fila.cantidad;
     item.despacho = fila.despacho;
     item.partida = fila.partida;
-    item.depositoOrden = m_vale.orden.Deposito;
+    item.depositoOrden = m_vale.orden.Deposito();
     item.series = fila.series;
     if (!m_dialogo || !m_dialogo(item, automatico))
         return false;
@@ -423,7 +423,7 @@ void FRMValesMovimientos::EditoItem(int fila)
         const QString anterior = m_vale.filas.empty() ? QString() : m_vale.filas.back().deposito;
         f.deposito = !anterior.isEmpty() ? anterior
                      : m_transferencia   ? m_vale.depositoSalida
-                                         : m_vale.orden.Deposito;
+                                         : m_vale.orden.Deposito();
     } else {
         f = m_vale.filas[std::size_t(fila)];
     }

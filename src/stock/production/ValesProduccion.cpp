@@ -164,7 +164,7 @@ QString ItemDeOrden(const Vale &v, const FilaVale &fila)
         rst,
         QStringLiteral("SELECT ITEM, APRODUCIR, UTILIZADO FROM ORDPROD WHERE NUMERO = ? AND "
                        "ITEM <> ? AND ARTICULO = ? ORDER BY ITEM"),
-        {ValorTexto(v.orden.Numero), ClsOrdprod::Cabecera, ValorTexto(fila.articulo.trimmed())},
+        {ValorTexto(v.orden.NUMERO()), ClsOrdprod::Cabecera, ValorTexto(fila.articulo.trimmed())},
         Gestion().TipoDeCursor, Gestion().UbicacionCursor, Gestion());
     QString primero;
     for (; !rst.Eof(); rst.MoveNext()) {
@@ -193,20 +193,19 @@ bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, 
     partes << QStringLiteral("FECCOMIENZO = COALESCE(FECCOMIENZO, ?)");
     valores << QDate::currentDate();
     QString condicion = QStringLiteral(" WHERE NUMERO = ? AND ITEM = ?");
-    valores << ValorTexto(v.orden.Numero) << ValorTexto(item);
+    valores << ValorTexto(v.orden.NUMERO()) << ValorTexto(item);
     // The order is read again where it is written: one closed or unapproved meanwhile by another
     // workstation takes no slip.
     const bool cabecera = item == ClsOrdprod::Cabecera;
     if (cabecera)
         condicion += QStringLiteral(" AND FECCIERRE IS NULL AND FECAPROBADA IS NOT NULL");
-    return UnaFilaVale(QStringLiteral("UPDATE ORDPROD SET ") + partes.join(QLatin1Char(',')) +
-                           condicion,
-                       valores,
-                       cabecera ? QStringLiteral("La orden de producción ") + v.orden.Numero +
-                                      QStringLiteral(" fue cerrada, desaprobada o eliminada.")
-                                : QStringLiteral("El item ") + item +
-                                      QStringLiteral(" de la orden de producción fue eliminado."),
-                       titulo);
+    return UnaFilaVale(
+        QStringLiteral("UPDATE ORDPROD SET ") + partes.join(QLatin1Char(',')) + condicion, valores,
+        cabecera ? QStringLiteral("La orden de producción ") + v.orden.NUMERO() +
+                       QStringLiteral(" fue cerrada, desaprobada o eliminada.")
+                 : QStringLiteral("El item ") + item +
+                       QStringLiteral(" de la orden de producción fue eliminado."),
+        titulo);
 }
 
 bool Escribible(const FilaVale &f)
@@ -238,11 +237,11 @@ EstadoOrden LeoOrden(const QString &numero, ClsOrdprod &orden, bool mensaje, con
     orden.setConexionActiva(Gestion());
     if (!orden.Leer(NumeroOrden(numero), ClsOrdprod::Cabecera, mensaje))
         return EstadoOrden::Inexistente;
-    if (orden.FECCIERRE.isValid()) {
+    if (orden.FECCIERRE().isValid()) {
         ErrorVale(QStringLiteral("La orden de producción esta cerrada"), titulo);
         return EstadoOrden::Cerrada;
     }
-    if (!orden.FECAPROBADA.isValid()) {
+    if (!orden.FECAPROBADA().isValid()) {
         ErrorVale(QStringLiteral("La orden de producción NO está Aprobada"), titulo);
         return EstadoOrden::NoAprobada;
     }
@@ -263,7 +262,8 @@ MovimientosStock::ConsultaLista ConsultaOrdenes()
 
 double CantidadPropuesta(const ClsOrdprod &orden)
 {
-    const double q = RedondeoCantidadVale(orden.AProducir - orden.Utilizado - orden.UtilizadoP);
+    const double q =
+        RedondeoCantidadVale(orden.APRODUCIR() - orden.UTILIZADO() - orden.UTILIZADOP());
     return q > 0 ? q : 0;
 }
 
@@ -288,7 +288,7 @@ std::optional<CodigoVale> LeoCodigoVale(const QString &codigo)
 
 QString ControloEncabezado(Vale &v, const QString &titulo)
 {
-    if (v.orden.Numero.trimmed().isEmpty())
+    if (v.orden.NUMERO().trimmed().isEmpty())
         return QStringLiteral("TXTNumero");
     if (v.codigo.codigo.isEmpty())
         return QStringLiteral("COMCodigo");
@@ -296,9 +296,9 @@ QString ControloEncabezado(Vale &v, const QString &titulo)
         return QStringLiteral("COMSucursal");
     if (v.transferencia && v.depositoSalida.trimmed().isEmpty())
         return QStringLiteral("COMDeposito");
-    if (LeoOrden(v.orden.Numero, v.orden, true, titulo) != EstadoOrden::Valida)
+    if (LeoOrden(v.orden.NUMERO(), v.orden, true, titulo) != EstadoOrden::Valida)
         return QStringLiteral("TXTNumero");
-    if (v.transferencia && v.depositoSalida.trimmed() == v.orden.Deposito) {
+    if (v.transferencia && v.depositoSalida.trimmed() == v.orden.Deposito()) {
         ErrorVale(QStringLiteral("El deposito de salida NO puede ser el mismo al asignado en la "
                                  "orden de producción"),
                   titulo);
@@ -316,12 +316,12 @@ QString ControloEncabezado(Vale &v, const QString &titulo)
 
 std::vector<FilaVale> FilasDeOrden(const Vale &v)
 {
-    const double razon = v.orden.AProducir == 0 ? 1 : v.aProducir / v.orden.AProducir;
+    const double razon = v.orden.APRODUCIR() == 0 ? 1 : v.aProducir / v.orden.APRODUCIR();
     const bool devolucion = !v.transferencia && v.codigo.sentido == QLatin1String("E");
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst, QStringLiteral("SELECT * FROM ORDPROD WHERE NUMERO = ? AND ITEM <> ? ORDER BY ITEM"),
-        {ValorTexto(v.orden.Numero), ClsOrdprod::Cabecera}, Gestion().TipoDeCursor,
+        {ValorTexto(v.orden.NUMERO()), ClsOrdprod::Cabecera}, Gestion().TipoDeCursor,
         Gestion().UbicacionCursor, Gestion());
     std::vector<FilaVale> filas;
     for (; !rst.Eof() && int(filas.size()) <= kUltimaFila; rst.MoveNext()) {
@@ -395,7 +395,7 @@ std::optional<SerieRepetida> ControloSerie(const Vale &v)
 bool GraboVale(const Vale &v)
 {
     const QString titulo = QStringLiteral("Actualizando Item Orden Producción");
-    const QString texto = v.codigo.descripcion + QLatin1Char(' ') + v.orden.Numero;
+    const QString texto = v.codigo.descripcion + QLatin1Char(' ') + v.orden.NUMERO();
     // The order's header first: its row stays locked to this posting until it ends, so slips of
     // one order from several workstations follow one another.
     if (!SumoOrden(v, ClsOrdprod::Cabecera, {QStringLiteral("UTILIZADOP")},
@@ -444,7 +444,7 @@ bool GraboTransferencia(const Vale &v)
         for (const QString &es : {QStringLiteral("S"), QStringLiteral("E")}) {
             const bool salida = es == QLatin1String("S");
             ClsItitems it;
-            if (!EscriboItemVale(v, f, es, salida ? f.deposito.trimmed() : v.orden.Deposito,
+            if (!EscriboItemVale(v, f, es, salida ? f.deposito.trimmed() : v.orden.Deposito(),
                                  ++items, articulo, it))
                 return false;
             if (articulo.NROSERIE() != QLatin1String("S"))
@@ -458,7 +458,7 @@ bool GraboTransferencia(const Vale &v)
                 if (!salida &&
                     !UnaFilaVale(QStringLiteral("UPDATE NROSERIE SET DEPOSITO = ?") +
                                      kSerieEnDeposito,
-                                 {ValorTexto(v.orden.Deposito), ValorTexto(articulo.NUMERO()),
+                                 {ValorTexto(v.orden.Deposito()), ValorTexto(articulo.NUMERO()),
                                   ValorTexto(serie), ValorTexto(f.deposito.trimmed())},
                                  QStringLiteral("El Número de Serie ") + serie +
                                      QStringLiteral(" no está en stock en el depósito ") +
@@ -503,7 +503,7 @@ QByteArray SesionEnTexto(const Vale &v)
                                  {QStringLiteral("partida"), f.partida},
                                  {QStringLiteral("series"), QJsonArray::fromStringList(f.series)}});
     const QJsonObject o{{QStringLiteral("transferencia"), v.transferencia},
-                        {QStringLiteral("orden"), v.orden.Numero},
+                        {QStringLiteral("orden"), v.orden.NUMERO()},
                         {QStringLiteral("codigo"), v.codigo.codigo},
                         {QStringLiteral("sucursal"), v.sucursal},
                         {QStringLiteral("emision"), v.emision.toString(Qt::ISODate)},
@@ -528,8 +528,7 @@ bool SesionDeTexto(const QByteArray &texto, Vale &v)
     Vale leido;
     leido.transferencia = o.value(QStringLiteral("transferencia")).toBool();
     const std::optional<CodigoVale> codigo = LeoCodigoVale(t(o, "codigo"));
-    leido.orden.setConexionActiva(Gestion());
-    if (!codigo || !leido.orden.Leer(t(o, "orden")))
+    if (!codigo || !leido.orden.Leer(t(o, "orden"), ClsOrdprod::Cabecera))
         return false;
     leido.codigo = *codigo;
     leido.sucursal = t(o, "sucursal");
@@ -587,9 +586,9 @@ bool Grabacion::reservo(Vale &v, const QString &titulo)
     cabeza.setMONEDAORIG(QStringLiteral("L"));
     cabeza.setMONEDAIMP(QStringLiteral("L"));
     cabeza.setTRANSPORTE(QStringLiteral("000"));
-    cabeza.setNROORDPRO(v.orden.Numero);
-    cabeza.setNROREF(v.orden.REFERENCIA);
-    cabeza.setLEYENDA(v.orden.OBSERVACIONES);
+    cabeza.setNROORDPRO(v.orden.NUMERO());
+    cabeza.setNROREF(v.orden.REFERENCIA());
+    cabeza.setLEYENDA(v.orden.OBSERVACIONES());
     cabeza.setUSUARIO(PerfilUsuario.left(8));
     ComprobantePendiente::Datos d;
     d.clave = QStringLiteral("SI091VP") + v.numero.left(4) + QStringLiteral("X");

@@ -36,8 +36,6 @@ void Registro()
                marca("ESTADO"), Texto("AREA", 10), Texto("NOMBRE", 40), Texto("PROVEEDOR", 10),
                Texto("MONEDAORIG", 1), Texto("IMPUTACION", 12), Texto("COSTOS", 12)},
               {"PROVEEDOR", "NUMERO"}),
-        tabla("COMPOSIC", {Texto("PRODUCTO", 20), Texto("COMPONENTE", 20)},
-              {"PRODUCTO", "COMPONENTE"}),
         tabla("MANIFC",
               {Texto("MANIFIESTO", 12), Texto("TIPOMANIF", 2), Texto("CLIENTE", 10),
                Texto("RAZONSOC", 50), Texto("NROREQ", 12)},

@@ -96,7 +96,8 @@ protected:
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,SECUENCIA,MATPRIMA,CANTIDAD,UNIDADES) "
                            "VALUES (?,?,?,?,?)"),
-            {producto, secuencia, componente, cantidad, unidades}));
+            {producto, QString::number(secuencia).rightJustified(3, QLatin1Char('0')), componente,
+             cantidad, unidades}));
     }
     QVariant valor(const QString &sentencia, const QVariantList &valores)
     {

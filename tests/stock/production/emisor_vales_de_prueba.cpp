@@ -40,11 +40,11 @@ int main(int argc, char **argv)
     for (int n = 0; n < cantidad; ++n) {
         ValesProduccion::Vale v;
         v.codigo = *ValesProduccion::LeoCodigoVale(QStringLiteral("VS"));
-        v.orden.Numero = QStringLiteral("00000001");
+        v.orden.setNUMERO(QStringLiteral("00000001"));
         v.sucursal = QStringLiteral("0001");
         v.emision = QDate(2026, 5, 4);
         v.aProducir = 1;
-        if (ValesProduccion::LeoOrden(v.orden.Numero, v.orden, false, {}) !=
+        if (ValesProduccion::LeoOrden(v.orden.NUMERO(), v.orden, false, {}) !=
             ValesProduccion::EstadoOrden::Valida)
             return 4;
         v.filas.push_back({QStringLiteral("0001"),

@@ -210,7 +210,7 @@ protected:
         Vale v;
         v.codigo = *ValesProduccion::LeoCodigoVale(cod);
         v.transferencia = v.codigo.sentido == QLatin1String("T");
-        v.orden.Numero = QStringLiteral("1");
+        v.orden.setNUMERO(QStringLiteral("1"));
         v.sucursal = QStringLiteral("0001");
         v.emision = QDate(2026, 5, 4);
         v.aProducir = 50;

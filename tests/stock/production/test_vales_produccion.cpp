@@ -152,7 +152,7 @@ protected:
         Vale v;
         v.codigo = *LeoCodigoVale(cod);
         v.transferencia = v.codigo.sentido == QLatin1String("T");
-        v.orden.Numero = QStringLiteral("1");
+        v.orden.setNUMERO(QStringLiteral("1"));
         v.sucursal = QStringLiteral("0001");
         v.emision = kEmisionVale;
         v.aProducir = aProducir;
@@ -249,8 +249,8 @@ TEST_P(ValesProduccionPrueba, LaOrdenSeLeePorSusOchoDigitosYProponeLoQueFaltaPro
                     .arg(c.parcial));
         ClsOrdprod o;
         ASSERT_EQ(LeoOrden(QStringLiteral("1"), o, true, kTituloVales), EstadoOrden::Valida);
-        EXPECT_EQ(o.Numero, QStringLiteral("00000001"));
-        EXPECT_EQ(o.Deposito, QStringLiteral("05"));
+        EXPECT_EQ(o.NUMERO(), QStringLiteral("00000001"));
+        EXPECT_EQ(o.Deposito(), QStringLiteral("05"));
         EXPECT_DOUBLE_EQ(CantidadPropuesta(o), c.propuesta) << c.utilizado << " " << c.parcial;
     }
     EXPECT_EQ(DescripcionProducto(QStringLiteral("M1")), QStringLiteral("MATERIAL M1"));
@@ -273,14 +273,14 @@ TEST_P(ValesProduccionPrueba, ElEncabezadoRechazaCadaFaltaConSuMensajeYSuFoco)
         const char *mensaje;
     };
     const std::vector<Caso> casos{
-        {"sin orden", [](Vale &v) { v.orden.Numero.clear(); }, "TXTNumero", nullptr},
+        {"sin orden", [](Vale &v) { v.orden.setNUMERO({}); }, "TXTNumero", nullptr},
         {"sin codigo", [](Vale &v) { v.codigo = {}; }, "COMCodigo", nullptr},
         {"sin sucursal", [](Vale &v) { v.sucursal.clear(); }, "COMSucursal", nullptr},
-        {"inexistente", [](Vale &v) { v.orden.Numero = QStringLiteral("77"); }, "TXTNumero",
-         "Orden de Producción Inexistente"},
-        {"cerrada", [](Vale &v) { v.orden.Numero = QStringLiteral("2"); }, "TXTNumero",
+        {"inexistente", [](Vale &v) { v.orden.setNUMERO(QStringLiteral("77")); }, "TXTNumero",
+         "Orden de Producción 00000077 Inexistente."},
+        {"cerrada", [](Vale &v) { v.orden.setNUMERO(QStringLiteral("2")); }, "TXTNumero",
          "La orden de producción esta cerrada"},
-        {"no aprobada", [](Vale &v) { v.orden.Numero = QStringLiteral("3"); }, "TXTNumero",
+        {"no aprobada", [](Vale &v) { v.orden.setNUMERO(QStringLiteral("3")); }, "TXTNumero",
          "La orden de producción NO está Aprobada"},
         {"cantidad cero", [](Vale &v) { v.aProducir = 0; }, "TXTProducida",
          "La cantidad a producir no puede ser menor o igual a cero."},

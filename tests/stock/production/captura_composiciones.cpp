@@ -1,0 +1,121 @@
+// Draws the compositions window (its structure list and a composition being modified), the
+// explosion window after a run and the load from a file, over a small SQLite company, and saves
+// them as PNG images: captura_composiciones <folder>. Run it under a display (Xvfb) to look at the
+// real drawing.
+
+#include "ClsOrdprod.h"
+#include "Composiciones.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDeCaptura.h"
+#include "FRMAltaAutomComposiciones.h"
+#include "FRMComposiciones.h"
+#include "FRMExplosion.h"
+#include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
+#include "RutinasBaseDatos.h"
+#include "TablasConsulta.h"
+#include "TablasDialogos.h"
+#include "VentanasDelSistema.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+bool guardoComposicion(QWidget &ventana, const QString &archivo)
+{
+    if (GuardoCaptura(ventana, archivo))
+        return true;
+    std::fprintf(stderr, "no se grabó %s\n", qPrintable(archivo));
+    return false;
+}
+
+void composicionDeCaptura(const char *producto, double unidades,
+                          const std::vector<std::pair<const char *, const char *>> &filas)
+{
+    std::vector<Composiciones::Item> items(Composiciones::kFilas);
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        items[i] = {{}, QLatin1String(filas[i].first), {}, {}, QLatin1String(filas[i].second)};
+    Composiciones::Grabo(QLatin1String(producto), unidades, items, {}, true, Gestion(),
+                         QStringLiteral("Composiciones"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: captura_composiciones <carpeta>\n");
+        return 2;
+    }
+    const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    DialogosDePrueba avisos;
+    QTemporaryDir empresa;
+    TablasConsulta::Registro();
+    TablasDialogos::Registro();
+    ClsOrdprod::RegistroTablas();
+    if (!AbroEmpresaDeCaptura(empresa))
+        return 1;
+    RutinasBaseDatos::Base().TRANSACCIONES = true;
+    PerfilUsuario = QStringLiteral("ANA");
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalComposiciones = 4;
+    DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+    const char *const articulos[][2] = {{"010001", "MESA DE PINO"},
+                                        {"020001", "TABLA DE PINO 2 M"},
+                                        {"020002", "TORNILLO 6 MM"},
+                                        {"020003", "BARNIZ MATE"}};
+    for (const auto &a : articulos)
+        ConexionGestion->Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) "
+                                                "VALUES (?,?,'S')"),
+                                 {QLatin1String(a[0]), QLatin1String(a[1])});
+    composicionDeCaptura("010001", 1, {{"020001", "3"}, {"090001", "1"}, {"020003", "0,5"}});
+    composicionDeCaptura("090001", 4, {{"020002", "16"}, {"020003", "0,25"}});
+
+    int estado = 0;
+    {
+        FRMComposiciones ventana;
+        ventana.resize(900, 520);
+        ventana.show();
+        ventana.CHKEstructura()->setChecked(true);
+        ventana.Continuar();
+        if (!guardoComposicion(ventana,
+                               carpeta + QStringLiteral("FRMComposiciones-Estructura.png")))
+            estado = 1;
+        ventana.Procesar(QStringLiteral("M"));
+        ventana.AlEnter(ventana.TXTUnidades());
+        if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMComposiciones-Items.png")))
+            estado = 1;
+    }
+    {
+        RutinasGenerales::LimpioParametros();
+        RutinasGenerales::ParametrosTexto[1] = QStringLiteral("010001");
+        RutinasGenerales::ParametrosTexto[2] = QStringLiteral("MESA DE PINO");
+        RutinasGenerales::ParametrosNumero[1] = 10;
+        FRMExplosion ventana;
+        ventana.show();
+        ventana.Explotar();
+        if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMExplosion.png")))
+            estado = 1;
+    }
+    {
+        FRMAltaAutomComposiciones ventana;
+        ventana.show();
+        ventana.TXTArchivo()->setText(QStringLiteral("/home/ana/composiciones.txt"));
+        if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMAltaAutomComposiciones.png")))
+            estado = 1;
+    }
+    for (const auto &m : avisos.mostrados())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
+    ConexionGestion.reset();
+    ConexionGestionData.reset();
+    return estado;
+}
