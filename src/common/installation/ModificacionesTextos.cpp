@@ -152,16 +152,14 @@ void LeoTextosPorItem(const QString &claveCompuesta)
     }
 }
 
-void GraboTextosItem()
+bool GraboTextosItem()
 {
     const Documento d{parametro(1), parametro(2), parametro(3)};
     const QString item = parametro(4);
     Recordset rst;
     leo(d, item, rst);
-    if (!rst.Abierto() || rst.Eof()) {
-        inserto(d, item, LineasTexto);
-        return;
-    }
+    if (!rst.Abierto() || rst.Eof())
+        return inserto(d, item, LineasTexto);
     QStringList asignaciones;
     QVariantList valores;
     for (int n = 1; n <= kLineasTexto; ++n) {
@@ -169,10 +167,10 @@ void GraboTextosItem()
         valores << RutinasBaseDatos::ValorTexto(LineasTexto[static_cast<std::size_t>(n - 1)]);
     }
     valores << valoresDe(d) << RutinasBaseDatos::ValorTexto(item);
-    RutinasBaseDatos::EjecutoUnRegistro(QStringLiteral("UPDATE SULD SET ") +
-                                            asignaciones.join(QLatin1Char(',')) + kCondicion +
-                                            QStringLiteral(" AND ITEM = ?"),
-                                        valores, Gestion(), QStringLiteral("Actualizando Texto"));
+    return RutinasBaseDatos::EjecutoUnRegistro(
+        QStringLiteral("UPDATE SULD SET ") + asignaciones.join(QLatin1Char(',')) + kCondicion +
+            QStringLiteral(" AND ITEM = ?"),
+        valores, Gestion(), QStringLiteral("Actualizando Texto"));
 }
 
 void BorroTextos()

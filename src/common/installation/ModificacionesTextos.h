@@ -12,6 +12,8 @@
 // 2-8 the supplier or department, 9-20 the number, 21-24 the item) and the two arrays below.
 inline constexpr int kLineasTexto = 30;
 
+// The thirty lines of one item as a document keeps them.
+using TextosItem = std::array<QString, kLineasTexto>;
 // The lines of one item (slots 0 to 29 are lines 1 to 30).
 extern std::array<QString, kLineasTexto + 1> LineasTexto;
 // One row per item: slots 0 to 29 the lines, slot 31 the item number; the window sizes it.
@@ -27,8 +29,9 @@ void GraboTextosDocumento();
 void LeoTextosDocumento(const QString &claveCompuesta);
 // Re-creates TextosItems with rows 0 to 99 and loads each item into the row of its number.
 void LeoTextosPorItem(const QString &claveCompuesta);
-// Inserts or updates the texts of one item (parameters 1-4) from LineasTexto.
-void GraboTextosItem();
+// Inserts or updates the texts of one item (parameters 1-4) from LineasTexto; false when the
+// write failed (told by the statement).
+bool GraboTextosItem();
 // Deletes the texts of one item, or of the whole document when parameter 4 is blank.
 void BorroTextos();
 // Loads the article's additional description into LineasTexto.

@@ -13,6 +13,8 @@
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
+#include <algorithm>
+
 namespace OrdenesCompra {
 
 using SesionFacturacion::Operacion;
@@ -204,6 +206,15 @@ bool DocumentoOrdenCompra::GraboFila(int fila, FilaOrden nueva, bool &inexistent
             return false;
         }
     }
+    // The installation's table of texts numbers items in two digits: texts of a later item
+    // would have nowhere to go.
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("SULD") &&
+        nueva.item.toInt() > kUltimoItemConTextos &&
+        std::any_of(nueva.textos.begin(), nueva.textos.end(),
+                    [](const QString &t) { return !t.trimmed().isEmpty(); })) {
+        aviso("Los textos sólo se guardan hasta el item 99: el item no se grabó.");
+        return false;
+    }
     // An article deleted while the dialog was open: told, and the row stays as it was.
     ClsArticulo articulo;
     articulo.setConexionActiva(Gestion());
@@ -223,7 +234,7 @@ bool DocumentoOrdenCompra::GraboFila(int fila, FilaOrden nueva, bool &inexistent
     if (!alta)
         DeFila(guardados.filas[std::size_t(fila)], mostrado);
     DeFila(nueva, tipeado);
-    const Grabacion g = GraboItem(Gestion(), mostrado, tipeado, !alta && Modifica());
+    const Grabacion g = GraboItem(Gestion(), mostrado, tipeado, !alta && Modifica(), nueva.textos);
     inexistente = g == Grabacion::OrdenInexistente;
     if (g != Grabacion::Grabado)
         return false;

@@ -3,6 +3,8 @@
 #include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "ModificacionesMenus.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
@@ -203,6 +205,9 @@ void FRMOCCarga::Acepto()
         return;
     }
     setEnabled(false);
+    // The installation's own form edits the item's texts in the shared lines before it closes.
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("SULD"))
+        Modificaciones::AbroFormularioModificacion(100, 5);
     m_item.fila = f;
     accept();
 }

@@ -10,6 +10,7 @@
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FRMComentario.h"
 #include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "FRMOCCarga.h"
@@ -760,7 +761,7 @@ void FRMOrdenesCompra::reimprimo(const QString &proveedor, const QString &numero
         MuestroDocumentoAbierto(false);
         TabDatos->setEnabled(false);
         CMDCancelar2->setEnabled(false);
-        ImprimoOrden(*m_documento);
+        ImprimoOrden(*m_documento, pidoComentario());
         CMDCancelar2->setEnabled(true);
     }
     vuelvoAlBrowse();
@@ -779,10 +780,18 @@ void FRMOrdenesCompra::veoItems()
         RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QStringLiteral("Items")));
 }
 
+PidoComentario FRMOrdenesCompra::pidoComentario()
+{
+    return [this] {
+        FRMComentario dialogo(this);
+        dialogo.exec();
+    };
+}
+
 void FRMOrdenesCompra::imprimoGuardada()
 {
     DocumentoOrdenCompra &d = *m_documento;
-    ImprimoOrden(d);
+    ImprimoOrden(d, pidoComentario());
     if (DatosGenerales.NMOD == QLatin1String("DAST"))
         EnvioOCporMailDastrel(d);
     if (DatosGenerales.NMOD != QLatin1String("QELM") || !d.Nuevo())
@@ -869,10 +878,18 @@ bool FRMOrdenesCompra::abroDialogo(FilaOrden &fila, bool nuevo)
     item.cambiaDeposito =
         m_documento->codigo.deposito.isEmpty() ? QStringLiteral("S") : QStringLiteral("N");
     item.aceptaHabilitado = m_editable;
+    // Installation SULD hands the row's texts over in the shared lines, and takes them back.
+    const bool textos = DatosGenerales.NMOD.trimmed() == QLatin1String("SULD");
+    if (textos) {
+        LineasTexto = {};
+        std::copy(fila.textos.begin(), fila.textos.end(), LineasTexto.begin());
+    }
     FRMOCCarga dialogo(item, this);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     fila = item.fila;
+    if (textos)
+        std::copy_n(LineasTexto.begin(), kLineasTexto, fila.textos.begin());
     return true;
 }
 

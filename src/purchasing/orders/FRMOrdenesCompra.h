@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentoOrdenCompra.h"
+#include "ImpresionOrdenCompra.h"
 #include "RutinasGeneralesFormularios.h"
 #include "VentanaDocumento.h"
 
@@ -98,6 +99,8 @@ private:
     void inviertoOpcion(const char *opcion);
     // The print, and for installation DAST the spreadsheet by mail, of the order just saved.
     void imprimoGuardada();
+    // Installation SULD's comment of the print, asked in the comment dialog.
+    OrdenesCompra::PidoComentario pidoComentario();
     void menuItemsConsulta(const QPoint &donde);
     QString valorConsulta(const char *campo) const;
     bool abroDialogo(OrdenesCompra::FilaOrden &fila, bool nuevo);

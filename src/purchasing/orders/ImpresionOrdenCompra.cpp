@@ -22,6 +22,7 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "TextoComentario.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -145,7 +146,8 @@ struct ItemImpreso
 class DocumentoImpreso final : public CorridaComprobante::Documento
 {
 public:
-    explicit DocumentoImpreso(DocumentoOrdenCompra &d) : m_d(d), m_o(d), m_impresion(m_o.impresion)
+    DocumentoImpreso(DocumentoOrdenCompra &d, QStringList comentarioExtra)
+        : m_d(d), m_o(d), m_impresion(m_o.impresion), m_comentarioExtra(std::move(comentarioExtra))
     {
         m_letra = LetraCopias(d);
         m_email = d.emails.trimmed();
@@ -238,6 +240,8 @@ public:
             for (int k = 0; k < std::min<int>(int(lineas.size()), 11); ++k)
                 t[19 + k] = lineas[k];
         }
+        if (nmod == QLatin1String("YELB"))
+            t[19] = f.filler;
         t[30] = i.codigoBarras;
         t[31] = i.fabricante;
         t[32] = nmod == QLatin1String("FURN") ? i.impCompra : f.deposito;
@@ -352,7 +356,10 @@ public:
         }
         // The first item's requisition names its sector, buyer and approvers; installation SULD
         // keeps its own comment lines there.
-        if (!m_items.empty() && DatosGenerales.NMOD != QLatin1String("SULD"))
+        if (DatosGenerales.NMOD == QLatin1String("SULD"))
+            for (int i = 0; i < 8; ++i)
+                t[29 + i] = m_comentarioExtra.value(i);
+        else if (!m_items.empty())
             RutinasDorsel::CargoAprobadoresOrden(t, c.proveedor, c.Numero(),
                                                  m_d.itemsAgrupados ? QStringLiteral("001")
                                                                     : m_items.front().fila->item);
@@ -374,9 +381,8 @@ private:
         m_d.LimpioTotales();
         const bool suld = DatosGenerales.NMOD == QLatin1String("SULD");
         if (suld)
-            Modificaciones::LeoTextosPorItem(QLatin1Char('O') +
-                                             m_d.cabecera.proveedor.leftJustified(7, u' ', true) +
-                                             m_d.cabecera.Numero());
+            Modificaciones::LeoTextosPorItem(
+                ClaveTextos(m_d.cabecera.proveedor, m_d.cabecera.Numero()));
         const ItemsOrdenCompra &items = m_d.items;
         for (int f = 0; f <= items.ultimaFila; ++f) {
             if (!items.EnUso(f))
@@ -436,6 +442,7 @@ private:
     const QString &m_impresion;
     QString m_letra, m_email;
     QStringList m_comentario;
+    const QStringList m_comentarioExtra; // installation SULD
     QString m_hora, m_fecha;
     std::vector<ItemImpreso> m_items;
     const FilaCopia *m_fila = nullptr;
@@ -527,7 +534,7 @@ QString LetraCopias(const DocumentoOrdenCompra &d)
                                         d.cabecera.monedaImpresion);
 }
 
-void ImprimoOrden(DocumentoOrdenCompra &d)
+void ImprimoOrden(DocumentoOrdenCompra &d, const PidoComentario &comentario)
 {
     const QString letra = LetraCopias(d);
     if (letra.isEmpty() || !RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("OC"), letra))
@@ -537,7 +544,17 @@ void ImprimoOrden(DocumentoOrdenCompra &d)
                          Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return;
-    DocumentoImpreso documento(d);
+    QStringList extra;
+    if (DatosGenerales.NMOD == QLatin1String("SULD"))
+        for (int vez = 0; vez < 2; ++vez) {
+            // Each comment starts empty, so that the second is never the first again.
+            TextoComentario = {};
+            if (comentario)
+                comentario();
+            for (int i = 0; i < 4; ++i)
+                extra << TextoComentario[std::size_t(i)];
+        }
+    DocumentoImpreso documento(d, extra);
     CorridaComprobante::Imprimo(documento, documento.Email());
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The print of a purchase order on the copy rows of code "OC" for its print letter, through the
@@ -18,10 +19,15 @@ class DocumentoOrdenCompra;
 // the print currency.
 QString LetraCopias(const DocumentoOrdenCompra &d);
 
+// Installation SULD's comment of the print's foot: shows the comment dialog once on the comment
+// buffer, which it finds empty, and leaves its four lines there.
+using PidoComentario = std::function<void()>;
+
 // Prints the order as its action says: saved new ("N") at once; saved after a change ("M") only
 // when the user asks ("Desea Reimprimir el Comprobante ?."); reprinted from the list ("I") at
-// once with "** REIMPRESION **". Nothing without a print letter or copy rows.
-void ImprimoOrden(DocumentoOrdenCompra &d);
+// once with "** REIMPRESION **". Nothing without a print letter or copy rows. Installation SULD
+// asks its comment twice before it prints: eight lines for foot slots 29 to 36.
+void ImprimoOrden(DocumentoOrdenCompra &d, const PidoComentario &comentario = {});
 
 // Installation QELM's legend of a new order: the copy rows "SI141OC9" print the order's header,
 // the legend's lines in the item area and the order's foot, and again after each "No" to

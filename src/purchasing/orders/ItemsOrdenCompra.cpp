@@ -11,9 +11,30 @@
 #include "TablasBusquedas.h"
 #include "clsConexion.h"
 
+#include <algorithm>
+
 namespace OrdenesCompra {
 
 namespace {
+
+// Each item's texts into its row, by the item number they are kept under.
+void CargoTextos(ItemsOrdenCompra &items, const QString &proveedor, const QString &numero)
+{
+    TextosItems.assign(std::size_t(kFilasOrden), FilaTextos{});
+    Modificaciones::LeoTextosDocumento(ClaveTextos(proveedor, numero));
+    for (const FilaTextos &textos : TextosItems) {
+        if (textos[31].trimmed().isEmpty())
+            break;
+        const int item = textos[31].toInt();
+        for (int f = 0; f <= items.ultimaFila; ++f) {
+            FilaOrden &fila = items.filas[std::size_t(f)];
+            if (items.EnUso(f) && fila.item.toInt() == item) {
+                std::copy_n(textos.begin(), kLineasTexto, fila.textos.begin());
+                break;
+            }
+        }
+    }
+}
 
 double redondeoCantidad(double valor)
 {
@@ -64,6 +85,7 @@ void AFila(const ClsOcitems &i, FilaOrden &f)
     f.cumplido = i.CUMPLIDO().isEmpty() ? QStringLiteral("N") : i.CUMPLIDO();
     f.planilla = i.PLANILLA().trimmed();
     f.npi = i.NPI();
+    f.filler = i.FILLER().trimmed();
     f.desadic = i.DESADIC();
 }
 
@@ -89,6 +111,7 @@ void DeFila(const FilaOrden &f, ClsOcitems &i)
     }
     i.setCUMPLIDO(f.cumplido);
     i.setNPI(f.npi);
+    i.setFILLER(f.filler);
 }
 
 void CargoItems(clsConexion &cn, const QString &proveedor, const QString &numero,
@@ -133,6 +156,8 @@ void CargoItems(clsConexion &cn, const QString &proveedor, const QString &numero
             f.descripcion = rst.Texto(QStringLiteral("DESCRIPART")).trimmed();
         items.Tomo(fila, f.item);
     }
+    if (cn.NMOD.trimmed() == QLatin1String("SULD"))
+        CargoTextos(items, proveedor, numero);
 }
 
 TasasOrden PreparoDatos(double bonificacion1, double bonificacion2, double tasaMensual,

@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "FilasItems.h"
+#include "ModificacionesTextos.h"
 #include "TotalesDocumento.h"
 
 #include <QDate>
@@ -38,6 +39,10 @@ struct FilaOrden
     QString impuestos, internoFijo = QStringLiteral("N"), modificaDescripcion = QStringLiteral("N");
     double internoValor = 0;
     QString npi; // installation "ZAPU"
+    // Installation "YELB": the item's spare column, which its print shows.
+    QString filler;
+    // Installation "SULD": the thirty texts the item keeps in the installation's own table.
+    TextosItem textos;
     // The additional description the item was written with, for the print; never written back.
     QString desadic;
 };
@@ -60,7 +65,8 @@ void DeFila(const FilaOrden &fila, ClsOcitems &item);
 
 // The order's items read into the table, at most 400 ("La Orden de Compra tiene más de 400
 // Items, sólo se cargarán los primeros 400." when there are more); the article's tax values
-// come with each row. For a `copia` nothing is received and no item fulfilled.
+// come with each row, and in installation SULD the texts each item keeps. For a `copia`
+// nothing is received and no item fulfilled.
 void CargoItems(clsConexion &cn, const QString &proveedor, const QString &numero,
                 ItemsOrdenCompra &items, bool copia = false);
 

@@ -9,6 +9,7 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "GrabacionRegistro.h"
+#include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDuplicados.h"
@@ -237,7 +238,19 @@ bool GraboCabecera(clsConexion &cn, ClsOccabeza &registro, const QString &opcion
     return bool(grabacion.Termino(bien));
 }
 
-Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado, bool audito)
+QString ClaveTextos(const QString &proveedor, const QString &numero)
+{
+    return QLatin1Char('O') + proveedor.trimmed().leftJustified(7, u' ', true) +
+           numero.trimmed().leftJustified(12, u' ', true);
+}
+
+QString ItemTextos(const QString &item)
+{
+    return QString::number(item.trimmed().toInt()).rightJustified(2, QLatin1Char('0'));
+}
+
+Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado, bool audito,
+                    const TextosItem &textos)
 {
     const QString proveedor = tipeado.PROVEEDOR();
     const QString numero = tipeado.NUMERO();
@@ -271,6 +284,17 @@ Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tip
         grabacion.Sigo(tipeado);
         tipeado.setConexionActiva(cn);
         bien = tipeado.Grabar(QStringLiteral("I"));
+    }
+    // The texts go with the item, a failed write leaves neither; a later item has no key there.
+    if (bien && esInstalacion(cn, "SULD") && item.toInt() <= kUltimoItemConTextos) {
+        auto &p = RutinasGenerales::ParametrosTexto;
+        p[1] = QStringLiteral("O");
+        p[2] = proveedor;
+        p[3] = numero;
+        p[4] = ItemTextos(item);
+        std::copy(textos.begin(), textos.end(), LineasTexto.begin());
+        LineasTexto[kLineasTexto].clear();
+        bien = Modificaciones::GraboTextosItem();
     }
     return grabacion.Termino(bien) ? Grabacion::Grabado : Grabacion::Rechazado;
 }
@@ -367,18 +391,27 @@ bool EliminoItems(clsConexion &cn, const QString &proveedor, const QString &nume
                                                         proveedor + numero + item, {},
                                                         QStringLiteral("OCITEMS"));
     };
+    // The installation's texts of the item, or of every item, go with it.
+    const auto textos = [&](const QString &item) {
+        if (!esInstalacion(cn, "SULD"))
+            return true;
+        QVariantList valores{RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero)};
+        QString sentencia = QStringLiteral(
+            "DELETE FROM SULD WHERE TIPO = 'O' AND PROVEEDOR = ? AND ORDENCOMPRA = ?");
+        if (!item.isEmpty()) {
+            sentencia += QStringLiteral(" AND ITEM = ?");
+            valores << ItemTextos(item);
+        }
+        return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn,
+                                                  QStringLiteral("Eliminando Textos"));
+    };
     if (bien && items.isEmpty())
-        bien = auditoria(QStringLiteral("**")) && fila.Eliminar(proveedor, numero, {});
+        bien =
+            auditoria(QStringLiteral("**")) && fila.Eliminar(proveedor, numero, {}) && textos({});
     for (const QString &item : items) {
         if (!bien)
             break;
-        bien = auditoria(item) && fila.Eliminar(proveedor, numero, item);
-        if (bien && esInstalacion(cn, "SULD"))
-            bien = RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral("DELETE FROM SULD WHERE TIPO = 'O' AND PROVEEDOR = ? AND "
-                               "ORDENCOMPRA = ? AND ITEM = ?"),
-                {RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero), QVariant(item)}, cn,
-                QStringLiteral("Eliminando Textos"));
+        bien = auditoria(item) && fila.Eliminar(proveedor, numero, item) && textos(item);
     }
     bien = bien && t.commit();
     if (!bien)
@@ -463,12 +496,18 @@ bool Ordeno(clsConexion &cn, const QString &proveedor, const QString &numero)
                 QStringLiteral("UPDATE OCITEMS SET ITEM = ? WHERE PROVEEDOR = ? AND NUMERO = ? "
                                "AND ITEM = ?"),
                 valores, cn, QStringLiteral("Ordenando Items"));
-            // The installation's item texts follow their items.
-            if (bien && esInstalacion(cn, "SULD"))
+            // The installation's item texts follow their items, through two-character keys of
+            // their own that no item number takes.
+            if (bien && esInstalacion(cn, "SULD")) {
+                const QString temporal = QChar(u'A' + n / 10) + QString::number(n % 10);
+                const QString desdeTexto = pasada == 0 ? ItemTextos(desde) : temporal;
+                const QString haciaTexto = pasada == 0 ? temporal : ItemTextos(hacia);
                 bien = RutinasBaseDatos::EjecutoSentencia(
                     QStringLiteral("UPDATE SULD SET ITEM = ? WHERE TIPO = 'O' AND PROVEEDOR = ? "
                                    "AND ORDENCOMPRA = ? AND ITEM = ?"),
-                    valores, cn, QStringLiteral("Ordenando Textos"));
+                    {QVariant(haciaTexto), orden[0], orden[1], QVariant(desdeTexto)}, cn,
+                    QStringLiteral("Ordenando Textos"));
+            }
         }
     bien = bien && t.commit();
     if (!bien)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModificacionesTextos.h"
 #include "NumeracionSugerida.h"
 
 #include <QDate>
@@ -85,14 +86,21 @@ bool InsertoTransitoria(clsConexion &cn, ClsOccabeza &registro, Cabecera &c);
 bool GraboCabecera(clsConexion &cn, ClsOccabeza &registro, const QString &opcion, Cabecera &c,
                    bool confirmaNuevo);
 
+// Installation SULD keeps thirty texts per item in its own table: the key of an order's texts
+// there, and an item's number as that table holds it (two digits, so items up to 99).
+QString ClaveTextos(const QString &proveedor, const QString &numero);
+QString ItemTextos(const QString &item);
+inline constexpr int kUltimoItemConTextos = 99;
+
 enum class Grabacion { Grabado, Rechazado, OrdenInexistente };
 // An item accepted in the item dialog, in its own transaction: its order must still exist (else
 // "Orden de Compra Inexistente."); an item already stored is read again and takes only what the
 // user changed (`mostrado` the item as the window had it, `tipeado` as the dialog left it), so
 // that what a reception wrote meanwhile stays; a column both changed is refused; with `audito`
 // its changes are audited ("M") inside the transaction. A new item is `tipeado` inserted.
+// Installation SULD writes the item's `textos` in the same transaction.
 Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado,
-                    bool audito = false);
+                    bool audito = false, const TextosItem &textos = {});
 
 // The definitive number chosen in the numbering dialog ("SI091" "OC" + branch + "X"), taken in
 // one short transaction with the order moved onto it, header, items and the installation's item

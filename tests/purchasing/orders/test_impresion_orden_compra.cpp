@@ -16,6 +16,7 @@
 #include "ImpresionOrdenCompra.h"
 #include "RutinasBaseDatos.h"
 #include "ServidorSmtpDePrueba.h"
+#include "TextoComentario.h"
 #include "clsConexion.h"
 
 #include <QJsonObject>
@@ -117,10 +118,10 @@ protected:
                 l << x.trimmed();
         return l;
     }
-    QStringList impreso(DocumentoOrdenCompra &d)
+    QStringList impreso(DocumentoOrdenCompra &d, const PidoComentario &comentario = {})
     {
         ExtremoDelPuerto extremo(m_puerto);
-        ImprimoOrden(d);
+        ImprimoOrden(d, comentario);
         return lineas(QString::fromLatin1(extremo.recibido()));
     }
     QString m_puerto;
@@ -173,6 +174,60 @@ TEST_P(ImpresionOrdenesCompra, EnSuldLosTextosDeCadaItemSeImprimenDebajoDeEl)
     EXPECT_EQ(l.count(QStringLiteral("A1   Tornillo        1,00         10,00")), 2);
     EXPECT_TRUE(l.filter(QStringLiteral("Ajena")).isEmpty());
     EXPECT_EQ(l.last(), QStringLiteral("Ferreteria Sur                    24,20"));
+}
+
+// Installation SULD asks its comment twice before printing, each time on an empty buffer, and
+// the eight lines take foot slots 29 to 36; elsewhere nothing is asked.
+TEST_P(ImpresionOrdenesCompra, EnSuldDosComentariosLlenanLasOchoLineasDelPie)
+{
+    filaTablas(QStringLiteral("SI6411P003"), CampoDeFormato(u'2', 1, "A29", 6));
+    filaTablas(QStringLiteral("SI6411P004"), CampoDeFormato(u'2', 8, "A33", 6));
+    filaTablas(QStringLiteral("SI6411P005"), CampoDeFormato(u'2', 15, "A36", 6));
+    const QStringList respuestas[] = {{"Uno", "Dos", "Tres", "Cuatro"},
+                                      {"Cinco", "Seis", "Siete", "Ocho"}};
+    for (const char *instalacion : {"SULD", "DAST"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = Gestion().NMOD = QLatin1String(instalacion);
+        int veces = 0;
+        QStringList hallado;
+        const PidoComentario comentario = [&] {
+            for (int i = 0; i < 4; ++i)
+                hallado << TextoComentario[std::size_t(i)];
+            const QStringList &l = respuestas[std::min(veces++, 1)];
+            for (int i = 0; i < 4; ++i)
+                TextoComentario[std::size_t(i)] = l[i];
+        };
+        TextoComentario[0] = QStringLiteral("Anterior");
+        auto d = orden(1);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList l = impreso(*d, comentario);
+        Gestion().NMOD.clear();
+        const bool suld = QLatin1String(instalacion) == QLatin1String("SULD");
+        EXPECT_EQ(veces, suld ? 2 : 0);
+        EXPECT_EQ(hallado, suld ? QStringList(8) : QStringList());
+        EXPECT_EQ(l.contains(QStringLiteral("Uno    Cinco  Ocho")), suld)
+            << l.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Installation YELB prints the item's spare column in item slot 19; elsewhere it stays blank.
+TEST_P(ImpresionOrdenesCompra, EnYelbElItemImprimeSuColumnaLibre)
+{
+    filaTablas(QStringLiteral("SI6411I005"), CampoDeFormato(u'1', 42, "A19", 8));
+    for (const char *instalacion : {"YELB", "SULD"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = Gestion().NMOD = QLatin1String(instalacion);
+        auto d = orden(1);
+        d->items.filas[0].filler = QStringLiteral("OT-55");
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList l = impreso(*d);
+        Gestion().NMOD.clear();
+        const QString item = QStringLiteral("A1   Tornillo        1,00         10,00");
+        EXPECT_TRUE(l.contains(QLatin1String(instalacion) == QLatin1String("YELB")
+                                   ? item + QStringLiteral("  OT-55")
+                                   : item))
+            << l.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_P(ImpresionOrdenesCompra, LaMonedaDeImpresionConvierteLosImportesYUnaCopiaSinPreciosVaEnCero)

@@ -10,6 +10,7 @@
 #include "ClsOcitems.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "DocumentoOrdenCompra.h"
 #include "EmpresaAuditada.h"
 #include "NumeracionSugerida.h"
@@ -750,6 +751,142 @@ TEST_P(SesionOrdenesCompraPrueba, UnPuestoMatadoTrasElevarElContadorNoLoDejaElev
     EXPECT_EQ(contador(), antes);
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("0000042 888800000001")});
     EXPECT_EQ(items(), QStringList{QStringLiteral("888800000001 001")});
+}
+
+// The installation code of the company and its connection for one test.
+class Instalacion
+{
+public:
+    explicit Instalacion(const char *codigo) : m_antes(DatosGenerales.NMOD)
+    {
+        DatosGenerales.NMOD = Gestion().NMOD = QString::fromLatin1(codigo);
+    }
+    ~Instalacion() { DatosGenerales.NMOD = Gestion().NMOD = m_antes; }
+    Instalacion(const Instalacion &) = delete;
+    Instalacion &operator=(const Instalacion &) = delete;
+
+private:
+    QString m_antes;
+};
+
+// Installation SULD: each item's thirty texts are written with it, in its transaction, come
+// back with the order, follow it when the items are renumbered and go when it goes.
+TEST_P(SesionOrdenesCompraPrueba, EnSuldLosTextosDelItemViajanConElItem)
+{
+    const Instalacion suld("SULD");
+    for (const char *a : {"'A1','Tornillo'", "'B1','Bulon'"})
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES (%1)")
+                    .arg(QLatin1String(a)));
+    DocumentoOrdenCompra d;
+    d.accion = QStringLiteral("N");
+    d.cabecera = nueva("0000042");
+    const QString numero = d.cabecera.Numero();
+    const auto textos = [&] {
+        return filas(QStringLiteral("SELECT ITEM || ' ' || COALESCE(TEXTO01, '-') || ' ' || "
+                                    "COALESCE(TEXTO03, '-') || ' ' || COALESCE(TEXTO30, '-') AS K "
+                                    "FROM SULD WHERE TIPO = 'O' AND PROVEEDOR = '0000042' AND "
+                                    "ORDENCOMPRA = '%1' ORDER BY ITEM")
+                         .arg(numero));
+    };
+    FilaOrden f;
+    f.articulo = QStringLiteral("B1");
+    f.pedido = f.bultosPedidos = 1;
+    f.textos[0] = QStringLiteral("Rosca fina");
+    f.textos[2] = QStringLiteral("Caja");
+    f.textos[29] = QStringLiteral("Ultima");
+    bool inexistente = false;
+    ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    f.articulo = QStringLiteral("A1");
+    f.textos = {};
+    f.textos[0] = QStringLiteral("Otra");
+    ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    EXPECT_EQ(textos(), (QStringList{"01 Rosca fina Caja Ultima", "02 Otra - -"}));
+
+    // A change, and then a write failing at any step of another change, which leaves neither
+    // the item's change nor its texts' (a read that fails ends the program, as every read does).
+    FilaOrden cambio = d.items.filas[0];
+    cambio.pedido = 5;
+    cambio.textos[0] = QStringLiteral("Rosca gruesa");
+    QStringList sentencias;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+        ASSERT_TRUE(d.GraboFila(0, cambio, inexistente));
+        sentencias = cuenta.sentencias();
+    }
+    const QStringList grabados{"01 Rosca gruesa Caja Ultima", "02 Otra - -"};
+    EXPECT_EQ(textos(), grabados);
+    FilaOrden otro = cambio;
+    otro.pedido = 7;
+    otro.textos[0] = QStringLiteral("Rosca media");
+    int escrituras = 0;
+    for (int n = 1; n <= sentencias.size(); ++n) {
+        if (sentencias[n - 1].startsWith(QLatin1String("SELECT")))
+            continue;
+        ++escrituras;
+        {
+            ConexionQueFalla falla(*ConexionGestion, n);
+            EXPECT_FALSE(d.GraboFila(0, otro, inexistente)) << sentencias[n - 1].toStdString();
+        }
+        EXPECT_EQ(textos(), grabados) << sentencias[n - 1].toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT CAST(CANTPED AS INTEGER) AS K FROM OCITEMS "
+                                       "WHERE ITEM = '001'")),
+                  QStringList{"5"})
+            << sentencias[n - 1].toStdString();
+        EXPECT_EQ(d.items.filas[0].textos[0], QStringLiteral("Rosca gruesa"));
+    }
+    EXPECT_GE(escrituras, 2) << "the item and its texts";
+
+    // The order read again brings each item's texts into its row.
+    DocumentoOrdenCompra leida;
+    leida.cabecera = d.cabecera;
+    leida.CargoItems();
+    EXPECT_EQ(leida.items.filas[0].textos, d.items.filas[0].textos);
+    EXPECT_EQ(leida.items.filas[1].textos[0], QStringLiteral("Otra"));
+
+    // Renumbered by article, the texts stay with their items.
+    ASSERT_TRUE(Ordeno(Gestion(), d.cabecera.proveedor, numero));
+    EXPECT_EQ(textos(), (QStringList{"01 Otra - -", "02 Rosca gruesa Caja Ultima"}));
+    d.CargoItems();
+    ASSERT_EQ(d.items.filas[0].articulo, QStringLiteral("A1"));
+    EXPECT_EQ(d.items.filas[0].textos[0], QStringLiteral("Otra"));
+
+    // Past item 99 the installation's table has no key for the texts: told, nothing written.
+    d.items.mayorNumero = 99;
+    f.textos[0] = QStringLiteral("Sin lugar");
+    EXPECT_FALSE(d.GraboFila(-1, f, inexistente));
+    EXPECT_TRUE(vio(QStringLiteral("Los textos sólo se guardan hasta el item 99: el item no se "
+                                   "grabó.")));
+    EXPECT_EQ(items().size(), 2);
+    f.textos = {};
+    ASSERT_TRUE(d.GraboFila(-1, f, inexistente));
+    EXPECT_EQ(d.items.filas[2].item, QStringLiteral("100"));
+
+    // One item deleted takes its texts; all deleted take all of them.
+    ASSERT_TRUE(d.EliminoFilas({0}));
+    EXPECT_EQ(textos(), QStringList{"02 Rosca gruesa Caja Ultima"});
+    ASSERT_TRUE(d.EliminoTodos());
+    EXPECT_TRUE(textos().isEmpty());
+}
+
+// Installation YELB: the item's spare column comes into its row and is kept when the item is
+// written again.
+TEST_P(SesionOrdenesCompraPrueba, EnYelbElItemTraeYConservaSuColumnaLibre)
+{
+    const Instalacion yelb("YELB");
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo')"));
+    const Cabecera c = nueva("0000042");
+    item(c, "001", 2);
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET FILLER = 'OT-55  '"));
+    DocumentoOrdenCompra d;
+    d.accion = QStringLiteral("M");
+    d.cabecera = c;
+    d.CargoItems();
+    EXPECT_EQ(d.items.filas[0].filler, QStringLiteral("OT-55"));
+    FilaOrden f = d.items.filas[0];
+    f.pedido = 3;
+    bool inexistente = false;
+    ASSERT_TRUE(d.GraboFila(0, f, inexistente));
+    EXPECT_EQ(filas(QStringLiteral("SELECT FILLER AS K FROM OCITEMS")), QStringList{"OT-55"});
 }
 
 TMOX_MOTORES_DE_PRUEBA(SesionOrdenesCompraPrueba);

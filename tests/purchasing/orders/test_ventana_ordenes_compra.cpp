@@ -17,16 +17,20 @@
 #include "FilasDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
+#include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "clsConexion.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +182,40 @@ TEST_P(VentanaOrdenesCompra, UnaOrdenNuevaVaDelNumeroTemporalAlDefinitivoConSuIt
     // Ready for the next new order.
     EXPECT_TRUE(control<QLineEdit>(*v, "TXTProveedor")->isEnabled());
     EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+}
+
+// Installation SULD: the item dialog's own form edits the row's texts in the shared lines, the
+// window writes them with the item and hands them over again when the item is opened anew.
+TEST_P(VentanaOrdenesCompra, EnSuldElFormularioDelItemEditaSusTextosYLaVentanaLosGuarda)
+{
+    DatosGenerales.NMOD = Gestion().NMOD = QStringLiteral("SULD");
+    QStringList vistos;
+    QStringList escritos{QStringLiteral("Rosca fina"), QStringLiteral("Rosca gruesa")};
+    Ventanas::Registro(QStringLiteral("MODItemSuld"), [&](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [&, d] {
+            vistos << LineasTexto[0];
+            LineasTexto[0] = escritos.takeFirst();
+            LineasTexto[29] = QStringLiteral("Ultima");
+            d->accept();
+        });
+        return d;
+    });
+    const auto textos = [] {
+        return filas(QStringLiteral("SELECT ITEM, TEXTO01, TEXTO30 FROM SULD"));
+    };
+    auto v = abro();
+    cabecera(*v);
+    itemAlMostrarse("A1", 3);
+    v->AgregoItem();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("01|Rosca fina|Ultima")});
+    itemAlMostrarse("A1", 3);
+    v->CambioItem(0);
+    EXPECT_EQ(vistos, (QStringList{QString(), QStringLiteral("Rosca fina")}));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("01|Rosca gruesa|Ultima")});
+    EXPECT_EQ(v->Documento().items.filas[0].textos[0], QStringLiteral("Rosca gruesa"));
+    Ventanas::Retiro(QStringLiteral("MODItemSuld"));
+    Gestion().NMOD.clear();
 }
 
 TEST_P(VentanaOrdenesCompra, UnaOrdenAbandonadaSeBorraYElBrowseMuestraLasQueQuedan)
