@@ -3,6 +3,7 @@
 #include "ClsArticulo.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "RutinasDorselImpuestos.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasGeneralesRedondeo.h"
 
@@ -38,6 +39,18 @@ double UnidadesDeBultos(double bultos, double porBulto)
 {
     return RutinasDorsel::RedondeoCantidades(bultos * porBulto,
                                              RutinasGenerales::DecimalesDeLaEmpresa());
+}
+
+double PrecioSinImpuestos(double precio, const ClsArticulo &a,
+                          const RutinasSarvel::FactoresImpuesto &tasas, const QString &moneda)
+{
+    const auto &articulo = tasas[RutinasDorsel::kColumnaArticulo];
+    const double neto = RutinasDorsel::ConviertoPrecioImpuestos(
+        DatosGenerales.PAIS, QStringLiteral("S"), precio, a.INTERNOFIJO().trimmed(),
+        a.INTERNOVALOR(), articulo[1], articulo[2], articulo[3]);
+    const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
+    return moneda == QLatin1String("L") ? RutinasDorsel::RedondeoPrecios(neto, decimales)
+                                        : RutinasDorsel::RedondeoPreciosME(neto, decimales);
 }
 
 std::optional<QString> ControloItem(FilaOrden &f, const ClsArticulo &a, double porBulto,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ItemsOrdenCompra.h"
+#include "TablasBusquedas.h"
 
 #include <QString>
 
@@ -38,6 +39,12 @@ void ReseteoDesdeArticulo(FilaOrden &fila, const ClsArticulo &articulo, const QS
 
 // Packages times the units in each, rounded to the quantity decimals.
 double UnidadesDeBultos(double bultos, double porBulto);
+
+// A price typed with the article's taxes, taken to its net: the VAT rate, exempt share and
+// additional rate of the article's tax code (its slot of `tasas`) and its fixed internal tax
+// when it has one; rounded to the price decimals of the order's entry currency.
+double PrecioSinImpuestos(double precio, const ClsArticulo &articulo,
+                          const RutinasSarvel::FactoresImpuesto &tasas, const QString &moneda);
 
 // The acceptance's checks in order on the row as typed: the field to mend when one fails
 // (after its message where it has one), nothing when it passes. An article without double

@@ -1,21 +1,29 @@
 #include "FRMOCCarga.h"
 
 #include "Botonera.h"
+#include "BrowseGrid.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EditNumero.h"
 #include "ModificacionesMenus.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselEntidades.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "SesionOrdenesCompra.h"
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,6 +43,9 @@ std::vector<Campos::Campo> camposItem()
                              .alLado = alLado,
                              .marco = QString::fromUtf8(marco)};
     };
+    // The installation's NPI of the item; no other installation shows it.
+    Campos::Campo npi = campo("TXTLargo", "&NPI", Tipo::Texto);
+    npi.largo = 15;
     return {campo("TXTArticulo", "A&rtículo", Tipo::Texto),
             campo("TXTDescripcion", "", Tipo::Texto, true),
             campo("COMPresentacion", "&Prs.", Tipo::Combo),
@@ -46,7 +57,13 @@ std::vector<Campos::Campo> camposItem()
             campo("TXTCantidad", "&Unidades", Tipo::Numero, true, "Pedido", "#########0.00"),
             campo("TXTBultos2", "&Bultos", Tipo::Numero, false, "Recibido", "#########0.00"),
             campo("TXTRecibida", "&Unidades", Tipo::Numero, true, "Recibido", "#########0.00"),
-            campo("CHKCumplido", "&Item Cumplido", Tipo::Casilla)};
+            campo("CHKCumplido", "&Item Cumplido", Tipo::Casilla),
+            npi};
+}
+
+bool zapu()
+{
+    return DatosGenerales.NMOD == QLatin1String("ZAPU");
 }
 
 } // namespace
@@ -66,6 +83,8 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(t.Disposicion());
     todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    if (!zapu())
+        m_campos->Oculto(QStringLiteral("TXTLargo"));
     RutinasDorsel::CargoComboTablas(
         *t.Control<ComboMultiColumna>(QStringLiteral("COMPresentacion")), QStringLiteral("01"), 2,
         15, {});
@@ -92,6 +111,7 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
         m_articulo.Leer(m_fila.articulo, false);
         t.Control(QStringLiteral("TXTArticulo"))->setEnabled(false);
         leoPresentacion();
+        leoImpuestos();
     }
     t.Control(QStringLiteral("TXTDescripcion"))
         ->setEnabled(existente && m_articulo.MODIFDESCR() == QLatin1String("S"));
@@ -99,13 +119,65 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
     t.Control(QStringLiteral("TXTCantidad"))->setEnabled(doble && !b.pedido);
     t.Control(QStringLiteral("TXTRecibida"))->setEnabled(doble && !b.recibido);
     CMDAceptar->setEnabled(m_item.aceptaHabilitado);
-    for (const char *nombre : {"TXTArticulo", "TXTBultos1", "TXTBultos2"})
+    for (const char *nombre : {"TXTBultos1", "TXTBultos2", "TXTPrecio"})
         t.Control(QString::fromLatin1(nombre))->installEventFilter(this);
+    conectoConsultas();
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMOCCarga::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMOCCarga::reject);
+    RutinasGenerales::InicializoFormulario(this);
 }
 
 FRMOCCarga::~FRMOCCarga() = default;
+
+void FRMOCCarga::conectoConsultas()
+{
+    auto *articulo = m_campos->Control<QLineEdit>(QStringLiteral("TXTArticulo"));
+    RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("A"), *articulo);
+    TablaConsulta = new BrowseGrid(this);
+    m_consultaRapida =
+        &RutinasGrilla::PreparoConsultaRapida(*this, *TablaConsulta, m_estadoConsulta, *articulo);
+    // The article lookup takes neither a customer nor a rate from a purchase order; the code it
+    // answers is taken as if typed.
+    AlClicDerecho(articulo, [this, articulo](Qt::KeyboardModifiers) {
+        if (!articulo->isEnabled())
+            return;
+        SubtipoConsulta.clear();
+        RutinasGenerales::ParametrosNumero[0] = 0;
+        if (RutinasPemrin::ConsultoGeneral(*articulo, {}, QStringLiteral("FRMConsultaArticulos")) &&
+            AlEnter(articulo) == EfectoEnter::Siguiente)
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
+}
+
+EfectoEnter FRMOCCarga::AlEnter(QWidget *control)
+{
+    const Campos::Tabla &t = *m_campos;
+    if (control == TablaConsulta || TablaConsulta->isAncestorOf(control))
+        return EfectoEnter::DelControl;
+    auto *articulo = t.Control<QLineEdit>(QStringLiteral("TXTArticulo"));
+    if (control == articulo) {
+        const QPoint abajo = articulo->mapTo(this, QPoint(0, articulo->height()));
+        if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('A'), *articulo,
+                                               QStringLiteral("OC"), abajo.x(), abajo.y()))
+            return EfectoEnter::Queda;
+        // On only with a presentation on file: the one the article buys in must be mended.
+        return LeoArticulo() && leoPresentacion() ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    }
+    // Enter takes the packages to units unrounded, for the article of double measure to keep
+    // the exact figure.
+    if (control == t.Control(QStringLiteral("TXTBultos1")))
+        bultosAUnidades("TXTBultos1", "TXTCantidad", false);
+    else if (control == t.Control(QStringLiteral("TXTBultos2")))
+        bultosAUnidades("TXTBultos2", "TXTRecibida", false);
+    return EfectoEnter::Siguiente;
+}
+
+void FRMOCCarga::reject()
+{
+    if (m_consultaRapida->CierroSiAbierta())
+        return;
+    QDialog::reject();
+}
 
 void FRMOCCarga::muestro()
 {
@@ -123,7 +195,8 @@ void FRMOCCarga::muestro()
           std::pair{"TXTCantidad", QVariant(f.pedido)},
           std::pair{"TXTBultos2", QVariant(f.bultosRecibidos)},
           std::pair{"TXTRecibida", QVariant(f.recibido)},
-          std::pair{"CHKCumplido", QVariant(f.cumplido == QLatin1String("S"))}})
+          std::pair{"CHKCumplido", QVariant(f.cumplido == QLatin1String("S"))},
+          std::pair{"TXTLargo", QVariant(f.npi)}})
         t.setValor(QString::fromLatin1(nombre), valor);
 }
 
@@ -148,17 +221,31 @@ FilaOrden FRMOCCarga::tomo() const
     f.recibido = num("TXTRecibida");
     f.cumplido =
         t.Valor(QStringLiteral("CHKCumplido")).toBool() ? QStringLiteral("S") : QStringLiteral("N");
+    if (zapu())
+        f.npi = txt("TXTLargo");
     return f;
 }
 
-void FRMOCCarga::leoPresentacion()
+bool FRMOCCarga::leoPresentacion()
 {
     QString nombre;
     QString funcion;
     RutinasSarvel::LeoPresentacion(m_campos->Valor(QStringLiteral("COMPresentacion")).toString(),
                                    nombre, m_porBulto, false, funcion);
+    const bool existe = Encontrado;
     if (m_porBulto == 0)
         m_porBulto = 1;
+    return existe;
+}
+
+void FRMOCCarga::leoImpuestos()
+{
+    m_letras = {};
+    m_tasas = {};
+    QString caracter18;
+    QString funcion;
+    RutinasSarvel::LeoImpuesto(QStringLiteral("A") + m_articulo.IMPUESTOS().trimmed(), caracter18,
+                               m_letras, m_tasas, false, funcion);
 }
 
 bool FRMOCCarga::LeoArticulo()
@@ -175,6 +262,7 @@ bool FRMOCCarga::LeoArticulo()
         muestro();
         leoPresentacion();
     }
+    leoImpuestos();
     const bool doble = m_articulo.DOBLEMED() == QLatin1String("S");
     m_campos->Control(QStringLiteral("TXTDescripcion"))
         ->setEnabled(m_articulo.MODIFDESCR() == QLatin1String("S"));
@@ -183,11 +271,18 @@ bool FRMOCCarga::LeoArticulo()
     return true;
 }
 
-void FRMOCCarga::bultosAUnidades(const char *bultos, const char *unidades)
+void FRMOCCarga::bultosAUnidades(const char *bultos, const char *unidades, bool redondeo)
 {
-    m_campos->setValor(
-        QString::fromLatin1(unidades),
-        UnidadesDeBultos(m_campos->Valor(QString::fromLatin1(bultos)).toDouble(), m_porBulto));
+    const double cantidad = m_campos->Valor(QString::fromLatin1(bultos)).toDouble();
+    m_campos->setValor(QString::fromLatin1(unidades),
+                       redondeo ? UnidadesDeBultos(cantidad, m_porBulto) : cantidad * m_porBulto);
+}
+
+void FRMOCCarga::precioSinImpuestos()
+{
+    auto *precio = m_campos->Control<EditNumero>(QStringLiteral("TXTPrecio"));
+    precio->setValor(PrecioSinImpuestos(precio->Valor(), m_articulo, m_tasas, m_item.moneda));
+    RutinasGenerales::PasoSiguienteControl(this);
 }
 
 void FRMOCCarga::Acepto()
@@ -215,20 +310,18 @@ void FRMOCCarga::Acepto()
 bool FRMOCCarga::eventFilter(QObject *objeto, QEvent *evento)
 {
     const Campos::Tabla &t = *m_campos;
-    const bool enter = evento->type() == QEvent::KeyPress &&
-                       (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Return ||
-                        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Enter);
-    if (objeto == t.Control(QStringLiteral("TXTArticulo")) && enter) {
-        LeoArticulo();
-        return false;
+    if (evento->type() == QEvent::KeyPress && objeto == t.Control(QStringLiteral("TXTPrecio")) &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_I) {
+        precioSinImpuestos();
+        return true;
     }
-    // Packages into units on leaving the field; the article of double measure keeps its units
-    // open to typing.
-    if (evento->type() == QEvent::FocusOut || enter) {
+    // Packages into units, rounded, on leaving the field; the article of double measure keeps
+    // its units open to typing.
+    if (evento->type() == QEvent::FocusOut) {
         if (objeto == t.Control(QStringLiteral("TXTBultos1")))
-            bultosAUnidades("TXTBultos1", "TXTCantidad");
+            bultosAUnidades("TXTBultos1", "TXTCantidad", true);
         else if (objeto == t.Control(QStringLiteral("TXTBultos2")))
-            bultosAUnidades("TXTBultos2", "TXTRecibida");
+            bultosAUnidades("TXTBultos2", "TXTRecibida", true);
     }
     return QDialog::eventFilter(objeto, evento);
 }

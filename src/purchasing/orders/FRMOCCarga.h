@@ -2,21 +2,29 @@
 
 #include "CargaItemOC.h"
 #include "ClsArticulo.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGrilla.h"
+#include "TablasBusquedas.h"
 
 #include <QDialog>
 
 #include <memory>
 
+class BrowseGrid;
 class QPushButton;
 namespace Campos {
 class Tabla;
+}
+namespace RutinasGrilla {
+class ConsultaRapida;
 }
 
 // The item dialog of the purchase order: the article typed (or chosen), its presentation,
 // deposit, price, discount and reception date, the packages and units ordered and received and
 // the fulfilled mark. "&Aceptar" checks them in order and hands the item back; "&Cancelar"
-// leaves it as it came.
-class FRMOCCarga final : public QDialog
+// leaves it as it came. An article is found by its code, by a description typed with the
+// search wildcard (a list under the field) or through the article lookup (the right button).
+class FRMOCCarga final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -28,22 +36,36 @@ public:
     // new article; the focus stays in the field when it is not found.
     bool LeoArticulo();
     void Acepto();
+    EfectoEnter AlEnter(QWidget *control) override;
+    // "&Cancelar" and Escape close the list of articles while it shows, else the dialog.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void conectoConsultas();
     void muestro();
     OrdenesCompra::FilaOrden tomo() const;
-    void leoPresentacion();
-    void bultosAUnidades(const char *bultos, const char *unidades);
+    // The units per package of the presentation chosen; false when it is not on file.
+    bool leoPresentacion();
+    void leoImpuestos();
+    void bultosAUnidades(const char *bultos, const char *unidades, bool redondeo);
+    // The price typed as tax-included, taken to its net; the focus moves on.
+    void precioSinImpuestos();
 
     OrdenesCompra::ItemOC &m_item;
     // The item as it is being edited; the one handed in changes only on acceptance.
     OrdenesCompra::FilaOrden m_fila;
     ClsArticulo m_articulo;
     double m_porBulto = 1;
+    // The article's tax rates, for the price typed with its taxes.
+    RutinasSarvel::NombresImpuesto m_letras{};
+    RutinasSarvel::FactoresImpuesto m_tasas{};
     std::unique_ptr<Campos::Tabla> m_campos;
+    BrowseGrid *TablaConsulta = nullptr;
+    EstadoGrilla m_estadoConsulta;
+    RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

@@ -15,19 +15,23 @@
 #include "FRMOCCarga.h"
 #include "FRMOrdenesCompra.h"
 #include "FilasDePrueba.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
 #include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "RutinasGeneralesOpciones.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
+#include "VentanasStock.h"
 #include "clsConexion.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +39,26 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The window of that name stands in while the test runs: `alAbrir` sees what it was handed
+// and sets the answer; the window closes at once. The real windows come back afterwards.
+[[nodiscard]] auto FingoVentana(const char *formulario, std::function<void()> alAbrir)
+{
+    const QString nombre = QLatin1String(formulario);
+    const bool habia = Ventanas::Registrado(nombre);
+    Ventanas::Registro(nombre, [alAbrir = std::move(alAbrir)](QWidget *padre) {
+        alAbrir();
+        auto *d = new QDialog(padre);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return static_cast<QWidget *>(d);
+    });
+    return qScopeGuard([nombre, habia] {
+        Ventanas::Retiro(nombre);
+        if (habia)
+            VentanasStock::Registro();
+    });
+}
 
 class VentanaOrdenesCompra : public EmpresaDePrueba
 {
@@ -442,6 +466,183 @@ TEST_P(VentanaOrdenesCompra, UnNombreConComodinListaLosProveedoresYElElegidoAcep
     EXPECT_EQ(proveedor->text(), QStringLiteral("0000042"));
     EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("8888-00000001"));
     EXPECT_EQ(control<QLabel>(*v, "LBLTexto_0")->text(), QStringLiteral("Proveedor SA"));
+}
+
+TEST_P(VentanaOrdenesCompra, ElArticuloDelItemSeBuscaPorDescripcionYSeCancelaLaListaSinElDialogo)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,PRESCOMPRA,"
+                           "MODIFDESCR,DOBLEMED) VALUES ('B7','Arandela','01','UN','N','N')"));
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *articulo = control<QLineEdit>(d, "TXTArticulo");
+    auto *lista = control<BrowseGrid>(d, "TablaConsulta");
+    const auto busco = [&](const char *texto) {
+        articulo->setFocus();
+        articulo->setText(QLatin1String(texto));
+        QTest::keyClick(articulo, Qt::Key_Return);
+    };
+    busco("Torn*");
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(codigos(lista), QStringList{QStringLiteral("A1")});
+    EXPECT_TRUE(control<QLineEdit>(d, "TXTDescripcion")->text().isEmpty())
+        << "a search reads no article";
+    // Cancel while the list shows closes the list alone, for another search.
+    control<QPushButton>(d, "CMDCancelar")->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(articulo->text().isEmpty());
+    EXPECT_EQ(d.focusWidget(), articulo);
+
+    busco("*r");
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(codigos(lista).size(), 2);
+    lista->setFilaActual(codigos(lista).indexOf(QStringLiteral("B7")));
+    QTest::keyClick(lista->Vista(), Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(articulo->text(), QStringLiteral("B7"));
+    EXPECT_EQ(control<QLineEdit>(d, "TXTDescripcion")->text(), QStringLiteral("Arandela"));
+    EXPECT_EQ(control<ComboMultiColumna>(d, "COMPresentacion")->Valor(), QStringLiteral("UN"));
+    EXPECT_NE(d.focusWidget(), articulo) << "the article read moves the focus on";
+    // With the list closed, Cancel closes the dialog.
+    control<QPushButton>(d, "CMDCancelar")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(item.fila.articulo.isEmpty());
+}
+
+TEST_P(VentanaOrdenesCompra, ElBotonDerechoDelArticuloAbreLaConsultaSinClienteNiCotizacion)
+{
+    QString respuesta;
+    QStringList pedidos;
+    const auto fingida = FingoVentana("FRMConsultaArticulos", [&] {
+        pedidos << CodigoConsulta + u'/' + SubtipoConsulta + u'/' +
+                       QString::number(RutinasGenerales::ParametrosNumero[0]);
+        CodigoConsulta = respuesta;
+    });
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *articulo = control<QLineEdit>(d, "TXTArticulo");
+    // What an earlier lookup left is not handed over.
+    SubtipoConsulta = QStringLiteral("F");
+    RutinasGenerales::ParametrosNumero[0] = 1250;
+    QTest::mouseClick(articulo, Qt::RightButton);
+    EXPECT_TRUE(articulo->isEnabled());
+    EXPECT_TRUE(articulo->text().isEmpty()) << "nothing chosen, nothing read";
+    EXPECT_TRUE(control<QLineEdit>(d, "TXTDescripcion")->text().isEmpty());
+    respuesta = QStringLiteral("A1");
+    QTest::mouseClick(articulo, Qt::RightButton);
+    EXPECT_EQ(articulo->text(), QStringLiteral("A1"));
+    EXPECT_EQ(control<QLineEdit>(d, "TXTDescripcion")->text(), QStringLiteral("Tornillo"));
+    EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTPrecio")->Valor(), 10);
+    EXPECT_NE(d.focusWidget(), articulo);
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("//0"), QStringLiteral("//0")}));
+    // An existing item keeps its article: its field takes no lookup.
+    item.fila.articulo = QStringLiteral("A1");
+    FRMOCCarga existente(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(existente));
+    QTest::mouseClick(control<QLineEdit>(existente, "TXTArticulo"), Qt::RightButton);
+    EXPECT_EQ(pedidos.size(), 2);
+}
+
+TEST_P(VentanaOrdenesCompra, LaTeclaIQuitaLosImpuestosDelPrecioEnLosDecimalesDeLaMoneda)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,PRESCOMPRA,"
+                           "MODIFDESCR,DOBLEMED,INTERNOFIJO,INTERNOVALOR) VALUES ('F1',"
+                           "'Fijo','01','UN','N','N','S',10)"));
+    // A second code taxed at 10.5 % plus an additional 3 %.
+    QString reducido(100, QLatin1Char(' '));
+    reducido.replace(0, 8, QStringLiteral("IVA 10.5"));
+    reducido.replace(18, 5, QStringLiteral("DCCCC"));
+    reducido.replace(26, 7, QStringLiteral("10.5000"));
+    reducido.replace(40, 7, QStringLiteral(" 3.0000"));
+    filaTablas(QStringLiteral("SI021A02"), reducido);
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,PRESCOMPRA,"
+                           "MODIFDESCR,DOBLEMED) VALUES ('R2','Reducido','02','UN','N','N')"));
+    DatosGenerales.DecimalPreciosME = 3;
+    const struct
+    {
+        const char *articulo;
+        const char *moneda;
+        double conImpuestos;
+        double neto;
+    } casos[] = {
+        {"A1", "L", 121, 100},    {"A1", "L", 100, 82.64}, // 82.6446 to the local price decimals
+        {"A1", "E", 100, 82.645},                          // and to the foreign ones
+        {"F1", "L", 131, 100},   // the fixed internal tax comes off before the VAT
+        {"R2", "L", 113.5, 100}, // the additional rate with the VAT
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.articulo) + " " + c.moneda);
+        OrdenesCompra::ItemOC item;
+        item.moneda = QLatin1String(c.moneda);
+        item.fila.deposito = QStringLiteral("01");
+        FRMOCCarga d(item);
+        ASSERT_TRUE(FocoDePrueba::Activa(d));
+        control<QLineEdit>(d, "TXTArticulo")->setText(QLatin1String(c.articulo));
+        ASSERT_TRUE(d.LeoArticulo());
+        auto *precio = control<EditNumero>(d, "TXTPrecio");
+        precio->setFocus();
+        precio->setValor(c.conImpuestos);
+        QTest::keyClick(precio, Qt::Key_I);
+        EXPECT_NEAR(precio->Valor(), c.neto, 1e-9);
+        EXPECT_NE(d.focusWidget(), precio) << "the focus moves on as after Enter";
+    }
+}
+
+TEST_P(VentanaOrdenesCompra, LasInstalacionesLlevanSuNPIYSuFormularioDeItemAlAceptar)
+{
+    int formularios = 0;
+    bool dialogoAbierto = false;
+    std::optional<FRMOCCarga> d;
+    const auto fingida = FingoVentana("MODItemSuld", [&] {
+        ++formularios;
+        dialogoAbierto = d && d->isVisible();
+    });
+    const struct
+    {
+        const char *instalacion;
+        bool npiVisible;
+        const char *npiDevuelto;
+        int formularios;
+    } casos[] = {
+        {"", false, "NPI-ANTERIOR", 0},
+        {"ZAPU", true, "NPI-0012", 0},
+        {"SULD", false, "NPI-ANTERIOR", 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        formularios = 0;
+        dialogoAbierto = false;
+        OrdenesCompra::ItemOC item;
+        item.fila.npi = QStringLiteral("NPI-ANTERIOR");
+        d.emplace(item);
+        ASSERT_TRUE(FocoDePrueba::Activa(*d));
+        auto *npi = control<QLineEdit>(*d, "TXTLargo");
+        EXPECT_EQ(npi->isVisible(), c.npiVisible);
+        EXPECT_EQ(npi->text(), QStringLiteral("NPI-ANTERIOR"));
+        EXPECT_EQ(npi->maxLength(), 15);
+        control<QLineEdit>(*d, "TXTArticulo")->setText(QStringLiteral("A1"));
+        ASSERT_TRUE(d->LeoArticulo());
+        control<ComboMultiColumna>(*d, "COMDeposito")->setValor(QStringLiteral("01"));
+        // A check that fails opens no item form.
+        auto *descuento = control<EditNumero>(*d, "TXTDescuento");
+        descuento->setValor(150);
+        d->Acepto();
+        EXPECT_EQ(formularios, 0);
+        EXPECT_EQ(d->focusWidget(), descuento);
+        descuento->setValor(0);
+        npi->setText(QStringLiteral("  NPI-0012  "));
+        d->Acepto();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(item.fila.npi, QLatin1String(c.npiDevuelto));
+        EXPECT_EQ(formularios, c.formularios);
+        EXPECT_EQ(dialogoAbierto, c.formularios > 0) << "the form opens before the dialog closes";
+        d.reset();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesCompra);
