@@ -14,8 +14,10 @@
 #include "FRMPedidosCarga.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ProgramaFalso.h"
 #include "VentanasStock.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -363,6 +365,11 @@ TEST_P(ItemDePedido, LasConsultasDelDialogoPonenLoElegidoYLoLeen)
     EXPECT_FALSE(rapida->isVisible());
     EXPECT_EQ(articulo->text(), QStringLiteral("ART1"));
     EXPECT_EQ(campo("TXTDescripcion")->text(), QStringLiteral("Remera"));
+
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    const QString argumentos = calculadora.carpeta() + QStringLiteral("/argumentos");
+    QTest::mouseClick(campo("TXTDescuento"), Qt::RightButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argumentos); }, 30000));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemDePedido);

@@ -21,13 +21,16 @@
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
+#include "ProgramaFalso.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "VentanasDePrueba.h"
+#include "VentanasInterfaz.h"
 #include "VentanasVentas.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -699,6 +702,39 @@ TEST_P(VentanaPedidos, UnaLetraEnLasGrillasLlevaALaFilaQueEmpiezaConElla)
     ASSERT_EQ(tabla->Texto(2, 1).trimmed(), QStringLiteral("B7"));
     for (const Caso &k : documento)
         pruebo(k);
+}
+
+// Installation "PELN" takes the reference from the contracts' lookup on the right button; any
+// other leaves it as typed. The update and the discounts open the calculator.
+TEST_P(VentanaPedidos, LaReferenciaEsUnContratoEnPELNYLosPorcentajesAbrenLaCalculadora)
+{
+    ConsultaFalsa general(QStringLiteral("FRMConsulta"), [] { VentanasInterfaz::Registro(); });
+    general.respondo(QStringLiteral("C-77"));
+    for (const char *instalacion : {"", "PELN"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QLatin1String(instalacion);
+        auto v = abro("P");
+        ASSERT_TRUE(FocoDePrueba::Activa(*v));
+        v->NuevoDocumento();
+        control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+        ASSERT_TRUE(v->AceptoCabecera());
+        auto *referencia = control<QLineEdit>(*v, "TXTReferencia");
+        QTest::mousePress(referencia, Qt::RightButton);
+        EXPECT_EQ(referencia->text(), *instalacion ? QStringLiteral("C-77") : QString());
+    }
+    EXPECT_EQ(general.pedidos(), QStringList{QStringLiteral("K/")});
+
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    for (const char *campo : {"TXTActualizacion", "TXTBonificacion2"}) {
+        SCOPED_TRACE(campo);
+        ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+        const QString argumentos = calculadora.carpeta() + QStringLiteral("/argumentos");
+        QTest::mouseClick(control<QWidget>(*v, campo), Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argumentos); }, 30000));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaPedidos);
