@@ -4,6 +4,7 @@
 #include "Botonera.h"
 #include "BrowseGrid.h"
 #include "CantidadesSegunPlanilla.h"
+#include "ClicDerecho.h"
 #include "ClsArticulo.h"
 #include "ClsVendedor.h"
 #include "ComboMultiColumna.h"
@@ -12,6 +13,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "FRMConsultaClientes.h"
 #include "FRMPedidosCarga.h"
 #include "GrillaArreglo.h"
 #include "ImpresionPedido.h"
@@ -21,9 +23,14 @@
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -116,6 +123,13 @@ const char *const kTiposTalle[] = {"Pedido", "A Facturar", "Facturada", "A Remit
 const std::array<const char *, VentanaDocumento::Totales::kEtiquetas> kTitulosTotales =
     VentanaDocumento::TitulosTotales("Percepción Ing.Brutos", "");
 
+// The working day the company gives, or today when it gives none.
+QDate hoy()
+{
+    return DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo
+                                                 : QDate::currentDate();
+}
+
 // Reads the document's seller as it stands now: false when it is not on file.
 bool leoVendedor(ClsVendedor &vendedor, const QString &codigo)
 {
@@ -168,6 +182,7 @@ FRMPedidos::FRMPedidos(QWidget *padre)
           }});
     conectoBrowse();
     conectoDocumento();
+    conectoConsultas();
     columnasBrowse();
     RutinasGenerales::InicializoFormulario(this);
     for (const auto &[grilla, nombre] :
@@ -249,6 +264,105 @@ void FRMPedidos::conectoDocumento()
             confirmacion()(*this);
     });
     connect(CMDCancelar2, &QPushButton::clicked, this, &FRMPedidos::CanceloDocumento);
+}
+
+void FRMPedidos::conectoConsultas()
+{
+    TXTCliente = m_cabeza->Control<QLineEdit>(QStringLiteral("TXTCliente"));
+    TablaConsulta = new BrowseGrid(this);
+    RutinasGrilla::PreparoConsultaRapida(*this, *TablaConsulta, m_estadoConsulta, *TXTCliente);
+    // With Shift the customer master opens for a new customer; a code chosen is read as typed.
+    AlClicDerecho(TXTCliente, [this](Qt::KeyboardModifiers teclas) {
+        if (TXTCliente->isEnabled() &&
+            FRMConsultaClientes::DesdeCampo(this, *TXTCliente, teclas, QStringLiteral("F")) &&
+            AlEnter(TXTCliente) == EfectoEnter::Siguiente)
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
+    for (const char *n : {"TXTDHCliente_0", "TXTDHCliente_1"}) {
+        auto *campo = m_rango->Control<QLineEdit>(QString::fromLatin1(n));
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            if (FRMConsultaClientes::DesdeCampo(this, *campo, Qt::NoModifier, {}))
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+    m_rango->Control(QStringLiteral("TXTDHCliente_1"))->installEventFilter(this);
+    // A browse date that is no date goes back to the bound of the customers' date control.
+    for (const auto &fecha : {std::pair{"TXTDesde", &DatosGenerales.PeriodoClientes.IngresoDesde},
+                              std::pair{"TXTHasta", &DatosGenerales.PeriodoClientes.IngresoHasta}})
+        RutinasGenerales::PreparoFecha(
+            *this, *m_rango->Control<EditFecha>(QString::fromLatin1(fecha.first)), CMDCancelar,
+            Dialogos::Icono::Informacion, [limite = fecha.second] { return *limite; },
+            RutinasGenerales::AlInvalidar::VuelveAlDefecto);
+    for (const char *nombre : {"TXTEmision", "TXTRecepcion"})
+        RutinasGenerales::PreparoFecha(
+            *this, *m_datos->Control<EditFecha>(QString::fromLatin1(nombre)), CMDCancelar2,
+            Dialogos::Icono::Informacion, hoy, RutinasGenerales::AlInvalidar::VuelveAlDefecto);
+    RutinasGenerales::CalculadoraConClicDerecho(
+        {m_datos->Control(QStringLiteral("TXTActualizacion")),
+         m_datos->Control(QStringLiteral("TXTBonificacion1")),
+         m_datos->Control(QStringLiteral("TXTBonificacion2"))});
+    // Installation "PELN": the reference is a contract.
+    if (DatosGenerales.NMOD == QLatin1String("PELN")) {
+        auto *referencia = m_datos->Control<QLineEdit>(QStringLiteral("TXTReferencia"));
+        AlClicDerecho(referencia, [referencia](Qt::KeyboardModifiers) {
+            if (referencia->isEnabled())
+                RutinasPemrin::ConsultoGeneral(*referencia, QStringLiteral("K"));
+        });
+    }
+    TablaI->Vista()->installEventFilter(this);
+}
+
+bool FRMPedidos::leoCliente()
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    d.cabecera.cliente = TXTCliente->text().trimmed();
+    // The customer's default code, or the one chosen, must have its row.
+    return d.CargoCliente() && d.LeoCodigo();
+}
+
+EfectoEnter FRMPedidos::AlEnter(QWidget *control)
+{
+    if (control == TablaConsulta->Vista() || control == TablaC->Vista() ||
+        control == TablaI->Vista() || control == Tabla->Vista() || control == TalleT->Vista())
+        return EfectoEnter::DelControl;
+    if (control != TXTCliente)
+        return EfectoEnter::Siguiente;
+    const QPoint abajo =
+        TXTCliente->mapTo(TablaConsulta->parentWidget(), QPoint(0, TXTCliente->height()));
+    if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('C'), *TXTCliente,
+                                           QStringLiteral("PD"), abajo.x(), abajo.y()))
+        return EfectoEnter::Queda;
+    if (!leoCliente())
+        return EfectoEnter::Queda;
+    // A new document shows what the customer brings; the branch stays as chosen.
+    if (m_documento->accion == QLatin1String("N")) {
+        m_documento->cabecera.sucursal = m_cabeza->Valor(QStringLiteral("COMSucursal")).toString();
+        muestroCabecera();
+    }
+    return EfectoEnter::Siguiente;
+}
+
+bool FRMPedidos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *hasta = m_rango->Control(QStringLiteral("TXTDHCliente_1"));
+    if (objeto == hasta && evento->type() == QEvent::MouseButtonDblClick) {
+        m_rango->setValor(QStringLiteral("TXTDHCliente_1"),
+                          m_rango->Valor(QStringLiteral("TXTDHCliente_0")));
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    if (evento->type() == QEvent::KeyPress) {
+        const auto &tecla = *static_cast<QKeyEvent *>(evento);
+        if ((objeto == TablaC->Vista() || objeto == TablaI->Vista()) &&
+            RutinasGenerales::TeclaDeBusqueda(tecla, objeto == TablaC->Vista() ? *TablaC : *TablaI))
+            return true;
+        if (objeto == Tabla->Vista() && tecla.modifiers() == Qt::NoModifier &&
+            !tecla.text().isEmpty() && tecla.text().at(0).isLetterOrNumber()) {
+            RutinasGrilla::BuscoPorInicial(tecla.text().at(0), *Tabla);
+            return true;
+        }
+    }
+    return VentanaDocumento::Ventana::eventFilter(objeto, evento);
 }
 
 void FRMPedidos::columnasBrowse()
@@ -450,8 +564,7 @@ void FRMPedidos::limpioDocumento()
     m_documento = std::make_unique<SesionPedidos::DocumentoPedido>(m_modo);
     m_documento->accion = accion;
     SesionPedidos::Cabecera &c = m_documento->cabecera;
-    c.emision = c.entrega =
-        DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo : QDate::currentDate();
+    c.emision = c.entrega = hoy();
     c.sucursal = DatosGenerales.Sucursal;
     m_documento->LimpioTotales();
     m_cambioCabecera = false;
@@ -702,11 +815,9 @@ void FRMPedidos::NuevoDocumento()
 bool FRMPedidos::AceptoCabecera()
 {
     SesionPedidos::DocumentoPedido &d = *m_documento;
-    d.cabecera.cliente = m_cabeza->Valor(QStringLiteral("TXTCliente")).toString().trimmed();
     const bool nuevo = d.accion == QLatin1String("N");
-    // The customer's default code, or the one chosen, must have its row.
-    if (!d.CargoCliente() || !d.LeoCodigo()) {
-        m_cabeza->Control(QStringLiteral("TXTCliente"))->setFocus();
+    if (!leoCliente()) {
+        TXTCliente->setFocus();
         return false;
     }
     if (nuevo) {
@@ -765,10 +876,9 @@ void FRMPedidos::abro(const QString &cliente, const QString &nroped)
     c.entrega = r.FECRECEP();
     if (d.convirtiendo) {
         // The order it becomes is issued today, delivered when the quotation said or today.
-        const QDate hoy = DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo
-                                                                : QDate::currentDate();
-        c.emision = hoy;
-        c.entrega = c.entrega.isValid() && c.entrega > hoy ? c.entrega : hoy;
+        const QDate dia = hoy();
+        c.emision = dia;
+        c.entrega = c.entrega.isValid() && c.entrega > dia ? c.entrega : dia;
     }
     c.condicion = r.CONDVENTA().trimmed();
     c.actualiza = r.ACTUALIZA();
@@ -970,7 +1080,8 @@ void FRMPedidos::ActualizoSegunArchivo()
         Sistema::RelojDeArena reloj;
         bien = CantidadesSegunPlanilla::Actualizo(*archivo);
     }
-    Dialogos::MsgBox(bien ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Cancelado"),
+    Dialogos::MsgBox(bien ? QStringLiteral("Proceso Terminado")
+                          : QStringLiteral("Proceso Cancelado"),
                      Dialogos::Icono::Informacion, QStringLiteral("Actualización Pedidos"));
     Panel_0->setEnabled(true);
     RutinasGrilla::RefrescoGrilla(m_estadoC);

@@ -4,19 +4,22 @@
 #include "CargaItemPedido.h"
 #include "ConfirmacionPedido.h"
 #include "DocumentoPedido.h"
+#include "RutinasGeneralesFormularios.h"
 #include "VentanaDocumento.h"
 
 #include <functional>
 #include <memory>
 
+class BrowseGrid;
 class GrillaArreglo;
+class QLineEdit;
 
 // The one window of orders ("P"), quotations ("E") and delivery notes ("R"), in the mode the
 // menu opened it in: the browse of the mode's documents with the items of the current one, and
 // the document panel, its header strip accepted under a transitory number, the header tab
 // checked on leaving it, the items and the totals. The document itself is a DocumentoPedido;
 // the window shows it and takes the fields back.
-class FRMPedidos final : public VentanaDocumento::Ventana
+class FRMPedidos final : public VentanaDocumento::Ventana, public VentanaConEnter
 {
     Q_OBJECT
 
@@ -73,6 +76,9 @@ public:
     void AgregoItem() override;
     void CambioItem(int fila) override;
     void EliminoItems();
+    // Enter on the customer: a name with the search character lists the customers under the
+    // field; a code is read, and the focus moves on only when it was found.
+    EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
     bool hayDocumento() const override;
@@ -81,12 +87,18 @@ protected:
     void abro() override { AbroDocumento(); }
     void eliminoItems() override { EliminoItems(); }
     bool dejoCabecera(int pestania) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     // The document opened to modify, or to consult when its state or the user's bars say so.
     void abro(const QString &cliente, const QString &nroped);
     void conectoBrowse();
     void conectoDocumento();
+    // The lookups of the code fields, the calendar of the dates and the calculator of the
+    // percentages.
+    void conectoConsultas();
+    // The customer typed read with its movement code: false when either is missing.
+    bool leoCliente();
     void columnasBrowse();
     void cargoCombos();
     void limpioDocumento();
@@ -104,5 +116,8 @@ private:
     QString m_selectItems;
     ArregloLineas m_talles;
     GrillaArreglo *TalleT = nullptr;
+    QLineEdit *TXTCliente = nullptr;
+    BrowseGrid *TablaConsulta = nullptr;
+    EstadoGrilla m_estadoConsulta;
     bool m_convirtiendo = false; // the document opened next is a quotation becoming an order
 };

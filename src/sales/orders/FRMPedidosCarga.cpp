@@ -1,22 +1,31 @@
 #include "FRMPedidosCarga.h"
 
 #include "Botonera.h"
+#include "BrowseGrid.h"
+#include "CargaMovimiento.h"
+#include "ClicDerecho.h"
 #include "ClsVendedor.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselStock.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGrillaMaestros.h"
 #include "SesionPedidos.h"
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -79,7 +88,7 @@ std::vector<Campos::Campo> camposItem()
 FRMPedidosCarga::FRMPedidosCarga(SesionPedidos::ItemPedidoCarga &item,
                                  SesionPedidos::CabeceraItem cabecera, QWidget *padre)
     : QDialog(padre), m_item(item), m_cabecera(std::move(cabecera)), TalleT(new GrillaArreglo),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      TablaConsulta(new BrowseGrid(this)), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     const std::optional<SesionPedidos::Modo> modo = SesionPedidos::ModoDe(m_item.modo);
@@ -196,6 +205,7 @@ FRMPedidosCarga::FRMPedidosCarga(SesionPedidos::ItemPedidoCarga &item,
     muestroCantidades();
 
     t.Control(QStringLiteral("TXTArticulo"))->installEventFilter(this);
+    conectoConsultas();
     connect(t.Control<ComboMultiColumna>(QStringLiteral("COMLista")), &QComboBox::activated, this,
             [this] { buscoPrecio(); });
     connect(t.Control<ComboMultiColumna>(QStringLiteral("COMDeposito")), &QComboBox::activated,
@@ -204,10 +214,79 @@ FRMPedidosCarga::FRMPedidosCarga(SesionPedidos::ItemPedidoCarga &item,
                 cargoTalles();
             });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMPedidosCarga::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // While the article list shows, cancel closes it and clears the article for another search.
+    connect(CMDCancelar, &QPushButton::clicked, this, [this] {
+        if (!m_consulta->CierroSiAbierta())
+            reject();
+    });
 }
 
 FRMPedidosCarga::~FRMPedidosCarga() = default;
+
+void FRMPedidosCarga::conectoConsultas()
+{
+    const Campos::Tabla &t = *m_campos;
+    auto *articulo = t.Control<QLineEdit>(QStringLiteral("TXTArticulo"));
+    m_consulta =
+        &RutinasGrilla::PreparoConsultaRapida(*this, *TablaConsulta, m_estadoConsulta, *articulo);
+    AlClicDerecho(articulo, [this, articulo](Qt::KeyboardModifiers) {
+        if (!articulo->isEnabled() || !Ventanas::Registrado(QStringLiteral("FRMConsultaArticulos")))
+            return;
+        articulo->setEnabled(false);
+        CodigoConsulta = m_cabecera.cliente;
+        SubtipoConsulta = QStringLiteral("F");
+        RutinasGenerales::ParametrosNumero[0] = m_item.cotizacion;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
+        SubtipoConsulta.clear();
+        articulo->setEnabled(true);
+        articulo->setFocus(Qt::OtherFocusReason);
+        const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+        if (codigo.isEmpty())
+            return;
+        articulo->setText(codigo);
+        if (AlEnter(articulo) == EfectoEnter::Siguiente)
+            focusNextChild();
+    });
+    for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
+        auto *campo = t.Control<QLineEdit>(QString::fromLatin1(nombre));
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            // Without the dispatch lookup in this program the fields take only what is typed.
+            if (!Ventanas::Registrado(QStringLiteral("FRMConsDespachos")))
+                return;
+            QString despacho, partida;
+            if (!CargaMovimiento::ConsultoDespachos(
+                    *this, *campo,
+                    m_campos->Valor(QStringLiteral("TXTArticulo")).toString().trimmed(),
+                    m_campos->Valor(QStringLiteral("COMDeposito")).toString().trimmed(),
+                    QStringLiteral("S"), despacho, partida))
+                return;
+            m_campos->setValor(QStringLiteral("TXTDespacho"), despacho);
+            m_campos->setValor(QStringLiteral("TXTPartida"), partida);
+            focusNextChild();
+        });
+    }
+    RutinasGenerales::PreparoFecha(*this, *t.Control<EditFecha>(QStringLiteral("TXTEntrega")),
+                                   CMDCancelar, Dialogos::Icono::Informacion);
+    QList<QWidget *> calculadora{t.Control(QStringLiteral("TXTPrecio")),
+                                 t.Control(QStringLiteral("TXTDescuento"))};
+    for (const char *sufijo : kSufijos)
+        calculadora << t.Control(QStringLiteral("TXTCantidad") + QLatin1String(sufijo));
+    RutinasGenerales::CalculadoraConClicDerecho(calculadora);
+}
+
+EfectoEnter FRMPedidosCarga::AlEnter(QWidget *control)
+{
+    if (control == TablaConsulta->Vista() || control == TalleT->Vista())
+        return EfectoEnter::DelControl;
+    auto *articulo = m_campos->Control<QLineEdit>(QStringLiteral("TXTArticulo"));
+    if (control != articulo)
+        return EfectoEnter::Siguiente;
+    const QPoint abajo = articulo->mapTo(this, QPoint(0, articulo->height()));
+    if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('A'), *articulo,
+                                           QStringLiteral("PD"), abajo.x(), abajo.y()))
+        return EfectoEnter::Queda;
+    return LeoArticulo(true) ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+}
 
 void FRMPedidosCarga::cargoTalles()
 {
@@ -375,7 +454,7 @@ bool FRMPedidosCarga::eventFilter(QObject *objeto, QEvent *evento)
         evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (LeoArticulo(true))
+            if (AlEnter(static_cast<QWidget *>(objeto)) == EfectoEnter::Siguiente)
                 focusNextChild();
             return true;
         }

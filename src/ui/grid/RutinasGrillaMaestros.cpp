@@ -139,7 +139,8 @@ bool BuscoPorDescripcion(QWidget &ventana, EstadoGrilla &estado, QChar entidad,
     g->raise();
     g->setVisible(true);
     Sistema::DejoProcesarEventos();
-    RutinasGenerales::DoyFoco(g);
+    // The list itself takes the focus (its frame takes none), so that Enter chooses from it.
+    RutinasGenerales::DoyFoco(g->Vista());
     return true;
 }
 

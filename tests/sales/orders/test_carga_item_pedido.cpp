@@ -2,15 +2,25 @@
 // acceptance's refusals, the dispatch and batch check, and the size grid with its stock
 // warning; then the dialog itself offscreen, its sizes following the deposit chosen.
 
+#include "BrowseGrid.h"
+#include "CalendarioDePrueba.h"
 #include "CargaItemPedido.h"
 #include "ComboMultiColumna.h"
+#include "ConsultaFalsa.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
 #include "EmpresaDePrueba.h"
 #include "FRMPedidosCarga.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ProgramaFalso.h"
+#include "VentanasStock.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -280,6 +290,86 @@ TEST_P(ItemDePedido, ElDialogoTomaElArticuloYOtroDepositoRenuevaElStock)
     EXPECT_EQ(item.fila.articulo, QStringLiteral("ART1"));
     EXPECT_DOUBLE_EQ(item.fila.precio, 80);
     EXPECT_EQ(item.fila.deposito, QStringLiteral("02"));
+}
+
+// The article by the right button's lookup (asked with the document's customer for invoiceable
+// articles) or by a description with the search character, the dispatch lookup on the lot and
+// the calendar of the delivery date: what is chosen is read as if typed.
+TEST_P(ItemDePedido, LasConsultasDelDialogoPonenLoElegidoYLoLeen)
+{
+    ConsultaFalsa articulos(QStringLiteral("FRMConsultaArticulos"),
+                            [] { VentanasStock::Registro(); });
+    ConsultaFalsa despachos(QStringLiteral("FRMConsDespachos"), [] { VentanasStock::Registro(); });
+    precio("0", "01", 80, 0);
+    SesionPedidos::ItemPedidoCarga item;
+    item.fila.lista = QStringLiteral("01");
+    item.fila.deposito = QStringLiteral("01");
+    SesionPedidos::CabeceraItem c;
+    c.cliente = QStringLiteral("0000001");
+    FRMPedidosCarga dialogo(item, c);
+    ASSERT_TRUE(FocoDePrueba::Activa(dialogo));
+    const auto campo = [&dialogo](const char *nombre) {
+        auto *w = dialogo.findChild<QLineEdit *>(QLatin1String(nombre));
+        EXPECT_NE(w, nullptr) << nombre;
+        return w;
+    };
+    auto *articulo = campo("TXTArticulo");
+    articulos.respondo(QStringLiteral("ART1"));
+    articulo->setFocus();
+    QTest::mousePress(articulo, Qt::RightButton);
+    EXPECT_EQ(campo("TXTDescripcion")->text(), QStringLiteral("Remera"));
+    EXPECT_DOUBLE_EQ(dialogo.findChild<EditNumero *>(QStringLiteral("TXTPrecio"))->Valor(), 80);
+    EXPECT_NE(dialogo.focusWidget(), articulo);
+    EXPECT_EQ(articulos.pedidos(), QStringList{QStringLiteral("0000001/F")});
+
+    // The article uses lots: the lookup is asked for its stock out of the item's deposit.
+    auto *partida = campo("TXTPartida");
+    ASSERT_TRUE(partida->isEnabled());
+    despachos.respondo(QStringLiteral("ART1").leftJustified(20) +
+                       QStringLiteral("D1").leftJustified(12) + QStringLiteral("P1"));
+    QTest::mousePress(partida, Qt::RightButton);
+    EXPECT_EQ(campo("TXTDespacho")->text() + u'/' + partida->text(), QStringLiteral("D1/P1"));
+    EXPECT_EQ(despachos.pedidos(),
+              QStringList{QStringLiteral("ART1").leftJustified(20) + QStringLiteral("01S/")});
+
+    auto *entrega = dialogo.findChild<EditFecha *>(QStringLiteral("TXTEntrega"));
+    ASSERT_NE(entrega, nullptr);
+    EXPECT_TRUE(EligoEnCalendario(*entrega, QDate(2026, 7, 9)));
+    EXPECT_EQ(entrega->Valor(), QDate(2026, 7, 9));
+    QTest::mouseDClick(entrega, Qt::LeftButton);
+    EXPECT_EQ(entrega->Valor(), QDate::currentDate());
+
+    // Cancel while the list shows closes it and clears the article, the dialog staying open.
+    ASSERT_TRUE(FocoDePrueba::Activa(dialogo));
+    auto *rapida = dialogo.findChild<BrowseGrid *>(QStringLiteral("TablaConsulta"));
+    ASSERT_NE(rapida, nullptr);
+    const auto busco = [&] {
+        articulo->setText(QStringLiteral("*Rem"));
+        articulo->setFocus();
+        QTest::keyClick(articulo, Qt::Key_Return);
+    };
+    busco();
+    ASSERT_TRUE(rapida->isVisible());
+    ASSERT_EQ(rapida->CantidadFilas(), 1);
+    EXPECT_EQ(rapida->Texto(0, 0).trimmed(), QStringLiteral("ART1"));
+    for (QPushButton *b : dialogo.findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("&Cancelar"))
+            b->click();
+    EXPECT_FALSE(rapida->isVisible());
+    EXPECT_TRUE(articulo->text().isEmpty());
+    EXPECT_TRUE(dialogo.isVisible());
+    busco();
+    ASSERT_TRUE(rapida->isVisible());
+    rapida->setFilaActual(0);
+    QTest::keyClick(rapida->Vista(), Qt::Key_Return);
+    EXPECT_FALSE(rapida->isVisible());
+    EXPECT_EQ(articulo->text(), QStringLiteral("ART1"));
+    EXPECT_EQ(campo("TXTDescripcion")->text(), QStringLiteral("Remera"));
+
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    const QString argumentos = calculadora.carpeta() + QStringLiteral("/argumentos");
+    QTest::mouseClick(campo("TXTDescuento"), Qt::RightButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argumentos); }, 30000));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemDePedido);

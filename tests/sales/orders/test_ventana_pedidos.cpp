@@ -4,9 +4,11 @@
 // document opened for consultation when its state bars changing it.
 
 #include "BrowseGrid.h"
-#include "ConexionQueFalla.h"
+#include "CalendarioDePrueba.h"
 #include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
 #include "ConfirmacionConVentanas.h"
+#include "ConsultaFalsa.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
@@ -16,14 +18,19 @@
 #include "FRMPedidos.h"
 #include "FRMPedidosCarga.h"
 #include "FilasDePrueba.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
+#include "ProgramaFalso.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "VentanasDePrueba.h"
+#include "VentanasInterfaz.h"
+#include "VentanasVentas.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +130,24 @@ protected:
         for (int c = 0; c < grilla.CantidadColumnas(); ++c)
             v << grilla.Columna(c).Caption;
         return v;
+    }
+
+    // The column of the grid over the field given.
+    static int columnaDe(const Grilla &grilla, const char *campo)
+    {
+        for (int c = 0; c < grilla.CantidadColumnas(); ++c)
+            if (grilla.Columna(c).DataField == QLatin1String(campo))
+                return c;
+        ADD_FAILURE() << campo;
+        return 0;
+    }
+    static QString valor(QWidget &v, const char *combo)
+    {
+        return control<ComboMultiColumna>(v, combo)->Valor().trimmed();
+    }
+    QStringList transitorios()
+    {
+        return filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE NROPED LIKE '8888%'"));
     }
 
     std::optional<struct DatosGenerales> m_datos;
@@ -501,6 +526,215 @@ TEST_P(VentanaPedidos, OneInstallationsSheetSetsTheQuantitiesToInvoiceAllOrNone)
                            QStringLiteral("Proceso Terminado")}));
     EXPECT_EQ(cantidades(), QStringList({"001:0/0", "002:346/346", "003:150/150"}))
         << "rounded to the quantity decimals; a row without customer or item changes nothing";
+}
+
+// The right button of the customer fields: the range's bounds take the code chosen, "to" copies
+// "from" on a double click, and the header strip's customer is read as typed, the focus moving
+// on only when it was found. The lookup is asked for the invoiceable customers in the header.
+TEST_P(VentanaPedidos, ElBotonDerechoDeLosClientesPoneElElegidoYElDeLaCabeceraSeLee)
+{
+    ConsultaFalsa clientes(QStringLiteral("FRMConsultaClientes"),
+                           [] { VentanasVentas::Registro(); });
+    auto v = abro("P");
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    auto *desde = control<QLineEdit>(*v, "TXTDHCliente_0");
+    auto *hasta = control<QLineEdit>(*v, "TXTDHCliente_1");
+    clientes.respondo(QStringLiteral("0000002"));
+    QTest::mousePress(desde, Qt::RightButton);
+    EXPECT_EQ(desde->text(), QStringLiteral("0000002"));
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000002"));
+    v->ConsultoDocumentos();
+    EXPECT_EQ(control<BrowseGrid>(*v, "TablaC")->CantidadFilas(), 1);
+
+    v->NuevoDocumento();
+    auto *cliente = control<QLineEdit>(*v, "TXTCliente");
+    const struct
+    {
+        const char *codigo;
+        bool leido;
+    } casos[] = {{"9999999", false}, {"0000001", true}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.codigo);
+        clientes.respondo(QLatin1String(k.codigo));
+        cliente->setFocus();
+        QTest::mousePress(cliente, Qt::RightButton);
+        EXPECT_EQ(cliente->text(), QLatin1String(k.codigo));
+        EXPECT_EQ(v->focusWidget() != cliente, k.leido);
+    }
+    // What the customer brings shows before the header is accepted, and nothing is written yet.
+    EXPECT_EQ(valor(*v, "COMVendedor"), QStringLiteral("001"));
+    EXPECT_EQ(valor(*v, "COMCodMov"), QStringLiteral("01"));
+    EXPECT_TRUE(transitorios().isEmpty());
+    EXPECT_EQ(clientes.pedidos(),
+              (QStringList{QStringLiteral("C/"), QStringLiteral("C/F"), QStringLiteral("C/F")}));
+}
+
+TEST_P(VentanaPedidos, UnNombreConComodinListaLosClientesYElElegidoSeLee)
+{
+    auto v = abro("P");
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    v->NuevoDocumento();
+    auto *cliente = control<QLineEdit>(*v, "TXTCliente");
+    cliente->setText(QStringLiteral("*Dos"));
+    cliente->setFocus();
+    QTest::keyClick(cliente, Qt::Key_Return);
+    auto *rapida = control<BrowseGrid>(*v, "TablaConsulta");
+    ASSERT_TRUE(rapida->isVisible());
+    QStringList codigos;
+    for (int f = 0; f < rapida->CantidadFilas(); ++f)
+        codigos << rapida->Texto(f, 0).trimmed();
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("0000002")});
+    EXPECT_EQ(v->focusWidget(), rapida->Vista()) << "Enter chooses from the list";
+    rapida->setFilaActual(0);
+    QTest::keyClick(rapida->Vista(), Qt::Key_Return);
+    EXPECT_FALSE(rapida->isVisible());
+    EXPECT_EQ(cliente->text(), QStringLiteral("0000002"));
+    EXPECT_EQ(valor(*v, "COMVendedor"), QStringLiteral("001"));
+    EXPECT_NE(v->focusWidget(), cliente);
+    EXPECT_TRUE(transitorios().isEmpty()) << "a search writes no header";
+}
+
+// Each date opens the calendar on the right button; one left invalid is told and goes back to
+// its own date: the browse's to the customers' date control, the header's to today, which a
+// double click on the header's dates puts as well.
+TEST_P(VentanaPedidos, LasFechasAbrenElCalendarioYLaInvalidaVuelveASuFecha)
+{
+    auto v = abro("P");
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    const QDate hoy(2026, 3, 10);
+    const struct
+    {
+        const char *fecha, *otro;
+        QDate vuelve;
+        bool dobleClic;
+    } casos[] = {{"TXTDesde", "TXTHasta", QDate(2026, 1, 1), false},
+                 {"TXTHasta", "TXTDesde", QDate(2026, 12, 31), false},
+                 {"TXTEmision", "TXTReferencia", hoy, true},
+                 {"TXTRecepcion", "TXTReferencia", hoy, true}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.fecha);
+        if (k.dobleClic && !control<QWidget>(*v, "Panel_1")->isVisible()) {
+            v->NuevoDocumento();
+            control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+            ASSERT_TRUE(v->AceptoCabecera());
+        }
+        auto *fecha = control<EditFecha>(*v, k.fecha);
+        EXPECT_TRUE(EligoEnCalendario(*fecha, QDate(2026, 7, 9)));
+        EXPECT_EQ(fecha->Valor(), QDate(2026, 7, 9));
+        if (k.dobleClic) {
+            QTest::mouseDClick(fecha, Qt::LeftButton);
+            EXPECT_EQ(fecha->Valor(), hoy);
+        }
+        ASSERT_TRUE(FocoDePrueba::Activa(*v));
+        dialogos.olvido();
+        fecha->setFocus();
+        fecha->setText(QStringLiteral("31/02/2026"));
+        control<QWidget>(*v, k.otro)->setFocus();
+        FocoDePrueba::CorroPendientes();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Informacion);
+        EXPECT_EQ(fecha->Valor(), k.vuelve);
+        EXPECT_EQ(v->focusWidget(), fecha);
+    }
+}
+
+// A letter or digit typed on a grid moves to the next row whose current column starts with it.
+// The browse's grids tell when no later row does and start again from the first; the
+// document's items grid stays where it was.
+TEST_P(VentanaPedidos, UnaLetraEnLasGrillasLlevaALaFilaQueEmpiezaConElla)
+{
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET RAZONSOC = 'Beta' WHERE NROPED = '000100000001'"));
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET RAZONSOC = 'Alfa' WHERE NROPED = '000100000002'"));
+    ejecuto(QStringLiteral("UPDATE PDITEMS SET ARTICULO = 'B7' WHERE ITEM = '003'"));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,FACTURABLE) VALUES "
+                           "('A1','Camisa','01','S'),('B7','Buzo','01','S')"));
+    RutinasGenerales::GraboOpcionUsuario(QStringLiteral("Pedidos Cabeza"),
+                                         QStringLiteral("NoCumplidos"), false);
+    auto v = abro("P");
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    rango(*v, "", "");
+    v->ConsultoDocumentos();
+    auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+    auto *tablaI = control<BrowseGrid>(*v, "TablaI");
+    ASSERT_EQ(tablaC->CantidadFilas(), 2);
+    tablaC->setFilaActual(0);
+    v->RefrescoItemsConsulta();
+    ASSERT_EQ(tablaI->CantidadFilas(), 3);
+    auto *tabla = control<GrillaArreglo>(*v, "Tabla");
+    struct Caso
+    {
+        Grilla *grilla;
+        int columna, desde;
+        char tecla;
+        int hasta;
+        bool avisa;
+    };
+    const Caso browse[] = {
+        {tablaC, columnaDe(*tablaC, "RAZONSOC"), 0, 'a', 1, false},
+        {tablaC, columnaDe(*tablaC, "RAZONSOC"), 1, 'b', 0, true},
+        {tablaI, columnaDe(*tablaI, "ARTICULO"), 0, 'b', 2, false},
+        {tablaI, columnaDe(*tablaI, "ARTICULO"), 0, '7', 0, true},
+    };
+    const Caso documento[] = {
+        {tabla, 1, 0, 'b', 2, false},
+        {tabla, 1, 0, 'z', 0, false},
+        {tabla, 0, 0, '0', 1, false},
+    };
+    const auto pruebo = [&](const Caso &k) {
+        SCOPED_TRACE(k.grilla->Vista()->parentWidget()->objectName().toStdString() + " " + k.tecla);
+        k.grilla->setCeldaActual(k.desde, k.columna);
+        dialogos.olvido();
+        k.grilla->Vista()->setFocus();
+        QTest::keyClick(k.grilla->Vista(), k.tecla);
+        EXPECT_EQ(k.grilla->FilaActual(), k.hasta);
+        EXPECT_EQ(dialogos.mostrados().size(), k.avisa ? 1 : 0);
+        if (k.avisa && !dialogos.mostrados().isEmpty())
+            EXPECT_TRUE(
+                dialogos.mostrados()[0].texto.startsWith(QStringLiteral("No Existe el Valor")));
+    };
+    for (const Caso &k : browse)
+        pruebo(k);
+    tablaC->setFilaActual(0);
+    v->AbroDocumento();
+    control<QTabWidget>(*v, "TabDatos")->setCurrentIndex(1);
+    ASSERT_EQ(tabla->Texto(2, 1).trimmed(), QStringLiteral("B7"));
+    for (const Caso &k : documento)
+        pruebo(k);
+}
+
+// Installation "PELN" takes the reference from the contracts' lookup on the right button; any
+// other leaves it as typed. The update and the discounts open the calculator.
+TEST_P(VentanaPedidos, LaReferenciaEsUnContratoEnPELNYLosPorcentajesAbrenLaCalculadora)
+{
+    ConsultaFalsa general(QStringLiteral("FRMConsulta"), [] { VentanasInterfaz::Registro(); });
+    general.respondo(QStringLiteral("C-77"));
+    for (const char *instalacion : {"", "PELN"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QLatin1String(instalacion);
+        auto v = abro("P");
+        ASSERT_TRUE(FocoDePrueba::Activa(*v));
+        v->NuevoDocumento();
+        control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+        ASSERT_TRUE(v->AceptoCabecera());
+        auto *referencia = control<QLineEdit>(*v, "TXTReferencia");
+        QTest::mousePress(referencia, Qt::RightButton);
+        EXPECT_EQ(referencia->text(), *instalacion ? QStringLiteral("C-77") : QString());
+    }
+    EXPECT_EQ(general.pedidos(), QStringList{QStringLiteral("K/")});
+
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    for (const char *campo : {"TXTActualizacion", "TXTBonificacion2"}) {
+        SCOPED_TRACE(campo);
+        ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+        const QString argumentos = calculadora.carpeta() + QStringLiteral("/argumentos");
+        QTest::mouseClick(control<QWidget>(*v, campo), Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argumentos); }, 30000));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaPedidos);
