@@ -1,6 +1,7 @@
 // The demo company as scripts/run creates it, on each engine: what its road's windows read of it.
 
 #include "BaseDePrueba.h"
+#include "DialogosDePrueba.h"
 #include "EmpresaDemo.h"
 #include "NombresDePrueba.h"
 #include "Recordset.h"
@@ -32,7 +33,9 @@ protected:
                 EmpresaDemo::Servidor{cn.DataSource, cn.InitialCatalog, cn.UserID, cn.Password};
         }
         QString error;
-        ASSERT_TRUE(EmpresaDemo::Creo(demo, lista, error, servidor)) << error.toStdString();
+        ASSERT_TRUE(EmpresaDemo::Creo(demo, lista, error, servidor))
+            << error.toStdString() << dialogos.textos().join(u'|').toStdString();
+        EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
         if (servidor)
             base->configuro(cn);
         else
@@ -57,6 +60,8 @@ protected:
         return f;
     }
 
+    // A message the creation shows is answered and told, never left waiting on the screen.
+    DialogosDePrueba dialogos;
     QTemporaryDir dir;
     clsConexion cn;
 };
