@@ -147,11 +147,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
                                      QStringLiteral("Recepcion Items Series"),
                                      [this] { consultoSeries(); });
     auto *ejecutar = control<QPushButton>("CMDEjecutar");
-    connect(control<QLineEdit>("TXTSerie"), &QLineEdit::textChanged, this,
-            [ejecutar](const QString &texto) {
-                ejecutar->setText(texto.isEmpty() ? QStringLiteral("Pega&r")
-                                                  : QStringLiteral("E&jecutar"));
-            });
+    GrillasItem::ConectoCargaAutomatica(*control<QLineEdit>("TXTSerie"), *ejecutar);
     connect(ejecutar, &QPushButton::clicked, this, [this] { Ejecutar(); });
     connect(control<ComboMultiColumna>("COMPresentacion"), &QComboBox::activated, this,
             [this] { leoPresentacion(); });
@@ -276,20 +272,16 @@ void FRMArtRecOrdenCarga::consultoSeries()
 
 void FRMArtRecOrdenCarga::Ejecutar()
 {
-    auto *inicio = control<QLineEdit>("TXTSerie");
-    const QDate vence = control<EditFecha>("TXTFechaVto")->Valor();
-    if (inicio->text().trimmed().isEmpty()) {
-        RutinasDorsel::PegoDesdePortapapeles(m_series);
-    } else {
-        const double n = RecepcionImportacion::SeriesRequeridas(
-            control<EditNumero>("TXTBultos")->Valor(), control<EditNumero>("TXTCantidad")->Valor(),
-            m_seriePorBulto);
-        RecepcionImportacion::CargoSeriesEnGrilla(
-            m_series, RecepcionImportacion::SeriesAutomaticas(inicio->text(), n),
-            vence.isValid() ? vence.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    }
-    m_grillaSeries->Refresco();
-    RutinasGenerales::DoyFoco(CMDAceptar);
+    const double n = RecepcionImportacion::SeriesRequeridas(
+        control<EditNumero>("TXTBultos")->Valor(), control<EditNumero>("TXTCantidad")->Valor(),
+        m_seriePorBulto);
+    GrillasItem::CargaAutomatica(
+        *control<QLineEdit>("TXTSerie"), *control<QPushButton>("CMDEjecutar"),
+        *control<EditFecha>("TXTFechaVto"), *m_grillaSeries, m_series, *CMDAceptar,
+        [&](const QString &inicio, const QString &vencimiento) {
+            RecepcionImportacion::CargoSeriesEnGrilla(
+                m_series, RecepcionImportacion::SeriesAutomaticas(inicio, n), vencimiento);
+        });
 }
 
 EfectoEnter FRMArtRecOrdenCarga::AlEnter(QWidget *control)

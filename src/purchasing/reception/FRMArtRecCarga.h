@@ -5,6 +5,7 @@
 #include "RegistroItemRecepcion.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
+#include "TablasBusquedas.h"
 
 #include <QDialog>
 
@@ -38,6 +39,9 @@ public:
     // "&Aceptar": the checks in order, each refusal focusing its field; the line goes back when
     // all pass.
     void Aceptar();
+    // "E&jecutar": serials from the start number for the line's quantity, each with the due
+    // date given; "Pega&r": the clipboard's serials into the free pairs.
+    void Ejecutar();
 
 public Q_SLOTS:
     void reject() override;
@@ -46,6 +50,8 @@ protected:
     void showEvent(QShowEvent *evento) override;
     // The close box leaves the answer as the window left it; Escape and "&Cancelar" cancel.
     void closeEvent(QCloseEvent *evento) override;
+    // An upper-case "I" typed on the price takes it from its tax-included form to its net.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     template <class T> T *control(const char *nombre) const
@@ -54,6 +60,17 @@ private:
     }
     bool leoArticulo();
     bool usaSeries() const;
+    bool barrada(int posicion) const;
+    void leoImpuestos();
+    // The article's last purchase price in the reception's currency raised by its percentage,
+    // with the taxes when prices are entered with them.
+    void propongoPrecio();
+    // The price with ("P") or without ("S") the article's taxes (a fixed internal tax counted
+    // by its mark alone), and a price rounded as the price field.
+    double convierto(const QString &direccion, double precio) const;
+    double redondeo(double precio) const;
+    // Where a refused quantity is mended: packages, else units, when open to typing.
+    QString focoCantidad() const;
     // The first check that refuses, told, with the field to focus; nothing when all pass.
     std::optional<QString> controlo();
 
@@ -62,6 +79,9 @@ private:
     ClsArticulo m_articulo;
     bool m_leido = false;
     QString m_opciones;
+    RutinasSarvel::NombresImpuesto m_letras{};
+    RutinasSarvel::FactoresImpuesto m_tasas{};
+    bool m_seriePorBulto = false;
     ArregloLineas m_series;
     GrillaArreglo *m_grillaSeries;
     std::unique_ptr<Campos::Tabla> m_campos;

@@ -251,11 +251,7 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     RutinasGenerales::AlDejarCampo(*Control(QStringLiteral("TXTBultos")),
                                    [this] { BultosAUnidades(); });
     auto *ejecutar = control<QPushButton>("CMDEjecutar");
-    connect(control<QLineEdit>("TXTSerie"), &QLineEdit::textChanged, this,
-            [ejecutar](const QString &texto) {
-                ejecutar->setText(texto.trimmed().isEmpty() ? QStringLiteral("Pega&r")
-                                                            : QStringLiteral("E&jecutar"));
-            });
+    GrillasItem::ConectoCargaAutomatica(*control<QLineEdit>("TXTSerie"), *ejecutar);
     connect(ejecutar, &QPushButton::clicked, this, [this] { Ejecutar(); });
     connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(CMDCancelar, &QPushButton::clicked, this, [this] { reject(); });
@@ -655,25 +651,11 @@ void FRMArtMovCarga::ConsultaSeries()
 
 void FRMArtMovCarga::Ejecutar()
 {
-    const QString inicio = control<QLineEdit>("TXTSerie")->text();
-    if (control<QPushButton>("CMDEjecutar")->text() == QLatin1String("Pega&r")) {
-        RutinasDorsel::PegoDesdePortapapeles(m_series);
-    } else {
-        if (inicio.trimmed().isEmpty()) {
-            Control(QStringLiteral("TXTSerie"))->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        const double cantidad = m_seriePorBulto ? control<EditNumero>("TXTBultos")->Valor()
-                                                : control<EditNumero>("TXTCantidad")->Valor();
-        auto *vencimiento = control<EditFecha>("TXTFechaVto");
-        CargaMovimiento::GeneroSeries(
-            m_series, inicio, cantidad,
-            vencimiento->Valor().isValid()
-                ? vencimiento->Valor().toString(QStringLiteral("dd/MM/yyyy"))
-                : QString());
-    }
-    m_grillaSeries->Refresco();
-    RutinasGenerales::DoyFoco(CMDAceptar);
+    GrillasItem::CargaAutomatica(
+        *control<QLineEdit>("TXTSerie"), *control<QPushButton>("CMDEjecutar"),
+        *control<EditFecha>("TXTFechaVto"), *m_grillaSeries, m_series, *CMDAceptar,
+        m_seriePorBulto ? control<EditNumero>("TXTBultos")->Valor()
+                        : control<EditNumero>("TXTCantidad")->Valor());
 }
 
 void FRMArtMovCarga::Aceptar()

@@ -4,10 +4,13 @@
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "RutinasDorselTotales.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "RutinasGrillaArreglo.h"
@@ -17,6 +20,7 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace GrillasItem {
@@ -106,6 +110,45 @@ std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)
     if (!cancelo)
         grilla.setCeldaActual(0, grilla.ColumnaActual() + 1);
     return cancelo;
+}
+
+void ConectoCargaAutomatica(QLineEdit &inicio, QPushButton &boton)
+{
+    QObject::connect(&inicio, &QLineEdit::textChanged, &boton, [&boton](const QString &texto) {
+        boton.setText(texto.trimmed().isEmpty() ? QStringLiteral("Pega&r")
+                                                : QStringLiteral("E&jecutar"));
+    });
+}
+
+bool CargaAutomatica(
+    QLineEdit &inicio, const QPushButton &boton, const EditFecha &vence, GrillaArreglo &grilla,
+    ArregloLineas &series, QWidget &despues,
+    const std::function<void(const QString &inicio, const QString &vencimiento)> &genero)
+{
+    if (boton.text() == QLatin1String("Pega&r")) {
+        RutinasDorsel::PegoDesdePortapapeles(series);
+    } else {
+        if (inicio.text().trimmed().isEmpty()) {
+            inicio.setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        const QDate fecha = vence.Valor();
+        genero(inicio.text(),
+               fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    }
+    grilla.Refresco();
+    RutinasGenerales::DoyFoco(&despues);
+    return true;
+}
+
+bool CargaAutomatica(QLineEdit &inicio, const QPushButton &boton, const EditFecha &vence,
+                     GrillaArreglo &grilla, ArregloLineas &series, QWidget &despues,
+                     double cantidad)
+{
+    return CargaAutomatica(inicio, boton, vence, grilla, series, despues,
+                           [&](const QString &desde, const QString &vencimiento) {
+                               CargaMovimiento::GeneroSeries(series, desde, cantidad, vencimiento);
+                           });
 }
 
 void ConsultoSeries(QWidget &ventana, GrillaArreglo &grilla, ArregloLineas &series,

@@ -10,8 +10,10 @@
 
 class ArregloLineas;
 class BrowseGrid;
+class EditFecha;
 class GrillaArreglo;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 struct EstadoGrilla;
 class VentanaConEnter;
@@ -40,6 +42,21 @@ std::optional<bool> EnterEnTalles(GrillaArreglo &grilla);
 // cell after the last one placed.
 void ConsultoSeries(QWidget &ventana, GrillaArreglo &grilla, ArregloLineas &series,
                     const QString &pedido, const CargaMovimiento::ItemSerie &item);
+// The frame "Car&ga Automática" beside a serial grid: its button reads "E&jecutar" while the
+// start number has text and "Pega&r" while it is blank.
+void ConectoCargaAutomatica(QLineEdit &inicio, QPushButton &boton);
+// Its button pressed: "Pega&r" puts the clipboard's lines into the grid's empty pairs;
+// "E&jecutar" fills the grid afresh through `genero` from the start number and the due date
+// ("DD/MM/YYYY", empty when `vence` holds none), and a blank start only takes the focus (false
+// is answered). Then the grid is redrawn and the focus goes to `despues`.
+bool CargaAutomatica(
+    QLineEdit &inicio, const QPushButton &boton, const EditFecha &vence, GrillaArreglo &grilla,
+    ArregloLineas &series, QWidget &despues,
+    const std::function<void(const QString &inicio, const QString &vencimiento)> &genero);
+// The same with plain numbers from the start one, `cantidad` of them (at most 40).
+bool CargaAutomatica(QLineEdit &inicio, const QPushButton &boton, const EditFecha &vence,
+                     GrillaArreglo &grilla, ArregloLineas &series, QWidget &despues,
+                     double cantidad);
 // The lookup list, hidden until a search fills it: Enter or a double click on it picks a row
 // (`elijo`), and it closes when the focus leaves it.
 void PreparoConsulta(BrowseGrid &tabla, EstadoGrilla &estado, std::function<void()> elijo);
