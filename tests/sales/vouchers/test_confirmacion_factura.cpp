@@ -1003,6 +1003,34 @@ TEST_P(ConfirmacionDePrueba, ElMostradorLeeCadaArticuloUnaVezYNombraElQueFalta)
     }
 }
 
+// The settings a counter sale reads (its duplicate check's among them) are read once for the
+// voucher: a sale of forty lines reads as many of them as one of a single line.
+TEST_P(ConfirmacionDePrueba, ElMostradorLeeSusAjustesUnaVezPorComprobante)
+{
+    ConfirmacionFactura c({}, {}, Variante::Mostrador);
+    const auto ajustesLeidos = [&](int lineas) {
+        DatosPosteo d = sinNumero();
+        d.comprobante.variante = Variante::Mostrador;
+        for (int fila = 1; fila < lineas; ++fila)
+            linea(d, fila, fila % 2 ? QStringLiteral("A2") : QStringLiteral("A1"), 0.01, 10);
+        int leidos = 0;
+        ConexionGestion->setInterceptor([&](const QString &sentencia) -> std::optional<QSqlError> {
+            if (sentencia.startsWith(QLatin1String("SELECT ")) &&
+                sentencia.contains(QLatin1String(" FROM TABLAS ")))
+                ++leidos;
+            return std::nullopt;
+        });
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        ConexionGestion->setInterceptor({});
+        return leidos;
+    };
+    ajustesLeidos(1); // what a workstation reads once, at its first sale
+    const int deUna = ajustesLeidos(1);
+    EXPECT_GT(deUna, 0);
+    EXPECT_EQ(ajustesLeidos(40), deUna);
+    EXPECT_EQ(numeros().size(), 3);
+}
+
 TEST_P(ConfirmacionDePrueba, LaExportacionDeLaInstalacionPideSusLineasDeComentario)
 {
     DatosGenerales.NMOD = QStringLiteral("TOLN");
