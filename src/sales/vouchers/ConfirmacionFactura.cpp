@@ -28,8 +28,10 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace SesionFacturacion {
 
@@ -127,17 +129,54 @@ bool llevaFacturasCredito(const DatosPosteo &d, ModoNumeracion modo)
            d.cabecera.fechaEmision.daysTo(d.cabecera.fechaVencimiento) > 30;
 }
 
+// The article of each row the posting writes, by row (a row it skips has none).
+std::vector<QString> articulosPosteados(const LineasComprobante &l)
+{
+    std::vector<QString> codigos(std::size_t(std::max(l.UltimoItem + 1, 0)));
+    for (int fila = 0; fila <= l.UltimoItem; ++fila)
+        if (l.EnUso(fila) && (l.FilasItems[std::size_t(fila)].Unidades != 0 ||
+                              l.DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N")))
+            codigos[std::size_t(fila)] = l.MatrizItems(fila, kItemArticulo).trimmed();
+    return codigos;
+}
+
+// Whether every one of these articles is there, asked in one statement for the voucher: the
+// posting reads each line's article anyway, so a row by row read here would read it twice. The
+// article's key is its number, so each one there counts once; an answer short of them (or a
+// failed read) leaves the row by row read to tell which one is gone.
+bool estanTodos(const std::vector<QString> &codigos)
+{
+    QVariantList valores;
+    for (const QString &codigo : codigos)
+        if (!codigo.isEmpty())
+            if (const QVariant v = RutinasBaseDatos::ValorTexto(codigo); !valores.contains(v))
+                valores << v;
+    if (valores.isEmpty())
+        return true;
+    QStringList marcas;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        marcas << QStringLiteral("?");
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT COUNT(DISTINCT NUMERO) AS CANTIDAD FROM ARTICULO WHERE "
+                              "NUMERO IN (") +
+                   marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+               valores, 0, 0, *ConexionGestion) != 0 &&
+           rst.Fields(QStringLiteral("CANTIDAD")).toLongLong() == valores.size();
+}
+
 // The first row whose article is gone, each read as the posting reads it (with its message when
 // `avisa`); nothing when every article the posting writes is still there. A voucher numbered or
 // issued cannot be taken back, so one whose article was deleted meanwhile is refused first.
 std::optional<int> articuloInexistente(const DatosPosteo &d, bool avisa)
 {
-    const LineasComprobante &l = d.lineas;
-    for (int fila = 0; fila <= l.UltimoItem; ++fila) {
-        const QString codigo = l.MatrizItems(fila, kItemArticulo).trimmed();
-        if (!l.EnUso(fila) || codigo.isEmpty() ||
-            (l.FilasItems[std::size_t(fila)].Unidades == 0 &&
-             l.DatosItems(fila, kDatoModificaDescripcion) == QLatin1String("N")))
+    const std::vector<QString> codigos = articulosPosteados(d.lineas);
+    if (estanTodos(codigos))
+        return std::nullopt;
+    for (int fila = 0; fila < int(codigos.size()); ++fila) {
+        const QString &codigo = codigos[std::size_t(fila)];
+        if (codigo.isEmpty())
             continue;
         ClsArticulo articulo;
         articulo.setConexionActiva(*ConexionGestion);
@@ -333,8 +372,8 @@ bool ObtenerCAE(DatosPosteo &d, QString &motivo, bool &rechazado)
         ArregloLineas tasasML = d.tasasML;
         ArregloLineas tasasME = d.tasasME;
         RutinasDorsel::AjustoRedondeoTasas(tasasML, tasasME, ml, me);
-        autorizado = AFIPWS::SolicitoCAE(r, {ml.total, ml.gravado, ml.noGravado, ml.iva,
-                                             ml.noInscripto, ml.percepcionIva});
+        autorizado = AFIPWS::SolicitoCAE(
+            r, {ml.total, ml.gravado, ml.noGravado, ml.iva, ml.noInscripto, ml.percepcionIva});
     } else {
         ClsClientes cliente;
         cliente.setConexionActiva(*ConexionGestion);
@@ -1046,7 +1085,7 @@ void ConfirmacionFactura::umbralesPercepcion(DatosPosteo &d)
     u.ivaAplicada = d.comprobante.percepcionIvaAplicada;
     u.iibbAplicada = d.comprobante.percepcionIibbAplicada;
     u.minimoIva = d.cliente.condicionIvaAfip == QLatin1String("07") ? DatosGenerales.MinimoIVARG212
-                                                                     : DatosGenerales.MinimoPerc;
+                                                                    : DatosGenerales.MinimoPerc;
     u.extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
     u.cotizacion = d.cabecera.cotizacion;
     u.decimales = d.reglas.decimalesImporte;

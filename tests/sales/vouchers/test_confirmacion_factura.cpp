@@ -944,6 +944,93 @@ TEST_P(ConfirmacionDePrueba, ElMostradorRechazaLaCondicionQueElCodigoNoAdmite)
     EXPECT_EQ(contador(), QStringLiteral("00000002")) << "only the two admitted took a number";
 }
 
+// A counter sale reads each line's article once, in the posting; before the number it asks for
+// all of them at once and, only when one is missing, reads them row by row to name the first
+// one gone. A row the posting skips (no units, description fixed) needs no article.
+TEST_P(ConfirmacionDePrueba, ElMostradorLeeCadaArticuloUnaVezYNombraElQueFalta)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *borrado;    // the article deleted before Accept, or nullptr
+        double unidadesTercera; // the third row's, the only one of article A2
+        const char *mensaje;    // nullptr: posted
+        int lecturas;           // reads of one article by its number
+    };
+    const Caso casos[] = {
+        {"every article there", nullptr, 1, nullptr, 4},
+        {"an article gone", "A2", 1, "El artículo A2 del item 003 ya no existe", 3},
+        {"gone but only on a skipped row", "A2", 0, nullptr, 3},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Transaccion exterior(*ConexionGestion);
+        dialogos.olvido();
+        if (k.borrado)
+            ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = '%1'")
+                        .arg(QLatin1String(k.borrado)));
+        DatosPosteo d = sinNumero();
+        d.comprobante.variante = Variante::Mostrador;
+        linea(d, 1, QStringLiteral("A1"), 1, 50);
+        linea(d, 2, QStringLiteral("A2"), k.unidadesTercera, 50);
+        linea(d, 3, QStringLiteral("A1"), 1, 20);
+        for (int fila = 0; fila <= d.lineas.UltimoItem; ++fila)
+            d.lineas.MatrizItems(fila, kItemNumero) =
+                QString::number(fila + 1).rightJustified(3, u'0');
+        int lecturas = 0;
+        ConexionGestion->setInterceptor([&](const QString &sentencia) -> std::optional<QSqlError> {
+            if (sentencia.startsWith(QLatin1String("SELECT ")) &&
+                sentencia.endsWith(QLatin1String(" FROM ARTICULO WHERE NUMERO = ?")))
+                ++lecturas;
+            return std::nullopt;
+        });
+        ConfirmacionFactura c({}, {}, Variante::Mostrador);
+        const FinConfirmacion fin = c.Confirmo(d);
+        ConexionGestion->setInterceptor({});
+        if (k.mensaje == nullptr) {
+            EXPECT_EQ(fin, FinConfirmacion::Registrada) << mensajes();
+            EXPECT_EQ(pendientes(), 0);
+        } else {
+            EXPECT_EQ(fin, FinConfirmacion::Detenida);
+            ASSERT_FALSE(dialogos.mostrados().isEmpty());
+            EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(QString::fromUtf8(k.mensaje)))
+                << mensajes();
+            EXPECT_EQ(contador(), QStringLiteral("<no existe>")) << "nothing numbered";
+            EXPECT_EQ(numeros(), QStringList());
+        }
+        EXPECT_EQ(lecturas, k.lecturas);
+        exterior.rollback();
+    }
+}
+
+// The settings a counter sale reads (its duplicate check's among them) are read once for the
+// voucher: a sale of forty lines reads as many of them as one of a single line.
+TEST_P(ConfirmacionDePrueba, ElMostradorLeeSusAjustesUnaVezPorComprobante)
+{
+    ConfirmacionFactura c({}, {}, Variante::Mostrador);
+    const auto ajustesLeidos = [&](int lineas) {
+        DatosPosteo d = sinNumero();
+        d.comprobante.variante = Variante::Mostrador;
+        for (int fila = 1; fila < lineas; ++fila)
+            linea(d, fila, fila % 2 ? QStringLiteral("A2") : QStringLiteral("A1"), 0.01, 10);
+        int leidos = 0;
+        ConexionGestion->setInterceptor([&](const QString &sentencia) -> std::optional<QSqlError> {
+            if (sentencia.startsWith(QLatin1String("SELECT ")) &&
+                sentencia.contains(QLatin1String(" FROM TABLAS ")))
+                ++leidos;
+            return std::nullopt;
+        });
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+        ConexionGestion->setInterceptor({});
+        return leidos;
+    };
+    ajustesLeidos(1); // what a workstation reads once, at its first sale
+    const int deUna = ajustesLeidos(1);
+    EXPECT_GT(deUna, 0);
+    EXPECT_EQ(ajustesLeidos(40), deUna);
+    EXPECT_EQ(numeros().size(), 3);
+}
+
 TEST_P(ConfirmacionDePrueba, LaExportacionDeLaInstalacionPideSusLineasDeComentario)
 {
     DatosGenerales.NMOD = QStringLiteral("TOLN");
