@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -385,6 +386,43 @@ TEST_P(ListadosOrdenesCompra, AReceptionSheetDropsWhatHasNoPackagesToCome)
     ejecuto(QStringLiteral("UPDATE OCITEMS SET BULTPED=BULTREC"));
     EXPECT_FALSE(enTexto(pedido("6")));
     EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+}
+
+TEST_P(ListadosOrdenesCompra, PendingReceptionCountsWhatHasPackagesToComeInTheDepositsListed)
+{
+    // Six more screws to come into deposit 02, on an order outside the dates listed; and a
+    // voided item there, which counts nowhere.
+    for (const auto &[it, cantidad, deposito, anulado] :
+         {std::tuple{"001", 6, "02", ""}, std::tuple{"002", 50, "01", "ANA"}})
+        ASSERT_TRUE(Gestion().Execute(
+            QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CUMPLIDO,FECRECEP,"
+                           "CANTPED,CANTREC,BULTPED,BULTREC,DEPENTRADA,USRANULACION) VALUES "
+                           "('0000002','000100000009',?,'A00002','N',?,?,0,?,0,?,?)"),
+            {QLatin1String(it), QDate(2026, 5, 1), cantidad, cantidad, QLatin1String(deposito),
+             QLatin1String(anulado)}));
+    struct Caso
+    {
+        const char *tipo, *inicio;
+        int desde, ancho;
+        const char *pendiente;
+    };
+    // The first order's five screws come in units only, their packages complete: they are
+    // pending on their own line and not in the figure; the third order's four are.
+    const Caso casos[] = {
+        {"2", " 002 A00002", 107, 10, "4"},
+        {"2", " 001 A00002", 107, 10, "4"},
+        {"3", " 002 A00002", 107, 10, "4"},
+        {"2", " 001 A00001", 107, 10, "7"},
+        // By article, every deposit's.
+        {"5", "A00002 ", 62, 12, "10"},
+        {"5", "A00001 ", 62, 12, "7"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + c.inicio);
+        const QString l = linea(texto(pedido(c.tipo)), QLatin1String(c.inicio));
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.mid(c.desde, c.ancho).trimmed(), QLatin1String(c.pendiente)) << l.toStdString();
+    }
 }
 
 TEST_P(ListadosOrdenesCompra, SuldPrintsTheItemsTextsInTheListingsByDate)
