@@ -60,10 +60,42 @@ QString Cifra(int decimales, double valor, int ancho)
     return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16).right(ancho);
 }
 
+namespace {
+
+// Day, month and year in digits, `separador` between them when it is not null: what a date
+// format of "dd", "MM" and "yyyy" gives, written straight, since every line of a long listing
+// carries dates and the format's parse cost many times the writing.
+QString digitosFecha(const QDate &fecha, QChar separador)
+{
+    int dia = 0, mes = 0, anio = 0;
+    fecha.getDate(&anio, &mes, &dia);
+    if (anio < 1000 || anio > 9999) {
+        const QString formato =
+            separador.isNull() ? QStringLiteral("ddMMyyyy") : QStringLiteral("dd/MM/yyyy");
+        return fecha.toString(formato);
+    }
+    QString texto;
+    texto.reserve(10);
+    const auto dos = [&texto](int n) {
+        texto += QChar(u'0' + n / 10);
+        texto += QChar(u'0' + n % 10);
+    };
+    dos(dia);
+    if (!separador.isNull())
+        texto += separador;
+    dos(mes);
+    if (!separador.isNull())
+        texto += separador;
+    dos(anio / 100);
+    dos(anio % 100);
+    return texto;
+}
+
+} // namespace
+
 QString FechaLinea(const QDate &fecha)
 {
-    return fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy"))
-                           : QString(8, QLatin1Char(' '));
+    return fecha.isValid() ? digitosFecha(fecha, QChar()) : QString(8, QLatin1Char(' '));
 }
 
 CeldaListado Numerica(double valor, int decimales)
@@ -75,8 +107,7 @@ CeldaListado Numerica(double valor, int decimales)
 
 CeldaListado Fechada(const QDate &fecha)
 {
-    return fecha.isValid() ? QLatin1Char('|') + fecha.toString(QStringLiteral("dd/MM/yyyy"))
-                           : QString();
+    return fecha.isValid() ? QLatin1Char('|') + digitosFecha(fecha, QLatin1Char('/')) : QString();
 }
 
 CeldaListado Textual(const QString &texto)
