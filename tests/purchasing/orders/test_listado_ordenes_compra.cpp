@@ -443,6 +443,45 @@ TEST_P(ListadosOrdenesCompra, SuldPrintsTheItemsTextsInTheListingsByDate)
     Gestion().NMOD.clear();
 }
 
+TEST_P(ListadosOrdenesCompra, SuldTextsGoUnderTheItemOfTheirTwoDigitNumber)
+{
+    DatosGenerales.NMOD = QStringLiteral("SULD");
+    Gestion().NMOD = DatosGenerales.NMOD;
+    struct Caso
+    {
+        const char *item, *articulo, *texto; // texto: the item's first text, none when null
+    };
+    // The texts keep the item in two digits, the order in three: an item numbered past 99 has
+    // none, whatever the texts of the first two digits of its number.
+    const Caso casos[] = {
+        {"010", "A00001", "Diez"},
+        {"099", "A00003", "Noventa y nueve"},
+        {"100", "A00002", nullptr},
+    };
+    for (const Caso &c : casos) {
+        item("0000001", "000100000001", c.item, c.articulo, 1, 0, 2, 0, 2, 0);
+        if (c.texto)
+            ASSERT_TRUE(Gestion().Execute(
+                QStringLiteral("INSERT INTO SULD (TIPO,PROVEEDOR,ORDENCOMPRA,ITEM,TEXTO01) VALUES "
+                               "('O','0000001','000100000001',?,?)"),
+                {QString::fromLatin1(c.item).right(2), QLatin1String(c.texto)}));
+    }
+    const QString t = texto(pedido("3"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.item);
+        const QString inicio = QStringLiteral("^ ") + QLatin1String(c.item) + QLatin1Char(' ') +
+                               QLatin1String(c.articulo) + QStringLiteral(".*\\n");
+        EXPECT_EQ(Cuento(t, inicio), 1);
+        EXPECT_EQ(Cuento(t, inicio + QStringLiteral("   \\S")), c.texto ? 1 : 0) << t.toStdString();
+        if (c.texto)
+            EXPECT_EQ(Cuento(t, inicio + QStringLiteral("   ") + QLatin1String(c.texto) +
+                                    QLatin1Char('$')),
+                      1);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    Gestion().NMOD.clear();
+}
+
 TEST_P(ListadosOrdenesCompra, TheWorkbookTakesTitlesOnceNumbersAsNumbersAndDatesAsDates)
 {
     // Two pages' headings, the titles only with the first.
