@@ -173,6 +173,7 @@ void Recordset::fijoEstructura(QSqlRecord estructura)
     m_estructura = std::move(estructura);
     m_nombres.clear();
     m_conNombres = false;
+    m_indices.clear();
 }
 
 const QStringList &Recordset::nombres() const
@@ -192,11 +193,15 @@ int Recordset::indiceDe(const QString &nombre) const
     // A name with a table before it is matched by the record itself, against its tables too.
     if (nombre.contains(QLatin1Char('.')))
         return m_estructura.indexOf(nombre);
+    if (const auto hallado = m_indices.constFind(nombre); hallado != m_indices.cend())
+        return *hallado;
     const QStringList &todos = nombres();
-    for (qsizetype i = 0; i < todos.size(); ++i)
+    int indice = -1;
+    for (qsizetype i = 0; i < todos.size() && indice < 0; ++i)
         if (todos[i].compare(nombre, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
+            indice = static_cast<int>(i);
+    m_indices.insert(nombre, indice);
+    return indice;
 }
 
 QVariant Recordset::Fields(const QString &nombre) const

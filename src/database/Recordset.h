@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -124,6 +125,9 @@ private:
     QSqlRecord m_estructura;
     mutable QStringList m_nombres;
     mutable bool m_conNombres = false;
+    // Each name asked and the field it found: rows are read name by name, and a wide row's
+    // names matched again for every field of every row cost more than reading the row.
+    mutable QHash<QString, int> m_indices;
     std::vector<QList<QVariant>> m_filas;
     std::shared_ptr<Lectura> m_lectura; // rows not yet read
     bool m_fallo = false;

@@ -30,10 +30,11 @@ char byteDe(char16_t c)
 
 QByteArray aWindows1252(const QString &texto)
 {
-    QByteArray salida;
-    salida.reserve(texto.size());
+    // One byte for each character, written in place: every line of a text listing passes here.
+    QByteArray salida(texto.size(), Qt::Uninitialized);
+    char *byte = salida.data();
     for (QChar c : texto)
-        salida.append(byteDe(c.unicode()));
+        *byte++ = byteDe(c.unicode());
     return salida;
 }
 

@@ -596,6 +596,37 @@ TEST_P(Conexion, UnRecordsetAbiertoDeNuevoTraeLasFilasDeSuSegundaConsulta)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+TEST_P(Conexion, CadaCampoSeHallaPorSuNombreEnLaConsultaAbiertaAhora)
+{
+    inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
+    struct Caso
+    {
+        const char *consulta, *nombre;
+        QVariant valor; // null: no such field
+    };
+    // One recordset opened again and again, its fields asked each time: a name found in one
+    // query's columns must not answer for another's, whatever its case; a name twice is its
+    // first field.
+    const Caso casos[] = {
+        {"SELECT NUMERO, RAZONSOC, SALDO FROM CLIENTES", "RAZONSOC", QStringLiteral("Ana")},
+        {"SELECT NUMERO, RAZONSOC, SALDO FROM CLIENTES", "razonsoc", QStringLiteral("Ana")},
+        {"SELECT SALDO, NUMERO, RAZONSOC FROM CLIENTES", "RAZONSOC", QStringLiteral("Ana")},
+        {"SELECT SALDO, NUMERO FROM CLIENTES", "NUMERO", QStringLiteral("C1")},
+        {"SELECT SALDO, NUMERO FROM CLIENTES", "RAZONSOC", QVariant()},
+        {"SELECT RAZONSOC AS numero, NUMERO FROM CLIENTES", "NUMERO", QStringLiteral("Ana")},
+        {"SELECT NUMERO, RAZONSOC AS numero FROM CLIENTES", "Numero", QStringLiteral("C1")},
+    };
+    Recordset rst;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.consulta) + " / " + c.nombre);
+        ASSERT_TRUE(cn.OpenRecordset(QLatin1String(c.consulta), rst, 3, 2));
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(rst.TieneCampo(QLatin1String(c.nombre)), !c.valor.isNull());
+            EXPECT_EQ(rst.Fields(QLatin1String(c.nombre)).toString(), c.valor.toString());
+        }
+    }
+}
+
 TEST_P(Conexion, UnaSentenciaConValoresSePreparaUnaVezPorConexion)
 {
     const QString sql = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");

@@ -4,6 +4,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "LibroDeCalculo.h"
+#include "LineasListado.h"
 #include "NumerosYParametros.h"
 #include "PaqueteDePrueba.h"
 #include "ParametrosConsulta.h"
@@ -530,3 +531,21 @@ TEST(ListadoAlEscritorio, DosSalidasDelMismoSegundoTienenCadaUnaSuArchivo)
 }
 
 } // namespace
+
+// The dates of a line and of a cell, written digit by digit, read as the date's own formats
+// give them, every year a date can hold among them.
+TEST(LineasDeListado, LasFechasSonLasDeSuFormato)
+{
+    const QDate fechas[] = {QDate(2026, 3, 9),  QDate(1999, 12, 31), QDate(2000, 1, 1),
+                            QDate(1000, 10, 5), QDate(9999, 12, 31), QDate(999, 7, 14),
+                            QDate(10000, 1, 2), QDate(-44, 3, 15)};
+    for (const QDate &f : fechas) {
+        SCOPED_TRACE(f.toString(Qt::ISODate).toStdString());
+        ASSERT_TRUE(f.isValid());
+        EXPECT_EQ(LineasListado::FechaLinea(f), f.toString(QStringLiteral("ddMMyyyy")));
+        EXPECT_EQ(LineasListado::Fechada(f).texto(),
+                  QStringLiteral("|") + f.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    EXPECT_EQ(LineasListado::FechaLinea(QDate()), QString(8, QLatin1Char(' ')));
+    EXPECT_TRUE(LineasListado::Fechada(QDate()).vacia());
+}

@@ -11,6 +11,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionListado.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
@@ -114,16 +115,21 @@ private:
 
     bool lineaOrden(const Cabecera &c);
     bool lineaItem(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s);
+    void celdasItem(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s,
+                    const QString &presentacion);
     bool textosSuld(const Cabecera &c, const Item &i);
     bool totalOrden(const Cabecera &c);
     bool totalProveedor();
     bool totalGeneral();
     bool lineaArticulo(const Articulo &a, const Stock &s);
     bool lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s);
+    void celdasItemArticulo(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s);
     bool totalArticulo(const QString &texto, const SumaListado &s, bool articulo);
 
     const Pedido &m_p;
     const QString m_instalacion;
+    // Whether the output writes the lines' cells: only then are an item's filled.
+    const bool m_celdas;
     const Redondeo m_r;
     double m_cotizacionHoy = 1;
     int m_largoProveedor = 0;
@@ -154,7 +160,8 @@ Corrida::Corrida(RegistroListado &r, const Pedido &p)
                       QStringLiteral("Listado de Ordenes de Compras ") +
                           (es(p.tipo, "6") ? "" : " ") + TextoTipo(p.tipo),
                       [this](bool primera) { encabezado(primera); }),
-      m_p(p), m_instalacion(DatosGenerales.NMOD.trimmed()), m_r(p.moneda),
+      m_p(p), m_instalacion(DatosGenerales.NMOD.trimmed()),
+      m_celdas(RutinasImpresion::TomaCeldas(r)), m_r(p.moneda),
       m_largoProveedor(LineasListado::LargoNiveles(DatosGenerales.EstructuraProveedores)),
       m_curvas(p.talles)
 {
@@ -642,9 +649,52 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
     if (nivel() != 1)
         return true;
     const QString presentacion = m_nombres.presentaciones.Nombre(i.presenta, 20, kSinPresentacion);
-    const QString deposito = m_nombres.depositos.Nombre(i.deposito, 15, Inexistente(15));
     const QString articulo = i.articulo + QLatin1Char(' ') + a.descripcion;
     const QString inicio = QLatin1Char(' ') + CompletoEspacios(i.item, 3) + QLatin1Char(' ');
+    if (m_celdas)
+        celdasItem(c, i, a, s, presentacion);
+    if (recepcion()) {
+        QString linea;
+        if (m_p.talles) {
+            linea = CompletoEspacios(inicio + articulo, 47) + QStringLiteral(" [") +
+                    CurvasTalles::Numero(a.curva) + QStringLiteral("] ") +
+                    CurvasTalles::Linea(i.c.talles, m_r.cantidad, 4, false) +
+                    Cifra(m_r.cantidad, i.c.totalTalles, 6) + QStringLiteral(" ...........");
+        } else {
+            linea = inicio + CompletoEspacios(articulo, 52) + QLatin1Char(' ') +
+                    CompletoEspacios(i.presenta, 2) + QStringLiteral("  ") + presentacion.left(20) +
+                    QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
+                    Cifra(m_r.bultos, i.c.bPedidos, 10) + QLatin1Char(' ') +
+                    Cifra(m_r.bultos, i.c.bEntregados, 10) + QLatin1Char(' ') +
+                    Cifra(m_r.bultos, i.c.bListados, 10) + QStringLiteral("  ...........");
+        }
+        return escribo(linea);
+    }
+    const QString comun = inicio + CompletoEspacios(articulo, 19) + QLatin1Char(' ');
+    QString linea;
+    if (m_p.talles) {
+        linea = comun + Cifra(2, i.descuento, 6) + QLatin1Char(' ') + FechaLinea(i.fecha) +
+                QLatin1Char(' ') + Cifra(m_r.precio, i.precio, 6) + QStringLiteral(" [") +
+                CurvasTalles::Numero(a.curva) + QStringLiteral("] ") +
+                CurvasTalles::Linea(i.c.talles, m_r.cantidad, 3, true) +
+                Cifra(m_r.cantidad, i.c.totalTalles, 6) + Cifra(m_r.importe, i.c.importe, 12);
+    } else {
+        linea = comun + CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') +
+                Cifra(2, i.descuento, 6) + QLatin1Char(' ') + FechaLinea(i.fecha) +
+                QLatin1Char(' ') + Cifra(m_r.precio, i.precio, 13);
+        for (double v :
+             {i.c.pedidas, i.c.entregadas, i.c.listadas, s.actual, s.comprometido, s.pendiente})
+            linea += Cifra(m_r.cantidad, v, 10);
+        linea += Cifra(m_r.importe, i.c.importe, 14);
+    }
+    return escribo(linea) && textosSuld(c, i);
+}
+
+// The cells of an item's line, for an output that takes them.
+void Corrida::celdasItem(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s,
+                         const QString &presentacion)
+{
+    const QString deposito = m_nombres.depositos.Nombre(i.deposito, 15, Inexistente(15));
     if (recepcion()) {
         int n = 1;
         for (const QString &t :
@@ -656,29 +706,18 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
             Celda(n++, Textual(t));
         Celda(4, Fechada(c.emision));
         Celda(5, Fechada(c.entrega));
-        QString linea;
         if (m_p.talles) {
             Celda(17, QStringLiteral("[") + CurvasTalles::Numero(a.curva) + QLatin1Char(']'));
             celdasTalles(18, i.c.talles, i.c.totalTalles);
-            linea = CompletoEspacios(inicio + articulo, 47) + QStringLiteral(" [") +
-                    CurvasTalles::Numero(a.curva) + QStringLiteral("] ") +
-                    CurvasTalles::Linea(i.c.talles, m_r.cantidad, 4, false) +
-                    Cifra(m_r.cantidad, i.c.totalTalles, 6) + QStringLiteral(" ...........");
-        } else {
-            n = 17;
-            for (double v : {i.c.pedidas, i.c.entregadas, i.c.listadas})
-                Celda(n++, Numerica(v, m_r.cantidad));
-            n = 21;
-            for (double v : {i.c.bPedidos, i.c.bEntregados, i.c.bListados})
-                Celda(n++, Numerica(v, m_r.bultos));
-            linea = inicio + CompletoEspacios(articulo, 52) + QLatin1Char(' ') +
-                    CompletoEspacios(i.presenta, 2) + QStringLiteral("  ") + presentacion.left(20) +
-                    QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
-                    Cifra(m_r.bultos, i.c.bPedidos, 10) + QLatin1Char(' ') +
-                    Cifra(m_r.bultos, i.c.bEntregados, 10) + QLatin1Char(' ') +
-                    Cifra(m_r.bultos, i.c.bListados, 10) + QStringLiteral("  ...........");
+            return;
         }
-        return escribo(linea);
+        n = 17;
+        for (double v : {i.c.pedidas, i.c.entregadas, i.c.listadas})
+            Celda(n++, Numerica(v, m_r.cantidad));
+        n = 21;
+        for (double v : {i.c.bPedidos, i.c.bEntregados, i.c.bListados})
+            Celda(n++, Numerica(v, m_r.bultos));
+        return;
     }
     int n = 1;
     for (const QString &t : {c.proveedor, m_nombreProveedor, c.numero, c.codigo,
@@ -697,35 +736,20 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
     Celda(25, Numerica(i.descuento, 2));
     Celda(26, Fechada(i.fecha));
     Celda(27, Numerica(i.precio, m_r.precio));
-    const QString comun = inicio + CompletoEspacios(articulo, 19) + QLatin1Char(' ');
-    QString linea;
     if (m_p.talles) {
         Celda(28, QStringLiteral("[") + CurvasTalles::Numero(a.curva) + QLatin1Char(']'));
         celdasTalles(29, i.c.talles, i.c.totalTalles);
         Celda(45, Numerica(i.c.importe, m_r.importe));
-        linea = comun + Cifra(2, i.descuento, 6) + QLatin1Char(' ') + FechaLinea(i.fecha) +
-                QLatin1Char(' ') + Cifra(m_r.precio, i.precio, 6) + QStringLiteral(" [") +
-                CurvasTalles::Numero(a.curva) + QStringLiteral("] ") +
-                CurvasTalles::Linea(i.c.talles, m_r.cantidad, 3, true) +
-                Cifra(m_r.cantidad, i.c.totalTalles, 6) + Cifra(m_r.importe, i.c.importe, 12);
-    } else {
-        n = 28;
-        for (double v :
-             {i.c.pedidas, i.c.entregadas, i.c.listadas, s.actual, s.comprometido, s.pendiente})
-            Celda(n++, Numerica(v, m_r.cantidad));
-        Celda(34, Numerica(i.c.importe, m_r.importe));
-        n = 35;
-        for (double v : {i.c.bPedidos, i.c.bEntregados, i.c.bListados})
-            Celda(n++, Numerica(v, m_r.bultos));
-        linea = comun + CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') +
-                Cifra(2, i.descuento, 6) + QLatin1Char(' ') + FechaLinea(i.fecha) +
-                QLatin1Char(' ') + Cifra(m_r.precio, i.precio, 13);
-        for (double v :
-             {i.c.pedidas, i.c.entregadas, i.c.listadas, s.actual, s.comprometido, s.pendiente})
-            linea += Cifra(m_r.cantidad, v, 10);
-        linea += Cifra(m_r.importe, i.c.importe, 14);
+        return;
     }
-    return escribo(linea) && textosSuld(c, i);
+    n = 28;
+    for (double v :
+         {i.c.pedidas, i.c.entregadas, i.c.listadas, s.actual, s.comprometido, s.pendiente})
+        Celda(n++, Numerica(v, m_r.cantidad));
+    Celda(34, Numerica(i.c.importe, m_r.importe));
+    n = 35;
+    for (double v : {i.c.bPedidos, i.c.bEntregados, i.c.bListados})
+        Celda(n++, Numerica(v, m_r.bultos));
 }
 
 // SULD: the item's own texts under its line, in the listings by date.
@@ -813,6 +837,33 @@ bool Corrida::lineaArticulo(const Articulo &a, const Stock &s)
 
 bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s)
 {
+    if (m_celdas)
+        celdasItemArticulo(c, i, a, s);
+    const QString inicio = QLatin1Char(' ') + CompletoEspacios(c.numero, 12) + QLatin1Char(' ') +
+                           CompletoEspacios(c.proveedor, 8);
+    QString linea;
+    if (m_p.talles) {
+        linea = inicio + m_nombreProveedor.left(24) + QLatin1Char(' ') + FechaLinea(c.emision) +
+                QLatin1Char(' ') + FechaLinea(i.fecha) + QLatin1Char(' ') +
+                CurvasTalles::Linea(i.c.talles, m_r.cantidad, 4, false) +
+                Cifra(m_r.cantidad, i.c.totalTalles, 6);
+    } else {
+        linea = inicio + m_nombreProveedor + QLatin1Char(' ') + CompletoEspacios(c.codigo, 2) +
+                QLatin1Char(' ') + FechaLinea(c.emision) + QLatin1Char(' ') +
+                FechaLinea(c.entrega) + QLatin1Char(' ') + FechaLinea(i.fecha) + QLatin1Char(' ') +
+                CompletoEspacios(c.condicion, 2) + QLatin1Char(' ') +
+                CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') + Cifra(2, i.descuento, 6) +
+                QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
+                Cifra(m_r.cantidad, i.c.pedidas, 10) + QLatin1Char(' ') +
+                Cifra(m_r.cantidad, i.c.entregadas, 10) + QLatin1Char(' ') +
+                Cifra(m_r.cantidad, i.c.listadas, 10);
+    }
+    return escribo(linea);
+}
+
+void Corrida::celdasItemArticulo(const Cabecera &c, const Item &i, const Articulo &a,
+                                 const Stock &s)
+{
     Celda(1, Textual(a.codigo));
     Celda(2, Textual(a.descripcion));
     int n = 3;
@@ -827,30 +878,13 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
     Celda(11, Fechada(c.emision));
     Celda(12, Fechada(c.entrega));
     Celda(19, Fechada(i.fecha));
-    const QString inicio = QLatin1Char(' ') + CompletoEspacios(c.numero, 12) + QLatin1Char(' ') +
-                           CompletoEspacios(c.proveedor, 8);
-    QString linea;
     if (m_p.talles) {
         celdasTalles(20, i.c.talles, i.c.totalTalles);
-        linea = inicio + m_nombreProveedor.left(24) + QLatin1Char(' ') + FechaLinea(c.emision) +
-                QLatin1Char(' ') + FechaLinea(i.fecha) + QLatin1Char(' ') +
-                CurvasTalles::Linea(i.c.talles, m_r.cantidad, 4, false) +
-                Cifra(m_r.cantidad, i.c.totalTalles, 6);
-    } else {
-        n = 20;
-        for (double v : {i.c.pedidas, i.c.entregadas, i.c.listadas})
-            Celda(n++, Numerica(v, m_r.cantidad));
-        linea = inicio + m_nombreProveedor + QLatin1Char(' ') + CompletoEspacios(c.codigo, 2) +
-                QLatin1Char(' ') + FechaLinea(c.emision) + QLatin1Char(' ') +
-                FechaLinea(c.entrega) + QLatin1Char(' ') + FechaLinea(i.fecha) + QLatin1Char(' ') +
-                CompletoEspacios(c.condicion, 2) + QLatin1Char(' ') +
-                CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') + Cifra(2, i.descuento, 6) +
-                QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
-                Cifra(m_r.cantidad, i.c.pedidas, 10) + QLatin1Char(' ') +
-                Cifra(m_r.cantidad, i.c.entregadas, 10) + QLatin1Char(' ') +
-                Cifra(m_r.cantidad, i.c.listadas, 10);
+        return;
     }
-    return escribo(linea);
+    n = 20;
+    for (double v : {i.c.pedidas, i.c.entregadas, i.c.listadas})
+        Celda(n++, Numerica(v, m_r.cantidad));
 }
 
 // The article's total (with its rule before it at level 1) or the general one.

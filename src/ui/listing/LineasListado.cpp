@@ -68,10 +68,42 @@ int LargoNiveles(const QString &estructura)
     return LongitudNiveles;
 }
 
+namespace {
+
+// Day, month and year in digits, `separador` between them when it is not null: what a date
+// format of "dd", "MM" and "yyyy" gives, written straight, since every line of a long listing
+// carries dates and the format's parse cost many times the writing.
+QString digitosFecha(const QDate &fecha, QChar separador)
+{
+    int dia = 0, mes = 0, anio = 0;
+    fecha.getDate(&anio, &mes, &dia);
+    if (anio < 1000 || anio > 9999) {
+        const QString formato =
+            separador.isNull() ? QStringLiteral("ddMMyyyy") : QStringLiteral("dd/MM/yyyy");
+        return fecha.toString(formato);
+    }
+    QString texto;
+    texto.reserve(10);
+    const auto dos = [&texto](int n) {
+        texto += QChar(u'0' + n / 10);
+        texto += QChar(u'0' + n % 10);
+    };
+    dos(dia);
+    if (!separador.isNull())
+        texto += separador;
+    dos(mes);
+    if (!separador.isNull())
+        texto += separador;
+    dos(anio / 100);
+    dos(anio % 100);
+    return texto;
+}
+
+} // namespace
+
 QString FechaLinea(const QDate &fecha)
 {
-    return fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy"))
-                           : QString(8, QLatin1Char(' '));
+    return fecha.isValid() ? digitosFecha(fecha, QChar()) : QString(8, QLatin1Char(' '));
 }
 
 CeldaListado Numerica(double valor, int decimales)
@@ -88,8 +120,7 @@ CeldaListado Plana(double valor)
 
 CeldaListado Fechada(const QDate &fecha)
 {
-    return fecha.isValid() ? QLatin1Char('|') + fecha.toString(QStringLiteral("dd/MM/yyyy"))
-                           : QString();
+    return fecha.isValid() ? QLatin1Char('|') + digitosFecha(fecha, QLatin1Char('/')) : QString();
 }
 
 CeldaListado Textual(const QString &texto)

@@ -289,6 +289,11 @@ qsizetype UltimaCeldaOcupada(bool conTextosEnBlanco)
     return 0;
 }
 
+bool TomaCeldas(const RegistroListado &r)
+{
+    return r.salida && r.salida->TomaCeldas();
+}
+
 void AbroListado(RegistroListado &r)
 {
     reinicio(r);

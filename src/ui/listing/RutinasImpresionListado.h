@@ -23,5 +23,8 @@ void MuestroPaginaPantalla(RegistroListado &r);
 
 // The last cell of CeldasListado that is not blank (0 for none).
 qsizetype UltimaCeldaOcupada();
+// Whether the open output writes the cells of each line (a workbook, a delimited file): for
+// any other a listing need not fill them.
+bool TomaCeldas(const RegistroListado &r);
 
 } // namespace RutinasImpresion

@@ -85,7 +85,8 @@ public:
                                                          QStringLiteral(": ") + r.Ruta.trimmed());
             r.Archivo = 1;
         }
-        const QByteArray bytes = CodePage::aWindows1252(linea + QStringLiteral("\r\n"));
+        QByteArray bytes = CodePage::aWindows1252(linea);
+        bytes += "\r\n";
         if (m_archivo.write(bytes) != bytes.size())
             return TextoError(m_archivo.error(), m_archivo.errorString());
         return std::nullopt;

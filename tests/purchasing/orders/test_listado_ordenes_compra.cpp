@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -387,6 +388,43 @@ TEST_P(ListadosOrdenesCompra, AReceptionSheetDropsWhatHasNoPackagesToCome)
     EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
 }
 
+TEST_P(ListadosOrdenesCompra, PendingReceptionCountsWhatHasPackagesToComeInTheDepositsListed)
+{
+    // Six more screws to come into deposit 02, on an order outside the dates listed; and a
+    // voided item there, which counts nowhere.
+    for (const auto &[it, cantidad, deposito, anulado] :
+         {std::tuple{"001", 6, "02", ""}, std::tuple{"002", 50, "01", "ANA"}})
+        ASSERT_TRUE(Gestion().Execute(
+            QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CUMPLIDO,FECRECEP,"
+                           "CANTPED,CANTREC,BULTPED,BULTREC,DEPENTRADA,USRANULACION) VALUES "
+                           "('0000002','000100000009',?,'A00002','N',?,?,0,?,0,?,?)"),
+            {QLatin1String(it), QDate(2026, 5, 1), cantidad, cantidad, QLatin1String(deposito),
+             QLatin1String(anulado)}));
+    struct Caso
+    {
+        const char *tipo, *inicio;
+        int desde, ancho;
+        const char *pendiente;
+    };
+    // The first order's five screws come in units only, their packages complete: they are
+    // pending on their own line and not in the figure; the third order's four are.
+    const Caso casos[] = {
+        {"2", " 002 A00002", 107, 10, "4"},
+        {"2", " 001 A00002", 107, 10, "4"},
+        {"3", " 002 A00002", 107, 10, "4"},
+        {"2", " 001 A00001", 107, 10, "7"},
+        // By article, every deposit's.
+        {"5", "A00002 ", 62, 12, "10"},
+        {"5", "A00001 ", 62, 12, "7"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + c.inicio);
+        const QString l = linea(texto(pedido(c.tipo)), QLatin1String(c.inicio));
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.mid(c.desde, c.ancho).trimmed(), QLatin1String(c.pendiente)) << l.toStdString();
+    }
+}
+
 TEST_P(ListadosOrdenesCompra, SuldPrintsTheItemsTextsInTheListingsByDate)
 {
     DatosGenerales.NMOD = QStringLiteral("SULD");
@@ -402,6 +440,45 @@ TEST_P(ListadosOrdenesCompra, SuldPrintsTheItemsTextsInTheListingsByDate)
                   esperadas)
             << t.toStdString();
     }
+    Gestion().NMOD.clear();
+}
+
+TEST_P(ListadosOrdenesCompra, SuldTextsGoUnderTheItemOfTheirTwoDigitNumber)
+{
+    DatosGenerales.NMOD = QStringLiteral("SULD");
+    Gestion().NMOD = DatosGenerales.NMOD;
+    struct Caso
+    {
+        const char *item, *articulo, *texto; // texto: the item's first text, none when null
+    };
+    // The texts keep the item in two digits, the order in three: an item numbered past 99 has
+    // none, whatever the texts of the first two digits of its number.
+    const Caso casos[] = {
+        {"010", "A00001", "Diez"},
+        {"099", "A00003", "Noventa y nueve"},
+        {"100", "A00002", nullptr},
+    };
+    for (const Caso &c : casos) {
+        item("0000001", "000100000001", c.item, c.articulo, 1, 0, 2, 0, 2, 0);
+        if (c.texto)
+            ASSERT_TRUE(Gestion().Execute(
+                QStringLiteral("INSERT INTO SULD (TIPO,PROVEEDOR,ORDENCOMPRA,ITEM,TEXTO01) VALUES "
+                               "('O','0000001','000100000001',?,?)"),
+                {QString::fromLatin1(c.item).right(2), QLatin1String(c.texto)}));
+    }
+    const QString t = texto(pedido("3"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.item);
+        const QString inicio = QStringLiteral("^ ") + QLatin1String(c.item) + QLatin1Char(' ') +
+                               QLatin1String(c.articulo) + QStringLiteral(".*\\n");
+        EXPECT_EQ(Cuento(t, inicio), 1);
+        EXPECT_EQ(Cuento(t, inicio + QStringLiteral("   \\S")), c.texto ? 1 : 0) << t.toStdString();
+        if (c.texto)
+            EXPECT_EQ(Cuento(t, inicio + QStringLiteral("   ") + QLatin1String(c.texto) +
+                                    QLatin1Char('$')),
+                      1);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
     Gestion().NMOD.clear();
 }
 
