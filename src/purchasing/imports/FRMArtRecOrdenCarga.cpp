@@ -101,12 +101,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
 
-    for (int c = 0; c < 4; ++c)
-        m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
-                                       .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
-                                                             : QStringLiteral("Fecha Vencimiento"),
-                                       .Width = c % 2 == 0 ? 2300 : 1800});
-    m_grillaSeries->Enlazo(&m_series);
+    GrillasItem::ArmoSeries(*m_grillaSeries, m_series, 2300, 1800);
     m_grillaSeries->setMinimumHeight(160);
     GrillasItem::ArmoTalles(*m_grillaTalles, m_talles.grilla, RegistroItemRecepcion::kTalles);
     m_grillaTalles->setMinimumHeight(120);

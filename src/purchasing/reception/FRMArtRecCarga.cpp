@@ -8,6 +8,7 @@
 #include "Dialogos.h"
 #include "EditNumero.h"
 #include "GrillaArreglo.h"
+#include "GrillasItem.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
@@ -81,12 +82,7 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
 
-    for (int c = 0; c < 4; ++c)
-        m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
-                                       .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
-                                                             : QStringLiteral("Fecha Vencimiento"),
-                                       .Width = c % 2 == 0 ? 2300 : 1800});
-    m_grillaSeries->Enlazo(&m_series);
+    GrillasItem::ArmoSeries(*m_grillaSeries, m_series, 2300, 1800);
     m_grillaSeries->setMinimumHeight(160);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
                                                   QStringLiteral("Recepcion Items Series"));
@@ -98,17 +94,17 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     };
     control<EditNumero>("TXTBultos")->setFmtDecDigits(DatosGenerales.DecimalBultos);
     control<EditNumero>("TXTCantidad")->setFmtDecDigits(DatosGenerales.DecimalCantidades);
-    control<EditNumero>("TXTPrecio")->setFmtDecDigits(registro.Moneda == QLatin1String("L")
-                                                          ? DatosGenerales.DecimalPrecios
-                                                          : DatosGenerales.DecimalPreciosME);
+    control<EditNumero>("TXTPrecio")
+        ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
+                                                                : DatosGenerales.DecimalPreciosME);
     control<EditNumero>("TXTDescuento")->setFmtDecDigits(2);
     auto *deposito = control<ComboMultiColumna>("COMDeposito");
     RutinasDorsel::CargoComboTablas(*deposito, QStringLiteral("15"), 2, 15, QStringLiteral("DREC"));
     RutinasDorsel::QuitoItemsRestringidos(*deposito, QStringLiteral("D"), 2);
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
     m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
-        const CargaMovimiento::ItemSerie item{m_articulo.NUMERO(), m_registro.Signo, {},
-                                              windowTitle()};
+        const CargaMovimiento::ItemSerie item{
+            m_articulo.NUMERO(), m_registro.Signo, {}, windowTitle()};
         const bool aceptada =
             CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, item);
         m_grillaSeries->Refresco();
@@ -256,8 +252,8 @@ std::optional<QString> FRMArtRecCarga::controlo()
                               QString::number(bultos - m_registro.BultRecibidos),
                           "TXTBultos");
         const double pendiente = m_registro.BultPedidos - m_registro.BultRecibidos;
-        if (m_registro.Signo == QLatin1String("E") &&
-            m_opciones.mid(7, 1) == QLatin1String("S") && bultos > pendiente)
+        if (m_registro.Signo == QLatin1String("E") && m_opciones.mid(7, 1) == QLatin1String("S") &&
+            bultos > pendiente)
             return refuso(QStringLiteral("Cantidad Excede Pendiente de la Orden de Compra en: ") +
                               QString::number(bultos - pendiente),
                           "TXTBultos");
@@ -286,8 +282,8 @@ void FRMArtRecCarga::Aceptar()
     r.Precio = control<EditNumero>("TXTPrecio")->Valor();
     r.Descuento = float(control<EditNumero>("TXTDescuento")->Valor());
     r.Partida = control<QLineEdit>("TXTPartida")->text().trimmed();
-    r.Cumplido = control<QCheckBox>("CHKCumplido")->isChecked() ? QStringLiteral("S")
-                                                                 : QStringLiteral("N");
+    r.Cumplido =
+        control<QCheckBox>("CHKCumplido")->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     // Packed in reading order, the blanks skipped.
     int k = 0;
     r.Series.fill(QString());
