@@ -24,12 +24,10 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,7 +50,7 @@ QDate fechaContableDe(const RegistroItemRecepcion &r)
 } // namespace
 
 FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre)
-    : QDialog(padre), m_registro(registro), m_series(RegistroItemRecepcion::kSeries / 2, 4),
+    : DialogoItemRecepcion(registro, padre), m_series(RegistroItemRecepcion::kSeries / 2, 4),
       m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
@@ -198,11 +196,6 @@ QString FRMArtRecOrdenCarga::Muestro(RegistroItemRecepcion &registro, QWidget *p
     return CodigoConsulta;
 }
 
-QWidget *FRMArtRecOrdenCarga::Control(const QString &nombre) const
-{
-    return m_campos->Control(nombre);
-}
-
 void FRMArtRecOrdenCarga::abroSegunArticulo()
 {
     ClsArticulo a;
@@ -304,16 +297,6 @@ EfectoEnter FRMArtRecOrdenCarga::AlEnter(QWidget *control)
     return EfectoEnter::Siguiente;
 }
 
-void FRMArtRecOrdenCarga::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    // The automatic acceptance is used up at the first showing, whatever its outcome.
-    if (m_registro.AutoAceptar != QLatin1String("S"))
-        return;
-    m_registro.AutoAceptar = QStringLiteral("N");
-    QTimer::singleShot(0, this, [this] { Aceptar(); });
-}
-
 void FRMArtRecOrdenCarga::Aceptar()
 {
     if (!isEnabled())
@@ -356,16 +339,4 @@ void FRMArtRecOrdenCarga::Aceptar()
     RecepcionImportacion::TomoSeriesDeGrilla(m_series, r);
     CodigoConsulta = RegistroItemRecepcion::Aceptado;
     accept();
-}
-
-void FRMArtRecOrdenCarga::closeEvent(QCloseEvent *evento)
-{
-    evento->accept();
-    done(QDialog::Rejected);
-}
-
-void FRMArtRecOrdenCarga::reject()
-{
-    CodigoConsulta = QStringLiteral("Cancelar");
-    QDialog::reject();
 }

@@ -21,11 +21,9 @@
 #include "TablasCombos.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,7 +42,7 @@ Campos::Campo campo(const char *nombre, const char *etiqueta, Tipo tipo, bool al
 
 FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &proveedor,
                                QWidget *padre)
-    : QDialog(padre), m_registro(registro), m_proveedor(proveedor), m_series(kFilasSeries, 4),
+    : DialogoItemRecepcion(registro, padre), m_proveedor(proveedor), m_series(kFilasSeries, 4),
       m_grillaSeries(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
@@ -163,21 +161,6 @@ QString FRMArtRecCarga::Muestro(RegistroItemRecepcion &registro, const QString &
     FRMArtRecCarga dialogo(registro, proveedor, padre);
     dialogo.exec();
     return CodigoConsulta;
-}
-
-QWidget *FRMArtRecCarga::Control(const QString &nombre) const
-{
-    return m_campos->Control(nombre);
-}
-
-void FRMArtRecCarga::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    // The automatic acceptance is used up at the first showing, whatever its outcome.
-    if (m_registro.AutoAceptar != QLatin1String("S"))
-        return;
-    m_registro.AutoAceptar = QStringLiteral("N");
-    QTimer::singleShot(0, this, [this] { Aceptar(); });
 }
 
 bool FRMArtRecCarga::usaSeries() const
@@ -300,16 +283,4 @@ void FRMArtRecCarga::Aceptar()
     }
     CodigoConsulta = RegistroItemRecepcion::Aceptado;
     accept();
-}
-
-void FRMArtRecCarga::closeEvent(QCloseEvent *evento)
-{
-    evento->accept();
-    done(QDialog::Rejected);
-}
-
-void FRMArtRecCarga::reject()
-{
-    CodigoConsulta = QStringLiteral("Cancelar");
-    QDialog::reject();
 }
