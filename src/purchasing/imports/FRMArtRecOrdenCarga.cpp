@@ -12,7 +12,6 @@
 #include "GrillaArreglo.h"
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
-#include "RestriccionesUsuarios.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselTotales.h"
@@ -119,14 +118,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
                                                   QStringLiteral("Recepcion Items Series"));
     RutinasGenerales::InicializoFormulario(this);
-    control<EditNumero>("TXTBultos")->setFmtDecDigits(DatosGenerales.DecimalBultos);
-    control<EditNumero>("TXTCantidad")->setFmtDecDigits(DatosGenerales.DecimalCantidades);
-    control<EditNumero>("TXTPrecio")
-        ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
-                                                                : DatosGenerales.DecimalPreciosME);
-    auto *deposito = control<ComboMultiColumna>("COMDeposito");
-    RutinasDorsel::CargoComboTablas(*deposito, QStringLiteral("15"), 2, 15, QStringLiteral("DREC"));
-    RutinasDorsel::QuitoItemsRestringidos(*deposito, QStringLiteral("D"), 2);
+    ComboMultiColumna *deposito = preparoComunes();
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMPresentacion"),
                                     QStringLiteral("16"), 2, 15, QString());
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
@@ -154,14 +146,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
 
     // The item as the window hands it.
     const RegistroItemRecepcion &r = registro;
-    control<QLineEdit>("TXTArticulo")->setText(r.Articulo);
-    control<QLineEdit>("TXTDescripcion")->setText(r.Descripcion);
-    if (!r.Deposito.isEmpty())
-        RutinasGenerales::AsignoCombo(*deposito, r.Deposito);
-    deposito->setEnabled(r.CambiaDeposito == QLatin1String("S"));
-    control<EditNumero>("TXTBultos")->setValor(r.Bultos);
-    control<EditNumero>("TXTCantidad")->setValor(r.Cantidad);
-    control<EditNumero>("TXTPrecio")->setValor(r.Precio);
+    muestroComunes(*deposito);
     control<QLineEdit>("TXTPartida")->setText(r.Partida);
     control<EditFecha>("TXTFecVtoDesp")
         ->setValor(QDate::fromString(r.FecVtoDesp, QStringLiteral("ddMMyyyy")));

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ComboMultiColumna;
 class QCloseEvent;
 class QShowEvent;
 
@@ -33,6 +34,14 @@ protected:
 
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+
+    // The fields both dialogs hold, once the fields table is built: the decimals of packages,
+    // quantity and price (in the line's currency), and the reception deposits the user may use,
+    // whose combo is answered.
+    ComboMultiColumna *preparoComunes();
+    // Those fields as the window hands the line: article, description, the deposit (locked
+    // unless the line lets it change), packages, quantity and price.
+    void muestroComunes(ComboMultiColumna &deposito);
 
     template <class T> T *control(const char *nombre) const
     {

@@ -11,14 +11,11 @@
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
-#include "RestriccionesUsuarios.h"
 #include "RutinasDorselEntidades.h"
-#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "Sistema.h"
-#include "TablasCombos.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -90,15 +87,8 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     const auto barrada = [this](int posicion) {
         return m_opciones.mid(posicion - 1, 1) == QLatin1String("S");
     };
-    control<EditNumero>("TXTBultos")->setFmtDecDigits(DatosGenerales.DecimalBultos);
-    control<EditNumero>("TXTCantidad")->setFmtDecDigits(DatosGenerales.DecimalCantidades);
-    control<EditNumero>("TXTPrecio")
-        ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
-                                                                : DatosGenerales.DecimalPreciosME);
+    ComboMultiColumna *deposito = preparoComunes();
     control<EditNumero>("TXTDescuento")->setFmtDecDigits(2);
-    auto *deposito = control<ComboMultiColumna>("COMDeposito");
-    RutinasDorsel::CargoComboTablas(*deposito, QStringLiteral("15"), 2, 15, QStringLiteral("DREC"));
-    RutinasDorsel::QuitoItemsRestringidos(*deposito, QStringLiteral("D"), 2);
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
     m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
         const CargaMovimiento::ItemSerie item{
@@ -115,14 +105,7 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
 
     // The line as the window hands it.
     const RegistroItemRecepcion &r = registro;
-    control<QLineEdit>("TXTArticulo")->setText(r.Articulo);
-    control<QLineEdit>("TXTDescripcion")->setText(r.Descripcion);
-    if (!r.Deposito.isEmpty())
-        RutinasGenerales::AsignoCombo(*deposito, r.Deposito);
-    deposito->setEnabled(r.CambiaDeposito == QLatin1String("S"));
-    control<EditNumero>("TXTBultos")->setValor(r.Bultos);
-    control<EditNumero>("TXTCantidad")->setValor(r.Cantidad);
-    control<EditNumero>("TXTPrecio")->setValor(r.Precio);
+    muestroComunes(*deposito);
     control<EditNumero>("TXTDescuento")->setValor(double(r.Descuento));
     control<QLineEdit>("TXTPartida")->setText(r.Partida);
     control<QCheckBox>("CHKCumplido")->setChecked(r.Cumplido == QLatin1String("S"));
