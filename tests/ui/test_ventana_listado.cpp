@@ -261,4 +261,39 @@ TEST_P(VentanaDeListado, CancelarDuranteLaCorridaPreguntaYSoloSiLaDetiene)
 
 TMOX_MOTORES_DE_PRUEBA(VentanaDeListado);
 
+// A request whose listing answers how many rows it printed, as the listings' own routines do;
+// it writes what it was given where the request points.
+struct PedidoDePrueba
+{
+    QString desde;
+    int nivel = 0;
+    QStringList *vistos = nullptr;
+};
+
+int ImprimoDePrueba(RegistroListado &r, const PedidoDePrueba &p,
+                    const std::function<bool()> &cancelo)
+{
+    *p.vistos << r.Impresora << p.desde << QString::number(p.nivel)
+              << (cancelo() ? QStringLiteral("cancelado") : QStringLiteral("sigue"));
+    return 1;
+}
+
+TEST(ListadoDelPedido, RecibeLaSalidaYElCancelarYElPedidoComoEraAlArmarlo)
+{
+    QStringList vistos;
+    PedidoDePrueba p{QStringLiteral("A"), 2, &vistos};
+    const CorridaListado::Listado listado = CorridaListado::DelPedido(&ImprimoDePrueba, p);
+    // Read in full before the run: what the window changes afterwards is not listed.
+    p.desde = QStringLiteral("Z");
+    p.nivel = 9;
+    RegistroListado r;
+    r.Impresora = QStringLiteral("Salida");
+    for (const bool cancela : {false, true})
+        listado(r, [cancela] { return cancela; });
+    EXPECT_EQ(vistos,
+              (QStringList{QStringLiteral("Salida"), QStringLiteral("A"), QStringLiteral("2"),
+                           QStringLiteral("sigue"), QStringLiteral("Salida"), QStringLiteral("A"),
+                           QStringLiteral("2"), QStringLiteral("cancelado")}));
+}
+
 } // namespace

@@ -12,7 +12,6 @@
 #include "GrillaArreglo.h"
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
-#include "RestriccionesUsuarios.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselTotales.h"
@@ -24,12 +23,10 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,7 +49,7 @@ QDate fechaContableDe(const RegistroItemRecepcion &r)
 } // namespace
 
 FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre)
-    : QDialog(padre), m_registro(registro), m_series(RegistroItemRecepcion::kSeries / 2, 4),
+    : DialogoItemRecepcion(registro, padre), m_series(RegistroItemRecepcion::kSeries / 2, 4),
       m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
@@ -101,12 +98,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
 
-    for (int c = 0; c < 4; ++c)
-        m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
-                                       .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
-                                                             : QStringLiteral("Fecha Vencimiento"),
-                                       .Width = c % 2 == 0 ? 2300 : 1800});
-    m_grillaSeries->Enlazo(&m_series);
+    GrillasItem::ArmoSeries(*m_grillaSeries, m_series, 2300, 1800);
     m_grillaSeries->setMinimumHeight(160);
     GrillasItem::ArmoTalles(*m_grillaTalles, m_talles.grilla, RegistroItemRecepcion::kTalles);
     m_grillaTalles->setMinimumHeight(120);
@@ -126,14 +118,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
                                                   QStringLiteral("Recepcion Items Series"));
     RutinasGenerales::InicializoFormulario(this);
-    control<EditNumero>("TXTBultos")->setFmtDecDigits(DatosGenerales.DecimalBultos);
-    control<EditNumero>("TXTCantidad")->setFmtDecDigits(DatosGenerales.DecimalCantidades);
-    control<EditNumero>("TXTPrecio")
-        ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
-                                                                : DatosGenerales.DecimalPreciosME);
-    auto *deposito = control<ComboMultiColumna>("COMDeposito");
-    RutinasDorsel::CargoComboTablas(*deposito, QStringLiteral("15"), 2, 15, QStringLiteral("DREC"));
-    RutinasDorsel::QuitoItemsRestringidos(*deposito, QStringLiteral("D"), 2);
+    ComboMultiColumna *deposito = preparoComunes();
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMPresentacion"),
                                     QStringLiteral("16"), 2, 15, QString());
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
@@ -157,14 +142,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
 
     // The item as the window hands it.
     const RegistroItemRecepcion &r = registro;
-    control<QLineEdit>("TXTArticulo")->setText(r.Articulo);
-    control<QLineEdit>("TXTDescripcion")->setText(r.Descripcion);
-    if (!r.Deposito.isEmpty())
-        RutinasGenerales::AsignoCombo(*deposito, r.Deposito);
-    deposito->setEnabled(r.CambiaDeposito == QLatin1String("S"));
-    control<EditNumero>("TXTBultos")->setValor(r.Bultos);
-    control<EditNumero>("TXTCantidad")->setValor(r.Cantidad);
-    control<EditNumero>("TXTPrecio")->setValor(r.Precio);
+    muestroComunes(*deposito);
     control<QLineEdit>("TXTPartida")->setText(r.Partida);
     control<EditFecha>("TXTFecVtoDesp")
         ->setValor(QDate::fromString(r.FecVtoDesp, QStringLiteral("ddMMyyyy")));
@@ -197,11 +175,6 @@ QString FRMArtRecOrdenCarga::Muestro(RegistroItemRecepcion &registro, QWidget *p
     FRMArtRecOrdenCarga dialogo(registro, padre);
     dialogo.exec();
     return CodigoConsulta;
-}
-
-QWidget *FRMArtRecOrdenCarga::Control(const QString &nombre) const
-{
-    return m_campos->Control(nombre);
 }
 
 void FRMArtRecOrdenCarga::abroSegunArticulo()
@@ -301,16 +274,6 @@ EfectoEnter FRMArtRecOrdenCarga::AlEnter(QWidget *control)
     return EfectoEnter::Siguiente;
 }
 
-void FRMArtRecOrdenCarga::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    // The automatic acceptance is used up at the first showing, whatever its outcome.
-    if (m_registro.AutoAceptar != QLatin1String("S"))
-        return;
-    m_registro.AutoAceptar = QStringLiteral("N");
-    QTimer::singleShot(0, this, [this] { Aceptar(); });
-}
-
 void FRMArtRecOrdenCarga::Aceptar()
 {
     if (!isEnabled())
@@ -353,16 +316,4 @@ void FRMArtRecOrdenCarga::Aceptar()
     RecepcionImportacion::TomoSeriesDeGrilla(m_series, r);
     CodigoConsulta = RegistroItemRecepcion::Aceptado;
     accept();
-}
-
-void FRMArtRecOrdenCarga::closeEvent(QCloseEvent *evento)
-{
-    evento->accept();
-    done(QDialog::Rejected);
-}
-
-void FRMArtRecOrdenCarga::reject()
-{
-    CodigoConsulta = QStringLiteral("Cancelar");
-    QDialog::reject();
 }

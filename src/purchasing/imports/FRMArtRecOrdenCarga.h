@@ -2,13 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "CargaMovimiento.h"
-#include "RegistroItemRecepcion.h"
-#include "RutinasGeneralesFormularios.h"
-#include "TablaDeCampos.h"
-
-#include <QDialog>
-
-#include <memory>
+#include "DialogoItemRecepcion.h"
 
 class GrillaArreglo;
 class QPushButton;
@@ -18,7 +12,7 @@ class QPushButton;
 // (typed for double-measure articles), price, presentation, lot, the dispatch's expiry and up
 // to 40 serial numbers, typed, loaded from a start number or pasted, every one checked before
 // the item goes back.
-class FRMArtRecOrdenCarga final : public QDialog, public VentanaConEnter
+class FRMArtRecOrdenCarga final : public DialogoItemRecepcion
 {
     Q_OBJECT
 public:
@@ -29,27 +23,15 @@ public:
     // item), "Cancelar", or empty when it was closed another way.
     static QString Muestro(RegistroItemRecepcion &registro, QWidget *padre = nullptr);
 
-    QWidget *Control(const QString &nombre) const;
     GrillaArreglo *TBLNumeroSerie() const { return m_grillaSeries; }
     GrillaArreglo *TalleT() const { return m_grillaTalles; }
     // "E&jecutar" with a start number, "Pega&r" without one.
     void Ejecutar();
-    void Aceptar();
+    void Aceptar() override;
 
     EfectoEnter AlEnter(QWidget *control) override;
 
-public Q_SLOTS:
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
-
 private:
-    template <class T> T *control(const char *nombre) const
-    {
-        return m_campos->Control<T>(QString::fromLatin1(nombre));
-    }
     void abroSegunArticulo();
     void leoPresentacion();
     // The sizes grid of the article in the deposit chosen: the item's quantity of each size and
@@ -61,7 +43,6 @@ private:
     // checked as if typed.
     void consultoSeries();
 
-    RegistroItemRecepcion &m_registro;
     QString m_nroserie, m_partida, m_despacho, m_doblemed;
     bool m_seriePorBulto = false;
     ArregloLineas m_series;
@@ -69,7 +50,6 @@ private:
     CargaMovimiento::Talles m_talles;
     MovimientosStock::RegItemMovimiento m_tallesItem; // the sizes typed, and their sum
     GrillaArreglo *m_grillaTalles;
-    std::unique_ptr<Campos::Tabla> m_campos;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

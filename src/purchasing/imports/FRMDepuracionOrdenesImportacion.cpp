@@ -9,6 +9,7 @@
 #include "EditFecha.h"
 #include "FRMConsultaOrdenes.h"
 #include "ParametrosConsulta.h"
+#include "RangoDeCodigos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -35,15 +36,6 @@ QDate periodoDesde()
 QDate periodoHasta()
 {
     return DatosGenerales.PeriodoImportaciones.AsientoHasta;
-}
-
-QGroupBox *marcoDesdeHasta(const QString &titulo, QWidget *desde, QWidget *hasta)
-{
-    auto *marco = new QGroupBox(titulo);
-    auto *filas = new QFormLayout(marco);
-    filas->addRow(QStringLiteral("&Desde"), desde);
-    filas->addRow(QStringLiteral("&Hasta"), hasta);
-    return marco;
 }
 
 } // namespace
@@ -74,10 +66,10 @@ FRMDepuracionOrdenesImportacion::FRMDepuracionOrdenesImportacion(QWidget *padre)
     auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addWidget(
-        marcoDesdeHasta(QStringLiteral("Fecha de Emisión"), TXTDesdeFecha, TXTHastaFecha));
+        MarcoDesdeHasta(QStringLiteral("Fecha de Emisión"), TXTDesdeFecha, TXTHastaFecha));
     datos->addWidget(
-        marcoDesdeHasta(QStringLiteral("Número Orden de Importación"), TXTCampo[0], TXTCampo[1]));
-    datos->addWidget(marcoDesdeHasta(QStringLiteral("Estado"), COMDesdeEstado, COMHastaEstado));
+        MarcoDesdeHasta(QStringLiteral("Número Orden de Importación"), TXTCampo[0], TXTCampo[1]));
+    datos->addWidget(MarcoDesdeHasta(QStringLiteral("Estado"), COMDesdeEstado, COMHastaEstado));
     auto *condicion = new QFormLayout;
     condicion->addRow(QStringLiteral("C&ondición"), OPTCondicion);
     datos->addLayout(condicion);

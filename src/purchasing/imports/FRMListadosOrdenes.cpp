@@ -163,7 +163,5 @@ void FRMListadosOrdenes::Aceptar()
         return;
     const ListadoOrdenesImportacion::Pedido p = Pedido();
     CorridaListado::Listo(*this, m_corrida,
-                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-                              ListadoOrdenesImportacion::Imprimo(r, p, cancelo);
-                          });
+                          CorridaListado::DelPedido(&ListadoOrdenesImportacion::Imprimo, p));
 }

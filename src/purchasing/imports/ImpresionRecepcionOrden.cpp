@@ -121,6 +121,19 @@ private:
         const bool extranjera = imprimeExtranjera() == impresion;
         return (extranjera ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal).trimmed();
     }
+    // What the header and the foot of an internal reception (not "FP") both print: date, copy,
+    // number, legends and the account charged.
+    void camposInternos(QStringList &a) const
+    {
+        a[1] = fechaImpresaOrden(m_c.contable);
+        a[2] = m_fila->nombre;
+        a[3] = numero();
+        a[6] = m_c.leyenda;
+        a[7] = m_fila->copia.leyenda;
+        a[18] = m_c.cuenta;
+        a[20] = m_c.centroCostos;
+        a[21] = m_c.nombreImputacion;
+    }
     QString numero() const
     {
         return m_c.numero.trimmed().isEmpty()
@@ -174,14 +187,7 @@ void DocumentoRecepcionOrden::CamposCabecera(const CorridaComprobante::Hoja &, Q
     const Cabecera &c = m_c;
     a[0] = DatosGenerales.NombreEmpresa.trimmed();
     if (!m_fp) {
-        a[1] = fechaImpresaOrden(c.contable);
-        a[2] = m_fila->nombre;
-        a[3] = numero();
-        a[6] = c.leyenda;
-        a[7] = m_fila->copia.leyenda;
-        a[18] = c.cuenta;
-        a[20] = c.centroCostos;
-        a[21] = c.nombreImputacion;
+        camposInternos(a);
         for (int i = 0; i < 4; ++i)
             a[22 + i] = TextoComentario[std::size_t(i)];
         a[26] = c.orden + u'/' + c.secuencia + u'/' + c.historico;
@@ -322,19 +328,12 @@ void DocumentoRecepcionOrden::CamposPie(QStringList &a, QList<double> &n)
     const Cabecera &c = m_c;
     a[0] = DatosGenerales.NombreEmpresa.trimmed();
     if (!m_fp) {
-        a[1] = fechaImpresaOrden(c.contable);
-        a[2] = m_fila->nombre;
-        a[3] = numero();
-        a[6] = c.leyenda;
-        a[7] = m_fila->copia.leyenda;
+        camposInternos(a);
         a[8] = m_transporte.trimmed();
         a[9] = m_domicilioTransporte.trimmed();
         a[10] = m_campoTransporte.trimmed();
         for (int i = 0; i < 4; ++i)
             a[11 + i] = TextoComentario[std::size_t(i)];
-        a[18] = c.cuenta;
-        a[20] = c.centroCostos;
-        a[21] = c.nombreImputacion;
         n[1] = m_cantidad;
         n[2] = m_importe;
         n[4] = m_bultos;

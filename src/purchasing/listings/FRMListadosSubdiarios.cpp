@@ -105,7 +105,5 @@ ListadosSubdiarios::Pedido FRMListadosSubdiarios::Pedido() const
 void FRMListadosSubdiarios::Acepto()
 {
     const ListadosSubdiarios::Pedido p = Pedido();
-    Corro([&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-        ListadosSubdiarios::Imprimo(r, p, cancelo);
-    });
+    Corro(CorridaListado::DelPedido(&ListadosSubdiarios::Imprimo, p));
 }

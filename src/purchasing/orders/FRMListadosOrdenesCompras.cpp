@@ -118,7 +118,5 @@ void FRMListadosOrdenesCompras::Acepto()
     if (p.hastaNumero.isEmpty())
         Campos().setValor(QStringLiteral("TXTCampo3"), QString(12, QLatin1Char('z')));
     ListadoOrdenesCompra::Normalizo(p);
-    Corro([&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-        ListadoOrdenesCompra::Imprimo(r, p, cancelo);
-    });
+    Corro(CorridaListado::DelPedido(&ListadoOrdenesCompra::Imprimo, p));
 }

@@ -68,7 +68,5 @@ void FRMListadoOPTran::Aceptar()
 {
     const ListadoOPTran::Pedido p = Pedido();
     CorridaListado::Corro(*this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
-                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-                              ListadoOPTran::Imprimo(r, p, cancelo);
-                          });
+                          CorridaListado::DelPedido(&ListadoOPTran::Imprimo, p));
 }

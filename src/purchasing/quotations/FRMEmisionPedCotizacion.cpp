@@ -6,11 +6,11 @@
 #include "EditFecha.h"
 #include "EmisionPedidosCotizacion.h"
 #include "ImpresionPedidoCotizacion.h"
+#include "RangoDeCodigos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,10 +26,8 @@ FRMEmisionPedCotizacion::FRMEmisionPedCotizacion(QWidget *padre)
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     CHKAgrupar->setObjectName(QStringLiteral("CHKAgrupar"));
-    auto *fechas = new QGroupBox(QString::fromUtf8("Fecha de Alta Asignación"));
-    auto *filasFechas = new QFormLayout(fechas);
-    filasFechas->addRow(QStringLiteral("&Desde"), TXTDesdeFecha);
-    filasFechas->addRow(QStringLiteral("&Hasta"), TXTHastaFecha);
+    QGroupBox *fechas = MarcoDesdeHasta(QString::fromUtf8("Fecha de Alta Asignación"),
+                                        TXTDesdeFecha, TXTHastaFecha);
     auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
     (new QVBoxLayout(opciones))->addWidget(CHKAgrupar);
     auto *comentario = new QGroupBox(QStringLiteral("C&omentario"));

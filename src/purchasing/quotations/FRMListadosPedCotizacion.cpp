@@ -66,7 +66,5 @@ void FRMListadosPedCotizacion::Aceptar()
 {
     const ListadoPedidosCotizacion::Pedido p = Pedido();
     CorridaListado::Corro(*this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
-                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-                              ListadoPedidosCotizacion::Imprimo(r, p, cancelo);
-                          });
+                          CorridaListado::DelPedido(&ListadoPedidosCotizacion::Imprimo, p));
 }

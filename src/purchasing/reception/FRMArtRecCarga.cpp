@@ -12,10 +12,8 @@
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
-#include "RestriccionesUsuarios.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselImpuestos.h"
-#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
@@ -23,15 +21,12 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "Sistema.h"
-#include "TablasCombos.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,7 +49,7 @@ constexpr const char *kCargaAutomatica = "Car&ga Automática";
 
 FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &proveedor,
                                QWidget *padre)
-    : QDialog(padre), m_registro(registro), m_proveedor(proveedor), m_series(kFilasSeries, 4),
+    : DialogoItemRecepcion(registro, padre), m_proveedor(proveedor), m_series(kFilasSeries, 4),
       m_grillaSeries(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
@@ -95,27 +90,15 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
 
-    for (int c = 0; c < 4; ++c)
-        m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
-                                       .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
-                                                             : QStringLiteral("Fecha Vencimiento"),
-                                       .Width = c % 2 == 0 ? 2300 : 1800});
-    m_grillaSeries->Enlazo(&m_series);
+    GrillasItem::ArmoSeries(*m_grillaSeries, m_series, 2300, 1800);
     m_grillaSeries->setMinimumHeight(160);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
                                                   QStringLiteral("Recepcion Items Series"));
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;
     m_opciones = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("IR"), PerfilUsuario);
-    control<EditNumero>("TXTBultos")->setFmtDecDigits(DatosGenerales.DecimalBultos);
-    control<EditNumero>("TXTCantidad")->setFmtDecDigits(DatosGenerales.DecimalCantidades);
-    control<EditNumero>("TXTPrecio")
-        ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
-                                                                : DatosGenerales.DecimalPreciosME);
+    ComboMultiColumna *deposito = preparoComunes();
     control<EditNumero>("TXTDescuento")->setFmtDecDigits(2);
-    auto *deposito = control<ComboMultiColumna>("COMDeposito");
-    RutinasDorsel::CargoComboTablas(*deposito, QStringLiteral("15"), 2, 15, QStringLiteral("DREC"));
-    RutinasDorsel::QuitoItemsRestringidos(*deposito, QStringLiteral("D"), 2);
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
     m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
         const CargaMovimiento::ItemSerie item{
@@ -136,14 +119,7 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
 
     // The line as the window hands it.
     const RegistroItemRecepcion &r = registro;
-    control<QLineEdit>("TXTArticulo")->setText(r.Articulo);
-    control<QLineEdit>("TXTDescripcion")->setText(r.Descripcion);
-    if (!r.Deposito.isEmpty())
-        RutinasGenerales::AsignoCombo(*deposito, r.Deposito);
-    deposito->setEnabled(r.CambiaDeposito == QLatin1String("S"));
-    control<EditNumero>("TXTBultos")->setValor(r.Bultos);
-    control<EditNumero>("TXTCantidad")->setValor(r.Cantidad);
-    control<EditNumero>("TXTPrecio")->setValor(r.Precio);
+    muestroComunes(*deposito);
     control<EditNumero>("TXTDescuento")->setValor(double(r.Descuento));
     control<QLineEdit>("TXTPartida")->setText(r.Partida);
     control<QCheckBox>("CHKCumplido")->setChecked(r.Cumplido == QLatin1String("S"));
@@ -191,21 +167,6 @@ QString FRMArtRecCarga::Muestro(RegistroItemRecepcion &registro, const QString &
     FRMArtRecCarga dialogo(registro, proveedor, padre);
     dialogo.exec();
     return CodigoConsulta;
-}
-
-QWidget *FRMArtRecCarga::Control(const QString &nombre) const
-{
-    return m_campos->Control(nombre);
-}
-
-void FRMArtRecCarga::showEvent(QShowEvent *evento)
-{
-    QDialog::showEvent(evento);
-    // The automatic acceptance is used up at the first showing, whatever its outcome.
-    if (m_registro.AutoAceptar != QLatin1String("S"))
-        return;
-    m_registro.AutoAceptar = QStringLiteral("N");
-    QTimer::singleShot(0, this, [this] { Aceptar(); });
 }
 
 bool FRMArtRecCarga::usaSeries() const
@@ -426,16 +387,4 @@ void FRMArtRecCarga::Aceptar()
     }
     CodigoConsulta = RegistroItemRecepcion::Aceptado;
     accept();
-}
-
-void FRMArtRecCarga::closeEvent(QCloseEvent *evento)
-{
-    evento->accept();
-    done(QDialog::Rejected);
-}
-
-void FRMArtRecCarga::reject()
-{
-    CodigoConsulta = QStringLiteral("Cancelar");
-    QDialog::reject();
 }

@@ -2,14 +2,9 @@
 
 #include "ArregloLineas.h"
 #include "ClsArticulo.h"
-#include "RegistroItemRecepcion.h"
-#include "RutinasGeneralesFormularios.h"
-#include "TablaDeCampos.h"
+#include "DialogoItemRecepcion.h"
 #include "TablasBusquedas.h"
 
-#include <QDialog>
-
-#include <memory>
 #include <optional>
 
 class GrillaArreglo;
@@ -19,7 +14,7 @@ class QPushButton;
 // the reception window hands it: the article, its deposit, packages and units, price and
 // discount (locked when the order froze them), the lot, and up to 40 serial numbers with their
 // due dates, checked before the line goes back.
-class FRMArtRecCarga final : public QDialog, public VentanaConEnter
+class FRMArtRecCarga final : public DialogoItemRecepcion
 {
     Q_OBJECT
 public:
@@ -32,32 +27,21 @@ public:
     static QString Muestro(RegistroItemRecepcion &registro, const QString &proveedor,
                            QWidget *padre = nullptr);
 
-    QWidget *Control(const QString &nombre) const;
     GrillaArreglo *TBLNumeroSerie() const { return m_grillaSeries; }
 
     EfectoEnter AlEnter(QWidget *control) override;
     // "&Aceptar": the checks in order, each refusal focusing its field; the line goes back when
     // all pass.
-    void Aceptar();
+    void Aceptar() override;
     // "E&jecutar": serials from the start number for the line's quantity, each with the due
     // date given; "Pega&r": the clipboard's serials into the free pairs.
     void Ejecutar();
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent *evento) override;
-    // The close box leaves the answer as the window left it; Escape and "&Cancelar" cancel.
-    void closeEvent(QCloseEvent *evento) override;
     // An upper-case "I" typed on the price takes it from its tax-included form to its net.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    template <class T> T *control(const char *nombre) const
-    {
-        return m_campos->Control<T>(QString::fromLatin1(nombre));
-    }
     bool leoArticulo();
     bool usaSeries() const;
     bool barrada(int posicion) const;
@@ -74,7 +58,6 @@ private:
     // The first check that refuses, told, with the field to focus; nothing when all pass.
     std::optional<QString> controlo();
 
-    RegistroItemRecepcion &m_registro;
     QString m_proveedor;
     ClsArticulo m_articulo;
     bool m_leido = false;
@@ -84,7 +67,6 @@ private:
     bool m_seriePorBulto = false;
     ArregloLineas m_series;
     GrillaArreglo *m_grillaSeries;
-    std::unique_ptr<Campos::Tabla> m_campos;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

@@ -53,7 +53,5 @@ void FRMListadosItemsRecibidos::Acepto()
 {
     ListadoItemsRecibidos::Pedido p = Pedido();
     ListadoItemsRecibidos::Normalizo(p);
-    Corro([&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-        ListadoItemsRecibidos::Imprimo(r, p, cancelo);
-    });
+    Corro(CorridaListado::DelPedido(&ListadoItemsRecibidos::Imprimo, p));
 }

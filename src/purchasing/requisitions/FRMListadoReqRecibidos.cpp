@@ -57,7 +57,5 @@ void FRMListadoReqRecibidos::Aceptar()
         return;
     const ListadoReqRecibidos::Pedido p = Pedido();
     CorridaListado::Listo(*this, m_corrida,
-                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-                              ListadoReqRecibidos::Imprimo(r, p, cancelo);
-                          });
+                          CorridaListado::DelPedido(&ListadoReqRecibidos::Imprimo, p));
 }

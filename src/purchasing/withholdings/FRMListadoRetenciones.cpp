@@ -135,9 +135,7 @@ void FRMListadoRetenciones::Aceptar()
 {
     const ListadoRetenciones::Pedido p = Pedido();
     CorridaListado::Corro(*this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
-                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-                              ListadoRetenciones::Imprimo(r, p, cancelo);
-                          });
+                          CorridaListado::DelPedido(&ListadoRetenciones::Imprimo, p));
 }
 
 bool FRMListadoRetenciones::eventFilter(QObject *objeto, QEvent *evento)

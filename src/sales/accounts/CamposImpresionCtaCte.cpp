@@ -142,10 +142,8 @@ double FactorDiscriminaIva(const SesionCtaCteClientes &s)
     return s.LetrasImpuesto()[2][1].startsWith(QLatin1Char('B')) ? 0 : 1;
 }
 
-QStringList TextosCabeceraCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
-                                 const CopiaImpresionCtaCte &copia)
+void CargoTextosClienteCtaCte(QStringList &t, const SesionCtaCteClientes &s, const Cabecera &c)
 {
-    QStringList t(kTextosCabeceraCtaCte);
     const SesionCtaCteClientes::Ocasional &o = s.ocasional;
     t[0] = DatosGenerales.NombreEmpresa.trimmed();
     t[1] = c.cliente;
@@ -157,22 +155,30 @@ QStringList TextosCabeceraCtaCte(const SesionCtaCteClientes &s, const Cabecera &
     t[7] = o.cuit;
     t[8] = o.ingresosBrutos;
     t[9] = s.LetrasImpuesto()[2][0].trimmed();
-    for (std::size_t i = 0; i < copia.auxiliares.size(); ++i)
-        t[10 + int(i)] = copia.auxiliares[i];
-    t[14] = copia.nombre;
-    t[15] = RutinasDorsel::FormateoNumeroComprobante(c.numeroS + c.numero, DatosGenerales.PAIS);
     t[16] = s.condicion.nombre;
     t[17] = dia(c.emision, "dd/MM/yy");
     t[18] = dia(c.vencimiento, "dd/MM/yy");
     t[19] = deCliente(s, "COBRANZAS");
     t[20] = deCliente(s, "DOMENTREGA");
-    if (!c.pedido.trimmed().isEmpty())
-        t[21] = RutinasDorsel::FormateoNumeroComprobante(c.pedidoS + c.pedido, DatosGenerales.PAIS);
-    t[24] = c.referencia;
     t[25] = c.vendedor;
     t[26] = s.vendedor.Propiedad(QStringLiteral("APEYNOM")).toString().trimmed();
     t[27] = nombreMoneda(c.monedaImpresion);
     t[28] = s.LetraComprobante;
+}
+
+QStringList TextosCabeceraCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
+                                 const CopiaImpresionCtaCte &copia)
+{
+    QStringList t(kTextosCabeceraCtaCte);
+    const SesionCtaCteClientes::Ocasional &o = s.ocasional;
+    CargoTextosClienteCtaCte(t, s, c);
+    for (std::size_t i = 0; i < copia.auxiliares.size(); ++i)
+        t[10 + int(i)] = copia.auxiliares[i];
+    t[14] = copia.nombre;
+    t[15] = RutinasDorsel::FormateoNumeroComprobante(c.numeroS + c.numero, DatosGenerales.PAIS);
+    if (!c.pedido.trimmed().isEmpty())
+        t[21] = RutinasDorsel::FormateoNumeroComprobante(c.pedidoS + c.pedido, DatosGenerales.PAIS);
+    t[24] = c.referencia;
     t[37] = copia.leyenda;
     t[38] = s.NumeroAplicado;
     t[39] = QStringLiteral("Hoja 1 de 1.");

@@ -40,6 +40,10 @@ double FactorDiscriminaIva(const SesionCtaCteClientes &s);
 
 QStringList TextosCabeceraCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
                                  const CopiaImpresionCtaCte &copia);
+// The header texts the paper print and the fiscal printer's voucher share: the firm, the
+// customer and its tax data, condition, dates, collection and delivery addresses, seller,
+// currency and letter. The other places of t stay as they are.
+void CargoTextosClienteCtaCte(QStringList &t, const SesionCtaCteClientes &s, const Cabecera &c);
 // The amounts of the item section, which only its first line prints.
 QList<double> ImportesItemCtaCte(const SesionCtaCteClientes &s, const Cabecera &c);
 // The texts of item line n: the concept line it prints.

@@ -174,29 +174,8 @@ bool ListadoFiscal(SesionCtaCteClientes &s, Cabecera &c, const QString &marcaFis
     const auto deCliente = [&s](const char *columna) {
         return s.clientes.Propiedad(QString::fromLatin1(columna)).toString().trimmed();
     };
-    const SesionCtaCteClientes::Ocasional &o = s.ocasional;
     QStringList &t = b.TextosImpresion;
-    t[0] = DatosGenerales.NombreEmpresa.trimmed();
-    t[1] = c.cliente;
-    t[2] = o.razonSocial;
-    t[3] = o.domicilio;
-    t[4] = o.codigoPostal;
-    t[5] = o.localidad;
-    t[6] = s.NombreProvincia;
-    t[7] = o.cuit;
-    t[8] = o.ingresosBrutos;
-    t[9] = s.LetrasImpuesto()[2][0].trimmed();
-    t[16] = s.condicion.nombre;
-    t[17] = corta(c.emision, "dd/MM/yy");
-    t[18] = corta(c.vencimiento, "dd/MM/yy");
-    t[19] = deCliente("COBRANZAS");
-    t[20] = deCliente("DOMENTREGA");
-    t[25] = c.vendedor;
-    t[26] = s.vendedor.Propiedad(QStringLiteral("APEYNOM")).toString().trimmed();
-    t[27] = (c.monedaImpresion == QLatin1String("E") ? DatosGenerales.MonedaExt
-                                                     : DatosGenerales.MonedaLocal)
-                .trimmed();
-    t[28] = s.LetraComprobante;
+    CargoTextosClienteCtaCte(t, s, c);
     t[38] = s.NumeroAplicado;
     t[39] = QStringLiteral("Hoja 1 de 1.");
     t[40] = corta(c.emision, "dd");

@@ -128,9 +128,7 @@ void FRMListadosVendedores::Aceptar()
 {
     const ListadoVendedores::Pedido p = Pedido();
     CorridaListado::Corro(*this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
-                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-                              ListadoVendedores::Imprimo(r, p, cancelo);
-                          });
+                          CorridaListado::DelPedido(&ListadoVendedores::Imprimo, p));
 }
 
 bool FRMListadosVendedores::eventFilter(QObject *objeto, QEvent *evento)

@@ -74,7 +74,5 @@ void FRMListadosItems::Acepto()
 {
     ListadoItems::Pedido p = Pedido();
     ListadoItems::Normalizo(p);
-    Corro([&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-        ListadoItems::Imprimo(r, p, cancelo);
-    });
+    Corro(CorridaListado::DelPedido(&ListadoItems::Imprimo, p));
 }

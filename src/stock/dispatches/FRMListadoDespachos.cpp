@@ -183,7 +183,5 @@ void FRMListadoDespachos::Aceptar()
         return;
     const ListadoDespachos::Pedido p = Pedido();
     CorridaListado::Listo(*this, m_corrida,
-                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-                              ListadoDespachos::Imprimo(r, p, cancelo);
-                          });
+                          CorridaListado::DelPedido(&ListadoDespachos::Imprimo, p));
 }

@@ -136,7 +136,5 @@ void FRMListadosMovDespachos::Aceptar()
         return;
     const ListadoMovDespachos::Pedido p = Pedido();
     CorridaListado::Listo(*this, m_corrida,
-                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-                              ListadoMovDespachos::Imprimo(r, p, cancelo);
-                          });
+                          CorridaListado::DelPedido(&ListadoMovDespachos::Imprimo, p));
 }

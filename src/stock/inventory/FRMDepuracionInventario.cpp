@@ -8,6 +8,7 @@
 #include "EditFecha.h"
 #include "EditTexto.h"
 #include "ListaDeSeleccion.h"
+#include "RangoDeCodigos.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesCampos.h"
@@ -15,7 +16,6 @@
 #include "RutinasGeneralesFormularios.h"
 #include "TablasCombos.h"
 
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -35,14 +35,10 @@ FRMDepuracionInventario::FRMDepuracionInventario(QWidget *padre)
     LSTDepositos->setObjectName(QStringLiteral("LSTDepositos"));
     LSTDepositos->setSelectionMode(QAbstractItemView::MultiSelection);
 
-    auto *articulos = new QGroupBox(QStringLiteral("Número de Artículo"));
-    auto *filasArticulos = new QFormLayout(articulos);
-    filasArticulos->addRow(QStringLiteral("&Desde"), TXTCampo[0]);
-    filasArticulos->addRow(QStringLiteral("&Hasta"), TXTCampo[1]);
-    auto *fechas = new QGroupBox(QStringLiteral("Fecha Toma Inventario"));
-    auto *filasFechas = new QFormLayout(fechas);
-    filasFechas->addRow(QStringLiteral("&Desde"), TXTDesdeFecha);
-    filasFechas->addRow(QStringLiteral("&Hasta"), TXTHastaFecha);
+    QGroupBox *articulos =
+        MarcoDesdeHasta(QStringLiteral("Número de Artículo"), TXTCampo[0], TXTCampo[1]);
+    QGroupBox *fechas =
+        MarcoDesdeHasta(QStringLiteral("Fecha Toma Inventario"), TXTDesdeFecha, TXTHastaFecha);
     auto *depositos = new QGroupBox(QStringLiteral("&Depósitos"));
     (new QVBoxLayout(depositos))->addWidget(LSTDepositos);
     auto *datos = new QVBoxLayout(m_panel);

@@ -12,6 +12,7 @@
 #include "FRMSalida.h"
 #include "ListaDeSeleccion.h"
 #include "ParametrosConsulta.h"
+#include "RangoDeCodigos.h"
 #include "RegistroListado.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselListas.h"
@@ -71,14 +72,10 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
 
     auto *depositos = new QGroupBox(QStringLiteral("&Depósitos"));
     (new QVBoxLayout(depositos))->addWidget(LSTDepositos);
-    auto *articulos = new QGroupBox(QStringLiteral("Número de Artículo"));
-    auto *filasArticulos = new QFormLayout(articulos);
-    filasArticulos->addRow(QStringLiteral("&Desde"), TXTCampo[0]);
-    filasArticulos->addRow(QStringLiteral("&Hasta"), TXTCampo[1]);
-    auto *fechas = new QGroupBox(QStringLiteral("Fecha Toma Inventario"));
-    auto *filasFechas = new QFormLayout(fechas);
-    filasFechas->addRow(QStringLiteral("&Desde"), TXTDesdeFecha);
-    filasFechas->addRow(QStringLiteral("&Hasta"), TXTHastaFecha);
+    QGroupBox *articulos =
+        MarcoDesdeHasta(QStringLiteral("Número de Artículo"), TXTCampo[0], TXTCampo[1]);
+    QGroupBox *fechas =
+        MarcoDesdeHasta(QStringLiteral("Fecha Toma Inventario"), TXTDesdeFecha, TXTHastaFecha);
     auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
     auto *filasOpciones = new QFormLayout(opciones);
     filasOpciones->addRow(CHKListar);

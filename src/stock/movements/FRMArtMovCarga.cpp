@@ -154,12 +154,7 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     todo->addLayout(botones);
 
     GrillasItem::ArmoTalles(*m_grillaTalles, m_talles.grilla, kTalles);
-    for (int c = 0; c < 4; ++c)
-        m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
-                                       .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
-                                                             : QStringLiteral("Fecha Vencimiento"),
-                                       .Width = c % 2 == 0 ? 1900 : 1300});
-    m_grillaSeries->Enlazo(&m_series);
+    GrillasItem::ArmoSeries(*m_grillaSeries, m_series, 1900, 1300);
     m_grillaTalles->setMinimumHeight(140);
     m_grillaSeries->setMinimumHeight(200);
 

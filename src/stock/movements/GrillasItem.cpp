@@ -69,6 +69,16 @@ void ArmoTalles(GrillaArreglo &grilla, ArregloLineas &filas, int talles)
     grilla.Enlazo(&filas);
 }
 
+void ArmoSeries(GrillaArreglo &grilla, ArregloLineas &filas, int anchoSerie, int anchoVencimiento)
+{
+    for (int c = 0; c < 4; ++c)
+        grilla.AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
+                              .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
+                                                    : QStringLiteral("Fecha Vencimiento"),
+                              .Width = c % 2 == 0 ? anchoSerie : anchoVencimiento});
+    grilla.Enlazo(&filas);
+}
+
 void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
                    std::function<bool(int talle, double valor)> tomo)
 {

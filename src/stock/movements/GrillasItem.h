@@ -19,15 +19,18 @@ struct EstadoGrilla;
 class VentanaConEnter;
 
 // What the item dialogs of the goods vouchers (the stock movement's and the invoice's) share of
-// their grids: the sizes grid, whose first row takes the units of each size, and the article
-// lookup list that a search by description opens under the article's box.
+// their grids: the sizes grid, whose first row takes the units of each size, the serials grid,
+// and the article lookup list that a search by description opens under the article's box.
 namespace GrillasItem {
 
 // The sizes grid over its rows: a locked caption column "Tipo", then a column a size.
 void ArmoTalles(GrillaArreglo &grilla, ArregloLineas &filas, int talles);
-// Its typing: numbers only, and in the units row alone; its menu under the layout name given.
-// A value typed in a size's cell goes to `tomo` with the size (from 0), which refuses it by
-// answering false.
+// The serials grid over its rows: two pairs of "Número de Serie" and "Fecha Vencimiento" columns
+// ("S0" to "S3"), each dialog giving the widths its window has room for.
+void ArmoSeries(GrillaArreglo &grilla, ArregloLineas &filas, int anchoSerie, int anchoVencimiento);
+// The sizes grid's typing: numbers only, and in the units row alone; its menu under the layout
+// name given. A value typed in a size's cell goes to `tomo` with the size (from 0), which refuses
+// it by answering false.
 void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
                    std::function<bool(int talle, double valor)> tomo);
 // The sizes of the article as captions: a size with no name is hidden and locked; the cursor

@@ -6,6 +6,7 @@
 #include "EditFecha.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "RangoDeCodigos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
@@ -51,10 +52,7 @@ FRMRecalculoPPP::FRMRecalculoPPP(RecalculoPPP::Variante variante, QWidget *padre
     for (QLineEdit *c : {TXTDesde, TXTHasta})
         c->setMaxLength(20);
 
-    auto *numero = new QGroupBox(QStringLiteral("Número de Artículo"));
-    auto *rango = new QFormLayout(numero);
-    rango->addRow(QStringLiteral("&Desde"), TXTDesde);
-    rango->addRow(QStringLiteral("&Hasta"), TXTHasta);
+    QGroupBox *numero = MarcoDesdeHasta(QStringLiteral("Número de Artículo"), TXTDesde, TXTHasta);
     auto *fecha = new QGroupBox(QStringLiteral("Hasta &Fecha"));
     (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
     auto *panel = new QHBoxLayout(PANEL);

@@ -7,6 +7,7 @@
 #include "RutinasPemrinConsultas.h"
 
 #include <QEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -23,6 +24,15 @@ void ArmoMarcoRango(QGroupBox &marco, QLineEdit *(&cajas)[2], QPushButton &acept
         fila->addWidget(cajas[i]);
     }
     fila->addWidget(&aceptar);
+}
+
+QGroupBox *MarcoDesdeHasta(const QString &titulo, QWidget *desde, QWidget *hasta)
+{
+    auto *marco = new QGroupBox(titulo);
+    auto *filas = new QFormLayout(marco);
+    filas->addRow(QStringLiteral("&Desde"), desde);
+    filas->addRow(QStringLiteral("&Hasta"), hasta);
+    return marco;
 }
 
 RangoDeCodigos::RangoDeCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta,

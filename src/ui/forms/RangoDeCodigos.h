@@ -13,6 +13,10 @@ class QWidget;
 // and "&Hasta", made into `cajas`, then the range's own button.
 void ArmoMarcoRango(QGroupBox &marco, QLineEdit *(&cajas)[2], QPushButton &aceptar);
 
+// A titled frame over a range's two given controls, one a row captioned "&Desde" and "&Hasta",
+// as the batch windows show their ranges of codes and dates.
+QGroupBox *MarcoDesdeHasta(const QString &titulo, QWidget *desde, QWidget *hasta);
+
 // The "Desde" and "Hasta" boxes of a range of codes over a lookup's list: a code typed is
 // completed to the level structure of its kind when its box is left (not when the user leaves
 // for "Cancelar"), a double click on "Hasta" copies "Desde" into it and moves on, and Enter in

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class CorridaEnLote;
 class EditFecha;
@@ -20,6 +21,20 @@ namespace CorridaListado {
 
 // What the listing does on the opened output, asking `cancelo` before each row.
 using Listado = std::function<void(RegistroListado &, const std::function<bool()> &cancelo)>;
+
+// The listing of a request the window has read in full: `imprimo` given the output, a copy of
+// `pedido` taken here and `cancelo`, its answer not asked. A request that the run's checks still
+// complete (a `controlo` that fills it) keeps a lambda of its own.
+template <typename Pedido, typename Resultado>
+Listado DelPedido(Resultado (*imprimo)(RegistroListado &, const Pedido &,
+                                       const std::function<bool()> &),
+                  Pedido pedido)
+{
+    return [imprimo, pedido = std::move(pedido)](RegistroListado &r,
+                                                 const std::function<bool()> &cancelo) {
+        imprimo(r, pedido, cancelo);
+    };
+}
 
 // Both dates valid ("Fecha inválida" and the focus on the wrong one) and in order (the focus on
 // the upper one).
