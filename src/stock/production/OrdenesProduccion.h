@@ -1,0 +1,61 @@
+#pragma once
+
+#include "GrabacionRegistro.h"
+
+#include <QString>
+
+class ClsOrdprod;
+class clsConexion;
+
+// What the production order entry writes apart from its window: the product lookup, the
+// order's header and items, its approval and deletion. Every write is one transaction with its
+// audit row; whatever touches an order already there holds its header first, open (and, to
+// approve it, not yet approved), so that a workstation that closed or approved it meanwhile
+// makes the write refused and rolled back rather than lost.
+namespace OrdenesProduccion {
+
+const QString kTitulo = QStringLiteral("Ordenes de Producción");
+const QString kComposicion = QStringLiteral("Composición");
+constexpr int kUltimoItem = 9999;
+
+// An article (its description) or a product with a composition ("Composición"); an empty or
+// unknown code is not found.
+bool BuscoProducto(const QString &codigo, clsConexion &cn, QString *descripcion = nullptr);
+
+// An order number as it is stored: padded on the left with zeros to 8; empty stays empty.
+QString NumeroOrden(const QString &numero);
+
+// The item number after the highest in use, 4 digits; past the last an order can hold, empty
+// and the user told.
+QString ProximoItem(int contador);
+
+// The header of a new order (item "0000", its columns filled by the caller): refused with its
+// message when a header with that number exists; inserted and audited "N".
+bool AltaCabeza(ClsOrdprod &cabeza, clsConexion &cn);
+
+// The header read and changed by the window: updated with what changed, and the items'
+// dates, reference and observations set to the header's; audited "M" with the differences.
+GrabacionRegistro::Resultado ModificoCabeza(ClsOrdprod &cabeza, clsConexion &cn);
+
+// One raw material of the order whose header is given: a new one inserted with AUTILIZAR 0,
+// an existing one updated with what changed. The item takes the header's deposit, dates,
+// reference and observations.
+struct Item
+{
+    QString item;
+    QString materiaPrima;
+    double formula = 0;
+    double utilizado = 0;
+    double parcial = 0;
+    QString npi;
+};
+bool GraboItem(const ClsOrdprod &cabeza, const Item &item, bool nuevo, clsConexion &cn);
+
+// Every row of the order stamped with today's approval date, audited "A".
+bool Apruebo(const QString &numero, clsConexion &cn);
+// The whole order (an empty item) or one item, audited "E".
+bool Elimino(const QString &numero, const QString &item, clsConexion &cn);
+// A new order given up: every row it has gone, nothing audited.
+bool Descarto(const QString &numero, clsConexion &cn);
+
+} // namespace OrdenesProduccion
