@@ -11,6 +11,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace OrdenesProduccion {
 
 namespace {
@@ -201,6 +203,87 @@ bool Descarto(const QString &numero, clsConexion &cn)
     ClsOrdprod fila;
     fila.setConexionActiva(cn);
     return t.Iniciada() && fila.Eliminar(numero.trimmed()) && t.commit();
+}
+
+double AUtilizar(double formula, double producida, double aProducir)
+{
+    return aProducir == 0 ? 0 : formula * producida / aProducir;
+}
+
+void EntradaItems::Limpio()
+{
+    m_filas.assign(kFilas, {});
+    m_contador = 0;
+    m_enUso = 0;
+}
+
+void EntradaItems::Cargo(const QString &numero, clsConexion &cn)
+{
+    Limpio();
+    Recordset rst =
+        abro(QStringLiteral("SELECT ORDPROD.*, ARTICULO.DESCRIP FROM ORDPROD LEFT JOIN ARTICULO ON "
+                            "ORDPROD.ARTICULO = ARTICULO.NUMERO WHERE ORDPROD.NUMERO = ? AND "
+                            "ORDPROD.ITEM <> '0000' ORDER BY ORDPROD.ITEM"),
+             {RutinasBaseDatos::ValorTexto(numero.trimmed())}, cn);
+    for (; !rst.Eof() && m_enUso < kFilas; rst.MoveNext()) {
+        FilaEntrada &f = m_filas[m_enUso++];
+        f.item = rst.Texto(QStringLiteral("ITEM")).trimmed();
+        f.materiaPrima = rst.Texto(QStringLiteral("ARTICULO")).trimmed();
+        f.descripcion = rst.Texto(QStringLiteral("DESCRIP")).trimmed();
+        if (f.descripcion.isEmpty())
+            f.descripcion = kComposicion;
+        f.formula = rst.Fields(QStringLiteral("APRODUCIR")).toDouble();
+        f.aUtilizar = rst.Fields(QStringLiteral("AUTILIZAR")).toDouble();
+        f.utilizado = rst.Fields(QStringLiteral("UTILIZADO")).toDouble();
+        f.parcial = rst.Fields(QStringLiteral("UTILIZADOP")).toDouble();
+        if (cn.NMOD == QLatin1String("ZAPU"))
+            f.npi = rst.Texto(QStringLiteral("NPI")).trimmed();
+        m_contador = std::max(m_contador, f.item.toInt());
+    }
+}
+
+int EntradaItems::BuscoLibre() const
+{
+    const auto libre = std::find_if(m_filas.begin(), m_filas.end(),
+                                    [](const FilaEntrada &f) { return f.vacia(); });
+    return libre == m_filas.end() ? -1 : static_cast<int>(libre - m_filas.begin());
+}
+
+int EntradaItems::AgregoDeExplosion(
+    const ClsOrdprod &cabeza, const std::vector<ExplosionComposiciones::Entregada> &entregadas,
+    const QString &npi, clsConexion &cn)
+{
+    int agregadas = 0;
+    for (const ExplosionComposiciones::Entregada &e : entregadas) {
+        if (e.materiaPrima.trimmed().isEmpty())
+            continue;
+        const int libre = BuscoLibre();
+        if (libre < 0) {
+            Dialogos::MsgBox(
+                QStringLiteral("Se excedio la cantidad de items de la Orden de Producción."),
+                Dialogos::Icono::Informacion, kTitulo);
+            break;
+        }
+        const QString numeroItem = ProximoItem(m_contador);
+        if (numeroItem.isEmpty())
+            break;
+        const Item item{.item = numeroItem,
+                        .materiaPrima = e.materiaPrima.trimmed(),
+                        .formula = e.total,
+                        .npi = npi};
+        if (!GraboItem(cabeza, item, true, cn))
+            break;
+        ++m_contador;
+        // One past the row filled, so that the next new row lands after it.
+        m_enUso = std::max(m_enUso, libre + 1);
+        m_filas[libre] = {.item = numeroItem,
+                          .materiaPrima = item.materiaPrima,
+                          .descripcion = e.descripcion,
+                          .formula = e.total,
+                          .npi = npi.left(15)};
+        ++agregadas;
+    }
+    return agregadas;
 }
 
 } // namespace OrdenesProduccion

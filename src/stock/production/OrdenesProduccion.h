@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ExplosionComposiciones.h"
 #include "GrabacionRegistro.h"
 
 #include <QString>
+
+#include <vector>
 
 class ClsOrdprod;
 class clsConexion;
@@ -57,5 +60,54 @@ bool Apruebo(const QString &numero, clsConexion &cn);
 bool Elimino(const QString &numero, const QString &item, clsConexion &cn);
 // A new order given up: every row it has gone, nothing audited.
 bool Descarto(const QString &numero, clsConexion &cn);
+
+// What a raw material's row shows under "A Utilizar": its formula quantity scaled by the
+// quantity produced over the quantity to produce; 0 while nothing is to be produced.
+double AUtilizar(double formula, double producida, double aProducir);
+
+// The window's item entry table: kFilas rows, an item number in each filled one, the highest
+// number in use and the rows in use (one past the last filled).
+struct FilaEntrada
+{
+    QString item;
+    QString materiaPrima;
+    QString descripcion;
+    double formula = 0;
+    double aUtilizar = 0;
+    double utilizado = 0;
+    double parcial = 0;
+    QString npi;
+    bool vacia() const { return item.isEmpty(); }
+};
+constexpr int kFilas = 1001;
+
+class EntradaItems
+{
+public:
+    EntradaItems() : m_filas(kFilas) {}
+
+    const std::vector<FilaEntrada> &Filas() const { return m_filas; }
+    int Contador() const { return m_contador; }
+    int EnUso() const { return m_enUso; }
+
+    void Limpio();
+    // The order's items in item order, each described ("Composición" for a code without an
+    // article); the counter takes the highest item number read.
+    void Cargo(const QString &numero, clsConexion &cn);
+    // The first row without an item number; -1 when every row has one.
+    int BuscoLibre() const;
+    // The raw materials handed over by the explosion, each in the first free row with the
+    // next item number and inserted with the last NPI text typed; rows without a code are
+    // skipped. With no free row or item number left the user is told once and the rest is not
+    // added; a write that fails stops the rest too. The rows added.
+    int AgregoDeExplosion(const ClsOrdprod &cabeza,
+                          const std::vector<ExplosionComposiciones::Entregada> &entregadas,
+                          const QString &npi, clsConexion &cn);
+
+private:
+    std::vector<FilaEntrada> m_filas;
+    int m_contador = 0;
+    int m_enUso = 0;
+};
 
 } // namespace OrdenesProduccion

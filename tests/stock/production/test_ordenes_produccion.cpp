@@ -264,6 +264,84 @@ TEST_P(OrdenesProduccionPrueba, CerradaPorOtroPuestoNadaSeEscribe)
     }
 }
 
+TEST(OrdenesProduccionAUtilizar, LaFormulaSeEscalaPorLoProducidoYSinCantidadEsCero)
+{
+    const struct
+    {
+        double formula, producida, aProducir, aUtilizar;
+    } casos[] = {{4, 5, 10, 2}, {3, 0, 10, 0}, {4, 5, 0, 0}, {2.5, 10, 10, 2.5}};
+    for (const auto &c : casos)
+        EXPECT_DOUBLE_EQ(OP::AUtilizar(c.formula, c.producida, c.aProducir), c.aUtilizar)
+            << c.formula << " " << c.producida << " " << c.aProducir;
+}
+
+TEST_P(OrdenesProduccionPrueba, LoEntregadoPorLaExplosionSigueAlItemMasAltoEnLaPrimeraFilaLibre)
+{
+    ClsOrdprod c = orden(QStringLiteral("00000007"), 4);
+    ASSERT_TRUE(OP::Elimino(QStringLiteral("00000007"), QStringLiteral("0001"), Gestion()));
+    ASSERT_TRUE(OP::Elimino(QStringLiteral("00000007"), QStringLiteral("0003"), Gestion()));
+    OP::EntradaItems entrada;
+    entrada.Cargo(QStringLiteral("00000007"), Gestion());
+    EXPECT_EQ(entrada.Contador(), 4);
+    EXPECT_EQ(entrada.EnUso(), 2);
+    EXPECT_EQ(entrada.Filas()[0].item, QStringLiteral("0002"));
+    EXPECT_EQ(entrada.Filas()[1].descripcion, QStringLiteral("Tabla"));
+    EXPECT_EQ(entrada.BuscoLibre(), 2);
+
+    EXPECT_EQ(entrada.AgregoDeExplosion(c,
+                                        {{QStringLiteral("K"), QStringLiteral("Composición"), 3},
+                                         {QString(), QStringLiteral("sin código"), 1},
+                                         {QStringLiteral("A"), QStringLiteral("Tabla"), 1.5}},
+                                        QStringLiteral("NPI"), Gestion()),
+              2);
+    EXPECT_EQ(filas(QStringLiteral("00000007")),
+              (QStringList{"0000", "0002", "0004", "0005", "0006"}));
+    EXPECT_EQ(entrada.Filas()[3].item, QStringLiteral("0006"));
+    EXPECT_EQ(entrada.EnUso(), 4);
+    ClsOrdprod leido;
+    ASSERT_TRUE(leido.Leer(QStringLiteral("00000007"), QStringLiteral("0005")));
+    EXPECT_EQ(leido.Articulo().trimmed(), QStringLiteral("K"));
+    EXPECT_DOUBLE_EQ(leido.APRODUCIR(), 3);
+    EXPECT_DOUBLE_EQ(leido.UTILIZADO(), 0);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_P(OrdenesProduccionPrueba, SinFilaONumeroLibreLaExplosionAgregaLoQueCabeYAvisaUnaVez)
+{
+    const struct
+    {
+        const char *caso;
+        int items;      // rows stored before the hand-over
+        int primerItem; // the number of the first of them
+    } casos[] = {{"la tabla llena", OP::kFilas - 1, 1}, {"el último número", 1, 9998}};
+    int n = 20;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = OP::NumeroOrden(QString::number(++n));
+        ClsOrdprod cabezaOrden = orden(numero, 0);
+        QStringList valores;
+        for (int i = 0; i < c.items; ++i)
+            valores << QStringLiteral("('%1','%2','A','01')")
+                           .arg(numero, QString::number(c.primerItem + i)
+                                            .rightJustified(4, QLatin1Char('0')));
+        ejecuto(QStringLiteral("INSERT INTO ORDPROD (NUMERO,ITEM,ARTICULO,DEPOSITO) VALUES ") +
+                valores.join(QLatin1Char(',')));
+        OP::EntradaItems entrada;
+        entrada.Cargo(numero, Gestion());
+        dialogos.olvido();
+        EXPECT_EQ(entrada.AgregoDeExplosion(cabezaOrden,
+                                            {{QStringLiteral("A"), {}, 1},
+                                             {QStringLiteral("K"), {}, 2},
+                                             {QStringLiteral("A"), {}, 3}},
+                                            {}, Gestion()),
+                  1);
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{"Se excedio la cantidad de items de la Orden de Producción."});
+        EXPECT_EQ(filas(numero).size(), 1 + c.items + 1);
+        EXPECT_NE(filas(numero).last(), QStringLiteral("0000"));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(OrdenesProduccionPrueba);
 
 } // namespace
