@@ -82,6 +82,29 @@ QString NumeroOrden(const QString &numero)
     return n.isEmpty() ? n : n.rightJustified(8, QLatin1Char('0'));
 }
 
+QString ConsultaOrdenes(const Filtro &filtro, QVariantList &valores)
+{
+    QString donde = RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ORDPROD.NUMERO"),
+                                                     NumeroOrden(filtro.desde),
+                                                     NumeroOrden(filtro.hasta), {}, valores);
+    const auto agrego = [&](const QString &condicion) {
+        donde += (donde.trimmed().isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                 condicion;
+    };
+    if (filtro.emitidaDesde.isValid()) {
+        agrego(QStringLiteral("ORDPROD.FECEMISION >= ?"));
+        valores << filtro.emitidaDesde;
+    }
+    if (filtro.emitidaHasta.isValid()) {
+        agrego(QStringLiteral("ORDPROD.FECEMISION <= ?"));
+        valores << filtro.emitidaHasta;
+    }
+    agrego(QStringLiteral("ORDPROD.ITEM = '0000'"));
+    return QStringLiteral("SELECT ORDPROD.*, ARTICULO.DESCRIP FROM ORDPROD LEFT JOIN ARTICULO ON "
+                          "ORDPROD.ARTICULO = ARTICULO.NUMERO") +
+           donde + QStringLiteral(" ORDER BY ORDPROD.NUMERO");
+}
+
 QString ProximoItem(int contador)
 {
     if (contador >= kUltimoItem) {

@@ -3,7 +3,9 @@
 #include "ExplosionComposiciones.h"
 #include "GrabacionRegistro.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <vector>
 
@@ -27,6 +29,19 @@ bool BuscoProducto(const QString &codigo, clsConexion &cn, QString *descripcion 
 
 // An order number as it is stored: padded on the left with zeros to 8; empty stays empty.
 QString NumeroOrden(const QString &numero);
+
+// The order list's filter: number and emission date bounds, each left out when empty
+// (an invalid date). The numbers are padded as they are stored.
+struct Filtro
+{
+    QString desde;
+    QString hasta;
+    QDate emitidaDesde;
+    QDate emitidaHasta;
+};
+// The order list's statement, headers only with their product's description, in number
+// order; the bounds bound, appended to `valores`.
+QString ConsultaOrdenes(const Filtro &filtro, QVariantList &valores);
 
 // The item number after the highest in use, 4 digits; past the last an order can hold, empty
 // and the user told.

@@ -10,6 +10,8 @@
 #include "EmpresaAuditada.h"
 #include "OrdenesProduccion.h"
 #include "OtroPuesto.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
 
 #include <QDate>
 
@@ -139,6 +141,48 @@ TEST_P(OrdenesProduccionPrueba, ElProductoEsUnArticuloOUnaComposicionConSusValor
         EXPECT_EQ(descripcion, c.hallado ? QString::fromUtf8(c.descripcion) : QString())
             << c.codigo;
     }
+}
+
+TEST_P(OrdenesProduccionPrueba, ElFiltroRellenaLosNumerosYAcotaPorEmisionSoloCabezas)
+{
+    const std::pair<const char *, QDate> ordenes[] = {{"00000012", QDate(2026, 3, 1)},
+                                                      {"00000013", QDate(2026, 4, 1)},
+                                                      {"00000100", QDate(2026, 5, 1)}};
+    for (const auto &[numero, emision] : ordenes) {
+        ClsOrdprod c = cabeza(QLatin1String(numero));
+        c.setFECEMISION(emision);
+        ASSERT_TRUE(OP::AltaCabeza(c, Gestion()));
+        ASSERT_TRUE(OP::GraboItem(c, item(1), true, Gestion()));
+    }
+    const struct
+    {
+        OP::Filtro filtro;
+        QStringList numeros;
+    } casos[] = {
+        {{}, {"00000012", "00000013", "00000100"}},
+        {{.desde = QStringLiteral("12")}, {"00000012", "00000013", "00000100"}},
+        {{.desde = QStringLiteral("13")}, {"00000013", "00000100"}},
+        {{.desde = QStringLiteral("12"), .hasta = QStringLiteral("12")}, {"00000012"}},
+        {{.hasta = QStringLiteral("99")}, {"00000012", "00000013"}},
+        {{.emitidaDesde = QDate(2026, 4, 1)}, {"00000013", "00000100"}},
+        {{.emitidaDesde = QDate(2026, 3, 2), .emitidaHasta = QDate(2026, 4, 30)}, {"00000013"}},
+        {{.desde = QStringLiteral("1' OR '1'='1")}, {}},
+    };
+    for (const auto &c : casos) {
+        QVariantList valores;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, OP::ConsultaOrdenes(c.filtro, valores), valores,
+                                        Gestion().TipoDeCursor, Gestion().UbicacionCursor,
+                                        Gestion());
+        QStringList numeros;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            numeros << rst.Texto(QStringLiteral("NUMERO")).trimmed();
+            EXPECT_EQ(rst.Texto(QStringLiteral("DESCRIP")).trimmed(), QStringLiteral("Mesa"));
+        }
+        EXPECT_EQ(numeros, c.numeros)
+            << c.filtro.desde.toStdString() << "-" << c.filtro.hasta.toStdString();
+    }
+    EXPECT_TRUE(finales.isEmpty()) << "every statement ran";
 }
 
 TEST_P(OrdenesProduccionPrueba, UnaCabezaConNumeroRepetidoSeRechazaSinEscribir)
