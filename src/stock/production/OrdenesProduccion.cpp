@@ -272,6 +272,40 @@ int EntradaItems::BuscoLibre() const
     return libre == m_filas.end() ? -1 : static_cast<int>(libre - m_filas.begin());
 }
 
+bool EntradaItems::Aplico(const ClsOrdprod &cabeza, int fila, FilaEntrada datos, clsConexion &cn)
+{
+    if (fila < 0 || fila >= kFilas)
+        return false;
+    const bool nuevo = m_filas[static_cast<std::size_t>(fila)].vacia();
+    datos.item = nuevo ? ProximoItem(m_contador) : m_filas[static_cast<std::size_t>(fila)].item;
+    if (datos.item.isEmpty())
+        return false;
+    datos.npi = datos.npi.left(15);
+    const Item item{.item = datos.item,
+                    .materiaPrima = datos.materiaPrima,
+                    .formula = datos.formula,
+                    .utilizado = datos.utilizado,
+                    .parcial = datos.parcial,
+                    .npi = datos.npi};
+    if (!GraboItem(cabeza, item, nuevo, cn))
+        return false;
+    if (nuevo)
+        ++m_contador;
+    datos.aUtilizar = AUtilizar(datos.formula, cabeza.UTILIZADO(), cabeza.APRODUCIR());
+    m_filas[static_cast<std::size_t>(fila)] = datos;
+    m_enUso = std::max(m_enUso, fila + 1);
+    return true;
+}
+
+bool EntradaItems::Quito(const ClsOrdprod &cabeza, int fila, clsConexion &cn)
+{
+    if (fila < 0 || fila >= kFilas || m_filas[static_cast<std::size_t>(fila)].vacia() ||
+        !Elimino(cabeza.NUMERO(), m_filas[static_cast<std::size_t>(fila)].item, cn))
+        return false;
+    m_filas[static_cast<std::size_t>(fila)] = {};
+    return true;
+}
+
 int EntradaItems::AgregoDeExplosion(
     const ClsOrdprod &cabeza, const std::vector<ExplosionComposiciones::Entregada> &entregadas,
     const QString &npi, clsConexion &cn)
@@ -287,23 +321,15 @@ int EntradaItems::AgregoDeExplosion(
                 Dialogos::Icono::Informacion, kTitulo);
             break;
         }
-        const QString numeroItem = ProximoItem(m_contador);
-        if (numeroItem.isEmpty())
+        if (!Aplico(cabeza, libre,
+                    {.materiaPrima = e.materiaPrima.trimmed(),
+                     .descripcion = e.descripcion,
+                     .formula = e.total,
+                     .npi = npi},
+                    cn))
             break;
-        const Item item{.item = numeroItem,
-                        .materiaPrima = e.materiaPrima.trimmed(),
-                        .formula = e.total,
-                        .npi = npi};
-        if (!GraboItem(cabeza, item, true, cn))
-            break;
-        ++m_contador;
-        // One past the row filled, so that the next new row lands after it.
-        m_enUso = std::max(m_enUso, libre + 1);
-        m_filas[libre] = {.item = numeroItem,
-                          .materiaPrima = item.materiaPrima,
-                          .descripcion = e.descripcion,
-                          .formula = e.total,
-                          .npi = npi.left(15)};
+        // Shown as nothing used yet, whatever the header's quantities.
+        m_filas[static_cast<std::size_t>(libre)].aUtilizar = 0;
         ++agregadas;
     }
     return agregadas;

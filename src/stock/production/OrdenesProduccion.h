@@ -111,6 +111,13 @@ public:
     void Cargo(const QString &numero, clsConexion &cn);
     // The first row without an item number; -1 when every row has one.
     int BuscoLibre() const;
+    // The row applied: an empty row takes the next item number and is inserted, a filled one
+    // keeps its number and is updated; "A Utilizar" is shown from the header's quantities.
+    // False, the row left as it was, when no number is left or the write failed.
+    bool Aplico(const ClsOrdprod &cabeza, int fila, FilaEntrada datos, clsConexion &cn);
+    // The row's item deleted from the order and the row emptied; false, the row kept, when the
+    // delete failed.
+    bool Quito(const ClsOrdprod &cabeza, int fila, clsConexion &cn);
     // The raw materials handed over by the explosion, each in the first free row with the
     // next item number and inserted with the last NPI text typed; rows without a code are
     // skipped. With no free row or item number left the user is told once and the rest is not

@@ -350,6 +350,29 @@ TEST_P(OrdenesProduccionPrueba, LoEntregadoPorLaExplosionSigueAlItemMasAltoEnLaP
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
+TEST_P(OrdenesProduccionPrueba, LosItemsAplicadosSiguenAlMasAltoAunDeBorrarUno)
+{
+    ClsOrdprod c = orden(QStringLiteral("00000008"), 0);
+    OP::EntradaItems entrada;
+    for (int fila = 0; fila < 4; ++fila)
+        ASSERT_TRUE(entrada.Aplico(c, fila, {.materiaPrima = QStringLiteral("A"), .formula = 4},
+                                   Gestion()));
+    ASSERT_TRUE(entrada.Quito(c, 2, Gestion()));
+    EXPECT_TRUE(entrada.Filas()[2].vacia());
+    ASSERT_TRUE(
+        entrada.Aplico(c, 2, {.materiaPrima = QStringLiteral("K"), .formula = 1}, Gestion()));
+    EXPECT_EQ(entrada.Filas()[2].item, QStringLiteral("0005"));
+    ASSERT_TRUE(
+        entrada.Aplico(c, 0, {.materiaPrima = QStringLiteral("K"), .formula = 6}, Gestion()));
+    EXPECT_EQ(entrada.Filas()[0].item, QStringLiteral("0001")) << "a filled row keeps its number";
+    EXPECT_EQ(filas(QStringLiteral("00000008")),
+              (QStringList{"0000", "0001", "0002", "0004", "0005"}));
+    EXPECT_EQ(entrada.EnUso(), 4);
+    EXPECT_DOUBLE_EQ(entrada.Filas()[0].aUtilizar, 0) << "nothing produced yet";
+    EXPECT_FALSE(entrada.Aplico(c, OP::kFilas, {.materiaPrima = QStringLiteral("A")}, Gestion()));
+    EXPECT_FALSE(entrada.Quito(c, 4, Gestion())) << "an empty row has no item to delete";
+}
+
 TEST_P(OrdenesProduccionPrueba, SinFilaONumeroLibreLaExplosionAgregaLoQueCabeYAvisaUnaVez)
 {
     const struct
