@@ -82,7 +82,7 @@ QString NumeroOrden(const QString &numero)
     return n.isEmpty() ? n : n.rightJustified(8, QLatin1Char('0'));
 }
 
-QString ConsultaOrdenes(const Filtro &filtro, QVariantList &valores)
+QString DondeOrdenes(const Filtro &filtro, QVariantList &valores)
 {
     QString donde = RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ORDPROD.NUMERO"),
                                                      NumeroOrden(filtro.desde),
@@ -100,9 +100,7 @@ QString ConsultaOrdenes(const Filtro &filtro, QVariantList &valores)
         valores << filtro.emitidaHasta;
     }
     agrego(QStringLiteral("ORDPROD.ITEM = '0000'"));
-    return QStringLiteral("SELECT ORDPROD.*, ARTICULO.DESCRIP FROM ORDPROD LEFT JOIN ARTICULO ON "
-                          "ORDPROD.ARTICULO = ARTICULO.NUMERO") +
-           donde + QStringLiteral(" ORDER BY ORDPROD.NUMERO");
+    return donde;
 }
 
 QString ProximoItem(int contador)

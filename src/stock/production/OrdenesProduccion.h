@@ -39,9 +39,13 @@ struct Filtro
     QDate emitidaDesde;
     QDate emitidaHasta;
 };
-// The order list's statement, headers only with their product's description, in number
-// order; the bounds bound, appended to `valores`.
-QString ConsultaOrdenes(const Filtro &filtro, QVariantList &valores);
+// The order list: headers only, with their product's description, in number order. Its where
+// part for the filter has the bounds bound, appended to `valores`.
+const QString kSelectOrdenes =
+    QStringLiteral("SELECT ORDPROD.*, ARTICULO.DESCRIP FROM ORDPROD LEFT JOIN ARTICULO ON "
+                   "ORDPROD.ARTICULO = ARTICULO.NUMERO");
+const QString kOrdenOrdenes = QStringLiteral(" ORDER BY ORDPROD.NUMERO");
+QString DondeOrdenes(const Filtro &filtro, QVariantList &valores);
 
 // The item number after the highest in use, 4 digits; past the last an order can hold, empty
 // and the user told.

@@ -171,7 +171,7 @@ TEST_P(OrdenesProduccionPrueba, ElFiltroRellenaLosNumerosYAcotaPorEmisionSoloCab
     for (const auto &c : casos) {
         QVariantList valores;
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, OP::ConsultaOrdenes(c.filtro, valores), valores,
+        RutinasBaseDatos::AbroRecordset(rst, OP::kSelectOrdenes + OP::DondeOrdenes(c.filtro, valores) + OP::kOrdenOrdenes, valores,
                                         Gestion().TipoDeCursor, Gestion().UbicacionCursor,
                                         Gestion());
         QStringList numeros;
