@@ -11,6 +11,7 @@
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMConsultaOrdProd.h"
+#include "FRMOrdenesProduccion.h"
 #include "FRMDepuracionDespachos.h"
 #include "FRMDepuracionInventario.h"
 #include "FRMDepuracionMovimientosStock.h"
@@ -57,6 +58,8 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdProd"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
+    Ventanas::Registro(QStringLiteral("FRMOrdenesProduccion"),
+                       [](QWidget *padre) -> QWidget * { return new FRMOrdenesProduccion(padre); });
     Ventanas::Registro(QStringLiteral("FRMDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMDepuracionDespachos"), [](QWidget *padre) -> QWidget * {

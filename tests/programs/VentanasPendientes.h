@@ -41,7 +41,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosOrdenesProduccion",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
-    "FRMOrdenesProduccion",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
     "FRMRG1361",

@@ -37,6 +37,14 @@ struct MateriaPrima
     double total = 0;    // for the quantity asked
 };
 
+// A row the user marked, as it is handed over to the production order entry.
+struct Entregada
+{
+    QString materiaPrima;
+    QString descripcion;
+    double total = 0;
+};
+
 enum class Fin { Terminada, ExcedeExplosion, ExcedeMateriasPrimas, Cancelada };
 
 struct Resultado

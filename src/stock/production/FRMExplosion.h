@@ -28,12 +28,7 @@ public:
     explicit FRMExplosion(QWidget *padre = nullptr);
     ~FRMExplosion() override;
 
-    struct Entregada
-    {
-        QString materiaPrima;
-        QString descripcion;
-        double total = 0;
-    };
+    using Entregada = ExplosionComposiciones::Entregada;
     // The marked rows in the order they were marked, those without a code left out; each is
     // unmarked as it is taken.
     std::vector<Entregada> TomoMarcadas();
