@@ -26,7 +26,8 @@ struct Posteo
     QString titulo; // the title of the messages
     // The articles the posting moves, locked first in the database's key order, so that two
     // postings of shared articles follow each other instead of each holding one the other
-    // waits for. None when empty or not given.
+    // waits for. None when empty or not given; blanks and repeats are left out here, so a
+    // posting may hand its lines' codes as they stand.
     std::function<QStringList()> articulos;
     // The writes, in order, inside the one transaction; the first that fails (and has told
     // why) rolls everything back. Each attempt after a deadlock runs them all again.
@@ -70,12 +71,10 @@ bool Numero(ComprobantePendiente &pendiente, const std::function<bool()> &tomo,
 // as the document then stands. A counter raised meanwhile asks again; a used number is told
 // after the transaction and raises the counter to it, as the dialog's acceptance would have.
 // The row that holds the number, or nothing.
-std::unique_ptr<ComprobantePendiente>
-NumeroElegido(const QString &origen,
-              const std::function<std::optional<NumeracionSugerida::Eleccion>()> &pido,
-              const std::function<void(const QString &)> &asigno,
-              const std::function<bool(bool)> &existe,
-              const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo);
+std::unique_ptr<ComprobantePendiente> NumeroElegido(
+    const QString &origen, const std::function<std::optional<NumeracionSugerida::Eleccion>()> &pido,
+    const std::function<void(const QString &)> &asigno, const std::function<bool(bool)> &existe,
+    const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo);
 
 // A document as the frame resumes its pending rows.
 struct Documento
@@ -117,7 +116,8 @@ int ReanudoSesiones(const QString &origen, const QString &titulo, const QString 
     d.origen = origen;
     d.titulo = titulo;
     d.dondeSeReintenta = dondeSeReintenta;
-    d.posteo = [titulo, posteoDe](const ComprobantePendiente::Datos &datos) -> std::optional<Posteo> {
+    d.posteo = [titulo,
+                posteoDe](const ComprobantePendiente::Datos &datos) -> std::optional<Posteo> {
         Sesion s;
         if (!s.SesionDeTexto(datos.sesion))
             return std::nullopt;

@@ -431,9 +431,7 @@ PosteoDocumento::Posteo PosteoDe(const SesionRecepcionOrden &s, const QString &t
     p.articulos = [original] {
         QStringList articulos;
         for (const Fila &f : original->filas)
-            articulos << f.articulo.trimmed();
-        articulos.removeAll(QString());
-        articulos.removeDuplicates();
+            articulos << f.articulo;
         return articulos;
     };
     p.escritores = {[original, titulo] { return MarcoOrden(*original, titulo); },

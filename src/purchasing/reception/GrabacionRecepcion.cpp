@@ -197,9 +197,9 @@ bool sinDuplicados(const SesionRecepcion &s, const QString &titulo)
         return true;
     const NumerosCtaCte n = ArmoNumerosCtaCte(c);
     if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("P"), c.proveedor, n.propio,
-                                               c.codigoMovimiento, c.Aplicacion(),
-                                               c.codigoAplicado, c.proveedor, QDate(), c.letra,
-                                               c.tipo.tipo, false, DatosGenerales.PAIS) ||
+                                               c.codigoMovimiento, c.Aplicacion(), c.codigoAplicado,
+                                               c.proveedor, QDate(), c.letra, c.tipo.tipo, false,
+                                               DatosGenerales.PAIS) ||
         RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, c.nroRealS + c.nroReal,
                                                    c.tipo.tipoOriginal, c.letra, false))
         return rechazo(QStringLiteral("El Comprobante del Proveedor ") + c.nroRealS + c.nroReal +
@@ -591,9 +591,7 @@ PosteoDocumento::Posteo PosteoDe(const SesionRecepcion &s, const QString &titulo
     p.articulos = [original] {
         QStringList articulos;
         for (int f = 0; f <= original->items.ultimaFila; ++f)
-            articulos << original->items.filas[std::size_t(f)].articulo.trimmed();
-        articulos.removeAll(QString());
-        articulos.removeDuplicates();
+            articulos << original->items.filas[std::size_t(f)].articulo;
         return articulos;
     };
     // Every attempt writes from the session as it was confirmed.
@@ -613,10 +611,9 @@ PosteoDocumento::Fin Registro(const SesionRecepcion &s, ComprobantePendiente *pe
 
 int ReanudoPendientes(const QString &titulo)
 {
-    return PosteoDocumento::ReanudoSesiones<SesionRecepcion>(ComprobantePendiente::Recepcion, titulo, QStringLiteral("al abrir de nuevo la recepción"),
-                                                   [](const SesionRecepcion &s, const QString &t) {
-                                                       return PosteoDe(s, t);
-                                                   });
+    return PosteoDocumento::ReanudoSesiones<SesionRecepcion>(
+        ComprobantePendiente::Recepcion, titulo, QStringLiteral("al abrir de nuevo la recepción"),
+        [](const SesionRecepcion &s, const QString &t) { return PosteoDe(s, t); });
 }
 
 } // namespace Recepcion
