@@ -12,13 +12,10 @@
 #include "EmpresaAuditada.h"
 #include "FRMAgrupacion.h"
 #include "GrillaArreglo.h"
-#include "IntegridadDePrueba.h"
-#include "RutasDePrueba.h"
-#include "SesionesDelServidor.h"
+#include "PuestoMatado.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -326,30 +323,13 @@ TEST_P(AgrupacionDeOrdenes, LosControlesComparanConLaReferenciaMenosSuPropiaOrde
 // the new order stays; run through in its own process, the order is whole.
 TEST_P(AgrupacionDeOrdenes, UnPuestoMatadoAgrupandoNoDejaLaOrdenAMedias)
 {
-    const bool postgres = GetParam() == MotorDePrueba::Postgres;
     for (const bool retenido : {true, false}) {
         SCOPED_TRACE(retenido);
-        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
-        QProcess p;
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("agrupador_de_prueba")),
-                {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
-                 base->archivoSqlite(), retenido ? QStringLiteral("1") : QStringLiteral("0")});
-        ASSERT_TRUE(p.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
-        const QByteArray dicho = p.readLine().trimmed();
-        if (!retenido) {
-            ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
-            ASSERT_EQ(dicho, QByteArray("AGRUPADA")) << p.readAllStandardError().toStdString();
-            EXPECT_EQ(p.exitCode(), 0);
+        ASSERT_NO_FATAL_FAILURE(CorroPuestoHastaLaEtapa(
+            QStringLiteral("agrupador_de_prueba"), GetParam(), base->archivoSqlite(),
+            retenido ? QStringLiteral("1") : QStringLiteral("0"), "AGRUPADA"));
+        if (!retenido)
             break;
-        }
-        ASSERT_EQ(dicho, QByteArray("RETENIDA")) << p.readAllStandardError().toStdString();
-        p.kill();
-        ASSERT_TRUE(p.waitForFinished(60000));
-        if (postgres)
-            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
-        ASSERT_TRUE(BaseIntegra(GetParam()));
         for (const char *t : {"OICABEZA", "OIITEMS", "OIGASTOS"})
             EXPECT_EQ(nuevas(t), 0) << t;
     }

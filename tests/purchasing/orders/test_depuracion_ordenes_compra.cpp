@@ -8,17 +8,14 @@
 #include "DepuracionOrdenesCompra.h"
 #include "EmpresaAuditada.h"
 #include "FRMDepuracionOrdenCompra.h"
-#include "IntegridadDePrueba.h"
 #include "ParametrosConsulta.h"
+#include "PuestoMatado.h"
 #include "Recordset.h"
-#include "RutasDePrueba.h"
-#include "SesionesDelServidor.h"
 #include "Ventanas.h"
 #include "clsConexion.h"
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTest>
@@ -291,32 +288,13 @@ TEST_P(DepuracionOrdenesCompraPrueba, UnPuestoMatadoDentroDeLaDepuracionNoDejaNa
     const QStringList cabezas = quedan(QStringLiteral("OCCABEZA"));
     const QStringList items = quedan(QStringLiteral("OCITEMS"));
     const int auditadas = auditorias();
-    const bool postgres = GetParam() == MotorDePrueba::Postgres;
     for (const int etapa : {1, 2, 0}) {
         SCOPED_TRACE(etapa);
-        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
-        QProcess p;
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("depurador_ordenes_de_prueba")),
-                {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
-                 base->archivoSqlite(), QString::number(etapa)});
-        ASSERT_TRUE(p.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
-        const QByteArray dicho = p.readLine().trimmed();
-        if (etapa == 0) {
-            // It may have ended while its line was awaited.
-            ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
-            ASSERT_EQ(dicho, QByteArray("DEPURADA")) << p.readAllStandardError().toStdString();
-            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(p.exitCode(), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            CorroPuestoHastaLaEtapa(QStringLiteral("depurador_ordenes_de_prueba"), GetParam(),
+                                    base->archivoSqlite(), QString::number(etapa), "DEPURADA"));
+        if (etapa == 0)
             break;
-        }
-        ASSERT_EQ(dicho, QByteArray("RETENIDA")) << p.readAllStandardError().toStdString();
-        p.kill();
-        ASSERT_TRUE(p.waitForFinished(60000));
-        if (postgres)
-            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
-        ASSERT_TRUE(BaseIntegra(GetParam()));
         EXPECT_EQ(quedan(QStringLiteral("OCCABEZA")), cabezas);
         EXPECT_EQ(quedan(QStringLiteral("OCITEMS")), items);
         EXPECT_EQ(auditorias(), auditadas);

@@ -9,12 +9,9 @@
 #include "EditFecha.h"
 #include "EmpresaDePrueba.h"
 #include "FRMDepuracionCompras.h"
-#include "IntegridadDePrueba.h"
-#include "RutasDePrueba.h"
-#include "SesionesDelServidor.h"
+#include "PuestoMatado.h"
 #include "clsConexion.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -181,30 +178,13 @@ TEST_P(DepuracionDeRequerimientos, UnaDepuracionFallidaOCanceladaNoBorraNadaNiAv
 TEST_P(DepuracionDeRequerimientos, UnPuestoMatadoDentroDeLaDepuracionNoDejaNadaAMedias)
 {
     cargo();
-    const bool postgres = GetParam() == MotorDePrueba::Postgres;
     for (const int etapa : {2, 3, 0}) {
         SCOPED_TRACE(etapa);
-        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
-        QProcess p;
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("depurador_requerimientos_de_prueba")),
-                {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
-                 base->archivoSqlite(), QString::number(etapa)});
-        ASSERT_TRUE(p.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
-        const QByteArray dicho = p.readLine().trimmed();
-        if (etapa == 0) {
-            ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
-            ASSERT_EQ(dicho, QByteArray("DEPURADA")) << p.readAllStandardError().toStdString();
-            EXPECT_EQ(p.exitCode(), 0);
+        ASSERT_NO_FATAL_FAILURE(CorroPuestoHastaLaEtapa(
+            QStringLiteral("depurador_requerimientos_de_prueba"), GetParam(), base->archivoSqlite(),
+            QString::number(etapa), "DEPURADA"));
+        if (etapa == 0)
             break;
-        }
-        ASSERT_EQ(dicho, QByteArray("RETENIDA")) << p.readAllStandardError().toStdString();
-        p.kill();
-        ASSERT_TRUE(p.waitForFinished(60000));
-        if (postgres)
-            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
-        ASSERT_TRUE(BaseIntegra(GetParam()));
         EXPECT_EQ(quedan(), kTodo);
     }
     EXPECT_EQ(quedan(), QStringLiteral(" |  | "));

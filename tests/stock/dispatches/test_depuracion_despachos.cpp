@@ -13,10 +13,9 @@
 #include "EditFecha.h"
 #include "EmpresaAuditada.h"
 #include "FRMDepuracionDespachos.h"
-#include "IntegridadDePrueba.h"
 #include "OtroPuesto.h"
+#include "PuestoMatado.h"
 #include "RutasDePrueba.h"
-#include "SesionesDelServidor.h"
 #include "clsConexion.h"
 
 #include <QLineEdit>
@@ -254,30 +253,13 @@ TEST_P(DepuracionDeDespachos, UnaFallaOUnaCancelacionNoBorraNadaNiAvisa)
 // stays; run through in its own process, it purges.
 TEST_P(DepuracionDeDespachos, UnPuestoMatadoDentroDeLaDepuracionNoDejaNadaAMedias)
 {
-    const bool postgres = GetParam() == MotorDePrueba::Postgres;
     for (const int etapa : {2, 4, 0}) {
         SCOPED_TRACE(etapa);
-        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
-        QProcess p;
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("depurador_despachos_de_prueba")),
-                {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
-                 base->archivoSqlite(), QString::number(etapa)});
-        ASSERT_TRUE(p.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
-        const QByteArray dicho = p.readLine().trimmed();
-        if (etapa == 0) {
-            ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
-            ASSERT_EQ(dicho, QByteArray("DEPURADA")) << p.readAllStandardError().toStdString();
-            EXPECT_EQ(p.exitCode(), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            CorroPuestoHastaLaEtapa(QStringLiteral("depurador_despachos_de_prueba"), GetParam(),
+                                    base->archivoSqlite(), QString::number(etapa), "DEPURADA"));
+        if (etapa == 0)
             break;
-        }
-        ASSERT_EQ(dicho, QByteArray("RETENIDA")) << p.readAllStandardError().toStdString();
-        p.kill();
-        ASSERT_TRUE(p.waitForFinished(60000));
-        if (postgres)
-            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
-        ASSERT_TRUE(BaseIntegra(GetParam()));
         EXPECT_EQ(quedan(), kTodo);
         EXPECT_TRUE(auditorias().isEmpty());
     }
