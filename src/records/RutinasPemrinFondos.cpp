@@ -51,6 +51,29 @@ int VerificoCuentaFondos(const QString &cuenta)
     }
 }
 
+qint16 AbroPlanCuentas(Recordset &rst, const QString &texto, const QString &cola)
+{
+    clsConexion &cn = *ConexionGestion;
+    QString sentencia = QStringLiteral("SELECT * FROM PLANCTAS");
+    QVariantList valores;
+    if (texto.size() > 12)
+        sentencia += QLatin1Char(' ') + RutinasBaseDatos::ArmoRangoWhere(
+                                            QStringLiteral("NROCUENTA"), texto.left(12).trimmed(),
+                                            texto.mid(12).trimmed(), {}, valores);
+    else if (!texto.isEmpty()) {
+        sentencia += QStringLiteral(" WHERE NROCUENTA = ?");
+        valores << RutinasBaseDatos::ValorTexto(texto.trimmed());
+    }
+    sentencia += QLatin1Char(' ') + cola;
+    return RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
+                                           cn.UbicacionCursor, cn);
+}
+
+qint32 CuentoRegistros(Recordset &rst)
+{
+    return ConexionGestion->RecordsetRecordCount(rst);
+}
+
 bool CalculoSaldoCuentaFondos(const QDate &fecha, const QString &cuenta, double &local,
                               double &extranjero, const QString &tipoCuenta)
 {

@@ -590,6 +590,35 @@ TEST_P(Fondos, LaCuentaSeLeePorNumeroOEquivalenciaYSuSaldoPorFecha)
         EXPECT_EQ(Encontrado, *k.cuenta != '\0') << k.texto;
     }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // The accounts of a typed text: all, one, or the range of its two 12-character halves.
+    struct Rango
+    {
+        QString texto;
+        QStringList cuentas;
+    };
+    const Rango rangos[] = {
+        {QString(),
+         {QStringLiteral("="), QStringLiteral("BCO"), QStringLiteral("CAJA"), QStringLiteral("TAR"),
+          QStringLiteral("VAL")}},
+        {QStringLiteral(" CAJA "), {QStringLiteral("CAJA")}},
+        {QStringLiteral("BCO").leftJustified(12) + QStringLiteral("CAJA"),
+         {QStringLiteral("BCO"), QStringLiteral("CAJA")}},
+        {QStringLiteral("X' OR '1'='1"), {}},
+    };
+    for (const Rango &r : rangos) {
+        Recordset rst;
+        EXPECT_EQ(
+            RutinasPemrin::AbroPlanCuentas(rst, r.texto, QStringLiteral("ORDER BY NROCUENTA")) > 0,
+            !r.cuentas.isEmpty())
+            << r.texto.toStdString();
+        QStringList leidas;
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+            leidas << rst.Fields(QStringLiteral("NROCUENTA")).toString().trimmed();
+        EXPECT_EQ(leidas, r.cuentas) << r.texto.toStdString();
+        EXPECT_EQ(RutinasPemrin::CuentoRegistros(rst), r.cuentas.size()) << r.texto.toStdString();
+    }
+
     EXPECT_FALSE(c.Leer(QStringLiteral("=E9"), true));
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Cuenta =E9 Inexistente."));
     EXPECT_EQ(c.Propiedad(QStringLiteral("chkccosto")).toString(), QString());
@@ -703,16 +732,17 @@ TEST_P(Fondos, UnNombreQueLaClaseNoTieneSeDejaFueraYQuedaEnElLogDeErrores)
         {Campo{QStringLiteral("NROCUENTA"), RegistroBase::Tipo::Texto, 10, true},
          Campo{QStringLiteral("TIPOCUENTA"), RegistroBase::Tipo::Texto, 1},
          Campo{QStringLiteral("CTAEFE"), RegistroBase::Tipo::Texto, 1}});
-    const std::vector<int> indices = DescripcionTabla::Indices(
-        columnas,
-        {QStringLiteral("ctaefe"), QStringLiteral("NOHAYTAL"), QStringLiteral("NROCUENTA")});
+    const std::vector<int> indices =
+        DescripcionTabla::Indices(columnas, {QStringLiteral("ctaefe"), QStringLiteral("NOHAYTAL"),
+                                             QStringLiteral("NROCUENTA")});
     EXPECT_EQ(indices, (std::vector<int>{2, 0}));
     EXPECT_EQ(DescripcionTabla::Nombres(columnas, indices),
               (QStringList{QStringLiteral("CTAEFE"), QStringLiteral("NROCUENTA")}));
     QFile log(ConexionGestion->ArchivoDeLog);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << ConexionGestion->ArchivoDeLog.toStdString();
     const QString escrito = QString::fromLatin1(log.readAll());
-    EXPECT_EQ(escrito.count(QStringLiteral("La propiedad no existe: NOHAYTAL")), 1) << escrito.toStdString();
+    EXPECT_EQ(escrito.count(QStringLiteral("La propiedad no existe: NOHAYTAL")), 1)
+        << escrito.toStdString();
     EXPECT_EQ(escrito.count(QStringLiteral("Describiendo Columnas")), 1) << escrito.toStdString();
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
