@@ -121,14 +121,6 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
           .campos = camposCabecera(),
           .columnas = kColumnasItems,
           .titulosTotales = kTitulosTotales,
-          .debajoDeCabeza =
-              [this](QVBoxLayout &columna) {
-                  for (std::size_t i = 0; i < LBLTexto.size(); ++i) {
-                      LBLTexto[i] = new QLabel;
-                      LBLTexto[i]->setObjectName(QStringLiteral("LBLTexto_") + QString::number(i));
-                      columna.addWidget(LBLTexto[i]);
-                  }
-              },
           .debajoDeItems = {}});
     QFont negrita = LBLNumero->font();
     negrita.setBold(true);
@@ -154,6 +146,11 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMOrdenesCompra::AceptoCabecera);
     connect(CMDAceptar2, &QPushButton::clicked, this, &FRMOrdenesCompra::GraboOrden);
     connect(CMDCancelar2, &QPushButton::clicked, this, &FRMOrdenesCompra::CanceloOrden);
+    // A purchase takes the day's second rate.
+    CongeloCotizacion(true, [this] {
+        m_datos->Control(QStringLiteral("TXTCotizacion"))
+            ->setEnabled(m_datos->Valor(QStringLiteral("CHKCongelaCot")).toBool() && !barrada(22));
+    });
     columnasBrowse();
     conectoConsultas();
     RutinasGenerales::InicializoFormulario(this);
@@ -391,11 +388,10 @@ void FRMOrdenesCompra::muestroCabecera()
     if (c.sucursal != kSucursalTransitoria)
         m_cabeza->setValor(QStringLiteral("COMSucursal"), c.sucursal);
     LBLNumero->setText(c.numero.isEmpty() ? QString() : c.sucursal + QLatin1Char('-') + c.numero);
-    LBLTexto[0]->setText(c.razonSocial);
-    LBLTexto[1]->setText(c.direccion);
-    LBLTexto[2]->setText(c.localidad.isEmpty() && c.codPostal.isEmpty()
-                             ? QString()
-                             : c.localidad + QStringLiteral(" - ") + c.codPostal);
+    MuestroTercero(c.razonSocial, c.direccion,
+                   c.localidad.isEmpty() && c.codPostal.isEmpty()
+                       ? QString()
+                       : c.localidad + QStringLiteral(" - ") + c.codPostal);
     Campos::Tabla &t = *m_datos;
     for (const auto &[nombre, valor] :
          {std::pair{"COMCodMov", QVariant(c.codigo)},

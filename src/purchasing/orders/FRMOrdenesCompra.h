@@ -5,11 +5,9 @@
 #include "RutinasGeneralesFormularios.h"
 #include "VentanaDocumento.h"
 
-#include <array>
 #include <memory>
 
 class BrowseGrid;
-class QLabel;
 class QLineEdit;
 
 // "Ordenes de Compra": the browse of the orders of a supplier and date range with the items of
@@ -111,5 +109,4 @@ private:
     QLineEdit *TXTProveedor = nullptr;
     BrowseGrid *TablaConsulta = nullptr;
     EstadoGrilla m_estadoConsulta;
-    std::array<QLabel *, 3> LBLTexto{};
 };

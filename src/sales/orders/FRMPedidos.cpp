@@ -25,6 +25,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
@@ -163,7 +164,6 @@ FRMPedidos::FRMPedidos(QWidget *padre)
           .campos = camposCabecera(m_modo),
           .columnas = kColumnasItems,
           .titulosTotales = kTitulosTotales,
-          .debajoDeCabeza = {},
           .debajoDeItems = [this](QVBoxLayout &columna) {
               TalleT = new GrillaArreglo;
               TalleT->setObjectName(QStringLiteral("TalleT"));
@@ -285,6 +285,14 @@ void FRMPedidos::conectoConsultas()
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
+    for (const char *n : {"TXTDHCliente_0", "TXTDHCliente_1"}) {
+        auto *campo = m_rango->Control<QLineEdit>(QString::fromLatin1(n));
+        // A code typed by levels is completed to the customers' structure when left.
+        RutinasGenerales::AlDejarCampo(*campo, [campo] {
+            if (!campo->text().trimmed().isEmpty())
+                RutinasSarvel::CompletoCodigoNiveles(*campo, QStringLiteral("C"));
+        });
+    }
     m_rango->Control(QStringLiteral("TXTDHCliente_1"))->installEventFilter(this);
     // A browse date that is no date goes back to the bound of the customers' date control.
     for (const auto &fecha : {std::pair{"TXTDesde", &DatosGenerales.PeriodoClientes.IngresoDesde},
@@ -297,6 +305,8 @@ void FRMPedidos::conectoConsultas()
         RutinasGenerales::PreparoFecha(
             *this, *m_datos->Control<EditFecha>(QString::fromLatin1(nombre)), CMDCancelar2,
             Dialogos::Icono::Informacion, hoy, RutinasGenerales::AlInvalidar::VuelveAlDefecto);
+    CongeloCotizacion(false, [this] { habilitoCampos(); });
+    m_datos->Control(QStringLiteral("TXTCotizacion"))->installEventFilter(this);
     RutinasGenerales::CalculadoraConClicDerecho(
         {m_datos->Control(QStringLiteral("TXTActualizacion")),
          m_datos->Control(QStringLiteral("TXTBonificacion1")),
@@ -332,8 +342,10 @@ EfectoEnter FRMPedidos::AlEnter(QWidget *control)
     if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('C'), *TXTCliente,
                                            QStringLiteral("PD"), abajo.x(), abajo.y()))
         return EfectoEnter::Queda;
-    if (!leoCliente())
+    if (!leoCliente()) {
+        MuestroTercero({}, {}, {});
         return EfectoEnter::Queda;
+    }
     // A new document shows what the customer brings; the branch stays as chosen.
     if (m_documento->accion == QLatin1String("N")) {
         m_documento->cabecera.sucursal = m_cabeza->Valor(QStringLiteral("COMSucursal")).toString();
@@ -351,8 +363,25 @@ bool FRMPedidos::eventFilter(QObject *objeto, QEvent *evento)
         RutinasGenerales::PasoSiguienteControl(this);
         return true;
     }
+    auto *cotizacion = m_datos->Control(QStringLiteral("TXTCotizacion"));
+    if (objeto == cotizacion && evento->type() == QEvent::MouseButtonDblClick) {
+        if (cotizacion->isEnabled())
+            m_datos->setValor(QStringLiteral("TXTCotizacion"), CotizacionDelDia(false));
+        return true;
+    }
     if (evento->type() == QEvent::KeyPress) {
         const auto &tecla = *static_cast<QKeyEvent *>(evento);
+        // Delete on the browse: the current document, or its selected items (a delivery note's
+        // items are the invoice's).
+        if (tecla.key() == Qt::Key_Delete && objeto == TablaC->Vista()) {
+            ProcesoMenuDocumento(QStringLiteral("E"));
+            return true;
+        }
+        if (tecla.key() == Qt::Key_Delete && objeto == TablaI->Vista()) {
+            if (m_modo.letra != QLatin1String("R"))
+                ProcesoMenuItemsConsulta(QStringLiteral("E"));
+            return true;
+        }
         if ((objeto == TablaC->Vista() || objeto == TablaI->Vista()) &&
             RutinasGenerales::TeclaDeBusqueda(tecla, objeto == TablaC->Vista() ? *TablaC : *TablaI))
             return true;
@@ -580,6 +609,11 @@ void FRMPedidos::muestroCabecera()
     m_cabeza->setValor(QStringLiteral("COMSucursal"),
                        c.sucursal == SesionPedidos::kSucursalTransitoria ? QString() : c.sucursal);
     LBLNumero->setText(c.numero.isEmpty() ? QString() : c.sucursal + QLatin1Char('-') + c.numero);
+    const SesionPedidos::Cabecera::Ocasional &o = c.ocasional;
+    MuestroTercero(c.razonSocial, o.direccion,
+                   o.codPostal.isEmpty() && o.localidad.isEmpty()
+                       ? QString()
+                       : o.codPostal + QStringLiteral(" - ") + o.localidad);
     Campos::Tabla &t = *m_datos;
     for (const auto &[nombre, valor] :
          {std::pair{"COMCodMov", QVariant(c.codigo)},

@@ -7,7 +7,9 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "TablasBusquedas.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -220,8 +222,11 @@ QWidget *Ventana::armoDocumento(const Descripcion &d)
     fila->addWidget(CMDAceptar);
     auto *columna = new QVBoxLayout(cabeza);
     columna->addLayout(fila);
-    if (d.debajoDeCabeza)
-        d.debajoDeCabeza(*columna);
+    for (std::size_t i = 0; i < LBLTexto.size(); ++i) {
+        LBLTexto[i] = new QLabel;
+        LBLTexto[i]->setObjectName(QStringLiteral("LBLTexto_") + QString::number(i));
+        columna->addWidget(LBLTexto[i]);
+    }
 
     TabDatos = new QTabWidget;
     TabDatos->setObjectName(QStringLiteral("TabDatos"));
@@ -358,6 +363,35 @@ void Ventana::VuelvoACabecera(const QString &foco)
     TabDatos->setCurrentIndex(0);
     if (QWidget *w = m_datos->Control(foco))
         w->setFocus();
+}
+
+void Ventana::MuestroTercero(const QString &nombre, const QString &direccion, const QString &lugar)
+{
+    LBLTexto[0]->setText(nombre);
+    LBLTexto[1]->setText(direccion);
+    LBLTexto[2]->setText(lugar);
+}
+
+double Ventana::CotizacionDelDia(bool segunda) const
+{
+    double primera = 0;
+    double otra = 0;
+    QString funcion;
+    RutinasSarvel::BuscoCotizacionFecha(
+        m_datos->Valor(QStringLiteral("TXTEmision")).toDate().toString(QStringLiteral("yyyyMMdd")),
+        primera, otra, funcion);
+    return segunda ? otra : primera;
+}
+
+void Ventana::CongeloCotizacion(bool segunda, std::function<void()> habilito)
+{
+    auto *congela = m_datos->Control<QCheckBox>(QStringLiteral("CHKCongelaCot"));
+    connect(congela, &QCheckBox::clicked, this,
+            [this, segunda, habilito = std::move(habilito)](bool tildada) {
+                m_datos->setValor(QStringLiteral("TXTCotizacion"),
+                                  tildada ? CotizacionDelDia(segunda) : 0.0);
+                habilito();
+            });
 }
 
 std::pair<QString, QString> Ventana::FormatosItems(bool extranjera)

@@ -125,8 +125,7 @@ public:
         std::vector<Campos::Campo> campos; // the header tab
         std::vector<ColumnaItem> columnas; // the items grid
         std::array<const char *, Totales::kEtiquetas> titulosTotales;
-        // What goes under the header strip's row, and under the items grid.
-        std::function<void(QVBoxLayout &)> debajoDeCabeza;
+        // What goes under the items grid.
         std::function<void(QVBoxLayout &)> debajoDeItems;
     };
 
@@ -161,6 +160,14 @@ protected:
     void MuestroDocumentoAbierto(bool acepta);
     // The header tab in front, with the focus on the field to mend, after a refusal.
     void VuelvoACabecera(const QString &foco);
+    // The party's name, address and place, in the three lines under the header strip.
+    void MuestroTercero(const QString &nombre, const QString &direccion, const QString &lugar);
+    // Ticking "CHKCongelaCot" puts the day's rate of the issue date ("TXTEmision") in
+    // "TXTCotizacion", the first or the second of the day's row as the document takes it;
+    // unticking puts 0. `habilito` then enables the fields as the tick and the user's bars say.
+    void CongeloCotizacion(bool segunda, std::function<void()> habilito);
+    // The day's rate of the issue date the header shows.
+    double CotizacionDelDia(bool segunda) const;
 
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
@@ -198,6 +205,7 @@ protected:
     QPushButton *CMDAceptar2 = nullptr;
     QPushButton *CMDCancelar2 = nullptr;
     QLabel *LBLNumero = nullptr;
+    std::array<QLabel *, 3> LBLTexto{};
     QTabWidget *TabDatos = nullptr;
     ArregloLineas m_lineas;
     GrillaArreglo *Tabla = nullptr;

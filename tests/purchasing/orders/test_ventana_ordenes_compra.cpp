@@ -27,6 +27,7 @@
 #include "VentanasStock.h"
 #include "clsConexion.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +148,22 @@ protected:
 
     std::optional<struct DatosGenerales> m_datos;
 };
+
+TEST_P(VentanaOrdenesCompra, CongelarLaCotizacionPoneLaSegundaDelDiaYDescongelarlaCero)
+{
+    filaTablas(QStringLiteral("SI37120260310"), QStringLiteral("      2.50      3.75"));
+    auto v = abro();
+    cabecera(*v);
+    auto *congela = control<QCheckBox>(*v, "CHKCongelaCot");
+    auto *cotizacion = control<EditNumero>(*v, "TXTCotizacion");
+    EXPECT_FALSE(cotizacion->isEnabled());
+    QTest::mouseClick(congela, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 3.75);
+    EXPECT_TRUE(cotizacion->isEnabled());
+    QTest::mouseClick(congela, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 0);
+    EXPECT_FALSE(cotizacion->isEnabled());
+}
 
 TEST_P(VentanaOrdenesCompra, UnaOrdenNuevaVaDelNumeroTemporalAlDefinitivoConSuItem)
 {

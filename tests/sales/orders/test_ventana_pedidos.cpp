@@ -570,6 +570,91 @@ TEST_P(VentanaPedidos, ElBotonDerechoDeLosClientesPoneElElegidoYElDeLaCabeceraSe
               (QStringList{QStringLiteral("C/"), QStringLiteral("C/F"), QStringLiteral("C/F")}));
 }
 
+TEST_P(VentanaPedidos, LaCabeceraMuestraElClienteYCongelarLaCotizacionPoneLaDelDia)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET DIRECCION = 'Mitre 10', LOCALIDAD = 'Lanus', "
+                           "CODPOSTAL = '1824' WHERE NUMERO = '0000001'"));
+    // The day's two rates: an order takes the first.
+    filaTablas(QStringLiteral("SI37120260310"), QStringLiteral("      2.50      3.75"));
+    auto v = abro("P");
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    v->NuevoDocumento();
+    auto *cliente = control<QLineEdit>(*v, "TXTCliente");
+    const auto lineas = [&] {
+        return QStringList{control<QLabel>(*v, "LBLTexto_0")->text(),
+                           control<QLabel>(*v, "LBLTexto_1")->text(),
+                           control<QLabel>(*v, "LBLTexto_2")->text()};
+    };
+    for (const auto &[codigo, esperadas] :
+         {std::pair{"1", QStringList{QStringLiteral("Cliente Uno"), QStringLiteral("Mitre 10"),
+                                     QStringLiteral("1824 - Lanus")}},
+          std::pair{"9999999", QStringList{QString(), QString(), QString()}}}) {
+        SCOPED_TRACE(codigo);
+        cliente->setFocus();
+        cliente->setText(QLatin1String(codigo));
+        QTest::keyClick(cliente, Qt::Key_Return);
+        EXPECT_EQ(lineas(), esperadas);
+    }
+    cliente->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    EXPECT_EQ(lineas().first(), QStringLiteral("Cliente Uno"));
+
+    auto *congela = control<QCheckBox>(*v, "CHKCongelaCot");
+    auto *cotizacion = control<EditNumero>(*v, "TXTCotizacion");
+    EXPECT_FALSE(cotizacion->isEnabled());
+    QTest::mouseClick(congela, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 2.5);
+    EXPECT_TRUE(cotizacion->isEnabled());
+    // A rate typed over goes back to the day's by a double click.
+    cotizacion->setValor(9);
+    QTest::mouseDClick(cotizacion, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 2.5);
+    QTest::mouseClick(congela, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(cotizacion->Valor(), 0);
+    EXPECT_FALSE(cotizacion->isEnabled());
+}
+
+TEST_P(VentanaPedidos, SuprimirEnElBrowseEliminaElDocumentoOSusItemsTrasPreguntar)
+{
+    auto v = abro("P");
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    // A code typed by levels is completed when its box is left.
+    auto *desde = control<QLineEdit>(*v, "TXTDHCliente_0");
+    auto *hasta = control<QLineEdit>(*v, "TXTDHCliente_1");
+    desde->setFocus();
+    desde->setText(QStringLiteral("1"));
+    hasta->setFocus();
+    EXPECT_EQ(desde->text(), QStringLiteral("0000001"));
+    hasta->clear();
+    v->ConsultoDocumentos();
+    auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+    auto *tablaI = control<BrowseGrid>(*v, "TablaI");
+    ASSERT_EQ(tablaC->CantidadFilas(), 2);
+    tablaC->setFilaActual(0);
+    v->RefrescoItemsConsulta();
+    ASSERT_EQ(tablaI->CantidadFilas(), 1);
+    const QString items =
+        QStringLiteral("SELECT ITEM FROM PDITEMS WHERE NROPED = '000100000001' ORDER BY ITEM");
+    dialogos.respondo(Dialogos::Respuesta::No);
+    QTest::keyClick(tablaI->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Está seguro que desea eliminar el(los) item(s) seleccionado(s) ?"));
+    EXPECT_EQ(filas(items).size(), 3);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(tablaI->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(filas(items), (QStringList{QStringLiteral("001"), QStringLiteral("003")}));
+
+    dialogos.respondo(Dialogos::Respuesta::No);
+    QTest::keyClick(tablaC->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Está seguro que desea eliminar TODO el Pedido 000100000001"));
+    EXPECT_EQ(tablaC->CantidadFilas(), 2);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(tablaC->Vista(), Qt::Key_Delete);
+    EXPECT_TRUE(filas(items).isEmpty());
+    EXPECT_EQ(tablaC->CantidadFilas(), 1);
+}
+
 TEST_P(VentanaPedidos, UnNombreConComodinListaLosClientesYElElegidoSeLee)
 {
     auto v = abro("P");
