@@ -16,6 +16,7 @@
 #include "PerfilUsuario.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselSeries.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesDialogos.h"
@@ -249,6 +250,7 @@ void FRMPedidosCarga::conectoConsultas()
     });
     for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
         auto *campo = t.Control<QLineEdit>(QString::fromLatin1(nombre));
+        campo->installEventFilter(this);
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             // Without the dispatch lookup in this program the fields take only what is typed.
             if (!Ventanas::Registrado(QStringLiteral("FRMConsDespachos")))
@@ -448,8 +450,29 @@ void FRMPedidosCarga::Acepto()
     accept();
 }
 
+void FRMPedidosCarga::SugieroDespachoPartida()
+{
+    const SesionPedidos::FilaPedido f = tomoFila();
+    QString despacho = f.despacho;
+    QString partida = f.partida;
+    // An order's exit: the quantity the stock check weighs, in the item's deposit.
+    RutinasDorsel::SugieroDespachoPartida(
+        f.articulo.trimmed(), despacho, partida, f.deposito,
+        SesionPedidos::CantidadControl(f, DatosGenerales.VariosFact == QLatin1String("S"), m_item),
+        QStringLiteral("S"), {});
+    m_campos->setValor(QStringLiteral("TXTDespacho"), despacho);
+    m_campos->setValor(QStringLiteral("TXTPartida"), partida);
+}
+
 bool FRMPedidosCarga::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::MouseButtonDblClick &&
+        (objeto == m_campos->Control(QStringLiteral("TXTDespacho")) ||
+         objeto == m_campos->Control(QStringLiteral("TXTPartida")))) {
+        if (static_cast<QWidget *>(objeto)->isEnabled())
+            SugieroDespachoPartida();
+        return true;
+    }
     if (objeto == m_campos->Control(QStringLiteral("TXTArticulo")) &&
         evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();

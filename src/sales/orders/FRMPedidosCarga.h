@@ -36,6 +36,8 @@ public:
     bool LeoArticulo(bool nuevo);
     // "&Aceptar": the checks in order; the item handed back and the dialog closed when all pass.
     void Acepto();
+    // The dispatch and lot of the item's check quantity in its deposit, proposed as an exit.
+    void SugieroDespachoPartida();
     const SesionPedidos::TallesItem &Talles() const { return m_talles; }
     // Enter on the article: a description with the search character lists the articles under
     // the field; a code is read, and the focus moves on only when it was taken.

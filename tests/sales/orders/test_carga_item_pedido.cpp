@@ -331,6 +331,17 @@ TEST_P(ItemDePedido, LasConsultasDelDialogoPonenLoElegidoYLoLeen)
     EXPECT_EQ(campo("TXTDespacho")->text() + u'/' + partida->text(), QStringLiteral("D1/P1"));
     EXPECT_EQ(despachos.pedidos(),
               QStringList{QStringLiteral("ART1").leftJustified(20) + QStringLiteral("01S/")});
+    // A double click proposes the lot of the item's deposit that expires first.
+    ejecuto(QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,FECHAVTO) VALUES "
+                           "('ART1','D0','P0','2026-01-01'),('ART1','D2','P2','2026-06-01'),"
+                           "('ART1','D3','P3','2027-01-01')"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
+                           "VALUES ('ART1','02','D0','P0',5),('ART1','01','D3','P3',5),"
+                           "('ART1','01','D2','P2',5)"));
+    campo("TXTDespacho")->clear();
+    partida->clear();
+    QTest::mouseDClick(partida, Qt::LeftButton);
+    EXPECT_EQ(campo("TXTDespacho")->text() + u'/' + partida->text(), QStringLiteral("D2/P2"));
 
     auto *entrega = dialogo.findChild<EditFecha *>(QStringLiteral("TXTEntrega"));
     ASSERT_NE(entrega, nullptr);
