@@ -3,8 +3,12 @@
 #include "Botonera.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
+#include "GrabacionCliente.h"
+#include "RutinasGeneralesControles.h"
 #include "TablaDeCampos.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,7 +30,62 @@ bool EnRango(QWidget &control)
     return false;
 }
 
+// Watches the box: the dialog opens once the focus has come in, so that the window is active.
+class BonificacionesAlEntrar final : public QObject
+{
+public:
+    BonificacionesAlEntrar(EditNumero &campo,
+                           std::function<std::array<double, 6> &()> bonificaciones)
+        : QObject(&campo), m_campo(campo), m_bonificaciones(std::move(bonificaciones))
+    {
+        campo.setReadOnly(true);
+        campo.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::FocusIn && !m_vistas && !m_abierto)
+            QTimer::singleShot(0, this, &BonificacionesAlEntrar::pido);
+        else if (evento->type() == QEvent::FocusOut && !m_abierto)
+            m_vistas = false;
+        return false;
+    }
+
+private:
+    void pido()
+    {
+        if (!m_campo.hasFocus() || m_vistas || m_abierto)
+            return;
+        m_vistas = true;
+        m_abierto = true;
+        BonificacionesKurvel = m_bonificaciones();
+        {
+            MODBonificacionesKurvel dialogo(m_campo.window());
+            dialogo.exec();
+        }
+        m_bonificaciones() = BonificacionesKurvel;
+        m_abierto = false;
+        m_campo.setValor(GrabacionCliente::DescuentoBonificaciones(BonificacionesKurvel));
+        RutinasGenerales::DoyFoco(&m_campo);
+        RutinasGenerales::PasoSiguienteControl(m_campo.window());
+        // Moved on while the window was not yet active again, the box hears no focus leaving.
+        if (m_campo.window()->focusWidget() != &m_campo)
+            m_vistas = false;
+    }
+
+    EditNumero &m_campo;
+    std::function<std::array<double, 6> &()> m_bonificaciones;
+    bool m_vistas = false;
+    bool m_abierto = false;
+};
+
 } // namespace
+
+void PidoBonificacionesAlEntrar(EditNumero &campo,
+                                std::function<std::array<double, 6> &()> bonificaciones)
+{
+    new BonificacionesAlEntrar(campo, std::move(bonificaciones));
+}
 
 MODBonificacionesKurvel::MODBonificacionesKurvel(QWidget *padre) : QDialog(padre)
 {

@@ -5,7 +5,10 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
+
+class EditNumero;
 
 namespace Campos {
 class Tabla;
@@ -31,3 +34,9 @@ public:
 private:
     std::unique_ptr<Campos::Tabla> m_campos;
 };
+
+// The discount box of a window of installation "KURV", read-only: each time it takes the focus
+// (once for every visit) it shows the six discounts that `bonificaciones` gives for editing,
+// keeps them there, takes their combination and hands the focus on.
+void PidoBonificacionesAlEntrar(EditNumero &campo,
+                                std::function<std::array<double, 6> &()> bonificaciones);

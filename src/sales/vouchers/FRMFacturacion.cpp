@@ -66,7 +66,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -501,7 +500,6 @@ void FRMFacturacion::CaptionsDeLaInstalacion()
         control<EditNumero>("TXTComision")->setFmtDecDigits(0);
         muestro(comision, Control(QStringLiteral("TXTComision")));
     } else if (m == QLatin1String("KURV")) {
-        control<EditNumero>("TXTBonif1")->setReadOnly(true);
         m_datos->Oculto(QStringLiteral("TXTBonif2"));
         m_datos->Etiqueta(QStringLiteral("TXTBonif1"))->setText(U("Bonificación"));
     } else if (m == QLatin1String("SKEW")) {
@@ -802,13 +800,6 @@ void FRMFacturacion::ConsultaPedidos(const char *tipo)
 bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (objeto == Control(QStringLiteral("TXTBonif1"))) {
-        if (tipo == QEvent::FocusIn && !m_bonificacionesVistas && !m_bonificando)
-            QTimer::singleShot(0, this, &FRMFacturacion::PidoBonificaciones);
-        else if (tipo == QEvent::FocusOut && !m_bonificando)
-            m_bonificacionesVistas = false;
-        return false;
-    }
     if (tipo != QEvent::MouseButtonDblClick)
         return false;
     // The quick fills: the working date, today and the day's rate.
@@ -851,7 +842,9 @@ void FRMFacturacion::PreparoPestanias()
     connect(TBLDatos, &QTabWidget::currentChanged, this, &FRMFacturacion::CambioPestania);
     RutinasGenerales::TraigoFichaConFoco(*TBLDatos, {m_items->Tabla()});
     if (DatosGenerales.NMOD == QLatin1String("KURV"))
-        control<EditNumero>("TXTBonif1")->installEventFilter(this);
+        PidoBonificacionesAlEntrar(
+            *control<EditNumero>("TXTBonif1"),
+            [this]() -> std::array<double, 6> & { return m_lectura.Cliente().bonificaciones; });
 }
 
 void FRMFacturacion::CambioPestania(int pestania)
@@ -885,28 +878,6 @@ void FRMFacturacion::MuestroTotales()
         Control(QString::fromLatin1(nombre))->setEnabled(false);
     m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(false);
     m_comprobante.estadoDatosCabeza = 2;
-}
-
-void FRMFacturacion::PidoBonificaciones()
-{
-    auto *primera = control<EditNumero>("TXTBonif1");
-    if (!primera->hasFocus() || m_bonificacionesVistas || m_bonificando)
-        return;
-    m_bonificacionesVistas = true;
-    m_bonificando = true;
-    BonificacionesKurvel = m_lectura.Cliente().bonificaciones;
-    {
-        MODBonificacionesKurvel dialogo(this);
-        dialogo.exec();
-    }
-    m_lectura.Cliente().bonificaciones = BonificacionesKurvel;
-    m_bonificando = false;
-    primera->setValor(GrabacionCliente::DescuentoBonificaciones(BonificacionesKurvel));
-    RutinasGenerales::DoyFoco(primera);
-    RutinasGenerales::PasoSiguienteControl(this);
-    // Moved on while the window was not yet active again, the field hears no focus leaving.
-    if (window()->focusWidget() != primera)
-        m_bonificacionesVistas = false;
 }
 
 SesionFacturacion::DialogosConfirmacion

@@ -178,11 +178,7 @@ private:
     // lines depend on.
     void MuestroTotales();
     SesionFacturacion::DialogosConfirmacion dialogosPropios();
-    // Installation "KURV": the customer's six discounts asked as the first discount is entered.
-    void PidoBonificaciones();
 
     std::unique_ptr<Campos::Tabla> m_datos;
-    bool m_bonificacionesVistas = false;
-    bool m_bonificando = false;
     QLabel *LabelX;
 };
