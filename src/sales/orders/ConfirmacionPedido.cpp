@@ -1,5 +1,6 @@
 #include "ConfirmacionPedido.h"
 
+#include "CajaDeTexto.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "CorreoEventos.h"
@@ -102,6 +103,22 @@ bool numero(DocumentoPedido &d, const ServiciosConfirmacion &servicios)
     }
 }
 
+// The installations' own comments, after the document's; a question cancelled keeps the one
+// the document had.
+void comentarioInstalacion(Cabecera &c, const QString &titulo)
+{
+    if (DatosGenerales.NMOD == QLatin1String("KURV")) {
+        if (const auto texto =
+                Dialogos::InputBox(QStringLiteral("Ingrese el Comentario (Maximo 40 Caracteres)"),
+                                   QStringLiteral("Cometario"), c.comentarioKurvel))
+            c.comentarioKurvel = texto->left(40);
+    } else if (DatosGenerales.NMOD == QLatin1String("SKEW")) {
+        if (const auto texto = Dialogos::InputBox(QStringLiteral("Ingrese el comentario"), titulo,
+                                                  c.filler.left(80).trimmed()))
+            c.filler = texto->left(80).leftJustified(80) + c.filler.mid(80);
+    }
+}
+
 void avisos(const DocumentoPedido &d, bool nuevo)
 {
     if (!esPedido(d.modo) || d.convirtiendo)
@@ -158,6 +175,7 @@ Confirmacion Confirmo(DocumentoPedido &d, const ServiciosConfirmacion &servicios
     }
     if (servicios.comentario)
         d.cabecera.comentario = servicios.comentario(d.cabecera.comentario);
+    comentarioInstalacion(d.cabecera, modo.titulo);
     if (!GraboCabeza(Gestion(), d.registro, QStringLiteral("M"), d.cabecera, modo, nuevo))
         return {FinConfirmacion::Reparo, 0, {}};
     if ((d.cabecera.sucursal == kSucursalTransitoria || d.convirtiendo) && !numero(d, servicios))

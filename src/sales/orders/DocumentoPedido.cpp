@@ -67,6 +67,12 @@ bool DocumentoPedido::CargoCliente()
         cabecera.vendedor = cliente.Vendedor().trimmed();
         cabecera.bonificacion1 = cliente.DESCUENTO();
         cabecera.lugarEntrega = cliente.DOMENTREGA().trimmed();
+        if (DatosGenerales.NMOD == QLatin1String("KURV"))
+            cabecera.bonificacionesKurvel = {cliente.KURVELBON01(), cliente.KURVELBON02(),
+                                             cliente.KURVELBON03(), cliente.KURVELBON04(),
+                                             cliente.KURVELBON05(), cliente.KURVELBON06()};
+        if (DatosGenerales.NMOD == QLatin1String("SKEW"))
+            cabecera.bonificacion2 = RutinasGenerales::ConviertoNumeroPunto(cliente.AUXILIAR1());
         const QString emision = cliente.MonEmision().trimmed();
         cabecera.monedaImpresion = emision == QLatin1String("O")   ? cabecera.monedaOrigen
                                    : emision == QLatin1String("E") ? QStringLiteral("E")

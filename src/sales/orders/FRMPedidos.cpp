@@ -13,10 +13,12 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "EditNumero.h"
 #include "FRMConsultaClientes.h"
 #include "FRMPedidosCarga.h"
 #include "GrillaArreglo.h"
 #include "ImpresionPedido.h"
+#include "MODBonificacionesKurvel.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "OperacionesPedido.h"
@@ -306,6 +308,17 @@ void FRMPedidos::conectoConsultas()
             *this, *m_datos->Control<EditFecha>(QString::fromLatin1(nombre)), CMDCancelar2,
             Dialogos::Icono::Informacion, hoy, RutinasGenerales::AlInvalidar::VuelveAlDefecto);
     CongeloCotizacion(false, [this] { habilitoCampos(); });
+    // Installation "KURV": the one discount is the customer's six, combined.
+    if (DatosGenerales.NMOD == QLatin1String("KURV")) {
+        m_datos->Oculto(QStringLiteral("TXTBonificacion2"));
+        m_datos->Etiqueta(QStringLiteral("TXTBonificacion1"))
+            ->setText(QStringLiteral("&Bonificación"));
+        PidoBonificacionesAlEntrar(
+            *m_datos->Control<EditNumero>(QStringLiteral("TXTBonificacion1")),
+            [this]() -> std::array<double, 6> & {
+                return m_documento->cabecera.bonificacionesKurvel;
+            });
+    }
     m_datos->Control(QStringLiteral("TXTCotizacion"))->installEventFilter(this);
     RutinasGenerales::CalculadoraConClicDerecho(
         {m_datos->Control(QStringLiteral("TXTActualizacion")),
@@ -936,6 +949,11 @@ void FRMPedidos::abro(const QString &cliente, const QString &nroped)
     c.congelaCotizacion = r.CONGELACOT().trimmed() == QLatin1String("S");
     c.cotizacion = r.COTIZACION();
     c.comentario = r.COMENTARIO();
+    c.comentarioKurvel = r.KURVELCOMEN().trimmed();
+    for (std::size_t i = 0; i < c.bonificacionesKurvel.size(); ++i)
+        c.bonificacionesKurvel[i] =
+            r.Propiedad(QStringLiteral("KURVELBON0%1").arg(i + 1)).toDouble();
+    c.filler = r.FILLER();
     c.ocasional = {r.DIRECCION().trimmed(), r.LOCALIDAD().trimmed(), r.CODPOSTAL().trimmed(),
                    r.CUIT().trimmed(),      r.IGRBRT().trimmed(),    r.DIREENT().trimmed(),
                    r.LOCENT().trimmed(),    r.CPOENT().trimmed(),    r.PROENT().trimmed()};

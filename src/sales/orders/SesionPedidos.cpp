@@ -3,6 +3,7 @@
 #include "Auditoria.h"
 #include "ClsPdcabeza.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrabacionRegistro.h"
 #include "Recordset.h"
@@ -59,6 +60,13 @@ void lleno(ClsPdcabeza &r, const Cabecera &c, const Modo &modo)
     r.setCOMENTARIO(c.comentario);
     r.setCONGELACOT(c.congelaCotizacion ? QStringLiteral("S") : QStringLiteral("N"));
     r.setCOTIZACION(c.cotizacion);
+    if (DatosGenerales.NMOD == QLatin1String("KURV")) {
+        r.setKURVELCOMEN(c.comentarioKurvel);
+        for (std::size_t i = 0; i < c.bonificacionesKurvel.size(); ++i)
+            r.setPropiedad(QStringLiteral("KURVELBON0%1").arg(i + 1), c.bonificacionesKurvel[i]);
+    }
+    if (DatosGenerales.NMOD == QLatin1String("SKEW"))
+        r.setFILLER(c.filler);
     const Cabecera::Ocasional &o = c.ocasional;
     if (c.cliente.startsWith(QLatin1String("99"))) {
         r.setDIRECCION(o.direccion);

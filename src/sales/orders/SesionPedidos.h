@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class ClsPdcabeza;
@@ -62,6 +63,11 @@ struct Cabecera
     QString facturaS, factura; // TXTFacturaS, TXTFactura
     QString razonSocial;
     QString comentario;
+    // Installation "KURV": the customer's six discounts and a comment of 40; "SKEW": a note of
+    // 80 at the start of the row's FILLER.
+    std::array<double, 6> bonificacionesKurvel{};
+    QString comentarioKurvel;
+    QString filler;
     // An occasional customer's ("99...") party data, kept with the document, and the delivery
     // address stored with it.
     struct Ocasional

@@ -9,7 +9,10 @@
 #include "ConfirmacionPedido.h"
 #include "PedidoDePrueba.h"
 #include "SentenciaQueFalla.h"
+#include "TextosDePrueba.h"
+#include "clsConexion.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -351,6 +354,47 @@ TEST_P(ConfirmacionPedidos, UnClienteOcasionalDaSusDatosQueQuedanConElDocumento)
         EXPECT_EQ(filas(QStringLiteral("SELECT NROPED, RAZONSOC, DIRECCION, CUIT FROM PDCABEZA")),
                   QStringList{QStringLiteral("000100000003|Juan Ocasional|Calle 1|20123456786")});
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+    }
+}
+
+TEST_P(ConfirmacionPedidos, LasInstalacionesGuardanSusDescuentosYSusComentariosConElDocumento)
+{
+    const QString nmod = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([nmod] { ConexionGestion->NMOD = nmod; });
+    // KURV: the six discounts kept, the comment asked and cut to 40; SKEW: an 80-character
+    // note at the start of FILLER. A question cancelled keeps what the document had.
+    const struct
+    {
+        const char *instalacion;
+        std::optional<QString> respuesta;
+        const char *consulta;
+        QString esperado;
+    } casos[] = {
+        {"KURV", QString(45, QLatin1Char('x')),
+         "SELECT KURVELBON01, KURVELBON02, KURVELCOMEN FROM PDCABEZA",
+         QStringLiteral("10|20|") + QString(40, QLatin1Char('x'))},
+        {"KURV", std::nullopt, "SELECT KURVELCOMEN FROM PDCABEZA", QStringLiteral("previo")},
+        {"SKEW", QStringLiteral("Entregar en el portón"), "SELECT FILLER FROM PDCABEZA",
+         QStringLiteral("Entregar en el portón")},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.instalacion);
+        ejecuto(QStringLiteral("DELETE FROM PDCABEZA"));
+        ejecuto(QStringLiteral("DELETE FROM PDITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+        DatosGenerales.NMOD = ConexionGestion->NMOD = QLatin1String(k.instalacion);
+        auto d = pedido();
+        d->cabecera.bonificacionesKurvel = {10, 20, 0, 0, 0, 0};
+        d->cabecera.comentarioKurvel = QStringLiteral("previo");
+        TextosDePrueba textos;
+        textos.respuestas << k.respuesta;
+        ASSERT_EQ(Confirmo(*d, servicios({7})).fin, FinConfirmacion::Confirmada);
+        ASSERT_EQ(textos.pedidos.size(), 1);
+        EXPECT_EQ(textos.pedidos.first().texto,
+                  QLatin1String(k.instalacion) == QLatin1String("KURV")
+                      ? QStringLiteral("Ingrese el Comentario (Maximo 40 Caracteres)")
+                      : QStringLiteral("Ingrese el comentario"));
+        EXPECT_EQ(filas(QLatin1String(k.consulta)), QStringList{k.esperado});
     }
 }
 

@@ -20,6 +20,7 @@
 #include "FilasDePrueba.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "MODBonificacionesKurvel.h"
 #include "NumerosYParametros.h"
 #include "ProgramaFalso.h"
 #include "RutinasGeneralesNumeros.h"
@@ -27,6 +28,7 @@
 #include "VentanasDePrueba.h"
 #include "VentanasInterfaz.h"
 #include "VentanasVentas.h"
+#include "clsConexion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -612,6 +615,48 @@ TEST_P(VentanaPedidos, LaCabeceraMuestraElClienteYCongelarLaCotizacionPoneLaDelD
     QTest::mouseClick(congela, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(cotizacion->Valor(), 0);
     EXPECT_FALSE(cotizacion->isEnabled());
+}
+
+TEST_P(VentanaPedidos, EnKURVElDescuentoEsElDeLasSeisBonificacionesDelCliente)
+{
+    const QString nmod = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([nmod] { ConexionGestion->NMOD = nmod; });
+    DatosGenerales.NMOD = ConexionGestion->NMOD = QStringLiteral("KURV");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET KURVELBON01 = 10, KURVELBON02 = 10 WHERE "
+                           "NUMERO = '0000001'"));
+    auto v = abro("P");
+    ASSERT_TRUE(FocoDePrueba::Activa(*v));
+    EXPECT_TRUE(control<EditNumero>(*v, "TXTBonificacion2")->isHidden());
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    QList<double> mostradas;
+    alMostrarse<MODBonificacionesKurvel>([&mostradas](MODBonificacionesKurvel *d) {
+        for (int i = 0; i < 6; ++i)
+            mostradas
+                << d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_%1").arg(i))->Valor();
+        d->findChild<EditNumero *>(QStringLiteral("TXTBonificacion_2"))->setValor(50);
+        d->Acepto();
+    });
+    auto *descuento = control<EditNumero>(*v, "TXTBonificacion1");
+    EXPECT_TRUE(descuento->isReadOnly());
+    descuento->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([descuento] { return descuento->Valor() != 0; }));
+    EXPECT_EQ(mostradas, (QList<double>{10, 10, 0, 0, 0, 0}));
+    // 100 - 0.9 * 0.9 * 0.5 * 100
+    EXPECT_DOUBLE_EQ(descuento->Valor(), 59.5);
+    EXPECT_DOUBLE_EQ(v->Documento().cabecera.bonificacionesKurvel[2], 50);
+}
+
+TEST_P(VentanaPedidos, EnSKEWLaSegundaBonificacionDeUnDocumentoNuevoEsLaDelCliente)
+{
+    DatosGenerales.NMOD = QStringLiteral("SKEW");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET AUXILIAR1 = '7.5' WHERE NUMERO = '0000001'"));
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    EXPECT_DOUBLE_EQ(control<EditNumero>(*v, "TXTBonificacion2")->Valor(), 7.5);
 }
 
 TEST_P(VentanaPedidos, SuprimirEnElBrowseEliminaElDocumentoOSusItemsTrasPreguntar)
