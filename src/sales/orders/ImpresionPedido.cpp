@@ -17,6 +17,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace SesionPedidos {
 
 namespace {
@@ -286,9 +288,7 @@ private:
     void cargoItems()
     {
         m_d.LimpioTotales();
-        for (int f = 0; f <= m_d.items.ultimaFila; ++f) {
-            if (!m_d.items.EnUso(f))
-                continue;
+        for (int f : OrdenoItemsImpresion(m_d)) {
             const FilaPedido &fila = m_d.items.filas[std::size_t(f)];
             if (fila.articulo.trimmed().isEmpty())
                 continue;
@@ -346,6 +346,32 @@ void Impresion(DocumentoPedido &d)
     d.PreparoTasas();
     DocumentoImpreso documento(d);
     CorridaComprobante::Imprimo(documento, documento.Email());
+}
+
+std::vector<int> OrdenoItemsImpresion(const DocumentoPedido &d)
+{
+    const bool porAuxiliar = DatosGenerales.NMOD == QLatin1String("MOBO");
+    std::vector<std::pair<QString, int>> claves;
+    for (int f = 0; f <= d.items.ultimaFila; ++f) {
+        if (!d.items.EnUso(f))
+            continue;
+        const FilaPedido &fila = d.items.filas[std::size_t(f)];
+        QString clave = fila.item;
+        if (porAuxiliar) {
+            ClsArticulo articulo;
+            articulo.setConexionActiva(Gestion());
+            clave = articulo.Leer(fila.articulo, false) ? articulo.AUXILIAR1() + articulo.NUMERO()
+                                                        : QString();
+        }
+        claves.emplace_back(std::move(clave), f);
+    }
+    std::stable_sort(claves.begin(), claves.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<int> filas;
+    filas.reserve(claves.size());
+    for (const auto &[clave, f] : claves)
+        filas.push_back(f);
+    return filas;
 }
 
 int ItemsAUtilizar(const DocumentoPedido &d, bool impresoraFiscalDeTicket)

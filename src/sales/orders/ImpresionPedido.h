@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The print of an order or quotation on the copy rows of its movement code, through the one
 // print run: the header, the items that print and the foot with the document's totals, in the
 // printing currency with the other currency beside, the copies marked for mail sent to the
@@ -18,6 +20,11 @@ QString CodigoCopias(const DocumentoPedido &d);
 // asks ("Desea Reimprimir el Comprobante."), one reprinted from the menu at once; both carry
 // the reprint's legend. Nothing happens without copy rows.
 void Impresion(DocumentoPedido &d);
+
+// The document's used rows in the order they print: by item number, or under installation
+// "MOBO" by the article's AUXILIAR1 and then its number (an article that cannot be read comes
+// first).
+std::vector<int> OrdenoItemsImpresion(const DocumentoPedido &d);
 
 // The most items the document's copy rows hold (the smallest count above zero of those on
 // paper); 999 for no limit, as with a workstation whose fiscal printer prints tickets.

@@ -154,6 +154,23 @@ TEST_P(ImpresionPedidos, LosItemsPasanDeHojaConSuTransporteYElPieLlevaElTotal)
         << lineas.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_P(ImpresionPedidos, LosItemsSeImprimenPorNumeroOEnMOBOPorElAuxiliarDelArticulo)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,AUXILIAR1) VALUES "
+                           "('A2','Tuerca','01','B'),('A3','Arandela','01','B')"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET AUXILIAR1 = 'Z' WHERE NUMERO = 'A1'"));
+    auto d = pedido(4);
+    // Rows out of item order, and one article that no longer exists.
+    const char *const filas[][2] = {{"003", "A1"}, {"001", "A3"}, {"004", "A2"}, {"002", "X9"}};
+    for (std::size_t f = 0; f < 4; ++f) {
+        d->items.filas[f].item = QLatin1String(filas[f][0]);
+        d->items.filas[f].articulo = QLatin1String(filas[f][1]);
+    }
+    EXPECT_EQ(OrdenoItemsImpresion(*d), (std::vector<int>{1, 3, 0, 2}));
+    DatosGenerales.NMOD = QStringLiteral("MOBO");
+    EXPECT_EQ(OrdenoItemsImpresion(*d), (std::vector<int>{3, 2, 1, 0}));
+}
+
 TEST_P(ImpresionPedidos, UnaCopiaSinImportesYLaReimpresionConSuLeyenda)
 {
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141PD1%'"));
