@@ -10,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "EditNumero.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -19,6 +20,7 @@
 #include "RutinasDorselSeries.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGrillaMaestros.h"
@@ -353,6 +355,19 @@ bool FRMPedidosCarga::LeoArticulo(bool nuevo)
         m_campos->Control(QStringLiteral("TXTDespacho"))->setEnabled(despacho);
         m_campos->Control(QStringLiteral("TXTPartida"))->setEnabled(partida);
     }
+    // A double-measure article takes its units typed apart from its packages; a delivery
+    // note's quantities are the invoice's.
+    const bool dobleMedida = dobleMedidaEditable();
+    for (int q = 0; q < SesionPedidos::kCantidades; ++q) {
+        const QString sufijo = QLatin1String(kSufijos[q]);
+        auto *bultos = m_campos->Control<EditNumero>(QStringLiteral("TXTBultos") + sufijo);
+        auto *unidades = m_campos->Control<EditNumero>(QStringLiteral("TXTCantidad") + sufijo);
+        RutinasDorsel::FijoDecimalesControl(*bultos, qint16(m_articulo.DECBULTOS()),
+                                            QStringLiteral("B"));
+        RutinasDorsel::FijoDecimalesControl(*unidades, qint16(m_articulo.DECUNIDADES()),
+                                            QStringLiteral("U"));
+        unidades->setEnabled(dobleMedida);
+    }
     if (nuevo) {
         m_campos->setValor(QStringLiteral("TXTDescripcion"), m_articulo.DESCRIP().trimmed());
         m_campos->setValor(QStringLiteral("COMPresentacion"), m_articulo.PRESVENTA().trimmed());
@@ -374,6 +389,21 @@ bool FRMPedidosCarga::LeoArticulo(bool nuevo)
     if (nuevo)
         cargoTalles();
     return true;
+}
+
+bool FRMPedidosCarga::dobleMedidaEditable() const
+{
+    return m_item.modo != QLatin1String("R") &&
+           m_articulo.DOBLEMED().trimmed() == QLatin1String("S");
+}
+
+void FRMPedidosCarga::unidadesEscritas(SesionPedidos::FilaPedido &f) const
+{
+    if (dobleMedidaEditable())
+        for (int q = 0; q < SesionPedidos::kCantidades; ++q)
+            f.unidades[std::size_t(q)] =
+                m_campos->Valor(QLatin1String("TXTCantidad") + QLatin1String(kSufijos[q]))
+                    .toDouble();
 }
 
 SesionPedidos::FilaPedido FRMPedidosCarga::tomoFila() const
@@ -410,6 +440,7 @@ void FRMPedidosCarga::Acepto()
     }
     SesionPedidos::FilaPedido f = tomoFila();
     m_talles.CopioA(f);
+    unidadesEscritas(f);
     for (const auto &[valor, nombre] :
          {std::pair{f.deposito, "COMDeposito"}, std::pair{f.presentacion, "COMPresentacion"},
           std::pair{f.lista, "COMLista"}})
@@ -452,7 +483,8 @@ void FRMPedidosCarga::Acepto()
 
 void FRMPedidosCarga::SugieroDespachoPartida()
 {
-    const SesionPedidos::FilaPedido f = tomoFila();
+    SesionPedidos::FilaPedido f = tomoFila();
+    unidadesEscritas(f);
     QString despacho = f.despacho;
     QString partida = f.partida;
     // An order's exit: the quantity the stock check weighs, in the item's deposit.

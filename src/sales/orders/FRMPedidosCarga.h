@@ -54,6 +54,10 @@ private:
     void cargoTalles();
     void buscoPrecio();
     SesionPedidos::FilaPedido tomoFila() const;
+    // The units fields take what is typed: an order's or quotation's double-measure article.
+    bool dobleMedidaEditable() const;
+    // Those units over the sizes' sums.
+    void unidadesEscritas(SesionPedidos::FilaPedido &f) const;
 
     SesionPedidos::ItemPedidoCarga &m_item;
     SesionPedidos::CabeceraItem m_cabecera;

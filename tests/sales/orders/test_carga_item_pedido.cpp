@@ -292,6 +292,42 @@ TEST_P(ItemDePedido, ElDialogoTomaElArticuloYOtroDepositoRenuevaElStock)
     EXPECT_EQ(item.fila.deposito, QStringLiteral("02"));
 }
 
+// The units are typed apart from the packages only for a double-measure article of an order
+// or quotation, with the article's decimals; otherwise they are the sizes' sums.
+TEST_P(ItemDePedido, LasUnidadesDeDobleMedidaSeEscribenConLosDecimalesDelArticulo)
+{
+    DatosGenerales.DecimalCantidades = 3;
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DECUNIDADES = 3"));
+    const struct
+    {
+        const char *modo, *dobleMedida;
+        bool escribe;
+    } casos[] = {{"P", "S", true}, {"E", "S", true}, {"R", "S", false}, {"P", "N", false}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.modo) + k.dobleMedida);
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET DOBLEMED = '%1'")
+                    .arg(QLatin1String(k.dobleMedida)));
+        SesionPedidos::ItemPedidoCarga item;
+        item.modo = QLatin1String(k.modo);
+        item.fila.lista = QStringLiteral("01");
+        item.fila.deposito = QStringLiteral("01");
+        SesionPedidos::CabeceraItem c;
+        c.cliente = QStringLiteral("0000001");
+        FRMPedidosCarga dialogo(item, c);
+        dialogo.findChild<QLineEdit *>(QStringLiteral("TXTArticulo"))
+            ->setText(QStringLiteral("ART1"));
+        ASSERT_TRUE(dialogo.LeoArticulo(true));
+        auto *unidades = dialogo.findChild<EditNumero *>(QStringLiteral("TXTCantidadPed"));
+        ASSERT_NE(unidades, nullptr);
+        EXPECT_EQ(unidades->isEnabled(), k.escribe);
+        EXPECT_EQ(unidades->FmtDecDigits(), 3);
+        unidades->setValor(12.345);
+        dialogo.Acepto();
+        EXPECT_DOUBLE_EQ(item.fila.unidades[SesionPedidos::kPedida], k.escribe ? 12.345 : 0)
+            << dialogos.mostrados().value(0).texto.toStdString();
+    }
+}
+
 // The article by the right button's lookup (asked with the document's customer for invoiceable
 // articles) or by a description with the search character, the dispatch lookup on the lot and
 // the calendar of the delivery date: what is chosen is read as if typed.
