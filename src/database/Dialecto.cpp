@@ -590,6 +590,16 @@ QString Paginado(const QString &tipoDeBase)
                                       : QStringLiteral("LIMIT ? OFFSET ?");
 }
 
+QString IdentidadDeFila(const QString &tipoDeBase)
+{
+    const QString motor = Motor(tipoDeBase);
+    if (motor == QLatin1String("SQLITE"))
+        return QStringLiteral("rowid");
+    if (motor == QLatin1String("POSTGRESQL"))
+        return QStringLiteral("ctid");
+    return {};
+}
+
 QString Bloqueando(const QString &tipoDeBase)
 {
     return Motor(tipoDeBase) == QLatin1String("POSTGRESQL") ? QStringLiteral(" FOR UPDATE")

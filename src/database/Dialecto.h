@@ -38,6 +38,9 @@ inline constexpr const char *kEscapeLike = " ESCAPE '!'";
 // values for the rows from `desde` (from 0) on, at most `cantidad` of them, in the clause's
 // order: LIMIT and OFFSET, or OFFSET ... FETCH on the engines that speak the standard form.
 QString Paginado(const QString &tipoDeBase);
+// The column that tells apart any two rows of a table of the engine, key or none (SQLite's
+// rowid, PostgreSQL's ctid); empty on the engines that have none a statement can order by.
+QString IdentidadDeFila(const QString &tipoDeBase);
 QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantidad);
 // What a read inside a transaction adds to hold the rows it reads until the transaction ends,
 // so that no other workstation changes them between the read and the writes computed from it:

@@ -268,6 +268,32 @@ TEST_P(GrillaDeNavegacion, RowsArriveAPageAtATimeWithAnExactCountAndFlatMemory)
     EXPECT_EQ(modelo.PaginasLeidas(), 21);
 }
 
+TEST_P(GrillaDeNavegacion, ATableWhoseKeyIsNotEnforcedIsStillReadAPageAtATime)
+{
+    // Order headers keep their key indexed, not enforced: a repeated row stays readable, and
+    // the grid tells rows apart by the engine's own row identity.
+    ASSERT_TRUE(ConexionGestion->Transaction(0, true));
+    for (int n = 1; n <= 1000; ++n)
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO PDCABEZA (TIPO, CLIENTE, NROPED) VALUES ('P', ?, ?)"),
+            {QStringLiteral("%1").arg(n % 7, 7, 10, QLatin1Char('0')),
+             QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'))}));
+    ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral(
+        "INSERT INTO PDCABEZA (TIPO, CLIENTE, NROPED) VALUES ('P', '0000003', '000000000003')")));
+    ASSERT_TRUE(ConexionGestion->Transaction(1));
+    estado.select = QStringLiteral("SELECT TIPO, CLIENTE, NROPED FROM PDCABEZA");
+    estado.orden = QStringLiteral("ORDER BY CLIENTE");
+    abro();
+    ASSERT_NE(grilla->Modelo(), nullptr);
+    EXPECT_EQ(grilla->Modelo()->PaginasLeidas(), 1);
+    EXPECT_LT(grilla->Modelo()->rowCount(), 1001) << "read whole";
+    EXPECT_EQ(grilla->Modelo()->Cantidad(), 1001);
+    const QStringList numeros = ValoresDeGrilla(*grilla, QStringLiteral("NROPED"));
+    EXPECT_EQ(numeros.size(), 1001);
+    EXPECT_EQ(QSet<QString>(numeros.begin(), numeros.end()).size(), 1000);
+    EXPECT_EQ(numeros.count(QStringLiteral("000000000003")), 2);
+}
+
 TEST_P(GrillaDeNavegacion, GoingToTheLastRowReadsOnlyThePagesShown)
 {
     agregoClientes(1000);

@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "Esquema.h"
 #include "ExportacionGrilla.h"
@@ -117,7 +118,13 @@ std::optional<QString> desempateDe(const EstadoGrilla &e)
         return partes.columnas.join(QStringLiteral(", "));
     QStringList columnas;
     for (const SentenciaGrilla::PartesDesempate::Tabla &t : partes.tablas) {
-        const QStringList clave = t.clave.isEmpty() ? e.conexion->ClaveDe(t.nombre) : t.clave;
+        QStringList clave = t.clave.isEmpty() ? e.conexion->ClaveDe(t.nombre) : t.clave;
+        // A company table whose key is indexed but not enforced (the order headers, say) is
+        // still told apart row by row by the engine, so that it is read a page at a time.
+        if (clave.isEmpty() && Esquema::Busco(t.nombre) != nullptr)
+            if (const QString fila = Dialecto::IdentidadDeFila(e.conexion->TipoDeBase);
+                !fila.isEmpty())
+                clave << fila;
         if (clave.isEmpty())
             return std::nullopt;
         for (const QString &c : clave)
