@@ -6,15 +6,18 @@
 // 1,000,000 customers beside its opening over none, in the same run; and the customer movements
 // window's ledger over 1,000,000 rows, its first screen with and without the marked rows. Each case
 // runs in a process of its own (the program starts itself once per case, engine and size), so that
-// the peak memory is that case's alone.
+// the peak memory is that case's alone. Last, the orders window's header grid over 1,000,000
+// orders beside a plain QSqlQueryModel over the same statement, in the same run.
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
 #include "FRMConfigurar.h"
 #include "FRMCtaCteClientes.h"
+#include "FRMPedidos.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -348,6 +351,98 @@ void LibroCuentaCorriente(benchmark::State &state)
     ConstantesInicio::CierroConexiones();
 }
 
+// The orders window's browse over 1,000,000 orders of 1,000 customers, every one in the browse's
+// date range: the first screen of its header grid (with the current order's items, none here),
+// and then, in the same process, a plain QSqlQueryModel's first screen of the statement the grid
+// runs, and their ratio; the peak memory is taken before the plain grid runs.
+void BrowsePedidos(benchmark::State &state)
+{
+    const MotorDePrueba motor = motorDe(state);
+    if (const QString no = MotorNoPedido(motor); !no.isEmpty()) {
+        state.SkipWithError(no.toUtf8().constData());
+        return;
+    }
+    caliento();
+    TablasSeguridad::Registro();
+    VentanasConfiguracion::Registro();
+    VentanasVentas::Registro();
+    BaseDePrueba base(motor);
+    QString error;
+    if (!AbroEmpresaDelMotor(base, error)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    const QString filas =
+        motor == MotorDePrueba::Sqlite
+            ? QStringLiteral(
+                  "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                  "WHERE I < ?) SELECT 'P', printf('%07d', I % 1000), printf('0001%08d', "
+                  "I), '2026-03-01', '01', '01' FROM N")
+            : QStringLiteral("SELECT 'P', lpad((I % 1000)::text, 7, '0'), '0001' || lpad(I::text, "
+                             "8, '0'), DATE '2026-03-01', '01', '01' FROM generate_series(1::"
+                             "bigint, ?) AS N(I)");
+    const QVariant cantidad = motor == MotorDePrueba::Sqlite ? QVariant(int(state.range(1)))
+                                                             : QVariant(qint64(state.range(1)));
+    if (!ConexionGestion->Execute(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,"
+                                                 "FECEMISION,ESTADO,CODIGO) ") +
+                                      filas,
+                                  {cantidad}) ||
+        (motor == MotorDePrueba::Postgres &&
+         !ConexionGestion->Execute(QStringLiteral("ANALYZE PDCABEZA")))) {
+        state.SkipWithError("no se pudo preparar la base");
+        ConstantesInicio::CierroConexiones();
+        return;
+    }
+    DatosGenerales.PeriodoClientes.IngresoDesde = QDate(2026, 1, 1);
+    DatosGenerales.PeriodoClientes.IngresoHasta = QDate(2026, 12, 31);
+    DialogosDePrueba dialogos;
+    for (auto _ : state) {
+        double ventanaMs = 0;
+        {
+            ParametroFormulario = QStringLiteral("P");
+            FRMPedidos ventana;
+            ventana.resize(800, 600);
+            ventana.show();
+            muestro(ventana);
+            QElapsedTimer reloj;
+            reloj.start();
+            ventana.ConsultoDocumentos();
+            muestro(ventana);
+            ventanaMs = ms(reloj);
+            const auto *grilla = ventana.findChild<BrowseGrid *>(QStringLiteral("TablaC"));
+            // The bench company has no coded tables: the combos' messages are answered.
+            if (grilla == nullptr || grilla->Modelo() == nullptr ||
+                grilla->Modelo()->Cantidad() != state.range(1))
+                state.SkipWithError("el browse no mostró todos los pedidos");
+        }
+        picoDeMemoria(state);
+        QWidget ventana;
+        auto *vista = new QTableView(&ventana);
+        (new QVBoxLayout(&ventana))->addWidget(vista);
+        ventana.resize(800, 600);
+        ventana.show();
+        QSqlQueryModel modelo;
+        vista->setModel(&modelo);
+        QElapsedTimer reloj;
+        reloj.start();
+        QSqlQuery consulta(ConexionGestionData->ConexionActiva());
+        consulta.prepare(QStringLiteral("SELECT * FROM PDCABEZA WHERE TIPO = ? AND FECEMISION >= "
+                                        "? AND FECEMISION <= ? ORDER BY TIPO, CLIENTE, NROPED"));
+        consulta.addBindValue(QStringLiteral("P"));
+        consulta.addBindValue(QDate(2026, 1, 1));
+        consulta.addBindValue(QDate(2026, 12, 31));
+        consulta.exec();
+        modelo.setQuery(std::move(consulta));
+        muestro(ventana);
+        const double plana = ms(reloj);
+        state.SetIterationTime(ventanaMs / 1000.0);
+        state.counters["primera_ms"] = ventanaMs;
+        state.counters["plana_ms"] = plana;
+        state.counters["razon"] = plana > 0 ? ventanaMs / plana : 0;
+    }
+    ConstantesInicio::CierroConexiones();
+}
+
 const char *const kCasos[] = {"GrillaPaginada", "QSqlQueryModelConProxy"};
 // Engines by number: 0 SQLite, 1 PostgreSQL.
 const int kMotores[] = {0, 1};
@@ -372,6 +467,13 @@ BENCHMARK(LibroCuentaCorriente)
     ->Args({1, 1000000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BrowsePedidos)
+    ->ArgNames({"motor", "filas"})
+    ->Args({0, 1000000})
+    ->Args({1, 1000000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 BENCHMARK(ConfiguracionGrilla)
     ->ArgNames({"motor", "filas"})
     ->Args({0, 1000000})
@@ -394,7 +496,8 @@ int main(int argc, char **argv)
                     filtros << QStringLiteral("^") + QLatin1String(caso) +
                                    QStringLiteral("/motor:%1/filas:%2/").arg(motor).arg(tamanio);
         for (int motor : kMotores)
-            for (const char *caso : {"ConfiguracionGrilla", "LibroCuentaCorriente"})
+            for (const char *caso :
+                 {"ConfiguracionGrilla", "LibroCuentaCorriente", "BrowsePedidos"})
                 filtros << QStringLiteral("^") + QLatin1String(caso) +
                                QStringLiteral("/motor:%1/filas:1000000/").arg(motor);
         return CorroUnProcesoPorFiltro(filtros);
