@@ -218,6 +218,21 @@ TEST_P(ModelosAsientoListas, PreciosDeLasListas)
     }
 }
 
+// A model code stands for itself in the search of its rows: marks of a pattern in it match
+// nothing else.
+TEST_P(ModelosAsientoListas, LasFilasDeUnModeloSonLasSuyas)
+{
+    fila(QStringLiteral("SI561A_02"), QStringLiteral("segunda"));
+    fila(QStringLiteral("SI561A_01"), QStringLiteral("primera"));
+    fila(QStringLiteral("SI561AB01"), QStringLiteral("de otro modelo"));
+    fila(QStringLiteral("SI561A%01"), QStringLiteral("de otro modelo"));
+    const QStringList filas = FilasModelo(QStringLiteral("A_"));
+    ASSERT_EQ(filas.size(), 2);
+    EXPECT_EQ(filas[0].trimmed(), QStringLiteral("primera"));
+    EXPECT_EQ(filas[1].trimmed(), QStringLiteral("segunda"));
+    EXPECT_EQ(filas[0].size(), 100);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ModelosAsientoListas);
 
 } // namespace
