@@ -223,6 +223,23 @@ TEST(ListadoArchivo, DesdeHojaTresCuentaLasHojasAnteriores)
     EXPECT_EQ(contenido(r.Ruta), QByteArray("linea 39\r\nlinea 40\r\n"));
 }
 
+TEST(ListadoArchivo, LaFechaYHoraDelEncabezadoEsLaDelListado)
+{
+    QTemporaryDir dir;
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = dir.filePath(QStringLiteral("salida.txt"));
+    r.FechaHoraUsuario = 1;
+    r.FechaHora = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+    RutinasImpresion::AbroListado(r);
+    RutinasImpresion::ImprimoEncabezado(r);
+    CodigoConsulta.clear();
+    RutinasImpresion::CierroListado(r);
+    const QByteArray escrito = contenido(r.Ruta);
+    EXPECT_TRUE(escrito.startsWith("Fecha y Hora Actual : ")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("2026 05:06:07 Usuario :")) << escrito.toStdString();
+}
+
 TEST(ListadoArchivo, LineaEnBlancoNoCuentaYFinBorraElArchivo)
 {
     QTemporaryDir dir;

@@ -6,7 +6,6 @@
 #include "RutinasGeneralesRedondeo.h"
 
 #include <QIODevice>
-#include <QRegularExpression>
 
 #include <variant>
 #include <vector>
@@ -16,109 +15,118 @@ namespace RutinasPemrin {
 namespace {
 
 using L = LineaAsiento;
+namespace RF = RegistroFijo;
 
-enum class Formato {
-    Texto,      // left-aligned, blank-padded
-    Digitos,    // zero-padded
-    FechaLarga, // YYYYMMDD
-    FechaCorta, // YYMMDD
-    Importe,    // two implied decimals
-    Cotizacion, // four implied decimals
-    Tasa        // two implied decimals in six characters
-};
-
-using Miembro =
-    std::variant<QString L::*, int L::*, QDate L::*, double L::*, std::optional<double> L::*>;
+// The field's value: a member of the line, a text computed from the line, or none (a blank or a
+// constant field).
+using Miembro = std::variant<std::monostate, QString L::*, int L::*, QDate L::*, double L::*,
+                             std::optional<double> L::*, QString (*)(const L &)>;
 
 struct Campo
 {
-    int posicion; // 1-based, as the layouts count
-    int ancho;
-    Formato formato;
+    RF::Campo fijo;
     Miembro miembro;
 };
 
 struct Disposicion
 {
     int largo;
-    QString versiones; // version characters read as this version; the first is written
+    QString versiones; // version characters read as this version
+    // The whole record; in version 3 positions 1-64, then the variable part by form.
     std::vector<Campo> campos;
-    // Version 3 only: the variable part, by form.
     std::vector<Campo> cabecera;
     std::vector<Campo> renglon;
 };
 
-constexpr auto F = Formato::Texto;
-constexpr auto N = Formato::Digitos;
-constexpr auto D8 = Formato::FechaLarga;
-constexpr auto D6 = Formato::FechaCorta;
-constexpr auto I = Formato::Importe;
+Campo texto(int posicion, int ancho, QString L::*m)
+{
+    return {RF::Texto(posicion, ancho), m};
+}
+
+Campo blancos(int posicion, int ancho)
+{
+    return {RF::Texto(posicion, ancho), {}};
+}
+
+Campo constante(int posicion, const QString &valor)
+{
+    return {RF::Constante(posicion, valor), {}};
+}
+
+Campo numero(int posicion, int ancho, int L::*m)
+{
+    return {RF::Ceros(posicion, ancho), m};
+}
+
+Campo fecha(int posicion, QDate L::*m)
+{
+    return {RF::Fecha(posicion, 8, QStringLiteral("yyyyMMdd")), m};
+}
+
+Campo fechaCorta(int posicion, QDate L::*m)
+{
+    return {RF::Fecha(posicion, 6, QStringLiteral("yyMMdd")), m};
+}
+
+// Amounts: the integer part right-aligned after a "-" when negative, then the decimals, no point.
+template <typename M> Campo importe(int posicion, int ancho, M m, int decimales = 2)
+{
+    return {RF::Centavos(posicion, ancho, decimales, QLatin1Char(' ')), m};
+}
 
 // The eight tax amounts follow one another in 16-character fields from the position given.
 void agregoImpuestos(std::vector<Campo> &campos, int desde)
 {
     for (auto m : {&L::NetoGravado, &L::NoGravado, &L::ImpInterno, &L::Iva, &L::IvaNoIns,
                    &L::PrecIva, &L::PercIbtos, &L::RetIva}) {
-        campos.push_back({desde, 16, I, m});
+        campos.push_back(importe(desde, 16, m));
         desde += 16;
     }
 }
+
+QString centroConFecha(const L &linea);
 
 Disposicion version3()
 {
     return {288,
             QStringLiteral("3"),
-            {{1, 6, D6, &L::Fecha},
-             {7, 6, F, &L::Asiento},
-             {13, 4, N, &L::Renglon},
-             {17, 10, F, &L::Cuenta},
-             {27, 6, F, &L::CCosto},
-             {51, 2, F, &L::Codigo},
-             {53, 4, F, &L::Casa},
-             {57, 8, F, &L::Numero}},
-            {{65, 50, F, &L::Texto},
-             {115, 1, F, &L::Reversion},
-             {116, 1, F, &L::Repeticion},
-             {117, 3, F, &L::CodText}},
-            {{65, 1, F, &L::DH},
-             {66, 16, I, &L::ImpLocal},
-             {82, 16, I, &L::ImpExtr},
-             {98, 30, F, &L::Concepto},
-             {128, 1, F, &L::Letra}}};
+            {fechaCorta(1, &L::Fecha),
+             texto(7, 6, &L::Asiento),
+             numero(13, 4, &L::Renglon),
+             texto(17, 10, &L::Cuenta),
+             texto(27, 6, &L::CCosto),
+             blancos(33, 6),
+             {RF::Texto(39, 12), &centroConFecha},
+             texto(51, 2, &L::Codigo),
+             texto(53, 4, &L::Casa),
+             texto(57, 8, &L::Numero)},
+            {texto(65, 50, &L::Texto), texto(115, 1, &L::Reversion), texto(116, 1, &L::Repeticion),
+             texto(117, 3, &L::CodText), blancos(120, 169)},
+            {texto(65, 1, &L::DH), importe(66, 16, &L::ImpLocal), importe(82, 16, &L::ImpExtr),
+             texto(98, 30, &L::Concepto), texto(128, 1, &L::Letra), blancos(129, 160)}};
 }
 
 Disposicion version5()
 {
     Disposicion d{400,
                   QStringLiteral("5"),
-                  {{3, 8, D8, &L::Fecha},
-                   {11, 6, F, &L::Asiento},
-                   {17, 4, N, &L::Renglon},
-                   {21, 12, F, &L::Cuenta},
-                   {33, 12, F, &L::CCosto},
-                   {45, 12, F, &L::Subdiario},
-                   {57, 2, F, &L::Codigo},
-                   {59, 4, F, &L::Casa},
-                   {63, 8, F, &L::Numero},
-                   {71, 1, F, &L::DH},
-                   {72, 16, I, &L::ImpLocal},
-                   {88, 16, I, &L::ImpExtr},
-                   {104, 30, F, &L::Concepto},
-                   {134, 1, F, &L::Letra},
-                   {135, 16, I, &L::Importe}},
+                  {constante(1, QStringLiteral("50")), fecha(3, &L::Fecha),
+                   texto(11, 6, &L::Asiento), numero(17, 4, &L::Renglon), texto(21, 12, &L::Cuenta),
+                   texto(33, 12, &L::CCosto), texto(45, 12, &L::Subdiario),
+                   texto(57, 2, &L::Codigo), texto(59, 4, &L::Casa), texto(63, 8, &L::Numero),
+                   texto(71, 1, &L::DH), importe(72, 16, &L::ImpLocal),
+                   importe(88, 16, &L::ImpExtr), texto(104, 30, &L::Concepto),
+                   texto(134, 1, &L::Letra), importe(135, 16, &L::Importe)},
                   {},
                   {}};
     agregoImpuestos(d.campos, 151);
-    d.campos.insert(d.campos.end(), {{279, 8, D8, &L::FecEmision},
-                                     {287, 8, D8, &L::FecAlta},
-                                     {303, 50, F, &L::Texto},
-                                     {353, 1, F, &L::Reversion},
-                                     {354, 2, F, &L::Repeticion},
-                                     {356, 3, F, &L::CodText},
-                                     {359, 2, F, &L::CodigoAsiento},
-                                     {361, 4, F, &L::CasaAsiento},
-                                     {365, 8, F, &L::NumeroAsiento},
-                                     {373, 8, D8, &L::FecAltaAsiento}});
+    d.campos.insert(d.campos.end(),
+                    {fecha(279, &L::FecEmision), fecha(287, &L::FecAlta), blancos(295, 8),
+                     texto(303, 50, &L::Texto), texto(353, 1, &L::Reversion),
+                     texto(354, 2, &L::Repeticion), texto(356, 3, &L::CodText),
+                     texto(359, 2, &L::CodigoAsiento), texto(361, 4, &L::CasaAsiento),
+                     texto(365, 8, &L::NumeroAsiento), fecha(373, &L::FecAltaAsiento),
+                     blancos(381, 20)});
     return d;
 }
 
@@ -126,45 +134,41 @@ Disposicion version6()
 {
     Disposicion d{582,
                   QStringLiteral("67"),
-                  {{3, 8, D8, &L::Fecha},
-                   {11, 6, F, &L::Asiento},
-                   {17, 4, N, &L::Renglon},
-                   {21, 12, F, &L::Cuenta},
-                   {33, 12, F, &L::CCosto},
-                   {45, 12, F, &L::ANegocio},
-                   {57, 12, F, &L::Subdiario},
-                   {69, 2, F, &L::Codigo},
-                   {71, 4, F, &L::Casa},
-                   {75, 8, F, &L::Numero},
-                   {83, 1, F, &L::DH},
-                   {84, 16, I, &L::ImpLocal},
-                   {100, 16, I, &L::ImpExtr},
-                   {116, 16, Formato::Cotizacion, &L::Cotizacion},
-                   {132, 30, F, &L::Concepto},
-                   {162, 1, F, &L::Letra},
-                   {163, 8, D8, &L::FechaMov},
-                   {171, 16, I, &L::Importe}},
+                  {constante(1, QStringLiteral("60")), fecha(3, &L::Fecha),
+                   texto(11, 6, &L::Asiento), numero(17, 4, &L::Renglon), texto(21, 12, &L::Cuenta),
+                   texto(33, 12, &L::CCosto), texto(45, 12, &L::ANegocio),
+                   texto(57, 12, &L::Subdiario), texto(69, 2, &L::Codigo), texto(71, 4, &L::Casa),
+                   texto(75, 8, &L::Numero), texto(83, 1, &L::DH), importe(84, 16, &L::ImpLocal),
+                   importe(100, 16, &L::ImpExtr), importe(116, 16, &L::Cotizacion, 4),
+                   texto(132, 30, &L::Concepto), texto(162, 1, &L::Letra), fecha(163, &L::FechaMov),
+                   importe(171, 16, &L::Importe)},
                   {},
                   {}};
     agregoImpuestos(d.campos, 187);
-    d.campos.insert(d.campos.end(), {{315, 8, D8, &L::FecEmision},
-                                     {323, 6, Formato::Tasa, &L::TasaIva},
-                                     {329, 8, D8, &L::FecModi},
-                                     {345, 8, D8, &L::FecAlta},
-                                     {361, 8, D8, &L::FAjuste},
-                                     {411, 50, F, &L::Texto},
-                                     {461, 1, F, &L::Reversion},
-                                     {462, 2, F, &L::Repeticion},
-                                     {464, 3, F, &L::CodText},
-                                     {467, 2, F, &L::CodigoAsiento},
-                                     {469, 4, F, &L::CasaAsiento},
-                                     {473, 8, F, &L::NumeroAsiento},
-                                     {481, 2, F, &L::Origen},
-                                     {483, 8, D8, &L::FechaMovAsiento},
-                                     {491, 1, F, &L::LetraAsiento},
-                                     {492, 7, F, &L::CliProv},
-                                     {499, 8, D8, &L::FecAltaAsiento},
-                                     {515, 8, D8, &L::FecModiAsiento}});
+    d.campos.insert(d.campos.end(), {fecha(315, &L::FecEmision),
+                                     importe(323, 6, &L::TasaIva),
+                                     fecha(329, &L::FecModi),
+                                     blancos(337, 8),
+                                     fecha(345, &L::FecAlta),
+                                     blancos(353, 8),
+                                     fecha(361, &L::FAjuste),
+                                     blancos(369, 42),
+                                     texto(411, 50, &L::Texto),
+                                     texto(461, 1, &L::Reversion),
+                                     texto(462, 2, &L::Repeticion),
+                                     texto(464, 3, &L::CodText),
+                                     texto(467, 2, &L::CodigoAsiento),
+                                     texto(469, 4, &L::CasaAsiento),
+                                     texto(473, 8, &L::NumeroAsiento),
+                                     texto(481, 2, &L::Origen),
+                                     fecha(483, &L::FechaMovAsiento),
+                                     texto(491, 1, &L::LetraAsiento),
+                                     texto(492, 7, &L::CliProv),
+                                     fecha(499, &L::FecAltaAsiento),
+                                     blancos(507, 8),
+                                     fecha(515, &L::FecModiAsiento),
+                                     blancos(523, 58),
+                                     constante(581, QStringLiteral("\r\n"))});
     return d;
 }
 
@@ -178,177 +182,36 @@ const Disposicion &disposicion(int version)
     return version <= 5 ? v5 : v6;
 }
 
-int decimales(Formato formato)
+RF::Valor valorDe(const Campo &c, const L &linea)
 {
-    return formato == Formato::Cotizacion ? 4 : 2;
-}
-
-// An amount as the layouts write it: the integer part right-aligned (a "-" before the digits of
-// a negative one, at least one digit), then the decimals, without a point. Nothing when the
-// integer part does not fit.
-std::optional<QString> importe(double valor, int ancho, int decimalesCampo)
-{
-    const double unidades = std::abs(RutinasGenerales::RedondeoEnUnidades(valor, decimalesCampo));
-    const auto escala = static_cast<qint64>(std::pow(10, decimalesCampo));
-    if (unidades >= 9e17)
-        return std::nullopt;
-    const auto entero = static_cast<qint64>(unidades);
-    QString parte = QString::number(entero / escala);
-    if (valor < 0 && entero != 0)
-        parte.prepend(QLatin1Char('-'));
-    const int anchoEntero = ancho - decimalesCampo;
-    if (parte.size() > anchoEntero)
-        return std::nullopt;
-    return parte.rightJustified(anchoEntero, QLatin1Char(' ')) +
-           QString::number(entero % escala).rightJustified(decimalesCampo, QLatin1Char('0'));
-}
-
-QString fecha(const QDate &valor, Formato formato)
-{
-    if (!valor.isValid())
-        return {};
-    return valor.toString(formato == Formato::FechaCorta ? QStringLiteral("yyMMdd")
-                                                         : QStringLiteral("yyyyMMdd"));
-}
-
-// Writes one field into the record; false with the reason when the value does not fit.
-bool escriboCampo(QString &registro, const Campo &c, const L &linea, QString *motivo)
-{
-    QString texto;
-    bool cabe = true;
-    std::visit(
-        [&](auto m) {
-            using Tipo = std::remove_cvref_t<decltype(linea.*m)>;
-            const Tipo &valor = linea.*m;
-            if constexpr (std::is_same_v<Tipo, QString>) {
-                texto = valor.left(c.ancho);
-            } else if constexpr (std::is_same_v<Tipo, int>) {
-                texto = QString::number(valor).rightJustified(c.ancho, QLatin1Char('0'));
-                cabe = valor >= 0 && texto.size() == c.ancho;
-            } else if constexpr (std::is_same_v<Tipo, QDate>) {
-                texto = fecha(valor, c.formato);
+    return std::visit(
+        [&](auto m) -> RF::Valor {
+            using Puntero = decltype(m);
+            if constexpr (std::is_same_v<Puntero, std::monostate>) {
+                return {};
+            } else if constexpr (std::is_same_v<Puntero, QString (*)(const L &)>) {
+                return m(linea);
             } else {
-                const std::optional<double> numero = valor;
-                if (!numero)
-                    return;
-                const std::optional<QString> escrito =
-                    importe(*numero, c.ancho, decimales(c.formato));
-                cabe = escrito.has_value();
-                texto = escrito.value_or(QString());
+                using Tipo = std::remove_cvref_t<decltype(linea.*m)>;
+                const Tipo &valor = linea.*m;
+                if constexpr (std::is_same_v<Tipo, int>)
+                    return static_cast<qint64>(valor);
+                else if constexpr (std::is_same_v<Tipo, std::optional<double>>)
+                    return valor ? RF::Valor(*valor) : RF::Valor();
+                else
+                    return valor;
             }
         },
         c.miembro);
-    if (!cabe) {
-        if (motivo)
-            *motivo = QStringLiteral("El valor del campo de la posición %1 (%2 caracteres) "
-                                     "no cabe en el registro del asiento.")
-                          .arg(c.posicion)
-                          .arg(c.ancho);
-        return false;
-    }
-    registro.replace(c.posicion - 1, c.ancho, texto.leftJustified(c.ancho, QLatin1Char(' ')));
-    return true;
 }
 
 bool escriboCampos(QString &registro, const std::vector<Campo> &campos, const L &linea,
                    QString *motivo)
 {
     for (const Campo &c : campos)
-        if (!escriboCampo(registro, c, linea, motivo))
+        if (!RF::EscriboCampo(registro, c.fijo, valorDe(c, linea), motivo))
             return false;
     return true;
-}
-
-const QRegularExpression &soloDigitos()
-{
-    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
-    return re;
-}
-
-// The number the text's digits write, when it holds only digits, at least one and at most
-// fifteen (a double holds them exactly); nothing otherwise, and the callers then read it as
-// they always did. A record is read field by field by the hundred thousand: the pattern
-// matching and the parsers of Qt cost more than the rest of an import's work.
-std::optional<qint64> digitosSimples(QStringView texto)
-{
-    if (texto.isEmpty() || texto.size() > 15)
-        return std::nullopt;
-    qint64 n = 0;
-    for (const QChar c : texto) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return n;
-}
-
-std::optional<QDate> leoFecha(QStringView vista, Formato formato)
-{
-    if (vista.trimmed().isEmpty())
-        return QDate();
-    const QStringView texto = vista;
-    const qsizetype largoAnio = formato == Formato::FechaCorta ? 2 : 4;
-    if (texto.size() == largoAnio + 4) {
-        const auto anio = digitosSimples(QStringView(texto).left(largoAnio));
-        const auto mes = digitosSimples(QStringView(texto).mid(largoAnio, 2));
-        const auto dia = digitosSimples(QStringView(texto).mid(largoAnio + 2, 2));
-        if (anio && mes && dia) {
-            const qint64 a = largoAnio == 2 ? *anio + (*anio > 50 ? 1900 : 2000) : *anio;
-            const QDate valor(static_cast<int>(a), static_cast<int>(*mes), static_cast<int>(*dia));
-            if (!valor.isValid())
-                return std::nullopt;
-            return valor;
-        }
-    }
-    if (!soloDigitos().match(texto.toString()).hasMatch())
-        return std::nullopt;
-    QString larga = texto.toString();
-    if (formato == Formato::FechaCorta)
-        larga.prepend(texto.left(2).toInt() > 50 ? QStringLiteral("19") : QStringLiteral("20"));
-    const QDate valor = QDate::fromString(larga, QStringLiteral("yyyyMMdd"));
-    if (!valor.isValid())
-        return std::nullopt;
-    return valor;
-}
-
-// Blanks only read as nothing; otherwise blanks, an optional "-" and digits before the decimal
-// digits.
-std::optional<std::optional<double>> leoImporte(QStringView vista, int decimalesCampo)
-{
-    if (vista.trimmed().isEmpty())
-        return std::optional<double>();
-    const QStringView texto = vista;
-    if (decimalesCampo > 0 && texto.size() > decimalesCampo) {
-        // Blanks, a "-", digits: the integer and its decimals, divided as exact integers (the
-        // quotient then is the double nearest the decimal, as the parser gives it).
-        QStringView entero(texto);
-        entero.chop(decimalesCampo);
-        while (!entero.isEmpty() && entero.front() == QLatin1Char(' '))
-            entero = entero.mid(1);
-        const bool negativo = !entero.isEmpty() && entero.front() == QLatin1Char('-');
-        if (negativo)
-            entero = entero.mid(1);
-        const QStringView decimales = QStringView(texto).right(decimalesCampo);
-        const auto parteEntera =
-            entero.isEmpty() ? std::optional<qint64>(0) : digitosSimples(entero);
-        const auto parteDecimal = digitosSimples(decimales);
-        if (parteEntera && parteDecimal && entero.size() + decimales.size() <= 15) {
-            qint64 escala = 1;
-            for (int i = 0; i < decimalesCampo; ++i)
-                escala *= 10;
-            const double valor = static_cast<double>(*parteEntera * escala + *parteDecimal) /
-                                 static_cast<double>(escala);
-            return std::optional<double>(negativo ? -valor : valor);
-        }
-    }
-    static const QRegularExpression entero(QStringLiteral("^ *(-?)([0-9]*)$"));
-    const QString completo = texto.toString();
-    const QRegularExpressionMatch m = entero.match(completo.left(completo.size() - decimalesCampo));
-    const QString parteDecimal = completo.right(decimalesCampo);
-    if (!m.hasMatch() || !soloDigitos().match(parteDecimal).hasMatch())
-        return std::nullopt;
-    const double valor = QString(m.captured(2) + QLatin1Char('.') + parteDecimal).toDouble();
-    return std::optional<double>(m.captured(1).isEmpty() ? valor : -valor);
 }
 
 bool deControl(QString L::*m)
@@ -360,35 +223,36 @@ bool deControl(QString L::*m)
 bool leoCampo(const QString &registro, const Campo &c, L &linea, TextosLeidos textos)
 {
     // Seen in place: only a text field is copied out of the record.
-    const QStringView texto = QStringView(registro).mid(c.posicion - 1, c.ancho);
-    bool leido = true;
-    std::visit(
+    const QStringView vista = QStringView(registro).mid(c.fijo.posicion - 1, c.fijo.ancho);
+    return std::visit(
         [&](auto m) {
-            using Tipo = std::remove_cvref_t<decltype(linea.*m)>;
-            Tipo &valor = linea.*m;
-            if constexpr (std::is_same_v<Tipo, QString>) {
-                if (textos == TextosLeidos::Todos || deControl(m))
-                    valor = texto.toString();
-            } else if constexpr (std::is_same_v<Tipo, int>) {
-                const std::optional<qint64> simple =
-                    texto.size() <= 9 ? digitosSimples(texto) : std::nullopt;
-                leido = simple || soloDigitos().match(texto.toString()).hasMatch();
-                valor = simple ? static_cast<int>(*simple) : texto.toString().toInt();
-            } else if constexpr (std::is_same_v<Tipo, QDate>) {
-                const std::optional<QDate> leida = leoFecha(texto, c.formato);
-                leido = leida.has_value();
-                valor = leida.value_or(QDate());
+            using Puntero = decltype(m);
+            if constexpr (std::is_same_v<Puntero, std::monostate> ||
+                          std::is_same_v<Puntero, QString (*)(const L &)>) {
+                return true;
             } else {
-                const auto numero = leoImporte(texto, decimales(c.formato));
-                leido = numero.has_value();
-                if constexpr (std::is_same_v<Tipo, double>)
-                    valor = numero ? numero->value_or(0) : 0;
+                using Tipo = std::remove_cvref_t<decltype(linea.*m)>;
+                if constexpr (std::is_same_v<Tipo, QString>)
+                    if (textos == TextosLeidos::DeControl && !deControl(m))
+                        return true;
+                const std::optional<RF::Valor> leido = RF::LeoCampo(c.fijo, vista);
+                if (!leido)
+                    return false;
+                Tipo &valor = linea.*m;
+                if constexpr (std::is_same_v<Tipo, int>)
+                    valor = static_cast<int>(std::get<qint64>(*leido));
+                else if constexpr (std::is_same_v<Tipo, double>)
+                    valor = std::holds_alternative<double>(*leido) ? std::get<double>(*leido) : 0;
+                else if constexpr (std::is_same_v<Tipo, std::optional<double>>)
+                    valor = std::holds_alternative<double>(*leido)
+                                ? std::optional<double>(std::get<double>(*leido))
+                                : std::nullopt;
                 else
-                    valor = numero.value_or(std::nullopt);
+                    valor = std::get<Tipo>(*leido);
+                return true;
             }
         },
         c.miembro);
-    return leido;
 }
 
 bool leoCampos(const QString &registro, const std::vector<Campo> &campos, L &linea, QString *motivo,
@@ -399,9 +263,9 @@ bool leoCampos(const QString &registro, const std::vector<Campo> &campos, L &lin
             if (motivo)
                 *motivo = QStringLiteral("El campo de la posición %1 (%2 caracteres) no se "
                                          "puede leer: \"%3\".")
-                              .arg(c.posicion)
-                              .arg(c.ancho)
-                              .arg(registro.mid(c.posicion - 1, c.ancho));
+                              .arg(c.fijo.posicion)
+                              .arg(c.fijo.ancho)
+                              .arg(registro.mid(c.fijo.posicion - 1, c.fijo.ancho));
             return false;
         }
     return true;
@@ -415,8 +279,18 @@ QString centroConFecha(const L &linea)
         return {};
     const QString centro = linea.CCosto.left(6).leftJustified(6, QLatin1Char(' '));
     const int n = std::clamp<int>(DatosGenerales.CCosto, 0, 6);
-    return centro.left(n) + fecha(linea.Fecha, Formato::FechaCorta).leftJustified(6) +
-           centro.right(6 - n);
+    const QString dia =
+        linea.Fecha.isValid() ? linea.Fecha.toString(QStringLiteral("yyMMdd")) : QString();
+    return centro.left(n) + dia.leftJustified(6) + centro.right(6 - n);
+}
+
+RF::Tabla tabla(const Disposicion &d, const std::vector<Campo> &variable)
+{
+    RF::Tabla t{d.largo, {}};
+    for (const std::vector<Campo> *parte : {&d.campos, &variable})
+        for (const Campo &c : *parte)
+            t.campos.push_back(c.fijo);
+    return t;
 }
 
 } // namespace
@@ -448,7 +322,6 @@ bool ArmoRegistroAsiento(const QString &renglon, RegistroAsientoV3 &registro,
     linea.Concepto = lineas.Concepto;
     linea.Letra = lineas.Letra;
     QString texto = registro.Texto.leftJustified(d.largo, QLatin1Char(' '), true);
-    texto.replace(64, d.largo - 64, QString(d.largo - 64, QLatin1Char(' ')));
     if (!escriboCampos(texto, renglon.trimmed().toInt() == 0 ? d.cabecera : d.renglon, linea,
                        nullptr))
         return false;
@@ -462,25 +335,21 @@ std::optional<QByteArray> ArmoRegistro(int version, const LineaAsiento &linea, Q
     QString texto(d.largo, QLatin1Char(' '));
     if (!escriboCampos(texto, d.campos, linea, motivo))
         return std::nullopt;
-    if (version <= 3) {
-        texto.replace(38, 12, centroConFecha(linea).leftJustified(12, QLatin1Char(' ')));
-        RegistroAsientoV3 registro{texto};
-        if (!ArmoRegistroAsiento(
-                QString::number(linea.Renglon), registro,
-                {linea.DH, linea.ImpLocal, linea.ImpExtr, linea.Concepto, linea.Letra},
-                {linea.Texto, linea.Reversion, linea.Repeticion, linea.CodText})) {
-            if (motivo)
-                *motivo = QStringLiteral("Un importe del renglón no cabe en el registro del "
-                                         "asiento.");
-            return std::nullopt;
-        }
-        texto = registro.Texto;
-    } else {
-        texto.replace(0, 2, d.versiones.left(1) + QLatin1Char('0'));
-        if (version > 5)
-            texto.replace(d.largo - 2, 2, QStringLiteral("\r\n"));
-    }
+    if (version <= 3 &&
+        !escriboCampos(texto, linea.Renglon == 0 ? d.cabecera : d.renglon, linea, motivo))
+        return std::nullopt;
     return CodePage::aWindows1252(texto);
+}
+
+std::vector<RegistroFijo::Tabla> TablasRegistro()
+{
+    std::vector<RegistroFijo::Tabla> tablas;
+    const Disposicion &v3 = disposicion(3);
+    tablas.push_back(tabla(v3, v3.cabecera));
+    tablas.push_back(tabla(v3, v3.renglon));
+    for (int version : {5, 6})
+        tablas.push_back(tabla(disposicion(version), {}));
+    return tablas;
 }
 
 std::optional<LineaAsiento> LeoRegistro(int version, const QByteArray &registro, QString *motivo,

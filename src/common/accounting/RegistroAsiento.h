@@ -1,10 +1,13 @@
 #pragma once
 
+#include "RegistroFijo.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QIODevice;
 
@@ -77,6 +80,10 @@ double CotizacionImplicita(double impLocal, double impExtr);
 // with the reason, when a value does not fit its field (an amount beyond 14 integer digits, a
 // line number beyond 4): a record is never cut short of its value.
 std::optional<QByteArray> ArmoRegistro(int version, const LineaAsiento &linea, QString *motivo);
+
+// The field tables of the records (version 3 as its header and as its line, then versions 5 and
+// 6), the ones the writer and the reader go by.
+std::vector<RegistroFijo::Tabla> TablasRegistro();
 
 // The record read back: nothing, with the reason, when it is not a record of that version (the
 // wrong length, a version character other than the version's, digits, dates or amounts that do

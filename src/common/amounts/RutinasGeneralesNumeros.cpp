@@ -79,7 +79,8 @@ bool EsMascaraDeTexto(const QString &formato)
 
 namespace RutinasDorsel {
 
-QString FormateoNumeroFijo(double valor, qint16 enteros, qint16 decimales, const QString &marca)
+std::optional<QString> ArmoNumeroFijo(double valor, qint16 enteros, qint16 decimales,
+                                      const QString &marca)
 {
     enteros = std::max<qint16>(enteros, 0);
     decimales = std::max<qint16>(decimales, 0);
@@ -87,15 +88,8 @@ QString FormateoNumeroFijo(double valor, qint16 enteros, qint16 decimales, const
     const NumerosConMarcas::Partes p = NumerosConMarcas::Descompongo(redondeado, decimales);
     QString digitos = p.enteros == QLatin1String("0") ? QString() : p.enteros;
     const bool cabe = digitos.size() < enteros || (digitos.size() == enteros && !p.negativo);
-    if (!cabe) {
-        Dialogos::MsgBox(QStringLiteral("El valor ") +
-                             RutinasGenerales::FormateoNumero(redondeado, decimales) +
-                             QStringLiteral(" no cabe en un campo de ") + QString::number(enteros) +
-                             QStringLiteral(" enteros y ") + QString::number(decimales) +
-                             QStringLiteral(" decimales; no se escribe el dato."),
-                         Dialogos::Icono::Critico, QStringLiteral("Formato de Número"));
-        return {};
-    }
+    if (!cabe)
+        return std::nullopt;
     digitos.prepend(QString(enteros - digitos.size(), QLatin1Char('0')));
     if (p.negativo)
         digitos[0] = QLatin1Char('-');
@@ -105,6 +99,23 @@ QString FormateoNumeroFijo(double valor, qint16 enteros, qint16 decimales, const
                                   ? QString(RutinasGenerales::MarcasRegionales().decimal)
                                   : marca;
     return digitos + separador + p.decimales;
+}
+
+QString FormateoNumeroFijo(double valor, qint16 enteros, qint16 decimales, const QString &marca)
+{
+    const std::optional<QString> numero = ArmoNumeroFijo(valor, enteros, decimales, marca);
+    if (!numero) {
+        const qint16 lugares = std::max<qint16>(decimales, 0);
+        Dialogos::MsgBox(QStringLiteral("El valor ") +
+                             RutinasGenerales::FormateoNumero(
+                                 RutinasGenerales::RedondeoDecimales(valor, lugares), lugares) +
+                             QStringLiteral(" no cabe en un campo de ") + QString::number(enteros) +
+                             QStringLiteral(" enteros y ") + QString::number(decimales) +
+                             QStringLiteral(" decimales; no se escribe el dato."),
+                         Dialogos::Icono::Critico, QStringLiteral("Formato de Número"));
+        return {};
+    }
+    return *numero;
 }
 
 } // namespace RutinasDorsel

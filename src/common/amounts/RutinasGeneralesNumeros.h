@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Numbers written for windows and files under the workstation's regional marks (the decimal and
 // thousands marks of RutinasGenerales::MarcasRegionales): values with a count of decimals, with
 // the number patterns of the general data's display formats, and as fixed-width file fields.
@@ -48,5 +50,9 @@ namespace RutinasDorsel {
 // for its sign) is shown as a message and answered with an empty text, which the caller checks
 // before writing anything.
 QString FormateoNumeroFijo(double valor, qint16 enteros, qint16 decimales, const QString &marca);
+// The same form without the message: nothing when the value does not fit, for writers that
+// refuse a whole record with the field's position.
+std::optional<QString> ArmoNumeroFijo(double valor, qint16 enteros, qint16 decimales,
+                                      const QString &marca);
 
 } // namespace RutinasDorsel

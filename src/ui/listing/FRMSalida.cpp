@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -405,6 +406,7 @@ void FRMSalida::Aceptar()
     g.DesdeHoja = valorDe(TXTHojaInicial);
     g.HastaHoja = valorDe(TXTHastaHoja);
     g.Fecha = TXTFechaListado->text();
+    g.FechaHora = QDateTime::currentDateTime();
     g.Impresora = valor.mid(1, 2);
     g.Desplazamiento = static_cast<qint16>(valorDe(TXTDesplazamiento));
     g.Ruta = ext.isEmpty() ? QString() : nombre + QLatin1Char('.') + ext;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,10 @@ struct RegistroListado
     QString Linea;
     bool Cancelado = false;
     qint16 FechaHoraUsuario = 0;
+    // The date and time of the "Fecha y Hora Actual" heading: the moment the output options were
+    // accepted, or the one a run took in its request, so that a listing written twice reads
+    // the same.
+    QDateTime FechaHora;
     bool ImagenFondo = false;
     // Fiscal printer: read by its driver only.
     QString Marca;

@@ -340,8 +340,7 @@ void ImprimoEncabezado(RegistroListado &r)
         return;
     }
     if (r.FechaHoraUsuario == 1) {
-        r.Linea = QStringLiteral("Fecha y Hora Actual : ") +
-                  FormatoFecha::Texto(QDateTime::currentDateTime()) +
+        r.Linea = QStringLiteral("Fecha y Hora Actual : ") + FormatoFecha::Texto(r.FechaHora) +
                   QStringLiteral(" Usuario : ") + PerfilUsuario.left(8);
         ImprimoLinea(r);
     }
