@@ -41,11 +41,6 @@ QString doce(const QString &texto)
     return CompletoEspacios(texto.trimmed(), 12);
 }
 
-QString ceros(const QString &texto, int ancho)
-{
-    return texto.trimmed().rightJustified(ancho, QLatin1Char('0'));
-}
-
 QString fechaVista(const QDate &fecha)
 {
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));
@@ -485,9 +480,7 @@ bool comprometo(const QString &ruta, const QByteArray &datos)
     if (archivo.open(QIODevice::WriteOnly) && archivo.write(datos) == datos.size() &&
         archivo.commit())
         return true;
-    Dialogos::MsgBox(QStringLiteral("No se puede grabar el archivo ") + ruta +
-                         QStringLiteral(": ") + archivo.errorString(),
-                     Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
+    AvisoArchivo(ruta, archivo.errorString(), QStringLiteral("Abrir Archivo"));
     return false;
 }
 
@@ -497,9 +490,7 @@ bool importo(const ParametrosAsiento &p, const QByteArray &datos)
 {
     QTemporaryFile copia(QFileInfo(p.archivo).absolutePath() + QStringLiteral("/ACFDOS-XXXXXX"));
     if (!copia.open() || copia.write(datos) != datos.size() || !copia.flush()) {
-        Dialogos::MsgBox(QStringLiteral("No se puede grabar el archivo ") + copia.fileName() +
-                             QStringLiteral(": ") + copia.errorString(),
-                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
+        AvisoArchivo(copia.fileName(), copia.errorString(), QStringLiteral("Abrir Archivo"));
         return false;
     }
     copia.close();
@@ -563,9 +554,9 @@ void ResumenAsiento::Ordeno()
 bool GeneroAsiento(ParametrosAsiento &p, const Seguimiento &seguimiento, RegistroListado *listado)
 {
     p.asiento = NumeroAsiento(DatosGenerales.PeriodoFondos.Prefijo, p.asiento);
-    p.numeroComp = ceros(p.numeroComp, 8);
-    p.codigoComp = ceros(p.codigoComp, 2);
-    p.sucursalComp = ceros(p.sucursalComp, 4);
+    p.numeroComp = ConCeros(p.numeroComp, 8);
+    p.codigoComp = ConCeros(p.codigoComp, 2);
+    p.sucursalComp = ConCeros(p.sucursalComp, 4);
 
     const bool directoSegunFormato =
         p.formato != 3 && DatosGenerales.PeriodoFondos.AsientoDirecto == QLatin1String("S");

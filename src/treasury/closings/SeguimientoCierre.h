@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dialogos.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
@@ -54,5 +56,19 @@ struct Seguimiento
             estado(texto);
     }
 };
+
+// The digits of a typed number zero-padded on the left to its width.
+inline QString ConCeros(const QString &texto, int ancho)
+{
+    return texto.trimmed().rightJustified(ancho, QLatin1Char('0'));
+}
+
+// A file of the closings that could not be written, told under the run's title.
+inline void AvisoArchivo(const QString &ruta, const QString &motivo, const QString &titulo)
+{
+    Dialogos::MsgBox(QStringLiteral("No se puede grabar el archivo ") + ruta +
+                         QStringLiteral(": ") + motivo,
+                     Dialogos::Icono::Critico, titulo);
+}
 
 } // namespace Cierres
