@@ -5,6 +5,7 @@
 // accounting database with the movements marked.
 
 #include "AsientoCierre.h"
+#include "ConexionQueFalla.h"
 #include "ContabilidadDePrueba.h"
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
@@ -440,10 +441,24 @@ TEST_P(AsientoCierreContable, LaEntradaDirectaMarcaLosMovimientos)
     EXPECT_EQ(periodo(), antes);
     EXPECT_EQ(asientos(), 0);
 
-    dialogos.olvido();
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    p = pedido(false, 6);
-    EXPECT_TRUE(GeneroAsiento(p, {}, nullptr)) << dialogos.textos().join(u'|').toStdString();
+    // Each statement of the import refused in turn: no entry, no mark, no file, no period.
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ConexionQueFalla falla(*ConexionContabilidad, n);
+        p = pedido(false, 6);
+        const bool hecho = GeneroAsiento(p, {}, nullptr);
+        if (!falla.fallo()) {
+            ASSERT_TRUE(hecho) << dialogos.textos().join(u'|').toStdString();
+            break;
+        }
+        EXPECT_FALSE(hecho);
+        EXPECT_EQ(generados(), QStringList{QStringLiteral("00000002")});
+        EXPECT_FALSE(QFile::exists(ruta));
+        EXPECT_EQ(periodo(), antes);
+        EXPECT_EQ(asientos(), 0);
+    }
     EXPECT_EQ(asientos(), 3);
     EXPECT_EQ(generados(), (QStringList{"00000001", "00000002"}));
     EXPECT_EQ(registros(6).size(), 3);
