@@ -400,6 +400,48 @@ TEST_P(AsientoCierrePrueba, ElListadoDelAsiento)
     EXPECT_FALSE(parado) << "an unbalanced entry discards its listing";
 }
 
+// The spreadsheet takes eleven cells a line: the titles once, the entry's text in the first
+// cell, texts and amounts as such, and the balance control.
+TEST_P(AsientoCierrePrueba, ElAsientoEnElLibroDeCalculo)
+{
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        base->carpeta() + QStringLiteral("asiento.xlsx"), dialogos,
+        [this](RegistroListado &r) {
+            ParametrosAsiento p = pedido(true, 5);
+            return GeneroAsiento(p, {}, &r);
+        },
+        60);
+    QStringList primeras;
+    for (const auto &fila : celdas)
+        primeras << fila.value(0).toString();
+    EXPECT_EQ(primeras.count(QStringLiteral("FECHA")), 1);
+    EXPECT_TRUE(primeras.contains(QStringLiteral("Fondos de marzo")));
+    ASSERT_TRUE(primeras.contains(QStringLiteral("CONTROL DE BALANCEO")));
+    QStringList titulos;
+    for (int c = 0; c < 11; ++c)
+        titulos
+            << celdas[std::size_t(primeras.indexOf(QStringLiteral("FECHA")))].value(c).toString();
+    EXPECT_EQ(titulos, (QStringList{"FECHA", "N.ASTO", "CC", "N.COMPR.", "NRO DE CTA", "NOMBRE",
+                                    "C.COSTO", "A.NEGOCIO", "DH", "IMPORTE", "IMPORTE M.E."}));
+    bool hallada = false;
+    for (const auto &f : celdas) {
+        if (f.value(4).toString() != QLatin1String("1.1.02") ||
+            f.value(8).toString() != QLatin1String("H"))
+            continue;
+        hallada = true;
+        EXPECT_EQ(f.value(0).toString(), QStringLiteral("310326"));
+        EXPECT_EQ(f.value(1).toString(), QStringLiteral("MF0041"));
+        EXPECT_EQ(f.value(3).toString(), QStringLiteral("00000077"));
+        EXPECT_DOUBLE_EQ(f.value(9).toDouble(), 130);
+        EXPECT_DOUBLE_EQ(f.value(10).toDouble(), 10);
+    }
+    EXPECT_TRUE(hallada);
+    const auto &control =
+        celdas[std::size_t(primeras.indexOf(QStringLiteral("CONTROL DE BALANCEO")))];
+    EXPECT_DOUBLE_EQ(control.value(9).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(control.value(10).toDouble(), 0);
+}
+
 class AsientoCierreContable : public EnContabilidad<AsientoCierrePrueba>
 {
 protected:
