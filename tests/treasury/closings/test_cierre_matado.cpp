@@ -2,7 +2,7 @@
 // transfer records, leaves nothing half done on either engine: every movement stays, or none
 // comes in, and the database is sound; run through in its own process, the work is done.
 
-#include "PruebaMovimientos.h"
+#include "PruebaCierres.h"
 #include "PuestoMatado.h"
 #include "Transaccion.h"
 #include "TransferenciaFondos.h"
@@ -15,15 +15,14 @@ namespace {
 
 constexpr int kMovimientos = 5000;
 
-class CierreMatado : public PruebaMovimientos
+class CierreMatado : public PruebaCierres
 {
 protected:
     void SetUp() override
     {
-        PruebaMovimientos::SetUp();
+        PruebaCierres::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DirectorioEmpresaActual = base->carpeta();
         Transaccion t(*ConexionGestion);
         for (int i = 1; i <= kMovimientos; ++i) {
             const QString numero = QString::number(i).rightJustified(8, u'0');
@@ -39,8 +38,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("TMOX_CIERRE_FONDOS");
-        DirectorioEmpresaActual.clear();
-        PruebaMovimientos::TearDown();
+        PruebaCierres::TearDown();
     }
     int movimientos() { return filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")); }
     int lineas() { return filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")); }

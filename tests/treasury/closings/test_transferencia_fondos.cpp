@@ -7,7 +7,7 @@
 
 #include "ArchivoNoGrabable.h"
 #include "EmpresaActual.h"
-#include "PruebaMovimientos.h"
+#include "PruebaCierres.h"
 #include "RegistroTransferencia.h"
 #include "RutasDePrueba.h"
 #include "RutinasBaseDatos.h"
@@ -130,15 +130,14 @@ TEST(RegistroTransferencia, LosRegistrosDanadosSeRechazan)
     EXPECT_EQ(cortado->Concepto, QString(30, u'x'));
 }
 
-class TransferenciaPrueba : public PruebaMovimientos
+class TransferenciaPrueba : public PruebaCierres
 {
 protected:
     void SetUp() override
     {
-        PruebaMovimientos::SetUp();
+        PruebaCierres::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DirectorioEmpresaActual = base->carpeta();
         DatosGenerales.NMOD.clear();
         ruta = base->carpeta() + QStringLiteral("FDSTRA.DAT");
         cabezaCon(kDiaRenglones, "OP", "00000001", "Pago a Peña");
@@ -150,9 +149,8 @@ protected:
     }
     void TearDown() override
     {
-        DirectorioEmpresaActual.clear();
         DatosGenerales.NMOD.clear();
-        PruebaMovimientos::TearDown();
+        PruebaCierres::TearDown();
     }
 
     void cabezaCon(const QDate &fecha, const char *codigo, const char *numero, const char *texto)
