@@ -2,6 +2,7 @@
 
 #include "AsientoCierre.h"
 #include "Bloqueos.h"
+#include "CargaDatosGenerales.h"
 #include "ClicDerecho.h"
 #include "ClsPlanctas.h"
 #include "Conexiones.h"
@@ -279,6 +280,8 @@ FRMCierres::FRMCierres(QWidget *padre)
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(fila);
     todo->addLayout(botones);
+    // The settings as stored now: another workstation may have changed them since the start.
+    RutinasSarvel::CargoDatosGenerales();
     QString usuario;
     m_bloqueosMF = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("MF"), PerfilUsuario);
     usuario.clear();

@@ -28,8 +28,9 @@ protected:
         PruebaCierres::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DatosGenerales.PeriodoFondos.TipoContab = QStringLiteral("C");
-        DatosGenerales.PeriodoFondos.AsientoHasta = QDate();
+        // The window reads the settings again as it opens: common accounting, no last entry.
+        filaTablas(QStringLiteral("SI00152"),
+                   funcionCon({{1, QStringLiteral("MF")}, {35, QStringLiteral("C")}}));
         filaTablas(QStringLiteral("SI00130"), funcionCon({{1, QStringLiteral("20251231")},
                                                           {11, QStringLiteral("OP")},
                                                           {16, QStringLiteral("0009-00000099")},
@@ -40,11 +41,7 @@ protected:
         renglon(kDiaRenglones, QStringLiteral("OP"), QStringLiteral("00000001"),
                 QStringLiteral("0002"), QStringLiteral("CONTRA"), -10);
     }
-    void TearDown() override
-    {
-        DatosGenerales.PeriodoFondos.TipoContab.clear();
-        PruebaCierres::TearDown();
-    }
+    void TearDown() override { PruebaCierres::TearDown(); }
     template <class T> static T *control(FRMCierres &v, const char *nombre)
     {
         auto *c = v.findChild<T *>(QLatin1String(nombre));
@@ -83,7 +80,8 @@ TEST_P(VentanaCierres, LosControlesDeAceptar)
              control<EditFecha>(v, "TXTFechaH")->setValor(QDate(2026, 3, 1));
          },
          "Fecha Desde Mayor a Hasta", "Generar Asiento Contable"},
-        {"sin sistema", 2, [](FRMCierres &) { DatosGenerales.PeriodoFondos.TipoContab = "N"; },
+        {"sin sistema", 2,
+         [](FRMCierres &) { DatosGenerales.PeriodoFondos.TipoContab = QStringLiteral("N"); },
          "Sistema de Contabilidad no indicado", "Generar Asiento Contable"},
         {"resumido sin número", 2,
          [](FRMCierres &v) {
@@ -112,7 +110,6 @@ TEST_P(VentanaCierres, LosControlesDeAceptar)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        DatosGenerales.PeriodoFondos.TipoContab = QStringLiteral("C");
         dialogos.olvido();
         FRMCierres v;
         opcion(v, c.opcion);
