@@ -5,6 +5,7 @@
 // accounting database with the movements marked.
 
 #include "AsientoCierre.h"
+#include "AvisosDeEventos.h"
 #include "ConexionQueFalla.h"
 #include "ContabilidadDePrueba.h"
 #include "DatosGenerales.h"
@@ -100,6 +101,10 @@ protected:
         filaTablas(QStringLiteral("SI00152"),
                    funcionTablas({{1, "MF"}, {3, "2026010120261231"}, {35, "B"}, {37, "N"}}));
         ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA01 = 'conservo' WHERE CLAVE = 'SI00152'"));
+        // The notice tells whether the period was stored when it went.
+        AvisosDeEventos::Instalo([this](const QString &codigo, const QString &texto) {
+            avisos << codigo + u' ' + texto + u' ' + periodo();
+        });
 
         // Movement OP 1 on day 1: 100 from the bank (10 in foreign currency) to cash, centre
         // CC1; movement BD 2 on day 5: 30 from values to the bank; the cash paid out twice.
@@ -113,6 +118,7 @@ protected:
     }
     void TearDown() override
     {
+        AvisosDeEventos::Instalo({});
         if (m_antes)
             DatosGenerales = *m_antes;
         DirectorioEmpresaActual.clear();
@@ -183,6 +189,7 @@ protected:
 
     std::unique_ptr<struct DatosGenerales> m_antes;
     QString ruta;
+    QStringList avisos;
 };
 
 // Cash's two centres are two lines; the bank's debit and credit stay apart; the bank and values
@@ -217,6 +224,9 @@ TEST_P(AsientoCierrePrueba, ElResumidoEnLasTresVersiones)
               QStringLiteral("MF2026010120261231"));
     EXPECT_EQ(columna(QStringLiteral("SELECT ALFA01 FROM TABLAS WHERE CLAVE = 'SI00152'")),
               QStringList{QStringLiteral("conservo")});
+    EXPECT_EQ(avisos.size(), 3);
+    EXPECT_EQ(avisos.value(0), QStringLiteral("6080109 Desde Fecha: 01/03/2026 Hasta Fecha: "
+                                              "31/03/2026 2026030120260331"));
 }
 
 // One entry per movement, numbers advancing; the line's own voucher; with system "C" no
@@ -356,6 +366,8 @@ TEST_P(AsientoCierrePrueba, LoQueDejaUnaCorridaQueNoTermina)
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Ningún Renglón Generado")});
     EXPECT_EQ(archivo(), "anterior");
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00152")), antes);
+    // Only the listed-only run ended, and only it told.
+    EXPECT_EQ(avisos.size(), 1);
 }
 
 TEST_P(AsientoCierrePrueba, ElListadoDelAsiento)

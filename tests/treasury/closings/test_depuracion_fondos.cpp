@@ -58,6 +58,7 @@ protected:
         DatosGenerales.DepSinFecha = QStringLiteral("N");
         DatosGenerales.PeriodoFondos.AsientoHasta = kCierre;
         filaTablas(QStringLiteral("SI00130"), funcionTablas({{50, "conservo"}}));
+        ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA01 = 'propio' WHERE CLAVE = 'SI00130'"));
         AvisosDeEventos::Instalo([this](const QString &codigo, const QString &texto) {
             avisos << codigo + u' ' + texto + u' ' +
                           QString::number(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC "
@@ -181,6 +182,8 @@ TEST_P(DepuracionPrueba, HastaUnaFechaConSuMovimientoResumen)
                              {16, "0009-00000099"},
                              {31, "CONTRA"},
                              {50, "conservo"}}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ALFA01 FROM TABLAS WHERE CLAVE = 'SI00130'")),
+              QStringList{QStringLiteral("propio")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'MF' AND "
                                    "OPERACION = 'D'")),
               1);

@@ -304,6 +304,28 @@ TEST_P(TransferenciaPrueba, UnaImportacionAbandonadaNoDejaNada)
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM PLANCTAS WHERE NROCUENTA = 'WYA'")), 0);
 }
 
+// A received cheque's line on a values account comes in with its value in the portfolio, as
+// when it was entered.
+TEST_P(TransferenciaPrueba, ElValorDeUnaLineaDeValores)
+{
+    cabezaCon(kDiaRenglones, "CH", "00000005", "Cobro");
+    lineaCon(kDiaRenglones, "CH", "00000005", "0001", "VAL", "D", 500, 0, "");
+    lineaCon(kDiaRenglones, "CH", "00000005", "0002", "CONTRA", "H", 500, 0, "");
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET CODCOMP = 'CH', NROCOMP = '00001234' WHERE "
+                           "CODIGO = 'CH' AND RNG = '0001'"));
+    Cierres::ParametrosTransferencia p = pedido();
+    p.codigoDesde = QStringLiteral("CH");
+    p.codigoHasta = QStringLiteral("CH");
+    ASSERT_TRUE(Cierres::ExportoMovimientos(p, {}));
+    borroMovimientos();
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR")), 0);
+    ASSERT_TRUE(Cierres::ImportoMovimientos(importacion(), {}))
+        << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROVALOR FROM VALOR")),
+              QStringList{QStringLiteral("00001234")});
+    EXPECT_FALSE(estadoDe(QStringLiteral("00001234")).isEmpty());
+}
+
 // The key range and branch of the export; under "DRAV" the name "FDSTRA5" carries codes ending
 // in "5" and "1L" only.
 TEST_P(TransferenciaPrueba, LoQueLlevaElArchivo)
