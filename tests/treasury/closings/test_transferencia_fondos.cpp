@@ -394,6 +394,37 @@ TEST_P(TransferenciaPrueba, LoQueDejaUnaCorridaQueNoTermina)
                                              QStringLiteral(" inexistente o vacío.")});
 }
 
+// One movement beyond the 10000 an import takes is asked about; declined, nothing stays.
+TEST_P(TransferenciaPrueba, MasDeDiezMilMovimientosNuevos)
+{
+    QByteArray datos;
+    Renglon r;
+    r.Fecha = kDiaRenglones;
+    r.Codigo = QStringLiteral("OP");
+    r.Casa = QStringLiteral("0007");
+    r.Rng = QStringLiteral("0001");
+    r.Cuenta = QStringLiteral("CAJA");
+    r.DH = QStringLiteral("D");
+    r.ImpLocal = 1;
+    r.Letra = QStringLiteral("X");
+    for (int i = 1; i <= Cierres::kTopeMovimientos + 1; ++i) {
+        r.Numero = QString::number(i).rightJustified(8, u'0');
+        datos += *Armo(r);
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(datos), datos.size());
+    f.close();
+    const int antes = filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(Cierres::ImportoMovimientos(importacion(), {}));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Movimto 02/03/2026 OP 0007-00010001 X "
+                                         "Supera Tope.\nContinua Importación?")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), antes);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CASA = '0007'")), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(TransferenciaPrueba);
 
 } // namespace
