@@ -1,6 +1,7 @@
 #include "VentanasTesoreria.h"
 
 #include "ConfirmacionRecibo.h"
+#include "FRMCierres.h"
 #include "FRMCobranza.h"
 #include "FRMCobranzaMostrador.h"
 #include "FRMCobranzas.h"
@@ -36,6 +37,7 @@ template <class Ventana> Ventanas::Fabrica fabricaFondos()
 void Registro()
 {
     // The payment dialogs of invoicing, which the invoicing windows open by name.
+    Ventanas::Registro(QStringLiteral("FRMCierres"), fabricaFondos<FRMCierres>());
     Ventanas::Registro(QStringLiteral("FRMCobranza"), fabricaFondos<FRMCobranza>());
     Ventanas::Registro(QStringLiteral("FRMCobranzaMostrador"),
                        fabricaFondos<FRMCobranzaMostrador>());

@@ -13,7 +13,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCITIVentas",
     "FRMCashFlow",
     "FRMCierreOrdenes",
-    "FRMCierres",
     "FRMClasificacionABC",
     "FRMConciliacion",
     "FRMDepuracionEstadisticas",

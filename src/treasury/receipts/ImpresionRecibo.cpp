@@ -15,6 +15,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 
 #include <QTime>
