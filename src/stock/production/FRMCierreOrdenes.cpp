@@ -11,6 +11,7 @@
 #include "EmpresaActual.h"
 #include "FRMComentario.h"
 #include "FRMNumera.h"
+#include "ImpresionCierre.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -666,6 +667,9 @@ bool FRMCierreOrdenes::Acepto()
         FRMComentario dialogo(this);
         dialogo.exec();
         return TextoComentario[50];
+    };
+    s.Imprimo = [&titulo](const CierreOrdenes::Cierre &k) {
+        CierreOrdenes::ImprimoComprobante(k, titulo);
     };
     const bool bien = CierreOrdenes::Grabo(c, s, titulo) == CierreOrdenes::Fin::Registrada;
     Dialogos::MsgBox(bien ? QStringLiteral("Proceso Terminado")
