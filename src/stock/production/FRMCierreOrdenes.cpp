@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "FRMCierreOrdenesSeries.h"
 #include "FRMComentario.h"
 #include "FRMNumera.h"
 #include "ImpresionCierre.h"
@@ -324,6 +325,11 @@ void FRMCierreOrdenes::setPreguntas(Preguntas preguntas)
                 return std::nullopt;
             return n.rightJustified(8, QLatin1Char('0'));
         };
+    if (!preguntas.Series)
+        preguntas.Series = [this](CierreOrdenes::EntradaSeries &e) {
+            FRMCierreOrdenesSeries dialogo(e, this);
+            return dialogo.exec() == QDialog::Accepted;
+        };
     m_preguntas = std::move(preguntas);
 }
 
@@ -545,7 +551,11 @@ CierreOrdenes::Cierre FRMCierreOrdenes::armo() const
         gr.deposito = texto(Indexado("COMDeposito", g));
         gr.despacho = texto(Indexado("TXTDespacho", g));
         gr.partida = texto(Indexado("TXTPartida", g));
-        gr.vencimiento = texto(Indexado("TXTFechaVto", g));
+        // As typed, day first, as the dispatch row and the serial dialog take it.
+        gr.vencimiento = m_campos[std::size_t(g + 2)]
+                             ->Valor(Indexado("TXTFechaVto", g))
+                             .toDate()
+                             .toString(QStringLiteral("ddMMyyyy"));
         gr.cierra = qobject_cast<QCheckBox *>(Control(Indexado("CHKCierraOrden", g)))->isChecked();
         gr.valorizacion = texto(Indexado("COMValorizacion", g));
         if (g == 0)
