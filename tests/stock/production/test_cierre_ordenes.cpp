@@ -361,6 +361,79 @@ TEST_P(CierreOrdenesPrueba, LaValorizacionSumaLoQueUsoCadaMateriaPrima)
     }
 }
 
+// A price list in local currency gives the foreign cost at the group's rate, one in foreign
+// currency the local cost; a rate of 0 gives 0 for what it would divide or multiply.
+TEST_P(CierreOrdenesPrueba, LasListasDePreciosValorizanEnSuMoneda)
+{
+    ejecuto(QStringLiteral("DELETE FROM ORDPROD WHERE ITEM IN ('0003','0004')"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,DESCTO) VALUES "
+                           "('M1','0','01',8,0),('M1','0','02',3,0)"));
+    filaTablas(QStringLiteral("SI20101"), funcionTablas({{1, "Pesos"}, {17, "L"}}));
+    filaTablas(QStringLiteral("SI20102"), funcionTablas({{1, "Dolares"}, {17, "E"}}));
+    CO::Cierre c = cierre(2);
+    CO::Grupo &g = c.grupos[1];
+    g.cantidad = 50; // 100 of M1
+    const struct
+    {
+        const char *lista;
+        double cotizacion, ml, me;
+    } casos[] = {{"01", 4, 16, 4}, {"01", 0, 16, 0}, {"02", 4, 24, 6}, {"02", 0, 0, 6}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.lista) + " " + std::to_string(k.cotizacion));
+        g.valorizacion = QLatin1String(k.lista);
+        g.cotizacion = k.cotizacion;
+        const CO::Valor v = CO::Valorizo(c, 1);
+        EXPECT_DOUBLE_EQ(v.precioML, k.ml);
+        EXPECT_DOUBLE_EQ(v.precioME, k.me);
+    }
+}
+
+// A product kept by dispatch and batch: each one already entered asks whether to add to it, No
+// stops with the focus on its field; the entry then writes the dispatch row and the line with
+// both, and further products of the table post after the order's own.
+TEST_P(CierreOrdenesPrueba, ElDespachoYLaPartidaExistentesPreguntanYLasFilasSiguientesSeGraban)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO='S', PARTIDA='S' WHERE NUMERO='PROD'"));
+    ejecuto(QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA) VALUES "
+                           "('PROD','D-1','P-1')"));
+    CO::Cierre c = cierre(1);
+    CO::Grupo &g = c.grupos[0];
+    g.cantidad = 5;
+    g.precioML = 7;
+    g.despacho = QStringLiteral("D-1");
+    g.partida = QStringLiteral("P-1");
+    QStringList preguntas;
+    const auto respondo = [&preguntas](QList<bool> respuestas) {
+        return [&preguntas, respuestas](const QString &q) mutable {
+            preguntas << q;
+            return respuestas.takeFirst();
+        };
+    };
+    EXPECT_EQ(CO::ControlaCierre(c, 0, {}, respondo({false}), kTitulo),
+              std::optional<QString>(QStringLiteral("TXTDespacho")));
+    EXPECT_EQ(CO::ControlaCierre(c, 0, {}, respondo({true, false}), kTitulo),
+              std::optional<QString>(QStringLiteral("TXTPartida")));
+    EXPECT_EQ(preguntas,
+              (QStringList{"El Despacho D-1 ya existe. Desea acumular las cantidades ?",
+                           "El Despacho D-1 ya existe. Desea acumular las cantidades ?",
+                           "La Partida P-1 ya existe. Desea acumular las cantidades ?"}));
+    g.despacho = QStringLiteral("D-2");
+    g.partida.clear();
+    EXPECT_EQ(CO::ControlaCierre(c, 0, {}, respondo({}), kTitulo),
+              std::optional<QString>(QStringLiteral("TXTPartida")));
+    g.partida = QStringLiteral("P-2");
+    EXPECT_EQ(CO::ControlaCierre(c, 0, {}, respondo({}), kTitulo), std::nullopt);
+
+    c.productos[1] = {QStringLiteral("M1"), {}, 3, 3, 2};
+    c.productos[2] = {QStringLiteral("NOEXISTE"), {}, 3, 3, 2};
+    ASSERT_EQ(CO::Grabo(c, servicios(), kTitulo), CO::Fin::Registrada);
+    EXPECT_EQ(items(), (QStringList{"EP:0001:PROD:E:02:500:700", "EP:0002:M1:E:02:300:200"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT DESPACHO || '/' || PARTIDA FROM DESPACHO WHERE "
+                                     "ARTICULO='PROD' ORDER BY DESPACHO")),
+              (QStringList{"D-1/P-1", "D-2/P-2"}));
+    EXPECT_DOUBLE_EQ(stock("M1", "02"), 3);
+}
+
 // Every writer of the posting made to fail in turn: nothing stays of it, nothing prints, and the
 // pending row that keeps its numbers is taken up later and posted whole.
 TEST_P(CierreOrdenesPrueba, UnaEscrituraQueFallaNoDejaNadaYElPendienteSeRetoma)
