@@ -3,6 +3,7 @@
 // used quantities and its closing, the valuation, the checks before the posting, and the one
 // posting that writes everything or nothing.
 
+#include "Bloqueador.h"
 #include "CierreOrdenes.h"
 #include "ClsArticulo.h"
 #include "ConexionQueFalla.h"
@@ -515,6 +516,33 @@ TEST_P(CierreOrdenesPrueba, DosCierresDeUnaOrdenSoloUnoSeGraba)
     EXPECT_EQ(dialogos.mostrados().first().texto,
               QStringLiteral("Los datos han sido cambiados por otra terminal. Oprima ACEPTAR "
                              "para volver a intentar."));
+}
+
+// Another workstation's slip of the same order and raw materials, holding them while this
+// closing posts: the closing waits for it instead of deadlocking, then finds the order changed
+// and writes nothing; the slip stands.
+TEST_P(CierreOrdenesPrueba, UnValeDeOtroPuestoSobreLaOrdenHaceEsperarYRechazaElCierre)
+{
+    CO::Cierre c = cierre(2);
+    c.grupos[1].cantidad = 10;
+    c.grupos[1].precioML = 5;
+    const QStringList antes = estado();
+    const bool postgres = base->motor() == MotorDePrueba::Postgres;
+    Bloqueador vale(*base, *ConexionGestion, [postgres](clsConexion &otra) {
+        return otra.Execute(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO IN "
+                                           "('M1','M2','M3','PROD') ORDER BY NUMERO") +
+                            (postgres ? QStringLiteral(" FOR UPDATE") : QString())) &&
+               otra.Execute(QStringLiteral("UPDATE ORDPROD SET UTILIZADOP = UTILIZADOP + 5 "
+                                           "WHERE NUMERO = '00000001' AND ITEM = '0000'"));
+    });
+    ASSERT_TRUE(vale.bloquea());
+    dialogos.olvido();
+    EXPECT_EQ(CO::Grabo(c, servicios(), kTitulo), CO::Fin::Fallida);
+    EXPECT_TRUE(vale.confirmo());
+    EXPECT_EQ(usado("0000"), QStringLiteral("0/5/0"));
+    ejecuto(QStringLiteral("UPDATE ORDPROD SET UTILIZADOP = 0 WHERE ITEM = '0000'"));
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(cuenta("FACPENDIENTES"), 0);
 }
 
 // The entry voucher's comment is asked before anything is written and the voucher printed only
