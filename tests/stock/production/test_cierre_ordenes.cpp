@@ -10,6 +10,11 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "IntegridadDePrueba.h"
+#include "RutasDePrueba.h"
+
+#include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -653,6 +658,63 @@ TEST_P(CierreOrdenesPrueba, LaMateriaPrimaConSeriesDespachosOPartidasSeRechaza)
         EXPECT_TRUE(
             dialogos.mostrados().first().texto.startsWith(QStringLiteral("El articulo M2 tiene ")));
     }
+}
+
+// A workstation posting 200 closings killed in the middle: no closing stays half written, what
+// was posted adds up (stock as the sum of the lines, each number once, every row of a closed
+// order stamped), the database is sound, and a closing numbered and not posted is taken up.
+TEST_P(CierreOrdenesPrueba, UnPuestoMatadoMientrasCierraNoDejaNadaAMedias)
+{
+    constexpr int kOrdenes = 200;
+    ejecuto(QStringLiteral("DELETE FROM ORDPROD"));
+    for (int n = 1; n <= kOrdenes; ++n) {
+        const QString numero = QString::number(n).rightJustified(8, u'0');
+        ejecuto(QStringLiteral("INSERT INTO ORDPROD (NUMERO,ITEM,ARTICULO,DEPOSITO,APRODUCIR,"
+                               "AUTILIZAR,UTILIZADO,UTILIZADOP,FECEMISION,FECAPROBADA) VALUES "
+                               "('%1','0000','PROD','05',10,0,0,0,'2026-04-01','2026-04-02'),"
+                               "('%1','0001','M1','01',20,0,0,0,'2026-04-01','2026-04-02'),"
+                               "('%1','0002','M2','01',10,0,0,0,'2026-04-01','2026-04-02'),"
+                               "('%1','0003','M3','01',4,0,0,0,'2026-04-01','2026-04-02')")
+                    .arg(numero));
+    }
+    QProcess p;
+    p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("cerrador_de_prueba")),
+            {GetParam() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
+                                                   : QStringLiteral("sqlite"),
+             base->archivoSqlite(), QString::number(kOrdenes)});
+    ASSERT_TRUE(p.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return cuenta("ITCABEZA") >= 20 || p.state() == QProcess::NotRunning; }, 120000));
+    ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(BaseIntegra(GetParam()));
+    dialogos.olvido();
+    EXPECT_LE(CO::ReanudoPendientes(kTitulo), 1);
+    EXPECT_EQ(cuenta("FACPENDIENTES"), 0);
+
+    const int cerradas = int(numero(QStringLiteral(
+        "SELECT COUNT(*) FROM ORDPROD WHERE ITEM = '0000' AND FECCIERRE IS NOT NULL")));
+    EXPECT_GE(cerradas, 10); // two vouchers each
+    EXPECT_LT(cerradas, kOrdenes);
+    EXPECT_EQ(cuenta("ITCABEZA"), 2 * cerradas);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA")), 2 * cerradas);
+    EXPECT_EQ(cuenta("ITITEMS"), 4 * cerradas);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ORDPROD WHERE FECCIERRE IS NOT NULL")),
+              4 * cerradas);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ORDPROD WHERE FECCIERRE IS NULL AND "
+                                    "(UTILIZADO <> 0 OR UTILIZADOP <> 0)")),
+              0);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ORDPROD WHERE ITEM = '0001' AND "
+                                    "FECCIERRE IS NOT NULL AND UTILIZADO = 20")),
+              cerradas);
+    for (const char *a : {"M1", "M2", "M3", "PROD"})
+        EXPECT_DOUBLE_EQ(stock(a, a[0] == 'P' ? "02" : "05"),
+                         numero(QStringLiteral("SELECT SUM(SIGNO * UNIDADES) FROM ITITEMS WHERE "
+                                               "ARTICULO = '%1'")
+                                    .arg(QLatin1String(a))))
+            << a;
+    EXPECT_DOUBLE_EQ(stock("PROD", "02"), 10.0 * cerradas);
 }
 
 TMOX_MOTORES_DE_PRUEBA(CierreOrdenesPrueba);
