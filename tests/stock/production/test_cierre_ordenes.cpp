@@ -3,6 +3,7 @@
 // used quantities and its closing, the valuation, the checks before the posting, and the one
 // posting that writes everything or nothing.
 
+#include "ArchivoIni.h"
 #include "Bloqueador.h"
 #include "CierreOrdenes.h"
 #include "ClsArticulo.h"
@@ -12,6 +13,7 @@
 #include "EmpresaAuditada.h"
 #include "IntegridadDePrueba.h"
 #include "RutasDePrueba.h"
+#include "ServidorSoapDePrueba.h"
 
 #include <QProcess>
 #include <QTest>
@@ -718,5 +720,68 @@ TEST_P(CierreOrdenesPrueba, UnPuestoMatadoMientrasCierraNoDejaNadaAMedias)
 }
 
 TMOX_MOTORES_DE_PRUEBA(CierreOrdenesPrueba);
+
+// Installation "GISP": the stock service is told of both vouchers of a closing last, inside its
+// transaction; a refusal rolls the posting back and keeps its numbers for the next attempt,
+// which posts once the service takes them.
+class CierreConServicioWeb : public CierreOrdenesPrueba
+{
+protected:
+    void SetUp() override
+    {
+        CierreOrdenesPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        ApuntoAlServicio(base->carpeta(), servidor->direccion(), {QStringLiteral("WSMOVIMIENTOS")});
+        for (const auto &[codigo, operacion] : {std::pair{"SM", "OP5"}, std::pair{"EP", "OP6"}})
+            ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                          QStringLiteral("WSCODIGOSMOVIMIENTOS"),
+                                          QLatin1String(codigo), QLatin1String(operacion)));
+        filaTablas(QStringLiteral("SI401ZU"), QString(30, QLatin1Char(' ')) + QLatin1Char('S'));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA='ZU'"));
+        m_nmod = ConexionGestion->NMOD;
+        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        qunsetenv("TMOX_INSTALACION");
+        if (ConexionGestion)
+            ConexionGestion->NMOD = m_nmod;
+        CierreOrdenesPrueba::TearDown();
+    }
+    std::unique_ptr<ServidorSoap> servidor;
+    QString m_nmod;
+};
+
+TEST_P(CierreConServicioWeb, UnRechazoDelServicioNoDejaNadaYElReintentoGraba)
+{
+    CO::Cierre c = cierre(2);
+    c.grupos[1].cantidad = 10;
+    c.grupos[1].precioML = 5;
+    c.grupos[1].cierra = true;
+    const QStringList antes = estado();
+    servidor->respondo("Marca desconocida");
+    dialogos.olvido();
+    EXPECT_EQ(CO::Grabo(c, servicios(), kTitulo), CO::Fin::Fallida);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(cuenta("FACPENDIENTES"), 1);
+    EXPECT_EQ(servidor->pedidos().size(), 1) << "the entry is not told after a refused exit";
+    EXPECT_TRUE(m_pasos.isEmpty());
+
+    servidor->respondo({});
+    EXPECT_EQ(CO::ReanudoPendientes(kTitulo), 1);
+    EXPECT_EQ(cuenta("FACPENDIENTES"), 0);
+    EXPECT_EQ(items().size(), 4);
+    const QStringList pedidos = servidor->pedidos();
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_TRUE(pedidos.at(1).contains(QStringLiteral("<DocumentNumber>") + c.numeros[3]))
+        << pedidos.at(1).toStdString();
+    EXPECT_TRUE(pedidos.at(2).contains(QStringLiteral("<DocumentNumber>") + c.numeros[2]));
+}
+
+TMOX_MOTORES_DE_PRUEBA(CierreConServicioWeb);
 
 } // namespace
