@@ -141,17 +141,21 @@ FRMCierreOrdenesSeries::FRMCierreOrdenesSeries(CierreOrdenes::EntradaSeries &ent
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     for (const char *c :
          {"Número de Serie", "Fecha Vencimiento", "Número de Serie", "Fecha Vencimiento"})
-        m_grilla->AgregoColumna({.Caption = QString::fromUtf8(c), .Width = 1700});
+        m_grilla->AgregoColumna({.Caption = QString::fromUtf8(c), .Width = 1900});
     m_grilla->Enlazo(&m_tabla);
     using Campos::Tipo;
     std::vector<Campos::Campo> campos;
-    for (int i = 0; i < 3; ++i)
+    const char *const rotulos[] = {"Artículo", "Descripción", "Cantidad"};
+    for (int i = 0; i < 3; ++i) {
+        campos.push_back({.nombre = QStringLiteral("ROTLabel1_") + QString::number(i),
+                          .etiqueta = QString::fromUtf8(rotulos[i]),
+                          .tipo = Tipo::Rotulo});
         campos.push_back({.nombre = QStringLiteral("Label1_") + QString::number(i),
-                          .etiqueta = QString::fromUtf8(i == 0   ? "Artículo"
-                                                        : i == 1 ? "Descripción"
-                                                                 : "Cantidad"),
                           .tipo = Tipo::Propio,
-                          .crear = [] { return new QLabel; }});
+                          .alLado = true,
+                          .crear = [] { return new QLabel; },
+                          .enCelda = true});
+    }
     campos.push_back({.nombre = QStringLiteral("TBLNumeroSerie"),
                       .tipo = Tipo::Propio,
                       .crear = [this] { return m_grilla; },
