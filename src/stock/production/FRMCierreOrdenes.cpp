@@ -2,6 +2,7 @@
 
 #include "Bloqueos.h"
 #include "Botonera.h"
+#include "CargaMovimiento.h"
 #include "ClicDerecho.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
@@ -37,6 +38,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -262,6 +264,9 @@ FRMCierreOrdenes::FRMCierreOrdenes(QWidget *parent)
             AlClicDerecho(Control(Indexado("TXTPrecio", precio)),
                           [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
         Control(Indexado("TXTPrecio", g + 2))->installEventFilter(this);
+        auto *partida = qobject_cast<QLineEdit *>(Control(Indexado("TXTPartida", g)));
+        AlClicDerecho(partida,
+                      [this, partida](Qt::KeyboardModifiers) { consultoPartida(*partida); });
     }
     connect(proceso, &QComboBox::currentIndexChanged, this, &FRMCierreOrdenes::elijoProceso);
     connect(qobject_cast<QPushButton *>(Control(QStringLiteral("CMDContinuar"))),
@@ -497,6 +502,16 @@ void FRMCierreOrdenes::consultoOrden()
     m_campos[0]->setValor(QStringLiteral("TXTNumero"), elegida);
     if (AlEnter(numero) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMCierreOrdenes::consultoPartida(QLineEdit &campo)
+{
+    QString despacho, partida;
+    if (!CargaMovimiento::ConsultoDespachos(*this, campo, m_cierre.orden.Articulo().trimmed(), {},
+                                            QStringLiteral("E"), despacho, partida))
+        return;
+    campo.setText(partida.trimmed());
+    RutinasGenerales::PasoSiguienteControl(this);
 }
 
 bool FRMCierreOrdenes::Continuo()

@@ -12,6 +12,7 @@
 
 class ComboMultiColumna;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 namespace Campos {
 class Tabla;
@@ -66,6 +67,9 @@ private:
     void elijoCodigo(int casilla);
     void cargoCotizacion();
     void consultoOrden();
+    // The dispatch lookup for the product on a right click in a batch field: the batch chosen
+    // is taken as if typed and Enter pressed.
+    void consultoPartida(QLineEdit &campo);
     // The number of a slot chosen and checked unused; false (its focus given) when refused.
     bool controloMovimiento(int casilla);
     // The closing as the fields hold it.
