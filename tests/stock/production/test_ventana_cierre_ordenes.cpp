@@ -11,7 +11,9 @@
 #include "EmpresaActual.h"
 #include "EstacionDePrueba.h"
 #include "FRMCierreOrdenes.h"
+#include "FRMCierreOrdenesSeries.h"
 #include "Registro.h"
+#include "VentanasDePrueba.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -268,6 +270,52 @@ TEST_P(VentanaCierreOrdenes, ElCierreValorizaPreguntaPorElPrecioYGraba)
                                      "CAST(UTILIZADOP AS INTEGER) FROM ORDPROD WHERE "
                                      "NUMERO='00000015' ORDER BY ITEM")),
               (QStringList{"90/0", "0/0"}));
+}
+
+// Process 2 of a product kept by serial numbers: its serial dialog opens with the quantity, the
+// automatic load fills it from a first serial and the posting records those serials in the
+// receiving deposit beside the raw materials' exit.
+TEST_P(VentanaCierreOrdenes, LaActualizacionYCierreTomaLasSeriesDelProducto)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE = 'S' WHERE NUMERO = 'PROD'"));
+    auto v = std::make_unique<FRMCierreOrdenes>();
+    v->show();
+    FRMCierreOrdenes::Preguntas p;
+    p.PidoNumero = [](int casilla, const CierreOrdenes::CodigoMovimiento &) {
+        return std::optional<QString>(QString::number(casilla + 60).rightJustified(8, u'0'));
+    };
+    v->setPreguntas(p);
+    qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMProceso")))->setCurrentIndex(2);
+    tecleo(*v, "15");
+    ASSERT_TRUE(v->Continuo());
+    EXPECT_DOUBLE_EQ(cantidad(*v, "TXTProducida_1"), 10);
+    qobject_cast<EditNumero *>(v->Control(QStringLiteral("TXTProducida_1")))->setValor(3);
+    for (const auto &[combo, valor] :
+         {std::pair{"COMDeposito_1", "01"}, std::pair{"COMCodigo_2", "EP"},
+          std::pair{"COMCodigo_3", "SM"}})
+        qobject_cast<ComboMultiColumna *>(v->Control(QLatin1String(combo)))
+            ->setValor(QLatin1String(valor));
+    qobject_cast<EditNumero *>(v->Control(QStringLiteral("TXTPrecio_1")))->setValor(6);
+    int abiertos = 0;
+    alMostrarse<FRMCierreOrdenesSeries>([&abiertos](FRMCierreOrdenesSeries *d) {
+        ++abiertos;
+        EXPECT_EQ(qobject_cast<QLabel *>(d->Control(QStringLiteral("Label1_2")))->text(),
+                  QStringLiteral("3"));
+        qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTSerie")))
+            ->setText(QStringLiteral("0099"));
+        d->Ejecuto();
+        d->Acepto();
+    });
+    dialogos.olvido();
+    EXPECT_TRUE(v->Acepto());
+    EXPECT_EQ(abiertos, 1);
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO || ' ' || DEPOSITO FROM NROSERIE WHERE "
+                                     "ARTICULO = 'PROD' ORDER BY NUMERO")),
+              (QStringList{"0099 01", "0100 01", "0101 01"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || ' ' || ARTICULO || ' ' || CAST(UNIDADES "
+                                     "AS INTEGER) FROM ITITEMS ORDER BY NROCOMP")),
+              (QStringList{"EP PROD 3", "SM M1 6"}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCierreOrdenes);
