@@ -99,7 +99,8 @@ bool GuardoOrden(const Cierre &c)
     qint32 cambiadas = 0;
     if (!RutinasBaseDatos::EjecutoContando(
             QStringLiteral("UPDATE ORDPROD SET UTILIZADOP = UTILIZADOP WHERE NUMERO = ? AND "
-                           "ITEM = ? AND FECCIERRE IS NULL AND UTILIZADO = ? AND UTILIZADOP = ?"),
+                           "ITEM = ? AND FECCIERRE IS NULL AND COALESCE(UTILIZADO, 0) = ? AND "
+                           "COALESCE(UTILIZADOP, 0) = ?"),
             {ValorTexto(c.orden.NUMERO()), ClsOrdprod::Cabecera, c.orden.UTILIZADO(),
              c.orden.UTILIZADOP()},
             Gestion(), kCaptionOrden, cambiadas))
@@ -223,7 +224,7 @@ bool SumoUsado(const Cierre &c, const QString &item, const QStringList &columnas
     QStringList partes;
     QVariantList valores;
     for (const QString &col : columnas) {
-        partes << QStringLiteral("%1 = ROUND(%1 + ?, ?)").arg(col);
+        partes << QStringLiteral("%1 = ROUND(COALESCE(%1, 0) + ?, ?)").arg(col);
         valores << cantidad << int(DatosGenerales.DecimalCantidades);
     }
     partes << QStringLiteral("FECCOMIENZO = COALESCE(FECCOMIENZO, ?)");
@@ -607,13 +608,14 @@ bool CierroOrden(const Cierre &c, int proceso, const QString &titulo)
             if (!EntroProducto(c, lf, *cm, {}, otro, itf))
                 return false;
         }
-        QStringList partes{QStringLiteral("UTILIZADO = ROUND(UTILIZADO + ?, ?)"),
-                           QStringLiteral("AUTILIZAR = ROUND(AUTILIZAR + ?, ?)"),
+        // A size column an older order row left empty counts as nothing produced yet.
+        QStringList partes{QStringLiteral("UTILIZADO = ROUND(COALESCE(UTILIZADO, 0) + ?, ?)"),
+                           QStringLiteral("AUTILIZAR = ROUND(COALESCE(AUTILIZAR, 0) + ?, ?)"),
                            QStringLiteral("UTILIZADOP = 0")};
         const int d = int(DatosGenerales.DecimalCantidades);
         QVariantList valores{signo * g.cantidad, d, signo * g.cantidad, d};
         for (int t = 0; t < ClsOrdprod::kTalles; ++t) {
-            partes << QStringLiteral("UTILIT%1 = ROUND(UTILIT%1 + ?, ?)").arg(t + 1);
+            partes << QStringLiteral("UTILIT%1 = ROUND(COALESCE(UTILIT%1, 0) + ?, ?)").arg(t + 1);
             valores << signo * g.talles[std::size_t(t)] << d;
         }
         valores << ValorTexto(c.orden.NUMERO()) << ClsOrdprod::Cabecera;

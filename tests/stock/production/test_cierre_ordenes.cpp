@@ -241,6 +241,9 @@ TEST_P(CierreOrdenesPrueba, ElProductoEntraAlCostoYLaOrdenSeCierraONo)
         g.precioML = 9;
         g.precioME = 4.5;
         g.cierra = cierra;
+        // The second entry comes from the size dialog, all of it in the second size.
+        if (cierra)
+            g.talles[1] = 40;
         ASSERT_EQ(CO::Grabo(c, servicios(), kTitulo), CO::Fin::Registrada);
         ClsArticulo a;
         a.setConexionActiva(*ConexionGestion);
@@ -263,6 +266,13 @@ TEST_P(CierreOrdenesPrueba, ElProductoEntraAlCostoYLaOrdenSeCierraONo)
         }
     }
     EXPECT_EQ(items(), (QStringList{"EP:0001:PROD:E:02:4000:900", "EP:0001:PROD:E:02:4000:900"}));
+    // An entry without sizes carries its quantity in the first, as its stock by sizes needs.
+    EXPECT_EQ(columna(QStringLiteral("SELECT CAST(CANTALLE00 AS INTEGER) || '/' || "
+                                     "CAST(CANTALLE01 AS INTEGER) FROM ITITEMS ORDER BY NROCOMP")),
+              (QStringList{"40/0", "0/40"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CAST(UTILIT1 AS INTEGER) || '/' || CAST(UTILIT2 AS "
+                                     "INTEGER) FROM ORDPROD WHERE ITEM = '0000'")),
+              QStringList{"0/40"});
     EXPECT_DOUBLE_EQ(stock("PROD", "02"), 140);
     EXPECT_EQ(auditoria(), (QStringList{"C 00000001", "C 00000001"}));
 }
@@ -506,6 +516,9 @@ TEST_P(CierreOrdenesPrueba, UnaEscrituraQueFallaNoDejaNadaYElPendienteSeRetoma)
 // writes nothing.
 TEST_P(CierreOrdenesPrueba, DosCierresDeUnaOrdenSoloUnoSeGraba)
 {
+    // An order row that never had used quantities counts as none used.
+    ejecuto(QStringLiteral("UPDATE ORDPROD SET UTILIZADO = NULL, UTILIZADOP = NULL WHERE ITEM = "
+                           "'0000'"));
     CO::Cierre primero = cierre(2);
     CO::Cierre segundo = cierre(2);
     for (CO::Cierre *c : {&primero, &segundo}) {
@@ -513,6 +526,7 @@ TEST_P(CierreOrdenesPrueba, DosCierresDeUnaOrdenSoloUnoSeGraba)
         c->grupos[1].precioML = 5;
     }
     ASSERT_EQ(CO::Grabo(primero, servicios(), kTitulo), CO::Fin::Registrada);
+    EXPECT_EQ(usado("0000"), QStringLiteral("10/0/10"));
     const QStringList antes = estado();
     dialogos.olvido();
     EXPECT_EQ(CO::Grabo(segundo, servicios(), kTitulo), CO::Fin::Fallida);
