@@ -7,6 +7,7 @@
 #include "FRMAltaAutomInventario.h"
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
+#include "FRMCierreOrdenes.h"
 #include "FRMComposiciones.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
@@ -56,6 +57,8 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMCierreOrdenes"),
+                       [](QWidget *padre) -> QWidget * { return new FRMCierreOrdenes(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdProd"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
     Ventanas::Registro(QStringLiteral("FRMOrdenesProduccion"),

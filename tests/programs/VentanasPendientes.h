@@ -12,7 +12,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCITI",
     "FRMCITIVentas",
     "FRMCashFlow",
-    "FRMCierreOrdenes",
     "FRMClasificacionABC",
     "FRMConciliacion",
     "FRMDepuracionEstadisticas",

@@ -82,6 +82,7 @@ const QString ComprobantePendiente::NotasDiferencia = QStringLiteral("DC");
 const QString ComprobantePendiente::Servicios = QStringLiteral("SV");
 const QString ComprobantePendiente::Recepcion = QStringLiteral("IR");
 const QString ComprobantePendiente::RecepcionImportacion = QStringLiteral("RI");
+const QString ComprobantePendiente::CierreProduccion = QStringLiteral("CE");
 
 // The row held in the database for as long as its object lives.
 class ComprobantePendiente::Reserva final

@@ -43,6 +43,7 @@ public:
     static const QString Servicios;       // "SV": the services invoicing run's vouchers
     static const QString Recepcion;       // "IR": goods receptions
     static const QString RecepcionImportacion; // "RI": receptions of import orders
+    static const QString CierreProduccion;     // "CE": closings of production orders
     // "DC": the internal exchange-difference notes while a workstation prints them under
     // pre-printed forms (the printed number they took, the note's key as the session text)
     static const QString NotasDiferencia;
