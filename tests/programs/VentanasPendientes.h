@@ -17,7 +17,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMClasificacionABC",
     "FRMConciliacion",
     "FRMDepuracionEstadisticas",
-    "FRMDepuracionOrdenesProduccion",
     "FRMExtractos",
     "FRMFacturasCredito",
     "FRMFondoFijo",
