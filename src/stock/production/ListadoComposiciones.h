@@ -150,6 +150,9 @@ public:
     Columnas Calculo(const MateriaPrima &materia, double unidades, double maximo) const;
 
     const Opciones &opciones() const { return m_opciones; }
+    // The amount and price decimals in force: a foreign-currency valuation or price list
+    // changes them for the rest of the run.
+    const DecimalesValor &decimales() const { return m_decimales; }
 
 private:
     double coeficiente(const QDate &compra);

@@ -1,0 +1,270 @@
+// The composition listings' layouts on each engine, read back as text and as a workbook: a
+// one-page composition listing line for line, the page break per product, the blanks of a
+// listing without valuation, the exceptions of the stock control, the titles once in the
+// workbook and the end of a run that lists nothing.
+
+#include "ClsComposic.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EstacionDePrueba.h"
+#include "ImpresionComposiciones.h"
+#include "ListadoDePrueba.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace LC = ListadoComposiciones;
+namespace IC = ImpresionComposiciones;
+using ListadoDePrueba::Cuento;
+
+class ImpresionComposicionesPrueba : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos.emplace(DatosGenerales);
+        DatosGenerales.NombreEmpresa = QStringLiteral("Muebles del Sur");
+        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.DecimalComposiciones = 2;
+        DatosGenerales.FormulasComposiciones = 4;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        ejecuto(QStringLiteral(
+            "INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO,PRESVENTA,PPPML,EXPLOSION) VALUES "
+            "('MESA01','Mesa ratona','S','UN',0,'1'),('SILLA1','Silla','S','UN',0,'1'),"
+            "('TABLA1','Tabla pino','S','UN',1500,'1'),('CLAVO1','Clavos','S','KG',250.5,'1'),"
+            "('BARNIZ','Barniz','N','LT',900,'1')"));
+        composicion("MESA01", 1, {{"TABLA1", 4}, {"CLAVO1", 0.25}, {"BARNIZ", 1}});
+        composicion("SILLA1", 2, {{"TABLA1", 3}, {"CLAVO1", 0.5}});
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS) VALUES ('TABLA1','01','000000000000','000000000000',10,0),"
+                               "('CLAVO1','01','000000000000','000000000000',1,0)"));
+    }
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        EstacionDePrueba::TearDown();
+    }
+
+    void composicion(const char *producto, double unidades,
+                     const std::vector<std::pair<const char *, double>> &filas)
+    {
+        int n = 0;
+        for (const auto &[materia, cantidad] : filas) {
+            ClsComposic c;
+            c.setConexionActiva(Gestion());
+            c.setProducto(QLatin1String(producto));
+            c.setSECUENCIA(QString::number(++n).rightJustified(3, QLatin1Char('0')));
+            c.setUNIDADES(unidades);
+            c.setMATPRIMA(QLatin1String(materia));
+            c.setCantidad(cantidad);
+            ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
+        }
+    }
+    static IC::Pedido composiciones()
+    {
+        IC::Pedido p;
+        p.opciones.tipo = LC::Tipo::Composicion;
+        p.opciones.valorizacion = QStringLiteral("B");
+        p.nombreValorizacion = QStringLiteral("P.P.P. M.Loc.");
+        return p;
+    }
+    std::optional<QString> texto(const IC::Pedido &p, int lineas = 0)
+    {
+        bool impreso = false;
+        const auto hecho = ListadoDePrueba::EnTexto(
+            m_dir.filePath(QStringLiteral("composiciones.txt")),
+            [&p](RegistroListado &r) { return IC::Imprimo(r, p, [] { return false; }).bien; },
+            impreso, lineas);
+        m_impreso = impreso;
+        if (!hecho)
+            return std::nullopt;
+        return QString::fromLatin1(*hecho).remove(QLatin1Char('\r'));
+    }
+
+    // The text file keeps no blanks at the end of a line.
+    static QString sinBlancosAlFinal(QString linea)
+    {
+        while (linea.endsWith(u' '))
+            linea.chop(1);
+        return linea;
+    }
+
+    std::optional<struct DatosGenerales> m_datos;
+    bool m_impreso = false;
+};
+
+// A one-page composition listing of both products, valued at the average cost: the page
+// header once, each product's header, its lines in code order and its totals with the share of
+// raw materials and of non-inventory items.
+TEST_P(ImpresionComposicionesPrueba, UnaHojaDeComposicionesLineaPorLinea)
+{
+    const std::optional<QString> t = texto(composiciones());
+    ASSERT_TRUE(t) << "nothing kept";
+    EXPECT_TRUE(m_impreso);
+    const QString raya(131, u'-');
+    // A number right-aligned in its column; the left part of a line before the unit.
+    const auto c = [](const char *cifra, int ancho) -> QString {
+        return QString::fromUtf8(cifra).rightJustified(ancho);
+    };
+    const auto componente = [](const char *codigo, const char *descripcion,
+                               const char *unidad) -> QString {
+        const QString izquierda =
+            QString::fromLatin1(codigo) + u' ' + QString::fromLatin1(descripcion);
+        return izquierda.leftJustified(88) + u' ' + QString::fromLatin1(unidad) + u' ';
+    };
+    const QString totales = QStringLiteral(" TOTALES").leftJustified(92);
+    const auto participacion = [&c](const char *materia, const char *pm, const char *otros,
+                                    const char *po) -> QString {
+        return QStringLiteral(" Materia Prima:") + c(materia, 13) + QStringLiteral("  ") +
+               c(pm, 6) + QStringLiteral(" Otros:") + c(otros, 13) + QStringLiteral("  ") +
+               c(po, 6);
+    };
+    const QStringList esperado{
+        QStringLiteral("Muebles del Sur").leftJustified(40),
+        QStringLiteral("Fecha : 17/12/2026").leftJustified(116) + QStringLiteral("Hoja Nro:    1"),
+        QString(56, u' ') + QStringLiteral("Listado Composición"),
+        QStringLiteral("Desde-Hasta Producto:  - "),
+        QStringLiteral("DESCRIPCION DE OPCIONES: CON Item Inventario - VALORIZADO A P.P.P. M.Loc. "
+                       "- CON EXPLOSION"),
+        raya,
+        QStringLiteral("Codigo  Descripcion").leftJustified(89) +
+            QStringLiteral("UM     Cantidad  V.Unitario      T O T A L"),
+        raya,
+        QStringLiteral("PRODUCTO: MESA01 Mesa ratona   UNIDADES:1").leftJustified(130),
+        QString(),
+        componente("BARNIZ", "Barniz", "LT") + c("1,00", 12) + c("900,00", 12) + c("900,00", 15),
+        componente("CLAVO1", "Clavos", "KG") + c("0,25", 12) + c("250,50", 12) + c("62,63", 15),
+        componente("TABLA1", "Tabla pino", "UN") + c("4,00", 12) + c("1.500,00", 12) +
+            c("6.000,00", 15),
+        raya,
+        totales + c("5,25", 12) + c("", 12) + c("6.962,63", 15),
+        raya,
+        participacion("6.062,63", "87,07", "900,00", "12,93"),
+        raya,
+        QStringLiteral("PRODUCTO: SILLA1 Silla   UNIDADES:2").leftJustified(130),
+        QString(),
+        componente("CLAVO1", "Clavos", "KG") + c("0,50", 12) + c("250,50", 12) + c("125,25", 15),
+        componente("TABLA1", "Tabla pino", "UN") + c("3,00", 12) + c("1.500,00", 12) +
+            c("4.500,00", 15),
+        raya,
+        totales + c("3,50", 12) + c("", 12) + c("4.625,25", 15),
+        raya,
+        participacion("4.625,25", "100,00", "", "0,00"),
+        raya,
+    };
+    QStringList hechas = t->split(u'\n');
+    while (!hechas.isEmpty() && hechas.last().trimmed().isEmpty())
+        hechas.removeLast();
+    ASSERT_EQ(hechas.size(), esperado.size()) << t->toStdString();
+    for (qsizetype i = 0; i < esperado.size(); ++i)
+        EXPECT_EQ(hechas[i].toStdString(), sinBlancosAlFinal(esperado[i].left(131)).toStdString())
+            << "line " << i;
+}
+
+// "Salto de Hoja" starts every product after the first on a new page with the whole page
+// header, the range line only on the first; without it both products share the page.
+TEST_P(ImpresionComposicionesPrueba, ElSaltoDeHojaPoneCadaProductoEnSuPagina)
+{
+    IC::Pedido p = composiciones();
+    EXPECT_EQ(Cuento(texto(p).value_or(QString()), QStringLiteral("Hoja Nro:")), 1);
+    p.salto = true;
+    const QString t = texto(p).value_or(QString());
+    EXPECT_EQ(Cuento(t, QStringLiteral("Hoja Nro:")), 2);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^DESCRIPCION DE OPCIONES")), 2);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^Desde-Hasta Producto")), 1);
+    const qsizetype segunda = t.indexOf(QStringLiteral("Hoja Nro:    2"));
+    ASSERT_GT(segunda, 0);
+    EXPECT_GT(t.indexOf(QStringLiteral("PRODUCTO: SILLA1")), segunda);
+    EXPECT_LT(t.indexOf(QStringLiteral("PRODUCTO: MESA01")), segunda);
+}
+
+// Without valuation every value column is blank and no raw-material share is printed.
+TEST_P(ImpresionComposicionesPrueba, SinValorizarLasColumnasDeValorQuedanEnBlanco)
+{
+    IC::Pedido p = composiciones();
+    p.opciones.valorizacion = QStringLiteral("A");
+    const QString t = texto(p).value_or(QString());
+    EXPECT_TRUE(t.contains(QStringLiteral(" - SIN Valorizar - CON EXPLOSION")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Materia Prima:")));
+    for (const QString &l : t.split(u'\n'))
+        if (l.startsWith(QStringLiteral("TABLA1")))
+            EXPECT_EQ(l.mid(104).trimmed(), QString()) << l.toStdString();
+}
+
+// "Listar Excepción" in a stock control whose lines are all covered against the minimum: only
+// the headers and a totals line of blanks.
+TEST_P(ImpresionComposicionesPrueba, LaExcepcionSinFaltantesSoloImprimeEncabezadosYTotales)
+{
+    IC::Pedido p;
+    p.opciones.tipo = LC::Tipo::ControlStock;
+    p.opciones.explosion = false;
+    p.opciones.itemsInventario = false;
+    p.opciones.cantidad = 2;
+    p.opciones.depositos = QStringLiteral("01");
+    p.desde = QStringLiteral("SILLA1");
+    p.excepcion = true;
+    p.nombresDepositos = {QStringLiteral("01-Central")};
+    const QString t = texto(p).value_or(QString());
+    EXPECT_TRUE(t.contains(QStringLiteral("\n Deposito Salida: 01-Central\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral(" Cant.A Prod.:        2,00")));
+    EXPECT_EQ(Cuento(t, QStringLiteral("^TABLA1|^CLAVO1")), 0) << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTALES *$")), 1) << t.toStdString();
+    // Short of stock: the nails are listed with what is missing.
+    p.opciones.cantidad = 10;
+    const QString falta = texto(p).value_or(QString());
+    EXPECT_EQ(Cuento(falta, QStringLiteral("^CLAVO1 .* 0,50 +2,50 +1,50 +1,50 *$")), 1)
+        << falta.toStdString();
+    EXPECT_EQ(Cuento(falta, QStringLiteral("^TABLA1")), 1) << falta.toStdString();
+}
+
+// A range with no composition inside prints nothing and the listing is given up.
+TEST_P(ImpresionComposicionesPrueba, UnRangoSinComposicionesNoDejaListado)
+{
+    IC::Pedido p = composiciones();
+    p.desde = QStringLiteral("X");
+    EXPECT_FALSE(texto(p));
+    EXPECT_FALSE(m_impreso);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+}
+
+// In a workbook the titles come once, on the first row, however many pages the listing takes;
+// each component row carries its product and numbers.
+TEST_P(ImpresionComposicionesPrueba, LosTitulosDelLibroSalenUnaVez)
+{
+    IC::Pedido p = composiciones();
+    p.salto = true;
+    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("composiciones.xlsx")), dialogos,
+        [&p](RegistroListado &r) { return IC::Imprimo(r, p, [] { return false; }).bien; }, 0);
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(c[0].value(0).toString(), QStringLiteral("Producto"));
+    EXPECT_EQ(c[0].value(8).toString(), QStringLiteral("Valor TOTAL"));
+    int titulos = 0;
+    int tablas = 0;
+    for (const auto &fila : c) {
+        titulos += fila.value(0).toString() == QLatin1String("Producto");
+        if (fila.value(3).toString() == QLatin1String("TABLA1")) {
+            ++tablas;
+            EXPECT_DOUBLE_EQ(fila.value(7).toDouble(), 1500);
+        }
+    }
+    EXPECT_EQ(titulos, 1);
+    EXPECT_EQ(tablas, 2);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImpresionComposicionesPrueba);
+
+} // namespace
