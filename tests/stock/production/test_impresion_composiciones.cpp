@@ -4,6 +4,7 @@
 // workbook and the end of a run that lists nothing.
 
 #include "ClsComposic.h"
+#include "ComposicionDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
@@ -45,8 +46,8 @@ protected:
             "('MESA01','Mesa ratona','S','UN',0,'1'),('SILLA1','Silla','S','UN',0,'1'),"
             "('TABLA1','Tabla pino','S','UN',1500,'1'),('CLAVO1','Clavos','S','KG',250.5,'1'),"
             "('BARNIZ','Barniz','N','LT',900,'1')"));
-        composicion("MESA01", 1, {{"TABLA1", 4}, {"CLAVO1", 0.25}, {"BARNIZ", 1}});
-        composicion("SILLA1", 2, {{"TABLA1", 3}, {"CLAVO1", 0.5}});
+        GraboComposicion("MESA01", 1, {{"TABLA1", 4}, {"CLAVO1", 0.25}, {"BARNIZ", 1}});
+        GraboComposicion("SILLA1", 2, {{"TABLA1", 3}, {"CLAVO1", 0.5}});
         ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
                                "BULTOS) VALUES ('TABLA1','01','000000000000','000000000000',10,0),"
                                "('CLAVO1','01','000000000000','000000000000',1,0)"));
@@ -58,21 +59,6 @@ protected:
         EstacionDePrueba::TearDown();
     }
 
-    void composicion(const char *producto, double unidades,
-                     const std::vector<std::pair<const char *, double>> &filas)
-    {
-        int n = 0;
-        for (const auto &[materia, cantidad] : filas) {
-            ClsComposic c;
-            c.setConexionActiva(Gestion());
-            c.setProducto(QLatin1String(producto));
-            c.setSECUENCIA(QString::number(++n).rightJustified(3, QLatin1Char('0')));
-            c.setUNIDADES(unidades);
-            c.setMATPRIMA(QLatin1String(materia));
-            c.setCantidad(cantidad);
-            ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
-        }
-    }
     static IC::Pedido composiciones()
     {
         IC::Pedido p;

@@ -4,6 +4,7 @@
 // valuations, each kind's columns and the maximum the stock allows.
 
 #include "ClsComposic.h"
+#include "ComposicionDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
@@ -58,23 +59,6 @@ protected:
                     .arg(QLatin1String(codigo), QLatin1String(deposito))
                     .arg(unidades));
     }
-    // Rows numbered from "001": component, quantity and substitute.
-    void composicion(const char *producto, double unidades,
-                     const std::vector<std::tuple<const char *, double, const char *>> &filas)
-    {
-        int n = 0;
-        for (const auto &[materia, cantidad, sustituto] : filas) {
-            ClsComposic c;
-            c.setConexionActiva(Gestion());
-            c.setProducto(QLatin1String(producto));
-            c.setSECUENCIA(QString::number(++n).rightJustified(3, QLatin1Char('0')));
-            c.setUNIDADES(unidades);
-            c.setMATPRIMA(QLatin1String(materia));
-            c.setCantidad(cantidad);
-            c.setSUSTITUTO(QLatin1String(sustituto));
-            ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
-        }
-    }
     // code, per-unit, total of each entry.
     using Filas = std::vector<std::tuple<QString, double, double>>;
     static Filas filas(const LC::Explosion &e)
@@ -110,7 +94,7 @@ TEST_P(ListadoComposicionesPrueba, LaDisponibilidadEsStockMenosPedidosMasCompras
                            "8,0)"));
     ejecuto(QStringLiteral("INSERT INTO ORDPROD (NUMERO,ITEM,ARTICULO,DEPOSITO,APRODUCIR,"
                            "UTILIZADO) VALUES ('00000001','0001','A','01',4,1)"));
-    composicion("K", 1, {{"A", 1, ""}});
+    GraboComposicion("K", 1, {{"A", 1, ""}});
     const struct
     {
         const char *depositos;
@@ -147,8 +131,8 @@ TEST_P(ListadoComposicionesPrueba, ElSustitutoTomaLoQueElStockDelComponenteNoCub
         articulo(c);
     stock("A", "01", 30);
     stock("S", "01", 50);
-    composicion("P", 1, {{"A", 1, "S"}});
-    composicion("Q", 1, {{"A", 1, "Z"}});
+    GraboComposicion("P", 1, {{"A", 1, "S"}});
+    GraboComposicion("Q", 1, {{"A", 1, "Z"}});
     const struct
     {
         const char *caso, *producto;
@@ -202,9 +186,9 @@ TEST_P(ListadoComposicionesPrueba, LaExplosionSumaUnComponenteCompartidoYRevalor
     articulo("B1", 100);
     articulo("B2", 100);
     articulo("C", 1.5);
-    composicion("P", 1, {{"B1", 2, ""}, {"B2", 1, ""}, {"X", 1, ""}});
-    composicion("B1", 1, {{"C", 3, ""}});
-    composicion("B2", 2, {{"C", 4, ""}});
+    GraboComposicion("P", 1, {{"B1", 2, ""}, {"B2", 1, ""}, {"X", 1, ""}});
+    GraboComposicion("B1", 1, {{"C", 3, ""}});
+    GraboComposicion("B2", 2, {{"C", 4, ""}});
     LC::Opciones o;
     o.tipo = LC::Tipo::ControlStock;
     o.cantidad = 10;
@@ -241,8 +225,8 @@ TEST_P(ListadoComposicionesPrueba, SecuenciaUnidadesCeroYCancelacion)
 {
     for (const char *c : {"P", "A", "B"})
         articulo(c);
-    composicion("P", 1, {{"B", 1, ""}, {"A", 2, ""}, {"B", 3, ""}});
-    composicion("R", 0, {{"A", 1, ""}});
+    GraboComposicion("P", 1, {{"B", 1, ""}, {"A", 2, ""}, {"B", 3, ""}});
+    GraboComposicion("R", 0, {{"A", 1, ""}});
     LC::Opciones o;
     o.tipo = LC::Tipo::Planilla;
     o.explosion = false;
@@ -318,7 +302,7 @@ TEST_P(ListadoComposicionesPrueba, LasColumnasDeCadaTipo)
     ejecuto(
         QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO) VALUES ('A','01',5)"));
     stock("A", "01", 20);
-    composicion("P", 2, {{"A", 6, ""}});
+    GraboComposicion("P", 2, {{"A", 6, ""}});
     const struct
     {
         LC::Tipo tipo;
@@ -371,7 +355,7 @@ TEST_P(ListadoComposicionesPrueba, ElMaximoPorStockSoloMiraLosRelevantes)
     stock("R1", "01", 24);
     stock("R2", "01", 40);
     stock("I", "01", 500);
-    composicion("P", 1, {{"R1", 2, ""}, {"R2", 1, ""}, {"I", 1, ""}});
+    GraboComposicion("P", 1, {{"R1", 2, ""}, {"R2", 1, ""}, {"I", 1, ""}});
     for (const auto &[tipo, maximo] :
          {std::pair{LC::Tipo::Faltantes, 40.0}, std::pair{LC::Tipo::Implosion, 12.0}}) {
         LC::Opciones o;
