@@ -19,6 +19,7 @@
 #include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
 #include "FRMListadoDespachos.h"
+#include "FRMListadosComposiciones.h"
 #include "FRMListadosMovDespachos.h"
 #include "FRMNumerosSerie.h"
 #include "FRMOrdenesProduccion.h"
@@ -77,6 +78,9 @@ void Registro()
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionOrdenesProduccion(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadoDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadosComposiciones"), [](QWidget *padre) -> QWidget * {
+        return new FRMListadosComposiciones(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMListadosMovDespachos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovDespachos(padre);
     });

@@ -33,7 +33,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
     "FRMListadosArticulos",
-    "FRMListadosComposiciones",
     "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
     "FRMListadosNovedadesClientes",

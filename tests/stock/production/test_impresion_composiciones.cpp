@@ -7,11 +7,24 @@
 #include "ComposicionDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EditNumero.h"
 #include "EstacionDePrueba.h"
+#include "FRMListadosComposiciones.h"
+#include "FRMNumera.h"
 #include "ImpresionComposiciones.h"
+#include "ListaDeSeleccion.h"
+#include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
 #include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "RegistroListado.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +67,7 @@ protected:
     }
     void TearDown() override
     {
+        PerfilUsuario.clear();
         if (m_datos)
             DatosGenerales = *m_datos;
         EstacionDePrueba::TearDown();
@@ -86,6 +100,20 @@ protected:
         while (linea.endsWith(u' '))
             linea.chop(1);
         return linea;
+    }
+
+    // Two exit deposits, both offered for purchases.
+    void depositos()
+    {
+        for (const auto &[clave, nombre] :
+             {std::pair{"SI15101", "Central"}, std::pair{"SI15102", "Norte"}})
+            filaTablas(QLatin1String(clave), QLatin1String(nombre));
+    }
+    template <class T> static T *control(const QWidget &v, const char *nombre)
+    {
+        T *c = v.findChild<T *>(QLatin1String(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
     }
 
     std::optional<struct DatosGenerales> m_datos;
@@ -249,6 +277,123 @@ TEST_P(ImpresionComposicionesPrueba, LosTitulosDelLibroSalenUnaVez)
     }
     EXPECT_EQ(titulos, 1);
     EXPECT_EQ(tablas, 2);
+}
+
+// Changing the kind clears every field and option and enables what the new kind takes.
+TEST_P(ImpresionComposicionesPrueba, CambiarElTipoLimpiaTodoYHabilitaLoSuyo)
+{
+    depositos();
+    FRMListadosComposiciones v;
+    v.show();
+    auto *tipo = control<ListaOpciones>(v, "OPTTipo");
+    EXPECT_TRUE(control<QGroupBox>(v, "FRAMarco0")->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(v, "FRAMarco1")->isEnabled());
+    EXPECT_EQ(control<ListaDeSeleccion>(v, "LSTDepositos")->ListCount(), 2);
+    tipo->setListIndex(2);
+    control<QLineEdit>(v, "TXTCampo2")->setText(QStringLiteral("MESA01"));
+    control<EditNumero>(v, "TXTCantidad")->setValor(5);
+    control<QComboBox>(v, "COMValorizacion")->setCurrentIndex(1);
+    control<QCheckBox>(v, "CHKExplosion")->setChecked(false);
+    control<QCheckBox>(v, "CHKGeneraOrden")->setChecked(true);
+    EXPECT_TRUE(control<QGroupBox>(v, "FRAMarco6")->isEnabled());
+    EXPECT_FALSE(control<QSpinBox>(v, "SPNNivel")->isEnabled());
+    tipo->setListIndex(1);
+    EXPECT_TRUE(control<QLineEdit>(v, "TXTCampo2")->text().isEmpty());
+    EXPECT_EQ(control<EditNumero>(v, "TXTCantidad")->Valor(), 0);
+    EXPECT_EQ(control<QComboBox>(v, "COMValorizacion")->currentIndex(), 0);
+    EXPECT_TRUE(control<QCheckBox>(v, "CHKExplosion")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "CHKGeneraOrden")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "CHKGeneraOrden")->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(v, "FRAMarco3")->isEnabled()) << "no valuation for kind 3";
+    EXPECT_TRUE(control<QCheckBox>(v, "CHKSustitutos")->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(v, "FRAMarco2")->isEnabled());
+}
+
+// Refused before the output options are asked: a product without composition (silently, the
+// focus back on it), no deposit, or two deposits for an order.
+TEST_P(ImpresionComposicionesPrueba, LaVentanaRechazaAntesDePedirLaSalida)
+{
+    depositos();
+    FRMListadosComposiciones v;
+    v.show();
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(1);
+    auto *producto = control<QLineEdit>(v, "TXTCampo2");
+    producto->setText(QStringLiteral("TABLA1"));
+    control<EditNumero>(v, "TXTCantidad")->setValor(1);
+    const auto rechazo = [&](const char *mensaje, QWidget *foco) {
+        dialogos.olvido();
+        CodigoConsulta = QStringLiteral("x");
+        v.Aceptar();
+        EXPECT_EQ(CodigoConsulta, QStringLiteral("x")) << "the output options were not asked";
+        if (mensaje == nullptr) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        } else {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(mensaje));
+            EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Listados de Composiciones"));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([foco] { return foco->hasFocus(); }));
+    };
+    rechazo(nullptr, producto);
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(2);
+    producto->setText(QStringLiteral("MESA01"));
+    control<EditNumero>(v, "TXTCantidad")->setValor(1);
+    control<QCheckBox>(v, "CHKGeneraOrden")->setChecked(true);
+    auto *lista = control<ListaDeSeleccion>(v, "LSTDepositos");
+    rechazo("Seleccione un solo depósito para generar la orden de producción", lista);
+    for (int i = 0; i < lista->ListCount(); ++i)
+        lista->setSelected(i, false);
+    rechazo("No se ha seleccionado Ningún depósito", lista);
+}
+
+// The installation's production sheet starts without explosion; a user barred from approving
+// finds the approval off and locked.
+TEST_P(ImpresionComposicionesPrueba, LaInstalacionYElUsuarioCambianLasOpciones)
+{
+    DatosGenerales.NMOD = QStringLiteral("BROX");
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    QString barrado(100, u'N');
+    barrado[3] = u'S';
+    filaTablas(QStringLiteral("SI051ANA     PD"), barrado);
+    FRMListadosComposiciones v;
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(2);
+    EXPECT_FALSE(control<QCheckBox>(v, "CHKExplosion")->isChecked());
+    control<QCheckBox>(v, "CHKGeneraOrden")->setChecked(true);
+    EXPECT_FALSE(control<QCheckBox>(v, "CHKAprobar")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(v, "CHKAprobar")->isEnabled());
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(0);
+    EXPECT_TRUE(control<QCheckBox>(v, "CHKExplosion")->isChecked());
+}
+
+// A production sheet with an order: the number asked, the sheet printed under it, then the
+// order written with its components; the window is ready again.
+TEST_P(ImpresionComposicionesPrueba, LaPlanillaConOrdenLaGrabaTrasImprimir)
+{
+    depositos();
+    const QString archivo = m_dir.filePath(QStringLiteral("planilla"));
+    FRMListadosComposiciones v;
+    v.show();
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(2);
+    control<QLineEdit>(v, "TXTCampo2")->setText(QStringLiteral("SILLA1"));
+    control<EditNumero>(v, "TXTCantidad")->setValor(4);
+    control<QCheckBox>(v, "CHKGeneraOrden")->setChecked(true);
+    control<QCheckBox>(v, "CHKAprobar")->setChecked(true);
+    control<ListaDeSeleccion>(v, "LSTDepositos")->setSelected(1, false);
+    ListadoDePrueba::RespondoSalida(archivo);
+    alMostrarse<FRMNumera>([](FRMNumera *n) {
+        n->TXTNumeracion()->setText(QStringLiteral("77"));
+        n->CMDAceptar()->click();
+    });
+    v.Aceptar();
+    QFile hecho(archivo + QStringLiteral(".txt"));
+    ASSERT_TRUE(hecho.open(QIODevice::ReadOnly));
+    const QString t = QString::fromLatin1(hecho.readAll());
+    EXPECT_TRUE(t.contains(QStringLiteral("Planilla Producción: 00000077"))) << t.toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ' ' || ARTICULO || ' ' || DEPOSITO || ' ' || "
+                                     "CASE WHEN FECAPROBADA IS NULL THEN '-' ELSE 'A' END FROM "
+                                     "ORDPROD WHERE NUMERO = '00000077' ORDER BY ITEM")),
+              (QStringList{"0000 SILLA1 01 A", "0001 CLAVO1 01 A", "0002 TABLA1 01 A"}));
+    EXPECT_TRUE(control<QPushButton>(v, "CMDAceptar")->isEnabled());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionComposicionesPrueba);
