@@ -162,6 +162,9 @@ FRMListadosComposiciones::FRMListadosComposiciones(QWidget *padre)
         CHKRevalorizar->setEnabled(v != QLatin1String("A"));
     });
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosComposiciones::Aceptar);
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTCampo[2], TXTCantidad, TXTHastaFecha,
+                                                       TXTFechaTerminacion})
+        w->installEventFilter(this);
 
     OPTTipo->setListIndex(0);
     CambioTipo();
@@ -174,6 +177,22 @@ FRMListadosComposiciones::FRMListadosComposiciones(QWidget *padre)
         CHKAprobar->setChecked(false);
         CHKAprobar->setEnabled(false);
     }
+}
+
+bool FRMListadosComposiciones::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::MouseButtonDblClick)
+        return VentanaListado::eventFilter(objeto, evento);
+    if (objeto == TXTCampo[2])
+        TXTCampo[2]->setText(m_ultimoProducto);
+    else if (objeto == TXTCantidad)
+        TXTCantidad->setValor(m_ultimaCantidad);
+    else if (objeto == TXTHastaFecha || objeto == TXTFechaTerminacion)
+        static_cast<EditFecha *>(objeto)->setValor(QDate::currentDate());
+    else
+        return VentanaListado::eventFilter(objeto, evento);
+    RutinasGenerales::PasoSiguienteControl(this);
+    return true;
 }
 
 Tipo FRMListadosComposiciones::tipo() const
@@ -327,6 +346,8 @@ void FRMListadosComposiciones::Aceptar()
                                       .aprobada = CHKAprobar->isChecked() && !m_sinAprobar,
                                       .talles = p.talles};
     }
+    m_ultimoProducto = p.desde.trimmed();
+    m_ultimaCantidad = p.opciones.cantidad;
     CorridaListado::Listo(*this, m_corrida,
                           [&p, &orden](RegistroListado &r, const std::function<bool()> &cancelo) {
                               if (orden) {

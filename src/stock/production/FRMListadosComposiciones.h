@@ -29,6 +29,11 @@ public:
     // The request as the fields stand.
     ImpresionComposiciones::Pedido Pedido() const;
 
+protected:
+    // A double click puts back the last product or quantity listed, or today's date, and moves
+    // on.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     ListadoComposiciones::Tipo tipo() const;
     // Every field and option back to its start, and enabled as the kind takes it.
@@ -57,4 +62,6 @@ private:
     // The approval is barred to the user.
     bool m_sinAprobar = false;
     double m_indiceCierre = 0;
+    QString m_ultimoProducto;
+    double m_ultimaCantidad = 0;
 };

@@ -244,6 +244,18 @@ TEST_P(ImpresionComposicionesPrueba, LaExcepcionSinFaltantesSoloImprimeEncabezad
     EXPECT_EQ(Cuento(falta, QStringLiteral("^TABLA1")), 1) << falta.toStdString();
 }
 
+// A run cancelled at its first line is given up: nothing kept.
+TEST_P(ImpresionComposicionesPrueba, UnaCorridaCanceladaNoDejaListado)
+{
+    bool impreso = true;
+    const IC::Pedido p = composiciones();
+    EXPECT_FALSE(ListadoDePrueba::EnTexto(
+        m_dir.filePath(QStringLiteral("cancelada.txt")),
+        [&p](RegistroListado &r) { return IC::Imprimo(r, p, [] { return true; }).bien; }, impreso));
+    EXPECT_FALSE(impreso);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+}
+
 // A range with no composition inside prints nothing and the listing is given up.
 TEST_P(ImpresionComposicionesPrueba, UnRangoSinComposicionesNoDejaListado)
 {
@@ -394,6 +406,12 @@ TEST_P(ImpresionComposicionesPrueba, LaPlanillaConOrdenLaGrabaTrasImprimir)
                                      "ORDPROD WHERE NUMERO = '00000077' ORDER BY ITEM")),
               (QStringList{"0000 SILLA1 01 A", "0001 CLAVO1 01 A", "0002 TABLA1 01 A"}));
     EXPECT_TRUE(control<QPushButton>(v, "CMDAceptar")->isEnabled());
+    // The product and quantity listed come back with a double click.
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(1);
+    QTest::mouseDClick(control<QLineEdit>(v, "TXTCampo2"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(v, "TXTCampo2")->text(), QStringLiteral("SILLA1"));
+    QTest::mouseDClick(control<EditNumero>(v, "TXTCantidad"), Qt::LeftButton);
+    EXPECT_EQ(control<EditNumero>(v, "TXTCantidad")->Valor(), 4);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionComposicionesPrueba);
