@@ -5,6 +5,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "ImpresionWindows.h"
 #include "LineasListado.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
@@ -165,6 +166,129 @@ std::vector<Columna> totalesDe(Tipo tipo, const LC::Columnas &t, int di)
     return columnas;
 }
 
+// The installation's production-order sheet, printed on a printer instead of the production
+// sheet's page model: a fixed form of 12 components a page, its reactor, batch, product and
+// totals lines in bold (a direct printer's start and end codes around them).
+class Planilla final
+{
+public:
+    Planilla(RegistroListado &r, const Pedido &p) : m_r(r), m_p(p) {}
+
+    bool imprimo(const QString &producto, const LC::Componente &datos, const LC::Explosion &e,
+                 const std::function<bool()> &cancelo)
+    {
+        // The sheet counts its own pages from the first, in the listing's normal font.
+        m_r.HojaActual = 0;
+        m_r.DesdeHoja = 0;
+        fuente(QStringLiteral("N"));
+        if (!pagina(producto, datos))
+            return false;
+        const int dq = DatosGenerales.DecimalCantidades;
+        double suma = 0;
+        int enPagina = 0;
+        for (const LC::MateriaPrima &m : e.materias) {
+            if (cancelo())
+                return false;
+            if (enPagina == 12) {
+                RutinasImpresion::CierroPagina(m_r);
+                if (!pagina(producto, datos))
+                    return false;
+                enPagina = 0;
+            }
+            const QString codigo = m.datos.articulo ? m.datos.equivalencia : m.codigo;
+            if (!linea(u' ' + codigo.leftJustified(4, u' ', true) + u' ' +
+                       m.datos.descripcion.leftJustified(31, u' ', true) + u' ' +
+                       cifra(dq, m.total, 16).right(9) +
+                       QStringLiteral("   ..........   ........  .......")))
+                return false;
+            suma += m.total;
+            ++enPagina;
+        }
+        const QString total = cifra(dq, suma, 16).right(11);
+        bool bien = linea(kRayaPlanilla);
+        if (windows()) {
+            fuente(QStringLiteral("B"), 12);
+            bien = bien && linea(QStringLiteral(" TOTALES").leftJustified(27) + total);
+        } else {
+            bien = bien &&
+                   linea(m_r.ResaltadaOn + QStringLiteral("TOTALES").leftJustified(35) + total +
+                         QStringLiteral("                ........") + m_r.ResaltadaOff);
+        }
+        fuente(QStringLiteral("NU"));
+        return bien && linea(kRayaPlanilla) && linea(QStringLiteral("OBSERVACIONES:"));
+    }
+
+private:
+    inline static const QString kRayaPlanilla = QString(79, u'-');
+
+    bool windows() const { return m_r.TipoImpresora != QLatin1String("D"); }
+    void fuente(const QString &letras, int puntos = 0)
+    {
+        if (!windows())
+            return;
+        if (puntos > 0)
+            RutinasImpresion::CambioFuenteImpresora(
+                m_r, m_r.FuenteNormal + QStringLiteral(" SIZE:") + QString::number(puntos));
+        RutinasImpresion::CambioFuenteImpresora(m_r, letras);
+    }
+    bool linea(const QString &texto)
+    {
+        m_r.Linea = texto;
+        RutinasImpresion::ImprimoLinea(m_r);
+        return !m_r.Cancelado;
+    }
+
+    // A sheet page's heading: the company and date, the page and form, the reactor, the batch
+    // (the order written) and the product, and the columns.
+    bool pagina(const QString &producto, const LC::Componente &datos)
+    {
+        RutinasImpresion::ImprimoEncabezado(m_r);
+        bool bien = true;
+        for (int i = 0; i < 4; ++i)
+            bien = bien && linea({});
+        bien =
+            bien && linea(RutinasPemrin::CompletoEspacios(DatosGenerales.NombreEmpresa, 40)) &&
+            linea(QStringLiteral("Fecha : ") + m_r.Fecha) &&
+            linea(QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5) +
+                  QStringLiteral("          ORDEN DE PRODUCCION Form.OP/03"));
+        const QString descripcion =
+            datos.articulo ? u' ' + datos.descripcion : QStringLiteral(" ** COMPOSICION **");
+        const QString productoLinea = QStringLiteral("PRODUCTO: ") + producto + descripcion;
+        if (windows()) {
+            fuente(QStringLiteral("B"), 12);
+            bien = bien &&
+                   linea(QString(38, u' ') + QStringLiteral("Reactor Nº: ") + m_p.texto.left(12)) &&
+                   linea({});
+            fuente(QStringLiteral("B"), 14);
+            bien = bien && linea(QString(31, u' ') + QStringLiteral("Partida Nº: ") + m_p.orden);
+            fuente(QStringLiteral("B"), 12);
+            bien = bien && linea(productoLinea);
+        } else {
+            bien = bien &&
+                   linea(m_r.ResaltadaOn + QString(56, u' ') + QStringLiteral("Reactor Nº:")) &&
+                   linea({}) &&
+                   linea(QString(56, u' ') + QStringLiteral("Partida Nº: ") + m_p.orden) &&
+                   linea(productoLinea + m_r.ResaltadaOff);
+        }
+        fuente(QStringLiteral("NU"));
+        return bien &&
+               linea(
+                   QStringLiteral("Cant.A Prod.: ") +
+                   cifra(DatosGenerales.DecimalCantidades, m_p.opciones.cantidad, 16).trimmed()) &&
+               linea({}) &&
+               linea(QStringLiteral("Verificación de limpieza del reactor: ...............")) &&
+               linea(kRayaPlanilla) &&
+               linea(QStringLiteral("                                      Cantidad     LOTE      "
+                                    "Cantidad   Pesó")) &&
+               linea(QStringLiteral(
+                   "Cod  Descripcion                        TOTAL                 SALIDA")) &&
+               linea(kRayaPlanilla);
+    }
+
+    RegistroListado &m_r;
+    const Pedido &m_p;
+};
+
 class Listado final
 {
 public:
@@ -189,15 +313,27 @@ public:
                 return false;
             if (e.materias.empty())
                 continue;
-            if (!imprimoProducto(producto, e, cancelo))
+            if (planilla()) {
+                if (!Planilla(m_r, m_p).imprimo(producto, m_corrida.Leo(producto), e, cancelo))
+                    return false;
+                m_planillaImpresa = true;
+            } else if (!imprimoProducto(producto, e, cancelo)) {
                 return false;
+            }
             res.ultima = std::move(e);
         }
         return true;
     }
-    bool impreso() const { return m_pag.impreso(); }
+    bool impreso() const { return m_pag.impreso() || m_planillaImpresa; }
 
 private:
+    // The installation's production sheet on a printer is its fixed order form.
+    bool planilla() const
+    {
+        return DatosGenerales.NMOD.trimmed() == QLatin1String("BROX") && m_tipo == Tipo::Planilla &&
+               m_r.Destino == QLatin1String("I");
+    }
+
     QString titulo() const
     {
         QString t = Caption(m_tipo);
@@ -397,6 +533,7 @@ private:
     QString m_descripcion;
     bool m_primera = true;
     bool m_salto = false;
+    bool m_planillaImpresa = false;
 };
 
 } // namespace

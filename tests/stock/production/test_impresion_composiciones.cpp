@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
 #include "FRMListadosComposiciones.h"
 #include "FRMNumera.h"
 #include "ImpresionComposiciones.h"
@@ -289,6 +290,65 @@ TEST_P(ImpresionComposicionesPrueba, LosTitulosDelLibroSalenUnaVez)
     }
     EXPECT_EQ(titulos, 1);
     EXPECT_EQ(tablas, 2);
+}
+
+// The installation's order sheet on a direct printer: twelve components a page, the thirteenth
+// on a second page under the whole sheet heading, the reactor, batch and product lines and the
+// totals between the printer's start and end codes.
+TEST_P(ImpresionComposicionesPrueba, LaHojaDeOrdenPasaDeDoceComponentesYMarcaLosResaltados)
+{
+    DatosGenerales.NMOD = QStringLiteral("BROX");
+    const QString puerto = definoMatricialEnPuerto();
+    std::vector<FilaDePrueba> filas;
+    std::vector<QByteArray> codigos;
+    for (int i = 1; i <= 13; ++i)
+        codigos.push_back("M" + QByteArray::number(i).rightJustified(2, '0'));
+    for (const QByteArray &c : codigos) {
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,EQUIVALENC,INVENTARIO) VALUES "
+                               "('%1','Materia %1','E%1','S')")
+                    .arg(QString::fromLatin1(c)));
+        filas.push_back({c.constData(), 1});
+    }
+    GraboComposicion("LOTE01", 1, filas);
+    IC::Pedido p;
+    p.opciones.tipo = LC::Tipo::Planilla;
+    p.opciones.explosion = false;
+    p.opciones.porSecuencia = true;
+    p.opciones.cantidad = 2;
+    p.desde = QStringLiteral("LOTE01");
+    p.orden = QStringLiteral("00000077");
+    QByteArray recibido;
+    {
+        ExtremoDelPuerto extremo(puerto);
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("01");
+        r.Fecha = QStringLiteral("17/12/2026");
+        RutinasImpresion::AbroListado(r);
+        ASSERT_FALSE(r.Cancelado);
+        EXPECT_TRUE(IC::Imprimo(r, p, [] { return false; }).bien);
+        recibido = extremo.recibido();
+    }
+    const QByteArray on("\x1b"
+                        "E"),
+        off("\x1b"
+            "F");
+    const auto veces = [&recibido](const QByteArray &parte) { return recibido.count(parte); };
+    EXPECT_EQ(veces(on + QByteArray(56, ' ') + QByteArray("Reactor N\xba:")), 2);
+    EXPECT_EQ(veces(QByteArray("PRODUCTO: LOTE01 ** COMPOSICION **") + off), 2);
+    EXPECT_EQ(veces(QByteArray(56, ' ') + QByteArray("Partida N\xba: 00000077")), 2);
+    EXPECT_EQ(veces(on + QByteArray("TOTALES") + QByteArray(28, ' ') +
+                    QByteArray("      26,00                ........") + off),
+              1)
+        << recibido.toStdString();
+    const qsizetype segunda = recibido.indexOf("Hoja Nro:    2          ORDEN DE PRODUCCION");
+    ASSERT_GT(segunda, 0) << recibido.toStdString();
+    EXPECT_LT(recibido.indexOf(" EM12 Materia M12"), segunda);
+    EXPECT_GT(recibido.indexOf(" EM13 Materia M13"), segunda);
+    // Equivalence in 4, description in 31, the total in 9, and the columns written by hand.
+    EXPECT_EQ(veces(QByteArray(" EM01 ") + QByteArray("Materia M01").leftJustified(31) +
+                    QByteArray("      2,00   ..........   ........  .......")),
+              1);
 }
 
 // Changing the kind clears every field and option and enables what the new kind takes.
