@@ -103,6 +103,7 @@ FRMListadosComposiciones::FRMListadosComposiciones(QWidget *padre)
     TXTTexto->setMaxLength(100);
     LSTDepositos->setSelectionMode(QAbstractItemView::MultiSelection);
     COMValorizacion->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
+    COMValorizacion->setColumnasVisibles(1);
     for (const QString &v : kValorizaciones)
         COMValorizacion->AddItem(v);
     RutinasSarvel::CargoComboListas(*COMValorizacion);
@@ -110,18 +111,24 @@ FRMListadosComposiciones::FRMListadosComposiciones(QWidget *padre)
     const auto marco = [](const QString &titulo, std::initializer_list<QWidget *> controles) {
         return Campos::MarcoEnFila(titulo, controles);
     };
+    const auto etiqueta = [](const QString &texto, QWidget *control) {
+        auto *l = new QLabel(texto);
+        l->setBuddy(control);
+        return l;
+    };
     FRAMarco = {
         MarcoRango(QStringLiteral("Número de Producto"), TXTCampo[0], TXTCampo[1]),
         marco(QStringLiteral("&Producto"), {TXTCampo[2]}),
         marco(QStringLiteral("Ca&ntidad A Producir"), {TXTCantidad}),
         marco(QStringLiteral("&Valorización"),
-              {COMValorizacion, new QLabel(QStringLiteral("&Fecha Cierre")), TXTHastaFecha,
-               CHKRevalorizar}),
+              {COMValorizacion, etiqueta(QStringLiteral("&Fecha Cierre"), TXTHastaFecha),
+               TXTHastaFecha, CHKRevalorizar}),
         marco(QStringLiteral("&Depósitos de Salida"), {LSTDepositos}),
         marco(QStringLiteral("Opciones"),
               {CHKSalto, CHKListaExcepcion, CHKSustitutos, CHKItemInv, CHKExplosion, SPNNivel}),
-        marco({}, {CHKAprobar, new QLabel(QStringLiteral("&Referencia")), TXTNumero,
-                   new QLabel(QStringLiteral("&Fecha de Terminación")), TXTFechaTerminacion}),
+        marco({}, {CHKAprobar, etiqueta(QStringLiteral("&Referencia"), TXTNumero), TXTNumero,
+                   etiqueta(QStringLiteral("&Fecha de Terminación"), TXTFechaTerminacion),
+                   TXTFechaTerminacion}),
         marco(QStringLiteral("&Texto"), {TXTTexto})};
     for (std::size_t i = 0; i < FRAMarco.size(); ++i)
         FRAMarco[i]->setObjectName(QStringLiteral("FRAMarco%1").arg(i));
@@ -156,11 +163,13 @@ FRMListadosComposiciones::FRMListadosComposiciones(QWidget *padre)
         SPNNivel->setEnabled(con);
     });
     connect(CHKGeneraOrden, &QCheckBox::toggled, FRAMarco[6], &QWidget::setEnabled);
-    connect(COMValorizacion, &QComboBox::currentIndexChanged, this, [this] {
+    const auto porValorizacion = [this] {
         const QString v = valorizacion();
         TXTHastaFecha->setEnabled(v == QLatin1String("G"));
         CHKRevalorizar->setEnabled(v != QLatin1String("A"));
-    });
+    };
+    connect(COMValorizacion, &QComboBox::currentIndexChanged, this, porValorizacion);
+    porValorizacion();
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosComposiciones::Aceptar);
     for (QWidget *w : std::initializer_list<QWidget *>{TXTCampo[2], TXTCantidad, TXTHastaFecha,
                                                        TXTFechaTerminacion})

@@ -7,6 +7,7 @@
 #include "ComposicionDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
@@ -361,6 +362,14 @@ TEST_P(ImpresionComposicionesPrueba, CambiarElTipoLimpiaTodoYHabilitaLoSuyo)
     EXPECT_TRUE(control<QGroupBox>(v, "FRAMarco0")->isEnabled());
     EXPECT_FALSE(control<QGroupBox>(v, "FRAMarco1")->isEnabled());
     EXPECT_EQ(control<ListaDeSeleccion>(v, "LSTDepositos")->ListCount(), 2);
+    // The closing date only for the updated last purchase; revaluation only with a value.
+    auto *valorizacion = control<QComboBox>(v, "COMValorizacion");
+    for (const auto &[indice, fecha, revaloriza] :
+         {std::tuple{0, false, false}, std::tuple{6, true, true}, std::tuple{1, false, true}}) {
+        valorizacion->setCurrentIndex(indice);
+        EXPECT_EQ(control<EditFecha>(v, "TXTHastaFecha")->isEnabled(), fecha) << indice;
+        EXPECT_EQ(control<QCheckBox>(v, "CHKRevalorizar")->isEnabled(), revaloriza) << indice;
+    }
     tipo->setListIndex(2);
     control<QLineEdit>(v, "TXTCampo2")->setText(QStringLiteral("MESA01"));
     control<EditNumero>(v, "TXTCantidad")->setValor(5);
