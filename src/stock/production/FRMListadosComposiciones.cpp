@@ -154,8 +154,9 @@ FRMListadosComposiciones::FRMListadosComposiciones(QWidget *padre)
     });
     for (EditFecha *f : {TXTHastaFecha, TXTFechaTerminacion})
         RutinasGenerales::FechaConCalendario(*this, *f, m_cancelar);
-    CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], CorridaListado::kArticulos,
-                                   true);
+    CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1],
+                                   CorridaListado::kComposiciones, true);
+    CorridaListado::PreparoCodigo(*this, *TXTCampo[2], CorridaListado::kComposiciones);
     connect(OPTTipo, &ListaOpciones::Cambio, this, [this](int) { CambioTipo(); });
     connect(CHKExplosion, &QCheckBox::toggled, this, [this](bool con) {
         if (!con)

@@ -6,6 +6,7 @@
 #include "ClsComposic.h"
 #include "ComposicionDePrueba.h"
 #include "Conexiones.h"
+#include "ConsultaFalsa.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
@@ -20,6 +21,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
+#include "VentanasInterfaz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -425,6 +427,21 @@ TEST_P(ImpresionComposicionesPrueba, LaVentanaRechazaAntesDePedirLaSalida)
     for (int i = 0; i < lista->ListCount(); ++i)
         lista->setSelected(i, false);
     rechazo("No se ha seleccionado Ningún depósito", lista);
+}
+
+// The product fields look compositions up: the one chosen goes into the field.
+TEST_P(ImpresionComposicionesPrueba, LosProductosSeConsultanEntreLasComposiciones)
+{
+    ConsultaFalsa general(QStringLiteral("FRMConsulta"), [] { VentanasInterfaz::Registro(); });
+    general.respondo(QStringLiteral("SILLA1"));
+    FRMListadosComposiciones v;
+    v.show();
+    QTest::mousePress(control<QLineEdit>(v, "TXTCampo1"), Qt::RightButton);
+    EXPECT_EQ(control<QLineEdit>(v, "TXTCampo1")->text(), QStringLiteral("SILLA1"));
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(1);
+    QTest::mousePress(control<QLineEdit>(v, "TXTCampo2"), Qt::RightButton);
+    EXPECT_EQ(control<QLineEdit>(v, "TXTCampo2")->text(), QStringLiteral("SILLA1"));
+    EXPECT_EQ(general.pedidos(), (QStringList{"F/", "F/"}));
 }
 
 // The installation's production sheet starts without explosion; a user barred from approving
