@@ -260,6 +260,30 @@ TEST_P(ImpresionComposicionesPrueba, UnaCorridaCanceladaNoDejaListado)
     EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
 }
 
+// More subassemblies than the explosion table holds stop the run with its message: what was
+// printed is kept, and the run does not stand for an order.
+TEST_P(ImpresionComposicionesPrueba, UnaTablaLlenaCortaLaCorridaYConservaLoImpreso)
+{
+    QStringList producto, subconjuntos;
+    for (int i = 1; i <= LC::kMaximoExplosion + 1; ++i) {
+        const QString s = QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'));
+        producto << QStringLiteral("('ZZ01','%1',1,'%2',1)").arg(i, 3, 10, QLatin1Char('0')).arg(s);
+        subconjuntos << QStringLiteral("('%1','001',1,'CLAVO1',1)").arg(s);
+    }
+    for (const QStringList &filas : {producto, subconjuntos})
+        ejecuto(
+            QStringLiteral(
+                "INSERT INTO COMPOSIC (PRODUCTO,SECUENCIA,UNIDADES,MATPRIMA,CANTIDAD) VALUES ") +
+            filas.join(u','));
+    const auto t = texto(composiciones());
+    ASSERT_TRUE(t) << "what was printed is kept";
+    EXPECT_FALSE(m_impreso);
+    EXPECT_TRUE(t->contains(QStringLiteral("PRODUCTO: SILLA1")));
+    EXPECT_FALSE(t->contains(QStringLiteral("PRODUCTO: ZZ01")));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Excede la tabla de Explosión"));
+}
+
 // A range with no composition inside prints nothing and the listing is given up.
 TEST_P(ImpresionComposicionesPrueba, UnRangoSinComposicionesNoDejaListado)
 {
