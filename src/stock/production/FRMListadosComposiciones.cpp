@@ -361,6 +361,7 @@ void FRMListadosComposiciones::Aceptar()
     CorridaListado::Listo(*this, m_corrida,
                           [&p, &orden](RegistroListado &r, const std::function<bool()> &cancelo) {
                               if (orden) {
+                                  r.DatosMail[0] = QStringLiteral("Orden de Producción");
                                   r.MailDestinatarios.clear();
                                   r.PDFArchivo = QStringLiteral("OP") + orden->numero;
                               }
