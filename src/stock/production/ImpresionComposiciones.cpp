@@ -407,8 +407,6 @@ private:
     {
         const LC::Componente datos = m_corrida.Leo(producto);
         m_descripcion = datos.descripcion;
-        const QString cantidad =
-            cifra(DatosGenerales.DecimalCantidades, m_p.opciones.cantidad, 16).trimmed();
         QString linea = QString(QStringLiteral("PRODUCTO: ") + producto + u' ' + datos.descripcion +
                                 QStringLiteral("   UNIDADES:") + QString::number(e.unidades))
                             .leftJustified(130, u' ', true);
@@ -428,7 +426,8 @@ private:
             linea = QString(51, u' ');
             for (double t : m_p.talles)
                 linea += cifra(DatosGenerales.DecimalCantidades, t, 4);
-            linea += QStringLiteral(" Cant.A Prod.:") + cantidad.right(6);
+            linea += QStringLiteral(" Cant.A Prod.:") +
+                     cifra(DatosGenerales.DecimalCantidades, m_p.opciones.cantidad, 16).right(6);
         }
         return bien && m_pag.linea(linea) && m_pag.linea({});
     }

@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -284,6 +285,25 @@ TEST_P(ImpresionComposicionesPrueba, UnaTablaLlenaCortaLaCorridaYConservaLoImpre
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Excede la tabla de Explosión"));
 }
 
+// The production sheet's product header: the size curve's captions beside the product, then
+// the sizes entered (none here) and the quantity to produce.
+TEST_P(ImpresionComposicionesPrueba, LaPlanillaMuestraLaCurvaDeTallesDelProducto)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = 'SILLA1'"));
+    filaTablas(QStringLiteral("SI191T1   1"), QStringLiteral("  36  38  40"));
+    IC::Pedido p;
+    p.opciones.tipo = LC::Tipo::Planilla;
+    p.opciones.cantidad = 4;
+    p.desde = QStringLiteral("SILLA1");
+    const QStringList lineas = texto(p).value_or(QString()).split(u'\n');
+    const qsizetype i = lineas.indexOf(QRegularExpression(QStringLiteral("^PRODUCTO: SILLA1.*")));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(lineas[i], QStringLiteral("PRODUCTO: SILLA1 Silla   UNIDADES:2").leftJustified(51) +
+                             QStringLiteral("  36  38  40"));
+    EXPECT_EQ(lineas[i + 1], QString(51 + 15 * 4, u' ') + QStringLiteral(" Cant.A Prod.:  4,00"));
+    EXPECT_TRUE(lineas[i + 2].isEmpty());
+}
+
 // A range with no composition inside prints nothing and the listing is given up.
 TEST_P(ImpresionComposicionesPrueba, UnRangoSinComposicionesNoDejaListado)
 {
@@ -451,6 +471,12 @@ TEST_P(ImpresionComposicionesPrueba, LaVentanaRechazaAntesDePedirLaSalida)
     for (int i = 0; i < lista->ListCount(); ++i)
         lista->setSelected(i, false);
     rechazo("No se ha seleccionado Ningún depósito", lista);
+    // The updated last purchase needs the closing month's index.
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(0);
+    control<QComboBox>(v, "COMValorizacion")->setCurrentIndex(6);
+    auto *cierre = control<EditFecha>(v, "TXTHastaFecha");
+    cierre->setValor(QDate(2026, 11, 30));
+    rechazo(nullptr, cierre);
 }
 
 // The product fields look compositions up: the one chosen goes into the field.
