@@ -21,12 +21,14 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
+#include "TextoDePdf.h"
 #include "VentanasInterfaz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -396,6 +398,45 @@ TEST_P(ImpresionComposicionesPrueba, LaHojaDeOrdenPasaDeDoceComponentesYMarcaLos
     EXPECT_EQ(veces(QByteArray(" EM01 ") + QByteArray("Materia M01").leftJustified(31) +
                     QByteArray("      2,00   ..........   ........  .......")),
               1);
+}
+
+// On a Windows printer the same sheet takes the reactor from the text and sets the reactor,
+// batch, product and totals lines in a bold font of their own, without any printer codes.
+TEST_P(ImpresionComposicionesPrueba, LaHojaDeOrdenEnUnaImpresoraWindowsUsaNegrita)
+{
+    DatosGenerales.NMOD = QStringLiteral("BROX");
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Planillas PDF"));
+    IC::Pedido p;
+    p.opciones.tipo = LC::Tipo::Planilla;
+    p.opciones.explosion = false;
+    p.opciones.porSecuencia = true;
+    p.opciones.cantidad = 2;
+    p.desde = QStringLiteral("SILLA1");
+    p.orden = QStringLiteral("00000077");
+    p.texto = QStringLiteral("RX-7 linea norte");
+    RegistroListado r;
+    r.Destino = QStringLiteral("I");
+    r.Impresora = QStringLiteral("02");
+    r.Fecha = QStringLiteral("17/12/2026");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    ASSERT_EQ(r.TipoImpresora, QStringLiteral("W"));
+    r.PDFArchivo = QStringLiteral("planilla");
+    EXPECT_TRUE(IC::Imprimo(r, p, [] { return false; }).bien);
+    const QString pdf = carpeta + QStringLiteral("planilla.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString t = TextoDePdf(pdf);
+    EXPECT_TRUE(t.contains(QStringLiteral("Reactor Nº: RX-7 linea n"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("RX-7 linea no"))) << "only 12 characters";
+    EXPECT_TRUE(t.contains(QStringLiteral("Partida Nº: 00000077")));
+    EXPECT_TRUE(t.contains(QStringLiteral("PRODUCTO: SILLA1 Silla")));
+    EXPECT_TRUE(t.contains(QStringLiteral("OBSERVACIONES:")));
+    EXPECT_FALSE(t.contains(QChar(0x1b)));
+    QProcess fuentes;
+    fuentes.start(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(fuentes.waitForFinished(20000));
+    EXPECT_TRUE(
+        QString::fromUtf8(fuentes.readAllStandardOutput()).contains(QStringLiteral("Bold")));
 }
 
 // Changing the kind clears every field and option and enables what the new kind takes.
