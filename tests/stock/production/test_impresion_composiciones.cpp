@@ -520,6 +520,28 @@ TEST_P(ImpresionComposicionesPrueba, LaVentanaRechazaAntesDePedirLaSalida)
     rechazo(nullptr, cierre);
 }
 
+// A production sheet cancelled with Yes as soon as it runs keeps no listing and writes no
+// order; the number chosen is left without one.
+TEST_P(ImpresionComposicionesPrueba, UnaPlanillaCanceladaNoGrabaLaOrden)
+{
+    depositos();
+    FRMListadosComposiciones v;
+    v.show();
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(2);
+    control<QLineEdit>(v, "TXTCampo2")->setText(QStringLiteral("SILLA1"));
+    control<EditNumero>(v, "TXTCantidad")->setValor(4);
+    control<QCheckBox>(v, "CHKGeneraOrden")->setChecked(true);
+    control<ListaDeSeleccion>(v, "LSTDepositos")->setSelected(1, false);
+    alMostrarse<FRMNumera>([](FRMNumera *n) {
+        n->TXTNumeracion()->setText(QStringLiteral("78"));
+        n->CMDAceptar()->click();
+    });
+    EXPECT_FALSE(ListadoDePrueba::CanceloAlEmpezar(
+        v, [&v] { v.Aceptar(); }, dialogos, m_dir.filePath(QStringLiteral("cancelada")),
+        Dialogos::Respuesta::Si));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ORDPROD")), QStringList{"0"});
+}
+
 // The product fields look compositions up: the one chosen goes into the field.
 TEST_P(ImpresionComposicionesPrueba, LosProductosSeConsultanEntreLasComposiciones)
 {
