@@ -540,6 +540,13 @@ TEST_P(ImpresionComposicionesPrueba, UnaPlanillaCanceladaNoGrabaLaOrden)
         v, [&v] { v.Aceptar(); }, dialogos, m_dir.filePath(QStringLiteral("cancelada")),
         Dialogos::Respuesta::Si));
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ORDPROD")), QStringList{"0"});
+    // A numbering given up runs nothing at all.
+    const QString archivo = m_dir.filePath(QStringLiteral("sin_numero"));
+    ListadoDePrueba::RespondoSalida(archivo);
+    alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDCancelar()->click(); });
+    v.Aceptar();
+    EXPECT_FALSE(QFile::exists(archivo + QStringLiteral(".txt")));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ORDPROD")), QStringList{"0"});
 }
 
 // The product fields look compositions up: the one chosen goes into the field.
