@@ -12,16 +12,18 @@
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMConsultaOrdProd.h"
-#include "FRMOrdenesProduccion.h"
 #include "FRMDepuracionDespachos.h"
 #include "FRMDepuracionInventario.h"
 #include "FRMDepuracionMovimientosStock.h"
 #include "FRMDepuracionNumerosSerie.h"
+#include "FRMDepuracionOrdenesProduccion.h"
 #include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
 #include "FRMListadoDespachos.h"
+#include "FRMListadosComposiciones.h"
 #include "FRMListadosMovDespachos.h"
 #include "FRMNumerosSerie.h"
+#include "FRMOrdenesProduccion.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
 #include "FRMTomaInventario.h"
@@ -74,8 +76,14 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMDepuracionMovimientosStock"),
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionMovimientosStock(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMDepuracionOrdenesProduccion"),
+        [](QWidget *padre) -> QWidget * { return new FRMDepuracionOrdenesProduccion(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadoDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadosComposiciones"), [](QWidget *padre) -> QWidget * {
+        return new FRMListadosComposiciones(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMListadosMovDespachos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovDespachos(padre);
     });

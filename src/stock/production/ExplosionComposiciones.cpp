@@ -13,13 +13,6 @@ namespace ExplosionComposiciones {
 
 namespace {
 
-struct FilaComposicionExplosion
-{
-    QString materiaPrima;
-    double cantidad = 0;
-    double unidades = 0;
-};
-
 struct ArticuloExplosion
 {
     QString descripcion;
@@ -33,25 +26,6 @@ struct Pendiente
     double factor = 0;
     double total = 0;
 };
-
-std::vector<FilaComposicionExplosion> leoComposicionExplosion(const QString &producto,
-                                                              clsConexion &cn)
-{
-    std::vector<FilaComposicionExplosion> filas;
-    Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT MATPRIMA, CANTIDAD, UNIDADES FROM COMPOSIC WHERE PRODUCTO = ? "
-                           "ORDER BY SECUENCIA"),
-            {RutinasBaseDatos::ValorTexto(producto.trimmed())}, cn.TipoDeCursor, cn.UbicacionCursor,
-            cn) == 0)
-        return filas;
-    for (; !rst.Eof(); rst.MoveNext())
-        filas.push_back({rst.Texto(QStringLiteral("MATPRIMA")).trimmed(),
-                         rst.Fields(QStringLiteral("CANTIDAD")).toDouble(),
-                         rst.Fields(QStringLiteral("UNIDADES")).toDouble()});
-    return filas;
-}
 
 std::optional<ArticuloExplosion> leoArticuloExplosion(const QString &codigo, clsConexion &cn)
 {
@@ -80,31 +54,16 @@ public:
     // product). False when a table overflowed or the run was stopped.
     bool Trato(const QString &producto, double factorEntrada, const std::function<bool()> &detener)
     {
-        const auto filas = leoComposicionExplosion(producto, m_cn);
-        // A row whose units are 0 cannot be divided: the whole composition is left out and
-        // named after the run rather than let a division by zero spread through the totals.
-        if (std::any_of(filas.begin(), filas.end(), [](const FilaComposicionExplosion &f) {
-                return !f.materiaPrima.isEmpty() && f.unidades == 0;
-            })) {
-            if (!sinUnidades.contains(producto.trimmed()))
-                sinUnidades << producto.trimmed();
-            return true;
-        }
-        for (const FilaComposicionExplosion &fila : filas) {
-            if (fila.materiaPrima.isEmpty())
-                continue;
-            const double f = RutinasGenerales::RedondeoDecimales(
-                fila.cantidad / fila.unidades, DatosGenerales.DecimalComposiciones);
-            const double t = RutinasGenerales::RedondeoDecimales(f * m_cantidad,
-                                                                 DatosGenerales.DecimalCantidades);
-            if (!trato(fila.materiaPrima, f * factorEntrada, t * factorEntrada))
-                return false;
-            if (detener && detener()) {
-                fin = Fin::Cancelada;
-                return false;
-            }
-        }
-        return true;
+        return RecorroComposicion(
+            LeoComposicion(producto, m_cn), producto, sinUnidades, fin,
+            [&](const FilaComposicion &fila) {
+                const double f = RutinasGenerales::RedondeoDecimales(
+                    fila.cantidad / fila.unidades, DatosGenerales.DecimalComposiciones);
+                const double t = RutinasGenerales::RedondeoDecimales(
+                    f * m_cantidad, DatosGenerales.DecimalCantidades);
+                return trato(fila.materiaPrima, f * factorEntrada, t * factorEntrada);
+            },
+            detener);
     }
 
     std::vector<Pendiente> explosion;
@@ -157,6 +116,50 @@ private:
 
 } // namespace
 
+std::vector<FilaComposicion> LeoComposicion(const QString &producto, clsConexion &cn)
+{
+    std::vector<FilaComposicion> filas;
+    Recordset rst;
+    if (RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT MATPRIMA, SUSTITUTO, CANTIDAD, UNIDADES FROM COMPOSIC WHERE "
+                           "PRODUCTO = ? ORDER BY SECUENCIA"),
+            {RutinasBaseDatos::ValorTexto(producto.trimmed())}, cn.TipoDeCursor, cn.UbicacionCursor,
+            cn) == 0)
+        return filas;
+    for (; !rst.Eof(); rst.MoveNext())
+        filas.push_back({rst.Texto(QStringLiteral("MATPRIMA")).trimmed(),
+                         rst.Texto(QStringLiteral("SUSTITUTO")).trimmed(),
+                         rst.Fields(QStringLiteral("CANTIDAD")).toDouble(),
+                         rst.Fields(QStringLiteral("UNIDADES")).toDouble()});
+    return filas;
+}
+
+bool RecorroComposicion(const std::vector<FilaComposicion> &filas, const QString &producto,
+                        QStringList &sinUnidades, Fin &fin,
+                        const std::function<bool(const FilaComposicion &)> &trato,
+                        const std::function<bool()> &detener)
+{
+    // A row whose units are 0 cannot be divided: the whole composition is left out and named
+    // after the run rather than let a division by zero spread through the totals.
+    if (std::any_of(filas.begin(), filas.end(), [](const FilaComposicion &f) {
+            return !f.materiaPrima.isEmpty() && f.unidades == 0;
+        })) {
+        if (!sinUnidades.contains(producto.trimmed()))
+            sinUnidades << producto.trimmed();
+        return true;
+    }
+    for (const FilaComposicion &fila : filas) {
+        if (!fila.materiaPrima.isEmpty() && !trato(fila))
+            return false;
+        if (detener && detener()) {
+            fin = Fin::Cancelada;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TieneComposicion(const QString &producto, clsConexion &cn)
 {
     Recordset rst;
@@ -173,7 +176,7 @@ Resultado Exploto(const QString &producto, double cantidad, const Opciones &opci
     Opciones o = opciones;
     if (!o.conExplosion)
         o.nivel = 9;
-    const auto filas = leoComposicionExplosion(producto, cn);
+    const auto filas = LeoComposicion(producto, cn);
     const double u0 = filas.empty() ? 0 : filas.front().unidades;
     Corrida corrida(o, cantidad, cn);
     bool sigue = corrida.Trato(producto, 1, detener);

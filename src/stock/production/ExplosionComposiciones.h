@@ -56,6 +56,27 @@ struct Resultado
     QStringList sinUnidades;
 };
 
+// A row of a product's composition: its raw material (blank rows kept), substitute, quantity
+// and the product units it is written for.
+struct FilaComposicion
+{
+    QString materiaPrima;
+    QString sustituto;
+    double cantidad = 0;
+    double unidades = 0;
+};
+// The product's rows in sequence order.
+std::vector<FilaComposicion> LeoComposicion(const QString &producto, clsConexion &cn);
+
+// One composition's rows walked in order, each non-blank one through `trato` (false stops the
+// walk) and `detener` asked after each row (true stops it as cancelled, in `fin`). A
+// composition with a row of units 0 is walked not at all and named in `sinUnidades`. False
+// when stopped.
+bool RecorroComposicion(const std::vector<FilaComposicion> &filas, const QString &producto,
+                        QStringList &sinUnidades, Fin &fin,
+                        const std::function<bool(const FilaComposicion &)> &trato,
+                        const std::function<bool()> &detener);
+
 // Whether the product has a composition.
 bool TieneComposicion(const QString &producto, clsConexion &cn);
 

@@ -158,18 +158,22 @@ void PreparoCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta,
                     const ClaseDeCodigo &clase, bool avanzo)
 {
     CopioDesde(ventana, desde, hasta, avanzo);
-    for (QLineEdit *campo : {&desde, &hasta}) {
-        AlClicDerecho(campo, [&ventana, campo, clase](Qt::KeyboardModifiers) {
-            ConsultoCodigo(ventana, *campo, clase);
-        });
-        RutinasGenerales::AlDejarCampo(*campo, [campo, tipo = clase.tipo] {
-            if (campo->text().trimmed().isEmpty())
-                return;
-            if (const std::optional<QString> completo =
-                    RutinasSarvel::CompletoCodigoNiveles(campo->text(), tipo))
-                campo->setText(*completo);
-        });
-    }
+    for (QLineEdit *campo : {&desde, &hasta})
+        PreparoCodigo(ventana, *campo, clase);
+}
+
+void PreparoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase)
+{
+    AlClicDerecho(&campo, [&ventana, &campo, clase](Qt::KeyboardModifiers) {
+        ConsultoCodigo(ventana, campo, clase);
+    });
+    RutinasGenerales::AlDejarCampo(campo, [&campo, tipo = clase.Niveles()] {
+        if (campo.text().trimmed().isEmpty())
+            return;
+        if (const std::optional<QString> completo =
+                RutinasSarvel::CompletoCodigoNiveles(campo.text(), tipo))
+            campo.setText(*completo);
+    });
 }
 
 void PreparoPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta, const QWidget *cancelar,

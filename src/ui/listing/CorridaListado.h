@@ -64,12 +64,19 @@ struct ClaseDeCodigo
     QString tipo;
     QString consulta;
     QString subtipo = {};
+    // The levels its codes complete to when they are not the kind letter's own (the
+    // compositions' codes are articles' codes).
+    QString niveles = {};
+
+    const QString &Niveles() const { return niveles.isEmpty() ? tipo : niveles; }
 };
 inline const ClaseDeCodigo kProveedores{QStringLiteral("P"),
                                         QStringLiteral("FRMConsultaProveedores")};
 inline const ClaseDeCodigo kArticulos{QStringLiteral("A"), QStringLiteral("FRMConsulta")};
 inline const ClaseDeCodigo kClientes{QStringLiteral("C"), QStringLiteral("FRMConsulta")};
 inline const ClaseDeCodigo kVendedores{QStringLiteral("V"), QStringLiteral("FRMConsulta")};
+inline const ClaseDeCodigo kComposiciones{
+    QStringLiteral("F"), QStringLiteral("FRMConsulta"), {}, QStringLiteral("A")};
 
 // A right click on the field runs `consulta`: a text it returns goes into the field and the
 // focus moves on.
@@ -82,6 +89,9 @@ void CopioDesde(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanz
 // The look-up window of the kind for a code field, disabled meanwhile: the code chosen is put
 // into the field and the focus moves on.
 void ConsultoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase);
+// A code field of the kind: a right click opens its look-up; leaving it with a code typed
+// completes its levels.
+void PreparoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase);
 // A range of codes of the kind: a right click on either field opens its look-up; a double click
 // on `hasta` copies `desde` (and the focus moves on when `avanzo`); leaving a field with a code
 // typed completes its levels.

@@ -1,7 +1,8 @@
 // Draws the compositions window (its structure list and a composition being modified), the
-// explosion window after a run and the load from a file, over a small SQLite company, and saves
-// them as PNG images: captura_composiciones <folder>. Run it under a display (Xvfb) to look at the
-// real drawing.
+// explosion window after a run, the load from a file and the composition listings window for
+// the composition listing and the production sheet with an order, over a small SQLite company, and
+// saves them as PNG images: captura_composiciones <folder>. Run it under a display (Xvfb) to look
+// at the real drawing.
 
 #include "ClsOrdprod.h"
 #include "Composiciones.h"
@@ -12,6 +13,8 @@
 #include "FRMAltaAutomComposiciones.h"
 #include "FRMComposiciones.h"
 #include "FRMExplosion.h"
+#include "FRMListadosComposiciones.h"
+#include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
@@ -20,6 +23,7 @@
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -111,6 +115,22 @@ int main(int argc, char *argv[])
         ventana.show();
         ventana.TXTArchivo()->setText(QStringLiteral("/home/ana/composiciones.txt"));
         if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMAltaAutomComposiciones.png")))
+            estado = 1;
+    }
+    for (const char *d : {"SI15101", "SI15102"})
+        ConexionGestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                                 {QLatin1String(d), QStringLiteral("DEPOSITO")});
+    for (const auto &[tipo, archivo] : {std::pair{0, "FRMListadosComposiciones-Composicion.png"},
+                                        std::pair{2, "FRMListadosComposiciones-Planilla.png"}}) {
+        FRMListadosComposiciones ventana;
+        ventana.show();
+        ventana.findChild<ListaOpciones *>(QStringLiteral("OPTTipo"))->setListIndex(tipo);
+        if (tipo == 2) {
+            ventana.findChild<QLineEdit *>(QStringLiteral("TXTCampo2"))
+                ->setText(QStringLiteral("010001"));
+            ventana.findChild<QCheckBox *>(QStringLiteral("CHKGeneraOrden"))->setChecked(true);
+        }
+        if (!guardoComposicion(ventana, carpeta + QLatin1String(archivo)))
             estado = 1;
     }
     for (const auto &m : avisos.mostrados())

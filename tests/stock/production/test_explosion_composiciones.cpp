@@ -4,6 +4,7 @@
 // cancellation.
 
 #include "ClsComposic.h"
+#include "ComposicionDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
@@ -59,22 +60,6 @@ protected:
                                "VALUES ('%1','Art %1','%2','%3')")
                     .arg(QLatin1String(codigo), QLatin1String(inventario), QLatin1String(nivel)));
     }
-    // The rows of one product's composition as the editor writes them, numbered from "001".
-    void composicion(const char *producto, double unidades,
-                     const std::vector<std::pair<const char *, double>> &filas)
-    {
-        int n = 0;
-        for (const auto &[materia, cantidad] : filas) {
-            ClsComposic c;
-            c.setConexionActiva(Gestion());
-            c.setProducto(QLatin1String(producto));
-            c.setSECUENCIA(QString::number(++n).rightJustified(3, QLatin1Char('0')));
-            c.setUNIDADES(unidades);
-            c.setMATPRIMA(QLatin1String(materia));
-            c.setCantidad(cantidad);
-            ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
-        }
-    }
     static std::vector<std::tuple<QString, QString, double, double>> filas(const EX::Resultado &r)
     {
         std::vector<std::tuple<QString, QString, double, double>> v;
@@ -89,8 +74,8 @@ protected:
     {
         for (const char *c : {"P", "A", "B", "C"})
             articulo(c);
-        composicion("P", 10, {{"B", 2}, {"A", 5}});
-        composicion("B", 4, {{"C", 1}});
+        GraboComposicion("P", 10, {{"B", 2}, {"A", 5}});
+        GraboComposicion("B", 4, {{"C", 1}});
     }
 
     struct DatosGenerales m_datos;
@@ -117,8 +102,8 @@ TEST_P(ExplosionPrueba, LosRedondeosVanAlejandoseDeCeroEnCadaPaso)
     // 0.125, times 3 is 0.375, a half that goes away from zero to 0.38.
     for (const char *c : {"R", "M", "N"})
         articulo(c);
-    composicion("R", 3, {{"M", 1}});
-    composicion("N", 8, {{"M", 1}});
+    GraboComposicion("R", 3, {{"M", 1}});
+    GraboComposicion("N", 8, {{"M", 1}});
     const auto r = EX::Exploto(QStringLiteral("R"), 7, {}, Gestion());
     ASSERT_EQ(r.filas.size(), 1u);
     EXPECT_DOUBLE_EQ(r.filas[0].total, 2.33);
@@ -136,9 +121,9 @@ TEST_P(ExplosionPrueba, LasOpcionesDecidenQueSeExplotaYQueSeDejaFuera)
         articulo(c);
     articulo("L", "S", "5");
     articulo("S", "N");
-    composicion("P", 1, {{"A", 1}, {"K", 1}, {"L", 1}, {"S", 1}, {"X", 1}});
-    composicion("K", 1, {{"A", 2}});
-    composicion("L", 1, {{"Z", 1}});
+    GraboComposicion("P", 1, {{"A", 1}, {"K", 1}, {"L", 1}, {"S", 1}, {"X", 1}});
+    GraboComposicion("K", 1, {{"A", 2}});
+    GraboComposicion("L", 1, {{"Z", 1}});
     const auto exploto = [](bool conExplosion, bool items, int nivel) {
         EX::Opciones o;
         o.conExplosion = conExplosion;
@@ -165,8 +150,8 @@ TEST_P(ExplosionPrueba, LasOpcionesDecidenQueSeExplotaYQueSeDejaFuera)
 TEST_P(ExplosionPrueba, UnCicloUnasUnidadesCeroYUnaCancelacionTerminanSinResultado)
 {
     // A in B and B in A fills the explosion table: the run ends with its message.
-    composicion("CA", 1, {{"CB", 1}});
-    composicion("CB", 1, {{"CA", 1}});
+    GraboComposicion("CA", 1, {{"CB", 1}});
+    GraboComposicion("CB", 1, {{"CA", 1}});
     const auto ciclo = EX::Exploto(QStringLiteral("CA"), 1, {}, Gestion());
     EXPECT_EQ(ciclo.fin, EX::Fin::ExcedeExplosion);
     EXPECT_TRUE(ciclo.filas.empty());
@@ -174,8 +159,8 @@ TEST_P(ExplosionPrueba, UnCicloUnasUnidadesCeroYUnaCancelacionTerminanSinResulta
 
     // A composition of units 0 is left out and named; the rest is exploded.
     estructuraDeDosNiveles();
-    composicion("Q", 1, {{"P", 1}, {"U", 1}});
-    composicion("U", 0, {{"A", 1}});
+    GraboComposicion("Q", 1, {{"P", 1}, {"U", 1}});
+    GraboComposicion("U", 0, {{"A", 1}});
     const auto cero = EX::Exploto(QStringLiteral("Q"), 20, {}, Gestion());
     EXPECT_EQ(cero.fin, EX::Fin::Terminada);
     EXPECT_EQ(cero.sinUnidades, QStringList{QStringLiteral("U")});
@@ -302,8 +287,8 @@ TEST_P(VentanaExplosion, UnaCancelacionPreguntaYUnaTablaLlenaLoDiceSinResultado)
         EXPECT_FALSE(v->isVisible());
     }
 
-    composicion("CA", 1, {{"CB", 1}});
-    composicion("CB", 1, {{"CA", 1}});
+    GraboComposicion("CA", 1, {{"CB", 1}});
+    GraboComposicion("CB", 1, {{"CA", 1}});
     auto v = abro("CA", 1);
     dialogos.olvido();
     v->Explotar();
