@@ -219,6 +219,27 @@ TEST_P(PreciosYPartes, LosPreciosDeVariosArticulosLeidosJuntos)
             EXPECT_EQ(valor, 0);
             EXPECT_EQ(lecturas, (conCuenta ? 1 : c.lecturas) + 1);
         }
+
+    // More articles than one statement names are read in as many statements as it takes, the
+    // first and the last of each found.
+    QStringList muchos;
+    for (int i = 0; i < 1001; ++i)
+        muchos << QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0'));
+    for (const int i : {0, 499, 500, 1000})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO LISTAS (ARTICULO,LISTA,CLIENTE,PRECIO,DESCTO) VALUES "
+                           "(?,'01','0',?,0)"),
+            {muchos[i], i + 1}));
+    lecturas = 0;
+    PreciosDeListas precios(QStringLiteral("C1"), QString());
+    precios.Cargo(muchos, {QStringLiteral("01")});
+    EXPECT_EQ(lecturas, 3);
+    for (const int i : {0, 1, 499, 500, 1000}) {
+        double descuento = 0, valor = -1;
+        precios.Busco(muchos[i], QStringLiteral("01"), descuento, valor);
+        EXPECT_EQ(valor, i == 1 ? 0 : i + 1) << i;
+    }
+    EXPECT_EQ(lecturas, 3) << "every one of them read already";
     ConexionGestion->setInterceptor({});
 }
 

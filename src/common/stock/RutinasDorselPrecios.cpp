@@ -120,7 +120,7 @@ void PreciosDeListas::leo(const QStringList &articulos, const QStringList &lista
             m_leidos.insert(clave(a, l));
     for (; !rst.Eof(); rst.MoveNext())
         // Numbers as the engine gives them: their text has the engine's point, not the
-        // regional mark. A party's first row stands, as a read of its row alone would give.
+        // regional mark. The key is the table's own, so each row comes once.
         m_filas.try_emplace(clave(rst.Texto(QStringLiteral("ARTICULO")).trimmed(),
                                   rst.Texto(QStringLiteral("LISTA")).trimmed(),
                                   rst.Texto(QStringLiteral("CLIENTE")).trimmed()),
