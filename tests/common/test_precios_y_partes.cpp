@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
+
 namespace {
 
 using namespace RutinasDorsel;
@@ -150,6 +154,93 @@ TEST_P(PreciosYPartes, ElPrecioDelClienteDeSuTitularODeLaLista)
     BuscoPrecioLista(QStringLiteral("ART1' OR '1'='1"), QStringLiteral("C1"), QStringLiteral("01"),
                      descuento, valor);
     EXPECT_EQ(valor, 0);
+}
+
+// The rows of several articles and lists read at once answer each lookup as a read of that
+// article alone does, the letters compared as the engine compares them; the account holder's
+// rows are read only for a customer that has one and lacks a row of its own.
+TEST_P(PreciosYPartes, LosPreciosDeVariosArticulosLeidosJuntos)
+{
+    cliente(QStringLiteral("C1"), QString());
+    cliente(QStringLiteral("C2"), QStringLiteral("C1"));
+    const char *const filas[][5] = {
+        {"ART1", "01", "0", "200", "5"}, {"ART1", "01", "C1", "150", "0"},
+        {"ART1", "01", "C2", "0", "10"}, {"ART2", "01", "0", "80", "0"},
+        {"ART2", "02", "0", "70", "0"},  {"ART2", "02", "C1", "60", "0"}};
+    for (const auto &f : filas)
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO LISTAS (ARTICULO,LISTA,CLIENTE,PRECIO,DESCTO) VALUES "
+                           "(?,?,?,?,?)"),
+            {QLatin1String(f[0]), QLatin1String(f[1]), QLatin1String(f[2]),
+             QString::fromLatin1(f[3]).toDouble(), QString::fromLatin1(f[4]).toDouble()}));
+    struct Caso
+    {
+        const char *cliente, *cuenta; // the customer and its NUMCTACTE
+        int lecturas;                 // of the list rows, the account holder not given
+        // Price and discount (3 before each lookup) of ART1 in 01, ART2 in 01, ART2 in 02 (asked
+        // as "art2"), ART3 in 01.
+        std::array<std::pair<double, double>, 4> esperados;
+    };
+    const Caso casos[] = {
+        {"C1", "", 1, {{{150, 3}, {80, 3}, {60, 3}, {0, 3}}}},
+        {"C2", "C1", 2, {{{200, 10}, {80, 3}, {60, 3}, {0, 3}}}},
+        {"c2", "C1", 2, {{{200, 10}, {80, 3}, {60, 3}, {0, 3}}}},
+        {"C9", "", 1, {{{200, 3}, {80, 3}, {70, 3}, {0, 3}}}},
+    };
+    const std::pair<const char *, const char *> buscados[] = {
+        {"ART1", "01"}, {"ART2", "01"}, {"art2", "02"}, {"ART3", "01"}};
+    int lecturas = 0;
+    ConexionGestion->setInterceptor([&lecturas](const QString &sentencia) {
+        if (sentencia.contains(QLatin1String(" FROM LISTAS ")))
+            ++lecturas;
+        return std::optional<QSqlError>();
+    });
+    for (const bool conCuenta : {false, true})
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.cliente) + (conCuenta ? " with its account" : ""));
+            lecturas = 0;
+            PreciosDeListas precios(QString::fromLatin1(c.cliente),
+                                    conCuenta ? std::optional(QString::fromLatin1(c.cuenta))
+                                              : std::nullopt);
+            precios.Cargo({QStringLiteral("ART1 "), QStringLiteral("ART2"), QStringLiteral("ART3")},
+                          {QStringLiteral("01"), QStringLiteral(" 02")});
+            for (std::size_t i = 0; i < std::size(buscados); ++i) {
+                double descuento = 3, valor = -1;
+                precios.Busco(QLatin1String(buscados[i].first), QLatin1String(buscados[i].second),
+                              descuento, valor);
+                EXPECT_EQ(valor, c.esperados[i].first) << buscados[i].first << buscados[i].second;
+                EXPECT_EQ(descuento, c.esperados[i].second)
+                    << buscados[i].first << buscados[i].second;
+            }
+            EXPECT_EQ(lecturas, conCuenta ? 1 : c.lecturas);
+            // An article not read before is read then, alone.
+            double descuento = 3, valor = -1;
+            precios.Busco(QStringLiteral("ART4"), QStringLiteral("01"), descuento, valor);
+            EXPECT_EQ(valor, 0);
+            EXPECT_EQ(lecturas, (conCuenta ? 1 : c.lecturas) + 1);
+        }
+
+    // More articles than one statement names are read in as many statements as it takes, the
+    // first and the last of each found.
+    QStringList muchos;
+    for (int i = 0; i < 1001; ++i)
+        muchos << QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0'));
+    for (const int i : {0, 499, 500, 1000})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO LISTAS (ARTICULO,LISTA,CLIENTE,PRECIO,DESCTO) VALUES "
+                           "(?,'01','0',?,0)"),
+            {muchos[i], i + 1}));
+    lecturas = 0;
+    PreciosDeListas precios(QStringLiteral("C1"), QString());
+    precios.Cargo(muchos, {QStringLiteral("01")});
+    EXPECT_EQ(lecturas, 3);
+    for (const int i : {0, 1, 499, 500, 1000}) {
+        double descuento = 0, valor = -1;
+        precios.Busco(muchos[i], QStringLiteral("01"), descuento, valor);
+        EXPECT_EQ(valor, i == 1 ? 0 : i + 1) << i;
+    }
+    EXPECT_EQ(lecturas, 3) << "every one of them read already";
+    ConexionGestion->setInterceptor({});
 }
 
 TEST_P(PreciosYPartes, LaListaValeEntreSusFechasInclusive)

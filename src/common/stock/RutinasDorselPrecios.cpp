@@ -14,41 +14,23 @@ namespace RutinasDorsel {
 
 namespace {
 
-// A row of the list: its price and discount.
-struct FilaDePrecio
-{
-    double precio = 0;
-    double descuento = 0;
-};
+// Articles a statement names at most: the engines bound how many values one statement takes.
+constexpr qsizetype kArticulosPorLectura = 500;
 
-// The rows of the list for the article that the parties name, each by its party, in one read:
-// a posting looks up every line's price, and the customer's row and the general one are mostly
-// both wanted.
-std::map<QString, FilaDePrecio> filasDePrecio(const QString &articulo, const QStringList &partes,
-                                              const QString &lista)
+// The key of an article, list and party, their letters as the engines compare them: text
+// columns compare without regard to the case of the ASCII letters only.
+QString clave(const QString &articulo, const QString &lista, const QString &parte = {})
 {
-    QVariantList valores{articulo, lista};
-    QStringList marcas;
-    for (const QString &parte : partes) {
-        valores << parte;
-        marcas << QStringLiteral("?");
-    }
-    std::map<QString, FilaDePrecio> filas;
-    Recordset rst;
-    if (!RutinasBaseDatos::AbroRecordsetGestion(
-            rst,
-            QStringLiteral("SELECT CLIENTE, PRECIO, DESCTO FROM LISTAS WHERE ARTICULO = ? AND "
-                           "LISTA = ? AND CLIENTE IN (") +
-                marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
-            valores))
-        return filas;
-    for (; !rst.Eof(); rst.MoveNext())
-        // Numbers as the engine gives them: their text has the engine's point, not the
-        // regional mark. A party's first row stands, as a read of its row alone would give.
-        filas.try_emplace(rst.Texto(QStringLiteral("CLIENTE")).trimmed(),
-                          FilaDePrecio{rst.Fields(QStringLiteral("PRECIO")).toDouble(),
-                                       rst.Fields(QStringLiteral("DESCTO")).toDouble()});
-    return filas;
+    QString k = articulo + QChar(0x1f) + lista + QChar(0x1f) + parte;
+    for (QChar &c : k)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return k;
+}
+
+QStringList marcas(qsizetype cantidad)
+{
+    return QStringList(cantidad, QStringLiteral("?"));
 }
 
 // The customer that holds the account of a customer, when another one does: its account
@@ -78,47 +60,123 @@ std::optional<QDate> fechaDeLista(const QString &texto)
 
 } // namespace
 
-void BuscoPrecioLista(const QString &articulo, const QString &cliente, const QString &lista,
-                      double &descuento, double &precio,
-                      const std::optional<QString> &cuentaDelCliente)
+PreciosDeListas::PreciosDeListas(const QString &cliente,
+                                 const std::optional<QString> &cuentaDelCliente)
+    : m_cliente(cliente.trimmed())
+{
+    if (cuentaDelCliente)
+        m_titular = titularDe(m_cliente, *cuentaDelCliente);
+    m_partes = {m_cliente, QStringLiteral("0")};
+    if (m_titular && !m_titular->isEmpty())
+        m_partes << *m_titular;
+}
+
+void PreciosDeListas::Cargo(const QStringList &articulos, const QStringList &listas)
+{
+    QStringList arts;
+    QStringList lis;
+    for (const QString &a : articulos)
+        if (const QString t = a.trimmed(); !arts.contains(t))
+            arts << t;
+    for (const QString &l : listas)
+        if (const QString t = l.trimmed(); !lis.contains(t))
+            lis << t;
+    leoPorTramos(arts, lis, m_partes);
+    for (const QString &a : arts)
+        if (!m_articulos.contains(a))
+            m_articulos << a;
+    for (const QString &l : lis)
+        if (!m_listas.contains(l))
+            m_listas << l;
+}
+
+void PreciosDeListas::leoPorTramos(const QStringList &articulos, const QStringList &listas,
+                                   const QStringList &partes)
+{
+    for (qsizetype desde = 0; desde < articulos.size(); desde += kArticulosPorLectura)
+        leo(articulos.mid(desde, kArticulosPorLectura), listas, partes);
+}
+
+void PreciosDeListas::leo(const QStringList &articulos, const QStringList &listas,
+                          const QStringList &partes)
+{
+    if (articulos.isEmpty() || listas.isEmpty())
+        return;
+    QVariantList valores;
+    for (const QStringList *v : {&articulos, &listas, &partes})
+        for (const QString &t : *v)
+            valores << t;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordsetGestion(
+        rst,
+        QStringLiteral("SELECT ARTICULO, LISTA, CLIENTE, PRECIO, DESCTO FROM LISTAS WHERE "
+                       "ARTICULO IN (") +
+            marcas(articulos.size()).join(QLatin1Char(',')) + QStringLiteral(") AND LISTA IN (") +
+            marcas(listas.size()).join(QLatin1Char(',')) + QStringLiteral(") AND CLIENTE IN (") +
+            marcas(partes.size()).join(QLatin1Char(',')) + QLatin1Char(')'),
+        valores);
+    for (const QString &a : articulos)
+        for (const QString &l : listas)
+            m_leidos.insert(clave(a, l));
+    for (; !rst.Eof(); rst.MoveNext())
+        // Numbers as the engine gives them: their text has the engine's point, not the
+        // regional mark. The key is the table's own, so each row comes once.
+        m_filas.try_emplace(clave(rst.Texto(QStringLiteral("ARTICULO")).trimmed(),
+                                  rst.Texto(QStringLiteral("LISTA")).trimmed(),
+                                  rst.Texto(QStringLiteral("CLIENTE")).trimmed()),
+                            Fila{rst.Fields(QStringLiteral("PRECIO")).toDouble(),
+                                 rst.Fields(QStringLiteral("DESCTO")).toDouble()});
+}
+
+const PreciosDeListas::Fila *PreciosDeListas::fila(const QString &articulo, const QString &lista,
+                                                   const QString &parte) const
+{
+    const auto f = m_filas.find(clave(articulo, lista, parte));
+    return f == m_filas.end() ? nullptr : &f->second;
+}
+
+void PreciosDeListas::Busco(const QString &articulo, const QString &lista, double &descuento,
+                            double &precio)
 {
     precio = 0;
     const QString art = articulo.trimmed();
     const QString lis = lista.trimmed();
-    const QString general = QStringLiteral("0");
-    const QString parte = cliente.trimmed();
-    // The account holder is read only when the customer's own row is missing and the caller
-    // did not give it.
-    std::optional<QString> titular;
-    if (cuentaDelCliente)
-        titular = titularDe(parte, *cuentaDelCliente);
-    QStringList partes{parte, general};
-    if (titular && !titular->isEmpty())
-        partes << *titular;
-    std::map<QString, FilaDePrecio> filas = filasDePrecio(art, partes, lis);
-    auto fila = filas.find(parte);
-    if (fila == filas.end()) {
-        if (!titular)
-            titular = titularLeido(parte);
-        if (!titular->isEmpty()) {
-            if (!partes.contains(*titular))
-                filas.merge(filasDePrecio(art, {*titular}, lis));
-            fila = filas.find(*titular);
+    if (!m_leidos.contains(clave(art, lis)))
+        Cargo({art}, {lis});
+    const Fila *propia = fila(art, lis, m_cliente);
+    if (propia == nullptr) {
+        // The account holder is read only when the customer's own row is missing and the
+        // caller did not give it; its rows then come for every article read so far.
+        if (!m_titular) {
+            m_titular = titularLeido(m_cliente);
+            if (!m_titular->isEmpty() && !m_partes.contains(*m_titular)) {
+                m_partes << *m_titular;
+                leoPorTramos(m_articulos, m_listas, {*m_titular});
+            }
         }
+        if (!m_titular->isEmpty())
+            propia = fila(art, lis, *m_titular);
     }
-    if (fila != filas.end()) {
-        if (fila->second.precio != 0) {
-            precio = fila->second.precio;
+    if (propia != nullptr) {
+        if (propia->precio != 0) {
+            precio = propia->precio;
             return;
         }
-        descuento = fila->second.descuento;
+        descuento = propia->descuento;
     }
-    const auto delaLista = filas.find(general);
-    if (delaLista == filas.end())
+    const Fila *general = fila(art, lis, QStringLiteral("0"));
+    if (general == nullptr)
         return;
-    precio = delaLista->second.precio;
+    precio = general->precio;
     if (DatosGenerales.NMOD == QLatin1String("VORP"))
-        descuento = delaLista->second.descuento;
+        descuento = general->descuento;
+}
+
+void BuscoPrecioLista(const QString &articulo, const QString &cliente, const QString &lista,
+                      double &descuento, double &precio,
+                      const std::optional<QString> &cuentaDelCliente)
+{
+    PreciosDeListas(cliente, cuentaDelCliente).Busco(articulo, lista, descuento, precio);
 }
 
 bool ControloVigenciaLista(const QString &lista, const QDate &fecha)

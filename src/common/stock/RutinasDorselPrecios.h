@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
+#include <set>
 
 // The price of an article in a price list for a customer, the validity of a list, and the size
 // curves that listings print quantities under.
@@ -21,6 +23,48 @@ inline constexpr int kMaximoCurvasTalles = 50;
 void BuscoPrecioLista(const QString &articulo, const QString &cliente, const QString &lista,
                       double &descuento, double &precio,
                       const std::optional<QString> &cuentaDelCliente = std::nullopt);
+
+// The list rows of a voucher's articles for one customer (its own, its account holder's and the
+// general ones), read in one statement for all of them: a posting looks up every line's price,
+// and a read per line asked the engine as many times as it has lines. Each lookup answers as
+// BuscoPrecioLista would.
+class PreciosDeListas
+{
+public:
+    // The account holder as the customer's NUMCTACTE gives it, when the caller holds that row;
+    // read from the customer otherwise, once, and only when a customer row is missing.
+    explicit PreciosDeListas(const QString &cliente,
+                             const std::optional<QString> &cuentaDelCliente = std::nullopt);
+
+    // Reads the rows of every one of these articles in every one of these lists at once.
+    void Cargo(const QStringList &articulos, const QStringList &listas);
+
+    // BuscoPrecioLista's answer from the rows read; an article and list not read before are
+    // read then, alone.
+    void Busco(const QString &articulo, const QString &lista, double &descuento, double &precio);
+
+    // A row of the list: its price and discount.
+    struct Fila
+    {
+        double precio = 0;
+        double descuento = 0;
+    };
+
+private:
+    const Fila *fila(const QString &articulo, const QString &lista, const QString &parte) const;
+    void leo(const QStringList &articulos, const QStringList &listas, const QStringList &partes);
+    void leoPorTramos(const QStringList &articulos, const QStringList &listas,
+                      const QStringList &partes);
+
+    QString m_cliente;
+    std::optional<QString> m_titular;
+    QStringList m_partes;
+    // By article, list and party, their letters as the engine compares them.
+    std::map<QString, Fila> m_filas;
+    // The article and list pairs read, so keyed, and the articles and lists they came of.
+    std::set<QString> m_leidos;
+    QStringList m_articulos, m_listas;
+};
 
 // Whether the list is valid on the date (its from and until dates included); a missing list or
 // one out of its period is said so and answers false.

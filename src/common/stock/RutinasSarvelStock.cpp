@@ -198,6 +198,13 @@ bool BajaComprobanteStock(const QString &condicion, const QVariantList &valores,
                                   "En Historico Serie"));
 }
 
+void UltimaCompraDelItem(const ClsArticulo &articulo, ClsItitems &item)
+{
+    const RutinasGenerales::DecimalesEmpresa dec = RutinasGenerales::DecimalesDeLaEmpresa();
+    item.setPUCML(RedondeoDecimales(articulo.PRULTCPAML(), dec.DecimalPrecios));
+    item.setPUCME(RedondeoDecimales(articulo.PRULTCPAME(), dec.DecimalPreciosME));
+}
+
 bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompraSwitch,
                           const QString &costoPromedioSwitch, const DatosDespacho &despacho,
                           ClsArticulo &articulo, ClsItitems &item, bool leidoBloqueado)
@@ -226,9 +233,7 @@ bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompraSwit
     if (!articulo.Grabar(QStringLiteral("U")))
         return false;
     if (posteo && item.ES() == QLatin1String("E")) {
-        const RutinasGenerales::DecimalesEmpresa dec = RutinasGenerales::DecimalesDeLaEmpresa();
-        item.setPUCML(RedondeoDecimales(articulo.PRULTCPAML(), dec.DecimalPrecios));
-        item.setPUCME(RedondeoDecimales(articulo.PRULTCPAME(), dec.DecimalPreciosME));
+        UltimaCompraDelItem(articulo, item);
         if (costoPromedioSwitch == QLatin1String("S")) {
             item.setPPPML(nuevo.ml);
             item.setPPPME(nuevo.me);

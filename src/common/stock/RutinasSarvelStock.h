@@ -37,11 +37,17 @@ struct DatosDespacho
 // and held until it ends, so postings of one article from several workstations follow one
 // another; a caller that locked its document's articles in key order first and read this one
 // after the lock, with nothing written to it since but through this object, says so
-// (`leidoBloqueado`) and it is not read again. The caller's article and item objects receive what was written. False on the
-// first write that fails, after its message: the caller rolls its transaction back.
+// (`leidoBloqueado`) and it is not read again. The caller's article and item objects receive what
+// was written. False on the first write that fails, after its message: the caller rolls its
+// transaction back.
 bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompra,
                           const QString &costoPromedio, const DatosDespacho &despacho,
                           ClsArticulo &articulo, ClsItitems &item, bool leidoBloqueado = false);
+
+// The last purchase prices an entry item keeps once posted: the article's, rounded to the
+// company's price decimals. A document that writes its entry item with them writes the row once;
+// the posting then finds nothing of them to change.
+void UltimaCompraDelItem(const ClsArticulo &articulo, ClsItitems &item);
 
 // The stock alone, on the item's connection with the company's quantity decimals.
 bool ActualizoStockItem(const QString &opcion, const ClsItitems &item);

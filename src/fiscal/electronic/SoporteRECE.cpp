@@ -37,9 +37,21 @@ QString fechaRECE(const QDate &f)
     return f.toString(QStringLiteral("yyyyMMdd"));
 }
 
+// 10 to the power given. A month's file rounds and writes a dozen amounts per voucher: the
+// powers it uses are the exact ones of a table (every power up to 22 is a double exactly, as
+// pow gives it), and pow serves only the others.
+double potenciaDeDiez(int exponente)
+{
+    static constexpr std::array<double, 23> kPotencias = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return exponente >= 0 && exponente < int(kPotencias.size()) ? kPotencias[std::size_t(exponente)]
+                                                                : std::pow(10.0, exponente);
+}
+
 double redondeoRECE(double valor, int decimales)
 {
-    const double factor = std::pow(10.0, decimales);
+    const double factor = potenciaDeDiez(decimales);
     return std::round(valor * factor) / factor;
 }
 
@@ -70,12 +82,12 @@ QString Importe(double valor, int enteros, int decimales)
     const double redondeado = redondeoRECE(valor, decimales);
     // Every amount of a month's file, written from its whole number of cents; one that does not
     // fit, or has more digits than a double holds exactly, goes the general way, which says so.
-    const double escalado = std::fabs(redondeado) * std::pow(10.0, decimales);
+    const double escalado = std::fabs(redondeado) * potenciaDeDiez(decimales);
     const int digitos = enteros + decimales;
     if (enteros >= 1 && decimales >= 0 && digitos <= 15 && escalado < 1e15) {
         const long long n = std::llround(escalado);
         const bool negativo = redondeado < 0 && n != 0;
-        if (double(n) < std::pow(10.0, negativo ? digitos - 1 : digitos)) {
+        if (double(n) < potenciaDeDiez(negativo ? digitos - 1 : digitos)) {
             char texto[24];
             std::snprintf(texto, sizeof texto, "%0*lld", digitos, n);
             if (negativo)

@@ -28,7 +28,6 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -129,17 +128,6 @@ bool llevaFacturasCredito(const DatosPosteo &d, ModoNumeracion modo)
            d.cabecera.fechaEmision.daysTo(d.cabecera.fechaVencimiento) > 30;
 }
 
-// The article of each row the posting writes, by row (a row it skips has none).
-std::vector<QString> articulosPosteados(const LineasComprobante &l)
-{
-    std::vector<QString> codigos(std::size_t(std::max(l.UltimoItem + 1, 0)));
-    for (int fila = 0; fila <= l.UltimoItem; ++fila)
-        if (l.EnUso(fila) && (l.FilasItems[std::size_t(fila)].Unidades != 0 ||
-                              l.DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N")))
-            codigos[std::size_t(fila)] = l.MatrizItems(fila, kItemArticulo).trimmed();
-    return codigos;
-}
-
 // Whether every one of these articles is there, asked in one statement for the voucher: the
 // posting reads each line's article anyway, so a row by row read here would read it twice. The
 // article's key is its number, so each one there counts once; an answer short of them (or a
@@ -171,7 +159,7 @@ bool estanTodos(const std::vector<QString> &codigos)
 // issued cannot be taken back, so one whose article was deleted meanwhile is refused first.
 std::optional<int> articuloInexistente(const DatosPosteo &d, bool avisa)
 {
-    const std::vector<QString> codigos = articulosPosteados(d.lineas);
+    const std::vector<QString> codigos = ArticulosPosteados(d.lineas);
     if (estanTodos(codigos))
         return std::nullopt;
     for (int fila = 0; fila < int(codigos.size()); ++fila) {

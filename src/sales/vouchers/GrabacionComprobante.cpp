@@ -104,6 +104,13 @@ void pongo(RegistroBase &registro,
     }
 }
 
+// A row in use that the posting writes: one with units, or whose description may change.
+bool filaPosteada(const LineasComprobante &l, int fila)
+{
+    return l.EnUso(fila) && (l.FilasItems[std::size_t(fila)].Unidades != 0 ||
+                             l.DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N"));
+}
+
 // Every article of the voucher's rows, which the frame locks first, in article order, as the
 // supplier posting takes them: a sale and a purchase of shared articles then follow each other
 // instead of each holding one article the other waits for. The components of its kits are among
@@ -142,6 +149,15 @@ QStringList articulosDeLaVenta(const DatosPosteo &d)
 }
 
 } // namespace
+
+std::vector<QString> ArticulosPosteados(const LineasComprobante &l)
+{
+    std::vector<QString> codigos(std::size_t(std::max(l.UltimoItem + 1, 0)));
+    for (int fila = 0; fila <= l.UltimoItem; ++fila)
+        if (filaPosteada(l, fila))
+            codigos[std::size_t(fila)] = l.MatrizItems(fila, kItemArticulo).trimmed();
+    return codigos;
+}
 
 GrabacionComprobante::GrabacionComprobante(DatosPosteo datos) : m_d(std::move(datos))
 {
@@ -182,6 +198,13 @@ const GrabacionComprobante::ClienteDelPosteo &GrabacionComprobante::clienteDelPo
     return k;
 }
 
+RutinasDorsel::PreciosDeListas &GrabacionComprobante::preciosDelPosteo()
+{
+    if (!m_precios)
+        m_precios.emplace(m_d.cabecera.cliente, clienteDelPosteo().cuentaCorriente);
+    return *m_precios;
+}
+
 bool GrabacionComprobante::GraboComprobante()
 {
     // Built again from the items posted, whatever the window accumulated before.
@@ -205,6 +228,17 @@ bool GrabacionComprobante::GraboComprobante()
     cabecera.setConexionActiva(*ConexionGestion);
     if (!graboCabecera(cabecera))
         return false;
+    // The items' list rows in one read: each one's price is looked up as it is written.
+    const std::vector<QString> articulos = ArticulosPosteados(m_d.lineas);
+    QStringList codigos;
+    QStringList listas;
+    for (std::size_t fila = 0; fila < articulos.size(); ++fila)
+        if (!articulos[fila].isEmpty()) {
+            codigos << articulos[fila];
+            listas << m_d.lineas.FilasItems[fila].Lista;
+        }
+    if (!codigos.isEmpty())
+        preciosDelPosteo().Cargo(codigos, listas);
     int posteados = 0;
     for (int fila = 0; fila <= m_d.lineas.UltimoItem; ++fila) {
         m_d.comprobante.origenItems = m_origen;
@@ -311,14 +345,13 @@ bool GrabacionComprobante::graboCabecera(ClsItcabeza &h)
 }
 
 void GrabacionComprobante::precioDeLista(const ClsArticulo &articulo, ItemActual &item,
-                                         double &local, double &extranjero) const
+                                         double &local, double &extranjero)
 {
     const double cotizacion = m_d.cabecera.cotizacion;
     const qint16 decimalesPrecio = m_d.reglas.decimalesPrecio;
     double descuento = 0;
     double p = 0;
-    RutinasDorsel::BuscoPrecioLista(articulo.NUMERO(), m_d.cabecera.cliente, item.Lista, descuento,
-                                    p, clienteDelPosteo().cuentaCorriente);
+    preciosDelPosteo().Busco(articulo.NUMERO(), item.Lista, descuento, p);
     double q = p;
     if (item.MonedaLista == QLatin1String("E"))
         p = RedondeoDecimales(p * cotizacion, decimalesPrecio);
@@ -355,11 +388,11 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
     LineasComprobante &l = m_d.lineas;
     const Cabecera &c = m_d.cabecera;
     const QString codigoArticulo = l.MatrizItems(fila, kItemArticulo).trimmed();
+    if (!filaPosteada(l, fila))
+        return true;
     ItemActual item;
     CargoItemActual(l.FilasItems[std::size_t(fila)], l.MatrizItems(fila, kItemPresentacion),
                     l.MatrizItems(fila, kItemDeposito), m_d.reglas.decimalesImporte, item);
-    if (item.Unidades == 0 && l.DatosItems(fila, kDatoModificaDescripcion) == QLatin1String("N"))
-        return true;
     // An article deleted meanwhile refuses the posting with the class's own message, instead
     // of posting a voucher whose total no longer matches its items.
     ClsArticulo articulo;

@@ -5,6 +5,7 @@
 #include "CobroFacturacion.h"
 #include "LineasComprobante.h"
 #include "PosteoDocumento.h"
+#include "RutinasDorselPrecios.h"
 #include "SesionFacturacion.h"
 #include "TotalesComprobante.h"
 
@@ -149,7 +150,7 @@ private:
     bool graboCabecera(ClsItcabeza &cabecera);
     bool graboItem(int fila, const ClsItcabeza &cabecera, int &posteados);
     void precioDeLista(const ClsArticulo &articulo, ItemActual &item, double &local,
-                       double &extranjero) const;
+                       double &extranjero);
     double comision(const ClsArticulo &articulo) const;
     // The source document's quantities for the item just written, and the delivery-note item
     // a delivery note records.
@@ -208,6 +209,7 @@ private:
         QString imputacionML, imputacionME, centroCostosML, centroCostosME, areaML, areaME;
     };
     const ClienteDelPosteo &clienteDelPosteo() const;
+    RutinasDorsel::PreciosDeListas &preciosDelPosteo();
 
     DatosPosteo m_d;
     QString m_origen; // OrigenItems as the voucher brought it
@@ -215,7 +217,14 @@ private:
     AcumuladosComprobante m_acumulados;
     CuentaComprobante m_cuenta;
     mutable std::optional<ClienteDelPosteo> m_cliente;
+    // The list prices of the items for the posting's customer, read for all of them before the
+    // first is written.
+    std::optional<RutinasDorsel::PreciosDeListas> m_precios;
 };
+
+// The article of each row the posting writes, by row: a row not in use, or with no units and
+// a fixed description, is skipped and has none.
+std::vector<QString> ArticulosPosteados(const LineasComprobante &lineas);
 
 // The wholesale voucher as the posting frame posts it: its articles locked first, then the
 // posting on a fresh copy of the voucher at each attempt. `datos` must outlive the posting.

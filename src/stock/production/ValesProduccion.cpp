@@ -142,8 +142,13 @@ bool EscriboItemVale(const Vale &v, const FilaVale &fila, const QString &es,
         it.setImporte(QString::fromLatin1(c), ml);
     for (const char *c : {"TOTALME", "NOGRAVT1ME"})
         it.setImporte(QString::fromLatin1(c), me);
-    it.setPUCML(articulo.PRULTCPAML());
-    it.setPUCME(articulo.PRULTCPAME());
+    // An entry keeps the last purchase as its posting leaves it, so that its row is written once.
+    if (es == QLatin1String("E")) {
+        RutinasSarvel::UltimaCompraDelItem(articulo, it);
+    } else {
+        it.setPUCML(articulo.PRULTCPAML());
+        it.setPUCME(articulo.PRULTCPAME());
+    }
     it.setLISTAPRE(QStringLiteral("B"));
     if (DatosGenerales.NMOD == QLatin1String("ZAPU"))
         it.setNPI(fila.npi.trimmed());

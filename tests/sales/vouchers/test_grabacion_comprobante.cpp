@@ -1259,6 +1259,54 @@ TEST_P(GrabacionDePrueba, LasFilasDeImpuestoYDeListaSeLeenUnaVezPorComprobante)
                      "000100000003|109.5"}));
 }
 
+// The list rows of every item come in one read before the first item is written, and each item
+// takes the price its own list gives it: the customer's row, else its account holder's, else the
+// list's general one, nothing when the list has none.
+TEST_P(GrabacionDePrueba, LosPreciosDeListaDeTodosLosItemsSeLeenDeUnaVez)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET NUMCTACTE = '0000002'"));
+    const char *const precios[][4] = {{"A1", "01", "0", "100"},      {"A1", "01", "0000001", "90"},
+                                      {"A2", "01", "0", "50"},       {"A2", "01", "0000002", "45"},
+                                      {"A1", "02", "0", "80"},       {"A1", "02", "0000002", "70"},
+                                      {"A1", "02", "0000001", "75"}, {"A2", "03", "0000001", "20"}};
+    for (const auto &f : precios)
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO LISTAS (ARTICULO,LISTA,CLIENTE,PRECIO,DESCTO) VALUES "
+                           "(?,?,?,?,0)"),
+            {QLatin1String(f[0]), QLatin1String(f[1]), QLatin1String(f[2]),
+             QString::fromLatin1(f[3]).toDouble()}));
+    struct Caso
+    {
+        const char *articulo, *lista;
+        const char *precio; // PRECVTAML as written
+    };
+    const Caso casos[] = {
+        {"A1", "01", "90"}, // the customer's own
+        {"A2", "01", "45"}, // its account holder's
+        {"A1", "02", "75"}, // the customer's, though the holder's and the general are there
+        {"A2", "02", "0"},  // nothing in the list
+        {"A2", "03", "20"}, // the customer's alone
+        {"A1", "01", "90"}, // an article and list again
+    };
+    DatosPosteo d = factura();
+    QStringList esperados;
+    for (int fila = 0; fila < int(std::size(casos)); ++fila) {
+        linea(d, fila, QLatin1String(casos[fila].articulo), 1, 100).Lista =
+            QLatin1String(casos[fila].lista);
+        esperados << QLatin1String(casos[fila].precio);
+    }
+    int lecturas = 0;
+    ConexionGestion->setInterceptor([&lecturas](const QString &sentencia) {
+        if (sentencia.contains(QLatin1String(" FROM LISTAS ")))
+            ++lecturas;
+        return std::optional<QSqlError>();
+    });
+    EXPECT_TRUE(GraboFactura(d)) << mensajes();
+    ConexionGestion->setInterceptor({});
+    EXPECT_EQ(lecturas, 1) << "one read for every item's list rows";
+    EXPECT_EQ(filas(QStringLiteral("SELECT PRECVTAML FROM ITITEMS ORDER BY ITEM")), esperados);
+}
+
 TMOX_MOTORES_DE_PRUEBA(GrabacionDePrueba);
 
 // Another workstation holds the customer's row, which the posting stamps after the stock, and

@@ -400,6 +400,47 @@ TEST_P(ValesProduccionPrueba, ElValePosteaStockSeriesYLasCantidadesDeLaOrden)
               QStringList{QStringLiteral("5")});
 }
 
+// A slip's entry item is written with the last purchase its posting leaves on it (rounded to
+// the price decimals), so that the posting has nothing of it to update; an exit item keeps the
+// article's as it stands.
+TEST_P(ValesProduccionPrueba, ElItemDeEntradaSeEscribeUnaVezConSuUltimaCompra)
+{
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PRULTCPAML = 12.3456, PRULTCPAME = 1.2345 WHERE "
+                           "NUMERO = 'M2'"));
+    struct Caso
+    {
+        const char *codigo;
+        QStringList puc; // ES|PUCML|PUCME of each item of M2
+    };
+    const Caso casos[] = {{"VS", {"S|12.3456|1.2345"}},
+                          {"VE", {"E|12.35|1.23"}},
+                          {"VT", {"S|12.3456|1.2345", "E|12.35|1.23"}}};
+    int actualizaciones = 0;
+    ConexionGestion->setInterceptor([&actualizaciones](const QString &sentencia) {
+        if (sentencia.trimmed().startsWith(QLatin1String("UPDATE ITITEMS")))
+            ++actualizaciones;
+        return std::optional<QSqlError>();
+    });
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.codigo);
+        actualizaciones = 0;
+        Vale v = cargado(QLatin1String(k.codigo), 25);
+        for (FilaVale &f : v.filas)
+            f.cantidad = f.articulo == QLatin1String("M2") ? 4 : 0;
+        VP::Grabacion g(servicios());
+        ASSERT_EQ(g.Acepto(v, kTituloVales), VP::Fin::Grabada);
+        EXPECT_EQ(columna(QStringLiteral("SELECT ES || '|' || CAST(PUCML AS VARCHAR(20)) || '|' "
+                                         "|| CAST(PUCME AS VARCHAR(20)) FROM ITITEMS WHERE "
+                                         "NROCOMP = '%1' ORDER BY ITEM")
+                              .arg(v.numero)),
+                  k.puc);
+        EXPECT_EQ(actualizaciones, 0) << "each item row written once";
+    }
+    ConexionGestion->setInterceptor({});
+}
+
 // A material added by hand goes to the first item of its article still short of its quantity,
 // not to every item of it; a slip of compositions alone writes no goods voucher.
 TEST_P(ValesProduccionPrueba, UnaFilaAgregadaAManoVaAlPrimerItemPendienteDeSuArticulo)
