@@ -37,26 +37,6 @@ QString usuario()
     return PerfilUsuario.left(8).trimmed();
 }
 
-double redondeoML(double valor)
-{
-    return RutinasGenerales::RedondeoDecimales(valor, DatosGenerales.DecimalImporte);
-}
-
-double redondeo2(double valor)
-{
-    return RutinasGenerales::RedondeoDecimales(valor, 2);
-}
-
-QString textoFecha(const QDate &fecha)
-{
-    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QDate fechaDeTexto(const QString &texto)
-{
-    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
 // The key of a line record or of the header record.
 template <class Registro> void pongoClave(Registro &r, const Clave &c)
 {
@@ -105,10 +85,10 @@ QString retencionGanancias(const QString &proveedor)
 
 bool graboComprobante(const Rendicion &r, const Fila &f, const Contexto &contexto)
 {
-    const double gravML = redondeoML(Importe(f[kGravadoML]) + Importe(f[kGravado2ML]));
-    const double ivaML = redondeoML(Importe(f[kIvaML]) + Importe(f[kIva2ML]));
-    const double gravME = redondeo2(Importe(f[kGravadoME]) + Importe(f[kGravado2ME]));
-    const double ivaME = redondeo2(Importe(f[kIvaME]) + Importe(f[kIva2ME]));
+    const double gravML = RedondeoML(Importe(f[kGravadoML]) + Importe(f[kGravado2ML]));
+    const double ivaML = RedondeoML(Importe(f[kIvaML]) + Importe(f[kIva2ML]));
+    const double gravME = Redondeo2(Importe(f[kGravadoME]) + Importe(f[kGravado2ME]));
+    const double ivaME = Redondeo2(Importe(f[kIvaME]) + Importe(f[kIva2ME]));
 
     ClsCtaprocomp c;
     c.setConexionActiva(*ConexionGestion);
@@ -121,7 +101,7 @@ bool graboComprobante(const Rendicion &r, const Fila &f, const Contexto &context
     c.setMONEDAIMP(f[kMoneda]);
     c.setMONEDAORIG(f[kMoneda]);
     c.setFECCONTAB(r.clave.fecha);
-    const QDate emision = fechaDeTexto(f[kEmision]);
+    const QDate emision = FechaDeTexto(f[kEmision]);
     c.setFECEMISION(emision);
     c.setFECSUB(emision);
     c.setFECVENC(emision);
@@ -135,8 +115,8 @@ bool graboComprobante(const Rendicion &r, const Fila &f, const Contexto &context
     c.setPERCIVAML(Importe(f[kPercIvaML]));
     c.setPERCIBML(Importe(f[kPercIBML]));
     c.setGRAVGANML(
-        redondeoML(Importe(f[kGravadoML]) + Importe(f[kNoGravadoML]) + Importe(f[kGravado2ML])));
-    c.setTOTALML(redondeoML(gravML + c.NOGRAVT1ML() + ivaML + c.IVANOIT1ML() + c.PERCIVAML() +
+        RedondeoML(Importe(f[kGravadoML]) + Importe(f[kNoGravadoML]) + Importe(f[kGravado2ML])));
+    c.setTOTALML(RedondeoML(gravML + c.NOGRAVT1ML() + ivaML + c.IVANOIT1ML() + c.PERCIVAML() +
                             c.PERCIBML()));
 
     c.setGRAVT1ME(gravME);
@@ -146,9 +126,9 @@ bool graboComprobante(const Rendicion &r, const Fila &f, const Contexto &context
     c.setPERCIVAME(Importe(f[kPercIvaME]));
     c.setPERCIBME(Importe(f[kPercIBME]));
     c.setGRAVGANME(
-        redondeo2(Importe(f[kGravadoME]) + Importe(f[kNoGravadoME]) + Importe(f[kGravado2ME])));
+        Redondeo2(Importe(f[kGravadoME]) + Importe(f[kNoGravadoME]) + Importe(f[kGravado2ME])));
     c.setTOTALME(
-        redondeo2(gravME + c.NOGRAVT1ME() + ivaME + c.IVANOIT1ME() + c.PERCIVAME() + c.PERCIBME()));
+        Redondeo2(gravME + c.NOGRAVT1ME() + ivaME + c.IVANOIT1ME() + c.PERCIVAME() + c.PERCIBME()));
 
     c.setCotizacion(Importe(f[kCotizacion]));
     c.setCODRETGAN(retencionGanancias(c.Proveedor()));
@@ -157,7 +137,7 @@ bool graboComprobante(const Rendicion &r, const Fila &f, const Contexto &context
     c.setCuit(f[kCuit]);
     c.setOPERACION(f[kOperacion]);
     c.setCai(f[kCai]);
-    c.setVTOCAI(f[kCai].trimmed().isEmpty() ? QDate() : fechaDeTexto(f[kVtoCai]));
+    c.setVTOCAI(f[kCai].trimmed().isEmpty() ? QDate() : FechaDeTexto(f[kVtoCai]));
     c.setFISCAL(f[kFiscal]);
     c.setHojas(1);
     if (DatosGenerales.PAIS.trimmed() == QLatin1String("B"))
@@ -497,10 +477,10 @@ bool CargaGrillaI(Rendicion &r, const Tasas &tasas)
             f[kNumero] = texto("NROCOMP");
             f[kNroReal] = texto("NROREAL").right(8);
             f[kMoneda] = texto("MONEDAORIG");
-            f[kEmision] = textoFecha(fecha("FECEMISION"));
+            f[kEmision] = TextoFecha(fecha("FECEMISION"));
             f[kOperacion] = texto("OPERACION");
             f[kCai] = texto("CAI");
-            f[kVtoCai] = textoFecha(fecha("VTOCAI"));
+            f[kVtoCai] = TextoFecha(fecha("VTOCAI"));
             f[kFiscal] = texto("FISCAL").isEmpty() ? QStringLiteral("N") : texto("FISCAL");
             if (DatosGenerales.PAIS.trimmed() == QLatin1String("B"))
                 f[kControl] = texto("NROORDEN");

@@ -80,6 +80,26 @@ QString TextoImporte(double valor, int decimales)
     return QString::number(r == 0 ? 0.0 : r, 'f', decimales);
 }
 
+double RedondeoML(double valor)
+{
+    return RutinasGenerales::RedondeoDecimales(valor, DatosGenerales.DecimalImporte);
+}
+
+double Redondeo2(double valor)
+{
+    return RutinasGenerales::RedondeoDecimales(valor, 2);
+}
+
+QString TextoFecha(const QDate &fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QDate FechaDeTexto(const QString &texto)
+{
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
 QString SerialDeFecha(const QDateTime &momento)
 {
     if (!momento.isValid())

@@ -108,6 +108,14 @@ double Importe(const QString &texto);
 // Amounts as the table keeps them.
 QString TextoImporte(double valor, int decimales);
 
+// Local amounts to the company's amount decimals, foreign ones to 2, halves away from zero.
+double RedondeoML(double valor);
+double Redondeo2(double valor);
+
+// Dates as the table keeps them: DD/MM/YYYY, empty for none.
+QString TextoFecha(const QDate &fecha);
+QDate FechaDeTexto(const QString &texto);
+
 // Creation and modification stamps as the table keeps them: a date serial number (days since
 // 30/12/1899, the time as the fraction) in text; empty for none.
 QString SerialDeFecha(const QDateTime &momento);

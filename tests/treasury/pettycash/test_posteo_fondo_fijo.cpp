@@ -8,9 +8,8 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsMovfdosc.h"
 #include "ConexionQueFalla.h"
-#include "PerfilUsuario.h"
 #include "PosteoFondoFijo.h"
-#include "PruebaFondos.h"
+#include "PruebaFondoFijo.h"
 #include "Transaccion.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +19,11 @@
 
 // Named, since the test program's sources are compiled together and others name their own
 // Aceptacion, Clave and Totales.
-namespace PruebaFondoFijo {
+namespace PruebaPosteoFondoFijo {
 
 using FondoFijo::Aceptacion;
 using FondoFijo::CalculoTotales;
 using FondoFijo::CargaGrillaI;
-using FondoFijo::CargoTasas;
 using FondoFijo::Clave;
 using FondoFijo::Contexto;
 using FondoFijo::Elimino;
@@ -42,24 +40,16 @@ using namespace FondoFijo; // the column names
 
 const QDate kDiaRendicion(2026, 3, 10);
 
-class PosteoFF : public PruebaFondos
+class PosteoFF : public PruebaFondoFijo
 {
 protected:
     void SetUp() override
     {
-        PruebaFondos::SetUp();
+        PruebaFondoFijo::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.Audit = true;
         ControlDeClaves = true;
-        PerfilUsuario = QStringLiteral("ANA     1");
-        DatosGenerales.PAIS = QStringLiteral("A");
-        cuenta(QStringLiteral("G"), QStringLiteral("W"), QStringLiteral("Gastos varios"));
-        cuenta(QStringLiteral("T"), QStringLiteral("W"), QStringLiteral("IVA credito"));
-        cuenta(QStringLiteral("K"), QStringLiteral("E"), QStringLiteral("Caja chica"));
-        // Rates: percentage at 26-32, rate code at 61.
-        tasa(QStringLiteral("SI021A01"), QStringLiteral("  21.00"), QStringLiteral("1"));
-        tasa(QStringLiteral("SI021A02"), QStringLiteral("  10.50"), QStringLiteral("2"));
         // The zero-balance purchase condition: "S" at 31.
         tabla(QStringLiteral("SI081ZC"), QString(30, QLatin1Char(' ')) + QStringLiteral("S"));
         // An invoice code and a credit note, "-" at 60.
@@ -70,28 +60,16 @@ protected:
         proveedor(QStringLiteral("S1"), QStringLiteral("Librería del Centro Sociedad Anónima"),
                   QStringLiteral("S"));
         contexto.condCompra = QStringLiteral("ZC");
-        contexto.tasas = CargoTasas();
+        contexto.tasas = tasas;
         cabeza();
     }
     void TearDown() override
     {
         DatosGenerales.Audit = false;
         ControlDeClaves = false;
-        PerfilUsuario.clear();
-        DatosGenerales.PAIS.clear();
-        PruebaFondos::TearDown();
+        PruebaFondoFijo::TearDown();
     }
 
-    void tabla(const QString &clave, const QString &funcion)
-    {
-        inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-                {clave, funcion});
-    }
-    void tasa(const QString &clave, const QString &porcentaje, const QString &codigo)
-    {
-        tabla(clave, QString(25, QLatin1Char(' ')) +
-                         porcentaje.leftJustified(35, QLatin1Char(' ')) + codigo);
-    }
     void proveedor(const QString &numero, const QString &nombre, const QString &retgan)
     {
         inserto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,RETGAN) VALUES (?,?,?)"),
@@ -212,10 +190,6 @@ protected:
         }
         filas.sort();
         return filas;
-    }
-    QString ultimoMensaje() const
-    {
-        return dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().back().texto;
     }
     struct Linea
     {
@@ -628,4 +602,4 @@ TEST(RenglonesFondoFijo, ElTotalEsMenosElNetoRedondeadoEnCadaSuma)
     DatosGenerales.DecimalImporte = decimales;
 }
 
-} // namespace PruebaFondoFijo
+} // namespace PruebaPosteoFondoFijo
