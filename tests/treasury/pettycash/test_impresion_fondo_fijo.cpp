@@ -3,17 +3,13 @@
 // rendering, and a print the user takes as wrong coming out again from its first page.
 
 #include "ClsMovfdosc.h"
-#include "CodePage.h"
 #include "FRMSalida.h"
 #include "ImpresionFondoFijo.h"
-#include "ImpresionWindows.h"
 #include "LineaFondoFijo.h"
 #include "PruebaFondoFijo.h"
 #include "RegistroListado.h"
-#include "RutinasImpresionListado.h"
 #include "VentanasDePrueba.h"
 
-#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -38,17 +34,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.NombreEmpresa = QStringLiteral("FERRETERIA DEL SUR SA").leftJustified(40);
-        // A direct printer of 72 lines whose port is a file: it receives the text as printed.
-        defino(QStringLiteral("03"), 0,
-               {{1, QStringLiteral("Matricial")},
-                {34, QStringLiteral("72")},
-                {36, QStringLiteral("1")}});
-        defino(QStringLiteral("03"), 1, {});
-        m_puerto = m_dir.filePath(QStringLiteral("puerto.txt"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Matricial"),
-                                                 {});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Port"),
-                                                 m_puerto);
+        impresoraEnArchivo();
         ClsMovfdosc m;
         m.setConexionActiva(*ConexionGestion);
         m.setFecha(kDiaImpreso);
@@ -92,22 +78,8 @@ protected:
     }
     QStringList impreso()
     {
-        QFile::remove(m_puerto);
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = QStringLiteral("03");
-        RutinasImpresion::AbroListado(r);
-        EXPECT_FALSE(r.Cancelado);
-        EXPECT_TRUE(ImpresionFondoFijo::Imprimo(r, datos(), tasas));
-        RutinasImpresion::PreparoImpresoraWindows(r, false);
-        return recibido();
-    }
-    QStringList recibido() const
-    {
-        QFile f(m_puerto);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return CodePage::lineasDesdeWindows(f.readAll());
+        return impresoEnArchivo(
+            [this](RegistroListado &r) { return ImpresionFondoFijo::Imprimo(r, datos(), tasas); });
     }
     // The lines of the page heading, the first page's account and value among them, as the
     // printer receives them: without trailing blanks.
@@ -132,8 +104,6 @@ protected:
                 raya,
                 QString()};
     }
-
-    QString m_puerto;
 };
 
 TEST_P(ImpresionFF, LaRendicionSaleConSuTextoExacto)
