@@ -15,11 +15,6 @@ namespace FondoFijo {
 
 namespace {
 
-void informo(const QString &texto)
-{
-    Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, kTitulo);
-}
-
 // Dates compare as YYYYMMDD texts: an empty date is before every other.
 QString amd(const QDate &fecha)
 {
@@ -119,7 +114,7 @@ Campo ControlCai(Linea &l, const QString &p)
         return Campo::Ninguno;
     }
     const auto rechazo = [](const QString &texto, Campo campo) {
-        informo(texto);
+        Aviso(texto);
         return campo;
     };
     const bool ocasional = l.proveedor.trimmed().startsWith(QLatin1String("99"));
@@ -193,7 +188,7 @@ bool Duplicado(const Linea &l, const Renglones &renglones, int fila, const Clave
         const Fila &r = renglones[f];
         if (f != fila && r[kProveedor].trimmed() == proveedor && r[kCodigo].trimmed() == codigo &&
             r[kSucursal].trimmed() == sucursal && r[kNumero].trimmed() == numero) {
-            informo(QStringLiteral("Comprobante Duplicado."));
+            Aviso(QStringLiteral("Comprobante Duplicado."));
             return true;
         }
     }
@@ -213,7 +208,7 @@ bool Duplicado(const Linea &l, const Renglones &renglones, int fila, const Clave
                              rst.Texto(QStringLiteral("NUMERO")).trimmed(),
                              rst.Texto(QStringLiteral("LETRA")).trimmed()};
             if (!OperacionesMovimientos::MismaClave(otra, rendicion)) {
-                informo(QStringLiteral("Comprobante Duplicado en otro movimiento."));
+                Aviso(QStringLiteral("Comprobante Duplicado en otro movimiento."));
                 return true;
             }
         }
@@ -222,7 +217,7 @@ bool Duplicado(const Linea &l, const Renglones &renglones, int fila, const Clave
         ClsCtaprocomp c;
         c.setConexionActiva(*ConexionGestion);
         if (c.Existe(proveedor, sucursal + numero, codigo)) {
-            informo(QStringLiteral("Comprobante Duplicado en Cuenta Corriente."));
+            Aviso(QStringLiteral("Comprobante Duplicado en Cuenta Corriente."));
             return true;
         }
     }

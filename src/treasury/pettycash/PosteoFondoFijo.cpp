@@ -26,12 +26,6 @@ namespace {
 
 const QString kSinAplicar = QStringLiteral("000000000000");
 
-void aviso(const QString &texto, Dialogos::Icono icono = Dialogos::Icono::Informacion,
-           const QString &titulo = kTitulo)
-{
-    Dialogos::MsgBox(texto, icono, titulo);
-}
-
 QString usuario()
 {
     return PerfilUsuario.left(8).trimmed();
@@ -264,7 +258,7 @@ bool graboRenglon(const Rendicion &r, const Fila &f, ClsMovfdosi &l, const Conte
         l.setCTAASOC(f[kProveedor].trimmed());
         l.setORIGDEST(f[kRazonSocial].left(20));
         if (f[kSucursal].trimmed().isEmpty() && f[kNumero].trimmed().isEmpty()) {
-            aviso(QStringLiteral("No puede guardarse un comprobante sin número de cabeza.\n"
+            Aviso(QStringLiteral("No puede guardarse un comprobante sin número de cabeza.\n"
                                  "Modifique el renglón ") +
                       f[kRng] + QStringLiteral(" para igresar el mismo."),
                   Dialogos::Icono::Exclamacion, QStringLiteral("Error"));
@@ -378,6 +372,11 @@ bool mismaClave(const Clave &a, const Clave &b)
 
 } // namespace
 
+void Aviso(const QString &texto, Dialogos::Icono icono, const QString &titulo)
+{
+    Dialogos::MsgBox(texto, icono, titulo);
+}
+
 QString LeoCondCompra()
 {
     Recordset rst;
@@ -392,13 +391,13 @@ QString LeoCondCompra()
     }
     rst.Close();
     if (!hallada) {
-        aviso(QStringLiteral("No se encontró una Condición de Compra que\ngenere Saldo Cero en "
+        Aviso(QStringLiteral("No se encontró una Condición de Compra que\ngenere Saldo Cero en "
                              "Cuenta Corriente.\nSólo se permitirá la consulta."),
               Dialogos::Icono::Critico);
         return {};
     }
     if (codigo.isEmpty())
-        aviso(QStringLiteral("La Condición de Compra encontrada no es válida."),
+        Aviso(QStringLiteral("La Condición de Compra encontrada no es válida."),
               Dialogos::Icono::Critico);
     return codigo;
 }
@@ -577,7 +576,7 @@ bool BajaRenglonesFF(const Clave &clave)
             if (apl.Fallo())
                 return false;
             if (!apl.Eof()) {
-                aviso(QStringLiteral("El comprobante ") +
+                Aviso(QStringLiteral("El comprobante ") +
                       apl.Texto(QStringLiteral("CODCABEZA")).trimmed() + QLatin1Char(' ') +
                       apl.Texto(QStringLiteral("CABEZA")).trimmed() +
                       QStringLiteral(" tiene aplicaciones.\nPrimero elimine o reaplique las "
@@ -646,7 +645,7 @@ Aceptacion Acepto(const Rendicion &r, ClsMovfdosc &cabeza, const Contexto &conte
         return Aceptacion::Releer;
     if (cambio == GrabacionRegistro::Estado::Ajeno)
         return Aceptacion::CambioAjeno;
-    aviso(QStringLiteral("No se pudo guardar el movimiento."), Dialogos::Icono::Exclamacion);
+    Aviso(QStringLiteral("No se pudo guardar el movimiento."), Dialogos::Icono::Exclamacion);
     return Aceptacion::Fallo;
 }
 
@@ -674,7 +673,7 @@ bool Elimino(const Clave &clave)
 Renumeracion Renumero(const Clave &anterior, const Clave &nueva)
 {
     if (mismaClave(anterior, nueva)) {
-        aviso(QStringLiteral("No se ha modificado"));
+        Aviso(QStringLiteral("No se ha modificado"));
         return Renumeracion::SinCambios;
     }
     bool existente = false;
@@ -742,7 +741,7 @@ Renumeracion Renumero(const Clave &anterior, const Clave &nueva)
     if (PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado)
         return Renumeracion::Hecha;
     if (existente) {
-        aviso(QStringLiteral("Ya existe un movimiento con esa numeración"));
+        Aviso(QStringLiteral("Ya existe un movimiento con esa numeración"));
         return Renumeracion::Existente;
     }
     return Renumeracion::Fallo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogos.h"
 #include "OperacionesMovimientos.h"
 #include "RenglonesFondoFijo.h"
 
@@ -22,6 +23,10 @@ inline const QString kTitulo = QStringLiteral("Fondo Fijo");
 inline const QString kOrigen = QStringLiteral("FF");
 
 using Clave = OperacionesMovimientos::Clave;
+
+// A message of the petty-cash window, under its title unless another is given.
+void Aviso(const QString &texto, Dialogos::Icono icono = Dialogos::Icono::Informacion,
+           const QString &titulo = kTitulo);
 
 // The counterpart line of the header: the account that pays the rendering and, for a bank
 // account, the value it is paid with.
