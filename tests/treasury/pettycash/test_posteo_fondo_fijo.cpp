@@ -8,9 +8,15 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsMovfdosc.h"
 #include "ConexionQueFalla.h"
+#include "IntegridadDePrueba.h"
 #include "PosteoFondoFijo.h"
 #include "PruebaFondoFijo.h"
+#include "RutasDePrueba.h"
+#include "SesionesDelServidor.h"
 #include "Transaccion.h"
+
+#include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -508,6 +514,70 @@ TEST_P(PosteoFF, DeDosPuestosQueAceptanLaMismaRendicionGanaUno)
     const auto l = lineas();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].cuenta, QStringLiteral("G"));
+}
+
+// A workstation killed while it accepts rendering after rendering leaves each whole or not
+// accepted at all: a header holds its four lines and three vouchers with their heads and rates,
+// or is still the provisional header with nothing under it; the server keeps none of its
+// sessions and the database is sound.
+TEST_P(PosteoFF, UnPuestoMatadoMientrasRindeNoDejaRendicionesAMedias)
+{
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+    QProcess p;
+    p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("rendidor_de_prueba")),
+            {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+             base->archivoSqlite(), QStringLiteral("200")});
+    ASSERT_TRUE(p.waitForStarted());
+    // Killed once it has accepted a few, in the middle of whatever it then does.
+    int rendidas = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            while (p.canReadLine())
+                rendidas = std::max(rendidas, p.readLine().trimmed().toInt());
+            return rendidas >= 5 || p.state() == QProcess::NotRunning;
+        },
+        120000));
+    ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    if (postgres)
+        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+    ASSERT_TRUE(BaseIntegra(GetParam()));
+
+    int aceptadas = 0;
+    Recordset rst = LecturaDe(*ConexionGestion,
+                              QStringLiteral("SELECT NUMERO, TEXTO FROM MOVFDOSC WHERE NUMERO "
+                                             "LIKE '00001%' ORDER BY NUMERO"));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString numero = rst.Texto(QStringLiteral("NUMERO")).trimmed();
+        SCOPED_TRACE(numero.toStdString());
+        const int lineasDe =
+            filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE NUMERO = ?"), {numero});
+        if (rst.Texto(QStringLiteral("TEXTO")).trimmed() ==
+            QLatin1String("MOVIMIENTO EN PROCESO DE ALTA")) {
+            EXPECT_EQ(lineasDe, 0);
+            continue;
+        }
+        ++aceptadas;
+        EXPECT_EQ(lineasDe, 4);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI I JOIN CTAPROCOMP C ON "
+                                       "I.CTAASOC = C.PROVEEDOR AND I.CODCOMP = C.CODIGO AND ") +
+                            ConexionGestion->Concatenar(QStringLiteral("I.SUCCOMP"),
+                                                        QStringLiteral("I.NROCOMP")) +
+                            QStringLiteral(" = C.NROINTERNO WHERE I.NUMERO = ?"),
+                        {numero}),
+                  3);
+    }
+    EXPECT_GE(aceptadas, 5);
+    // No voucher, head or rate row outlives its line.
+    const int vinculadas =
+        filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE COPASOC = 'P' AND NUMERO LIKE "
+                             "'00001%'"));
+    EXPECT_EQ(vinculadas, aceptadas * 3);
+    for (const char *t : {"CTAPROCOMP", "CTAPRO", "CTAPROTASAS"})
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), vinculadas)
+            << t;
 }
 
 TEST_P(PosteoFF, RenumerarAOtraFechaLlevaLaFechaContableDeLosComprobantes)
