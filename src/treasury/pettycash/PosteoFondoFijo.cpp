@@ -338,8 +338,12 @@ void cargoTasas(Fila &f, const Tasas &tasas)
 // were, and the stamp is what tells the second that the first accepted it meanwhile.
 bool selloCabeza(const ClsMovfdosc &cabeza)
 {
-    QVariantList valores{RutinasBaseDatos::ValorTexto(usuario()),
-                         RutinasBaseDatos::AhoraAlSegundo()};
+    // Stored to the second: a stamp that always moves on, so that two acceptances within one
+    // second do not leave the one the other read.
+    QDateTime sello = RutinasBaseDatos::AhoraAlSegundo();
+    if (cabeza.FECMODI().isValid() && sello <= cabeza.FECMODI())
+        sello = cabeza.FECMODI().addSecs(1);
+    QVariantList valores{RutinasBaseDatos::ValorTexto(usuario()), sello};
     valores << valoresClave(
         {cabeza.Fecha(), cabeza.CODIGO(), cabeza.CASA(), cabeza.NUMERO(), cabeza.Letra()});
     const QString sentencia = QStringLiteral("UPDATE MOVFDOSC SET USRMODI = ?, FECMODI = ?") +
@@ -637,6 +641,12 @@ Aceptacion Acepto(const Rendicion &r, ClsMovfdosc &cabeza, const Contexto &conte
             return true;
         },
         [&] { return GraboRenglonFF(r, -1, contexto); },
+    };
+    // Committed, the header is read again: its stamp is now this acceptance's, and another
+    // acceptance of the same rendering from this window starts from it.
+    posteo.registrado = [&] {
+        cabeza.Leer(r.clave.fecha, r.clave.codigo.trimmed(), r.clave.casa.trimmed(),
+                    r.clave.numero.trimmed(), r.clave.letra.trimmed());
     };
     if (PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado)
         return Aceptacion::Aceptada;

@@ -87,7 +87,8 @@ enum class Aceptacion {
 // Writes the rendering over `cabeza`, the header as it was read when the rendering was opened:
 // its text, text code, origin and letter, the lines and vouchers replaced, all in one real
 // transaction. The header is written with its modification stamp, so that of two workstations
-// accepting one rendering the second finds it changed and writes nothing.
+// accepting one rendering the second finds it changed and writes nothing; once committed,
+// `cabeza` holds the header as this acceptance left it.
 Aceptacion Acepto(const Rendicion &r, ClsMovfdosc &cabeza, const Contexto &contexto);
 
 // The rendering's lines, vouchers and header deleted in one real transaction, audited ("FF",

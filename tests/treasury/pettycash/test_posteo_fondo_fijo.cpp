@@ -497,11 +497,18 @@ TEST_P(PosteoFF, DeDosPuestosQueAceptanLaMismaRendicionGanaUno)
     Rendicion segunda = rendicion();
     linea(segunda, QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("99.00"));
     ClsMovfdosc &deLaPrimera = leida();
+    // A third opened the provisional header with the first.
+    ClsMovfdosc deLaTercera;
+    deLaTercera.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(deLaTercera.Leer(kDiaRendicion, QStringLiteral("RF"), QStringLiteral("0001"),
+                                 QStringLiteral("00000012"), QStringLiteral("F")));
+    ASSERT_EQ(FondoFijo::Acepto(primera, deLaPrimera, contexto), Aceptacion::Aceptada);
+    // The second opens it as the first left it; the first, still open, accepts again, most
+    // likely within the same second: its stamp still moves on.
     ClsMovfdosc deLaSegunda;
     deLaSegunda.setConexionActiva(*ConexionGestion);
     ASSERT_TRUE(deLaSegunda.Leer(kDiaRendicion, QStringLiteral("RF"), QStringLiteral("0001"),
                                  QStringLiteral("00000012"), QStringLiteral("F")));
-
     ASSERT_EQ(FondoFijo::Acepto(primera, deLaPrimera, contexto), Aceptacion::Aceptada);
     const QStringList ganadora = foto();
     dialogos.olvido();
@@ -510,6 +517,9 @@ TEST_P(PosteoFF, DeDosPuestosQueAceptanLaMismaRendicionGanaUno)
     EXPECT_TRUE(ultimoMensaje().startsWith(
         QStringLiteral("Otro puesto modificó el Fondo Fijo RF 0001-00000012")))
         << ultimoMensaje().toStdString();
+    EXPECT_EQ(foto(), ganadora);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_EQ(FondoFijo::Acepto(segunda, deLaTercera, contexto), Aceptacion::CambioAjeno);
     EXPECT_EQ(foto(), ganadora);
     const auto l = lineas();
     ASSERT_EQ(l.size(), 2u);
