@@ -446,46 +446,68 @@ TEST_P(PosteoFF, EliminarBorraLineasComprobantesYCabezaConSuAuditoria)
               QStringLiteral("20260310RF000100000012F"));
 }
 
-// Whatever write the database refuses, the acceptance says so and every table stays as it was
-// (here a rendering already stored, whose lines and voucher a failed acceptance would lose).
+// Whatever write the database refuses, the acceptance, the deletion or the renumbering stops
+// and every table stays as it was (here a rendering already stored, whose lines and voucher a
+// failed acceptance would lose), with no audit row.
 TEST_P(PosteoFF, UnaEscrituraQueFallaNoDejaNada)
 {
     Rendicion r = rendicion();
     comprobante(r, QStringLiteral("FA"), QStringLiteral("00000456"), 100.00, 21.00);
     ASSERT_EQ(acepto(r), Aceptacion::Aceptada);
     const QStringList antes = foto();
+    const int auditadas = filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA"));
 
     Rendicion nueva = rendicion();
     comprobante(nueva, QStringLiteral("FA"), QStringLiteral("00000999"), 50.00, 10.50,
                 QStringLiteral("1"), 20, 2.10, QStringLiteral("2"));
     linea(nueva, QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("12.60"));
-    QStringList sentencias;
+    struct Operacion
     {
-        Transaccion prueba(*ConexionGestion);
-        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-        ASSERT_EQ(acepto(nueva), Aceptacion::Aceptada);
-        sentencias = cuenta.sentencias();
-    }
-    ASSERT_EQ(foto(), antes);
-    int escrituras = 0;
-    for (int n = 1; n <= sentencias.size(); ++n) {
-        const QString s = sentencias[n - 1].trimmed().toUpper();
-        if (!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
-            !s.startsWith(QLatin1String("DELETE")))
-            continue;
-        ++escrituras;
-        SCOPED_TRACE(s.toStdString());
-        dialogos.olvido();
+        const char *nombre;
+        std::function<bool()> corro;
+        const char *mensaje; // told when a write fails, besides the connection's own
+        int minimo;          // writes it makes at least
+    };
+    const std::vector<Operacion> operaciones = {
+        // The header's stamp and texts, two deletions of the old voucher and its line, three
+        // lines (one with a voucher, its head and two rates), and every line's stamps.
+        {"aceptar", [&] { return acepto(nueva) == Aceptacion::Aceptada; },
+         "No se pudo guardar el movimiento.", 12},
+        {"eliminar", [] { return Elimino(clave()); }, nullptr, 5},
+        {"renumerar",
+         [] { return Renumero(clave(), clave(kDiaRendicion.addDays(5))) == Renumeracion::Hecha; },
+         nullptr, 4},
+    };
+    for (const Operacion &o : operaciones) {
+        SCOPED_TRACE(o.nombre);
+        QStringList sentencias;
         {
-            ConexionQueFalla falla(*ConexionGestion, n);
-            EXPECT_EQ(acepto(nueva), Aceptacion::Fallo);
+            Transaccion prueba(*ConexionGestion);
+            ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+            ASSERT_TRUE(o.corro());
+            sentencias = cuenta.sentencias();
         }
-        EXPECT_EQ(ultimoMensaje(), QStringLiteral("No se pudo guardar el movimiento."));
-        EXPECT_EQ(foto(), antes);
+        ASSERT_EQ(foto(), antes);
+        int escrituras = 0;
+        for (int n = 1; n <= sentencias.size(); ++n) {
+            const QString s = sentencias[n - 1].trimmed().toUpper();
+            if (!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
+                !s.startsWith(QLatin1String("DELETE")))
+                continue;
+            ++escrituras;
+            SCOPED_TRACE(s.toStdString());
+            dialogos.olvido();
+            {
+                ConexionQueFalla falla(*ConexionGestion, n);
+                EXPECT_FALSE(o.corro());
+            }
+            if (o.mensaje)
+                EXPECT_EQ(ultimoMensaje(), QString::fromUtf8(o.mensaje));
+            EXPECT_EQ(foto(), antes);
+            EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA")), auditadas);
+        }
+        EXPECT_GE(escrituras, o.minimo);
     }
-    // The header, two deletions, the old line, three lines with a voucher, its head and two
-    // rates, and every line's stamps at least.
-    EXPECT_GE(escrituras, 12);
 }
 
 // Two workstations open the same rendering; the one that accepts second finds it accepted by
