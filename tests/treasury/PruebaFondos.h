@@ -2,15 +2,21 @@
 
 #include "BaseDePrueba.h"
 #include "BrowseGrid.h"
+#include "CodePage.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
+#include "ImpresionWindows.h"
+#include "ImpresorasEstacion.h"
 #include "ModeloGrilla.h"
 #include "Recordset.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
 #include "clsConexion.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
@@ -84,6 +90,44 @@ protected:
         return n;
     }
 
+    // A direct printer "03" of 72 lines whose port is a file of the test's folder: it receives
+    // the text as printed.
+    void impresoraEnArchivo()
+    {
+        defino(QStringLiteral("03"), 0,
+               {{1, QStringLiteral("Matricial")},
+                {34, QStringLiteral("72")},
+                {36, QStringLiteral("1")}});
+        defino(QStringLiteral("03"), 1, {});
+        m_puerto = m_dir.filePath(QStringLiteral("puerto.txt"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Port"),
+                                                 m_puerto);
+    }
+    // What that printer received for one attempt of `imprimo` on a listing opened on it.
+    QStringList impresoEnArchivo(const std::function<bool(RegistroListado &)> &imprimo)
+    {
+        QFile::remove(m_puerto);
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("03");
+        RutinasImpresion::AbroListado(r);
+        EXPECT_FALSE(r.Cancelado);
+        EXPECT_EQ(r.TipoImpresora, QStringLiteral("D"));
+        EXPECT_TRUE(imprimo(r));
+        RutinasImpresion::PreparoImpresoraWindows(r, false);
+        return recibido();
+    }
+    // What that printer received, line by line.
+    QStringList recibido() const
+    {
+        QFile f(m_puerto);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return CodePage::lineasDesdeWindows(f.readAll());
+    }
+
     // Runs `accion` on the modal window of that class once it shows.
     template <class Ventana> static void alAbrirse(std::function<void(Ventana &)> accion)
     {
@@ -93,4 +137,6 @@ protected:
             accion(*v);
         });
     }
+
+    QString m_puerto;
 };

@@ -7,8 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
-#include "FRMSalida.h"
-#include "ImpresionWindows.h"
+#include "HojasFondos.h"
 #include "NumerosYParametros.h"
 #include "OperacionesMovimientos.h"
 #include "ParametrosConsulta.h"
@@ -18,14 +17,11 @@
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
-#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
-#include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QHash>
 
@@ -39,7 +35,6 @@ namespace {
 using OperacionesMovimientos::kTitulo;
 using RutinasPemrin::CompletoEspacios;
 
-constexpr int kLineasPorPagina = 72;
 constexpr int kMaximoLista = 299;
 constexpr int kMinimoDetalle = 11;
 constexpr int kMaximoDetalle = 40;
@@ -226,64 +221,6 @@ Formulario armoFormulario(const Datos &d, const Comprobante &comp)
     return f;
 }
 
-// A page the printer refused to begin (it has said why) ends the attempt.
-bool empiezoPagina(RegistroListado &r)
-{
-    RutinasImpresion::ImprimoEncabezado(r);
-    return !r.Cancelado;
-}
-
-// The output of one attempt: each line printed, stopping at the first failure of a direct
-// printer; page feeds as blank lines there and as a new page on a page printer (taken before
-// the next line, so that no empty page ends the job).
-class Salida
-{
-public:
-    explicit Salida(RegistroListado &r) : m_r(r) {}
-
-    bool linea(const QString &texto)
-    {
-        if (m_fallo)
-            return false;
-        if (m_paginaPendiente) {
-            m_paginaPendiente = false;
-            RutinasImpresion::CierroPagina(m_r);
-            m_fallo = !empiezoPagina(m_r);
-            if (m_fallo)
-                return false;
-        }
-        m_r.Linea = texto;
-        RutinasImpresion::ImprimoLinea(m_r);
-        m_fallo = m_r.Cancelado;
-        return !m_fallo;
-    }
-    bool blancos(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            if (!linea({}))
-                return false;
-        return !m_fallo;
-    }
-    bool saltoPagina(int lineas)
-    {
-        if (m_r.TipoImpresora != QLatin1String("W"))
-            return blancos(lineas);
-        m_paginaPendiente = true;
-        return !m_fallo;
-    }
-    bool fallo() const { return m_fallo; }
-
-private:
-    RegistroListado &m_r;
-    bool m_paginaPendiente = false;
-    bool m_fallo = false;
-};
-
-int largoPagina(const RegistroListado &r)
-{
-    return r.Lineas > 0 ? r.Lineas : kLineasPorPagina;
-}
-
 // The bank's file of the deposited values, written anew by every attempt; its records keep
 // their widths whatever the line holds. The file is there only once it is complete: a disk that
 // cannot take it all, or an attempt that stops, leaves none, never part of one.
@@ -332,8 +269,8 @@ private:
 
 bool boleta(RegistroListado &r, const Datos &d)
 {
-    Salida s(r);
-    const int pagina = largoPagina(r);
+    HojasFondos::Salida s(r);
+    const int pagina = HojasFondos::LargoPagina(r);
     const QString raya(70, QLatin1Char('-'));
     const QString doble = QString(55, QLatin1Char(' ')) + QString(15, QLatin1Char('='));
     std::optional<ArchivoBanco> archivo;
@@ -423,8 +360,8 @@ bool formulario(RegistroListado &r, const Datos &d)
                                                     [](const QString &l) { return !l.isEmpty(); }))
                                 : 0;
 
-    Salida s(r);
-    const int pagina = largoPagina(r);
+    HojasFondos::Salida s(r);
+    const int pagina = HojasFondos::LargoPagina(r);
     const QString total = importe14(f.total, true);
     for (int copia = 0; copia < comp.copias && !s.fallo(); ++copia) {
         s.linea(borde);
@@ -516,7 +453,7 @@ bool Imprimo(RegistroListado &r, const Datos &d)
     QString funcion;
     RutinasSarvel::LeoCodigoComprobante(d.codigo, funcion);
     const bool deposito = Encontrado && ComprobanteTipo == QLatin1String("BD");
-    if (!empiezoPagina(r))
+    if (!HojasFondos::EmpiezoPagina(r))
         return false;
     return deposito ? boleta(r, d) : formulario(r, d);
 }
@@ -532,37 +469,8 @@ void ListaOPRC(const Datos &d)
                          Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return;
-    CodigoConsulta = QStringLiteral("I");
-    {
-        FRMSalida opciones(QApplication::activeWindow());
-        opciones.SinOpcionesDeHoja();
-        opciones.exec();
-    }
-    if (CodigoConsulta != QLatin1String("ACEPTAR"))
-        return;
-    const RegistroListado elegido = ListadoGlobal;
-    for (;;) {
-        {
-            Sistema::RelojDeArena reloj;
-            RegistroListado r = elegido;
-            RutinasImpresion::AbroListado(r);
-            if (r.Cancelado)
-                return;
-            // One font, every sheet from the first, no heading line of the engine's own.
-            r.FuenteComprimida = r.FuenteNormal;
-            r.TamanoComprimida = r.TamanoNormal;
-            r.DesdeHoja = 0;
-            r.HastaHoja = 0;
-            r.FechaHoraUsuario = 0;
-            const bool impreso = Imprimo(r, d);
-            RutinasImpresion::PreparoImpresoraWindows(r, false);
-            if (!impreso)
-                return;
-        }
-        if (Dialogos::MsgBox(QStringLiteral("Impresión correcta ?"), Dialogos::Icono::Critico,
-                             kTitulo, Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si)
-            return;
-    }
+    HojasFondos::ImprimoHastaQueSeaCorrecta(kTitulo,
+                                            [&d](RegistroListado &r) { return Imprimo(r, d); });
 }
 
 } // namespace ImpresionMovimientoFondos

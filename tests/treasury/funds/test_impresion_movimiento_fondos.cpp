@@ -61,17 +61,7 @@ protected:
         tabla(QStringLiteral("SI121RC"), QStringLiteral("RECIBO         RC 0 2"));
         tabla(QStringLiteral("SI121OP"), QStringLiteral("ORDEN DE PAGO  OP 0 1"));
         tabla(QStringLiteral("SI121BD"), QStringLiteral("DEPOSITO       BD 0 1"));
-        // A direct printer of 72 lines whose port is a file: it receives the text as printed.
-        defino(QStringLiteral("03"), 0,
-               {{1, QStringLiteral("Matricial")},
-                {34, QStringLiteral("72")},
-                {36, QStringLiteral("1")}});
-        defino(QStringLiteral("03"), 1, {});
-        m_puerto = m_dir.filePath(QStringLiteral("puerto.txt"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Matricial"),
-                                                 {});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("03"), QStringLiteral("Port"),
-                                                 m_puerto);
+        impresoraEnArchivo();
     }
     void TearDown() override
     {
@@ -110,23 +100,8 @@ protected:
     // What the direct printer received for one attempt, line by line.
     QStringList impreso(const Datos &d)
     {
-        QFile::remove(m_puerto);
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = QStringLiteral("03");
-        RutinasImpresion::AbroListado(r);
-        EXPECT_FALSE(r.Cancelado);
-        EXPECT_EQ(r.TipoImpresora, QStringLiteral("D"));
-        EXPECT_TRUE(ImpresionMovimientoFondos::Imprimo(r, d));
-        RutinasImpresion::PreparoImpresoraWindows(r, false);
-        return recibido();
-    }
-    QStringList recibido() const
-    {
-        QFile f(m_puerto);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return CodePage::lineasDesdeWindows(f.readAll());
+        return impresoEnArchivo(
+            [&d](RegistroListado &r) { return ImpresionMovimientoFondos::Imprimo(r, d); });
     }
     // The detail lines of each copy of a voucher form: the lines between the border under the
     // column titles and the next border.
@@ -142,8 +117,6 @@ protected:
             }
         return detalles;
     }
-
-    QString m_puerto;
 };
 
 TEST_P(ImpresionDeMovimientos, ElReciboSaleConSuTextoExactoEnSusDosCopias)

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "PosteoFondoFijo.h"
+#include "RenglonesFondoFijo.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// One line of a petty-cash rendering as the voucher tab enters it, without the tab: the split
+// of an amount that includes its VAT, the VAT control, the authorisation-code rules by country,
+// the duplicate checks of its supplier voucher, its place in the line table and the tax lines a
+// new voucher line adds on the accounts its code's accounting mapping names. Messages go
+// through the platform's dialogs under the window's title.
+namespace FondoFijo {
+
+// The amounts of the line by index: 0 the line amount; with a voucher 1 taxed net at rate 1,
+// 2 untaxed net, 3 VAT at rate 1, 4 VAT of non-registered parties, 5 VAT perception, 6
+// gross-income perception, 7 taxed net at rate 2, 8 VAT at rate 2.
+using Importes = std::array<double, 9>;
+
+struct Linea
+{
+    QString cuenta, nombreCuenta, ccosto, anegoc, concepto;
+    QString dh = QStringLiteral("D");
+    Importes ml{}, me{};
+    double cotizacion = 0;
+    bool genera = false; // the line carries a supplier voucher
+    QString proveedor, razonSocial, cuit;
+    QString codigo, letra, sucursal, numero, real;
+    QDate emision;
+    QString operacion;
+    QString moneda = QStringLiteral("L");
+    QString cai;
+    QDate vencimientoCai;
+    QString fiscal = QStringLiteral("N");
+    QString tasa1, tasa2; // rate codes; an empty rate 2 is none
+    QString clasificacion, control, referencia;
+    // What the supplier read gave: its services class and its CAI expiry.
+    QString servicios;
+    QDate vencimientoCaiProveedor;
+};
+
+// Where a refusal puts the focus.
+enum class Campo { Ninguno, Cai, VencimientoCai, Control, Proveedor };
+
+// Key "I" on an amount that includes its VAT (indexes 1 and 3 at rate 1, 7 and 8 at rate 2 when
+// one is chosen): taxed net = gross / (1 + rate) and VAT the rest, both to the amount
+// decimals (country "B": VAT = gross x rate, the net the rest); then the line amount is the
+// nets without VAT and, with an exchange rate, the foreign twins follow. On the untaxed net
+// (index 2) only the line amount is recomputed.
+void SeparoIvaIncluido(Linea &l, int indice, const Tasas &tasas);
+
+// The VAT control before a voucher line is accepted, for countries other than "Z" and "B":
+// the first rate (1 or 2) whose VAT differs from its taxed net times its percentage (rate 1
+// rounded to the amount decimals, rate 2 to 2); 0 when both agree. Exact: the user decides.
+int IvaNoCorresponde(const Linea &l, const Tasas &tasas, const QString &pais);
+
+// The authorisation-code rules of the country (blank and "A", "P", "B"; others none), which
+// may empty the code, its expiry, the fiscal kind or the control number of the line. The
+// first rule broken is told and gives the field to focus.
+Campo ControlCai(Linea &l, const QString &pais);
+
+// The duplicate checks of the line's voucher (supplier, code, branch and number): in another
+// row of the table (`fila`, the row being modified, or -1 for a new line), in a line of another
+// rendering, and for a new voucher or one whose four values changed (`cambiado`) among the
+// supplier's vouchers. The first found is told: true, and the focus goes to the supplier.
+bool Duplicado(const Linea &l, const Renglones &renglones, int fila, const Clave &rendicion,
+               bool cambiado);
+
+// The line into a row of the table (`nueva`: a line just entered, which takes its creation
+// stamp); without a voucher, the voucher's columns are emptied.
+void PoneCampos(const Linea &l, Fila &f, int indice, bool nueva, const Tasas &tasas);
+
+// The tax lines of a new voucher line: for each tax amount (VAT, VAT of non-registered,
+// perceptions, VAT 2) a row on the account its code's accounting mapping gives ("SI581F" +
+// code + "00", else the default "SI581F0000"; cost centres and business areas in sub-rows "03"
+// and "06"), with the side, concept and rate of the line. None without a mapping; none, told,
+// when a mapped account is not one a line may take: the taxes then stay on the voucher. The
+// rows added.
+int LineasImpuestos(const Linea &l, Renglones &renglones, const Tasas &tasas);
+
+} // namespace FondoFijo

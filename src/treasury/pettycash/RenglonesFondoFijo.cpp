@@ -1,0 +1,190 @@
+#include "RenglonesFondoFijo.h"
+
+#include "DatosGenerales.h"
+#include "NumerosYParametros.h"
+#include "Recordset.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "TablasFilas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace FondoFijo {
+
+namespace {
+
+const QDate kOrigenSerial(1899, 12, 30);
+constexpr double kSegundosDia = 86400.0;
+
+} // namespace
+
+Renglones::Renglones() : m_filas(1)
+{
+}
+
+bool Renglones::Vacia() const
+{
+    return m_filas.size() == 1 && m_filas.front()[kRng].isEmpty();
+}
+
+void Renglones::Vacio()
+{
+    m_filas.assign(1, Fila{});
+}
+
+int Renglones::Agrego()
+{
+    if (!Vacia())
+        m_filas.emplace_back();
+    const int fila = Ultima();
+    m_filas.back()[kRng] = NumeroRenglon(fila);
+    return fila;
+}
+
+void Renglones::EliminaRenglon(int fila)
+{
+    if (fila < 0 || fila > Ultima() || Vacia())
+        return;
+    if (m_filas.size() == 1) {
+        Vacio();
+        return;
+    }
+    m_filas.erase(m_filas.begin() + fila);
+    for (int f = fila; f <= Ultima(); ++f)
+        m_filas[static_cast<size_t>(f)][kRng] = NumeroRenglon(f);
+}
+
+void Renglones::Dimensiono(int filas)
+{
+    m_filas.assign(static_cast<size_t>(std::max(1, filas)), Fila{});
+}
+
+QString NumeroRenglon(int indice)
+{
+    return QStringLiteral("%1").arg(indice + 1, 4, 10, QLatin1Char('0'));
+}
+
+double Importe(const QString &texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+QString TextoImporte(double valor, int decimales)
+{
+    const double r = RutinasGenerales::RedondeoDecimales(valor, static_cast<qint16>(decimales));
+    // A rounded zero keeps no sign.
+    return QString::number(r == 0 ? 0.0 : r, 'f', decimales);
+}
+
+double RedondeoML(double valor)
+{
+    return RutinasGenerales::RedondeoDecimales(valor, DatosGenerales.DecimalImporte);
+}
+
+double Redondeo2(double valor)
+{
+    return RutinasGenerales::RedondeoDecimales(valor, 2);
+}
+
+QString TextoFecha(const QDate &fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QDate FechaDeTexto(const QString &texto)
+{
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+QString SerialDeFecha(const QDateTime &momento)
+{
+    if (!momento.isValid())
+        return {};
+    const double dias = static_cast<double>(kOrigenSerial.daysTo(momento.date())) +
+                        momento.time().msecsSinceStartOfDay() / 1000.0 / kSegundosDia;
+    return QString::number(dias, 'f', 8);
+}
+
+QDateTime FechaDeSerial(const QString &texto)
+{
+    if (texto.trimmed().isEmpty())
+        return {};
+    const double serial = Importe(texto);
+    const double dias = std::floor(serial);
+    const auto segundos = static_cast<int>(std::lround((serial - dias) * kSegundosDia));
+    return QDateTime(kOrigenSerial.addDays(static_cast<qint64>(dias)), QTime(0, 0))
+        .addSecs(segundos);
+}
+
+Totales CalculoTotales(const Renglones &renglones)
+{
+    const auto decimales = DatosGenerales.DecimalImporte;
+    double local = 0;
+    double extranjero = 0;
+    for (int f = 0; f <= renglones.Ultima(); ++f) {
+        const Fila &r = renglones[f];
+        const double signo = r[kDH] == QLatin1String("D") ? 1 : -1;
+        local =
+            RutinasGenerales::RedondeoDecimales(local + signo * Importe(r[kImporteML]), decimales);
+        extranjero =
+            RutinasGenerales::RedondeoDecimales(extranjero + signo * Importe(r[kImporteME]), 2);
+    }
+    // Minus a zero stays a zero, so that an empty rendering shows no "-0.00".
+    return {local == 0 ? 0.0 : -local, extranjero == 0 ? 0.0 : -extranjero};
+}
+
+double Tasas::De(const QString &codigo) const
+{
+    const QString c = codigo.trimmed();
+    if (c.size() != 1 || !c[0].isDigit())
+        return 0;
+    return alicuota[static_cast<size_t>(c[0].digitValue())];
+}
+
+QString Tasas::CodigoDe(double porcentaje) const
+{
+    for (size_t i = 0; i < alicuota.size(); ++i)
+        if (definida[i] && RutinasGenerales::RedondeoDecimales(alicuota[i] - porcentaje, 4) == 0)
+            return QString::number(i);
+    return {};
+}
+
+Tasas CargoTasas()
+{
+    struct Fila
+    {
+        QString codigo, clave;
+        double alicuota;
+    };
+    std::vector<Fila> filas;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI021A"));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
+        filas.push_back({funcion.mid(60, 1), rst.Texto(QStringLiteral("CLAVE")),
+                         RutinasGenerales::ConviertoNumeroPunto(funcion.mid(25, 7).trimmed())});
+    }
+    rst.Close();
+    std::stable_sort(filas.begin(), filas.end(), [](const Fila &a, const Fila &b) {
+        return a.codigo != b.codigo ? a.codigo < b.codigo : a.clave < b.clave;
+    });
+    Tasas t;
+    for (const Fila &f : filas) {
+        if (f.codigo.trimmed().isEmpty() || f.codigo == QLatin1String("0") ||
+            !f.codigo[0].isDigit())
+            continue;
+        const auto i = static_cast<size_t>(f.codigo[0].digitValue());
+        if (t.definida[i])
+            continue;
+        t.definida[i] = true;
+        t.alicuota[i] = f.alicuota;
+        t.entradas << QStringLiteral("%1;%2").arg(f.alicuota, 6, 'f', 2).arg(f.codigo);
+    }
+    return t;
+}
+
+} // namespace FondoFijo
