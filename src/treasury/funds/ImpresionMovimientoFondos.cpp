@@ -19,6 +19,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
+#include "RutinasPemrinListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
@@ -266,9 +267,14 @@ public:
     }
     bool saltoPagina(int lineas)
     {
-        if (m_r.TipoImpresora != QLatin1String("W"))
-            return blancos(lineas);
-        m_paginaPendiente = true;
+        if (m_fallo)
+            return false;
+        if (m_r.TipoImpresora == QLatin1String("W")) {
+            m_paginaPendiente = true;
+            return true;
+        }
+        RutinasPemrin::SaltoPagina(m_r, lineas);
+        m_fallo = m_r.Cancelado;
         return !m_fallo;
     }
     bool fallo() const { return m_fallo; }
