@@ -26,6 +26,10 @@ public:
     QString FILLER() const { return textoDe(5); }
     void setFILLER(const QString &v) { asigno(5, v); }
 
+    // "I" inserts every column, "U" updates the changed ones; no statement of the caller's
+    // own is run on these tables.
+    bool Grabar(const QString &opcion) { return RegistroBase::Grabar(opcion); }
+
     // A blank account stands for the record's own.
     bool Leer(const QDate &IDFecha, const QString &IDCuenta = {}, bool MensajeInexistente = false);
     bool Existe(const QDate &IDFecha, const QString &IDCuenta = {}, bool MensajeExistente = false);

@@ -32,6 +32,10 @@ public:
     QString FILLER() const { return textoDe(9); }
     void setFILLER(const QString &v) { asigno(9, v); }
 
+    // "I" inserts every column, "U" updates the changed ones; no statement of the caller's
+    // own is run on these tables.
+    bool Grabar(const QString &opcion) { return RegistroBase::Grabar(opcion); }
+
     // A blank account or line number stands for the record's own.
     bool Leer(const QDate &IDFecha, const QString &IDCuenta = {}, const QString &IDRng = {},
               bool MensajeInexistente = false);
