@@ -74,6 +74,22 @@ qint32 CuentoRegistros(Recordset &rst)
     return ConexionGestion->RecordsetRecordCount(rst);
 }
 
+QString LeoTextoMovimiento(const QDate &fecha, const QString &codigo, const QString &casa,
+                           const QString &numero, const QString &letra)
+{
+    using RutinasBaseDatos::ValorTexto;
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    if (!RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT TEXTO FROM MOVFDOSC WHERE FECHA = ? AND CODIGO = ? AND "
+                           "CASA = ? AND NUMERO = ? AND LETRA = ?"),
+            {fecha, ValorTexto(codigo), ValorTexto(casa), ValorTexto(numero), ValorTexto(letra)},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn))
+        return {};
+    return rst.Texto(QStringLiteral("TEXTO"));
+}
+
 bool CalculoSaldoCuentaFondos(const QDate &fecha, const QString &cuenta, double &local,
                               double &extranjero, const QString &tipoCuenta)
 {

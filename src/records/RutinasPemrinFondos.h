@@ -37,6 +37,10 @@ qint16 AbroPlanCuentas(Recordset &rst, const QString &texto, const QString &cola
 // goes back to the first).
 qint32 CuentoRegistros(Recordset &rst);
 
+// The text of the fund movement of that key, empty when there is none.
+QString LeoTextoMovimiento(const QDate &fecha, const QString &codigo, const QString &casa,
+                           const QString &numero, const QString &letra);
+
 // The account's balances up to the date (31/12/3099: all of them), in local and foreign
 // currency, for the kinds of accounts that have one (or every account under "KOSP"); true when
 // they were read.

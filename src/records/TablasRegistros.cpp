@@ -7,6 +7,8 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsDescripciones.h"
 #include "ClsDespacho.h"
+#include "ClsExtractc.h"
+#include "ClsExtracti.h"
 #include "ClsFaccred.h"
 #include "ClsInventar.h"
 #include "ClsItcabeza.h"
@@ -301,17 +303,6 @@ void Registro()
          {Nombres({"COPORIGEN", "CTAORIGEN"})}},
         // Tables of other folders, with the columns that these records read or rewrite.
         {QStringLiteral("CLTESPERCEP"), {Texto("CLIENTE", 7)}, {}, {}},
-        {QStringLiteral("EXTRACTC"),
-         {De("FECHA", Tipo::Fecha), Texto("CUENTA", 12), De("SALDOANT", Tipo::Doble),
-          De("SALDOACT", Tipo::Doble), Texto("TEXTO", 60)},
-         {},
-         {}},
-        {QStringLiteral("EXTRACTI"),
-         {De("FECHA", Tipo::Fecha), Texto("CUENTA", 12), Texto("RNG", 4),
-          De("FECHARNG", Tipo::Fecha), Texto("CODEXT", 2), Texto("CODCONT", 12),
-          Texto("NROCOMP", 12), Texto("DH", 1), De("IMPORTE", Tipo::Doble)},
-         {},
-         {}},
         // The article master's tax code, which the deletion of a tax code checks.
         {QStringLiteral("ARTICULO"),
          {Texto("NUMERO", 20), Texto("IMPUESTOS", 2)},
@@ -343,6 +334,8 @@ void Registro()
     Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
     // The notes of the customers' collection history.
     Esquema::Registro({ClsCobranzas::Tabla()});
+    // The bank statements, headers and lines.
+    Esquema::Registro({ClsExtractc::Tabla(), ClsExtracti::Tabla()});
     // The purchase orders, whose header keeps its supplier from being deleted.
     Esquema::Registro({ClsOccabeza::Descripcion(), ClsOcitems::Descripcion()});
     // The requisitions with their items and supplier lines, the approvers with their superiors,

@@ -2,6 +2,7 @@
 
 #include "DialogosDePrueba.h"
 #include "RutinasGeneralesFechas.h"
+#include "RutinasPemrinFechas.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,65 @@ TEST(Fechas, ThePreviousMonthOfAnyDay)
         EXPECT_EQ(desde, c.desde) << c.hoy.toString().toStdString();
         EXPECT_EQ(hasta, c.hasta) << c.hoy.toString().toStdString();
     }
+}
+
+TEST(FechasDeFondos, RawDayFirstTextsCompletedAndWrittenInEachFormat)
+{
+    struct Caso
+    {
+        const char *texto;
+        const char *formato;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"010350", "DD/MM/YYYY", "01/03/2050"},
+        {"010351", "DD/MM/YYYY", "01/03/1951"},
+        // The year of a half-typed date is completed as the text stands; the check refuses it.
+        {"0103____", "ddmmyyyy", "010319__"},
+        {"010325__", "YYYYMMDD", "20250301"},
+        {"31122024", "YYYYMMDD", "20241231"},
+        {"31122024", "YYMMDD", "241231"},
+        {"31122024", "DDMMYY", "311224"},
+        {"31122024", "DD/MM/YY", "31/12/24"},
+        {"31122024", "MM/DD/YYYY", "12/31/2024"},
+        {"010399", "DDMMYYYY", "01031999"},
+        {"________", "DD/MM/YYYY", "__/__/____"},
+        {"________", "DDMMYYYY", "________"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(RutinasPemrin::ConviertoFormatoFecha(QString::fromLatin1(c.texto),
+                                                       QString::fromLatin1(c.formato)),
+                  QString::fromLatin1(c.esperado))
+            << c.texto << ' ' << c.formato;
+}
+
+TEST(FechasDeFondos, OnlyCalendarDatesPassTheCheckWithTheGregorianLeapYears)
+{
+    struct Caso
+    {
+        const char *texto;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"29022000", 0}, {"29022024", 0}, {"290224", 0},   {"29021900", 1},
+        {"29022100", 1}, {"29022023", 1}, {"31042024", 1}, {"30042024", 0},
+        {"01002024", 1}, {"01132024", 1}, {"00012024", 1}, {"3112____", 1},
+        {"0103____", 1}, {"________", 1}, {"31122024", 0}, {"x3122024", 1},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(RutinasPemrin::ControloFecha(QString::fromLatin1(c.texto)), c.esperado)
+            << c.texto;
+}
+
+TEST(FechasDeFondos, ShortDatesTurnedDayFirst)
+{
+    using RutinasPemrin::FormateoFechaCorta;
+    EXPECT_EQ(FormateoFechaCorta(QStringLiteral("241231"), {}, QStringLiteral("/")),
+              QStringLiteral("31/12/24"));
+    EXPECT_EQ(FormateoFechaCorta(QStringLiteral("241231"), {}, {}), QStringLiteral("311224"));
+    EXPECT_EQ(
+        FormateoFechaCorta(QStringLiteral("24/12/31"), QStringLiteral("S"), QStringLiteral("-")),
+        QStringLiteral("31-12-24"));
 }
 
 } // namespace

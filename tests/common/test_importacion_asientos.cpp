@@ -495,6 +495,23 @@ TEST_P(ImportacionAsientos, ProximoNumeroPorPrefijoYFecha)
     EXPECT_EQ(ProximoNumeroAsiento(kEnero, QStringLiteral("MF0042")), QStringLiteral("XX0501"));
 }
 
+TEST_P(ImportacionAsientos, UnAsientoSeVerificaPorNumeroYFechaEnSuTabla)
+{
+    cabecera(kEnero, QStringLiteral("MF0007"));
+    ejecutoContable(QStringLiteral("INSERT INTO ASIENTTC (FECHA,ASIENTO,TEXTO) VALUES (?,?,?)"),
+                    {kEnero, QStringLiteral("MF0008"), QStringLiteral("Transitorio")});
+    EXPECT_TRUE(VerificoAsiento(kEnero, QStringLiteral(" MF0007 "), TablaAsientos::Definitivos));
+    EXPECT_FALSE(
+        VerificoAsiento(kEnero.addDays(1), QStringLiteral("MF0007"), TablaAsientos::Definitivos));
+    EXPECT_FALSE(VerificoAsiento(kEnero, QStringLiteral("MF0008"), TablaAsientos::Definitivos));
+    EXPECT_TRUE(VerificoAsiento(kEnero, QStringLiteral("MF0008"), TablaAsientos::Transitorios));
+    // A number is a value of the query, never part of its text.
+    EXPECT_FALSE(
+        VerificoAsiento(kEnero, QStringLiteral("' OR '1'='1"), TablaAsientos::Definitivos));
+    ConexionContabilidad->CloseDB();
+    EXPECT_FALSE(VerificoAsiento(kEnero, QStringLiteral("MF0007"), TablaAsientos::Definitivos));
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImportacionAsientos);
 
 // The accounting database's restrictions between accounts and cost centres or business areas.

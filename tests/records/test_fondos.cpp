@@ -323,6 +323,29 @@ TEST_P(Fondos, LaLineaGrabaEnSuOrdenCortaElOrigenYSellaLaModificacion)
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Renglón Inexistente."));
 }
 
+TEST_P(Fondos, ElTextoDeUnMovimientoSeLeePorSuClaveEntera)
+{
+    cabeza(QStringLiteral("OP"), QStringLiteral("0001"), QStringLiteral("00000008"));
+    const QDate dia = kDia.addDays(8);
+    Encontrado = false;
+    EXPECT_EQ(RutinasPemrin::LeoTextoMovimiento(dia, QStringLiteral("OP"), QStringLiteral("0001"),
+                                                QStringLiteral("00000008"), QStringLiteral("X")),
+              QStringLiteral("MOVIMIENTO"));
+    EXPECT_FALSE(Encontrado) << "the found flag is not the reader's";
+    const struct
+    {
+        QDate fecha;
+        const char *codigo;
+        const char *letra;
+    } otras[] = {{dia.addDays(1), "OP", "X"}, {dia, "RC", "X"}, {dia, "OP", "' OR 'a'='a"}};
+    for (const auto &o : otras)
+        EXPECT_EQ(RutinasPemrin::LeoTextoMovimiento(
+                      o.fecha, QString::fromLatin1(o.codigo), QStringLiteral("0001"),
+                      QStringLiteral("00000008"), QString::fromLatin1(o.letra)),
+                  QString())
+            << o.codigo << ' ' << o.letra;
+}
+
 TEST_P(Fondos, LaCabezaSinModificacionReescribeSoloSusTextos)
 {
     cabeza(QStringLiteral("OP"), QStringLiteral("0001"), QStringLiteral("00000008"));

@@ -17,6 +17,7 @@
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionListado.h"
+#include "RutinasPemrinListado.h"
 #include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 
@@ -388,6 +389,52 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfNoAutomaticoVaALaCarpetaDeLaImpresoraYSeDiceD
         EXPECT_TRUE(dialogos.mostrados().isEmpty());
         EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
     }
+}
+
+// A page feed on the direct printer is that many empty lines in the job; none for no lines,
+// and none once the listing is cancelled.
+TEST_P(ImpresorasDeLaEmpresa, ElSaltoDePaginaDeLaMatricialSonRenglonesEnBlanco)
+{
+    const QString puerto = definoMatricialEnPuerto();
+    struct Caso
+    {
+        const char *nombre;
+        int lineas;
+        bool cancelado;
+        QByteArray entre;
+    };
+    const Caso casos[] = {
+        {"tres", 3, false, "\r\n\r\n\r\n"},
+        {"ninguno", 0, false, ""},
+        {"cancelado", 3, true, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ExtremoDelPuerto extremo(puerto);
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("01");
+        RutinasImpresion::AbroListado(r);
+        ASSERT_FALSE(r.Cancelado);
+        ASSERT_EQ(r.TipoImpresora, QStringLiteral("D"));
+        r.LineaActual = 1;
+        r.Linea = QStringLiteral("ANTES");
+        RutinasImpresion::ImprimoLinea(r);
+        r.Cancelado = c.cancelado;
+        RutinasPemrin::SaltoPagina(r, c.lineas);
+        EXPECT_EQ(r.Cancelado, c.cancelado);
+        r.Linea = QStringLiteral("DESPUES");
+        RutinasImpresion::ImprimoLinea(r);
+        RutinasImpresion::CierroListado(r);
+        const QByteArray recibido = extremo.recibido();
+        const qsizetype antes = recibido.indexOf("ANTES\r\n");
+        const qsizetype despues = recibido.indexOf("DESPUES");
+        ASSERT_GE(antes, 0) << recibido.toStdString();
+        ASSERT_GT(despues, antes) << recibido.toStdString();
+        EXPECT_EQ(recibido.mid(antes + 7, despues - antes - 7), c.entre);
+    }
+
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresorasDeLaEmpresa);

@@ -647,6 +647,20 @@ QString Sequence(const QString &numero)
     return {};
 }
 
+bool VerificoAsiento(const QDate &fecha, const QString &asiento, TablaAsientos tabla)
+{
+    if (!ConexionContableConfigurada())
+        return false;
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT ASIENTO FROM ") +
+                   (tabla == TablaAsientos::Transitorios ? QStringLiteral("ASIENTTC")
+                                                         : QStringLiteral("ASIENTOC")) +
+                   QStringLiteral(" WHERE ASIENTO = ? AND FECHA = ?"),
+               {RutinasBaseDatos::ValorTexto(asiento.trimmed()), fecha}, 3, 3, contable()) != 0;
+}
+
 QString ProximoNumeroAsiento(const QDate &fecha, const QString &asiento)
 {
     if (!ConexionContableConfigurada())

@@ -21,6 +21,14 @@ QString Sequence(const QString &numero);
 // one step, when there is none. Empty without an accounting connection.
 QString ProximoNumeroAsiento(const QDate &fecha, const QString &asiento);
 
+// The entry header tables of the accounting program: the posted entries and those it holds
+// as transitory until they are confirmed.
+enum class TablaAsientos { Definitivos, Transitorios };
+
+// Whether the entry of that number and date is in that header table (ASIENTOC or ASIENTTC);
+// false at once when no accounting database is configured.
+bool VerificoAsiento(const QDate &fecha, const QString &asiento, TablaAsientos tabla);
+
 // The name of the cost centre or business area, blank-padded or cut to 30 characters; empty
 // when there is none.
 QString LeoNombreCentroCostos(const QString &codigo);

@@ -3,6 +3,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "NumerosYParametros.h"
 #include "RutinasBaseDatos.h"
 #include "TablasFilas.h"
 
@@ -24,6 +25,11 @@ bool imputable(const Recordset &rst)
            rst.Texto(QStringLiteral("IMPUTABLEO")) == QLatin1String("S");
 }
 
+QString marca(const QString &valor)
+{
+    return valor == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+}
+
 struct Textos
 {
     const char *tabla;
@@ -32,24 +38,34 @@ struct Textos
     const char *cuentaDe; // "La Cuenta de ... " before the code
 };
 
+const Textos kTextosCentro{"CCOSTOS", "No existe la Cuenta de Centro de Costos", "Centro de Costos",
+                           "La Cuenta de Centro de Costos "};
+const Textos kTextosArea{"CCOSTO2", "No Existe la Cuenta de Area de Negocio", "Area de Negocio",
+                         "La Cuenta de Area de Negocio "};
+
+// A missing or empty code: its warning when asked for, and the name that says so.
+bool inexistente(const Textos &t, QString &nombre, bool mensajes)
+{
+    if (mensajes)
+        Dialogos::MsgBox(QString::fromUtf8(t.inexistente), Dialogos::Icono::Exclamacion,
+                         QString::fromUtf8(t.titulo));
+    nombre = kInexistente;
+    return false;
+}
+
 bool leoCentro(const Textos &t, QString &codigo, QString &nombre, bool mensajes)
 {
-    codigo = codigo.trimmed();
     Recordset rst;
-    const bool hay = !codigo.isEmpty() &&
-                     RutinasBaseDatos::AbroRecordset(
-                         rst,
-                         QStringLiteral("SELECT NOMBRE, IMPUTABLE, IMPUTABLEO FROM ") +
-                             QString::fromLatin1(t.tabla) + QStringLiteral(" WHERE CCOSTO = ?"),
-                         {codigo}, 3, 3, *ConexionContabilidad) != 0;
-    if (!hay) {
-        if (mensajes)
-            Dialogos::MsgBox(QString::fromUtf8(t.inexistente), Dialogos::Icono::Informacion,
-                             QString::fromUtf8(t.titulo));
-        nombre = kInexistente;
-        return false;
-    }
-    nombre = rst.Texto(QStringLiteral("NOMBRE"));
+    if (codigo.isEmpty() ||
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT CCOSTO, NOMBRE, IMPUTABLE, IMPUTABLEO FROM ") +
+                QString::fromLatin1(t.tabla) + QStringLiteral(" WHERE CCOSTO = ?"),
+            {codigo}, 3, 3, *ConexionContabilidad) == 0)
+        return inexistente(t, nombre, mensajes);
+    // The code as the accounting program keeps it, whatever case it was typed in.
+    codigo = rst.Texto(QStringLiteral("CCOSTO")).trimmed();
+    nombre = rst.Texto(QStringLiteral("NOMBRE")).trimmed();
     if (imputable(rst))
         return true;
     if (mensajes)
@@ -59,14 +75,9 @@ bool leoCentro(const Textos &t, QString &codigo, QString &nombre, bool mensajes)
     return false;
 }
 
-const Textos kTextosCentro{"CCOSTOS", "No existe la Cuenta de Centro de Costos", "Centro de Costos",
-                           "La Cuenta de Centro de Costos "};
-
-} // namespace
-
-CuentaContable LeoCuentaContable(QString &cuenta)
+CuentaContable leoCuenta(QString &cuenta)
 {
-    cuenta = cuenta.trimmed();
+    const CuentaContable inexistente{kInexistente, QStringLiteral("N"), QStringLiteral("N"), false};
     CuentaContable c;
     const QString &modo = DatosGenerales.ImpProv;
     if (modo == QLatin1String("C")) {
@@ -74,33 +85,40 @@ CuentaContable LeoCuentaContable(QString &cuenta)
         if (cuenta.isEmpty() || !enContabilidad() ||
             RutinasBaseDatos::AbroRecordset(
                 rst,
-                QStringLiteral("SELECT NOMCUENTA, GENCCOSTO, GENANEGOC, IMPUTABLE, IMPUTABLEO "
-                               "FROM CUENTAS WHERE NROCUENTA = ?"),
+                QStringLiteral("SELECT NROCUENTA, NOMCUENTA, GENCCOSTO, GENANEGOC, IMPUTABLE, "
+                               "IMPUTABLEO FROM CUENTAS WHERE NROCUENTA = ?"),
                 {cuenta}, 3, 3, *ConexionContabilidad) == 0)
-            return {kInexistente, QStringLiteral("N"), QStringLiteral("N"), false};
-        c.Nombre = rst.Texto(QStringLiteral("NOMCUENTA"));
+            return inexistente;
+        cuenta = rst.Texto(QStringLiteral("NROCUENTA")).trimmed();
+        c.Nombre = rst.Texto(QStringLiteral("NOMCUENTA")).trimmed();
         if (!imputable(rst)) {
             c.Ok = false;
             return c;
         }
-        c.ExigeCentro = rst.Texto(QStringLiteral("GENCCOSTO")) == QLatin1String("S")
-                            ? QStringLiteral("S")
-                            : QStringLiteral("N");
-        c.ExigeArea = rst.Texto(QStringLiteral("GENANEGOC")) == QLatin1String("S")
-                          ? QStringLiteral("S")
-                          : QStringLiteral("N");
+        c.ExigeCentro = marca(rst.Texto(QStringLiteral("GENCCOSTO")).trimmed());
+        c.ExigeArea = marca(rst.Texto(QStringLiteral("GENANEGOC")).trimmed());
         return c;
     }
     if (modo == QLatin1String("T")) {
+        if (cuenta.isEmpty())
+            return inexistente;
         const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI431") + cuenta);
-        if (cuenta.isEmpty() || f.isEmpty())
-            return {kInexistente, QStringLiteral("N"), QStringLiteral("N"), false};
-        c.Nombre = f.left(30);
-        c.ExigeCentro =
-            f.mid(30, 1) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-        c.ExigeArea =
-            f.mid(31, 1) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+        if (f.isEmpty())
+            return inexistente;
+        c.Nombre = f.left(30).trimmed();
+        c.ExigeCentro = marca(f.mid(30, 1));
+        c.ExigeArea = marca(f.mid(31, 1));
     }
+    return c;
+}
+
+} // namespace
+
+CuentaContable LeoCuentaContable(QString &cuenta)
+{
+    cuenta = cuenta.trimmed();
+    const CuentaContable c = leoCuenta(cuenta);
+    Encontrado = c.Ok;
     return c;
 }
 
@@ -109,32 +127,26 @@ bool LeoCentroCostos(QString &centro, QString &nombre, bool mensajes)
     centro = centro.trimmed();
     nombre.clear();
     if (DatosGenerales.ImpProv == QLatin1String("T")) {
-        const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI441") + centro);
-        if (!f.isEmpty() && !centro.isEmpty()) {
-            nombre = f.left(25);
-            return true;
-        }
-        // Refused, it says why, as the accounting database's reading does.
-        if (mensajes)
-            Dialogos::MsgBox(QString::fromUtf8(kTextosCentro.inexistente),
-                             Dialogos::Icono::Informacion, QString::fromUtf8(kTextosCentro.titulo));
-        nombre = kInexistente;
-        return false;
+        const QString f = centro.isEmpty()
+                              ? QString()
+                              : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI441") + centro);
+        Encontrado = !f.isEmpty();
+        if (Encontrado)
+            nombre = f.left(25).trimmed();
+        else
+            inexistente(kTextosCentro, nombre, mensajes);
+        return Encontrado;
     }
-    if (!enContabilidad())
-        return true;
-    return leoCentro(kTextosCentro, centro, nombre, mensajes);
+    Encontrado = !enContabilidad() || leoCentro(kTextosCentro, centro, nombre, mensajes);
+    return Encontrado;
 }
 
 bool LeoAreaNegocio(QString &area, QString &nombre, bool mensajes)
 {
     area = area.trimmed();
     nombre.clear();
-    if (!enContabilidad())
-        return true;
-    static const Textos textos{"CCOSTO2", "No Existe la Cuenta de Area de Negocio",
-                               "Area de Negocio", "La Cuenta de Area de Negocio "};
-    return leoCentro(textos, area, nombre, mensajes);
+    Encontrado = !enContabilidad() || leoCentro(kTextosArea, area, nombre, mensajes);
+    return Encontrado;
 }
 
 } // namespace RutinasSarvel

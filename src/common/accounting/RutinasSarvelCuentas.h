@@ -15,12 +15,14 @@ struct CuentaContable
     bool Ok = true;                            // found and postable
 };
 
-// The account (trimmed in place): its name, what it asks of its lines and whether it may be
-// used; "INEXISTENTE" when it is not found.
+// The account (trimmed in place, then as the accounting program keeps it): its name, what it
+// asks of its lines and whether it may be used, also in Encontrado; "INEXISTENTE" when it is
+// missing or empty. A refused account keeps its name, for the caller to show what it is.
 CuentaContable LeoCuentaContable(QString &cuenta);
 
-// The cost centre or business area (trimmed in place) and its name; False when it is missing or
-// not postable, after a message when asked for one.
+// The cost centre or business area (trimmed in place, then as kept) and its name; False, also
+// in Encontrado, when it is missing ("INEXISTENTE", the warning when asked) or not postable
+// (its name and, when asked, the information why).
 bool LeoCentroCostos(QString &centro, QString &nombre, bool mensajes);
 bool LeoAreaNegocio(QString &area, QString &nombre, bool mensajes);
 

@@ -6,6 +6,7 @@
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "RutinasPemrinListado.h"
 #include "Sistema.h"
 
 #include <QApplication>
@@ -56,9 +57,14 @@ bool Salida::blancos(int n)
 
 bool Salida::saltoPagina(int lineas)
 {
-    if (m_r.TipoImpresora != QLatin1String("W"))
-        return blancos(lineas);
-    m_paginaPendiente = true;
+    if (m_fallo)
+        return false;
+    if (m_r.TipoImpresora == QLatin1String("W")) {
+        m_paginaPendiente = true;
+        return true;
+    }
+    RutinasPemrin::SaltoPagina(m_r, lineas);
+    m_fallo = m_r.Cancelado;
     return !m_fallo;
 }
 

@@ -1411,4 +1411,22 @@ TEST_P(VentanaMovimientos, LosMenusDeLasGrillasLlevanLasOperacionesDeLaVentana)
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
 
+// Working days skip Saturdays and Sundays, wherever the count starts.
+TEST(DiasHabiles, LosFinesDeSemanaNoCuentan)
+{
+    const QDate viernes(2026, 12, 18);
+    const std::tuple<QDate, int, QDate> casos[] = {
+        {viernes, 1, viernes.addDays(3)},
+        {viernes.addDays(1), 1, viernes.addDays(3)},
+        {viernes.addDays(2), 1, viernes.addDays(3)},
+        {viernes, 2, viernes.addDays(4)},
+        {viernes, 0, viernes},
+        {viernes, 5, viernes.addDays(7)},
+        {viernes.addDays(1), 0, viernes.addDays(1)},
+    };
+    for (const auto &[desde, dias, hasta] : casos)
+        EXPECT_EQ(RutinasPemrin::SumoDiasHabiles(desde, dias), hasta)
+            << desde.toString(Qt::ISODate).toStdString() << " + " << dias;
+}
+
 } // namespace
