@@ -4,12 +4,14 @@
 #include "ConfirmacionConVentanas.h"
 #include "ConfirmacionFactura.h"
 #include "FRMActCredito.h"
+#include "FRMActualizacionEstadisticas.h"
 #include "FRMActualizacionImportes.h"
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
 #include "FRMConsultaItems.h"
 #include "FRMCtaCteClientes.h"
 #include "FRMDepuracionCtaCte.h"
+#include "FRMDepuracionEstadisticas.h"
 #include "FRMDepuracionPedidosRemitos.h"
 #include "FRMDepuracionServicios.h"
 #include "FRMDocumentacionFacturas.h"
@@ -56,6 +58,8 @@ void Registro()
     SpoolServicios::RegistroTablas();
     SesionPedidos::InstaloConfirmacionConVentanas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
+    Ventanas::Registro(QStringLiteral("FRMActualizacionEstadisticas"),
+                       fabrica<FRMActualizacionEstadisticas>());
     Ventanas::Registro(QStringLiteral("FRMActualizacionImportes"),
                        fabrica<FRMActualizacionImportes>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
@@ -65,6 +69,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMImpresionFacturas"), fabrica<FRMImpresionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionServicios"), fabrica<FRMDepuracionServicios>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionEstadisticas"),
+                       fabrica<FRMDepuracionEstadisticas>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionPedidosRemitos"),
                        fabrica<FRMDepuracionPedidosRemitos>());
     Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),

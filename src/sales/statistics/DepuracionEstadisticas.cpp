@@ -5,7 +5,9 @@
 #include "CorreoEventos.h"
 #include "Dialogos.h"
 #include "Estadisticas.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -19,6 +21,23 @@ QString fechaVista(const QDate &fecha)
 }
 
 } // namespace
+
+QStringList ListaEstadisticas(const QString &lado)
+{
+    QStringList lista;
+    QStringList pares;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"), QStringLiteral("SI181"));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString funcion = rst.Texto(QStringLiteral("FUNCION")).leftJustified(50);
+        const QString par = funcion.mid(1, 2);
+        if (funcion.left(1) != lado || pares.contains(par))
+            continue;
+        pares << par;
+        lista << par + u' ' + funcion.mid(20, 30).trimmed();
+    }
+    return lista;
+}
 
 bool DepurarEstadisticas(const QString &codigo, const QDate &desde, const QDate &hasta)
 {

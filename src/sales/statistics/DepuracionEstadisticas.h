@@ -15,6 +15,10 @@ namespace DepuracionEstadisticas {
 
 inline const QString kTitulo = QStringLiteral("Depuración de Estadísticas");
 
+// The side's statistics as the generation and purge windows list them: each update-group
+// row's pair (periodicity + letter) once, in key order, a blank and its description.
+QStringList ListaEstadisticas(const QString &lado);
+
 // Deletes the rows of the statistic (side, periodicity and letter) whose period lies between
 // the keys of the two dates, both included, and audits it; inside whatever transaction the
 // caller has begun. False when the delete failed (shown).

@@ -7,9 +7,17 @@
 #include "DatosGenerales.h"
 #include "DepuracionEstadisticas.h"
 #include "EmpresaAuditada.h"
+#include "FRMActualizacionEstadisticas.h"
+#include "FRMDepuracionEstadisticas.h"
 #include "GeneracionEstadisticas.h"
+#include "NumerosYParametros.h"
 #include "SentenciaQueFalla.h"
+#include "TablaDeCampos.h"
 #include "Transaccion.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -395,6 +403,73 @@ TEST_P(GeneracionEstadisticas, APurgeRunIsOneTransactionAndTellsWhatItPurged)
     EXPECT_EQ(
         columna(QStringLiteral("SELECT CLAVE FROM AUDITA ORDER BY CLAVE")),
         (QStringList{"V - MA - 01/03/2024 - 31/03/2024", "V - MD - 01/03/2024 - 31/03/2024"}));
+}
+
+TEST_P(GeneracionEstadisticas, TheGenerationWindowListsItsSideAndRunsWhatIsChosen)
+{
+    filaTablas(QStringLiteral("SI181030"),
+               funcionTablas({{1, "CMA"}, {21, "Mensual-Proveedor"}})); // the other side's
+    vouchersYItems();
+    ParametroFormulario = QStringLiteral("V");
+    FRMActualizacionEstadisticas v;
+    EXPECT_TRUE(ParametroFormulario.isEmpty());
+    const QDate primero = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    EXPECT_EQ(v.Campos().Valor(QStringLiteral("TXTDesdeFecha")).toDate(), primero.addMonths(-1));
+    EXPECT_EQ(v.Campos().Valor(QStringLiteral("TXTHastaFecha")).toDate(), primero.addDays(-1));
+    QListWidget &lista = v.Lista();
+    ASSERT_EQ(lista.count(), 3) << "each pair once";
+    EXPECT_EQ(lista.item(0)->text(), QStringLiteral("MA "));
+    EXPECT_TRUE(lista.item(0)->isSelected());
+    v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), kDesde);
+    v.Campos().setValor(QStringLiteral("TXTHastaFecha"), kHasta);
+
+    v.findChild<QPushButton *>(QStringLiteral("CMDDesmarca"))->click();
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No hay Estadisticas seleccionadas"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ESTADIST")), 0);
+
+    v.findChild<QPushButton *>(QStringLiteral("CMDMarcar"))->click();
+    v.Campos().setValor(QStringLiteral("CHKDepurar"), true);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Acepto();
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ESTADIST")), 0) << "not confirmed";
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ESTADIST")), 3);
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLArchivo"))->text(), QStringLiteral("Items"));
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLFecha"))->text(),
+              QStringLiteral("20/03/2024"));
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PANEL"))->isEnabled());
+}
+
+TEST_P(GeneracionEstadisticas, ThePurgeWindowUnselectsWhatItPurged)
+{
+    for (const char *e : {"VMA", "VMD", "VMF"})
+        ejecuto(QStringLiteral("INSERT INTO ESTADIST (CODIGO,PERIODO,CLAVE,VALOR1) VALUES "
+                               "('%1','%2','K',1)")
+                    .arg(QLatin1String(e), QDate::currentDate().toString(QStringLiteral("yyyyMM")) +
+                                               QStringLiteral("00")));
+    ParametroFormulario = QStringLiteral("V");
+    FRMDepuracionEstadisticas v;
+    EXPECT_EQ(v.Campos().Valor(QStringLiteral("TXTDesdeFecha")).toDate(), QDate::currentDate());
+    QListWidget &lista = v.Lista();
+    ASSERT_EQ(lista.count(), 3);
+    lista.item(2)->setSelected(true);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Acepto();
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ESTADIST")), 3) << "not confirmed";
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO FROM ESTADIST")),
+              QStringList{QStringLiteral("VMD")});
+    EXPECT_FALSE(lista.item(0)->isSelected());
+    EXPECT_FALSE(lista.item(2)->isSelected());
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLDepurando"))->text(), QStringLiteral("MF "));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GeneracionEstadisticas);
