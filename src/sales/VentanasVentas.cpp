@@ -20,6 +20,7 @@
 #include "FRMFacturacionMostrador.h"
 #include "FRMFacturacionServicios.h"
 #include "FRMGeneracionCatalogoPedidos.h"
+#include "FRMGraficacion.h"
 #include "FRMImpresionFacturas.h"
 #include "FRMImpresionNCND.h"
 #include "FRMListadoServicios.h"
@@ -76,6 +77,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),
                        fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
+    Ventanas::Registro(QStringLiteral("FRMGraficacion"), fabrica<FRMGraficacion>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionBatch"), fabrica<FRMFacturacionBatch>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());

@@ -20,7 +20,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",
-    "FRMGraficacion",
     "FRMInstantaneas",
     "FRMListCostos",
     "FRMListFondos",

@@ -2,11 +2,20 @@
 // levels, the constant pattern, the accumulation, the ranking and the total the percentages
 // are taken against.
 
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGrafico.h"
+#include "EditTexto.h"
 #include "EmpresaDePrueba.h"
+#include "FRMGraficacion.h"
 #include "GraficoEstadisticas.h"
+#include "NumerosYParametros.h"
+#include "TablaDeCampos.h"
+#include "Ventanas.h"
 #include "clsConexion.h"
+
+#include <QDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +225,51 @@ TEST_P(GraficoEstadisticasPrueba, ACancelConfirmedDrawsNothing)
     ASSERT_TRUE(GraficoEstadisticas::ArmoSerie(pedido(), definicion, serie,
                                                [&preguntas] { return preguntas++ == 0; }));
     EXPECT_EQ(serie.puntos.size(), 12u) << "a cancel not confirmed goes on";
+}
+
+TEST_P(GraficoEstadisticasPrueba, TheChartWindowOffersTheTitledValuesAndOpensTheChart)
+{
+    int abiertos = 0;
+    Ventanas::Registro(QStringLiteral("FRMGrafico"), [&abiertos](QWidget *padre) {
+        ++abiertos;
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    ParametroFormulario = QStringLiteral("V");
+    FRMGraficacion v;
+    const Campos::Tabla &c = v.Campos();
+    const auto combo = [&c](const char *nombre) {
+        return c.Control<ComboMultiColumna>(QLatin1String(nombre));
+    };
+    ASSERT_EQ(combo("COMCodigo")->ListCount(), 1);
+    ASSERT_EQ(combo("COMVariable")->ListCount(), 3);
+    EXPECT_EQ(combo("COMVariable")->List(2), QStringLiteral("Cliente"));
+    ASSERT_EQ(combo("COMValor")->ListCount(), 3) << "the untitled value is not offered";
+    combo("COMValor")->setListIndex(1);
+    v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate(2024, 1, 1));
+    v.Campos().setValor(QStringLiteral("TXTHastaFecha"), QDate(2024, 12, 31));
+    v.Acepto();
+    EXPECT_EQ(abiertos, 1);
+    EXPECT_EQ(CantidadGrafico, 12);
+    EXPECT_DOUBLE_EQ(ValoresGrafico[3], 42) << "the item's own column, the third";
+    EXPECT_EQ(ValorGrafico, QStringLiteral("Importe"));
+
+    combo("COMVariable")->setListIndex(1);
+    EXPECT_TRUE(c.Control(QStringLiteral("TXTDesdeFecha"))->isHidden());
+    EXPECT_FALSE(c.Control(QStringLiteral("TXTDesdeClave"))->isHidden());
+    auto *constante = c.Control<EditTexto>(QStringLiteral("TXTConstante"));
+    EXPECT_EQ(constante->maxLength(), 8);
+    constante->setText(QStringLiteral("202403"));
+    v.Acepto();
+    EXPECT_EQ(constante->text(), QStringLiteral("202403//"));
+    EXPECT_EQ(CantidadGrafico, 3);
+    EXPECT_EQ(EtiquetasGrafico[2], QStringLiteral("V02"));
+
+    ejecuto(QStringLiteral("DELETE FROM ESTADIST"));
+    v.Acepto();
+    EXPECT_EQ(abiertos, 2) << "no row, no chart";
+    Ventanas::Retiro(QStringLiteral("FRMGrafico"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GraficoEstadisticasPrueba);
