@@ -23,6 +23,7 @@
 #include "FRMGraficacion.h"
 #include "FRMImpresionFacturas.h"
 #include "FRMImpresionNCND.h"
+#include "FRMListadoEstadistica.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosItems.h"
 #include "FRMListadosPedidos.h"
@@ -78,6 +79,7 @@ void Registro()
                        fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMGraficacion"), fabrica<FRMGraficacion>());
+    Ventanas::Registro(QStringLiteral("FRMListadoEstadistica"), fabrica<FRMListadoEstadistica>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionBatch"), fabrica<FRMFacturacionBatch>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());

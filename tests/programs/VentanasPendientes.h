@@ -26,7 +26,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListTarjetas",
     "FRMListValores",
     "FRMListadoCtaCte",
-    "FRMListadoEstadistica",
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",

@@ -1,14 +1,20 @@
 // The statistics listing on each engine, written to a text file and read back: the detail and
 // totals by level of information, the formulas recomputed on the totals, and the key range.
 
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EditTexto.h"
 #include "EmpresaDePrueba.h"
+#include "FRMListadoEstadistica.h"
 #include "ListadoEstadisticas.h"
+#include "NumerosYParametros.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "TablaDeCampos.h"
 
 #include <QFile>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,6 +148,33 @@ TEST_P(ListadoEstadisticasPrueba, NoRowInTheRangesKeepsNoListing)
     ejecuto(QStringLiteral("DELETE FROM ESTADIST WHERE CODIGO='VMC'"));
     EXPECT_TRUE(listo(1).isEmpty());
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("estadistica.txt"))));
+}
+
+TEST_P(ListadoEstadisticasPrueba, TheWindowOffersTheSidesDefinitionsAndReadsItsRequest)
+{
+    ParametroFormulario = QStringLiteral("V");
+    FRMListadoEstadistica v;
+    EXPECT_TRUE(ParametroFormulario.isEmpty());
+    Campos::Tabla &c = v.Campos();
+    ASSERT_EQ(c.Control<ComboMultiColumna>(QStringLiteral("COMCodigo"))->ListCount(), 1);
+    EXPECT_EQ(v.Definicion().titulo, QStringLiteral("Ventas por vendedor"));
+    EXPECT_EQ(c.Control<EditTexto>(QStringLiteral("TXTCampo1"))->maxLength(), 10)
+        << "the key's length";
+    const QDate primero = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTDesdeFecha")).toDate(), primero.addMonths(-1));
+    c.setValor(QStringLiteral("TXTCampo1"), QStringLiteral("V01"));
+    c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->setValue(3);
+    const ListadoEstadisticas::Pedido p = v.Pedido();
+    EXPECT_EQ(p.lado, QStringLiteral("V"));
+    EXPECT_EQ(p.hastaClave, QStringLiteral("V01"));
+    EXPECT_EQ(p.nivel, 3);
+
+    ParametroFormulario = QStringLiteral("C");
+    FRMListadoEstadistica compras;
+    dialogos.olvido();
+    compras.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "no statistic: nothing is asked";
+    EXPECT_FALSE(compras.EnProceso());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadoEstadisticasPrueba);
