@@ -11,13 +11,17 @@
 #include "FRMDepuracionEstadisticas.h"
 #include "GeneracionEstadisticas.h"
 #include "NumerosYParametros.h"
+#include "PuestoMatado.h"
+#include "RutasDePrueba.h"
 #include "SentenciaQueFalla.h"
 #include "TablaDeCampos.h"
 #include "Transaccion.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -470,6 +474,41 @@ TEST_P(GeneracionEstadisticas, ThePurgeWindowUnselectsWhatItPurged)
     EXPECT_FALSE(lista.item(0)->isSelected());
     EXPECT_FALSE(lista.item(2)->isSelected());
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLDepurando"))->text(), QStringLiteral("MF "));
+}
+
+TEST_P(GeneracionEstadisticas, AWorkstationKilledInItsRunLeavesNothingAndTwoAtOnceAddUp)
+{
+    vouchersYItems();
+    const QString programa = QStringLiteral("generador_estadisticas_de_prueba");
+    // Killed after the first voucher's sums, and after every voucher's, inside the items.
+    for (const char *etapa : {"2", "4"}) {
+        SCOPED_TRACE(etapa);
+        ASSERT_NO_FATAL_FAILURE(CorroPuestoHastaLaEtapa(programa, GetParam(), base->archivoSqlite(),
+                                                        QLatin1String(etapa), "GENERADA"));
+        EXPECT_TRUE(filas().isEmpty());
+    }
+
+    // One holds its sums of the first voucher uncommitted while the other starts on the same
+    // keys: the second waits for the first, and adds to what it committed.
+    const QStringList motor{GetParam() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
+                                                                  : QStringLiteral("sqlite"),
+                            base->archivoSqlite()};
+    QProcess primero;
+    primero.start(RutasDePrueba::ProgramaVecino(programa), motor + QStringList{"2"});
+    ASSERT_TRUE(primero.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&primero] { return primero.canReadLine(); }, 60000));
+    ASSERT_EQ(primero.readLine().trimmed(), QByteArray("RETENIDA"));
+    QProcess segundo;
+    segundo.start(RutasDePrueba::ProgramaVecino(programa), motor + QStringList{"0"});
+    ASSERT_TRUE(segundo.waitForStarted());
+    primero.write("\n");
+    for (QProcess *p : {&primero, &segundo}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        EXPECT_EQ(p->readAllStandardOutput().trimmed(), QByteArray("GENERADA"));
+    }
+    EXPECT_EQ(filas(), (QStringList{"VMA 20240300 1: 4 310 8", "VMD 20240300 CON: 0 0 0",
+                                    "VMF 20240300 A1: 4 170 8"}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GeneracionEstadisticas);
