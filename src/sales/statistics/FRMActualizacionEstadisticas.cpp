@@ -18,9 +18,7 @@ FRMActualizacionEstadisticas::FRMActualizacionEstadisticas(QWidget *padre)
                           {{QStringLiteral("LBLFecha"), QStringLiteral("Fecha")},
                            {QStringLiteral("LBLArchivo"), QStringLiteral("Archivo")}})
 {
-    const QDate primero = QDate::currentDate().addDays(1 - QDate::currentDate().day());
-    Campos().setValor(QStringLiteral("TXTHastaFecha"), primero.addDays(-1));
-    Campos().setValor(QStringLiteral("TXTDesdeFecha"), primero.addMonths(-1));
+    VentanasEstadisticas::PongoMesAnterior(Campos());
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMActualizacionEstadisticas::Acepto);
 }

@@ -10,6 +10,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
+#include "VentanaEstadisticas.h"
 #include "Ventanas.h"
 
 #include <QLabel>
@@ -108,9 +109,7 @@ FRMGraficacion::FRMGraficacion(QWidget *padre)
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar,
                                             Dialogos::Icono::Exclamacion);
 
-    const QDate primero = QDate::currentDate().addDays(1 - QDate::currentDate().day());
-    m_campos->setValor(QStringLiteral("TXTHastaFecha"), primero.addDays(-1));
-    m_campos->setValor(QStringLiteral("TXTDesdeFecha"), primero.addMonths(-1));
+    VentanasEstadisticas::PongoMesAnterior(*m_campos);
     auto *ranking = m_campos->Control<ListaOpciones>(QStringLiteral("OPTRanking"));
     cargoOpciones(*ranking, {"No", "Menores", "Mayores"});
     cargoOpciones(*m_campos->Control<ListaOpciones>(QStringLiteral("OPTTotalParcial")),
@@ -120,15 +119,11 @@ FRMGraficacion::FRMGraficacion(QWidget *padre)
     connect(ranking, &ListaOpciones::Cambio, this,
             [cantidad](int indice) { cantidad->setEnabled(indice > 0); });
 
-    auto *codigo = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMCodigo"));
-    auto *variable = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMVariable"));
-    m_definiciones = DefinicionEstadistica::Definiciones(m_lado);
-    for (const auto &[titulo, par] : m_definiciones)
-        codigo->AddItem(titulo);
-    connect(codigo, &QComboBox::currentIndexChanged, this, [this] { leoDefinicion(); });
-    connect(variable, &QComboBox::currentIndexChanged, this, [this] { cambioVariable(); });
-    codigo->setListIndex(m_definiciones.empty() ? -1 : 0);
-    leoDefinicion();
+    connect(m_campos->Control<ComboMultiColumna>(QStringLiteral("COMVariable")),
+            &QComboBox::currentIndexChanged, this, [this] { cambioVariable(); });
+    VentanasEstadisticas::CargoComboDefiniciones(
+        *m_campos->Control<ComboMultiColumna>(QStringLiteral("COMCodigo")), m_lado, m_definiciones,
+        m_definicion, [this] { leoDefinicion(); });
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMGraficacion::Acepto);
 }
@@ -137,16 +132,12 @@ FRMGraficacion::~FRMGraficacion() = default;
 
 void FRMGraficacion::leoDefinicion()
 {
-    const int i = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMCodigo"))->ListIndex();
-    m_definicion = i >= 0 && i < int(m_definiciones.size())
-                       ? DefinicionEstadistica::Leo(m_lado, m_definiciones[std::size_t(i)].second)
-                       : DefinicionEstadistica{};
     auto *variable = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMVariable"));
     auto *valor = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMValor"));
     variable->Clear();
     valor->Clear();
     m_columnas.clear();
-    if (i < 0)
+    if (m_definicion.par.isEmpty())
         return;
     variable->AddItem(QStringLiteral("Periodo"));
     for (const DefinicionEstadistica::Nivel &n : m_definicion.niveles)

@@ -5,6 +5,7 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
+#include "VentanaEstadisticas.h"
 
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,16 +23,10 @@ FRMListadoEstadistica::FRMListadoEstadistica(QWidget *padre)
                 CamposPeriodo()});
     PreparoNivel(QStringLiteral("SPNNivel"), 7);
     PreparoRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"));
-    const QDate primero = QDate::currentDate().addDays(1 - QDate::currentDate().day());
-    Campos().setValor(QStringLiteral("TXTHastaFecha"), primero.addDays(-1));
-    Campos().setValor(QStringLiteral("TXTDesdeFecha"), primero.addMonths(-1));
-    auto *codigo = Campos().Control<ComboMultiColumna>(QStringLiteral("COMCodigo"));
-    m_definiciones = DefinicionEstadistica::Definiciones(m_lado);
-    for (const auto &[titulo, par] : m_definiciones)
-        codigo->AddItem(titulo);
-    connect(codigo, &QComboBox::currentIndexChanged, this, [this] { leoDefinicion(); });
-    codigo->setListIndex(m_definiciones.empty() ? -1 : 0);
-    leoDefinicion();
+    VentanasEstadisticas::PongoMesAnterior(Campos());
+    VentanasEstadisticas::CargoComboDefiniciones(
+        *Campos().Control<ComboMultiColumna>(QStringLiteral("COMCodigo")), m_lado, m_definiciones,
+        m_definicion, [this] { leoDefinicion(); });
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListadoEstadistica::Acepto);
 }
@@ -40,10 +35,6 @@ FRMListadoEstadistica::~FRMListadoEstadistica() = default;
 
 void FRMListadoEstadistica::leoDefinicion()
 {
-    const int i = Campos().Control<ComboMultiColumna>(QStringLiteral("COMCodigo"))->ListIndex();
-    m_definicion = i >= 0 && i < int(m_definiciones.size())
-                       ? DefinicionEstadistica::Leo(m_lado, m_definiciones[std::size_t(i)].second)
-                       : DefinicionEstadistica{};
     for (const char *nombre : {"TXTCampo0", "TXTCampo1"})
         Campos()
             .Control<EditTexto>(QLatin1String(nombre))

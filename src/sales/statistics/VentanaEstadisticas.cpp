@@ -1,6 +1,7 @@
 #include "VentanaEstadisticas.h"
 
 #include "Botonera.h"
+#include "ComboMultiColumna.h"
 #include "DepuracionEstadisticas.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -40,6 +41,36 @@ std::vector<Campos::Campo> conFechas(std::vector<Campos::Campo> campos)
 }
 
 } // namespace
+
+namespace VentanasEstadisticas {
+
+void PongoMesAnterior(Campos::Tabla &campos)
+{
+    const QDate primero = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    campos.setValor(QStringLiteral("TXTHastaFecha"), primero.addDays(-1));
+    campos.setValor(QStringLiteral("TXTDesdeFecha"), primero.addMonths(-1));
+}
+
+void CargoComboDefiniciones(ComboMultiColumna &combo, const QString &lado,
+                            std::vector<std::pair<QString, QString>> &definiciones,
+                            DefinicionEstadistica &definicion, const std::function<void()> &leida)
+{
+    definiciones = DefinicionEstadistica::Definiciones(lado);
+    for (const auto &[titulo, par] : definiciones)
+        combo.AddItem(titulo);
+    const auto leo = [&combo, &definiciones, &definicion, lado, leida] {
+        const int i = combo.ListIndex();
+        definicion = i >= 0 && i < int(definiciones.size())
+                         ? DefinicionEstadistica::Leo(lado, definiciones[std::size_t(i)].second)
+                         : DefinicionEstadistica{};
+        leida();
+    };
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, &combo, leo);
+    combo.setListIndex(definiciones.empty() ? -1 : 0);
+    leo();
+}
+
+} // namespace VentanasEstadisticas
 
 VentanaEstadisticas::VentanaEstadisticas(QWidget *padre, const QString &nombre,
                                          const QString &titulo, const QString &marcoLista,

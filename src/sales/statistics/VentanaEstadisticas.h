@@ -1,14 +1,18 @@
 #pragma once
 
+#include "DefinicionEstadistica.h"
 #include "VentanaCorrida.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+class ComboMultiColumna;
 class EditFecha;
 class QLabel;
 class QListWidget;
@@ -16,6 +20,17 @@ namespace Campos {
 struct Campo;
 class Tabla;
 } // namespace Campos
+
+// What the statistics windows set up alike: the range of dates of the month before this one,
+// and the combo of the side's definitions (`definiciones` as DefinicionEstadistica gives them),
+// the first chosen, whose every change reads the chosen one into `definicion` and tells
+// `leida`.
+namespace VentanasEstadisticas {
+void PongoMesAnterior(Campos::Tabla &campos);
+void CargoComboDefiniciones(ComboMultiColumna &combo, const QString &lado,
+                            std::vector<std::pair<QString, QString>> &definiciones,
+                            DefinicionEstadistica &definicion, const std::function<void()> &leida);
+} // namespace VentanasEstadisticas
 
 // What the generation and the purge windows share: the side the menu opened them for, the list
 // of the side's statistics to choose from with "&Marcar Todas" and "Desmarcar &Todas", the range
