@@ -2,6 +2,7 @@
 // which statistic and with what sign, the sums of runs over one range, the purge by period, and
 // a run cancelled or failed leaving nothing of itself.
 
+#include "AvisosDePrueba.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -17,6 +18,7 @@
 #include "TablaDeCampos.h"
 #include "Transaccion.h"
 
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -400,8 +402,16 @@ TEST_P(GeneracionEstadisticas, APurgeRunIsOneTransactionAndTellsWhatItPurged)
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ESTADIST")), 2);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 0);
 
+    AvisosDePrueba avisos(QStringLiteral("VENTAS"), {QStringLiteral("3080105")},
+                          QStringLiteral("estadisticas@firma.com.ar"),
+                          [this](const QString &s) { ejecuto(s); });
+    ASSERT_TRUE(avisos.listo());
     ASSERT_TRUE(DepuracionEstadisticas::DepuroEstadisticas(QStringLiteral("V"), elegidas, kDesde,
                                                            kHasta, {}, &depuradas));
+    ASSERT_EQ(avisos.recibidos().size(), 1);
+    EXPECT_TRUE(avisos.recibidos()[0][QStringLiteral("texto")].toString().contains(
+        QStringLiteral("Desde Fecha: 01/03/2024\r\nHasta Fecha: 31/03/2024")))
+        << avisos.recibidos()[0][QStringLiteral("texto")].toString().toStdString();
     EXPECT_EQ(depuradas, elegidas);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ESTADIST")), 0);
     EXPECT_EQ(
