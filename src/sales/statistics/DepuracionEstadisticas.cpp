@@ -42,13 +42,16 @@ QStringList ListaEstadisticas(const QString &lado)
 bool DepurarEstadisticas(const QString &codigo, const QDate &desde, const QDate &hasta)
 {
     const QChar periodicidad = codigo.size() > 1 ? codigo[1] : QChar(u' ');
-    // Both bounds always stand: the key of a date that does not read is empty, and the range
-    // then holds nothing instead of every period.
+    const QString desdePeriodo = Estadisticas::ClavePeriodo(desde, periodicidad);
+    const QString hastaPeriodo = Estadisticas::ClavePeriodo(hasta, periodicidad);
+    // A date that does not read has no period key: an open bound would take every period on
+    // that side, so nothing is deleted.
+    if (desdePeriodo.isEmpty() || hastaPeriodo.isEmpty())
+        return false;
     const QString sentencia =
         ConexionGestion->DeleteFrom + QStringLiteral(" ESTADIST WHERE CODIGO=? AND PERIODO>=? AND "
                                                      "PERIODO<=?");
-    const QVariantList valores{codigo, Estadisticas::ClavePeriodo(desde, periodicidad),
-                               Estadisticas::ClavePeriodo(hasta, periodicidad)};
+    const QVariantList valores{codigo, desdePeriodo, hastaPeriodo};
     return RutinasSarvel::GraboAuditoria(
                QStringLiteral("ES"), QStringLiteral("D"),
                codigo.left(1) + QStringLiteral(" - ") + codigo.mid(1, 2) + QStringLiteral(" - ") +

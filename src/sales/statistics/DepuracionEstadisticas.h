@@ -21,7 +21,8 @@ QStringList ListaEstadisticas(const QString &lado);
 
 // Deletes the rows of the statistic (side, periodicity and letter) whose period lies between
 // the keys of the two dates, both included, and audits it; inside whatever transaction the
-// caller has begun. False when the delete failed (shown).
+// caller has begun. False when the delete failed (shown), and, deleting nothing, when a date
+// does not read.
 bool DepurarEstadisticas(const QString &codigo, const QDate &desde, const QDate &hasta);
 
 // What a window hears while a purge or a generation runs: the statistic or phase and the date

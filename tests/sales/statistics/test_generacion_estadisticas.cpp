@@ -381,6 +381,14 @@ TEST_P(GeneracionEstadisticas, ThePurgeTakesTheWholePeriodsOfItsDates)
             << "another statistic keeps its rows";
         prueba.rollback();
     }
+    // A date that does not read deletes nothing, instead of leaving that side of the range open.
+    ejecuto(QStringLiteral("INSERT INTO ESTADIST (CODIGO,PERIODO,CLAVE,VALOR1) VALUES "
+                           "('VMA','20240300','K',1)"));
+    EXPECT_FALSE(
+        DepuracionEstadisticas::DepurarEstadisticas(QStringLiteral("VMA"), QDate(), kHasta));
+    EXPECT_FALSE(
+        DepuracionEstadisticas::DepurarEstadisticas(QStringLiteral("VMA"), kDesde, QDate()));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ESTADIST")), 1);
 }
 
 TEST_P(GeneracionEstadisticas, APurgeRunIsOneTransactionAndTellsWhatItPurged)
