@@ -357,6 +357,16 @@ void Registro()
                        ClsCtaclireten::Descripcion(), ClsCtaprocomp::Descripcion(),
                        ClsCtapro::Descripcion(), ClsCtaprocomp::TablaPercepciones(),
                        ClsCtaprotasas::Descripcion(), ClsFaccred::Descripcion()});
+    // The statistics' running sums: one row per statistic (side, periodicity, letter), period
+    // and grouping key, which the generation of two workstations at once adds into; the key
+    // holds the longest a letter builds, an article code followed by a party code.
+    Esquema::Registro(
+        {{QStringLiteral("ESTADIST"),
+          {Texto("CODIGO", 3), Texto("PERIODO", 8), Texto("CLAVE", 35), De("VALOR1", Tipo::Doble),
+           De("VALOR2", Tipo::Doble), De("VALOR3", Tipo::Doble), De("VALOR4", Tipo::Doble),
+           De("VALOR5", Tipo::Doble)},
+          Nombres({"CODIGO", "PERIODO", "CLAVE"}),
+          {}}});
     RegistroStock();
 }
 

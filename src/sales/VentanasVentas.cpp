@@ -4,12 +4,14 @@
 #include "ConfirmacionConVentanas.h"
 #include "ConfirmacionFactura.h"
 #include "FRMActCredito.h"
+#include "FRMActualizacionEstadisticas.h"
 #include "FRMActualizacionImportes.h"
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
 #include "FRMConsultaItems.h"
 #include "FRMCtaCteClientes.h"
 #include "FRMDepuracionCtaCte.h"
+#include "FRMDepuracionEstadisticas.h"
 #include "FRMDepuracionPedidosRemitos.h"
 #include "FRMDepuracionServicios.h"
 #include "FRMDocumentacionFacturas.h"
@@ -18,8 +20,10 @@
 #include "FRMFacturacionMostrador.h"
 #include "FRMFacturacionServicios.h"
 #include "FRMGeneracionCatalogoPedidos.h"
+#include "FRMGraficacion.h"
 #include "FRMImpresionFacturas.h"
 #include "FRMImpresionNCND.h"
+#include "FRMListadoEstadistica.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosItems.h"
 #include "FRMListadosPedidos.h"
@@ -56,6 +60,8 @@ void Registro()
     SpoolServicios::RegistroTablas();
     SesionPedidos::InstaloConfirmacionConVentanas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
+    Ventanas::Registro(QStringLiteral("FRMActualizacionEstadisticas"),
+                       fabrica<FRMActualizacionEstadisticas>());
     Ventanas::Registro(QStringLiteral("FRMActualizacionImportes"),
                        fabrica<FRMActualizacionImportes>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
@@ -65,11 +71,15 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMImpresionFacturas"), fabrica<FRMImpresionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionServicios"), fabrica<FRMDepuracionServicios>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionEstadisticas"),
+                       fabrica<FRMDepuracionEstadisticas>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionPedidosRemitos"),
                        fabrica<FRMDepuracionPedidosRemitos>());
     Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),
                        fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
+    Ventanas::Registro(QStringLiteral("FRMGraficacion"), fabrica<FRMGraficacion>());
+    Ventanas::Registro(QStringLiteral("FRMListadoEstadistica"), fabrica<FRMListadoEstadistica>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionBatch"), fabrica<FRMFacturacionBatch>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());

@@ -3,7 +3,6 @@
 // The windows the menus open that are not built yet, sorted, one a line. A branch that builds
 // and registers one of them takes its line out (the test of the menu's windows says so).
 inline constexpr const char *kVentanasPendientes[] = {
-    "FRMActualizacionEstadisticas",
     "FRMActualizacionPercepcionIIBBBsAs",
     "FRMActualizacionPercepcionIIBBCABA",
     "FRMActualizacionRetencionIIBBBsAs",
@@ -14,19 +13,16 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCashFlow",
     "FRMClasificacionABC",
     "FRMConciliacion",
-    "FRMDepuracionEstadisticas",
     "FRMExtractos",
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",
-    "FRMGraficacion",
     "FRMInstantaneas",
     "FRMListCostos",
     "FRMListFondos",
     "FRMListTarjetas",
     "FRMListValores",
     "FRMListadoCtaCte",
-    "FRMListadoEstadistica",
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",

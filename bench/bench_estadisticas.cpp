@@ -1,0 +1,255 @@
+// The statistics generation over 50,000 goods-voucher items of a month (5,000 invoices of ten
+// items, 500 articles) into ten article statistics, on SQLite and (when TMOX_TEST_PG names a
+// server) on PostgreSQL, committed durably as one run: the program's generation beside, in the
+// same run, a plain baseline that reads the same items with the same join and upserts the same
+// rows by one prepared QSqlQuery statement bound by position, in one transaction. Items per
+// second of each, from the medians, and their ratio are printed. Each engine runs in a process
+// of its own, which makes its company once.
+
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaPorMotor.h"
+#include "Esquema.h"
+#include "Estadisticas.h"
+#include "GeneracionEstadisticas.h"
+#include "InformeDeMedianas.h"
+#include "TablasSeguridad.h"
+#include "VentanasConfiguracion.h"
+#include "VentanasVentas.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kFacturas = 5000;
+constexpr int kItemsPorFactura = 10;
+constexpr int kArticulos = 500;
+const QDate kDesde(2024, 3, 1);
+const QDate kHasta(2024, 3, 31);
+// Five article letters, monthly and fortnightly.
+const char *const kEstadisticas[] = {"MF", "MG", "MH", "MK", "ML", "QF", "QG", "QH", "QK", "QL"};
+
+QString funcion(std::initializer_list<std::pair<int, const char *>> piezas)
+{
+    QString f(100, u' ');
+    for (const auto &[pos, t] : piezas)
+        f.replace(pos - 1, int(qstrlen(t)), QLatin1String(t));
+    return f;
+}
+
+struct EmpresaConItems
+{
+    BaseDePrueba base;
+    bool lista = false;
+    QString error;
+
+    explicit EmpresaConItems(MotorDePrueba motor) : base(motor)
+    {
+        ConstantesInicio::CreoConexiones();
+        for (clsConexion *cn : {ConexionGestion.get(), ConexionGestionData.get()}) {
+            base.configuro(*cn);
+            cn->MostrarErrores = false;
+        }
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.EstructuraClientes = QStringLiteral("17");
+        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+        if (!base.lista() || !ConexionGestion->OpenDB() || !ConexionGestionData->OpenDB() ||
+            !Esquema::CreoTablasFaltantes(*ConexionGestion)) {
+            error = ConexionGestion->ErrDescription();
+            return;
+        }
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        const auto corro = [&](const QString &s, const QVariantList &valores = {}) {
+            q.prepare(s);
+            for (const QVariant &v : valores)
+                q.addBindValue(v);
+            if (!q.exec())
+                error = q.lastError().text() + QStringLiteral(": ") + s;
+            return error.isEmpty();
+        };
+        ConexionGestion->ConexionActiva().transaction();
+        bool bien = corro(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                          {QStringLiteral("SI121FS"),
+                           funcion({{16, "FC"}, {22, "S"}, {41, "01"}, {43, "+"}})}) &&
+                    corro(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,GENERAEST) "
+                                         "VALUES ('1','UNO','S')"));
+        int n = 0;
+        for (const char *e : kEstadisticas) {
+            const QString par = QLatin1String(e);
+            bien = bien &&
+                   corro(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                         {QStringLiteral("SI18101%1").arg(n++), QString(u'V' + par)}) &&
+                   corro(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                         {QString(QStringLiteral("SI301V") + par + u'1'),
+                          funcion({{1, "1"}, {13, "D"}, {25, "3"}})});
+        }
+        for (int a = 0; bien && a < kArticulos; ++a)
+            bien = corro(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,GENERAEST) VALUES "
+                                        "(?,'ART','S')"),
+                         {QStringLiteral("A%1").arg(a, 4, 10, QLatin1Char('0'))});
+        for (int f = 0; bien && f < kFacturas; ++f) {
+            const QDate dia = kDesde.addDays(f % kDesde.daysInMonth());
+            const QString numero = QStringLiteral("%1").arg(f, 12, 10, QLatin1Char('0'));
+            bien = corro(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,"
+                                        "CLIENTE,VENDEDOR) VALUES (?,'FS',?,'A','1','V1')"),
+                         {dia, numero});
+            for (int i = 0; bien && i < kItemsPorFactura; ++i)
+                bien = corro(
+                    QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                                   "ARTICULO,REGISTRO,UNIDADES,TOTALML) VALUES "
+                                   "(?,'FS',?,'A',?,?,?,?,?)"),
+                    {dia, numero, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                     QStringLiteral("A%1").arg((f * 7 + i) % kArticulos, 4, 10, QLatin1Char('0')),
+                     QStringLiteral("0%1").arg(i % 3), i + 1, 10.5 * (i + 1)});
+        }
+        lista = bien && ConexionGestion->ConexionActiva().commit();
+    }
+    ~EmpresaConItems() { ConstantesInicio::CierroConexiones(); }
+
+    bool vacio()
+    {
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        return q.exec(QStringLiteral("DELETE FROM ESTADIST"));
+    }
+};
+
+std::unique_ptr<EmpresaConItems> g_empresa;
+
+int filasEstadist()
+{
+    QSqlQuery q(ConexionGestion->ConexionActiva());
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM ESTADIST")) && q.next() ? q.value(0).toInt()
+                                                                               : -1;
+}
+
+void Generacion(benchmark::State &state)
+{
+    if (!EmpresaDelCaso(state, g_empresa))
+        return;
+    DialogosDePrueba dialogos;
+    QStringList elegidas;
+    for (const char *e : kEstadisticas)
+        elegidas << QLatin1String(e);
+    for (auto _ : state) {
+        g_empresa->vacio();
+        QElapsedTimer reloj;
+        reloj.start();
+        const bool bien = GeneracionEstadisticas::GeneroEstadisticas(
+            {QStringLiteral("V"), elegidas, kDesde, kHasta, false});
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        if (!bien)
+            state.SkipWithError("la generación no terminó");
+    }
+    state.counters["filas"] = filasEstadist();
+    state.counters["items_por_s"] =
+        benchmark::Counter(kFacturas * kItemsPorFactura, benchmark::Counter::kIsRate);
+}
+
+// The same items read by the same join and the same rows upserted by hand.
+void QSqlQueryUpserts(benchmark::State &state)
+{
+    if (!EmpresaDelCaso(state, g_empresa))
+        return;
+    QSqlDatabase db = ConexionGestion->ConexionActiva();
+    for (auto _ : state) {
+        g_empresa->vacio();
+        QElapsedTimer reloj;
+        reloj.start();
+        db.transaction();
+        QSqlQuery items(db);
+        items.prepare(QStringLiteral(
+            "SELECT I.FECEMISION,I.ARTICULO,I.REGISTRO,I.UNIDADES,I.TOTALML,H.CLIENTE FROM "
+            "ITITEMS I INNER JOIN ITCABEZA H ON I.FECEMISION=H.FECEMISION AND "
+            "I.CODMOV=H.CODMOV AND I.NROCOMP=H.NROCOMP AND I.LETRA=H.LETRA INNER JOIN ARTICULO "
+            "A ON I.ARTICULO=A.NUMERO INNER JOIN CLIENTES P ON H.CLIENTE=P.NUMERO WHERE "
+            "H.FECEMISION>=? AND H.FECEMISION<=? AND H.FECANULACION IS NULL AND "
+            "P.GENERAEST='S' AND A.GENERAEST='S' AND H.VENDEDOR IS NOT NULL AND I.CODMOV IN "
+            "('FS') ORDER BY I.FECEMISION,I.CODMOV,I.NROCOMP,I.LETRA,I.ITEM"));
+        items.addBindValue(kDesde);
+        items.addBindValue(kHasta);
+        QSqlQuery suma(db);
+        suma.prepare(QStringLiteral(
+            "INSERT INTO ESTADIST (CODIGO,PERIODO,CLAVE,VALOR1,VALOR2,VALOR3,VALOR4,VALOR5) "
+            "VALUES (?,?,?,?,?,?,0,0) ON CONFLICT (CODIGO,PERIODO,CLAVE) DO UPDATE SET "
+            "VALOR1=ESTADIST.VALOR1+EXCLUDED.VALOR1,VALOR2=ESTADIST.VALOR2+EXCLUDED.VALOR2,"
+            "VALOR3=ESTADIST.VALOR3+EXCLUDED.VALOR3"));
+        bool bien = items.exec();
+        while (bien && items.next()) {
+            const QDate dia = items.value(0).toDate();
+            const QString articulo = items.value(1).toString().leftJustified(6);
+            const QString deposito = items.value(2).toString();
+            const QString parte = items.value(5).toString().leftJustified(7);
+            for (const char *e : kEstadisticas) {
+                QString clave;
+                switch (e[1]) {
+                case 'F':
+                    clave = articulo;
+                    break;
+                case 'G':
+                    clave = articulo + parte;
+                    break;
+                case 'H':
+                    clave = articulo + deposito;
+                    break;
+                case 'K':
+                    clave = deposito + articulo;
+                    break;
+                default:
+                    clave = parte + articulo;
+                    break;
+                }
+                suma.addBindValue(QString(QStringLiteral("V") + QLatin1String(e)));
+                suma.addBindValue(Estadisticas::ClavePeriodo(dia, QChar::fromLatin1(e[0])));
+                suma.addBindValue(clave.trimmed());
+                suma.addBindValue(1.0);
+                suma.addBindValue(items.value(4).toDouble());
+                suma.addBindValue(items.value(3).toDouble());
+                bien = suma.exec();
+            }
+        }
+        bien = bien && db.commit();
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        if (!bien)
+            state.SkipWithError(suma.lastError().text().toUtf8().constData());
+    }
+    state.counters["filas"] = filasEstadist();
+    state.counters["items_por_s"] =
+        benchmark::Counter(kFacturas * kItemsPorFactura, benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(Generacion)->Apply(NueveRepeticionesPorMotor)->Repetitions(3);
+BENCHMARK(QSqlQueryUpserts)->Apply(NueveRepeticionesPorMotor)->Repetitions(3);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TablasSeguridad::Registro();
+    VentanasConfiguracion::Registro();
+    VentanasVentas::Registro();
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
+    InicioIntercalado(argc, argv);
+    InformeDeMedianas informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    benchmark::Shutdown();
+    const double programa = informe.tiempos["Generacion"];
+    const double base = informe.tiempos["QSqlQueryUpserts"];
+    if (programa > 0 && base > 0)
+        std::printf("generación / QSqlQuery: %.2f veces el tiempo\n", programa / base);
+    g_empresa.reset();
+    return 0;
+}
