@@ -277,7 +277,8 @@ Componente Corrida::Leo(const QString &codigo)
     c.unidad = articulo.PRESVENTA();
     c.equivalencia = articulo.EQUIVALENC();
     c.inventario = articulo.INVENTARIO().trimmed() != QLatin1String("N");
-    c.relevante = articulo.IRRELEVANT().trimmed() != QLatin1String("S");
+    // The maximum by stock weighs the articles marked relevant ("N"), no other.
+    c.relevante = articulo.IRRELEVANT().trimmed() == QLatin1String("N");
     c.nivel = articulo.EXPLOSION().trimmed();
     c.minimo = articulo.STKMINIMODEPOSITO(m_opciones.depositos);
     const QString &d = m_opciones.depositos;
