@@ -5,11 +5,24 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EditFecha.h"
+#include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "NumerosYParametros.h"
 #include "SoporteCITI.h"
+#include "TablasFilas.h"
+#include "Ventanas.h"
+#include "VentanasCITI.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -510,7 +523,134 @@ TEST_P(SoporteCITIComprasEnBase, UnArchivoExistenteSeReemplazaOSeLeAgregaSegunLa
     EXPECT_EQ(lineas(), QStringList{QStringLiteral("registro de una corrida anterior")});
 }
 
+// The two windows over the same data, with the summary captured as the window hands it over.
+class VentanasCITIEnBase : public SoporteCITIComprasEnBase
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCITIComprasEnBase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DirectorioEmpresaActual = m_carpeta;
+        Ventanas::Registro(
+            QStringLiteral("FRMSoporteMagneticoResumen"), [this](QWidget *padre) -> QWidget * {
+                m_resumen << RutinasGenerales::ParametrosTexto[1] + QLatin1Char('|') +
+                                 RutinasGenerales::ParametrosTexto[51] + QLatin1Char('|') +
+                                 QString::number(RutinasGenerales::ParametrosEntero[1]);
+                auto *d = new QDialog(padre);
+                QTimer::singleShot(0, d, &QDialog::accept);
+                return d;
+            });
+    }
+    void TearDown() override
+    {
+        Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
+        DirectorioEmpresaActual.clear();
+        ParametroFormulario.clear();
+        SoporteCITIComprasEnBase::TearDown();
+    }
+    static void abril(VentanaCITI &v)
+    {
+        v.TXTDesdeFecha()->setValor(QDate(2024, 4, 1));
+        v.TXTHastaFecha()->setValor(QDate(2024, 4, 30));
+    }
+    QStringList m_resumen;
+};
+
+TEST_P(VentanasCITIEnBase, VentasPropuestasControlesYCorrida)
+{
+    FRMCITIVentas v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("C.I.T.I. Ventas - R.G.1672/2004 Versión 1.0"));
+    const QDate anterior = QDate::currentDate().addMonths(-1);
+    EXPECT_EQ(v.TXTDesdeFecha()->Valor(), QDate(anterior.year(), anterior.month(), 1));
+    EXPECT_EQ(v.TXTHastaFecha()->Valor(),
+              QDate(anterior.year(), anterior.month(), anterior.daysInMonth()));
+    EXPECT_EQ(v.TXTArchivo()->text(), m_carpeta + QStringLiteral("CITIVTA.TXT"));
+
+    // Reversed dates and an empty name start nothing.
+    v.TXTDesdeFecha()->setValor(QDate(2024, 4, 30));
+    v.TXTHastaFecha()->setValor(QDate(2024, 4, 1));
+    v.CMDAceptar()->click();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("La Fecha Hasta es Menor a la Desde.")});
+    abril(v);
+    v.TXTArchivo()->setText(QStringLiteral("   "));
+    v.CMDAceptar()->click();
+    EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(m_resumen.isEmpty());
+
+    v.TXTArchivo()->setText(m_ruta);
+    v.CMDAceptar()->click();
+    EXPECT_EQ(m_resumen,
+              QStringList{QStringLiteral("CITI.TXT|C.I.T.I. Ventas (C.I.T.I. Ventas V1.0 R2)|1")});
+    EXPECT_EQ(lineas().size(), 1);
+    EXPECT_EQ(RutinasGenerales::LeoParametro(QStringLiteral("00145")), m_ruta);
+    EXPECT_TRUE(v.CMDAceptar()->isEnabled());
+    EXPECT_TRUE(v.LBLProceso()->text().isEmpty());
+
+    // "&Cancelar" during the run asks, and Yes stops it: no new file and no summary.
+    QFile::remove(m_ruta);
+    m_resumen.clear();
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTimer::singleShot(0, v.CMDCancelar(), &QPushButton::click);
+    v.CMDAceptar()->click();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Está seguro que desea cancelar el Proceso ?")});
+    EXPECT_FALSE(QFile::exists(m_ruta));
+    EXPECT_TRUE(m_resumen.isEmpty());
+    EXPECT_TRUE(v.CMDAceptar()->isEnabled()) << "a stopped run gives the window back";
+}
+
+TEST_P(VentanasCITIEnBase, ComprasSegunElMenuYSusOpciones)
+{
+    struct Caso
+    {
+        const char *lado, *parametro;
+    };
+    for (const Caso c : {Caso{"C", "00135"}, Caso{"V", "00136"}, Caso{"", "00136"}}) {
+        SCOPED_TRACE(c.lado);
+        ParametroFormulario = QLatin1String(c.lado);
+        RutinasGenerales::GraboParametro(QLatin1String(c.parametro),
+                                         m_carpeta + QStringLiteral("guardado.txt"));
+        FRMCITI v;
+        EXPECT_EQ(v.Lado(), *c.lado ? QLatin1String(c.lado) : QLatin1String("V"));
+        EXPECT_EQ(v.TXTArchivo()->text(), m_carpeta + QStringLiteral("guardado.txt"));
+        RutinasGenerales::GraboParametro(QLatin1String(c.parametro), QString());
+    }
+
+    ParametroFormulario = QStringLiteral("C");
+    FRMCITI v;
+    EXPECT_EQ(v.TXTArchivo()->text(), m_carpeta + QStringLiteral("CITI.TXT"));
+    EXPECT_EQ(v.COMVersion()->currentText(), QStringLiteral("Versión 3.0 y 4.0"));
+    EXPECT_TRUE(v.CHKCli()->isChecked());
+    EXPECT_TRUE(v.CHKPro()->isChecked());
+    v.CHKPro()->setChecked(false);
+    EXPECT_FALSE(v.CHKCP()->isEnabled());
+    v.CHKPro()->setChecked(true);
+    EXPECT_TRUE(v.CHKCP()->isEnabled());
+    v.COMVersion()->setCurrentIndex(0);
+    EXPECT_FALSE(v.OPTFechaContable()->isEnabled());
+    v.COMVersion()->setCurrentIndex(1);
+    EXPECT_TRUE(v.OPTFechaContable()->isEnabled());
+
+    // Version 2.1 by accounting date, with the suppliers' notes.
+    abril(v);
+    v.OPTFechaContable()->setChecked(true);
+    v.CHKCP()->setChecked(true);
+    v.CMDAceptar()->click();
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1].left(22), QStringLiteral("01000300000001") + QStringLiteral("10042024"));
+    EXPECT_EQ(l[2].left(14), QStringLiteral("42000300000002"));
+    EXPECT_EQ(m_resumen,
+              QStringList{QStringLiteral("CITI.TXT|C.I.T.I. Compras (C.I.T.I. Compras V3.0)|3")});
+    EXPECT_EQ(RutinasGenerales::LeoParametro(QStringLiteral("00135")), m_ruta);
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteCITIEnBase);
 TMOX_MOTORES_DE_PRUEBA(SoporteCITIComprasEnBase);
+TMOX_MOTORES_DE_PRUEBA(VentanasCITIEnBase);
 
 } // namespace

@@ -279,17 +279,24 @@ std::optional<QByteArray> ArmoVenta(const RegistroVenta &r, QString *motivo)
 }
 
 bool GeneroVentas(const QString &ruta, const QDate &desde, const QDate &hasta,
-                  const std::function<bool()> &cancelo, Resultado &resultado)
+                  const std::function<bool()> &cancelo, Resultado &resultado,
+                  const Proceso &proceso)
 {
     resultado = Resultado();
     ArchivosDeSalida archivos(kTituloVentas);
     QIODevice *archivo = archivos.Abro(ruta);
     if (!archivo)
         return false;
+    const auto informo = [&proceso](const QString &texto) {
+        if (proceso)
+            proceso(texto);
+    };
+    informo(QStringLiteral("Generando Vector Interno"));
     const std::vector<Venta> ventas = leoVentas(desde, hasta, cancelo, resultado.cancelado);
     if (resultado.cancelado)
         return true;
     // A period's vouchers name a handful of tax codes: each row is read once per run.
+    informo(QStringLiteral("Generando Soporte"));
     QHash<QString, QString> impuestos;
     for (const Venta &v : ventas) {
         if (cancelo && cancelo()) {
@@ -298,6 +305,7 @@ bool GeneroVentas(const QString &ruta, const QDate &desde, const QDate &hasta,
         }
         const QString mostrado = v.letra + QLatin1Char(' ') +
                                  RutinasDorsel::FormateoNumeroCorto(v.numero, DatosGenerales.PAIS);
+        informo(QStringLiteral("Procesando ") + mostrado);
         const std::vector<Tasa> tasas = leoTasas(v);
         if (tasas.empty()) {
             resultado.sinAlicuotas.append(mostrado);
@@ -508,7 +516,7 @@ bool escriboLado(QIODevice &archivo, bool compras, const QDate &desde, const QDa
 
 bool GeneroCompras(const QString &ruta, const QDate &desde, const QDate &hasta,
                    const OpcionesCompras &opciones, const std::function<bool()> &cancelo,
-                   Resultado &resultado)
+                   Resultado &resultado, const Proceso &proceso)
 {
     resultado = Resultado();
     // A file of a few bytes is no earlier run worth keeping.
@@ -525,12 +533,15 @@ bool GeneroCompras(const QString &ruta, const QDate &desde, const QDate &hasta,
     QIODevice *archivo = archivos.Abro(ruta, modo);
     if (!archivo)
         return false;
-    if (opciones.clientes &&
-        !escriboLado(*archivo, false, desde, hasta, opciones, cancelo, resultado))
-        return resultado.cancelado;
-    if (opciones.proveedores &&
-        !escriboLado(*archivo, true, desde, hasta, opciones, cancelo, resultado))
-        return resultado.cancelado;
+    // The customers' credit notes first, then the suppliers' vouchers.
+    for (const bool compras : {false, true}) {
+        if (!(compras ? opciones.proveedores : opciones.clientes))
+            continue;
+        if (proceso)
+            proceso(compras ? QStringLiteral("Proveedores") : QStringLiteral("Clientes"));
+        if (!escriboLado(*archivo, compras, desde, hasta, opciones, cancelo, resultado))
+            return resultado.cancelado;
+    }
     if (!archivos.Confirmo())
         return false;
     resultado.resumen.Agrego(ruta, QStringLiteral("C.I.T.I. Compras (C.I.T.I. Compras V3.0)"),

@@ -48,11 +48,15 @@ struct Resultado
     ResumenArchivos resumen; // filled when the run ended and its file was named
 };
 
+// What a run is doing, for the window to show.
+using Proceso = std::function<void(const QString &)>;
+
 // The sales file of the vouchers issued between the dates. `cancelo` is asked between vouchers
 // and tells whether the user confirmed stopping. False after a message when a voucher's data
 // stopped the run or the file could not be written.
 bool GeneroVentas(const QString &ruta, const QDate &desde, const QDate &hasta,
-                  const std::function<bool()> &cancelo, Resultado &resultado);
+                  const std::function<bool()> &cancelo, Resultado &resultado,
+                  const Proceso &proceso = {});
 
 // ---- purchases ----
 
@@ -98,6 +102,6 @@ struct OpcionesCompras
 // it: No writes the new records after the old ones. The summary counts this run's records.
 bool GeneroCompras(const QString &ruta, const QDate &desde, const QDate &hasta,
                    const OpcionesCompras &opciones, const std::function<bool()> &cancelo,
-                   Resultado &resultado);
+                   Resultado &resultado, const Proceso &proceso = {});
 
 } // namespace SoporteCITI
