@@ -8,7 +8,6 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
-#include "Sistema.h"
 #include "SoporteCITI.h"
 #include "TablasFilas.h"
 #include "Ventanas.h"
@@ -31,7 +30,8 @@ VentanaCITI::VentanaCITI(QWidget *parent, const QString &nombre, const QString &
       m_desde(new EditFecha(m_panel)), m_hasta(new EditFecha(m_panel)),
       m_archivo(new QLineEdit(m_panel)), m_proceso(new QLabel(this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this)),
+      m_corrida(m_panel, m_aceptar, m_cancelar)
 {
     setObjectName(nombre);
     setWindowTitle(titulo);
@@ -83,15 +83,6 @@ std::function<void(const QString &)> VentanaCITI::muestro()
     return [this](const QString &texto) { m_proceso->setText(texto); };
 }
 
-bool VentanaCITI::cancelo()
-{
-    Sistema::DejoProcesarEventos();
-    if (!m_pedidoDeCancelar)
-        return false;
-    m_pedidoDeCancelar = false;
-    return Dialogos::ConfirmoCancelarProceso(windowTitle());
-}
-
 void VentanaCITI::Aceptar()
 {
     if (!RutinasGenerales::ControloRangoFechas(m_desde->Valor(), m_hasta->Valor())) {
@@ -103,31 +94,29 @@ void VentanaCITI::Aceptar()
         return;
     }
     RutinasGenerales::GraboParametro(m_parametro, m_archivo->text());
-    m_panel->setEnabled(false);
-    m_aceptar->setEnabled(false);
-    m_cancelar->setFocus();
-    m_enProceso = true;
-    m_pedidoDeCancelar = false;
     SoporteCITI::Resultado resultado;
-    const bool bien = Genero(resultado) && !resultado.cancelado;
-    m_enProceso = false;
+    bool bien = false;
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        bien =
+            Genero(
+                [&] {
+                    return cancelacionPedida() && Dialogos::ConfirmoCancelarProceso(windowTitle());
+                },
+                resultado) &&
+            !resultado.cancelado;
+    });
+    m_proceso->clear();
     if (bien) {
         resultado.resumen.LlenoParametros();
         Ventanas::AbroDialogo(this, QStringLiteral("FRMSoporteMagneticoResumen"));
         RutinasGenerales::LimpioParametros();
     }
-    m_proceso->clear();
-    m_panel->setEnabled(true);
-    m_aceptar->setEnabled(true);
 }
 
 void VentanaCITI::Cancelar()
 {
-    if (m_enProceso) {
-        m_pedidoDeCancelar = true;
-        return;
-    }
-    reject();
+    if (m_corrida.Cancelo())
+        reject();
 }
 
 FRMCITIVentas::FRMCITIVentas(QWidget *parent)
@@ -138,11 +127,10 @@ FRMCITIVentas::FRMCITIVentas(QWidget *parent)
     Preparo(QStringLiteral("CITIVTA.TXT"));
 }
 
-bool FRMCITIVentas::Genero(SoporteCITI::Resultado &resultado)
+bool FRMCITIVentas::Genero(const std::function<bool()> &cancelo, SoporteCITI::Resultado &resultado)
 {
-    return SoporteCITI::GeneroVentas(
-        m_archivo->text().trimmed(), m_desde->Valor(), m_hasta->Valor(),
-        [this] { return cancelo(); }, resultado, muestro());
+    return SoporteCITI::GeneroVentas(m_archivo->text().trimmed(), m_desde->Valor(),
+                                     m_hasta->Valor(), cancelo, resultado, muestro());
 }
 
 FRMCITI::FRMCITI(QWidget *parent)
@@ -188,7 +176,7 @@ FRMCITI::FRMCITI(QWidget *parent)
     Preparo(QStringLiteral("CITI.TXT"));
 }
 
-bool FRMCITI::Genero(SoporteCITI::Resultado &resultado)
+bool FRMCITI::Genero(const std::function<bool()> &cancelo, SoporteCITI::Resultado &resultado)
 {
     SoporteCITI::OpcionesCompras o;
     o.clientes = m_clientes->isChecked();
@@ -197,7 +185,6 @@ bool FRMCITI::Genero(SoporteCITI::Resultado &resultado)
     o.ivaCero = m_ivaCero->isChecked();
     o.version = SoporteCITI::Version(m_version->currentIndex());
     o.fechaEmision = m_emision->isChecked();
-    return SoporteCITI::GeneroCompras(
-        m_archivo->text().trimmed(), m_desde->Valor(), m_hasta->Valor(), o,
-        [this] { return cancelo(); }, resultado, muestro());
+    return SoporteCITI::GeneroCompras(m_archivo->text().trimmed(), m_desde->Valor(),
+                                      m_hasta->Valor(), o, cancelo, resultado, muestro());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorridaEnLote.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -39,9 +41,10 @@ protected:
     // Proposes the previous month and the kept file (else the company folder and the default
     // name) once the subclass has chosen its parameter row.
     void Preparo(const QString &nombrePorDefecto);
-    // The run; false when it did not end (an error or a cancel): then no summary.
-    virtual bool Genero(SoporteCITI::Resultado &resultado) = 0;
-    bool cancelo();
+    // The run, asking `cancelo` between vouchers; false when it did not end (an error or a
+    // cancel): then no summary.
+    virtual bool Genero(const std::function<bool()> &cancelo,
+                        SoporteCITI::Resultado &resultado) = 0;
     // Shows in LBLProceso what the run is doing.
     std::function<void(const QString &)> muestro();
 
@@ -56,8 +59,7 @@ protected:
     QPushButton *m_cancelar;
 
 private:
-    bool m_enProceso = false;
-    bool m_pedidoDeCancelar = false;
+    CorridaEnLote m_corrida;
 };
 
 // "C.I.T.I. Ventas - R.G.1672/2004 Versión 1.0": the sales file of a period.
@@ -69,7 +71,7 @@ public:
     explicit FRMCITIVentas(QWidget *parent = nullptr);
 
 private:
-    bool Genero(SoporteCITI::Resultado &resultado) override;
+    bool Genero(const std::function<bool()> &cancelo, SoporteCITI::Resultado &resultado) override;
 };
 
 // "C.I.T.I. - R.G. 781/2000": the purchases file of a period. The menu that opens it says the
@@ -91,7 +93,7 @@ public:
     QRadioButton *OPTFechaContable() const { return m_contable; }
 
 private:
-    bool Genero(SoporteCITI::Resultado &resultado) override;
+    bool Genero(const std::function<bool()> &cancelo, SoporteCITI::Resultado &resultado) override;
 
     QString m_lado;
     QCheckBox *m_clientes;
