@@ -312,6 +312,27 @@ TEST_P(SoporteCITIEnBase, VentasSinAlicuotasSeInformanYUnPeriodoVacioDaUnArchivo
               QStringLiteral("Comprobantes sin alícuotas no informados: A 0001-00000002"));
 }
 
+TEST_P(SoporteCITIEnBase, LaInstalacionZELMDejaFueraLosCodigosLFYLP)
+{
+    for (const char *c : {"LF", "LP"})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA02,ALFA05,ALFA11) VALUES "
+                           "(?,?,'FC','S','+')"),
+            {QString(QStringLiteral("SI121") + QLatin1String(c)), blancos(100)}))
+            << ConexionGestion->ErrDescription().toStdString();
+    venta("1", "LF", "000100000001", "0000001", abril, 121, {100});
+    venta("2", "LP", "000100000002", "0000001", abril, 121, {100});
+    venta("3", "FC", "000100000003", "0000001", abril, 121, {100});
+    for (const char *instalacion : {"", "ZELM"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QLatin1String(instalacion);
+        SoporteCITI::Resultado r;
+        ASSERT_TRUE(
+            SoporteCITI::GeneroVentas(m_ruta, QDate(2024, 4, 1), QDate(2024, 4, 30), {}, r));
+        EXPECT_EQ(r.registros, *instalacion ? 1 : 3);
+    }
+}
+
 TEST_P(SoporteCITIEnBase, VentasUnErrorOUnaCancelacionDejanElArchivoAnterior)
 {
     struct Caso

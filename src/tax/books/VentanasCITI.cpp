@@ -97,13 +97,13 @@ void VentanaCITI::Aceptar()
     SoporteCITI::Resultado resultado;
     bool bien = false;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
-        bien =
-            Genero(
-                [&] {
-                    return cancelacionPedida() && Dialogos::ConfirmoCancelarProceso(windowTitle());
-                },
-                resultado) &&
-            !resultado.cancelado;
+        const auto cancelo = [&] {
+            return cancelacionPedida() &&
+                   Dialogos::MsgBox(m_preguntaCancelar, Dialogos::Icono::Pregunta, windowTitle(),
+                                    Dialogos::Botones::SiNo,
+                                    Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+        };
+        bien = Genero(cancelo, resultado) && !resultado.cancelado;
     });
     m_proceso->clear();
     if (bien) {
@@ -124,6 +124,7 @@ FRMCITIVentas::FRMCITIVentas(QWidget *parent)
                   QStringLiteral("C.I.T.I. Ventas - R.G.1672/2004 Versión 1.0"))
 {
     m_parametro = QStringLiteral("00145");
+    m_preguntaCancelar = QStringLiteral("Está seguro que desea cancelar el Proceso ?");
     Preparo(QStringLiteral("CITIVTA.TXT"));
 }
 
@@ -173,6 +174,7 @@ FRMCITI::FRMCITI(QWidget *parent)
     });
     connect(m_proveedores, &QCheckBox::toggled, m_notas, &QCheckBox::setEnabled);
     m_parametro = m_lado == QLatin1String("C") ? QStringLiteral("00135") : QStringLiteral("00136");
+    m_preguntaCancelar = QStringLiteral("Está seguro que desea cancelar el proceso ?");
     Preparo(QStringLiteral("CITI.TXT"));
 }
 

@@ -48,7 +48,8 @@ protected:
     // Shows in LBLProceso what the run is doing.
     std::function<void(const QString &)> muestro();
 
-    QString m_parametro; // the row of TABLAS that keeps the file's path
+    QString m_parametro;        // the row of TABLAS that keeps the file's path
+    QString m_preguntaCancelar; // the question that confirms a stop
     QWidget *m_panel;
     QGridLayout *m_rejilla; // the panel's layout, for the subclass's own controls
     EditFecha *m_desde;
