@@ -333,6 +333,19 @@ TEST_P(SoporteCITIEnBase, LaInstalacionZELMDejaFueraLosCodigosLFYLP)
     }
 }
 
+TEST_P(SoporteCITIEnBase, UnArchivoQueNoSePuedeAbrirNoCorreNiResume)
+{
+    const QString ruta = m_carpeta + QStringLiteral("no/existe/CITI.TXT");
+    SoporteCITI::Resultado r;
+    EXPECT_FALSE(SoporteCITI::GeneroVentas(ruta, QDate(2024, 4, 1), QDate(2024, 4, 30), {}, r));
+    EXPECT_FALSE(
+        SoporteCITI::GeneroCompras(ruta, QDate(2024, 4, 1), QDate(2024, 4, 30), {}, {}, r));
+    EXPECT_TRUE(r.resumen.Archivos().empty());
+    EXPECT_EQ(dialogos.mostrados().size(), 2);
+    for (const auto &m : dialogos.mostrados())
+        EXPECT_TRUE(m.texto.contains(ruta)) << m.texto.toStdString();
+}
+
 TEST_P(SoporteCITIEnBase, VentasUnErrorOUnaCancelacionDejanElArchivoAnterior)
 {
     struct Caso
