@@ -304,7 +304,14 @@ TEST_P(SoporteCITIEnBase, VentasSinAlicuotasSeInformanYUnPeriodoVacioDaUnArchivo
 
     venta("1", "FC", "000100000001", "0000001", abril, 121, {100});
     venta("2", "FC", "000100000002", "0000001", abril, 121, {});
-    ASSERT_TRUE(SoporteCITI::GeneroVentas(m_ruta, QDate(2024, 4, 1), QDate(2024, 4, 30), {}, r));
+    QStringList procesos;
+    ASSERT_TRUE(
+        SoporteCITI::GeneroVentas(m_ruta, QDate(2024, 4, 1), QDate(2024, 4, 30), {}, r,
+                                  [&procesos](const QString &texto) { procesos.append(texto); }));
+    EXPECT_EQ(procesos, (QStringList{QStringLiteral("Generando Vector Interno"),
+                                     QStringLiteral("Generando Soporte"),
+                                     QStringLiteral("Procesando A 0001-00000001"),
+                                     QStringLiteral("Procesando A 0001-00000002")}));
     EXPECT_EQ(r.registros, 1);
     EXPECT_EQ(r.sinAlicuotas, QStringList{QStringLiteral("A 0001-00000002")});
     ASSERT_EQ(dialogos.mostrados().size(), 1);
