@@ -9,6 +9,7 @@
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "NumerosYParametros.h"
+#include "RellenoDePrueba.h"
 #include "SoporteCITI.h"
 #include "TablasFilas.h"
 #include "Ventanas.h"
@@ -29,26 +30,6 @@
 namespace {
 
 using SoporteCITI::Version;
-
-QString ceros(int n)
-{
-    return QString(n, u'0');
-}
-QString blancos(int n)
-{
-    return QString(n, u' ');
-}
-
-// Every field of the record read back by its table, which must give the record's length.
-void leoPorSuTabla(const RegistroFijo::Tabla &tabla, const QByteArray &registro)
-{
-    ASSERT_TRUE(registro.endsWith("\r\n"));
-    const QString texto = QString::fromLatin1(registro.chopped(2));
-    ASSERT_EQ(texto.size(), tabla.largo);
-    for (const RegistroFijo::Campo &c : tabla.campos)
-        EXPECT_TRUE(RegistroFijo::LeoCampo(c, QStringView(texto).mid(c.posicion - 1, c.ancho)))
-            << "field at " << c.posicion;
-}
 
 TEST(SoporteCITIRegistros, LasTablasCierranYLosRegistrosSonLosDelDiseno)
 {
@@ -87,7 +68,7 @@ TEST(SoporteCITIRegistros, LasTablasCierranYLosRegistrosSonLosDelDiseno)
         ceros(10) + QStringLiteral("3") + blancos(1) + ceros(30) + blancos(75) + ceros(23) +
         QStringLiteral("\r\n");
     EXPECT_EQ(QString::fromLatin1(*venta), esperado);
-    ASSERT_NO_FATAL_FAILURE(leoPorSuTabla(SoporteCITI::TablaVentas(), *venta));
+    ASSERT_NO_FATAL_FAILURE(LeoPorSuTabla(SoporteCITI::TablaVentas(), *venta));
 
     SoporteCITI::RegistroCompra c;
     c.tipo = QStringLiteral("39");
@@ -124,7 +105,7 @@ TEST(SoporteCITIRegistros, LasTablasCierranYLosRegistrosSonLosDelDiseno)
         ASSERT_TRUE(compra) << motivo.toStdString();
         EXPECT_EQ(QString::fromLatin1(*compra), k.esperado);
         EXPECT_EQ(compra->size() - 2, SoporteCITI::LargoCompras(k.version));
-        ASSERT_NO_FATAL_FAILURE(leoPorSuTabla(SoporteCITI::TablaCompras(k.version), *compra));
+        ASSERT_NO_FATAL_FAILURE(LeoPorSuTabla(SoporteCITI::TablaCompras(k.version), *compra));
     }
 
     // An amount that does not fit its field refuses the record rather than cut it.

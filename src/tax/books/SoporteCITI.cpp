@@ -1,5 +1,6 @@
 #include "SoporteCITI.h"
 
+#include "ApoyoLibros.h"
 #include "ArchivosDeSalida.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -24,46 +25,10 @@ namespace SoporteCITI {
 namespace {
 
 using namespace RegistroFijo;
+using namespace ApoyoLibros;
 
 const QString kTituloVentas = QStringLiteral("C.I.T.I. Ventas - R.G.1672/2004 Versión 1.0");
 const QString kTituloCompras = QStringLiteral("C.I.T.I. - R.G. 781/2000");
-
-QString mid(const QString &texto, int desde, int largo)
-{
-    return texto.mid(desde - 1, largo);
-}
-
-QString ceros(int largo)
-{
-    return QString(largo, u'0');
-}
-
-// The last digits of a tax number as the files write it: the digits only, at most 11.
-qint64 digitosCuit(const QString &cuit)
-{
-    return RutinasGenerales::DejoSoloDigitos(cuit, DatosGenerales.PAIS).right(11).toLongLong();
-}
-
-double importe(const Recordset &rst, const char *columna)
-{
-    return RutinasGenerales::RedondeoImportes(rst.Fields(QLatin1String(columna)).toDouble());
-}
-
-void paro(const QString &texto, const QString &titulo)
-{
-    Dialogos::MsgBox(texto + QStringLiteral("\n\nSe cancelará el proceso."),
-                     Dialogos::Icono::Critico, titulo);
-}
-
-bool escribo(QIODevice &archivo, const std::optional<QByteArray> &registro, const QString &motivo,
-             const QString &titulo)
-{
-    if (!registro) {
-        paro(motivo, titulo);
-        return false;
-    }
-    return archivo.write(*registro) == registro->size();
-}
 
 Tabla tablaVentas()
 {
@@ -83,17 +48,17 @@ Tabla tablaVentas()
              Centavos(130, 15),
              Centavos(145, 4),
              Centavos(149, 15),
-             Constante(164, ceros(15)),
+             Constante(164, Ceros(15)),
              Centavos(179, 15),
-             Constante(194, ceros(60)),
+             Constante(194, Ceros(60)),
              Constante(254, QStringLiteral("00")),
              Constante(256, QString(3, u' ')),
-             Constante(259, ceros(10)),
+             Constante(259, Ceros(10)),
              Ceros(269, 1),
              Constante(270, QStringLiteral(" ")),
-             Constante(271, ceros(30)),
+             Constante(271, Ceros(30)),
              Constante(301, QString(75, u' ')),
-             Constante(376, ceros(23))}};
+             Constante(376, Ceros(23))}};
 }
 
 Tabla tablaCompras(Version v)
@@ -118,9 +83,9 @@ Tabla tablaCompras(Version v)
     campos.push_back(Ceros(p, 11));
     campos.push_back(Texto(p + 11, 25));
     campos.push_back(Centavos(p + 36, 12));
-    campos.push_back(Constante(p + 48, ceros(11)));
+    campos.push_back(Constante(p + 48, Ceros(11)));
     campos.push_back(Constante(p + 59, QString(25, u' ')));
-    campos.push_back(Constante(p + 84, ceros(12)));
+    campos.push_back(Constante(p + 84, Ceros(12)));
     return {largo, std::move(campos)};
 }
 
@@ -173,9 +138,8 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta,
         QString fiscal = rst.Texto(QStringLiteral("FISCAL")).left(1);
         if (fiscal.trimmed().isEmpty())
             fiscal = QStringLiteral("N");
-        v.numero =
-            rst.Texto(QStringLiteral("NROREAL")).trimmed().rightJustified(12, u'0').right(12);
-        v.total = importe(rst, "TOTALML");
+        v.numero = NumeroDoce(rst);
+        v.total = Importe(rst, "TOTALML");
         const QString tipo = RutinasDorsel::TraduzcoComprobanteAfip(
             rst.Texto(QStringLiteral("ALFA14")).trimmed(),
             rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra, fiscal);
@@ -189,11 +153,11 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta,
         v.codigo = rst.Texto(QStringLiteral("CODIGO"));
         v.funcion = rst.Texto(QStringLiteral("FUNCION"));
         v.hasta = rst.Texto(QStringLiteral("HASTAFAC")).trimmed().rightJustified(8, u'0').right(8);
-        if (v.hasta == ceros(8))
+        if (v.hasta == Ceros(8))
             v.hasta = v.numero.right(8);
-        v.gravado = importe(rst, "GRAVT1ML");
-        v.exento = importe(rst, "NOGRAVT1ML");
-        v.iva = importe(rst, "IVAT1ML");
+        v.gravado = Importe(rst, "GRAVT1ML");
+        v.exento = Importe(rst, "NOGRAVT1ML");
+        v.iva = Importe(rst, "IVAT1ML");
         v.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
         if (v.impuesto.isEmpty())
             v.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
@@ -257,7 +221,7 @@ std::optional<QByteArray> ArmoVenta(const RegistroVenta &r, QString *motivo)
                                         r.numero.right(8).rightJustified(20, u'0'),
                                         r.hasta.rightJustified(20, u'0'),
                                         r.documento,
-                                        digitosCuit(r.cuit),
+                                        DigitosCuit(r.cuit),
                                         r.nombre,
                                         r.total,
                                         r.otros,
@@ -313,7 +277,7 @@ bool GeneroVentas(const QString &ruta, const QDate &desde, const QDate &hasta,
         }
         // The count of rate records is one character of the record.
         if (tasas.size() > 9) {
-            paro(QStringLiteral("El comprobante ") + mostrado +
+            Paro(QStringLiteral("El comprobante ") + mostrado +
                      QStringLiteral(" tiene más de 9 alícuotas."),
                  kTituloVentas);
             return false;
@@ -323,14 +287,14 @@ bool GeneroVentas(const QString &ruta, const QDate &desde, const QDate &hasta,
             leido = impuestos.insert(
                 v.impuesto, RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + v.impuesto));
         if (leido->isEmpty()) {
-            paro(QStringLiteral("Código de impuestos ") + v.impuesto +
+            Paro(QStringLiteral("Código de impuestos ") + v.impuesto +
                      QStringLiteral(" del cliente ") + v.cliente.trimmed() +
                      QStringLiteral(" Inexistente."),
                  kTituloVentas);
             return false;
         }
-        if (mid(*leido, 16, 2).trimmed().isEmpty()) {
-            paro(QStringLiteral("Tipo de Responsable ante la AFIP erróneo para el código de "
+        if (Mid(*leido, 16, 2).trimmed().isEmpty()) {
+            Paro(QStringLiteral("Tipo de Responsable ante la AFIP erróneo para el código de "
                                 "impuestos ") +
                      v.impuesto + QLatin1Char('.'),
                  kTituloVentas);
@@ -345,7 +309,7 @@ bool GeneroVentas(const QString &ruta, const QDate &desde, const QDate &hasta,
         r.cuit = v.cuit;
         r.nombre = v.nombre;
         // An invoice group is a day's sales to final consumers.
-        if (mid(v.funcion, 40, 1) == QLatin1String("S")) {
+        if (Mid(v.funcion, 40, 1) == QLatin1String("S")) {
             r.documento = QStringLiteral("99");
             r.cuit.clear();
             r.nombre = QStringLiteral("VENTA GLOBAL DIARIA");
@@ -362,7 +326,7 @@ bool GeneroVentas(const QString &ruta, const QDate &desde, const QDate &hasta,
             r.alicuota = tasas[i].alicuota;
             r.iva = tasas[i].iva;
             QString motivo;
-            if (!escribo(*archivo, ArmoVenta(r, &motivo),
+            if (!Escribo(*archivo, ArmoVenta(r, &motivo),
                          QStringLiteral("El comprobante ") + mostrado + QStringLiteral(": ") +
                              motivo,
                          kTituloVentas))
@@ -396,7 +360,7 @@ std::optional<QByteArray> ArmoCompra(const RegistroCompra &r, Version v, bool fe
     std::vector<Valor> valores = {r.tipo};
     if (v == Version::V30) {
         valores.emplace_back(r.numero.left(4));
-        valores.emplace_back(ceros(12) + r.numero.right(8));
+        valores.emplace_back(Ceros(12) + r.numero.right(8));
     } else {
         valores.emplace_back(r.numero);
     }
@@ -406,7 +370,7 @@ std::optional<QByteArray> ArmoCompra(const RegistroCompra &r, Version v, bool fe
     } else {
         valores.emplace_back(fechaEmision ? r.emision : r.libro);
     }
-    valores.emplace_back(digitosCuit(r.cuit));
+    valores.emplace_back(DigitosCuit(r.cuit));
     valores.emplace_back(r.nombre);
     valores.emplace_back(r.iva);
     valores.resize(TablaCompras(v).campos.size());
@@ -472,11 +436,10 @@ bool escriboLado(QIODevice &archivo, bool compras, const QDate &desde, const QDa
         r.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
         r.libro = compras ? rst.Fields(QStringLiteral("FECCONTAB")).toDate() : r.emision;
         const QString codigo = rst.Texto(QStringLiteral("CODIGO")).left(2);
-        r.numero =
-            rst.Texto(QStringLiteral("NROREAL")).trimmed().rightJustified(12, u'0').right(12);
+        r.numero = NumeroDoce(rst);
         const QString letra = rst.Texto(QStringLiteral("LETRA")).left(1);
-        const double total = importe(rst, "TOTALML");
-        r.iva = importe(rst, "IVAT1ML");
+        const double total = Importe(rst, "TOTALML");
+        r.iva = Importe(rst, "IVAT1ML");
         const bool ocasional =
             rst.Texto(QStringLiteral("NUMERO")).trimmed().startsWith(QLatin1String("99"));
         r.nombre = rst.Texto(ocasional ? QStringLiteral("RAZSOCIAL") : QStringLiteral("RAZONSOC"));
@@ -487,8 +450,8 @@ bool escriboLado(QIODevice &archivo, bool compras, const QDate &desde, const QDa
         if (leido == codigos.end())
             leido = codigos.insert(
                 codigo, RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo));
-        const QString clase = mid(*leido, 16, 2);
-        if (mid(*leido, 26, 1) != QLatin1String("S"))
+        const QString clase = Mid(*leido, 16, 2);
+        if (Mid(*leido, 26, 1) != QLatin1String("S"))
             continue;
         if ((clase == QLatin1String("CP") || clase == QLatin1String("FN")) && !o.notasProveedores)
             continue;
@@ -501,7 +464,7 @@ bool escriboLado(QIODevice &archivo, bool compras, const QDate &desde, const QDa
             r.cuit = DatosGenerales.CuitNumero;
         }
         QString motivo;
-        if (!escribo(archivo, ArmoCompra(r, o.version, o.fechaEmision, &motivo),
+        if (!Escribo(archivo, ArmoCompra(r, o.version, o.fechaEmision, &motivo),
                      QStringLiteral("El comprobante ") + letra + QLatin1Char(' ') +
                          RutinasDorsel::FormateoNumeroCorto(r.numero, DatosGenerales.PAIS) +
                          QStringLiteral(": ") + motivo,
