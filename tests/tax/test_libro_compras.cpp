@@ -346,6 +346,34 @@ TEST_P(LibroComprasEnBase, ImportacionesCotizacionYCodigosQueDetienenElLibro)
                                          "Inexistente.\n\nSe cancelará el proceso.")});
 }
 
+TEST_P(LibroComprasEnBase, ElCAIDeUnControladorFiscalSoloDesde2005)
+{
+    struct Caso
+    {
+        const char *fiscal;
+        QDate emision;
+        bool conCai;
+    };
+    // A controller's voucher ("S" keeps type 01; "F" makes it a ticket-invoice, type 81).
+    const Caso casos[] = {{"S", QDate(2004, 12, 31), false}, {"S", QDate(2005, 1, 1), true},
+                          {"F", QDate(2005, 1, 1), false},   {"N", QDate(2004, 12, 31), true},
+                          {"E", QDate(2004, 1, 1), true},    {"N", QDate(2003, 12, 31), false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fiscal + c.emision.toString().toStdString());
+        ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
+        ASSERT_NO_FATAL_FAILURE(
+            compra({"1", "FP", "000100000001", "A", "0000010", c.emision, abril, 121, 100, 0, 21},
+                   {{QStringLiteral("FISCAL"), QLatin1String(c.fiscal)}}));
+        QStringList l;
+        LibroComprasRG1361::Resultado r;
+        ASSERT_TRUE(genero(l, r));
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mid(11, 1), QLatin1String(*c.fiscal == 'S' || *c.fiscal == 'F' ? "C" : " "));
+        EXPECT_EQ(l[0].mid(272, 22),
+                  c.conCai ? QStringLiteral("1234567890123420241231") : ceros(22));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(LibroComprasEnBase);
 
 } // namespace
