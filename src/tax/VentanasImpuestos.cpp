@@ -4,11 +4,16 @@
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMSoporteMagneticoResumen.h"
 #include "Ventanas.h"
+#include "VentanasCITI.h"
 
 namespace VentanasImpuestos {
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMCITI"),
+                       [](QWidget *padre) -> QWidget * { return new FRMCITI(padre); });
+    Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
+                       [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaCtaCC(padre); });
     Ventanas::Registro(

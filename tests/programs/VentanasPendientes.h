@@ -8,8 +8,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionRetencionIIBBBsAs",
     "FRMActualizacionRetencionIIBBCABA",
     "FRMAsiento",
-    "FRMCITI",
-    "FRMCITIVentas",
     "FRMCashFlow",
     "FRMClasificacionABC",
     "FRMConciliacion",

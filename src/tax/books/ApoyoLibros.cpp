@@ -1,0 +1,54 @@
+#include "ApoyoLibros.h"
+
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "Recordset.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
+
+#include <QIODevice>
+
+namespace ApoyoLibros {
+
+QString Mid(const QString &texto, int desde, int largo)
+{
+    return texto.mid(desde - 1, largo);
+}
+
+QString Ceros(int largo)
+{
+    return QString(largo, u'0');
+}
+
+qint64 DigitosCuit(const QString &cuit)
+{
+    return RutinasGenerales::DejoSoloDigitos(cuit, DatosGenerales.PAIS).right(11).toLongLong();
+}
+
+double Importe(const Recordset &rst, const char *columna)
+{
+    return RutinasGenerales::RedondeoImportes(rst.Fields(QLatin1String(columna)).toDouble());
+}
+
+QString NumeroDoce(const Recordset &rst)
+{
+    return rst.Texto(QStringLiteral("NROREAL")).trimmed().rightJustified(12, u'0').right(12);
+}
+
+void Paro(const QString &texto, const QString &titulo)
+{
+    Dialogos::MsgBox(texto + QStringLiteral("\n\nSe cancelará el proceso."),
+                     Dialogos::Icono::Critico, titulo);
+}
+
+bool Escribo(QIODevice &archivo, const std::optional<QByteArray> &registro, const QString &motivo,
+             const QString &titulo)
+{
+    if (!registro) {
+        Paro(motivo, titulo);
+        return false;
+    }
+    return archivo.write(*registro) == registro->size();
+}
+
+} // namespace ApoyoLibros

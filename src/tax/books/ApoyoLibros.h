@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QIODevice;
+class Recordset;
+
+// What the writers of the tax books and files share: the coded fields read by position, the
+// fillers, the tax number as the files write it, and the stop of a run on a voucher's data.
+namespace ApoyoLibros {
+
+// The characters of the text from its position (counted from 1).
+QString Mid(const QString &texto, int desde, int largo);
+QString Ceros(int largo);
+// The last digits of a tax number: the digits only, at most 11.
+qint64 DigitosCuit(const QString &cuit);
+// A local-currency amount of the row, rounded to the company's decimals.
+double Importe(const Recordset &rst, const char *columna);
+// The voucher's 12-digit number (point of sale and number) of the row's NROREAL.
+QString NumeroDoce(const Recordset &rst);
+// The message, followed by "Se cancelará el proceso.", under the title.
+void Paro(const QString &texto, const QString &titulo);
+// Writes the record; a record that could not be built stops the run with its reason.
+bool Escribo(QIODevice &archivo, const std::optional<QByteArray> &registro, const QString &motivo,
+             const QString &titulo);
+
+} // namespace ApoyoLibros
