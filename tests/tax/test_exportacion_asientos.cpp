@@ -188,6 +188,44 @@ protected:
                  QStringLiteral("1"), 2.0, 5.0, gravado, gravado / 10, iva, iva / 10});
     }
 
+    // Supplier invoice FP 1 of day 5 with four allocation lines (one zero, stored out of
+    // order), credit note CP 2 of day 6 with two, FP 3 of day 7 with none.
+    void compras()
+    {
+        codigo(QStringLiteral("FP"), "FP", "", "P", "01");
+        codigo(QStringLiteral("CP"), "CP", "", "P", "01", "-");
+        const auto comprobanteProveedor = [&](const char *codigo, const char *nro, int dia) {
+            inserto(QStringLiteral("CTAPROCOMP"),
+                    {QStringLiteral("PROVEEDOR"), QStringLiteral("NROINTERNO"),
+                     QStringLiteral("CODIGO"), QStringLiteral("NROREAL"),
+                     QStringLiteral("FECCONTAB"), QStringLiteral("MONEDAORIG"),
+                     QStringLiteral("LETRA"), QStringLiteral("COTIZACION")},
+                    {QStringLiteral("P1"), QLatin1String(nro), QLatin1String(codigo),
+                     QLatin1String(nro), QDate(2026, 3, dia), QStringLiteral("L"),
+                     QStringLiteral("A"), 10.0});
+        };
+        const auto imputacion = [&](const char *codigo, const char *nro, const char *renglon,
+                                    const char *cuenta, const char *dh, double ml) {
+            inserto(QStringLiteral("IMPUTAC"),
+                    {QStringLiteral("PROVEEDOR"), QStringLiteral("NROINTERNO"),
+                     QStringLiteral("CODIGO"), QStringLiteral("RENGLON"),
+                     QStringLiteral("IMPUTACION"), QStringLiteral("DH"), QStringLiteral("CONCEPTO"),
+                     QStringLiteral("IMPORTEML"), QStringLiteral("IMPORTEME")},
+                    {QStringLiteral("P1"), QLatin1String(nro), QLatin1String(codigo),
+                     QLatin1String(renglon), QLatin1String(cuenta), QLatin1String(dh),
+                     QStringLiteral("Compra"), ml, ml / 10});
+        };
+        comprobanteProveedor("FP", "000100000001", 5);
+        imputacion("FP", "000100000001", "002", "2101", "H", 121);
+        imputacion("FP", "000100000001", "001", "5101", "D", 100);
+        imputacion("FP", "000100000001", "003", "1105", "D", 21);
+        imputacion("FP", "000100000001", "004", "1106", "D", 0);
+        comprobanteProveedor("CP", "000100000002", 6);
+        imputacion("CP", "000100000002", "001", "2101", "D", 50);
+        imputacion("CP", "000100000002", "002", "5101", "H", 50);
+        comprobanteProveedor("FP", "000100000003", 7); // no allocation lines
+    }
+
     Pedido pedido(Lado lado, QStringList codigos, bool resumido = false)
     {
         Pedido p;
@@ -351,37 +389,7 @@ TEST_P(ExportacionAsientosTest, StockTransferenciaPorSusSalidas)
 
 TEST_P(ExportacionAsientosTest, ProveedoresLineasDeImputacion)
 {
-    codigo(QStringLiteral("FP"), "FP", "", "P", "01");
-    codigo(QStringLiteral("CP"), "CP", "", "P", "01", "-");
-    const auto comprobanteProveedor = [&](const char *codigo, const char *nro, int dia) {
-        inserto(
-            QStringLiteral("CTAPROCOMP"),
-            {QStringLiteral("PROVEEDOR"), QStringLiteral("NROINTERNO"), QStringLiteral("CODIGO"),
-             QStringLiteral("NROREAL"), QStringLiteral("FECCONTAB"), QStringLiteral("MONEDAORIG"),
-             QStringLiteral("LETRA"), QStringLiteral("COTIZACION")},
-            {QStringLiteral("P1"), QLatin1String(nro), QLatin1String(codigo), QLatin1String(nro),
-             QDate(2026, 3, dia), QStringLiteral("L"), QStringLiteral("A"), 10.0});
-    };
-    const auto imputacion = [&](const char *codigo, const char *nro, const char *renglon,
-                                const char *cuenta, const char *dh, double ml) {
-        inserto(QStringLiteral("IMPUTAC"),
-                {QStringLiteral("PROVEEDOR"), QStringLiteral("NROINTERNO"),
-                 QStringLiteral("CODIGO"), QStringLiteral("RENGLON"), QStringLiteral("IMPUTACION"),
-                 QStringLiteral("DH"), QStringLiteral("CONCEPTO"), QStringLiteral("IMPORTEML"),
-                 QStringLiteral("IMPORTEME")},
-                {QStringLiteral("P1"), QLatin1String(nro), QLatin1String(codigo),
-                 QLatin1String(renglon), QLatin1String(cuenta), QLatin1String(dh),
-                 QStringLiteral("Compra"), ml, ml / 10});
-    };
-    comprobanteProveedor("FP", "000100000001", 5);
-    imputacion("FP", "000100000001", "002", "2101", "H", 121);
-    imputacion("FP", "000100000001", "001", "5101", "D", 100);
-    imputacion("FP", "000100000001", "003", "1105", "D", 21);
-    imputacion("FP", "000100000001", "004", "1106", "D", 0);
-    comprobanteProveedor("CP", "000100000002", 6);
-    imputacion("CP", "000100000002", "001", "2101", "D", 50);
-    imputacion("CP", "000100000002", "002", "5101", "H", 50);
-    comprobanteProveedor("FP", "000100000003", 7); // no allocation lines
+    compras();
 
     const QStringList codigos{QStringLiteral("FP"), QStringLiteral("CP")};
     QStringList escritas;
@@ -566,16 +574,19 @@ protected:
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
     }
-    QStringList registros()
+    // Each record read back as "date|entry|line|side|account|local|reference|text|concept".
+    QStringList registros(int formato = 6)
     {
-        return RegistrosDeAsiento(ruta, 6, [](const RutinasPemrin::LineaAsiento &l) {
-            return QStringList{l.Asiento,
+        return RegistrosDeAsiento(ruta, formato, [](const RutinasPemrin::LineaAsiento &l) {
+            return QStringList{l.Fecha.toString(QStringLiteral("yyMMdd")),
+                               l.Asiento,
                                QString::number(l.Renglon),
                                l.DH,
                                l.Cuenta.trimmed(),
                                QString::number(l.ImpLocal, 'f', 2),
                                l.Codigo + l.Casa + l.Numero,
-                               l.Texto.trimmed()}
+                               l.Texto.trimmed(),
+                               l.Concepto.trimmed()}
                 .join(QLatin1Char('|'));
         });
     }
@@ -633,12 +644,13 @@ TEST_P(CorridaAsientosTest, DirectoImportaYMarcaLosQueEscribieron)
     ASSERT_EQ(CorridaAsientos::Ejecuto(corrida(), siempre()), CorridaAsientos::Resultado::Exito)
         << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(registros(),
-              (QStringList{QStringLiteral("V00001|1|D|1301|121.00|FC000100000001|Cliente Uno C1"),
-                           QStringLiteral("V00001|2|H|2105|21.00|FC000100000001|Cliente Uno C1"),
-                           QStringLiteral("V00001|3|H|4110|100.00|FC000100000001|Cliente Uno C1"),
-                           QStringLiteral("V00002|1|D|2105|10.50|NC000100000002|Cliente Uno C1"),
-                           QStringLiteral("V00002|2|D|4101|50.00|NC000100000002|Cliente Uno C1"),
-                           QStringLiteral("V00002|3|H|1301|60.50|NC000100000002|Cliente Uno C1")}))
+              (QStringList{
+                  QStringLiteral("260310|V00001|1|D|1301|121.00|FC000100000001|Cliente Uno C1|"),
+                  QStringLiteral("260310|V00001|2|H|2105|21.00|FC000100000001|Cliente Uno C1|"),
+                  QStringLiteral("260310|V00001|3|H|4110|100.00|FC000100000001|Cliente Uno C1|"),
+                  QStringLiteral("260310|V00002|1|D|2105|10.50|NC000100000002|Cliente Uno C1|"),
+                  QStringLiteral("260310|V00002|2|D|4101|50.00|NC000100000002|Cliente Uno C1|"),
+                  QStringLiteral("260310|V00002|3|H|1301|60.50|NC000100000002|Cliente Uno C1|")}))
         << "the invoice and its goods voucher share one entry";
     EXPECT_EQ(asientos(), 6);
     EXPECT_EQ(marcados(),
@@ -667,6 +679,74 @@ TEST_P(CorridaAsientosTest, LaMarcaQueFallaNoMarcaNada)
     EXPECT_EQ(registros().size(), 6);
     EXPECT_TRUE(marcados().isEmpty());
     EXPECT_TRUE(periodo().trimmed().isEmpty());
+}
+
+// Without the direct import: a summarised customer entry in which the items' net absorbs what
+// the vouchers' net differs from it; a detailed supplier run, one entry per voucher with its
+// zero line; a summarised supplier run of zero lines, a header alone in format 3 and nothing
+// (no file, the old one kept) in format 5.
+TEST_P(CorridaAsientosTest, ArchivosDeCadaLado)
+{
+    comprobante("FC", "000100000005", 100, 21);
+    cabeza("FC", "000100000005");
+    for (const char *renglon : {"001", "002", "003"})
+        item("FC", "000100000005", renglon, 26.67, 7);
+    compras();
+    const auto resumen = [&](CorridaAsientos::Pedido p) {
+        p.asientoDirecto = false;
+        p.lectura.resumido = true;
+        p.texto = QStringLiteral("Ventas de marzo");
+        p.codigoRenglones = QStringLiteral("AS");
+        p.sucursalRenglones = QStringLiteral("0001");
+        p.numeroRenglones = QStringLiteral("00000099");
+        return p;
+    };
+    ASSERT_EQ(CorridaAsientos::Ejecuto(resumen(corrida()), siempre()),
+              CorridaAsientos::Resultado::Exito);
+    EXPECT_EQ(registros(),
+              (QStringList{
+                  QStringLiteral("260331|V00001|1|D|1301|242.00|AS000100000099|Ventas de marzo|"),
+                  QStringLiteral("260331|V00001|2|D|2105|10.50|AS000100000099|Ventas de marzo|"),
+                  QStringLiteral("260331|V00001|3|D|4101|50.00|AS000100000099|Ventas de marzo|"),
+                  QStringLiteral("260331|V00001|4|H|1301|60.50|AS000100000099|Ventas de marzo|"),
+                  QStringLiteral("260331|V00001|5|H|2105|42.00|AS000100000099|Ventas de marzo|"),
+                  QStringLiteral("260331|V00001|6|H|4110|200.00|AS000100000099|Ventas de marzo|")}))
+        << "the items' 180.01 take the vouchers' 200 in the largest sales line, a difference "
+           "beyond what the balancing absorbs";
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << "the entry balances";
+
+    CorridaAsientos::Pedido compra = corrida();
+    compra.asientoDirecto = false;
+    compra.lectura = pedido(Lado::Proveedores, {QStringLiteral("FP"), QStringLiteral("CP")});
+    ASSERT_EQ(CorridaAsientos::Ejecuto(compra, siempre()), CorridaAsientos::Resultado::Exito);
+    EXPECT_EQ(
+        registros(),
+        (QStringList{QStringLiteral("260305|V00001|1|D|5101|100.00|FP000100000001|Proveedor Uno P1|"
+                                    "Compra"),
+                     QStringLiteral("260305|V00001|2|H|2101|121.00|FP000100000001|Proveedor Uno P1|"
+                                    "Compra"),
+                     QStringLiteral("260305|V00001|3|D|1105|21.00|FP000100000001|Proveedor Uno P1|"
+                                    "Compra"),
+                     QStringLiteral("260305|V00001|4|D|1106|0.00|FP000100000001|Proveedor Uno P1|"
+                                    "Compra"),
+                     QStringLiteral("260306|V00002|1|D|2101|50.00|CP000100000002|Proveedor Uno P1|"
+                                    "Compra"),
+                     QStringLiteral("260306|V00002|2|H|5101|50.00|CP000100000002|Proveedor Uno P1|"
+                                    "Compra")}))
+        << "in allocation order, dated by each voucher, the credit note's sides as stored";
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI00151")).mid(18, 16),
+              QStringLiteral("2026030120260310"));
+
+    ejecuto(QStringLiteral("UPDATE IMPUTAC SET IMPORTEML = 0, IMPORTEME = 0"));
+    compra = resumen(compra);
+    compra.formato = 3;
+    ASSERT_EQ(CorridaAsientos::Ejecuto(compra, siempre()), CorridaAsientos::Resultado::Exito);
+    EXPECT_EQ(registros(3), QStringList{QStringLiteral(
+                                "260331|V00001|0|||0.00|AS000100000099|Ventas de marzo|")});
+    const QByteArray formato3 = archivo();
+    compra.formato = 5;
+    EXPECT_EQ(CorridaAsientos::Ejecuto(compra, siempre()), CorridaAsientos::Resultado::Fallo);
+    EXPECT_EQ(archivo(), formato3);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ExportacionAsientosTest);
