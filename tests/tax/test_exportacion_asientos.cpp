@@ -630,6 +630,16 @@ TEST_P(CorridaAsientosTest, LoQueNoTerminaDejaTodoComoEstaba)
         EXPECT_EQ(funcionTablas(QStringLiteral("SI00113")).left(1), QStringLiteral("6")) << c.caso;
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI00113'"));
     }
+
+    // A file named as one of the program's own is refused before anything is read or asked.
+    dialogos.olvido();
+    CorridaAsientos::Pedido p = corrida();
+    p.archivo = carpeta.filePath(QStringLiteral("tmo7emp.DAT"));
+    EXPECT_EQ(CorridaAsientos::Ejecuto(p, siempre()), CorridaAsientos::Resultado::Fallo);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("El archivo no puede llamarce tmo7emp.DAT")});
+    EXPECT_FALSE(QFile::exists(p.archivo));
+    EXPECT_EQ(asientos(), 0);
 }
 
 // The entries imported, exactly the documents that wrote lines marked (not the branch 8888

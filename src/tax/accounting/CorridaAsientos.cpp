@@ -83,14 +83,19 @@ class Corrida
 {
 public:
     Corrida(const Pedido &p, const ExportacionAsientos::Sigo &sigo)
-        : m_p(p), m_lados(lados(p.lectura.lado)), m_sigo(sigo), m_numero(p.numero)
+        : m_p(p), m_lectura(p.lectura), m_lados(lados(p.lectura.lado)), m_sigo(sigo),
+          m_archivos(p.lectura.titulo), m_numero(p.numero)
     {
+        // The generated condition applies only when the entries go into the accounting
+        // program from here.
+        m_lectura.directo = directo();
         m_buffer.open(QIODevice::WriteOnly);
     }
 
     Resultado ejecuto();
 
 private:
+    bool directo() const { return m_p.asientoDirecto && m_p.formato > 4; }
     bool sigo()
     {
         if (m_sigo())
@@ -110,8 +115,13 @@ private:
     bool guardoPeriodo();
 
     const Pedido &m_p;
+    ExportacionAsientos::Pedido m_lectura;
     const Lados m_lados;
     const ExportacionAsientos::Sigo &m_sigo;
+    // The file is opened (its name checked) before anything is read, and written whole from
+    // the buffer, which the import also reads, at the end.
+    ArchivosDeSalida m_archivos;
+    QIODevice *m_archivo = nullptr;
     QBuffer m_buffer;
     std::unique_ptr<Escritor> m_escritor;
     QString m_numero;
@@ -243,10 +253,7 @@ bool Corrida::importo()
 // The file named only now, in place of an old one of the same name.
 bool Corrida::guardoArchivo()
 {
-    ArchivosDeSalida archivos(m_p.lectura.titulo);
-    QIODevice *archivo = archivos.Abro(m_p.archivo);
-    return archivo && archivo->write(m_buffer.data()) == m_buffer.data().size() &&
-           archivos.Confirmo();
+    return m_archivo->write(m_buffer.data()) == m_buffer.data().size() && m_archivos.Confirmo();
 }
 
 // The period exported becomes the side's default one, with its branch-8888 choice.
@@ -268,12 +275,15 @@ Resultado Corrida::ejecuto()
 {
     if (m_p.formato == 3 && !ArchivoAsientos::NivelCentroCostosValido(m_p.lectura.titulo))
         return Resultado::Fallo;
+    m_archivo = m_archivos.Abro(m_p.archivo);
+    if (!m_archivo)
+        return Resultado::Fallo;
     m_escritor = std::make_unique<Escritor>(m_buffer, m_p.formato);
     const bool proveedores = m_p.lectura.lado == Lado::Proveedores;
     const int lado = proveedores ? CierreAsientos::kLadoProveedores : CierreAsientos::kLadoClientes;
 
     ExportacionAsientos::Lectura lectura(
-        m_p.lectura, [this] { return sigo(); },
+        m_lectura, [this] { return sigo(); },
         [this](const ComprobanteProveedor &c, const Renglon &r, const QString &concepto,
                bool primera) { return escriboProveedor(c, r, concepto, primera); });
     if (!lectura.Leo())
@@ -311,7 +321,7 @@ Resultado Corrida::ejecuto()
                                               : QStringLiteral("Asiento(s) NO Balancea(n)"),
                          Dialogos::Icono::Critico, m_p.lectura.titulo);
 
-    if (m_p.asientoDirecto && m_p.formato > 4) {
+    if (directo()) {
         if (Dialogos::MsgBox(QStringLiteral("Preparado para Importar en Contabilidad.\n\n"
                                             "Continua Importación?"),
                              Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,

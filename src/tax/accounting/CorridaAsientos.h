@@ -14,6 +14,7 @@ namespace CorridaAsientos {
 
 struct Pedido
 {
+    // What is read; its direct mode is the run's (asientoDirecto with format 5 or 6).
     ExportacionAsientos::Pedido lectura;
     QString archivo;
     int formato = 6;         // 3, 5 or 6
