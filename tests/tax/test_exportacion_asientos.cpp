@@ -759,6 +759,43 @@ TEST_P(CorridaAsientosTest, ArchivosDeCadaLado)
     EXPECT_EQ(archivo(), formato3);
 }
 
+// The detailed customer run in the older formats: format 5 repeats the entry's values in each
+// line as format 6 does; format 3 writes each entry's header as a record of its own.
+TEST_P(CorridaAsientosTest, DetalladoEnLosFormatosAnteriores)
+{
+    const QStringList lineas{QStringLiteral("V00001|1|D|1301|121.00|FC000100000001"),
+                             QStringLiteral("V00001|2|H|2105|21.00|FC000100000001"),
+                             QStringLiteral("V00001|3|H|4110|100.00|FC000100000001"),
+                             QStringLiteral("V00002|1|D|2105|10.50|NC000100000002"),
+                             QStringLiteral("V00002|2|D|4101|50.00|NC000100000002"),
+                             QStringLiteral("V00002|3|H|1301|60.50|NC000100000002")};
+    const QString texto = QStringLiteral("|Cliente Uno C1|");
+    const QString fecha = QStringLiteral("260310|");
+    const auto formato5 = [&] {
+        QStringList r;
+        for (const QString &l : lineas)
+            r << fecha + l + texto;
+        return r;
+    };
+    const auto formato3 = [&] {
+        QStringList r;
+        for (const QString &l : lineas) {
+            if (l.section(QLatin1Char('|'), 1, 1) == QLatin1String("1"))
+                r << fecha + l.section(QLatin1Char('|'), 0, 0) + QStringLiteral("|0|||0.00|") +
+                         l.section(QLatin1Char('|'), 5, 5) + texto;
+            r << fecha + l + QStringLiteral("||");
+        }
+        return r;
+    };
+    for (const auto &[formato, esperados] : {std::pair{5, formato5()}, std::pair{3, formato3()}}) {
+        CorridaAsientos::Pedido p = corrida();
+        p.asientoDirecto = false;
+        p.formato = formato;
+        ASSERT_EQ(CorridaAsientos::Ejecuto(p, siempre()), CorridaAsientos::Resultado::Exito);
+        EXPECT_EQ(registros(formato), esperados) << formato;
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ExportacionAsientosTest);
 TMOX_MOTORES_DE_PRUEBA(CorridaAsientosTest);
 
