@@ -410,7 +410,6 @@ TEST_P(ExportacionAsientosTest, ProveedoresLineasDeImputacion)
                                      QStringLiteral("  CP0001-00000002 H5101|50|5|P1 Compra")}))
         << "in allocation order, the zero line kept, the sides as stored";
     EXPECT_TRUE(detallado.Renglones().Lineas().empty());
-    EXPECT_EQ(detallado.AsientosProveedor(), 2);
     EXPECT_EQ(detallado.Escritos().size(), 2U) << "a voucher without lines is not marked";
 
     Lectura resumido(pedido(Lado::Proveedores, codigos, true), siempre());

@@ -494,11 +494,8 @@ bool Lectura::leoProveedores()
         }
         if (lineas.Fallo())
             return false;
-        if (escribio) {
-            if (!m_pedido.resumido)
-                ++m_asientosProveedor;
+        if (escribio)
             escrito(QStringLiteral("CTAPROCOMP"), deComprobante);
-        }
     }
     return !rst.Fallo();
 }

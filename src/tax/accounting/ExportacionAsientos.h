@@ -91,8 +91,6 @@ public:
     double NetoItems(int moneda) const { return m_netoItems[moneda]; }
     // The key of the items pass's largest sales line; empty when it found none.
     const QString &ClaveMayorVenta() const { return m_claveMayorVenta; }
-    // Supplier vouchers that wrote at least one line, in a detailed run.
-    int AsientosProveedor() const { return m_asientosProveedor; }
     // The vouchers or items that took part (their type's side, model and sign), whatever they
     // wrote.
     int Participantes() const { return m_participantes; }
@@ -122,7 +120,6 @@ private:
     double m_netoItems[2] = {0, 0};
     QString m_claveMayorVenta;
     double m_mayorVenta = 0;
-    int m_asientosProveedor = 0;
     int m_participantes = 0;
     // The voucher type read last, and the model rows open.
     QString m_codigoTipo;
