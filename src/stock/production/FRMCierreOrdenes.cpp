@@ -13,6 +13,7 @@
 #include "FRMCierreOrdenesSeries.h"
 #include "FRMComentario.h"
 #include "FRMNumera.h"
+#include "FRMTallesOrdenProduccion.h"
 #include "ImpresionCierre.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -40,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -264,6 +266,7 @@ FRMCierreOrdenes::FRMCierreOrdenes(QWidget *parent)
             AlClicDerecho(Control(Indexado("TXTPrecio", precio)),
                           [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
         Control(Indexado("TXTPrecio", g + 2))->installEventFilter(this);
+        Control(Indexado("TXTProducida", g))->installEventFilter(this);
         auto *partida = qobject_cast<QLineEdit *>(Control(Indexado("TXTPartida", g)));
         AlClicDerecho(partida,
                       [this, partida](Qt::KeyboardModifiers) { consultoPartida(*partida); });
@@ -297,6 +300,10 @@ void FRMCierreOrdenes::PrecioExtranjero(int grupo, bool siempre)
 bool FRMCierreOrdenes::eventFilter(QObject *objeto, QEvent *evento)
 {
     for (int g = 0; g < 2; ++g) {
+        // The sheet opens once the focus has come in, so that the window is active under it.
+        if (objeto == Control(Indexado("TXTProducida", g)) && evento->type() == QEvent::FocusIn &&
+            !m_pidiendoTalles)
+            QTimer::singleShot(0, this, [this, g] { PidoTalles(g); });
         if (objeto != Control(Indexado("TXTPrecio", g + 2)))
             continue;
         if (evento->type() == QEvent::FocusIn)
@@ -580,6 +587,39 @@ CierreOrdenes::Cierre FRMCierreOrdenes::armo() const
         gr.precioME = numero(Indexado("TXTPrecio", g + 2));
     }
     return c;
+}
+
+void FRMCierreOrdenes::PidoTalles(int grupo)
+{
+    if (m_pidiendoTalles || !Control(Indexado("TXTProducida", grupo))->hasFocus())
+        return;
+    ClsArticulo producto;
+    producto.setConexionActiva(Gestion());
+    const QString codigo = producto.Leer(m_cierre.orden.Articulo().trimmed(), false)
+                               ? producto.CODTALLE().trimmed()
+                               : QString();
+    // A product without a size code has no sizes to ask.
+    if (codigo.isEmpty())
+        return;
+    m_pidiendoTalles = true;
+    if (const std::optional<QStringList> rotulos = TallesProduccion::Rotulos(codigo)) {
+        const TallesProduccion::Cantidades c = FRMTallesOrdenProduccion::Pido(
+            this, QStringLiteral("Cierre Orden de Producción"),
+            qobject_cast<QLabel *>(Control(Indexado("Label1", 0)))->text(), *rotulos);
+        std::copy(c.talles.begin(), c.talles.end(),
+                  m_cierre.grupos[std::size_t(grupo)].talles.begin());
+        Campos::Tabla &t = *m_campos[std::size_t(grupo + 2)];
+        t.setValor(Indexado("TXTProducida", grupo), c.total);
+        t.setValor(Indexado("TXTBultos", grupo), c.total);
+        Valorizo(grupo);
+    } else {
+        Dialogos::MsgBox(QStringLiteral("Codigo de Talle ") + codigo +
+                             QStringLiteral(" Inexistente"),
+                         Dialogos::Icono::Critico, windowTitle());
+    }
+    RutinasGenerales::DoyFoco(Control(Indexado("TXTProducida", grupo)));
+    RutinasGenerales::PasoSiguienteControl(this);
+    m_pidiendoTalles = false;
 }
 
 void FRMCierreOrdenes::Valorizo(int grupo)

@@ -48,6 +48,9 @@ public:
     bool Continuo();
     // A group's valuation into its prices.
     void Valorizo(int grupo);
+    // Entering a group's produced quantity: a product of sizes has them typed on the size sheet,
+    // whose total the quantity and packages take before the group is valued again.
+    void PidoTalles(int grupo);
     // The foreign price of a group from its local price and exchange rate, when the rate is not
     // 0: on entering the field while it holds 0, or always on a double click.
     void PrecioExtranjero(int grupo, bool siempre);
@@ -74,6 +77,7 @@ private:
     bool controloMovimiento(int casilla);
     // The closing as the fields hold it.
     CierreOrdenes::Cierre armo() const;
+    bool m_pidiendoTalles = false;
     double numero(const QString &nombre) const;
     QString texto(const QString &nombre) const;
     ComboMultiColumna *combo(const QString &nombre) const;

@@ -1,6 +1,7 @@
 #include "FRMListadosComposiciones.h"
 
 #include "ClicDerecho.h"
+#include "ClsArticulo.h"
 #include "ClsOrdprod.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -11,6 +12,7 @@
 #include "EditNumero.h"
 #include "ExplosionComposiciones.h"
 #include "FRMNumera.h"
+#include "FRMTallesOrdenProduccion.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "OrdenDeListado.h"
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace {
 
@@ -191,6 +194,10 @@ FRMListadosComposiciones::FRMListadosComposiciones(QWidget *padre)
 
 bool FRMListadosComposiciones::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The sheet opens once the focus has come in, so that the window is active under it.
+    if (objeto == TXTCantidad && evento->type() == QEvent::FocusIn && !m_pidiendoTalles &&
+        tipo() == Tipo::Planilla)
+        QTimer::singleShot(0, this, [this] { PidoTalles(); });
     if (evento->type() != QEvent::MouseButtonDblClick)
         return VentanaListado::eventFilter(objeto, evento);
     if (objeto == TXTCampo[2])
@@ -203,6 +210,27 @@ bool FRMListadosComposiciones::eventFilter(QObject *objeto, QEvent *evento)
         return VentanaListado::eventFilter(objeto, evento);
     RutinasGenerales::PasoSiguienteControl(this);
     return true;
+}
+
+void FRMListadosComposiciones::PidoTalles()
+{
+    if (m_pidiendoTalles || !TXTCantidad->hasFocus())
+        return;
+    ClsArticulo articulo;
+    articulo.setConexionActiva(Gestion());
+    if (!articulo.Leer(TXTCampo[2]->text().trimmed(), false))
+        return;
+    const std::optional<QStringList> rotulos = TallesProduccion::Rotulos(articulo.CODTALLE());
+    if (!rotulos)
+        return;
+    m_pidiendoTalles = true;
+    const TallesProduccion::Cantidades c = FRMTallesOrdenProduccion::Pido(
+        this, QStringLiteral("Planilla de Producción"), articulo.DESCRIP().trimmed(), *rotulos);
+    m_talles = c.talles;
+    TXTCantidad->setValor(c.total);
+    RutinasGenerales::DoyFoco(TXTCantidad);
+    RutinasGenerales::PasoSiguienteControl(this);
+    m_pidiendoTalles = false;
 }
 
 Tipo FRMListadosComposiciones::tipo() const
@@ -221,6 +249,7 @@ void FRMListadosComposiciones::CambioTipo()
         c->clear();
     TXTNumero->clear();
     TXTCantidad->setValor(0);
+    m_talles = {};
     COMValorizacion->setListIndex(0);
     OPTControlStock->setListIndex(0);
     CHKExplosion->setChecked(true);
@@ -287,6 +316,7 @@ ImpresionComposiciones::Pedido FRMListadosComposiciones::Pedido() const
     p.excepcion = CHKListaExcepcion->isChecked() && CHKListaExcepcion->isEnabled();
     p.nombreValorizacion = COMValorizacion->Columna(COMValorizacion->ListIndex(), 0);
     p.texto = TXTTexto->text();
+    p.talles = m_talles;
     return p;
 }
 

@@ -42,6 +42,9 @@ private:
     // The run's checks in their order; false, with the focus where it fails, stops it.
     bool Controlo();
     QString valorizacion() const;
+    // Entering the quantity of a production sheet: a product of sizes has them typed on the
+    // size sheet, whose total the quantity takes.
+    void PidoTalles();
 
     ListaOpciones *OPTTipo;
     std::array<QLineEdit *, 3> TXTCampo{};
@@ -64,4 +67,6 @@ private:
     double m_indiceCierre = 0;
     QString m_ultimoProducto;
     double m_ultimaCantidad = 0;
+    std::array<double, 15> m_talles{};
+    bool m_pidiendoTalles = false;
 };

@@ -14,6 +14,8 @@
 #include "ExtremoDelPuerto.h"
 #include "FRMListadosComposiciones.h"
 #include "FRMNumera.h"
+#include "FRMTallesOrdenProduccion.h"
+#include "GrillaArreglo.h"
 #include "ImpresionComposiciones.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
@@ -21,16 +23,20 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
+#include "RutinasGeneralesControles.h"
 #include "TextoDePdf.h"
+#include "VentanasDePrueba.h"
 #include "VentanasInterfaz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -475,6 +481,37 @@ TEST_P(ImpresionComposicionesPrueba, CambiarElTipoLimpiaTodoYHabilitaLoSuyo)
     EXPECT_FALSE(control<QGroupBox>(v, "FRAMarco3")->isEnabled()) << "no valuation for kind 3";
     EXPECT_TRUE(control<QCheckBox>(v, "CHKSustitutos")->isEnabled());
     EXPECT_TRUE(control<QGroupBox>(v, "FRAMarco2")->isEnabled());
+}
+
+// Entering the quantity of a production sheet of a product of sizes asks them on the size
+// sheet; the quantity is their total and the sheet's order takes them.
+TEST_P(ImpresionComposicionesPrueba, LaPlanillaDeUnProductoConTallesLosPideAlEntrarLaCantidad)
+{
+    depositos();
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = 'SILLA1'"));
+    filaTablas(QStringLiteral("SI191T1   1"), QStringLiteral("  36  38  40"));
+    FRMListadosComposiciones v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    control<ListaOpciones>(v, "OPTTipo")->setListIndex(2);
+    control<QLineEdit>(v, "TXTCampo2")->setText(QStringLiteral("SILLA1"));
+    QString titulo, producto;
+    alMostrarse<FRMTallesOrdenProduccion>([&](FRMTallesOrdenProduccion *d) {
+        titulo = d->windowTitle();
+        producto = d->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        QAbstractItemModel *m = d->Grilla()->Vista()->model();
+        m->setData(m->index(0, 0), QStringLiteral("2"), Qt::EditRole);
+        m->setData(m->index(0, 2), QStringLiteral("3"), Qt::EditRole);
+        d->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    auto *cantidad = control<EditNumero>(v, "TXTCantidad");
+    RutinasGenerales::DoyFoco(cantidad);
+    ASSERT_TRUE(QTest::qWaitFor([cantidad] { return cantidad->Valor() == 5; }));
+    EXPECT_EQ(titulo, QStringLiteral("Planilla de Producción"));
+    EXPECT_EQ(producto, QStringLiteral("Silla"));
+    const std::array<double, 15> talles = v.Pedido().talles;
+    EXPECT_EQ((std::vector<double>(talles.begin(), talles.begin() + 4)),
+              (std::vector<double>{2, 0, 3, 0}));
 }
 
 // Refused before the output options are asked: a product without composition (silently, the

@@ -12,13 +12,18 @@
 #include "EstacionDePrueba.h"
 #include "FRMCierreOrdenes.h"
 #include "FRMCierreOrdenesSeries.h"
+#include "FRMTallesOrdenProduccion.h"
+#include "GrillaArreglo.h"
 #include "Registro.h"
+#include "RutinasGeneralesControles.h"
 #include "VentanasDePrueba.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +280,65 @@ TEST_P(VentanaCierreOrdenes, ElCierreValorizaPreguntaPorElPrecioYGraba)
 // Process 2 of a product kept by serial numbers: its serial dialog opens with the quantity, the
 // automatic load fills it from a first serial and the posting records those serials in the
 // receiving deposit beside the raw materials' exit.
+// The sheet keeps each size a number and their total, whatever was typed in its place.
+TEST(TallesProduccion, LaFilaGuardaNumerosYSuTotal)
+{
+    ArregloLineas fila(1, TallesProduccion::kCeldas);
+    fila(0, 0) = QStringLiteral("2");
+    fila(0, 1) = QStringLiteral("abc");
+    fila(0, 4) = QStringLiteral("4");
+    fila(0, TallesProduccion::kTotal) = QStringLiteral("99");
+    TallesProduccion::Escribo(fila);
+    EXPECT_EQ(fila(0, 0), QStringLiteral("2"));
+    EXPECT_EQ(fila(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(fila(0, 2), QString());
+    EXPECT_EQ(fila(0, TallesProduccion::kTotal), QStringLiteral("6"));
+    EXPECT_EQ(fila(0, 16), QString());
+}
+
+// Entering the produced quantity of a product of sizes opens the size sheet under the order's
+// product, its unnamed sizes locked; the quantity and packages take the total. A size code
+// without its curve is told.
+TEST_P(VentanaCierreOrdenes, UnProductoConTallesLosPideYTomaSuTotal)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = 'PROD'"));
+    filaTablas(QStringLiteral("SI191T1   1"), QStringLiteral("S   M   L").leftJustified(60));
+    auto v = std::make_unique<FRMCierreOrdenes>();
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMProceso")))->setCurrentIndex(2);
+    tecleo(*v, "15");
+    ASSERT_TRUE(v->Continuo());
+    QStringList rotulos;
+    bool bloqueada = false;
+    QString titulo;
+    alMostrarse<FRMTallesOrdenProduccion>([&](FRMTallesOrdenProduccion *d) {
+        titulo = d->windowTitle();
+        for (int c = 0; c < 3; ++c)
+            rotulos << d->Grilla()->Columna(c).Caption;
+        bloqueada = d->Grilla()->Columna(3).Locked;
+        QAbstractItemModel *m = d->Grilla()->Vista()->model();
+        m->setData(m->index(0, 0), QStringLiteral("2"), Qt::EditRole);
+        m->setData(m->index(0, 2), QStringLiteral("3"), Qt::EditRole);
+        d->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    RutinasGenerales::DoyFoco(v->Control(QStringLiteral("TXTProducida_1")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cantidad(*v, "TXTProducida_1") == 5; }));
+    EXPECT_EQ(titulo, QStringLiteral("Cierre Orden de Producción"));
+    EXPECT_EQ(rotulos, (QStringList{"S", "M", "L"}));
+    EXPECT_TRUE(bloqueada);
+    EXPECT_DOUBLE_EQ(cantidad(*v, "TXTBultos_1"), 5);
+
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T9' WHERE NUMERO = 'PROD'"));
+    dialogos.olvido();
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    RutinasGenerales::DoyFoco(v->Control(QStringLiteral("TXTCotizacion_1")));
+    RutinasGenerales::DoyFoco(v->Control(QStringLiteral("TXTProducida_1")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.mostrados().isEmpty(); }));
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Codigo de Talle T9 Inexistente"));
+}
+
 TEST_P(VentanaCierreOrdenes, LaActualizacionYCierreTomaLasSeriesDelProducto)
 {
     ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE = 'S' WHERE NUMERO = 'PROD'"));
