@@ -696,8 +696,9 @@ void FRMExtractos::cerrar()
 
 void FRMExtractos::closeEvent(QCloseEvent *evento)
 {
-    // Only "&Cancelar" of the list or Esc close the window; the close box does nothing.
-    if (m_puedoCerrar) {
+    // The close box closes the window only from the list with no operation under way, as
+    // "&Cancelar" would; a statement being keyed keeps it open until it is left as balanced.
+    if (m_puedoCerrar || (m_tabs->currentIndex() == 0 && m_modo.isEmpty())) {
         QWidget::closeEvent(evento);
         return;
     }

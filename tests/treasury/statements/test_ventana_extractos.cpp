@@ -4,6 +4,7 @@
 #include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "ClsExtracti.h"
+#include "DosPuestos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMExtractos.h"
@@ -160,9 +161,12 @@ TEST_P(VentanaExtractos, UnExtractoNuevoSeBalanceaConSusSaldosYSeAcepta)
     EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
     EXPECT_EQ(v.TXTSalAnt()->Valor(), 500);
     EXPECT_EQ(v.Diferencia(), 0);
+    // While it is under way the close box keeps the window open.
+    EXPECT_FALSE(v.close());
     v.Aceptar();
     EXPECT_TRUE(v.Modo().isEmpty());
     EXPECT_EQ(auditadas("M"), 1);
+    EXPECT_TRUE(v.close());
 }
 
 TEST_P(VentanaExtractos, LaListaMuestraElRangoDeFechasPorFechaYCuenta)
@@ -293,6 +297,32 @@ TEST_P(VentanaExtractos, DepurarBorraLosExtractosDelRangoDeLaListaDeTodasLasCuen
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM EXTRACTI")), 0);
     EXPECT_EQ(campo(QStringLiteral("SELECT FECHA FROM EXTRACTC")).toDate(), QDate(2026, 4, 30));
     EXPECT_EQ(auditadas("D"), 1);
+}
+
+TEST_P(VentanaExtractos, DosPuestosEnUnExtractoNuncaPisanElCambioDelOtro)
+{
+    extracto(kFinDeMarzo, QStringLiteral("BCO1"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto texto = [](int puesto) { return QStringLiteral("Puesto %1").arg(puesto); };
+    DosPuestos::Pruebo(
+        {"la cabeza del extracto",
+         [&] {
+             auto v = std::make_shared<FRMExtractos>();
+             v->Procesar(QStringLiteral("M"));
+             EXPECT_EQ(v->Modo(), QStringLiteral("M"));
+             return DosPuestos::Edicion{
+                 [v, texto](int puesto) { v->TXTTexto()->setText(texto(puesto)); },
+                 [v] {
+                     v->Aceptar();
+                     return v->Modo().isEmpty();
+                 }};
+         },
+         [&](int puesto) {
+             return filas(QStringLiteral("SELECT COUNT(*) FROM EXTRACTC WHERE TEXTO = ?"),
+                          {texto(puesto)}) == 1;
+         }},
+        otro, dialogos);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaExtractos);
