@@ -10,6 +10,7 @@
 #include "FRMConsultaCtaFondos.h"
 #include "FRMConsultaFC.h"
 #include "FRMCtaFondos.h"
+#include "FRMExtractos.h"
 #include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMListadoHojaCobranza.h"
@@ -48,6 +49,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsultaFC"), fabricaFondos<FRMConsultaFC>());
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMExtractos"), fabricaFondos<FRMExtractos>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoHojaCobranza"),

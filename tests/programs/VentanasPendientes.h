@@ -11,7 +11,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCashFlow",
     "FRMClasificacionABC",
     "FRMConciliacion",
-    "FRMExtractos",
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",

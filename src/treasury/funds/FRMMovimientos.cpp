@@ -1679,48 +1679,24 @@ void FRMMovimientos::SeleccionValores()
 
 // ---- menus, keys and closing ----
 
-QString FRMMovimientos::muestroMenu(const QString &eliminar, bool conFila,
-                                    const QList<std::pair<QString, bool>> &propios)
-{
-    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
-    QMenu *menu =
-        principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpABM")) : nullptr;
-    if (menu == nullptr)
-        return {};
-    OpcionMenuContextual.clear();
-    const QList<QAction *> items = menu->actions();
-    items[1]->setText(eliminar);
-    items[1]->setEnabled(conFila);
-    items[2]->setEnabled(conFila);
-    items[3]->setVisible(false);
-    items[4]->setVisible(false);
-    items[5]->setVisible(true);
-    // The window's own items report their position, from 7 on.
-    for (const auto &[caption, habilitado] : propios)
-        menu->addAction(caption)->setEnabled(habilitado);
-    menu->exec(QCursor::pos());
-    RutinasGenerales::RestablezcoMenuContextual();
-    return std::exchange(OpcionMenuContextual, QString());
-}
-
 void FRMMovimientos::menuLista()
 {
     const bool hay = hayFila();
-    Procesar(muestroMenu(QStringLiteral("Eliminar"), hay,
-                         {{QStringLiteral("Renumerar"), hay},
-                          {QStringLiteral("Eliminación Múltiple"), !barrada(7)},
-                          {QStringLiteral("Copiar"), !barrada(8)},
-                          {QStringLiteral("Revertir"), !barrada(9)},
-                          {QStringLiteral("Anular"), !barrada(12)}}));
+    Procesar(RutinasGenerales::MenuDeLista(QStringLiteral("Eliminar"), hay,
+                                           {{QStringLiteral("Renumerar"), hay},
+                                            {QStringLiteral("Eliminación Múltiple"), !barrada(7)},
+                                            {QStringLiteral("Copiar"), !barrada(8)},
+                                            {QStringLiteral("Revertir"), !barrada(9)},
+                                            {QStringLiteral("Anular"), !barrada(12)}}));
 }
 
 void FRMMovimientos::menuRenglones()
 {
-    ProcesarRenglon(
-        muestroMenu(QStringLiteral("Eliminar Renglón"),
-                    !FilasGrilla::CampoActual(*m_tablaI, QStringLiteral("RNG")).isEmpty(),
-                    {{QStringLiteral("Eliminar Todo"), !barrada(2)},
-                     {QStringLiteral("Anular Renglones"), !barrada(12)}}));
+    ProcesarRenglon(RutinasGenerales::MenuDeLista(
+        QStringLiteral("Eliminar Renglón"),
+        !FilasGrilla::CampoActual(*m_tablaI, QStringLiteral("RNG")).isEmpty(),
+        {{QStringLiteral("Eliminar Todo"), !barrada(2)},
+         {QStringLiteral("Anular Renglones"), !barrada(12)}}));
 }
 
 bool FRMMovimientos::event(QEvent *evento)
@@ -1907,10 +1883,7 @@ void FRMMovimientos::cerrar()
     if (m_tabs->currentIndex() != 0)
         return;
     m_puedoCerrar = true;
-    if (QWidget *marco = parentWidget(); marco != nullptr && marco->inherits("QMdiSubWindow"))
-        marco->close();
-    else
-        close();
+    RutinasGenerales::CierroVentana(*this);
     m_puedoCerrar = false;
 }
 

@@ -151,10 +151,6 @@ private:
     // The funds accounts window, not modal, starting a new account; only when the user may
     // open it from the main menu.
     void abroCuentaNueva();
-    // The main window's shared grid menu with this window's captions and its own items;
-    // the code of the item chosen.
-    QString muestroMenu(const QString &eliminar, bool conFila,
-                        const QList<std::pair<QString, bool>> &propios);
     void menuLista();
     void menuRenglones();
     QString dh() const;

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -112,6 +113,38 @@ void LeoPosicionVentana(QWidget *ventana, const QString &texto)
         marco->resize(ancho, marco->height());
     if (const int alto = leo("Height", marco->logicalDpiY()); alto > 0)
         marco->resize(marco->width(), alto);
+}
+
+QString MenuDeLista(const QString &eliminar, bool conFila,
+                    const QList<std::pair<QString, bool>> &propios)
+{
+    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+    QMenu *menu =
+        principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpABM")) : nullptr;
+    if (menu == nullptr)
+        return {};
+    OpcionMenuContextual.clear();
+    const QList<QAction *> items = menu->actions();
+    items[1]->setText(eliminar);
+    items[1]->setEnabled(conFila);
+    items[2]->setEnabled(conFila);
+    items[3]->setVisible(false);
+    items[4]->setVisible(false);
+    items[5]->setVisible(true);
+    for (const auto &[caption, habilitado] : propios)
+        menu->addAction(caption)->setEnabled(habilitado);
+    menu->exec(QCursor::pos());
+    RestablezcoMenuContextual();
+    return std::exchange(OpcionMenuContextual, QString());
+}
+
+void CierroVentana(QWidget &ventana)
+{
+    if (QWidget *marco = ventana.parentWidget();
+        marco != nullptr && marco->inherits("QMdiSubWindow"))
+        marco->close();
+    else
+        ventana.close();
 }
 
 void RestablezcoMenuContextual()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QWidget;
 
@@ -30,6 +33,15 @@ void LeoPosicionVentana(QWidget *ventana, const QString &texto);
 // ("Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos") shown, enabled and
 // unchecked, item 6 (the separator) hidden, every item a window added removed.
 void RestablezcoMenuContextual();
+// That menu over a list window's grid, at the pointer: "Eliminar" captioned `eliminar`, it and
+// "Modificar" enabled only on a row, "Copiar" and "Imagenes o Adjuntos" hidden, the separator
+// shown and the window's own items after it (caption, enabled), which report their position
+// from 7 on. The code of the item chosen, empty when none; the menu is restored once closed.
+QString MenuDeLista(const QString &eliminar, bool conFila,
+                    const QList<std::pair<QString, bool>> &propios);
+
+// Closes the window: the frame of the main window's area that holds it, or the window itself.
+void CierroVentana(QWidget &ventana);
 
 // Waits the seconds, letting pending events run; measured on a clock that a change of day or
 // of the time of day does not move.

@@ -1,0 +1,706 @@
+#include "FRMExtractos.h"
+
+#include "BrowseGrid.h"
+#include "ClicDerecho.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "ConsultaCuentasFondos.h"
+#include "ConsultasFondos.h"
+#include "ControlesFondos.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "FilasGrilla.h"
+#include "FormatoFecha.h"
+#include "GestionExtractos.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesVentanas.h"
+#include "RutinasImpresionImportes.h"
+#include "Sistema.h"
+#include "TablasCombos.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+using GestionExtractos::kTitulo;
+using GestionExtractos::Resultado;
+
+const QString kOrdenCabezas = QStringLiteral(" ORDER BY FECHA,CUENTA");
+const QString kOrdenRenglones = QStringLiteral(" ORDER BY FECHA,CUENTA,RNG");
+const QString kImporte = QStringLiteral("###############,##0.00");
+
+template <class Control> Control *control(QWidget *padre, const char *nombre)
+{
+    auto *c = new Control(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
+}
+
+QPushButton *boton(QWidget *padre, const char *nombre, const char *caption)
+{
+    auto *b = control<QPushButton>(padre, nombre);
+    b->setText(QString::fromUtf8(caption));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void columnas(BrowseGrid &grilla, std::initializer_list<std::pair<const char *, const char *>> cols,
+              std::initializer_list<const char *> importes)
+{
+    for (const auto &[caption, campo] : cols) {
+        bool importe = false;
+        for (const char *i : importes)
+            importe = importe || qstrcmp(i, campo) == 0;
+        grilla.AgregoColumna({.DataField = QString::fromLatin1(campo),
+                              .Caption = QString::fromUtf8(caption),
+                              .Width = qstrcmp(campo, "TEXTO") == 0 ? 3600 : 1200,
+                              .NumberFormat = importe ? kImporte : QString(),
+                              .Alignment = importe ? Qt::AlignRight : Qt::AlignLeft});
+    }
+}
+
+void rotulado(QGridLayout *g, int fila, int columna, const char *caption, QWidget *campo)
+{
+    auto *r = new QLabel(QString::fromUtf8(caption), campo->parentWidget());
+    r->setBuddy(campo);
+    g->addWidget(r, fila, columna);
+    g->addWidget(campo, fila, columna + 1);
+}
+
+void informo(const QString &texto, const QString &titulo = kTitulo,
+             Dialogos::Icono icono = Dialogos::Icono::Informacion)
+{
+    Dialogos::MsgBox(texto, icono, titulo);
+}
+
+} // namespace
+
+FRMExtractos::FRMExtractos(QWidget *padre)
+    : QWidget(padre), m_tabs(new QTabWidget(this)), m_informa(new QLabel(this)),
+      m_tabla(new BrowseGrid(this)), m_tablaI(new BrowseGrid(this))
+{
+    const Sistema::RelojDeArena reloj;
+    setObjectName(QStringLiteral("FRMExtractos"));
+    setWindowTitle(kTitulo);
+    m_tabs->setObjectName(QStringLiteral("TABDatos"));
+    m_informa->setObjectName(QStringLiteral("LBLInforma"));
+    QFont negrita = m_informa->font();
+    negrita.setBold(true);
+    m_informa->setFont(negrita);
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_tablaI->setObjectName(QStringLiteral("TablaI"));
+    for (BrowseGrid *g : {m_tabla, m_tablaI})
+        g->setProperty("Tag", QStringLiteral("TABLA"));
+    m_cabeza.setConexionActiva(*ConexionGestion);
+
+    armoPestanaLista();
+    armoPestanaDetalles();
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_informa);
+    todo->addWidget(m_tabs, 1);
+    resize(900, 600);
+
+    RutinasGenerales::InicializoFormulario(this);
+    QString usuario;
+    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("EX"), PerfilUsuario);
+    m_estadoTabla = {.grilla = m_tabla,
+                     .conexion = ConexionGestionData.get(),
+                     .select = QStringLiteral("SELECT * FROM EXTRACTC"),
+                     .orden = kOrdenCabezas,
+                     .nombre = QStringLiteral("Extractos")};
+    m_estadoTablaI = {.grilla = m_tablaI,
+                      .conexion = ConexionGestionData.get(),
+                      .select = QStringLiteral("SELECT * FROM EXTRACTI"),
+                      .orden = kOrdenRenglones,
+                      .nombre = QStringLiteral("Extractos Renglon")};
+    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoTablaI}) {
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*e->grilla, e->nombre);
+        e->grilla->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
+        e->grilla->Vista()->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    RutinasGrilla::ConectoGrilla(*this, m_estadoTabla, true);
+    RutinasGrilla::ConectoGrilla(*this, m_estadoTablaI);
+    const PeriodoFondosArea &periodo = DatosGenerales.PeriodoFondos;
+    m_desde->setValor(periodo.IngresoDesde);
+    m_fecha->setValor(periodo.IngresoDesde);
+    m_hasta->setValor(periodo.IngresoHasta);
+    m_panel1->setEnabled(false);
+    m_panel2->setEnabled(false);
+    m_tabs->setCurrentIndex(0);
+    conecto();
+    muestroDiferencia();
+    ArmoGrillaExtractos();
+}
+
+void FRMExtractos::armoPestanaLista()
+{
+    auto *pagina = new QWidget(m_tabs);
+    m_desde = control<EditFecha>(pagina, "TXTDesde");
+    m_hasta = control<EditFecha>(pagina, "TXTHasta");
+    m_cancelar = boton(pagina, "CMDCancelar", "&Cancelar");
+    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    columnas(*m_tabla,
+             {{"Fecha", "FECHA"},
+              {"Cuenta", "CUENTA"},
+              {"Saldo Anter.", "SALDOANT"},
+              {"Saldo Actual", "SALDOACT"},
+              {"Texto", "TEXTO"}},
+             {"SALDOANT", "SALDOACT"});
+    auto *rango = new QHBoxLayout;
+    for (const auto &[caption, campo] :
+         {std::pair<const char *, QWidget *>{"D&esde", m_desde}, {"&Hasta", m_hasta}}) {
+        auto *r = new QLabel(QString::fromUtf8(caption), pagina);
+        r->setBuddy(campo);
+        rango->addWidget(r);
+        rango->addWidget(campo);
+    }
+    rango->addStretch();
+    rango->addWidget(m_cancelar);
+    auto *v = new QVBoxLayout(pagina);
+    v->addLayout(rango);
+    v->addWidget(m_tabla, 1);
+    m_tabs->addTab(pagina, QStringLiteral("&Extractos"));
+}
+
+void FRMExtractos::armoPestanaDetalles()
+{
+    auto *pagina = new QWidget(m_tabs);
+    m_panel1 = control<QWidget>(pagina, "Panel1");
+    m_fecha = control<EditFecha>(m_panel1, "TXTFecha");
+    m_codigo = control<QLineEdit>(m_panel1, "TXTCodigo");
+    m_codigo->setMaxLength(12);
+    m_lupa = boton(m_panel1, "CMDLupaC", "....");
+    m_lupa->setToolTip(QStringLiteral("Ver Extractos"));
+    m_continuar = boton(m_panel1, "CMDContinuar", "&Continuar");
+    auto *clave = new QGridLayout(m_panel1);
+    rotulado(clave, 0, 0, "&Fecha", m_fecha);
+    rotulado(clave, 0, 2, "C&uenta", m_codigo);
+    clave->addWidget(m_lupa, 0, 4);
+    clave->addWidget(m_continuar, 0, 5);
+    clave->setColumnStretch(6, 1);
+
+    m_panel2 = control<QWidget>(pagina, "Panel2");
+    m_texto = control<QLineEdit>(m_panel2, "TXTTexto");
+    m_texto->setMaxLength(50);
+    m_texto->setProperty("Tag", QStringLiteral("TEXTO"));
+    m_salAnt = control<EditNumero>(m_panel2, "TXTSalAnt");
+    m_salAct = control<EditNumero>(m_panel2, "TXTSalAct");
+    for (EditNumero *s : {m_salAnt, m_salAct})
+        s->setFmtDecDigits(2);
+    m_saldo.at(0) = control<QLabel>(m_panel2, "LBLSaldo");
+    m_saldo.at(0)->setText(QStringLiteral("Saldo del Extracto"));
+    m_saldo.at(1) = control<QLabel>(m_panel2, "LBLSaldo");
+    m_saldo.at(1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_rAcepta = boton(m_panel2, "CMDRAcepta", "&Aceptar");
+    m_rCancel = boton(m_panel2, "CMDRCancel", "&Cancelar");
+    m_rCancel->setProperty("Tag", QStringLiteral("EXIT"));
+    columnas(*m_tablaI,
+             {{"Rng.", "RNG"},
+              {"Fecha", "FECHARNG"},
+              {"Cód.Ext.", "CODEXT"},
+              {"Cód.Cont.", "CODCONT"},
+              {"Nro. Comprob.", "NROCOMP"},
+              {"DH", "DH"},
+              {"Importe", "IMPORTE"}},
+             {"IMPORTE"});
+    m_tablaI->setParent(m_panel2);
+    auto *g = new QGridLayout(m_panel2);
+    rotulado(g, 0, 0, "&Texto", m_texto);
+    rotulado(g, 1, 0, "&Sdo.Ant.", m_salAnt);
+    rotulado(g, 1, 2, "Sd&o.Act.", m_salAct);
+    g->addWidget(m_tablaI, 2, 0, 1, 6);
+    g->addWidget(m_saldo.at(0), 3, 0);
+    g->addWidget(m_saldo.at(1), 3, 1);
+    g->addWidget(m_rAcepta, 3, 4);
+    g->addWidget(m_rCancel, 3, 5);
+    g->setRowStretch(2, 1);
+
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(m_panel1);
+    v->addWidget(m_panel2, 1);
+    m_tabs->addTab(pagina, QStringLiteral("&Detalles"));
+}
+
+void FRMExtractos::conecto()
+{
+    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMExtractos::cambioFila);
+    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        RutinasGenerales::DoyFoco(m_tabla->Vista());
+        if (!conShift)
+            menuLista();
+    });
+    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
+            [this] { Procesar(hayFila() ? QStringLiteral("M") : QStringLiteral("N")); });
+    for (QObject *o : std::initializer_list<QObject *>{m_tabla->Vista(), m_desde, m_hasta, m_fecha,
+                                                       m_salAnt, m_salAct, m_texto})
+        o->installEventFilter(this);
+    for (EditFecha *f : {m_desde, m_hasta}) {
+        RutinasGenerales::AlDejarCampo(*f, [this, f] {
+            if (RutinasGenerales::FocoEnSalida())
+                return;
+            if (RutinasPemrin::ValidoFechaMascara(*f) != 0) {
+                m_tabs->setCurrentIndex(0);
+                RutinasGenerales::DoyFoco(f);
+                return;
+            }
+            ArmoGrillaExtractos();
+        });
+    }
+    for (EditFecha *f : {m_desde, m_hasta, m_fecha})
+        AlClicDerecho(
+            f, [this, f](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalendario(this, *f); });
+    for (EditNumero *n : {m_salAnt, m_salAct})
+        AlClicDerecho(n, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    RutinasGenerales::AlDejarCampo(*m_fecha, [this] {
+        if (!RutinasGenerales::FocoEnSalida())
+            DejoFecha();
+    });
+    RutinasGenerales::AlDejarCampo(*m_codigo, [this] {
+        if (!m_ocupado && !RutinasGenerales::FocoEnSalida())
+            DejoCuenta();
+    });
+    AlClicDerecho(m_codigo, [this](Qt::KeyboardModifiers) {
+        m_ocupado = true;
+        if (RutinasPemrin::ConsultoCuentasFondos(m_codigo) && !RespuestaConsulta.isEmpty()) {
+            m_codigo->setText(RespuestaConsulta.trimmed());
+            RutinasGenerales::PasoSiguienteControl(this);
+        }
+        m_ocupado = false;
+    });
+    connect(m_lupa, &QPushButton::clicked, this, [this] {
+        if (!m_fecha->Valor().isValid())
+            m_fecha->setValor(DatosGenerales.PeriodoFondos.IngresoDesde);
+        RutinasPemrin::ConsultoMovimientosDesde(m_lupa, *m_fecha, QStringLiteral("EXT"));
+        if (Encontrado) {
+            m_fecha->setValor(FechaDesdeParametro);
+            m_codigo->setText(RutinasGenerales::ParametrosTexto[0].trimmed());
+        }
+        RutinasGenerales::DoyFoco(m_fecha);
+    });
+    connect(m_continuar, &QPushButton::clicked, this, &FRMExtractos::Continuar);
+    connect(m_rAcepta, &QPushButton::clicked, this, &FRMExtractos::Aceptar);
+    connect(m_rCancel, &QPushButton::clicked, this, &FRMExtractos::CancelarExtracto);
+    connect(m_cancelar, &QPushButton::clicked, this, &FRMExtractos::cerrar);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {
+        if (pestana == 0) {
+            if (m_modo == QLatin1String("N") && m_panel1->isEnabled()) {
+                RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+                m_panel1->setEnabled(false);
+            }
+            m_informa->clear();
+            m_modo.clear();
+        } else if (m_modo.isEmpty()) {
+            m_panel1->setEnabled(false);
+            m_panel2->setEnabled(false);
+        }
+    });
+}
+
+bool FRMExtractos::hayFila() const
+{
+    return !FilasGrilla::CampoActual(*m_tabla, QStringLiteral("FECHA")).isEmpty();
+}
+
+QDate FRMExtractos::fechaFila() const
+{
+    const ModeloGrilla *m = m_tabla->Modelo();
+    const int fila = m_tabla->FilaActual();
+    if (m == nullptr || fila < 0 || fila >= m->Cantidad())
+        return {};
+    return m->Valor(fila, QStringLiteral("FECHA")).toDate();
+}
+
+QString FRMExtractos::cuentaFila() const
+{
+    return FilasGrilla::CampoActual(*m_tabla, QStringLiteral("CUENTA")).trimmed();
+}
+
+void FRMExtractos::ArmoGrillaExtractos()
+{
+    RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estadoTabla.filtro, m_estadoTabla.valoresFiltro);
+    const QDate desde = m_desde->Valor();
+    const QDate hasta = m_hasta->Valor();
+    m_estadoTabla.where = QStringLiteral(" WHERE FECHA BETWEEN ? AND ?");
+    m_estadoTabla.valoresWhere = {desde.isValid() ? desde : QDate(1900, 1, 1),
+                                  hasta.isValid() ? hasta : QDate(2099, 12, 31)};
+    RutinasGrilla::AbroGrilla(*this, m_estadoTabla);
+    cambioFila();
+}
+
+void FRMExtractos::abroRenglones(const QDate &fecha, const QString &cuenta)
+{
+    if (fecha.isValid()) {
+        m_estadoTablaI.where = QStringLiteral(" WHERE FECHA = ? AND CUENTA = ?");
+        m_estadoTablaI.valoresWhere = {fecha, cuenta.trimmed()};
+    } else {
+        m_estadoTablaI.where = QStringLiteral(" WHERE CUENTA = ''");
+        m_estadoTablaI.valoresWhere.clear();
+    }
+    m_estadoTablaI.orden = kOrdenRenglones;
+    const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
+    RutinasGrilla::AbroGrilla(*this, m_estadoTablaI);
+    MostrarTiempoGrillas = tiempo;
+}
+
+void FRMExtractos::cambioFila()
+{
+    if (!m_modo.isEmpty())
+        return;
+    if (!hayFila()) {
+        abroRenglones({}, {});
+        m_diferencia = 0;
+        muestroDiferencia();
+        return;
+    }
+    const ModeloGrilla *m = m_tabla->Modelo();
+    const int fila = m_tabla->FilaActual();
+    m_fecha->setValor(fechaFila());
+    m_codigo->setText(cuentaFila());
+    m_salAnt->setValor(m->Valor(fila, QStringLiteral("SALDOANT")).toDouble());
+    m_salAct->setValor(m->Valor(fila, QStringLiteral("SALDOACT")).toDouble());
+    m_texto->setText(FilasGrilla::CampoActual(*m_tabla, QStringLiteral("TEXTO")).trimmed());
+    CalculoDiferencia();
+}
+
+void FRMExtractos::CalculoDiferencia()
+{
+    const QDate fecha = m_fecha->Valor();
+    const QString cuenta = m_codigo->text().trimmed();
+    abroRenglones(fecha, cuenta);
+    m_diferencia =
+        GestionExtractos::Diferencia(m_salAnt->Valor(), m_salAct->Valor(),
+                                     fecha.isValid() ? GestionExtractos::LineasDe(fecha, cuenta)
+                                                     : std::vector<GestionExtractos::Linea>{});
+    muestroDiferencia();
+}
+
+void FRMExtractos::muestroDiferencia()
+{
+    m_saldo.at(1)->setText(RutinasImpresion::FormateoImporte(2, m_diferencia, 21, 0, true));
+}
+
+void FRMExtractos::muevoSaldo(double valor, int signo)
+{
+    m_diferencia = RutinasGenerales::RedondeoDecimales(m_diferencia + signo * valor, 2);
+    muestroDiferencia();
+}
+
+void FRMExtractos::muestroCabeza(const ClsExtractc &cabeza)
+{
+    m_fecha->setValor(cabeza.Fecha());
+    m_codigo->setText(cabeza.Cuenta().trimmed());
+    m_salAnt->setValor(cabeza.SALDOANT());
+    m_texto->setText(cabeza.Texto().trimmed());
+    m_salAct->setValor(cabeza.SALDOACT());
+}
+
+void FRMExtractos::Procesar(const QString &modo)
+{
+    static const QStringList kModos{QStringLiteral("N"), QStringLiteral("M"), QStringLiteral("E"),
+                                    QStringLiteral("7"), QStringLiteral("8")};
+    if (!kModos.contains(modo))
+        return;
+    const bool nuevo = modo == QLatin1String("N");
+    if (!nuevo && !hayFila())
+        return;
+    const QDate fila = fechaFila();
+    const QString cuenta = cuentaFila();
+    if (!nuevo && !GestionExtractos::EnPeriodo(fila)) {
+        informo(QStringLiteral("Fecha Fuera de Rango"));
+        return;
+    }
+    // The purge checks the user's bar itself, before its own range.
+    static const QHash<QString, int> kPosiciones{{QStringLiteral("N"), 1},
+                                                 {QStringLiteral("E"), 2},
+                                                 {QStringLiteral("M"), 3},
+                                                 {QStringLiteral("7"), 4}};
+    if (modo != QLatin1String("8") &&
+        RutinasGenerales::VerificoInhabilitacion(kPosiciones.value(modo), m_bloqueos))
+        return;
+    if (modo == QLatin1String("E")) {
+        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar todo el Extracto?"),
+                             Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
+            GestionExtractos::Borro(fila, cuenta);
+        vuelvoALaLista();
+        return;
+    }
+    if (modo == QLatin1String("8")) {
+        GestionExtractos::Depuro(m_desde->Valor(), m_hasta->Valor(), m_bloqueos);
+        vuelvoALaLista();
+        return;
+    }
+    m_modo = modo;
+    m_tabs->setCurrentIndex(1);
+    if (modo == QLatin1String("M")) {
+        m_tabs->setTabEnabled(0, false);
+        m_panel1->setEnabled(false);
+        m_panel2->setEnabled(true);
+        m_rAcepta->setEnabled(true);
+        m_rCancel->setEnabled(true);
+        m_informa->setText(QStringLiteral("MODIFICAR"));
+        if (!m_cabeza.Leer(fila, cuenta))
+            return;
+        muestroCabeza(m_cabeza);
+        CalculoDiferencia();
+        RutinasGenerales::DoyFoco(m_tablaI->Vista());
+        return;
+    }
+    m_panel1->setEnabled(true);
+    m_continuar->setEnabled(true);
+    m_panel2->setEnabled(false);
+    m_rAcepta->setEnabled(false);
+    m_rCancel->setEnabled(false);
+    if (nuevo) {
+        m_informa->setText(QStringLiteral("NUEVO"));
+        m_cabeza.Limpiar();
+        m_codigo->clear();
+        m_salAnt->setValor(0);
+        m_salAct->setValor(0);
+        m_texto->clear();
+        m_fecha->setValor(QDate::currentDate());
+        abroRenglones({}, {});
+        m_diferencia = 0;
+        muestroDiferencia();
+    } else {
+        m_informa->setText(QStringLiteral("RENUMERAR"));
+        m_fecha->setValor(fila);
+        m_codigo->setText(cuenta);
+    }
+    RutinasGenerales::DoyFoco(m_fecha);
+}
+
+bool FRMExtractos::DejoFecha()
+{
+    if (RutinasPemrin::ValidoFechaMascara(*m_fecha) != 0)
+        return false;
+    const bool dentro = GestionExtractos::EnPeriodo(m_fecha->Valor());
+    m_continuar->setEnabled(dentro);
+    if (!dentro)
+        informo(QStringLiteral("Fecha Fuera de Rango"), QStringLiteral("Fecha del Extracto"),
+                Dialogos::Icono::Exclamacion);
+    return dentro;
+}
+
+bool FRMExtractos::DejoCuenta()
+{
+    QString cuenta = m_codigo->text();
+    const bool bien = GestionExtractos::ControloCuenta(cuenta).has_value();
+    m_codigo->setText(cuenta);
+    if (!bien && cuenta.isEmpty())
+        RutinasGenerales::DoyFoco(m_codigo);
+    return bien;
+}
+
+void FRMExtractos::Continuar()
+{
+    const bool nuevo = m_modo == QLatin1String("N");
+    if (!nuevo && m_modo != QLatin1String("7"))
+        return;
+    if (m_codigo->text().trimmed().isEmpty()) {
+        informo(QStringLiteral("Falta Ingresar la Cuenta"));
+        RutinasGenerales::DoyFoco(m_codigo);
+        return;
+    }
+    if (!DejoCuenta()) {
+        RutinasGenerales::DoyFoco(m_codigo);
+        return;
+    }
+    const QDate fecha = m_fecha->Valor();
+    const QString cuenta = m_codigo->text().trimmed();
+    if (!fecha.isValid() || !DejoFecha()) {
+        RutinasGenerales::DoyFoco(m_fecha);
+        return;
+    }
+    if (!nuevo) {
+        if (GestionExtractos::Renumero(fechaFila(), cuentaFila(), fecha, cuenta) ==
+            Resultado::Hecho)
+            vuelvoALaLista();
+        return;
+    }
+    const Resultado r = GestionExtractos::Creo(fecha, cuenta);
+    if (r == Resultado::Rechazado) {
+        // The statement already there: its lines and difference are shown.
+        if (m_cabeza.Leer(fecha, cuenta)) {
+            m_salAnt->setValor(m_cabeza.SALDOANT());
+            m_salAct->setValor(m_cabeza.SALDOACT());
+        }
+        CalculoDiferencia();
+        return;
+    }
+    if (r != Resultado::Hecho || !m_cabeza.Leer(fecha, cuenta))
+        return;
+    muestroCabeza(m_cabeza);
+    m_tabs->setTabEnabled(0, false);
+    m_panel1->setEnabled(false);
+    m_panel2->setEnabled(true);
+    m_rAcepta->setEnabled(true);
+    m_rCancel->setEnabled(true);
+    CalculoDiferencia();
+    RutinasGenerales::DoyFoco(m_texto);
+}
+
+void FRMExtractos::Aceptar()
+{
+    if (m_modo != QLatin1String("N") && m_modo != QLatin1String("M"))
+        return;
+    m_cabeza.setFecha(m_fecha->Valor());
+    m_cabeza.setCuenta(m_codigo->text().trimmed());
+    m_cabeza.setTexto(m_texto->text().trimmed());
+    m_cabeza.setSALDOANT(m_salAnt->Valor());
+    m_cabeza.setSALDOACT(m_salAct->Valor());
+    if (GestionExtractos::Acepto(m_cabeza, m_diferencia, m_modo) != Resultado::Hecho) {
+        RutinasGenerales::DoyFoco(m_rAcepta);
+        return;
+    }
+    vuelvoALaLista();
+}
+
+void FRMExtractos::CancelarExtracto()
+{
+    if (m_diferencia != 0) {
+        informo(QStringLiteral("El Extracto No Balancea"));
+        RutinasGenerales::DoyFoco(m_rCancel);
+        return;
+    }
+    vuelvoALaLista();
+}
+
+void FRMExtractos::vuelvoALaLista()
+{
+    m_panel1->setEnabled(false);
+    m_panel2->setEnabled(false);
+    m_tabs->setTabEnabled(0, true);
+    m_tabs->setCurrentIndex(0);
+    m_informa->clear();
+    m_modo.clear();
+    RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+    cambioFila();
+    RutinasGenerales::DoyFoco(m_tabla->Vista());
+}
+
+void FRMExtractos::menuLista()
+{
+    const bool conFila = hayFila();
+    Procesar(RutinasGenerales::MenuDeLista(
+        QStringLiteral("Eliminar"), conFila,
+        {{QStringLiteral("Renumerar"), conFila}, {QStringLiteral("Depurar"), conFila}}));
+}
+
+bool FRMExtractos::event(QEvent *evento)
+{
+    if ((evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Show) &&
+        !std::exchange(m_activada, true))
+        RutinasGenerales::DoyFoco(m_tabla->Vista());
+    if (evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
+        if (m_tabs->currentIndex() == 0)
+            cerrar();
+        else if (m_panel1->isEnabled())
+            vuelvoALaLista();
+        else if (m_panel2->isEnabled())
+            CancelarExtracto();
+        else
+            m_tabs->setCurrentIndex(0);
+        return true;
+    }
+    return QWidget::event(evento);
+}
+
+bool FRMExtractos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const QEvent::Type t = evento->type();
+    if (objeto == m_tabla->Vista() && t == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(evento)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Procesar(hayFila() ? QStringLiteral("M") : QStringLiteral("N"));
+            return true;
+        case Qt::Key_Insert:
+            Procesar(QStringLiteral("N"));
+            return true;
+        case Qt::Key_Delete:
+            Procesar(QStringLiteral("E"));
+            return true;
+        default:
+            break;
+        }
+    }
+    if (t == QEvent::MouseButtonDblClick && (objeto == m_desde || objeto == m_hasta)) {
+        const PeriodoFondosArea &p = DatosGenerales.PeriodoFondos;
+        static_cast<EditFecha *>(objeto)->setValor(objeto == m_desde ? p.IngresoDesde
+                                                                     : p.IngresoHasta);
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    if (t == QEvent::MouseButtonDblClick && objeto == m_fecha && m_panel1->isEnabled()) {
+        m_fecha->setValor(DatosGenerales.PeriodoFondos.IngresoDesde);
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    // While the focus is in a balance field its value stands outside the difference, so that
+    // the difference shown is what the field needs to balance the statement.
+    if (objeto == m_salAnt || objeto == m_salAct) {
+        auto *campo = static_cast<EditNumero *>(objeto);
+        const int signo = objeto == m_salAnt ? 1 : -1;
+        if (t == QEvent::FocusIn)
+            muevoSaldo(campo->Valor(), -signo);
+        else if (t == QEvent::FocusOut)
+            muevoSaldo(campo->Valor(), signo);
+        else if (t == QEvent::MouseButtonDblClick) {
+            campo->setValor(signo * -m_diferencia);
+            return true;
+        }
+    }
+    if (objeto == m_texto && t == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            !tecla->modifiers().testFlag(Qt::ShiftModifier)) {
+            RutinasGenerales::DoyFoco(m_rAcepta);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMExtractos::cerrar()
+{
+    if (m_tabs->currentIndex() != 0)
+        return;
+    m_puedoCerrar = true;
+    RutinasGenerales::CierroVentana(*this);
+    m_puedoCerrar = false;
+}
+
+void FRMExtractos::closeEvent(QCloseEvent *evento)
+{
+    // The close box closes the window only from the list with no operation under way, as
+    // "&Cancelar" would; a statement being keyed keeps it open until it is left as balanced.
+    if (m_puedoCerrar || (m_tabs->currentIndex() == 0 && m_modo.isEmpty())) {
+        QWidget::closeEvent(evento);
+        return;
+    }
+    evento->ignore();
+}
