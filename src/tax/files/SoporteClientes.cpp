@@ -1,0 +1,520 @@
+#include "SoporteClientes.h"
+
+#include "ArchivosDeSalida.h"
+#include "ConsultaGestion.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "ResumenArchivos.h"
+#include "RutinasDorselCodigosAfip.h"
+#include "RutinasGeneralesTextos.h"
+
+#include <QHash>
+#include <QIODevice>
+
+#include <cmath>
+
+namespace SoporteClientes {
+
+namespace RF = RegistroFijo;
+using RF::Valor;
+
+namespace {
+
+const QString kSinSucursal = QStringLiteral("8888");
+
+double redondeo(double valor, int decimales)
+{
+    const double escala = std::pow(10.0, decimales);
+    return std::round(valor * escala) / escala;
+}
+
+// The character at a 1-based position of a coded-table row, blank past its end.
+QString posicion(const QString &funcion, int desde, int largo = 1)
+{
+    return funcion.mid(desde - 1, largo).leftJustified(largo, QLatin1Char(' '));
+}
+
+QString documentoAfip(const QString &funcionDocumento)
+{
+    static const QHash<QString, QString> codigos = {
+        {QStringLiteral("L"), QStringLiteral("86")}, {QStringLiteral("0"), QStringLiteral("89")},
+        {QStringLiteral("1"), QStringLiteral("90")}, {QStringLiteral("2"), QStringLiteral("96")},
+        {QStringLiteral("3"), QStringLiteral("94")}, {QStringLiteral("4"), QStringLiteral("00")}};
+    return codigos.value(posicion(funcionDocumento, 21), QStringLiteral("80"));
+}
+
+// The amounts a file writes of a voucher: an annulled one writes zeros, and a negative VAT of
+// non-registered buyers is taken off the VAT.
+Importes importes(const Comprobante &c, int decimales)
+{
+    if (c.anulado)
+        return {};
+    Importes i = c.importes;
+    if (i.ivaNoInscripto < 0) {
+        i.iva = redondeo(i.iva - std::abs(i.ivaNoInscripto), decimales);
+        i.ivaNoInscripto = 0;
+    }
+    return i;
+}
+
+// The VAT rate in hundredths of a percent, unsigned.
+qint64 alicuota(const Importes &i)
+{
+    if (i.gravado == 0)
+        return 0;
+    return std::llround(std::abs(i.iva / i.gravado) * 10000);
+}
+
+QString nombreCliente(const Comprobante &c)
+{
+    return c.razonSocialCliente.left(30);
+}
+
+bool refuso(const Comprobante &c, const QString &razon, QString *motivo)
+{
+    if (motivo)
+        *motivo = QStringLiteral("El comprobante ") + c.codigo.trimmed() + QLatin1Char(' ') +
+                  c.letra.trimmed() + QLatin1Char(' ') + c.nroReal.trimmed() +
+                  QStringLiteral(" del ") + c.emision.toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral(" no puede grabarse: ") + razon;
+    return false;
+}
+
+bool grabo(QIODevice &archivo, const RF::Tabla &tabla, const std::vector<Valor> &valores,
+           QString *razon)
+{
+    const std::optional<QByteArray> registro =
+        RF::ArmoRegistro(tabla, valores, RF::Forma::Fijo, RF::FinLinea::CRLF, razon);
+    if (!registro)
+        return false;
+    if (archivo.write(*registro) != registro->size()) {
+        if (razon)
+            *razon = archivo.errorString();
+        return false;
+    }
+    return true;
+}
+
+RF::Tabla valida(RF::Tabla tabla)
+{
+    QString motivo;
+    Q_ASSERT_X(RF::TablaValida(tabla, &motivo), "SoporteClientes", qPrintable(motivo));
+    return tabla;
+}
+
+// A number field's value from its digits; the text itself, which the field refuses, when it
+// holds something else.
+Valor digitos(const QString &texto)
+{
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    return ok && n >= 0 ? Valor{n} : Valor{texto};
+}
+
+// The rows of a family of the coded table by the code that follows the family's key.
+QHash<QString, QString> familia(const QString &prefijo)
+{
+    QHash<QString, QString> filas;
+    Recordset rst;
+    if (RutinasBaseDatos::AbroRecordsetGestion(
+            rst,
+            QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
+            QVariantList{QString(prefijo + QLatin1Char('%'))}))
+        for (; !rst.Eof(); rst.MoveNext())
+            filas.insert(rst.Texto(QStringLiteral("CLAVE")).mid(prefijo.size()).trimmed(),
+                         rst.Texto(QStringLiteral("FUNCION")));
+    return filas;
+}
+
+QString primeros(const QString &texto, int largo, const QString &siFalta)
+{
+    const QString t = texto.left(largo).trimmed();
+    return t.isEmpty() ? siFalta : t;
+}
+
+// A CUIT's digits at 11 places, keeping the rightmost: one without digits is all zeros.
+QString cuit11(const QString &cuit)
+{
+    return RutinasGenerales::DejoSoloDigitos(cuit, QString())
+        .right(11)
+        .rightJustified(11, QLatin1Char('0'));
+}
+
+} // namespace
+
+Empresa EmpresaActual()
+{
+    return {cuit11(DatosGenerales.Cuit), DatosGenerales.NombreEmpresa.left(30),
+            DatosGenerales.Sucursal, DatosGenerales.DecimalImporte};
+}
+
+Fila PreparoFila(const Comprobante &c)
+{
+    Fila f;
+    f.cliente = c.numeroCliente.left(7);
+    f.ocasional = f.cliente.startsWith(QLatin1String("99"));
+    const QString cuit = f.ocasional ? c.cuit : c.cuitCliente;
+    f.nombre = f.ocasional ? c.razonSocial : c.razonSocialCliente;
+    f.cuit = cuit11(cuit);
+    f.numero = c.nroReal.trimmed().rightJustified(12, QLatin1Char('0'));
+    f.sucursal = f.numero.left(4);
+    f.clase = posicion(c.funcion, 16, 2);
+    f.libros = posicion(c.funcion, 26);
+    f.signo = posicion(c.funcion, 60);
+    f.factor = f.signo == QLatin1String("-") ? -1 : 1;
+    f.documento = documentoAfip(c.funcionDocumento);
+    f.condicion = posicion(c.funcionCondicion, 16, 2);
+    return f;
+}
+
+bool Incluido(const Fila &f)
+{
+    return f.sucursal != kSinSucursal && f.libros == QLatin1String("S") &&
+           f.clase != QLatin1String("RC") && f.signo != QLatin1String(" ");
+}
+
+const RF::Tabla &TablaCabeceraIvaVentas()
+{
+    static const RF::Tabla tabla =
+        valida({220,
+                {RF::Constante(1, QStringLiteral("001")), RF::Fecha(4, 4, QStringLiteral("yyMM")),
+                 RF::Fecha(8, 4, QStringLiteral("yyMM")), RF::Ceros(12, 11), RF::Texto(23, 30),
+                 RF::Texto(53, 4), RF::Texto(57, 164)}});
+    return tabla;
+}
+
+const RF::Tabla &TablaDetalleIvaVentas()
+{
+    static const RF::Tabla tabla = valida({220,
+                                           {RF::Constante(1, QStringLiteral("002")),
+                                            RF::Fecha(4, 6, QStringLiteral("yyMMdd")),
+                                            RF::Texto(10, 2),
+                                            RF::Ceros(12, 12),
+                                            RF::Constante(24, QStringLiteral("001")),
+                                            RF::Texto(27, 30),
+                                            RF::Texto(57, 2),
+                                            RF::Ceros(59, 11),
+                                            RF::Centavos(70, 18),
+                                            RF::Ceros(88, 18),
+                                            RF::Centavos(106, 18),
+                                            RF::Ceros(124, 4),
+                                            RF::Centavos(128, 18),
+                                            RF::Centavos(146, 18),
+                                            RF::Centavos(164, 18),
+                                            RF::Centavos(182, 18),
+                                            RF::Texto(200, 2),
+                                            RF::Texto(202, 2),
+                                            RF::Centavos(204, 10, 4),
+                                            RF::Texto(214, 1),
+                                            RF::Texto(215, 1),
+                                            RF::Texto(216, 5)}});
+    return tabla;
+}
+
+const RF::Tabla &TablaCierreIvaVentas()
+{
+    static const RF::Tabla tabla =
+        valida({220,
+                {RF::Constante(1, QStringLiteral("003")), RF::Fecha(4, 4, QStringLiteral("yyMM")),
+                 RF::Fecha(8, 4, QStringLiteral("yyMM")), RF::Ceros(12, 18), RF::Texto(30, 191)}});
+    return tabla;
+}
+
+const RF::Tabla &TablaAuditoria()
+{
+    static const RF::Tabla tabla = valida(
+        {178,
+         {RF::Fecha(1, 6, QStringLiteral("yyMMdd")), RF::Texto(7, 1), RF::Texto(8, 1),
+          RF::Ceros(9, 12), RF::Texto(21, 30), RF::Ceros(51, 11), RF::Centavos(62, 12),
+          RF::Centavos(74, 12), RF::Centavos(86, 12), RF::Constante(98, QStringLiteral("0000")),
+          RF::Centavos(102, 12), RF::Centavos(114, 12), RF::Centavos(126, 12),
+          RF::Centavos(138, 12), RF::Fecha(150, 6, QStringLiteral("yyMMdd")),
+          RF::Fecha(156, 6, QStringLiteral("yyMMdd")), RF::Constante(162, QStringLiteral("000000")),
+          RF::Ceros(168, 11)}});
+    return tabla;
+}
+
+std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta)
+{
+    const QHash<QString, QString> documentos = familia(QStringLiteral("SI211"));
+    const QHash<QString, QString> condiciones = familia(QStringLiteral("SI021C"));
+    const QString sentencia =
+        QStringLiteral(
+            "SELECT C.CODIGO, C.FECEMISION, C.NROREAL, C.MONEDAORIG, C.LETRA, C.COTIZACION, "
+            "C.RAZSOCIAL, C.CUIT, C.TOTALML, C.GRAVT1ML, C.NOGRAVT1ML, C.IVAT1ML, C.IVANOIT1ML, "
+            "C.PERCIBML, C.PERCIVAML, C.FECANULACION, L.NUMERO, L.RAZONSOC, L.CUIT AS CUITCLI, "
+            "L.CODIGOCUIT, L.IMPUESTO, (SELECT T.FUNCION FROM TABLAS T WHERE T.CLAVE = ") +
+        RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"), QStringLiteral("C.CODIGO")) +
+        QStringLiteral(") AS FUNCION FROM CTACLICOMP C INNER JOIN CLIENTES L ON L.NUMERO = "
+                       "C.NROREALCLI WHERE C.FECEMISION >= ? AND C.FECEMISION <= ? ORDER BY "
+                       "C.FECEMISION, C.CODIGO, C.LETRA, C.NROREAL, C.CLIENTE, C.NROINTERNO");
+    std::vector<Comprobante> comprobantes;
+    Recordset rst;
+    if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, {desde, hasta}))
+        return comprobantes;
+    const auto texto = [&rst](const char *columna) { return rst.Texto(QLatin1String(columna)); };
+    const auto numero = [&rst](const char *columna) {
+        return rst.Fields(QLatin1String(columna)).toDouble();
+    };
+    for (; !rst.Eof(); rst.MoveNext()) {
+        Comprobante c;
+        c.codigo = texto("CODIGO");
+        c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+        c.nroReal = texto("NROREAL");
+        c.monedaOrigen = texto("MONEDAORIG");
+        c.letra = texto("LETRA");
+        c.importes.cotizacion = numero("COTIZACION");
+        c.razonSocial = texto("RAZSOCIAL");
+        c.cuit = texto("CUIT");
+        c.importes.total = numero("TOTALML");
+        c.importes.gravado = numero("GRAVT1ML");
+        c.importes.noGravado = numero("NOGRAVT1ML");
+        c.importes.iva = numero("IVAT1ML");
+        c.importes.ivaNoInscripto = numero("IVANOIT1ML");
+        c.importes.percepcionIB = numero("PERCIBML");
+        c.importes.percepcionIva = numero("PERCIVAML");
+        c.anulado = !rst.Fields(QStringLiteral("FECANULACION")).isNull();
+        c.numeroCliente = texto("NUMERO");
+        c.razonSocialCliente = texto("RAZONSOC");
+        c.cuitCliente = texto("CUITCLI");
+        c.funcion = texto("FUNCION");
+        c.funcionDocumento =
+            documentos.value(primeros(texto("CODIGOCUIT"), 2, QStringLiteral("C")));
+        c.funcionCondicion =
+            condiciones.value(primeros(texto("IMPUESTO"), 2, QStringLiteral("01")));
+        comprobantes.push_back(std::move(c));
+    }
+    return comprobantes;
+}
+
+IvaVentas::IvaVentas(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa)
+    : m_archivo(archivo), m_pedido(pedido), m_empresa(empresa)
+{
+}
+
+bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+{
+    if (!Incluido(f) || !m_pedido.sucursales.contains(f.sucursal))
+        return true;
+    QString razon;
+    if (m_registros == 0 && !grabo(m_archivo, TablaCabeceraIvaVentas(),
+                                   {{},
+                                    m_pedido.desde,
+                                    m_pedido.hasta,
+                                    digitos(m_empresa.cuit),
+                                    m_empresa.nombre,
+                                    m_empresa.sucursal,
+                                    {}},
+                                   &razon))
+        return refuso(c, razon, motivo);
+    const Importes i = importes(c, 2);
+    const bool extranjera = c.monedaOrigen == QLatin1String("E") && i.cotizacion == 0;
+    QString operacion = QStringLiteral(" ");
+    if (i.gravado == 0)
+        operacion = c.letra == QLatin1String("E") || c.letra == QLatin1String("Z")
+                        ? QStringLiteral("Y")
+                        : QStringLiteral("E");
+    const std::vector<Valor> valores = {{},
+                                        c.emision,
+                                        RutinasDorsel::TraduzcoComprobanteAfip(QString(), f.clase,
+                                                                               c.letra, QString(),
+                                                                               QStringLiteral("N")),
+                                        digitos(f.numero),
+                                        {},
+                                        nombreCliente(c),
+                                        f.documento,
+                                        digitos(f.cuit),
+                                        std::abs(i.total),
+                                        qint64{0},
+                                        std::abs(i.gravado),
+                                        alicuota(i),
+                                        std::abs(i.iva),
+                                        std::abs(i.ivaNoInscripto),
+                                        std::abs(i.noGravado),
+                                        std::abs(redondeo(i.percepcionIva + i.percepcionIB, 2)),
+                                        f.condicion,
+                                        extranjera ? QStringLiteral("02") : QStringLiteral("01"),
+                                        std::abs(i.cotizacion),
+                                        {},
+                                        operacion,
+                                        {}};
+    if (!grabo(m_archivo, TablaDetalleIvaVentas(), valores, &razon))
+        return refuso(c, razon, motivo);
+    ++m_registros;
+    return true;
+}
+
+bool IvaVentas::Termino(QString *motivo)
+{
+    if (m_registros == 0)
+        return true;
+    return grabo(m_archivo, TablaCierreIvaVentas(),
+                 {{}, m_pedido.desde, m_pedido.hasta, qint64{m_registros}, {}}, motivo);
+}
+
+Auditoria::Auditoria(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa)
+    : m_archivo(archivo), m_pedido(pedido), m_empresa(empresa)
+{
+}
+
+bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+{
+    if (!Incluido(f))
+        return true;
+    const Importes i = importes(c, m_empresa.decimales);
+    QString clase = f.clase.left(1);
+    if (f.clase == QLatin1String("NC"))
+        clase = QStringLiteral("C");
+    else if (f.clase == QLatin1String("ND"))
+        clase = QStringLiteral("D");
+    const bool exento = f.condicion == QLatin1String("04");
+    const std::vector<Valor> valores = {c.emision,
+                                        clase,
+                                        c.letra,
+                                        digitos(f.numero),
+                                        nombreCliente(c),
+                                        digitos(f.cuit),
+                                        std::abs(i.total),
+                                        exento ? 0.0 : std::abs(i.noGravado),
+                                        std::abs(i.gravado),
+                                        {},
+                                        std::abs(i.iva),
+                                        std::abs(i.ivaNoInscripto),
+                                        exento ? std::abs(i.noGravado) : 0.0,
+                                        std::abs(i.percepcionIva),
+                                        m_pedido.desde,
+                                        m_pedido.hasta,
+                                        {},
+                                        digitos(m_empresa.cuit)};
+    QString razon;
+    if (!grabo(m_archivo, TablaAuditoria(), valores, &razon))
+        return refuso(c, razon, motivo);
+    ++m_registros;
+    return true;
+}
+
+QStringList EspecificacionesAuditoria(const QDateTime &creacion, qint32 registros)
+{
+    const QString sangria(18, QLatin1Char(' '));
+    const QString margen(13, QLatin1Char(' '));
+    QStringList lineas = {QStringLiteral("Especificaciones Archivo IVAVTA.340"),
+                          QString(35, QLatin1Char('-')),
+                          QString(),
+                          QStringLiteral("Fecha y Hora de creacion       : ") +
+                              creacion.toString(QStringLiteral("dd/MM/yyyy hh:mm")),
+                          QStringLiteral("Cantidad de registros generados:") +
+                              (registros >= 0 ? QStringLiteral(" ") : QString()) +
+                              QString::number(registros),
+                          QString(),
+                          QStringLiteral("TIPO COMPROBANTE: Los valores posibles son:")};
+    const std::pair<const char *, const char *> tipos[] = {{"FA", "Factura A"},
+                                                           {"FB", "Factura B"},
+                                                           {"FC", "Factura C"},
+                                                           {"FE", "Factura E (Exportacion)"},
+                                                           {"FZ", "Factura Z (Zona Franca)"},
+                                                           {"TA", "Tique A"},
+                                                           {"TB", "Tique B"},
+                                                           {"TC", "Tique C"}};
+    for (const auto &[codigo, texto] : tipos)
+        lineas << sangria + QLatin1String(codigo) + QLatin1Char(' ') + QLatin1String(texto);
+    for (const auto &[letra, nota] :
+         {std::pair{'C', "Nota de Credito "}, std::pair{'D', "Nota de Debito "}})
+        for (const auto &[sufijo, aclaracion] :
+             {std::pair{'A', ""}, std::pair{'B', ""}, std::pair{'C', ""},
+              std::pair{'E', " (Exportacion)"}, std::pair{'Z', " (Zona Franca)"}})
+            lineas << sangria + QLatin1Char(letra) + QLatin1Char(sufijo) + QLatin1Char(' ') +
+                          QLatin1String(nota) + QLatin1Char(sufijo) + QLatin1String(aclaracion);
+    lineas << QString() << QStringLiteral("ALICUOTA IVA:")
+           << margen + QStringLiteral("Este campo siempre va informado con valor cero debido")
+           << margen + QStringLiteral("a que en el campo IMPORTE GRAVADO se incluyen importes")
+           << margen + QStringLiteral("gravados de diferentes alicuotas de IVA.") << QString()
+           << QStringLiteral("CANTIDAD DE REGISTROS:")
+           << margen + QStringLiteral("Este campo siempre va informado con valor cero.")
+           << QString() << QString(68, QLatin1Char('='));
+    return lineas;
+}
+
+namespace {
+
+Resultado fallo(const Pedido &pedido, const QString &motivo, ArchivosDeSalida &archivos)
+{
+    archivos.Descarto();
+    Dialogos::MsgBox(motivo, Dialogos::Icono::Critico, pedido.titulo);
+    return Resultado::Fallido;
+}
+
+// Walks the vouchers through a writer and closes it; the files are named only when every
+// voucher and the close went well.
+template <typename Escritor, typename Cierre>
+Resultado corro(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
+                ArchivosDeSalida &archivos, const Avance &avance, Escritor &escritor, Cierre cierro)
+{
+    const int total = static_cast<int>(comprobantes.size());
+    QString motivo;
+    for (int k = 0; k < total; ++k) {
+        if (avance && !avance(k + 1, total)) {
+            archivos.Descarto();
+            return Resultado::Cancelado;
+        }
+        const Comprobante &c = comprobantes[static_cast<size_t>(k)];
+        if (!escritor.Escribo(c, PreparoFila(c), &motivo))
+            return fallo(pedido, motivo, archivos);
+    }
+    if (!cierro(&motivo))
+        return fallo(pedido, motivo, archivos);
+    return archivos.Confirmo() ? Resultado::Hecho : Resultado::Fallido;
+}
+
+} // namespace
+
+Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
+                          const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
+                          ResumenArchivos &resumen, const Avance &avance)
+{
+    const QString ruta = pedido.carpeta + QStringLiteral("IVAVTA.DAT");
+    QIODevice *archivo = archivos.Abro(ruta, ArchivosDeSalida::Modo::Agregado);
+    if (!archivo)
+        return Resultado::Fallido;
+    IvaVentas escritor(*archivo, pedido, empresa);
+    const Resultado r = corro(pedido, comprobantes, archivos, avance, escritor,
+                              [&escritor](QString *motivo) { return escritor.Termino(motivo); });
+    if (r == Resultado::Hecho)
+        resumen.Agrego(ruta, QStringLiteral("I.V.A. Ventas"), escritor.Registros());
+    return r;
+}
+
+Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
+                          const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
+                          ResumenArchivos &resumen, const Avance &avance)
+{
+    const QString ruta = pedido.carpeta + QStringLiteral("IVAVTA.340");
+    const QString rutaTexto = pedido.carpeta + QStringLiteral("IVAVTA.TXT");
+    QIODevice *archivo = archivos.Abro(ruta);
+    QIODevice *texto = archivo ? archivos.Abro(rutaTexto) : nullptr;
+    if (!texto) {
+        archivos.Descarto();
+        return Resultado::Fallido;
+    }
+    Auditoria escritor(*archivo, pedido, empresa);
+    QStringList lineas;
+    const Resultado r =
+        corro(pedido, comprobantes, archivos, avance, escritor, [&](QString *motivo) {
+            lineas = EspecificacionesAuditoria(pedido.solicitud, escritor.Registros());
+            QByteArray bytes;
+            for (const QString &linea : lineas)
+                bytes += linea.toLatin1() + "\r\n";
+            if (texto->write(bytes) == bytes.size())
+                return true;
+            *motivo = texto->errorString();
+            return false;
+        });
+    if (r == Resultado::Hecho) {
+        resumen.Agrego(ruta, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"),
+                       escritor.Registros());
+        resumen.Agrego(rutaTexto, QStringLiteral("Especificaciones del archivo IVAVTA.340"),
+                       static_cast<qint32>(lineas.size()));
+    }
+    return r;
+}
+
+} // namespace SoporteClientes

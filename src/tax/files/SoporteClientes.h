@@ -1,0 +1,164 @@
+#pragma once
+
+#include "RegistroFijo.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ArchivosDeSalida;
+class QIODevice;
+class ResumenArchivos;
+
+// The sales-side files the firm hands the tax offices from the customer account, apart from the
+// window that asks for them: the vouchers of a period read and prepared once, and one writer per
+// file. Every record is written through its layout table, so a value wider than its field
+// refuses the voucher it came from instead of being cut.
+namespace SoporteClientes {
+
+// A voucher's amounts in local currency, and its exchange rate.
+struct Importes
+{
+    double total = 0;
+    double gravado = 0;
+    double noGravado = 0;
+    double iva = 0;
+    double ivaNoInscripto = 0;
+    double percepcionIB = 0;
+    double percepcionIva = 0;
+    double cotizacion = 0;
+};
+
+// A voucher of the customer account as the selection gives it, with the coded-table rows it
+// needs: its voucher code's, its customer's document kind's and its tax condition's.
+struct Comprobante
+{
+    QString codigo;
+    QDate emision;
+    QString nroReal;
+    QString monedaOrigen;
+    QString letra;
+    QString razonSocial; // the voucher's own, for an occasional customer
+    QString cuit;        // the voucher's own
+    Importes importes;
+    bool anulado = false;
+    QString numeroCliente;
+    QString razonSocialCliente;
+    QString cuitCliente;
+    QString funcion;          // the voucher code's row
+    QString funcionDocumento; // the row of the customer's document kind
+    QString funcionCondicion; // the row of the customer's tax condition
+};
+
+// The voucher prepared for the files.
+struct Fila
+{
+    QString cliente; // 7
+    bool ocasional = false;
+    QString cuit;   // 11 digits
+    QString nombre; // the identity's name
+    QString numero; // 12: branch 4 and number 8
+    QString sucursal;
+    QString clase;     // "FC", "NC", "ND", "RC" ...
+    QString libros;    // "S" when the voucher goes to the books
+    QString signo;     // the sign character: "-", "+" or blank
+    int factor = 1;    // -1 for "-"
+    QString documento; // the tax authority's document type
+    QString condicion; // 2
+};
+
+Fila PreparoFila(const Comprobante &c);
+
+// Whether the voucher goes to the IVA and perception files: not of branch 8888, in the books,
+// not a receipt and with a sign.
+bool Incluido(const Fila &f);
+
+// The record layouts.
+const RegistroFijo::Tabla &TablaCabeceraIvaVentas();
+const RegistroFijo::Tabla &TablaDetalleIvaVentas();
+const RegistroFijo::Tabla &TablaCierreIvaVentas();
+const RegistroFijo::Tabla &TablaAuditoria();
+
+// What the run asks for.
+struct Pedido
+{
+    QDate desde;
+    QDate hasta;
+    QString carpeta;        // with its final separator
+    QStringList sucursales; // the branches of the IVA sales file
+    QDateTime solicitud;    // when the run was asked for
+    QString titulo;         // the window's caption, the title of the messages
+};
+
+// The company's data the files carry.
+struct Empresa
+{
+    QString cuit;     // 11 digits
+    QString nombre;   // 30
+    QString sucursal; // 4
+    int decimales = 2;
+};
+
+// The open company's, from its general data.
+Empresa EmpresaActual();
+
+// The vouchers of the period, annulled ones included, in issue date, code, letter and number
+// order.
+std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta);
+
+// The IVA sales file: a header, the vouchers of the chosen branches and a trailer, after what
+// the file already held; nothing is added when no voucher was written.
+class IvaVentas final
+{
+public:
+    IvaVentas(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa);
+    // False, with the reason naming the voucher, when one of its values does not fit.
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    bool Termino(QString *motivo);
+    qint32 Registros() const { return m_registros; }
+
+private:
+    QIODevice &m_archivo;
+    const Pedido &m_pedido;
+    const Empresa &m_empresa;
+    qint32 m_registros = 0;
+};
+
+// The fiscal audit file: one record per voucher.
+class Auditoria final
+{
+public:
+    Auditoria(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa);
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    qint32 Registros() const { return m_registros; }
+
+private:
+    QIODevice &m_archivo;
+    const Pedido &m_pedido;
+    const Empresa &m_empresa;
+    qint32 m_registros = 0;
+};
+
+// The text that describes the audit file, its 35 lines.
+QStringList EspecificacionesAuditoria(const QDateTime &creacion, qint32 registros);
+
+// Called once per voucher: false stops the run as cancelled.
+using Avance = std::function<bool(int hecho, int total)>;
+
+enum class Resultado { Hecho, Cancelado, Fallido };
+
+// The type "A" and "F" runs: the files of the run named together at the end, or none when the
+// run is cancelled or fails (a refused voucher is shown under the window's title).
+Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
+                          const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
+                          ResumenArchivos &resumen, const Avance &avance);
+Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
+                          const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
+                          ResumenArchivos &resumen, const Avance &avance);
+
+} // namespace SoporteClientes

@@ -1,0 +1,574 @@
+// The IVA sales and audit files of the customer account: each record against one built by hand
+// from the layout, read back by its layout, the vouchers each file leaves out, the groups that
+// runs append, and runs that are cancelled or refused leaving every file as it was.
+
+#include "ArchivosDeSalida.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDePrueba.h"
+#include "ResumenArchivos.h"
+#include "RutinasBaseDatos.h"
+#include "SoporteClientes.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Named, since the test sources are compiled together.
+namespace PruebaSoporteClientes {
+
+using namespace SoporteClientes;
+namespace RF = RegistroFijo;
+
+// A coded-table row of 100 blanks with each text at its 1-based position.
+QString funcion(std::initializer_list<std::pair<int, const char *>> piezas)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[desde, texto] : piezas)
+        f.replace(desde - 1, static_cast<int>(qstrlen(texto)), QLatin1String(texto));
+    return f;
+}
+
+const QString kFactura = funcion({{16, "FC"}, {26, "S"}, {60, "+"}});
+const QString kNotaCredito = funcion({{16, "NC"}, {26, "S"}, {60, "-"}});
+
+// An invoice A of a registered customer: 1000 taxed at 21 %, perceptions 15.50 and 30.25.
+Comprobante factura()
+{
+    Comprobante c;
+    c.codigo = QStringLiteral("FA");
+    c.emision = QDate(2026, 11, 5);
+    c.nroReal = QStringLiteral("100000123");
+    c.monedaOrigen = QStringLiteral("L");
+    c.letra = QStringLiteral("A");
+    c.importes.cotizacion = 1;
+    c.razonSocial = QStringLiteral("Nombre del comprobante");
+    c.cuit = QStringLiteral("20-11111111-2");
+    c.importes.total = 1255.75;
+    c.importes.gravado = 1000;
+    c.importes.iva = 210;
+    c.importes.percepcionIB = 15.5;
+    c.importes.percepcionIva = 30.25;
+    c.numeroCliente = QStringLiteral("0000012");
+    c.razonSocialCliente = QStringLiteral("Ferreteria Sur SA");
+    c.cuitCliente = QStringLiteral("30-71234567-9");
+    c.funcion = kFactura;
+    c.funcionCondicion = funcion({{16, "01"}});
+    return c;
+}
+
+Pedido pedido(const QString &carpeta = {})
+{
+    Pedido p;
+    p.desde = QDate(2026, 11, 1);
+    p.hasta = QDate(2026, 11, 30);
+    p.carpeta = carpeta;
+    p.sucursales = {QStringLiteral("0001"), QStringLiteral("0003")};
+    p.solicitud = QDateTime(QDate(2026, 12, 2), QTime(9, 7));
+    p.titulo = QStringLiteral("Soportes Magnéticos Clientes");
+    return p;
+}
+
+const Empresa kEmpresa{QStringLiteral("30500000007"), QStringLiteral("Distribuidora Norte"),
+                       QStringLiteral("0001"), 2};
+
+QByteArray leo(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+}
+
+// The record's fields read back by its layout, the record's length and line end checked.
+std::vector<RF::Valor> campos(const RF::Tabla &tabla, const QByteArray &registro)
+{
+    EXPECT_EQ(registro.size(), tabla.largo + 2);
+    EXPECT_TRUE(registro.endsWith("\r\n"));
+    const QString texto = QString::fromLatin1(registro.left(tabla.largo));
+    std::vector<RF::Valor> v;
+    for (const RF::Campo &c : tabla.campos) {
+        const std::optional<RF::Valor> valor =
+            RF::LeoCampo(c, QStringView(texto).mid(c.posicion - 1, c.ancho));
+        EXPECT_TRUE(valor.has_value()) << "position " << c.posicion;
+        v.push_back(valor.value_or(RF::Valor{}));
+    }
+    return v;
+}
+
+QString pad(const char *texto, int ancho)
+{
+    return QString::fromLatin1(texto).leftJustified(ancho, QLatin1Char(' '));
+}
+
+// The detail records of one writer's run over the vouchers.
+QList<QByteArray> detalles(const std::vector<Comprobante> &comprobantes)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const Pedido p = pedido();
+    IvaVentas escritor(buffer, p, kEmpresa);
+    for (const Comprobante &c : comprobantes) {
+        QString motivo;
+        EXPECT_TRUE(escritor.Escribo(c, PreparoFila(c), &motivo)) << motivo.toStdString();
+    }
+    QList<QByteArray> registros;
+    for (qsizetype k = 0; k < bytes.size(); k += 222)
+        registros << bytes.mid(k, 222);
+    return registros;
+}
+
+TEST(PreparacionDeComprobantes, TheIdentityNumberKindAndCodesComeFromTheirRows)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(Comprobante &)> cambio;
+        const char *cuit, *nombreFila, *numero, *clase, *documento, *condicion;
+        int factor;
+        bool incluido;
+    };
+    const Caso casos[] = {
+        {"registered customer",
+         {},
+         "30712345679",
+         "Ferreteria Sur SA",
+         "000100000123",
+         "FC",
+         "80",
+         "01",
+         1,
+         true},
+        {"occasional customer keeps the voucher's identity",
+         [](Comprobante &c) { c.numeroCliente = QStringLiteral("9900001"); }, "20111111112",
+         "Nombre del comprobante", "000100000123", "FC", "80", "01", 1, true},
+        {"a customer without CUIT is zeros", [](Comprobante &c) { c.cuitCliente.clear(); },
+         "00000000000", "Ferreteria Sur SA", "000100000123", "FC", "80", "01", 1, true},
+        {"a longer CUIT keeps its rightmost 11",
+         [](Comprobante &c) { c.cuitCliente = QStringLiteral("1-30712345679"); }, "30712345679",
+         "Ferreteria Sur SA", "000100000123", "FC", "80", "01", 1, true},
+        {"credit note signs minus", [](Comprobante &c) { c.funcion = kNotaCredito; }, "30712345679",
+         "Ferreteria Sur SA", "000100000123", "NC", "80", "01", -1, true},
+        {"document kind L and condition 04",
+         [](Comprobante &c) {
+             c.funcionDocumento = funcion({{21, "L"}});
+             c.funcionCondicion = funcion({{16, "04"}});
+         },
+         "30712345679", "Ferreteria Sur SA", "000100000123", "FC", "86", "04", 1, true},
+        {"document kind 4",
+         [](Comprobante &c) {
+             c.funcionDocumento = funcion({{21, "4"}});
+         },
+         "30712345679", "Ferreteria Sur SA", "000100000123", "FC", "00", "01", 1, true},
+        {"branch 8888", [](Comprobante &c) { c.nroReal = QStringLiteral("888800000001"); },
+         "30712345679", "Ferreteria Sur SA", "888800000001", "FC", "80", "01", 1, false},
+        {"receipt",
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "RC"}, {26, "S"}, {60, "-"}});
+         },
+         "30712345679", "Ferreteria Sur SA", "000100000123", "RC", "80", "01", -1, false},
+        {"blank sign",
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "FC"}, {26, "S"}});
+         },
+         "30712345679", "Ferreteria Sur SA", "000100000123", "FC", "80", "01", 1, false},
+        {"not in the books",
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "FC"}, {26, "N"}, {60, "+"}});
+         },
+         "30712345679", "Ferreteria Sur SA", "000100000123", "FC", "80", "01", 1, false},
+        {"voucher code without a row",
+         [](Comprobante &c) {
+             c.funcion.clear();
+             c.funcionCondicion.clear();
+         },
+         "30712345679", "Ferreteria Sur SA", "000100000123", "  ", "80", "  ", 1, false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = factura();
+        if (caso.cambio)
+            caso.cambio(c);
+        const Fila f = PreparoFila(c);
+        EXPECT_EQ(f.cuit, QLatin1String(caso.cuit));
+        EXPECT_EQ(f.nombre, QLatin1String(caso.nombreFila));
+        EXPECT_EQ(f.numero, QLatin1String(caso.numero));
+        EXPECT_EQ(f.clase, QLatin1String(caso.clase));
+        EXPECT_EQ(f.documento, QLatin1String(caso.documento));
+        EXPECT_EQ(f.condicion, QLatin1String(caso.condicion));
+        EXPECT_EQ(f.factor, caso.factor);
+        EXPECT_EQ(Incluido(f), caso.incluido);
+    }
+}
+
+TEST(ArchivoIvaVentas, TheRecordsMatchTheOnesBuiltFromTheLayout)
+{
+    const QList<QByteArray> r = detalles({factura()});
+    ASSERT_EQ(r.size(), 2) << "a header, then the voucher";
+    const QString cabecera = QStringLiteral("001") + QStringLiteral("2611") +
+                             QStringLiteral("2611") + QStringLiteral("30500000007") +
+                             pad("Distribuidora Norte", 30) + QStringLiteral("0001") +
+                             QString(164, QLatin1Char(' ')) + QStringLiteral("\r\n");
+    EXPECT_EQ(QString::fromLatin1(r[0]), cabecera);
+    const QString detalle =
+        QStringLiteral("002") + QStringLiteral("261105") + QStringLiteral("01") +
+        QStringLiteral("000100000123") + QStringLiteral("001") + pad("Ferreteria Sur SA", 30) +
+        QStringLiteral("80") + QStringLiteral("30712345679") +
+        QStringLiteral("000000000000125575") + QStringLiteral("000000000000000000") +
+        QStringLiteral("000000000000100000") + QStringLiteral("2100") +
+        QStringLiteral("000000000000021000") + QStringLiteral("000000000000000000") +
+        QStringLiteral("000000000000000000") + QStringLiteral("000000000000004575") +
+        QStringLiteral("01") + QStringLiteral("01") + QStringLiteral("0000010000") +
+        QStringLiteral("  ") + QString(5, QLatin1Char(' ')) + QStringLiteral("\r\n");
+    EXPECT_EQ(QString::fromLatin1(r[1]), detalle);
+    const std::vector<RF::Valor> v = campos(TablaDetalleIvaVentas(), r[1]);
+    EXPECT_EQ(std::get<QDate>(v[1]), QDate(2026, 11, 5));
+    EXPECT_EQ(std::get<double>(v[8]), 1255.75);
+    EXPECT_EQ(std::get<qint64>(v[11]), 2100);
+    campos(TablaCabeceraIvaVentas(), r[0]);
+}
+
+TEST(ArchivoIvaVentas, EachKindOfVoucherWritesItsFields)
+{
+    // Fields by their place in the detail layout.
+    enum {
+        Tipo = 2,
+        Total = 8,
+        Gravado = 10,
+        Alicuota = 11,
+        Iva = 12,
+        NoInscripto = 13,
+        Percepciones = 15,
+        Moneda = 17,
+        Cotizacion = 18,
+        Operacion = 20
+    };
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(Comprobante &)> cambio;
+        const char *tipo;
+        double total, gravado;
+        qint64 alicuota;
+        double iva, noInscripto, percepciones;
+        const char *moneda;
+        double cotizacion;
+        const char *operacion;
+    };
+    const Caso casos[] = {
+        {"invoice", {}, "01", 1255.75, 1000, 2100, 210, 0, 45.75, "01", 1, " "},
+        {"credit note without sign",
+         [](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.importes.total = -1255.75;
+             c.importes.gravado = -1000;
+             c.importes.iva = -210;
+             c.importes.percepcionIB = -15.5;
+             c.importes.percepcionIva = -30.25;
+         },
+         "03", 1255.75, 1000, 2100, 210, 0, 45.75, "01", 1, " "},
+        {"annulled writes zeros", [](Comprobante &c) { c.anulado = true; }, "01", 0, 0, 0, 0, 0, 0,
+         "01", 0, "E"},
+        {"annulled in foreign currency is 02",
+         [](Comprobante &c) {
+             c.anulado = true;
+             c.monedaOrigen = QStringLiteral("E");
+         },
+         "01", 0, 0, 0, 0, 0, 0, "02", 0, "E"},
+        {"foreign currency with a rate is 01",
+         [](Comprobante &c) {
+             c.monedaOrigen = QStringLiteral("E");
+             c.importes.cotizacion = 1012.3456;
+         },
+         "01", 1255.75, 1000, 2100, 210, 0, 45.75, "01", 1012.3456, " "},
+        {"export letter untaxed is Y",
+         [](Comprobante &c) {
+             c.letra = QStringLiteral("E");
+             c.importes.gravado = 0;
+             c.importes.iva = 0;
+             c.importes.noGravado = 1000;
+         },
+         "19", 1255.75, 0, 0, 0, 0, 45.75, "01", 1, "Y"},
+        {"negative VAT of non-registered comes off the VAT",
+         [](Comprobante &c) { c.importes.ivaNoInscripto = -10.004; }, "01", 1255.75, 1000, 2000,
+         200, 0, 45.75, "01", 1, " "},
+        {"a rate of 10.5 %",
+         [](Comprobante &c) {
+             c.importes.iva = 105;
+             c.importes.ivaNoInscripto = 52.5;
+         },
+         "01", 1255.75, 1000, 1050, 105, 52.5, 45.75, "01", 1, " "},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = factura();
+        if (caso.cambio)
+            caso.cambio(c);
+        const QList<QByteArray> r = detalles({c});
+        ASSERT_EQ(r.size(), 2);
+        const std::vector<RF::Valor> v = campos(TablaDetalleIvaVentas(), r[1]);
+        EXPECT_EQ(std::get<QString>(v[Tipo]), QLatin1String(caso.tipo));
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Total]), caso.total);
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Gravado]), caso.gravado);
+        EXPECT_EQ(std::get<qint64>(v[Alicuota]), caso.alicuota);
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Iva]), caso.iva);
+        EXPECT_DOUBLE_EQ(std::get<double>(v[NoInscripto]), caso.noInscripto);
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Percepciones]), caso.percepciones);
+        EXPECT_EQ(std::get<QString>(v[Moneda]), QLatin1String(caso.moneda));
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Cotizacion]), caso.cotizacion);
+        EXPECT_EQ(std::get<QString>(v[Operacion]), QLatin1String(caso.operacion));
+    }
+}
+
+TEST(ArchivoIvaVentas, OnlyTheChosenBranchesAreWrittenAndAnEmptyRunWritesNothing)
+{
+    Comprobante otra = factura();
+    otra.nroReal = QStringLiteral("000200000001");
+    Comprobante tercera = factura();
+    tercera.nroReal = QStringLiteral("000300000009");
+    Comprobante recibo = factura();
+    recibo.funcion = funcion({{16, "RC"}, {26, "S"}, {60, "-"}});
+    EXPECT_TRUE(detalles({otra, recibo}).isEmpty()) << "no header without a voucher";
+    const QList<QByteArray> r = detalles({otra, tercera, recibo});
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[1].mid(11, 12), "000300000009");
+}
+
+class CorridasIvaVentas : public testing::Test
+{
+protected:
+    Resultado corro(const std::vector<Comprobante> &comprobantes, const Avance &avance = {})
+    {
+        ArchivosDeSalida archivos(pedido().titulo);
+        return GeneroIvaVentas(pedido(carpeta.path() + QLatin1Char('/')), kEmpresa, comprobantes,
+                               archivos, resumen, avance);
+    }
+    QString ruta() const { return carpeta.filePath(QStringLiteral("IVAVTA.DAT")); }
+
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    ResumenArchivos resumen;
+};
+
+TEST_F(CorridasIvaVentas, RunsAppendTheirGroupsAndACancelledOneLeavesTheFileAsItWas)
+{
+    Comprobante segunda = factura();
+    segunda.nroReal = QStringLiteral("000100000124");
+    ASSERT_EQ(corro({factura(), segunda}), Resultado::Hecho);
+    ASSERT_EQ(corro({factura()}), Resultado::Hecho);
+    const QByteArray dosGrupos = leo(ruta());
+    ASSERT_EQ(dosGrupos.size(), 7 * 222) << "header, 2 details, trailer; header, detail, trailer";
+    EXPECT_EQ(QString::fromLatin1(dosGrupos.mid(3 * 222, 222)),
+              QStringLiteral("003") + QStringLiteral("2611") + QStringLiteral("2611") +
+                  QStringLiteral("000000000000000002") + QString(191, QLatin1Char(' ')) +
+                  QStringLiteral("\r\n"));
+    EXPECT_TRUE(dosGrupos.mid(4 * 222).startsWith("001"));
+    EXPECT_TRUE(dosGrupos.mid(6 * 222).startsWith("003"
+                                                  "2611"
+                                                  "2611"
+                                                  "000000000000000001"));
+    ASSERT_EQ(resumen.Archivos().size(), 2u);
+    EXPECT_EQ(resumen.Archivos()[0].nombre, QLatin1String("IVAVTA.DAT"));
+    EXPECT_EQ(resumen.Archivos()[0].descripcion, QLatin1String("I.V.A. Ventas"));
+    EXPECT_EQ(resumen.Archivos()[0].registros, 2);
+
+    EXPECT_EQ(corro({factura(), segunda}, [](int hecho, int) { return hecho < 2; }),
+              Resultado::Cancelado);
+    EXPECT_EQ(leo(ruta()), dosGrupos);
+    EXPECT_EQ(resumen.Archivos().size(), 2u) << "a cancelled run adds no summary entry";
+
+    ASSERT_EQ(corro({}), Resultado::Hecho);
+    EXPECT_EQ(leo(ruta()), dosGrupos) << "a run that wrote nothing adds no group";
+}
+
+TEST_F(CorridasIvaVentas, AnAmountWiderThanItsFieldRefusesTheRunNamingTheVoucher)
+{
+    Comprobante enorme = factura();
+    enorme.nroReal = QStringLiteral("000100000777");
+    enorme.importes.total = 1e17;
+    EXPECT_EQ(corro({factura(), enorme}), Resultado::Fallido);
+    EXPECT_FALSE(QFile::exists(ruta()));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(
+        QStringLiteral("El comprobante FA A 000100000777 del 05/11/2026 no puede grabarse: ")))
+        << dialogos.textos()[0].toStdString();
+    EXPECT_TRUE(resumen.Archivos().empty());
+}
+
+TEST(ArchivoAuditoria, TheRecordMatchesTheOneBuiltFromTheLayout)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(Comprobante &)> cambio;
+        QString registro;
+    };
+    const QString cola = QStringLiteral("261101") + QStringLiteral("261130") +
+                         QStringLiteral("000000") + QStringLiteral("30500000007") +
+                         QStringLiteral("\r\n");
+    const Caso casos[] = {
+        {"invoice", [](Comprobante &c) { c.importes.noGravado = 12.5; },
+         QStringLiteral("261105") + QStringLiteral("FA") + QStringLiteral("000100000123") +
+             pad("Ferreteria Sur SA", 30) + QStringLiteral("30712345679") +
+             QStringLiteral("000000125575") + QStringLiteral("000000001250") +
+             QStringLiteral("000000100000") + QStringLiteral("0000") +
+             QStringLiteral("000000021000") + QStringLiteral("000000000000") +
+             QStringLiteral("000000000000") + QStringLiteral("000000003025") + cola},
+        {"exempt customer's credit note",
+         [](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.letra = QStringLiteral("B");
+             c.funcionCondicion = funcion({{16, "04"}});
+             c.importes.total = -500;
+             c.importes.gravado = 0;
+             c.importes.iva = 0;
+             c.importes.noGravado = -500;
+             c.importes.percepcionIva = 0;
+         },
+         QStringLiteral("261105") + QStringLiteral("CB") + QStringLiteral("000100000123") +
+             pad("Ferreteria Sur SA", 30) + QStringLiteral("30712345679") +
+             QStringLiteral("000000050000") + QStringLiteral("000000000000") +
+             QStringLiteral("000000000000") + QStringLiteral("0000") +
+             QStringLiteral("000000000000") + QStringLiteral("000000000000") +
+             QStringLiteral("000000050000") + QStringLiteral("000000000000") + cola},
+        {"annulled debit note",
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "ND"}, {26, "S"}, {60, "+"}});
+             c.anulado = true;
+         },
+         QStringLiteral("261105") + QStringLiteral("DA") + QStringLiteral("000100000123") +
+             pad("Ferreteria Sur SA", 30) + QStringLiteral("30712345679") +
+             QString(12, QLatin1Char('0')) + QString(12, QLatin1Char('0')) +
+             QString(12, QLatin1Char('0')) + QStringLiteral("0000") +
+             QString(12, QLatin1Char('0')) + QString(12, QLatin1Char('0')) +
+             QString(12, QLatin1Char('0')) + QString(12, QLatin1Char('0')) + cola},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = factura();
+        caso.cambio(c);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const Pedido p = pedido();
+        Auditoria escritor(buffer, p, kEmpresa);
+        ASSERT_TRUE(escritor.Escribo(c, PreparoFila(c), nullptr));
+        EXPECT_EQ(QString::fromLatin1(bytes), caso.registro);
+        campos(TablaAuditoria(), bytes);
+    }
+}
+
+TEST(ArchivoAuditoria, TheRunWritesTheDescriptionWithTheRequestsTime)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    ResumenArchivos resumen;
+    ArchivosDeSalida archivos(pedido().titulo);
+    Comprobante sucursal8888 = factura();
+    sucursal8888.nroReal = QStringLiteral("888800000001");
+    Comprobante otra = factura();
+    otra.nroReal = QStringLiteral("000200000001");
+    ASSERT_EQ(GeneroAuditoria(pedido(carpeta.path() + QLatin1Char('/')), kEmpresa,
+                              {factura(), sucursal8888, otra}, archivos, resumen, {}),
+              Resultado::Hecho);
+    EXPECT_EQ(leo(carpeta.filePath(QStringLiteral("IVAVTA.340"))).size(), 2 * 180)
+        << "every branch but 8888";
+    const QList<QByteArray> lineas =
+        leo(carpeta.filePath(QStringLiteral("IVAVTA.TXT"))).split('\n');
+    ASSERT_EQ(lineas.size(), 36) << "35 lines, each ending in CR LF";
+    EXPECT_EQ(lineas[3], "Fecha y Hora de creacion       : 02/12/2026 09:07\r");
+    EXPECT_EQ(lineas[4], "Cantidad de registros generados: 2\r");
+    EXPECT_EQ(lineas[7], "                  FA Factura A\r");
+    EXPECT_EQ(lineas[19], "                  CZ Nota de Credito Z (Zona Franca)\r");
+    EXPECT_EQ(lineas[24], "                  DZ Nota de Debito Z (Zona Franca)\r");
+    EXPECT_EQ(lineas[34], QByteArray(68, '=') + '\r');
+    ASSERT_EQ(resumen.Archivos().size(), 2u);
+    EXPECT_EQ(resumen.Archivos()[0].descripcion,
+              QLatin1String("AFIP Auditoria Fiscal de Sistemas"));
+    EXPECT_EQ(resumen.Archivos()[0].registros, 2);
+    EXPECT_EQ(resumen.Archivos()[1].nombre, QLatin1String("IVAVTA.TXT"));
+    EXPECT_EQ(resumen.Archivos()[1].descripcion,
+              QLatin1String("Especificaciones del archivo IVAVTA.340"));
+    EXPECT_EQ(resumen.Archivos()[1].registros, 35);
+}
+
+TEST(ArchivoAuditoria, ACancelledRunLeavesNeitherFile)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    ResumenArchivos resumen;
+    ArchivosDeSalida archivos(pedido().titulo);
+    EXPECT_EQ(GeneroAuditoria(pedido(carpeta.path() + QLatin1Char('/')), kEmpresa, {factura()},
+                              archivos, resumen, [](int, int) { return false; }),
+              Resultado::Cancelado);
+    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("IVAVTA.340"))));
+    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("IVAVTA.TXT"))));
+    EXPECT_TRUE(resumen.Archivos().empty());
+}
+
+// The selection on each engine: the period's vouchers in order with their customer's and coded
+// rows.
+class LecturaComprobantes : public EmpresaDePrueba
+{
+};
+
+TEST_P(LecturaComprobantes, ThePeriodsVouchersComeWithTheirCustomerAndCodedRows)
+{
+    const auto fecha = [](int dia) {
+        return RutinasBaseDatos::FechaSQL(QDate(2026, 11, 1).addDays(dia - 1));
+    };
+    filaTablas(QStringLiteral("SI121FA"), kFactura);
+    filaTablas(QStringLiteral("SI121NC"), kNotaCredito);
+    filaTablas(QStringLiteral("SI211L"), funcion({{21, "L"}}));
+    filaTablas(QStringLiteral("SI021C04"), funcion({{16, "04"}}));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, CUIT, CODIGOCUIT, IMPUESTO) "
+                           "VALUES ('0000012', 'Ferreteria Sur SA', '30-71234567-9', 'L', '04')"));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC) VALUES ('9900001', "
+                           "'Ocasionales')"));
+    const QString columnas = QStringLiteral(
+        "INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, NROREAL, NROREALCLI, "
+        "FECEMISION, RAZSOCIAL, CUIT, TOTALML, GRAVT1ML, IVAT1ML, FECANULACION) VALUES ");
+    ejecuto(columnas +
+            QStringLiteral("('0000012', '000000000002', 'NC', 'A', '000100000007', "
+                           "'0000012', ") +
+            fecha(3) + QStringLiteral(", '', '', -121, -100, -21, NULL)"));
+    ejecuto(columnas +
+            QStringLiteral("('0000012', '000000000001', 'FA', 'A', '000100000005', "
+                           "'0000012', ") +
+            fecha(3) + QStringLiteral(", '', '', 121, 100, 21, ") + fecha(4) + QStringLiteral(")"));
+    ejecuto(columnas +
+            QStringLiteral("('9900001', '000000000003', 'FA', 'B', '000100000006', "
+                           "'9900001', ") +
+            fecha(2) + QStringLiteral(", 'Juan Perez', '20-11111111-2', 50, 0, 0, NULL)"));
+    ejecuto(columnas +
+            QStringLiteral("('0000012', '000000000004', 'FA', 'A', '000100000009', "
+                           "'0000012', ") +
+            fecha(31) + QStringLiteral(", '', '', 10, 0, 0, NULL)"));
+
+    const std::vector<Comprobante> c = LeoComprobantes(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    ASSERT_EQ(c.size(), 3u) << "the voucher of December is left out";
+    EXPECT_EQ(c[0].nroReal, QLatin1String("000100000006")) << "issue date first";
+    EXPECT_EQ(c[1].codigo, QLatin1String("FA")) << "then the code";
+    EXPECT_EQ(c[2].codigo, QLatin1String("NC"));
+
+    const Fila ocasional = PreparoFila(c[0]);
+    EXPECT_EQ(ocasional.cuit, QLatin1String("20111111112"));
+    EXPECT_EQ(ocasional.documento, QLatin1String("80")) << "no document kind: row C, absent";
+    EXPECT_EQ(ocasional.condicion, QLatin1String("  ")) << "no tax condition row 01";
+
+    EXPECT_TRUE(c[1].anulado);
+    EXPECT_FALSE(c[2].anulado);
+    EXPECT_DOUBLE_EQ(c[2].importes.total, -121);
+    const Fila nota = PreparoFila(c[2]);
+    EXPECT_EQ(nota.clase, QLatin1String("NC"));
+    EXPECT_EQ(nota.factor, -1);
+    EXPECT_EQ(nota.cuit, QLatin1String("30712345679"));
+    EXPECT_EQ(nota.documento, QLatin1String("86"));
+    EXPECT_EQ(nota.condicion, QLatin1String("04"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(LecturaComprobantes);
+
+} // namespace PruebaSoporteClientes
