@@ -508,6 +508,130 @@ TEST(ArchivoAuditoria, ACancelledRunLeavesNeitherFile)
     EXPECT_TRUE(resumen.Archivos().empty());
 }
 
+// The perceptions and subjects records of one voucher.
+std::pair<QByteArray, QByteArray> percepcion(const Comprobante &c)
+{
+    QByteArray v5, dc;
+    QBuffer percepciones(&v5), sujetos(&dc);
+    percepciones.open(QIODevice::WriteOnly);
+    sujetos.open(QIODevice::WriteOnly);
+    Pedido p = pedido();
+    p.regimen = QStringLiteral("493");
+    PercepcionesIva escritor(percepciones, sujetos, p);
+    QString motivo;
+    EXPECT_TRUE(escritor.Escribo(c, PreparoFila(c), &motivo)) << motivo.toStdString();
+    return {v5, dc};
+}
+
+Comprobante conDomicilio(Comprobante c)
+{
+    c.direccion = QStringLiteral("Av. Libertador 1234 piso 5");
+    c.localidad = QStringLiteral("Martinez");
+    c.codPostal = QStringLiteral("B1640ABC");
+    c.provinciaAfip = QStringLiteral("01");
+    return c;
+}
+
+TEST(ArchivoPercepcionesIva, TheRecordsMatchTheOnesBuiltFromTheLayout)
+{
+    const auto [v5, dc] = percepcion(conDomicilio(factura()));
+    EXPECT_EQ(QString::fromLatin1(v5),
+              QStringLiteral("01") + QStringLiteral("05/11/2026") + pad("000100000123", 16) +
+                  QStringLiteral("0000000001255.75") + QStringLiteral("767") +
+                  QStringLiteral("493") + QStringLiteral("2") + QStringLiteral("00000001000.00") +
+                  QStringLiteral("05/11/2026") + QStringLiteral("000") +
+                  QStringLiteral("00000000030.25") + QStringLiteral("000000") +
+                  QStringLiteral("  /  /    ") + QStringLiteral("80") + pad("30712345679", 20) +
+                  QString(14 + 30, QLatin1Char(' ')) + QStringLiteral("0") +
+                  QString(22, QLatin1Char(' ')) + QStringLiteral("\r\n"));
+    EXPECT_EQ(QString::fromLatin1(dc),
+              QStringLiteral("30712345679") + pad("Ferreteria Sur SA", 20) +
+                  pad("Av. Libertador 1234 ", 20) + pad("Martinez", 20) + QStringLiteral("01") +
+                  pad("B1640", 8) + QStringLiteral("80") + QStringLiteral("\r\n"));
+    campos(TablaPercepcionesIva(), v5);
+    campos(TablaSujetosIva(), dc);
+}
+
+TEST(ArchivoPercepcionesIva, EachKindOfVoucherWritesItsTypeRegimeAndBase)
+{
+    enum { Tipo = 0, Total = 3, Regimen = 5, Base = 7, Percepcion = 10, Cuit = 14 };
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(Comprobante &)> cambio;
+        const char *tipo;
+        qint64 regimen;
+        double base, percepcion;
+        const char *cuit;
+    };
+    const Caso casos[] = {
+        {"invoice", {}, "01", 493, 1000, 30.25, "30712345679"},
+        {"credit note: the base is its perception",
+         [](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.importes.percepcionIva = -30.25;
+         },
+         "03", 493, -30.25, -30.25, "30712345679"},
+        {"debit note",
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "ND"}, {26, "S"}, {60, "+"}});
+         },
+         "04", 493, 1000, 30.25, "30712345679"},
+        {"condition 07 is regime 270",
+         [](Comprobante &c) {
+             c.funcionCondicion = funcion({{16, "07"}});
+         },
+         "01", 270, 1000, 30.25, "30712345679"},
+        {"occasional customer's own CUIT",
+         [](Comprobante &c) { c.numeroCliente = QStringLiteral("9900001"); }, "01", 493, 1000,
+         30.25, "20111111112"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = conDomicilio(factura());
+        if (caso.cambio)
+            caso.cambio(c);
+        const auto [v5, dc] = percepcion(c);
+        const std::vector<RF::Valor> v = campos(TablaPercepcionesIva(), v5);
+        EXPECT_EQ(std::get<QString>(v[Tipo]), QLatin1String(caso.tipo));
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Total]), 1255.75);
+        EXPECT_EQ(std::get<qint64>(v[Regimen]), caso.regimen);
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Base]), caso.base);
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Percepcion]), caso.percepcion);
+        EXPECT_EQ(std::get<QString>(v[Cuit]).trimmed(), QLatin1String(caso.cuit));
+        const std::vector<RF::Valor> s = campos(TablaSujetosIva(), dc);
+        EXPECT_EQ(std::get<QString>(s[0]), QLatin1String(caso.cuit));
+        EXPECT_EQ(std::get<QString>(s[1]).trimmed(), QLatin1String("Ferreteria Sur SA"))
+            << "the subject's name is the master's";
+    }
+}
+
+TEST(ArchivoPercepcionesIva, TheFilesTakeTheFromDatesMonthAndSkipWhatTheRuleLeavesOut)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    ResumenArchivos resumen;
+    ArchivosDeSalida archivos(pedido().titulo);
+    Pedido p = pedido(carpeta.path() + QLatin1Char('/'));
+    p.desde = QDate(2026, 3, 15);
+    p.hasta = QDate(2026, 5, 31);
+    p.regimen = QStringLiteral("493");
+    Comprobante sucursal8888 = factura();
+    sucursal8888.nroReal = QStringLiteral("888800000001");
+    ASSERT_EQ(GeneroPercepcionesIva(p, {factura(), sucursal8888, factura()}, archivos, resumen, {}),
+              Resultado::Hecho);
+    EXPECT_EQ(leo(carpeta.filePath(QStringLiteral("RG4103V5.DAT"))).size(), 2 * 199);
+    EXPECT_EQ(leo(carpeta.filePath(QStringLiteral("RG4103DC.DAT"))).size(), 2 * 85)
+        << "a customer with two vouchers is repeated";
+    ASSERT_EQ(resumen.Archivos().size(), 2u);
+    EXPECT_EQ(resumen.Archivos()[0].nombre, QLatin1String("RG4103V5.DAT"));
+    EXPECT_EQ(resumen.Archivos()[0].descripcion,
+              QStringLiteral("Percepciónes de IVA (SI.CO.RE. V7.1 R3)"));
+    EXPECT_EQ(resumen.Archivos()[1].descripcion,
+              QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)"));
+    EXPECT_EQ(resumen.Archivos()[1].registros, 2);
+}
+
 // The selection on each engine: the period's vouchers in order with their customer's and coded
 // rows.
 class LecturaComprobantes : public EmpresaDePrueba
@@ -567,6 +691,37 @@ TEST_P(LecturaComprobantes, ThePeriodsVouchersComeWithTheirCustomerAndCodedRows)
     EXPECT_EQ(nota.cuit, QLatin1String("30712345679"));
     EXPECT_EQ(nota.documento, QLatin1String("86"));
     EXPECT_EQ(nota.condicion, QLatin1String("04"));
+}
+
+TEST_P(LecturaComprobantes, ThePerceptionSelectionKeepsVouchersWithAPerceptionAndASign)
+{
+    filaTablas(QStringLiteral("SI121FA"), kFactura);
+    filaTablas(QStringLiteral("SI031BA"), funcion({{1, "Buenos Aires"}, {76, "07"}}));
+    ejecuto(QStringLiteral(
+        "INSERT INTO CLIENTES (NUMERO, RAZONSOC, DIRECCION, LOCALIDAD, CODPOSTAL, PROVINCIA) "
+        "VALUES ('0000012', 'Ferreteria Sur SA', 'Av. Libertador 1234', 'Martinez', 'B1640', "
+        "'BA')"));
+    const QString columnas = QStringLiteral(
+        "INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, NROREAL, NROREALCLI, "
+        "FECEMISION, SIGNO, PERCIVAML) VALUES ('0000012', ");
+    const QString dia = RutinasBaseDatos::FechaSQL(QDate(2026, 11, 10));
+    ejecuto(columnas + QStringLiteral("'000000000001', 'FA', 'A', '000100000001', '0000012', ") +
+            dia + QStringLiteral(", 1, 30)"));
+    ejecuto(columnas + QStringLiteral("'000000000002', 'FA', 'A', '000100000002', '0000012', ") +
+            dia + QStringLiteral(", 1, 0)"));
+    ejecuto(columnas + QStringLiteral("'000000000003', 'FA', 'A', '000100000003', '0000012', ") +
+            dia + QStringLiteral(", 0, 30)"));
+
+    const std::vector<Comprobante> c =
+        LeoComprobantes(QDate(2026, 11, 1), QDate(2026, 11, 30), Seleccion::PercepcionIva);
+    ASSERT_EQ(c.size(), 1u) << "none without a perception or without a sign";
+    EXPECT_EQ(c[0].nroReal, QLatin1String("000100000001"));
+    EXPECT_DOUBLE_EQ(c[0].importes.percepcionIva, 30);
+    EXPECT_EQ(c[0].direccion, QLatin1String("Av. Libertador 1234"));
+    EXPECT_EQ(c[0].localidad, QLatin1String("Martinez"));
+    EXPECT_EQ(c[0].codPostal, QLatin1String("B1640"));
+    EXPECT_EQ(c[0].provinciaAfip, QLatin1String("07"));
+    EXPECT_EQ(LeoComprobantes(QDate(2026, 11, 1), QDate(2026, 11, 30)).size(), 3u);
 }
 
 TMOX_MOTORES_DE_PRUEBA(LecturaComprobantes);

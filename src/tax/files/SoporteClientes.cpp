@@ -6,6 +6,7 @@
 #include "Dialogos.h"
 #include "ResumenArchivos.h"
 #include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesTextos.h"
 
 #include <QHash>
@@ -234,7 +235,34 @@ const RF::Tabla &TablaAuditoria()
     return tabla;
 }
 
-std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta)
+const RF::Tabla &TablaPercepcionesIva()
+{
+    static const RF::Tabla tabla = valida(
+        {197,
+         {RF::Texto(1, 2), RF::Fecha(3, 10, QStringLiteral("dd/MM/yyyy")), RF::Texto(13, 16),
+          RF::NumeroFijo(29, 16, 2, QStringLiteral(".")), RF::Constante(45, QStringLiteral("767")),
+          RF::Ceros(48, 3), RF::Constante(51, QStringLiteral("2")),
+          RF::NumeroFijo(52, 14, 2, QStringLiteral(".")),
+          RF::Fecha(66, 10, QStringLiteral("dd/MM/yyyy")), RF::Constante(76, QStringLiteral("000")),
+          RF::NumeroFijo(79, 14, 2, QStringLiteral(".")),
+          RF::Constante(93, QStringLiteral("000000")),
+          RF::Constante(99, QStringLiteral("  /  /    ")), RF::Texto(109, 2), RF::Texto(111, 20),
+          RF::Texto(131, 14), RF::Texto(145, 30), RF::Constante(175, QStringLiteral("0")),
+          RF::Texto(176, 22)}});
+    return tabla;
+}
+
+const RF::Tabla &TablaSujetosIva()
+{
+    static const RF::Tabla tabla =
+        valida({83,
+                {RF::Texto(1, 11), RF::Texto(12, 20), RF::Texto(32, 20), RF::Texto(52, 20),
+                 RF::Texto(72, 2), RF::Texto(74, 8), RF::Texto(82, 2)}});
+    return tabla;
+}
+
+std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
+                                         Seleccion seleccion)
 {
     const QHash<QString, QString> documentos = familia(QStringLiteral("SI211"));
     const QHash<QString, QString> condiciones = familia(QStringLiteral("SI021C"));
@@ -243,12 +271,18 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta)
             "SELECT C.CODIGO, C.FECEMISION, C.NROREAL, C.MONEDAORIG, C.LETRA, C.COTIZACION, "
             "C.RAZSOCIAL, C.CUIT, C.TOTALML, C.GRAVT1ML, C.NOGRAVT1ML, C.IVAT1ML, C.IVANOIT1ML, "
             "C.PERCIBML, C.PERCIVAML, C.FECANULACION, L.NUMERO, L.RAZONSOC, L.CUIT AS CUITCLI, "
-            "L.CODIGOCUIT, L.IMPUESTO, (SELECT T.FUNCION FROM TABLAS T WHERE T.CLAVE = ") +
+            "L.CODIGOCUIT, L.IMPUESTO, L.DIRECCION, L.LOCALIDAD, L.CODPOSTAL, L.PROVINCIA, (SELECT "
+            "T.FUNCION FROM TABLAS T WHERE T.CLAVE = ") +
         RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"), QStringLiteral("C.CODIGO")) +
         QStringLiteral(") AS FUNCION FROM CTACLICOMP C INNER JOIN CLIENTES L ON L.NUMERO = "
-                       "C.NROREALCLI WHERE C.FECEMISION >= ? AND C.FECEMISION <= ? ORDER BY "
-                       "C.FECEMISION, C.CODIGO, C.LETRA, C.NROREAL, C.CLIENTE, C.NROINTERNO");
+                       "C.NROREALCLI WHERE C.FECEMISION >= ? AND C.FECEMISION <= ?") +
+        (seleccion == Seleccion::PercepcionIva
+             ? QStringLiteral(" AND C.PERCIVAML <> 0 AND C.SIGNO <> 0")
+             : QString()) +
+        QStringLiteral(" ORDER BY C.FECEMISION, C.CODIGO, C.LETRA, C.NROREAL, C.CLIENTE, "
+                       "C.NROINTERNO");
     std::vector<Comprobante> comprobantes;
+    QHash<QString, QString> provincias; // read once each
     Recordset rst;
     if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, {desde, hasta}))
         return comprobantes;
@@ -277,6 +311,16 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta)
         c.numeroCliente = texto("NUMERO");
         c.razonSocialCliente = texto("RAZONSOC");
         c.cuitCliente = texto("CUITCLI");
+        c.direccion = texto("DIRECCION");
+        c.localidad = texto("LOCALIDAD");
+        c.codPostal = texto("CODPOSTAL");
+        const QString provincia = texto("PROVINCIA");
+        if (!provincias.contains(provincia)) {
+            QString anexo, nombre;
+            provincias.insert(provincia, RutinasDorsel::TraduzcoCodigoProvincia(
+                                             provincia, anexo, nombre, QStringLiteral("A")));
+        }
+        c.provinciaAfip = provincias.value(provincia);
         c.funcion = texto("FUNCION");
         c.funcionDocumento =
             documentos.value(primeros(texto("CODIGOCUIT"), 2, QStringLiteral("C")));
@@ -388,6 +432,54 @@ bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
                                         digitos(m_empresa.cuit)};
     QString razon;
     if (!grabo(m_archivo, TablaAuditoria(), valores, &razon))
+        return refuso(c, razon, motivo);
+    ++m_registros;
+    return true;
+}
+
+PercepcionesIva::PercepcionesIva(QIODevice &percepciones, QIODevice &sujetos, const Pedido &pedido)
+    : m_percepciones(percepciones), m_sujetos(sujetos), m_pedido(pedido)
+{
+}
+
+bool PercepcionesIva::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+{
+    if (!Incluido(f))
+        return true;
+    const bool nota = f.clase == QLatin1String("NC");
+    QString tipo = QStringLiteral("01");
+    if (nota)
+        tipo = QStringLiteral("03");
+    else if (f.clase == QLatin1String("ND"))
+        tipo = QStringLiteral("04");
+    const QString regimen =
+        f.condicion == QLatin1String("07") ? QStringLiteral("270") : m_pedido.regimen;
+    const Importes &i = c.importes;
+    const std::vector<Valor> percepcion = {tipo,
+                                           c.emision,
+                                           RutinasGenerales::DejoSoloDigitos(f.numero, QString()),
+                                           redondeo(i.total, 2),
+                                           {},
+                                           digitos(regimen),
+                                           {},
+                                           redondeo(nota ? i.percepcionIva : i.gravado, 2),
+                                           c.emision,
+                                           {},
+                                           redondeo(i.percepcionIva, 2),
+                                           {},
+                                           {},
+                                           f.documento,
+                                           f.cuit,
+                                           {},
+                                           {},
+                                           {},
+                                           {}};
+    const std::vector<Valor> sujeto = {f.cuit,      c.razonSocialCliente, c.direccion,
+                                       c.localidad, c.provinciaAfip,      c.codPostal.left(5),
+                                       f.documento};
+    QString razon;
+    if (!grabo(m_percepciones, TablaPercepcionesIva(), percepcion, &razon) ||
+        !grabo(m_sujetos, TablaSujetosIva(), sujeto, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
     return true;
@@ -513,6 +605,32 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
                        escritor.Registros());
         resumen.Agrego(rutaTexto, QStringLiteral("Especificaciones del archivo IVAVTA.340"),
                        static_cast<qint32>(lineas.size()));
+    }
+    return r;
+}
+
+Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
+                                ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                const Avance &avance)
+{
+    const QString base =
+        pedido.carpeta + QStringLiteral("RG41") + pedido.desde.toString(QStringLiteral("MM"));
+    const QString rutaPercepciones = base + QStringLiteral("V5.DAT");
+    const QString rutaSujetos = base + QStringLiteral("DC.DAT");
+    QIODevice *percepciones = archivos.Abro(rutaPercepciones);
+    QIODevice *sujetos = percepciones ? archivos.Abro(rutaSujetos) : nullptr;
+    if (!sujetos) {
+        archivos.Descarto();
+        return Resultado::Fallido;
+    }
+    PercepcionesIva escritor(*percepciones, *sujetos, pedido);
+    const Resultado r =
+        corro(pedido, comprobantes, archivos, avance, escritor, [](QString *) { return true; });
+    if (r == Resultado::Hecho) {
+        resumen.Agrego(rutaPercepciones, QStringLiteral("Percepciónes de IVA (SI.CO.RE. V7.1 R3)"),
+                       escritor.Registros());
+        resumen.Agrego(rutaSujetos, QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)"),
+                       escritor.Registros());
     }
     return r;
 }

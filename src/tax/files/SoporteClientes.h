@@ -50,6 +50,10 @@ struct Comprobante
     QString numeroCliente;
     QString razonSocialCliente;
     QString cuitCliente;
+    QString direccion;
+    QString localidad;
+    QString codPostal;
+    QString provinciaAfip;    // the tax authority's code of the customer's province
     QString funcion;          // the voucher code's row
     QString funcionDocumento; // the row of the customer's document kind
     QString funcionCondicion; // the row of the customer's tax condition
@@ -83,6 +87,8 @@ const RegistroFijo::Tabla &TablaCabeceraIvaVentas();
 const RegistroFijo::Tabla &TablaDetalleIvaVentas();
 const RegistroFijo::Tabla &TablaCierreIvaVentas();
 const RegistroFijo::Tabla &TablaAuditoria();
+const RegistroFijo::Tabla &TablaPercepcionesIva();
+const RegistroFijo::Tabla &TablaSujetosIva();
 
 // What the run asks for.
 struct Pedido
@@ -91,6 +97,7 @@ struct Pedido
     QDate hasta;
     QString carpeta;        // with its final separator
     QStringList sucursales; // the branches of the IVA sales file
+    QString regimen;        // 3 digits
     QDateTime solicitud;    // when the run was asked for
     QString titulo;         // the window's caption, the title of the messages
 };
@@ -107,9 +114,14 @@ struct Empresa
 // The open company's, from its general data.
 Empresa EmpresaActual();
 
-// The vouchers of the period, annulled ones included, in issue date, code, letter and number
-// order.
-std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta);
+enum class Seleccion {
+    Todos,        // annulled ones included
+    PercepcionIva // those with an IVA perception and a sign
+};
+
+// The vouchers of the period in issue date, code, letter and number order.
+std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
+                                         Seleccion seleccion = Seleccion::Todos);
 
 // The IVA sales file: a header, the vouchers of the chosen branches and a trailer, after what
 // the file already held; nothing is added when no voucher was written.
@@ -144,6 +156,21 @@ private:
     qint32 m_registros = 0;
 };
 
+// The IVA perceptions file and its subjects file: one record in each per voucher.
+class PercepcionesIva final
+{
+public:
+    PercepcionesIva(QIODevice &percepciones, QIODevice &sujetos, const Pedido &pedido);
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    qint32 Registros() const { return m_registros; }
+
+private:
+    QIODevice &m_percepciones;
+    QIODevice &m_sujetos;
+    const Pedido &m_pedido;
+    qint32 m_registros = 0;
+};
+
 // The text that describes the audit file, its 35 lines.
 QStringList EspecificacionesAuditoria(const QDateTime &creacion, qint32 registros);
 
@@ -160,5 +187,9 @@ Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
 Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
                           const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance);
+// The type "I" run: "RG41" + the from-date's month + "V5.DAT" and + "DC.DAT".
+Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
+                                ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                const Avance &avance);
 
 } // namespace SoporteClientes
