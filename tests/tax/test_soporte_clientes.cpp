@@ -632,6 +632,140 @@ TEST(ArchivoPercepcionesIva, TheFilesTakeTheFromDatesMonthAndSkipWhatTheRuleLeav
     EXPECT_EQ(resumen.Archivos()[1].registros, 2);
 }
 
+Retencion retencion()
+{
+    Retencion r;
+    r.fecha = QDate(2026, 11, 9);
+    r.carta = QStringLiteral("0003-00045678");
+    r.nroOp = QStringLiteral("000100000077");
+    r.importe = 1234.5;
+    r.razonSocial = QStringLiteral("Ferreteria Sur SA");
+    r.cuit = QStringLiteral("30-71234567-9");
+    r.ingresosBrutos = QStringLiteral("901-1234"); // 7 digits
+    r.totalComprobante = 50000;
+    return r;
+}
+
+QByteArray registroRetencion(ClaseRetencion clase, const Retencion &r)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Pedido p = pedido();
+    p.regimen = QStringLiteral("217");
+    Retenciones escritor(buffer, clase, p);
+    QString motivo;
+    EXPECT_TRUE(escritor.Escribo(r, &motivo)) << motivo.toStdString();
+    return bytes;
+}
+
+TEST(ArchivosRetenciones, EachFilesRecordMatchesTheOneBuiltFromItsLayout)
+{
+    struct Caso
+    {
+        ClaseRetencion clase;
+        const char *archivo;
+        std::function<void(Retencion &)> cambio;
+        QString registro;
+    };
+    const QString cuit13 = QStringLiteral("30-71234567-9");
+    const Caso casos[] = {
+        {ClaseRetencion::Iva, "IVARV51.TXT",
+         [](Retencion &r) { r.regimen = QStringLiteral("831"); },
+         QStringLiteral("831") + QStringLiteral("  ") + QStringLiteral("30712345679") +
+             QStringLiteral("09/11/2026") + QStringLiteral("0000000300045678") +
+             QStringLiteral("0000000001234.50")},
+        {ClaseRetencion::Iva,
+         "IVARV51.TXT",
+         {},
+         QStringLiteral("217") + QStringLiteral("  ") + QStringLiteral("30712345679") +
+             QStringLiteral("09/11/2026") + QStringLiteral("0000000300045678") +
+             QStringLiteral("0000000001234.50")},
+        {ClaseRetencion::Suss,
+         "SIJPSUSS.TXT",
+         {},
+         QStringLiteral("30712345679") + QStringLiteral("2026/11/09") + pad("0003045678", 11) +
+             QStringLiteral("000000001234,50")},
+        {ClaseRetencion::Suss, "SIJPSUSS.TXT",
+         [](Retencion &r) { r.carta = QStringLiteral("12345"); },
+         QStringLiteral("30712345679") + QStringLiteral("2026/11/09") + pad("123412345", 11) +
+             QStringLiteral("000000001234,50")},
+        {ClaseRetencion::Ganancias,
+         "GANGPJ70.TXT",
+         {},
+         QStringLiteral("30712345679") + QStringLiteral("09/11/2026") + QStringLiteral("217") +
+             QStringLiteral("000000001234.50") + QStringLiteral("000300045678")},
+        {ClaseRetencion::Ganancias, "GANGPJ70.TXT",
+         [](Retencion &r) { r.carta = QStringLiteral("  "); },
+         QStringLiteral("30712345679") + QStringLiteral("09/11/2026") + QStringLiteral("217") +
+             QStringLiteral("000000001234.50") + QStringLiteral("000100000077")},
+        {ClaseRetencion::CapitalFederal, "SICOLRET.TXT",
+         [](Retencion &r) { r.ingresosBrutos = QStringLiteral("12-3456"); },
+         cuit13 + QStringLiteral("123456") + QStringLiteral("09/11/2026") +
+             QStringLiteral("00045678") + QStringLiteral("0000000001234.50") +
+             QStringLiteral("0000000050000.00")},
+        {ClaseRetencion::CapitalFederal,
+         "SICOLRET.TXT",
+         {},
+         cuit13 + QStringLiteral("000000") + QStringLiteral("09/11/2026") +
+             QStringLiteral("00045678") + QStringLiteral("0000000001234.50") +
+             QStringLiteral("0000000050000.00")},
+        {ClaseRetencion::SantaFe,
+         "IBSTR3.TXT",
+         {},
+         cuit13 + QString(10, QLatin1Char(' ')) + QStringLiteral("09/11/2026") +
+             QStringLiteral("000300045678") + QStringLiteral("C ") +
+             QStringLiteral("000000000000") + QStringLiteral("00001234,50") +
+             QString(20, QLatin1Char(' '))},
+        {ClaseRetencion::BuenosAires,
+         "IBMenR2.TXT",
+         {},
+         cuit13 + QStringLiteral("09/11/2026") + QStringLiteral("000300045678") +
+             QStringLiteral("0001234.50")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.archivo);
+        Retencion r = retencion();
+        if (caso.cambio)
+            caso.cambio(r);
+        const QByteArray registro = registroRetencion(caso.clase, r);
+        EXPECT_EQ(ArchivoRetenciones(caso.clase), QLatin1String(caso.archivo));
+        EXPECT_EQ(QString::fromLatin1(registro), caso.registro + QStringLiteral("\r\n"));
+        campos(TablaRetenciones(caso.clase), registro);
+    }
+}
+
+TEST(ArchivosRetenciones, ARunWritesItsFileWithItsDescriptionAndARefusedOneNone)
+{
+    DialogosDePrueba dialogos;
+    QTemporaryDir carpeta;
+    ResumenArchivos resumen;
+    const Pedido p = pedido(carpeta.path() + QLatin1Char('/'));
+    {
+        ArchivosDeSalida archivos(p.titulo);
+        ASSERT_EQ(GeneroRetenciones(p, ClaseRetencion::CapitalFederal, {retencion(), retencion()},
+                                    archivos, resumen, {}),
+                  Resultado::Hecho);
+    }
+    EXPECT_EQ(leo(carpeta.filePath(QStringLiteral("SICOLRET.TXT"))).size(), 2 * 71);
+    ASSERT_EQ(resumen.Archivos().size(), 1u);
+    EXPECT_EQ(resumen.Archivos()[0].descripcion,
+              QLatin1String("Retencion Ingresos Brutos Capital Federal (SICOL V1.0 R32)"));
+    EXPECT_EQ(resumen.Archivos()[0].registros, 2);
+
+    Retencion enorme = retencion();
+    enorme.importe = 1e8; // 9 integer digits, Buenos Aires gives 7
+    ArchivosDeSalida archivos(p.titulo);
+    EXPECT_EQ(GeneroRetenciones(p, ClaseRetencion::BuenosAires, {retencion(), enorme}, archivos,
+                                resumen, {}),
+              Resultado::Fallido);
+    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("IBMenR2.TXT"))));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(
+        QStringLiteral("La retención del 09/11/2026 con certificado 0003-00045678 no puede "
+                       "grabarse: ")));
+}
+
 // The selection on each engine: the period's vouchers in order with their customer's and coded
 // rows.
 class LecturaComprobantes : public EmpresaDePrueba
@@ -722,6 +856,52 @@ TEST_P(LecturaComprobantes, ThePerceptionSelectionKeepsVouchersWithAPerceptionAn
     EXPECT_EQ(c[0].codPostal, QLatin1String("B1640"));
     EXPECT_EQ(c[0].provinciaAfip, QLatin1String("07"));
     EXPECT_EQ(LeoComprobantes(QDate(2026, 11, 1), QDate(2026, 11, 30)).size(), 3u);
+}
+
+TEST_P(LecturaComprobantes, EachWithholdingsFileReadsItsKindAndJurisdictionAboveZero)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, CUIT, IGRBRT) VALUES "
+                           "('0000012', 'Ferreteria Sur SA', '30-71234567-9', '123456')"));
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, TOTALML) VALUES "
+                           "('0000012', '000000000001', 'RC', 9000)"));
+    const QString columnas = QStringLiteral(
+        "INSERT INTO CTACLIRETEN (CLIENTE, NROINTERNO, CODIGO, TIPO, JURISDICCION, FECRETEN, "
+        "NROOP, IMPRETEN, CARTA, REGIMEN) VALUES ('0000012', '000000000001', 'RC', ");
+    const auto dia = [](int d) { return RutinasBaseDatos::FechaSQL(QDate(2026, 11, d)); };
+    for (const QString &fila : QStringList{
+             QStringLiteral("'B', 'CF', ") + dia(5) + QStringLiteral(", '7', 100, 'B2', '')"),
+             QStringLiteral("'B', 'SF', ") + dia(5) + QStringLiteral(", '7', 50, 'S1', '')"),
+             QStringLiteral("'I', '', ") + dia(4) + QStringLiteral(", '7', 30, 'I1', '831')"),
+             QStringLiteral("'G', '', ") + dia(6) + QStringLiteral(", '7', 0, 'G0', '')"),
+             QStringLiteral("'N', '', ") + dia(7) + QStringLiteral(", '7', 20, 'N1', '')"),
+             QStringLiteral("'T', '', ") + dia(2) + QStringLiteral(", '7', 10, 'T1', '')")})
+        ejecuto(columnas + fila);
+    ejecuto(QStringLiteral("INSERT INTO CTACLIRETEN (CLIENTE, NROINTERNO, CODIGO, TIPO, "
+                           "JURISDICCION, FECRETEN, NROOP, IMPRETEN, CARTA) VALUES ('0000012', "
+                           "'000000000002', 'RC', 'B', 'CF', ") +
+            dia(3) + QStringLiteral(", '8', 40, 'B1')"));
+    const auto cartas = [](ClaseRetencion clase) {
+        QStringList v;
+        for (const Retencion &r : LeoRetenciones(QDate(2026, 11, 1), QDate(2026, 11, 30), clase))
+            v << r.carta;
+        return v;
+    };
+    EXPECT_EQ(cartas(ClaseRetencion::Suss), (QStringList{"T1", "N1"}));
+    EXPECT_EQ(cartas(ClaseRetencion::Ganancias), QStringList{}) << "a withholding of 0";
+    EXPECT_EQ(cartas(ClaseRetencion::SantaFe), QStringList{"S1"});
+    EXPECT_EQ(cartas(ClaseRetencion::CapitalFederal), QStringList{"B2"})
+        << "one without its voucher is not listed";
+    const std::vector<Retencion> iva =
+        LeoRetenciones(QDate(2026, 11, 1), QDate(2026, 11, 30), ClaseRetencion::Iva);
+    ASSERT_EQ(iva.size(), 1u);
+    EXPECT_EQ(iva[0].regimen, QLatin1String("831"));
+    EXPECT_EQ(iva[0].cuit, QLatin1String("30-71234567-9"));
+    EXPECT_DOUBLE_EQ(iva[0].importe, 30);
+    const std::vector<Retencion> capital =
+        LeoRetenciones(QDate(2026, 11, 1), QDate(2026, 11, 30), ClaseRetencion::CapitalFederal);
+    ASSERT_EQ(capital.size(), 1u);
+    EXPECT_DOUBLE_EQ(capital[0].totalComprobante, 9000);
+    EXPECT_EQ(capital[0].ingresosBrutos, QLatin1String("123456"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(LecturaComprobantes);

@@ -535,26 +535,38 @@ Resultado fallo(const Pedido &pedido, const QString &motivo, ArchivosDeSalida &a
     return Resultado::Fallido;
 }
 
-// Walks the vouchers through a writer and closes it; the files are named only when every
-// voucher and the close went well.
-template <typename Escritor, typename Cierre>
-Resultado corro(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
-                ArchivosDeSalida &archivos, const Avance &avance, Escritor &escritor, Cierre cierro)
+// Walks the rows through a writer and closes it; the files are named only when every row and
+// the close went well.
+template <typename Fila_, typename Escribe, typename Cierre>
+Resultado corro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosDeSalida &archivos,
+                const Avance &avance, Escribe escribo, Cierre cierro)
 {
-    const int total = static_cast<int>(comprobantes.size());
+    const int total = static_cast<int>(filas.size());
     QString motivo;
     for (int k = 0; k < total; ++k) {
         if (avance && !avance(k + 1, total)) {
             archivos.Descarto();
             return Resultado::Cancelado;
         }
-        const Comprobante &c = comprobantes[static_cast<size_t>(k)];
-        if (!escritor.Escribo(c, PreparoFila(c), &motivo))
+        if (!escribo(filas[static_cast<size_t>(k)], &motivo))
             return fallo(pedido, motivo, archivos);
     }
     if (!cierro(&motivo))
         return fallo(pedido, motivo, archivos);
     return archivos.Confirmo() ? Resultado::Hecho : Resultado::Fallido;
+}
+
+// A voucher writer's step: the voucher prepared, then written.
+template <typename Escritor> auto porComprobante(Escritor &escritor)
+{
+    return [&escritor](const Comprobante &c, QString *motivo) {
+        return escritor.Escribo(c, PreparoFila(c), motivo);
+    };
+}
+
+bool sinCierre(QString *)
+{
+    return true;
 }
 
 } // namespace
@@ -568,7 +580,7 @@ Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
     if (!archivo)
         return Resultado::Fallido;
     IvaVentas escritor(*archivo, pedido, empresa);
-    const Resultado r = corro(pedido, comprobantes, archivos, avance, escritor,
+    const Resultado r = corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
                               [&escritor](QString *motivo) { return escritor.Termino(motivo); });
     if (r == Resultado::Hecho)
         resumen.Agrego(ruta, QStringLiteral("I.V.A. Ventas"), escritor.Registros());
@@ -589,8 +601,8 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
     }
     Auditoria escritor(*archivo, pedido, empresa);
     QStringList lineas;
-    const Resultado r =
-        corro(pedido, comprobantes, archivos, avance, escritor, [&](QString *motivo) {
+    const Resultado r = corro(
+        pedido, comprobantes, archivos, avance, porComprobante(escritor), [&](QString *motivo) {
             lineas = EspecificacionesAuditoria(pedido.solicitud, escritor.Registros());
             QByteArray bytes;
             for (const QString &linea : lineas)
@@ -625,13 +637,254 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
     }
     PercepcionesIva escritor(*percepciones, *sujetos, pedido);
     const Resultado r =
-        corro(pedido, comprobantes, archivos, avance, escritor, [](QString *) { return true; });
+        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), sinCierre);
     if (r == Resultado::Hecho) {
         resumen.Agrego(rutaPercepciones, QStringLiteral("Percepciónes de IVA (SI.CO.RE. V7.1 R3)"),
                        escritor.Registros());
         resumen.Agrego(rutaSujetos, QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)"),
                        escritor.Registros());
     }
+    return r;
+}
+
+namespace {
+
+// What tells the withholdings files apart.
+struct DisenoRetencion
+{
+    ClaseRetencion clase;
+    const char *archivo;
+    const char *descripcion;
+    std::vector<const char *> tipos;
+    const char *jurisdiccion; // empty when any
+    bool conComprobante;      // joined with the voucher, for its total
+    bool porRegimen;          // ordered by the regime too
+    RF::Tabla tabla;
+};
+
+const std::vector<DisenoRetencion> &disenosRetencion()
+{
+    static const std::vector<DisenoRetencion> disenos = {
+        {ClaseRetencion::Iva,
+         "IVARV51.TXT",
+         "Retenciones de IVA (I.V.A. V5.2 R1)",
+         {"I"},
+         "",
+         false,
+         true,
+         valida({58,
+                 {RF::Ceros(1, 3), RF::Texto(4, 2), RF::Ceros(6, 11),
+                  RF::Fecha(17, 10, QStringLiteral("dd/MM/yyyy")), RF::Ceros(27, 16),
+                  RF::NumeroFijo(43, 16, 2, QStringLiteral("."))}})},
+        {ClaseRetencion::Suss,
+         "SIJPSUSS.TXT",
+         "Retenciones con destino al SUSS (S.I.J.P. V4.0 R0)",
+         {"S", "N", "L", "D", "T"},
+         "",
+         false,
+         false,
+         valida({47,
+                 {RF::Ceros(1, 11), RF::Fecha(12, 10, QStringLiteral("yyyy/MM/dd")),
+                  RF::Texto(22, 11), RF::NumeroFijo(33, 15, 2, QStringLiteral(","))}})},
+        {ClaseRetencion::Ganancias,
+         "GANGPJ70.TXT",
+         "Retenciones de Ganancias (G.P.J. V7.0 R3)",
+         {"G"},
+         "",
+         false,
+         false,
+         valida(
+             {51,
+              {RF::Ceros(1, 11), RF::Fecha(12, 10, QStringLiteral("dd/MM/yyyy")), RF::Ceros(22, 3),
+               RF::NumeroFijo(25, 15, 2, QStringLiteral(".")), RF::Ceros(40, 12)}})},
+        {ClaseRetencion::CapitalFederal,
+         "SICOLRET.TXT",
+         "Retencion Ingresos Brutos Capital Federal (SICOL V1.0 R32)",
+         {"B"},
+         "CF",
+         true,
+         true,
+         valida(
+             {69,
+              {RF::Texto(1, 13), RF::Texto(14, 6), RF::Fecha(20, 10, QStringLiteral("dd/MM/yyyy")),
+               RF::Ceros(30, 8), RF::NumeroFijo(38, 16, 2, QStringLiteral(".")),
+               RF::NumeroFijo(54, 16, 2, QStringLiteral("."))}})},
+        {ClaseRetencion::SantaFe,
+         "IBSTR3.TXT",
+         "Retencion Ingresos Brutos Santa Fe (IBST V3.0 R26)",
+         {"B"},
+         "SF",
+         false,
+         true,
+         valida(
+             {90,
+              {RF::Texto(1, 13), RF::Texto(14, 10), RF::Fecha(24, 10, QStringLiteral("dd/MM/yyyy")),
+               RF::Ceros(34, 12), RF::Constante(46, QStringLiteral("C")), RF::Texto(47, 1),
+               RF::Constante(48, QStringLiteral("000000000000")),
+               RF::NumeroFijo(60, 11, 2, QStringLiteral(",")), RF::Texto(71, 20)}})},
+        {ClaseRetencion::BuenosAires,
+         "IBMenR2.TXT",
+         "Retencion Ingresos Brutos Bs.As.(IBMensual V2.0 R14)",
+         {"B"},
+         "BA",
+         false,
+         true,
+         valida({45,
+                 {RF::Texto(1, 13), RF::Fecha(14, 10, QStringLiteral("dd/MM/yyyy")),
+                  RF::Ceros(24, 12), RF::NumeroFijo(36, 10, 2, QStringLiteral("."))}})},
+    };
+    return disenos;
+}
+
+const DisenoRetencion &disenoRetencion(ClaseRetencion clase)
+{
+    for (const DisenoRetencion &d : disenosRetencion())
+        if (d.clase == clase)
+            return d;
+    Q_UNREACHABLE();
+}
+
+QString soloDigitos(const QString &texto)
+{
+    return RutinasGenerales::DejoSoloDigitos(texto, QString());
+}
+
+} // namespace
+
+const RF::Tabla &TablaRetenciones(ClaseRetencion clase)
+{
+    return disenoRetencion(clase).tabla;
+}
+
+QString ArchivoRetenciones(ClaseRetencion clase)
+{
+    return QLatin1String(disenoRetencion(clase).archivo);
+}
+
+std::vector<Retencion> LeoRetenciones(const QDate &desde, const QDate &hasta, ClaseRetencion clase)
+{
+    const DisenoRetencion &d = disenoRetencion(clase);
+    QVariantList valores = {desde, hasta};
+    QStringList marcas;
+    for (const char *tipo : d.tipos) {
+        marcas << QStringLiteral("?");
+        valores << QString::fromLatin1(tipo);
+    }
+    QString sentencia = QStringLiteral(
+        "SELECT R.FECRETEN, R.CARTA, R.NROOP, R.REGIMEN, R.IMPRETEN, L.RAZONSOC, L.CUIT, "
+        "L.IGRBRT");
+    QString desdeDonde = QStringLiteral(" FROM CTACLIRETEN R INNER JOIN CLIENTES L ON L.NUMERO = "
+                                        "R.CLIENTE");
+    if (d.conComprobante) {
+        sentencia += QStringLiteral(", C.TOTALML");
+        desdeDonde += QStringLiteral(" INNER JOIN CTACLICOMP C ON C.CLIENTE = R.CLIENTE AND "
+                                     "C.NROINTERNO = R.NROINTERNO AND C.CODIGO = R.CODIGO");
+    }
+    sentencia += desdeDonde +
+                 QStringLiteral(" WHERE R.FECRETEN >= ? AND R.FECRETEN <= ? AND R.IMPRETEN > 0 "
+                                "AND R.TIPO IN (") +
+                 marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (*d.jurisdiccion) {
+        sentencia += QStringLiteral(" AND R.JURISDICCION = ?");
+        valores << QString::fromLatin1(d.jurisdiccion);
+    }
+    sentencia += QStringLiteral(" ORDER BY R.FECRETEN, R.CARTA, R.NROOP") +
+                 (d.porRegimen ? QStringLiteral(", R.REGIMEN") : QString()) +
+                 QStringLiteral(", R.CLIENTE, R.NROINTERNO, R.CODIGO, R.TIPO, R.JURISDICCION");
+    std::vector<Retencion> retenciones;
+    Recordset rst;
+    if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, valores))
+        return retenciones;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        Retencion r;
+        r.fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+        r.carta = rst.Texto(QStringLiteral("CARTA"));
+        r.nroOp = rst.Texto(QStringLiteral("NROOP"));
+        r.regimen = rst.Texto(QStringLiteral("REGIMEN"));
+        r.importe = rst.Fields(QStringLiteral("IMPRETEN")).toDouble();
+        r.razonSocial = rst.Texto(QStringLiteral("RAZONSOC"));
+        r.cuit = rst.Texto(QStringLiteral("CUIT"));
+        r.ingresosBrutos = rst.Texto(QStringLiteral("IGRBRT"));
+        if (d.conComprobante)
+            r.totalComprobante = rst.Fields(QStringLiteral("TOTALML")).toDouble();
+        retenciones.push_back(std::move(r));
+    }
+    return retenciones;
+}
+
+Retenciones::Retenciones(QIODevice &archivo, ClaseRetencion clase, const Pedido &pedido)
+    : m_archivo(archivo), m_clase(clase), m_pedido(pedido)
+{
+}
+
+bool Retenciones::Escribo(const Retencion &r, QString *motivo)
+{
+    const QString certificado = r.carta.trimmed().isEmpty() ? r.nroOp.trimmed() : r.carta.trimmed();
+    const QString digitosCertificado = soloDigitos(certificado);
+    const QString cuit = r.cuit.left(13);
+    const Valor cuit11 = digitos(soloDigitos(r.cuit).rightJustified(11, QLatin1Char('0')));
+    const QString regimen = r.regimen.trimmed().isEmpty() ? m_pedido.regimen : r.regimen.trimmed();
+    const double importe = redondeo(r.importe, 2);
+    std::vector<Valor> valores;
+    switch (m_clase) {
+    case ClaseRetencion::Iva:
+        valores = {digitos(regimen), {}, cuit11, r.fecha, digitos(digitosCertificado), importe};
+        break;
+    case ClaseRetencion::Suss:
+        valores = {cuit11, r.fecha, digitosCertificado.left(4) + digitosCertificado.right(6),
+                   importe};
+        break;
+    case ClaseRetencion::Ganancias:
+        valores = {cuit11, r.fecha, digitos(regimen), importe, digitos(digitosCertificado)};
+        break;
+    case ClaseRetencion::CapitalFederal: {
+        const QString ingresos = soloDigitos(r.ingresosBrutos);
+        // The certificate's last 8 of its 12 places: one longer than 12 is refused, not cut.
+        const Valor ultimos = digitosCertificado.size() <= 12 ? digitos(digitosCertificado.right(8))
+                                                              : Valor{digitosCertificado};
+        valores = {cuit,    ingresos.size() == 6 ? ingresos : QStringLiteral("000000"),
+                   r.fecha, ultimos,
+                   importe, redondeo(r.totalComprobante, 2)};
+        break;
+    }
+    case ClaseRetencion::SantaFe:
+        valores = {cuit, {}, r.fecha, digitos(digitosCertificado), {}, {}, {}, importe, {}};
+        break;
+    case ClaseRetencion::BuenosAires:
+        valores = {cuit, r.fecha, digitos(digitosCertificado), importe};
+        break;
+    }
+    QString razon;
+    if (!grabo(m_archivo, TablaRetenciones(m_clase), valores, &razon)) {
+        if (motivo)
+            *motivo = QStringLiteral("La retención del ") +
+                      r.fecha.toString(QStringLiteral("dd/MM/yyyy")) +
+                      QStringLiteral(" con certificado ") + certificado +
+                      QStringLiteral(" no puede grabarse: ") + razon;
+        return false;
+    }
+    ++m_registros;
+    return true;
+}
+
+Resultado GeneroRetenciones(const Pedido &pedido, ClaseRetencion clase,
+                            const std::vector<Retencion> &retenciones, ArchivosDeSalida &archivos,
+                            ResumenArchivos &resumen, const Avance &avance)
+{
+    const DisenoRetencion &d = disenoRetencion(clase);
+    const QString ruta = pedido.carpeta + QLatin1String(d.archivo);
+    QIODevice *archivo = archivos.Abro(ruta);
+    if (!archivo)
+        return Resultado::Fallido;
+    Retenciones escritor(*archivo, clase, pedido);
+    const Resultado r = corro(
+        pedido, retenciones, archivos, avance,
+        [&escritor](const Retencion &fila, QString *motivo) {
+            return escritor.Escribo(fila, motivo);
+        },
+        sinCierre);
+    if (r == Resultado::Hecho)
+        resumen.Agrego(ruta, QString::fromUtf8(d.descripcion), escritor.Registros());
     return r;
 }
 

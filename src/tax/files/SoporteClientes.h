@@ -192,4 +192,46 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
                                 ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                 const Avance &avance);
 
+// The withholdings customers applied to the firm, one file per kind.
+enum class ClaseRetencion { Iva, Suss, Ganancias, CapitalFederal, SantaFe, BuenosAires };
+
+struct Retencion
+{
+    QDate fecha;
+    QString carta; // the certificate
+    QString nroOp; // the receipt, when there is no certificate
+    QString regimen;
+    double importe = 0;
+    QString razonSocial;
+    QString cuit;
+    QString ingresosBrutos;
+    double totalComprobante = 0; // Capital Federal's only
+};
+
+const RegistroFijo::Tabla &TablaRetenciones(ClaseRetencion clase);
+// The file's bare name.
+QString ArchivoRetenciones(ClaseRetencion clase);
+
+// The period's withholdings of the kind above 0, in date, certificate, receipt and regime order.
+std::vector<Retencion> LeoRetenciones(const QDate &desde, const QDate &hasta, ClaseRetencion clase);
+
+class Retenciones final
+{
+public:
+    Retenciones(QIODevice &archivo, ClaseRetencion clase, const Pedido &pedido);
+    bool Escribo(const Retencion &r, QString *motivo);
+    qint32 Registros() const { return m_registros; }
+
+private:
+    QIODevice &m_archivo;
+    ClaseRetencion m_clase;
+    const Pedido &m_pedido;
+    qint32 m_registros = 0;
+};
+
+// The types "H", "S", "G" and "B" runs.
+Resultado GeneroRetenciones(const Pedido &pedido, ClaseRetencion clase,
+                            const std::vector<Retencion> &retenciones, ArchivosDeSalida &archivos,
+                            ResumenArchivos &resumen, const Avance &avance);
+
 } // namespace SoporteClientes
