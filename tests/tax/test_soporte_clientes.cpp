@@ -5,13 +5,17 @@
 #include "ArchivosDeSalida.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
+#include "FRMSMSucursal.h"
+#include "ListaDeSeleccion.h"
 #include "ResumenArchivos.h"
 #include "RutinasBaseDatos.h"
 #include "SoporteClientes.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -905,5 +909,73 @@ TEST_P(LecturaComprobantes, EachWithholdingsFileReadsItsKindAndJurisdictionAbove
 }
 
 TMOX_MOTORES_DE_PRUEBA(LecturaComprobantes);
+
+// The branch picker over the branches family of the coded table.
+class ElegirSucursales : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        filaTablas(QStringLiteral("SI2610001"), QStringLiteral("Casa Central"));
+        filaTablas(QStringLiteral("SI2610003"), QStringLiteral("Sucursal Rosario"));
+        filaTablas(QStringLiteral("SI2610007"), QStringLiteral("Sucursal Mendoza"));
+    }
+};
+
+TEST_P(ElegirSucursales, TheChosenBranchesComeBackInListOrderAndNoneIsRefused)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(FRMSMSucursal &)> eleccion;
+        const char *boton;
+        const char *respuesta;
+        int mensajes;
+    };
+    const auto clicDerecho = [](FRMSMSucursal &v) {
+        QTest::mouseClick(v.Lista()->viewport(), Qt::RightButton);
+    };
+    const Caso casos[] = {
+        {"all offered selected", {}, "CMDAceptar", "0001/0003/0007/", 0},
+        {"one left out", [](FRMSMSucursal &v) { v.Lista()->setSelected(1, false); }, "CMDAceptar",
+         "0001/0007/", 0},
+        {"a right click inverts the selection", clicDerecho, "CMDAceptar", "", 1},
+        {"twice puts it back",
+         [clicDerecho](FRMSMSucursal &v) {
+             clicDerecho(v);
+             clicDerecho(v);
+         },
+         "CMDAceptar", "0001/0003/0007/", 0},
+        {"cancelled", {}, "CMDCancelar", "", 0},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        dialogos.sinRespuestas();
+        const qsizetype antes = dialogos.textos().size();
+        FRMSMSucursal v;
+        v.show();
+        ASSERT_EQ(v.Lista()->ListCount(), 3);
+        EXPECT_EQ(v.Lista()->List(1), QStringLiteral("0003-Sucursal Rosario"));
+        if (caso.eleccion)
+            caso.eleccion(v);
+        v.findChild<QPushButton *>(QLatin1String(caso.boton))->click();
+        EXPECT_EQ(v.Respuesta(), QLatin1String(caso.respuesta));
+        ASSERT_EQ(dialogos.textos().size() - antes, caso.mensajes);
+        if (caso.mensajes) {
+            EXPECT_EQ(dialogos.textos().last(),
+                      QStringLiteral("No se ha seleccionado ninguna Sucursal."));
+            EXPECT_EQ(dialogos.titulos().last(), QStringLiteral("Sucursales A Procesar"));
+            EXPECT_TRUE(v.isVisible()) << "the picker stays open";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&v] { return !v.isVisible(); }));
+        }
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(ElegirSucursales);
 
 } // namespace PruebaSoporteClientes
