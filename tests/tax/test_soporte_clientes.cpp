@@ -124,6 +124,28 @@ QList<QByteArray> detalles(const std::vector<Comprobante> &comprobantes)
     return registros;
 }
 
+TEST(DisenosDeRegistros, EveryLayoutCoversItsRecordWithoutGapsOrOverlaps)
+{
+    const std::pair<const char *, const RF::Tabla *> tablas[] = {
+        {"IVAVTA.DAT header", &TablaCabeceraIvaVentas()},
+        {"IVAVTA.DAT detail", &TablaDetalleIvaVentas()},
+        {"IVAVTA.DAT trailer", &TablaCierreIvaVentas()},
+        {"IVAVTA.340", &TablaAuditoria()},
+        {"RG41 V5", &TablaPercepcionesIva()},
+        {"RG41 DC", &TablaSujetosIva()},
+        {"IVARV51", &TablaRetenciones(ClaseRetencion::Iva)},
+        {"SIJPSUSS", &TablaRetenciones(ClaseRetencion::Suss)},
+        {"GANGPJ70", &TablaRetenciones(ClaseRetencion::Ganancias)},
+        {"SICOLRET", &TablaRetenciones(ClaseRetencion::CapitalFederal)},
+        {"IBSTR3", &TablaRetenciones(ClaseRetencion::SantaFe)},
+        {"IBMenR2", &TablaRetenciones(ClaseRetencion::BuenosAires)},
+    };
+    for (const auto &[nombre, tabla] : tablas) {
+        QString motivo;
+        EXPECT_TRUE(RF::TablaValida(*tabla, &motivo)) << nombre << ": " << motivo.toStdString();
+    }
+}
+
 TEST(PreparacionDeComprobantes, TheIdentityNumberKindAndCodesComeFromTheirRows)
 {
     struct Caso
