@@ -3,12 +3,14 @@
 // runs append, and runs that are cancelled or refused leaving every file as it was.
 
 #include "ArchivosDeSalida.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "FRMSMSucursal.h"
 #include "ListaDeSeleccion.h"
 #include "ResumenArchivos.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasSarvelTiposComprobante.h"
 #include "SoporteClientes.h"
 
 #include <QBuffer>
@@ -362,23 +364,29 @@ TEST(ArchivoIvaVentas, OnlyTheChosenBranchesAreWrittenAndAnEmptyRunWritesNothing
     EXPECT_EQ(r[1].mid(11, 12), "000300000009");
 }
 
-class CorridasIvaVentas : public testing::Test
+// Runs into a folder of their own, their messages answered and their summary kept.
+class Corridas : public testing::Test
 {
 protected:
+    Pedido enCarpeta() const { return pedido(carpeta.path() + QLatin1Char('/')); }
+    // An IVA sales run of its own files.
     Resultado corro(const std::vector<Comprobante> &comprobantes, const Avance &avance = {})
     {
-        ArchivosDeSalida archivos(pedido().titulo);
-        return GeneroIvaVentas(pedido(carpeta.path() + QLatin1Char('/')), kEmpresa, comprobantes,
-                               archivos, resumen, avance);
+        ArchivosDeSalida propios(pedido().titulo);
+        return GeneroIvaVentas(enCarpeta(), kEmpresa, comprobantes, propios, resumen, avance);
     }
-    QString ruta() const { return carpeta.filePath(QStringLiteral("IVAVTA.DAT")); }
+    QString ruta(const char *nombre = "IVAVTA.DAT") const
+    {
+        return carpeta.filePath(QLatin1String(nombre));
+    }
 
     DialogosDePrueba dialogos;
     QTemporaryDir carpeta;
     ResumenArchivos resumen;
+    ArchivosDeSalida archivos{pedido().titulo};
 };
 
-TEST_F(CorridasIvaVentas, RunsAppendTheirGroupsAndACancelledOneLeavesTheFileAsItWas)
+TEST_F(Corridas, RunsAppendTheirGroupsAndACancelledOneLeavesTheFileAsItWas)
 {
     Comprobante segunda = factura();
     segunda.nroReal = QStringLiteral("000100000124");
@@ -409,7 +417,7 @@ TEST_F(CorridasIvaVentas, RunsAppendTheirGroupsAndACancelledOneLeavesTheFileAsIt
     EXPECT_EQ(leo(ruta()), dosGrupos) << "a run that wrote nothing adds no group";
 }
 
-TEST_F(CorridasIvaVentas, AnAmountWiderThanItsFieldRefusesTheRunNamingTheVoucher)
+TEST_F(Corridas, AnAmountWiderThanItsFieldRefusesTheRunNamingTheVoucher)
 {
     Comprobante enorme = factura();
     enorme.nroReal = QStringLiteral("000100000777");
@@ -486,23 +494,17 @@ TEST(ArchivoAuditoria, TheRecordMatchesTheOneBuiltFromTheLayout)
     }
 }
 
-TEST(ArchivoAuditoria, TheRunWritesTheDescriptionWithTheRequestsTime)
+TEST_F(Corridas, TheAuditRunWritesTheDescriptionWithTheRequestsTime)
 {
-    DialogosDePrueba dialogos;
-    QTemporaryDir carpeta;
-    ResumenArchivos resumen;
-    ArchivosDeSalida archivos(pedido().titulo);
     Comprobante sucursal8888 = factura();
     sucursal8888.nroReal = QStringLiteral("888800000001");
     Comprobante otra = factura();
     otra.nroReal = QStringLiteral("000200000001");
-    ASSERT_EQ(GeneroAuditoria(pedido(carpeta.path() + QLatin1Char('/')), kEmpresa,
-                              {factura(), sucursal8888, otra}, archivos, resumen, {}),
+    ASSERT_EQ(GeneroAuditoria(enCarpeta(), kEmpresa, {factura(), sucursal8888, otra}, archivos,
+                              resumen, {}),
               Resultado::Hecho);
-    EXPECT_EQ(leo(carpeta.filePath(QStringLiteral("IVAVTA.340"))).size(), 2 * 180)
-        << "every branch but 8888";
-    const QList<QByteArray> lineas =
-        leo(carpeta.filePath(QStringLiteral("IVAVTA.TXT"))).split('\n');
+    EXPECT_EQ(leo(ruta("IVAVTA.340")).size(), 2 * 180) << "every branch but 8888";
+    const QList<QByteArray> lineas = leo(ruta("IVAVTA.TXT")).split('\n');
     ASSERT_EQ(lineas.size(), 36) << "35 lines, each ending in CR LF";
     EXPECT_EQ(lineas[3], "Fecha y Hora de creacion       : 02/12/2026 09:07\r");
     EXPECT_EQ(lineas[4], "Cantidad de registros generados: 2\r");
@@ -520,17 +522,13 @@ TEST(ArchivoAuditoria, TheRunWritesTheDescriptionWithTheRequestsTime)
     EXPECT_EQ(resumen.Archivos()[1].registros, 35);
 }
 
-TEST(ArchivoAuditoria, ACancelledRunLeavesNeitherFile)
+TEST_F(Corridas, ACancelledAuditRunLeavesNeitherFile)
 {
-    DialogosDePrueba dialogos;
-    QTemporaryDir carpeta;
-    ResumenArchivos resumen;
-    ArchivosDeSalida archivos(pedido().titulo);
-    EXPECT_EQ(GeneroAuditoria(pedido(carpeta.path() + QLatin1Char('/')), kEmpresa, {factura()},
-                              archivos, resumen, [](int, int) { return false; }),
+    EXPECT_EQ(GeneroAuditoria(enCarpeta(), kEmpresa, {factura()}, archivos, resumen,
+                              [](int, int) { return false; }),
               Resultado::Cancelado);
-    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("IVAVTA.340"))));
-    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("IVAVTA.TXT"))));
+    EXPECT_FALSE(QFile::exists(ruta("IVAVTA.340")));
+    EXPECT_FALSE(QFile::exists(ruta("IVAVTA.TXT")));
     EXPECT_TRUE(resumen.Archivos().empty());
 }
 
@@ -632,13 +630,9 @@ TEST(ArchivoPercepcionesIva, EachKindOfVoucherWritesItsTypeRegimeAndBase)
     }
 }
 
-TEST(ArchivoPercepcionesIva, TheFilesTakeTheFromDatesMonthAndSkipWhatTheRuleLeavesOut)
+TEST_F(Corridas, ThePerceptionFilesTakeTheFromDatesMonthAndSkipWhatTheRuleLeavesOut)
 {
-    DialogosDePrueba dialogos;
-    QTemporaryDir carpeta;
-    ResumenArchivos resumen;
-    ArchivosDeSalida archivos(pedido().titulo);
-    Pedido p = pedido(carpeta.path() + QLatin1Char('/'));
+    Pedido p = enCarpeta();
     p.desde = QDate(2026, 3, 15);
     p.hasta = QDate(2026, 5, 31);
     p.regimen = QStringLiteral("493");
@@ -646,8 +640,8 @@ TEST(ArchivoPercepcionesIva, TheFilesTakeTheFromDatesMonthAndSkipWhatTheRuleLeav
     sucursal8888.nroReal = QStringLiteral("888800000001");
     ASSERT_EQ(GeneroPercepcionesIva(p, {factura(), sucursal8888, factura()}, archivos, resumen, {}),
               Resultado::Hecho);
-    EXPECT_EQ(leo(carpeta.filePath(QStringLiteral("RG4103V5.DAT"))).size(), 2 * 199);
-    EXPECT_EQ(leo(carpeta.filePath(QStringLiteral("RG4103DC.DAT"))).size(), 2 * 85)
+    EXPECT_EQ(leo(ruta("RG4103V5.DAT")).size(), 2 * 199);
+    EXPECT_EQ(leo(ruta("RG4103DC.DAT")).size(), 2 * 85)
         << "a customer with two vouchers is repeated";
     ASSERT_EQ(resumen.Archivos().size(), 2u);
     EXPECT_EQ(resumen.Archivos()[0].nombre, QLatin1String("RG4103V5.DAT"));
@@ -656,6 +650,115 @@ TEST(ArchivoPercepcionesIva, TheFilesTakeTheFromDatesMonthAndSkipWhatTheRuleLeav
     EXPECT_EQ(resumen.Archivos()[1].descripcion,
               QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)"));
     EXPECT_EQ(resumen.Archivos()[1].registros, 2);
+}
+
+// An invoice with a Corrientes perception of 30 at 1.5 %.
+Comprobante conPercepcion(Comprobante c = factura())
+{
+    c.percepcion.importe = 30;
+    c.percepcion.alicuota = 1.5;
+    c.percepcion.situacion = QStringLiteral("1");
+    return c;
+}
+
+TEST(PreparacionDeComprobantes, TheGrossIncomeNumberAndRateHaveTheirFallbacks)
+{
+    struct Caso
+    {
+        const char *nombre, *instalacion;
+        std::function<void(Comprobante &)> cambio;
+        const char *ingresosBrutos;
+        double alicuota;
+    };
+    const Caso casos[] = {
+        {"the voucher's number", "", {}, "901-111111-1", 1.5},
+        {"a blank one takes the customer's", "",
+         [](Comprobante &c) { c.ingresosBrutos = QStringLiteral("  "); }, "901-222222-2", 1.5},
+        {"a 0 takes the customer's", "",
+         [](Comprobante &c) { c.ingresosBrutos = QStringLiteral("0"); }, "901-222222-2", 1.5},
+        {"an occasional customer keeps the voucher's", "",
+         [](Comprobante &c) {
+             c.ingresosBrutos.clear();
+             c.numeroCliente = QStringLiteral("9900001");
+         },
+         "", 1.5},
+        {"rate 0 stays 0", "", [](Comprobante &c) { c.percepcion.alicuota = 0; }, "901-111111-1",
+         0},
+        {"rate 0 from perception over base", "XEDU",
+         [](Comprobante &c) {
+             c.percepcion.alicuota = 0;
+             c.importes.noGravado = 200;
+         },
+         "901-111111-1", 2.5},
+        {"without a base it stays 0", "DAPH",
+         [](Comprobante &c) {
+             c.percepcion.alicuota = 0;
+             c.importes.gravado = 0;
+         },
+         "901-111111-1", 0},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        DatosGenerales.NMOD = QLatin1String(caso.instalacion);
+        Comprobante c = conPercepcion();
+        c.ingresosBrutos = QStringLiteral("901-111111-1");
+        c.ingresosBrutosCliente = QStringLiteral("901-222222-2");
+        if (caso.cambio)
+            caso.cambio(c);
+        const Fila f = PreparoFila(c);
+        EXPECT_EQ(f.ingresosBrutos, QLatin1String(caso.ingresosBrutos));
+        EXPECT_DOUBLE_EQ(f.alicuota, caso.alicuota);
+    }
+    DatosGenerales.NMOD.clear();
+}
+
+TEST(ArchivoCorrientes, TheRecordMatchesTheOneBuiltFromTheLayout)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const Pedido p = pedido();
+    PercepcionesCorrientes escritor(buffer, p, kEmpresa);
+    const Comprobante c = conPercepcion();
+    ASSERT_TRUE(escritor.Escribo(c, PreparoFila(c), nullptr));
+    EXPECT_EQ(QString::fromLatin1(bytes),
+              QStringLiteral("30500000007") + QStringLiteral("00") + QStringLiteral("202611") +
+                  QStringLiteral("30712345679") + QStringLiteral("00") +
+                  QStringLiteral("0100000123") + QStringLiteral("05/11/2026") +
+                  QStringLiteral("2026") + QStringLiteral("00") + QStringLiteral("00000123") +
+                  QStringLiteral("000002000,00") + QStringLiteral("01,50") +
+                  QStringLiteral("000000030,00") + QStringLiteral("0") + QStringLiteral("S") +
+                  QStringLiteral("\r\n"));
+    campos(TablaCorrientes(), bytes);
+}
+
+TEST_F(Corridas, CorrientesLeavesOutCreditNotesAndRateZeroAndGoesOn)
+{
+    Comprobante cero = conPercepcion();
+    cero.nroReal = QStringLiteral("000100000200");
+    cero.percepcion.alicuota = 0;
+    Comprobante nota = conPercepcion();
+    nota.funcion = kNotaCredito;
+    Comprobante otraSituacion = conPercepcion();
+    otraSituacion.percepcion.situacion = QStringLiteral("3");
+    ASSERT_EQ(GeneroPercepcionesCorrientes(enCarpeta(), kEmpresa,
+                                           {cero, nota, conPercepcion(), otraSituacion}, archivos,
+                                           resumen, {}),
+              Resultado::Hecho);
+    const QList<QByteArray> lineas = leo(ruta("CORRPERC.TXT")).split('\n');
+    ASSERT_EQ(lineas.size(), 3) << "two records";
+    EXPECT_EQ(lineas[0].at(96), 'S');
+    EXPECT_EQ(lineas[1].at(96), 'N') << "a situation other than 1 and 2";
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_EQ(dialogos.textos()[0],
+              QStringLiteral("La Alícuota de Ingresos Brutos para el Comprobante ") +
+                  RutinasDorsel::FormateoNumeroComprobante(QStringLiteral("000100000200"), {}) +
+                  QStringLiteral(" del Cliente 0000012 es Cero. El comprobante será ignorado."));
+    EXPECT_EQ(dialogos.titulos()[0], pedido().titulo);
+    ASSERT_EQ(resumen.Archivos().size(), 1u);
+    EXPECT_EQ(resumen.Archivos()[0].descripcion,
+              QStringLiteral("Percepción Ingresos Brutos Pcia. Corrientes (Rentas V1.0.0.4)"));
+    EXPECT_EQ(resumen.Archivos()[0].registros, 2);
 }
 
 Retencion retencion()
@@ -761,19 +864,13 @@ TEST(ArchivosRetenciones, EachFilesRecordMatchesTheOneBuiltFromItsLayout)
     }
 }
 
-TEST(ArchivosRetenciones, ARunWritesItsFileWithItsDescriptionAndARefusedOneNone)
+TEST_F(Corridas, AWithholdingsRunWritesItsFileWithItsDescriptionAndARefusedOneNone)
 {
-    DialogosDePrueba dialogos;
-    QTemporaryDir carpeta;
-    ResumenArchivos resumen;
-    const Pedido p = pedido(carpeta.path() + QLatin1Char('/'));
-    {
-        ArchivosDeSalida archivos(p.titulo);
-        ASSERT_EQ(GeneroRetenciones(p, ClaseRetencion::CapitalFederal, {retencion(), retencion()},
-                                    archivos, resumen, {}),
-                  Resultado::Hecho);
-    }
-    EXPECT_EQ(leo(carpeta.filePath(QStringLiteral("SICOLRET.TXT"))).size(), 2 * 71);
+    const Pedido p = enCarpeta();
+    ASSERT_EQ(GeneroRetenciones(p, ClaseRetencion::CapitalFederal, {retencion(), retencion()},
+                                archivos, resumen, {}),
+              Resultado::Hecho);
+    EXPECT_EQ(leo(ruta("SICOLRET.TXT")).size(), 2 * 71);
     ASSERT_EQ(resumen.Archivos().size(), 1u);
     EXPECT_EQ(resumen.Archivos()[0].descripcion,
               QLatin1String("Retencion Ingresos Brutos Capital Federal (SICOL V1.0 R32)"));
@@ -781,11 +878,10 @@ TEST(ArchivosRetenciones, ARunWritesItsFileWithItsDescriptionAndARefusedOneNone)
 
     Retencion enorme = retencion();
     enorme.importe = 1e8; // 9 integer digits, Buenos Aires gives 7
-    ArchivosDeSalida archivos(p.titulo);
     EXPECT_EQ(GeneroRetenciones(p, ClaseRetencion::BuenosAires, {retencion(), enorme}, archivos,
                                 resumen, {}),
               Resultado::Fallido);
-    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("IBMenR2.TXT"))));
+    EXPECT_FALSE(QFile::exists(ruta("IBMenR2.TXT")));
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos()[0].startsWith(
         QStringLiteral("La retención del 09/11/2026 con certificado 0003-00045678 no puede "
@@ -928,6 +1024,41 @@ TEST_P(LecturaComprobantes, EachWithholdingsFileReadsItsKindAndJurisdictionAbove
     ASSERT_EQ(capital.size(), 1u);
     EXPECT_DOUBLE_EQ(capital[0].totalComprobante, 9000);
     EXPECT_EQ(capital[0].ingresosBrutos, QLatin1String("123456"));
+}
+
+TEST_P(LecturaComprobantes, TheGrossIncomeSelectionKeepsTheJurisdictionsLivePerceptions)
+{
+    filaTablas(QStringLiteral("SI121FA"), kFactura);
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, IGRBRT) VALUES ('0000012', "
+                           "'Ferreteria Sur SA', '905-1')"));
+    const QString comprobante = QStringLiteral(
+        "INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, NROREAL, NROREALCLI, "
+        "FECEMISION, INGBRT, FECANULACION) VALUES ('0000012', ");
+    const QString dia = RutinasBaseDatos::FechaSQL(QDate(2026, 11, 10));
+    const QString percepcion = QStringLiteral(
+        "INSERT INTO CTACLIPERCEP (CLIENTE, NROINTERNO, CODIGO, JURISDICCION, SITUACION, "
+        "ALICUOTA, IMPORTEML) VALUES ('0000012', ");
+    for (const char *n : {"1", "2", "3", "4"})
+        ejecuto(comprobante +
+                QStringLiteral("'00000000000%1', 'FA', 'A', '00010000000%1', "
+                               "'0000012', ")
+                    .arg(QLatin1String(n)) +
+                dia + QStringLiteral(", '0', ") +
+                (QLatin1String(n) == QLatin1String("4") ? dia : QStringLiteral("NULL")) +
+                QLatin1Char(')'));
+    ejecuto(percepcion + QStringLiteral("'000000000001', 'FA', 'CO', '2', 1.5, 30)"));
+    ejecuto(percepcion + QStringLiteral("'000000000002', 'FA', 'CO', '1', 1.5, 0)"));
+    ejecuto(percepcion + QStringLiteral("'000000000003', 'FA', 'CF', '1', 1.5, 20)"));
+    ejecuto(percepcion + QStringLiteral("'000000000004', 'FA', 'CO', '1', 1.5, 10)"));
+
+    const std::vector<Comprobante> c = LeoComprobantes(
+        QDate(2026, 11, 1), QDate(2026, 11, 30), Seleccion::PercepcionIB, QStringLiteral("CO"));
+    ASSERT_EQ(c.size(), 1u) << "not of another jurisdiction, nor 0, nor annulled";
+    EXPECT_EQ(c[0].nroReal, QLatin1String("000100000001"));
+    EXPECT_DOUBLE_EQ(c[0].percepcion.importe, 30);
+    EXPECT_DOUBLE_EQ(c[0].percepcion.alicuota, 1.5);
+    EXPECT_EQ(c[0].percepcion.situacion, QLatin1String("2"));
+    EXPECT_EQ(PreparoFila(c[0]).ingresosBrutos, QLatin1String("905-1"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(LecturaComprobantes);

@@ -8,6 +8,7 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesTextos.h"
+#include "RutinasSarvelTiposComprobante.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -165,6 +166,19 @@ Fila PreparoFila(const Comprobante &c)
     f.factor = f.signo == QLatin1String("-") ? -1 : 1;
     f.documento = documentoAfip(c.funcionDocumento);
     f.condicion = posicion(c.funcionCondicion, 16, 2);
+    const QString ingresos = c.ingresosBrutos.trimmed();
+    f.ingresosBrutos = (ingresos.isEmpty() || ingresos == QLatin1String("0")) && !f.ocasional
+                           ? c.ingresosBrutosCliente
+                           : c.ingresosBrutos;
+    f.alicuota = c.percepcion.alicuota;
+    // These installations record some perceptions without their rate: it comes back from the
+    // perception over its base.
+    const QString instalacion = DatosGenerales.NMOD.trimmed();
+    const double base = c.importes.gravado + c.importes.noGravado;
+    if (f.alicuota == 0 &&
+        (instalacion == QLatin1String("XEDU") || instalacion == QLatin1String("DAPH")) &&
+        redondeo(base, DatosGenerales.DecimalImporte) != 0)
+        f.alicuota = redondeo(c.percepcion.importe / base * 100, 2);
     return f;
 }
 
@@ -262,29 +276,44 @@ const RF::Tabla &TablaSujetosIva()
 }
 
 std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
-                                         Seleccion seleccion)
+                                         Seleccion seleccion, const QString &jurisdiccion)
 {
+    const bool ingresosBrutos = seleccion == Seleccion::PercepcionIB;
+    QVariantList valores = {desde, hasta};
+    QString condicion;
+    if (seleccion == Seleccion::PercepcionIva)
+        condicion = QStringLiteral(" AND C.PERCIVAML <> 0 AND C.SIGNO <> 0");
+    if (ingresosBrutos) {
+        condicion = QStringLiteral(
+            " AND C.FECANULACION IS NULL AND P.JURISDICCION = ? AND P.IMPORTEML <> 0");
+        valores << jurisdiccion;
+    }
     const QHash<QString, QString> documentos = familia(QStringLiteral("SI211"));
     const QHash<QString, QString> condiciones = familia(QStringLiteral("SI021C"));
     const QString sentencia =
         QStringLiteral(
             "SELECT C.CODIGO, C.FECEMISION, C.NROREAL, C.MONEDAORIG, C.LETRA, C.COTIZACION, "
             "C.RAZSOCIAL, C.CUIT, C.TOTALML, C.GRAVT1ML, C.NOGRAVT1ML, C.IVAT1ML, C.IVANOIT1ML, "
-            "C.PERCIBML, C.PERCIVAML, C.FECANULACION, L.NUMERO, L.RAZONSOC, L.CUIT AS CUITCLI, "
+            "C.PERCIBML, C.PERCIVAML, C.FECANULACION, C.INGBRT, L.NUMERO, L.RAZONSOC, L.IGRBRT, "
+            "L.CUIT AS CUITCLI, "
             "L.CODIGOCUIT, L.IMPUESTO, L.DIRECCION, L.LOCALIDAD, L.CODPOSTAL, L.PROVINCIA, (SELECT "
             "T.FUNCION FROM TABLAS T WHERE T.CLAVE = ") +
         RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"), QStringLiteral("C.CODIGO")) +
-        QStringLiteral(") AS FUNCION FROM CTACLICOMP C INNER JOIN CLIENTES L ON L.NUMERO = "
-                       "C.NROREALCLI WHERE C.FECEMISION >= ? AND C.FECEMISION <= ?") +
-        (seleccion == Seleccion::PercepcionIva
-             ? QStringLiteral(" AND C.PERCIVAML <> 0 AND C.SIGNO <> 0")
-             : QString()) +
+        QStringLiteral(") AS FUNCION") +
+        (ingresosBrutos ? QStringLiteral(", P.IMPORTEML, P.ALICUOTA, P.SITUACION") : QString()) +
+        QStringLiteral(" FROM CTACLICOMP C") +
+        (ingresosBrutos ? QStringLiteral(" INNER JOIN CTACLIPERCEP P ON P.CLIENTE = C.CLIENTE AND "
+                                         "P.NROINTERNO = C.NROINTERNO AND P.CODIGO = C.CODIGO")
+                        : QString()) +
+        QStringLiteral(" INNER JOIN CLIENTES L ON L.NUMERO = C.NROREALCLI WHERE C.FECEMISION >= ? "
+                       "AND C.FECEMISION <= ?") +
+        condicion +
         QStringLiteral(" ORDER BY C.FECEMISION, C.CODIGO, C.LETRA, C.NROREAL, C.CLIENTE, "
                        "C.NROINTERNO");
     std::vector<Comprobante> comprobantes;
     QHash<QString, QString> provincias; // read once each
     Recordset rst;
-    if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, {desde, hasta}))
+    if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, valores))
         return comprobantes;
     const auto texto = [&rst](const char *columna) { return rst.Texto(QLatin1String(columna)); };
     const auto numero = [&rst](const char *columna) {
@@ -308,8 +337,15 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
         c.importes.percepcionIB = numero("PERCIBML");
         c.importes.percepcionIva = numero("PERCIVAML");
         c.anulado = !rst.Fields(QStringLiteral("FECANULACION")).isNull();
+        c.ingresosBrutos = texto("INGBRT");
         c.numeroCliente = texto("NUMERO");
         c.razonSocialCliente = texto("RAZONSOC");
+        c.ingresosBrutosCliente = texto("IGRBRT");
+        if (ingresosBrutos) {
+            c.percepcion.importe = numero("IMPORTEML");
+            c.percepcion.alicuota = numero("ALICUOTA");
+            c.percepcion.situacion = texto("SITUACION");
+        }
         c.cuitCliente = texto("CUITCLI");
         c.direccion = texto("DIRECCION");
         c.localidad = texto("LOCALIDAD");
@@ -329,11 +365,6 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
         comprobantes.push_back(std::move(c));
     }
     return comprobantes;
-}
-
-IvaVentas::IvaVentas(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa)
-    : m_archivo(archivo), m_pedido(pedido), m_empresa(empresa)
-{
 }
 
 bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
@@ -394,11 +425,6 @@ bool IvaVentas::Termino(QString *motivo)
         return true;
     return grabo(m_archivo, TablaCierreIvaVentas(),
                  {{}, m_pedido.desde, m_pedido.hasta, qint64{m_registros}, {}}, motivo);
-}
-
-Auditoria::Auditoria(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa)
-    : m_archivo(archivo), m_pedido(pedido), m_empresa(empresa)
-{
 }
 
 bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
@@ -644,6 +670,93 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
         resumen.Agrego(rutaSujetos, QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)"),
                        escritor.Registros());
     }
+    return r;
+}
+
+const RF::Tabla &TablaCorrientes()
+{
+    static const RF::Tabla tabla =
+        valida({97,
+                {RF::Ceros(1, 11), RF::Constante(12, QStringLiteral("00")),
+                 RF::Fecha(14, 6, QStringLiteral("yyyyMM")), RF::Ceros(20, 11),
+                 RF::Constante(31, QStringLiteral("00")), RF::Ceros(33, 10),
+                 RF::Fecha(43, 10, QStringLiteral("dd/MM/yyyy")),
+                 RF::Fecha(53, 4, QStringLiteral("yyyy")), RF::Constante(57, QStringLiteral("00")),
+                 RF::Ceros(59, 8), RF::NumeroFijo(67, 12, 2, QStringLiteral(",")),
+                 RF::NumeroFijo(79, 5, 2, QStringLiteral(",")),
+                 RF::NumeroFijo(84, 12, 2, QStringLiteral(",")),
+                 RF::Constante(96, QStringLiteral("0")), RF::Texto(97, 1)}});
+    return tabla;
+}
+
+namespace {
+
+// A perception at rate 0 has no base: it is shown and left out, and the run goes on.
+bool alicuotaCero(const Fila &f, const Pedido &pedido)
+{
+    if (f.alicuota != 0)
+        return false;
+    Dialogos::MsgBox(QStringLiteral("La Alícuota de Ingresos Brutos para el Comprobante ") +
+                         RutinasDorsel::FormateoNumeroComprobante(f.numero, DatosGenerales.PAIS) +
+                         QStringLiteral(" del Cliente ") + f.cliente +
+                         QStringLiteral(" es Cero. El comprobante será ignorado."),
+                     Dialogos::Icono::Informacion, pedido.titulo);
+    return true;
+}
+
+// The perception's base, from its amount and rate.
+double basePercepcion(const Comprobante &c, const Fila &f)
+{
+    return redondeo(c.percepcion.importe / f.alicuota * 100, 2);
+}
+
+} // namespace
+
+bool PercepcionesCorrientes::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+{
+    if (!Incluido(f) || f.clase == QLatin1String("NC") || alicuotaCero(f, m_pedido))
+        return true;
+    const QString situacion = c.percepcion.situacion.trimmed();
+    const std::vector<Valor> valores = {
+        digitos(m_empresa.cuit),
+        {},
+        m_pedido.desde,
+        digitos(f.cuit),
+        {},
+        digitos(f.numero.right(10)),
+        c.emision,
+        c.emision,
+        {},
+        digitos(f.numero.right(8)),
+        basePercepcion(c, f),
+        f.alicuota,
+        redondeo(c.percepcion.importe, 2),
+        {},
+        situacion == QLatin1String("1") || situacion == QLatin1String("2") ? QStringLiteral("S")
+                                                                           : QStringLiteral("N")};
+    QString razon;
+    if (!grabo(m_archivo, TablaCorrientes(), valores, &razon))
+        return refuso(c, razon, motivo);
+    ++m_registros;
+    return true;
+}
+
+Resultado GeneroPercepcionesCorrientes(const Pedido &pedido, const Empresa &empresa,
+                                       const std::vector<Comprobante> &comprobantes,
+                                       ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                       const Avance &avance)
+{
+    const QString ruta = pedido.carpeta + QStringLiteral("CORRPERC.TXT");
+    QIODevice *archivo = archivos.Abro(ruta);
+    if (!archivo)
+        return Resultado::Fallido;
+    PercepcionesCorrientes escritor(*archivo, pedido, empresa);
+    const Resultado r =
+        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), sinCierre);
+    if (r == Resultado::Hecho)
+        resumen.Agrego(
+            ruta, QStringLiteral("Percepción Ingresos Brutos Pcia. Corrientes (Rentas V1.0.0.4)"),
+            escritor.Registros());
     return r;
 }
 

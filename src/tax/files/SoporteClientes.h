@@ -34,6 +34,14 @@ struct Importes
     double cotizacion = 0;
 };
 
+// A gross-income perception of a voucher in one jurisdiction.
+struct PercepcionIngresosBrutos
+{
+    double importe = 0;
+    double alicuota = 0; // in percent
+    QString situacion;   // the customer's gross-income situation
+};
+
 // A voucher of the customer account as the selection gives it, with the coded-table rows it
 // needs: its voucher code's, its customer's document kind's and its tax condition's.
 struct Comprobante
@@ -46,10 +54,13 @@ struct Comprobante
     QString razonSocial; // the voucher's own, for an occasional customer
     QString cuit;        // the voucher's own
     Importes importes;
+    QString ingresosBrutos; // the voucher's gross-income number
+    PercepcionIngresosBrutos percepcion;
     bool anulado = false;
     QString numeroCliente;
     QString razonSocialCliente;
     QString cuitCliente;
+    QString ingresosBrutosCliente;
     QString direccion;
     QString localidad;
     QString codPostal;
@@ -68,12 +79,14 @@ struct Fila
     QString nombre; // the identity's name
     QString numero; // 12: branch 4 and number 8
     QString sucursal;
-    QString clase;     // "FC", "NC", "ND", "RC" ...
-    QString libros;    // "S" when the voucher goes to the books
-    QString signo;     // the sign character: "-", "+" or blank
-    int factor = 1;    // -1 for "-"
-    QString documento; // the tax authority's document type
-    QString condicion; // 2
+    QString clase;          // "FC", "NC", "ND", "RC" ...
+    QString libros;         // "S" when the voucher goes to the books
+    QString signo;          // the sign character: "-", "+" or blank
+    int factor = 1;         // -1 for "-"
+    QString documento;      // the tax authority's document type
+    QString condicion;      // 2
+    QString ingresosBrutos; // the voucher's, else the customer's but for an occasional one
+    double alicuota = 0;    // the perception's rate
 };
 
 Fila PreparoFila(const Comprobante &c);
@@ -115,45 +128,50 @@ struct Empresa
 Empresa EmpresaActual();
 
 enum class Seleccion {
-    Todos,        // annulled ones included
-    PercepcionIva // those with an IVA perception and a sign
+    Todos,         // annulled ones included
+    PercepcionIva, // those with an IVA perception and a sign
+    PercepcionIB   // the live ones with a gross-income perception in the jurisdiction
 };
 
 // The vouchers of the period in issue date, code, letter and number order.
 std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
-                                         Seleccion seleccion = Seleccion::Todos);
+                                         Seleccion seleccion = Seleccion::Todos,
+                                         const QString &jurisdiccion = {});
 
-// The IVA sales file: a header, the vouchers of the chosen branches and a trailer, after what
-// the file already held; nothing is added when no voucher was written.
-class IvaVentas final
+// A writer of one file of the run and the records it wrote.
+class Escritor
 {
 public:
-    IvaVentas(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa);
-    // False, with the reason naming the voucher, when one of its values does not fit.
-    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
-    bool Termino(QString *motivo);
+    Escritor(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa)
+        : m_archivo(archivo), m_pedido(pedido), m_empresa(empresa)
+    {
+    }
     qint32 Registros() const { return m_registros; }
 
-private:
+protected:
     QIODevice &m_archivo;
     const Pedido &m_pedido;
     const Empresa &m_empresa;
     qint32 m_registros = 0;
 };
 
-// The fiscal audit file: one record per voucher.
-class Auditoria final
+// The IVA sales file: a header, the vouchers of the chosen branches and a trailer, after what
+// the file already held; nothing is added when no voucher was written.
+class IvaVentas final : public Escritor
 {
 public:
-    Auditoria(QIODevice &archivo, const Pedido &pedido, const Empresa &empresa);
+    using Escritor::Escritor;
+    // False, with the reason naming the voucher, when one of its values does not fit.
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
-    qint32 Registros() const { return m_registros; }
+    bool Termino(QString *motivo);
+};
 
-private:
-    QIODevice &m_archivo;
-    const Pedido &m_pedido;
-    const Empresa &m_empresa;
-    qint32 m_registros = 0;
+// The fiscal audit file: one record per voucher.
+class Auditoria final : public Escritor
+{
+public:
+    using Escritor::Escritor;
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
 };
 
 // The IVA perceptions file and its subjects file: one record in each per voucher.
@@ -191,6 +209,22 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
 Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
                                 ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                 const Avance &avance);
+
+// Corrientes' gross-income perceptions file: every voucher but credit notes; one whose rate is 0
+// is shown and left out, and the run goes on.
+const RegistroFijo::Tabla &TablaCorrientes();
+
+class PercepcionesCorrientes final : public Escritor
+{
+public:
+    using Escritor::Escritor;
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+};
+
+Resultado GeneroPercepcionesCorrientes(const Pedido &pedido, const Empresa &empresa,
+                                       const std::vector<Comprobante> &comprobantes,
+                                       ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                       const Avance &avance);
 
 // The withholdings customers applied to the firm, one file per kind.
 enum class ClaseRetencion { Iva, Suss, Ganancias, CapitalFederal, SantaFe, BuenosAires };
