@@ -135,6 +135,9 @@ TEST(DisenosDeRegistros, EveryLayoutCoversItsRecordWithoutGapsOrOverlaps)
         {"IVAVTA.340", &TablaAuditoria()},
         {"RG41 V5", &TablaPercepcionesIva()},
         {"RG41 DC", &TablaSujetosIva()},
+        {"PerSirec172", &TablaPercepcionesIB(JurisdiccionPercepcion::Chaco)},
+        {"SIPRIBP2", &TablaPercepcionesIB(JurisdiccionPercepcion::SantaFe)},
+        {"CORRPERC", &TablaPercepcionesIB(JurisdiccionPercepcion::Corrientes)},
         {"IVARV51", &TablaRetenciones(ClaseRetencion::Iva)},
         {"SIJPSUSS", &TablaRetenciones(ClaseRetencion::Suss)},
         {"GANGPJ70", &TablaRetenciones(ClaseRetencion::Ganancias)},
@@ -718,7 +721,7 @@ TEST(ArchivoCorrientes, TheRecordMatchesTheOneBuiltFromTheLayout)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const Pedido p = pedido();
-    PercepcionesCorrientes escritor(buffer, p, kEmpresa);
+    PercepcionesIB escritor(buffer, JurisdiccionPercepcion::Corrientes, p, kEmpresa);
     const Comprobante c = conPercepcion();
     ASSERT_TRUE(escritor.Escribo(c, PreparoFila(c), nullptr));
     EXPECT_EQ(QString::fromLatin1(bytes),
@@ -729,7 +732,98 @@ TEST(ArchivoCorrientes, TheRecordMatchesTheOneBuiltFromTheLayout)
                   QStringLiteral("000002000,00") + QStringLiteral("01,50") +
                   QStringLiteral("000000030,00") + QStringLiteral("0") + QStringLiteral("S") +
                   QStringLiteral("\r\n"));
-    campos(TablaCorrientes(), bytes);
+    campos(TablaPercepcionesIB(JurisdiccionPercepcion::Corrientes), bytes);
+}
+
+// The record of one voucher in a jurisdiction's file, regime "014" and concept "1".
+QByteArray registroIB(JurisdiccionPercepcion jurisdiccion, const Comprobante &c)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Pedido p = pedido();
+    p.regimen = QStringLiteral("014");
+    p.concepto = QStringLiteral("1");
+    PercepcionesIB escritor(buffer, jurisdiccion, p, kEmpresa);
+    QString motivo;
+    EXPECT_TRUE(escritor.Escribo(c, PreparoFila(c), &motivo)) << motivo.toStdString();
+    return bytes;
+}
+
+TEST(ArchivosPercepcionesIB, ChacoAndSantaFeRecordsMatchTheOnesBuiltFromTheLayout)
+{
+    struct Caso
+    {
+        const char *nombre;
+        JurisdiccionPercepcion jurisdiccion;
+        std::function<void(Comprobante &)> cambio;
+        QString registro;
+    };
+    const QString chacoCola = pad("Ferreteria Sur SA", 30) + QStringLiteral("05") +
+                              QStringLiteral("11") + QStringLiteral("2026") +
+                              QStringLiteral("00000003000");
+    const auto santaFe = [](const char *tipo, const char *documento, const char *situacion,
+                            const char *condicion, const char *iva) -> QString {
+        return QStringLiteral("2") + QStringLiteral("05/11/2026") + QStringLiteral("014") +
+               QLatin1String(tipo) + QStringLiteral("A") + QStringLiteral("000100000123") +
+               QStringLiteral("    ") + QStringLiteral("05/11/2026") +
+               QStringLiteral("000001255,75") + QLatin1String(documento) +
+               QStringLiteral("30712345679") + QLatin1String(situacion) +
+               QStringLiteral("9011234567") + QLatin1String(condicion) + QStringLiteral("00") +
+               QStringLiteral("000000000,00") + QLatin1String(iva) +
+               QStringLiteral("000002000,00") + QStringLiteral("01,50") +
+               QStringLiteral("000000030,00") + QStringLiteral("000000000,00") +
+               QStringLiteral("000000030,00") + QStringLiteral("009");
+    };
+    const Caso casos[] = {
+        {"Chaco invoice A",
+         JurisdiccionPercepcion::Chaco,
+         {},
+         QStringLiteral("30500000007") + QStringLiteral("1") + QStringLiteral("000100000123") +
+             QStringLiteral("30712345679") + QStringLiteral(" ") + QString(8, QLatin1Char(' ')) +
+             chacoCola + QStringLiteral("1") + QStringLiteral("00000200000") +
+             QStringLiteral("0150")},
+        {"Chaco credit note B of a DNI holder in situation 2", JurisdiccionPercepcion::Chaco,
+         [](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.letra = QStringLiteral("B");
+             c.funcionDocumento = funcion({{21, "2"}});
+             c.percepcion.situacion = QStringLiteral("2");
+         },
+         QStringLiteral("30500000007") + QStringLiteral("6") + QStringLiteral("000100000123") +
+             QString(11, QLatin1Char(' ')) + QStringLiteral("1") + QStringLiteral("12345679") +
+             chacoCola + QStringLiteral("2") + QStringLiteral("00000200000") +
+             QStringLiteral("0150")},
+        {"Santa Fe invoice of a registered customer",
+         JurisdiccionPercepcion::SantaFe,
+         {},
+         santaFe("01", "3", "1", "1", "000000210,00")},
+        {"Santa Fe debit note of an exempt customer in situation 5",
+         JurisdiccionPercepcion::SantaFe,
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "ND"}, {26, "S"}, {60, "+"}});
+             c.funcionCondicion = funcion({{16, "04"}});
+             c.funcionDocumento = funcion({{21, "L"}});
+             c.percepcion.situacion = QStringLiteral("5");
+         },
+         santaFe("02", "2", "2", "3", "000000000,00")},
+        {"Santa Fe credit note in situation 3", JurisdiccionPercepcion::SantaFe,
+         [](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.percepcion.situacion = QStringLiteral("3");
+         },
+         santaFe("09", "3", "3", "1", "000000210,00")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = conPercepcion();
+        c.ingresosBrutosCliente = QStringLiteral("901-123456-7");
+        if (caso.cambio)
+            caso.cambio(c);
+        const QByteArray registro = registroIB(caso.jurisdiccion, c);
+        EXPECT_EQ(QString::fromLatin1(registro), caso.registro + QStringLiteral("\r\n"));
+        campos(TablaPercepcionesIB(caso.jurisdiccion), registro);
+    }
 }
 
 TEST_F(Corridas, CorrientesLeavesOutCreditNotesAndRateZeroAndGoesOn)
@@ -741,9 +835,9 @@ TEST_F(Corridas, CorrientesLeavesOutCreditNotesAndRateZeroAndGoesOn)
     nota.funcion = kNotaCredito;
     Comprobante otraSituacion = conPercepcion();
     otraSituacion.percepcion.situacion = QStringLiteral("3");
-    ASSERT_EQ(GeneroPercepcionesCorrientes(enCarpeta(), kEmpresa,
-                                           {cero, nota, conPercepcion(), otraSituacion}, archivos,
-                                           resumen, {}),
+    ASSERT_EQ(GeneroPercepcionesIB(enCarpeta(), JurisdiccionPercepcion::Corrientes, kEmpresa,
+                                   {cero, nota, conPercepcion(), otraSituacion}, archivos, resumen,
+                                   {}),
               Resultado::Hecho);
     const QList<QByteArray> lineas = leo(ruta("CORRPERC.TXT")).split('\n');
     ASSERT_EQ(lineas.size(), 3) << "two records";

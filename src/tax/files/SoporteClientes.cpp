@@ -673,23 +673,86 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
     return r;
 }
 
-const RF::Tabla &TablaCorrientes()
+namespace {
+
+// What tells the gross-income perceptions files apart.
+struct DisenoPercepcion
 {
-    static const RF::Tabla tabla =
-        valida({97,
-                {RF::Ceros(1, 11), RF::Constante(12, QStringLiteral("00")),
-                 RF::Fecha(14, 6, QStringLiteral("yyyyMM")), RF::Ceros(20, 11),
-                 RF::Constante(31, QStringLiteral("00")), RF::Ceros(33, 10),
-                 RF::Fecha(43, 10, QStringLiteral("dd/MM/yyyy")),
-                 RF::Fecha(53, 4, QStringLiteral("yyyy")), RF::Constante(57, QStringLiteral("00")),
-                 RF::Ceros(59, 8), RF::NumeroFijo(67, 12, 2, QStringLiteral(",")),
-                 RF::NumeroFijo(79, 5, 2, QStringLiteral(",")),
-                 RF::NumeroFijo(84, 12, 2, QStringLiteral(",")),
-                 RF::Constante(96, QStringLiteral("0")), RF::Texto(97, 1)}});
-    return tabla;
+    JurisdiccionPercepcion jurisdiccion;
+    const char *archivo;
+    const char *descripcion;
+    RF::Tabla tabla;
+};
+
+const std::vector<DisenoPercepcion> &disenosPercepcion()
+{
+    const QString coma = QStringLiteral(",");
+    static const std::vector<DisenoPercepcion> disenos = {
+        {JurisdiccionPercepcion::Chaco, "PerSirec172.TXT",
+         "Percepción Ingresos Brutos Pcia. CHACO (Sirec V1.7.2)",
+         valida({109,
+                 {RF::Ceros(1, 11), RF::Texto(12, 1), RF::Ceros(13, 12), RF::Texto(25, 11),
+                  RF::Texto(36, 1), RF::Texto(37, 8), RF::Texto(45, 30),
+                  RF::Fecha(75, 2, QStringLiteral("dd")), RF::Fecha(77, 2, QStringLiteral("MM")),
+                  RF::Fecha(79, 4, QStringLiteral("yyyy")), RF::NumeroFijo(83, 11, 2, QString()),
+                  RF::Texto(94, 1), RF::NumeroFijo(95, 11, 2, QString()),
+                  RF::NumeroFijo(106, 4, 2, QString())}})},
+        {JurisdiccionPercepcion::SantaFe, "SIPRIBP2.TXT",
+         "Percepción Ingresos Brutos Pcia. Santa Fe (SiPRIB V2.0 R0)",
+         valida({161,
+                 {RF::Constante(1, QStringLiteral("2")),
+                  RF::Fecha(2, 10, QStringLiteral("dd/MM/yyyy")),
+                  RF::Ceros(12, 3),
+                  RF::Texto(15, 2),
+                  RF::Texto(17, 1),
+                  RF::Ceros(18, 12),
+                  RF::Texto(30, 4),
+                  RF::Fecha(34, 10, QStringLiteral("dd/MM/yyyy")),
+                  RF::NumeroFijo(44, 12, 2, coma),
+                  RF::Texto(56, 1),
+                  RF::Ceros(57, 11),
+                  RF::Texto(68, 1),
+                  RF::Ceros(69, 10),
+                  RF::Texto(79, 1),
+                  RF::Constante(80, QStringLiteral("0")),
+                  RF::Constante(81, QStringLiteral("0")),
+                  RF::NumeroFijo(82, 12, 2, coma),
+                  RF::NumeroFijo(94, 12, 2, coma),
+                  RF::NumeroFijo(106, 12, 2, coma),
+                  RF::NumeroFijo(118, 5, 2, coma),
+                  RF::NumeroFijo(123, 12, 2, coma),
+                  RF::NumeroFijo(135, 12, 2, coma),
+                  RF::NumeroFijo(147, 12, 2, coma),
+                  RF::Constante(159, QStringLiteral("009"))}})},
+        {JurisdiccionPercepcion::Corrientes, "CORRPERC.TXT",
+         "Percepción Ingresos Brutos Pcia. Corrientes (Rentas V1.0.0.4)",
+         valida({97,
+                 {RF::Ceros(1, 11), RF::Constante(12, QStringLiteral("00")),
+                  RF::Fecha(14, 6, QStringLiteral("yyyyMM")), RF::Ceros(20, 11),
+                  RF::Constante(31, QStringLiteral("00")), RF::Ceros(33, 10),
+                  RF::Fecha(43, 10, QStringLiteral("dd/MM/yyyy")),
+                  RF::Fecha(53, 4, QStringLiteral("yyyy")), RF::Constante(57, QStringLiteral("00")),
+                  RF::Ceros(59, 8), RF::NumeroFijo(67, 12, 2, coma), RF::NumeroFijo(79, 5, 2, coma),
+                  RF::NumeroFijo(84, 12, 2, coma), RF::Constante(96, QStringLiteral("0")),
+                  RF::Texto(97, 1)}})},
+    };
+    return disenos;
 }
 
-namespace {
+// The design of a file kind among the declared ones, which hold every kind.
+template <typename Diseno, typename Clase>
+const Diseno &diseno(const std::vector<Diseno> &disenos, Clase Diseno::*clave, Clase clase)
+{
+    for (const Diseno &d : disenos)
+        if (d.*clave == clase)
+            return d;
+    Q_UNREACHABLE();
+}
+
+const DisenoPercepcion &disenoPercepcion(JurisdiccionPercepcion jurisdiccion)
+{
+    return diseno(disenosPercepcion(), &DisenoPercepcion::jurisdiccion, jurisdiccion);
+}
 
 // A perception at rate 0 has no base: it is shown and left out, and the run goes on.
 bool alicuotaCero(const Fila &f, const Pedido &pedido)
@@ -704,59 +767,143 @@ bool alicuotaCero(const Fila &f, const Pedido &pedido)
     return true;
 }
 
-// The perception's base, from its amount and rate.
-double basePercepcion(const Comprobante &c, const Fila &f)
+// The code of a text in a small table of codes; the last answer when none matches.
+QString codigoDe(const QString &valor,
+                 std::initializer_list<std::pair<const char *, const char *>> tabla,
+                 const char *otro)
 {
-    return redondeo(c.percepcion.importe / f.alicuota * 100, 2);
+    for (const auto &[clave, codigo] : tabla)
+        if (valor == QLatin1String(clave))
+            return QLatin1String(codigo);
+    return QLatin1String(otro);
 }
 
 } // namespace
 
-bool PercepcionesCorrientes::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+const RF::Tabla &TablaPercepcionesIB(JurisdiccionPercepcion jurisdiccion)
 {
-    if (!Incluido(f) || f.clase == QLatin1String("NC") || alicuotaCero(f, m_pedido))
+    return disenoPercepcion(jurisdiccion).tabla;
+}
+
+PercepcionesIB::PercepcionesIB(QIODevice &archivo, JurisdiccionPercepcion jurisdiccion,
+                               const Pedido &pedido, const Empresa &empresa)
+    : Escritor(archivo, pedido, empresa), m_jurisdiccion(jurisdiccion)
+{
+}
+
+bool PercepcionesIB::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+{
+    const bool nota = f.clase == QLatin1String("NC");
+    if (!Incluido(f) || (nota && m_jurisdiccion == JurisdiccionPercepcion::Corrientes) ||
+        alicuotaCero(f, m_pedido))
         return true;
     const QString situacion = c.percepcion.situacion.trimmed();
-    const std::vector<Valor> valores = {
-        digitos(m_empresa.cuit),
-        {},
-        m_pedido.desde,
-        digitos(f.cuit),
-        {},
-        digitos(f.numero.right(10)),
-        c.emision,
-        c.emision,
-        {},
-        digitos(f.numero.right(8)),
-        basePercepcion(c, f),
-        f.alicuota,
-        redondeo(c.percepcion.importe, 2),
-        {},
-        situacion == QLatin1String("1") || situacion == QLatin1String("2") ? QStringLiteral("S")
-                                                                           : QStringLiteral("N")};
+    const double base = redondeo(c.percepcion.importe / f.alicuota * 100, 2);
+    const double percepcion = redondeo(c.percepcion.importe, 2);
+    std::vector<Valor> valores;
+    switch (m_jurisdiccion) {
+    case JurisdiccionPercepcion::Chaco: {
+        const bool conCuit =
+            f.documento == QLatin1String("80") || f.documento == QLatin1String("86");
+        const bool letraB = c.letra == QLatin1String("B");
+        QString tipo = nota ? QStringLiteral("5") : QStringLiteral("1");
+        if (letraB)
+            tipo = nota ? QStringLiteral("6") : QStringLiteral("2");
+        valores = {digitos(m_empresa.cuit),
+                   tipo,
+                   digitos(f.numero),
+                   conCuit ? f.cuit : QString(),
+                   conCuit ? QString()
+                           : codigoDe(f.documento, {{"89", "3"}, {"90", "2"}, {"96", "1"}}, "4"),
+                   conCuit ? QString() : f.cuit.right(8),
+                   c.razonSocialCliente,
+                   c.emision,
+                   c.emision,
+                   c.emision,
+                   percepcion,
+                   situacion == QLatin1String("2") ? QStringLiteral("2") : m_pedido.concepto,
+                   base,
+                   f.alicuota};
+        break;
+    }
+    case JurisdiccionPercepcion::SantaFe: {
+        const QString condicion =
+            codigoDe(f.condicion, {{"01", "1"}, {"02", "2"}, {"04", "3"}, {"06", "4"}}, "0");
+        QString tipo = QStringLiteral("09");
+        if (f.clase == QLatin1String("FC") || f.clase == QLatin1String("FO") ||
+            f.clase == QLatin1String("TQ"))
+            tipo = QStringLiteral("01");
+        else if (f.clase == QLatin1String("ND"))
+            tipo = QStringLiteral("02");
+        valores = {{},
+                   c.emision,
+                   digitos(m_pedido.regimen),
+                   tipo,
+                   c.letra,
+                   digitos(f.numero),
+                   {},
+                   c.emision,
+                   redondeo(c.importes.total, 2),
+                   codigoDe(f.documento, {{"80", "3"}, {"86", "2"}}, "1"),
+                   digitos(f.cuit),
+                   codigoDe(situacion, {{"1", "1"}, {"2", "1"}, {"5", "2"}}, "3"),
+                   digitos(RutinasGenerales::DejoSoloDigitos(f.ingresosBrutos, QString())
+                               .rightJustified(1, QLatin1Char('0'))),
+                   condicion,
+                   {},
+                   {},
+                   0.0,
+                   f.condicion == QLatin1String("01") ? redondeo(c.importes.iva, 2) : 0.0,
+                   base,
+                   f.alicuota,
+                   percepcion,
+                   0.0,
+                   percepcion,
+                   {}};
+        break;
+    }
+    case JurisdiccionPercepcion::Corrientes:
+        valores = {digitos(m_empresa.cuit),
+                   {},
+                   m_pedido.desde,
+                   digitos(f.cuit),
+                   {},
+                   digitos(f.numero.right(10)),
+                   c.emision,
+                   c.emision,
+                   {},
+                   digitos(f.numero.right(8)),
+                   base,
+                   f.alicuota,
+                   percepcion,
+                   {},
+                   situacion == QLatin1String("1") || situacion == QLatin1String("2")
+                       ? QStringLiteral("S")
+                       : QStringLiteral("N")};
+        break;
+    }
     QString razon;
-    if (!grabo(m_archivo, TablaCorrientes(), valores, &razon))
+    if (!grabo(m_archivo, TablaPercepcionesIB(m_jurisdiccion), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
     return true;
 }
 
-Resultado GeneroPercepcionesCorrientes(const Pedido &pedido, const Empresa &empresa,
-                                       const std::vector<Comprobante> &comprobantes,
-                                       ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                                       const Avance &avance)
+Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion jurisdiccion,
+                               const Empresa &empresa, const std::vector<Comprobante> &comprobantes,
+                               ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                               const Avance &avance)
 {
-    const QString ruta = pedido.carpeta + QStringLiteral("CORRPERC.TXT");
+    const DisenoPercepcion &d = disenoPercepcion(jurisdiccion);
+    const QString ruta = pedido.carpeta + QLatin1String(d.archivo);
     QIODevice *archivo = archivos.Abro(ruta);
     if (!archivo)
         return Resultado::Fallido;
-    PercepcionesCorrientes escritor(*archivo, pedido, empresa);
+    PercepcionesIB escritor(*archivo, jurisdiccion, pedido, empresa);
     const Resultado r =
         corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), sinCierre);
     if (r == Resultado::Hecho)
-        resumen.Agrego(
-            ruta, QStringLiteral("Percepción Ingresos Brutos Pcia. Corrientes (Rentas V1.0.0.4)"),
-            escritor.Registros());
+        resumen.Agrego(ruta, QString::fromUtf8(d.descripcion), escritor.Registros());
     return r;
 }
 
@@ -851,10 +998,7 @@ const std::vector<DisenoRetencion> &disenosRetencion()
 
 const DisenoRetencion &disenoRetencion(ClaseRetencion clase)
 {
-    for (const DisenoRetencion &d : disenosRetencion())
-        if (d.clase == clase)
-            return d;
-    Q_UNREACHABLE();
+    return diseno(disenosRetencion(), &DisenoRetencion::clase, clase);
 }
 
 QString soloDigitos(const QString &texto)

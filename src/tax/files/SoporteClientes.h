@@ -111,6 +111,7 @@ struct Pedido
     QString carpeta;        // with its final separator
     QStringList sucursales; // the branches of the IVA sales file
     QString regimen;        // 3 digits
+    QString concepto;       // Chaco's activity concept
     QDateTime solicitud;    // when the run was asked for
     QString titulo;         // the window's caption, the title of the messages
 };
@@ -210,21 +211,27 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
                                 ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                 const Avance &avance);
 
-// Corrientes' gross-income perceptions file: every voucher but credit notes; one whose rate is 0
-// is shown and left out, and the run goes on.
-const RegistroFijo::Tabla &TablaCorrientes();
+// The gross-income perceptions files of Chaco, Santa Fe and Corrientes (Corrientes leaves
+// credit notes out); a voucher whose rate is 0 is shown and left out, and the run goes on.
+enum class JurisdiccionPercepcion { Chaco, SantaFe, Corrientes };
 
-class PercepcionesCorrientes final : public Escritor
+const RegistroFijo::Tabla &TablaPercepcionesIB(JurisdiccionPercepcion jurisdiccion);
+
+class PercepcionesIB final : public Escritor
 {
 public:
-    using Escritor::Escritor;
+    PercepcionesIB(QIODevice &archivo, JurisdiccionPercepcion jurisdiccion, const Pedido &pedido,
+                   const Empresa &empresa);
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+
+private:
+    JurisdiccionPercepcion m_jurisdiccion;
 };
 
-Resultado GeneroPercepcionesCorrientes(const Pedido &pedido, const Empresa &empresa,
-                                       const std::vector<Comprobante> &comprobantes,
-                                       ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                                       const Avance &avance);
+Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion jurisdiccion,
+                               const Empresa &empresa, const std::vector<Comprobante> &comprobantes,
+                               ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                               const Avance &avance);
 
 // The withholdings customers applied to the firm, one file per kind.
 enum class ClaseRetencion { Iva, Suss, Ganancias, CapitalFederal, SantaFe, BuenosAires };
