@@ -138,6 +138,8 @@ TEST(DisenosDeRegistros, EveryLayoutCoversItsRecordWithoutGapsOrOverlaps)
         {"PerSirec172", &TablaPercepcionesIB(JurisdiccionPercepcion::Chaco)},
         {"SIPRIBP2", &TablaPercepcionesIB(JurisdiccionPercepcion::SantaFe)},
         {"CORRPERC", &TablaPercepcionesIB(JurisdiccionPercepcion::Corrientes)},
+        {"ARCIBA10", &TablaCapital()},
+        {"ARCIBANC10", &TablaCapitalNotas()},
         {"IVARV51", &TablaRetenciones(ClaseRetencion::Iva)},
         {"SIJPSUSS", &TablaRetenciones(ClaseRetencion::Suss)},
         {"GANGPJ70", &TablaRetenciones(ClaseRetencion::Ganancias)},
@@ -826,6 +828,146 @@ TEST(ArchivosPercepcionesIB, ChacoAndSantaFeRecordsMatchTheOnesBuiltFromTheLayou
     }
 }
 
+// A Capital Federal voucher of a customer whose gross-income number is 901-123456-7.
+Comprobante deCapital()
+{
+    Comprobante c = conPercepcion();
+    c.ingresosBrutosCliente = QStringLiteral("901-123456-7");
+    return c;
+}
+
+TEST(ArchivoCapital, TheRecordMatchesTheOneBuiltFromTheLayout)
+{
+    QByteArray bytes, notas;
+    QBuffer buffer(&bytes), bufferNotas(&notas);
+    buffer.open(QIODevice::WriteOnly);
+    bufferNotas.open(QIODevice::WriteOnly);
+    Pedido p = pedido();
+    p.regimen = QStringLiteral("014");
+    PercepcionesCapital escritor(buffer, bufferNotas, p);
+    const Comprobante c = deCapital();
+    ASSERT_TRUE(escritor.Escribo(c, PreparoFila(c), nullptr));
+    EXPECT_EQ(QString::fromLatin1(bytes),
+              QStringLiteral("2") + QStringLiteral("014") + QStringLiteral("05/11/2026") +
+                  QStringLiteral("01") + QStringLiteral("A") + pad("000100000123", 15) +
+                  QStringLiteral("05/11/2026") + QStringLiteral("000001255.75") +
+                  QString(16, QLatin1Char(' ')) + QStringLiteral("2") +
+                  QStringLiteral("30712345679") + QStringLiteral("1") +
+                  QStringLiteral("9011234567") + QStringLiteral("1") +
+                  pad("Ferreteria Sur SA", 30) + QStringLiteral("0000015.75") +
+                  QStringLiteral("0000210.00") + QStringLiteral("000001000.00") +
+                  QStringLiteral("01.50") + QStringLiteral("000000030.00") +
+                  QStringLiteral("000000030.00") + QStringLiteral("\r\n"));
+    campos(TablaCapital(), bytes);
+    EXPECT_TRUE(notas.isEmpty());
+}
+
+TEST(ArchivoCapital, TheRegimeConditionAndSituationFollowTheVoucher)
+{
+    enum {
+        Regimen = 1,
+        Total = 7,
+        Situacion = 11,
+        Ingresos = 12,
+        Condicion = 13,
+        Otros = 15,
+        Iva = 16
+    };
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(Comprobante &)> cambio;
+        qint64 regimen;
+        double total;
+        const char *situacion;
+        qint64 ingresos;
+        const char *condicion;
+        double otros, iva;
+    };
+    const Caso casos[] = {
+        {"rate 3.00 is regime 016", [](Comprobante &c) { c.percepcion.alicuota = 3; }, 16, 1255.75,
+         "1", 9011234567, "1", 15.75, 210},
+        {"rate 2.80 keeps the typed one", [](Comprobante &c) { c.percepcion.alicuota = 2.8; }, 14,
+         1255.75, "1", 9011234567, "1", 15.75, 210},
+        {"an exempt customer: net and untaxed, the rest 0",
+         [](Comprobante &c) {
+             c.funcionCondicion = funcion({{16, "04"}});
+             c.importes.noGravado = 100;
+         },
+         14, 1100, "1", 9011234567, "3", 0, 0},
+        {"situation 2 spreads the number",
+         [](Comprobante &c) {
+             c.percepcion.situacion = QStringLiteral("2");
+             c.ingresosBrutosCliente = QStringLiteral("901-1234");
+         },
+         14, 1255.75, "2", 9010001234, "1", 15.75, 210},
+        {"another situation has no number",
+         [](Comprobante &c) { c.percepcion.situacion = QStringLiteral("5"); }, 14, 1255.75, "4", 0,
+         "1", 15.75, 210},
+        {"no number is situation 4", [](Comprobante &c) { c.ingresosBrutosCliente.clear(); }, 14,
+         1255.75, "4", 0, "1", 15.75, 210},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = deCapital();
+        caso.cambio(c);
+        QByteArray bytes, notas;
+        QBuffer buffer(&bytes), bufferNotas(&notas);
+        buffer.open(QIODevice::WriteOnly);
+        bufferNotas.open(QIODevice::WriteOnly);
+        Pedido p = pedido();
+        p.regimen = QStringLiteral("014");
+        PercepcionesCapital escritor(buffer, bufferNotas, p);
+        ASSERT_TRUE(escritor.Escribo(c, PreparoFila(c), nullptr));
+        const std::vector<RF::Valor> v = campos(TablaCapital(), bytes);
+        EXPECT_EQ(std::get<qint64>(v[Regimen]), caso.regimen);
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Total]), caso.total);
+        EXPECT_EQ(std::get<QString>(v[Situacion]), QLatin1String(caso.situacion));
+        EXPECT_EQ(std::get<qint64>(v[Ingresos]), caso.ingresos);
+        EXPECT_EQ(std::get<QString>(v[Condicion]), QLatin1String(caso.condicion));
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Otros]), caso.otros);
+        EXPECT_DOUBLE_EQ(std::get<double>(v[Iva]), caso.iva);
+    }
+}
+
+TEST_F(Corridas, CapitalWritesTheNotesWhoseVoucherIsOfThePeriod)
+{
+    const auto nota = [](const char *numero, std::optional<Aplicado> aplicado) {
+        Comprobante c = deCapital();
+        c.funcion = kNotaCredito;
+        c.nroReal = QLatin1String(numero);
+        c.aplicado = std::move(aplicado);
+        return c;
+    };
+    const Aplicado delPeriodo{QStringLiteral("000100000099"), QStringLiteral("A"),
+                              QDate(2026, 11, 2), kFactura};
+    Aplicado anterior = delPeriodo;
+    anterior.emision = QDate(2026, 10, 31);
+    Aplicado recibo = delPeriodo;
+    recibo.funcion = funcion({{16, "RC"}, {26, "S"}, {60, "-"}});
+    Pedido p = enCarpeta();
+    p.regimen = QStringLiteral("014");
+    ASSERT_EQ(GeneroPercepcionesCapital(
+                  p,
+                  {deCapital(), nota("000100000301", delPeriodo), nota("000100000302", anterior),
+                   nota("000100000303", std::nullopt), nota("000100000304", recibo)},
+                  archivos, resumen, {}),
+              Resultado::Hecho);
+    EXPECT_EQ(leo(ruta("ARCIBA10.TXT")).size(), 187);
+    EXPECT_EQ(QString::fromLatin1(leo(ruta("ARCIBANC10.TXT"))),
+              QStringLiteral("2") + QStringLiteral("000100000301") + QStringLiteral("05/11/2026") +
+                  QStringLiteral("000001000.00") + QString(16, QLatin1Char(' ')) +
+                  QStringLiteral("01") + QStringLiteral("A") + pad("000100000099", 15) +
+                  QStringLiteral("\r\n"));
+    ASSERT_EQ(resumen.Archivos().size(), 2u);
+    EXPECT_EQ(resumen.Archivos()[0].descripcion,
+              QStringLiteral("Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)"));
+    EXPECT_EQ(resumen.Archivos()[1].descripcion,
+              QStringLiteral(
+                  "Notas de Crédito Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)"));
+    EXPECT_EQ(resumen.Archivos()[1].registros, 1);
+}
+
 TEST_F(Corridas, CorrientesLeavesOutCreditNotesAndRateZeroAndGoesOn)
 {
     Comprobante cero = conPercepcion();
@@ -1153,6 +1295,45 @@ TEST_P(LecturaComprobantes, TheGrossIncomeSelectionKeepsTheJurisdictionsLivePerc
     EXPECT_DOUBLE_EQ(c[0].percepcion.alicuota, 1.5);
     EXPECT_EQ(c[0].percepcion.situacion, QLatin1String("2"));
     EXPECT_EQ(PreparoFila(c[0]).ingresosBrutos, QLatin1String("905-1"));
+}
+
+TEST_P(LecturaComprobantes, ACapitalCreditNoteComesWithTheVoucherItWasAppliedTo)
+{
+    filaTablas(QStringLiteral("SI121FA"), kFactura);
+    filaTablas(QStringLiteral("SI121NC"), kNotaCredito);
+    ejecuto(QStringLiteral(
+        "INSERT INTO CLIENTES (NUMERO, RAZONSOC) VALUES ('0000012', 'Ferreteria Sur SA')"));
+    const QString dia = RutinasBaseDatos::FechaSQL(QDate(2026, 11, 10));
+    for (const char *n : {"1", "2"})
+        ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, "
+                               "NROREAL, NROREALCLI, FECEMISION) VALUES ('0000012', "
+                               "'00000000000%1', 'NC', 'A', '00010000030%1', '0000012', ")
+                    .arg(QLatin1String(n)) +
+                dia + QLatin1Char(')'));
+    for (const char *n : {"1", "2"})
+        ejecuto(QStringLiteral("INSERT INTO CTACLIPERCEP (CLIENTE, NROINTERNO, CODIGO, "
+                               "JURISDICCION, SITUACION, ALICUOTA, IMPORTEML) VALUES ('0000012', "
+                               "'00000000000%1', 'NC', 'CF', '1', 3, -30)")
+                    .arg(QLatin1String(n)));
+    // The invoice's head row, and the first note's application to it.
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE, CABEZA, CODCABEZA, APLICADO, "
+                           "CODAPLICAD, NROINTERNO, LETRA, NROREAL, FECEMISION) VALUES "
+                           "('0000012', '000000000009', 'FA', '000000000000', 'FA', "
+                           "'000000000009', 'A', '000100000099', ") +
+            RutinasBaseDatos::FechaSQL(QDate(2026, 10, 28)) + QLatin1Char(')'));
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE, CABEZA, CODCABEZA, APLICADO, "
+                           "CODAPLICAD, NROINTERNO) VALUES ('0000012', '000000000009', 'FA', "
+                           "'000000000001', 'NC', '000000000001')"));
+
+    const std::vector<Comprobante> c = LeoComprobantes(
+        QDate(2026, 11, 1), QDate(2026, 11, 30), Seleccion::PercepcionIB, QStringLiteral("CF"));
+    ASSERT_EQ(c.size(), 2u);
+    ASSERT_TRUE(c[0].aplicado.has_value());
+    EXPECT_EQ(c[0].aplicado->nroReal, QLatin1String("000100000099"));
+    EXPECT_EQ(c[0].aplicado->letra, QLatin1String("A"));
+    EXPECT_EQ(c[0].aplicado->emision, QDate(2026, 10, 28));
+    EXPECT_EQ(c[0].aplicado->funcion, kFactura);
+    EXPECT_FALSE(c[1].aplicado.has_value()) << "a note applied to nothing";
 }
 
 TMOX_MOTORES_DE_PRUEBA(LecturaComprobantes);

@@ -134,6 +134,37 @@ QString primeros(const QString &texto, int largo, const QString &siFalta)
     return t.isEmpty() ? siFalta : t;
 }
 
+// The voucher a credit note was first applied to, by its application rows in the ledger, and
+// that voucher's head row.
+std::optional<Aplicado> leoAplicado(const Comprobante &nota)
+{
+    Recordset aplicacion;
+    if (!RutinasBaseDatos::AbroRecordsetGestion(
+            aplicacion,
+            QStringLiteral("SELECT CABEZA, CODCABEZA FROM CTACLI WHERE CLIENTE = ? AND NROINTERNO "
+                           "= ? AND CODAPLICAD = ? ORDER BY CLIENTE, CABEZA, CODCABEZA, APLICADO, "
+                           "CODAPLICAD"),
+            {nota.cliente, nota.nroInterno, nota.codigo}))
+        return std::nullopt;
+    const QString cabeza = aplicacion.Texto(QStringLiteral("CABEZA"));
+    const QString codigo = aplicacion.Texto(QStringLiteral("CODCABEZA"));
+    Recordset cabecera;
+    if (!RutinasBaseDatos::AbroRecordsetGestion(
+            cabecera,
+            QStringLiteral("SELECT NROREAL, LETRA, FECEMISION, (SELECT T.FUNCION FROM TABLAS T "
+                           "WHERE T.CLAVE = ") +
+                RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                               QStringLiteral("CTACLI.CODCABEZA")) +
+                QStringLiteral(") AS FUNCION FROM CTACLI WHERE CLIENTE = ? AND CABEZA = ? AND "
+                               "CODCABEZA = ? AND APLICADO = '000000000000' AND CODAPLICAD = ?"),
+            {nota.cliente, cabeza, codigo, codigo}))
+        return std::nullopt;
+    return Aplicado{cabecera.Texto(QStringLiteral("NROREAL")),
+                    cabecera.Texto(QStringLiteral("LETRA")),
+                    cabecera.Fields(QStringLiteral("FECEMISION")).toDate(),
+                    cabecera.Texto(QStringLiteral("FUNCION"))};
+}
+
 // A CUIT's digits at 11 places, keeping the rightmost: one without digits is all zeros.
 QString cuit11(const QString &cuit)
 {
@@ -292,7 +323,8 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
     const QHash<QString, QString> condiciones = familia(QStringLiteral("SI021C"));
     const QString sentencia =
         QStringLiteral(
-            "SELECT C.CODIGO, C.FECEMISION, C.NROREAL, C.MONEDAORIG, C.LETRA, C.COTIZACION, "
+            "SELECT C.CLIENTE, C.NROINTERNO, C.CODIGO, C.FECEMISION, C.NROREAL, C.MONEDAORIG, "
+            "C.LETRA, C.COTIZACION, "
             "C.RAZSOCIAL, C.CUIT, C.TOTALML, C.GRAVT1ML, C.NOGRAVT1ML, C.IVAT1ML, C.IVANOIT1ML, "
             "C.PERCIBML, C.PERCIVAML, C.FECANULACION, C.INGBRT, L.NUMERO, L.RAZONSOC, L.IGRBRT, "
             "L.CUIT AS CUITCLI, "
@@ -321,6 +353,8 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
     };
     for (; !rst.Eof(); rst.MoveNext()) {
         Comprobante c;
+        c.cliente = texto("CLIENTE");
+        c.nroInterno = texto("NROINTERNO");
         c.codigo = texto("CODIGO");
         c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
         c.nroReal = texto("NROREAL");
@@ -362,6 +396,9 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
             documentos.value(primeros(texto("CODIGOCUIT"), 2, QStringLiteral("C")));
         c.funcionCondicion =
             condiciones.value(primeros(texto("IMPUESTO"), 2, QStringLiteral("01")));
+        if (ingresosBrutos && jurisdiccion == QLatin1String("CF") &&
+            posicion(c.funcion, 16, 2) == QLatin1String("NC"))
+            c.aplicado = leoAplicado(c);
         comprobantes.push_back(std::move(c));
     }
     return comprobantes;
@@ -904,6 +941,175 @@ Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion juri
         corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), sinCierre);
     if (r == Resultado::Hecho)
         resumen.Agrego(ruta, QString::fromUtf8(d.descripcion), escritor.Registros());
+    return r;
+}
+
+const RF::Tabla &TablaCapital()
+{
+    const QString punto = QStringLiteral(".");
+    static const RF::Tabla tabla = valida({185,
+                                           {RF::Constante(1, QStringLiteral("2")),
+                                            RF::Ceros(2, 3),
+                                            RF::Fecha(5, 10, QStringLiteral("dd/MM/yyyy")),
+                                            RF::Texto(15, 2),
+                                            RF::Texto(17, 1),
+                                            RF::Texto(18, 15),
+                                            RF::Fecha(33, 10, QStringLiteral("dd/MM/yyyy")),
+                                            RF::NumeroFijo(43, 12, 2, punto),
+                                            RF::Texto(55, 16),
+                                            RF::Texto(71, 1),
+                                            RF::Ceros(72, 11),
+                                            RF::Texto(83, 1),
+                                            RF::Ceros(84, 10),
+                                            RF::Texto(94, 1),
+                                            RF::Texto(95, 30),
+                                            RF::NumeroFijo(125, 10, 2, punto),
+                                            RF::NumeroFijo(135, 10, 2, punto),
+                                            RF::NumeroFijo(145, 12, 2, punto),
+                                            RF::NumeroFijo(157, 5, 2, punto),
+                                            RF::NumeroFijo(162, 12, 2, punto),
+                                            RF::NumeroFijo(174, 12, 2, punto)}});
+    return tabla;
+}
+
+const RF::Tabla &TablaCapitalNotas()
+{
+    static const RF::Tabla tabla =
+        valida({69,
+                {RF::Constante(1, QStringLiteral("2")), RF::Ceros(2, 12),
+                 RF::Fecha(14, 10, QStringLiteral("dd/MM/yyyy")),
+                 RF::NumeroFijo(24, 12, 2, QStringLiteral(".")), RF::Texto(36, 16),
+                 RF::Texto(52, 2), RF::Texto(54, 1), RF::Texto(55, 15)}});
+    return tabla;
+}
+
+PercepcionesCapital::PercepcionesCapital(QIODevice &comprobantes, QIODevice &notas,
+                                         const Pedido &pedido)
+    : m_comprobantes(comprobantes), m_notas(notas), m_pedido(pedido)
+{
+}
+
+namespace {
+
+// Capital's gross-income number by the customer's situation: its digits in situation 1, the
+// first 3 digits and the rest at 7 in situation 2, none otherwise.
+QString ingresosCapital(const QString &situacion, const QString &numero)
+{
+    const QString d = RutinasGenerales::DejoSoloDigitos(numero, QString());
+    if (situacion == QLatin1String("1"))
+        return d;
+    if (situacion == QLatin1String("2"))
+        return d.left(3) + d.mid(3).rightJustified(7, QLatin1Char('0'));
+    return QString();
+}
+
+} // namespace
+
+bool PercepcionesCapital::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+{
+    if (!Incluido(f))
+        return true;
+    QString razon;
+    if (f.clase == QLatin1String("NC")) {
+        if (!escriboNota(c, f, &razon))
+            return refuso(c, razon, motivo);
+        return true;
+    }
+    const Importes &i = c.importes;
+    QString situacion = codigoDe(c.percepcion.situacion.trimmed(), {{"1", "1"}, {"2", "2"}}, "4");
+    const QString ingresos =
+        ingresosCapital(situacion, f.ingresosBrutos).rightJustified(10, QLatin1Char('0'));
+    if (ingresos.count(QLatin1Char('0')) == ingresos.size())
+        situacion = QStringLiteral("4");
+    const QString condicion =
+        codigoDe(f.condicion, {{"01", "1"}, {"02", "2"}, {"04", "3"}, {"06", "4"}}, "5");
+    const double base = redondeo(i.gravado + i.noGravado, 2);
+    const bool inscripto = condicion == QLatin1String("1") || condicion == QLatin1String("2");
+    const double total = inscripto ? redondeo(i.total, 2) : base;
+    const double otros = inscripto ? redondeo(i.total - i.iva - i.ivaNoInscripto -
+                                                  c.percepcion.importe - i.gravado - i.noGravado,
+                                              2)
+                                   : 0.0;
+    const double iva = inscripto ? redondeo(i.iva + i.ivaNoInscripto, 2) : 0.0;
+    const double percepcion = redondeo(c.percepcion.importe, 2);
+    const std::vector<Valor> valores = {
+        {},
+        digitos(f.alicuota > 2.8 ? QStringLiteral("016") : m_pedido.regimen),
+        c.emision,
+        f.clase == QLatin1String("ND") ? QStringLiteral("04") : QStringLiteral("01"),
+        c.letra,
+        f.numero,
+        c.emision,
+        total,
+        {},
+        codigoDe(f.documento, {{"80", "2"}, {"86", "3"}, {"96", "1"}}, "7"),
+        digitos(f.cuit),
+        situacion,
+        digitos(ingresos),
+        condicion,
+        c.razonSocialCliente,
+        otros,
+        iva,
+        base,
+        f.alicuota,
+        percepcion,
+        percepcion};
+    if (!grabo(m_comprobantes, TablaCapital(), valores, &razon))
+        return refuso(c, razon, motivo);
+    ++m_registros;
+    return true;
+}
+
+// A note is written only when the voucher it was applied to is an invoice or debit note of the
+// books, of the period; one without such a voucher is left out.
+bool PercepcionesCapital::escriboNota(const Comprobante &c, const Fila &f, QString *razon)
+{
+    if (!c.aplicado)
+        return true;
+    const Aplicado &a = *c.aplicado;
+    const QString clase = posicion(a.funcion, 16, 2);
+    if (posicion(a.funcion, 26) != QLatin1String("S") ||
+        !QStringList{QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("FO")}.contains(
+            clase) ||
+        posicion(a.funcion, 60) == QLatin1String(" ") || a.emision < m_pedido.desde ||
+        a.emision > m_pedido.hasta)
+        return true;
+    const std::vector<Valor> valores = {
+        {},        digitos(f.numero),
+        c.emision, redondeo(c.importes.gravado + c.importes.noGravado, 2),
+        {},        clase == QLatin1String("ND") ? QStringLiteral("04") : QStringLiteral("01"),
+        a.letra,   a.nroReal.trimmed().rightJustified(12, QLatin1Char('0'))};
+    if (!grabo(m_notas, TablaCapitalNotas(), valores, razon))
+        return false;
+    ++m_registrosNotas;
+    return true;
+}
+
+Resultado GeneroPercepcionesCapital(const Pedido &pedido,
+                                    const std::vector<Comprobante> &comprobantes,
+                                    ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                    const Avance &avance)
+{
+    const QString rutaComprobantes = pedido.carpeta + QStringLiteral("ARCIBA10.TXT");
+    const QString rutaNotas = pedido.carpeta + QStringLiteral("ARCIBANC10.TXT");
+    QIODevice *comprobantesArchivo = archivos.Abro(rutaComprobantes);
+    QIODevice *notas = comprobantesArchivo ? archivos.Abro(rutaNotas) : nullptr;
+    if (!notas) {
+        archivos.Descarto();
+        return Resultado::Fallido;
+    }
+    PercepcionesCapital escritor(*comprobantesArchivo, *notas, pedido);
+    const Resultado r =
+        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), sinCierre);
+    if (r == Resultado::Hecho) {
+        resumen.Agrego(rutaComprobantes,
+                       QStringLiteral("Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)"),
+                       escritor.Registros());
+        resumen.Agrego(rutaNotas,
+                       QStringLiteral("Notas de Crédito Percepción Ingresos Brutos Capital "
+                                      "(A.R.Ci.B.A. V1.0 R0)"),
+                       escritor.Notas());
+    }
     return r;
 }
 

@@ -42,10 +42,21 @@ struct PercepcionIngresosBrutos
     QString situacion;   // the customer's gross-income situation
 };
 
+// The voucher a credit note was applied to, from the customer ledger.
+struct Aplicado
+{
+    QString nroReal;
+    QString letra;
+    QDate emision;
+    QString funcion; // its voucher code's row
+};
+
 // A voucher of the customer account as the selection gives it, with the coded-table rows it
 // needs: its voucher code's, its customer's document kind's and its tax condition's.
 struct Comprobante
 {
+    QString cliente;
+    QString nroInterno;
     QString codigo;
     QDate emision;
     QString nroReal;
@@ -56,6 +67,7 @@ struct Comprobante
     Importes importes;
     QString ingresosBrutos; // the voucher's gross-income number
     PercepcionIngresosBrutos percepcion;
+    std::optional<Aplicado> aplicado; // a Capital Federal credit note's, when it has one
     bool anulado = false;
     QString numeroCliente;
     QString razonSocialCliente;
@@ -232,6 +244,34 @@ Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion juri
                                const Empresa &empresa, const std::vector<Comprobante> &comprobantes,
                                ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                const Avance &avance);
+
+// Capital Federal's files: the perceptions of invoices and debit notes, and the credit notes
+// whose applied voucher is of the period.
+const RegistroFijo::Tabla &TablaCapital();
+const RegistroFijo::Tabla &TablaCapitalNotas();
+
+class PercepcionesCapital final
+{
+public:
+    PercepcionesCapital(QIODevice &comprobantes, QIODevice &notas, const Pedido &pedido);
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    qint32 Registros() const { return m_registros; }
+    qint32 Notas() const { return m_registrosNotas; }
+
+private:
+    bool escriboNota(const Comprobante &c, const Fila &f, QString *razon);
+
+    QIODevice &m_comprobantes;
+    QIODevice &m_notas;
+    const Pedido &m_pedido;
+    qint32 m_registros = 0;
+    qint32 m_registrosNotas = 0;
+};
+
+Resultado GeneroPercepcionesCapital(const Pedido &pedido,
+                                    const std::vector<Comprobante> &comprobantes,
+                                    ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                    const Avance &avance);
 
 // The withholdings customers applied to the firm, one file per kind.
 enum class ClaseRetencion { Iva, Suss, Ganancias, CapitalFederal, SantaFe, BuenosAires };
