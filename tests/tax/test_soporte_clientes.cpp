@@ -140,6 +140,8 @@ TEST(DisenosDeRegistros, EveryLayoutCoversItsRecordWithoutGapsOrOverlaps)
         {"CORRPERC", &TablaPercepcionesIB(JurisdiccionPercepcion::Corrientes)},
         {"ARCIBA10", &TablaCapital()},
         {"ARCIBANC10", &TablaCapitalNotas()},
+        {"RETPER", &TablaTucumanPadron()},
+        {"DATOS", &TablaTucumanDatos()},
         {"IVARV51", &TablaRetenciones(ClaseRetencion::Iva)},
         {"SIJPSUSS", &TablaRetenciones(ClaseRetencion::Suss)},
         {"GANGPJ70", &TablaRetenciones(ClaseRetencion::Ganancias)},
@@ -968,6 +970,99 @@ TEST_F(Corridas, CapitalWritesTheNotesWhoseVoucherIsOfThePeriod)
     EXPECT_EQ(resumen.Archivos()[1].registros, 1);
 }
 
+Percibido percibido()
+{
+    Percibido p;
+    p.cuit = QStringLiteral("30-71234567-9");
+    p.ingresosBrutos = QStringLiteral("901-1234");
+    p.razonSocial = QStringLiteral("Ferreteria Sur SA");
+    p.direccion = QStringLiteral("Av. Mate de Luna 2100");
+    p.localidad = QStringLiteral("San Miguel de Tucuman");
+    p.codPostal = QStringLiteral("T4000");
+    p.documento = QStringLiteral("80");
+    p.provincia = QStringLiteral("Tucuman             resto de la fila");
+    return p;
+}
+
+TEST(ArchivosTucuman, TheRecordsMatchTheOnesBuiltFromTheLayout)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(Percibido &, Comprobante &)> cambio;
+        QString padron, datos;
+    };
+    const QString padronInicio = QStringLiteral("80") + QStringLiteral("30712345679") +
+                                 pad("Ferreteria Sur SA", 40) + pad("Av. Mate de Luna 2100", 40) +
+                                 QStringLiteral("00000") + pad("San Miguel de T", 15) +
+                                 pad("Tucuman", 15);
+    const QString datosInicio = QStringLiteral("20261105") + QStringLiteral("80") +
+                                QStringLiteral("30712345679") + QStringLiteral("01") +
+                                QStringLiteral("A") + QStringLiteral("000100000123");
+    const Caso casos[] = {
+        {"with numbers",
+         {},
+         padronInicio + QStringLiteral("00009011234") + QStringLiteral("   T4000"),
+         datosInicio + QStringLiteral("000000002000.00") + QStringLiteral("001.50") +
+             QStringLiteral("000000000030.00") + QStringLiteral("00009011234")},
+        {"without a gross-income number, rate 0",
+         [](Percibido &p, Comprobante &c) {
+             p.ingresosBrutos = QStringLiteral("0");
+             c.ingresosBrutos.clear();
+             c.ingresosBrutosCliente.clear();
+             c.percepcion.alicuota = 0;
+             c.importes.noGravado = 250;
+         },
+         padronInicio + QStringLiteral("99999999999") + QStringLiteral("   T4000"),
+         datosInicio + QStringLiteral("000000001250.00") + QStringLiteral("000.00") +
+             QStringLiteral("000000000030.00") + QStringLiteral("99999999999")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Percibido p = percibido();
+        Comprobante c = conPercepcion();
+        c.ingresosBrutos = QStringLiteral("901-1234");
+        if (caso.cambio)
+            caso.cambio(p, c);
+        QByteArray padron, datos;
+        QBuffer bufferPadron(&padron), bufferDatos(&datos);
+        bufferPadron.open(QIODevice::WriteOnly);
+        bufferDatos.open(QIODevice::WriteOnly);
+        const Pedido pe = pedido();
+        PercepcionesTucuman escritor(bufferPadron, bufferDatos, pe);
+        ASSERT_TRUE(escritor.Registro(p, nullptr));
+        ASSERT_TRUE(escritor.Escribo(c, PreparoFila(c), nullptr));
+        EXPECT_EQ(QString::fromLatin1(padron), caso.padron + QStringLiteral("\r\n"));
+        EXPECT_EQ(QString::fromLatin1(datos), caso.datos + QStringLiteral("\r\n"));
+        campos(TablaTucumanPadron(), padron);
+        campos(TablaTucumanDatos(), datos);
+    }
+}
+
+TEST_F(Corridas, TucumanWritesBothFilesAndACancelDuringTheRegisterLeavesNone)
+{
+    ASSERT_EQ(GeneroPercepcionesTucuman(enCarpeta(), {percibido(), percibido()}, {conPercepcion()},
+                                        archivos, resumen, {}),
+              Resultado::Hecho);
+    EXPECT_EQ(leo(ruta("RETPER.TXT")).size(), 2 * 149);
+    EXPECT_EQ(leo(ruta("DATOS.TXT")).size(), 85);
+    ASSERT_EQ(resumen.Archivos().size(), 2u);
+    EXPECT_EQ(resumen.Archivos()[0].descripcion,
+              QStringLiteral("Percepción IIBB Tucuman Padrón Percibidos (Siretper 2.0)"));
+    EXPECT_EQ(resumen.Archivos()[0].registros, 2);
+    EXPECT_EQ(resumen.Archivos()[1].descripcion,
+              QStringLiteral("Percepción IIBB Tucuman Declaración Mensual (Siretper 2.0)"));
+    EXPECT_EQ(resumen.Archivos()[1].registros, 1);
+
+    const QByteArray padron = leo(ruta("RETPER.TXT"));
+    ArchivosDeSalida otra(pedido().titulo);
+    EXPECT_EQ(GeneroPercepcionesTucuman(enCarpeta(), {percibido(), percibido()}, {conPercepcion()},
+                                        otra, resumen, [](int hecho, int) { return hecho < 2; }),
+              Resultado::Cancelado);
+    EXPECT_EQ(leo(ruta("RETPER.TXT")), padron) << "the old register stays";
+    EXPECT_EQ(resumen.Archivos().size(), 2u) << "no summary entry";
+}
+
 TEST_F(Corridas, CorrientesLeavesOutCreditNotesAndRateZeroAndGoesOn)
 {
     Comprobante cero = conPercepcion();
@@ -1334,6 +1429,42 @@ TEST_P(LecturaComprobantes, ACapitalCreditNoteComesWithTheVoucherItWasAppliedTo)
     EXPECT_EQ(c[0].aplicado->emision, QDate(2026, 10, 28));
     EXPECT_EQ(c[0].aplicado->funcion, kFactura);
     EXPECT_FALSE(c[1].aplicado.has_value()) << "a note applied to nothing";
+}
+
+TEST_P(LecturaComprobantes, TucumansRegisterHasOneLinePerCustomerCuitAndNumber)
+{
+    filaTablas(QStringLiteral("SI031TU"), QStringLiteral("Tucuman"));
+    filaTablas(QStringLiteral("SI211L"), funcion({{21, "L"}}));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, CODIGOCUIT, PROVINCIA) "
+                           "VALUES ('0000012', 'Ferreteria Sur SA', 'L', 'TU')"));
+    const QString dia = RutinasBaseDatos::FechaSQL(QDate(2026, 11, 10));
+    const std::pair<const char *, const char *> vouchers[] = {
+        {"1", "901-1"}, {"2", "901-1"}, {"3", "902-2"}};
+    for (const auto &[n, ingresos] : vouchers) {
+        ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, "
+                               "NROREAL, NROREALCLI, FECEMISION, CUIT, INGBRT) VALUES ('0000012', "
+                               "'00000000000%1', 'FA', 'A', '00010000000%1', '0000012', ")
+                    .arg(QLatin1String(n)) +
+                dia + QStringLiteral(", '30-71234567-9', '%1')").arg(QLatin1String(ingresos)));
+        ejecuto(QStringLiteral("INSERT INTO CTACLIPERCEP (CLIENTE, NROINTERNO, CODIGO, "
+                               "JURISDICCION, SITUACION, ALICUOTA, IMPORTEML) VALUES ('0000012', "
+                               "'00000000000%1', 'FA', 'TU', '1', 0, 0)")
+                    .arg(QLatin1String(n)));
+    }
+    const std::vector<Percibido> padron = LeoPadronTucuman(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    ASSERT_EQ(padron.size(), 2u) << "two numbers, two lines";
+    EXPECT_EQ(padron[0].ingresosBrutos, QLatin1String("901-1"));
+    EXPECT_EQ(padron[1].ingresosBrutos, QLatin1String("902-2"));
+    EXPECT_EQ(padron[0].documento, QLatin1String("86"));
+    EXPECT_EQ(padron[0].provincia.trimmed(), QLatin1String("Tucuman"));
+    EXPECT_EQ(LeoComprobantes(QDate(2026, 11, 1), QDate(2026, 11, 30),
+                              Seleccion::PercepcionIBConCeros, QStringLiteral("TU"))
+                  .size(),
+              3u)
+        << "perceptions of 0 too";
+    EXPECT_TRUE(LeoComprobantes(QDate(2026, 11, 1), QDate(2026, 11, 30), Seleccion::PercepcionIB,
+                                QStringLiteral("TU"))
+                    .empty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(LecturaComprobantes);

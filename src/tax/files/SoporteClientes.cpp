@@ -9,11 +9,13 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesTextos.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
 
 #include <QHash>
 #include <QIODevice>
 
 #include <cmath>
+#include <tuple>
 
 namespace SoporteClientes {
 
@@ -309,14 +311,16 @@ const RF::Tabla &TablaSujetosIva()
 std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
                                          Seleccion seleccion, const QString &jurisdiccion)
 {
-    const bool ingresosBrutos = seleccion == Seleccion::PercepcionIB;
+    const bool ingresosBrutos =
+        seleccion == Seleccion::PercepcionIB || seleccion == Seleccion::PercepcionIBConCeros;
     QVariantList valores = {desde, hasta};
     QString condicion;
     if (seleccion == Seleccion::PercepcionIva)
         condicion = QStringLiteral(" AND C.PERCIVAML <> 0 AND C.SIGNO <> 0");
     if (ingresosBrutos) {
-        condicion = QStringLiteral(
-            " AND C.FECANULACION IS NULL AND P.JURISDICCION = ? AND P.IMPORTEML <> 0");
+        condicion = QStringLiteral(" AND C.FECANULACION IS NULL AND P.JURISDICCION = ?");
+        if (seleccion == Seleccion::PercepcionIB)
+            condicion += QStringLiteral(" AND P.IMPORTEML <> 0");
         valores << jurisdiccion;
     }
     const QHash<QString, QString> documentos = familia(QStringLiteral("SI211"));
@@ -500,11 +504,6 @@ bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
     return true;
 }
 
-PercepcionesIva::PercepcionesIva(QIODevice &percepciones, QIODevice &sujetos, const Pedido &pedido)
-    : m_percepciones(percepciones), m_sujetos(sujetos), m_pedido(pedido)
-{
-}
-
 bool PercepcionesIva::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
 {
     if (!Incluido(f))
@@ -541,10 +540,11 @@ bool PercepcionesIva::Escribo(const Comprobante &c, const Fila &f, QString *moti
                                        c.localidad, c.provinciaAfip,      c.codPostal.left(5),
                                        f.documento};
     QString razon;
-    if (!grabo(m_percepciones, TablaPercepcionesIva(), percepcion, &razon) ||
-        !grabo(m_sujetos, TablaSujetosIva(), sujeto, &razon))
+    if (!grabo(m_primero, TablaPercepcionesIva(), percepcion, &razon) ||
+        !grabo(m_segundo, TablaSujetosIva(), sujeto, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
+    ++m_registrosSegundo;
     return true;
 }
 
@@ -598,11 +598,10 @@ Resultado fallo(const Pedido &pedido, const QString &motivo, ArchivosDeSalida &a
     return Resultado::Fallido;
 }
 
-// Walks the rows through a writer and closes it; the files are named only when every row and
-// the close went well.
-template <typename Fila_, typename Escribe, typename Cierre>
-Resultado corro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosDeSalida &archivos,
-                const Avance &avance, Escribe escribo, Cierre cierro)
+// Walks the rows through a writer; a cancel or a refused row drops every file of the run.
+template <typename Fila_, typename Escribe>
+Resultado recorro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosDeSalida &archivos,
+                  const Avance &avance, Escribe escribo)
 {
     const int total = static_cast<int>(filas.size());
     QString motivo;
@@ -614,9 +613,35 @@ Resultado corro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosD
         if (!escribo(filas[static_cast<size_t>(k)], &motivo))
             return fallo(pedido, motivo, archivos);
     }
+    return Resultado::Hecho;
+}
+
+// Walks the rows through a writer and closes it; the files are named only when every row and
+// the close went well.
+template <typename Fila_, typename Escribe, typename Cierre>
+Resultado corro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosDeSalida &archivos,
+                const Avance &avance, Escribe escribo, Cierre cierro)
+{
+    if (const Resultado r = recorro(pedido, filas, archivos, avance, escribo);
+        r != Resultado::Hecho)
+        return r;
+    QString motivo;
     if (!cierro(&motivo))
         return fallo(pedido, motivo, archivos);
     return archivos.Confirmo() ? Resultado::Hecho : Resultado::Fallido;
+}
+
+// The two files of a run, opened one after the other; none when either cannot be opened.
+std::pair<QIODevice *, QIODevice *> abroDos(ArchivosDeSalida &archivos, const QString &primero,
+                                            const QString &segundo)
+{
+    QIODevice *uno = archivos.Abro(primero);
+    QIODevice *otro = uno ? archivos.Abro(segundo) : nullptr;
+    if (!otro) {
+        archivos.Descarto();
+        return {nullptr, nullptr};
+    }
+    return {uno, otro};
 }
 
 // A voucher writer's step: the voucher prepared, then written.
@@ -630,6 +655,32 @@ template <typename Escritor> auto porComprobante(Escritor &escritor)
 bool sinCierre(QString *)
 {
     return true;
+}
+
+struct Salida
+{
+    QString ruta;
+    QString descripcion;
+};
+
+// A run of two files: both opened, walked by the run's own steps, and entered in the summary
+// with the records each received when the run is done.
+template <typename Escritor, typename Recorrido>
+Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                    const Salida &primera, const Salida &segunda, Recorrido recorrido)
+{
+    QIODevice *uno = nullptr;
+    QIODevice *otro = nullptr;
+    std::tie(uno, otro) = abroDos(archivos, primera.ruta, segunda.ruta);
+    if (!otro)
+        return Resultado::Fallido;
+    Escritor escritor(*uno, *otro, pedido);
+    const Resultado r = recorrido(escritor);
+    if (r == Resultado::Hecho) {
+        resumen.Agrego(primera.ruta, primera.descripcion, escritor.Registros());
+        resumen.Agrego(segunda.ruta, segunda.descripcion, escritor.RegistrosSegundo());
+    }
+    return r;
 }
 
 } // namespace
@@ -656,12 +707,11 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
 {
     const QString ruta = pedido.carpeta + QStringLiteral("IVAVTA.340");
     const QString rutaTexto = pedido.carpeta + QStringLiteral("IVAVTA.TXT");
-    QIODevice *archivo = archivos.Abro(ruta);
-    QIODevice *texto = archivo ? archivos.Abro(rutaTexto) : nullptr;
-    if (!texto) {
-        archivos.Descarto();
+    QIODevice *archivo = nullptr;
+    QIODevice *texto = nullptr;
+    std::tie(archivo, texto) = abroDos(archivos, ruta, rutaTexto);
+    if (!texto)
         return Resultado::Fallido;
-    }
     Auditoria escritor(*archivo, pedido, empresa);
     QStringList lineas;
     const Resultado r = corro(
@@ -690,24 +740,15 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
 {
     const QString base =
         pedido.carpeta + QStringLiteral("RG41") + pedido.desde.toString(QStringLiteral("MM"));
-    const QString rutaPercepciones = base + QStringLiteral("V5.DAT");
-    const QString rutaSujetos = base + QStringLiteral("DC.DAT");
-    QIODevice *percepciones = archivos.Abro(rutaPercepciones);
-    QIODevice *sujetos = percepciones ? archivos.Abro(rutaSujetos) : nullptr;
-    if (!sujetos) {
-        archivos.Descarto();
-        return Resultado::Fallido;
-    }
-    PercepcionesIva escritor(*percepciones, *sujetos, pedido);
-    const Resultado r =
-        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), sinCierre);
-    if (r == Resultado::Hecho) {
-        resumen.Agrego(rutaPercepciones, QStringLiteral("Percepciónes de IVA (SI.CO.RE. V7.1 R3)"),
-                       escritor.Registros());
-        resumen.Agrego(rutaSujetos, QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)"),
-                       escritor.Registros());
-    }
-    return r;
+    return generoDos<PercepcionesIva>(
+        pedido, archivos, resumen,
+        {base + QStringLiteral("V5.DAT"),
+         QStringLiteral("Percepciónes de IVA (SI.CO.RE. V7.1 R3)")},
+        {base + QStringLiteral("DC.DAT"), QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)")},
+        [&](PercepcionesIva &escritor) {
+            return corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
+                         sinCierre);
+        });
 }
 
 namespace {
@@ -983,12 +1024,6 @@ const RF::Tabla &TablaCapitalNotas()
     return tabla;
 }
 
-PercepcionesCapital::PercepcionesCapital(QIODevice &comprobantes, QIODevice &notas,
-                                         const Pedido &pedido)
-    : m_comprobantes(comprobantes), m_notas(notas), m_pedido(pedido)
-{
-}
-
 namespace {
 
 // Capital's gross-income number by the customer's situation: its digits in situation 1, the
@@ -1054,7 +1089,7 @@ bool PercepcionesCapital::Escribo(const Comprobante &c, const Fila &f, QString *
         f.alicuota,
         percepcion,
         percepcion};
-    if (!grabo(m_comprobantes, TablaCapital(), valores, &razon))
+    if (!grabo(m_primero, TablaCapital(), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
     return true;
@@ -1079,9 +1114,9 @@ bool PercepcionesCapital::escriboNota(const Comprobante &c, const Fila &f, QStri
         c.emision, redondeo(c.importes.gravado + c.importes.noGravado, 2),
         {},        clase == QLatin1String("ND") ? QStringLiteral("04") : QStringLiteral("01"),
         a.letra,   a.nroReal.trimmed().rightJustified(12, QLatin1Char('0'))};
-    if (!grabo(m_notas, TablaCapitalNotas(), valores, razon))
+    if (!grabo(m_segundo, TablaCapitalNotas(), valores, razon))
         return false;
-    ++m_registrosNotas;
+    ++m_registrosSegundo;
     return true;
 }
 
@@ -1090,27 +1125,160 @@ Resultado GeneroPercepcionesCapital(const Pedido &pedido,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance)
 {
-    const QString rutaComprobantes = pedido.carpeta + QStringLiteral("ARCIBA10.TXT");
-    const QString rutaNotas = pedido.carpeta + QStringLiteral("ARCIBANC10.TXT");
-    QIODevice *comprobantesArchivo = archivos.Abro(rutaComprobantes);
-    QIODevice *notas = comprobantesArchivo ? archivos.Abro(rutaNotas) : nullptr;
-    if (!notas) {
-        archivos.Descarto();
-        return Resultado::Fallido;
+    return generoDos<PercepcionesCapital>(
+        pedido, archivos, resumen,
+        {pedido.carpeta + QStringLiteral("ARCIBA10.TXT"),
+         QStringLiteral("Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")},
+        {pedido.carpeta + QStringLiteral("ARCIBANC10.TXT"),
+         QStringLiteral(
+             "Notas de Crédito Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")},
+        [&](PercepcionesCapital &escritor) {
+            return corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
+                         sinCierre);
+        });
+}
+
+const RF::Tabla &TablaTucumanPadron()
+{
+    static const RF::Tabla tabla =
+        valida({147,
+                {RF::Texto(1, 2), RF::Ceros(3, 11), RF::Texto(14, 40), RF::Texto(54, 40),
+                 RF::Constante(94, QStringLiteral("00000")), RF::Texto(99, 15), RF::Texto(114, 15),
+                 RF::Ceros(129, 11), RF::Texto(140, 8)}});
+    return tabla;
+}
+
+const RF::Tabla &TablaTucumanDatos()
+{
+    const QString punto = QStringLiteral(".");
+    static const RF::Tabla tabla = valida(
+        {83,
+         {RF::Fecha(1, 8, QStringLiteral("yyyyMMdd")), RF::Texto(9, 2), RF::Ceros(11, 11),
+          RF::Texto(22, 2), RF::Texto(24, 1), RF::Ceros(25, 12), RF::NumeroFijo(37, 15, 2, punto),
+          RF::NumeroFijo(52, 6, 2, punto), RF::NumeroFijo(58, 15, 2, punto), RF::Ceros(73, 11)}});
+    return tabla;
+}
+
+std::vector<Percibido> LeoPadronTucuman(const QDate &desde, const QDate &hasta)
+{
+    const QHash<QString, QString> documentos = familia(QStringLiteral("SI211"));
+    const QString columnas = QStringLiteral(
+        "C.NROREALCLI, C.CUIT, C.INGBRT, L.RAZONSOC, L.DIRECCION, L.LOCALIDAD, L.CODIGOCUIT, "
+        "L.CODPOSTAL, L.PROVINCIA");
+    const QString sentencia =
+        QStringLiteral("SELECT ") + columnas +
+        QStringLiteral(" FROM CTACLICOMP C INNER JOIN CTACLIPERCEP P ON P.CLIENTE = C.CLIENTE AND "
+                       "P.NROINTERNO = C.NROINTERNO AND P.CODIGO = C.CODIGO INNER JOIN CLIENTES L "
+                       "ON L.NUMERO = C.NROREALCLI WHERE C.FECEMISION >= ? AND C.FECEMISION <= ? "
+                       "AND C.FECANULACION IS NULL AND P.JURISDICCION = ? GROUP BY ") +
+        columnas + QStringLiteral(" ORDER BY ") + columnas;
+    std::vector<Percibido> padron;
+    QHash<QString, QString> provincias;
+    Recordset rst;
+    if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia,
+                                                {desde, hasta, QStringLiteral("TU")}))
+        return padron;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        Percibido p;
+        p.cuit = rst.Texto(QStringLiteral("CUIT"));
+        p.ingresosBrutos = rst.Texto(QStringLiteral("INGBRT"));
+        p.razonSocial = rst.Texto(QStringLiteral("RAZONSOC"));
+        p.direccion = rst.Texto(QStringLiteral("DIRECCION"));
+        p.localidad = rst.Texto(QStringLiteral("LOCALIDAD"));
+        p.codPostal = rst.Texto(QStringLiteral("CODPOSTAL"));
+        p.documento = documentoAfip(documentos.value(
+            primeros(rst.Texto(QStringLiteral("CODIGOCUIT")), 2, QStringLiteral("C"))));
+        const QString provincia = rst.Texto(QStringLiteral("PROVINCIA"));
+        if (!provincias.contains(provincia))
+            provincias.insert(provincia,
+                              RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") + provincia));
+        p.provincia = provincias.value(provincia);
+        padron.push_back(std::move(p));
     }
-    PercepcionesCapital escritor(*comprobantesArchivo, *notas, pedido);
-    const Resultado r =
-        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), sinCierre);
-    if (r == Resultado::Hecho) {
-        resumen.Agrego(rutaComprobantes,
-                       QStringLiteral("Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)"),
-                       escritor.Registros());
-        resumen.Agrego(rutaNotas,
-                       QStringLiteral("Notas de Crédito Percepción Ingresos Brutos Capital "
-                                      "(A.R.Ci.B.A. V1.0 R0)"),
-                       escritor.Notas());
+    return padron;
+}
+
+namespace {
+
+// Tucumán's gross-income number: its digits, or all nines when there is none.
+Valor ingresosTucuman(const QString &numero)
+{
+    const QString t = numero.trimmed();
+    if (t.isEmpty() || t == QLatin1String("0"))
+        return qint64{99999999999};
+    return digitos(RutinasGenerales::DejoSoloDigitos(t, QString()));
+}
+
+} // namespace
+
+bool PercepcionesTucuman::Registro(const Percibido &p, QString *motivo)
+{
+    const std::vector<Valor> valores = {p.documento,
+                                        digitos(cuit11(p.cuit)),
+                                        p.razonSocial,
+                                        p.direccion,
+                                        {},
+                                        p.localidad,
+                                        p.provincia,
+                                        ingresosTucuman(p.ingresosBrutos),
+                                        p.codPostal.trimmed().rightJustified(8, QLatin1Char(' '))};
+    QString razon;
+    if (!grabo(m_primero, TablaTucumanPadron(), valores, &razon)) {
+        if (motivo)
+            *motivo = QStringLiteral("El cliente ") + p.razonSocial.trimmed() +
+                      QStringLiteral(" no puede grabarse en el padrón: ") + razon;
+        return false;
     }
-    return r;
+    ++m_registros;
+    return true;
+}
+
+bool PercepcionesTucuman::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+{
+    if (!Incluido(f))
+        return true;
+    // A rate of 0 is taken: the base is then the taxed and untaxed amounts.
+    const double base = f.alicuota == 0 ? redondeo(c.importes.gravado + c.importes.noGravado, 2)
+                                        : redondeo(c.percepcion.importe / f.alicuota * 100, 2);
+    const std::vector<Valor> valores = {c.emision,
+                                        f.documento,
+                                        digitos(f.cuit),
+                                        RutinasDorsel::TraduzcoComprobanteAfip(QString(), f.clase,
+                                                                               c.letra, QString(),
+                                                                               QStringLiteral("N")),
+                                        c.letra,
+                                        digitos(f.numero),
+                                        base,
+                                        f.alicuota,
+                                        redondeo(c.percepcion.importe, 2),
+                                        ingresosTucuman(f.ingresosBrutos)};
+    QString razon;
+    if (!grabo(m_segundo, TablaTucumanDatos(), valores, &razon))
+        return refuso(c, razon, motivo);
+    ++m_registrosSegundo;
+    return true;
+}
+
+Resultado GeneroPercepcionesTucuman(const Pedido &pedido, const std::vector<Percibido> &padron,
+                                    const std::vector<Comprobante> &comprobantes,
+                                    ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                    const Avance &avance)
+{
+    return generoDos<PercepcionesTucuman>(
+        pedido, archivos, resumen,
+        {pedido.carpeta + QStringLiteral("RETPER.TXT"),
+         QStringLiteral("Percepción IIBB Tucuman Padrón Percibidos (Siretper 2.0)")},
+        {pedido.carpeta + QStringLiteral("DATOS.TXT"),
+         QStringLiteral("Percepción IIBB Tucuman Declaración Mensual (Siretper 2.0)")},
+        [&](PercepcionesTucuman &escritor) {
+            const Resultado r = recorro(pedido, padron, archivos, avance,
+                                        [&escritor](const Percibido &p, QString *motivo) {
+                                            return escritor.Registro(p, motivo);
+                                        });
+            return r == Resultado::Hecho ? corro(pedido, comprobantes, archivos, avance,
+                                                 porComprobante(escritor), sinCierre)
+                                         : r;
+        });
 }
 
 namespace {

@@ -141,9 +141,10 @@ struct Empresa
 Empresa EmpresaActual();
 
 enum class Seleccion {
-    Todos,         // annulled ones included
-    PercepcionIva, // those with an IVA perception and a sign
-    PercepcionIB   // the live ones with a gross-income perception in the jurisdiction
+    Todos,               // annulled ones included
+    PercepcionIva,       // those with an IVA perception and a sign
+    PercepcionIB,        // the live ones with a gross-income perception in the jurisdiction
+    PercepcionIBConCeros // the same, perceptions of 0 too
 };
 
 // The vouchers of the period in issue date, code, letter and number order.
@@ -187,19 +188,31 @@ public:
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
 };
 
-// The IVA perceptions file and its subjects file: one record in each per voucher.
-class PercepcionesIva final
+// A writer of two files of the run and the records it wrote in each.
+class DosArchivos
 {
 public:
-    PercepcionesIva(QIODevice &percepciones, QIODevice &sujetos, const Pedido &pedido);
-    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    DosArchivos(QIODevice &primero, QIODevice &segundo, const Pedido &pedido)
+        : m_primero(primero), m_segundo(segundo), m_pedido(pedido)
+    {
+    }
     qint32 Registros() const { return m_registros; }
+    qint32 RegistrosSegundo() const { return m_registrosSegundo; }
 
-private:
-    QIODevice &m_percepciones;
-    QIODevice &m_sujetos;
+protected:
+    QIODevice &m_primero;
+    QIODevice &m_segundo;
     const Pedido &m_pedido;
     qint32 m_registros = 0;
+    qint32 m_registrosSegundo = 0;
+};
+
+// The IVA perceptions file and its subjects file: one record in each per voucher.
+class PercepcionesIva final : public DosArchivos
+{
+public:
+    using DosArchivos::DosArchivos;
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
 };
 
 // The text that describes the audit file, its 35 lines.
@@ -250,25 +263,52 @@ Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion juri
 const RegistroFijo::Tabla &TablaCapital();
 const RegistroFijo::Tabla &TablaCapitalNotas();
 
-class PercepcionesCapital final
+// The vouchers' file first, the notes' second.
+class PercepcionesCapital final : public DosArchivos
 {
 public:
-    PercepcionesCapital(QIODevice &comprobantes, QIODevice &notas, const Pedido &pedido);
+    using DosArchivos::DosArchivos;
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
-    qint32 Registros() const { return m_registros; }
-    qint32 Notas() const { return m_registrosNotas; }
 
 private:
     bool escriboNota(const Comprobante &c, const Fila &f, QString *razon);
-
-    QIODevice &m_comprobantes;
-    QIODevice &m_notas;
-    const Pedido &m_pedido;
-    qint32 m_registros = 0;
-    qint32 m_registrosNotas = 0;
 };
 
 Resultado GeneroPercepcionesCapital(const Pedido &pedido,
+                                    const std::vector<Comprobante> &comprobantes,
+                                    ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                    const Avance &avance);
+
+// A customer perceived in the period, once per voucher CUIT and gross-income number.
+struct Percibido
+{
+    QString cuit; // the voucher's
+    QString ingresosBrutos;
+    QString razonSocial;
+    QString direccion;
+    QString localidad;
+    QString codPostal;
+    QString documento; // the tax authority's document type
+    QString provincia; // the province's name
+};
+
+// Tucumán's register of the customers perceived and its monthly perceptions file, whose
+// vouchers may have a rate of 0.
+const RegistroFijo::Tabla &TablaTucumanPadron();
+const RegistroFijo::Tabla &TablaTucumanDatos();
+std::vector<Percibido> LeoPadronTucuman(const QDate &desde, const QDate &hasta);
+
+// The register first, the perceptions second.
+class PercepcionesTucuman final : public DosArchivos
+{
+public:
+    using DosArchivos::DosArchivos;
+    bool Registro(const Percibido &p, QString *motivo);
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+};
+
+// The register, then the perceptions; a cancel at any point leaves neither file.
+Resultado GeneroPercepcionesTucuman(const Pedido &pedido, const std::vector<Percibido> &padron,
                                     const std::vector<Comprobante> &comprobantes,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance);
