@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 // Named, since the test sources are compiled together.
 namespace PruebaSoporteClientes {
@@ -140,6 +141,8 @@ TEST(DisenosDeRegistros, EveryLayoutCoversItsRecordWithoutGapsOrOverlaps)
         {"CORRPERC", &TablaPercepcionesIB(JurisdiccionPercepcion::Corrientes)},
         {"ARCIBA10", &TablaCapital()},
         {"ARCIBANC10", &TablaCapitalNotas()},
+        {"DPIPPA22", &TablaSanLuisPadron()},
+        {"DPIPDM22", &TablaSanLuisDatos()},
         {"RETPER", &TablaTucumanPadron()},
         {"DATOS", &TablaTucumanDatos()},
         {"IVARV51", &TablaRetenciones(ClaseRetencion::Iva)},
@@ -1029,7 +1032,7 @@ TEST(ArchivosTucuman, TheRecordsMatchTheOnesBuiltFromTheLayout)
         bufferPadron.open(QIODevice::WriteOnly);
         bufferDatos.open(QIODevice::WriteOnly);
         const Pedido pe = pedido();
-        PercepcionesTucuman escritor(bufferPadron, bufferDatos, pe);
+        PercepcionesConPadron escritor(bufferPadron, bufferDatos, pe, JurisdiccionPadron::Tucuman);
         ASSERT_TRUE(escritor.Registro(p, nullptr));
         ASSERT_TRUE(escritor.Escribo(c, PreparoFila(c), nullptr));
         EXPECT_EQ(QString::fromLatin1(padron), caso.padron + QStringLiteral("\r\n"));
@@ -1039,10 +1042,75 @@ TEST(ArchivosTucuman, TheRecordsMatchTheOnesBuiltFromTheLayout)
     }
 }
 
+TEST(ArchivosSanLuis, TheRecordsMatchTheOnesBuiltFromTheLayout)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(Comprobante &)> cambio;
+        QString datos;
+    };
+    const auto datos = [](const char *tipo, const char *situacion, const char *inscripto,
+                          const char *base, const char *alicuota) -> QString {
+        return QStringLiteral("05/11/2026") + QLatin1String(tipo) + QStringLiteral("000100000123") +
+               QStringLiteral("30712345679") + QLatin1String(situacion) + QLatin1String(inscripto) +
+               QStringLiteral("000001255.75") + QLatin1String(base) + QLatin1String(alicuota) +
+               QStringLiteral("001") + QStringLiteral("000000030.00");
+    };
+    const Caso casos[] = {
+        {"invoice in situation 1", {}, datos("002", "001", "S", "000002000.00", "01.50")},
+        {"credit note in situation 3",
+         [](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.percepcion.situacion = QStringLiteral("3");
+         },
+         datos("003", "004", "S", "000002000.00", "01.50")},
+        {"debit note in situation 4",
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "ND"}, {26, "S"}, {60, "+"}});
+             c.percepcion.situacion = QStringLiteral("4");
+         },
+         datos("004", "006", "S", "000002000.00", "01.50")},
+        {"no situation, rate 0",
+         [](Comprobante &c) {
+             c.percepcion.situacion.clear();
+             c.percepcion.alicuota = 0;
+         },
+         datos("002", "001", "N", "000001000.00", "00.00")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = conPercepcion();
+        if (caso.cambio)
+            caso.cambio(c);
+        Percibido p = percibido();
+        p.codPostal = QStringLiteral("D5700");
+        p.provincia = QStringLiteral("San Luis");
+        QByteArray padron, mensual;
+        QBuffer bufferPadron(&padron), bufferMensual(&mensual);
+        bufferPadron.open(QIODevice::WriteOnly);
+        bufferMensual.open(QIODevice::WriteOnly);
+        const Pedido pe = pedido();
+        PercepcionesConPadron escritor(bufferPadron, bufferMensual, pe,
+                                       JurisdiccionPadron::SanLuis);
+        ASSERT_TRUE(escritor.Registro(p, nullptr));
+        ASSERT_TRUE(escritor.Escribo(c, PreparoFila(c), nullptr));
+        EXPECT_EQ(QString::fromLatin1(padron),
+                  QStringLiteral("30712345679") + pad("Ferreteria Sur SA", 40) +
+                      pad("9011234", 13) + pad("Av. Mate de Luna 2100", 40) +
+                      pad("San Miguel de Tucuma", 20) + QStringLiteral("5700") +
+                      pad("San Luis", 20) + QStringLiteral("\r\n"));
+        EXPECT_EQ(QString::fromLatin1(mensual), caso.datos + QStringLiteral("\r\n"));
+        campos(TablaSanLuisPadron(), padron);
+        campos(TablaSanLuisDatos(), mensual);
+    }
+}
+
 TEST_F(Corridas, TucumanWritesBothFilesAndACancelDuringTheRegisterLeavesNone)
 {
-    ASSERT_EQ(GeneroPercepcionesTucuman(enCarpeta(), {percibido(), percibido()}, {conPercepcion()},
-                                        archivos, resumen, {}),
+    ASSERT_EQ(GeneroPercepcionesConPadron(enCarpeta(), JurisdiccionPadron::Tucuman,
+                                          {percibido(), percibido()}, {conPercepcion()}, archivos,
+                                          resumen, {}),
               Resultado::Hecho);
     EXPECT_EQ(leo(ruta("RETPER.TXT")).size(), 2 * 149);
     EXPECT_EQ(leo(ruta("DATOS.TXT")).size(), 85);
@@ -1056,8 +1124,9 @@ TEST_F(Corridas, TucumanWritesBothFilesAndACancelDuringTheRegisterLeavesNone)
 
     const QByteArray padron = leo(ruta("RETPER.TXT"));
     ArchivosDeSalida otra(pedido().titulo);
-    EXPECT_EQ(GeneroPercepcionesTucuman(enCarpeta(), {percibido(), percibido()}, {conPercepcion()},
-                                        otra, resumen, [](int hecho, int) { return hecho < 2; }),
+    EXPECT_EQ(GeneroPercepcionesConPadron(enCarpeta(), JurisdiccionPadron::Tucuman,
+                                          {percibido(), percibido()}, {conPercepcion()}, otra,
+                                          resumen, [](int hecho, int) { return hecho < 2; }),
               Resultado::Cancelado);
     EXPECT_EQ(leo(ruta("RETPER.TXT")), padron) << "the old register stays";
     EXPECT_EQ(resumen.Archivos().size(), 2u) << "no summary entry";
@@ -1223,6 +1292,25 @@ TEST_F(Corridas, AWithholdingsRunWritesItsFileWithItsDescriptionAndARefusedOneNo
 // rows.
 class LecturaComprobantes : public EmpresaDePrueba
 {
+protected:
+    // An invoice of customer 0000012 on 10/11/2026 by its internal number's last digit, with
+    // its voucher CUIT and gross-income number, and its perception in the jurisdiction.
+    void percibido(const char *n, const char *ingresos, const char *jurisdiccion,
+                   const char *situacion, double alicuota, double importe)
+    {
+        ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, "
+                               "NROREAL, NROREALCLI, FECEMISION, CUIT, INGBRT) VALUES ('0000012', "
+                               "'00000000000%1', 'FA', 'A', '00010000000%1', '0000012', ")
+                    .arg(QLatin1String(n)) +
+                RutinasBaseDatos::FechaSQL(QDate(2026, 11, 10)) +
+                QStringLiteral(", '30-71234567-9', '%1')").arg(QLatin1String(ingresos)));
+        ejecuto(QStringLiteral("INSERT INTO CTACLIPERCEP (CLIENTE, NROINTERNO, CODIGO, "
+                               "JURISDICCION, SITUACION, ALICUOTA, IMPORTEML) VALUES ('0000012', "
+                               "'00000000000%1', 'FA', '%2', '%3', %4, %5)")
+                    .arg(QLatin1String(n), QLatin1String(jurisdiccion), QLatin1String(situacion))
+                    .arg(alicuota)
+                    .arg(importe));
+    }
 };
 
 TEST_P(LecturaComprobantes, ThePeriodsVouchersComeWithTheirCustomerAndCodedRows)
@@ -1437,21 +1525,11 @@ TEST_P(LecturaComprobantes, TucumansRegisterHasOneLinePerCustomerCuitAndNumber)
     filaTablas(QStringLiteral("SI211L"), funcion({{21, "L"}}));
     ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, CODIGOCUIT, PROVINCIA) "
                            "VALUES ('0000012', 'Ferreteria Sur SA', 'L', 'TU')"));
-    const QString dia = RutinasBaseDatos::FechaSQL(QDate(2026, 11, 10));
-    const std::pair<const char *, const char *> vouchers[] = {
-        {"1", "901-1"}, {"2", "901-1"}, {"3", "902-2"}};
-    for (const auto &[n, ingresos] : vouchers) {
-        ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, "
-                               "NROREAL, NROREALCLI, FECEMISION, CUIT, INGBRT) VALUES ('0000012', "
-                               "'00000000000%1', 'FA', 'A', '00010000000%1', '0000012', ")
-                    .arg(QLatin1String(n)) +
-                dia + QStringLiteral(", '30-71234567-9', '%1')").arg(QLatin1String(ingresos)));
-        ejecuto(QStringLiteral("INSERT INTO CTACLIPERCEP (CLIENTE, NROINTERNO, CODIGO, "
-                               "JURISDICCION, SITUACION, ALICUOTA, IMPORTEML) VALUES ('0000012', "
-                               "'00000000000%1', 'FA', 'TU', '1', 0, 0)")
-                    .arg(QLatin1String(n)));
-    }
-    const std::vector<Percibido> padron = LeoPadronTucuman(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    for (const auto &[n, ingresos] :
+         {std::pair{"1", "901-1"}, std::pair{"2", "901-1"}, std::pair{"3", "902-2"}})
+        percibido(n, ingresos, "TU", "1", 0, 0);
+    const std::vector<Percibido> padron =
+        LeoPadron(QDate(2026, 11, 1), QDate(2026, 11, 30), JurisdiccionPadron::Tucuman);
     ASSERT_EQ(padron.size(), 2u) << "two numbers, two lines";
     EXPECT_EQ(padron[0].ingresosBrutos, QLatin1String("901-1"));
     EXPECT_EQ(padron[1].ingresosBrutos, QLatin1String("902-2"));
@@ -1465,6 +1543,22 @@ TEST_P(LecturaComprobantes, TucumansRegisterHasOneLinePerCustomerCuitAndNumber)
     EXPECT_TRUE(LeoComprobantes(QDate(2026, 11, 1), QDate(2026, 11, 30), Seleccion::PercepcionIB,
                                 QStringLiteral("TU"))
                     .empty());
+}
+
+TEST_P(LecturaComprobantes, SanLuisRegisterTellsACustomersNumbersAndSituationsApart)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, PROVINCIA) VALUES ('0000012', "
+                           "'Ferreteria', 'SL')"));
+    percibido("1", "901-1", "SL", "1", 1, 5);
+    percibido("2", "901-1", "SL", "1", 1, 5);
+    percibido("3", "902-2", "SL", "1", 1, 5);
+    percibido("4", "901-1", "SL", "2", 1, 5);
+    const std::vector<Percibido> padron =
+        LeoPadron(QDate(2026, 11, 1), QDate(2026, 11, 30), JurisdiccionPadron::SanLuis);
+    ASSERT_EQ(padron.size(), 3u);
+    EXPECT_EQ(padron[0].ingresosBrutos + padron[0].situacion, QLatin1String("901-11"));
+    EXPECT_EQ(padron[1].ingresosBrutos + padron[1].situacion, QLatin1String("901-12"));
+    EXPECT_EQ(padron[2].ingresosBrutos + padron[2].situacion, QLatin1String("902-21"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(LecturaComprobantes);

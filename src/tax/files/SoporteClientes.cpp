@@ -665,16 +665,17 @@ struct Salida
 
 // A run of two files: both opened, walked by the run's own steps, and entered in the summary
 // with the records each received when the run is done.
-template <typename Escritor, typename Recorrido>
+template <typename Escritor, typename Recorrido, typename... Datos>
 Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                    const Salida &primera, const Salida &segunda, Recorrido recorrido)
+                    const Salida &primera, const Salida &segunda, Recorrido recorrido,
+                    const Datos &...datos)
 {
     QIODevice *uno = nullptr;
     QIODevice *otro = nullptr;
     std::tie(uno, otro) = abroDos(archivos, primera.ruta, segunda.ruta);
     if (!otro)
         return Resultado::Fallido;
-    Escritor escritor(*uno, *otro, pedido);
+    Escritor escritor(*uno, *otro, pedido, datos...);
     const Resultado r = recorrido(escritor);
     if (r == Resultado::Hecho) {
         resumen.Agrego(primera.ruta, primera.descripcion, escritor.Registros());
@@ -1159,12 +1160,37 @@ const RF::Tabla &TablaTucumanDatos()
     return tabla;
 }
 
-std::vector<Percibido> LeoPadronTucuman(const QDate &desde, const QDate &hasta)
+const RF::Tabla &TablaSanLuisPadron()
 {
+    static const RF::Tabla tabla =
+        valida({148,
+                {RF::Ceros(1, 11), RF::Texto(12, 40), RF::Texto(52, 13), RF::Texto(65, 40),
+                 RF::Texto(105, 20), RF::Ceros(125, 4), RF::Texto(129, 20)}});
+    return tabla;
+}
+
+const RF::Tabla &TablaSanLuisDatos()
+{
+    const QString punto = QStringLiteral(".");
+    static const RF::Tabla tabla = valida(
+        {84,
+         {RF::Fecha(1, 10, QStringLiteral("dd/MM/yyyy")), RF::Texto(11, 3), RF::Ceros(14, 12),
+          RF::Ceros(26, 11), RF::Texto(37, 3), RF::Texto(40, 1), RF::NumeroFijo(41, 12, 2, punto),
+          RF::NumeroFijo(53, 12, 2, punto), RF::NumeroFijo(65, 5, 2, punto),
+          RF::Constante(70, QStringLiteral("001")), RF::NumeroFijo(73, 12, 2, punto)}});
+    return tabla;
+}
+
+std::vector<Percibido> LeoPadron(const QDate &desde, const QDate &hasta,
+                                 JurisdiccionPadron jurisdiccion)
+{
+    const bool sanLuis = jurisdiccion == JurisdiccionPadron::SanLuis;
     const QHash<QString, QString> documentos = familia(QStringLiteral("SI211"));
-    const QString columnas = QStringLiteral(
-        "C.NROREALCLI, C.CUIT, C.INGBRT, L.RAZONSOC, L.DIRECCION, L.LOCALIDAD, L.CODIGOCUIT, "
-        "L.CODPOSTAL, L.PROVINCIA");
+    // San Luis tells a customer's lines apart by the situation too, Tucumán by the document.
+    const QString columnas =
+        QStringLiteral("C.NROREALCLI, C.CUIT, C.INGBRT, L.RAZONSOC, L.DIRECCION, L.LOCALIDAD, "
+                       "L.CODPOSTAL, L.PROVINCIA, ") +
+        (sanLuis ? QStringLiteral("P.SITUACION") : QStringLiteral("L.CODIGOCUIT"));
     const QString sentencia =
         QStringLiteral("SELECT ") + columnas +
         QStringLiteral(" FROM CTACLICOMP C INNER JOIN CTACLIPERCEP P ON P.CLIENTE = C.CLIENTE AND "
@@ -1175,8 +1201,8 @@ std::vector<Percibido> LeoPadronTucuman(const QDate &desde, const QDate &hasta)
     std::vector<Percibido> padron;
     QHash<QString, QString> provincias;
     Recordset rst;
-    if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia,
-                                                {desde, hasta, QStringLiteral("TU")}))
+    if (!RutinasBaseDatos::AbroRecordsetGestion(
+            rst, sentencia, {desde, hasta, sanLuis ? QStringLiteral("SL") : QStringLiteral("TU")}))
         return padron;
     for (; !rst.Eof(); rst.MoveNext()) {
         Percibido p;
@@ -1186,8 +1212,11 @@ std::vector<Percibido> LeoPadronTucuman(const QDate &desde, const QDate &hasta)
         p.direccion = rst.Texto(QStringLiteral("DIRECCION"));
         p.localidad = rst.Texto(QStringLiteral("LOCALIDAD"));
         p.codPostal = rst.Texto(QStringLiteral("CODPOSTAL"));
-        p.documento = documentoAfip(documentos.value(
-            primeros(rst.Texto(QStringLiteral("CODIGOCUIT")), 2, QStringLiteral("C"))));
+        if (sanLuis)
+            p.situacion = rst.Texto(QStringLiteral("SITUACION"));
+        else
+            p.documento = documentoAfip(documentos.value(
+                primeros(rst.Texto(QStringLiteral("CODIGOCUIT")), 2, QStringLiteral("C"))));
         const QString provincia = rst.Texto(QStringLiteral("PROVINCIA"));
         if (!provincias.contains(provincia))
             provincias.insert(provincia,
@@ -1211,19 +1240,40 @@ Valor ingresosTucuman(const QString &numero)
 
 } // namespace
 
-bool PercepcionesTucuman::Registro(const Percibido &p, QString *motivo)
+PercepcionesConPadron::PercepcionesConPadron(QIODevice &padron, QIODevice &datos,
+                                             const Pedido &pedido, JurisdiccionPadron jurisdiccion)
+    : DosArchivos(padron, datos, pedido), m_jurisdiccion(jurisdiccion)
 {
-    const std::vector<Valor> valores = {p.documento,
-                                        digitos(cuit11(p.cuit)),
-                                        p.razonSocial,
-                                        p.direccion,
-                                        {},
-                                        p.localidad,
-                                        p.provincia,
-                                        ingresosTucuman(p.ingresosBrutos),
-                                        p.codPostal.trimmed().rightJustified(8, QLatin1Char(' '))};
+}
+
+bool PercepcionesConPadron::Registro(const Percibido &p, QString *motivo)
+{
+    std::vector<Valor> valores;
+    if (m_jurisdiccion == JurisdiccionPadron::SanLuis) {
+        const QString postal = RutinasGenerales::DejoSoloDigitos(p.codPostal, QString());
+        valores = {digitos(cuit11(p.cuit)),
+                   p.razonSocial,
+                   RutinasGenerales::DejoSoloDigitos(p.ingresosBrutos, QString()),
+                   p.direccion,
+                   p.localidad,
+                   digitos(postal.rightJustified(4, QLatin1Char('0')).right(4)),
+                   p.provincia};
+    } else {
+        valores = {p.documento,
+                   digitos(cuit11(p.cuit)),
+                   p.razonSocial,
+                   p.direccion,
+                   {},
+                   p.localidad,
+                   p.provincia,
+                   ingresosTucuman(p.ingresosBrutos),
+                   p.codPostal.trimmed().rightJustified(8, QLatin1Char(' '))};
+    }
     QString razon;
-    if (!grabo(m_primero, TablaTucumanPadron(), valores, &razon)) {
+    if (!grabo(m_primero,
+               m_jurisdiccion == JurisdiccionPadron::SanLuis ? TablaSanLuisPadron()
+                                                             : TablaTucumanPadron(),
+               valores, &razon)) {
         if (motivo)
             *motivo = QStringLiteral("El cliente ") + p.razonSocial.trimmed() +
                       QStringLiteral(" no puede grabarse en el padrón: ") + razon;
@@ -1233,44 +1283,78 @@ bool PercepcionesTucuman::Registro(const Percibido &p, QString *motivo)
     return true;
 }
 
-bool PercepcionesTucuman::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+bool PercepcionesConPadron::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
 {
     if (!Incluido(f))
         return true;
     // A rate of 0 is taken: the base is then the taxed and untaxed amounts.
     const double base = f.alicuota == 0 ? redondeo(c.importes.gravado + c.importes.noGravado, 2)
                                         : redondeo(c.percepcion.importe / f.alicuota * 100, 2);
-    const std::vector<Valor> valores = {c.emision,
-                                        f.documento,
-                                        digitos(f.cuit),
-                                        RutinasDorsel::TraduzcoComprobanteAfip(QString(), f.clase,
-                                                                               c.letra, QString(),
-                                                                               QStringLiteral("N")),
-                                        c.letra,
-                                        digitos(f.numero),
-                                        base,
-                                        f.alicuota,
-                                        redondeo(c.percepcion.importe, 2),
-                                        ingresosTucuman(f.ingresosBrutos)};
+    const double percepcion = redondeo(c.percepcion.importe, 2);
+    std::vector<Valor> valores;
+    if (m_jurisdiccion == JurisdiccionPadron::SanLuis) {
+        const QString situacion = c.percepcion.situacion.trimmed();
+        QString tipo = QStringLiteral("002");
+        if (f.clase == QLatin1String("NC"))
+            tipo = QStringLiteral("003");
+        else if (f.clase == QLatin1String("ND"))
+            tipo = QStringLiteral("004");
+        valores = {c.emision,
+                   tipo,
+                   digitos(f.numero),
+                   digitos(f.cuit),
+                   codigoDe(situacion, {{"3", "004"}, {"4", "006"}}, "001"),
+                   codigoDe(situacion, {{"1", "S"}, {"2", "S"}, {"3", "S"}, {"4", "S"}}, "N"),
+                   redondeo(c.importes.total, 2),
+                   base,
+                   f.alicuota,
+                   {},
+                   percepcion};
+    } else {
+        valores = {c.emision,
+                   f.documento,
+                   digitos(f.cuit),
+                   RutinasDorsel::TraduzcoComprobanteAfip(QString(), f.clase, c.letra, QString(),
+                                                          QStringLiteral("N")),
+                   c.letra,
+                   digitos(f.numero),
+                   base,
+                   f.alicuota,
+                   percepcion,
+                   ingresosTucuman(f.ingresosBrutos)};
+    }
     QString razon;
-    if (!grabo(m_segundo, TablaTucumanDatos(), valores, &razon))
+    if (!grabo(m_segundo,
+               m_jurisdiccion == JurisdiccionPadron::SanLuis ? TablaSanLuisDatos()
+                                                             : TablaTucumanDatos(),
+               valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registrosSegundo;
     return true;
 }
 
-Resultado GeneroPercepcionesTucuman(const Pedido &pedido, const std::vector<Percibido> &padron,
-                                    const std::vector<Comprobante> &comprobantes,
-                                    ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                                    const Avance &avance)
+Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron jurisdiccion,
+                                      const std::vector<Percibido> &padron,
+                                      const std::vector<Comprobante> &comprobantes,
+                                      ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                      const Avance &avance)
 {
-    return generoDos<PercepcionesTucuman>(
-        pedido, archivos, resumen,
-        {pedido.carpeta + QStringLiteral("RETPER.TXT"),
-         QStringLiteral("Percepción IIBB Tucuman Padrón Percibidos (Siretper 2.0)")},
-        {pedido.carpeta + QStringLiteral("DATOS.TXT"),
-         QStringLiteral("Percepción IIBB Tucuman Declaración Mensual (Siretper 2.0)")},
-        [&](PercepcionesTucuman &escritor) {
+    const bool sanLuis = jurisdiccion == JurisdiccionPadron::SanLuis;
+    const Salida registro =
+        sanLuis
+            ? Salida{pedido.carpeta + QStringLiteral("DPIPPA22.TXT"),
+                     QStringLiteral("Percepción Ingresos Brutos San Luis Padrón Percibidos")}
+            : Salida{pedido.carpeta + QStringLiteral("RETPER.TXT"),
+                     QStringLiteral("Percepción IIBB Tucuman Padrón Percibidos (Siretper 2.0)")};
+    const Salida mensual =
+        sanLuis
+            ? Salida{pedido.carpeta + QStringLiteral("DPIPDM22.TXT"),
+                     QStringLiteral("Percepción Ingresos Brutos San Luis Declaración Mensual")}
+            : Salida{pedido.carpeta + QStringLiteral("DATOS.TXT"),
+                     QStringLiteral("Percepción IIBB Tucuman Declaración Mensual (Siretper 2.0)")};
+    return generoDos<PercepcionesConPadron>(
+        pedido, archivos, resumen, registro, mensual,
+        [&](PercepcionesConPadron &escritor) {
             const Resultado r = recorro(pedido, padron, archivos, avance,
                                         [&escritor](const Percibido &p, QString *motivo) {
                                             return escritor.Registro(p, motivo);
@@ -1278,7 +1362,8 @@ Resultado GeneroPercepcionesTucuman(const Pedido &pedido, const std::vector<Perc
             return r == Resultado::Hecho ? corro(pedido, comprobantes, archivos, avance,
                                                  porComprobante(escritor), sinCierre)
                                          : r;
-        });
+        },
+        jurisdiccion);
 }
 
 namespace {

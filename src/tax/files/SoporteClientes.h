@@ -279,7 +279,8 @@ Resultado GeneroPercepcionesCapital(const Pedido &pedido,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance);
 
-// A customer perceived in the period, once per voucher CUIT and gross-income number.
+// A customer perceived in the period, once per voucher CUIT and gross-income number (and, in
+// San Luis, situation).
 struct Percibido
 {
     QString cuit; // the voucher's
@@ -288,30 +289,41 @@ struct Percibido
     QString direccion;
     QString localidad;
     QString codPostal;
-    QString documento; // the tax authority's document type
+    QString documento; // Tucumán: the tax authority's document type
+    QString situacion; // San Luis: the customer's gross-income situation
     QString provincia; // the province's name
 };
 
-// Tucumán's register of the customers perceived and its monthly perceptions file, whose
-// vouchers may have a rate of 0.
+// San Luis' and Tucumán's registers of the customers perceived and their monthly perceptions
+// files, whose vouchers may have a rate of 0.
+enum class JurisdiccionPadron { SanLuis, Tucuman };
+
+const RegistroFijo::Tabla &TablaSanLuisPadron();
+const RegistroFijo::Tabla &TablaSanLuisDatos();
 const RegistroFijo::Tabla &TablaTucumanPadron();
 const RegistroFijo::Tabla &TablaTucumanDatos();
-std::vector<Percibido> LeoPadronTucuman(const QDate &desde, const QDate &hasta);
+std::vector<Percibido> LeoPadron(const QDate &desde, const QDate &hasta,
+                                 JurisdiccionPadron jurisdiccion);
 
 // The register first, the perceptions second.
-class PercepcionesTucuman final : public DosArchivos
+class PercepcionesConPadron final : public DosArchivos
 {
 public:
-    using DosArchivos::DosArchivos;
+    PercepcionesConPadron(QIODevice &padron, QIODevice &datos, const Pedido &pedido,
+                          JurisdiccionPadron jurisdiccion);
     bool Registro(const Percibido &p, QString *motivo);
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+
+private:
+    JurisdiccionPadron m_jurisdiccion;
 };
 
 // The register, then the perceptions; a cancel at any point leaves neither file.
-Resultado GeneroPercepcionesTucuman(const Pedido &pedido, const std::vector<Percibido> &padron,
-                                    const std::vector<Comprobante> &comprobantes,
-                                    ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-                                    const Avance &avance);
+Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron jurisdiccion,
+                                      const std::vector<Percibido> &padron,
+                                      const std::vector<Comprobante> &comprobantes,
+                                      ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                      const Avance &avance);
 
 // The withholdings customers applied to the firm, one file per kind.
 enum class ClaseRetencion { Iva, Suss, Ganancias, CapitalFederal, SantaFe, BuenosAires };
