@@ -8,7 +8,8 @@ namespace ConsultaCuentasContables {
 
 namespace {
 
-// The code and name columns of the accounting program's table of the kind, its imputable rows.
+// The code and name columns of the accounting program's table of the kind (and, for accounts,
+// whether they ask for a cost centre and a business area), the rows it marks as imputable.
 bool EnContabilidad(Clase clase, EstadoGrilla &estado)
 {
     if (!ConexionContabilidad)
@@ -20,16 +21,19 @@ bool EnContabilidad(Clase clase, EstadoGrilla &estado)
         nombre = "NOMBRE";
     }
     estado.conexion = ConexionContabilidad.get();
-    estado.select = QStringLiteral("SELECT %1 AS CODIGO, %2 AS DESCRIPCION FROM %3")
-                        .arg(QLatin1String(codigo), QLatin1String(nombre), QLatin1String(tabla));
-    // Only what can be imputed: a summary account or centre would be refused once chosen.
-    estado.where = QStringLiteral(" WHERE IMPUTABLE='S' AND IMPUTABLEO='S'");
+    estado.select = QStringLiteral("SELECT %1 AS CODIGO, %2 AS DESCRIPCION%3 FROM %4")
+                        .arg(QLatin1String(codigo), QLatin1String(nombre),
+                             clase == Clase::Cuentas
+                                 ? QStringLiteral(", GENCCOSTO AS GENCC, GENANEGOC AS GENAN")
+                                 : QString(),
+                             QLatin1String(tabla));
+    estado.where = QStringLiteral(" WHERE IMPUTABLEO='S'");
     estado.orden = QStringLiteral(" ORDER BY ") + QLatin1String(codigo);
     return true;
 }
 
-// The coded-table family of the kind: accounts "SI431" (their names 30 characters), cost
-// centres "SI441" (25).
+// The coded-table family of the kind: accounts "SI431" (their names 30 characters, then
+// whether they ask for a cost centre and a business area), cost centres "SI441" (25).
 bool EnTablas(Clase clase, EstadoGrilla &estado)
 {
     if (clase == Clase::AreasNegocio)
@@ -39,7 +43,14 @@ bool EnTablas(Clase clase, EstadoGrilla &estado)
     pedido.LargoCodigo = 12;
     pedido.LargoDescripcion = clase == Clase::Cuentas ? 30 : 25;
     estado.conexion = ConexionGestionData.get();
-    return ConsultaGeneral::ProcesaSQL(ConsultaGeneral::Tipo::Tablas, pedido, {}, estado);
+    if (!ConsultaGeneral::ProcesaSQL(ConsultaGeneral::Tipo::Tablas, pedido, {}, estado))
+        return false;
+    if (clase == Clase::Cuentas)
+        estado.select.replace(
+            QStringLiteral(" FROM TABLAS"),
+            QStringLiteral(
+                ", MID$(FUNCION,31,1) AS GENCC, MID$(FUNCION,32,1) AS GENAN FROM TABLAS"));
+    return true;
 }
 
 } // namespace
@@ -58,13 +69,26 @@ QString Titulo(Clase clase)
 {
     switch (clase) {
     case Clase::CentrosCosto:
-        return QStringLiteral("Consulta de Centros de Costo");
+        return QStringLiteral("Consulta de Centros de Costos");
     case Clase::AreasNegocio:
-        return QStringLiteral("Consulta de Areas de Negocio");
+        return QStringLiteral("Consulta de Areas de Negocios");
     case Clase::Cuentas:
         break;
     }
     return QStringLiteral("Consulta de Cuentas Contables");
+}
+
+QString NombreGrilla(Clase clase)
+{
+    switch (clase) {
+    case Clase::CentrosCosto:
+        return QStringLiteral("CONSULTA CENTRO DE COSTOS");
+    case Clase::AreasNegocio:
+        return QStringLiteral("CONSULTA AREA DE NEGOCIO");
+    case Clase::Cuentas:
+        break;
+    }
+    return QStringLiteral("CONSULTA CUENTAS CONTABLES");
 }
 
 bool Armo(Clase clase, EstadoGrilla &estado)

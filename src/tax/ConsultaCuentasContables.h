@@ -6,7 +6,7 @@
 
 // The lists of the accounting lookup apart from its window: the accounts, cost centres or
 // business areas of the company's accounting mode, read from the coded tables in mode "T" and
-// from the accounting program's tables in mode "C" (those that can be imputed); mode "N" has
+// from the accounting program's tables in mode "C" (those it marks imputable); mode "N" has
 // none, and business areas are the accounting program's only.
 namespace ConsultaCuentasContables {
 
@@ -15,9 +15,12 @@ enum class Clase { Cuentas, CentrosCosto, AreasNegocio };
 Clase ClaseDe(const QString &pedido);
 // The window's caption for the kind.
 QString Titulo(Clase clase);
+// The name of the kind's grid layout and window position.
+QString NombreGrilla(Clase clase);
 
-// The statement of the kind in the grid's state, each row a CODIGO and a DESCRIPCION, ordered
-// by the code; false, leaving no statement, when the mode has no such list.
+// The statement of the kind in the grid's state, each row a CODIGO and a DESCRIPCION (accounts
+// also GENCC and GENAN, "S" when they ask for a cost centre or a business area), ordered by
+// the code; false, leaving no statement, when the mode has no such list.
 bool Armo(Clase clase, EstadoGrilla &estado);
 
 } // namespace ConsultaCuentasContables

@@ -16,12 +16,6 @@
 
 #include <utility>
 
-namespace {
-
-const QString kSeccionContable = QStringLiteral("Consulta Cuentas Contables\\");
-
-} // namespace
-
 FRMConsultaCtaCC::FRMConsultaCtaCC(QWidget *padre)
     : QDialog(padre),
       m_clase(ConsultaCuentasContables::ClaseDe(std::exchange(CodigoConsulta, QString()))),
@@ -33,18 +27,24 @@ FRMConsultaCtaCC::FRMConsultaCtaCC(QWidget *padre)
     setWindowTitle(ConsultaCuentasContables::Titulo(m_clase));
     setSizeGripEnabled(true);
     m_tabla->setObjectName(QStringLiteral("Tabla"));
-    m_tabla->AgregoColumna({.DataField = QStringLiteral("CODIGO"),
-                            .Caption = QStringLiteral("Código")});
-    m_tabla->AgregoColumna({.DataField = QStringLiteral("DESCRIPCION"),
-                            .Caption = QStringLiteral("Descripción")});
+    m_tabla->AgregoColumna(
+        {.DataField = QStringLiteral("CODIGO"), .Caption = QStringLiteral("Número")});
+    m_tabla->AgregoColumna(
+        {.DataField = QStringLiteral("DESCRIPCION"), .Caption = QStringLiteral("Descripción")});
+    if (m_clase == ConsultaCuentasContables::Clase::Cuentas) {
+        m_tabla->AgregoColumna(
+            {.DataField = QStringLiteral("GENCC"), .Caption = QStringLiteral("Gen. C.C.")});
+        m_tabla->AgregoColumna(
+            {.DataField = QStringLiteral("GENAN"), .Caption = QStringLiteral("Gen. A.N.")});
+    }
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_tabla, 1);
     todo->addLayout(Botonera(CMDAceptar, CMDCancelar, {}));
     resize(560, 420);
     RutinasGenerales::InicializoFormulario(this);
-    RutinasGenerales::LeoPosicionVentana(this, kSeccionContable);
     m_estado.grilla = m_tabla;
-    m_estado.nombre = QStringLiteral("Consulta Cuentas Contables");
+    m_estado.nombre = ConsultaCuentasContables::NombreGrilla(m_clase);
+    RutinasGenerales::LeoPosicionVentana(this, seccion());
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, m_estado.nombre);
     if (ConsultaCuentasContables::Armo(m_clase, m_estado))
         RutinasGrilla::AbroGrilla(*this, m_estado);
@@ -54,6 +54,12 @@ FRMConsultaCtaCC::FRMConsultaCtaCC(QWidget *padre)
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this, &FRMConsultaCtaCC::Elijo);
     m_tabla->Vista()->installEventFilter(this);
+}
+
+// Each list keeps its own window position.
+QString FRMConsultaCtaCC::seccion() const
+{
+    return m_estado.nombre + QLatin1Char('\\');
 }
 
 void FRMConsultaCtaCC::Elijo()
@@ -76,6 +82,6 @@ void FRMConsultaCtaCC::done(int resultado)
 {
     if (resultado != QDialog::Accepted)
         CodigoConsulta.clear();
-    RutinasGenerales::GraboPosicionVentana(this, kSeccionContable);
+    RutinasGenerales::GraboPosicionVentana(this, seccion());
     QDialog::done(resultado);
 }

@@ -19,6 +19,8 @@ public:
 
     BrowseGrid *Tabla() const { return m_tabla; }
     ConsultaCuentasContables::Clase Clase() const { return m_clase; }
+    // The name of the list's grid layout and window position.
+    const QString &NombreGrilla() const { return m_estado.nombre; }
 
     // "&Aceptar", a double click or Enter on the list: the current row's code.
     void Elijo();
@@ -28,6 +30,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    QString seccion() const;
+
     ConsultaCuentasContables::Clase m_clase;
     EstadoGrilla m_estado;
     BrowseGrid *m_tabla;

@@ -25,16 +25,18 @@ FRMSoporteMagneticoResumen::FRMSoporteMagneticoResumen(QWidget *parent)
     m_tabla->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     using RutinasGenerales::ParametrosEntero;
     using RutinasGenerales::ParametrosTexto;
+    m_tabla->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignCenter);
     for (int n = 1; n <= kArchivos; ++n) {
-        if (ParametrosTexto[std::size_t(n)].trimmed().isEmpty())
+        const QString nombre = ParametrosTexto[std::size_t(n)].trimmed();
+        if (nombre.isEmpty())
             continue;
         const int fila = m_tabla->rowCount();
         m_tabla->insertRow(fila);
-        m_tabla->setItem(fila, 0, new QTableWidgetItem(ParametrosTexto[std::size_t(n)]));
-        m_tabla->setItem(fila, 1,
-                         new QTableWidgetItem(ParametrosTexto[std::size_t(n + kArchivos)]));
+        m_tabla->setItem(fila, 0, new QTableWidgetItem(nombre));
+        m_tabla->setItem(
+            fila, 1, new QTableWidgetItem(ParametrosTexto[std::size_t(n + kArchivos)].trimmed()));
         auto *registros = new QTableWidgetItem(QString::number(ParametrosEntero[std::size_t(n)]));
-        registros->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        registros->setTextAlignment(Qt::AlignCenter);
         m_tabla->setItem(fila, 2, registros);
     }
     auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
@@ -44,4 +46,11 @@ FRMSoporteMagneticoResumen::FRMSoporteMagneticoResumen(QWidget *parent)
     v->addWidget(m_tabla, 1);
     v->addWidget(aceptar, 0, Qt::AlignRight);
     RutinasGenerales::InicializoFormulario(this);
+}
+
+// However the window closes, no later caller finds this run's list in the shared slots.
+void FRMSoporteMagneticoResumen::done(int resultado)
+{
+    RutinasGenerales::LimpioParametros();
+    QDialog::done(resultado);
 }

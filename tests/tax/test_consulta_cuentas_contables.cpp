@@ -17,12 +17,24 @@
 
 namespace {
 
+// Every row's columns, trimmed and joined by "|".
 QStringList Filas(const FRMConsultaCtaCC &c)
 {
     QStringList v;
-    for (int f = 0; f < c.Tabla()->CantidadFilas(); ++f)
-        v << c.Tabla()->Texto(f, 0).trimmed() + QLatin1Char('|') +
-                 c.Tabla()->Texto(f, 1).trimmed();
+    for (int f = 0; f < c.Tabla()->CantidadFilas(); ++f) {
+        QStringList celdas;
+        for (int k = 0; k < c.Tabla()->CantidadColumnas(); ++k)
+            celdas << c.Tabla()->Texto(f, k).trimmed();
+        v << celdas.join(QLatin1Char('|'));
+    }
+    return v;
+}
+
+QStringList Titulos(const FRMConsultaCtaCC &c)
+{
+    QStringList v;
+    for (int k = 0; k < c.Tabla()->CantidadColumnas(); ++k)
+        v << c.Tabla()->Columna(k).Caption;
     return v;
 }
 
@@ -34,14 +46,13 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        for (const char *s :
-             {// A name of 30 characters, then whether the account asks for a cost centre and
-              // a business area.
-              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI4314110',"
-              "'Ventas                        SN')",
-              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI4311110','Caja')",
-              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI441200','Comercial')",
-              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI44','Otra familia')"})
+        for (const char *s : {// A name of 30 characters, then whether the account asks for a cost
+                              // centre and a business area.
+                              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI4314110',"
+                              "'Ventas                        SN')",
+                              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI4311110','Caja')",
+                              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI441200','Comercial')",
+                              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI44','Otra familia')"})
             ejecuto(QString::fromLatin1(s));
         CodigoConsulta.clear();
     }
@@ -71,8 +82,8 @@ TEST_P(ConsultaCuentasContables, InModeTTheCodedTablesGiveTheAccountsAndCostCent
         QStringList filas;
     };
     const Caso casos[] = {
-        {"CTA", {"1110|Caja", "4110|Ventas"}},
-        {"", {"1110|Caja", "4110|Ventas"}},
+        {"CTA", {"1110|Caja||", "4110|Ventas|S|N"}},
+        {"", {"1110|Caja||", "4110|Ventas|S|N"}},
         {"CC", {"200|Comercial"}},
         {"AN", {}},
     };
@@ -81,6 +92,30 @@ TEST_P(ConsultaCuentasContables, InModeTTheCodedTablesGiveTheAccountsAndCostCent
     DatosGenerales.ImpProv = QStringLiteral("N");
     EXPECT_EQ(Filas(*Abro("CTA")), QStringList{}) << "no accounting, no accounts";
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(ConsultaCuentasContables, EachKindHasItsCaptionColumnsAndLayoutName)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    struct Caso
+    {
+        const char *clase, *titulo, *nombre;
+        QStringList columnas;
+    };
+    const QStringList dos = {QStringLiteral("Número"), QStringLiteral("Descripción")};
+    const Caso casos[] = {
+        {"CTA", "Consulta de Cuentas Contables", "CONSULTA CUENTAS CONTABLES",
+         dos + QStringList{QStringLiteral("Gen. C.C."), QStringLiteral("Gen. A.N.")}},
+        {"CC", "Consulta de Centros de Costos", "CONSULTA CENTRO DE COSTOS", dos},
+        {"AN", "Consulta de Areas de Negocios", "CONSULTA AREA DE NEGOCIO", dos},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.clase);
+        const auto c = Abro(caso.clase);
+        EXPECT_EQ(c->windowTitle(), QString::fromUtf8(caso.titulo));
+        EXPECT_EQ(c->NombreGrilla(), QLatin1String(caso.nombre));
+        EXPECT_EQ(Titulos(*c), caso.columnas);
+    }
 }
 
 TEST_P(ConsultaCuentasContables, TheCodeChosenComesBackPaddedAndCancelGivesNothing)
@@ -105,12 +140,12 @@ class ConsultaCuentasEnContabilidad : public EnContabilidad<ConsultaCuentasConta
 
 TEST_P(ConsultaCuentasEnContabilidad, InModeCTheAccountingProgramsTablesAreListed)
 {
-    // The summary rows (not imputable) are not offered.
+    // The rows the accounting program marks imputable are offered, whatever IMPUTABLE says.
     for (const char *s :
-         {"INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,IMPUTABLE,IMPUTABLEO) VALUES "
-          "('11101','Caja Central','S','S')",
-          "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,IMPUTABLE,IMPUTABLEO) VALUES "
-          "('111','Disponibilidades','N','S')",
+         {"INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,IMPUTABLE,IMPUTABLEO,GENCCOSTO,GENANEGOC) "
+          "VALUES ('11101','Caja Central','S','S','S','N')",
+          "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,IMPUTABLE,IMPUTABLEO,GENCCOSTO,GENANEGOC) "
+          "VALUES ('111','Disponibilidades','N','S','N','S')",
           "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,IMPUTABLE,IMPUTABLEO) VALUES "
           "('112','Bancos','S','N')",
           "INSERT INTO CCOSTOS (CCOSTO,NOMBRE,IMPUTABLE,IMPUTABLEO) VALUES ('C1','Planta','S',"
@@ -120,8 +155,9 @@ TEST_P(ConsultaCuentasEnContabilidad, InModeCTheAccountingProgramsTablesAreListe
           "INSERT INTO CCOSTO2 (CCOSTO,NOMBRE,IMPUTABLE,IMPUTABLEO) VALUES ('A9','Exportación',"
           "'S','S')"})
         m_contabilidad->Ejecuto(QString::fromUtf8(s));
-    EXPECT_EQ(Filas(*Abro("CTA")), QStringList{"11101|Caja Central"});
-    EXPECT_EQ(Filas(*Abro("CC")), QStringList{"C1|Planta"});
+    EXPECT_EQ(Filas(*Abro("CTA")),
+              (QStringList{"111|Disponibilidades|N|S", "11101|Caja Central|S|N"}));
+    EXPECT_EQ(Filas(*Abro("CC")), (QStringList{"C|Fábrica", "C1|Planta"}));
     EXPECT_EQ(Filas(*Abro("AN")), QStringList{"A9|Exportación"});
     EXPECT_TRUE(finales.isEmpty());
 }

@@ -1,12 +1,17 @@
-// The file summary lists the files a writer left in the shared slots, skipping empty slots.
+// The file summary lists the files a writer left in the shared slots, skipping empty slots, and
+// clears the slots however it is closed.
 
 #include "DialogosDePrueba.h"
 #include "FRMSoporteMagneticoResumen.h"
 #include "NumerosYParametros.h"
 
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -31,6 +36,48 @@ TEST(SoporteMagneticoResumen, ListaLosArchivosDeLasCasillas)
     EXPECT_EQ(d.Tabla()->item(0, 2)->text(), QStringLiteral("3"));
     EXPECT_EQ(d.Tabla()->item(1, 1)->text(), QStringLiteral("El último"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Soporte Magnético Archivos Generados"));
+}
+
+TEST(SoporteMagneticoResumen, ShowsTheEntriesTrimmedAndClearsTheSlotsWhenClosed)
+{
+    DialogosDePrueba dialogos;
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    const std::pair<const char *, std::function<void(FRMSoporteMagneticoResumen &)>> cierres[] = {
+        {"&Aceptar",
+         [](FRMSoporteMagneticoResumen &d) {
+             d.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+         }},
+        {"title bar", [](FRMSoporteMagneticoResumen &d) { d.close(); }},
+    };
+    for (const auto &[nombre, cierro] : cierres) {
+        SCOPED_TRACE(nombre);
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("IVAVTA.340").leftJustified(200);
+        ParametrosTexto[51] =
+            QStringLiteral("AFIP Auditoria Fiscal de Sistemas").leftJustified(200);
+        ParametrosEntero[1] = 0;
+        ParametrosTexto[2] = QString(200, QLatin1Char(' '));
+        ParametrosTexto[52] = QStringLiteral("sin nombre");
+        ParametrosEntero[2] = 7;
+        FRMSoporteMagneticoResumen d;
+        d.show();
+        ASSERT_EQ(d.Tabla()->rowCount(), 1) << "an entry without a name does not exist";
+        EXPECT_EQ(d.Tabla()->item(0, 0)->text(), QStringLiteral("IVAVTA.340"));
+        EXPECT_EQ(d.Tabla()->item(0, 1)->text(),
+                  QStringLiteral("AFIP Auditoria Fiscal de Sistemas"));
+        EXPECT_EQ(d.Tabla()->item(0, 2)->text(), QStringLiteral("0"));
+        EXPECT_EQ(d.Tabla()->item(0, 2)->textAlignment(), int(Qt::AlignCenter));
+        EXPECT_EQ(d.Tabla()->horizontalHeaderItem(2)->textAlignment(), int(Qt::AlignCenter));
+        cierro(d);
+        ASSERT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }));
+        for (std::size_t k = 0; k < RutinasGenerales::kParametros; ++k) {
+            EXPECT_TRUE(ParametrosTexto[k].isEmpty()) << k;
+            EXPECT_EQ(ParametrosEntero[k], 0) << k;
+            EXPECT_EQ(RutinasGenerales::ParametrosNumero[k], 0) << k;
+            EXPECT_EQ(RutinasGenerales::ParametrosSimple[k], 0) << k;
+        }
+    }
 }
 
 } // namespace
