@@ -49,5 +49,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMSoporteMagneticoClt",
     "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
-    "FRMSubdiarioFacturaCredito",
 };

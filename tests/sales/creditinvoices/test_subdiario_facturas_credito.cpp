@@ -6,6 +6,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
+#include "FRMSubdiarioFacturaCredito.h"
 #include "LibroDeCalculo.h"
 #include "ListadoDePrueba.h"
 #include "ParametrosConsulta.h"
@@ -14,6 +15,7 @@
 #include "TextoDePdf.h"
 
 #include <QRegularExpression>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,24 @@ TEST_P(SubdiarioFC, ElLibroLlevaLasDoceCeldasYLosTotales)
     EXPECT_DOUBLE_EQ(celdas[3].value(7).toDouble(), 580);
     EXPECT_EQ(celdas.back().value(0).toString(), QStringLiteral("TOTAL GENERAL"));
     EXPECT_DOUBLE_EQ(celdas.back().value(8).toDouble(), 148);
+}
+
+TEST_P(SubdiarioFC, LaVentanaPideConLosCodigosDeFacturaDeCredito)
+{
+    DatosGenerales.PeriodoClientes.IngresoDesde = QDate(2026, 3, 1);
+    DatosGenerales.PeriodoClientes.IngresoHasta = QDate(2026, 3, 31);
+    filaTablas(QStringLiteral("SI121FR"), funcionTablas({{1, "Fact. Credito"}, {16, "FR"}}));
+    filaTablas(QStringLiteral("SI121F2"), funcionTablas({{1, "Fact. Credito 2"}, {16, "FR"}}));
+    filaTablas(QStringLiteral("SI121FA"), funcionTablas({{1, "Factura"}, {16, "FC"}}));
+    FRMSubdiarioFacturaCredito v;
+    EXPECT_EQ(v.windowTitle(), SubFC::kTitulo);
+    const SubFC::Pedido p = v.Pedido();
+    EXPECT_EQ(p.codigos, (QStringList{"F2", "FR"})) << "every credit-invoice code chosen";
+    EXPECT_EQ(p.desde, QDate(2026, 3, 1));
+    EXPECT_EQ(p.hasta, QDate(2026, 3, 31));
+    EXPECT_TRUE(p.monedaOrigen);
+    EXPECT_EQ(p.nivel, 1);
+    EXPECT_EQ(v.findChild<QSpinBox *>(QStringLiteral("SPNNivel"))->maximum(), 3);
 }
 
 TMOX_MOTORES_DE_PRUEBA(SubdiarioFC);
