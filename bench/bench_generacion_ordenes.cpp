@@ -14,13 +14,13 @@
 #include "EmpresaPorMotor.h"
 #include "GeneracionOrdenes.h"
 #include "InformeDeMedianas.h"
+#include "MedidaPorVuelta.h"
 #include "PerfilUsuario.h"
 #include "TablasSeguridad.h"
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -117,31 +117,10 @@ GeneracionOrdenes::Parametros parametros()
     return p;
 }
 
-// Each iteration times one run of `corrida` over the lines unordered again; a run that fails
-// skips the case with `falla`.
-template <class Corrida>
-void mido(benchmark::State &state, Empresa &e, const char *falla, const Corrida &corrida)
-{
-    for (auto _ : state) {
-        if (!e.deshago()) {
-            state.SkipWithError(qPrintable(e.error));
-            return;
-        }
-        QElapsedTimer reloj;
-        reloj.start();
-        const bool hecho = corrida();
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        if (!hecho) {
-            state.SkipWithError(falla);
-            return;
-        }
-    }
-}
-
 void Programa(benchmark::State &state)
 {
     if (Empresa *e = EmpresaDelCaso(state, g_empresa))
-        mido(state, *e, "la generación no escribió las diez órdenes", [] {
+        MidoVueltas(state, *e, "la generación no escribió las diez órdenes", [] {
             return GeneracionOrdenes::GeneroOrdenes(parametros(), {}, {}).ordenes.size() ==
                    std::size_t(kHojas);
         });
@@ -253,21 +232,7 @@ bool corroPlano(SentenciasPlanas &s, QSqlDatabase &db)
 
 void Plano(benchmark::State &state)
 {
-    Empresa *e = EmpresaDelCaso(state, g_empresa);
-    if (e == nullptr)
-        return;
-    QSqlDatabase db = ConexionGestion->ConexionActiva();
-    SentenciasPlanas s(db);
-    if (!s.ok) {
-        state.SkipWithError("no se prepararon las sentencias planas");
-        return;
-    }
-    mido(state, *e, "la corrida plana falló", [&] {
-        if (corroPlano(s, db))
-            return true;
-        db.rollback();
-        return false;
-    });
+    MidoPlano<SentenciasPlanas>(state, g_empresa, corroPlano);
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMServicios.h"
+#include "FRMSubdiarioFacturaCredito.h"
 #include "FRMVendedores.h"
 #include "GeneracionCatalogo.h"
 #include "RiesgoCrediticio.h"
@@ -92,6 +93,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
+    Ventanas::Registro(QStringLiteral("FRMSubdiarioFacturaCredito"),
+                       fabrica<FRMSubdiarioFacturaCredito>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());
     Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImp"), fabrica<FRMNCNDSaldosImp>());

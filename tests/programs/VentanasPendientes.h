@@ -42,5 +42,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMSoporteMagneticoClt",
     "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
-    "FRMSubdiarioFacturaCredito",
 };

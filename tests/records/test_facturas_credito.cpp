@@ -66,6 +66,47 @@ TEST_P(FacturasCredito, LosAvisosNombranLaFacturaDeCredito)
     EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Factura de Credito Inexistente."));
 }
 
+// The points where the record departs from the others, each on a row just read or inserted.
+TEST_P(FacturasCredito, SusCasosLimite)
+{
+    ConexionGestion->AppUserLoggin = QStringLiteral("PRUEBA");
+    ClsFaccred f;
+    f.setConexionActiva(*ConexionGestion);
+    f.setCLIENTE(QStringLiteral("0000002"));
+    f.setNUMERO(QStringLiteral("000100000040"));
+    // Given before the insert, neither is written: the server's time and the connection's user.
+    EXPECT_TRUE(f.setPropiedad(QStringLiteral("usuario"), QStringLiteral("OTRO")));
+    EXPECT_TRUE(f.setPropiedad(QStringLiteral("FECALTA"), QDateTime(QDate(2001, 1, 1), {})));
+    ASSERT_TRUE(f.Grabar(QStringLiteral("I")));
+    EXPECT_EQ(campo(QStringLiteral("SELECT USUARIO FROM FACCRED")).toString(),
+              QStringLiteral("PRUEBA"));
+    EXPECT_GT(campo(QStringLiteral("SELECT FECALTA FROM FACCRED")).toDateTime().date().year(),
+              2001);
+    EXPECT_EQ(filas(QStringLiteral("FACCRED"), QStringLiteral(" WHERE ESTADO IS NULL")), 1)
+        << "an empty state is stored as every empty text";
+
+    ClsFaccred leida;
+    leida.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(leida.Leer(QStringLiteral("0000002"), QStringLiteral("000100000040")));
+    EXPECT_EQ(leida.MONEDAIMP(), QStringLiteral("L"));
+    EXPECT_EQ(leida.MONEDAORIG(), QStringLiteral("L"));
+    EXPECT_TRUE(sentenciasDe([&] { return leida.Grabar(QStringLiteral("U")); }).isEmpty())
+        << "nothing changed, nothing sent";
+
+    EXPECT_TRUE(leida.setPropiedad(QStringLiteral("cuota"), QStringLiteral("02")));
+    EXPECT_EQ(leida.CUOTA(), QStringLiteral("02"));
+    EXPECT_FALSE(leida.setPropiedad(QStringLiteral("SALDO"), 1));
+    EXPECT_EQ(leida.Error().Description, QStringLiteral("La propiedad no existe"));
+    EXPECT_FALSE(leida.Propiedad(QStringLiteral("SALDO")).isValid());
+
+    leida.setCUOTA({});
+    leida.setEstado(QStringLiteral("EMITIDA"));
+    ASSERT_TRUE(leida.Grabar(QStringLiteral("U")));
+    ASSERT_TRUE(leida.Leer());
+    leida.setEstado(QStringLiteral("ANULADA"));
+    EXPECT_EQ(leida.Diferencias(), QStringLiteral("ESTADO = EMITIDA - ANULADA"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(FacturasCredito);
 
 } // namespace

@@ -314,19 +314,20 @@ bool creoPagos()
 // codes, one of each for entries and one for exits; a slip issuing materials to production
 // orders and one moving them into an order's deposit; a receipt code that cancels the
 // documented invoices, a document code and the internal credit and debit notes that settle
-// small balances, numbered by the second counter; and a purchase-order code bringing goods in.
+// small balances, numbered by the second counter; a purchase-order code bringing goods in; and
+// the code of the credit invoices of sales on credit.
 bool creoCodigosStockYCuentaCorriente()
 {
     const struct
     {
         const char *codigo, *tipo, *sentido, *descripcion;
         int numeracion;
-    } codigos[] = {{"EN", "VM", "E", "Entrada Stock", 1},  {"SA", "VM", "S", "Salida Stock", 1},
-                   {"AE", "AI", "E", "Ajuste Entrada", 1}, {"AS", "AI", "S", "Ajuste Salida", 1},
-                   {"VS", "VP", "S", "Vale Consumo", 1},   {"VT", "VP", "T", "Vale Transfer.", 1},
-                   {"RB", "RC", " ", "Recibo", 2},         {"DO", "DC", " ", "Documento", 2},
-                   {"NI", "NC", " ", "N.C. Interna", 2},   {"DI", "ND", " ", "N.D. Interna", 2},
-                   {"OC", "FP", "E", "Orden de Compra", 1}};
+    } codigos[] = {{"EN", "VM", "E", "Entrada Stock", 1},   {"SA", "VM", "S", "Salida Stock", 1},
+                   {"AE", "AI", "E", "Ajuste Entrada", 1},  {"AS", "AI", "S", "Ajuste Salida", 1},
+                   {"VS", "VP", "S", "Vale Consumo", 1},    {"VT", "VP", "T", "Vale Transfer.", 1},
+                   {"RB", "RC", " ", "Recibo", 2},          {"DO", "DC", " ", "Documento", 2},
+                   {"NI", "NC", " ", "N.C. Interna", 2},    {"DI", "ND", " ", "N.D. Interna", 2},
+                   {"OC", "FP", "E", "Orden de Compra", 1}, {"FR", "FR", " ", "Fact. Credito", 1}};
     for (const auto &c : codigos) {
         CodigosComprobante::Codigo codigo;
         codigo.codigo = QLatin1String(c.codigo);

@@ -18,6 +18,7 @@
 #include "FRMPedidosCarga.h"
 #include "GrillaArreglo.h"
 #include "ImpresionPedido.h"
+#include "ListaOpciones.h"
 #include "MODBonificacionesKurvel.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"

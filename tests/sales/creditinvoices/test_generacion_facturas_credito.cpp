@@ -1,0 +1,424 @@
+// The issue of credit invoices on each engine: how a voucher's debt is split into instalments
+// with the advances first, which vouchers are passed over, the overdue run, the reprint with the
+// same numbers, a stop, a failed statement undoing only its own voucher, and another
+// workstation taking a voucher between the read and the mark.
+
+#include "BaseDePrueba.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "GeneracionFacturasCredito.h"
+#include "OtroPuesto.h"
+#include "Recordset.h"
+#include "SentenciaQueFalla.h"
+#include "clsConexion.h"
+
+#include <QDate>
+
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace GenFC = GeneracionFacturasCredito;
+
+const QDate kEmitido(2026, 3, 1);
+
+struct ComprobanteACredito
+{
+    const char *cliente = "0000001";
+    const char *numero = "00000010";
+    const char *codigo = "FA";
+    const char *estado = "S";
+    double saldo = 900;
+    const char *moneda = "L";
+    double cotizacion = 0;
+    const char *condicion = "30";
+    QDate emision = kEmitido;
+    QDate vencimiento = kEmitido.addDays(90);
+    const char *realCliente = nullptr;
+};
+
+class EmisionFacturasCredito : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.DecimalImporte = 2;
+        // ComprobanteACredito codes: kind at 16-17; the credit invoices' numbering slot at 19 and
+        // print group at 21.
+        for (const auto &[codigo, tipo] :
+             {std::pair{"FA", "FC"}, std::pair{"DB", "ND"}, std::pair{"CR", "NC"},
+              std::pair{"RB", "RC"}, std::pair{"OT", "OT"}})
+            filaTablas(QStringLiteral("SI121") + QLatin1String(codigo),
+                       funcionTablas({{1, tipo}, {16, tipo}}));
+        filaTablas(QStringLiteral("SI121FR"),
+                   funcionTablas({{1, "Fact. Credito"}, {16, "FR"}, {19, "1"}, {21, "A"}}));
+        filaTablas(QStringLiteral("SI021C01"), funcionTablas({{1, "Inscripto"}}));
+        // Condition 30 is three thirds at 30, 60 and 90 days; CO has no instalment rows; XX is
+        // one the run does not take.
+        filaTablas(QStringLiteral("SI08130"), funcionTablas({{1, "30/60/90"}}));
+        filaTablas(QStringLiteral("SI16130"),
+                   funcionTablas({{1, "03033.333"}, {10, "06033.333"}, {19, "09033.333"}}));
+        filaTablas(QStringLiteral("SI081CO"), funcionTablas({{1, "Contado"}}));
+        filaTablas(QStringLiteral("SI081XX"), funcionTablas({{1, "Especial"}, {33, "S"}}));
+        cliente("0000001", "01");
+        cliente("0000002", "01");
+        cliente("0000003", "09");
+    }
+
+public:
+    void cliente(const char *numero, const char *impuesto)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO) VALUES (?,?,?)"),
+            {QString::fromLatin1(numero),
+             QString(QStringLiteral("Cliente ") + QLatin1String(numero)),
+             QString::fromLatin1(impuesto)}));
+    }
+
+    void comprobante(const ComprobanteACredito &v)
+    {
+        const QString cabeza = QStringLiteral("0001") + QLatin1String(v.numero);
+        const bool extranjera = QLatin1String(v.moneda) == QLatin1String("E");
+        const QString real = QString::fromLatin1(v.realCliente ? v.realCliente : v.cliente);
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,LETRA,NROREAL,CONDCOMPRA,MONEDAORIG,FECEMISION,FECVENC,"
+                           "TOTALML,SALDOML,TOTALME,SALDOME,COTIZACION,SIGNO,SIGNOSALDO,"
+                           "NROREALCLI) VALUES (?,?,?,'000000000000',?,?,'A',?,?,?,?,?,?,?,?,?,?,1,"
+                           "1,?)"),
+            QVariantList{QString::fromLatin1(v.cliente), cabeza, QString::fromLatin1(v.codigo),
+                         QString::fromLatin1(v.codigo), cabeza, cabeza,
+                         QString::fromLatin1(v.condicion), QString::fromLatin1(v.moneda), v.emision,
+                         v.vencimiento, extranjera ? 0.0 : v.saldo, extranjera ? 0.0 : v.saldo,
+                         extranjera ? v.saldo : 0.0, extranjera ? v.saldo : 0.0, v.cotizacion,
+                         real}));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,ESTADOFC) VALUES "
+                           "(?,?,?,?)"),
+            {QString::fromLatin1(v.cliente), cabeza, QString::fromLatin1(v.codigo),
+             QString::fromLatin1(v.estado)}));
+    }
+
+    // An application row of the voucher: a receipt (or another code) that took `importe` off
+    // its balance.
+    void aplicacion(const char *numero, const char *aplicado, const char *codigo, double importe,
+                    double importeME = 0)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,TOTALML,TOTALME,SIGNO,FECEMISION) VALUES "
+                           "('0000001',?,'FA',?,?,?,?,?,-1,?)"),
+            QVariantList{QString(QStringLiteral("0001") + QLatin1String(numero)),
+                         QString::fromLatin1(aplicado), QString::fromLatin1(codigo),
+                         QString::fromLatin1(aplicado), importe, importeME, kEmitido}));
+    }
+
+protected:
+    static GenFC::Pedido pedido(const char *moneda = "X")
+    {
+        GenFC::Pedido p;
+        p.desde = QDate(2026, 1, 1);
+        p.hasta = QDate(2026, 12, 31);
+        p.sucursal = QStringLiteral("0001");
+        p.codigo = QStringLiteral("FR");
+        p.moneda = QString::fromLatin1(moneda);
+        p.emision = QDate(2026, 6, 1);
+        return p;
+    }
+
+    // Each credit invoice: number, instalment, due date, gross, advance and total in local and
+    // foreign currency, currency and state.
+    QStringList facturas()
+    {
+        QStringList r;
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT * FROM FACCRED ORDER BY CLIENTE,NUMERO"), rst, 0, 0);
+        EXPECT_FALSE(ConexionGestion->Fallo());
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+            QStringList f;
+            for (const char *c : {"CLIENTE", "NUMERO", "CUOTA"})
+                f << rst.Texto(QLatin1String(c)).trimmed();
+            f << rst.Fields(QStringLiteral("FECVENC")).toDate().toString(QStringLiteral("dd/MM"));
+            for (const char *c :
+                 {"IMPORTEML", "ANTICIPOML", "TOTALML", "IMPORTEME", "ANTICIPOME", "TOTALME"})
+                f << QString::number(rst.Fields(QLatin1String(c)).toDouble(), 'f', 2);
+            for (const char *c : {"MONEDAIMP", "ESTADO", "FACTURA", "CODFACTURA"})
+                f << rst.Texto(QLatin1String(c)).trimmed();
+            r << f.join(QLatin1Char(' '));
+        }
+        return r;
+    }
+    QStringList estados()
+    {
+        return columna(
+            QStringLiteral("SELECT ESTADOFC FROM CTACLICOMP ORDER BY CLIENTE,NROINTERNO"));
+    }
+    // The last credit-invoice number issued in the branch's counter.
+    QString ultimoNumero() { return funcionTablas(QStringLiteral("SI091FR0001")).left(8); }
+};
+
+struct CasoCuotas
+{
+    const char *nombre;
+    ComprobanteACredito voucher;
+    const char *moneda;
+    std::function<void(EmisionFacturasCredito &)> anticipos;
+    QStringList esperadas;
+    const char *estado;
+};
+
+TEST_P(EmisionFacturasCredito, ReparteLoAdeudadoEnCuotasConLosAnticiposPrimero)
+{
+    const QString fa = QStringLiteral("000100000010 FA");
+    const std::vector<CasoCuotas> casos{
+        {"three thirds after receipts of 400",
+         {.saldo = 500},
+         "X",
+         [](EmisionFacturasCredito &g) {
+             g.aplicacion("00000010", "000100000090", "RB", 300);
+             g.aplicacion("00000010", "000100000091", "RB", 100);
+             // Only receipts are advances: a credit note applied lowers the balance alone.
+             g.aplicacion("00000010", "000100000092", "CR", 50);
+         },
+         {"0000001 000100000001 01 31/03 300.00 300.00 0.00 0.00 0.00 0.00 L EMITIDA " + fa,
+          "0000001 000100000002 02 30/04 300.00 100.00 200.00 0.00 0.00 0.00 L EMITIDA " + fa,
+          "0000001 000100000003 03 30/05 300.00 0.00 300.00 0.00 0.00 0.00 L EMITIDA " + fa},
+         "G"},
+        {"a condition without instalment rows",
+         {.saldo = 250, .condicion = "CO"},
+         "X",
+         {},
+         {"0000001 000100000001 01 01/03 250.00 0.00 250.00 0.00 0.00 0.00 L EMITIDA " + fa},
+         "G"},
+        {"a local voucher in foreign currency",
+         {.saldo = 250, .cotizacion = 10, .condicion = "CO"},
+         "E",
+         [](EmisionFacturasCredito &g) { g.aplicacion("00000010", "000100000090", "RB", 50); },
+         {"0000001 000100000001 01 01/03 300.00 50.00 250.00 30.00 5.00 25.00 E EMITIDA " + fa},
+         "G"},
+        {"a foreign voucher in local currency",
+         {.saldo = 25, .moneda = "E", .cotizacion = 10, .condicion = "CO"},
+         "L",
+         [](EmisionFacturasCredito &g) { g.aplicacion("00000010", "000100000090", "RB", 50, 5); },
+         {"0000001 000100000001 01 01/03 300.00 50.00 250.00 30.00 5.00 25.00 L EMITIDA " + fa},
+         "G"},
+        {"a local voucher in foreign currency without a rate", {.saldo = 250}, "E", {}, {}, "S"},
+    };
+    for (const CasoCuotas &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ejecuto(QStringLiteral("DELETE FROM CTACLI"));
+        ejecuto(QStringLiteral("DELETE FROM CTACLICOMP"));
+        ejecuto(QStringLiteral("DELETE FROM FACCRED"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+        comprobante(caso.voucher);
+        if (caso.anticipos)
+            caso.anticipos(*this);
+        dialogos.olvido();
+        const GenFC::Resultado r = GenFC::Genero(pedido(caso.moneda));
+        EXPECT_TRUE(r.terminado);
+        EXPECT_EQ(facturas(), caso.esperadas);
+        EXPECT_EQ(estados(), QStringList{QString::fromLatin1(caso.estado)});
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        const QString final = dialogos.mostrados().last().texto;
+        EXPECT_TRUE(final.startsWith(QStringLiteral("Proceso Terminado")));
+        EXPECT_EQ(final.contains(GenFC::kSinCotizacion + QStringLiteral("0001-00000010")),
+                  caso.esperadas.isEmpty())
+            << final.toStdString();
+    }
+}
+
+TEST_P(EmisionFacturasCredito, PasaPorAltoSinAvisoLoQueNoCorresponde)
+{
+    const std::vector<std::pair<const char *, ComprobanteACredito>> casos{
+        {"nothing owed", {.numero = "00000001", .saldo = 0}},
+        {"a credit note", {.numero = "00000002", .codigo = "CR"}},
+        {"a code without its row", {.numero = "00000003", .codigo = "ZZ"}},
+        {"no credit invoices asked", {.numero = "00000004", .estado = "N"}},
+        {"already generated", {.numero = "00000005", .estado = "G"}},
+        {"only for the overdue run", {.numero = "00000006", .estado = "V"}},
+        {"a condition marked at 33", {.numero = "00000007", .condicion = "XX"}},
+        {"a condition without its row", {.numero = "00000008", .condicion = "99"}},
+        {"a real customer missing", {.numero = "00000009", .realCliente = "0000099"}},
+        {"a tax condition missing", {.cliente = "0000003", .numero = "00000011"}},
+        {"issued out of the dates", {.numero = "00000012", .emision = QDate(2025, 12, 31)}},
+    };
+    for (const auto &[nombre, v] : casos)
+        comprobante(v);
+    const QStringList antes = estados();
+    dialogos.olvido();
+    EXPECT_TRUE(GenFC::Genero(pedido()).terminado);
+    EXPECT_TRUE(facturas().isEmpty()) << facturas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(estados(), antes);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+}
+
+TEST_P(EmisionFacturasCredito, LaCorridaDeVencidosComparaVencimientosYTomaLosV)
+{
+    // Issued before the range but due within it, and the other way round.
+    comprobante({.numero = "00000001",
+                 .estado = "V",
+                 .condicion = "CO",
+                 .emision = QDate(2025, 11, 1),
+                 .vencimiento = QDate(2026, 2, 1)});
+    comprobante({.numero = "00000002",
+                 .estado = "V",
+                 .condicion = "CO",
+                 .emision = QDate(2026, 2, 1),
+                 .vencimiento = QDate(2027, 2, 1)});
+    comprobante({.numero = "00000003",
+                 .estado = "S",
+                 .condicion = "CO",
+                 .emision = QDate(2025, 11, 1),
+                 .vencimiento = QDate(2026, 2, 1)});
+    GenFC::Pedido p = pedido();
+    p.vencidas = true;
+    EXPECT_TRUE(GenFC::Genero(p).terminado);
+    EXPECT_EQ(columna(QStringLiteral("SELECT FACTURA FROM FACCRED")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(estados(), (QStringList{"G", "V", "S"}));
+}
+
+TEST_P(EmisionFacturasCredito, LosRangosVaciosLleganHastaElFinal)
+{
+    comprobante({.cliente = "0000001", .numero = "00000001", .condicion = "CO"});
+    comprobante({.cliente = "0000002", .numero = "99999999", .condicion = "CO"});
+    comprobante({.cliente = "0000002", .numero = "00000005", .condicion = "CO"});
+    GenFC::Pedido p = pedido();
+    p.clienteDesde = QStringLiteral("0000002");
+    p.numeroDesde = QStringLiteral("6");
+    EXPECT_TRUE(GenFC::Genero(p).terminado);
+    EXPECT_EQ(columna(QStringLiteral("SELECT FACTURA FROM FACCRED")),
+              QStringList{QStringLiteral("000199999999")});
+    const GenFC::Pedido n = GenFC::Normalizado(p);
+    EXPECT_EQ(n.numeroDesde, QStringLiteral("00000006"));
+    EXPECT_EQ(n.numeroHasta, QStringLiteral("99999999"));
+}
+
+TEST_P(EmisionFacturasCredito, SeImprimeTrasGrabarYSeReimprimeConLosMismosNumeros)
+{
+    comprobante({.numero = "00000001"});
+    comprobante({.numero = "00000002", .condicion = "CO"});
+    std::vector<QStringList> impresos;
+    GenFC::Avance avance;
+    avance.imprimo = [&](const GenFC::Comprobante &c) {
+        // What prints is already written.
+        EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM FACCRED WHERE FACTURA='") + c.cabeza +
+                          QLatin1Char('\''))
+                      .size(),
+                  qsizetype(c.cuotas.size()));
+        QStringList numeros;
+        for (const GenFC::Cuota &q : c.cuotas)
+            numeros << q.numero;
+        impresos.push_back(numeros);
+        return true;
+    };
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_TRUE(GenFC::Genero(pedido(), avance).terminado);
+    const QStringList primero{"00000001", "00000002", "00000003"};
+    ASSERT_EQ(impresos.size(), 3u);
+    EXPECT_EQ(impresos[0], primero);
+    EXPECT_EQ(impresos[1], primero) << "a reprint keeps the numbers";
+    EXPECT_EQ(impresos[2], QStringList{QStringLiteral("00000004")});
+    EXPECT_EQ(ultimoNumero(), QStringLiteral("00000004"));
+
+    // A print that fails ends the run; the voucher keeps its rows, to be reprinted.
+    comprobante({.numero = "00000003", .condicion = "CO"});
+    comprobante({.numero = "00000004", .condicion = "CO"});
+    avance.imprimo = [](const GenFC::Comprobante &) { return false; };
+    dialogos.olvido();
+    EXPECT_FALSE(GenFC::Genero(pedido(), avance).terminado);
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(estados(), (QStringList{"G", "G", "G", "S"}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 5);
+}
+
+TEST_P(EmisionFacturasCredito, UnaParadaConfirmadaDejaEnterosLosComprobantesHechos)
+{
+    for (const char *numero : {"00000001", "00000002", "00000003", "00000004", "00000005"})
+        comprobante({.numero = numero});
+    int vistos = 0;
+    GenFC::Avance avance;
+    avance.enProceso = [&vistos](const QString &, const QString &) { ++vistos; };
+    avance.cancelacionPedida = [&vistos] { return vistos == 3; };
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(GenFC::Genero(pedido(), avance).terminado);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Está seguro que desea cancelar el proceso ?"));
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(estados(), (QStringList{"G", "G", "G", "S", "S"}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 9);
+    EXPECT_EQ(ultimoNumero(), QStringLiteral("00000009"));
+}
+
+TEST_P(EmisionFacturasCredito, UnaSentenciaQueFallaDeshaceSoloSuComprobante)
+{
+    comprobante({.numero = "00000001", .condicion = "CO"});
+    comprobante({.numero = "00000002"});
+    // The second voucher's three inserts and its mark.
+    const std::vector<std::pair<const char *, int>> pasos{{"INSERT INTO FACCRED", 2},
+                                                          {"INSERT INTO FACCRED", 3},
+                                                          {"INSERT INTO FACCRED", 4},
+                                                          {"UPDATE CTACLICOMP", 2}};
+    for (const auto &[inicio, vez] : pasos) {
+        SCOPED_TRACE(std::string(inicio) + " " + std::to_string(vez));
+        const int lugar = LugarDeSentencia(
+            *ConexionGestion, [] { GenFC::Genero(pedido()); }, QString::fromLatin1(inicio), vez);
+        ASSERT_GT(lugar, 0);
+        dialogos.olvido();
+        {
+            ConexionQueFalla falla(*ConexionGestion, lugar);
+            EXPECT_FALSE(GenFC::Genero(pedido()).terminado);
+            EXPECT_TRUE(falla.fallo());
+        }
+        EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Interrumpido"));
+        EXPECT_EQ(columna(QStringLiteral("SELECT FACTURA FROM FACCRED")),
+                  QStringList{QStringLiteral("000100000001")});
+        EXPECT_EQ(estados(), (QStringList{"G", "S"}));
+        EXPECT_EQ(ultimoNumero(), QStringLiteral("00000001")) << "its numbers go unused";
+        // Back to the start for the next step.
+        ejecuto(QStringLiteral("DELETE FROM FACCRED"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET ESTADOFC='S'"));
+    }
+}
+
+TEST_P(EmisionFacturasCredito, ElComprobanteQueTomaOtroPuestoNoSeGeneraDosVeces)
+{
+    comprobante({.numero = "00000001"});
+    comprobante({.numero = "00000002", .condicion = "CO"});
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    bool hecho = false;
+    // Once this workstation has read the first voucher as waiting, the other generates the
+    // whole range.
+    ConexionGestion->setInterceptor([&](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!hecho && sentencia.startsWith(QStringLiteral("SELECT CODAPLICAD"))) {
+            hecho = true;
+            otro.actuo([] { EXPECT_TRUE(GenFC::Genero(pedido()).terminado); });
+        }
+        return std::nullopt;
+    });
+    const GenFC::Resultado r = GenFC::Genero(pedido());
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(r.terminado);
+    EXPECT_TRUE(r.generados.empty());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM FACCRED ORDER BY NUMERO")),
+              (QStringList{"000100000001", "000100000002", "000100000003", "000100000004"}));
+    EXPECT_EQ(estados(), (QStringList{"G", "G"}));
+    EXPECT_EQ(ultimoNumero(), QStringLiteral("00000004"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(EmisionFacturasCredito);
+
+} // namespace
