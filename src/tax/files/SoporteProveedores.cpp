@@ -1,0 +1,595 @@
+#include "SoporteProveedores.h"
+
+#include "ArchivosDeSalida.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselCodigosAfip.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
+#include "TablasFilas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <functional>
+
+namespace SoporteProveedores {
+
+namespace {
+
+using namespace RegistroFijo;
+using RutinasGenerales::RedondeoDecimales;
+using RutinasPemrin::LeoFuncionTablas;
+
+const QString kZeros17(17, QLatin1Char('0'));
+const QString kZeros18(18, QLatin1Char('0'));
+
+double redondeo2(double valor)
+{
+    return RedondeoDecimales(valor, 2);
+}
+
+// One supplier voucher of the purchase files, with the values its records derive from it.
+struct Comprobante
+{
+    QString proveedor; // 7
+    QString nroInterno;
+    QString codigo;
+    QString letra;
+    QString numero; // 12
+    QString nombre; // by the occasional-supplier rule
+    QString identificador;
+    QDate emision;
+    QDate contable;
+    QString moneda;
+    double cotizacion = 0;
+    double total = 0;
+    double gravado = 0;
+    double noGravado = 0;
+    double iva = 0;
+    double ivaNoInscripto = 0;
+    double percepcionIva = 0;
+    double percepcionAduana = 0;
+    double percepcionIIBB = 0;
+    QString funcion;      // the voucher code's row
+    QString codigoCuit;   // the supplier's identification type
+    QString categoriaIva; // the supplier's tax category
+
+    QString sucursal() const { return nroInterno.left(4); }
+    QString clase() const { return funcion.mid(15, 2); }
+    bool enLibroIva() const { return funcion.mid(25, 1) == QLatin1String("S"); }
+    bool cuenta() const { return !funcion.mid(59, 1).trimmed().isEmpty(); }
+    // Only what an account voucher of the VAT book reports, payment orders left out.
+    bool deLibroIva() const { return enLibroIva() && clase() != QLatin1String("OP") && cuenta(); }
+    // A negative VAT of non-registered buyers reduces the VAT and then counts as none.
+    double ivaAjustado() const
+    {
+        return ivaNoInscripto < 0 ? redondeo2(iva - std::abs(ivaNoInscripto)) : iva;
+    }
+    double ivaNoInscriptoAjustado() const { return ivaNoInscripto < 0 ? 0 : ivaNoInscripto; }
+};
+
+Comprobante leo(const Recordset &rst)
+{
+    Comprobante c;
+    const auto texto = [&](const char *columna) { return rst.Texto(QString::fromLatin1(columna)); };
+    const auto importe = [&](const char *columna) {
+        return rst.Fields(QString::fromLatin1(columna)).toDouble();
+    };
+    c.proveedor = texto("PROVEEDOR").left(7).leftJustified(7, QLatin1Char(' '));
+    c.nroInterno = texto("NROINTERNO");
+    c.codigo = texto("CODIGO");
+    c.letra = texto("LETRA");
+    c.numero = Numero12(texto("NROREAL"));
+    // An occasional supplier's voucher carries its own name and identifier.
+    const bool ocasional = c.proveedor.startsWith(QLatin1String("99"));
+    c.nombre = (ocasional ? texto("RAZSOCIAL") : texto("RAZONSOC")).leftJustified(40);
+    c.identificador = (ocasional ? texto("CUIT") : texto("CUITCLI")).leftJustified(15);
+    c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+    c.contable = rst.Fields(QStringLiteral("FECCONTAB")).toDate();
+    c.moneda = texto("MONEDAORIG");
+    c.cotizacion = importe("COTIZACION");
+    c.total = importe("TOTALML");
+    c.gravado = importe("GRAVT1ML");
+    c.noGravado = importe("NOGRAVT1ML");
+    c.iva = importe("IVAT1ML");
+    c.ivaNoInscripto = importe("IVANOIT1ML");
+    c.percepcionIva = importe("PERCIVAML");
+    c.percepcionAduana = importe("PERCADUML");
+    c.percepcionIIBB = importe("PERCIBML");
+    c.funcion = texto("FUNCION");
+    c.codigoCuit = texto("CODIGOCUIT").trimmed();
+    c.categoriaIva = texto("IMPUESTO").trimmed();
+    return c;
+}
+
+QString tipoDocumentoDe(const Comprobante &c)
+{
+    return TipoDocumento(LeoFuncionTablas(QStringLiteral("SI211") + c.codigoCuit).mid(20, 1));
+}
+
+QString condicionIvaDe(const Comprobante &c)
+{
+    const QString condicion =
+        LeoFuncionTablas(QStringLiteral("SI021P") + c.categoriaIva).mid(15, 2).trimmed();
+    return condicion.isEmpty() ? QStringLiteral("01") : condicion;
+}
+
+// The columns both purchase VAT books read, the voucher code's row among them.
+QString consultaComprobantes()
+{
+    return QStringLiteral(
+               "SELECT PROVEEDO.RAZONSOC, PROVEEDO.CUIT AS CUITCLI, PROVEEDO.CODIGOCUIT, "
+               "PROVEEDO.IMPUESTO, CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO, "
+               "CTAPROCOMP.CODIGO, CTAPROCOMP.FECEMISION, CTAPROCOMP.FECCONTAB, "
+               "CTAPROCOMP.NROREAL, CTAPROCOMP.MONEDAORIG, CTAPROCOMP.LETRA, "
+               "CTAPROCOMP.COTIZACION, CTAPROCOMP.RAZSOCIAL, CTAPROCOMP.CUIT, "
+               "CTAPROCOMP.TOTALML, CTAPROCOMP.GRAVT1ML, CTAPROCOMP.NOGRAVT1ML, "
+               "CTAPROCOMP.IVAT1ML, CTAPROCOMP.IVANOIT1ML, CTAPROCOMP.PERCADUML, "
+               "CTAPROCOMP.PERCIBML, CTAPROCOMP.PERCIVAML, CTAPROCOMP.IMPINTML, "
+               "(SELECT TABLAS.FUNCION FROM TABLAS WHERE TABLAS.CLAVE = ") +
+           RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                          QStringLiteral("CTAPROCOMP.CODIGO")) +
+           QStringLiteral(
+               ") AS FUNCION FROM CTAPROCOMP INNER JOIN PROVEEDO ON CTAPROCOMP.PROVEEDOR = "
+               "PROVEEDO.NUMERO WHERE CTAPROCOMP.FECCONTAB >= ? AND CTAPROCOMP.FECCONTAB <= ? "
+               "AND CTAPROCOMP.FECANULACION IS NULL ORDER BY CTAPROCOMP.FECCONTAB, "
+               "CTAPROCOMP.CODIGO, CTAPROCOMP.LETRA, CTAPROCOMP.NROREAL, "
+               "CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO");
+}
+
+// The supplier-charged VAT perceptions of the purchases: annulled vouchers report none.
+QString consultaPercepcionesIva()
+{
+    return QStringLiteral(
+        "SELECT CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO, CTAPROCOMP.CODIGO, "
+        "CTAPROCOMP.LETRA, CTAPROCOMP.FECCONTAB, CTAPROCOMP.FECEMISION, CTAPROCOMP.NROREAL, "
+        "CTAPROCOMP.RAZSOCIAL, CTAPROCOMP.CUIT, CTAPROCOMP.PERCIVAML, PROVEEDO.RAZONSOC, "
+        "PROVEEDO.CUIT AS CUITCLI, PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO, "
+        "CTAPROCOMP.MONEDAORIG, CTAPROCOMP.COTIZACION, CTAPROCOMP.TOTALML, "
+        "CTAPROCOMP.GRAVT1ML, CTAPROCOMP.NOGRAVT1ML, CTAPROCOMP.IVAT1ML, "
+        "CTAPROCOMP.IVANOIT1ML, CTAPROCOMP.PERCADUML, CTAPROCOMP.PERCIBML, "
+        "'' AS FUNCION FROM CTAPROCOMP INNER JOIN PROVEEDO ON CTAPROCOMP.PROVEEDOR = "
+        "PROVEEDO.NUMERO WHERE CTAPROCOMP.FECCONTAB >= ? AND CTAPROCOMP.FECCONTAB <= ? AND "
+        "CTAPROCOMP.PERCIVAML > 0 AND CTAPROCOMP.SIGNO = 1 AND CTAPROCOMP.FECANULACION IS NULL "
+        "ORDER BY CTAPROCOMP.FECCONTAB, CTAPROCOMP.LETRA, CTAPROCOMP.NROREAL, "
+        "CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO");
+}
+
+// One run: its files, written aside until the end, its counter and its summary.
+class Corrida
+{
+public:
+    explicit Corrida(const PedidoSoporteProveedores &pedido)
+        : m_pedido(pedido), m_archivos(pedido.titulo)
+    {
+    }
+
+    Resultado Genero();
+
+private:
+    bool ivacpr();
+    bool ivacpr340();
+    bool ivapv51();
+
+    QIODevice *abro(const QString &nombre, bool agrego);
+    bool recorro(const QString &consulta, const std::function<bool(const Comprobante &)> &fila);
+    bool sigo();
+    bool grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
+               const std::vector<Valor> &valores);
+    bool cabe(const QString &nombre, qint64 registros, int digitos) const;
+
+    const PedidoSoporteProveedores &m_pedido;
+    ArchivosDeSalida m_archivos;
+    ResumenArchivos m_resumen;
+};
+
+Resultado Corrida::Genero()
+{
+    const QString tipo = m_pedido.tipo.trimmed();
+    bool hecho = false;
+    if (tipo == QLatin1String("A"))
+        hecho = ivacpr();
+    else if (tipo == QLatin1String("F"))
+        hecho = ivacpr340();
+    else if (tipo == QLatin1String("H"))
+        hecho = ivapv51();
+    else
+        return {};
+    if (!hecho || !m_archivos.Confirmo()) {
+        m_archivos.Descarto();
+        return {Fin::Cancelado, {}};
+    }
+    m_resumen.LlenoParametros();
+    return {Fin::Terminado, m_resumen};
+}
+
+// Files that take appended records keep their old content unless the user starts them anew;
+// one of fewer than 10 bytes cannot hold a record and is started anew without asking.
+QIODevice *Corrida::abro(const QString &nombre, bool agrego)
+{
+    const QString ruta = QDir(m_pedido.carpeta).filePath(nombre);
+    const QFileInfo carpeta(m_pedido.carpeta);
+    if (m_pedido.carpeta.trimmed().isEmpty() || !carpeta.isDir() || !carpeta.isWritable()) {
+        const bool existe = carpeta.isDir();
+        Dialogos::MsgBox(QStringLiteral("Error Nº: ") +
+                             (existe ? QStringLiteral("75") : QStringLiteral("76")) +
+                             QStringLiteral("\n\n") +
+                             (existe ? QStringLiteral("Error de acceso a la ruta o el archivo")
+                                     : QStringLiteral("No se ha encontrado la ruta de acceso")) +
+                             QStringLiteral("\n\nArchivo: ") + ruta,
+                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
+        return nullptr;
+    }
+    ArchivosDeSalida::Modo modo = ArchivosDeSalida::Modo::Nuevo;
+    const QFileInfo archivo(ruta);
+    if (agrego && archivo.exists() && archivo.size() > 9 &&
+        Dialogos::MsgBox(QStringLiteral("El Archivo ") + ruta +
+                             QStringLiteral(" ya Existe.\n\nDesea Borrarlo ?."),
+                         Dialogos::Icono::Pregunta, QStringLiteral("Abrir Archivo"),
+                         Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        modo = ArchivosDeSalida::Modo::Agregado;
+    return m_archivos.Abro(ruta, modo);
+}
+
+// The rows of the range in the query's order, each a step of the progress and a chance to
+// cancel before it is handled; false when the run stops at a row.
+bool Corrida::recorro(const QString &consulta, const std::function<bool(const Comprobante &)> &fila)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(rst, consulta, QVariantList{m_pedido.desde, m_pedido.hasta}, 3,
+                                    3, *ConexionGestion);
+    if (m_pedido.inicioProgreso)
+        m_pedido.inicioProgreso(rst.RecordCount());
+    for (; !rst.Eof(); rst.MoveNext())
+        if (!sigo() || !fila(leo(rst)))
+            return false;
+    return true;
+}
+
+// The step of a row, and the user's chance to stop the run there.
+bool Corrida::sigo()
+{
+    if (m_pedido.avanceProgreso)
+        m_pedido.avanceProgreso();
+    QCoreApplication::processEvents();
+    if (!m_pedido.pidioCancelar || !m_pedido.pidioCancelar())
+        return true;
+    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?"),
+                            Dialogos::Icono::Pregunta, m_pedido.titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) != Dialogos::Respuesta::Si;
+}
+
+bool Corrida::grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
+                    const std::vector<Valor> &valores)
+{
+    QString motivo;
+    const std::optional<QByteArray> registro =
+        ArmoRegistro(tabla, valores, Forma::Fijo, FinLinea::CRLF, &motivo);
+    if (!registro) {
+        Dialogos::MsgBox(QStringLiteral("El archivo ") + nombre +
+                             QStringLiteral(" no admite el registro: ") + motivo,
+                         Dialogos::Icono::Critico, m_pedido.titulo);
+        return false;
+    }
+    if (archivo.write(*registro) != registro->size()) {
+        Dialogos::MsgBox(QStringLiteral("No se pudo grabar el archivo ") + nombre +
+                             QStringLiteral(": ") + archivo.errorString(),
+                         Dialogos::Icono::Critico, m_pedido.titulo);
+        return false;
+    }
+    return true;
+}
+
+bool Corrida::cabe(const QString &nombre, qint64 registros, int digitos) const
+{
+    if (registros < qint64(std::pow(10, digitos)))
+        return true;
+    Dialogos::MsgBox(QStringLiteral("El archivo ") + nombre +
+                         QStringLiteral(" supera los registros que admite su formato."),
+                     Dialogos::Icono::Critico, m_pedido.titulo);
+    return false;
+}
+
+bool Corrida::ivacpr()
+{
+    const QString nombre = QStringLiteral("IVACPR.DAT");
+    QIODevice *archivo = abro(nombre, true);
+    if (!archivo)
+        return false;
+    const QString sucursal = m_pedido.sucursal.trimmed();
+    const QString empresa = Cuit11(DatosGenerales.Cuit);
+    qint32 registros = 0;
+    const bool leido = recorro(consultaComprobantes(), [&](const Comprobante &c) {
+        if (c.sucursal().trimmed() != sucursal || !c.deLibroIva())
+            return true;
+        if (registros == 0 && !grabo(*archivo, nombre, EncabezadoIvacpr(),
+                                     {{},
+                                      m_pedido.desde,
+                                      m_pedido.hasta,
+                                      empresa,
+                                      DatosGenerales.NombreEmpresa,
+                                      m_pedido.sucursal,
+                                      {}}))
+            return false;
+        const double iva = c.ivaAjustado();
+        // A foreign-currency voucher is coded as one, with or without its exchange rate.
+        const QString moneda =
+            c.moneda.startsWith(QLatin1Char('E')) ? QStringLiteral("02") : QStringLiteral("01");
+        if (!grabo(*archivo, nombre, DetalleIvacpr(),
+                   {{},
+                    c.emision,
+                    RutinasDorsel::TraduzcoComprobanteAfip({}, c.clase(), c.letra, {},
+                                                           QStringLiteral("N")),
+                    c.numero,
+                    {},
+                    {},
+                    c.nombre,
+                    tipoDocumentoDe(c),
+                    Cuit11(c.identificador),
+                    std::abs(c.total),
+                    {},
+                    std::abs(c.gravado),
+                    AlicuotaCentesimos(iva, c.gravado) % 10000,
+                    std::abs(iva),
+                    std::abs(c.noGravado),
+                    std::abs(redondeo2(c.percepcionIva + c.percepcionAduana + c.percepcionIIBB)),
+                    moneda,
+                    std::abs(c.cotizacion),
+                    {},
+                    c.gravado == 0 ? QStringLiteral("E") : QString(),
+                    {}}))
+            return false;
+        return cabe(nombre, ++registros, 8);
+    });
+    if (!leido)
+        return false;
+    if (registros != 0 && !grabo(*archivo, nombre, CierreIvacpr(),
+                                 {{}, m_pedido.desde, m_pedido.hasta, qint64(registros), {}}))
+        return false;
+    m_resumen.Agrego(nombre, QStringLiteral("I.V.A. Compras"), registros);
+    return true;
+}
+
+QByteArray especificaciones(const QDateTime &momento, qint32 registros)
+{
+    QStringList lineas{QStringLiteral("Especificaciones del archivo IVACPR.340"),
+                       QStringLiteral("---------------------------------------"),
+                       QString(),
+                       QStringLiteral("Fecha y Hora de creacion       : ") +
+                           momento.toString(QStringLiteral("dd/MM/yyyy hh:mm")),
+                       QStringLiteral("Cantidad de registros generados:  ") +
+                           QString::number(registros) + QLatin1Char(' '),
+                       QString(),
+                       QStringLiteral("TIPO COMPROBANTE: Los valores posibles son:")};
+    for (const char *tipo : {"FA Factura A",
+                             "FB Factura B",
+                             "FC Factura C",
+                             "FM Factura M",
+                             "FE Factura E (Importacion)",
+                             "FZ Factura Z (Zona Franca)",
+                             "RA Recibo A",
+                             "RB Recibo B",
+                             "RC Recibo C",
+                             "RM Recibo M",
+                             "CA Nota de Credito A",
+                             "CB Nota de Credito B",
+                             "CC Nota de Credito C",
+                             "CM Nota de Credito M",
+                             "CE Nota de Credito E (Importacion)",
+                             "CZ Nota de Credito Z (Zona Franca)",
+                             "CA Nota de Debito A",
+                             "CB Nota de Debito B",
+                             "CC Nota de Debito C",
+                             "CM Nota de Debito M",
+                             "CE Nota de Debito E (Importacion)",
+                             "CZ Nota de Debito Z (Zona Franca)"})
+        lineas << QString(18, QLatin1Char(' ')) + QString::fromLatin1(tipo);
+    const QString sangria(13, QLatin1Char(' '));
+    const QString enBlanco = sangria + QStringLiteral("Este campo siempre va informado en blanco.");
+    lineas << QString() << QStringLiteral("ALICUOTA IVA:")
+           << sangria + QStringLiteral("Este campo siempre va informado con valor cero debido")
+           << sangria + QStringLiteral("a que en el campo IMPORTE GRAVADO se incluyen importes")
+           << sangria + QStringLiteral("gravados de diferentes alicuotas de IVA.") << QString()
+           << QStringLiteral("CANTIDAD DE REGISTROS:")
+           << sangria + QStringLiteral("Este campo siempre va informado con valor cero.")
+           << QString() << QStringLiteral("CODIGO SEGUN PLAN DE CUENTAS:") << enBlanco << QString()
+           << QStringLiteral("CUENTA:") << enBlanco << QString() << QString(68, QLatin1Char('='));
+    QByteArray texto;
+    for (const QString &linea : lineas)
+        texto += linea.toLatin1() + "\r\n";
+    return texto;
+}
+
+bool Corrida::ivacpr340()
+{
+    const QString nombre = QStringLiteral("IVACPR.340");
+    const QString descripcion = QStringLiteral("IVACPR.TXT");
+    QIODevice *archivo = abro(nombre, false);
+    QIODevice *especificacion = archivo ? abro(descripcion, false) : nullptr;
+    if (!especificacion)
+        return false;
+    const QString empresa = Cuit11(DatosGenerales.Cuit);
+    qint32 registros = 0;
+    const bool leido = recorro(consultaComprobantes(), [&](const Comprobante &c) {
+        if (c.sucursal() == QLatin1String("8888") || !c.deLibroIva())
+            return true;
+        // An exempt supplier's non-taxed amount is reported as exempt.
+        const bool exento = condicionIvaDe(c) == QLatin1String("04");
+        if (!grabo(*archivo, nombre, RegistroIvacpr340(),
+                   {c.emision,
+                    c.clase().left(1),
+                    c.letra,
+                    c.numero,
+                    c.nombre,
+                    Cuit11(c.identificador),
+                    std::abs(c.total),
+                    exento ? 0.0 : std::abs(c.noGravado),
+                    std::abs(c.gravado),
+                    {},
+                    std::abs(c.ivaAjustado()),
+                    std::abs(c.ivaNoInscriptoAjustado()),
+                    exento ? std::abs(c.noGravado) : 0.0,
+                    std::abs(c.percepcionIva),
+                    m_pedido.desde,
+                    m_pedido.hasta,
+                    {},
+                    empresa,
+                    {}}))
+            return false;
+        ++registros;
+        return true;
+    });
+    if (!leido)
+        return false;
+    const QByteArray texto = especificaciones(m_pedido.momento, registros);
+    if (especificacion->write(texto) != texto.size())
+        return false;
+    m_resumen.Agrego(nombre, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"), registros);
+    m_resumen.Agrego(descripcion, QStringLiteral("Especificaciones del archivo IVACPR.340"), 45);
+    return true;
+}
+
+bool Corrida::ivapv51()
+{
+    const QString nombre = QStringLiteral("IVAPV51.TXT");
+    QIODevice *archivo = abro(nombre, false);
+    if (!archivo)
+        return false;
+    const QString sucursal = m_pedido.sucursal.trimmed();
+    qint32 registros = 0;
+    const bool leido = recorro(consultaPercepcionesIva(), [&](const Comprobante &c) {
+        if (c.sucursal() == QLatin1String("8888") ||
+            (!sucursal.isEmpty() && c.sucursal().trimmed() != sucursal))
+            return true;
+        // Perceived in the month it was issued, the voucher is dated by its issue; else by its
+        // accounting date.
+        const QDate fecha = c.contable.month() == c.emision.month() ? c.emision : c.contable;
+        if (!grabo(*archivo, nombre, RegistroIvapv51(),
+                   {m_pedido.codigo,
+                    {},
+                    Cuit11(c.identificador),
+                    fecha,
+                    {},
+                    c.numero,
+                    c.percepcionIva}))
+            return false;
+        ++registros;
+        return true;
+    });
+    if (!leido)
+        return false;
+    m_resumen.Agrego(nombre, QStringLiteral("Percepción de I.V.A. (I.V.A. V5.2 R1)"), registros);
+    return true;
+}
+
+} // namespace
+
+Resultado GeneroSoporteMagnetico(const PedidoSoporteProveedores &pedido)
+{
+    return Corrida(pedido).Genero();
+}
+
+QString Cuit11(const QString &identificador)
+{
+    return RutinasGenerales::DejoSoloDigitos(identificador, QString())
+        .rightJustified(11, QLatin1Char('0'))
+        .right(11);
+}
+
+QString TipoDocumento(const QString &clase)
+{
+    static const std::pair<const char *, const char *> kTipos[] = {
+        {"L", "86"}, {"0", "89"}, {"1", "90"}, {"2", "96"}, {"3", "94"}, {"4", "00"}};
+    for (const auto &[letra, codigo] : kTipos)
+        if (clase == QLatin1String(letra))
+            return QString::fromLatin1(codigo);
+    return QStringLiteral("80");
+}
+
+QString Numero12(const QString &numero)
+{
+    return numero.trimmed().rightJustified(12, QLatin1Char('0'));
+}
+
+qint64 AlicuotaCentesimos(double iva, double gravado)
+{
+    if (gravado == 0)
+        return 0;
+    return std::llround(std::abs(redondeo2(iva / gravado * 100)) * 100);
+}
+
+const Tabla &EncabezadoIvacpr()
+{
+    static const Tabla t{220,
+                         {Constante(1, QStringLiteral("101")), Fecha(4, 4, QStringLiteral("yyMM")),
+                          Fecha(8, 4, QStringLiteral("yyMM")), Texto(12, 11), Texto(23, 30),
+                          Texto(53, 4), Texto(57, 164)}};
+    return t;
+}
+
+const Tabla &DetalleIvacpr()
+{
+    static const Tabla t{230,
+                         {Constante(1, QStringLiteral("102")),
+                          Fecha(4, 6, QStringLiteral("yyMMdd")),
+                          Texto(10, 2),
+                          Texto(12, 12),
+                          Constante(24, QStringLiteral("001")),
+                          Constante(27, kZeros17),
+                          Texto(44, 40),
+                          Texto(84, 2),
+                          Texto(86, 11),
+                          Centavos(97, 18),
+                          Constante(115, kZeros18),
+                          Centavos(133, 18),
+                          Ceros(151, 4),
+                          Centavos(155, 18),
+                          Centavos(173, 18),
+                          Centavos(191, 18),
+                          Texto(209, 2),
+                          Centavos(211, 10, 4),
+                          Texto(221, 1),
+                          Texto(222, 1),
+                          Texto(223, 8)}};
+    return t;
+}
+
+const Tabla &CierreIvacpr()
+{
+    static const Tabla t{220,
+                         {Constante(1, QStringLiteral("103")), Fecha(4, 4, QStringLiteral("yyMM")),
+                          Fecha(8, 4, QStringLiteral("yyMM")), Ceros(12, 8), Texto(20, 201)}};
+    return t;
+}
+
+const Tabla &RegistroIvacpr340()
+{
+    static const Tabla t{
+        192,
+        {Fecha(1, 6, QStringLiteral("yyMMdd")), Texto(7, 1), Texto(8, 1), Texto(9, 12),
+         Texto(21, 30), Texto(51, 11), Centavos(62, 12), Centavos(74, 12), Centavos(86, 12),
+         Constante(98, QStringLiteral("0000")), Centavos(102, 12), Centavos(114, 12),
+         Centavos(126, 12), Centavos(138, 12), Fecha(150, 6, QStringLiteral("yyMMdd")),
+         Fecha(156, 6, QStringLiteral("yyMMdd")), Constante(162, QStringLiteral("000000")),
+         Texto(168, 11), Texto(179, 14)}};
+    return t;
+}
+
+const Tabla &RegistroIvapv51()
+{
+    static const Tabla t{58,
+                         {Texto(1, 3), Texto(4, 2), Texto(6, 11),
+                          Fecha(17, 10, QStringLiteral("dd/MM/yyyy")),
+                          Constante(27, QStringLiteral("0000")), Texto(31, 12),
+                          NumeroFijo(43, 16, 2, QStringLiteral("."))}};
+    return t;
+}
+
+} // namespace SoporteProveedores

@@ -1,0 +1,474 @@
+// The supplier-side purchase VAT files on each engine, over a fixture of suppliers of several
+// document types and VAT conditions, an occasional supplier, a branch "8888" voucher, a payment
+// order, an annulled voucher and a credit note: every record compared byte for byte with one laid
+// out by hand at its positions and read back by its table; the append question; a cancel or an
+// unwritable folder leaving every file as it was.
+
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "NumerosYParametros.h"
+#include "SoporteProveedores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SoporteProveedores;
+
+// A record laid out by hand: texts placed at their 1-based positions over blanks.
+class RegistroAMano
+{
+public:
+    explicit RegistroAMano(int largo) : m_texto(largo, QLatin1Char(' ')) {}
+    RegistroAMano &en(int posicion, const QString &texto)
+    {
+        m_texto.replace(posicion - 1, texto.size(), texto);
+        return *this;
+    }
+    RegistroAMano &en(int posicion, const char *texto)
+    {
+        return en(posicion, QString::fromUtf8(texto));
+    }
+    QByteArray linea() const { return m_texto.toLatin1() + "\r\n"; }
+
+private:
+    QString m_texto;
+};
+
+const char *const k18 = "000000000000000000";
+
+QString cerosTxt(int n)
+{
+    return QString(n, QLatin1Char('0'));
+}
+
+// The records of a file, split at its line ends.
+QList<QByteArray> lineasDe(const QByteArray &bytes)
+{
+    QList<QByteArray> lineas = bytes.split('\n');
+    if (!lineas.isEmpty() && lineas.last().isEmpty())
+        lineas.removeLast();
+    return lineas;
+}
+
+// Every field of a record read back by its table at the table's length.
+void leoPorTabla(const QByteArray &registro, const RegistroFijo::Tabla &tabla)
+{
+    ASSERT_TRUE(registro.endsWith('\r'));
+    const QString texto = QString::fromLatin1(registro.chopped(1));
+    ASSERT_EQ(texto.size(), tabla.largo);
+    for (const RegistroFijo::Campo &campo : tabla.campos)
+        EXPECT_TRUE(
+            RegistroFijo::LeoCampo(campo, QStringView(texto).mid(campo.posicion - 1, campo.ancho)))
+            << "field at " << campo.posicion;
+}
+
+class SoporteProveedoresTest : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_cuit = DatosGenerales.Cuit;
+        m_nombre = DatosGenerales.NombreEmpresa;
+        DatosGenerales.Cuit = QStringLiteral("30-99887766-5");
+        DatosGenerales.NombreEmpresa = QStringLiteral("Distribuidora Ñuñoa S.R.L.");
+        // Voucher codes: the kind at 16, the VAT book at 26, the account sign at 60.
+        filaTablas(QStringLiteral("SI121FP"), funcionTablas({{16, "FP"}, {26, "S"}, {60, "+"}}));
+        filaTablas(QStringLiteral("SI121CP"), funcionTablas({{16, "CP"}, {26, "S"}, {60, "-"}}));
+        filaTablas(QStringLiteral("SI121OP"), funcionTablas({{16, "OP"}, {26, "S"}, {60, "-"}}));
+        filaTablas(QStringLiteral("SI121XX"), funcionTablas({{16, "FP"}, {60, "+"}}));
+        filaTablas(QStringLiteral("SI2112"), funcionTablas({{21, "2"}}));
+        filaTablas(QStringLiteral("SI021P4"), funcionTablas({{16, "04"}}));
+        for (const char *s :
+             {"INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO) VALUES "
+              "('0000001','Ñandú S.A.','30-71234567-1','1','1')",
+              "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO) VALUES "
+              "('0000002','Exento SRL','20-12345678-3','2','4')",
+              "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO) VALUES "
+              "('9900001','Ocasionales',NULL,'1','1')"})
+            ejecuto(QString::fromUtf8(s));
+        struct Fila
+        {
+            const char *proveedor, *interno, *codigo, *letra, *real, *emision, *contable;
+            double total, gravado, noGravado, iva, ivaNoInscripto, percIva, percIB;
+            const char *moneda;
+            double cotizacion;
+            int signo;
+            const char *anulado;
+        };
+        const Fila filas[] = {
+            {"0000001", "000100000001", "FP", "A", "000100000123", "2024-03-04", "2024-03-05", 1210,
+             1000, 0, 210, 0, 30.5, 12.25, "L", 1, 1, nullptr},
+            {"0000002", "000100000002", "CP", "A", "000200000045", "2024-03-10", "2024-03-10", 500,
+             0, 500, 0, 0, 0, 0, "E", 950.5, -1, nullptr},
+            {"9900001", "000100000003", "FP", "B", " 300000077 ", "2024-03-15", "2024-03-15", 594.5,
+             500, 0, 105, -10.5, 0, 0, "L", 1, 1, nullptr},
+            {"0000001", "888800000001", "FP", "A", "888800000009", "2024-03-20", "2024-03-20", 121,
+             100, 0, 21, 0, 1, 0, "L", 1, 1, nullptr},
+            {"0000001", "000100000005", "OP", "X", "000100000005", "2024-03-21", "2024-03-21", 99,
+             0, 0, 0, 0, 0, 0, "L", 1, -1, nullptr},
+            {"0000001", "000100000006", "FP", "A", "000100000006", "2024-03-22", "2024-03-22", 121,
+             100, 0, 21, 0, 3, 0, "L", 1, 1, "2024-03-23"},
+            {"0000001", "000100000007", "FP", "A", "000100000007", "2024-04-02", "2024-04-02", 121,
+             100, 0, 21, 0, 3, 0, "L", 1, 1, nullptr},
+            {"0000001", "000100000008", "XX", "A", "000100000200", "2024-02-27", "2024-03-25", 100,
+             100, 0, 0, 0, 7.5, 0, "L", 1, 1, nullptr},
+            {"0000001", "000100000009", "XX", "A", "000100000201", "2024-03-26", "2024-03-26", 100,
+             100, 0, 0, 0, 5, 0, "L", 1, -1, nullptr},
+        };
+        const auto fecha = [](const char *f) {
+            return QDate::fromString(QLatin1String(f), Qt::ISODate);
+        };
+        for (const Fila &f : filas)
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral(
+                    "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,NROREAL,FECEMISION,"
+                    "FECCONTAB,TOTALML,GRAVT1ML,NOGRAVT1ML,IVAT1ML,IVANOIT1ML,PERCIVAML,PERCIBML,"
+                    "PERCADUML,MONEDAORIG,COTIZACION,SIGNO,FECANULACION,RAZSOCIAL,CUIT) VALUES "
+                    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,?,?,?,?,'Juan Pérez','20-33444555-6')"),
+                {QString::fromLatin1(f.proveedor), QString::fromLatin1(f.interno),
+                 QString::fromLatin1(f.codigo), QString::fromLatin1(f.letra),
+                 QString::fromLatin1(f.real), fecha(f.emision), fecha(f.contable), f.total,
+                 f.gravado, f.noGravado, f.iva, f.ivaNoInscripto, f.percIva, f.percIB,
+                 QString::fromLatin1(f.moneda), f.cotizacion, f.signo,
+                 f.anulado ? QVariant(fecha(f.anulado)) : QVariant()}))
+                << ConexionGestion->ErrDescription().toStdString();
+    }
+    void TearDown() override
+    {
+        DatosGenerales.Cuit = m_cuit;
+        DatosGenerales.NombreEmpresa = m_nombre;
+        EmpresaDePrueba::TearDown();
+    }
+
+    PedidoSoporteProveedores pedido(const char *tipo, const char *sucursal = "") const
+    {
+        PedidoSoporteProveedores p;
+        p.desde = QDate(2024, 3, 1);
+        p.hasta = QDate(2024, 3, 31);
+        p.tipo = QString::fromLatin1(tipo);
+        p.sucursal = QString::fromLatin1(sucursal);
+        p.codigo = QStringLiteral("493");
+        p.carpeta = m_carpeta.path();
+        p.momento = QDateTime(QDate(2024, 4, 2), QTime(9, 5));
+        return p;
+    }
+    QByteArray lee(const QString &nombre) const
+    {
+        QFile f(m_carpeta.filePath(nombre));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+    }
+    void dejo(const QString &nombre, const QByteArray &bytes) const
+    {
+        QFile f(m_carpeta.filePath(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // The files of the folder, for a run that must leave it as it was.
+    QStringList archivos() const { return QDir(m_carpeta.path()).entryList(QDir::Files); }
+
+    static QByteArray encabezado()
+    {
+        return RegistroAMano(220)
+            .en(1, "101")
+            .en(4, "2403")
+            .en(8, "2403")
+            .en(12, "30998877665")
+            .en(23, "Distribuidora Ñuñoa S.R.L.")
+            .en(53, "0001")
+            .linea();
+    }
+    struct Detalle
+    {
+        const char *emision, *tipo, *numero, *nombre, *documento, *cuit, *total, *gravado,
+            *alicuota, *iva, *noGravado, *percepciones, *moneda, *cotizacion, *exento;
+    };
+    static QByteArray detalle(const Detalle &d)
+    {
+        return RegistroAMano(230)
+            .en(1, "102")
+            .en(4, d.emision)
+            .en(10, d.tipo)
+            .en(12, d.numero)
+            .en(24, "001")
+            .en(27, cerosTxt(17))
+            .en(44, d.nombre)
+            .en(84, d.documento)
+            .en(86, d.cuit)
+            .en(97, d.total)
+            .en(115, cerosTxt(18))
+            .en(133, d.gravado)
+            .en(151, d.alicuota)
+            .en(155, d.iva)
+            .en(173, d.noGravado)
+            .en(191, d.percepciones)
+            .en(209, d.moneda)
+            .en(211, d.cotizacion)
+            .en(222, d.exento)
+            .linea();
+    }
+
+    QTemporaryDir m_carpeta;
+    QString m_cuit, m_nombre;
+};
+
+TEST(SoporteProveedoresValores, DerivedValues)
+{
+    const std::pair<const char *, const char *> documentos[] = {
+        {"L", "86"}, {"0", "89"}, {"1", "90"}, {"2", "96"},
+        {"3", "94"}, {"4", "00"}, {"C", "80"}, {"", "80"}};
+    for (const auto &[clase, codigo] : documentos)
+        EXPECT_EQ(TipoDocumento(QString::fromLatin1(clase)), QString::fromLatin1(codigo)) << clase;
+    EXPECT_EQ(Cuit11(QStringLiteral("30-71234567-1")), QStringLiteral("30712345671"));
+    EXPECT_EQ(Cuit11(QString()), QStringLiteral("00000000000"));
+    EXPECT_EQ(Cuit11(QStringLiteral("CUIT 2-0301234567-1")), QStringLiteral("03012345671"));
+    EXPECT_EQ(AlicuotaCentesimos(210, 1000), 2100);
+    EXPECT_EQ(AlicuotaCentesimos(105, 1000), 1050);
+    EXPECT_EQ(AlicuotaCentesimos(-210, -1000), 2100);
+    EXPECT_EQ(AlicuotaCentesimos(5, 0), 0);
+    EXPECT_EQ(Numero12(QStringLiteral(" 100000123 ")), QStringLiteral("000100000123"));
+    for (const RegistroFijo::Tabla *t : {&EncabezadoIvacpr(), &DetalleIvacpr(), &CierreIvacpr(),
+                                         &RegistroIvacpr340(), &RegistroIvapv51()}) {
+        QString motivo;
+        EXPECT_TRUE(RegistroFijo::TablaValida(*t, &motivo)) << motivo.toStdString();
+    }
+}
+
+TEST_P(SoporteProveedoresTest, PurchaseVatFileOfOneBranch)
+{
+    const Resultado r = GeneroSoporteMagnetico(pedido("A", "0001"));
+    ASSERT_EQ(r.fin, Fin::Terminado);
+    const QByteArray esperado =
+        encabezado() +
+        detalle({"240304", "01", "000100000123", "Ñandú S.A.", "80", "30712345671",
+                 "000000000000121000", "000000000000100000", "2100", "000000000000021000", k18,
+                 "000000000000004275", "01", "0000010000", " "}) +
+        detalle({"240310", "03", "000200000045", "Exento SRL", "96", "20123456783",
+                 "000000000000050000", k18, "0000", k18, "000000000000050000", k18, "02",
+                 "0009505000", "E"}) +
+        detalle({"240315", "06", "000300000077", "Juan Pérez", "80", "20334445556",
+                 "000000000000059450", "000000000000050000", "1890", "000000000000009450", k18, k18,
+                 "01", "0000010000", " "}) +
+        RegistroAMano(220).en(1, "103").en(4, "2403").en(8, "2403").en(12, "00000003").linea();
+    const QByteArray escrito = lee(QStringLiteral("IVACPR.DAT"));
+    EXPECT_EQ(escrito, esperado);
+    const QList<QByteArray> lineas = lineasDe(escrito);
+    ASSERT_EQ(lineas.size(), 5);
+    leoPorTabla(lineas[0], EncabezadoIvacpr());
+    for (int i = 1; i <= 3; ++i)
+        leoPorTabla(lineas[i], DetalleIvacpr());
+    leoPorTabla(lineas[4], CierreIvacpr());
+    ASSERT_EQ(r.resumen.Archivos().size(), 1U);
+    EXPECT_EQ(r.resumen.Archivos()[0].nombre, QStringLiteral("IVACPR.DAT"));
+    EXPECT_EQ(r.resumen.Archivos()[0].descripcion, QStringLiteral("I.V.A. Compras"));
+    EXPECT_EQ(r.resumen.Archivos()[0].registros, 3);
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[1], QStringLiteral("IVACPR.DAT"));
+    EXPECT_EQ(RutinasGenerales::ParametrosEntero[1], 3);
+}
+
+TEST_P(SoporteProveedoresTest, BranchesWithoutVouchersAndBranch8888)
+{
+    // Branch "8888" is written only when it is the one chosen.
+    ASSERT_EQ(GeneroSoporteMagnetico(pedido("A", "8888")).fin, Fin::Terminado);
+    const QList<QByteArray> lineas = lineasDe(lee(QStringLiteral("IVACPR.DAT")));
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_EQ(lineas[1].mid(11, 12), QByteArray("888800000009"));
+    EXPECT_EQ(lineas[2].mid(11, 8), QByteArray("00000001"));
+    // A branch with no voucher: no header, no trailer, an empty file and 0 in the summary.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const Resultado vacio = GeneroSoporteMagnetico(pedido("A", "0002"));
+    ASSERT_EQ(vacio.fin, Fin::Terminado);
+    EXPECT_EQ(lee(QStringLiteral("IVACPR.DAT")), QByteArray());
+    EXPECT_EQ(vacio.resumen.Archivos().at(0).registros, 0);
+}
+
+TEST_P(SoporteProveedoresTest, TaxAuditFileAndItsDescription)
+{
+    const Resultado r = GeneroSoporteMagnetico(pedido("F", "0001"));
+    ASSERT_EQ(r.fin, Fin::Terminado);
+    const auto registro = [](const char *emision, const char *tipo, const char *numero,
+                             const char *nombre, const char *cuit, const char *total,
+                             const char *noGravado, const char *gravado, const char *iva,
+                             const char *exento, const char *percepcion) {
+        return RegistroAMano(192)
+            .en(1, emision)
+            .en(7, tipo)
+            .en(9, numero)
+            .en(21, nombre)
+            .en(51, cuit)
+            .en(62, total)
+            .en(74, noGravado)
+            .en(86, gravado)
+            .en(98, "0000")
+            .en(102, iva)
+            .en(114, "000000000000")
+            .en(126, exento)
+            .en(138, percepcion)
+            .en(150, "240301")
+            .en(156, "240331")
+            .en(162, "000000")
+            .en(168, "30998877665")
+            .linea();
+    };
+    const char *cero = "000000000000";
+    // Branch "8888" never goes to this file; the exempt supplier's non-taxed amount is exempt;
+    // the occasional supplier's negative VAT of non-registered reduces its VAT.
+    const QByteArray esperado =
+        registro("240304", "FA", "000100000123", "Ñandú S.A.", "30712345671", "000000121000", cero,
+                 "000000100000", "000000021000", cero, "000000003050") +
+        registro("240310", "CA", "000200000045", "Exento SRL", "20123456783", "000000050000", cero,
+                 cero, cero, "000000050000", cero) +
+        registro("240315", "FB", "000300000077", "Juan Pérez", "20334445556", "000000059450", cero,
+                 "000000050000", "000000009450", cero, cero);
+    const QByteArray escrito = lee(QStringLiteral("IVACPR.340"));
+    EXPECT_EQ(escrito, esperado);
+    for (const QByteArray &linea : lineasDe(escrito))
+        leoPorTabla(linea, RegistroIvacpr340());
+
+    const QList<QByteArray> descripcion = lineasDe(lee(QStringLiteral("IVACPR.TXT")));
+    ASSERT_EQ(descripcion.size(), 45);
+    EXPECT_EQ(descripcion[0], QByteArray("Especificaciones del archivo IVACPR.340\r"));
+    EXPECT_EQ(descripcion[3], QByteArray("Fecha y Hora de creacion       : 02/04/2024 09:05\r"));
+    EXPECT_EQ(descripcion[4], QByteArray("Cantidad de registros generados:  3 \r"));
+    EXPECT_EQ(descripcion[7], QByteArray("                  FA Factura A\r"));
+    EXPECT_EQ(descripcion[28], QByteArray("                  CZ Nota de Debito Z (Zona Franca)\r"));
+    EXPECT_EQ(descripcion[29], QByteArray("\r"));
+    EXPECT_EQ(descripcion[44], QByteArray(68, '=') + '\r');
+    ASSERT_EQ(r.resumen.Archivos().size(), 2U);
+    EXPECT_EQ(r.resumen.Archivos()[1].nombre, QStringLiteral("IVACPR.TXT"));
+    EXPECT_EQ(r.resumen.Archivos()[1].registros, 45);
+}
+
+TEST_P(SoporteProveedoresTest, VatPerceptionsTakeSignOneAndTheAccountingMonth)
+{
+    const Resultado r = GeneroSoporteMagnetico(pedido("H"));
+    ASSERT_EQ(r.fin, Fin::Terminado);
+    // Neither branch "8888", nor sign -1, nor the annulled voucher; the voucher issued in
+    // February and entered in March is dated by its entry.
+    const QByteArray esperado = RegistroAMano(58)
+                                    .en(1, "493")
+                                    .en(6, "30712345671")
+                                    .en(17, "04/03/2024")
+                                    .en(27, "0000")
+                                    .en(31, "000100000123")
+                                    .en(43, "0000000000030.50")
+                                    .linea() +
+                                RegistroAMano(58)
+                                    .en(1, "493")
+                                    .en(6, "30712345671")
+                                    .en(17, "25/03/2024")
+                                    .en(27, "0000")
+                                    .en(31, "000100000200")
+                                    .en(43, "0000000000007.50")
+                                    .linea();
+    EXPECT_EQ(lee(QStringLiteral("IVAPV51.TXT")), esperado);
+    for (const QByteArray &linea : lineasDe(esperado))
+        leoPorTabla(linea, RegistroIvapv51());
+    EXPECT_EQ(r.resumen.Archivos().at(0).registros, 2);
+    // A branch chosen keeps only its vouchers.
+    ASSERT_EQ(GeneroSoporteMagnetico(pedido("H", "0002")).fin, Fin::Terminado);
+    EXPECT_EQ(lee(QStringLiteral("IVAPV51.TXT")), QByteArray());
+}
+
+TEST_P(SoporteProveedoresTest, TheAppendQuestion)
+{
+    const QByteArray viejo = "registro anterior\r\n";
+    struct Caso
+    {
+        const char *nombre;
+        QByteArray anterior;
+        std::optional<Dialogos::Respuesta> respuesta; // none: no question is asked
+        bool conservo;
+    };
+    const Caso casos[] = {
+        {"No keeps the old records first", viejo, Dialogos::Respuesta::No, true},
+        {"Yes replaces the file", viejo, Dialogos::Respuesta::Si, false},
+        {"a file of 9 bytes is replaced unasked", "123456789", std::nullopt, false},
+        {"a file of 1 byte is replaced unasked", "x", std::nullopt, false},
+    };
+    ASSERT_EQ(GeneroSoporteMagnetico(pedido("A", "0001")).fin, Fin::Terminado);
+    const QByteArray nuevo = lee(QStringLiteral("IVACPR.DAT"));
+    for (const Caso &caso : casos) {
+        dejo(QStringLiteral("IVACPR.DAT"), caso.anterior);
+        dialogos.olvido();
+        if (caso.respuesta)
+            dialogos.respondo(*caso.respuesta);
+        ASSERT_EQ(GeneroSoporteMagnetico(pedido("A", "0001")).fin, Fin::Terminado) << caso.nombre;
+        EXPECT_EQ(lee(QStringLiteral("IVACPR.DAT")), caso.conservo ? caso.anterior + nuevo : nuevo)
+            << caso.nombre;
+        if (caso.respuesta) {
+            ASSERT_EQ(dialogos.textos().size(), 1) << caso.nombre;
+            EXPECT_EQ(dialogos.textos()[0], QStringLiteral("El Archivo ") +
+                                                m_carpeta.filePath(QStringLiteral("IVACPR.DAT")) +
+                                                QStringLiteral(" ya Existe.\n\nDesea Borrarlo ?."));
+            EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Abrir Archivo"));
+        } else {
+            EXPECT_TRUE(dialogos.textos().isEmpty()) << caso.nombre;
+        }
+    }
+}
+
+TEST_P(SoporteProveedoresTest, ACancelLeavesEveryFileAsItWas)
+{
+    dejo(QStringLiteral("IVACPR.340"), "viejo 340\r\n");
+    dejo(QStringLiteral("IVACPR.TXT"), "viejo txt\r\n");
+    // Cancelled at the first row, then at the second; a No lets the run go on.
+    for (int fila : {1, 2}) {
+        PedidoSoporteProveedores p = pedido("F");
+        int leidas = 0;
+        int avances = 0;
+        qint32 filas = -1;
+        p.inicioProgreso = [&](qint32 n) { filas = n; };
+        p.avanceProgreso = [&] { ++avances; };
+        p.pidioCancelar = [&] { return ++leidas == fila; };
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const Resultado r = GeneroSoporteMagnetico(p);
+        EXPECT_EQ(r.fin, Fin::Cancelado) << fila;
+        EXPECT_TRUE(r.resumen.Archivos().empty());
+        EXPECT_EQ(avances, fila);
+        EXPECT_EQ(filas, 7) << "the vouchers of the range, annulled ones left out";
+        ASSERT_EQ(dialogos.textos().size(), 1);
+        EXPECT_EQ(dialogos.textos()[0],
+                  QStringLiteral("Está seguro que desea cancelar el proceso ?"));
+        EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Soportes Magnéticos Proveedores"));
+        EXPECT_EQ(lee(QStringLiteral("IVACPR.340")), QByteArray("viejo 340\r\n"));
+        EXPECT_EQ(lee(QStringLiteral("IVACPR.TXT")), QByteArray("viejo txt\r\n"));
+        EXPECT_EQ(archivos(),
+                  (QStringList{QStringLiteral("IVACPR.340"), QStringLiteral("IVACPR.TXT")}));
+    }
+    PedidoSoporteProveedores p = pedido("F");
+    p.pidioCancelar = [] { return true; };
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_EQ(GeneroSoporteMagnetico(p).fin, Fin::Terminado);
+    EXPECT_EQ(lineasDe(lee(QStringLiteral("IVACPR.340"))).size(), 3);
+}
+
+TEST_P(SoporteProveedoresTest, AFolderThatCannotBeWrittenWritesNothing)
+{
+    PedidoSoporteProveedores p = pedido("F");
+    p.carpeta = m_carpeta.filePath(QStringLiteral("tapon"));
+    dejo(QStringLiteral("tapon"), "un archivo, no una carpeta");
+    const Resultado r = GeneroSoporteMagnetico(p);
+    EXPECT_EQ(r.fin, Fin::Cancelado);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Error Nº: ")));
+    EXPECT_TRUE(dialogos.textos()[0].endsWith(
+        QStringLiteral("Archivo: ") + QDir(p.carpeta).filePath(QStringLiteral("IVACPR.340"))));
+    EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Abrir Archivo"));
+    EXPECT_EQ(archivos(), QStringList{QStringLiteral("tapon")});
+    // A kind this writer does not make writes nothing either.
+    EXPECT_EQ(GeneroSoporteMagnetico(pedido("Q")).fin, Fin::SinArchivos);
+    EXPECT_EQ(archivos(), QStringList{QStringLiteral("tapon")});
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);
+
+} // namespace
