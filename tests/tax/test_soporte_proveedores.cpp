@@ -77,6 +77,8 @@ protected:
             return;
         m_cuit = DatosGenerales.Cuit;
         m_nombre = DatosGenerales.NombreEmpresa;
+        m_decimales = DatosGenerales.DecimalImporte;
+        DatosGenerales.DecimalImporte = 2;
         DatosGenerales.Cuit = QStringLiteral("30-99887766-5");
         DatosGenerales.NombreEmpresa = QStringLiteral("Distribuidora Ñuñoa S.R.L.");
         // Voucher codes: the kind at 16, the VAT book at 26, the account sign at 60.
@@ -87,10 +89,10 @@ protected:
         filaTablas(QStringLiteral("SI2112"), funcionTablas({{21, "2"}}));
         filaTablas(QStringLiteral("SI021P4"), funcionTablas({{16, "04"}}));
         for (const char *s :
-             {"INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO) VALUES "
-              "('0000001','Ñandú S.A.','30-71234567-1','1','1')",
-              "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO) VALUES "
-              "('0000002','Exento SRL','20-12345678-3','2','4')",
+             {"INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO,IGRBRT) VALUES "
+              "('0000001','Ñandú S.A.','30-71234567-1','1','1','123-456')",
+              "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO,IGRBRT) VALUES "
+              "('0000002','Exento SRL','20-12345678-3','2','4','12345')",
               "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO) VALUES "
               "('9900001','Ocasionales',NULL,'1','1')"})
             ejecuto(QString::fromUtf8(s));
@@ -140,9 +142,24 @@ protected:
                  QString::fromLatin1(f.moneda), f.cotizacion, f.signo,
                  f.anulado ? QVariant(fecha(f.anulado)) : QVariant()}))
                 << ConexionGestion->ErrDescription().toStdString();
+        // Gross-income perceptions by jurisdiction: a rate, a rate of 0 on the credit note,
+        // a zero row, and one on a voucher outside the VAT book.
+        for (const char *s : {"('0000001','000100000001','FP','CF',3,12.25)",
+                              "('0000001','000100000001','FP','SF',3,4.5)",
+                              "('0000001','000100000001','FP','BA',3,2)",
+                              "('0000002','000100000002','CP','CF',0,6)",
+                              "('0000002','000100000002','CP','SF',3,1)",
+                              "('0000002','000100000002','CP','BA',3,6)",
+                              "('9900001','000100000003','FP','CF',3,0)",
+                              "('0000001','888800000001','FP','CF',2.5,1)",
+                              "('0000001','000100000008','XX','CF',3,9)"})
+            ejecuto(QStringLiteral("INSERT INTO CTAPROPERCEP (PROVEEDOR,NROINTERNO,CODIGO,"
+                                   "JURISDICCION,ALICUOTA,IMPORTEML) VALUES ") +
+                    QString::fromLatin1(s));
     }
     void TearDown() override
     {
+        DatosGenerales.DecimalImporte = m_decimales;
         DatosGenerales.Cuit = m_cuit;
         DatosGenerales.NombreEmpresa = m_nombre;
         EmpresaDePrueba::TearDown();
@@ -217,6 +234,7 @@ protected:
 
     QTemporaryDir m_carpeta;
     QString m_cuit, m_nombre;
+    qint16 m_decimales = 0;
 };
 
 TEST(SoporteProveedoresValores, DerivedValues)
@@ -467,6 +485,84 @@ TEST_P(SoporteProveedoresTest, AFolderThatCannotBeWrittenWritesNothing)
     // A kind this writer does not make writes nothing either.
     EXPECT_EQ(GeneroSoporteMagnetico(pedido("Q")).fin, Fin::SinArchivos);
     EXPECT_EQ(archivos(), QStringList{QStringLiteral("tapon")});
+}
+
+TEST_P(SoporteProveedoresTest, GrossIncomePerceptionsByJurisdiction)
+{
+    const auto pedidoP = [&](const char *jurisdiccion) {
+        PedidoSoporteProveedores p = pedido("P", "0001");
+        p.jurisdiccion = QString::fromLatin1(jurisdiccion);
+        return p;
+    };
+    // Capital: the base from the rate, or the taxed and non-taxed amounts at rate 0; the credit
+    // note as "C" with its amounts unsigned; a number of other than 6 digits as zeros; no branch
+    // filter.
+    const auto sicol = [](const char *cuit, const char *iibb, const char *fecha, const char *tipo,
+                          const char *numero, const char *percepcion, const char *base) {
+        return RegistroAMano(75)
+            .en(1, cuit)
+            .en(14, iibb)
+            .en(20, fecha)
+            .en(30, tipo)
+            .en(32, numero)
+            .en(44, percepcion)
+            .en(60, base)
+            .linea();
+    };
+    ASSERT_EQ(GeneroSoporteMagnetico(pedidoP("CF")).fin, Fin::Terminado);
+    const QByteArray capital = sicol("30-71234567-1", "123456", "04/03/2024", "FA", "000100000123",
+                                     "0000000000012.25", "0000000000408.33") +
+                               sicol("20-12345678-3", "000000", "10/03/2024", "CA", "000200000045",
+                                     "0000000000006.00", "0000000000500.00") +
+                               sicol("30-71234567-1", "123456", "20/03/2024", "FA", "888800000009",
+                                     "0000000000001.00", "0000000000040.00");
+    EXPECT_EQ(lee(QStringLiteral("SICOLPER.TXT")), capital);
+
+    // Santa Fe: invoices and debit notes only, the amount with a comma.
+    ASSERT_EQ(GeneroSoporteMagnetico(pedidoP("SF")).fin, Fin::Terminado);
+    const QByteArray santaFe = RegistroAMano(111)
+                                   .en(1, "30-71234567-1")
+                                   .en(24, "04/03/2024")
+                                   .en(34, "FA")
+                                   .en(36, "000100000123")
+                                   .en(48, "0000004,50")
+                                   .en(58, cerosTxt(12))
+                                   .linea();
+    EXPECT_EQ(lee(QStringLiteral("IBSTP3.TXT")), santaFe);
+
+    // Buenos Aires: the credit note signed.
+    const Resultado ba = GeneroSoporteMagnetico(pedidoP("BA"));
+    ASSERT_EQ(ba.fin, Fin::Terminado);
+    const auto bsas = [](const char *cuit, const char *fecha, const char *tipo, const char *numero,
+                         const char *percepcion) {
+        return RegistroAMano(48)
+            .en(1, cuit)
+            .en(14, fecha)
+            .en(24, tipo)
+            .en(26, numero)
+            .en(38, percepcion)
+            .linea();
+    };
+    EXPECT_EQ(lee(QStringLiteral("IBMenP2.TXT")),
+              bsas("30-71234567-1", "04/03/2024", "FA", "000100000123", "00000002.00") +
+                  bsas("20-12345678-3", "10/03/2024", "CA", "000200000045", "-0000006.00"));
+    ASSERT_EQ(ba.resumen.Archivos().size(), 1U);
+    EXPECT_EQ(ba.resumen.Archivos()[0].descripcion,
+              QStringLiteral("Percepción de Ingresos Brutos Bs.As. (IBMensual V2.0 R14)"));
+    EXPECT_EQ(ba.resumen.Archivos()[0].registros, 2);
+
+    const std::pair<const char *, const RegistroFijo::Tabla *> leidos[] = {
+        {"SICOLPER.TXT", &RegistroSicolper()},
+        {"IBSTP3.TXT", &RegistroIbstp3()},
+        {"IBMenP2.TXT", &RegistroIbmenp2()}};
+    for (const auto &[nombre, tabla] : leidos)
+        for (const QByteArray &linea : lineasDe(lee(QString::fromLatin1(nombre))))
+            leoPorTabla(linea, *tabla);
+
+    // Another jurisdiction writes nothing and shows no summary.
+    const QStringList antes = archivos();
+    EXPECT_EQ(GeneroSoporteMagnetico(pedidoP("ME")).fin, Fin::SinArchivos);
+    EXPECT_EQ(archivos(), antes);
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);

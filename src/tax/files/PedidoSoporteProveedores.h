@@ -12,10 +12,11 @@ struct PedidoSoporteProveedores
 {
     QDate desde; // the accounting-date range, both ends included
     QDate hasta;
-    QString tipo;     // the kind of file, one letter ("A" IVACPR.DAT, "F" IVACPR.340, ...)
-    QString sucursal; // a branch code of 4 characters, or blank for every branch
-    QString codigo;   // the regime code of 3 digits, zero-padded by the window
-    QString carpeta;  // the output folder; the files are written only there
+    QString tipo;         // the kind of file, one letter ("A" IVACPR.DAT, "F" IVACPR.340, ...)
+    QString jurisdiccion; // for the gross-income files: "CF", "SF", "BA" ...
+    QString sucursal;     // a branch code of 4 characters, or blank for every branch
+    QString codigo;       // the regime code of 3 digits, zero-padded by the window
+    QString carpeta;      // the output folder; the files are written only there
     QString titulo = QStringLiteral("Soportes Magnéticos Proveedores"); // the window's caption
     QDateTime momento; // the run's date and time, written where a file states its creation
 

@@ -1,5 +1,6 @@
 #include "SoporteProveedores.h"
 
+#include "ApoyoRutinas.h"
 #include "ArchivosDeSalida.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cmath>
 #include <functional>
@@ -28,6 +30,18 @@ using RutinasPemrin::LeoFuncionTablas;
 
 const QString kZeros17(17, QLatin1Char('0'));
 const QString kZeros18(18, QLatin1Char('0'));
+
+// The gross-income perception file of each jurisdiction that takes one, and its description.
+const QHash<QString, std::pair<QString, QString>> kPercepciones{
+    {QStringLiteral("CF"),
+     {QStringLiteral("SICOLPER.TXT"),
+      QStringLiteral("Percepción Ingresos Brutos Capital Federal (SICOL V1.0 R32)")}},
+    {QStringLiteral("SF"),
+     {QStringLiteral("IBSTP3.TXT"),
+      QStringLiteral("Percepción Ingresos Brutos Pcia. Santa Fe (IBST V3.0 R28)")}},
+    {QStringLiteral("BA"),
+     {QStringLiteral("IBMenP2.TXT"),
+      QStringLiteral("Percepción de Ingresos Brutos Bs.As. (IBMensual V2.0 R14)")}}};
 
 double redondeo2(double valor)
 {
@@ -56,11 +70,18 @@ struct Comprobante
     double percepcionIva = 0;
     double percepcionAduana = 0;
     double percepcionIIBB = 0;
-    QString funcion;      // the voucher code's row
-    QString codigoCuit;   // the supplier's identification type
-    QString categoriaIva; // the supplier's tax category
+    // A gross-income perception row of the voucher (the perception files' query only).
+    double percepcion = 0;
+    double alicuota = 0;
+    int signo = 0;
+    QString ingresosBrutos; // the supplier's gross-income number
+    QString funcion;        // the voucher code's row
+    QString codigoCuit;     // the supplier's identification type
+    QString categoriaIva;   // the supplier's tax category
 
     QString sucursal() const { return nroInterno.left(4); }
+    // The tax identifier as stored, dashes and all, as the provincial files take it.
+    QString identificador13() const { return identificador.left(13); }
     QString clase() const { return funcion.mid(15, 2); }
     bool enLibroIva() const { return funcion.mid(25, 1) == QLatin1String("S"); }
     bool cuenta() const { return !funcion.mid(59, 1).trimmed().isEmpty(); }
@@ -74,6 +95,7 @@ struct Comprobante
     double ivaNoInscriptoAjustado() const { return ivaNoInscripto < 0 ? 0 : ivaNoInscripto; }
 };
 
+// A column that the query does not give reads as empty: each file's query gives what it uses.
 Comprobante leo(const Recordset &rst)
 {
     Comprobante c;
@@ -102,6 +124,10 @@ Comprobante leo(const Recordset &rst)
     c.percepcionIva = importe("PERCIVAML");
     c.percepcionAduana = importe("PERCADUML");
     c.percepcionIIBB = importe("PERCIBML");
+    c.percepcion = importe("IMPORTEML");
+    c.alicuota = importe("ALICUOTA");
+    c.signo = rst.Fields(QStringLiteral("SIGNO")).toInt();
+    c.ingresosBrutos = texto("IGRBRT");
     c.funcion = texto("FUNCION");
     c.codigoCuit = texto("CODIGOCUIT").trimmed();
     c.categoriaIva = texto("IMPUESTO").trimmed();
@@ -120,45 +146,64 @@ QString condicionIvaDe(const Comprobante &c)
     return condicion.isEmpty() ? QStringLiteral("01") : condicion;
 }
 
-// The columns both purchase VAT books read, the voucher code's row among them.
-QString consultaComprobantes()
+// The columns of a supplier voucher, the voucher code's row among them.
+QString columnasComprobante()
 {
     return QStringLiteral(
                "SELECT PROVEEDO.RAZONSOC, PROVEEDO.CUIT AS CUITCLI, PROVEEDO.CODIGOCUIT, "
-               "PROVEEDO.IMPUESTO, CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO, "
-               "CTAPROCOMP.CODIGO, CTAPROCOMP.FECEMISION, CTAPROCOMP.FECCONTAB, "
-               "CTAPROCOMP.NROREAL, CTAPROCOMP.MONEDAORIG, CTAPROCOMP.LETRA, "
-               "CTAPROCOMP.COTIZACION, CTAPROCOMP.RAZSOCIAL, CTAPROCOMP.CUIT, "
-               "CTAPROCOMP.TOTALML, CTAPROCOMP.GRAVT1ML, CTAPROCOMP.NOGRAVT1ML, "
-               "CTAPROCOMP.IVAT1ML, CTAPROCOMP.IVANOIT1ML, CTAPROCOMP.PERCADUML, "
-               "CTAPROCOMP.PERCIBML, CTAPROCOMP.PERCIVAML, CTAPROCOMP.IMPINTML, "
-               "(SELECT TABLAS.FUNCION FROM TABLAS WHERE TABLAS.CLAVE = ") +
+               "PROVEEDO.IMPUESTO, PROVEEDO.IGRBRT, CTAPROCOMP.PROVEEDOR, "
+               "CTAPROCOMP.NROINTERNO, CTAPROCOMP.CODIGO, CTAPROCOMP.FECEMISION, "
+               "CTAPROCOMP.FECCONTAB, CTAPROCOMP.NROREAL, CTAPROCOMP.MONEDAORIG, "
+               "CTAPROCOMP.LETRA, CTAPROCOMP.COTIZACION, CTAPROCOMP.RAZSOCIAL, CTAPROCOMP.CUIT, "
+               "CTAPROCOMP.SIGNO, CTAPROCOMP.TOTALML, CTAPROCOMP.GRAVT1ML, "
+               "CTAPROCOMP.NOGRAVT1ML, CTAPROCOMP.IVAT1ML, CTAPROCOMP.IVANOIT1ML, "
+               "CTAPROCOMP.PERCADUML, CTAPROCOMP.PERCIBML, CTAPROCOMP.PERCIVAML, "
+               "CTAPROCOMP.IMPINTML, (SELECT TABLAS.FUNCION FROM TABLAS WHERE TABLAS.CLAVE = ") +
            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
                                           QStringLiteral("CTAPROCOMP.CODIGO")) +
-           QStringLiteral(
-               ") AS FUNCION FROM CTAPROCOMP INNER JOIN PROVEEDO ON CTAPROCOMP.PROVEEDOR = "
-               "PROVEEDO.NUMERO WHERE CTAPROCOMP.FECCONTAB >= ? AND CTAPROCOMP.FECCONTAB <= ? "
-               "AND CTAPROCOMP.FECANULACION IS NULL ORDER BY CTAPROCOMP.FECCONTAB, "
-               "CTAPROCOMP.CODIGO, CTAPROCOMP.LETRA, CTAPROCOMP.NROREAL, "
-               "CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO");
+           QStringLiteral(") AS FUNCION");
 }
 
-// The supplier-charged VAT perceptions of the purchases: annulled vouchers report none.
+// The vouchers of the accounting-date range, annulled ones left out.
+const QString kDelRango = QStringLiteral(
+    " FROM CTAPROCOMP INNER JOIN PROVEEDO ON CTAPROCOMP.PROVEEDOR = PROVEEDO.NUMERO WHERE "
+    "CTAPROCOMP.FECCONTAB >= ? AND CTAPROCOMP.FECCONTAB <= ? AND CTAPROCOMP.FECANULACION IS "
+    "NULL");
+// The voucher's key closes every order, so that equal vouchers come in one order on any engine.
+const QString kClave =
+    QStringLiteral(", CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO, CTAPROCOMP.CODIGO");
+
+QString consultaComprobantes()
+{
+    return columnasComprobante() + kDelRango +
+           QStringLiteral(" ORDER BY CTAPROCOMP.FECCONTAB, CTAPROCOMP.CODIGO, CTAPROCOMP.LETRA, "
+                          "CTAPROCOMP.NROREAL") +
+           kClave;
+}
+
+// The VAT perceptions suppliers charged on invoices and debit notes.
 QString consultaPercepcionesIva()
 {
-    return QStringLiteral(
-        "SELECT CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO, CTAPROCOMP.CODIGO, "
-        "CTAPROCOMP.LETRA, CTAPROCOMP.FECCONTAB, CTAPROCOMP.FECEMISION, CTAPROCOMP.NROREAL, "
-        "CTAPROCOMP.RAZSOCIAL, CTAPROCOMP.CUIT, CTAPROCOMP.PERCIVAML, PROVEEDO.RAZONSOC, "
-        "PROVEEDO.CUIT AS CUITCLI, PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO, "
-        "CTAPROCOMP.MONEDAORIG, CTAPROCOMP.COTIZACION, CTAPROCOMP.TOTALML, "
-        "CTAPROCOMP.GRAVT1ML, CTAPROCOMP.NOGRAVT1ML, CTAPROCOMP.IVAT1ML, "
-        "CTAPROCOMP.IVANOIT1ML, CTAPROCOMP.PERCADUML, CTAPROCOMP.PERCIBML, "
-        "'' AS FUNCION FROM CTAPROCOMP INNER JOIN PROVEEDO ON CTAPROCOMP.PROVEEDOR = "
-        "PROVEEDO.NUMERO WHERE CTAPROCOMP.FECCONTAB >= ? AND CTAPROCOMP.FECCONTAB <= ? AND "
-        "CTAPROCOMP.PERCIVAML > 0 AND CTAPROCOMP.SIGNO = 1 AND CTAPROCOMP.FECANULACION IS NULL "
-        "ORDER BY CTAPROCOMP.FECCONTAB, CTAPROCOMP.LETRA, CTAPROCOMP.NROREAL, "
-        "CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO");
+    return columnasComprobante() + kDelRango +
+           QStringLiteral(" AND CTAPROCOMP.PERCIVAML > 0 AND CTAPROCOMP.SIGNO = 1 ORDER BY "
+                          "CTAPROCOMP.FECCONTAB, CTAPROCOMP.LETRA, CTAPROCOMP.NROREAL") +
+           kClave;
+}
+
+// The gross-income perceptions of one jurisdiction, one row per voucher that carries one.
+QString consultaPercepcionesIIBB()
+{
+    return columnasComprobante() +
+           QStringLiteral(
+               ", CTAPROPERCEP.IMPORTEML, CTAPROPERCEP.ALICUOTA FROM CTAPROCOMP INNER JOIN "
+               "PROVEEDO ON CTAPROCOMP.PROVEEDOR = PROVEEDO.NUMERO INNER JOIN CTAPROPERCEP ON "
+               "CTAPROPERCEP.PROVEEDOR = CTAPROCOMP.PROVEEDOR AND CTAPROPERCEP.NROINTERNO = "
+               "CTAPROCOMP.NROINTERNO AND CTAPROPERCEP.CODIGO = CTAPROCOMP.CODIGO WHERE "
+               "CTAPROCOMP.FECCONTAB >= ? AND CTAPROCOMP.FECCONTAB <= ? AND "
+               "CTAPROCOMP.FECANULACION IS NULL AND CTAPROPERCEP.JURISDICCION = ? AND "
+               "CTAPROPERCEP.IMPORTEML <> 0 ORDER BY CTAPROCOMP.FECEMISION, CTAPROCOMP.CODIGO, "
+               "CTAPROCOMP.LETRA, CTAPROCOMP.NROREAL") +
+           kClave;
 }
 
 // One run: its files, written aside until the end, its counter and its summary.
@@ -176,9 +221,11 @@ private:
     bool ivacpr();
     bool ivacpr340();
     bool ivapv51();
+    bool percepcionesIIBB();
 
     QIODevice *abro(const QString &nombre, bool agrego);
-    bool recorro(const QString &consulta, const std::function<bool(const Comprobante &)> &fila);
+    bool recorro(const QString &consulta, const std::function<bool(const Comprobante &)> &fila,
+                 const QVariantList &otros = {});
     bool sigo();
     bool grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
                const std::vector<Valor> &valores);
@@ -199,6 +246,8 @@ Resultado Corrida::Genero()
         hecho = ivacpr340();
     else if (tipo == QLatin1String("H"))
         hecho = ivapv51();
+    else if (tipo == QLatin1String("P") && kPercepciones.contains(m_pedido.jurisdiccion.trimmed()))
+        hecho = percepcionesIIBB();
     else
         return {};
     if (!hecho || !m_archivos.Confirmo()) {
@@ -240,11 +289,13 @@ QIODevice *Corrida::abro(const QString &nombre, bool agrego)
 
 // The rows of the range in the query's order, each a step of the progress and a chance to
 // cancel before it is handled; false when the run stops at a row.
-bool Corrida::recorro(const QString &consulta, const std::function<bool(const Comprobante &)> &fila)
+bool Corrida::recorro(const QString &consulta, const std::function<bool(const Comprobante &)> &fila,
+                      const QVariantList &otros)
 {
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, consulta, QVariantList{m_pedido.desde, m_pedido.hasta}, 3,
-                                    3, *ConexionGestion);
+    RutinasBaseDatos::AbroRecordset(rst, consulta,
+                                    QVariantList{m_pedido.desde, m_pedido.hasta} + otros, 3, 3,
+                                    *ConexionGestion);
     if (m_pedido.inicioProgreso)
         m_pedido.inicioProgreso(rst.RecordCount());
     for (; !rst.Eof(); rst.MoveNext())
@@ -489,6 +540,62 @@ bool Corrida::ivapv51()
     return true;
 }
 
+bool Corrida::percepcionesIIBB()
+{
+    const QString jurisdiccion = m_pedido.jurisdiccion.trimmed();
+    const QString nombre = kPercepciones.value(jurisdiccion).first;
+    QIODevice *archivo = abro(nombre, false);
+    if (!archivo)
+        return false;
+    qint32 registros = 0;
+    const bool leido = recorro(
+        consultaPercepcionesIIBB(),
+        [&](const Comprobante &c) {
+            // The Santa Fe file takes invoices and debit notes only.
+            if (!c.enLibroIva() || !c.cuenta() ||
+                (jurisdiccion == QLatin1String("SF") && c.signo != 1))
+                return true;
+            const QString tipo = c.clase() == QLatin1String("DP")   ? QStringLiteral("D")
+                                 : c.clase() == QLatin1String("CP") ? QStringLiteral("C")
+                                                                    : QStringLiteral("F");
+            bool escrito = false;
+            if (jurisdiccion == QLatin1String("CF")) {
+                const QString digitos =
+                    RutinasGenerales::DejoSoloDigitos(c.ingresosBrutos, QString());
+                const double base = ApoyoRutinas::RedondeoML(
+                    c.alicuota == 0 ? c.gravado + c.noGravado : c.percepcion / (c.alicuota / 100));
+                escrito = grabo(*archivo, nombre, RegistroSicolper(),
+                                {c.identificador13(),
+                                 digitos.size() == 6 ? digitos : QStringLiteral("000000"),
+                                 c.emision, tipo, c.letra, c.numero, c.percepcion, base});
+            } else if (jurisdiccion == QLatin1String("SF")) {
+                escrito = grabo(*archivo, nombre, RegistroIbstp3(),
+                                {c.identificador13(),
+                                 {},
+                                 c.emision,
+                                 tipo,
+                                 c.letra,
+                                 c.numero,
+                                 c.percepcion * c.signo,
+                                 {},
+                                 {},
+                                 {}});
+            } else {
+                escrito = grabo(*archivo, nombre, RegistroIbmenp2(),
+                                {c.identificador13(), c.emision, tipo, c.letra, c.numero,
+                                 c.percepcion * c.signo});
+            }
+            if (escrito)
+                ++registros;
+            return escrito;
+        },
+        {jurisdiccion});
+    if (!leido)
+        return false;
+    m_resumen.Agrego(nombre, kPercepciones.value(jurisdiccion).second, registros);
+    return true;
+}
+
 } // namespace
 
 Resultado GeneroSoporteMagnetico(const PedidoSoporteProveedores &pedido)
@@ -589,6 +696,38 @@ const Tabla &RegistroIvapv51()
                           Fecha(17, 10, QStringLiteral("dd/MM/yyyy")),
                           Constante(27, QStringLiteral("0000")), Texto(31, 12),
                           NumeroFijo(43, 16, 2, QStringLiteral("."))}};
+    return t;
+}
+
+} // namespace SoporteProveedores
+
+namespace SoporteProveedores {
+
+const Tabla &RegistroSicolper()
+{
+    static const Tabla t{75,
+                         {Texto(1, 13), Texto(14, 6), Fecha(20, 10, QStringLiteral("dd/MM/yyyy")),
+                          Texto(30, 1), Texto(31, 1), Texto(32, 12),
+                          NumeroFijo(44, 16, 2, QStringLiteral(".")),
+                          NumeroFijo(60, 16, 2, QStringLiteral("."))}};
+    return t;
+}
+
+const Tabla &RegistroIbstp3()
+{
+    static const Tabla t{
+        111,
+        {Texto(1, 13), Texto(14, 10), Fecha(24, 10, QStringLiteral("dd/MM/yyyy")), Texto(34, 1),
+         Texto(35, 1), Texto(36, 12), NumeroFijo(48, 10, 2, QStringLiteral(",")),
+         Constante(58, QString(12, QLatin1Char('0'))), Texto(70, 20), Texto(90, 22)}};
+    return t;
+}
+
+const Tabla &RegistroIbmenp2()
+{
+    static const Tabla t{48,
+                         {Texto(1, 13), Fecha(14, 10, QStringLiteral("dd/MM/yyyy")), Texto(24, 1),
+                          Texto(25, 1), Texto(26, 12), NumeroFijo(38, 11, 2, QStringLiteral("."))}};
     return t;
 }
 

@@ -46,5 +46,8 @@ const RegistroFijo::Tabla &DetalleIvacpr();
 const RegistroFijo::Tabla &CierreIvacpr();
 const RegistroFijo::Tabla &RegistroIvacpr340();
 const RegistroFijo::Tabla &RegistroIvapv51();
+const RegistroFijo::Tabla &RegistroSicolper();
+const RegistroFijo::Tabla &RegistroIbstp3();
+const RegistroFijo::Tabla &RegistroIbmenp2();
 
 } // namespace SoporteProveedores
