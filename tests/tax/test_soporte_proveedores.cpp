@@ -252,8 +252,10 @@ TEST(SoporteProveedoresValores, DerivedValues)
     EXPECT_EQ(AlicuotaCentesimos(-210, -1000), 2100);
     EXPECT_EQ(AlicuotaCentesimos(5, 0), 0);
     EXPECT_EQ(Numero12(QStringLiteral(" 100000123 ")), QStringLiteral("000100000123"));
-    for (const RegistroFijo::Tabla *t : {&EncabezadoIvacpr(), &DetalleIvacpr(), &CierreIvacpr(),
-                                         &RegistroIvacpr340(), &RegistroIvapv51()}) {
+    for (const RegistroFijo::Tabla *t :
+         {&EncabezadoIvacpr(), &DetalleIvacpr(), &CierreIvacpr(), &RegistroIvacpr340(),
+          &RegistroIvapv51(), &RegistroSicolper(), &RegistroIbstp3(), &RegistroIbmenp2(),
+          &RegistroRetenv31(), &RegistroRetenv43()}) {
         QString motivo;
         EXPECT_TRUE(RegistroFijo::TablaValida(*t, &motivo)) << motivo.toStdString();
     }
@@ -563,6 +565,75 @@ TEST_P(SoporteProveedoresTest, GrossIncomePerceptionsByJurisdiction)
     const QStringList antes = archivos();
     EXPECT_EQ(GeneroSoporteMagnetico(pedidoP("ME")).fin, Fin::SinArchivos);
     EXPECT_EQ(archivos(), antes);
+}
+
+TEST_P(SoporteProveedoresTest, SocialSecurityWithholdings)
+{
+    // A construction withholding goes by the venture's member; one record per date, certificate
+    // and supplier; a group that sums to nothing or less, an annulled row and one out of the
+    // range are left out.
+    for (const char *s :
+         {"('S','0000009','0000001','2024-03-12','1','000100000055',150.4,NULL)",
+          "('S','0000009','0000001','2024-03-12','2','000100000055',49.6,NULL)",
+          "('S','0000009','0000002','2024-03-14','3','000100000056',-5,NULL)",
+          "('S','0000009','0000002','2024-03-15','4','000100000057',10,'2024-03-16')",
+          "('S','0000009','0000002','2024-04-01','5','000100000058',10,NULL)",
+          "('N','0000002',NULL,'2024-03-20','6','A-77',33.333,NULL)"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,INTEGRANTE,FECRETEN,"
+                               "NRORETEN,CARTA,IMPRETEN,FECANULACION) VALUES ") +
+                QString::fromLatin1(s));
+    const auto v31 = [](const char *regimen, const char *cuit, const char *fecha,
+                        const char *importe, const char *carta) {
+        return RegistroAMano(60)
+            .en(1, regimen)
+            .en(4, cuit)
+            .en(15, "00000000.00")
+            .en(26, fecha)
+            .en(36, importe)
+            .en(47, carta)
+            .linea();
+    };
+    const auto v43 = [](const char *regimen, const char *cuit, const char *fecha,
+                        const char *importe, const char *carta) {
+        return RegistroAMano(56)
+            .en(1, regimen)
+            .en(4, cuit)
+            .en(15, "000000.00")
+            .en(24, fecha)
+            .en(34, importe)
+            .en(43, carta)
+            .linea();
+    };
+    PedidoSoporteProveedores p = pedido("S");
+    p.codigo = QStringLiteral("740");
+    const Resultado s = GeneroSoporteMagnetico(p);
+    ASSERT_EQ(s.fin, Fin::Terminado);
+    const QByteArray s31 = v31("740", "30712345671", "12/03/2024", "00000200.00", "000100000055");
+    EXPECT_EQ(lee(QStringLiteral("RETENV31.DAT")), s31);
+    EXPECT_EQ(lee(QStringLiteral("RETENV43.DAT")),
+              v43("740", "30712345671", "12/03/2024", "000200.00", "000100000055"));
+    ASSERT_EQ(s.resumen.Archivos().size(), 2U);
+    EXPECT_EQ(s.resumen.Archivos()[1].descripcion,
+              QStringLiteral("Retenciones con destino al SUSS (S.I.J.P. V4.0 R3)"));
+    EXPECT_EQ(s.resumen.Archivos()[1].registros, 1);
+
+    // Another regime appended after the first, both files asked about.
+    p = pedido("N");
+    p.codigo = QStringLiteral("742");
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    ASSERT_EQ(GeneroSoporteMagnetico(p).fin, Fin::Terminado);
+    EXPECT_EQ(dialogos.textos().size(), 2);
+    const QByteArray n31 = lee(QStringLiteral("RETENV31.DAT"));
+    EXPECT_EQ(n31, s31 + v31("742", "20123456783", "20/03/2024", "00000033.33", "A-77"));
+    const QList<QByteArray> n43 = lineasDe(lee(QStringLiteral("RETENV43.DAT")));
+    ASSERT_EQ(n43.size(), 2);
+    EXPECT_EQ(n43[1] + '\n', v43("742", "20123456783", "20/03/2024", "000033.33", "A-77"));
+    for (const QByteArray &linea : lineasDe(n31))
+        leoPorTabla(linea, RegistroRetenv31());
+    for (const QByteArray &linea : n43)
+        leoPorTabla(linea, RegistroRetenv43());
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);

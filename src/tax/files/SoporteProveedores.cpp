@@ -224,7 +224,9 @@ private:
     bool percepcionesIIBB();
 
     QIODevice *abro(const QString &nombre, bool agrego);
-    bool recorro(const QString &consulta, const std::function<bool(const Comprobante &)> &fila,
+    bool seguridadSocial();
+
+    bool recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
                  const QVariantList &otros = {});
     bool sigo();
     bool grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
@@ -246,6 +248,8 @@ Resultado Corrida::Genero()
         hecho = ivacpr340();
     else if (tipo == QLatin1String("H"))
         hecho = ivapv51();
+    else if (QStringLiteral("SNLDT").contains(tipo) && tipo.size() == 1)
+        hecho = seguridadSocial();
     else if (tipo == QLatin1String("P") && kPercepciones.contains(m_pedido.jurisdiccion.trimmed()))
         hecho = percepcionesIIBB();
     else
@@ -289,7 +293,7 @@ QIODevice *Corrida::abro(const QString &nombre, bool agrego)
 
 // The rows of the range in the query's order, each a step of the progress and a chance to
 // cancel before it is handled; false when the run stops at a row.
-bool Corrida::recorro(const QString &consulta, const std::function<bool(const Comprobante &)> &fila,
+bool Corrida::recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
                       const QVariantList &otros)
 {
     Recordset rst;
@@ -299,7 +303,7 @@ bool Corrida::recorro(const QString &consulta, const std::function<bool(const Co
     if (m_pedido.inicioProgreso)
         m_pedido.inicioProgreso(rst.RecordCount());
     for (; !rst.Eof(); rst.MoveNext())
-        if (!sigo() || !fila(leo(rst)))
+        if (!sigo() || !fila(rst))
             return false;
     return true;
 }
@@ -357,7 +361,8 @@ bool Corrida::ivacpr()
     const QString sucursal = m_pedido.sucursal.trimmed();
     const QString empresa = Cuit11(DatosGenerales.Cuit);
     qint32 registros = 0;
-    const bool leido = recorro(consultaComprobantes(), [&](const Comprobante &c) {
+    const bool leido = recorro(consultaComprobantes(), [&](const Recordset &rst) {
+        const Comprobante c = leo(rst);
         if (c.sucursal().trimmed() != sucursal || !c.deLibroIva())
             return true;
         if (registros == 0 && !grabo(*archivo, nombre, EncabezadoIvacpr(),
@@ -468,7 +473,8 @@ bool Corrida::ivacpr340()
         return false;
     const QString empresa = Cuit11(DatosGenerales.Cuit);
     qint32 registros = 0;
-    const bool leido = recorro(consultaComprobantes(), [&](const Comprobante &c) {
+    const bool leido = recorro(consultaComprobantes(), [&](const Recordset &rst) {
+        const Comprobante c = leo(rst);
         if (c.sucursal() == QLatin1String("8888") || !c.deLibroIva())
             return true;
         // An exempt supplier's non-taxed amount is reported as exempt.
@@ -515,7 +521,8 @@ bool Corrida::ivapv51()
         return false;
     const QString sucursal = m_pedido.sucursal.trimmed();
     qint32 registros = 0;
-    const bool leido = recorro(consultaPercepcionesIva(), [&](const Comprobante &c) {
+    const bool leido = recorro(consultaPercepcionesIva(), [&](const Recordset &rst) {
+        const Comprobante c = leo(rst);
         if (c.sucursal() == QLatin1String("8888") ||
             (!sucursal.isEmpty() && c.sucursal().trimmed() != sucursal))
             return true;
@@ -550,7 +557,8 @@ bool Corrida::percepcionesIIBB()
     qint32 registros = 0;
     const bool leido = recorro(
         consultaPercepcionesIIBB(),
-        [&](const Comprobante &c) {
+        [&](const Recordset &rst) {
+            const Comprobante c = leo(rst);
             // The Santa Fe file takes invoices and debit notes only.
             if (!c.enLibroIva() || !c.cuenta() ||
                 (jurisdiccion == QLatin1String("SF") && c.signo != 1))
@@ -593,6 +601,61 @@ bool Corrida::percepcionesIIBB()
     if (!leido)
         return false;
     m_resumen.Agrego(nombre, kPercepciones.value(jurisdiccion).second, registros);
+    return true;
+}
+
+// The withholdings of one social-security regime, one row per date, certificate and supplier; a
+// construction withholding belongs to the member of the joint venture, not to the venture.
+QString consultaSeguridadSocial(const QString &tipo)
+{
+    return QStringLiteral("SELECT PROVEEDO.NUMERO, PROVEEDO.RAZONSOC, PROVEEDO.CUIT, "
+                          "RETENCIO.FECRETEN, RETENCIO.CARTA, SUM(RETENCIO.IMPRETEN) AS RETEN FROM "
+                          "RETENCIO INNER JOIN PROVEEDO ON PROVEEDO.NUMERO = ") +
+           (tipo == QLatin1String("S") ? QStringLiteral("RETENCIO.INTEGRANTE")
+                                       : QStringLiteral("RETENCIO.PROVEEDOR")) +
+           QStringLiteral(" WHERE RETENCIO.FECRETEN >= ? AND RETENCIO.FECRETEN <= ? AND "
+                          "RETENCIO.TIPO = ? AND RETENCIO.FECANULACION IS NULL GROUP BY "
+                          "RETENCIO.FECRETEN, RETENCIO.CARTA, PROVEEDO.NUMERO, PROVEEDO.CUIT, "
+                          "PROVEEDO.RAZONSOC ORDER BY RETENCIO.FECRETEN, RETENCIO.CARTA, "
+                          "PROVEEDO.NUMERO, PROVEEDO.CUIT, PROVEEDO.RAZONSOC");
+}
+
+bool Corrida::seguridadSocial()
+{
+    const QString v31 = QStringLiteral("RETENV31.DAT");
+    const QString v43 = QStringLiteral("RETENV43.DAT");
+    QIODevice *archivo31 = abro(v31, true);
+    QIODevice *archivo43 = archivo31 ? abro(v43, true) : nullptr;
+    if (!archivo43)
+        return false;
+    const QString tipo = m_pedido.tipo.trimmed();
+    qint32 registros = 0;
+    const bool leido = recorro(
+        consultaSeguridadSocial(tipo),
+        [&](const Recordset &rst) {
+            const double retenido =
+                ApoyoRutinas::RedondeoML(rst.Fields(QStringLiteral("RETEN")).toDouble());
+            if (retenido <= 0)
+                return true;
+            const QString cuit = Cuit11(rst.Texto(QStringLiteral("CUIT")));
+            const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+            const QString certificado =
+                rst.Texto(QStringLiteral("CARTA")).leftJustified(12, QLatin1Char(' '), true);
+            if (!grabo(*archivo31, v31, RegistroRetenv31(),
+                       {m_pedido.codigo, cuit, {}, fecha, retenido, certificado}) ||
+                !grabo(*archivo43, v43, RegistroRetenv43(),
+                       {m_pedido.codigo, cuit, {}, fecha, retenido, certificado}))
+                return false;
+            ++registros;
+            return true;
+        },
+        {tipo});
+    if (!leido)
+        return false;
+    m_resumen.Agrego(v31, QStringLiteral("Retenciones con destino al SUSS (S.I.J.P. V4.0 R0)"),
+                     registros);
+    m_resumen.Agrego(v43, QStringLiteral("Retenciones con destino al SUSS (S.I.J.P. V4.0 R3)"),
+                     registros);
     return true;
 }
 
@@ -728,6 +791,28 @@ const Tabla &RegistroIbmenp2()
     static const Tabla t{48,
                          {Texto(1, 13), Fecha(14, 10, QStringLiteral("dd/MM/yyyy")), Texto(24, 1),
                           Texto(25, 1), Texto(26, 12), NumeroFijo(38, 11, 2, QStringLiteral("."))}};
+    return t;
+}
+
+} // namespace SoporteProveedores
+
+namespace SoporteProveedores {
+
+const Tabla &RegistroRetenv31()
+{
+    static const Tabla t{60,
+                         {Texto(1, 3), Texto(4, 11), Constante(15, QStringLiteral("00000000.00")),
+                          Fecha(26, 10, QStringLiteral("dd/MM/yyyy")),
+                          NumeroFijo(36, 11, 2, QStringLiteral(".")), Texto(47, 14)}};
+    return t;
+}
+
+const Tabla &RegistroRetenv43()
+{
+    static const Tabla t{56,
+                         {Texto(1, 3), Texto(4, 11), Constante(15, QStringLiteral("000000.00")),
+                          Fecha(24, 10, QStringLiteral("dd/MM/yyyy")),
+                          NumeroFijo(34, 9, 2, QStringLiteral(".")), Texto(43, 14)}};
     return t;
 }
 

@@ -49,5 +49,7 @@ const RegistroFijo::Tabla &RegistroIvapv51();
 const RegistroFijo::Tabla &RegistroSicolper();
 const RegistroFijo::Tabla &RegistroIbstp3();
 const RegistroFijo::Tabla &RegistroIbmenp2();
+const RegistroFijo::Tabla &RegistroRetenv31();
+const RegistroFijo::Tabla &RegistroRetenv43();
 
 } // namespace SoporteProveedores
