@@ -251,11 +251,14 @@ TEST(SoporteProveedoresValores, DerivedValues)
     EXPECT_EQ(AlicuotaCentesimos(105, 1000), 1050);
     EXPECT_EQ(AlicuotaCentesimos(-210, -1000), 2100);
     EXPECT_EQ(AlicuotaCentesimos(5, 0), 0);
+    EXPECT_DOUBLE_EQ(Tasa(30, 1000), 3);
+    EXPECT_DOUBLE_EQ(Tasa(1, 3), 33.33);
     EXPECT_EQ(Numero12(QStringLiteral(" 100000123 ")), QStringLiteral("000100000123"));
     for (const RegistroFijo::Tabla *t :
          {&EncabezadoIvacpr(), &DetalleIvacpr(), &CierreIvacpr(), &RegistroIvacpr340(),
           &RegistroIvapv51(), &RegistroSicolper(), &RegistroIbstp3(), &RegistroIbmenp2(),
-          &RegistroRetenv31(), &RegistroRetenv43()}) {
+          &RegistroRetenv31(), &RegistroRetenv43(), &RegistroAribr1r10(), &RegistroArbancos(),
+          &RegistroArciba()}) {
         QString motivo;
         EXPECT_TRUE(RegistroFijo::TablaValida(*t, &motivo)) << motivo.toStdString();
     }
@@ -634,6 +637,102 @@ TEST_P(SoporteProveedoresTest, SocialSecurityWithholdings)
         leoPorTabla(linea, RegistroRetenv31());
     for (const QByteArray &linea : n43)
         leoPorTabla(linea, RegistroRetenv43());
+}
+
+TEST_P(SoporteProveedoresTest, GrossIncomeWithholdingsOfCapitalAndBuenosAires)
+{
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET IGRBRT='901-1234567-8' WHERE NUMERO='0000002'"));
+    for (const char *s :
+         {"('0000001','CF','2024-03-05','b1','000100000077','000100000500','1',30,1000,NULL)",
+          "('0000002','CF','2024-03-06','b2','000200000078','000100000501','2',10,1000,NULL)",
+          "('0000001','CF','2024-03-07','b3','000100000079','000100000502','3',5,100,NULL)",
+          "('0000001','CF','2024-03-08','b4','000100000080','000100000503','1',5,100,"
+          "'2024-03-09')",
+          "('0000001','BA','2024-03-12','b5','000100000090','000100000504','1',20,500,NULL)",
+          "('0000001','BA','2024-03-12','b6','000100000090','000100000504','1',5,100,NULL)",
+          "('0000002','BA','2024-03-13','b7','000100000091','000100000505','1',-3,100,NULL)"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,NROOP,CODRET,IMPRETEN,IMPSUJRET,FECANULACION) "
+                               "VALUES ('B',") +
+                QString::fromLatin1(s + 1));
+    const auto retenciones = [&](const char *jurisdiccion, const char *codigo,
+                                 const char *sucursal) {
+        PedidoSoporteProveedores p = pedido("B", sucursal);
+        p.jurisdiccion = QString::fromLatin1(jurisdiccion);
+        p.codigo = QString::fromLatin1(codigo);
+        p.codigos = QStringLiteral(" 1 2");
+        QFile::remove(m_carpeta.filePath(QStringLiteral("ARCIBA10.TXT")));
+        return GeneroSoporteMagnetico(p);
+    };
+    const auto ciba = [](const char *norma, const char *fecha, const char *orden,
+                         const char *certificado, const char *documento, const char *cuit,
+                         const char *situacion, const char *ingresos, const char *iva,
+                         const char *nombre, const char *tasa, const char *retenido) {
+        return RegistroAMano(185)
+            .en(1, "1")
+            .en(2, norma)
+            .en(5, fecha)
+            .en(15, "03")
+            .en(18, orden)
+            .en(33, fecha)
+            .en(43, "000001000.00")
+            .en(55, certificado)
+            .en(71, documento)
+            .en(72, cuit)
+            .en(83, situacion)
+            .en(84, ingresos)
+            .en(94, iva)
+            .en(95, nombre)
+            .en(125, "0000000.00")
+            .en(135, "0000000.00")
+            .en(145, "000001000.00")
+            .en(157, tasa)
+            .en(162, retenido)
+            .en(174, retenido)
+            .linea();
+    };
+    // A rate above 2.8 % under a norm other than "001" and "006" is reported under "016"; a
+    // gross-income number of 6 digits is "4" and zeros, one of 10 or more "2" and its last 10.
+    const QByteArray primera =
+        ciba("016", "05/03/2024", "000100000500", "0001-00000077", "2", "30712345671", "4",
+             "0000000000", "1", "Ñandú S.A.", "03.00", "000000030.00");
+    const QByteArray segunda =
+        ciba("029", "06/03/2024", "000100000501", "0002-00000078", "1", "20123456783", "2",
+             "0112345678", "3", "Exento SRL", "01.00", "000000010.00");
+    const Resultado cf = retenciones("CF", "029", "");
+    ASSERT_EQ(cf.fin, Fin::Terminado);
+    const QByteArray escrito = lee(QStringLiteral("ARCIBA10.TXT"));
+    EXPECT_EQ(escrito, primera + segunda);
+    for (const QByteArray &linea : lineasDe(escrito))
+        leoPorTabla(linea, RegistroArciba());
+    EXPECT_EQ(cf.resumen.Archivos().at(0).registros, 2);
+    // Norm "006" stays whatever the rate; a branch keeps its own certificates only.
+    ASSERT_EQ(retenciones("CF", "006", "0001").fin, Fin::Terminado);
+    EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), QByteArray(primera).replace(1, 3, "006"));
+    ASSERT_EQ(retenciones("CF", "029", "0002").fin, Fin::Terminado);
+    EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), segunda);
+
+    // Buenos Aires: one certificate of one supplier on one date is one record of each file.
+    const Resultado ba = retenciones("BA", "000", "");
+    ASSERT_EQ(ba.fin, Fin::Terminado);
+    EXPECT_EQ(lee(QStringLiteral("ARIBR1R10.TXT")), RegistroAMano(45)
+                                                        .en(1, "30712345671")
+                                                        .en(14, "12/03/2024")
+                                                        .en(24, "000100000090")
+                                                        .en(36, "0000025.00")
+                                                        .linea());
+    EXPECT_EQ(lee(QStringLiteral("ARBancosV1R8.TXT")), RegistroAMano(45)
+                                                           .en(1, "30712345671")
+                                                           .en(14, "000000600.00")
+                                                           .en(26, "0000025.00")
+                                                           .en(36, "12/03/2024")
+                                                           .linea());
+    ASSERT_EQ(ba.resumen.Archivos().size(), 2U);
+    EXPECT_EQ(ba.resumen.Archivos()[1].registros, 1);
+    // A jurisdiction whose file this writer does not make writes nothing.
+    const QStringList antes = archivos();
+    EXPECT_EQ(retenciones("ME", "000", "").fin, Fin::SinArchivos);
+    EXPECT_EQ(archivos(), antes);
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);

@@ -16,6 +16,7 @@ struct PedidoSoporteProveedores
     QString jurisdiccion; // for the gross-income files: "CF", "SF", "BA" ...
     QString sucursal;     // a branch code of 4 characters, or blank for every branch
     QString codigo;       // the regime code of 3 digits, zero-padded by the window
+    QString codigos;      // one-character regime codes restricting the gross-income withholdings
     QString carpeta;      // the output folder; the files are written only there
     QString titulo = QStringLiteral("Soportes Magnéticos Proveedores"); // the window's caption
     QDateTime momento; // the run's date and time, written where a file states its creation

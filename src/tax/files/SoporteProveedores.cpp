@@ -10,6 +10,7 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
+#include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,18 @@ using RutinasPemrin::LeoFuncionTablas;
 
 const QString kZeros17(17, QLatin1Char('0'));
 const QString kZeros18(18, QLatin1Char('0'));
+
+// The gross-income withholding files of each jurisdiction written so far, and their
+// descriptions.
+const QHash<QString, std::vector<std::pair<QString, QString>>> kRetenciones{
+    {QStringLiteral("BA"),
+     {{QStringLiteral("ARIBR1R10.TXT"),
+       QStringLiteral("Retenciones de Ingresos Brutos Pcia. Bs.As. (ARIB V1.0 R10)")},
+      {QStringLiteral("ARBancosV1R8.TXT"),
+       QStringLiteral("Retenciones de Ingresos Brutos Pcia. Bs.As. (ARBancos V1.0 R8)")}}},
+    {QStringLiteral("CF"),
+     {{QStringLiteral("ARCIBA10.TXT"),
+       QStringLiteral("Retenciones de Ingresos Brutos Capital Federal (A.R.Ci.B.A. V1.0 R0)")}}}};
 
 // The gross-income perception file of each jurisdiction that takes one, and its description.
 const QHash<QString, std::pair<QString, QString>> kPercepciones{
@@ -225,6 +238,7 @@ private:
 
     QIODevice *abro(const QString &nombre, bool agrego);
     bool seguridadSocial();
+    bool retencionesIIBB();
 
     bool recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
                  const QVariantList &otros = {});
@@ -250,6 +264,8 @@ Resultado Corrida::Genero()
         hecho = ivapv51();
     else if (QStringLiteral("SNLDT").contains(tipo) && tipo.size() == 1)
         hecho = seguridadSocial();
+    else if (tipo == QLatin1String("B") && kRetenciones.contains(m_pedido.jurisdiccion.trimmed()))
+        hecho = retencionesIIBB();
     else if (tipo == QLatin1String("P") && kPercepciones.contains(m_pedido.jurisdiccion.trimmed()))
         hecho = percepcionesIIBB();
     else
@@ -659,6 +675,143 @@ bool Corrida::seguridadSocial()
     return true;
 }
 
+// The gross-income withholdings of one jurisdiction, restricted to the regime codes asked for
+// (each code a bound value): Buenos Aires by certificate and supplier on one date, the others
+// one row per withholding.
+QString consultaRetencionesIIBB(const QString &jurisdiccion, qsizetype codigos)
+{
+    const bool agrupo = jurisdiccion == QLatin1String("BA");
+    QString consulta =
+        QStringLiteral("SELECT PROVEEDO.NUMERO, PROVEEDO.RAZONSOC, PROVEEDO.CUIT, "
+                       "PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO, PROVEEDO.IGRBRT, "
+                       "RETENCIO.FECRETEN, RETENCIO.CARTA") +
+        (agrupo ? QStringLiteral(", SUM(RETENCIO.IMPRETEN) AS RETEN, SUM(RETENCIO.IMPSUJRET) AS "
+                                 "SUJRET")
+                : QStringLiteral(", RETENCIO.NROOP, RETENCIO.IMPRETEN AS RETEN, "
+                                 "RETENCIO.IMPSUJRET AS SUJRET")) +
+        QStringLiteral(" FROM RETENCIO INNER JOIN PROVEEDO ON PROVEEDO.NUMERO = "
+                       "RETENCIO.PROVEEDOR WHERE RETENCIO.FECRETEN >= ? AND RETENCIO.FECRETEN "
+                       "<= ? AND RETENCIO.TIPO = 'B' AND RETENCIO.JURISDICCION = ? AND "
+                       "RETENCIO.FECANULACION IS NULL");
+    if (codigos > 0) {
+        QStringList marcas(codigos, QStringLiteral("?"));
+        consulta += QStringLiteral(" AND RETENCIO.CODRET IN (") + marcas.join(QLatin1Char(',')) +
+                    QLatin1Char(')');
+    }
+    const QString claves = QStringLiteral(
+        "RETENCIO.FECRETEN, RETENCIO.CARTA, PROVEEDO.NUMERO, PROVEEDO.CUIT, PROVEEDO.RAZONSOC, "
+        "PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO, PROVEEDO.IGRBRT");
+    if (agrupo)
+        return consulta + QStringLiteral(" GROUP BY ") + claves + QStringLiteral(" ORDER BY ") +
+               claves;
+    return consulta + QStringLiteral(" AND RETENCIO.IMPRETEN <> 0 ORDER BY ") + claves +
+           QStringLiteral(", RETENCIO.NRORETEN");
+}
+
+// The Capital file's codes: the document type, the gross-income and VAT situations.
+QString documentoCiba(const QString &tipoDocumento)
+{
+    return tipoDocumento == QLatin1String("80")   ? QStringLiteral("2")
+           : tipoDocumento == QLatin1String("86") ? QStringLiteral("3")
+           : tipoDocumento == QLatin1String("96") ? QStringLiteral("1")
+                                                  : QStringLiteral("7");
+}
+
+QString situacionIvaCiba(const QString &condicion)
+{
+    static const QHash<QString, QString> kSituaciones{{QStringLiteral("01"), QStringLiteral("1")},
+                                                      {QStringLiteral("02"), QStringLiteral("2")},
+                                                      {QStringLiteral("04"), QStringLiteral("3")},
+                                                      {QStringLiteral("06"), QStringLiteral("4")}};
+    return kSituaciones.value(condicion, QStringLiteral("5"));
+}
+
+bool Corrida::retencionesIIBB()
+{
+    const QString jurisdiccion = m_pedido.jurisdiccion.trimmed();
+    const auto &nombres = kRetenciones[jurisdiccion];
+    std::vector<QIODevice *> archivos;
+    for (const auto &[nombre, descripcion] : nombres) {
+        archivos.push_back(abro(nombre, true));
+        if (!archivos.back())
+            return false;
+    }
+    QVariantList valores{jurisdiccion};
+    for (const QChar codigo : m_pedido.codigos)
+        if (!codigo.isSpace())
+            valores << QString(codigo);
+    const QString sucursal = m_pedido.sucursal.trimmed();
+    qint32 registros = 0;
+    const bool leido = recorro(
+        consultaRetencionesIIBB(jurisdiccion, valores.size() - 1),
+        [&](const Recordset &rst) {
+            const double retenido =
+                ApoyoRutinas::RedondeoML(rst.Fields(QStringLiteral("RETEN")).toDouble());
+            const double base =
+                ApoyoRutinas::RedondeoML(rst.Fields(QStringLiteral("SUJRET")).toDouble());
+            const QString certificado = Numero12(rst.Texto(QStringLiteral("CARTA")));
+            if (retenido <= 0 || (!sucursal.isEmpty() && certificado.left(4) != sucursal))
+                return true;
+            const QString identificador = rst.Texto(QStringLiteral("CUIT"));
+            const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+            bool escrito = false;
+            if (jurisdiccion == QLatin1String("BA")) {
+                const QString digitos = RutinasGenerales::DejoSoloDigitos(identificador, QString());
+                escrito = grabo(*archivos[0], nombres[0].first, RegistroAribr1r10(),
+                                {digitos, fecha, certificado, retenido}) &&
+                          grabo(*archivos[1], nombres[1].first, RegistroArbancos(),
+                                {digitos, base, retenido, fecha});
+            } else {
+                const double tasa = Tasa(retenido, base);
+                const QString codigo = m_pedido.codigo;
+                const QString norma =
+                    codigo != QLatin1String("001") && codigo != QLatin1String("006") && tasa > 2.8
+                        ? QStringLiteral("016")
+                        : codigo;
+                const QString ingresos = RutinasGenerales::DejoSoloDigitos(
+                    rst.Texto(QStringLiteral("IGRBRT")), QString());
+                const QString situacion = ingresos.size() >= 10  ? QStringLiteral("2")
+                                          : ingresos.size() == 9 ? QStringLiteral("1")
+                                                                 : QStringLiteral("4");
+                Comprobante proveedor;
+                proveedor.codigoCuit = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+                proveedor.categoriaIva = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
+                escrito = grabo(*archivos[0], nombres[0].first, RegistroArciba(),
+                                {{},
+                                 norma,
+                                 fecha,
+                                 {},
+                                 Numero12(rst.Texto(QStringLiteral("NROOP"))),
+                                 fecha,
+                                 base,
+                                 RutinasDorsel::FormateoNumeroComprobante(certificado, QString()),
+                                 documentoCiba(tipoDocumentoDe(proveedor)),
+                                 Cuit11(identificador),
+                                 situacion,
+                                 situacion == QLatin1String("4")
+                                     ? QString(10, QLatin1Char('0'))
+                                     : ingresos.rightJustified(10, QLatin1Char('0')).right(10),
+                                 situacionIvaCiba(condicionIvaDe(proveedor)),
+                                 rst.Texto(QStringLiteral("RAZONSOC")),
+                                 {},
+                                 {},
+                                 base,
+                                 tasa,
+                                 retenido,
+                                 retenido});
+            }
+            if (escrito)
+                ++registros;
+            return escrito;
+        },
+        valores);
+    if (!leido)
+        return false;
+    for (const auto &[nombre, descripcion] : nombres)
+        m_resumen.Agrego(nombre, descripcion, registros);
+    return true;
+}
+
 } // namespace
 
 Resultado GeneroSoporteMagnetico(const PedidoSoporteProveedores &pedido)
@@ -688,11 +841,14 @@ QString Numero12(const QString &numero)
     return numero.trimmed().rightJustified(12, QLatin1Char('0'));
 }
 
+double Tasa(double importe, double base)
+{
+    return base == 0 ? 0 : redondeo2(importe / base * 100);
+}
+
 qint64 AlicuotaCentesimos(double iva, double gravado)
 {
-    if (gravado == 0)
-        return 0;
-    return std::llround(std::abs(redondeo2(iva / gravado * 100)) * 100);
+    return std::llround(std::abs(Tasa(iva, gravado)) * 100);
 }
 
 const Tabla &EncabezadoIvacpr()
@@ -813,6 +969,54 @@ const Tabla &RegistroRetenv43()
                          {Texto(1, 3), Texto(4, 11), Constante(15, QStringLiteral("000000.00")),
                           Fecha(24, 10, QStringLiteral("dd/MM/yyyy")),
                           NumeroFijo(34, 9, 2, QStringLiteral(".")), Texto(43, 14)}};
+    return t;
+}
+
+} // namespace SoporteProveedores
+
+namespace SoporteProveedores {
+
+const Tabla &RegistroAribr1r10()
+{
+    static const Tabla t{45,
+                         {Texto(1, 13), Fecha(14, 10, QStringLiteral("dd/MM/yyyy")), Texto(24, 12),
+                          NumeroFijo(36, 10, 2, QStringLiteral("."))}};
+    return t;
+}
+
+const Tabla &RegistroArbancos()
+{
+    static const Tabla t{45,
+                         {Texto(1, 13), NumeroFijo(14, 12, 2, QStringLiteral(".")),
+                          NumeroFijo(26, 10, 2, QStringLiteral(".")),
+                          Fecha(36, 10, QStringLiteral("dd/MM/yyyy"))}};
+    return t;
+}
+
+const Tabla &RegistroArciba()
+{
+    const QString punto = QStringLiteral(".");
+    static const Tabla t{185,
+                         {Constante(1, QStringLiteral("1")),
+                          Texto(2, 3),
+                          Fecha(5, 10, QStringLiteral("dd/MM/yyyy")),
+                          Constante(15, QStringLiteral("03 ")),
+                          Texto(18, 15),
+                          Fecha(33, 10, QStringLiteral("dd/MM/yyyy")),
+                          NumeroFijo(43, 12, 2, punto),
+                          Texto(55, 16),
+                          Texto(71, 1),
+                          Texto(72, 11),
+                          Texto(83, 1),
+                          Texto(84, 10),
+                          Texto(94, 1),
+                          Texto(95, 30),
+                          Constante(125, QStringLiteral("0000000.00")),
+                          Constante(135, QStringLiteral("0000000.00")),
+                          NumeroFijo(145, 12, 2, punto),
+                          NumeroFijo(157, 5, 2, punto),
+                          NumeroFijo(162, 12, 2, punto),
+                          NumeroFijo(174, 12, 2, punto)}};
     return t;
 }
 

@@ -37,6 +37,8 @@ QString Cuit11(const QString &identificador);
 QString TipoDocumento(const QString &clase);
 // A voucher, certificate or payment-order number: trimmed and zero-padded on the left to 12.
 QString Numero12(const QString &numero);
+// The rate of an amount over its base, in percent rounded to 2 decimals; 0 when the base is 0.
+double Tasa(double importe, double base);
 // The VAT rate as whole hundredths (21 % gives 2100); 0 when the taxed amount is 0.
 qint64 AlicuotaCentesimos(double iva, double gravado);
 
@@ -51,5 +53,8 @@ const RegistroFijo::Tabla &RegistroIbstp3();
 const RegistroFijo::Tabla &RegistroIbmenp2();
 const RegistroFijo::Tabla &RegistroRetenv31();
 const RegistroFijo::Tabla &RegistroRetenv43();
+const RegistroFijo::Tabla &RegistroAribr1r10();
+const RegistroFijo::Tabla &RegistroArbancos();
+const RegistroFijo::Tabla &RegistroArciba();
 
 } // namespace SoporteProveedores
