@@ -258,7 +258,7 @@ TEST(SoporteProveedoresValores, DerivedValues)
          {&EncabezadoIvacpr(), &DetalleIvacpr(), &CierreIvacpr(), &RegistroIvacpr340(),
           &RegistroIvapv51(), &RegistroSicolper(), &RegistroIbstp3(), &RegistroIbmenp2(),
           &RegistroRetenv31(), &RegistroRetenv43(), &RegistroAribr1r10(), &RegistroArbancos(),
-          &RegistroArciba()}) {
+          &RegistroArciba(), &RegistroSirepe(), &RegistroSipribr2()}) {
         QString motivo;
         EXPECT_TRUE(RegistroFijo::TablaValida(*t, &motivo)) << motivo.toStdString();
     }
@@ -549,8 +549,8 @@ TEST_P(SoporteProveedoresTest, GrossIncomePerceptionsByJurisdiction)
             .linea();
     };
     EXPECT_EQ(lee(QStringLiteral("IBMenP2.TXT")),
-              bsas("30-71234567-1", "04/03/2024", "FA", "000100000123", "00000002.00") +
-                  bsas("20-12345678-3", "10/03/2024", "CA", "000200000045", "-0000006.00"));
+              QByteArray(bsas("30-71234567-1", "04/03/2024", "FA", "000100000123", "00000002.00") +
+                         bsas("20-12345678-3", "10/03/2024", "CA", "000200000045", "-0000006.00")));
     ASSERT_EQ(ba.resumen.Archivos().size(), 1U);
     EXPECT_EQ(ba.resumen.Archivos()[0].descripcion,
               QStringLiteral("Percepción de Ingresos Brutos Bs.As. (IBMensual V2.0 R14)"));
@@ -731,8 +731,124 @@ TEST_P(SoporteProveedoresTest, GrossIncomeWithholdingsOfCapitalAndBuenosAires)
     EXPECT_EQ(ba.resumen.Archivos()[1].registros, 1);
     // A jurisdiction whose file this writer does not make writes nothing.
     const QStringList antes = archivos();
-    EXPECT_EQ(retenciones("ME", "000", "").fin, Fin::SinArchivos);
+    EXPECT_EQ(retenciones("CB", "000", "").fin, Fin::SinArchivos);
     EXPECT_EQ(archivos(), antes);
+}
+
+TEST_P(SoporteProveedoresTest, GrossIncomeWithholdingsOfMendozaAndSantaFe)
+{
+    for (const char *s :
+         {"UPDATE PROVEEDO SET DIRECCION='San Martín 123',LOCALIDAD='Godoy Cruz',PROVINCIA='ME',"
+          "CODPOSTAL='5501',CALCPIBPR='1' WHERE NUMERO='0000001'",
+          "UPDATE PROVEEDO SET DIRECCION='Av. Colón 45',LOCALIDAD='Córdoba',PROVINCIA='CB',"
+          "CODPOSTAL='X5000',IGRBRT='0000' WHERE NUMERO='0000002'",
+          "INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,NRORETEN,CARTA,NROOP,"
+          "CODMOV,CODRET,IMPRETEN,IMPSUJRET) VALUES ('B','0000001','ME','2024-03-05','m1',"
+          "'000100000101','000100000600','OP','1',25,1000)",
+          "INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,NRORETEN,CARTA,NROOP,"
+          "CODMOV,CODRET,IMPRETEN,IMPSUJRET) VALUES ('B','0000002','ME','2024-03-06','m2',"
+          "'000100000102','000100000601','OP','1',10,0)",
+          "INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,NRORETEN,CARTA,NROOP,"
+          "CODMOV,CODRET,IMPRETEN,IMPSUJRET) VALUES ('B','0000001','SF','2024-03-07','s1',"
+          "'000100000103','000100000700','OP','5',18,600)",
+          "INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,NRORETEN,CARTA,NROOP,"
+          "CODMOV,CODRET,IMPRETEN,IMPSUJRET) VALUES ('B','0000002','SF','2024-03-08','s2',"
+          "'000100000104','000100000701','OP','6',5,100)",
+          "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,FECCONTAB) VALUES "
+          "('0000001','000100000700','OP',1234.567,'2024-05-01')",
+          "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,FECCONTAB) VALUES "
+          "('0000002','000100000701','OP',100,'2024-05-01')"})
+        ejecuto(QString::fromUtf8(s));
+    filaTablas(QStringLiteral("SI531SF52"), funcionTablas({{46, "123"}, {63, "456"}}));
+    const auto retenciones = [&](const char *jurisdiccion) {
+        PedidoSoporteProveedores p = pedido("B");
+        p.jurisdiccion = QString::fromLatin1(jurisdiccion);
+        return GeneroSoporteMagnetico(p);
+    };
+
+    // Mendoza: the supplier of the province itself without province code, one registered and
+    // one not, a rate of 0 marked, the records numbered and the file closed by its end mark.
+    const auto sirepe = [](const char *cuit, const char *nombre, const char *inscripto,
+                           const char *domicilio, const char *fecha, const char *certificado,
+                           const char *base, const char *tasa, const char *retenido,
+                           const char *tasaCero, const char *provincia, const char *orden) {
+        return RegistroAMano(219)
+            .en(1, "30-99887766-5")
+            .en(14, "202403")
+            .en(20, cuit)
+            .en(33, nombre)
+            .en(73, inscripto)
+            .en(74, domicilio)
+            .en(144, fecha)
+            .en(152, "OTA")
+            .en(155, certificado)
+            .en(167, "PSO")
+            .en(170, base)
+            .en(186, tasa)
+            .en(194, retenido)
+            .en(210, tasaCero)
+            .en(211, provincia)
+            .en(214, orden)
+            .linea();
+    };
+    const Resultado me = retenciones("ME");
+    ASSERT_EQ(me.fin, Fin::Terminado);
+    const QByteArray mendoza = lee(QStringLiteral("SIREPE.TXT"));
+    EXPECT_EQ(
+        mendoza,
+        QByteArray(sirepe("30-71234567-1", "Ñandú S.A.", "S", "San Martín 123 Godoy Cruz 5501",
+                          "20240305", "000100000101", "0000000001000.00", "002.5000",
+                          "0000000000025.00", "N", "", "000001") +
+                   sirepe("20-12345678-3", "Exento SRL", "N", "Av. Colón 45 Córdoba X5000",
+                          "20240306", "000100000102", "0000000000000.00", "000.0000",
+                          "0000000000010.00", "S", "904", "000002") +
+                   QByteArray("\x1a\r\n")));
+    const QList<QByteArray> lineasMendoza = lineasDe(mendoza);
+    ASSERT_EQ(lineasMendoza.size(), 3);
+    for (int i = 0; i < 2; ++i)
+        leoPorTabla(lineasMendoza[i], RegistroSirepe());
+    EXPECT_EQ(me.resumen.Archivos().at(0).registros, 2);
+
+    // Santa Fe: the regime row's two codes, or zeros without one; the payment order's total.
+    const auto sipri = [](const char *fecha, const char *regimen, const char *orden,
+                          const char *total, const char *documento, const char *cuit,
+                          const char *situacion, const char *ingresos, const char *iva,
+                          const char *base, const char *tasa, const char *retenido,
+                          const char *segundo) {
+        return RegistroAMano(161)
+            .en(1, "1")
+            .en(2, fecha)
+            .en(12, regimen)
+            .en(15, "03")
+            .en(18, orden)
+            .en(34, fecha)
+            .en(44, total)
+            .en(56, documento)
+            .en(57, cuit)
+            .en(68, situacion)
+            .en(69, ingresos)
+            .en(79, iva)
+            .en(80, "00")
+            .en(82, "000000000.00")
+            .en(94, "000000000.00")
+            .en(106, base)
+            .en(118, tasa)
+            .en(123, retenido)
+            .en(135, "000000000.00")
+            .en(147, retenido)
+            .en(159, segundo)
+            .linea();
+    };
+    ASSERT_EQ(retenciones("SF").fin, Fin::Terminado);
+    const QByteArray santaFe = lee(QStringLiteral("SIPRIBR2.TXT"));
+    EXPECT_EQ(
+        santaFe,
+        QByteArray(sipri("07/03/2024", "123", "000100000700", "000001234.57", "3", "30712345671",
+                         "1", "0000123456", "1", "000000600.00", "03.00", "000000018.00", "456") +
+                   sipri("08/03/2024", "000", "000100000701", "000000100.00", "1", "20123456783",
+                         "3", "0000000000", "3", "000000100.00", "05.00", "000000005.00", "000")));
+    for (const QByteArray &linea : lineasDe(santaFe))
+        leoPorTabla(linea, RegistroSipribr2());
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);

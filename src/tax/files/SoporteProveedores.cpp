@@ -8,6 +8,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -42,7 +43,13 @@ const QHash<QString, std::vector<std::pair<QString, QString>>> kRetenciones{
        QStringLiteral("Retenciones de Ingresos Brutos Pcia. Bs.As. (ARBancos V1.0 R8)")}}},
     {QStringLiteral("CF"),
      {{QStringLiteral("ARCIBA10.TXT"),
-       QStringLiteral("Retenciones de Ingresos Brutos Capital Federal (A.R.Ci.B.A. V1.0 R0)")}}}};
+       QStringLiteral("Retenciones de Ingresos Brutos Capital Federal (A.R.Ci.B.A. V1.0 R0)")}}},
+    {QStringLiteral("ME"),
+     {{QStringLiteral("SIREPE.TXT"),
+       QStringLiteral("Retenciones de Ingresos Brutos Pcia. Mendoza (SIREPE)")}}},
+    {QStringLiteral("SF"),
+     {{QStringLiteral("SIPRIBR2.TXT"),
+       QStringLiteral("Retenciones de Ingresos Brutos Pcia. Santa Fe (SIPRIB)")}}}};
 
 // The gross-income perception file of each jurisdiction that takes one, and its description.
 const QHash<QString, std::pair<QString, QString>> kPercepciones{
@@ -239,6 +246,10 @@ private:
     QIODevice *abro(const QString &nombre, bool agrego);
     bool seguridadSocial();
     bool retencionesIIBB();
+    bool mendoza(QIODevice &archivo, const QString &nombre, const Recordset &rst, double retenido,
+                 double base, const QString &certificado, qint32 anteriores);
+    bool santaFe(QIODevice &archivo, const QString &nombre, const Recordset &rst, double retenido,
+                 double base);
 
     bool recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
                  const QVariantList &otros = {});
@@ -681,17 +692,27 @@ bool Corrida::seguridadSocial()
 QString consultaRetencionesIIBB(const QString &jurisdiccion, qsizetype codigos)
 {
     const bool agrupo = jurisdiccion == QLatin1String("BA");
+    const bool santaFe = jurisdiccion == QLatin1String("SF");
     QString consulta =
         QStringLiteral("SELECT PROVEEDO.NUMERO, PROVEEDO.RAZONSOC, PROVEEDO.CUIT, "
                        "PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO, PROVEEDO.IGRBRT, "
                        "RETENCIO.FECRETEN, RETENCIO.CARTA") +
         (agrupo ? QStringLiteral(", SUM(RETENCIO.IMPRETEN) AS RETEN, SUM(RETENCIO.IMPSUJRET) AS "
                                  "SUJRET")
-                : QStringLiteral(", RETENCIO.NROOP, RETENCIO.IMPRETEN AS RETEN, "
+                : QStringLiteral(", PROVEEDO.DIRECCION, PROVEEDO.LOCALIDAD, PROVEEDO.PROVINCIA, "
+                                 "PROVEEDO.CODPOSTAL, PROVEEDO.CALCPIBPR, RETENCIO.CODRET, "
+                                 "RETENCIO.NROOP, RETENCIO.IMPRETEN AS RETEN, "
                                  "RETENCIO.IMPSUJRET AS SUJRET")) +
+        (santaFe ? QStringLiteral(", CTAPROCOMP.TOTALML") : QString()) +
         QStringLiteral(" FROM RETENCIO INNER JOIN PROVEEDO ON PROVEEDO.NUMERO = "
-                       "RETENCIO.PROVEEDOR WHERE RETENCIO.FECRETEN >= ? AND RETENCIO.FECRETEN "
-                       "<= ? AND RETENCIO.TIPO = 'B' AND RETENCIO.JURISDICCION = ? AND "
+                       "RETENCIO.PROVEEDOR") +
+        // Santa Fe reports the payment order that made the withholding.
+        (santaFe ? QStringLiteral(" INNER JOIN CTAPROCOMP ON CTAPROCOMP.PROVEEDOR = "
+                                  "RETENCIO.PROVEEDOR AND CTAPROCOMP.NROINTERNO = RETENCIO.NROOP "
+                                  "AND CTAPROCOMP.CODIGO = RETENCIO.CODMOV")
+                 : QString()) +
+        QStringLiteral(" WHERE RETENCIO.FECRETEN >= ? AND RETENCIO.FECRETEN <= ? AND "
+                       "RETENCIO.TIPO = 'B' AND RETENCIO.JURISDICCION = ? AND "
                        "RETENCIO.FECANULACION IS NULL");
     if (codigos > 0) {
         QStringList marcas(codigos, QStringLiteral("?"));
@@ -717,13 +738,20 @@ QString documentoCiba(const QString &tipoDocumento)
                                                   : QStringLiteral("7");
 }
 
-QString situacionIvaCiba(const QString &condicion)
+// The provincial files' VAT situation of the supplier's condition; `otra` for the others.
+QString situacionIva(const QString &condicion, const QString &otra)
 {
     static const QHash<QString, QString> kSituaciones{{QStringLiteral("01"), QStringLiteral("1")},
                                                       {QStringLiteral("02"), QStringLiteral("2")},
                                                       {QStringLiteral("04"), QStringLiteral("3")},
                                                       {QStringLiteral("06"), QStringLiteral("4")}};
-    return kSituaciones.value(condicion, QStringLiteral("5"));
+    return kSituaciones.value(condicion, otra);
+}
+
+// The gross-income number's digits, zero-padded on the left and cut to the last 10.
+QString ingresosBrutos10(const QString &digitos)
+{
+    return digitos.rightJustified(10, QLatin1Char('0')).right(10);
 }
 
 bool Corrida::retencionesIIBB()
@@ -761,6 +789,11 @@ bool Corrida::retencionesIIBB()
                                 {digitos, fecha, certificado, retenido}) &&
                           grabo(*archivos[1], nombres[1].first, RegistroArbancos(),
                                 {digitos, base, retenido, fecha});
+            } else if (jurisdiccion == QLatin1String("ME")) {
+                escrito = mendoza(*archivos[0], nombres[0].first, rst, retenido, base, certificado,
+                                  registros);
+            } else if (jurisdiccion == QLatin1String("SF")) {
+                escrito = santaFe(*archivos[0], nombres[0].first, rst, retenido, base);
             } else {
                 const double tasa = Tasa(retenido, base);
                 const QString codigo = m_pedido.codigo;
@@ -788,10 +821,9 @@ bool Corrida::retencionesIIBB()
                                  documentoCiba(tipoDocumentoDe(proveedor)),
                                  Cuit11(identificador),
                                  situacion,
-                                 situacion == QLatin1String("4")
-                                     ? QString(10, QLatin1Char('0'))
-                                     : ingresos.rightJustified(10, QLatin1Char('0')).right(10),
-                                 situacionIvaCiba(condicionIvaDe(proveedor)),
+                                 situacion == QLatin1String("4") ? QString(10, QLatin1Char('0'))
+                                                                 : ingresosBrutos10(ingresos),
+                                 situacionIva(condicionIvaDe(proveedor), QStringLiteral("5")),
                                  rst.Texto(QStringLiteral("RAZONSOC")),
                                  {},
                                  {},
@@ -807,9 +839,101 @@ bool Corrida::retencionesIIBB()
         valores);
     if (!leido)
         return false;
+    // The Mendoza office reads its file up to an end-of-file mark.
+    if (jurisdiccion == QLatin1String("ME") && archivos[0]->write("\x1a\r\n") != 3)
+        return false;
     for (const auto &[nombre, descripcion] : nombres)
         m_resumen.Agrego(nombre, descripcion, registros);
     return true;
+}
+
+bool Corrida::mendoza(QIODevice &archivo, const QString &nombre, const Recordset &rst,
+                      double retenido, double base, const QString &certificado, qint32 anteriores)
+{
+    // The sequence of 6 digits numbers the records.
+    if (!cabe(nombre, qint64(anteriores) + 1, 6))
+        return false;
+    const QString cuit = Cuit11(rst.Texto(QStringLiteral("CUIT")));
+    const QString ingresos =
+        RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("IGRBRT")), QString());
+    const bool inscripto =
+        !ingresos.isEmpty() && ingresos.count(QLatin1Char('0')) != ingresos.size();
+    const auto recorte = [&](const char *columna, int largo) {
+        return rst.Texto(QString::fromLatin1(columna)).trimmed().left(largo);
+    };
+    QString anexo, provincia;
+    const QString codigoProvincia = RutinasDorsel::TraduzcoCodigoProvincia(
+        rst.Texto(QStringLiteral("PROVINCIA")).trimmed(), anexo, provincia, QStringLiteral("S"));
+    const double tasa = Tasa(retenido, base);
+    return grabo(archivo, nombre, RegistroSirepe(),
+                 {DatosGenerales.Cuit.left(13),
+                  m_pedido.desde,
+                  cuit.left(2),
+                  {},
+                  cuit.mid(2, 8),
+                  {},
+                  cuit.mid(10, 1),
+                  rst.Texto(QStringLiteral("RAZONSOC")),
+                  inscripto ? QStringLiteral("S") : QStringLiteral("N"),
+                  recorte("DIRECCION", 30) + QLatin1Char(' ') + recorte("LOCALIDAD", 20) +
+                      QLatin1Char(' ') + recorte("CODPOSTAL", 8),
+                  rst.Fields(QStringLiteral("FECRETEN")).toDate(),
+                  {},
+                  certificado,
+                  {},
+                  base,
+                  tasa,
+                  retenido,
+                  tasa == 0 ? QStringLiteral("S") : QStringLiteral("N"),
+                  codigoProvincia == QLatin1String("913") ? QString() : codigoProvincia,
+                  qint64(anteriores) + 1});
+}
+
+bool Corrida::santaFe(QIODevice &archivo, const QString &nombre, const Recordset &rst,
+                      double retenido, double base)
+{
+    const QString regimen =
+        LeoFuncionTablas(QStringLiteral("SI531") + m_pedido.jurisdiccion.trimmed() +
+                         rst.Texto(QStringLiteral("CODRET")).trimmed() + QStringLiteral("2"));
+    const auto codigoRegimen = [&](int desde) {
+        return regimen.isEmpty() ? QStringLiteral("000") : regimen.mid(desde - 1, 3);
+    };
+    Comprobante proveedor;
+    proveedor.codigoCuit = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+    proveedor.categoriaIva = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
+    const QString documento = tipoDocumentoDe(proveedor);
+    const QString calculo = rst.Texto(QStringLiteral("CALCPIBPR")).trimmed();
+    const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+    const QString situacion = calculo == QLatin1String("0") ? QStringLiteral("2")
+                              : calculo == QLatin1String("1") || calculo == QLatin1String("2")
+                                  ? QStringLiteral("1")
+                                  : QStringLiteral("3");
+    return grabo(archivo, nombre, RegistroSipribr2(),
+                 {{},
+                  fecha,
+                  codigoRegimen(46),
+                  {},
+                  {},
+                  Numero12(rst.Texto(QStringLiteral("NROOP"))),
+                  fecha,
+                  ApoyoRutinas::RedondeoML(rst.Fields(QStringLiteral("TOTALML")).toDouble()),
+                  documento == QLatin1String("80")   ? QStringLiteral("3")
+                  : documento == QLatin1String("86") ? QStringLiteral("2")
+                                                     : QStringLiteral("1"),
+                  Cuit11(rst.Texto(QStringLiteral("CUIT"))),
+                  situacion,
+                  ingresosBrutos10(RutinasGenerales::DejoSoloDigitos(
+                      rst.Texto(QStringLiteral("IGRBRT")), QString())),
+                  situacionIva(condicionIvaDe(proveedor), QStringLiteral("0")),
+                  {},
+                  {},
+                  {},
+                  base,
+                  Tasa(retenido, base),
+                  retenido,
+                  {},
+                  retenido,
+                  codigoRegimen(63)});
 }
 
 } // namespace
@@ -1017,6 +1141,67 @@ const Tabla &RegistroArciba()
                           NumeroFijo(157, 5, 2, punto),
                           NumeroFijo(162, 12, 2, punto),
                           NumeroFijo(174, 12, 2, punto)}};
+    return t;
+}
+
+} // namespace SoporteProveedores
+
+namespace SoporteProveedores {
+
+const Tabla &RegistroSirepe()
+{
+    const QString punto = QStringLiteral(".");
+    static const Tabla t{219,
+                         {Texto(1, 13),
+                          Fecha(14, 6, QStringLiteral("yyyyMM")),
+                          Texto(20, 2),
+                          Constante(22, QStringLiteral("-")),
+                          Texto(23, 8),
+                          Constante(31, QStringLiteral("-")),
+                          Texto(32, 1),
+                          Texto(33, 40),
+                          Texto(73, 1),
+                          Texto(74, 70),
+                          Fecha(144, 8, QStringLiteral("yyyyMMdd")),
+                          Constante(152, QStringLiteral("OTA")),
+                          Texto(155, 12),
+                          Constante(167, QStringLiteral("PSO")),
+                          NumeroFijo(170, 16, 2, punto),
+                          NumeroFijo(186, 8, 4, punto),
+                          NumeroFijo(194, 16, 2, punto),
+                          Texto(210, 1),
+                          Texto(211, 3),
+                          Ceros(214, 6)}};
+    return t;
+}
+
+const Tabla &RegistroSipribr2()
+{
+    const QString punto = QStringLiteral(".");
+    const QString cero = QStringLiteral("000000000.00");
+    static const Tabla t{161,
+                         {Constante(1, QStringLiteral("1")),
+                          Fecha(2, 10, QStringLiteral("dd/MM/yyyy")),
+                          Texto(12, 3),
+                          Constante(15, QStringLiteral("03")),
+                          Texto(17, 1),
+                          Texto(18, 16),
+                          Fecha(34, 10, QStringLiteral("dd/MM/yyyy")),
+                          NumeroFijo(44, 12, 2, punto),
+                          Texto(56, 1),
+                          Texto(57, 11),
+                          Texto(68, 1),
+                          Texto(69, 10),
+                          Texto(79, 1),
+                          Constante(80, QStringLiteral("00")),
+                          Constante(82, cero),
+                          Constante(94, cero),
+                          NumeroFijo(106, 12, 2, punto),
+                          NumeroFijo(118, 5, 2, punto),
+                          NumeroFijo(123, 12, 2, punto),
+                          Constante(135, cero),
+                          NumeroFijo(147, 12, 2, punto),
+                          Texto(159, 3)}};
     return t;
 }
 

@@ -56,5 +56,7 @@ const RegistroFijo::Tabla &RegistroRetenv43();
 const RegistroFijo::Tabla &RegistroAribr1r10();
 const RegistroFijo::Tabla &RegistroArbancos();
 const RegistroFijo::Tabla &RegistroArciba();
+const RegistroFijo::Tabla &RegistroSirepe();
+const RegistroFijo::Tabla &RegistroSipribr2();
 
 } // namespace SoporteProveedores
