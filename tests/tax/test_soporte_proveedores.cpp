@@ -254,11 +254,27 @@ TEST(SoporteProveedoresValores, DerivedValues)
     EXPECT_DOUBLE_EQ(Tasa(30, 1000), 3);
     EXPECT_DOUBLE_EQ(Tasa(1, 3), 33.33);
     EXPECT_EQ(Numero12(QStringLiteral(" 100000123 ")), QStringLiteral("000100000123"));
-    for (const RegistroFijo::Tabla *t :
-         {&EncabezadoIvacpr(), &DetalleIvacpr(), &CierreIvacpr(), &RegistroIvacpr340(),
-          &RegistroIvapv51(), &RegistroSicolper(), &RegistroIbstp3(), &RegistroIbmenp2(),
-          &RegistroRetenv31(), &RegistroRetenv43(), &RegistroAribr1r10(), &RegistroArbancos(),
-          &RegistroArciba(), &RegistroSirepe(), &RegistroSipribr2()}) {
+    for (const RegistroFijo::Tabla *t : {&EncabezadoIvacpr(),
+                                         &DetalleIvacpr(),
+                                         &CierreIvacpr(),
+                                         &RegistroIvacpr340(),
+                                         &RegistroIvapv51(),
+                                         &RegistroSicolper(),
+                                         &RegistroIbstp3(),
+                                         &RegistroIbmenp2(),
+                                         &RegistroRetenv31(),
+                                         &RegistroRetenv43(),
+                                         &RegistroAribr1r10(),
+                                         &RegistroArbancos(),
+                                         &RegistroArciba(),
+                                         &RegistroSirepe(),
+                                         &RegistroSipribr2(),
+                                         &RegistroCorrret(),
+                                         &RegistroArpretenRetencion(),
+                                         &RegistroArpretenOrden(),
+                                         &RegistroArpprov(),
+                                         &RegistroAgrreten(),
+                                         &RegistroAgrprov()}) {
         QString motivo;
         EXPECT_TRUE(RegistroFijo::TablaValida(*t, &motivo)) << motivo.toStdString();
     }
@@ -731,7 +747,7 @@ TEST_P(SoporteProveedoresTest, GrossIncomeWithholdingsOfCapitalAndBuenosAires)
     EXPECT_EQ(ba.resumen.Archivos()[1].registros, 1);
     // A jurisdiction whose file this writer does not make writes nothing.
     const QStringList antes = archivos();
-    EXPECT_EQ(retenciones("CB", "000", "").fin, Fin::SinArchivos);
+    EXPECT_EQ(retenciones("TU", "000", "").fin, Fin::SinArchivos);
     EXPECT_EQ(archivos(), antes);
 }
 
@@ -849,6 +865,152 @@ TEST_P(SoporteProveedoresTest, GrossIncomeWithholdingsOfMendozaAndSantaFe)
                          "3", "0000000000", "3", "000000100.00", "05.00", "000000005.00", "000")));
     for (const QByteArray &linea : lineasDe(santaFe))
         leoPorTabla(linea, RegistroSipribr2());
+}
+
+TEST_P(SoporteProveedoresTest, GrossIncomeWithholdingsWithSupplierRegisters)
+{
+    for (const char *s :
+         {"UPDATE PROVEEDO SET DIRECCION='San Martín 123',LOCALIDAD='Villa María',PROVINCIA='CB',"
+          "CODPOSTAL='X5900' WHERE NUMERO='0000001'",
+          "UPDATE PROVEEDO SET DIRECCION='Av. Illia 45',LOCALIDAD='Merlo',PROVINCIA='SL',"
+          "CODPOSTAL='D5881',IGRBRT='0000' WHERE NUMERO='0000002'"})
+        ejecuto(QString::fromUtf8(s));
+    // Córdoba: two withholdings of one supplier, and one of another supplier that is not above 0.
+    // San Luis: one. Corrientes: one registered supplier and one without a number.
+    for (const char *s :
+         {"('0000001','CB','2024-03-05','c1','000100000201','000100000800',20,1000)",
+          "('0000001','CB','2024-03-06','c2','000100000202','000100000801',10,400)",
+          "('0000002','CB','2024-03-07','c3','000100000203','000100000802',-1,100)",
+          "('0000002','SL','2024-03-10','l1','000100000301','000100000900',15,500)",
+          "('0000001','CO','2024-03-12','o1','000100000401','000100001000',12,400)",
+          "('0000002','CO','2024-03-13','o2','000100000402','000100001001',5,100)"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,NROOP,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B',") +
+                QString::fromLatin1(s + 1).chopped(1) + QStringLiteral(",'1')"));
+    filaTablas(QStringLiteral("SI531CB12"), funcionTablas({{46, "034"}}));
+    filaTablas(QStringLiteral("SI031SL"), funcionTablas({{1, "San Luis"}}));
+    const auto retenciones = [&](const char *jurisdiccion) {
+        PedidoSoporteProveedores p = pedido("B");
+        p.jurisdiccion = QString::fromLatin1(jurisdiccion);
+        return GeneroSoporteMagnetico(p);
+    };
+
+    const Resultado cb = retenciones("CB");
+    ASSERT_EQ(cb.fin, Fin::Terminado);
+    const auto retencion = [](const char *corto, const char *fecha, const char *certificado,
+                              const char *base, const char *tasa, const char *retenido,
+                              const char *orden) -> QByteArray {
+        return RegistroAMano(92)
+                   .en(1, "01")
+                   .en(3, corto)
+                   .en(11, "134")
+                   .en(14, fecha)
+                   .en(24, fecha)
+                   .en(34, "00")
+                   .en(36, certificado)
+                   .en(48, "30-71234567-1")
+                   .en(61, base)
+                   .en(74, tasa)
+                   .en(82, retenido)
+                   .linea() +
+               RegistroAMano(36)
+                   .en(1, "02")
+                   .en(3, corto)
+                   .en(11, "2O")
+                   .en(13, orden)
+                   .en(25, fecha)
+                   .en(35, "10")
+                   .linea();
+    };
+    const QByteArray cordoba = retencion("00000201", "05/03/2024", "000100000201", "0000001000,00",
+                                         "002,0000", "00000020,00", "000100000800") +
+                               retencion("00000202", "06/03/2024", "000100000202", "0000000400,00",
+                                         "002,5000", "00000010,00", "000100000801");
+    EXPECT_EQ(lee(QStringLiteral("ARPRETEN.TXT")), cordoba);
+    // One register record per supplier written; a province without its row keeps its code.
+    const QByteArray padronCordoba = RegistroAMano(303)
+                                         .en(1, "1")
+                                         .en(2, "Ñandú S.A.")
+                                         .en(102, "30-71234567-1")
+                                         .en(115, "0000123456")
+                                         .en(125, "0")
+                                         .en(126, "San Martín 123")
+                                         .en(176, "00000")
+                                         .en(244, "Villa María")
+                                         .en(294, "X5900")
+                                         .en(302, "04")
+                                         .linea();
+    EXPECT_EQ(lee(QStringLiteral("ARPPROV.TXT")), padronCordoba);
+    ASSERT_EQ(cb.resumen.Archivos().size(), 2U);
+    EXPECT_EQ(cb.resumen.Archivos()[0].nombre, QStringLiteral("ARPPROV.TXT"));
+    EXPECT_EQ(cb.resumen.Archivos()[0].registros, 1);
+    EXPECT_EQ(cb.resumen.Archivos()[1].registros, 4);
+
+    const Resultado sl = retenciones("SL");
+    ASSERT_EQ(sl.fin, Fin::Terminado);
+    EXPECT_EQ(lee(QStringLiteral("AGRRETEN.TXT")), RegistroAMano(67)
+                                                       .en(1, "00000301")
+                                                       .en(9, "10/03/2024")
+                                                       .en(19, "20123456783")
+                                                       .en(30, "0")
+                                                       .en(31, "0000000500.00")
+                                                       .en(44, "100.00")
+                                                       .en(50, "003.00")
+                                                       .en(56, "00000015.00")
+                                                       .en(67, "N")
+                                                       .linea());
+    EXPECT_EQ(lee(QStringLiteral("AGRPROV.TXT")), RegistroAMano(203)
+                                                      .en(1, "20123456783")
+                                                      .en(12, "Exento SRL")
+                                                      .en(62, "IIBB DIRECTO")
+                                                      .en(77, "0000000000000")
+                                                      .en(90, "Av. Illia 45")
+                                                      .en(140, "Merlo")
+                                                      .en(170, "5881")
+                                                      .en(174, "San Luis")
+                                                      .linea());
+
+    ASSERT_EQ(retenciones("CO").fin, Fin::Terminado);
+    const auto corrientes = [](const char *cuit, const char *orden, const char *fecha,
+                               const char *certificado, const char *base, const char *tasa,
+                               const char *retenido, const char *inscripto) {
+        return RegistroAMano(97)
+            .en(1, "30998877665")
+            .en(12, "00")
+            .en(14, "202403")
+            .en(20, cuit)
+            .en(31, "00")
+            .en(33, orden)
+            .en(43, fecha)
+            .en(53, "2024")
+            .en(57, "00")
+            .en(59, certificado)
+            .en(67, base)
+            .en(79, tasa)
+            .en(84, retenido)
+            .en(96, "0")
+            .en(97, inscripto)
+            .linea();
+    };
+    const QByteArray esperadoCorrientes =
+        corrientes("30712345671", "0100001000", "12/03/2024", "00000401", "000000400,00", "03,00",
+                   "000000012,00", "S") +
+        corrientes("20123456783", "0100001001", "13/03/2024", "00000402", "000000100,00", "05,00",
+                   "000000005,00", "N");
+    EXPECT_EQ(lee(QStringLiteral("CORRRET.TXT")), esperadoCorrientes);
+
+    const std::pair<const char *, const RegistroFijo::Tabla *> leidos[] = {
+        {"ARPPROV.TXT", &RegistroArpprov()},
+        {"AGRRETEN.TXT", &RegistroAgrreten()},
+        {"AGRPROV.TXT", &RegistroAgrprov()},
+        {"CORRRET.TXT", &RegistroCorrret()}};
+    for (const auto &[nombre, tabla] : leidos)
+        for (const QByteArray &linea : lineasDe(lee(QString::fromLatin1(nombre))))
+            leoPorTabla(linea, *tabla);
+    const QList<QByteArray> lineasCordoba = lineasDe(cordoba);
+    for (int i = 0; i < lineasCordoba.size(); ++i)
+        leoPorTabla(lineasCordoba[i],
+                    i % 2 == 0 ? RegistroArpretenRetencion() : RegistroArpretenOrden());
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);

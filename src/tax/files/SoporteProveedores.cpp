@@ -49,7 +49,19 @@ const QHash<QString, std::vector<std::pair<QString, QString>>> kRetenciones{
        QStringLiteral("Retenciones de Ingresos Brutos Pcia. Mendoza (SIREPE)")}}},
     {QStringLiteral("SF"),
      {{QStringLiteral("SIPRIBR2.TXT"),
-       QStringLiteral("Retenciones de Ingresos Brutos Pcia. Santa Fe (SIPRIB)")}}}};
+       QStringLiteral("Retenciones de Ingresos Brutos Pcia. Santa Fe (SIPRIB)")}}},
+    {QStringLiteral("CB"),
+     {{QStringLiteral("ARPPROV.TXT"),
+       QStringLiteral("Retenciones de IIBB Cordoba Padrón Retenidos (ARP V2.0 R2)")},
+      {QStringLiteral("ARPRETEN.TXT"),
+       QStringLiteral("Retenciones de IIBB Cordoba (ARP V2.0 R2)")}}},
+    {QStringLiteral("SL"),
+     {{QStringLiteral("AGRPROV.TXT"),
+       QStringLiteral("Retenciones de IIBB San Luis Padrón Retenidos (V1.2)")},
+      {QStringLiteral("AGRRETEN.TXT"), QStringLiteral("Retenciones de IIBB San Luis (V1.2)")}}},
+    {QStringLiteral("CO"),
+     {{QStringLiteral("CORRRET.TXT"),
+       QStringLiteral("Retenciones de Ingresos Brutos Pcia. Corrientes (Rentas V.1.0.0.4)")}}}};
 
 // The gross-income perception file of each jurisdiction that takes one, and its description.
 const QHash<QString, std::pair<QString, QString>> kPercepciones{
@@ -250,6 +262,13 @@ private:
                  double base, const QString &certificado, qint32 anteriores);
     bool santaFe(QIODevice &archivo, const QString &nombre, const Recordset &rst, double retenido,
                  double base);
+    bool corrientes(QIODevice &archivo, const QString &nombre, const Recordset &rst,
+                    double retenido, double base, const QString &certificado);
+    bool conPadron(const std::vector<QIODevice *> &archivos,
+                   const std::vector<std::pair<QString, QString>> &nombres, const Recordset &rst,
+                   double retenido, double base, const QString &certificado,
+                   std::vector<qint32> &cuentas, QString &anterior);
+    QString regimenIIBB(const Recordset &rst, int desde) const;
 
     bool recorro(const QString &consulta, const std::function<bool(const Recordset &)> &fila,
                  const QVariantList &otros = {});
@@ -725,6 +744,11 @@ QString consultaRetencionesIIBB(const QString &jurisdiccion, qsizetype codigos)
     if (agrupo)
         return consulta + QStringLiteral(" GROUP BY ") + claves + QStringLiteral(" ORDER BY ") +
                claves;
+    // The files with a register of suppliers take each supplier's withholdings together.
+    if (jurisdiccion == QLatin1String("CB") || jurisdiccion == QLatin1String("SL"))
+        return consulta + QStringLiteral(" AND RETENCIO.IMPRETEN <> 0 ORDER BY "
+                                         "RETENCIO.PROVEEDOR, RETENCIO.FECRETEN, RETENCIO.CARTA, "
+                                         "RETENCIO.NRORETEN");
     return consulta + QStringLiteral(" AND RETENCIO.IMPRETEN <> 0 ORDER BY ") + claves +
            QStringLiteral(", RETENCIO.NRORETEN");
 }
@@ -748,6 +772,18 @@ QString situacionIva(const QString &condicion, const QString &otra)
     return kSituaciones.value(condicion, otra);
 }
 
+// The CUIT of 11 digits as "30-71234567-1".
+QString cuitConGuiones(const QString &cuit)
+{
+    return cuit.left(2) + QLatin1Char('-') + cuit.mid(2, 8) + QLatin1Char('-') + cuit.mid(10, 1);
+}
+
+// Whether a gross-income number holds a digit other than 0.
+bool inscriptoIIBB(const QString &digitos)
+{
+    return digitos.count(QLatin1Char('0')) != digitos.size();
+}
+
 // The gross-income number's digits, zero-padded on the left and cut to the last 10.
 QString ingresosBrutos10(const QString &digitos)
 {
@@ -769,7 +805,8 @@ bool Corrida::retencionesIIBB()
         if (!codigo.isSpace())
             valores << QString(codigo);
     const QString sucursal = m_pedido.sucursal.trimmed();
-    qint32 registros = 0;
+    std::vector<qint32> cuentas(nombres.size(), 0);
+    QString anterior; // the supplier of the last row written, for the register files
     const bool leido = recorro(
         consultaRetencionesIIBB(jurisdiccion, valores.size() - 1),
         [&](const Recordset &rst) {
@@ -791,7 +828,13 @@ bool Corrida::retencionesIIBB()
                                 {digitos, base, retenido, fecha});
             } else if (jurisdiccion == QLatin1String("ME")) {
                 escrito = mendoza(*archivos[0], nombres[0].first, rst, retenido, base, certificado,
-                                  registros);
+                                  cuentas[0]);
+            } else if (jurisdiccion == QLatin1String("CB") || jurisdiccion == QLatin1String("SL")) {
+                return conPadron(archivos, nombres, rst, retenido, base, certificado, cuentas,
+                                 anterior);
+            } else if (jurisdiccion == QLatin1String("CO")) {
+                escrito =
+                    corrientes(*archivos[0], nombres[0].first, rst, retenido, base, certificado);
             } else if (jurisdiccion == QLatin1String("SF")) {
                 escrito = santaFe(*archivos[0], nombres[0].first, rst, retenido, base);
             } else {
@@ -833,7 +876,8 @@ bool Corrida::retencionesIIBB()
                                  retenido});
             }
             if (escrito)
-                ++registros;
+                for (qint32 &cuenta : cuentas)
+                    ++cuenta;
             return escrito;
         },
         valores);
@@ -842,8 +886,8 @@ bool Corrida::retencionesIIBB()
     // The Mendoza office reads its file up to an end-of-file mark.
     if (jurisdiccion == QLatin1String("ME") && archivos[0]->write("\x1a\r\n") != 3)
         return false;
-    for (const auto &[nombre, descripcion] : nombres)
-        m_resumen.Agrego(nombre, descripcion, registros);
+    for (std::size_t i = 0; i < nombres.size(); ++i)
+        m_resumen.Agrego(nombres[i].first, nombres[i].second, cuentas[i]);
     return true;
 }
 
@@ -856,8 +900,7 @@ bool Corrida::mendoza(QIODevice &archivo, const QString &nombre, const Recordset
     const QString cuit = Cuit11(rst.Texto(QStringLiteral("CUIT")));
     const QString ingresos =
         RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("IGRBRT")), QString());
-    const bool inscripto =
-        !ingresos.isEmpty() && ingresos.count(QLatin1Char('0')) != ingresos.size();
+    const bool inscripto = inscriptoIIBB(ingresos);
     const auto recorte = [&](const char *columna, int largo) {
         return rst.Texto(QString::fromLatin1(columna)).trimmed().left(largo);
     };
@@ -868,11 +911,7 @@ bool Corrida::mendoza(QIODevice &archivo, const QString &nombre, const Recordset
     return grabo(archivo, nombre, RegistroSirepe(),
                  {DatosGenerales.Cuit.left(13),
                   m_pedido.desde,
-                  cuit.left(2),
-                  {},
-                  cuit.mid(2, 8),
-                  {},
-                  cuit.mid(10, 1),
+                  cuitConGuiones(cuit),
                   rst.Texto(QStringLiteral("RAZONSOC")),
                   inscripto ? QStringLiteral("S") : QStringLiteral("N"),
                   recorte("DIRECCION", 30) + QLatin1Char(' ') + recorte("LOCALIDAD", 20) +
@@ -892,12 +931,6 @@ bool Corrida::mendoza(QIODevice &archivo, const QString &nombre, const Recordset
 bool Corrida::santaFe(QIODevice &archivo, const QString &nombre, const Recordset &rst,
                       double retenido, double base)
 {
-    const QString regimen =
-        LeoFuncionTablas(QStringLiteral("SI531") + m_pedido.jurisdiccion.trimmed() +
-                         rst.Texto(QStringLiteral("CODRET")).trimmed() + QStringLiteral("2"));
-    const auto codigoRegimen = [&](int desde) {
-        return regimen.isEmpty() ? QStringLiteral("000") : regimen.mid(desde - 1, 3);
-    };
     Comprobante proveedor;
     proveedor.codigoCuit = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
     proveedor.categoriaIva = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
@@ -911,7 +944,7 @@ bool Corrida::santaFe(QIODevice &archivo, const QString &nombre, const Recordset
     return grabo(archivo, nombre, RegistroSipribr2(),
                  {{},
                   fecha,
-                  codigoRegimen(46),
+                  regimenIIBB(rst, 46),
                   {},
                   {},
                   Numero12(rst.Texto(QStringLiteral("NROOP"))),
@@ -933,7 +966,128 @@ bool Corrida::santaFe(QIODevice &archivo, const QString &nombre, const Recordset
                   retenido,
                   {},
                   retenido,
-                  codigoRegimen(63)});
+                  regimenIIBB(rst, 63)});
+}
+
+QString Corrida::regimenIIBB(const Recordset &rst, int desde) const
+{
+    const QString regimen =
+        LeoFuncionTablas(QStringLiteral("SI531") + m_pedido.jurisdiccion.trimmed() +
+                         rst.Texto(QStringLiteral("CODRET")).trimmed() + QStringLiteral("2"));
+    return regimen.isEmpty() ? QStringLiteral("000") : regimen.mid(desde - 1, 3);
+}
+
+bool Corrida::corrientes(QIODevice &archivo, const QString &nombre, const Recordset &rst,
+                         double retenido, double base, const QString &certificado)
+{
+    const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+    return grabo(archivo, nombre, RegistroCorrret(),
+                 {Cuit11(DatosGenerales.Cuit),
+                  {},
+                  m_pedido.desde,
+                  Cuit11(rst.Texto(QStringLiteral("CUIT")).trimmed()),
+                  {},
+                  Numero12(rst.Texto(QStringLiteral("NROOP"))).right(10),
+                  fecha,
+                  fecha,
+                  {},
+                  certificado.right(8),
+                  base,
+                  Tasa(retenido, base),
+                  retenido,
+                  {},
+                  inscriptoIIBB(RutinasGenerales::DejoSoloDigitos(
+                      rst.Texto(QStringLiteral("IGRBRT")), QString()))
+                      ? QStringLiteral("S")
+                      : QStringLiteral("N")});
+}
+
+// Córdoba and San Luis: the withholding records, and after a supplier's first one its record in
+// the register of withheld suppliers (the query brings each supplier's rows together).
+bool Corrida::conPadron(const std::vector<QIODevice *> &archivos,
+                        const std::vector<std::pair<QString, QString>> &nombres,
+                        const Recordset &rst, double retenido, double base,
+                        const QString &certificado, std::vector<qint32> &cuentas, QString &anterior)
+{
+    const bool cordoba = m_pedido.jurisdiccion.trimmed() == QLatin1String("CB");
+    const QString cuit = Cuit11(rst.Texto(QStringLiteral("CUIT")).trimmed());
+    const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+    const QString regimen = regimenIIBB(rst, 46);
+    const double tasa = Tasa(retenido, base);
+    const bool retencion = cordoba
+                               ? grabo(*archivos[1], nombres[1].first, RegistroArpretenRetencion(),
+                                       {{},
+                                        certificado.right(8),
+                                        {},
+                                        regimen.right(2),
+                                        fecha,
+                                        fecha,
+                                        {},
+                                        certificado,
+                                        cuitConGuiones(cuit),
+                                        base,
+                                        tasa,
+                                        retenido}) &&
+                                     grabo(*archivos[1], nombres[1].first, RegistroArpretenOrden(),
+                                           {{},
+                                            certificado.right(8),
+                                            {},
+                                            {},
+                                            Numero12(rst.Texto(QStringLiteral("NROOP"))),
+                                            fecha,
+                                            {},
+                                            {}})
+                               : grabo(*archivos[1], nombres[1].first, RegistroAgrreten(),
+                                       {certificado.right(8),
+                                        fecha,
+                                        cuit,
+                                        regimen.right(1),
+                                        base,
+                                        {},
+                                        tasa,
+                                        retenido,
+                                        {}});
+    if (!retencion)
+        return false;
+    cuentas[1] += cordoba ? 2 : 1;
+    const QString proveedor = rst.Texto(QStringLiteral("NUMERO")).trimmed();
+    if (proveedor == anterior)
+        return true;
+    anterior = proveedor;
+    const QString ingresos =
+        RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("IGRBRT")), QString());
+    QString anexo, nombreProvincia;
+    const QString codigoProvincia =
+        RutinasDorsel::TraduzcoCodigoProvincia(rst.Texto(QStringLiteral("PROVINCIA")).trimmed(),
+                                               anexo, nombreProvincia, QStringLiteral("S"));
+    const QString direccion = rst.Texto(QStringLiteral("DIRECCION"));
+    const QString localidad = rst.Texto(QStringLiteral("LOCALIDAD"));
+    const QString postal = rst.Texto(QStringLiteral("CODPOSTAL"));
+    const QString razon = rst.Texto(QStringLiteral("RAZONSOC"));
+    const bool padron =
+        cordoba
+            ? grabo(*archivos[0], nombres[0].first, RegistroArpprov(),
+                    {{},
+                     razon,
+                     cuitConGuiones(cuit),
+                     ingresosBrutos10(ingresos),
+                     inscriptoIIBB(ingresos) ? QStringLiteral("0") : QStringLiteral("1"),
+                     direccion,
+                     {},
+                     {},
+                     localidad,
+                     postal,
+                     codigoProvincia.right(2)})
+            : grabo(*archivos[0], nombres[0].first, RegistroAgrprov(),
+                    {cuit, razon, QStringLiteral("IIBB DIRECTO"),
+                     ingresos.rightJustified(13, QLatin1Char('0')).right(13), direccion, localidad,
+                     RutinasGenerales::DejoSoloDigitos(postal, QString())
+                         .rightJustified(4, QLatin1Char('0'))
+                         .right(4),
+                     nombreProvincia});
+    if (padron)
+        ++cuentas[0];
+    return padron;
 }
 
 } // namespace
@@ -1152,26 +1306,13 @@ const Tabla &RegistroSirepe()
 {
     const QString punto = QStringLiteral(".");
     static const Tabla t{219,
-                         {Texto(1, 13),
-                          Fecha(14, 6, QStringLiteral("yyyyMM")),
-                          Texto(20, 2),
-                          Constante(22, QStringLiteral("-")),
-                          Texto(23, 8),
-                          Constante(31, QStringLiteral("-")),
-                          Texto(32, 1),
-                          Texto(33, 40),
-                          Texto(73, 1),
-                          Texto(74, 70),
+                         {Texto(1, 13), Fecha(14, 6, QStringLiteral("yyyyMM")), Texto(20, 13),
+                          Texto(33, 40), Texto(73, 1), Texto(74, 70),
                           Fecha(144, 8, QStringLiteral("yyyyMMdd")),
-                          Constante(152, QStringLiteral("OTA")),
-                          Texto(155, 12),
-                          Constante(167, QStringLiteral("PSO")),
-                          NumeroFijo(170, 16, 2, punto),
-                          NumeroFijo(186, 8, 4, punto),
-                          NumeroFijo(194, 16, 2, punto),
-                          Texto(210, 1),
-                          Texto(211, 3),
-                          Ceros(214, 6)}};
+                          Constante(152, QStringLiteral("OTA")), Texto(155, 12),
+                          Constante(167, QStringLiteral("PSO")), NumeroFijo(170, 16, 2, punto),
+                          NumeroFijo(186, 8, 4, punto), NumeroFijo(194, 16, 2, punto),
+                          Texto(210, 1), Texto(211, 3), Ceros(214, 6)}};
     return t;
 }
 
@@ -1202,6 +1343,76 @@ const Tabla &RegistroSipribr2()
                           Constante(135, cero),
                           NumeroFijo(147, 12, 2, punto),
                           Texto(159, 3)}};
+    return t;
+}
+
+} // namespace SoporteProveedores
+
+namespace SoporteProveedores {
+
+const Tabla &RegistroCorrret()
+{
+    const QString coma = QStringLiteral(",");
+    static const Tabla t{
+        97,
+        {Texto(1, 11), Constante(12, QStringLiteral("00")), Fecha(14, 6, QStringLiteral("yyyyMM")),
+         Texto(20, 11), Constante(31, QStringLiteral("00")), Texto(33, 10),
+         Fecha(43, 10, QStringLiteral("dd/MM/yyyy")), Fecha(53, 4, QStringLiteral("yyyy")),
+         Constante(57, QStringLiteral("00")), Texto(59, 8), NumeroFijo(67, 12, 2, coma),
+         NumeroFijo(79, 5, 2, coma), NumeroFijo(84, 12, 2, coma),
+         Constante(96, QStringLiteral("0")), Texto(97, 1)}};
+    return t;
+}
+
+const Tabla &RegistroArpretenRetencion()
+{
+    const QString coma = QStringLiteral(",");
+    static const Tabla t{
+        92,
+        {Constante(1, QStringLiteral("01")), Texto(3, 8), Constante(11, QStringLiteral("1")),
+         Texto(12, 2), Fecha(14, 10, QStringLiteral("dd/MM/yyyy")),
+         Fecha(24, 10, QStringLiteral("dd/MM/yyyy")), Constante(34, QStringLiteral("00")),
+         Texto(36, 12), Texto(48, 13), NumeroFijo(61, 13, 2, coma), NumeroFijo(74, 8, 4, coma),
+         NumeroFijo(82, 11, 2, coma)}};
+    return t;
+}
+
+const Tabla &RegistroArpretenOrden()
+{
+    static const Tabla t{36,
+                         {Constante(1, QStringLiteral("02")), Texto(3, 8),
+                          Constante(11, QStringLiteral("2")), Constante(12, QStringLiteral("O")),
+                          Texto(13, 12), Fecha(25, 10, QStringLiteral("dd/MM/yyyy")),
+                          Constante(35, QStringLiteral("1")), Constante(36, QStringLiteral("0"))}};
+    return t;
+}
+
+const Tabla &RegistroArpprov()
+{
+    static const Tabla t{303,
+                         {Constante(1, QStringLiteral("1")), Texto(2, 100), Texto(102, 13),
+                          Texto(115, 10), Texto(125, 1), Texto(126, 50),
+                          Constante(176, QStringLiteral("00000")), Texto(181, 63), Texto(244, 50),
+                          Texto(294, 8), Texto(302, 2)}};
+    return t;
+}
+
+const Tabla &RegistroAgrreten()
+{
+    const QString punto = QStringLiteral(".");
+    static const Tabla t{67,
+                         {Texto(1, 8), Fecha(9, 10, QStringLiteral("dd/MM/yyyy")), Texto(19, 11),
+                          Texto(30, 1), NumeroFijo(31, 13, 2, punto),
+                          Constante(44, QStringLiteral("100.00")), NumeroFijo(50, 6, 2, punto),
+                          NumeroFijo(56, 11, 2, punto), Constante(67, QStringLiteral("N"))}};
+    return t;
+}
+
+const Tabla &RegistroAgrprov()
+{
+    static const Tabla t{203,
+                         {Texto(1, 11), Texto(12, 50), Texto(62, 15), Texto(77, 13), Texto(90, 50),
+                          Texto(140, 30), Texto(170, 4), Texto(174, 30)}};
     return t;
 }
 

@@ -58,5 +58,11 @@ const RegistroFijo::Tabla &RegistroArbancos();
 const RegistroFijo::Tabla &RegistroArciba();
 const RegistroFijo::Tabla &RegistroSirepe();
 const RegistroFijo::Tabla &RegistroSipribr2();
+const RegistroFijo::Tabla &RegistroCorrret();
+const RegistroFijo::Tabla &RegistroArpretenRetencion();
+const RegistroFijo::Tabla &RegistroArpretenOrden();
+const RegistroFijo::Tabla &RegistroArpprov();
+const RegistroFijo::Tabla &RegistroAgrreten();
+const RegistroFijo::Tabla &RegistroAgrprov();
 
 } // namespace SoporteProveedores
