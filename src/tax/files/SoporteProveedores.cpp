@@ -284,6 +284,11 @@ private:
 
 Resultado Corrida::Genero()
 {
+    // A file of many rows of few suppliers asks for the same coded rows again and again: each
+    // is read once a run.
+    const RutinasPemrin::FilasTablasRetenidas filas(
+        {QStringLiteral("SI211"), QStringLiteral("SI021P"), QStringLiteral("SI031"),
+         QStringLiteral("SI531")});
     const QString tipo = m_pedido.tipo.trimmed();
     bool hecho = false;
     if (tipo == QLatin1String("A"))
