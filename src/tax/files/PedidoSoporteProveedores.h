@@ -10,10 +10,10 @@
 // accept button has checked them: the writer reads nothing of the window itself.
 struct PedidoSoporteProveedores
 {
-    QDate desde; // the accounting-date range, both ends included
+    QDate desde; // the range of the accounting or withholding dates, both ends included
     QDate hasta;
     QString tipo;         // the kind of file, one letter ("A" IVACPR.DAT, "F" IVACPR.340, ...)
-    QString jurisdiccion; // for the gross-income files: "CF", "SF", "BA" ...
+    QString jurisdiccion; // for the gross-income files: "BA", "CF", "ME", "SF", "CB" ...
     QString sucursal;     // a branch code of 4 characters, or blank for every branch
     QString codigo;       // the regime code of 3 digits, zero-padded by the window
     QString codigos;      // one-character regime codes restricting the gross-income withholdings

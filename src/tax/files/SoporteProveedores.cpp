@@ -33,8 +33,7 @@ using RutinasPemrin::LeoFuncionTablas;
 const QString kZeros17(17, QLatin1Char('0'));
 const QString kZeros18(18, QLatin1Char('0'));
 
-// The gross-income withholding files of each jurisdiction written so far, and their
-// descriptions.
+// The gross-income withholding files of each jurisdiction, and their descriptions.
 const QHash<QString, std::vector<std::pair<QString, QString>>> kRetenciones{
     {QStringLiteral("BA"),
      {{QStringLiteral("ARIBR1R10.TXT"),
