@@ -274,7 +274,9 @@ TEST(SoporteProveedoresValores, DerivedValues)
                                          &RegistroArpretenOrden(),
                                          &RegistroArpprov(),
                                          &RegistroAgrreten(),
-                                         &RegistroAgrprov()}) {
+                                         &RegistroAgrprov(),
+                                         &RegistroRetencionesSicore(),
+                                         &RegistroSujetosSicore()}) {
         QString motivo;
         EXPECT_TRUE(RegistroFijo::TablaValida(*t, &motivo)) << motivo.toStdString();
     }
@@ -1011,6 +1013,109 @@ TEST_P(SoporteProveedoresTest, GrossIncomeWithholdingsWithSupplierRegisters)
     for (int i = 0; i < lineasCordoba.size(); ++i)
         leoPorTabla(lineasCordoba[i],
                     i % 2 == 0 ? RegistroArpretenRetencion() : RegistroArpretenOrden());
+}
+
+TEST_P(SoporteProveedoresTest, IncomeTaxWithholdings)
+{
+    for (const char *s :
+         {"UPDATE PROVEEDO SET DIRECCION='San Martín 123',LOCALIDAD='Villa María',PROVINCIA='CB',"
+          "CODPOSTAL='X5900' WHERE NUMERO='0000001'",
+          "UPDATE PROVEEDO SET DIRECCION='Av. Libertador 1',LOCALIDAD='Montevideo',"
+          "PROVINCIA='EX',CODPOSTAL='11000' WHERE NUMERO='0000002'"})
+        ejecuto(QString::fromUtf8(s));
+    // Two withholdings of one certificate make one group; a foreign supplier by its province's
+    // tax identifier; a regime without its row; a group that is not above 0.
+    for (const char *s :
+         {"('0000001','2024-03-05','g1','000100000501','000100001100','78',100,5000,6000)",
+          "('0000001','2024-03-05','g2','000100000501','000100001100','78',20.5,1000,1000)",
+          "('0000002','2024-03-06','g3','000100000502','000100001101','99',50,2000,2000)",
+          "('0000001','2024-03-07','g4','000100000503','000100001102','78',-5,100,100)"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,CARTA,"
+                               "NROOP,CODRET,IMPRETEN,IMPSUJRET,IMPABONADO) VALUES ('G',") +
+                QString::fromLatin1(s + 1));
+    filaTablas(QStringLiteral("SI491781"), funcionTablas({{61, "078"}}));
+    filaTablas(QStringLiteral("SI031EX"), funcionTablas({{1, "Uruguay"}, {59, "50012345678"}}));
+    const auto retencion = [](const char *codigo, const char *fecha, const char *numero,
+                              const char *abonado, const char *impuesto, const char *regimen,
+                              const char *base, const char *condicion, const char *retenido,
+                              const char *documento, const char *cuit, const char *certificado,
+                              const char *nombre, const char *anexo) {
+        return RegistroAMano(197)
+            .en(1, codigo)
+            .en(3, fecha)
+            .en(13, numero)
+            .en(29, abonado)
+            .en(45, impuesto)
+            .en(48, regimen)
+            .en(51, "1")
+            .en(52, base)
+            .en(66, fecha)
+            .en(76, condicion)
+            .en(78, "0")
+            .en(79, retenido)
+            .en(93, "000000")
+            .en(99, "  /  /    ")
+            .en(109, documento)
+            .en(111, cuit)
+            .en(131, certificado)
+            .en(145, nombre)
+            .en(175, "0")
+            .en(176, anexo)
+            .linea();
+    };
+    const auto corrida = [&](const char *dato) {
+        PedidoSoporteProveedores p = pedido("G");
+        p.dato = QString::fromLatin1(dato);
+        QFile::remove(m_carpeta.filePath(QStringLiteral("RG4103V71R2.DAT")));
+        QFile::remove(m_carpeta.filePath(QStringLiteral("RG4103DP.DAT")));
+        return GeneroSoporteMagnetico(p);
+    };
+    const Resultado c = corrida("C");
+    ASSERT_EQ(c.fin, Fin::Terminado);
+    const QByteArray porCertificado =
+        retencion("05", "05/03/2024", "00012024000501", "0000000007000.00", "217", "078",
+                  "00000006000.00", "01", "00000000120.50", "80", "30712345671", "00012024000501",
+                  "Ñandú S.A.", "00000000000") +
+        retencion("05", "06/03/2024", "00012024000502", "0000000002000.00", "218", "000",
+                  "00000002000.00", "00", "00000000050.00", "96", "20123456783", "00012024000502",
+                  "Exento SRL", "50012345678");
+    const QByteArray escrito = lee(QStringLiteral("RG4103V71R2.DAT"));
+    EXPECT_EQ(escrito, porCertificado);
+    for (const QByteArray &linea : lineasDe(escrito))
+        leoPorTabla(linea, RegistroRetencionesSicore());
+    // One subject record per group written.
+    const QByteArray sujetos = RegistroAMano(83)
+                                   .en(1, "30712345671")
+                                   .en(12, "Ñandú S.A.")
+                                   .en(32, "San Martín 123")
+                                   .en(52, "Villa María")
+                                   .en(72, "03")
+                                   .en(74, "X5900")
+                                   .en(82, "80")
+                                   .linea() +
+                               RegistroAMano(83)
+                                   .en(1, "20123456783")
+                                   .en(12, "Exento SRL")
+                                   .en(32, "Av. Libertador 1")
+                                   .en(52, "Montevideo")
+                                   .en(72, "00")
+                                   .en(74, "11000")
+                                   .en(82, "96")
+                                   .linea();
+    EXPECT_EQ(lee(QStringLiteral("RG4103DP.DAT")), sujetos);
+    for (const QByteArray &linea : lineasDe(sujetos))
+        leoPorTabla(linea, RegistroSujetosSicore());
+    ASSERT_EQ(c.resumen.Archivos().size(), 2U);
+    EXPECT_EQ(c.resumen.Archivos()[0].nombre, QStringLiteral("RG4103V71R2.DAT"));
+    EXPECT_EQ(c.resumen.Archivos()[1].registros, 2);
+
+    // By payment order: its code and its digits.
+    ASSERT_EQ(corrida("O").fin, Fin::Terminado);
+    const QList<QByteArray> porOrden = lineasDe(lee(QStringLiteral("RG4103V71R2.DAT")));
+    ASSERT_EQ(porOrden.size(), 2);
+    EXPECT_EQ(porOrden[0].left(28), QByteArray("0605/03/2024000100001100    "));
+    // Income tax takes no invoice.
+    EXPECT_EQ(corrida("F").fin, Fin::SinArchivos);
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);

@@ -14,10 +14,12 @@ struct PedidoSoporteProveedores
     QDate hasta;
     QString tipo;         // the kind of file, one letter ("A" IVACPR.DAT, "F" IVACPR.340, ...)
     QString jurisdiccion; // for the gross-income files: "BA", "CF", "ME", "SF", "CB" ...
-    QString sucursal;     // a branch code of 4 characters, or blank for every branch
-    QString codigo;       // the regime code of 3 digits, zero-padded by the window
-    QString codigos;      // one-character regime codes restricting the gross-income withholdings
-    QString carpeta;      // the output folder; the files are written only there
+    QString dato;     // which document the national withholding files take: "C" certificate, "O"
+                      // payment order
+    QString sucursal; // a branch code of 4 characters, or blank for every branch
+    QString codigo;   // the regime code of 3 digits, zero-padded by the window
+    QString codigos;  // one-character regime codes restricting the gross-income withholdings
+    QString carpeta;  // the output folder; the files are written only there
     QString titulo = QStringLiteral("Soportes Magnéticos Proveedores"); // the window's caption
     QDateTime momento; // the run's date and time, written where a file states its creation
 

@@ -256,6 +256,7 @@ private:
 
     QIODevice *abro(const QString &nombre, bool agrego);
     bool seguridadSocial();
+    bool ganancias();
     bool retencionesIIBB();
     bool mendoza(QIODevice &archivo, const QString &nombre, const Recordset &rst, double retenido,
                  double base, const QString &certificado, qint32 anteriores);
@@ -296,6 +297,9 @@ Resultado Corrida::Genero()
         hecho = ivacpr340();
     else if (tipo == QLatin1String("H"))
         hecho = ivapv51();
+    else if (tipo == QLatin1String("G") && (m_pedido.dato.trimmed() == QLatin1String("C") ||
+                                            m_pedido.dato.trimmed() == QLatin1String("O")))
+        hecho = ganancias();
     else if (QStringLiteral("SNLDT").contains(tipo) && tipo.size() == 1)
         hecho = seguridadSocial();
     else if (tipo == QLatin1String("B") && kRetenciones.contains(m_pedido.jurisdiccion.trimmed()))
@@ -1094,6 +1098,108 @@ bool Corrida::conPadron(const std::vector<QIODevice *> &archivos,
     return padron;
 }
 
+// The income-tax withholdings, one row per withholding date, certificate, payment order, regime
+// and supplier.
+QString consultaGanancias()
+{
+    const QString grupo = QStringLiteral(
+        "RETENCIO.FECRETEN, RETENCIO.CARTA, RETENCIO.NROOP, RETENCIO.CODRET, PROVEEDO.NUMERO, "
+        "PROVEEDO.CUIT, PROVEEDO.RAZONSOC, PROVEEDO.DIRECCION, PROVEEDO.LOCALIDAD, "
+        "PROVEEDO.PROVINCIA, PROVEEDO.CODPOSTAL, PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO");
+    return QStringLiteral("SELECT ") + grupo +
+           QStringLiteral(
+               ", SUM(RETENCIO.IMPRETEN) AS RETEN, SUM(RETENCIO.IMPSUJRET) AS SUJRETEN, "
+               "SUM(RETENCIO.IMPABONADO) AS ABONADO FROM RETENCIO INNER JOIN PROVEEDO ON "
+               "PROVEEDO.NUMERO = RETENCIO.PROVEEDOR WHERE RETENCIO.FECRETEN >= ? AND "
+               "RETENCIO.FECRETEN <= ? AND RETENCIO.TIPO = 'G' AND RETENCIO.FECANULACION IS NULL "
+               "AND RETENCIO.IMPRETEN <> 0 GROUP BY ") +
+           grupo + QStringLiteral(" ORDER BY ") + grupo;
+}
+
+bool Corrida::ganancias()
+{
+    const QString mes = m_pedido.desde.toString(QStringLiteral("MM"));
+    const QString retenciones = QStringLiteral("RG41") + mes + QStringLiteral("V71R2.DAT");
+    const QString sujetos = QStringLiteral("RG41") + mes + QStringLiteral("DP.DAT");
+    QIODevice *archivoRetenciones = abro(retenciones, true);
+    QIODevice *archivoSujetos = archivoRetenciones ? abro(sujetos, true) : nullptr;
+    if (!archivoSujetos)
+        return false;
+    const bool porCertificado = m_pedido.dato.trimmed() == QLatin1String("C");
+    qint32 registros = 0;
+    const bool leido = recorro(consultaGanancias(), [&](const Recordset &rst) {
+        const auto importe = [&](const char *columna) {
+            return ApoyoRutinas::RedondeoML(rst.Fields(QString::fromLatin1(columna)).toDouble());
+        };
+        const double retenido = importe("RETEN");
+        if (retenido <= 0)
+            return true;
+        const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+        const QString carta = Numero12(rst.Texto(QStringLiteral("CARTA")));
+        const QString certificado = RutinasGenerales::DejoSoloDigitos(
+            carta.left(4) + QLatin1Char('-') + fecha.toString(QStringLiteral("yyyy")) +
+                QLatin1Char('-') + carta.mid(6),
+            QString());
+        const QString orden =
+            RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("NROOP")), QString());
+        const QString regimen =
+            LeoFuncionTablas(QStringLiteral("SI491") +
+                             rst.Texto(QStringLiteral("CODRET")).trimmed() + QStringLiteral("1"));
+        QString anexo, nombreProvincia;
+        const QString provincia =
+            RutinasDorsel::TraduzcoCodigoProvincia(rst.Texto(QStringLiteral("PROVINCIA")).trimmed(),
+                                                   anexo, nombreProvincia, QStringLiteral("A"));
+        const QString cuit = Cuit11(rst.Texto(QStringLiteral("CUIT")));
+        // A foreign beneficiary is withheld under its own tax code, with no VAT condition.
+        const bool exterior =
+            cuit.startsWith(QLatin1String("50")) || cuit.startsWith(QLatin1String("55")) ||
+            anexo.startsWith(QLatin1String("50")) || anexo.startsWith(QLatin1String("55"));
+        Comprobante proveedor;
+        proveedor.codigoCuit = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+        proveedor.categoriaIva = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
+        const QString condicion = condicionIvaDe(proveedor);
+        const QString documento = tipoDocumentoDe(proveedor);
+        const QString nombre = rst.Texto(QStringLiteral("RAZONSOC"));
+        if (!grabo(*archivoRetenciones, retenciones, RegistroRetencionesSicore(),
+                   {porCertificado ? QStringLiteral("05") : QStringLiteral("06"),
+                    fecha,
+                    porCertificado ? certificado : orden,
+                    importe("ABONADO"),
+                    exterior ? QStringLiteral("218") : QStringLiteral("217"),
+                    regimen.isEmpty() ? QStringLiteral("000") : regimen.mid(60, 3),
+                    {},
+                    importe("SUJRETEN"),
+                    fecha,
+                    exterior ? QStringLiteral("00")
+                    : condicion == QLatin1String("01") || condicion == QLatin1String("02")
+                        ? condicion
+                        : QStringLiteral("03"),
+                    {},
+                    retenido,
+                    {},
+                    {},
+                    documento,
+                    cuit,
+                    certificado,
+                    nombre,
+                    {},
+                    anexo}) ||
+            !grabo(*archivoSujetos, sujetos, RegistroSujetosSicore(),
+                   {cuit, nombre, rst.Texto(QStringLiteral("DIRECCION")),
+                    rst.Texto(QStringLiteral("LOCALIDAD")), provincia,
+                    rst.Texto(QStringLiteral("CODPOSTAL")), documento}))
+            return false;
+        ++registros;
+        return true;
+    });
+    if (!leido)
+        return false;
+    m_resumen.Agrego(retenciones, QStringLiteral("Retenciones de Ganancias (SI.CO.RE. V7.1 R3)"),
+                     registros);
+    m_resumen.Agrego(sujetos, QStringLiteral("Sujetos Retenidos (SI.CO.RE. V7.1 R3)"), registros);
+    return true;
+}
+
 } // namespace
 
 Resultado GeneroSoporteMagnetico(const PedidoSoporteProveedores &pedido)
@@ -1417,6 +1523,45 @@ const Tabla &RegistroAgrprov()
     static const Tabla t{203,
                          {Texto(1, 11), Texto(12, 50), Texto(62, 15), Texto(77, 13), Texto(90, 50),
                           Texto(140, 30), Texto(170, 4), Texto(174, 30)}};
+    return t;
+}
+
+} // namespace SoporteProveedores
+
+namespace SoporteProveedores {
+
+const Tabla &RegistroRetencionesSicore()
+{
+    const QString punto = QStringLiteral(".");
+    static const Tabla t{197,
+                         {Texto(1, 2),
+                          Fecha(3, 10, QStringLiteral("dd/MM/yyyy")),
+                          Texto(13, 16),
+                          NumeroFijo(29, 16, 2, punto),
+                          Texto(45, 3),
+                          Texto(48, 3),
+                          Constante(51, QStringLiteral("1")),
+                          NumeroFijo(52, 14, 2, punto),
+                          Fecha(66, 10, QStringLiteral("dd/MM/yyyy")),
+                          Texto(76, 2),
+                          Constante(78, QStringLiteral("0")),
+                          NumeroFijo(79, 14, 2, punto),
+                          Constante(93, QStringLiteral("000000")),
+                          Constante(99, QStringLiteral("  /  /    ")),
+                          Texto(109, 2),
+                          Texto(111, 20),
+                          Texto(131, 14),
+                          Texto(145, 30),
+                          Constante(175, QStringLiteral("0")),
+                          Texto(176, 22)}};
+    return t;
+}
+
+const Tabla &RegistroSujetosSicore()
+{
+    static const Tabla t{83,
+                         {Texto(1, 11), Texto(12, 20), Texto(32, 20), Texto(52, 20), Texto(72, 2),
+                          Texto(74, 8), Texto(82, 2)}};
     return t;
 }
 

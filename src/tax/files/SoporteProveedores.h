@@ -64,5 +64,7 @@ const RegistroFijo::Tabla &RegistroArpretenOrden();
 const RegistroFijo::Tabla &RegistroArpprov();
 const RegistroFijo::Tabla &RegistroAgrreten();
 const RegistroFijo::Tabla &RegistroAgrprov();
+const RegistroFijo::Tabla &RegistroRetencionesSicore();
+const RegistroFijo::Tabla &RegistroSujetosSicore();
 
 } // namespace SoporteProveedores
