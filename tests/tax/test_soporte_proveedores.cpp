@@ -1118,6 +1118,70 @@ TEST_P(SoporteProveedoresTest, IncomeTaxWithholdings)
     EXPECT_EQ(corrida("F").fin, Fin::SinArchivos);
 }
 
+TEST_P(SoporteProveedoresTest, VatWithholdingsByInvoice)
+{
+    const QString regimenEmpresa = DatosGenerales.RegimenRetIVA;
+    DatosGenerales.RegimenRetIVA = QStringLiteral("499");
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUESTO='6' WHERE NUMERO='0000001'"));
+    filaTablas(QStringLiteral("SI021P6"), funcionTablas({{16, "06"}}));
+    filaTablas(QStringLiteral("SI481FP"), funcionTablas({{61, "831"}}));
+    // Two withholding rows of one invoice, and one of a credit note.
+    for (const char *s :
+         {"('0000001','2024-03-20','i1','000100000601','000100001200','000100000001','FP',20,"
+          "1000)",
+          "('0000001','2024-03-20','i2','000100000601','000100001200','000100000001','FP',5,210)",
+          "('0000002','2024-03-21','i3','000100000602','000100001201','000100000002','CP',7,"
+          "300)"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,CARTA,"
+                               "NROOP,CABEZA,CODCABEZA,IMPRETEN,IMPSUJRET) VALUES ('I',") +
+                QString::fromLatin1(s + 1));
+    PedidoSoporteProveedores p = pedido("I");
+    p.dato = QStringLiteral("F");
+    const Resultado r = GeneroSoporteMagnetico(p);
+    DatosGenerales.RegimenRetIVA = regimenEmpresa;
+    ASSERT_EQ(r.fin, Fin::Terminado);
+    const auto registro = [](const char *codigo, const char *emision, const char *numero,
+                             const char *importe, const char *regimen, const char *base,
+                             const char *fecha, const char *retenido, const char *documento,
+                             const char *cuit, const char *certificado, const char *nombre) {
+        return RegistroAMano(197)
+            .en(1, codigo)
+            .en(3, emision)
+            .en(13, numero)
+            .en(29, importe)
+            .en(45, "767")
+            .en(48, regimen)
+            .en(51, "1")
+            .en(52, base)
+            .en(66, fecha)
+            .en(76, "03")
+            .en(78, "0")
+            .en(79, retenido)
+            .en(93, "000000")
+            .en(99, "  /  /    ")
+            .en(109, documento)
+            .en(111, cuit)
+            .en(131, certificado)
+            .en(145, nombre)
+            .en(175, "0")
+            .en(176, "00000000000")
+            .linea();
+    };
+    // The invoice's total once, not once per withholding row; condition "06" takes the
+    // company's regime; the credit note reports its withholding as amount and base.
+    const QByteArray esperado = registro("01", "04/03/2024", "000100000123", "0000000001210.00",
+                                         "499", "00000001210.00", "20/03/2024", "00000000025.00",
+                                         "80", "30712345671", "00012024000601", "Ñandú S.A.") +
+                                registro("03", "10/03/2024", "000200000045", "0000000000007.00",
+                                         "000", "00000000007.00", "21/03/2024", "00000000007.00",
+                                         "96", "20123456783", "00012024000602", "Exento SRL");
+    EXPECT_EQ(lee(QStringLiteral("RG4103V71R2.DAT")), esperado);
+    ASSERT_EQ(r.resumen.Archivos().size(), 2U);
+    EXPECT_EQ(r.resumen.Archivos()[0].descripcion,
+              QStringLiteral("Retenciones de I.V.A. (SI.CO.RE. V7.1 R3)"));
+    EXPECT_EQ(lineasDe(lee(QStringLiteral("RG4103DP.DAT"))).size(), 2);
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);
 
 } // namespace

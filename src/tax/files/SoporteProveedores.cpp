@@ -256,7 +256,7 @@ private:
 
     QIODevice *abro(const QString &nombre, bool agrego);
     bool seguridadSocial();
-    bool ganancias();
+    bool nacionales();
     bool retencionesIIBB();
     bool mendoza(QIODevice &archivo, const QString &nombre, const Recordset &rst, double retenido,
                  double base, const QString &certificado, qint32 anteriores);
@@ -299,7 +299,10 @@ Resultado Corrida::Genero()
         hecho = ivapv51();
     else if (tipo == QLatin1String("G") && (m_pedido.dato.trimmed() == QLatin1String("C") ||
                                             m_pedido.dato.trimmed() == QLatin1String("O")))
-        hecho = ganancias();
+        hecho = nacionales();
+    else if ((tipo == QLatin1String("I") || tipo == QLatin1String("Z")) &&
+             m_pedido.dato.trimmed() == QLatin1String("F"))
+        hecho = nacionales();
     else if (QStringLiteral("SNLDT").contains(tipo) && tipo.size() == 1)
         hecho = seguridadSocial();
     else if (tipo == QLatin1String("B") && kRetenciones.contains(m_pedido.jurisdiccion.trimmed()))
@@ -1116,7 +1119,34 @@ QString consultaGanancias()
            grupo + QStringLiteral(" ORDER BY ") + grupo;
 }
 
-bool Corrida::ganancias()
+// The VAT withholdings by the invoices withheld, one row per voucher: its total taken once,
+// however many withholding rows it has.
+QString consultaFacturasIva()
+{
+    const QString grupo = QStringLiteral(
+        "RETENCIO.FECRETEN, RETENCIO.CARTA, RETENCIO.NROOP, PROVEEDO.NUMERO, PROVEEDO.CUIT, "
+        "PROVEEDO.RAZONSOC, PROVEEDO.DIRECCION, PROVEEDO.LOCALIDAD, PROVEEDO.PROVINCIA, "
+        "PROVEEDO.CODPOSTAL, PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO, CTAPROCOMP.NROREAL, "
+        "CTAPROCOMP.FECEMISION, CTAPROCOMP.CODIGO");
+    return QStringLiteral("SELECT ") + grupo +
+           QStringLiteral(", SUM(RETENCIO.IMPRETEN) AS RETEN, SUM(RETENCIO.IMPSUJRET) AS "
+                          "SUJRETEN, SUM(RETENCIO.IMPABONADO) AS ABONADO, "
+                          "MAX(CTAPROCOMP.TOTALML) AS TOTAL, (SELECT TABLAS.FUNCION FROM TABLAS "
+                          "WHERE TABLAS.CLAVE = ") +
+           RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                          QStringLiteral("CTAPROCOMP.CODIGO")) +
+           QStringLiteral(
+               ") AS FUNCION FROM RETENCIO INNER JOIN PROVEEDO ON PROVEEDO.NUMERO = "
+               "RETENCIO.PROVEEDOR INNER JOIN CTAPROCOMP ON CTAPROCOMP.PROVEEDOR = "
+               "RETENCIO.PROVEEDOR AND CTAPROCOMP.NROINTERNO = RETENCIO.CABEZA AND "
+               "CTAPROCOMP.CODIGO = RETENCIO.CODCABEZA WHERE RETENCIO.FECRETEN >= ? AND "
+               "RETENCIO.FECRETEN <= ? AND RETENCIO.TIPO = ? AND RETENCIO.FECANULACION IS NULL "
+               "AND RETENCIO.IMPRETEN <> 0 GROUP BY ") +
+           grupo + QStringLiteral(" ORDER BY ") + grupo;
+}
+
+// Income tax by certificate or payment order, and VAT by the invoices withheld.
+bool Corrida::nacionales()
 {
     const QString mes = m_pedido.desde.toString(QStringLiteral("MM"));
     const QString retenciones = QStringLiteral("RG41") + mes + QStringLiteral("V71R2.DAT");
@@ -1126,8 +1156,10 @@ bool Corrida::ganancias()
     if (!archivoSujetos)
         return false;
     const bool porCertificado = m_pedido.dato.trimmed() == QLatin1String("C");
+    const QString tipo = m_pedido.tipo.trimmed();
+    const bool ganancia = tipo == QLatin1String("G");
     qint32 registros = 0;
-    const bool leido = recorro(consultaGanancias(), [&](const Recordset &rst) {
+    const auto fila = [&](const Recordset &rst) {
         const auto importe = [&](const char *columna) {
             return ApoyoRutinas::RedondeoML(rst.Fields(QString::fromLatin1(columna)).toDouble());
         };
@@ -1142,9 +1174,16 @@ bool Corrida::ganancias()
             QString());
         const QString orden =
             RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("NROOP")), QString());
-        const QString regimen =
-            LeoFuncionTablas(QStringLiteral("SI491") +
-                             rst.Texto(QStringLiteral("CODRET")).trimmed() + QStringLiteral("1"));
+        const QString clase = rst.Texto(QStringLiteral("FUNCION")).mid(15, 2);
+        const bool credito = clase == QLatin1String("CP");
+        // Income tax by the withholding's regime, VAT by the code of the voucher withheld.
+        const QString claveRegimen =
+            ganancia ? QString(QStringLiteral("SI491") +
+                               rst.Texto(QStringLiteral("CODRET")).trimmed() + QStringLiteral("1"))
+                     : QString((tipo == QLatin1String("I") ? QStringLiteral("SI481")
+                                                           : QStringLiteral("SI471")) +
+                               rst.Texto(QStringLiteral("CODIGO")).trimmed());
+        const QString filaRegimen = LeoFuncionTablas(claveRegimen);
         QString anexo, nombreProvincia;
         const QString provincia =
             RutinasDorsel::TraduzcoCodigoProvincia(rst.Texto(QStringLiteral("PROVINCIA")).trimmed(),
@@ -1158,19 +1197,34 @@ bool Corrida::ganancias()
         proveedor.codigoCuit = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
         proveedor.categoriaIva = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
         const QString condicion = condicionIvaDe(proveedor);
+        // A VAT withholding of a supplier of condition "06" goes under the company's regime.
+        const QString regimen = !ganancia && condicion == QLatin1String("06")
+                                    ? DatosGenerales.RegimenRetIVA
+                                : filaRegimen.isEmpty() ? QStringLiteral("000")
+                                                        : filaRegimen.mid(60, 3);
+        const QString codigoComprobante =
+            ganancia  ? (porCertificado ? QStringLiteral("05") : QStringLiteral("06"))
+            : credito ? QStringLiteral("03")
+            : clase == QLatin1String("DP") ? QStringLiteral("04")
+                                           : QStringLiteral("01");
         const QString documento = tipoDocumentoDe(proveedor);
         const QString nombre = rst.Texto(QStringLiteral("RAZONSOC"));
         if (!grabo(*archivoRetenciones, retenciones, RegistroRetencionesSicore(),
-                   {porCertificado ? QStringLiteral("05") : QStringLiteral("06"),
-                    fecha,
-                    porCertificado ? certificado : orden,
-                    importe("ABONADO"),
-                    exterior ? QStringLiteral("218") : QStringLiteral("217"),
-                    regimen.isEmpty() ? QStringLiteral("000") : regimen.mid(60, 3),
+                   {codigoComprobante,
+                    ganancia ? fecha : rst.Fields(QStringLiteral("FECEMISION")).toDate(),
+                    ganancia ? (porCertificado ? certificado : orden)
+                             : Numero12(rst.Texto(QStringLiteral("NROREAL"))),
+                    ganancia  ? importe("ABONADO")
+                    : credito ? retenido
+                              : importe("TOTAL"),
+                    !ganancia  ? QStringLiteral("767")
+                    : exterior ? QStringLiteral("218")
+                               : QStringLiteral("217"),
+                    regimen,
                     {},
-                    importe("SUJRETEN"),
+                    !ganancia && credito ? retenido : importe("SUJRETEN"),
                     fecha,
-                    exterior ? QStringLiteral("00")
+                    ganancia && exterior ? QStringLiteral("00")
                     : condicion == QLatin1String("01") || condicion == QLatin1String("02")
                         ? condicion
                         : QStringLiteral("03"),
@@ -1191,10 +1245,14 @@ bool Corrida::ganancias()
             return false;
         ++registros;
         return true;
-    });
+    };
+    const bool leido = ganancia ? recorro(consultaGanancias(), fila)
+                                : recorro(consultaFacturasIva(), fila, {tipo});
     if (!leido)
         return false;
-    m_resumen.Agrego(retenciones, QStringLiteral("Retenciones de Ganancias (SI.CO.RE. V7.1 R3)"),
+    m_resumen.Agrego(retenciones,
+                     ganancia ? QStringLiteral("Retenciones de Ganancias (SI.CO.RE. V7.1 R3)")
+                              : QStringLiteral("Retenciones de I.V.A. (SI.CO.RE. V7.1 R3)"),
                      registros);
     m_resumen.Agrego(sujetos, QStringLiteral("Sujetos Retenidos (SI.CO.RE. V7.1 R3)"), registros);
     return true;
