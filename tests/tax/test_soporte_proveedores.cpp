@@ -1180,6 +1180,28 @@ TEST_P(SoporteProveedoresTest, VatWithholdingsByInvoice)
     EXPECT_EQ(r.resumen.Archivos()[0].descripcion,
               QStringLiteral("Retenciones de I.V.A. (SI.CO.RE. V7.1 R3)"));
     EXPECT_EQ(lineasDe(lee(QStringLiteral("RG4103DP.DAT"))).size(), 2);
+
+    // By payment order the amounts are signed by the vouchers withheld, so the credit note's
+    // group is left out, and the voucher code comes from the window.
+    p.dato = QStringLiteral("O");
+    QStringList pedidos;
+    p.codigoMovimiento = [&](const QString &tipo, const QString &proveedor, const QDate &fecha,
+                             const QString &orden, const QString &certificado) {
+        pedidos << QStringList{tipo, proveedor, fecha.toString(Qt::ISODate), orden, certificado}
+                       .join(QLatin1Char('|'));
+        return QStringLiteral("FP");
+    };
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUESTO='1' WHERE NUMERO='0000001'"));
+    QFile::remove(m_carpeta.filePath(QStringLiteral("RG4103V71R2.DAT")));
+    QFile::remove(m_carpeta.filePath(QStringLiteral("RG4103DP.DAT")));
+    ASSERT_EQ(GeneroSoporteMagnetico(p).fin, Fin::Terminado);
+    EXPECT_EQ(pedidos,
+              QStringList{QStringLiteral("I|0000001|2024-03-20|000100001200|000100000601")});
+    const QList<QByteArray> porOrden = lineasDe(lee(QStringLiteral("RG4103V71R2.DAT")));
+    ASSERT_EQ(porOrden.size(), 1);
+    EXPECT_EQ(porOrden[0].left(50),
+              QByteArray("0620/03/2024000100001200    0000000000000.00767831"));
+    EXPECT_EQ(porOrden[0].mid(75, 2), QByteArray("01"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteProveedoresTest);

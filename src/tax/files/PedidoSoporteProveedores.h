@@ -29,4 +29,10 @@ struct PedidoSoporteProveedores
     // Whether the user asked to cancel since the last row: the window answers its cancel
     // request and lowers it.
     std::function<bool()> pidioCancelar;
+    // The window's CodigoMovimiento: the voucher code of the first withholding of the kind,
+    // supplier, date, payment order and certificate ("" when there is none), for the VAT files
+    // by certificate or payment order.
+    std::function<QString(const QString &tipo, const QString &proveedor, const QDate &fecha,
+                          const QString &ordenPago, const QString &certificado)>
+        codigoMovimiento;
 };

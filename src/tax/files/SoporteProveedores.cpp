@@ -257,6 +257,7 @@ private:
     QIODevice *abro(const QString &nombre, bool agrego);
     bool seguridadSocial();
     bool nacionales();
+    QString codigoMovimiento(const Recordset &rst) const;
     bool retencionesIIBB();
     bool mendoza(QIODevice &archivo, const QString &nombre, const Recordset &rst, double retenido,
                  double base, const QString &certificado, qint32 anteriores);
@@ -301,7 +302,8 @@ Resultado Corrida::Genero()
                                             m_pedido.dato.trimmed() == QLatin1String("O")))
         hecho = nacionales();
     else if ((tipo == QLatin1String("I") || tipo == QLatin1String("Z")) &&
-             m_pedido.dato.trimmed() == QLatin1String("F"))
+             QStringLiteral("COF").contains(m_pedido.dato.trimmed()) &&
+             m_pedido.dato.trimmed().size() == 1)
         hecho = nacionales();
     else if (QStringLiteral("SNLDT").contains(tipo) && tipo.size() == 1)
         hecho = seguridadSocial();
@@ -1103,7 +1105,9 @@ bool Corrida::conPadron(const std::vector<QIODevice *> &archivos,
 
 // The income-tax withholdings, one row per withholding date, certificate, payment order, regime
 // and supplier.
-QString consultaGanancias()
+// Signed by the vouchers withheld (the VAT files), a group dominated by credit notes sums below
+// zero and is left out.
+QString consultaNacional(bool firmado)
 {
     const QString grupo = QStringLiteral(
         "RETENCIO.FECRETEN, RETENCIO.CARTA, RETENCIO.NROOP, RETENCIO.CODRET, PROVEEDO.NUMERO, "
@@ -1111,11 +1115,17 @@ QString consultaGanancias()
         "PROVEEDO.PROVINCIA, PROVEEDO.CODPOSTAL, PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO");
     return QStringLiteral("SELECT ") + grupo +
            QStringLiteral(
-               ", SUM(RETENCIO.IMPRETEN) AS RETEN, SUM(RETENCIO.IMPSUJRET) AS SUJRETEN, "
-               "SUM(RETENCIO.IMPABONADO) AS ABONADO FROM RETENCIO INNER JOIN PROVEEDO ON "
-               "PROVEEDO.NUMERO = RETENCIO.PROVEEDOR WHERE RETENCIO.FECRETEN >= ? AND "
-               "RETENCIO.FECRETEN <= ? AND RETENCIO.TIPO = 'G' AND RETENCIO.FECANULACION IS NULL "
-               "AND RETENCIO.IMPRETEN <> 0 GROUP BY ") +
+               ", SUM(RETENCIO.IMPRETEN%1) AS RETEN, SUM(RETENCIO.IMPSUJRET%1) AS SUJRETEN, "
+               "SUM(RETENCIO.IMPABONADO%1) AS ABONADO FROM RETENCIO INNER JOIN PROVEEDO ON "
+               "PROVEEDO.NUMERO = RETENCIO.PROVEEDOR%2 WHERE RETENCIO.FECRETEN >= ? AND "
+               "RETENCIO.FECRETEN <= ? AND RETENCIO.TIPO = ? AND RETENCIO.FECANULACION IS NULL "
+               "AND RETENCIO.IMPRETEN <> 0 GROUP BY ")
+               .arg(firmado ? QStringLiteral(" * CTAPROCOMP.SIGNO") : QString(),
+                    firmado ? QStringLiteral(
+                                  " INNER JOIN CTAPROCOMP ON CTAPROCOMP.PROVEEDOR = "
+                                  "RETENCIO.PROVEEDOR AND CTAPROCOMP.NROINTERNO = RETENCIO.CABEZA "
+                                  "AND CTAPROCOMP.CODIGO = RETENCIO.CODCABEZA")
+                            : QString()) +
            grupo + QStringLiteral(" ORDER BY ") + grupo;
 }
 
@@ -1145,7 +1155,18 @@ QString consultaFacturasIva()
            grupo + QStringLiteral(" ORDER BY ") + grupo;
 }
 
-// Income tax by certificate or payment order, and VAT by the invoices withheld.
+// The code of the voucher a VAT withholding group was made on, as the window finds it.
+QString Corrida::codigoMovimiento(const Recordset &rst) const
+{
+    if (!m_pedido.codigoMovimiento)
+        return {};
+    return m_pedido.codigoMovimiento(
+        m_pedido.tipo.trimmed(), rst.Texto(QStringLiteral("NUMERO")).trimmed(),
+        rst.Fields(QStringLiteral("FECRETEN")).toDate(),
+        rst.Texto(QStringLiteral("NROOP")).trimmed(), rst.Texto(QStringLiteral("CARTA")).trimmed());
+}
+
+// Income tax and VAT by certificate or payment order, and VAT by the invoices withheld.
 bool Corrida::nacionales()
 {
     const QString mes = m_pedido.desde.toString(QStringLiteral("MM"));
@@ -1158,6 +1179,7 @@ bool Corrida::nacionales()
     const bool porCertificado = m_pedido.dato.trimmed() == QLatin1String("C");
     const QString tipo = m_pedido.tipo.trimmed();
     const bool ganancia = tipo == QLatin1String("G");
+    const bool porFactura = m_pedido.dato.trimmed() == QLatin1String("F");
     qint32 registros = 0;
     const auto fila = [&](const Recordset &rst) {
         const auto importe = [&](const char *columna) {
@@ -1182,7 +1204,8 @@ bool Corrida::nacionales()
                                rst.Texto(QStringLiteral("CODRET")).trimmed() + QStringLiteral("1"))
                      : QString((tipo == QLatin1String("I") ? QStringLiteral("SI481")
                                                            : QStringLiteral("SI471")) +
-                               rst.Texto(QStringLiteral("CODIGO")).trimmed());
+                               (porFactura ? rst.Texto(QStringLiteral("CODIGO")).trimmed()
+                                           : codigoMovimiento(rst)));
         const QString filaRegimen = LeoFuncionTablas(claveRegimen);
         QString anexo, nombreProvincia;
         const QString provincia =
@@ -1203,26 +1226,26 @@ bool Corrida::nacionales()
                                 : filaRegimen.isEmpty() ? QStringLiteral("000")
                                                         : filaRegimen.mid(60, 3);
         const QString codigoComprobante =
-            ganancia  ? (porCertificado ? QStringLiteral("05") : QStringLiteral("06"))
-            : credito ? QStringLiteral("03")
+            !porFactura ? (porCertificado ? QStringLiteral("05") : QStringLiteral("06"))
+            : credito   ? QStringLiteral("03")
             : clase == QLatin1String("DP") ? QStringLiteral("04")
                                            : QStringLiteral("01");
         const QString documento = tipoDocumentoDe(proveedor);
         const QString nombre = rst.Texto(QStringLiteral("RAZONSOC"));
         if (!grabo(*archivoRetenciones, retenciones, RegistroRetencionesSicore(),
                    {codigoComprobante,
-                    ganancia ? fecha : rst.Fields(QStringLiteral("FECEMISION")).toDate(),
-                    ganancia ? (porCertificado ? certificado : orden)
-                             : Numero12(rst.Texto(QStringLiteral("NROREAL"))),
-                    ganancia  ? importe("ABONADO")
-                    : credito ? retenido
-                              : importe("TOTAL"),
+                    porFactura ? rst.Fields(QStringLiteral("FECEMISION")).toDate() : fecha,
+                    porFactura ? Numero12(rst.Texto(QStringLiteral("NROREAL")))
+                               : (porCertificado ? certificado : orden),
+                    !porFactura ? importe("ABONADO")
+                    : credito   ? retenido
+                                : importe("TOTAL"),
                     !ganancia  ? QStringLiteral("767")
                     : exterior ? QStringLiteral("218")
                                : QStringLiteral("217"),
                     regimen,
                     {},
-                    !ganancia && credito ? retenido : importe("SUJRETEN"),
+                    porFactura && credito ? retenido : importe("SUJRETEN"),
                     fecha,
                     ganancia && exterior ? QStringLiteral("00")
                     : condicion == QLatin1String("01") || condicion == QLatin1String("02")
@@ -1246,8 +1269,8 @@ bool Corrida::nacionales()
         ++registros;
         return true;
     };
-    const bool leido = ganancia ? recorro(consultaGanancias(), fila)
-                                : recorro(consultaFacturasIva(), fila, {tipo});
+    const bool leido =
+        recorro(porFactura ? consultaFacturasIva() : consultaNacional(!ganancia), fila, {tipo});
     if (!leido)
         return false;
     m_resumen.Agrego(retenciones,
