@@ -8,6 +8,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDuplicados.h"
 #include "TablasBusquedas.h"
+#include "TablasFilas.h"
 #include "clsConexion.h"
 
 namespace NumeracionImpresa {

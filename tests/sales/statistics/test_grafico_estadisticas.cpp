@@ -21,7 +21,7 @@
 
 namespace {
 
-using GraficoEstadisticas::Pedido;
+using PedidoGrafico = GraficoEstadisticas::Pedido;
 using GraficoEstadisticas::Ranking;
 
 class GraficoEstadisticasPrueba : public EmpresaDePrueba
@@ -58,9 +58,9 @@ protected:
             .arg(cantidad)
             .arg(importe);
     }
-    Pedido pedido() const
+    PedidoGrafico pedido() const
     {
-        Pedido p;
+        PedidoGrafico p;
         p.lado = QStringLiteral("V");
         p.campo = 3;
         p.desde = QDate(2024, 1, 1);
@@ -96,7 +96,7 @@ TEST_P(GraficoEstadisticasPrueba, OptionsGiveTheirPointsAndTotal)
     struct Caso
     {
         const char *caso;
-        std::function<void(Pedido &)> opciones;
+        std::function<void(PedidoGrafico &)> opciones;
         QStringList puntos;
         double total;
         const char *variable = "Periodo";
@@ -113,11 +113,13 @@ TEST_P(GraficoEstadisticasPrueba, OptionsGiveTheirPointsAndTotal)
         acumulados << etiqueta + u'=' + QString::number(suma);
     }
     const Caso casos[] = {
-        {"twelve months; the total takes the year before too", [](Pedido &) {}, meses, suma + 1000},
-        {"accumulated", [](Pedido &p) { p.acumuladas = true; }, acumulados, suma + 1000},
-        {"partial: the total only of the range", [](Pedido &p) { p.total = false; }, meses, suma},
+        {"twelve months; the total takes the year before too", [](PedidoGrafico &) {}, meses,
+         suma + 1000},
+        {"accumulated", [](PedidoGrafico &p) { p.acumuladas = true; }, acumulados, suma + 1000},
+        {"partial: the total only of the range", [](PedidoGrafico &p) { p.total = false; }, meses,
+         suma},
         {"by seller, the constant a period pattern",
-         [](Pedido &p) {
+         [](PedidoGrafico &p) {
              p.nivel = 1;
              p.constante = QStringLiteral("202403");
          },
@@ -125,7 +127,7 @@ TEST_P(GraficoEstadisticasPrueba, OptionsGiveTheirPointsAndTotal)
          suma + 1000,
          "Vendedor"},
         {"equal to the constant: the total leaves the others out",
-         [](Pedido &p) {
+         [](PedidoGrafico &p) {
              p.nivel = 1;
              p.constante = QStringLiteral("202403");
              p.igualConstante = true;
@@ -134,7 +136,7 @@ TEST_P(GraficoEstadisticasPrueba, OptionsGiveTheirPointsAndTotal)
          42,
          "Vendedor"},
         {"a key range, partial",
-         [](Pedido &p) {
+         [](PedidoGrafico &p) {
              p.nivel = 2;
              p.desdeClave = QStringLiteral("V02");
              p.hastaClave = QStringLiteral("V03C000002");
@@ -144,7 +146,7 @@ TEST_P(GraficoEstadisticasPrueba, OptionsGiveTheirPointsAndTotal)
          5,
          "Vendedor/Cliente"},
         {"ranking the two largest sellers",
-         [](Pedido &p) {
+         [](PedidoGrafico &p) {
              p.nivel = 1;
              p.ranking = Ranking::Mayores;
              p.cantidad = 2;
@@ -153,7 +155,7 @@ TEST_P(GraficoEstadisticasPrueba, OptionsGiveTheirPointsAndTotal)
          suma + 1000,
          "Vendedor"},
         {"ranking the smallest",
-         [](Pedido &p) {
+         [](PedidoGrafico &p) {
              p.nivel = 1;
              p.ranking = Ranking::Menores;
              p.cantidad = 1;
@@ -162,7 +164,7 @@ TEST_P(GraficoEstadisticasPrueba, OptionsGiveTheirPointsAndTotal)
          suma + 1000,
          "Vendedor"},
         {"a formula's value: the amount over the count in March",
-         [](Pedido &p) {
+         [](PedidoGrafico &p) {
              p.campo = 4;
              p.desde = p.hasta = QDate(2024, 3, 10);
              p.total = false;
@@ -172,7 +174,7 @@ TEST_P(GraficoEstadisticasPrueba, OptionsGiveTheirPointsAndTotal)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caso);
-        Pedido p = pedido();
+        PedidoGrafico p = pedido();
         c.opciones(p);
         GraficoEstadisticas::Serie serie;
         ASSERT_TRUE(GraficoEstadisticas::ArmoSerie(p, definicion, serie));
@@ -193,7 +195,7 @@ TEST_P(GraficoEstadisticasPrueba, PastTheLastEntryEveryGroupAddsIntoItAndTheChar
     ejecuto(QStringLiteral("INSERT INTO ESTADIST (CODIGO,PERIODO,CLAVE,VALOR1,VALOR2,VALOR3,"
                            "VALOR4,VALOR5) VALUES ") +
             filas.join(u','));
-    Pedido p = pedido();
+    PedidoGrafico p = pedido();
     p.nivel = 1;
     GraficoEstadisticas::Serie serie;
     ASSERT_TRUE(GraficoEstadisticas::ArmoSerie(p, definicion, serie));
