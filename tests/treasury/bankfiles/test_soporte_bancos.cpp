@@ -1,0 +1,436 @@
+// The run frame of the bank payment files on each engine, through Banco Río's and ITAU's files: the
+// selection by account, dates, state, value codes and the bank's forms; "RIO.TXT" against a file
+// built by hand from its layout and read back by its tables; exactly the lines written stamped
+// with the run's date; "Ambos" sending again; and the runs that leave no file and no mark: an
+// empty selection, a line another workstation stamped meanwhile, a failed marking, an amount
+// too large for its field and a file that cannot be written; ITAU's running number going on
+// from run to run in its row, and kept by a cancelled run.
+
+#include "CodePage.h"
+#include "ConexionQueFalla.h"
+#include "PruebaFondos.h"
+#include "RegistroFijo.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasImpresionImportes.h"
+#include "SoporteItau.h"
+#include "SoporteRio.h"
+#include "TablasFilas.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QDate kHoy(2026, 3, 10);
+const QDate kEnviadoAntes(2026, 2, 20);
+
+class SoporteBancosPrueba : public PruebaFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.PAIS.clear();
+        cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
+        proveedor("0000001", "Ferreteria Norte", "CB", "Avellaneda", "1870", "12");
+        // Its tax-identifier code "80" names a national identity document.
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET CODIGOCUIT = '80' WHERE NUMERO = '0000001'"));
+        filaTablas(QStringLiteral("SI21180"), QString(20, u' ') + u'2');
+        proveedor("0000002", "Correo Sur", "CO", "Quilmes", "1878", "B12XYZ");
+        proveedor("0000003", "Transferencias SA", "AC", "Lanus", "1824");
+        proveedor("9900001", "Proveedores Ocasionales", "SB", "Tigre", "1648");
+        // The occasional supplier's name and CUIT for that payment, kept by its voucher.
+        inserto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,"
+                               "FECCONTAB,RAZSOCIAL,CUIT) VALUES ('9900001','000100000013','OP',"
+                               "'000100000013',?,'Juan Perez','20123456786')"),
+                {QDate(2026, 3, 4)});
+        linea("00000010", QDate(2026, 3, 2), "0000001", "CP", 1500.25);
+        linea("00000011", QDate(2026, 3, 2), "0000002", "CD", 200.5, QDate(2026, 4, 15));
+        linea("00000012", QDate(2026, 3, 3), "0000003", "CP", 300); // a form Río does not take
+        linea("00000013", QDate(2026, 3, 4), "9900001", "CP", 99.99);
+        linea("00000014", QDate(2026, 3, 5), "0000001", "CP", 50, {}, kEnviadoAntes);
+        linea("00000015", QDate(2026, 4, 2), "0000001", "CP", 10); // after the range
+        linea("00000016", QDate(2026, 3, 6), "0000001", "EF", 20); // another value code
+        linea("00000017", QDate(2026, 3, 6), "0000001", "CP", 30, {}, {}, "BCO2");
+        m_listado = m_carpeta.filePath(QStringLiteral("listado.txt"));
+    }
+
+    void proveedor(const char *numero, const char *nombre, const char *forma, const char *localidad,
+                   const char *postal, const char *cuenta = "")
+    {
+        inserto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,"
+                               "CODPOSTAL,CUIT,FORMAPAGO,CUENTA) VALUES (?,?,?,?,?,?,?,?)"),
+                {QString::fromLatin1(numero), QString::fromLatin1(nombre),
+                 QString(QStringLiteral("Calle ") + QLatin1String(numero).right(2)),
+                 QLatin1String(localidad), QLatin1String(postal), QStringLiteral("30712345670"),
+                 QLatin1String(forma), QLatin1String(cuenta)});
+    }
+    void linea(const char *numero, const QDate &fecha, const char *proveedor, const char *codigo,
+               double importe, const QDate &vence = {}, const QDate &enviada = {},
+               const char *cuenta = "BCO1")
+    {
+        inserto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,"
+                               "DH,IMPLOCAL,IMPSLOCAL,IMPEXTR,IMPSEXTR,CODCOMP,COPASOC,CTAASOC,"
+                               "FVTO,FECBANCO) VALUES (?,'OP','0001',?,'X','0001',?,'H',?,?,0,0,"
+                               "?,'P',?,?,?)"),
+                {fecha, QLatin1String(numero), QLatin1String(cuenta), importe, -importe,
+                 QLatin1String(codigo), QLatin1String(proveedor),
+                 nula(vence.isValid() ? vence : fecha.addDays(30)), nula(enviada)});
+    }
+    static QVariant nula(const QDate &f)
+    {
+        return f.isValid() ? QVariant(f) : QVariant(QMetaType(QMetaType::QDate));
+    }
+
+    SoporteBancos::Pedido
+    pedido(SoporteBancos::Proceso proceso = SoporteBancos::Proceso::NoEnviados) const
+    {
+        SoporteBancos::Pedido p;
+        p.titulo = QStringLiteral("Generación de Soporte para Bancos");
+        p.cuenta = QStringLiteral("BCO1");
+        p.desde = QDate(2026, 3, 1);
+        p.hasta = QDate(2026, 3, 31);
+        p.proceso = proceso;
+        p.codigos = {QStringLiteral("CP"), QStringLiteral("CD")};
+        p.fecha = kHoy;
+        p.carpeta = m_carpeta.path();
+        return p;
+    }
+    static SoporteRio::Parametros parametros()
+    {
+        return {QStringLiteral("1"), QStringLiteral("45"), QStringLiteral("12345"),
+                QStringLiteral("678")};
+    }
+    SoporteBancos::Resultado genero(const SoporteBancos::Pedido &p,
+                                    const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        abro(r);
+        return SoporteRio::Genero(p, parametros(), r, cancelacion);
+    }
+    SoporteBancos::Resultado generoItau(SoporteBancos::Proceso proceso,
+                                        const std::function<bool()> &cancelacion = {})
+    {
+        SoporteBancos::Pedido p = pedido(proceso);
+        p.codigos = {QStringLiteral("CP")};
+        RegistroListado r;
+        abro(r);
+        return SoporteItau::Genero(p,
+                                   {QStringLiteral("PAGOS"),
+                                    QStringLiteral("12345"),
+                                    2,
+                                    {QStringLiteral("A"), QStringLiteral("12"), QString()}},
+                                   r, cancelacion);
+    }
+    void abro(RegistroListado &r) const
+    {
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_listado;
+        RutinasImpresion::AbroListado(r);
+    }
+
+    // Every line as "number sent-date" (blank when not sent), in number order.
+    QStringList marcas()
+    {
+        Recordset rst;
+        clsConexion &cn = *ConexionGestion;
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT NUMERO, FECBANCO FROM MOVFDOSI ORDER BY NUMERO"),
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        QStringList l;
+        for (; !rst.Eof(); rst.MoveNext())
+            l << rst.Texto(QStringLiteral("NUMERO")).right(2) + u' ' +
+                     rst.Fields(QStringLiteral("FECBANCO")).toDate().toString(u"ddMM");
+        return l;
+    }
+    QStringList sinMarcasNuevas() const
+    {
+        return {QStringLiteral("10 "), QStringLiteral("11 "),     QStringLiteral("12 "),
+                QStringLiteral("13 "), QStringLiteral("14 2002"), QStringLiteral("15 "),
+                QStringLiteral("16 "), QStringLiteral("17 ")};
+    }
+    QString rio() const { return m_carpeta.filePath(SoporteRio::kArchivo); }
+    QStringList mensajes() const
+    {
+        QStringList l;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            l << m.texto;
+        return l;
+    }
+    // No file for the bank and no work file beside it: the folder holds the listing alone.
+    QStringList archivos() const
+    {
+        QStringList l = QDir(m_carpeta.path()).entryList(QDir::Files);
+        l.removeAll(QStringLiteral("listado.txt"));
+        return l;
+    }
+
+    QTemporaryDir m_carpeta;
+    QString m_listado;
+};
+
+// The records of the file built by hand, field by field as the layout lays them out.
+QString cabecera1(const char *total, const char *forma)
+{
+    return QStringLiteral("A") + "01" + "0" + "03" + "00678" + "045" + "1" + "0012345" +
+           QLatin1String(total) + "000" + "100326" + QLatin1String(forma) + "2" + "0000000000" +
+           QString(66, u' ');
+}
+QString registroA(const char *proveedor, const char *nombre, const char *direccion)
+{
+    return QStringLiteral("A") + "01" + "1" + QLatin1String(proveedor) +
+           QString::fromLatin1(nombre).leftJustified(60) +
+           QString::fromLatin1(direccion).leftJustified(50) + "0000";
+}
+QString registroB(const char *localidad, const char *postal, const char *numero, const char *fecha,
+                  const char *tipo, const char *centavos, const char *oca)
+{
+    return QStringLiteral("B") + QString::fromLatin1(localidad).leftJustified(30) +
+           QLatin1String(postal) + "00000000000" + QLatin1String(numero) + QLatin1String(fecha) +
+           QLatin1String(tipo) + QLatin1String(centavos) + "000" + QString(39, u'0') +
+           QLatin1String(oca) + "2 " + "00678";
+}
+
+QByteArray archivo(const QStringList &registros, int largo = 128)
+{
+    QByteArray b;
+    for (const QString &r : registros) {
+        EXPECT_EQ(r.size(), largo) << r.toStdString();
+        b += CodePage::aWindows1252(r) + "\r\n";
+    }
+    return b;
+}
+
+QByteArray leo(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_P(SoporteBancosPrueba, ElArchivoLasLineasEscritasYSusMarcas)
+{
+    ASSERT_EQ(genero(pedido()), SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+    const QByteArray esperado = archivo(
+        {cabecera1("000000000000180074", "SB"), QStringLiteral("B") + QString(122, u' ') + "00678",
+         registroA("0000000001", "Ferreteria Norte", "Calle 01"),
+         registroB("Avellaneda", "1870", "00000010", "100326", "2", "000000000150025", "   "),
+         registroA("0000000002", "Correo Sur", "Calle 02"),
+         // Deferred: its due date and type 3; a courier's branch from the supplier's account.
+         registroB("Quilmes", "1878", "00000011", "150426", "3", "000000000020050", "B12"),
+         // The occasional supplier under the name his account kept for the payment.
+         registroA("0009900001", "Juan Perez", "Calle 01"),
+         registroB("Tigre", "1648", "00000013", "100326", "2", "000000000009999", "   ")});
+    const QByteArray hecho = leo(rio());
+    EXPECT_EQ(hecho, esperado);
+
+    // Read back by the tables: the header's total is the sum of the "B" records' amounts.
+    const QList<QByteArray> registros = hecho.split('\n');
+    ASSERT_EQ(registros.size(), 9); // 2 + 2 x 3 records, then nothing after the last break
+    double suma = 0;
+    for (int i = 3; i < 8; i += 2) {
+        const QString b = QString::fromLatin1(registros[i]);
+        const RegistroFijo::Campo &importe = SoporteRio::RegistroB().campos[7];
+        suma += std::get<double>(
+            *RegistroFijo::LeoCampo(importe, QStringView(b).mid(importe.posicion - 1, 15)));
+    }
+    const RegistroFijo::Campo &total = SoporteRio::Cabecera1().campos[8];
+    EXPECT_DOUBLE_EQ(std::get<double>(*RegistroFijo::LeoCampo(
+                         total, QString::fromLatin1(registros[0]).mid(total.posicion - 1, 18))),
+                     suma);
+    EXPECT_DOUBLE_EQ(suma, 1800.74);
+
+    // Stamped: the three lines written, with the run's date; not the supplier of a form the
+    // bank does not take, the line sent before, nor the lines outside the request.
+    EXPECT_EQ(marcas(), (QStringList{"10 1003", "11 1003", "12 ", "13 1003", "14 2002", "15 ",
+                                     "16 ", "17 "}));
+    EXPECT_EQ(archivos(), QStringList{SoporteRio::kArchivo});
+
+    const QString listado = QString::fromLatin1(leo(m_listado));
+    EXPECT_TRUE(listado.contains(QStringLiteral("Contenido del diskette de envio al Banco Rio")));
+    EXPECT_TRUE(listado.contains(QStringLiteral("Cuenta : 45 1 12345")));
+    EXPECT_TRUE(listado.contains(QStringLiteral("15/04/26 0001-00000011  3 0000002 Correo Sur")));
+    EXPECT_TRUE(listado.contains(QStringLiteral("  TOTAL") + QString(66, u' ') +
+                                 RutinasImpresion::FormateoImporte(2, 1800.74, 16)));
+}
+
+TEST_P(SoporteBancosPrueba, AmbosEnviaOtraVezLoYaEnviado)
+{
+    ASSERT_EQ(genero(pedido(SoporteBancos::Proceso::Ambos)), SoporteBancos::Resultado::Hecho);
+    EXPECT_EQ(marcas(), (QStringList{"10 1003", "11 1003", "12 ", "13 1003", "14 1003", "15 ",
+                                     "16 ", "17 "}));
+    EXPECT_EQ(leo(rio()).count("\r\n"), 2 + 2 * 4);
+}
+
+TEST_P(SoporteBancosPrueba, SinPagosNoHayArchivoNiMarcas)
+{
+    SoporteBancos::Pedido p = pedido(SoporteBancos::Proceso::Enviados);
+    p.codigos = {QStringLiteral("CD")};
+    ASSERT_EQ(genero(p), SoporteBancos::Resultado::SinPagos);
+    EXPECT_EQ(marcas(), sinMarcasNuevas());
+    EXPECT_TRUE(archivos().isEmpty());
+}
+
+TEST_P(SoporteBancosPrueba, LasCorridasQueNoDejanArchivoNiMarcas)
+{
+    const QString otroPuesto = QStringLiteral("Otro puesto envió pagos de este soporte mientras se "
+                                              "generaba.");
+    std::optional<ConexionQueFalla> falla;
+    const struct
+    {
+        const char *caso;
+        std::function<void()> antes;      // before the run
+        std::function<bool()> alTerminar; // when the lines are written, before the marking
+        QString mensaje;                  // what the user is told
+        QStringList marcasFinales;
+    } casos[] = {
+        {"otro puesto marca una línea mientras tanto",
+         {},
+         [this] {
+             inserto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ? WHERE NUMERO = '00000013'"),
+                     {QDate(2026, 3, 9)});
+             return false;
+         },
+         otroPuesto,
+         {"10 ", "11 ", "12 ", "13 0903", "14 2002", "15 ", "16 ", "17 "}},
+        {"la marca falla",
+         {},
+         [&falla] {
+             falla.emplace(*ConexionGestion, 2);
+             return false;
+         },
+         {},
+         sinMarcasNuevas()},
+        {"un importe que no cabe",
+         [this] {
+             inserto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 12345678901234.5 WHERE "
+                                    "NUMERO = '00000011'"),
+                     {});
+         },
+         {},
+         QStringLiteral("El importe del pago OP 0001-00000011 del proveedor 0000002 no cabe en "
+                        "el archivo."),
+         sinMarcasNuevas()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL, IMPLOCAL = 1"));
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ") +
+                RutinasBaseDatos::FechaSQL(kEnviadoAntes) +
+                QStringLiteral(" WHERE NUMERO = '00000014'"));
+        dialogos.olvido();
+        if (c.antes)
+            c.antes();
+        EXPECT_EQ(genero(pedido(), c.alTerminar), SoporteBancos::Resultado::Fallido);
+        falla.reset();
+        if (!c.mensaje.isEmpty())
+            EXPECT_TRUE(mensajes().contains(c.mensaje)) << mensajes().join(u'|').toStdString();
+        EXPECT_EQ(marcas(), c.marcasFinales);
+        EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+    }
+}
+
+TEST_P(SoporteBancosPrueba, UnArchivoQueNoSeGrabaNoDejaMarcas)
+{
+    // "RIO.TXT" is a folder: the file cannot take its name.
+    ASSERT_TRUE(QDir(m_carpeta.path()).mkdir(SoporteRio::kArchivo));
+    EXPECT_EQ(genero(pedido()), SoporteBancos::Resultado::Fallido);
+    EXPECT_EQ(marcas(), sinMarcasNuevas());
+    EXPECT_FALSE(mensajes().isEmpty());
+}
+
+QString registroItau(const char *numero, const char *nombre, const char *documento,
+                     const char *cuit, const char *centavos, const char *emision, const char *pago,
+                     const char *sucursal)
+{
+    return QStringLiteral("00000012345") + QLatin1String(numero) +
+           QString::fromLatin1(nombre).leftJustified(55) + QLatin1String(documento) +
+           QLatin1String(cuit) + "R" + "1" + QLatin1String(centavos) + QLatin1String(emision) +
+           QLatin1String(pago) + QLatin1String(sucursal) + "2" + "A20" + "000000" + "000000" +
+           QString(29, u' ');
+}
+
+// The running numbers of a ".CD1" file's records, read back by the record's table.
+QList<qint64> numerosItau(const QByteArray &archivo)
+{
+    QList<qint64> l;
+    const QList<QByteArray> registros = archivo.split('\n');
+    const RegistroFijo::Campo &numero = SoporteItau::Registro().campos[1];
+    for (qsizetype i = 1; i + 1 < registros.size(); ++i)
+        l << std::get<qint64>(*RegistroFijo::LeoCampo(
+            numero, QString::fromLatin1(registros[i]).mid(numero.posicion - 1, 12)));
+    return l;
+}
+
+TEST_P(SoporteBancosPrueba, ItauNumeraDeUnaCorridaALaSiguiente)
+{
+    const QString cd1 = m_carpeta.filePath(QStringLiteral("PAGOS.CD1"));
+    // Without its row the first record is 1.
+    ASSERT_EQ(generoItau(SoporteBancos::Proceso::NoEnviados), SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+    const QByteArray esperado =
+        archivo({QStringLiteral("00002") + "20260310" + "001" + QString(152, u' '),
+                 // A two-digit branch gets its leading zeros; the document type by the SI211 row.
+                 registroItau("000000000001", "Ferreteria Norte", "DU", "30712345670", "0000150025",
+                              "20260302", "20260401", "0012"),
+                 // Without a tax-identifier code: "CT"; the occasional supplier's name and CUIT.
+                 registroItau("000000000002", "Juan Perez", "CT", "20123456786", "0000009999",
+                              "20260304", "20260403", "0000")},
+                168);
+    EXPECT_EQ(leo(cd1), esperado);
+    EXPECT_EQ(SoporteItau::UltimoNumero(), 2);
+    EXPECT_EQ(marcas(),
+              (QStringList{"10 1003", "11 ", "12 ", "13 1003", "14 2002", "15 ", "16 ", "17 "}));
+
+    // What else the row holds stays; the next run goes on from 3.
+    QString fila = RutinasPemrin::LeoFuncionTablas(SoporteItau::kClave);
+    fila[0] = u'X';
+    RutinasPemrin::GraboFuncionTablas(SoporteItau::kClave, fila);
+    ASSERT_EQ(generoItau(SoporteBancos::Proceso::Ambos), SoporteBancos::Resultado::Hecho);
+    EXPECT_EQ(numerosItau(leo(cd1)), (QList<qint64>{3, 4, 5}));
+    fila = RutinasPemrin::LeoFuncionTablas(SoporteItau::kClave);
+    EXPECT_EQ(fila.left(1), QStringLiteral("X"));
+    EXPECT_EQ(fila.mid(54, 12), QStringLiteral("000000000005"));
+}
+
+TEST_P(SoporteBancosPrueba, ItauSinTerminarNoDejaArchivoYConservaElNumero)
+{
+    const struct
+    {
+        const char *caso;
+        std::function<bool()> alEscribir;
+    } casos[] = {
+        {"cancelada",
+         [this] {
+             dialogos.respondo(Dialogos::Respuesta::Si);
+             return true;
+         }},
+        {"otro puesto marca una línea",
+         [this] {
+             inserto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ? WHERE NUMERO = '00000013'"),
+                     {QDate(2026, 3, 9)});
+             return false;
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL WHERE NUMERO <> '00000014'"));
+        const SoporteBancos::Resultado r =
+            generoItau(SoporteBancos::Proceso::NoEnviados, c.alEscribir);
+        EXPECT_NE(r, SoporteBancos::Resultado::Hecho);
+        EXPECT_EQ(SoporteItau::UltimoNumero(), 0);
+        EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+        EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy})
+                      .toInt(),
+                  0);
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteBancosPrueba);
+
+} // namespace
