@@ -295,6 +295,11 @@ bool ListadoSoporte::Total(int blancos, double total)
            m_paginas.linea(Guiones());
 }
 
+bool ListadoSoporte::Total(const QString &linea)
+{
+    return m_paginas.linea(Guiones()) && m_paginas.linea(linea);
+}
+
 bool ListadoSoporte::Termino(bool bien)
 {
     return PaginasListado::Termino(m_r, bien && m_paginas.impreso());
@@ -333,8 +338,13 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
         resultado = corrida.Termino(escritor.contador);
     else
         corrida.archivos().Descarto();
-    if (resultado == Resultado::Hecho)
-        listado.Total(escritor.blancosTotal, escritor.total ? escritor.total() : 0.0);
+    if (resultado == Resultado::Hecho) {
+        const double total = escritor.total ? escritor.total() : 0.0;
+        if (escritor.lineaTotal)
+            listado.Total(escritor.lineaTotal(total));
+        else
+            listado.Total(escritor.blancosTotal, total);
+    }
     listado.Termino(resultado == Resultado::Hecho);
     return resultado;
 }

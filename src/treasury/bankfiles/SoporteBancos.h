@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ArchivosDeSalida;
@@ -139,6 +140,8 @@ public:
     bool Detalle(const QString &linea);
     // The rule, "  TOTAL", the blanks and the amount in 16 characters, the rule.
     bool Total(int blancos, double total);
+    // The rule and a total line of the bank's own.
+    bool Total(const QString &linea);
     bool Impreso() const { return m_paginas.impreso(); }
     // Ends the listing: kept when `bien`, else discarded.
     bool Termino(bool bien);
@@ -165,11 +168,26 @@ struct Escritor
     std::function<bool()> completo;
     std::function<double()> total;
     int blancosTotal = 0;
+    // A bank's own total line, printed under the rule in place of the common one.
+    std::function<QString(double)> lineaTotal;
     Contador contador;
     // Some banks' writers do not ask after each line: a cancel asked meanwhile is confirmed
     // at the end.
     bool preguntaPorLinea = true;
 };
+
+// A writer's steps taken from its run's object, which has Linea(const Recordset &), Completo()
+// and Total().
+template <class Escritura> Escritor EscritorDe(Escritura &w, QString columnas, int blancosTotal)
+{
+    Escritor e;
+    e.columnas = std::move(columnas);
+    e.linea = [&w](const Recordset &rst) { return w.Linea(rst); };
+    e.completo = [&w] { return w.Completo(); };
+    e.total = [&w] { return w.Total(); };
+    e.blancosTotal = blancosTotal;
+    return e;
+}
 
 // The run: the selection line by line, each line written and listed, the cancel asked for
 // confirmed, then the files completed, marked and named, and the total listed. The listing is

@@ -206,13 +206,11 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
         listado.Termino(false);
         return Resultado::Fallido;
     }
-    SoporteBancos::Escritor e;
-    e.columnas = QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,PROVEEDO.CODIGOCUIT,"
-                                "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.CUENTA AS CUENTAP");
-    e.linea = [&itau](const Recordset &rst) { return itau.Linea(rst); };
-    e.completo = [&itau] { return itau.Completo(); };
-    e.total = [&itau] { return itau.Total(); };
-    e.blancosTotal = 74;
+    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
+        itau,
+        QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,PROVEEDO.CODIGOCUIT,"
+                       "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.CUENTA AS CUENTAP"),
+        74);
     e.contador = itau.Contador();
     return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
 }

@@ -228,15 +228,13 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
         listado.Termino(false);
         return Resultado::Fallido;
     }
-    SoporteBancos::Escritor e;
-    e.columnas = QStringLiteral("MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,"
-                                "PROVEEDO.RAZONSOC,PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,"
-                                "PROVEEDO.CODPOSTAL,PROVEEDO.FORMAPAGO,PROVEEDO.CUIT,"
-                                "PROVEEDO.CUENTA AS CUENTAP");
-    e.linea = [&rio](const Recordset &rst) { return rio.Linea(rst); };
-    e.completo = [&rio] { return rio.Completo(); };
-    e.total = [&rio] { return rio.Total(); };
-    e.blancosTotal = 66;
+    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
+        rio,
+        QStringLiteral("MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,"
+                       "PROVEEDO.RAZONSOC,PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,"
+                       "PROVEEDO.CODPOSTAL,PROVEEDO.FORMAPAGO,PROVEEDO.CUIT,"
+                       "PROVEEDO.CUENTA AS CUENTAP"),
+        66);
     e.preguntaPorLinea = false;
     return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
 }

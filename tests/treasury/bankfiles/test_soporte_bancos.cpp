@@ -4,7 +4,8 @@
 // with the run's date; "Ambos" sending again; and the runs that leave no file and no mark: an
 // empty selection, a line another workstation stamped meanwhile, a failed marking, an amount
 // too large for its field and a file that cannot be written; ITAU's running number going on
-// from run to run in its row, and kept by a cancelled run.
+// from run to run in its row, and kept by a cancelled run; Standard Bank's old lists and per-kind
+// files.
 
 #include "CodePage.h"
 #include "ConexionQueFalla.h"
@@ -14,6 +15,7 @@
 #include "RutinasImpresionImportes.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
+#include "SoporteStandardBank.h"
 #include "TablasFilas.h"
 
 #include <QTemporaryDir>
@@ -429,6 +431,121 @@ TEST_P(SoporteBancosPrueba, ItauSinTerminarNoDejaArchivoYConservaElNumero)
                       .toInt(),
                   0);
     }
+}
+
+// A record built by hand from its fields in layout order.
+QString campos(std::initializer_list<QString> textos)
+{
+    QString r;
+    for (const QString &t : textos)
+        r += t;
+    return r;
+}
+QString blancos(int n)
+{
+    return QString(n, u' ');
+}
+QString ceros(int n)
+{
+    return QString(n, u'0');
+}
+// Both old lists from position 98 on.
+QString colaVieja(const char *direccion, const char *postal, const char *localidad,
+                  const char *telefono, const char *cuit, const char *forma,
+                  const char *comprobante, const char *codigo)
+{
+    return campos({QString::fromLatin1(direccion).leftJustified(35), QLatin1String(postal),
+                   QString::fromLatin1(localidad).leftJustified(20),
+                   QString::fromLatin1(telefono).leftJustified(12), "6", QLatin1String(cuit),
+                   QLatin1String(forma), QLatin1String(comprobante), QLatin1String(codigo),
+                   blancos(8), blancos(79), "."});
+}
+QString nuevo(const char *tipo, const char *centavos, const char *comprobante,
+              const QString &cuenta, const char *beneficiario, const char *cuit,
+              const char *direccion, const char *localidad, const char *postal,
+              const char *telefono, const char *codigo)
+{
+    return campos({"PPV4", QLatin1String(tipo), "ARP", QLatin1String(centavos), "20260310",
+                   QLatin1String(comprobante), cuenta,
+                   QString::fromLatin1(beneficiario).leftJustified(50), "06", QLatin1String(cuit),
+                   QString::fromLatin1(direccion).leftJustified(30), "00000",
+                   QString::fromLatin1(localidad).leftJustified(19),
+                   QString::fromLatin1(postal).leftJustified(8), "C",
+                   QString::fromLatin1(telefono).rightJustified(20, u'0'), QLatin1String(codigo),
+                   blancos(5872)});
+}
+QString colaCheque(const char *sucursal)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PARAM><SUC>") +
+           QLatin1String(sucursal) + QStringLiteral("</SUC></PARAM>");
+}
+
+TEST_P(SoporteBancosPrueba, StandardBankEscribeCadaPagoEnSuListaYEnSuArchivoDeClase)
+{
+    // A peso account for the same-bank credit, a CBU for the interbank one, a payee with an
+    // accent and two telephones.
+    proveedor("0000004", "Otro Banco SA", "AB", "La Plata", "1900", "0070999030004012345678");
+    linea("00000018", QDate(2026, 3, 7), "0000004", "CD", 250);
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = 'P1-234.567' WHERE NUMERO = '0000003'"));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET ORDENCHEQ = 'Ferretería Norte SA', TELEFONOS = "
+                           "'4555-1234 / 4666-0000' WHERE NUMERO = '0000001'"));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET ORDENCHEQ = 'Juan Pérez' WHERE NUMERO = "
+                           "'00000013'"));
+    RegistroListado r;
+    abro(r);
+    ASSERT_EQ(SoporteStandardBank::Genero(pedido(), QStringLiteral("1"), r, {}),
+              SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+
+    const QString cheques = campos({ceros(1), ceros(14), ceros(1), ceros(14)});
+    EXPECT_EQ(
+        leo(m_carpeta.filePath(QStringLiteral("PPL00001"))),
+        archivo(
+            {campos({cheques, "00000000000150025",
+                     QStringLiteral("Ferreteria Norte SA").leftJustified(50),
+                     colaVieja("Calle 01", "1870", "Avellaneda", "45551234", "30712345670", "00",
+                               "000100000010", "00000000000001")}),
+             // "P": the account type and number in the peso fields.
+             campos({ceros(1), ceros(14), "1", "00000000234567", "00000000000030000", blancos(50),
+                     colaVieja("Calle 03", "1824", "Lanus", "", "30712345670", "01", "000100000012",
+                               "00000000000003")}),
+             campos({cheques, "00000000000009999", QStringLiteral("Juan Perez").leftJustified(50),
+                     colaVieja("Calle 01", "1648", "Tigre", "", "20123456786", "00", "000100000013",
+                               "00000009900001")})},
+            296));
+    // The interbank list carries no payment date, even for the deferred code.
+    const QString ppt =
+        campos({ceros(30), "00000000000025000", "0070999030004012345678", blancos(28),
+                colaVieja("Calle 04", "1900", "La Plata", "", "30712345670", "00", "000100000018",
+                          "00000000000004")});
+    EXPECT_EQ(leo(m_carpeta.filePath(QStringLiteral("PPT00001"))), archivo({ppt}, 296));
+
+    const QString sinCuenta = campos({" ", "  ", blancos(22)});
+    EXPECT_EQ(leo(m_carpeta.filePath(SoporteStandardBank::kChequeComun)),
+              archivo({nuevo("0", "000000000000150025", "000100000010", sinCuenta,
+                             "Ferreteria Norte SA", "30712345670", "Calle 01", "Avellaneda", "1870",
+                             "45551234", "00000000000001") +
+                           colaCheque("0012"),
+                       nuevo("0", "000000000000009999", "000100000013", sinCuenta, "Juan Perez",
+                             "20123456786", "Calle 01", "Tigre", "1648", "", "00000009900001") +
+                           colaCheque("0000")},
+                      6176));
+    EXPECT_EQ(leo(m_carpeta.filePath(SoporteStandardBank::kTransfBancaria)),
+              archivo({nuevo("1", "000000000000030000", "000100000012",
+                             campos({"B", "01", QStringLiteral("234567").rightJustified(22, u'0')}),
+                             "", "30712345670", "Calle 03", "Lanus", "1824", "", "00000000000003")},
+                      6103));
+    // A transfer is dated today whatever its value code.
+    EXPECT_EQ(leo(m_carpeta.filePath(SoporteStandardBank::kTransfInterbancaria)),
+              archivo({nuevo("2", "000000000000025000", "000100000018",
+                             campos({"C", "00", "0070999030004012345678"}), "", "30712345670",
+                             "Calle 04", "La Plata", "1900", "", "00000000000004")},
+                      6103));
+    // No deferred cheque: its file is not kept.
+    EXPECT_EQ(archivos().size(), 5) << archivos().join(u' ').toStdString();
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}).toInt(),
+        4);
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteBancosPrueba);
