@@ -10,11 +10,13 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <utility>
 
 namespace SoporteBancos {
@@ -52,7 +54,7 @@ QVariantList valoresClave(const ClaveLinea &c)
     return {c.cuenta, c.fecha, c.codigo, c.casa, c.numero, c.letra, c.rng};
 }
 
-QVariant fechaNula(const QDate &fecha)
+QVariant nula(const QDate &fecha)
 {
     return fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType(QMetaType::QDate));
 }
@@ -114,11 +116,17 @@ void Corrida::Anoto(const Recordset &rst)
          rst.Texto(QStringLiteral("RNG")), rst.Fields(QStringLiteral("FECBANCOLEIDA")).toDate()});
 }
 
-void Corrida::AnotoProveedor(const QString &numero)
+void Corrida::AnotoProveedor(const QString &numero, const QDate &fecha)
+{
+    if (!Informado(numero))
+        m_proveedores.emplace_back(numero.trimmed(), fecha);
+}
+
+bool Corrida::Informado(const QString &numero) const
 {
     const QString n = numero.trimmed();
-    if (!m_proveedores.contains(n))
-        m_proveedores << n;
+    return std::any_of(m_proveedores.begin(), m_proveedores.end(),
+                       [&n](const auto &p) { return p.first == n; });
 }
 
 std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
@@ -197,7 +205,7 @@ bool Corrida::marco(clsConexion &cn, const Contador &contador)
         }
     }
     m_informados.clear();
-    for (const QString &p : std::as_const(m_proveedores)) {
+    for (const auto &[p, fecha] : m_proveedores) {
         const std::optional<std::vector<QVariantMap>> antes = RutinasBaseDatos::FilasEnGrabacion(
             QStringLiteral("SELECT FECINFBCO FROM PROVEEDO WHERE NUMERO = ?"), {p}, cn,
             kTituloProveedor);
@@ -207,7 +215,7 @@ bool Corrida::marco(clsConexion &cn, const Contador &contador)
             p, antes->empty() ? QVariant() : antes->front().value(QStringLiteral("FECINFBCO")));
         if (!RutinasBaseDatos::EjecutoSentencia(
                 QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = ? WHERE NUMERO = ?"),
-                {m_pedido.fecha, p}, cn, kTituloProveedor))
+                {nula(fecha), p}, cn, kTituloProveedor))
             return false;
     }
     return !contador.grabo || contador.grabo(cn);
@@ -220,7 +228,7 @@ void Corrida::desmarco(clsConexion &cn, const Contador &contador)
     for (const ClaveLinea &c : m_lineas) {
         if (!bien)
             break;
-        QVariantList valores{fechaNula(c.enviada)};
+        QVariantList valores{nula(c.enviada)};
         valores << valoresClave(c) << m_pedido.fecha;
         bien =
             RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ?") +
@@ -232,7 +240,7 @@ void Corrida::desmarco(clsConexion &cn, const Contador &contador)
             break;
         bien = RutinasBaseDatos::EjecutoSentencia(
             QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = ? WHERE NUMERO = ?"),
-            {antes.isNull() ? fechaNula({}) : antes, proveedor}, cn, kTituloProveedor);
+            {antes.isNull() ? nula({}) : antes, proveedor}, cn, kTituloProveedor);
     }
     if (bien && contador.deshago)
         bien = contador.deshago(cn);
@@ -266,6 +274,30 @@ Resultado Corrida::Termino(const Contador &contador)
         return Resultado::Fallido;
     }
     return Resultado::Hecho;
+}
+
+Contador ContadorEnTablas(const Corrida &corrida, const QString &clave, int posicion, int ancho,
+                          const QString &leida, std::function<QString()> valor)
+{
+    const auto tramo = [posicion, ancho](const QString &fila) {
+        return fila.mid(posicion - 1, ancho);
+    };
+    return {[&corrida, clave, posicion, ancho, leida, valor, tramo](clsConexion &) {
+                const QString fila = RutinasPemrin::LeoFuncionTablasBloqueando(clave);
+                if (tramo(fila) != tramo(leida)) {
+                    corrida.Informo(kOtroPuesto);
+                    return false;
+                }
+                QString nueva = fila.isEmpty() ? QString(100, u' ') : fila;
+                nueva.replace(posicion - 1, ancho, valor().rightJustified(ancho, u'0', true));
+                return !RutinasPemrin::GraboFuncionTablas(clave, nueva).isEmpty();
+            },
+            [clave, posicion, ancho, leida, tramo](clsConexion &) {
+                QString fila = RutinasPemrin::LeoFuncionTablasBloqueando(clave);
+                fila.replace(posicion - 1, ancho,
+                             leida.isEmpty() ? QString(ancho, u' ') : tramo(leida));
+                return !RutinasPemrin::GraboFuncionTablas(clave, fila).isEmpty();
+            }};
 }
 
 ListadoSoporte::ListadoSoporte(RegistroListado &r, const QString &titulo, QStringList cuenta,

@@ -92,8 +92,9 @@ public:
 
     // The current line of the selection was written: its key is kept for the marking.
     void Anoto(const Recordset &rst);
-    // The supplier is stamped as reported to the bank on a completed run.
-    void AnotoProveedor(const QString &numero);
+    // The supplier is stamped as reported to the bank, with that date, on a completed run.
+    void AnotoProveedor(const QString &numero, const QDate &fecha);
+    bool Informado(const QString &numero) const;
     qint32 Escritas() const { return static_cast<qint32>(m_lineas.size()); }
     const std::vector<ClaveLinea> &Lineas() const { return m_lineas; }
 
@@ -125,9 +126,17 @@ private:
     Pedido m_pedido;
     ArchivosDeSalida &m_archivos;
     std::vector<ClaveLinea> m_lineas;
-    QStringList m_proveedores;
+    std::vector<std::pair<QString, QDate>> m_proveedores;
     std::vector<std::pair<QString, QVariant>> m_informados; // supplier, FECINFBCO before
 };
+
+// A running number kept in a row of the coded table, at `ancho` characters from `posicion`
+// (1-based): the row as the run began is `leida`; `valor` gives the text the run leaves there.
+// Written with the marks only while the row still holds what the run read, else the run is
+// refused ("Otro puesto ..."), since another run took numbers meanwhile; put back when the
+// files cannot take their names.
+Contador ContadorEnTablas(const Corrida &corrida, const QString &clave, int posicion, int ancho,
+                          const QString &leida, std::function<QString()> valor);
 
 // The control listing of a run on its pages: under the company, date and title, the bank's
 // account lines, the rule, the column header and the rule again.

@@ -150,25 +150,11 @@ public:
         return archivo->write(todo) == todo.size();
     }
 
-    // The last number stored with the marks, unless another run took numbers meanwhile.
+    // The last number, stored with the marks.
     SoporteBancos::Contador Contador()
     {
-        return {[this](clsConexion &) {
-                    const QString fila = RutinasPemrin::LeoFuncionTablasBloqueando(kClave);
-                    if (numeroDe(fila) != numeroDe(m_fila)) {
-                        m_c.Informo(SoporteBancos::kOtroPuesto);
-                        return false;
-                    }
-                    QString nueva = fila.isEmpty() ? QString(100, u' ') : fila;
-                    nueva.replace(54, 12, QString::number(m_numero).rightJustified(12, u'0'));
-                    return !RutinasPemrin::GraboFuncionTablas(kClave, nueva).isEmpty();
-                },
-                [this](clsConexion &) {
-                    QString vieja = RutinasPemrin::LeoFuncionTablasBloqueando(kClave);
-                    vieja.replace(54, 12,
-                                  m_fila.isEmpty() ? QString(12, u' ') : m_fila.mid(54, 12));
-                    return !RutinasPemrin::GraboFuncionTablas(kClave, vieja).isEmpty();
-                }};
+        return SoporteBancos::ContadorEnTablas(m_c, kClave, 55, 12, m_fila,
+                                               [this] { return QString::number(m_numero); });
     }
 
     double Total() const { return static_cast<double>(m_centavos) / 100; }
