@@ -15,6 +15,15 @@ QString CBUa26Carateres(const QString &cbu)
     return QLatin1Char('0') + t.left(8) + QStringLiteral("000") + t.mid(8);
 }
 
+QString CuentaGalicia(const QString &cbu26)
+{
+    const QString c = cbu26.leftJustified(26, u' ', true);
+    const auto en = [&c](int posicion, int largo = 1) { return c.mid(posicion - 1, largo); };
+    return (en(13) == u'2' ? QStringLiteral("C") : QStringLiteral("A")) +
+           (en(14) == u'2' ? QStringLiteral("2") : QStringLiteral("1")) + en(17, 7) + en(24) +
+           en(6, 3) + en(25);
+}
+
 namespace {
 
 // 10 minus the units of the sum of the units of each digit times its weight (0 for 10).

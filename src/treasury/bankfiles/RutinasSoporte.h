@@ -13,6 +13,11 @@ namespace RutinasSoporte {
 // text trimmed, as it stands.
 QString CBUa26Carateres(const QString &cbu);
 
+// Banco Galicia's 14-character account drawn from a CBU in its 26-character form c, by position:
+// "C" when c(13) is "2", else "A"; "2" when c(14) is "2", else "1"; c(17-23); c(24); c(6-8);
+// c(25).
+QString CuentaGalicia(const QString &cbu26);
+
 // The sum of two modulo-10 check digits, between 0 and 18: the first over the first 15
 // characters of the account (weights 713971397139713), the second over the first 13 of the
 // amount (weights 3971397139713); a non-digit or a missing character counts 0.

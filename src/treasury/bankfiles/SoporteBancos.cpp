@@ -364,6 +364,12 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
     if (resultado == Resultado::Hecho && !escritor.preguntaPorLinea &&
         CorridaEnLote::CancelacionConfirmada(cancelacionPedida, titulo))
         resultado = Resultado::Cancelado;
+    if (resultado == Resultado::Hecho && escritor.totalPositivo && escritor.total &&
+        escritor.total() <= 0) {
+        corrida.archivos().Descarto();
+        listado.Termino(false);
+        return Resultado::SinPagos;
+    }
     if (resultado == Resultado::Hecho && corrida.Escritas() > 0 && !escritor.completo())
         resultado = Resultado::Fallido;
     if (resultado == Resultado::Hecho)

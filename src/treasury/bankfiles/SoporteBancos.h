@@ -177,6 +177,8 @@ struct Escritor
     std::function<bool()> completo;
     std::function<double()> total;
     int blancosTotal = 0;
+    // Some banks take no file whose total is not above zero: nothing is written or marked.
+    bool totalPositivo = false;
     // A bank's own total line, printed under the rule in place of the common one.
     std::function<QString(double)> lineaTotal;
     Contador contador;

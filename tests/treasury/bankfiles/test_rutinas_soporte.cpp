@@ -28,6 +28,20 @@ TEST(RutinasSoporte, CBUEnVeintiseisCaracteres)
         EXPECT_EQ(CBUa26Carateres(QLatin1String(c.cbu)), QLatin1String(c.esperado)) << c.cbu;
 }
 
+TEST(RutinasSoporte, LaCuentaGaliciaDeUnCBU)
+{
+    const struct
+    {
+        const char *cbu26, *esperado;
+    } casos[] = {
+        {"00070999000030004012345678", "A1401234569997"},
+        // Positions 13 and 14 at "2" give a current account in dollars.
+        {"00070999000022004012345678", "C2401234569997"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CuentaGalicia(QLatin1String(c.cbu26)), QLatin1String(c.esperado)) << c.cbu26;
+}
+
 TEST(RutinasSoporte, LosDosDigitosModulo10)
 {
     const struct

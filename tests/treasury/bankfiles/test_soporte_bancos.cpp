@@ -5,7 +5,7 @@
 // empty selection, a line another workstation stamped meanwhile, a failed marking, an amount
 // too large for its field and a file that cannot be written; ITAU's running number going on
 // from run to run in its row, and kept by a cancelled run; Standard Bank's old lists and per-kind
-// files.
+// files; Galicia's four kinds in both layouts, its file numbers and its supplier stamps.
 
 #include "CodePage.h"
 #include "ConexionQueFalla.h"
@@ -13,6 +13,7 @@
 #include "RegistroFijo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
+#include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
 #include "SoporteStandardBank.h"
@@ -548,6 +549,185 @@ TEST_P(SoporteBancosPrueba, StandardBankEscribeCadaPagoEnSuListaYEnSuArchivoDeCl
         4);
 }
 
+class GaliciaPrueba : public SoporteBancosPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteBancosPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO = 'SB' WHERE NUMERO = '0000001'"));
+        ejecuto(
+            QStringLiteral("UPDATE PROVEEDO SET CUENTA = 'CA1234567' WHERE NUMERO = '0000003'"));
+        proveedor("0000004", "Otro Banco SA", "AB", "La Plata", "1900", "0070999030004012345678");
+        linea("00000018", QDate(2026, 3, 7), "0000004", "CD", 250);
+        linea("00000019", QDate(2026, 3, 8), "0000001", "CD", 75, QDate(2026, 5, 1));
+        // A transfer due before the run is paid on the run's day.
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FVTO = ") +
+                RutinasBaseDatos::FechaSQL(QDate(2026, 3, 1)) +
+                QStringLiteral(" WHERE NUMERO = '00000018'"));
+    }
+    SoporteBancos::Resultado
+    galicia(bool office, SoporteBancos::Proceso proceso = SoporteBancos::Proceso::NoEnviados)
+    {
+        RegistroListado r;
+        abro(r);
+        SoporteGalicia::Parametros p{
+            QStringLiteral("98765"), QStringLiteral("XY"),
+            QStringLiteral("42"),    QStringLiteral("0070999030004012345678"),
+            QStringLiteral("1"),     office};
+        return SoporteGalicia::Genero(pedido(proceso), p, r, {});
+    }
+    QByteArray leido(SoporteGalicia::Clase clase) const
+    {
+        return leo(m_carpeta.filePath(SoporteGalicia::Archivo(clase)));
+    }
+};
+
+// The opening of a cheque or credit file's header, and the credit line of the fixture in
+// either layout.
+QString inicioCabecera(const char *letra, const char *numero)
+{
+    return campos({"PC", QLatin1String(letra), "XY", "1003", QLatin1String(numero), "10032026",
+                   "00000000098765", DatosGenerales.NombreEmpresa.left(40).leftJustified(40)});
+}
+QString credito(bool office)
+{
+    return campos({"PD", office ? "000001" : "001", "00000000000030000", "00000001234567", "CA",
+                   QStringLiteral("Transferencias SA").leftJustified(50),
+                   QStringLiteral("Calle 03").leftJustified(30),
+                   QStringLiteral("Lanus").leftJustified(20), office ? "1824  " : "000000",
+                   QStringLiteral("0001-00000012").leftJustified(15), "30712345670",
+                   blancos(office ? 25 : 17), "3", blancos(office ? 121 : 52)});
+}
+
+TEST_P(GaliciaPrueba, LasCuatroClasesEnSusArchivosNumerados)
+{
+    ASSERT_EQ(galicia(false), SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+    using SoporteGalicia::Clase;
+    const auto cheque = [](const char *orden, const char *centavos, const char *sucursal,
+                           const char *beneficiario, const char *localidad, const char *numero,
+                           const char *fecha) {
+        return campos({"PD", QLatin1String(orden), QLatin1String(centavos), QLatin1String(sucursal),
+                       QString::fromLatin1(beneficiario).leftJustified(50),
+                       QStringLiteral("Calle 01").leftJustified(30),
+                       QString::fromLatin1(localidad).leftJustified(20), "000000", blancos(15),
+                       "30712345670", "00", "01", QLatin1String(numero), blancos(41), "1",
+                       blancos(17), "20", QLatin1String(fecha), "00"});
+    };
+    EXPECT_EQ(leido(Clase::Cheque),
+              archivo({campos({inicioCabecera("C", "01"), "002", "00000000000160024", "02032026",
+                               "02032026", "000", "00", "0", blancos(125)}),
+                       // Due after the run's day: its own date; the branch from the account.
+                       cheque("001", "00000000000150025", "012", "Ferreteria Norte", "Avellaneda",
+                              "00000010", "01042026"),
+                       // No payee on the line: the supplier's name; no account: branch "000".
+                       cheque("002", "00000000000009999", "000", "Proveedores Ocasionales", "Tigre",
+                              "00000013", "03042026")},
+                      240));
+    EXPECT_EQ(leido(Clase::ChequeDiferido).left(11), QByteArray("PCDXY100302"));
+    EXPECT_EQ(leido(Clase::Acreditacion),
+              archivo({campos({inicioCabecera("A", "03"), "001", "00000000000030000", "03032026",
+                               "03032026", "000", "00", "0", blancos(125)}),
+                       credito(false)},
+                      240));
+    EXPECT_EQ(
+        leido(Clase::Transferencia),
+        archivo({campos({"*CP", "000042", "00000000000", "A1401234569997",
+                         "00070999000030004012345678", "0000025000", "20260310", blancos(72)}),
+                 campos({"Otro Banco SA   ", "30712345670", "20260310", "A1401234569997",
+                         "00070999000030004012345678", "322", "0000025000",
+                         QStringLiteral("0001-00000018").leftJustified(15),
+                         QStringLiteral("0000004").leftJustified(22), "20260310", blancos(17)}),
+                 campos({"*F", "000042", "0000001", blancos(135)})},
+                150));
+    // Three numbered files, the transfers none; the suppliers stamped with the last day.
+    EXPECT_EQ(SoporteGalicia::UltimoArchivo(), 3);
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM PROVEEDO WHERE FECINFBCO = ?"),
+                    {QDate(2026, 3, 31)})
+                  .toInt(),
+              4);
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}).toInt(),
+        5);
+}
+
+TEST_P(GaliciaPrueba, ElFormatoOfficeYElNumeroQueDaLaVuelta)
+{
+    filaTablas(SoporteGalicia::kClave, QString(26, u' ') + QStringLiteral("98"));
+    ASSERT_EQ(galicia(true), SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+    using SoporteGalicia::Clase;
+    const QString cabecera =
+        campos({inicioCabecera("C", "99"), "000002", "00000000000160024", "01042026", "02032026",
+                "012", ceros(54), "001", ceros(22), "GOF", blancos(123)});
+    const QByteArray cheques = leido(Clase::Cheque);
+    EXPECT_EQ(cheques.left(322), archivo({cabecera}, 320));
+    EXPECT_EQ(cheques.mid(322, 322),
+              archivo({campos({"PD",
+                               "000001",
+                               "00000000000150025",
+                               "012",
+                               QStringLiteral("Ferreteria Norte").leftJustified(50),
+                               QStringLiteral("Calle 01").leftJustified(30),
+                               QStringLiteral("Avellaneda").leftJustified(20),
+                               "1870  ",
+                               blancos(15),
+                               "30712345670",
+                               "00",
+                               "01",
+                               "00000010",
+                               blancos(41),
+                               "2",
+                               blancos(25),
+                               "20",
+                               blancos(16),
+                               QStringLiteral("0001-00000010").leftJustified(35),
+                               "001",
+                               "01042026",
+                               "00",
+                               "1",
+                               blancos(14)})},
+                      320));
+    // After 99 comes 00, then 01; the credit file's header carries no branch.
+    EXPECT_EQ(leido(Clase::ChequeDiferido).mid(9, 2), QByteArray("00"));
+    EXPECT_EQ(
+        leido(Clase::Acreditacion),
+        archivo({campos({inicioCabecera("A", "01"), "000001", "00000000000030000", "03032026",
+                         "03032026", "000", ceros(54), "001", ceros(22), "GOF", blancos(123)}),
+                 credito(true)},
+                320));
+    EXPECT_EQ(SoporteGalicia::UltimoArchivo(), 1);
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(SoporteGalicia::kClave).mid(26, 2),
+              QStringLiteral("01"));
+}
+
+TEST_P(GaliciaPrueba, UnaCorridaSinTerminarNoSellaProveedoresNiNumera)
+{
+    // The deferred line stamped by another workstation before the marking.
+    RegistroListado r;
+    abro(r);
+    const auto otro = [this] {
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ? WHERE NUMERO = '00000019'"),
+                {QDate(2026, 3, 9)});
+        return false;
+    };
+    EXPECT_EQ(SoporteGalicia::Genero(pedido(),
+                                     {QStringLiteral("98765"), QStringLiteral("XY"),
+                                      QStringLiteral("42"), QString(), QStringLiteral("1"), false},
+                                     r, otro),
+              SoporteBancos::Resultado::Fallido);
+    EXPECT_TRUE(mensajes().contains(SoporteBancos::kOtroPuesto));
+    EXPECT_EQ(SoporteGalicia::UltimoArchivo(), 0);
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT COUNT(*) FROM PROVEEDO WHERE FECINFBCO IS NOT NULL")).toInt(),
+        0);
+    EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteBancosPrueba);
+TMOX_MOTORES_DE_PRUEBA(GaliciaPrueba);
 
 } // namespace
