@@ -8,6 +8,7 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
@@ -410,6 +411,35 @@ void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit)
         nombre = rst.Texto(QStringLiteral("RAZSOCIAL"));
         cuit = rst.Texto(QStringLiteral("CUIT"));
     }
+}
+
+bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT PROVEEDOR FROM RETENCIO WHERE PROVEEDOR = ? AND FECRETEN = ? "
+                              "AND NROOP = ?"),
+               {proveedor.trimmed(), fecha, ordenPago.trimmed()}, cn.TipoDeCursor,
+               cn.UbicacionCursor, cn) > 0;
+}
+
+double AcumuladoRetencion(const QString &proveedor, const QDate &fecha, const QString &certificado,
+                          const QString &codigo)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT SUM(IMPRETEN) AS TOTAL FROM RETENCIO WHERE TIPO = 'G' AND "
+                       "PROVEEDOR = ? AND CODRET = ? AND FECANULACION IS NULL AND ((FECRETEN >= ? "
+                       "AND FECRETEN < ?) OR (FECRETEN = ? AND NRORETEN <= ?))"),
+        {proveedor.trimmed(), codigo.trimmed(), QDate(fecha.year(), fecha.month(), 1), fecha, fecha,
+         certificado},
+        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    return RutinasGenerales::RedondeoImportes(
+        rst.Eof() ? 0.0 : rst.Fields(QStringLiteral("TOTAL")).toDouble());
 }
 
 } // namespace SoporteBancos

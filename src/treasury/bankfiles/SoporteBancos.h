@@ -211,4 +211,13 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
 // those his payment's voucher in the supplier account kept, when it holds them.
 void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit);
 
+// Whether the supplier has withholdings dated that day for that payment order.
+bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago);
+
+// The supplier's gross-income withholdings ("G") of that code not annulled, from the first day
+// of the date's month to the day before, and those of the day itself up to that certificate
+// number (compared as text), summed and rounded.
+double AcumuladoRetencion(const QString &proveedor, const QDate &fecha, const QString &certificado,
+                          const QString &codigo);
+
 } // namespace SoporteBancos

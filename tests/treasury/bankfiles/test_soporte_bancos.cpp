@@ -727,6 +727,52 @@ TEST_P(GaliciaPrueba, UnaCorridaSinTerminarNoSellaProveedoresNiNumera)
     EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
 }
 
+TEST_P(SoporteBancosPrueba, LasRetencionesDelProveedor)
+{
+    const struct
+    {
+        const char *proveedor, *tipo, *codigo;
+        QDate fecha;
+        const char *certificado;
+        double importe;
+        bool anulada;
+    } filas[] = {
+        {"0000001", "G", "01", QDate(2026, 3, 1), "00000001", 100, false}, // the month's first
+        {"0000001", "G", "01", QDate(2026, 3, 9), "00000009", 50, false},  // the day before
+        {"0000001", "G", "01", QDate(2026, 3, 10), "00000004", 25.005, false},
+        {"0000001", "G", "01", QDate(2026, 3, 10), "00000005", 10, false},   // its own certificate
+        {"0000001", "G", "01", QDate(2026, 3, 10), "00000006", 7, false},    // a later one
+        {"0000001", "G", "01", QDate(2026, 2, 28), "00000002", 1000, false}, // the month before
+        {"0000001", "G", "01", QDate(2026, 3, 5), "00000003", 300, true},
+        {"0000001", "I", "01", QDate(2026, 3, 5), "00000007", 400, false},
+        {"0000001", "G", "02", QDate(2026, 3, 5), "00000008", 500, false},
+        {"0000002", "G", "01", QDate(2026, 3, 5), "00000010", 600, false},
+    };
+    for (const auto &f : filas)
+        inserto(QStringLiteral("INSERT INTO RETENCIO (PROVEEDOR,INTEGRANTE,TIPO,CODRET,FECRETEN,"
+                               "NRORETEN,IMPRETEN,FECANULACION,NROOP) VALUES (?,?,?,?,?,?,?,?,"
+                               "'00000099')"),
+                {QString::fromLatin1(f.proveedor), QString::fromLatin1(f.proveedor),
+                 QString::fromLatin1(f.tipo), QString::fromLatin1(f.codigo), f.fecha,
+                 QString::fromLatin1(f.certificado), f.importe,
+                 nula(f.anulada ? QDate(2026, 3, 6) : QDate())});
+    EXPECT_DOUBLE_EQ(
+        SoporteBancos::AcumuladoRetencion(QStringLiteral("0000001"), QDate(2026, 3, 10),
+                                          QStringLiteral("00000005"), QStringLiteral("01")),
+        185.01);
+    // On the first of the month only that day's certificates count.
+    EXPECT_DOUBLE_EQ(SoporteBancos::AcumuladoRetencion(QStringLiteral("0000001"), QDate(2026, 3, 1),
+                                                       QStringLiteral("00000001"),
+                                                       QStringLiteral("01")),
+                     100);
+    EXPECT_TRUE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 9),
+                                              QStringLiteral("00000099")));
+    EXPECT_FALSE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 9),
+                                               QStringLiteral("00000098")));
+    EXPECT_FALSE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 8),
+                                               QStringLiteral("00000099")));
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteBancosPrueba);
 TMOX_MOTORES_DE_PRUEBA(GaliciaPrueba);
 
