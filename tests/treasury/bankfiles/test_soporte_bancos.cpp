@@ -9,6 +9,7 @@
 
 #include "CodePage.h"
 #include "ConexionQueFalla.h"
+#include "OtroPuesto.h"
 #include "PruebaFondos.h"
 #include "RegistroFijo.h"
 #include "RutinasBaseDatos.h"
@@ -725,6 +726,36 @@ TEST_P(GaliciaPrueba, UnaCorridaSinTerminarNoSellaProveedoresNiNumera)
         campo(QStringLiteral("SELECT COUNT(*) FROM PROVEEDO WHERE FECINFBCO IS NOT NULL")).toInt(),
         0);
     EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+}
+
+TEST_P(SoporteBancosPrueba, DosPuestosEnLaMismaPestanaEnvianUnaSolaVez)
+{
+    // While this workstation's run has written its lines, another one runs the same tab into
+    // another folder and completes first.
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    QTemporaryDir carpetaOtro;
+    SoporteBancos::Resultado delOtro = SoporteBancos::Resultado::Fallido;
+    const auto alTerminar = [&] {
+        otro.actuo([&] {
+            SoporteBancos::Pedido p = pedido();
+            p.carpeta = carpetaOtro.path();
+            RegistroListado r;
+            r.Destino = QStringLiteral("A");
+            r.Ruta = carpetaOtro.filePath(QStringLiteral("listado.txt"));
+            RutinasImpresion::AbroListado(r);
+            delOtro = SoporteRio::Genero(p, parametros(), r, {});
+        });
+        return false;
+    };
+    EXPECT_EQ(genero(pedido(), alTerminar), SoporteBancos::Resultado::Fallido);
+    EXPECT_EQ(delOtro, SoporteBancos::Resultado::Hecho);
+    EXPECT_TRUE(mensajes().contains(SoporteBancos::kOtroPuesto));
+    // One file, the other workstation's; each line stamped once, by it.
+    EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(carpetaOtro.filePath(SoporteRio::kArchivo)));
+    EXPECT_EQ(marcas(), (QStringList{"10 1003", "11 1003", "12 ", "13 1003", "14 2002", "15 ",
+                                     "16 ", "17 "}));
 }
 
 TEST_P(SoporteBancosPrueba, LasRetencionesDelProveedor)
