@@ -1,0 +1,445 @@
+#include "SoporteBancos.h"
+
+#include "ArchivosDeSalida.h"
+#include "Conexiones.h"
+#include "CorridaEnLote.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "Recordset.h"
+#include "RegistroListado.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionImportes.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
+#include "Transaccion.h"
+#include "clsConexion.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <utility>
+
+namespace SoporteBancos {
+
+namespace {
+
+const QString kOrdenComun = QStringLiteral(
+    " ORDER BY MOVFDOSI.CTAASOC,MOVFDOSI.FECHA,MOVFDOSI.CODIGO,MOVFDOSI.CASA,MOVFDOSI.NUMERO,"
+    "MOVFDOSI.RNG,MOVFDOSI.LETRA");
+
+// "?,?,?" for n values.
+QString marcas(qsizetype n)
+{
+    QStringList l;
+    for (qsizetype i = 0; i < n; ++i)
+        l << QStringLiteral("?");
+    return l.join(QLatin1Char(','));
+}
+
+QStringList recortados(const QStringList &textos)
+{
+    QStringList l;
+    for (const QString &t : textos)
+        l << t.trimmed();
+    return l;
+}
+
+// The key of the line and the guard of the state it was read in.
+const QString kClaveLinea = QStringLiteral(
+    " WHERE CUENTA = ? AND FECHA = ? AND CODIGO = ? AND CASA = ? AND NUMERO = ? AND LETRA = ? "
+    "AND RNG = ? AND ");
+
+QVariantList valoresClave(const ClaveLinea &c)
+{
+    return {c.cuenta, c.fecha, c.codigo, c.casa, c.numero, c.letra, c.rng};
+}
+
+QVariant nula(const QDate &fecha)
+{
+    return fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+void informo(const QString &texto, const QString &titulo)
+{
+    Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
+}
+
+const QString kTituloMarca = QStringLiteral("Actualizando Fecha de Proceso Soporte Bancos");
+const QString kTituloProveedor = QStringLiteral("Actualizando Proveedor");
+
+} // namespace
+
+Corrida::Corrida(Pedido pedido, ArchivosDeSalida &archivos)
+    : m_pedido(std::move(pedido)), m_archivos(archivos)
+{
+}
+
+QString Corrida::Ruta(const QString &nombre) const
+{
+    return QDir(m_pedido.carpeta.trimmed()).filePath(nombre);
+}
+
+void Corrida::Selecciono(Recordset &rst, const QString &columnas, const QString &orden) const
+{
+    const QStringList codigos = recortados(m_pedido.codigos);
+    const QStringList formas = recortados(m_pedido.formas);
+    QString sql = QStringLiteral(
+        "SELECT MOVFDOSI.CUENTA,MOVFDOSI.FECHA,MOVFDOSI.CODIGO,MOVFDOSI.CASA,MOVFDOSI.NUMERO,"
+        "MOVFDOSI.LETRA,MOVFDOSI.RNG,MOVFDOSI.FECBANCO AS FECBANCOLEIDA,MOVFDOSI.CTAASOC");
+    if (!columnas.isEmpty())
+        sql += QLatin1Char(',') + columnas;
+    sql += QStringLiteral(" FROM MOVFDOSI,PROVEEDO WHERE MOVFDOSI.CUENTA = ? AND MOVFDOSI.FECHA "
+                          "BETWEEN ? AND ? AND MOVFDOSI.DH = 'H' AND MOVFDOSI.COPASOC = 'P'");
+    if (m_pedido.proceso == Proceso::NoEnviados)
+        sql += QStringLiteral(" AND MOVFDOSI.FECBANCO IS NULL");
+    else if (m_pedido.proceso == Proceso::Enviados)
+        sql += QStringLiteral(" AND MOVFDOSI.FECBANCO IS NOT NULL");
+    sql += QStringLiteral(" AND MOVFDOSI.CODCOMP IN (") + marcas(codigos.size()) +
+           QStringLiteral(") AND MOVFDOSI.CTAASOC = PROVEEDO.NUMERO AND PROVEEDO.FORMAPAGO IN (") +
+           marcas(formas.size()) + QLatin1Char(')');
+    sql += orden.isEmpty() ? kOrdenComun : orden;
+    QVariantList valores{m_pedido.cuenta.trimmed(), m_pedido.desde, m_pedido.hasta};
+    for (const QString &c : codigos)
+        valores << c;
+    for (const QString &f : formas)
+        valores << f;
+    clsConexion &cn = *ConexionGestion;
+    RutinasBaseDatos::AbroRecordset(rst, sql, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+}
+
+void Corrida::Anoto(const Recordset &rst)
+{
+    m_lineas.push_back(
+        {rst.Texto(QStringLiteral("CUENTA")), rst.Fields(QStringLiteral("FECHA")).toDate(),
+         rst.Texto(QStringLiteral("CODIGO")), rst.Texto(QStringLiteral("CASA")),
+         rst.Texto(QStringLiteral("NUMERO")), rst.Texto(QStringLiteral("LETRA")),
+         rst.Texto(QStringLiteral("RNG")), rst.Fields(QStringLiteral("FECBANCOLEIDA")).toDate()});
+}
+
+void Corrida::AnotoProveedor(const QString &numero, const QDate &fecha)
+{
+    if (!Informado(numero))
+        m_proveedores.emplace_back(numero.trimmed(), fecha);
+}
+
+bool Corrida::Informado(const QString &numero) const
+{
+    const QString n = numero.trimmed();
+    return std::any_of(m_proveedores.begin(), m_proveedores.end(),
+                       [&n](const auto &p) { return p.first == n; });
+}
+
+std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
+                                            const std::vector<RegistroFijo::Valor> &valores,
+                                            const Recordset &linea) const
+{
+    QString motivo;
+    std::optional<QByteArray> r = RegistroFijo::ArmoRegistro(
+        tabla, valores, RegistroFijo::Forma::Fijo, RegistroFijo::FinLinea::CRLF, &motivo);
+    if (r)
+        return r;
+    // Which field refused it: an amount is named as such, since that is what the user fixes.
+    bool importe = false;
+    for (std::size_t i = 0; i < tabla.campos.size() && i < valores.size(); ++i)
+        if (tabla.campos[i].tipo == RegistroFijo::Tipo::Centavos &&
+            !RegistroFijo::TextoCampo(tabla.campos[i], valores[i], RegistroFijo::Forma::Fijo,
+                                      nullptr))
+            importe = true;
+    NoCabe(&linea, importe, motivo);
+    return std::nullopt;
+}
+
+void Corrida::Informo(const QString &texto) const
+{
+    informo(texto, m_pedido.titulo);
+}
+
+void Corrida::NoCabe(const Recordset *linea, bool importe, const QString &motivo) const
+{
+    if (linea == nullptr) {
+        informo(QStringLiteral("Un dato del soporte no cabe en el archivo: ") + motivo,
+                m_pedido.titulo);
+        return;
+    }
+    const QString pago =
+        linea->Texto(QStringLiteral("CODIGO")).trimmed() + QLatin1Char(' ') +
+        RutinasDorsel::FormateoNumeroComprobante(linea->Texto(QStringLiteral("CASA")) +
+                                                     linea->Texto(QStringLiteral("NUMERO")),
+                                                 DatosGenerales.PAIS) +
+        QStringLiteral(" del proveedor ") + linea->Texto(QStringLiteral("CTAASOC")).trimmed();
+    Informo(importe ? QString(QStringLiteral("El importe del pago ") + pago +
+                              QStringLiteral(" no cabe en el archivo."))
+                    : QString(QStringLiteral("Un dato del pago ") + pago +
+                              QStringLiteral(" no cabe en el archivo: ") + motivo));
+}
+
+std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
+                                            const std::vector<RegistroFijo::Valor> &valores) const
+{
+    QString motivo;
+    std::optional<QByteArray> r = RegistroFijo::ArmoRegistro(
+        tabla, valores, RegistroFijo::Forma::Fijo, RegistroFijo::FinLinea::CRLF, &motivo);
+    if (!r)
+        NoCabe(nullptr, false, motivo);
+    return r;
+}
+
+bool Corrida::marco(clsConexion &cn, const Contador &contador)
+{
+    for (const ClaveLinea &c : m_lineas) {
+        QVariantList valores{m_pedido.fecha};
+        valores << valoresClave(c);
+        QString guarda = QStringLiteral("FECBANCO IS NULL");
+        if (c.enviada.isValid()) {
+            guarda = QStringLiteral("FECBANCO = ?");
+            valores << c.enviada;
+        }
+        qint32 afectadas = 0;
+        if (!RutinasBaseDatos::EjecutoContando(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ?") +
+                                                   kClaveLinea + guarda,
+                                               valores, cn, kTituloMarca, afectadas))
+            return false;
+        if (afectadas != 1) {
+            Informo(kOtroPuesto);
+            return false;
+        }
+    }
+    m_informados.clear();
+    for (const auto &[p, fecha] : m_proveedores) {
+        const std::optional<std::vector<QVariantMap>> antes = RutinasBaseDatos::FilasEnGrabacion(
+            QStringLiteral("SELECT FECINFBCO FROM PROVEEDO WHERE NUMERO = ?"), {p}, cn,
+            kTituloProveedor);
+        if (!antes)
+            return false;
+        m_informados.emplace_back(
+            p, antes->empty() ? QVariant() : antes->front().value(QStringLiteral("FECINFBCO")));
+        if (!RutinasBaseDatos::EjecutoSentencia(
+                QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = ? WHERE NUMERO = ?"),
+                {nula(fecha), p}, cn, kTituloProveedor))
+            return false;
+    }
+    return !contador.grabo || contador.grabo(cn);
+}
+
+void Corrida::desmarco(clsConexion &cn, const Contador &contador)
+{
+    Transaccion t(cn);
+    bool bien = t.Iniciada();
+    for (const ClaveLinea &c : m_lineas) {
+        if (!bien)
+            break;
+        QVariantList valores{nula(c.enviada)};
+        valores << valoresClave(c) << m_pedido.fecha;
+        bien =
+            RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ?") +
+                                                   kClaveLinea + QStringLiteral("FECBANCO = ?"),
+                                               valores, cn, kTituloMarca);
+    }
+    for (const auto &[proveedor, antes] : m_informados) {
+        if (!bien)
+            break;
+        bien = RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = ? WHERE NUMERO = ?"),
+            {antes.isNull() ? nula({}) : antes, proveedor}, cn, kTituloProveedor);
+    }
+    if (bien && contador.deshago)
+        bien = contador.deshago(cn);
+    if (bien && t.commit())
+        informo(QStringLiteral("No se pudieron grabar los archivos del soporte: se quitaron las "
+                               "marcas de envío de sus pagos."),
+                m_pedido.titulo);
+    else
+        informo(QStringLiteral("No se pudieron grabar los archivos del soporte ni quitar las "
+                               "marcas de envío de sus pagos: genere el soporte nuevamente con "
+                               "el estado \"Enviados\"."),
+                m_pedido.titulo);
+}
+
+Resultado Corrida::Termino(const Contador &contador)
+{
+    if (m_lineas.empty()) {
+        m_archivos.Descarto();
+        return Resultado::SinPagos;
+    }
+    clsConexion &cn = *ConexionGestion;
+    {
+        Transaccion t(cn);
+        if (!t.Iniciada() || !marco(cn, contador) || !t.commit()) {
+            m_archivos.Descarto();
+            return Resultado::Fallido;
+        }
+    }
+    if (!m_archivos.Confirmo()) {
+        desmarco(cn, contador);
+        return Resultado::Fallido;
+    }
+    return Resultado::Hecho;
+}
+
+Contador ContadorEnTablas(const Corrida &corrida, const QString &clave, int posicion, int ancho,
+                          const QString &leida, std::function<QString()> valor)
+{
+    const auto tramo = [posicion, ancho](const QString &fila) {
+        return fila.mid(posicion - 1, ancho);
+    };
+    return {[&corrida, clave, posicion, ancho, leida, valor, tramo](clsConexion &) {
+                const QString fila = RutinasPemrin::LeoFuncionTablasBloqueando(clave);
+                if (tramo(fila) != tramo(leida)) {
+                    corrida.Informo(kOtroPuesto);
+                    return false;
+                }
+                QString nueva = fila.isEmpty() ? QString(100, u' ') : fila;
+                nueva.replace(posicion - 1, ancho, valor().rightJustified(ancho, u'0', true));
+                return !RutinasPemrin::GraboFuncionTablas(clave, nueva).isEmpty();
+            },
+            [clave, posicion, ancho, leida, tramo](clsConexion &) {
+                QString fila = RutinasPemrin::LeoFuncionTablasBloqueando(clave);
+                fila.replace(posicion - 1, ancho,
+                             leida.isEmpty() ? QString(ancho, u' ') : tramo(leida));
+                return !RutinasPemrin::GraboFuncionTablas(clave, fila).isEmpty();
+            }};
+}
+
+ListadoSoporte::ListadoSoporte(RegistroListado &r, const QString &titulo, QStringList cuenta,
+                               QString columnas)
+    : m_r(r), m_cuenta(std::move(cuenta)), m_columnas(std::move(columnas)),
+      m_paginas(r, titulo, [this](bool) {
+          for (const QString &l : std::as_const(m_cuenta))
+              m_paginas.linea(l);
+          m_paginas.linea(Guiones());
+          m_paginas.linea(m_columnas);
+          m_paginas.linea(Guiones());
+      })
+{
+}
+
+bool ListadoSoporte::Detalle(const QString &linea)
+{
+    return m_paginas.lugar() && m_paginas.linea(linea) && !m_r.Cancelado;
+}
+
+bool ListadoSoporte::Total(int blancos, double total)
+{
+    return m_paginas.linea(Guiones()) &&
+           m_paginas.linea(
+               QStringLiteral("  TOTAL") + QString(blancos, QLatin1Char(' ')) +
+               RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, total, 16)) &&
+           m_paginas.linea(Guiones());
+}
+
+bool ListadoSoporte::Total(const QString &linea)
+{
+    return m_paginas.linea(Guiones()) && m_paginas.linea(linea);
+}
+
+bool ListadoSoporte::Termino(bool bien)
+{
+    return PaginasListado::Termino(m_r, bien && m_paginas.impreso());
+}
+
+Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escritor,
+                const std::function<bool()> &cancelacionPedida)
+{
+    const QString &titulo = corrida.pedido().titulo;
+    Recordset rst;
+    corrida.Selecciono(rst, escritor.columnas, escritor.orden);
+    Resultado resultado = Resultado::Hecho;
+    while (resultado == Resultado::Hecho && !rst.Eof()) {
+        const std::optional<QString> detalle = escritor.linea(rst);
+        if (!detalle) {
+            resultado = Resultado::Fallido;
+            break;
+        }
+        corrida.Anoto(rst);
+        if (!listado.Detalle(*detalle)) {
+            resultado = Resultado::Fallido;
+            break;
+        }
+        rst.MoveNext();
+        if (escritor.preguntaPorLinea &&
+            CorridaEnLote::CancelacionConfirmada(cancelacionPedida, titulo))
+            resultado = Resultado::Cancelado;
+    }
+    rst.Close();
+    if (resultado == Resultado::Hecho && !escritor.preguntaPorLinea &&
+        CorridaEnLote::CancelacionConfirmada(cancelacionPedida, titulo))
+        resultado = Resultado::Cancelado;
+    if (resultado == Resultado::Hecho && escritor.totalPositivo && escritor.total &&
+        escritor.total() <= 0) {
+        corrida.archivos().Descarto();
+        listado.Termino(false);
+        return Resultado::SinPagos;
+    }
+    if (resultado == Resultado::Hecho && corrida.Escritas() > 0 && !escritor.completo())
+        resultado = Resultado::Fallido;
+    if (resultado == Resultado::Hecho)
+        resultado = corrida.Termino(escritor.contador);
+    else
+        corrida.archivos().Descarto();
+    if (resultado == Resultado::Hecho) {
+        const double total = escritor.total ? escritor.total() : 0.0;
+        if (escritor.lineaTotal)
+            listado.Total(escritor.lineaTotal(total));
+        else
+            listado.Total(escritor.blancosTotal, total);
+    }
+    listado.Termino(resultado == Resultado::Hecho);
+    return resultado;
+}
+
+void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit)
+{
+    nombre = linea.Texto(QStringLiteral("RAZONSOC"));
+    cuit = linea.Texto(QStringLiteral("CUIT"));
+    const QString proveedor = linea.Texto(QStringLiteral("CTAASOC")).trimmed();
+    if (!proveedor.startsWith(QStringLiteral("99")))
+        return;
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    if (RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT RAZSOCIAL,CUIT FROM CTAPROCOMP WHERE PROVEEDOR = ? AND "
+                           "NROREAL = ? AND CODIGO = ? AND FECCONTAB = ? ORDER BY PROVEEDOR,"
+                           "NROINTERNO,CODIGO"),
+            QVariantList{proveedor,
+                         QString(linea.Texto(QStringLiteral("CASA")) +
+                                 linea.Texto(QStringLiteral("NUMERO"))),
+                         linea.Texto(QStringLiteral("CODIGO")),
+                         linea.Fields(QStringLiteral("FECHA")).toDate()},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
+        nombre = rst.Texto(QStringLiteral("RAZSOCIAL"));
+        cuit = rst.Texto(QStringLiteral("CUIT"));
+    }
+}
+
+bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT PROVEEDOR FROM RETENCIO WHERE PROVEEDOR = ? AND FECRETEN = ? "
+                              "AND NROOP = ?"),
+               {proveedor.trimmed(), fecha, ordenPago.trimmed()}, cn.TipoDeCursor,
+               cn.UbicacionCursor, cn) > 0;
+}
+
+double AcumuladoRetencion(const QString &proveedor, const QDate &fecha, const QString &certificado,
+                          const QString &codigo)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT SUM(IMPRETEN) AS TOTAL FROM RETENCIO WHERE TIPO = 'G' AND "
+                       "PROVEEDOR = ? AND CODRET = ? AND FECANULACION IS NULL AND ((FECRETEN >= ? "
+                       "AND FECRETEN < ?) OR (FECRETEN = ? AND NRORETEN <= ?))"),
+        {proveedor.trimmed(), codigo.trimmed(), QDate(fecha.year(), fecha.month(), 1), fecha, fecha,
+         certificado},
+        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    return RutinasGenerales::RedondeoImportes(
+        rst.Eof() ? 0.0 : rst.Fields(QStringLiteral("TOTAL")).toDouble());
+}
+
+} // namespace SoporteBancos

@@ -1,0 +1,810 @@
+// The run frame of the bank payment files on each engine, through Banco Río's and ITAU's files: the
+// selection by account, dates, state, value codes and the bank's forms; "RIO.TXT" against a file
+// built by hand from its layout and read back by its tables; exactly the lines written stamped
+// with the run's date; "Ambos" sending again; and the runs that leave no file and no mark: an
+// empty selection, a line another workstation stamped meanwhile, a failed marking, an amount
+// too large for its field and a file that cannot be written; ITAU's running number going on
+// from run to run in its row, and kept by a cancelled run; Standard Bank's old lists and per-kind
+// files; Galicia's four kinds in both layouts, its file numbers and its supplier stamps.
+
+#include "CodePage.h"
+#include "ConexionQueFalla.h"
+#include "OtroPuesto.h"
+#include "PruebaFondos.h"
+#include "RegistroFijo.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasImpresionImportes.h"
+#include "SoporteGalicia.h"
+#include "SoporteItau.h"
+#include "SoporteRio.h"
+#include "SoporteStandardBank.h"
+#include "TablasFilas.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QDate kHoy(2026, 3, 10);
+const QDate kEnviadoAntes(2026, 2, 20);
+
+class SoporteBancosPrueba : public PruebaFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.PAIS.clear();
+        cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
+        proveedor("0000001", "Ferreteria Norte", "CB", "Avellaneda", "1870", "12");
+        // Its tax-identifier code "80" names a national identity document.
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET CODIGOCUIT = '80' WHERE NUMERO = '0000001'"));
+        filaTablas(QStringLiteral("SI21180"), QString(20, u' ') + u'2');
+        proveedor("0000002", "Correo Sur", "CO", "Quilmes", "1878", "B12XYZ");
+        proveedor("0000003", "Transferencias SA", "AC", "Lanus", "1824");
+        proveedor("9900001", "Proveedores Ocasionales", "SB", "Tigre", "1648");
+        // The occasional supplier's name and CUIT for that payment, kept by its voucher.
+        inserto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,"
+                               "FECCONTAB,RAZSOCIAL,CUIT) VALUES ('9900001','000100000013','OP',"
+                               "'000100000013',?,'Juan Perez','20123456786')"),
+                {QDate(2026, 3, 4)});
+        linea("00000010", QDate(2026, 3, 2), "0000001", "CP", 1500.25);
+        linea("00000011", QDate(2026, 3, 2), "0000002", "CD", 200.5, QDate(2026, 4, 15));
+        linea("00000012", QDate(2026, 3, 3), "0000003", "CP", 300); // a form Río does not take
+        linea("00000013", QDate(2026, 3, 4), "9900001", "CP", 99.99);
+        linea("00000014", QDate(2026, 3, 5), "0000001", "CP", 50, {}, kEnviadoAntes);
+        linea("00000015", QDate(2026, 4, 2), "0000001", "CP", 10); // after the range
+        linea("00000016", QDate(2026, 3, 6), "0000001", "EF", 20); // another value code
+        linea("00000017", QDate(2026, 3, 6), "0000001", "CP", 30, {}, {}, "BCO2");
+        m_listado = m_carpeta.filePath(QStringLiteral("listado.txt"));
+    }
+
+    void proveedor(const char *numero, const char *nombre, const char *forma, const char *localidad,
+                   const char *postal, const char *cuenta = "")
+    {
+        inserto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,"
+                               "CODPOSTAL,CUIT,FORMAPAGO,CUENTA) VALUES (?,?,?,?,?,?,?,?)"),
+                {QString::fromLatin1(numero), QString::fromLatin1(nombre),
+                 QString(QStringLiteral("Calle ") + QLatin1String(numero).right(2)),
+                 QLatin1String(localidad), QLatin1String(postal), QStringLiteral("30712345670"),
+                 QLatin1String(forma), QLatin1String(cuenta)});
+    }
+    void linea(const char *numero, const QDate &fecha, const char *proveedor, const char *codigo,
+               double importe, const QDate &vence = {}, const QDate &enviada = {},
+               const char *cuenta = "BCO1")
+    {
+        inserto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,"
+                               "DH,IMPLOCAL,IMPSLOCAL,IMPEXTR,IMPSEXTR,CODCOMP,COPASOC,CTAASOC,"
+                               "FVTO,FECBANCO) VALUES (?,'OP','0001',?,'X','0001',?,'H',?,?,0,0,"
+                               "?,'P',?,?,?)"),
+                {fecha, QLatin1String(numero), QLatin1String(cuenta), importe, -importe,
+                 QLatin1String(codigo), QLatin1String(proveedor),
+                 nula(vence.isValid() ? vence : fecha.addDays(30)), nula(enviada)});
+    }
+    static QVariant nula(const QDate &f)
+    {
+        return f.isValid() ? QVariant(f) : QVariant(QMetaType(QMetaType::QDate));
+    }
+
+    SoporteBancos::Pedido
+    pedido(SoporteBancos::Proceso proceso = SoporteBancos::Proceso::NoEnviados) const
+    {
+        SoporteBancos::Pedido p;
+        p.titulo = QStringLiteral("Generación de Soporte para Bancos");
+        p.cuenta = QStringLiteral("BCO1");
+        p.desde = QDate(2026, 3, 1);
+        p.hasta = QDate(2026, 3, 31);
+        p.proceso = proceso;
+        p.codigos = {QStringLiteral("CP"), QStringLiteral("CD")};
+        p.fecha = kHoy;
+        p.carpeta = m_carpeta.path();
+        return p;
+    }
+    static SoporteRio::Parametros parametros()
+    {
+        return {QStringLiteral("1"), QStringLiteral("45"), QStringLiteral("12345"),
+                QStringLiteral("678")};
+    }
+    SoporteBancos::Resultado genero(const SoporteBancos::Pedido &p,
+                                    const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        abro(r);
+        return SoporteRio::Genero(p, parametros(), r, cancelacion);
+    }
+    SoporteBancos::Resultado generoItau(SoporteBancos::Proceso proceso,
+                                        const std::function<bool()> &cancelacion = {})
+    {
+        SoporteBancos::Pedido p = pedido(proceso);
+        p.codigos = {QStringLiteral("CP")};
+        RegistroListado r;
+        abro(r);
+        return SoporteItau::Genero(p,
+                                   {QStringLiteral("PAGOS"),
+                                    QStringLiteral("12345"),
+                                    2,
+                                    {QStringLiteral("A"), QStringLiteral("12"), QString()}},
+                                   r, cancelacion);
+    }
+    void abro(RegistroListado &r) const
+    {
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_listado;
+        RutinasImpresion::AbroListado(r);
+    }
+
+    // Every line as "number sent-date" (blank when not sent), in number order.
+    QStringList marcas()
+    {
+        Recordset rst;
+        clsConexion &cn = *ConexionGestion;
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT NUMERO, FECBANCO FROM MOVFDOSI ORDER BY NUMERO"),
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        QStringList l;
+        for (; !rst.Eof(); rst.MoveNext())
+            l << rst.Texto(QStringLiteral("NUMERO")).right(2) + u' ' +
+                     rst.Fields(QStringLiteral("FECBANCO")).toDate().toString(u"ddMM");
+        return l;
+    }
+    QStringList sinMarcasNuevas() const
+    {
+        return {QStringLiteral("10 "), QStringLiteral("11 "),     QStringLiteral("12 "),
+                QStringLiteral("13 "), QStringLiteral("14 2002"), QStringLiteral("15 "),
+                QStringLiteral("16 "), QStringLiteral("17 ")};
+    }
+    QString rio() const { return m_carpeta.filePath(SoporteRio::kArchivo); }
+    QStringList mensajes() const
+    {
+        QStringList l;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            l << m.texto;
+        return l;
+    }
+    // No file for the bank and no work file beside it: the folder holds the listing alone.
+    QStringList archivos() const
+    {
+        QStringList l = QDir(m_carpeta.path()).entryList(QDir::Files);
+        l.removeAll(QStringLiteral("listado.txt"));
+        return l;
+    }
+
+    QTemporaryDir m_carpeta;
+    QString m_listado;
+};
+
+// The records of the file built by hand, field by field as the layout lays them out.
+QString cabecera1(const char *total, const char *forma)
+{
+    return QStringLiteral("A") + "01" + "0" + "03" + "00678" + "045" + "1" + "0012345" +
+           QLatin1String(total) + "000" + "100326" + QLatin1String(forma) + "2" + "0000000000" +
+           QString(66, u' ');
+}
+QString registroA(const char *proveedor, const char *nombre, const char *direccion)
+{
+    return QStringLiteral("A") + "01" + "1" + QLatin1String(proveedor) +
+           QString::fromLatin1(nombre).leftJustified(60) +
+           QString::fromLatin1(direccion).leftJustified(50) + "0000";
+}
+QString registroB(const char *localidad, const char *postal, const char *numero, const char *fecha,
+                  const char *tipo, const char *centavos, const char *oca)
+{
+    return QStringLiteral("B") + QString::fromLatin1(localidad).leftJustified(30) +
+           QLatin1String(postal) + "00000000000" + QLatin1String(numero) + QLatin1String(fecha) +
+           QLatin1String(tipo) + QLatin1String(centavos) + "000" + QString(39, u'0') +
+           QLatin1String(oca) + "2 " + "00678";
+}
+
+QByteArray archivo(const QStringList &registros, int largo = 128)
+{
+    QByteArray b;
+    for (const QString &r : registros) {
+        EXPECT_EQ(r.size(), largo) << r.toStdString();
+        b += CodePage::aWindows1252(r) + "\r\n";
+    }
+    return b;
+}
+
+QByteArray leo(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_P(SoporteBancosPrueba, ElArchivoLasLineasEscritasYSusMarcas)
+{
+    ASSERT_EQ(genero(pedido()), SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+    const QByteArray esperado = archivo(
+        {cabecera1("000000000000180074", "SB"), QStringLiteral("B") + QString(122, u' ') + "00678",
+         registroA("0000000001", "Ferreteria Norte", "Calle 01"),
+         registroB("Avellaneda", "1870", "00000010", "100326", "2", "000000000150025", "   "),
+         registroA("0000000002", "Correo Sur", "Calle 02"),
+         // Deferred: its due date and type 3; a courier's branch from the supplier's account.
+         registroB("Quilmes", "1878", "00000011", "150426", "3", "000000000020050", "B12"),
+         // The occasional supplier under the name his account kept for the payment.
+         registroA("0009900001", "Juan Perez", "Calle 01"),
+         registroB("Tigre", "1648", "00000013", "100326", "2", "000000000009999", "   ")});
+    const QByteArray hecho = leo(rio());
+    EXPECT_EQ(hecho, esperado);
+
+    // Read back by the tables: the header's total is the sum of the "B" records' amounts.
+    const QList<QByteArray> registros = hecho.split('\n');
+    ASSERT_EQ(registros.size(), 9); // 2 + 2 x 3 records, then nothing after the last break
+    double suma = 0;
+    for (int i = 3; i < 8; i += 2) {
+        const QString b = QString::fromLatin1(registros[i]);
+        const RegistroFijo::Campo &importe = SoporteRio::RegistroB().campos[7];
+        suma += std::get<double>(
+            *RegistroFijo::LeoCampo(importe, QStringView(b).mid(importe.posicion - 1, 15)));
+    }
+    const RegistroFijo::Campo &total = SoporteRio::Cabecera1().campos[8];
+    EXPECT_DOUBLE_EQ(std::get<double>(*RegistroFijo::LeoCampo(
+                         total, QString::fromLatin1(registros[0]).mid(total.posicion - 1, 18))),
+                     suma);
+    EXPECT_DOUBLE_EQ(suma, 1800.74);
+
+    // Stamped: the three lines written, with the run's date; not the supplier of a form the
+    // bank does not take, the line sent before, nor the lines outside the request.
+    EXPECT_EQ(marcas(), (QStringList{"10 1003", "11 1003", "12 ", "13 1003", "14 2002", "15 ",
+                                     "16 ", "17 "}));
+    EXPECT_EQ(archivos(), QStringList{SoporteRio::kArchivo});
+
+    const QString listado = QString::fromLatin1(leo(m_listado));
+    EXPECT_TRUE(listado.contains(QStringLiteral("Contenido del diskette de envio al Banco Rio")));
+    EXPECT_TRUE(listado.contains(QStringLiteral("Cuenta : 45 1 12345")));
+    EXPECT_TRUE(listado.contains(QStringLiteral("15/04/26 0001-00000011  3 0000002 Correo Sur")));
+    EXPECT_TRUE(listado.contains(QStringLiteral("  TOTAL") + QString(66, u' ') +
+                                 RutinasImpresion::FormateoImporte(2, 1800.74, 16)));
+}
+
+TEST_P(SoporteBancosPrueba, AmbosEnviaOtraVezLoYaEnviado)
+{
+    ASSERT_EQ(genero(pedido(SoporteBancos::Proceso::Ambos)), SoporteBancos::Resultado::Hecho);
+    EXPECT_EQ(marcas(), (QStringList{"10 1003", "11 1003", "12 ", "13 1003", "14 1003", "15 ",
+                                     "16 ", "17 "}));
+    EXPECT_EQ(leo(rio()).count("\r\n"), 2 + 2 * 4);
+}
+
+TEST_P(SoporteBancosPrueba, SinPagosNoHayArchivoNiMarcas)
+{
+    SoporteBancos::Pedido p = pedido(SoporteBancos::Proceso::Enviados);
+    p.codigos = {QStringLiteral("CD")};
+    ASSERT_EQ(genero(p), SoporteBancos::Resultado::SinPagos);
+    EXPECT_EQ(marcas(), sinMarcasNuevas());
+    EXPECT_TRUE(archivos().isEmpty());
+}
+
+TEST_P(SoporteBancosPrueba, LasCorridasQueNoDejanArchivoNiMarcas)
+{
+    const QString otroPuesto = QStringLiteral("Otro puesto envió pagos de este soporte mientras se "
+                                              "generaba.");
+    std::optional<ConexionQueFalla> falla;
+    const struct
+    {
+        const char *caso;
+        std::function<void()> antes;      // before the run
+        std::function<bool()> alTerminar; // when the lines are written, before the marking
+        QString mensaje;                  // what the user is told
+        QStringList marcasFinales;
+    } casos[] = {
+        {"otro puesto marca una línea mientras tanto",
+         {},
+         [this] {
+             inserto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ? WHERE NUMERO = '00000013'"),
+                     {QDate(2026, 3, 9)});
+             return false;
+         },
+         otroPuesto,
+         {"10 ", "11 ", "12 ", "13 0903", "14 2002", "15 ", "16 ", "17 "}},
+        {"la marca falla",
+         {},
+         [&falla] {
+             falla.emplace(*ConexionGestion, 2);
+             return false;
+         },
+         {},
+         sinMarcasNuevas()},
+        {"un importe que no cabe",
+         [this] {
+             inserto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 12345678901234.5 WHERE "
+                                    "NUMERO = '00000011'"),
+                     {});
+         },
+         {},
+         QStringLiteral("El importe del pago OP 0001-00000011 del proveedor 0000002 no cabe en "
+                        "el archivo."),
+         sinMarcasNuevas()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL, IMPLOCAL = 1"));
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ") +
+                RutinasBaseDatos::FechaSQL(kEnviadoAntes) +
+                QStringLiteral(" WHERE NUMERO = '00000014'"));
+        dialogos.olvido();
+        if (c.antes)
+            c.antes();
+        EXPECT_EQ(genero(pedido(), c.alTerminar), SoporteBancos::Resultado::Fallido);
+        falla.reset();
+        if (!c.mensaje.isEmpty())
+            EXPECT_TRUE(mensajes().contains(c.mensaje)) << mensajes().join(u'|').toStdString();
+        EXPECT_EQ(marcas(), c.marcasFinales);
+        EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+    }
+}
+
+TEST_P(SoporteBancosPrueba, UnArchivoQueNoSeGrabaNoDejaMarcas)
+{
+    // "RIO.TXT" is a folder: the file cannot take its name.
+    ASSERT_TRUE(QDir(m_carpeta.path()).mkdir(SoporteRio::kArchivo));
+    EXPECT_EQ(genero(pedido()), SoporteBancos::Resultado::Fallido);
+    EXPECT_EQ(marcas(), sinMarcasNuevas());
+    EXPECT_FALSE(mensajes().isEmpty());
+}
+
+QString registroItau(const char *numero, const char *nombre, const char *documento,
+                     const char *cuit, const char *centavos, const char *emision, const char *pago,
+                     const char *sucursal)
+{
+    return QStringLiteral("00000012345") + QLatin1String(numero) +
+           QString::fromLatin1(nombre).leftJustified(55) + QLatin1String(documento) +
+           QLatin1String(cuit) + "R" + "1" + QLatin1String(centavos) + QLatin1String(emision) +
+           QLatin1String(pago) + QLatin1String(sucursal) + "2" + "A20" + "000000" + "000000" +
+           QString(29, u' ');
+}
+
+// The running numbers of a ".CD1" file's records, read back by the record's table.
+QList<qint64> numerosItau(const QByteArray &archivo)
+{
+    QList<qint64> l;
+    const QList<QByteArray> registros = archivo.split('\n');
+    const RegistroFijo::Campo &numero = SoporteItau::Registro().campos[1];
+    for (qsizetype i = 1; i + 1 < registros.size(); ++i)
+        l << std::get<qint64>(*RegistroFijo::LeoCampo(
+            numero, QString::fromLatin1(registros[i]).mid(numero.posicion - 1, 12)));
+    return l;
+}
+
+TEST_P(SoporteBancosPrueba, ItauNumeraDeUnaCorridaALaSiguiente)
+{
+    const QString cd1 = m_carpeta.filePath(QStringLiteral("PAGOS.CD1"));
+    // Without its row the first record is 1.
+    ASSERT_EQ(generoItau(SoporteBancos::Proceso::NoEnviados), SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+    const QByteArray esperado =
+        archivo({QStringLiteral("00002") + "20260310" + "001" + QString(152, u' '),
+                 // A two-digit branch gets its leading zeros; the document type by the SI211 row.
+                 registroItau("000000000001", "Ferreteria Norte", "DU", "30712345670", "0000150025",
+                              "20260302", "20260401", "0012"),
+                 // Without a tax-identifier code: "CT"; the occasional supplier's name and CUIT.
+                 registroItau("000000000002", "Juan Perez", "CT", "20123456786", "0000009999",
+                              "20260304", "20260403", "0000")},
+                168);
+    EXPECT_EQ(leo(cd1), esperado);
+    EXPECT_EQ(SoporteItau::UltimoNumero(), 2);
+    EXPECT_EQ(marcas(),
+              (QStringList{"10 1003", "11 ", "12 ", "13 1003", "14 2002", "15 ", "16 ", "17 "}));
+
+    // What else the row holds stays; the next run goes on from 3.
+    QString fila = RutinasPemrin::LeoFuncionTablas(SoporteItau::kClave);
+    fila[0] = u'X';
+    RutinasPemrin::GraboFuncionTablas(SoporteItau::kClave, fila);
+    ASSERT_EQ(generoItau(SoporteBancos::Proceso::Ambos), SoporteBancos::Resultado::Hecho);
+    EXPECT_EQ(numerosItau(leo(cd1)), (QList<qint64>{3, 4, 5}));
+    fila = RutinasPemrin::LeoFuncionTablas(SoporteItau::kClave);
+    EXPECT_EQ(fila.left(1), QStringLiteral("X"));
+    EXPECT_EQ(fila.mid(54, 12), QStringLiteral("000000000005"));
+}
+
+TEST_P(SoporteBancosPrueba, ItauSinTerminarNoDejaArchivoYConservaElNumero)
+{
+    const struct
+    {
+        const char *caso;
+        std::function<bool()> alEscribir;
+    } casos[] = {
+        {"cancelada",
+         [this] {
+             dialogos.respondo(Dialogos::Respuesta::Si);
+             return true;
+         }},
+        {"otro puesto marca una línea",
+         [this] {
+             inserto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ? WHERE NUMERO = '00000013'"),
+                     {QDate(2026, 3, 9)});
+             return false;
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL WHERE NUMERO <> '00000014'"));
+        const SoporteBancos::Resultado r =
+            generoItau(SoporteBancos::Proceso::NoEnviados, c.alEscribir);
+        EXPECT_NE(r, SoporteBancos::Resultado::Hecho);
+        EXPECT_EQ(SoporteItau::UltimoNumero(), 0);
+        EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+        EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy})
+                      .toInt(),
+                  0);
+    }
+}
+
+// A record built by hand from its fields in layout order.
+QString campos(std::initializer_list<QString> textos)
+{
+    QString r;
+    for (const QString &t : textos)
+        r += t;
+    return r;
+}
+QString blancos(int n)
+{
+    return QString(n, u' ');
+}
+QString ceros(int n)
+{
+    return QString(n, u'0');
+}
+// Both old lists from position 98 on.
+QString colaVieja(const char *direccion, const char *postal, const char *localidad,
+                  const char *telefono, const char *cuit, const char *forma,
+                  const char *comprobante, const char *codigo)
+{
+    return campos({QString::fromLatin1(direccion).leftJustified(35), QLatin1String(postal),
+                   QString::fromLatin1(localidad).leftJustified(20),
+                   QString::fromLatin1(telefono).leftJustified(12), "6", QLatin1String(cuit),
+                   QLatin1String(forma), QLatin1String(comprobante), QLatin1String(codigo),
+                   blancos(8), blancos(79), "."});
+}
+QString nuevo(const char *tipo, const char *centavos, const char *comprobante,
+              const QString &cuenta, const char *beneficiario, const char *cuit,
+              const char *direccion, const char *localidad, const char *postal,
+              const char *telefono, const char *codigo)
+{
+    return campos({"PPV4", QLatin1String(tipo), "ARP", QLatin1String(centavos), "20260310",
+                   QLatin1String(comprobante), cuenta,
+                   QString::fromLatin1(beneficiario).leftJustified(50), "06", QLatin1String(cuit),
+                   QString::fromLatin1(direccion).leftJustified(30), "00000",
+                   QString::fromLatin1(localidad).leftJustified(19),
+                   QString::fromLatin1(postal).leftJustified(8), "C",
+                   QString::fromLatin1(telefono).rightJustified(20, u'0'), QLatin1String(codigo),
+                   blancos(5872)});
+}
+QString colaCheque(const char *sucursal)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PARAM><SUC>") +
+           QLatin1String(sucursal) + QStringLiteral("</SUC></PARAM>");
+}
+
+TEST_P(SoporteBancosPrueba, StandardBankEscribeCadaPagoEnSuListaYEnSuArchivoDeClase)
+{
+    // A peso account for the same-bank credit, a CBU for the interbank one, a payee with an
+    // accent and two telephones.
+    proveedor("0000004", "Otro Banco SA", "AB", "La Plata", "1900", "0070999030004012345678");
+    linea("00000018", QDate(2026, 3, 7), "0000004", "CD", 250);
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = 'P1-234.567' WHERE NUMERO = '0000003'"));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET ORDENCHEQ = 'Ferretería Norte SA', TELEFONOS = "
+                           "'4555-1234 / 4666-0000' WHERE NUMERO = '0000001'"));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET ORDENCHEQ = 'Juan Pérez' WHERE NUMERO = "
+                           "'00000013'"));
+    RegistroListado r;
+    abro(r);
+    ASSERT_EQ(SoporteStandardBank::Genero(pedido(), QStringLiteral("1"), r, {}),
+              SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+
+    const QString cheques = campos({ceros(1), ceros(14), ceros(1), ceros(14)});
+    EXPECT_EQ(
+        leo(m_carpeta.filePath(QStringLiteral("PPL00001"))),
+        archivo(
+            {campos({cheques, "00000000000150025",
+                     QStringLiteral("Ferreteria Norte SA").leftJustified(50),
+                     colaVieja("Calle 01", "1870", "Avellaneda", "45551234", "30712345670", "00",
+                               "000100000010", "00000000000001")}),
+             // "P": the account type and number in the peso fields.
+             campos({ceros(1), ceros(14), "1", "00000000234567", "00000000000030000", blancos(50),
+                     colaVieja("Calle 03", "1824", "Lanus", "", "30712345670", "01", "000100000012",
+                               "00000000000003")}),
+             campos({cheques, "00000000000009999", QStringLiteral("Juan Perez").leftJustified(50),
+                     colaVieja("Calle 01", "1648", "Tigre", "", "20123456786", "00", "000100000013",
+                               "00000009900001")})},
+            296));
+    // The interbank list carries no payment date, even for the deferred code.
+    const QString ppt =
+        campos({ceros(30), "00000000000025000", "0070999030004012345678", blancos(28),
+                colaVieja("Calle 04", "1900", "La Plata", "", "30712345670", "00", "000100000018",
+                          "00000000000004")});
+    EXPECT_EQ(leo(m_carpeta.filePath(QStringLiteral("PPT00001"))), archivo({ppt}, 296));
+
+    const QString sinCuenta = campos({" ", "  ", blancos(22)});
+    EXPECT_EQ(leo(m_carpeta.filePath(SoporteStandardBank::kChequeComun)),
+              archivo({nuevo("0", "000000000000150025", "000100000010", sinCuenta,
+                             "Ferreteria Norte SA", "30712345670", "Calle 01", "Avellaneda", "1870",
+                             "45551234", "00000000000001") +
+                           colaCheque("0012"),
+                       nuevo("0", "000000000000009999", "000100000013", sinCuenta, "Juan Perez",
+                             "20123456786", "Calle 01", "Tigre", "1648", "", "00000009900001") +
+                           colaCheque("0000")},
+                      6176));
+    EXPECT_EQ(leo(m_carpeta.filePath(SoporteStandardBank::kTransfBancaria)),
+              archivo({nuevo("1", "000000000000030000", "000100000012",
+                             campos({"B", "01", QStringLiteral("234567").rightJustified(22, u'0')}),
+                             "", "30712345670", "Calle 03", "Lanus", "1824", "", "00000000000003")},
+                      6103));
+    // A transfer is dated today whatever its value code.
+    EXPECT_EQ(leo(m_carpeta.filePath(SoporteStandardBank::kTransfInterbancaria)),
+              archivo({nuevo("2", "000000000000025000", "000100000018",
+                             campos({"C", "00", "0070999030004012345678"}), "", "30712345670",
+                             "Calle 04", "La Plata", "1900", "", "00000000000004")},
+                      6103));
+    // No deferred cheque: its file is not kept.
+    EXPECT_EQ(archivos().size(), 5) << archivos().join(u' ').toStdString();
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}).toInt(),
+        4);
+}
+
+class GaliciaPrueba : public SoporteBancosPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteBancosPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO = 'SB' WHERE NUMERO = '0000001'"));
+        ejecuto(
+            QStringLiteral("UPDATE PROVEEDO SET CUENTA = 'CA1234567' WHERE NUMERO = '0000003'"));
+        proveedor("0000004", "Otro Banco SA", "AB", "La Plata", "1900", "0070999030004012345678");
+        linea("00000018", QDate(2026, 3, 7), "0000004", "CD", 250);
+        linea("00000019", QDate(2026, 3, 8), "0000001", "CD", 75, QDate(2026, 5, 1));
+        // A transfer due before the run is paid on the run's day.
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FVTO = ") +
+                RutinasBaseDatos::FechaSQL(QDate(2026, 3, 1)) +
+                QStringLiteral(" WHERE NUMERO = '00000018'"));
+    }
+    SoporteBancos::Resultado
+    galicia(bool office, SoporteBancos::Proceso proceso = SoporteBancos::Proceso::NoEnviados)
+    {
+        RegistroListado r;
+        abro(r);
+        SoporteGalicia::Parametros p{
+            QStringLiteral("98765"), QStringLiteral("XY"),
+            QStringLiteral("42"),    QStringLiteral("0070999030004012345678"),
+            QStringLiteral("1"),     office};
+        return SoporteGalicia::Genero(pedido(proceso), p, r, {});
+    }
+    QByteArray leido(SoporteGalicia::Clase clase) const
+    {
+        return leo(m_carpeta.filePath(SoporteGalicia::Archivo(clase)));
+    }
+};
+
+// The opening of a cheque or credit file's header, and the credit line of the fixture in
+// either layout.
+QString inicioCabecera(const char *letra, const char *numero)
+{
+    return campos({"PC", QLatin1String(letra), "XY", "1003", QLatin1String(numero), "10032026",
+                   "00000000098765", DatosGenerales.NombreEmpresa.left(40).leftJustified(40)});
+}
+QString credito(bool office)
+{
+    return campos({"PD", office ? "000001" : "001", "00000000000030000", "00000001234567", "CA",
+                   QStringLiteral("Transferencias SA").leftJustified(50),
+                   QStringLiteral("Calle 03").leftJustified(30),
+                   QStringLiteral("Lanus").leftJustified(20), office ? "1824  " : "000000",
+                   QStringLiteral("0001-00000012").leftJustified(15), "30712345670",
+                   blancos(office ? 25 : 17), "3", blancos(office ? 121 : 52)});
+}
+
+TEST_P(GaliciaPrueba, LasCuatroClasesEnSusArchivosNumerados)
+{
+    ASSERT_EQ(galicia(false), SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+    using SoporteGalicia::Clase;
+    const auto cheque = [](const char *orden, const char *centavos, const char *sucursal,
+                           const char *beneficiario, const char *localidad, const char *numero,
+                           const char *fecha) {
+        return campos({"PD", QLatin1String(orden), QLatin1String(centavos), QLatin1String(sucursal),
+                       QString::fromLatin1(beneficiario).leftJustified(50),
+                       QStringLiteral("Calle 01").leftJustified(30),
+                       QString::fromLatin1(localidad).leftJustified(20), "000000", blancos(15),
+                       "30712345670", "00", "01", QLatin1String(numero), blancos(41), "1",
+                       blancos(17), "20", QLatin1String(fecha), "00"});
+    };
+    EXPECT_EQ(leido(Clase::Cheque),
+              archivo({campos({inicioCabecera("C", "01"), "002", "00000000000160024", "02032026",
+                               "02032026", "000", "00", "0", blancos(125)}),
+                       // Due after the run's day: its own date; the branch from the account.
+                       cheque("001", "00000000000150025", "012", "Ferreteria Norte", "Avellaneda",
+                              "00000010", "01042026"),
+                       // No payee on the line: the supplier's name; no account: branch "000".
+                       cheque("002", "00000000000009999", "000", "Proveedores Ocasionales", "Tigre",
+                              "00000013", "03042026")},
+                      240));
+    EXPECT_EQ(leido(Clase::ChequeDiferido).left(11), QByteArray("PCDXY100302"));
+    EXPECT_EQ(leido(Clase::Acreditacion),
+              archivo({campos({inicioCabecera("A", "03"), "001", "00000000000030000", "03032026",
+                               "03032026", "000", "00", "0", blancos(125)}),
+                       credito(false)},
+                      240));
+    EXPECT_EQ(
+        leido(Clase::Transferencia),
+        archivo({campos({"*CP", "000042", "00000000000", "A1401234569997",
+                         "00070999000030004012345678", "0000025000", "20260310", blancos(72)}),
+                 campos({"Otro Banco SA   ", "30712345670", "20260310", "A1401234569997",
+                         "00070999000030004012345678", "322", "0000025000",
+                         QStringLiteral("0001-00000018").leftJustified(15),
+                         QStringLiteral("0000004").leftJustified(22), "20260310", blancos(17)}),
+                 campos({"*F", "000042", "0000001", blancos(135)})},
+                150));
+    // Three numbered files, the transfers none; the suppliers stamped with the last day.
+    EXPECT_EQ(SoporteGalicia::UltimoArchivo(), 3);
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM PROVEEDO WHERE FECINFBCO = ?"),
+                    {QDate(2026, 3, 31)})
+                  .toInt(),
+              4);
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}).toInt(),
+        5);
+}
+
+TEST_P(GaliciaPrueba, ElFormatoOfficeYElNumeroQueDaLaVuelta)
+{
+    filaTablas(SoporteGalicia::kClave, QString(26, u' ') + QStringLiteral("98"));
+    ASSERT_EQ(galicia(true), SoporteBancos::Resultado::Hecho)
+        << mensajes().join(u'|').toStdString();
+    using SoporteGalicia::Clase;
+    const QString cabecera =
+        campos({inicioCabecera("C", "99"), "000002", "00000000000160024", "01042026", "02032026",
+                "012", ceros(54), "001", ceros(22), "GOF", blancos(123)});
+    const QByteArray cheques = leido(Clase::Cheque);
+    EXPECT_EQ(cheques.left(322), archivo({cabecera}, 320));
+    EXPECT_EQ(cheques.mid(322, 322),
+              archivo({campos({"PD",
+                               "000001",
+                               "00000000000150025",
+                               "012",
+                               QStringLiteral("Ferreteria Norte").leftJustified(50),
+                               QStringLiteral("Calle 01").leftJustified(30),
+                               QStringLiteral("Avellaneda").leftJustified(20),
+                               "1870  ",
+                               blancos(15),
+                               "30712345670",
+                               "00",
+                               "01",
+                               "00000010",
+                               blancos(41),
+                               "2",
+                               blancos(25),
+                               "20",
+                               blancos(16),
+                               QStringLiteral("0001-00000010").leftJustified(35),
+                               "001",
+                               "01042026",
+                               "00",
+                               "1",
+                               blancos(14)})},
+                      320));
+    // After 99 comes 00, then 01; the credit file's header carries no branch.
+    EXPECT_EQ(leido(Clase::ChequeDiferido).mid(9, 2), QByteArray("00"));
+    EXPECT_EQ(
+        leido(Clase::Acreditacion),
+        archivo({campos({inicioCabecera("A", "01"), "000001", "00000000000030000", "03032026",
+                         "03032026", "000", ceros(54), "001", ceros(22), "GOF", blancos(123)}),
+                 credito(true)},
+                320));
+    EXPECT_EQ(SoporteGalicia::UltimoArchivo(), 1);
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(SoporteGalicia::kClave).mid(26, 2),
+              QStringLiteral("01"));
+}
+
+TEST_P(GaliciaPrueba, UnaCorridaSinTerminarNoSellaProveedoresNiNumera)
+{
+    // The deferred line stamped by another workstation before the marking.
+    RegistroListado r;
+    abro(r);
+    const auto otro = [this] {
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ? WHERE NUMERO = '00000019'"),
+                {QDate(2026, 3, 9)});
+        return false;
+    };
+    EXPECT_EQ(SoporteGalicia::Genero(pedido(),
+                                     {QStringLiteral("98765"), QStringLiteral("XY"),
+                                      QStringLiteral("42"), QString(), QStringLiteral("1"), false},
+                                     r, otro),
+              SoporteBancos::Resultado::Fallido);
+    EXPECT_TRUE(mensajes().contains(SoporteBancos::kOtroPuesto));
+    EXPECT_EQ(SoporteGalicia::UltimoArchivo(), 0);
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT COUNT(*) FROM PROVEEDO WHERE FECINFBCO IS NOT NULL")).toInt(),
+        0);
+    EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+}
+
+TEST_P(SoporteBancosPrueba, DosPuestosEnLaMismaPestanaEnvianUnaSolaVez)
+{
+    // While this workstation's run has written its lines, another one runs the same tab into
+    // another folder and completes first.
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    QTemporaryDir carpetaOtro;
+    SoporteBancos::Resultado delOtro = SoporteBancos::Resultado::Fallido;
+    const auto alTerminar = [&] {
+        otro.actuo([&] {
+            SoporteBancos::Pedido p = pedido();
+            p.carpeta = carpetaOtro.path();
+            RegistroListado r;
+            r.Destino = QStringLiteral("A");
+            r.Ruta = carpetaOtro.filePath(QStringLiteral("listado.txt"));
+            RutinasImpresion::AbroListado(r);
+            delOtro = SoporteRio::Genero(p, parametros(), r, {});
+        });
+        return false;
+    };
+    EXPECT_EQ(genero(pedido(), alTerminar), SoporteBancos::Resultado::Fallido);
+    EXPECT_EQ(delOtro, SoporteBancos::Resultado::Hecho);
+    EXPECT_TRUE(mensajes().contains(SoporteBancos::kOtroPuesto));
+    // One file, the other workstation's; each line stamped once, by it.
+    EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(carpetaOtro.filePath(SoporteRio::kArchivo)));
+    EXPECT_EQ(marcas(), (QStringList{"10 1003", "11 1003", "12 ", "13 1003", "14 2002", "15 ",
+                                     "16 ", "17 "}));
+}
+
+TEST_P(SoporteBancosPrueba, LasRetencionesDelProveedor)
+{
+    const struct
+    {
+        const char *proveedor, *tipo, *codigo;
+        QDate fecha;
+        const char *certificado;
+        double importe;
+        bool anulada;
+    } filas[] = {
+        {"0000001", "G", "01", QDate(2026, 3, 1), "00000001", 100, false}, // the month's first
+        {"0000001", "G", "01", QDate(2026, 3, 9), "00000009", 50, false},  // the day before
+        {"0000001", "G", "01", QDate(2026, 3, 10), "00000004", 25.005, false},
+        {"0000001", "G", "01", QDate(2026, 3, 10), "00000005", 10, false},   // its own certificate
+        {"0000001", "G", "01", QDate(2026, 3, 10), "00000006", 7, false},    // a later one
+        {"0000001", "G", "01", QDate(2026, 2, 28), "00000002", 1000, false}, // the month before
+        {"0000001", "G", "01", QDate(2026, 3, 5), "00000003", 300, true},
+        {"0000001", "I", "01", QDate(2026, 3, 5), "00000007", 400, false},
+        {"0000001", "G", "02", QDate(2026, 3, 5), "00000008", 500, false},
+        {"0000002", "G", "01", QDate(2026, 3, 5), "00000010", 600, false},
+    };
+    for (const auto &f : filas)
+        inserto(QStringLiteral("INSERT INTO RETENCIO (PROVEEDOR,INTEGRANTE,TIPO,CODRET,FECRETEN,"
+                               "NRORETEN,IMPRETEN,FECANULACION,NROOP) VALUES (?,?,?,?,?,?,?,?,"
+                               "'00000099')"),
+                {QString::fromLatin1(f.proveedor), QString::fromLatin1(f.proveedor),
+                 QString::fromLatin1(f.tipo), QString::fromLatin1(f.codigo), f.fecha,
+                 QString::fromLatin1(f.certificado), f.importe,
+                 nula(f.anulada ? QDate(2026, 3, 6) : QDate())});
+    EXPECT_DOUBLE_EQ(
+        SoporteBancos::AcumuladoRetencion(QStringLiteral("0000001"), QDate(2026, 3, 10),
+                                          QStringLiteral("00000005"), QStringLiteral("01")),
+        185.01);
+    // On the first of the month only that day's certificates count.
+    EXPECT_DOUBLE_EQ(SoporteBancos::AcumuladoRetencion(QStringLiteral("0000001"), QDate(2026, 3, 1),
+                                                       QStringLiteral("00000001"),
+                                                       QStringLiteral("01")),
+                     100);
+    EXPECT_TRUE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 9),
+                                              QStringLiteral("00000099")));
+    EXPECT_FALSE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 9),
+                                               QStringLiteral("00000098")));
+    EXPECT_FALSE(SoporteBancos::HayRetenciones(QStringLiteral("0000001"), QDate(2026, 3, 8),
+                                               QStringLiteral("00000099")));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteBancosPrueba);
+TMOX_MOTORES_DE_PRUEBA(GaliciaPrueba);
+
+} // namespace
