@@ -1,7 +1,9 @@
 #include "LineaFondoFijo.h"
 
+#include "CabeceraProveedor.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsPlanctas.h"
+#include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -10,6 +12,8 @@
 #include "RutinasBaseDatos.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
+
+#include <vector>
 
 namespace FondoFijo {
 
@@ -50,6 +54,12 @@ QString filaImputacion(const QString &codigo, const char *sub)
         return propia;
     return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581F00") + QLatin1String(sub));
 }
+
+// The voucher amounts 1-8 in the row's columns.
+constexpr std::array kColumnasML{kGravadoML, kNoGravadoML, kIvaML,      kIvaNoInscML,
+                                 kPercIvaML, kPercIBML,    kGravado2ML, kIva2ML};
+constexpr std::array kColumnasME{kGravadoME, kNoGravadoME, kIvaME,      kIvaNoInscME,
+                                 kPercIvaME, kPercIBME,    kGravado2ME, kIva2ME};
 
 } // namespace
 
@@ -237,10 +247,6 @@ void PoneCampos(const Linea &l, Fila &f, int indice, bool nueva, const Tasas &ta
     f[kImporteME] = TextoImporte(l.me[0], 2);
     f[kConcepto] = l.concepto;
     f[kCotizacion] = TextoImporte(l.cotizacion, 4);
-    constexpr std::array kColumnasML{kGravadoML, kNoGravadoML, kIvaML,      kIvaNoInscML,
-                                     kPercIvaML, kPercIBML,    kGravado2ML, kIva2ML};
-    constexpr std::array kColumnasME{kGravadoME, kNoGravadoME, kIvaME,      kIvaNoInscME,
-                                     kPercIvaME, kPercIBME,    kGravado2ME, kIva2ME};
     if (l.genera) {
         f[kProveedor] = l.proveedor;
         f[kRazonSocial] = l.razonSocial;
@@ -288,6 +294,132 @@ void PoneCampos(const Linea &l, Fila &f, int indice, bool nueva, const Tasas &ta
     }
     f[kFecModi] = ahora;
     f[kUsrModi] = usuario;
+}
+
+void LeeCampos(const Fila &f, Linea &l)
+{
+    l = Linea();
+    l.cuenta = f[kCuenta];
+    l.nombreCuenta = f[kNombreCuenta];
+    l.ccosto = f[kCCosto];
+    l.anegoc = f[kANegoc];
+    l.dh = f[kDH];
+    l.ml[0] = Importe(f[kImporteML]);
+    l.me[0] = Importe(f[kImporteME]);
+    l.concepto = f[kConcepto];
+    l.cotizacion = Importe(f[kCotizacion]);
+    l.genera = !f[kProveedor].trimmed().isEmpty();
+    if (!l.genera)
+        return;
+    l.proveedor = f[kProveedor];
+    l.razonSocial = f[kRazonSocial];
+    l.cuit = f[kCuit];
+    l.letra = f[kLetra];
+    l.codigo = f[kCodigo];
+    l.sucursal = f[kSucursal];
+    l.numero = f[kNumero];
+    l.real = f[kNroReal];
+    l.moneda = f[kMoneda];
+    l.emision = FechaDeTexto(f[kEmision]);
+    l.operacion = f[kOperacion];
+    for (size_t i = 0; i < kColumnasML.size(); ++i) {
+        l.ml[i + 1] = Importe(f[kColumnasML[i]]);
+        l.me[i + 1] = Importe(f[kColumnasME[i]]);
+    }
+    l.fiscal = f[kFiscal];
+    l.cai = f[kCai];
+    l.vencimientoCai = FechaDeTexto(f[kVtoCai]);
+    l.tasa1 = f[kTasa1];
+    l.tasa2 = f[kTasa2];
+    l.clasificacion = f[kClasificacion];
+    l.control = f[kControl];
+    l.referencia = f[kReferencia];
+}
+
+bool LeoProveedor(Linea &l, const QString &alEntrar, TasasProveedor &tasas)
+{
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    CtaCteProveedores::LecturaProveedor r;
+    QString codigo = l.proveedor.trimmed();
+    if (codigo.isEmpty() || !CtaCteProveedores::LeoProveedor(proveedor, codigo, true, r)) {
+        l.razonSocial.clear();
+        l.cuit.clear();
+        l.clasificacion.clear();
+        l.servicios.clear();
+        l.vencimientoCaiProveedor = {};
+        return false;
+    }
+    l.proveedor = codigo;
+    l.clasificacion = r.clasificacion;
+    l.servicios = r.clasificacion;
+    l.vencimientoCaiProveedor = {};
+    if (!r.ocasional) {
+        l.razonSocial = r.nombre;
+        l.cuit = r.cuit;
+        l.vencimientoCaiProveedor = FechaDeTexto(r.vencimientoCAI);
+        const QString pa = pais(DatosGenerales.PAIS);
+        const bool conCai = pa.isEmpty() || pa == QLatin1String("A") || pa == QLatin1String("P") ||
+                            pa == QLatin1String("B");
+        const bool yaTipeado = codigo == alEntrar.trimmed() && !l.cai.trimmed().isEmpty();
+        if (conCai && !yaTipeado) {
+            if (l.cai.trimmed().isEmpty()) {
+                l.cai = r.cai;
+                l.fiscal = r.fiscal.isEmpty() ? QStringLiteral("N") : r.fiscal;
+                if (!l.vencimientoCai.isValid())
+                    l.vencimientoCai = l.vencimientoCaiProveedor;
+            }
+            if (r.clasificacion == QLatin1String("SP")) {
+                l.cai.clear();
+                l.vencimientoCai = {};
+                l.fiscal = QStringLiteral("N");
+            }
+        }
+    }
+    if (l.letra.trimmed().isEmpty())
+        l.letra = r.letra;
+    tasas = r.tasas;
+    return true;
+}
+
+void DejoImporte(Linea &l, int indice, Editados &editados, const Tasas &tasas,
+                 const TasasProveedor &proveedor)
+{
+    if (indice < 1 || indice > 8)
+        return;
+    if (pais(DatosGenerales.PAIS) != QLatin1String("B")) {
+        if (editados[1]) {
+            const double tasa1 =
+                l.tasa1.trimmed().isEmpty() ? proveedor[0] : tasas.De(l.tasa1) / 100;
+            l.ml[3] = RedondeoML(l.ml[1] * tasa1);
+            l.ml[4] = RedondeoML(l.ml[1] * proveedor[1]);
+        }
+        if (editados[7] && !l.tasa2.trimmed().isEmpty()) {
+            l.ml[8] = RedondeoML(l.ml[7] * tasas.De(l.tasa2) / 100);
+        }
+    }
+    editados.fill(false);
+    // The foreign twins the field left fed, where the user gave none.
+    std::vector<int> gemelos{indice};
+    if (indice == 1)
+        gemelos.insert(gemelos.end(), {3, 4});
+    else if (indice == 7)
+        gemelos.push_back(8);
+    for (const int i : gemelos)
+        if (l.me[static_cast<size_t>(i)] == 0)
+            foraneo(l, i);
+}
+
+TotalComprobante TotalDe(const Linea &l)
+{
+    TotalComprobante t;
+    for (size_t i = 1; i < l.ml.size(); ++i) {
+        t.local += l.ml[i];
+        t.extranjero += l.me[i];
+    }
+    t.local = RedondeoML(t.local);
+    t.extranjero = Redondeo2(t.extranjero);
+    return t;
 }
 
 int LineasImpuestos(const Linea &l, Renglones &renglones, const Tasas &tasas)

@@ -74,6 +74,45 @@ bool Duplicado(const Linea &l, const Renglones &renglones, int fila, const Clave
 // stamp); without a voucher, the voucher's columns are emptied.
 void PoneCampos(const Linea &l, Fila &f, int indice, bool nueva, const Tasas &tasas);
 
+// The supplier's tax code as the automatic VAT takes it: its rates as fractions, the first the
+// default of rate 1 and the second that of VAT of non-registered parties.
+using TasasProveedor = std::array<double, 5>;
+
+// A row of the table back into the line to modify it, the reverse of `PoneCampos`: a row with a
+// supplier carries its voucher. The supplier's own data (services class, CAI expiry) is not in
+// the row: the window reads the supplier for it.
+void LeeCampos(const Fila &f, Linea &l);
+
+// The supplier typed on the line (`alEntrar`, the code the field held when it was entered), as
+// the field is left and before the line is accepted. Not found (or above the user's level under
+// "KEMA"): its name, tax id and classification emptied, false. Found: the code is its number;
+// but for an occasional supplier (a code beginning "99", whose name and tax id are typed) its
+// name and tax id; for countries blank, "A", "P" and "B", unless it is the supplier the field
+// held and a CAI is typed, an empty CAI takes the supplier's with its fiscal kind and an empty
+// expiry the supplier's, and a supplier of services class "SP" keeps no CAI (fiscal kind "N");
+// its tax code's letter fills an empty letter and its rates go to `tasas`.
+bool LeoProveedor(Linea &l, const QString &alEntrar, TasasProveedor &tasas);
+
+// Which amounts (by index) the user typed since the field was entered.
+using Editados = std::array<bool, 9>;
+
+// An amount of the voucher (index 1-8) left: unless the country is "B", the automatic VAT of a
+// typed taxed net (VAT and VAT of non-registered from it at rate 1, or the supplier's first rate
+// without one, and the supplier's second; VAT 2 from taxed net 2 when a rate 2 is chosen), to
+// the amount decimals; then the typed flags cleared and, with an exchange rate, the foreign
+// twins still 0 of the amount left and of those it computed filled from the local ones.
+void DejoImporte(Linea &l, int indice, Editados &editados, const Tasas &tasas,
+                 const TasasProveedor &proveedor);
+
+// The voucher total the tab shows: the sum of amounts 1-8, local to the amount decimals and
+// foreign to 2.
+struct TotalComprobante
+{
+    double local = 0;
+    double extranjero = 0;
+};
+TotalComprobante TotalDe(const Linea &l);
+
 // The tax lines of a new voucher line: for each tax amount (VAT, VAT of non-registered,
 // perceptions, VAT 2) a row on the account its code's accounting mapping gives ("SI581F" +
 // code + "00", else the default "SI581F0000"; cost centres and business areas in sub-rows "03"
