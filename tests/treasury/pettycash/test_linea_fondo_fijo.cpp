@@ -380,7 +380,6 @@ TEST_P(LineaFF, ElProveedorLeidoCompletaElRenglonSegunElPais)
     EXPECT_EQ(l.vencimientoCaiProveedor, QDate(2026, 12, 31));
     EXPECT_EQ(l.cuit, QStringLiteral("30-71234567-8"));
     EXPECT_EQ(l.clasificacion, QStringLiteral("SB"));
-    DatosGenerales.EstructuraProveedores.clear();
 }
 
 // Leaving a voucher amount: the VAT a typed taxed net carries, and the foreign twins.
