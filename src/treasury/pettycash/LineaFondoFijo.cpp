@@ -92,6 +92,38 @@ void SeparoIvaIncluido(Linea &l, int indice, const Tasas &tasas)
     foraneo(l, 0);
 }
 
+Campo ControlComprobante(const Linea &l, const QDate &fechaRendicion)
+{
+    if (l.emision.isValid() && l.emision > fechaRendicion) {
+        Aviso(QStringLiteral("La fecha de emision del comprobante no puede ser superior\n"
+                             "a la de rendición del fondo fijo."),
+              Dialogos::Icono::Exclamacion);
+        return Campo::Emision;
+    }
+    if (!l.genera)
+        return Campo::Ninguno;
+    const bool segunda = !l.tasa2.trimmed().isEmpty();
+    if (!segunda && (l.ml[7] != 0 || l.ml[8] != 0 || l.me[7] != 0 || l.me[8] != 0))
+        return Campo::Tasa2;
+    if (l.sucursal.trimmed().isEmpty())
+        return Campo::Sucursal;
+    if (l.numero.trimmed().isEmpty())
+        return Campo::Numero;
+    if (!l.emision.isValid()) {
+        Aviso(QStringLiteral("Falta la Fecha de Emisión."));
+        return Campo::Emision;
+    }
+    if (!l.cai.trimmed().isEmpty() && !l.vencimientoCai.isValid()) {
+        Aviso(QStringLiteral("Falta la Fecha de Vto."));
+        return Campo::VencimientoCai;
+    }
+    if (segunda && l.tasa1.trimmed() == l.tasa2.trimmed()) {
+        Aviso(QStringLiteral("Las 2 Tasas no pueden ser iguales."));
+        return Campo::Tasa2;
+    }
+    return Campo::Ninguno;
+}
+
 int IvaNoCorresponde(const Linea &l, const Tasas &tasas, const QString &p)
 {
     if (pais(p) == QLatin1String("Z") || pais(p) == QLatin1String("B"))

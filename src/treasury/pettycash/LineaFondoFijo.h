@@ -44,7 +44,17 @@ struct Linea
 };
 
 // Where a refusal puts the focus.
-enum class Campo { Ninguno, Cai, VencimientoCai, Control, Proveedor };
+enum class Campo {
+    Ninguno,
+    Cai,
+    VencimientoCai,
+    Control,
+    Proveedor,
+    Tasa2,
+    Sucursal,
+    Numero,
+    Emision,
+};
 
 // Key "I" on an amount that includes its VAT (indexes 1 and 3 at rate 1, 7 and 8 at rate 2 when
 // one is chosen): taxed net = gross / (1 + rate) and VAT the rest, both to the amount
@@ -52,6 +62,13 @@ enum class Campo { Ninguno, Cai, VencimientoCai, Control, Proveedor };
 // nets without VAT and, with an exchange rate, the foreign twins follow. On the untaxed net
 // (index 2) only the line amount is recomputed.
 void SeparoIvaIncluido(Linea &l, int indice, const Tasas &tasas);
+
+// The voucher of a line before it is accepted, once its supplier is read: an issue date after
+// the rendering's (told, as on leaving the field); then, for a line with a voucher, rate 2
+// amounts without a rate 2, a missing branch or number, a missing issue date ("Falta la Fecha
+// de Emisión."), a CAI without its expiry ("Falta la Fecha de Vto.") and both rates alike ("Las
+// 2 Tasas no pueden ser iguales."). The first found gives the field to focus.
+Campo ControlComprobante(const Linea &l, const QDate &fechaRendicion);
 
 // The VAT control before a voucher line is accepted, for countries other than "Z" and "B":
 // the first rate (1 or 2) whose VAT differs from its taxed net times its percentage (rate 1

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // Named, since the test program's sources are compiled together.
 namespace PruebaLineaFondoFijo {
 
@@ -87,6 +89,63 @@ TEST_P(LineaFF, LaTeclaISeparaElIvaIncluidoYRehaceElImporteDelRenglon)
     FondoFijo::SeparoIvaIncluido(b, 1, tasas);
     EXPECT_DOUBLE_EQ(b.ml[3], 25.41);
     EXPECT_DOUBLE_EQ(b.ml[1], 95.59);
+}
+
+// The voucher's own checks before a line is accepted, as one table: what is wrong with the
+// invoice, the field that takes the focus and what the user is told (nothing: the focus alone).
+TEST_P(LineaFF, ElComprobanteIncompletoNoSeAcepta)
+{
+    const QDate rendicion(2026, 3, 9);
+    struct Caso
+    {
+        const char *falta;
+        std::function<void(Linea &)> rompo;
+        Campo campo;
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {"whole", [](Linea &) {}, Campo::Ninguno, ""},
+        {"issued after the rendering", [](Linea &l) { l.emision = QDate(2026, 3, 10); },
+         Campo::Emision,
+         "La fecha de emision del comprobante no puede ser superior\na la de rendición del fondo "
+         "fijo."},
+        {"rate 2 amount without rate 2",
+         [](Linea &l) {
+             l.tasa2.clear();
+             l.ml[7] = l.ml[8] = 0;
+             l.me[8] = 0.01;
+         },
+         Campo::Tasa2, ""},
+        {"branch", [](Linea &l) { l.sucursal = QStringLiteral(" "); }, Campo::Sucursal, ""},
+        {"number", [](Linea &l) { l.numero.clear(); }, Campo::Numero, ""},
+        {"issue date", [](Linea &l) { l.emision = {}; }, Campo::Emision,
+         "Falta la Fecha de Emisión."},
+        {"CAI expiry",
+         [](Linea &l) {
+             l.cai = QStringLiteral("61234567890123");
+             l.vencimientoCai = {};
+         },
+         Campo::VencimientoCai, "Falta la Fecha de Vto."},
+        {"two rates alike", [](Linea &l) { l.tasa2 = l.tasa1; }, Campo::Tasa2,
+         "Las 2 Tasas no pueden ser iguales."},
+        // A line without a voucher is only held to the issue date.
+        {"no voucher",
+         [](Linea &l) {
+             l.genera = false;
+             l.numero.clear();
+         },
+         Campo::Ninguno, ""},
+    };
+    for (const Caso &c : casos) {
+        dialogos.olvido();
+        Linea l = factura();
+        l.tasa2 = QStringLiteral("2");
+        l.ml[7] = 100;
+        l.ml[8] = 10.5;
+        c.rompo(l);
+        EXPECT_EQ(FondoFijo::ControlComprobante(l, rendicion), c.campo) << c.falta;
+        EXPECT_EQ(ultimoMensaje(), QString::fromUtf8(c.mensaje)) << c.falta;
+    }
 }
 
 TEST_P(LineaFF, ElControlDeAlicuotasComparaSinTolerancia)
