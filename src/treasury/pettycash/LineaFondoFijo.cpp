@@ -92,6 +92,41 @@ void SeparoIvaIncluido(Linea &l, int indice, const Tasas &tasas)
     foraneo(l, 0);
 }
 
+InicioRenglon IniciarRenglon(const QString &modo, Renglones &renglones, int fila,
+                             bool habilitaIvaProveedores)
+{
+    InicioRenglon r;
+    if (modo == QLatin1String("N")) {
+        r.inicia = true;
+        r.numero = NumeroRenglon(renglones.Vacia() ? 0 : renglones.Ultima() + 1);
+        return r;
+    }
+    if (modo != QLatin1String("M") && modo != QLatin1String("E"))
+        return r;
+    if (fila < 0 || fila >= renglones.Cantidad())
+        return r;
+    const Fila &f = renglones[fila];
+    if (!habilitaIvaProveedores && !f[kProveedor].trimmed().isEmpty()) {
+        Aviso(QStringLiteral("Fecha fuera de Rango de Proveedores.\nNo podrá incorporar, "
+                             "modificar o eliminar información de IVA Proveedores."),
+              Dialogos::Icono::Exclamacion);
+        return r;
+    }
+    if (modo == QLatin1String("M")) {
+        r.inicia = true;
+        r.numero = f[kRng];
+        return r;
+    }
+    if (Dialogos::MsgBox(QStringLiteral("Confirma la eliminación del renglón ") + f[kRng] +
+                             QLatin1Char('?'),
+                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+        renglones.EliminaRenglon(fila);
+        r.eliminado = true;
+    }
+    return r;
+}
+
 Campo ControlComprobante(const Linea &l, const QDate &fechaRendicion)
 {
     if (l.emision.isValid() && l.emision > fechaRendicion) {

@@ -63,6 +63,19 @@ enum class Campo {
 // (index 2) only the line amount is recomputed.
 void SeparoIvaIncluido(Linea &l, int indice, const Tasas &tasas);
 
+// What starting a line does on the table.
+struct InicioRenglon
+{
+    bool inicia = false;    // the voucher tab opens, showing `numero`
+    bool eliminado = false; // the row was deleted: the totals are to be computed again
+    QString numero;
+};
+// Mode "N", "M" or "E" of the lines grid on row `fila`: "M" and "E" only on a row that is a
+// line, and not on one with a supplier while the vouchers are locked (told). "N" shows the next
+// line number, "M" the row's; "E" asks to confirm and deletes the row.
+InicioRenglon IniciarRenglon(const QString &modo, Renglones &renglones, int fila,
+                             bool habilitaIvaProveedores);
+
 // The voucher of a line before it is accepted, once its supplier is read: an issue date after
 // the rendering's (told, as on leaving the field); then, for a line with a voucher, rate 2
 // amounts without a rate 2, a missing branch or number, a missing issue date ("Falta la Fecha

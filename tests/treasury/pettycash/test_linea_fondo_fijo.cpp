@@ -91,6 +91,54 @@ TEST_P(LineaFF, LaTeclaISeparaElIvaIncluidoYRehaceElImporteDelRenglon)
     EXPECT_DOUBLE_EQ(b.ml[1], 95.59);
 }
 
+TEST_P(LineaFF, IniciarUnRenglonSigueAlModoYAlBloqueoDeLosComprobantes)
+{
+    Renglones r;
+    EXPECT_EQ(FondoFijo::IniciarRenglon(QStringLiteral("N"), r, 0, true).numero,
+              QStringLiteral("0001"));
+    EXPECT_FALSE(FondoFijo::IniciarRenglon(QStringLiteral("M"), r, 0, true).inicia)
+        << "the empty table's row is no line";
+    // Three lines, the second with a supplier's invoice.
+    for (int i = 0; i < 3; ++i) {
+        Linea l = i == 1 ? factura() : Linea();
+        l.cuenta = QStringLiteral("G");
+        FondoFijo::PoneCampos(l, r[r.Agrego()], i, true, tasas);
+    }
+    const auto inicio = FondoFijo::IniciarRenglon(QStringLiteral("N"), r, 0, false);
+    EXPECT_TRUE(inicio.inicia);
+    EXPECT_EQ(inicio.numero, QStringLiteral("0004"));
+    EXPECT_EQ(FondoFijo::IniciarRenglon(QStringLiteral("M"), r, 1, true).numero,
+              QStringLiteral("0002"));
+    EXPECT_TRUE(FondoFijo::IniciarRenglon(QStringLiteral("M"), r, 2, false).inicia);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // With the vouchers locked, the invoice's line can be neither modified nor deleted.
+    for (const char *modo : {"M", "E"}) {
+        dialogos.olvido();
+        const auto i = FondoFijo::IniciarRenglon(QString::fromLatin1(modo), r, 1, false);
+        EXPECT_FALSE(i.inicia || i.eliminado) << modo;
+        EXPECT_EQ(ultimoMensaje(), QStringLiteral("Fecha fuera de Rango de Proveedores.\nNo podrá "
+                                                  "incorporar, modificar o eliminar información "
+                                                  "de IVA Proveedores."))
+            << modo;
+    }
+    EXPECT_EQ(r.Cantidad(), 3);
+
+    // Deleting asks; No keeps the row, Yes deletes it and the next takes its number.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(FondoFijo::IniciarRenglon(QStringLiteral("E"), r, 0, true).eliminado);
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("Confirma la eliminación del renglón 0001?"));
+    EXPECT_EQ(r.Cantidad(), 3);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const auto baja = FondoFijo::IniciarRenglon(QStringLiteral("E"), r, 0, true);
+    EXPECT_TRUE(baja.eliminado);
+    EXPECT_FALSE(baja.inicia);
+    ASSERT_EQ(r.Cantidad(), 2);
+    EXPECT_EQ(r[0][kRng], QStringLiteral("0001"));
+    EXPECT_EQ(r[0][kProveedor], QStringLiteral("S1"));
+}
+
 // The voucher's own checks before a line is accepted, as one table: what is wrong with the
 // invoice, the field that takes the focus and what the user is told (nothing: the focus alone).
 TEST_P(LineaFF, ElComprobanteIncompletoNoSeAcepta)
