@@ -477,6 +477,34 @@ void DejoImporte(Linea &l, int indice, Editados &editados, const Tasas &tasas,
             foraneo(l, i);
 }
 
+void DejoCotizacion(Linea &l, const QString &monedaCuenta)
+{
+    if (l.cotizacion == 0 || l.cuenta.trimmed().isEmpty())
+        return;
+    const bool local = monedaCuenta.trimmed() == QLatin1String("L");
+    for (size_t i = 0; i < l.ml.size(); ++i) {
+        if (local && l.me[i] == 0)
+            l.me[i] = Redondeo2(l.ml[i] / l.cotizacion);
+        else if (!local && l.ml[i] == 0)
+            l.ml[i] = RedondeoML(l.me[i] * l.cotizacion);
+    }
+}
+
+bool VenceAntesDeEmitido(const Linea &l, const QString &p)
+{
+    if (!l.vencimientoCai.isValid() || !l.emision.isValid() || l.vencimientoCai >= l.emision)
+        return false;
+    const QString pa = pais(p);
+    const QString nombre = pa == QLatin1String("P")   ? QStringLiteral("Timbrado")
+                           : pa == QLatin1String("B") ? QStringLiteral("Alfanumérico")
+                                                      : QStringLiteral("CAI");
+    Aviso(QStringLiteral("La Fecha de Emision del comprobante NO puede ser superior\na la Fecha "
+                         "de Vto. del ") +
+              nombre + QLatin1Char('.'),
+          Dialogos::Icono::Exclamacion);
+    return true;
+}
+
 TotalComprobante TotalDe(const Linea &l)
 {
     TotalComprobante t;

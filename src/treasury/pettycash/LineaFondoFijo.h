@@ -134,6 +134,15 @@ using Editados = std::array<bool, 9>;
 void DejoImporte(Linea &l, int indice, Editados &editados, const Tasas &tasas,
                  const TasasProveedor &proveedor);
 
+// The exchange rate left, not 0, with an account given: on an account in local currency ("L")
+// every foreign amount still 0 from its local twin (/ rate, to 2), otherwise every local amount
+// still 0 from its foreign twin (x rate, to the amount decimals).
+void DejoCotizacion(Linea &l, const QString &monedaCuenta);
+
+// A CAI expiry before the voucher's issue date, told (by the country's name of the code) as
+// the expiry or the issue date is left: true.
+bool VenceAntesDeEmitido(const Linea &l, const QString &pais);
+
 // The voucher total the tab shows: the sum of amounts 1-8, local to the amount decimals and
 // foreign to 2.
 struct TotalComprobante

@@ -550,6 +550,60 @@ TEST_P(LineaFF, AlDejarUnImporteSeCalculaElIvaYSusGemelosExtranjeros)
     EXPECT_DOUBLE_EQ(t.extranjero, 125.00 + 26.25 + 3.33);
 }
 
+TEST_P(LineaFF, LaCotizacionCompletaLosImportesEnCeroDeLaOtraMoneda)
+{
+    Linea l = factura();
+    l.cotizacion = 4;
+    l.ml[0] = 100.00;
+    l.ml[1] = 10.01;
+    l.me[3] = 7.77; // given by the user: stays
+    l.ml[3] = 2.00;
+    Linea e = l;
+    FondoFijo::DejoCotizacion(l, QStringLiteral("L"));
+    EXPECT_DOUBLE_EQ(l.me[0], 25.00);
+    EXPECT_DOUBLE_EQ(l.me[1], 2.50);
+    EXPECT_DOUBLE_EQ(l.me[3], 7.77);
+    EXPECT_DOUBLE_EQ(l.ml[3], 2.00);
+
+    // On a foreign-currency account the local amounts follow the foreign ones.
+    FondoFijo::DejoCotizacion(e, QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(e.ml[3], 2.00);
+    EXPECT_DOUBLE_EQ(e.me[0], 0);
+    EXPECT_DOUBLE_EQ(e.ml[2], 0);
+    e.ml[3] = 0;
+    FondoFijo::DejoCotizacion(e, QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(e.ml[3], 31.08);
+
+    // Without a rate or an account nothing moves.
+    Linea sin = factura();
+    sin.ml[0] = 100;
+    FondoFijo::DejoCotizacion(sin, QStringLiteral("L"));
+    EXPECT_DOUBLE_EQ(sin.me[0], 0);
+    sin.cotizacion = 4;
+    sin.cuenta.clear();
+    FondoFijo::DejoCotizacion(sin, QStringLiteral("L"));
+    EXPECT_DOUBLE_EQ(sin.me[0], 0);
+}
+
+TEST_P(LineaFF, UnCaiVencidoAntesDeLaEmisionSeAvisaConElNombreDelPais)
+{
+    Linea l = factura(); // issued 08/03/2026
+    l.vencimientoCai = QDate(2026, 3, 8);
+    EXPECT_FALSE(FondoFijo::VenceAntesDeEmitido(l, QStringLiteral("A")));
+    l.vencimientoCai = QDate(2026, 3, 7);
+    for (const auto &[pais, nombre] :
+         {std::pair{"A", "CAI"}, std::pair{"P", "Timbrado"}, std::pair{"B", "Alfanumérico"}}) {
+        dialogos.olvido();
+        EXPECT_TRUE(FondoFijo::VenceAntesDeEmitido(l, QString::fromLatin1(pais))) << pais;
+        EXPECT_EQ(ultimoMensaje(), QStringLiteral("La Fecha de Emision del comprobante NO puede "
+                                                  "ser superior\na la Fecha de Vto. del ") +
+                                       QString::fromUtf8(nombre) + QLatin1Char('.'))
+            << pais;
+    }
+    l.emision = {};
+    EXPECT_FALSE(FondoFijo::VenceAntesDeEmitido(l, QStringLiteral("A")));
+}
+
 TEST_P(LineaFF, LosImpuestosDelComprobanteVanALasCuentasDeSuImputacion)
 {
     cuenta(QStringLiteral("P"), QStringLiteral("W"), QStringLiteral("Percepciones IB"));
