@@ -61,6 +61,17 @@ constexpr std::array kColumnasML{kGravadoML, kNoGravadoML, kIvaML,      kIvaNoIn
 constexpr std::array kColumnasME{kGravadoME, kNoGravadoME, kIvaME,      kIvaNoInscME,
                                  kPercIvaME, kPercIBME,    kGravado2ME, kIva2ME};
 
+// The amount a field holds and those it feeds: the taxed net its VAT and VAT of non-registered,
+// taxed net 2 its VAT 2.
+std::vector<int> gemelosDe(int indice)
+{
+    if (indice == 1)
+        return {1, 3, 4};
+    if (indice == 7)
+        return {7, 8};
+    return {indice};
+}
+
 } // namespace
 
 void SeparoIvaIncluido(Linea &l, int indice, const Tasas &tasas)
@@ -452,29 +463,33 @@ bool LeoProveedor(Linea &l, const QString &alEntrar, TasasProveedor &tasas)
 void DejoImporte(Linea &l, int indice, Editados &editados, const Tasas &tasas,
                  const TasasProveedor &proveedor)
 {
-    if (indice < 1 || indice > 8)
+    if (indice < 0 || indice > 8)
         return;
-    if (pais(DatosGenerales.PAIS) != QLatin1String("B")) {
-        if (editados[1]) {
-            const double tasa1 =
-                l.tasa1.trimmed().isEmpty() ? proveedor[0] : tasas.De(l.tasa1) / 100;
-            l.ml[3] = RedondeoML(l.ml[1] * tasa1);
-            l.ml[4] = RedondeoML(l.ml[1] * proveedor[1]);
+    if (indice > 0) {
+        if (pais(DatosGenerales.PAIS) != QLatin1String("B")) {
+            if (editados[1]) {
+                const double tasa1 =
+                    l.tasa1.trimmed().isEmpty() ? proveedor[0] : tasas.De(l.tasa1) / 100;
+                l.ml[3] = RedondeoML(l.ml[1] * tasa1);
+                l.ml[4] = RedondeoML(l.ml[1] * proveedor[1]);
+            }
+            if (editados[7] && !l.tasa2.trimmed().isEmpty())
+                l.ml[8] = RedondeoML(l.ml[7] * tasas.De(l.tasa2) / 100);
         }
-        if (editados[7] && !l.tasa2.trimmed().isEmpty()) {
-            l.ml[8] = RedondeoML(l.ml[7] * tasas.De(l.tasa2) / 100);
-        }
+        editados.fill(false);
     }
-    editados.fill(false);
     // The foreign twins the field left fed, where the user gave none.
-    std::vector<int> gemelos{indice};
-    if (indice == 1)
-        gemelos.insert(gemelos.end(), {3, 4});
-    else if (indice == 7)
-        gemelos.push_back(8);
-    for (const int i : gemelos)
+    for (const int i : gemelosDe(indice))
         if (l.me[static_cast<size_t>(i)] == 0)
             foraneo(l, i);
+}
+
+void LocalDeExtranjero(Linea &l, int indice)
+{
+    if (l.cotizacion == 0 || indice < 0 || indice > 8)
+        return;
+    for (const int i : gemelosDe(indice))
+        l.ml[static_cast<size_t>(i)] = RedondeoML(l.me[static_cast<size_t>(i)] * l.cotizacion);
 }
 
 void DejoCotizacion(Linea &l, const QString &monedaCuenta)

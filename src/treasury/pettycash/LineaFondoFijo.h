@@ -126,13 +126,18 @@ bool LeoProveedor(Linea &l, const QString &alEntrar, TasasProveedor &tasas);
 // Which amounts (by index) the user typed since the field was entered.
 using Editados = std::array<bool, 9>;
 
-// An amount of the voucher (index 1-8) left: unless the country is "B", the automatic VAT of a
+// An amount left. Of the voucher (index 1-8): unless the country is "B", the automatic VAT of a
 // typed taxed net (VAT and VAT of non-registered from it at rate 1, or the supplier's first rate
 // without one, and the supplier's second; VAT 2 from taxed net 2 when a rate 2 is chosen), to
-// the amount decimals; then the typed flags cleared and, with an exchange rate, the foreign
-// twins still 0 of the amount left and of those it computed filled from the local ones.
+// the amount decimals, and the typed flags cleared. Then, for the line amount (0) too, with an
+// exchange rate the foreign twins still 0 of the amount left and of those it feeds (VAT and VAT
+// of non-registered after the taxed net, VAT 2 after taxed net 2) filled from the local ones.
 void DejoImporte(Linea &l, int indice, Editados &editados, const Tasas &tasas,
                  const TasasProveedor &proveedor);
+
+// Double-click on a local amount: with an exchange rate, it and those it feeds (as above) from
+// their foreign twins (x rate, to the amount decimals).
+void LocalDeExtranjero(Linea &l, int indice);
 
 // The exchange rate left, not 0, with an account given: on an account in local currency ("L")
 // every foreign amount still 0 from its local twin (/ rate, to 2), otherwise every local amount

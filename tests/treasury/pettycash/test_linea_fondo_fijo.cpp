@@ -545,6 +545,11 @@ TEST_P(LineaFF, AlDejarUnImporteSeCalculaElIvaYSusGemelosExtranjeros)
     EXPECT_DOUBLE_EQ(l.me[4], 3.33);
     EXPECT_DOUBLE_EQ(l.me[2], 0) << "not an amount the field left fed";
 
+    // The line amount has its twin filled the same way.
+    l.ml[0] = 40.00;
+    FondoFijo::DejoImporte(l, 0, editados, tasas, proveedor);
+    EXPECT_DOUBLE_EQ(l.me[0], 5.00);
+
     const FondoFijo::TotalComprobante t = FondoFijo::TotalDe(l);
     EXPECT_DOUBLE_EQ(t.local, 1000.00 + 210.00 + 105.00);
     EXPECT_DOUBLE_EQ(t.extranjero, 125.00 + 26.25 + 3.33);
@@ -573,6 +578,18 @@ TEST_P(LineaFF, LaCotizacionCompletaLosImportesEnCeroDeLaOtraMoneda)
     e.ml[3] = 0;
     FondoFijo::DejoCotizacion(e, QStringLiteral("E"));
     EXPECT_DOUBLE_EQ(e.ml[3], 31.08);
+
+    // A double-click brings the local amounts back from the foreign: the taxed net its VATs.
+    Linea d = factura();
+    d.me = {10, 20, 30, 4, 5, 6, 7, 8, 9};
+    d.cotizacion = 1.5;
+    FondoFijo::LocalDeExtranjero(d, 1);
+    EXPECT_EQ(d.ml, (FondoFijo::Importes{0, 30, 0, 6, 7.5, 0, 0, 0, 0}));
+    FondoFijo::LocalDeExtranjero(d, 7);
+    EXPECT_DOUBLE_EQ(d.ml[8], 13.5);
+    FondoFijo::LocalDeExtranjero(d, 0);
+    EXPECT_DOUBLE_EQ(d.ml[0], 15);
+    EXPECT_DOUBLE_EQ(d.ml[2], 0);
 
     // Without a rate or an account nothing moves.
     Linea sin = factura();
