@@ -10,6 +10,7 @@
 #include "MovimientoFondos.h"
 #include "PerfilUsuario.h"
 #include "PosteoDocumento.h"
+#include "TablasFilas.h"
 
 namespace FondoFijo {
 
@@ -137,6 +138,45 @@ Continuacion Continuo(Clave &clave, const QString &numeroPropuesto)
     return PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado
                ? Continuacion::Grabada
                : Continuacion::Fallo;
+}
+
+CampoValor VerificoValor(Contrapartida &c)
+{
+    const auto advierto = [](const QString &texto, CampoValor campo,
+                             const QString &titulo = kTitulo) {
+        Aviso(texto, Dialogos::Icono::Exclamacion, titulo);
+        return campo;
+    };
+    const QString codigo = c.valorCodigo.trimmed();
+    const QString funcion = codigo.isEmpty()
+                                ? QString()
+                                : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + codigo);
+    if (!codigo.isEmpty() && funcion.isEmpty()) {
+        Aviso(QStringLiteral("Código No Existe."));
+        return CampoValor::Codigo;
+    }
+    if (c.tipoCuenta.trimmed() != QLatin1String("B"))
+        return CampoValor::Ninguno;
+    if (codigo.isEmpty())
+        return advierto(QStringLiteral("Falta ingresar el codigo de valor."), CampoValor::Codigo);
+    if (c.valorSucursal.trimmed().isEmpty()) {
+        c.valorSucursal = DatosGenerales.Sucursal;
+        return advierto(QStringLiteral("Falta ingresar la sucursal del valor."),
+                        CampoValor::Sucursal);
+    }
+    c.valorSucursal = c.valorSucursal.trimmed().rightJustified(4, QLatin1Char('0'));
+    QString numero = c.valorNumero.trimmed();
+    if (numero.isEmpty())
+        return advierto(QStringLiteral("Falta ingresar el número de valor."), CampoValor::Numero);
+    bool esDigito = false;
+    const int digitos = funcion.mid(16, 1).toInt(&esDigito);
+    if (esDigito && digitos >= 3 && digitos <= 8)
+        numero = numero.right(digitos);
+    c.valorNumero = numero.rightJustified(8, QLatin1Char('0'));
+    if (!c.valorVencimiento.isValid())
+        return advierto(QStringLiteral("Falta ingresar una fecha de vencimiento para el valor."),
+                        CampoValor::Vencimiento, QStringLiteral("Advertencia"));
+    return CampoValor::Ninguno;
 }
 
 QString SentenciaLista(const QDate &desde, const QDate &hasta, QVariantList &valores)

@@ -51,6 +51,15 @@ enum class Continuacion {
 // provisional header, text "MOVIMIENTO EN PROCESO DE ALTA", in one real transaction.
 Continuacion Continuo(Clave &clave, const QString &numeroPropuesto);
 
+// The field of the value paying the rendering that a failed check points at.
+enum class CampoValor { Ninguno, Codigo, Sucursal, Numero, Vencimiento };
+// The value of the counterpart as "&Aceptar" checks it once the account is accepted, in order:
+// a value code given must be a value code ("Código No Existe."); a bank account ("B") needs the
+// code, the branch (an empty one takes the company's branch, but is told), the number (kept to
+// the value code's digit count, position 17, when it is 3 to 8) and the due date. Branch and
+// number are zero-filled to 4 and 8 in place. The first failure is told.
+CampoValor VerificoValor(Contrapartida &c);
+
 // The list of renderings between two dates, ordered by their key; under installation "KEMA" a
 // user other than "SUPER" below level "8" lists only those the user created. Every value bound:
 // the statement and its values.

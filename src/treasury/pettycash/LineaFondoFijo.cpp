@@ -1,7 +1,9 @@
 #include "LineaFondoFijo.h"
 
+#include "CabeceraProveedor.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsPlanctas.h"
+#include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -10,6 +12,8 @@
 #include "RutinasBaseDatos.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
+
+#include <vector>
 
 namespace FondoFijo {
 
@@ -51,6 +55,23 @@ QString filaImputacion(const QString &codigo, const char *sub)
     return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581F00") + QLatin1String(sub));
 }
 
+// The voucher amounts 1-8 in the row's columns.
+constexpr std::array kColumnasML{kGravadoML, kNoGravadoML, kIvaML,      kIvaNoInscML,
+                                 kPercIvaML, kPercIBML,    kGravado2ML, kIva2ML};
+constexpr std::array kColumnasME{kGravadoME, kNoGravadoME, kIvaME,      kIvaNoInscME,
+                                 kPercIvaME, kPercIBME,    kGravado2ME, kIva2ME};
+
+// The amount a field holds and those it feeds: the taxed net its VAT and VAT of non-registered,
+// taxed net 2 its VAT 2.
+std::vector<int> gemelosDe(int indice)
+{
+    if (indice == 1)
+        return {1, 3, 4};
+    if (indice == 7)
+        return {7, 8};
+    return {indice};
+}
+
 } // namespace
 
 void SeparoIvaIncluido(Linea &l, int indice, const Tasas &tasas)
@@ -80,6 +101,73 @@ void SeparoIvaIncluido(Linea &l, int indice, const Tasas &tasas)
         return;
     l.ml[0] = RedondeoML(l.ml[2] + l.ml[1] + l.ml[7]);
     foraneo(l, 0);
+}
+
+InicioRenglon IniciarRenglon(const QString &modo, Renglones &renglones, int fila,
+                             bool habilitaIvaProveedores)
+{
+    InicioRenglon r;
+    if (modo == QLatin1String("N")) {
+        r.inicia = true;
+        r.numero = NumeroRenglon(renglones.Vacia() ? 0 : renglones.Ultima() + 1);
+        return r;
+    }
+    if (modo != QLatin1String("M") && modo != QLatin1String("E"))
+        return r;
+    if (fila < 0 || fila >= renglones.Cantidad())
+        return r;
+    const Fila &f = renglones[fila];
+    if (!habilitaIvaProveedores && !f[kProveedor].trimmed().isEmpty()) {
+        Aviso(QStringLiteral("Fecha fuera de Rango de Proveedores.\nNo podrá incorporar, "
+                             "modificar o eliminar información de IVA Proveedores."),
+              Dialogos::Icono::Exclamacion);
+        return r;
+    }
+    if (modo == QLatin1String("M")) {
+        r.inicia = true;
+        r.numero = f[kRng];
+        return r;
+    }
+    if (Dialogos::MsgBox(QStringLiteral("Confirma la eliminación del renglón ") + f[kRng] +
+                             QLatin1Char('?'),
+                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+        renglones.EliminaRenglon(fila);
+        r.eliminado = true;
+    }
+    return r;
+}
+
+Campo ControlComprobante(const Linea &l, const QDate &fechaRendicion)
+{
+    if (l.emision.isValid() && l.emision > fechaRendicion) {
+        Aviso(QStringLiteral("La fecha de emision del comprobante no puede ser superior\n"
+                             "a la de rendición del fondo fijo."),
+              Dialogos::Icono::Exclamacion);
+        return Campo::Emision;
+    }
+    if (!l.genera)
+        return Campo::Ninguno;
+    const bool segunda = !l.tasa2.trimmed().isEmpty();
+    if (!segunda && (l.ml[7] != 0 || l.ml[8] != 0 || l.me[7] != 0 || l.me[8] != 0))
+        return Campo::Tasa2;
+    if (l.sucursal.trimmed().isEmpty())
+        return Campo::Sucursal;
+    if (l.numero.trimmed().isEmpty())
+        return Campo::Numero;
+    if (!l.emision.isValid()) {
+        Aviso(QStringLiteral("Falta la Fecha de Emisión."));
+        return Campo::Emision;
+    }
+    if (!l.cai.trimmed().isEmpty() && !l.vencimientoCai.isValid()) {
+        Aviso(QStringLiteral("Falta la Fecha de Vto."));
+        return Campo::VencimientoCai;
+    }
+    if (segunda && l.tasa1.trimmed() == l.tasa2.trimmed()) {
+        Aviso(QStringLiteral("Las 2 Tasas no pueden ser iguales."));
+        return Campo::Tasa2;
+    }
+    return Campo::Ninguno;
 }
 
 int IvaNoCorresponde(const Linea &l, const Tasas &tasas, const QString &p)
@@ -237,10 +325,6 @@ void PoneCampos(const Linea &l, Fila &f, int indice, bool nueva, const Tasas &ta
     f[kImporteME] = TextoImporte(l.me[0], 2);
     f[kConcepto] = l.concepto;
     f[kCotizacion] = TextoImporte(l.cotizacion, 4);
-    constexpr std::array kColumnasML{kGravadoML, kNoGravadoML, kIvaML,      kIvaNoInscML,
-                                     kPercIvaML, kPercIBML,    kGravado2ML, kIva2ML};
-    constexpr std::array kColumnasME{kGravadoME, kNoGravadoME, kIvaME,      kIvaNoInscME,
-                                     kPercIvaME, kPercIBME,    kGravado2ME, kIva2ME};
     if (l.genera) {
         f[kProveedor] = l.proveedor;
         f[kRazonSocial] = l.razonSocial;
@@ -288,6 +372,164 @@ void PoneCampos(const Linea &l, Fila &f, int indice, bool nueva, const Tasas &ta
     }
     f[kFecModi] = ahora;
     f[kUsrModi] = usuario;
+}
+
+void LeeCampos(const Fila &f, Linea &l)
+{
+    l = Linea();
+    l.cuenta = f[kCuenta];
+    l.nombreCuenta = f[kNombreCuenta];
+    l.ccosto = f[kCCosto];
+    l.anegoc = f[kANegoc];
+    l.dh = f[kDH];
+    l.ml[0] = Importe(f[kImporteML]);
+    l.me[0] = Importe(f[kImporteME]);
+    l.concepto = f[kConcepto];
+    l.cotizacion = Importe(f[kCotizacion]);
+    l.genera = !f[kProveedor].trimmed().isEmpty();
+    if (!l.genera)
+        return;
+    l.proveedor = f[kProveedor];
+    l.razonSocial = f[kRazonSocial];
+    l.cuit = f[kCuit];
+    l.letra = f[kLetra];
+    l.codigo = f[kCodigo];
+    l.sucursal = f[kSucursal];
+    l.numero = f[kNumero];
+    l.real = f[kNroReal];
+    l.moneda = f[kMoneda];
+    l.emision = FechaDeTexto(f[kEmision]);
+    l.operacion = f[kOperacion];
+    for (size_t i = 0; i < kColumnasML.size(); ++i) {
+        l.ml[i + 1] = Importe(f[kColumnasML[i]]);
+        l.me[i + 1] = Importe(f[kColumnasME[i]]);
+    }
+    l.fiscal = f[kFiscal];
+    l.cai = f[kCai];
+    l.vencimientoCai = FechaDeTexto(f[kVtoCai]);
+    l.tasa1 = f[kTasa1];
+    l.tasa2 = f[kTasa2];
+    l.clasificacion = f[kClasificacion];
+    l.control = f[kControl];
+    l.referencia = f[kReferencia];
+}
+
+bool LeoProveedor(Linea &l, const QString &alEntrar, TasasProveedor &tasas)
+{
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    CtaCteProveedores::LecturaProveedor r;
+    QString codigo = l.proveedor.trimmed();
+    if (codigo.isEmpty() || !CtaCteProveedores::LeoProveedor(proveedor, codigo, true, r)) {
+        l.razonSocial.clear();
+        l.cuit.clear();
+        l.clasificacion.clear();
+        l.servicios.clear();
+        l.vencimientoCaiProveedor = {};
+        return false;
+    }
+    l.proveedor = codigo;
+    l.clasificacion = r.clasificacion;
+    l.servicios = r.clasificacion;
+    l.vencimientoCaiProveedor = {};
+    if (!r.ocasional) {
+        l.razonSocial = r.nombre;
+        l.cuit = r.cuit;
+        l.vencimientoCaiProveedor = FechaDeTexto(r.vencimientoCAI);
+        const QString pa = pais(DatosGenerales.PAIS);
+        const bool conCai = pa.isEmpty() || pa == QLatin1String("A") || pa == QLatin1String("P") ||
+                            pa == QLatin1String("B");
+        const bool yaTipeado = codigo == alEntrar.trimmed() && !l.cai.trimmed().isEmpty();
+        if (conCai && !yaTipeado) {
+            if (l.cai.trimmed().isEmpty()) {
+                l.cai = r.cai;
+                l.fiscal = r.fiscal.isEmpty() ? QStringLiteral("N") : r.fiscal;
+                if (!l.vencimientoCai.isValid())
+                    l.vencimientoCai = l.vencimientoCaiProveedor;
+            }
+            if (r.clasificacion == QLatin1String("SP")) {
+                l.cai.clear();
+                l.vencimientoCai = {};
+                l.fiscal = QStringLiteral("N");
+            }
+        }
+    }
+    if (l.letra.trimmed().isEmpty())
+        l.letra = r.letra;
+    tasas = r.tasas;
+    return true;
+}
+
+void DejoImporte(Linea &l, int indice, Editados &editados, const Tasas &tasas,
+                 const TasasProveedor &proveedor)
+{
+    if (indice < 0 || indice > 8)
+        return;
+    if (indice > 0) {
+        if (pais(DatosGenerales.PAIS) != QLatin1String("B")) {
+            if (editados[1]) {
+                const double tasa1 =
+                    l.tasa1.trimmed().isEmpty() ? proveedor[0] : tasas.De(l.tasa1) / 100;
+                l.ml[3] = RedondeoML(l.ml[1] * tasa1);
+                l.ml[4] = RedondeoML(l.ml[1] * proveedor[1]);
+            }
+            if (editados[7] && !l.tasa2.trimmed().isEmpty())
+                l.ml[8] = RedondeoML(l.ml[7] * tasas.De(l.tasa2) / 100);
+        }
+        editados.fill(false);
+    }
+    // The foreign twins the field left fed, where the user gave none.
+    for (const int i : gemelosDe(indice))
+        if (l.me[static_cast<size_t>(i)] == 0)
+            foraneo(l, i);
+}
+
+void LocalDeExtranjero(Linea &l, int indice)
+{
+    if (l.cotizacion == 0 || indice < 0 || indice > 8)
+        return;
+    for (const int i : gemelosDe(indice))
+        l.ml[static_cast<size_t>(i)] = RedondeoML(l.me[static_cast<size_t>(i)] * l.cotizacion);
+}
+
+void DejoCotizacion(Linea &l, const QString &monedaCuenta)
+{
+    if (l.cotizacion == 0 || l.cuenta.trimmed().isEmpty())
+        return;
+    const bool local = monedaCuenta.trimmed() == QLatin1String("L");
+    for (size_t i = 0; i < l.ml.size(); ++i) {
+        if (local && l.me[i] == 0)
+            l.me[i] = Redondeo2(l.ml[i] / l.cotizacion);
+        else if (!local && l.ml[i] == 0)
+            l.ml[i] = RedondeoML(l.me[i] * l.cotizacion);
+    }
+}
+
+bool VenceAntesDeEmitido(const Linea &l, const QString &p)
+{
+    if (!l.vencimientoCai.isValid() || !l.emision.isValid() || l.vencimientoCai >= l.emision)
+        return false;
+    const QString pa = pais(p);
+    const QString nombre = pa == QLatin1String("P")   ? QStringLiteral("Timbrado")
+                           : pa == QLatin1String("B") ? QStringLiteral("Alfanumérico")
+                                                      : QStringLiteral("CAI");
+    Aviso(QStringLiteral("La Fecha de Emision del comprobante NO puede ser superior\na la Fecha "
+                         "de Vto. del ") +
+              nombre + QLatin1Char('.'),
+          Dialogos::Icono::Exclamacion);
+    return true;
+}
+
+TotalComprobante TotalDe(const Linea &l)
+{
+    TotalComprobante t;
+    for (size_t i = 1; i < l.ml.size(); ++i) {
+        t.local += l.ml[i];
+        t.extranjero += l.me[i];
+    }
+    t.local = RedondeoML(t.local);
+    t.extranjero = Redondeo2(t.extranjero);
+    return t;
 }
 
 int LineasImpuestos(const Linea &l, Renglones &renglones, const Tasas &tasas)

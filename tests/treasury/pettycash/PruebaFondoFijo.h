@@ -29,6 +29,7 @@ protected:
     {
         PerfilUsuario.clear();
         DatosGenerales.PAIS.clear();
+        DatosGenerales.EstructuraProveedores.clear();
         PruebaFondos::TearDown();
     }
 

@@ -47,6 +47,7 @@ protected:
     {
         DatosGenerales.PeriodoProveedores = {};
         DatosGenerales.NMOD.clear();
+        DatosGenerales.Sucursal.clear();
         PruebaFondoFijo::TearDown();
     }
 };
@@ -177,6 +178,65 @@ TEST_P(CabeceraFF, ContinuarGrabaLaCabeceraProvisoriaYMueveElContadorSoloConLaPr
 
 // The list's statement runs with every value bound; under "KEMA" a user below level 8 sees
 // only the renderings that user created, whatever the name holds.
+// The value paying the rendering, as one table: the counterpart's account type and value, the
+// field at fault, what the user is told and the branch and number it leaves.
+TEST_P(CabeceraFF, ElValorDeLaContrapartidaSeControlaEnOrden)
+{
+    DatosGenerales.Sucursal = QStringLiteral("0007");
+    // Cheques of six digits; transfers without a digit count.
+    tabla(QStringLiteral("SI341CH"),
+          QStringLiteral("Cheques").leftJustified(16, QLatin1Char(' ')) + QStringLiteral("6"));
+    tabla(QStringLiteral("SI341TR"), QStringLiteral("Transferencias"));
+    using FondoFijo::CampoValor;
+    struct Caso
+    {
+        const char *tipo, *codigo, *sucursal, *numero;
+        bool vence;
+        CampoValor campo;
+        const char *mensaje, *titulo, *sucursalQueda, *numeroQueda;
+    };
+    const Caso casos[] = {
+        {"B", "CH", "12", "1234567890", true, CampoValor::Ninguno, "", "", "0012", "00567890"},
+        {"B", "TR", "1", "45", true, CampoValor::Ninguno, "", "", "0001", "00000045"},
+        {"B", "XX", "1", "45", true, CampoValor::Codigo, "Código No Existe.", "Fondo Fijo", "1",
+         "45"},
+        {"B", "", "1", "45", true, CampoValor::Codigo, "Falta ingresar el codigo de valor.",
+         "Fondo Fijo", "1", "45"},
+        {"B", "CH", "", "45", true, CampoValor::Sucursal, "Falta ingresar la sucursal del valor.",
+         "Fondo Fijo", "0007", "45"},
+        {"B", "CH", "3", "", true, CampoValor::Numero, "Falta ingresar el número de valor.",
+         "Fondo Fijo", "0003", ""},
+        {"B", "CH", "3", "9", false, CampoValor::Vencimiento,
+         "Falta ingresar una fecha de vencimiento para el valor.", "Advertencia", "0003",
+         "00000009"},
+        // A cash account pays with no value, but a value code given must exist.
+        {"E", "", "", "", false, CampoValor::Ninguno, "", "", "", ""},
+        {"E", "XX", "", "", false, CampoValor::Codigo, "Código No Existe.", "Fondo Fijo", "", ""},
+    };
+    for (const Caso &c : casos) {
+        dialogos.olvido();
+        FondoFijo::Contrapartida v;
+        v.tipoCuenta = QString::fromLatin1(c.tipo);
+        v.valorCodigo = QString::fromLatin1(c.codigo);
+        v.valorSucursal = QString::fromLatin1(c.sucursal);
+        v.valorNumero = QString::fromLatin1(c.numero);
+        if (c.vence)
+            v.valorVencimiento = kHoy;
+        const std::string caso =
+            std::string(c.tipo) + "/" + c.codigo + "/" + c.sucursal + "/" + c.numero;
+        EXPECT_EQ(FondoFijo::VerificoValor(v), c.campo) << caso;
+        if (*c.mensaje) {
+            ASSERT_EQ(dialogos.mostrados().size(), 1) << caso;
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(c.mensaje)) << caso;
+            EXPECT_EQ(dialogos.mostrados()[0].titulo, QString::fromLatin1(c.titulo)) << caso;
+        } else {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty()) << caso;
+        }
+        EXPECT_EQ(v.valorSucursal, QString::fromLatin1(c.sucursalQueda)) << caso;
+        EXPECT_EQ(v.valorNumero, QString::fromLatin1(c.numeroQueda)) << caso;
+    }
+}
+
 TEST_P(CabeceraFF, LaListaDeKemaMuestraLasDelUsuarioConSusValoresEnlazados)
 {
     for (const auto &[numero, usuario] :

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // Named, since the test program's sources are compiled together.
 namespace PruebaLineaFondoFijo {
 
@@ -87,6 +89,111 @@ TEST_P(LineaFF, LaTeclaISeparaElIvaIncluidoYRehaceElImporteDelRenglon)
     FondoFijo::SeparoIvaIncluido(b, 1, tasas);
     EXPECT_DOUBLE_EQ(b.ml[3], 25.41);
     EXPECT_DOUBLE_EQ(b.ml[1], 95.59);
+}
+
+TEST_P(LineaFF, IniciarUnRenglonSigueAlModoYAlBloqueoDeLosComprobantes)
+{
+    Renglones r;
+    EXPECT_EQ(FondoFijo::IniciarRenglon(QStringLiteral("N"), r, 0, true).numero,
+              QStringLiteral("0001"));
+    EXPECT_FALSE(FondoFijo::IniciarRenglon(QStringLiteral("M"), r, 0, true).inicia)
+        << "the empty table's row is no line";
+    // Three lines, the second with a supplier's invoice.
+    for (int i = 0; i < 3; ++i) {
+        Linea l = i == 1 ? factura() : Linea();
+        l.cuenta = QStringLiteral("G");
+        FondoFijo::PoneCampos(l, r[r.Agrego()], i, true, tasas);
+    }
+    const auto inicio = FondoFijo::IniciarRenglon(QStringLiteral("N"), r, 0, false);
+    EXPECT_TRUE(inicio.inicia);
+    EXPECT_EQ(inicio.numero, QStringLiteral("0004"));
+    EXPECT_EQ(FondoFijo::IniciarRenglon(QStringLiteral("M"), r, 1, true).numero,
+              QStringLiteral("0002"));
+    EXPECT_TRUE(FondoFijo::IniciarRenglon(QStringLiteral("M"), r, 2, false).inicia);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // With the vouchers locked, the invoice's line can be neither modified nor deleted.
+    for (const char *modo : {"M", "E"}) {
+        dialogos.olvido();
+        const auto i = FondoFijo::IniciarRenglon(QString::fromLatin1(modo), r, 1, false);
+        EXPECT_FALSE(i.inicia || i.eliminado) << modo;
+        EXPECT_EQ(ultimoMensaje(), QStringLiteral("Fecha fuera de Rango de Proveedores.\nNo podrá "
+                                                  "incorporar, modificar o eliminar información "
+                                                  "de IVA Proveedores."))
+            << modo;
+    }
+    EXPECT_EQ(r.Cantidad(), 3);
+
+    // Deleting asks; No keeps the row, Yes deletes it and the next takes its number.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(FondoFijo::IniciarRenglon(QStringLiteral("E"), r, 0, true).eliminado);
+    EXPECT_EQ(ultimoMensaje(), QStringLiteral("Confirma la eliminación del renglón 0001?"));
+    EXPECT_EQ(r.Cantidad(), 3);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const auto baja = FondoFijo::IniciarRenglon(QStringLiteral("E"), r, 0, true);
+    EXPECT_TRUE(baja.eliminado);
+    EXPECT_FALSE(baja.inicia);
+    ASSERT_EQ(r.Cantidad(), 2);
+    EXPECT_EQ(r[0][kRng], QStringLiteral("0001"));
+    EXPECT_EQ(r[0][kProveedor], QStringLiteral("S1"));
+}
+
+// The voucher's own checks before a line is accepted, as one table: what is wrong with the
+// invoice, the field that takes the focus and what the user is told (nothing: the focus alone).
+TEST_P(LineaFF, ElComprobanteIncompletoNoSeAcepta)
+{
+    const QDate rendicion(2026, 3, 9);
+    struct Caso
+    {
+        const char *falta;
+        std::function<void(Linea &)> rompo;
+        Campo campo;
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {"whole", [](Linea &) {}, Campo::Ninguno, ""},
+        {"issued after the rendering", [](Linea &l) { l.emision = QDate(2026, 3, 10); },
+         Campo::Emision,
+         "La fecha de emision del comprobante no puede ser superior\na la de rendición del fondo "
+         "fijo."},
+        {"rate 2 amount without rate 2",
+         [](Linea &l) {
+             l.tasa2.clear();
+             l.ml[7] = l.ml[8] = 0;
+             l.me[8] = 0.01;
+         },
+         Campo::Tasa2, ""},
+        {"branch", [](Linea &l) { l.sucursal = QStringLiteral(" "); }, Campo::Sucursal, ""},
+        {"number", [](Linea &l) { l.numero.clear(); }, Campo::Numero, ""},
+        {"issue date", [](Linea &l) { l.emision = {}; }, Campo::Emision,
+         "Falta la Fecha de Emisión."},
+        {"CAI expiry",
+         [](Linea &l) {
+             l.cai = QStringLiteral("61234567890123");
+             l.vencimientoCai = {};
+         },
+         Campo::VencimientoCai, "Falta la Fecha de Vto."},
+        {"two rates alike", [](Linea &l) { l.tasa2 = l.tasa1; }, Campo::Tasa2,
+         "Las 2 Tasas no pueden ser iguales."},
+        // A line without a voucher is only held to the issue date.
+        {"no voucher",
+         [](Linea &l) {
+             l.genera = false;
+             l.numero.clear();
+         },
+         Campo::Ninguno, ""},
+    };
+    for (const Caso &c : casos) {
+        dialogos.olvido();
+        Linea l = factura();
+        l.tasa2 = QStringLiteral("2");
+        l.ml[7] = 100;
+        l.ml[8] = 10.5;
+        c.rompo(l);
+        EXPECT_EQ(FondoFijo::ControlComprobante(l, rendicion), c.campo) << c.falta;
+        EXPECT_EQ(ultimoMensaje(), QString::fromUtf8(c.mensaje)) << c.falta;
+    }
 }
 
 TEST_P(LineaFF, ElControlDeAlicuotasComparaSinTolerancia)
@@ -253,6 +360,265 @@ TEST_P(LineaFF, UnRenglonSinComprobanteNoGuardaColumnasDelComprobante)
         EXPECT_TRUE(f[c].isEmpty()) << "column " << c;
     EXPECT_EQ(f[kFecAlta], alta);
     EXPECT_EQ(f[kImporteML], QStringLiteral("100.00"));
+}
+
+TEST_P(LineaFF, ElRenglonLeidoVuelveASerElMismoRenglon)
+{
+    // A voucher line with both rates and a foreign currency, and a line without a voucher.
+    Linea l = factura();
+    l.nombreCuenta = QStringLiteral("Gastos varios");
+    l.dh = QStringLiteral("H");
+    l.cotizacion = 12.5;
+    l.razonSocial = QStringLiteral("Librería Sur");
+    l.cuit = QStringLiteral("30-12345678-9");
+    l.real = QStringLiteral("00000457");
+    l.moneda = QStringLiteral("E");
+    l.operacion = QStringLiteral("1");
+    l.cai = QStringLiteral("12345678901234");
+    l.vencimientoCai = QDate(2026, 6, 30);
+    l.fiscal = QStringLiteral("C");
+    l.tasa2 = QStringLiteral("2");
+    l.clasificacion = QStringLiteral("SB");
+    l.referencia = QStringLiteral("caja chica");
+    for (size_t i = 0; i < l.ml.size(); ++i) {
+        l.ml[i] = 10.0 * double(i + 1) + 0.25;
+        l.me[i] = double(i + 1) + 0.5;
+    }
+    Linea sin;
+    sin.cuenta = QStringLiteral("T");
+    sin.concepto = QStringLiteral("Taxi");
+    sin.ml[0] = 35.40;
+    for (const Linea &original : {l, sin}) {
+        Fila f;
+        FondoFijo::PoneCampos(original, f, 2, true, tasas);
+        Linea leida;
+        leida.ml.fill(99); // nothing of what was in the fields stays
+        FondoFijo::LeeCampos(f, leida);
+        EXPECT_EQ(leida.genera, original.genera);
+        Fila otra = f;
+        FondoFijo::PoneCampos(leida, otra, 2, false, tasas);
+        for (int c = 0; c < FondoFijo::kColumnas; ++c)
+            if (c != kFecModi) // stamped again
+                EXPECT_EQ(otra[c], f[c])
+                    << "column " << c << " of " << original.cuenta.toStdString();
+        EXPECT_EQ(leida.ml, original.ml);
+        EXPECT_EQ(leida.me, original.me);
+    }
+}
+
+// The supplier typed on the line, as one table: what the line held, the country, and what the
+// read leaves in it.
+TEST_P(LineaFF, ElProveedorLeidoCompletaElRenglonSegunElPais)
+{
+    // Tax code "RI" of purchases: letter "A", rates 21 % and 10.5 %.
+    tabla(QStringLiteral("SI021PRI"),
+          QStringLiteral("Resp.Inscripto").leftJustified(17, QLatin1Char(' ')) +
+              QStringLiteral("AAAACA").leftJustified(8, QLatin1Char(' ')) +
+              QStringLiteral("21.00").leftJustified(7, QLatin1Char(' ')) + QStringLiteral("10.50"));
+    const char *const proveedores[] = {
+        "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO,RETGAN,SERVICIOS,CAI,VTOCAI,FISCAL) "
+        "VALUES ('0000010','Librería Sur','30-71234567-8','RI','1','SB','61234567890123',"
+        "'2026-12-31','C')",
+        "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO,SERVICIOS,CAI,VTOCAI,FISCAL) "
+        "VALUES ('0000020','Fletes Oeste','30-70000000-1','RI','SP','51234567890123',"
+        "'2026-11-30','C')",
+        ("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,CAI,VTOCAI) VALUES ('9900001',"
+         "'Ocasional','RI','41234567890123','2026-10-31')"),
+    };
+    for (const char *sentencia : proveedores)
+        inserto(QString::fromUtf8(sentencia), {});
+    // Supplier numbers of one level of seven digits.
+    DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+    struct Caso
+    {
+        const char *pais, *proveedor, *alEntrar;
+        const char *caiTipeado, *letraTipeada, *nombreTipeado;
+        bool encontrado;
+        const char *nombre, *cai, *fiscal, *vencimiento, *letra;
+    };
+    const Caso casos[] = {
+        // A new supplier brings its CAI, fiscal kind, expiry and its tax code's letter.
+        {"A", "0000010", "", "", "", "", true, "Librería Sur", "61234567890123", "C", "31/12/2026",
+         "A"},
+        {"", "0000010", "", "", "", "", true, "Librería Sur", "61234567890123", "C", "31/12/2026",
+         "A"},
+        // The same supplier with a CAI typed keeps what was typed.
+        {"A", "0000010", "0000010", "777", "", "", true, "Librería Sur", "777", "N", "", "A"},
+        // Another supplier does not overwrite a typed CAI either, nor a typed letter.
+        {"P", "0000010", "0000099", "777", "B", "", true, "Librería Sur", "777", "N", "", "B"},
+        // Services class "SP": no CAI, even typed, unless it is the supplier the field held.
+        {"A", "0000020", "0000010", "777", "", "", true, "Fletes Oeste", "", "N", "", "A"},
+        {"A", "0000020", "0000020", "777", "", "", true, "Fletes Oeste", "777", "N", "", "A"},
+        {"B", "0000020", "", "", "", "", true, "Fletes Oeste", "", "N", "", "A"},
+        // A country without CAI rules takes none.
+        {"Z", "0000010", "", "", "", "", true, "Librería Sur", "", "N", "", "A"},
+        // An occasional supplier keeps the name typed for it, and brings no CAI.
+        {"A", "9900001", "", "", "", "Juan Pérez", true, "Juan Pérez", "", "N", "", "A"},
+        // Unknown: its name goes.
+        {"A", "0000077", "", "", "", "Librería Sur", false, "", "", "N", "", ""},
+    };
+    for (const Caso &c : casos) {
+        DatosGenerales.PAIS = QString::fromLatin1(c.pais);
+        Linea l = factura();
+        l.proveedor = QString::fromLatin1(c.proveedor);
+        l.cai = QString::fromLatin1(c.caiTipeado);
+        l.letra = QString::fromLatin1(c.letraTipeada);
+        l.razonSocial = QString::fromUtf8(c.nombreTipeado);
+        FondoFijo::TasasProveedor tasasProveedor{};
+        const std::string caso = std::string(c.pais) + "/" + c.proveedor + "/" + c.caiTipeado;
+        EXPECT_EQ(FondoFijo::LeoProveedor(l, QString::fromLatin1(c.alEntrar), tasasProveedor),
+                  c.encontrado)
+            << caso;
+        EXPECT_EQ(l.razonSocial, QString::fromUtf8(c.nombre)) << caso;
+        EXPECT_EQ(l.cai, QString::fromLatin1(c.cai)) << caso;
+        EXPECT_EQ(l.fiscal, QString::fromLatin1(c.fiscal)) << caso;
+        EXPECT_EQ(FondoFijo::TextoFecha(l.vencimientoCai), QString::fromLatin1(c.vencimiento))
+            << caso;
+        EXPECT_EQ(l.letra, QString::fromLatin1(c.letra)) << caso;
+        if (c.encontrado)
+            EXPECT_EQ(tasasProveedor, (FondoFijo::TasasProveedor{0.21, 0.105, 0, 0, 0})) << caso;
+    }
+    // What the CAI check later compares with is the supplier's own expiry.
+    DatosGenerales.PAIS = QStringLiteral("A");
+    Linea l = factura();
+    l.proveedor = QStringLiteral("0000010");
+    FondoFijo::TasasProveedor tasasProveedor{};
+    EXPECT_TRUE(FondoFijo::LeoProveedor(l, QString(), tasasProveedor));
+    EXPECT_EQ(l.vencimientoCaiProveedor, QDate(2026, 12, 31));
+    EXPECT_EQ(l.cuit, QStringLiteral("30-71234567-8"));
+    EXPECT_EQ(l.clasificacion, QStringLiteral("SB"));
+}
+
+// Leaving a voucher amount: the VAT a typed taxed net carries, and the foreign twins.
+TEST_P(LineaFF, AlDejarUnImporteSeCalculaElIvaYSusGemelosExtranjeros)
+{
+    const FondoFijo::TasasProveedor proveedor{0.27, 0.105, 0, 0, 0};
+    struct Caso
+    {
+        const char *pais;
+        const char *tasa1, *tasa2;
+        int indice;
+        double tipeado;
+        double iva, noInscripto, iva2;
+    };
+    const Caso casos[] = {
+        {"A", "1", "", 1, 1000.00, 210.00, 105.00, 0}, // rate 1 chosen: 21 %
+        {"", "", "", 1, 1000.00, 270.00, 105.00, 0},   // none chosen: the supplier's first
+        {"A", "1", "2", 7, 200.00, 0, 0, 21.00},       // taxed net 2 at 10.5 %
+        {"A", "1", "", 7, 200.00, 0, 0, 0},            // without a rate 2, no VAT 2
+        {"B", "1", "2", 1, 1000.00, 0, 0, 0},          // country "B" computes nothing
+        {"A", "1", "", 2, 1000.00, 0, 0, 0},           // the untaxed net carries no VAT
+    };
+    for (const Caso &c : casos) {
+        DatosGenerales.PAIS = QString::fromLatin1(c.pais);
+        Linea l = factura();
+        l.tasa1 = QString::fromLatin1(c.tasa1);
+        l.tasa2 = QString::fromLatin1(c.tasa2);
+        l.ml[static_cast<size_t>(c.indice)] = c.tipeado;
+        FondoFijo::Editados editados{};
+        editados[static_cast<size_t>(c.indice)] = true;
+        FondoFijo::DejoImporte(l, c.indice, editados, tasas, proveedor);
+        const std::string caso =
+            std::string(c.pais) + "/" + c.tasa1 + "/" + c.tasa2 + "/" + std::to_string(c.indice);
+        EXPECT_DOUBLE_EQ(l.ml[3], c.iva) << caso;
+        EXPECT_DOUBLE_EQ(l.ml[4], c.noInscripto) << caso;
+        EXPECT_DOUBLE_EQ(l.ml[8], c.iva2) << caso;
+        EXPECT_EQ(editados, FondoFijo::Editados{}) << caso;
+    }
+
+    // Left without typing, nothing is computed again: a VAT the user mended stays.
+    DatosGenerales.PAIS = QStringLiteral("A");
+    Linea l = factura();
+    l.ml[1] = 1000.00;
+    l.ml[3] = 210.01;
+    FondoFijo::Editados editados{};
+    FondoFijo::DejoImporte(l, 1, editados, tasas, proveedor);
+    EXPECT_DOUBLE_EQ(l.ml[3], 210.01);
+
+    // With a rate of exchange the foreign twins still 0 follow; one the user gave stays.
+    l.cotizacion = 8;
+    l.me[4] = 3.33;
+    editados[1] = true;
+    FondoFijo::DejoImporte(l, 1, editados, tasas, proveedor);
+    EXPECT_DOUBLE_EQ(l.me[1], 125.00);
+    EXPECT_DOUBLE_EQ(l.me[3], 26.25);
+    EXPECT_DOUBLE_EQ(l.me[4], 3.33);
+    EXPECT_DOUBLE_EQ(l.me[2], 0) << "not an amount the field left fed";
+
+    // The line amount has its twin filled the same way.
+    l.ml[0] = 40.00;
+    FondoFijo::DejoImporte(l, 0, editados, tasas, proveedor);
+    EXPECT_DOUBLE_EQ(l.me[0], 5.00);
+
+    const FondoFijo::TotalComprobante t = FondoFijo::TotalDe(l);
+    EXPECT_DOUBLE_EQ(t.local, 1000.00 + 210.00 + 105.00);
+    EXPECT_DOUBLE_EQ(t.extranjero, 125.00 + 26.25 + 3.33);
+}
+
+TEST_P(LineaFF, LaCotizacionCompletaLosImportesEnCeroDeLaOtraMoneda)
+{
+    Linea l = factura();
+    l.cotizacion = 4;
+    l.ml[0] = 100.00;
+    l.ml[1] = 10.01;
+    l.me[3] = 7.77; // given by the user: stays
+    l.ml[3] = 2.00;
+    Linea e = l;
+    FondoFijo::DejoCotizacion(l, QStringLiteral("L"));
+    EXPECT_DOUBLE_EQ(l.me[0], 25.00);
+    EXPECT_DOUBLE_EQ(l.me[1], 2.50);
+    EXPECT_DOUBLE_EQ(l.me[3], 7.77);
+    EXPECT_DOUBLE_EQ(l.ml[3], 2.00);
+
+    // On a foreign-currency account the local amounts follow the foreign ones.
+    FondoFijo::DejoCotizacion(e, QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(e.ml[3], 2.00);
+    EXPECT_DOUBLE_EQ(e.me[0], 0);
+    EXPECT_DOUBLE_EQ(e.ml[2], 0);
+    e.ml[3] = 0;
+    FondoFijo::DejoCotizacion(e, QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(e.ml[3], 31.08);
+
+    // A double-click brings the local amounts back from the foreign: the taxed net its VATs.
+    Linea d = factura();
+    d.me = {10, 20, 30, 4, 5, 6, 7, 8, 9};
+    d.cotizacion = 1.5;
+    FondoFijo::LocalDeExtranjero(d, 1);
+    EXPECT_EQ(d.ml, (FondoFijo::Importes{0, 30, 0, 6, 7.5, 0, 0, 0, 0}));
+    FondoFijo::LocalDeExtranjero(d, 7);
+    EXPECT_DOUBLE_EQ(d.ml[8], 13.5);
+    FondoFijo::LocalDeExtranjero(d, 0);
+    EXPECT_DOUBLE_EQ(d.ml[0], 15);
+    EXPECT_DOUBLE_EQ(d.ml[2], 0);
+
+    // Without a rate or an account nothing moves.
+    Linea sin = factura();
+    sin.ml[0] = 100;
+    FondoFijo::DejoCotizacion(sin, QStringLiteral("L"));
+    EXPECT_DOUBLE_EQ(sin.me[0], 0);
+    sin.cotizacion = 4;
+    sin.cuenta.clear();
+    FondoFijo::DejoCotizacion(sin, QStringLiteral("L"));
+    EXPECT_DOUBLE_EQ(sin.me[0], 0);
+}
+
+TEST_P(LineaFF, UnCaiVencidoAntesDeLaEmisionSeAvisaConElNombreDelPais)
+{
+    Linea l = factura(); // issued 08/03/2026
+    l.vencimientoCai = QDate(2026, 3, 8);
+    EXPECT_FALSE(FondoFijo::VenceAntesDeEmitido(l, QStringLiteral("A")));
+    l.vencimientoCai = QDate(2026, 3, 7);
+    for (const auto &[pais, nombre] :
+         {std::pair{"A", "CAI"}, std::pair{"P", "Timbrado"}, std::pair{"B", "Alfanumérico"}}) {
+        dialogos.olvido();
+        EXPECT_TRUE(FondoFijo::VenceAntesDeEmitido(l, QString::fromLatin1(pais))) << pais;
+        EXPECT_EQ(ultimoMensaje(), QStringLiteral("La Fecha de Emision del comprobante NO puede "
+                                                  "ser superior\na la Fecha de Vto. del ") +
+                                       QString::fromUtf8(nombre) + QLatin1Char('.'))
+            << pais;
+    }
+    l.emision = {};
+    EXPECT_FALSE(FondoFijo::VenceAntesDeEmitido(l, QStringLiteral("A")));
 }
 
 TEST_P(LineaFF, LosImpuestosDelComprobanteVanALasCuentasDeSuImputacion)
