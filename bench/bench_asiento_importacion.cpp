@@ -8,6 +8,7 @@
 
 #include "AsientoImportacion.h"
 #include "BaseDePrueba.h"
+#include "ComparacionConPlano.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
@@ -18,7 +19,6 @@
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
@@ -215,30 +215,21 @@ BENCHMARK(Plano)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0"), QStringLiteral("/motor:1")});
-    // The tables the company is made with are those the program registers.
-    TablasSeguridad::Registro();
-    VentanasConfiguracion::Registro();
-    VentanasCompras::Registro();
-    DialogosDePrueba dialogos;
-    InicioIntercalado(argc, argv);
-    InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    if (informe.tiempos.count("Programa") && informe.tiempos.count("Plano")) {
-        const double programa = informe.tiempos["Programa"];
-        const double plano = informe.tiempos["Plano"];
-        std::printf("\n%d órdenes de %d ítems en versión 6: programa %.0f órdenes/s, escritura "
-                    "plana de los mismos registros %.0f órdenes/s; el programa tarda %.2f veces "
-                    "lo plano\n",
-                    kOrdenes, kItems, kOrdenes * 1000.0 / programa, kOrdenes * 1000.0 / plano,
-                    programa / plano);
-    }
-    g_empresa.reset();
-    ConstantesInicio::CierroConexiones();
-    benchmark::Shutdown();
-    return 0;
+    return ComparoConPlano(
+        argc, argv,
+        [](DialogosDePrueba &) {
+            // The tables the company is made with are those the program registers.
+            TablasSeguridad::Registro();
+            VentanasConfiguracion::Registro();
+            VentanasCompras::Registro();
+        },
+        [](double programa, double plano) {
+            std::printf(
+                "\n%d órdenes de %d ítems en versión 6: programa %.0f órdenes/s, escritura "
+                "plana de los mismos registros %.0f órdenes/s; el programa tarda %.2f veces "
+                "lo plano\n",
+                kOrdenes, kItems, kOrdenes * 1000.0 / programa, kOrdenes * 1000.0 / plano,
+                programa / plano);
+        },
+        [] { g_empresa.reset(); });
 }

@@ -7,6 +7,7 @@
 // process of its own.
 
 #include "BaseDePrueba.h"
+#include "ComparacionConPlano.h"
 #include "CorridaAsientos.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -17,7 +18,6 @@
 #include "VentanasConfiguracion.h"
 #include "VentanasImpuestos.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
@@ -231,30 +231,20 @@ BENCHMARK(Plano)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0"), QStringLiteral("/motor:1")});
-    // The tables the company is made with are those the program registers.
-    TablasSeguridad::Registro();
-    VentanasConfiguracion::Registro();
-    VentanasImpuestos::Registro();
-    DialogosDePrueba dialogos;
-    InicioIntercalado(argc, argv);
-    InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    if (informe.tiempos.count("Programa") && informe.tiempos.count("Plano")) {
-        const double programa = informe.tiempos["Programa"];
-        const double plano = informe.tiempos["Plano"];
-        std::printf("\n%d comprobantes de %d ítems, detallado en versión 6: programa %.0f "
-                    "comprobantes/s, lectura plana de las mismas filas %.0f comprobantes/s; el "
-                    "programa tarda %.2f veces lo plano\n",
-                    kComprobantes, kItems, kComprobantes * 1000.0 / programa,
-                    kComprobantes * 1000.0 / plano, programa / plano);
-    }
-    g_empresa.reset();
-    ConstantesInicio::CierroConexiones();
-    benchmark::Shutdown();
-    return 0;
+    return ComparoConPlano(
+        argc, argv,
+        [](DialogosDePrueba &) {
+            // The tables the company is made with are those the program registers.
+            TablasSeguridad::Registro();
+            VentanasConfiguracion::Registro();
+            VentanasImpuestos::Registro();
+        },
+        [](double programa, double plano) {
+            std::printf("\n%d comprobantes de %d ítems, detallado en versión 6: programa %.0f "
+                        "comprobantes/s, lectura plana de las mismas filas %.0f comprobantes/s; el "
+                        "programa tarda %.2f veces lo plano\n",
+                        kComprobantes, kItems, kComprobantes * 1000.0 / programa,
+                        kComprobantes * 1000.0 / plano, programa / plano);
+        },
+        [] { g_empresa.reset(); });
 }

@@ -7,6 +7,7 @@
 // runs in a process of its own.
 
 #include "BaseDePrueba.h"
+#include "ComparacionConPlano.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
@@ -18,7 +19,6 @@
 #include "VentanasConfiguracion.h"
 #include "VentanasVentas.h"
 
-#include <QApplication>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -206,28 +206,19 @@ BENCHMARK(Plano)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0"), QStringLiteral("/motor:1")});
-    TablasSeguridad::Registro();
-    VentanasConfiguracion::Registro();
-    VentanasVentas::Registro();
-    DialogosDePrueba dialogos;
-    InicioIntercalado(argc, argv);
-    InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    if (informe.tiempos.count("Programa") && informe.tiempos.count("Plano")) {
-        const double programa = informe.tiempos["Programa"];
-        const double plano = informe.tiempos["Plano"];
-        std::printf("\n%d comprobantes en %d facturas de crédito: programa %.0f comprobantes/s, "
-                    "plano %.0f comprobantes/s; el programa tarda %.2f veces lo plano\n",
-                    kComprobantes, kComprobantes * kCuotas, kComprobantes * 1000.0 / programa,
-                    kComprobantes * 1000.0 / plano, programa / plano);
-    }
-    g_empresa.reset();
-    ConstantesInicio::CierroConexiones();
-    benchmark::Shutdown();
-    return 0;
+    return ComparoConPlano(
+        argc, argv,
+        [](DialogosDePrueba &) {
+            TablasSeguridad::Registro();
+            VentanasConfiguracion::Registro();
+            VentanasVentas::Registro();
+        },
+        [](double programa, double plano) {
+            std::printf(
+                "\n%d comprobantes en %d facturas de crédito: programa %.0f comprobantes/s, "
+                "plano %.0f comprobantes/s; el programa tarda %.2f veces lo plano\n",
+                kComprobantes, kComprobantes * kCuotas, kComprobantes * 1000.0 / programa,
+                kComprobantes * 1000.0 / plano, programa / plano);
+        },
+        [] { g_empresa.reset(); });
 }

@@ -8,6 +8,7 @@
 // printed. Each engine runs in a process of its own.
 
 #include "BaseDePrueba.h"
+#include "ComparacionConPlano.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
@@ -20,7 +21,6 @@
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 
-#include <QApplication>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -242,28 +242,19 @@ BENCHMARK(Plano)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0"), QStringLiteral("/motor:1")});
-    TablasSeguridad::Registro();
-    VentanasConfiguracion::Registro();
-    VentanasCompras::Registro();
-    DialogosDePrueba dialogos;
-    InicioIntercalado(argc, argv);
-    InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    if (informe.tiempos.count("Programa") && informe.tiempos.count("Plano")) {
-        const double programa = informe.tiempos["Programa"];
-        const double plano = informe.tiempos["Plano"];
-        std::printf("\n%d líneas en %d órdenes: programa %.0f líneas/s, plano %.0f líneas/s; el "
-                    "programa tarda %.2f veces lo plano\n",
-                    kLineas, kHojas, kLineas * 1000.0 / programa, kLineas * 1000.0 / plano,
-                    programa / plano);
-    }
-    g_empresa.reset();
-    ConstantesInicio::CierroConexiones();
-    benchmark::Shutdown();
-    return 0;
+    return ComparoConPlano(
+        argc, argv,
+        [](DialogosDePrueba &) {
+            TablasSeguridad::Registro();
+            VentanasConfiguracion::Registro();
+            VentanasCompras::Registro();
+        },
+        [](double programa, double plano) {
+            std::printf(
+                "\n%d líneas en %d órdenes: programa %.0f líneas/s, plano %.0f líneas/s; el "
+                "programa tarda %.2f veces lo plano\n",
+                kLineas, kHojas, kLineas * 1000.0 / programa, kLineas * 1000.0 / plano,
+                programa / plano);
+        },
+        [] { g_empresa.reset(); });
 }

@@ -7,6 +7,7 @@
 // are printed. Each engine runs in a process of its own.
 
 #include "BaseDePrueba.h"
+#include "ComparacionConPlano.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
@@ -18,7 +19,6 @@
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -190,28 +190,18 @@ BENCHMARK(Plano)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0"), QStringLiteral("/motor:1")});
-    TablasSeguridad::Registro();
-    VentanasConfiguracion::Registro();
-    DialogosDePrueba dialogos;
-    g_dialogos = &dialogos;
-    InicioIntercalado(argc, argv);
-    InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    if (informe.tiempos.count("Programa") && informe.tiempos.count("Plano")) {
-        const double programa = informe.tiempos["Programa"];
-        const double plano = informe.tiempos["Plano"];
-        std::printf("\n%d líneas de Galicia: programa %.0f líneas/s, selección y marca planas "
-                    "%.0f líneas/s; el programa tarda %.2f veces lo plano\n",
-                    kLineas, kLineas * 1000.0 / programa, kLineas * 1000.0 / plano,
-                    programa / plano);
-    }
-    g_empresa.reset();
-    ConstantesInicio::CierroConexiones();
-    benchmark::Shutdown();
-    return 0;
+    return ComparoConPlano(
+        argc, argv,
+        [](DialogosDePrueba &dialogos) {
+            TablasSeguridad::Registro();
+            VentanasConfiguracion::Registro();
+            g_dialogos = &dialogos;
+        },
+        [](double programa, double plano) {
+            std::printf("\n%d líneas de Galicia: programa %.0f líneas/s, selección y marca planas "
+                        "%.0f líneas/s; el programa tarda %.2f veces lo plano\n",
+                        kLineas, kLineas * 1000.0 / programa, kLineas * 1000.0 / plano,
+                        programa / plano);
+        },
+        [] { g_empresa.reset(); });
 }
