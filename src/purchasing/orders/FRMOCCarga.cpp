@@ -125,6 +125,17 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMOCCarga::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMOCCarga::reject);
     RutinasGenerales::InicializoFormulario(this);
+    // After the preparation, which formats the fields anew: packages and units with the
+    // company's decimals, the price with those of the order's currency.
+    const auto decimales = [&t](const char *nombre, int digitos) {
+        t.Control<EditNumero>(QString::fromLatin1(nombre))->setFmtDecDigits(digitos);
+    };
+    decimales("TXTPrecio", m_item.moneda == QLatin1String("E") ? DatosGenerales.DecimalPreciosME
+                                                               : DatosGenerales.DecimalPrecios);
+    for (const char *bultos : {"TXTBultos1", "TXTBultos2"})
+        decimales(bultos, DatosGenerales.DecimalBultos);
+    for (const char *unidades : {"TXTCantidad", "TXTRecibida"})
+        decimales(unidades, DatosGenerales.DecimalCantidades);
 }
 
 FRMOCCarga::~FRMOCCarga() = default;

@@ -294,6 +294,26 @@ TEST_P(VentanaOrdenesCompra, UnaOrdenAbandonadaSeBorraYElBrowseMuestraLasQueQued
                              "eliminar items."));
 }
 
+// Packages and units take the company's decimals, the price those of the order's currency.
+TEST_P(VentanaOrdenesCompra, ElDialogoDelItemMuestraLosDecimalesDeLaEmpresaYDeLaMoneda)
+{
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 3;
+    DatosGenerales.DecimalBultos = 1;
+    DatosGenerales.DecimalCantidades = 0;
+    for (const auto &[moneda, precio] : {std::pair{"L", 2}, std::pair{"E", 3}}) {
+        SCOPED_TRACE(moneda);
+        OrdenesCompra::ItemOC item;
+        item.moneda = QLatin1String(moneda);
+        FRMOCCarga d(item);
+        EXPECT_EQ(control<EditNumero>(d, "TXTPrecio")->FmtDecDigits(), precio);
+        for (const char *bultos : {"TXTBultos1", "TXTBultos2"})
+            EXPECT_EQ(control<EditNumero>(d, bultos)->FmtDecDigits(), 1) << bultos;
+        for (const char *unidades : {"TXTCantidad", "TXTRecibida"})
+            EXPECT_EQ(control<EditNumero>(d, unidades)->FmtDecDigits(), 0) << unidades;
+    }
+}
+
 TEST_P(VentanaOrdenesCompra, ElDialogoDelItemSeReseteaDelArticuloYCancelarNoCambiaNada)
 {
     OrdenesCompra::ItemOC item;
