@@ -13,6 +13,7 @@
 #include "DatosGenerales.h"
 #include "Esquema.h"
 #include "PendienteDelPiso.h"
+#include "RazonPorMotor.h"
 #include "RutinasBaseDatos.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -23,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -93,7 +93,7 @@ struct EmpresaCierres
 };
 
 std::map<MotorDePrueba, std::unique_ptr<EmpresaCierres>> g_empresas;
-std::map<std::pair<MotorDePrueba, bool>, double> g_porSegundo; // (engine, baseline) -> rate
+TasasPorMotor g_porSegundo; // (engine, baseline) -> rate
 int g_orden = 0;
 
 EmpresaCierres *empresa(benchmark::State &state, MotorDePrueba motor)
@@ -260,17 +260,12 @@ void ConsultasCierres(benchmark::State &state, MotorDePrueba motor)
     ConexionGestion.swap(e->gestion);
 }
 
-void UnaVez(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-}
-
 } // namespace
 
-BENCHMARK_CAPTURE(Cierres, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVez);
-BENCHMARK_CAPTURE(ConsultasCierres, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVez);
-BENCHMARK_CAPTURE(Cierres, Postgres, MotorDePrueba::Postgres)->Apply(UnaVez);
-BENCHMARK_CAPTURE(ConsultasCierres, Postgres, MotorDePrueba::Postgres)->Apply(UnaVez);
+BENCHMARK_CAPTURE(Cierres, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(ConsultasCierres, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(Cierres, Postgres, MotorDePrueba::Postgres)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(ConsultasCierres, Postgres, MotorDePrueba::Postgres)->Apply(UnaCorridaReal);
 
 int main(int argc, char **argv)
 {
@@ -284,16 +279,7 @@ int main(int argc, char **argv)
     DatosGenerales.EstructuraArticulos = QStringLiteral("13");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (MotorDePrueba motor : {MotorDePrueba::Sqlite, MotorDePrueba::Postgres}) {
-        const auto programa = g_porSegundo.find({motor, false});
-        const auto consultas = g_porSegundo.find({motor, true});
-        if (programa == g_porSegundo.end() || consultas == g_porSegundo.end())
-            continue;
-        std::printf("%s: %.1f cierres/s por la grabación, %.1f por consultas preparadas, razón "
-                    "%.2f\n",
-                    motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", programa->second,
-                    consultas->second, consultas->second / programa->second);
-    }
+    ImprimoRazones(g_porSegundo, "cierres");
     g_empresas.clear();
     ConexionGestion.reset();
     benchmark::Shutdown();

@@ -14,6 +14,7 @@
 #include "GrabacionMovimiento.h"
 #include "NumeroDelContador.h"
 #include "PendienteDelPiso.h"
+#include "RazonPorMotor.h"
 #include "RutinasBaseDatos.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -24,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -67,7 +67,7 @@ struct EmpresaMovimientos
 };
 
 std::map<MotorDePrueba, std::unique_ptr<EmpresaMovimientos>> g_empresasMovimiento;
-std::map<std::pair<MotorDePrueba, bool>, double> g_porSegundo; // (engine, baseline) -> rate
+TasasPorMotor g_porSegundo; // (engine, baseline) -> rate
 int g_numero = 0;
 int g_tanda = 0;
 
@@ -192,8 +192,8 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
         QElapsedTimer reloj;
         reloj.start();
         for (int m = 0; m < kMovimientos; ++m) {
-            const QString numero =
-                QStringLiteral("0002") + QString::number(++g_numero).rightJustified(8, QLatin1Char('0'));
+            const QString numero = QStringLiteral("0002") +
+                                   QString::number(++g_numero).rightJustified(8, QLatin1Char('0'));
             MovimientosStock::ItemsMovimiento items;
             GrabacionMovimiento::Movimiento mov;
             llenoMovimiento(mov, items, codigo, tanda, m, QStringLiteral("Q"));
@@ -256,17 +256,12 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
     ConexionGestion.swap(e->gestion);
 }
 
-void UnaVezMovimientos(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-}
-
 } // namespace
 
-BENCHMARK_CAPTURE(Grabacion, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVezMovimientos);
-BENCHMARK_CAPTURE(Consultas, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVezMovimientos);
-BENCHMARK_CAPTURE(Grabacion, Postgres, MotorDePrueba::Postgres)->Apply(UnaVezMovimientos);
-BENCHMARK_CAPTURE(Consultas, Postgres, MotorDePrueba::Postgres)->Apply(UnaVezMovimientos);
+BENCHMARK_CAPTURE(Grabacion, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(Consultas, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(Grabacion, Postgres, MotorDePrueba::Postgres)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(Consultas, Postgres, MotorDePrueba::Postgres)->Apply(UnaCorridaReal);
 
 int main(int argc, char **argv)
 {
@@ -282,16 +277,7 @@ int main(int argc, char **argv)
     DatosGenerales.HistorialSerie = QStringLiteral("S");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (MotorDePrueba motor : {MotorDePrueba::Sqlite, MotorDePrueba::Postgres}) {
-        const auto programa = g_porSegundo.find({motor, false});
-        const auto consultas = g_porSegundo.find({motor, true});
-        if (programa == g_porSegundo.end() || consultas == g_porSegundo.end())
-            continue;
-        std::printf("%s: %.1f movimientos/s por la grabación, %.1f por consultas preparadas, "
-                    "razón %.2f\n",
-                    motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", programa->second,
-                    consultas->second, consultas->second / programa->second);
-    }
+    ImprimoRazones(g_porSegundo, "movimientos");
     g_empresasMovimiento.clear();
     ConexionGestion.reset();
     benchmark::Shutdown();

@@ -10,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "Esquema.h"
 #include "PendienteDelPiso.h"
+#include "RazonPorMotor.h"
 #include "RutinasBaseDatos.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -21,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -76,7 +76,7 @@ struct EmpresaVales
 };
 
 std::map<MotorDePrueba, std::unique_ptr<EmpresaVales>> g_empresasVales;
-std::map<std::pair<MotorDePrueba, bool>, double> g_valesPorSegundo; // (engine, baseline) -> rate
+TasasPorMotor g_valesPorSegundo; // (engine, baseline) -> rate
 int g_numeroVale = 0;
 
 EmpresaVales *empresaVales(benchmark::State &state, MotorDePrueba motor)
@@ -225,17 +225,13 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
     ConexionGestion.swap(e->gestion);
 }
 
-void UnaVezVales(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-}
 
 } // namespace
 
-BENCHMARK_CAPTURE(Vales, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVezVales);
-BENCHMARK_CAPTURE(ConsultasVales, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVezVales);
-BENCHMARK_CAPTURE(Vales, Postgres, MotorDePrueba::Postgres)->Apply(UnaVezVales);
-BENCHMARK_CAPTURE(ConsultasVales, Postgres, MotorDePrueba::Postgres)->Apply(UnaVezVales);
+BENCHMARK_CAPTURE(Vales, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(ConsultasVales, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(Vales, Postgres, MotorDePrueba::Postgres)->Apply(UnaCorridaReal);
+BENCHMARK_CAPTURE(ConsultasVales, Postgres, MotorDePrueba::Postgres)->Apply(UnaCorridaReal);
 
 int main(int argc, char **argv)
 {
@@ -249,16 +245,7 @@ int main(int argc, char **argv)
     DatosGenerales.EstructuraArticulos = QStringLiteral("13");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (MotorDePrueba motor : {MotorDePrueba::Sqlite, MotorDePrueba::Postgres}) {
-        const auto programa = g_valesPorSegundo.find({motor, false});
-        const auto consultas = g_valesPorSegundo.find({motor, true});
-        if (programa == g_valesPorSegundo.end() || consultas == g_valesPorSegundo.end())
-            continue;
-        std::printf("%s: %.1f vales/s por la grabación, %.1f por consultas preparadas, razón "
-                    "%.2f\n",
-                    motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", programa->second,
-                    consultas->second, consultas->second / programa->second);
-    }
+    ImprimoRazones(g_valesPorSegundo, "vales");
     g_empresasVales.clear();
     ConexionGestion.reset();
     benchmark::Shutdown();
