@@ -600,6 +600,21 @@ QString IdentidadDeFila(const QString &tipoDeBase)
     return {};
 }
 
+QString ParteFecha(const QString &tipoDeBase, const QString &columna, bool mes)
+{
+    const QString motor = Motor(tipoDeBase);
+    if (motor == QLatin1String("SQLITE"))
+        return QStringLiteral("CAST(STRFTIME('%1',%2) AS INTEGER)")
+            .arg(mes ? QStringLiteral("%m") : QStringLiteral("%Y"), columna);
+    const QString parte = mes ? QStringLiteral("MONTH") : QStringLiteral("YEAR");
+    if (motor == QLatin1String("POSTGRESQL"))
+        return QStringLiteral("CAST(EXTRACT(%1 FROM %2) AS INTEGER)").arg(parte, columna);
+    // Oracle's statements lose their " AS " on the way: its EXTRACT already gives a number.
+    if (motor.startsWith(QLatin1String("ORACLE")))
+        return QStringLiteral("EXTRACT(%1 FROM %2)").arg(parte, columna);
+    return (mes ? QStringLiteral("MONTH(") : QStringLiteral("YEAR(")) + columna + u')';
+}
+
 QString Bloqueando(const QString &tipoDeBase)
 {
     return Motor(tipoDeBase) == QLatin1String("POSTGRESQL") ? QStringLiteral(" FOR UPDATE")

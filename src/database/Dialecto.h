@@ -42,6 +42,9 @@ QString Paginado(const QString &tipoDeBase);
 // rowid, PostgreSQL's ctid); empty on the engines that have none a statement can order by.
 QString IdentidadDeFila(const QString &tipoDeBase);
 QList<QVariant> ValoresPaginado(const QString &tipoDeBase, int desde, int cantidad);
+// The year (`mes` false) or the month number of a date column, as a whole number: YEAR() and
+// MONTH() where the engine has them, taken from the date's parts on SQLite and PostgreSQL.
+QString ParteFecha(const QString &tipoDeBase, const QString &columna, bool mes);
 // What a read inside a transaction adds to hold the rows it reads until the transaction ends,
 // so that no other workstation changes them between the read and the writes computed from it:
 // " FOR UPDATE" on PostgreSQL; nothing on SQLite, whose transaction holds the whole database

@@ -686,6 +686,11 @@ QString ConcatenoSQL(const QString &a, const QString &b, const QString &c, const
     return Dialecto::Concatenar(Base().BASE, Base().CONCATENACION, a, b, c, d, true);
 }
 
+QString ParteFechaSQL(const QString &columna, bool mes)
+{
+    return Dialecto::ParteFecha(Base().BASE, columna, mes);
+}
+
 QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
                        const QString &whereExistente)
 {

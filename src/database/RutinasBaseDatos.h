@@ -165,6 +165,8 @@ QString ComillasSQL(const QString &texto, const clsConexion &cn);
 QString ComillasSQLExactas(const QString &texto, const clsConexion &cn);
 QString ConcatenoSQL(const QString &a, const QString &b, const QString &c = {},
                      const QString &d = {});
+// The year or (`mes`) the month number of a date column on the company's engine.
+QString ParteFechaSQL(const QString &columna, bool mes);
 QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
                        const QString &whereExistente);
 // The same condition for a statement on another connection, escaped for its engine.

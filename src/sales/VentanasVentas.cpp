@@ -23,6 +23,7 @@
 #include "FRMGraficacion.h"
 #include "FRMImpresionFacturas.h"
 #include "FRMImpresionNCND.h"
+#include "FRMInstantaneas.h"
 #include "FRMListadoEstadistica.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosItems.h"
@@ -80,6 +81,7 @@ void Registro()
                        fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMGraficacion"), fabrica<FRMGraficacion>());
+    Ventanas::Registro(QStringLiteral("FRMInstantaneas"), fabrica<FRMInstantaneas>());
     Ventanas::Registro(QStringLiteral("FRMListadoEstadistica"), fabrica<FRMListadoEstadistica>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionBatch"), fabrica<FRMFacturacionBatch>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),

@@ -14,7 +14,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",
-    "FRMInstantaneas",
     "FRMListCostos",
     "FRMListFondos",
     "FRMListTarjetas",

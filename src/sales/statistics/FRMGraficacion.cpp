@@ -27,17 +27,7 @@ std::vector<Campos::Campo> camposGrafico()
 {
     const QString ejeX = QStringLiteral("Eje X");
     const QString opciones = QStringLiteral("Opciones");
-    return {
-        {.nombre = QStringLiteral("COMCodigo"),
-         .tipo = Tipo::Combo,
-         .marco = QStringLiteral("&Estadística")},
-        {.nombre = QStringLiteral("COMVariable"),
-         .tipo = Tipo::Combo,
-         .marco = QStringLiteral("Variable Eje &X")},
-        {.nombre = QStringLiteral("COMValor"),
-         .tipo = Tipo::Combo,
-         .alLado = true,
-         .marco = QStringLiteral("Valor Eje &Y")},
+    return VentanasEstadisticas::CamposGrafico({
         {.nombre = QStringLiteral("TXTDesdeFecha"),
          .etiqueta = QStringLiteral("&Desde"),
          .tipo = Tipo::Fecha,
@@ -64,31 +54,7 @@ std::vector<Campos::Campo> camposGrafico()
          .tipo = Tipo::Casilla,
          .alLado = true,
          .marco = opciones},
-        {.nombre = QStringLiteral("OPTRanking"),
-         .etiqueta = QStringLiteral("&Ranking"),
-         .tipo = Tipo::Opciones,
-         .letras = QStringLiteral("N<>"),
-         .marco = opciones},
-        {.nombre = QStringLiteral("TXTRanking"),
-         .etiqueta = QStringLiteral("Ca&ntidad"),
-         .tipo = Tipo::Numero,
-         .mascara = QStringLiteral("###0"),
-         .alLado = true,
-         .marco = opciones},
-        {.nombre = QStringLiteral("OPTTotalParcial"),
-         .etiqueta = QStringLiteral("&Valor"),
-         .tipo = Tipo::Opciones,
-         .letras = QStringLiteral("TP"),
-         .alLado = true,
-         .marco = opciones},
-    };
-}
-
-void cargoOpciones(ListaOpciones &lista, std::initializer_list<const char *> textos)
-{
-    for (const char *t : textos)
-        lista.AddItem(QLatin1String(t));
-    lista.setListIndex(0);
+    });
 }
 
 } // namespace
@@ -110,14 +76,7 @@ FRMGraficacion::FRMGraficacion(QWidget *padre)
                                             Dialogos::Icono::Exclamacion);
 
     VentanasEstadisticas::PongoMesAnterior(*m_campos);
-    auto *ranking = m_campos->Control<ListaOpciones>(QStringLiteral("OPTRanking"));
-    cargoOpciones(*ranking, {"No", "Menores", "Mayores"});
-    cargoOpciones(*m_campos->Control<ListaOpciones>(QStringLiteral("OPTTotalParcial")),
-                  {"Total", "Parcial"});
-    auto *cantidad = m_campos->Control(QStringLiteral("TXTRanking"));
-    cantidad->setEnabled(false);
-    connect(ranking, &ListaOpciones::Cambio, this,
-            [cantidad](int indice) { cantidad->setEnabled(indice > 0); });
+    VentanasEstadisticas::PreparoRanking(*m_campos, *this);
 
     connect(m_campos->Control<ComboMultiColumna>(QStringLiteral("COMVariable")),
             &QComboBox::currentIndexChanged, this, [this] { cambioVariable(); });

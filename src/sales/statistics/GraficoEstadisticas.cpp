@@ -176,7 +176,9 @@ void CargoGrafico(const Serie &serie, const QString &titulo, const QString &valo
         EtiquetasGrafico[i + 1] = serie.puntos[i].etiqueta;
         ValoresGrafico[i + 1] = serie.puntos[i].valor;
     }
-    CantidadGrafico = qint16(std::min<std::size_t>(serie.puntos.size(), kPuntosGrafico));
+    // An entry without a label holds no point the chart draws.
+    CantidadGrafico = qint16(std::count_if(EtiquetasGrafico.begin() + 1, EtiquetasGrafico.end(),
+                                           [](const QString &e) { return !e.isEmpty(); }));
     TotalGrafico = serie.total;
     VariableGrafico = serie.variable;
     ValorGrafico = valor.trimmed();

@@ -56,7 +56,8 @@ QString Patron(const QString &constante, int largo);
 bool ArmoSerie(const Pedido &pedido, const DefinicionEstadistica &definicion, Serie &serie,
                const std::function<bool()> &cancelacionPedida = {});
 
-// The series into the chart window's data, under the statistic's and the value's titles.
+// The series into the chart window's data, under the statistic's and the value's titles; the
+// count is that of the entries with a label.
 void CargoGrafico(const Serie &serie, const QString &titulo, const QString &valor);
 
 } // namespace GraficoEstadisticas

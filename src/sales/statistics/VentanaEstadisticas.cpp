@@ -5,6 +5,7 @@
 #include "DepuracionEstadisticas.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesCampos.h"
 #include "TablaDeCampos.h"
@@ -14,8 +15,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include <utility>
 
@@ -49,6 +52,66 @@ void PongoMesAnterior(Campos::Tabla &campos)
     const QDate primero = QDate::currentDate().addDays(1 - QDate::currentDate().day());
     campos.setValor(QStringLiteral("TXTHastaFecha"), primero.addDays(-1));
     campos.setValor(QStringLiteral("TXTDesdeFecha"), primero.addMonths(-1));
+}
+
+void CargoOpciones(ListaOpciones &lista, std::initializer_list<const char *> textos)
+{
+    for (const char *t : textos)
+        lista.AddItem(QLatin1String(t));
+    lista.setListIndex(0);
+}
+
+std::vector<Campos::Campo> CamposGrafico(std::vector<Campos::Campo> propios)
+{
+    using Campos::Tipo;
+    const QString opciones = QStringLiteral("Opciones");
+    std::vector<Campos::Campo> campos{
+        {.nombre = QStringLiteral("COMCodigo"),
+         .tipo = Tipo::Combo,
+         .marco = QStringLiteral("&Estadística")},
+        {.nombre = QStringLiteral("COMVariable"),
+         .tipo = Tipo::Combo,
+         .marco = QStringLiteral("Variable Eje &X")},
+        {.nombre = QStringLiteral("COMValor"),
+         .tipo = Tipo::Combo,
+         .alLado = true,
+         .marco = QStringLiteral("Valor Eje &Y")},
+    };
+    campos.insert(campos.end(), std::make_move_iterator(propios.begin()),
+                  std::make_move_iterator(propios.end()));
+    for (Campos::Campo c : std::initializer_list<Campos::Campo>{
+             {.nombre = QStringLiteral("OPTRanking"),
+    .etiqueta = QStringLiteral("&Ranking"),
+    .tipo = Tipo::Opciones,
+    .letras = QStringLiteral("N<>"),
+    .marco = opciones},
+             {.nombre = QStringLiteral("TXTRanking"),
+             .etiqueta = QStringLiteral("Ca&ntidad"),
+             .tipo = Tipo::Numero,
+             .mascara = QStringLiteral("###0"),
+             .alLado = true,
+             .marco = opciones},
+             {.nombre = QStringLiteral("OPTTotalParcial"),
+             .etiqueta = QStringLiteral("&Valor"),
+             .tipo = Tipo::Opciones,
+             .letras = QStringLiteral("TP"),
+             .alLado = true,
+             .marco = opciones},
+         })
+        campos.push_back(std::move(c));
+    return campos;
+}
+
+void PreparoRanking(Campos::Tabla &campos, QObject &contexto)
+{
+    auto *ranking = campos.Control<ListaOpciones>(QStringLiteral("OPTRanking"));
+    CargoOpciones(*ranking, {"No", "Menores", "Mayores"});
+    CargoOpciones(*campos.Control<ListaOpciones>(QStringLiteral("OPTTotalParcial")),
+                  {"Total", "Parcial"});
+    auto *cantidad = campos.Control(QStringLiteral("TXTRanking"));
+    cantidad->setEnabled(false);
+    QObject::connect(ranking, &ListaOpciones::Cambio, &contexto,
+                     [cantidad](int indice) { cantidad->setEnabled(indice > 0); });
 }
 
 void CargoComboDefiniciones(ComboMultiColumna &combo, const QString &lado,

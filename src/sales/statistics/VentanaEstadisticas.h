@@ -8,12 +8,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class ComboMultiColumna;
 class EditFecha;
+class ListaOpciones;
+class QObject;
 class QLabel;
 class QListWidget;
 namespace Campos {
@@ -27,6 +30,14 @@ class Tabla;
 // `leida`.
 namespace VentanasEstadisticas {
 void PongoMesAnterior(Campos::Tabla &campos);
+// The options of a list, the first chosen.
+void CargoOpciones(ListaOpciones &lista, std::initializer_list<const char *> textos);
+// The fields of a chart window: the statistic, the X-axis variable and the Y-axis value, the
+// window's own, and last, in the frame "Opciones", the ranking with its count (typed only while
+// a ranking is chosen, as `PreparoRanking` makes it) and whether the percentages go against
+// the whole or the points shown.
+std::vector<Campos::Campo> CamposGrafico(std::vector<Campos::Campo> propios);
+void PreparoRanking(Campos::Tabla &campos, QObject &contexto);
 void CargoComboDefiniciones(ComboMultiColumna &combo, const QString &lado,
                             std::vector<std::pair<QString, QString>> &definiciones,
                             DefinicionEstadistica &definicion, const std::function<void()> &leida);
