@@ -2,6 +2,7 @@
 
 #include "FRMConsultaCtaCC.h"
 #include "FRMPercepcionIIBBConfirma.h"
+#include "FRMRG1361.h"
 #include "FRMSoporteMagneticoResumen.h"
 #include "Ventanas.h"
 #include "VentanasCITI.h"
@@ -12,6 +13,8 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMCITI"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITI(padre); });
+    Ventanas::Registro(QStringLiteral("FRMRG1361"),
+                       [](QWidget *padre) -> QWidget * { return new FRMRG1361(padre); });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"),

@@ -31,7 +31,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosVales",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
-    "FRMRG1361",
     "FRMRG1547",
     "FRMReciboFC",
     "FRMSIFERE",

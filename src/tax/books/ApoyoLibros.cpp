@@ -5,6 +5,7 @@
 #include "Recordset.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
+#include "RutinasSarvelTiposComprobante.h"
 
 #include <QIODevice>
 
@@ -33,6 +34,20 @@ double Importe(const Recordset &rst, const char *columna)
 QString NumeroDoce(const Recordset &rst)
 {
     return rst.Texto(QStringLiteral("NROREAL")).trimmed().rightJustified(12, u'0').right(12);
+}
+
+QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,
+                     const QString &numero, const QString &letra, bool venta, const QString &parte,
+                     const QString &nombre)
+{
+    return fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+           tipo.leftJustified(2, u' ', true) + QStringLiteral("  ") +
+           descripcion.leftJustified(15, u' ', true) + u' ' +
+           RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS)
+               .leftJustified(13, u' ', true) +
+           QStringLiteral("   ") + letra.leftJustified(1, u' ', true) +
+           (venta ? QStringLiteral("   Cliente   ") : QStringLiteral("   Proveedor ")) +
+           parte.leftJustified(8, u' ', true) + nombre.leftJustified(30, u' ', true);
 }
 
 void Paro(const QString &texto, const QString &titulo)

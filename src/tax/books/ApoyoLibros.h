@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -21,6 +23,14 @@ qint64 DigitosCuit(const QString &cuit);
 double Importe(const Recordset &rst, const char *columna);
 // The voucher's 12-digit number (point of sale and number) of the row's NROREAL.
 QString NumeroDoce(const Recordset &rst);
+// A voucher's line of the control listing of the book files: date, the authority's type, the
+// code's description, number, letter and the party of the side (`venta`: a customer).
+QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,
+                     const QString &numero, const QString &letra, bool venta, const QString &parte,
+                     const QString &nombre);
+// What a run does with each voucher's line of its control listing: false when the listing was
+// stopped, which cancels the run.
+using LineaListado = std::function<bool(const QString &linea)>;
 // The message, followed by "Se cancelará el proceso.", under the title.
 void Paro(const QString &texto, const QString &titulo);
 // Writes the record; a record that could not be built stops the run with its reason.

@@ -17,6 +17,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace LibroComprasRG1361 {
@@ -316,7 +317,7 @@ std::optional<QByteArray> ArmoCierre(int anio, int mes, qint64 registros, const 
 }
 
 bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
-            const std::function<bool()> &cancelo, Resultado &resultado)
+            const std::function<bool()> &cancelo, Resultado &resultado, const LineaListado &linea)
 {
     resultado = Resultado();
     const QDate desde(anio, mes, 1);
@@ -353,27 +354,40 @@ bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
             resultado.cancelado = true;
             return true;
         }
-        const QString clase =
-            Mid(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.codigo), 16, 2);
+        const QString funcion = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.codigo);
+        QString pendiente =
+            LineaControl(c.emision, c.clave.mid(8, 2).trimmed(), Mid(funcion, 1, 15), c.numero,
+                         c.letra, false, c.proveedor, c.nombre);
+        // The voucher's line into the control listing, once; a listing stopped cancels the run.
+        const auto listo = [&] {
+            if (!linea || pendiente.isEmpty() || linea(std::exchange(pendiente, QString())))
+                return true;
+            resultado.cancelado = true;
+            return false;
+        };
+        // The voucher's line goes before the message that stops the run on it.
+        const auto paro = [&](const QString &texto) {
+            if (!listo())
+                return true;
+            Paro(texto, titulo);
+            return false;
+        };
+        const QString clase = Mid(funcion, 16, 2);
         auto leido = impuestos.find(c.impuesto);
         if (leido == impuestos.end())
             leido = impuestos.insert(
                 c.impuesto, RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021P") + c.impuesto));
         if (leido->isEmpty()) {
-            Paro(QStringLiteral("Código de impuestos ") + c.impuesto +
-                     QStringLiteral(" del proveedor ") + c.proveedor +
-                     QStringLiteral(" Inexistente."),
-                 titulo);
-            return false;
+            return paro(QStringLiteral("Código de impuestos ") + c.impuesto +
+                        QStringLiteral(" del proveedor ") + c.proveedor +
+                        QStringLiteral(" Inexistente."));
         }
         Registro r;
         r.responsable = Mid(*leido, 16, 2).trimmed();
         if (r.responsable.isEmpty()) {
-            Paro(QStringLiteral("Tipo de Responsable ante la AFIP erróneo para el código de "
-                                "impuestos ") +
-                     c.impuesto + QLatin1Char('.'),
-                 titulo);
-            return false;
+            return paro(QStringLiteral("Tipo de Responsable ante la AFIP erróneo para el código de "
+                                       "impuestos ") +
+                        c.impuesto + QLatin1Char('.'));
         }
         // Imports (letters E and Z) carry the customs value in their taxed amount; the other
         // letters report their non-taxed amount as exempt.
@@ -403,24 +417,21 @@ bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
                                                     funcion);
             }
             if (r.cotizacion == 0) {
-                Paro(QStringLiteral("La cotización no puede ser Cero."), titulo);
-                return false;
+                return paro(QStringLiteral("La cotización no puede ser Cero."));
             }
         }
         if ((r.operacion == QLatin1String("X") || r.operacion == QLatin1String("Z")) &&
             (clase == QLatin1String("FP") || clase == QLatin1String("CP") ||
              clase == QLatin1String("DP"))) {
             if (c.aduana.size() != 2) {
-                Paro(QStringLiteral("Aduana del despacho erroneo para el proveedor ") +
-                         c.proveedor + QStringLiteral(" comprobante ") +
-                         RutinasDorsel::FormateoNumeroComprobante(c.numero, DatosGenerales.PAIS) +
-                         QLatin1Char('.'),
-                     titulo);
-                return false;
+                return paro(
+                    QStringLiteral("Aduana del despacho erroneo para el proveedor ") + c.proveedor +
+                    QStringLiteral(" comprobante ") +
+                    RutinasDorsel::FormateoNumeroComprobante(c.numero, DatosGenerales.PAIS) +
+                    QLatin1Char('.'));
             }
             if (c.destinacion.isEmpty()) {
-                Paro(QStringLiteral("Código de destinación erroneo."), titulo);
-                return false;
+                return paro(QStringLiteral("Código de destinación erroneo."));
             }
             r.aduana = c.aduana.rightJustified(3, u'0');
             const QString despacho = CorrigeNroDespacho(c.despacho);
@@ -470,6 +481,8 @@ bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
         sumo(t.percepcionIva, c.percepcionIva, c.signo);
         sumo(t.percepcionNacional, c.percepcionNacional, c.signo);
         sumo(t.impuestosInternos, c.impuestosInternos, c.signo);
+        if (!listo())
+            return true;
     }
     return Escribo(
         archivo, ArmoCierre(anio, mes, resultado.registros, DatosGenerales.CuitNumero, t, &motivo),

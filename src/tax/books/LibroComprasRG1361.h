@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApoyoLibros.h"
 #include "RegistroFijo.h"
 
 #include <QByteArray>
@@ -74,8 +75,10 @@ struct Resultado
 
 // Writes the month's book into the file, asking `cancelo` before each voucher. False after
 // the message (followed by "Se cancelará el proceso." under the title) when a voucher's data
-// stops the run.
+// stops the run. `linea`, when given, is told each voucher's line of the control listing after
+// its records, or before the message that stops the run on it.
 bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
-            const std::function<bool()> &cancelo, Resultado &resultado);
+            const std::function<bool()> &cancelo, Resultado &resultado,
+            const ApoyoLibros::LineaListado &linea = {});
 
 } // namespace LibroComprasRG1361

@@ -1,0 +1,1016 @@
+#include "VentasRG1361.h"
+
+#include "ApoyoLibros.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselRedondeo.h"
+#include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasBusquedas.h"
+#include "TablasFilas.h"
+
+#include <QHash>
+#include <QIODevice>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace VentasRG1361 {
+
+namespace {
+
+using namespace RegistroFijo;
+using namespace ApoyoLibros;
+
+double redondeo(double valor)
+{
+    return RutinasGenerales::RedondeoImportes(valor);
+}
+
+QString blancos(int n)
+{
+    return QString(n, u' ');
+}
+
+// The amounts every header and book record carry in the same order, and the month's totals.
+using Importes = Totales;
+
+void sumo(double &total, double valor, int signo)
+{
+    total = redondeo(total + valor * signo);
+}
+
+Tabla tablaCabecera()
+{
+    std::vector<Campo> c = {Constante(1, QStringLiteral("1")),
+                            Fecha(2, 8, QStringLiteral("yyyyMMdd")),
+                            Texto(10, 2),
+                            Texto(12, 1),
+                            Texto(13, 4),
+                            Texto(17, 8),
+                            Texto(25, 8),
+                            Ceros(33, 3),
+                            Texto(36, 2),
+                            Ceros(38, 11),
+                            Texto(49, 30)};
+    for (int p = 79; p < 244; p += 15)
+        c.push_back(Centavos(p, 15));
+    for (Campo f : {Texto(244, 2), Texto(246, 3), Centavos(249, 10, 6), Texto(259, 1),
+                    Texto(260, 1), Texto(261, 14), Texto(275, 8), Texto(283, 8)})
+        c.push_back(f);
+    return {290, std::move(c)};
+}
+
+Tabla tablaCierreCabecera()
+{
+    std::vector<Campo> c = {
+        Constante(1, QStringLiteral("2")), Fecha(2, 6, QStringLiteral("yyyyMM")),
+        Constante(8, blancos(13)),         Ceros(21, 8),
+        Constante(29, blancos(17)),        Ceros(46, 11),
+        Constante(57, blancos(22))};
+    for (int p = 79; p < 229; p += 15)
+        c.push_back(Centavos(p, 15));
+    c.push_back(Constante(229, blancos(62)));
+    return {290, std::move(c)};
+}
+
+Tabla tablaDetalle()
+{
+    return {189,
+            {Texto(1, 2), Texto(3, 1), Fecha(4, 8, QStringLiteral("yyyyMMdd")), Texto(12, 4),
+             Texto(16, 8), Texto(24, 8), Centavos(32, 12, 5), Texto(44, 2), Centavos(46, 16, 3),
+             Centavos(62, 15), Constante(77, Ceros(16)), Centavos(93, 16), Centavos(109, 4),
+             Texto(113, 1), Texto(114, 1), Texto(115, 75)}};
+}
+
+Tabla tablaVentas()
+{
+    std::vector<Campo> c = {Constante(1, QStringLiteral("1")),
+                            Fecha(2, 8, QStringLiteral("yyyyMMdd")),
+                            Texto(10, 2),
+                            Texto(12, 1),
+                            Texto(13, 4),
+                            Texto(17, 20),
+                            Texto(37, 20),
+                            Texto(57, 2),
+                            Ceros(59, 11),
+                            Texto(70, 30),
+                            Centavos(100, 15),
+                            Centavos(115, 15),
+                            Centavos(130, 15),
+                            Centavos(145, 4)};
+    for (int p = 149; p < 254; p += 15)
+        c.push_back(Centavos(p, 15));
+    for (Campo f : {Texto(254, 2), Texto(256, 3), Centavos(259, 10, 6), Texto(269, 1),
+                    Texto(270, 1), Texto(271, 14), Texto(285, 8), Texto(293, 8), Texto(301, 75)})
+        c.push_back(f);
+    return {375, std::move(c)};
+}
+
+Tabla tablaCierreVentas()
+{
+    std::vector<Campo> c = {
+        Constante(1, QStringLiteral("2")), Fecha(2, 6, QStringLiteral("yyyyMM")),
+        Constante(8, blancos(29)),         Ceros(37, 12),
+        Constante(49, blancos(10)),        Ceros(59, 11),
+        Constante(70, blancos(30))};
+    for (int p = 100; p < 145; p += 15)
+        c.push_back(Centavos(p, 15));
+    c.push_back(Constante(145, blancos(4)));
+    for (int p = 149; p < 254; p += 15)
+        c.push_back(Centavos(p, 15));
+    c.push_back(Constante(254, blancos(122)));
+    return {375, std::move(c)};
+}
+
+Tabla tablaPercepcion()
+{
+    return {94,
+            {Fecha(1, 8, QStringLiteral("yyyyMMdd")), Texto(9, 2), Texto(11, 12), Texto(23, 2),
+             Centavos(25, 15), Constante(40, blancos(40)), Constante(80, Ceros(15))}};
+}
+
+// Each layout is built once, at its first use.
+template <Tabla (*armo)()> const Tabla &unaVez()
+{
+    static const Tabla tabla = armo();
+    return tabla;
+}
+
+std::optional<QByteArray> armo(const Tabla &tabla, const std::vector<Valor> &valores,
+                               QString *motivo)
+{
+    return ArmoRegistro(tabla, valores, Forma::Fijo, FinLinea::CRLF, motivo);
+}
+
+// A voucher of the month with what its records are made of.
+struct Venta
+{
+    QString clave; // date, type, number and letter: the order of the files
+    QString cliente, interno, codigo, letra, numero, fiscal, fiscalOriginal, clienteReal;
+    QString tipo, hasta, hojas, documento, cuit, nombre, impuesto, concepto, moneda;
+    QString cai, vencimientoCai;
+    QDate emision, anulacion, vencimiento;
+    int signo = 1;
+    double cotizacion = 0, transporte = 0;
+    Importes importes;
+};
+
+std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QString &sucursal,
+                             const std::function<bool()> &cancelo, bool &cancelado)
+{
+    QVariantList valores{desde, hasta};
+    QString porSucursal;
+    if (!sucursal.isEmpty()) {
+        porSucursal = QStringLiteral(" AND MID$(CTACLICOMP.NROREAL,1,4)=?");
+        valores << sucursal;
+    }
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral(
+            "SELECT CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO, CTACLICOMP.CODIGO, "
+            "CTACLICOMP.FECEMISION, CTACLICOMP.NROREAL, CTACLICOMP.LETRA, CTACLICOMP.NROREALCLI, "
+            "CTACLICOMP.FISCAL, CTACLICOMP.HASTAFAC, CTACLICOMP.IMPUESTO, CTACLICOMP.CUIT, "
+            "CTACLICOMP.CAI, CTACLICOMP.VTOCAI, CTACLICOMP.RAZSOCIAL, CTACLICOMP.TOTALML, "
+            "CTACLICOMP.GRAVT1ML, CTACLICOMP.NOGRAVT1ML, CTACLICOMP.IVAT1ML, CTACLICOMP.SIGNO, "
+            "CTACLICOMP.IVANOIT1ML, CTACLICOMP.PERCIVAML, CTACLICOMP.PERCIBML, "
+            "CTACLICOMP.IMPINTML, CTACLICOMP.TRANSPORTEML, CTACLICOMP.MONEDAIMP, "
+            "CTACLICOMP.COTIZACION, CTACLICOMP.FECANULACION, CTACLICOMP.CONCEPTO, "
+            "TABLAS.ALFA02, TABLAS.ALFA14, CLIENTES.RAZONSOC, CLIENTES.CUIT AS CUITCLI, "
+            "CLIENTES.IMPUESTO AS IMPCLI, CLIENTES.CODIGOCUIT FROM CTACLICOMP, TABLAS, CLIENTES "
+            "WHERE CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=?") +
+            porSucursal + QStringLiteral(" AND TABLAS.CLAVE=") +
+            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"),
+                                           QStringLiteral("CTACLICOMP.CODIGO")) +
+            QStringLiteral(" AND TABLAS.ALFA05='S' AND (TABLAS.ALFA11='-' OR TABLAS.ALFA11='+') "
+                           "AND CLIENTES.NUMERO=CTACLICOMP.NROREALCLI ORDER BY "
+                           "CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.NROREAL, "
+                           "CTACLICOMP.LETRA"),
+        valores, 3, 3, *ConexionGestionData);
+    std::vector<Venta> ventas;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        if (cancelo && cancelo()) {
+            cancelado = true;
+            return {};
+        }
+        Venta v;
+        v.letra = rst.Texto(QStringLiteral("LETRA")).left(1);
+        v.fiscalOriginal = rst.Texto(QStringLiteral("FISCAL")).trimmed();
+        v.numero = NumeroDoce(rst);
+        v.tipo = RutinasDorsel::TraduzcoComprobanteAfip(
+            rst.Texto(QStringLiteral("ALFA14")).trimmed(),
+            rst.Texto(QStringLiteral("ALFA02")).trimmed(), v.letra,
+            v.fiscalOriginal.isEmpty() ? QStringLiteral("N") : v.fiscalOriginal.left(1), {});
+        // Internal vouchers (point of sale 8888) never reach the authority.
+        if (v.tipo.isEmpty() || v.numero.startsWith(QLatin1String("8888")))
+            continue;
+        v.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+        v.clave = v.emision.toString(QStringLiteral("yyyyMMdd")) + v.tipo.leftJustified(2, u' ') +
+                  v.numero + v.letra.leftJustified(1, u' ');
+        v.cliente = rst.Texto(QStringLiteral("CLIENTE")).trimmed();
+        v.clienteReal = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
+        v.interno = rst.Texto(QStringLiteral("NROINTERNO"));
+        v.codigo = rst.Texto(QStringLiteral("CODIGO"));
+        v.fiscal = v.fiscalOriginal.isEmpty() || v.fiscalOriginal == QLatin1String("N") ||
+                           v.fiscalOriginal == QLatin1String("L") ||
+                           v.fiscalOriginal == QLatin1String("E")
+                       ? QString()
+                       : QStringLiteral("C");
+        QString hastaFactura =
+            RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("HASTAFAC")), QString())
+                .right(8)
+                .rightJustified(8, u'0');
+        if (hastaFactura == Ceros(8))
+            hastaFactura = v.numero.right(8);
+        v.hasta = hastaFactura;
+        v.hojas = QString::number(hastaFactura.toLongLong() - v.numero.right(8).toLongLong() + 1);
+        v.anulacion = rst.Fields(QStringLiteral("FECANULACION")).toDate();
+        v.signo = v.anulacion.isValid()                             ? 0
+                  : rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1
+                                                                    : 1;
+        v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
+                       ? QStringLiteral("DOL")
+                       : QStringLiteral("PES");
+        v.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+        if (v.documento.isEmpty())
+            v.documento = QStringLiteral("80");
+        v.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
+        if (v.impuesto.isEmpty())
+            v.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
+        v.concepto = rst.Texto(QStringLiteral("CONCEPTO"))
+                         .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        Importes &i = v.importes;
+        i.total = Importe(rst, "TOTALML");
+        i.gravado = Importe(rst, "GRAVT1ML");
+        i.noGravado = Importe(rst, "NOGRAVT1ML");
+        i.iva = Importe(rst, "IVAT1ML");
+        i.ivaNoInscripto = Importe(rst, "IVANOIT1ML");
+        i.percepcionProvincial = Importe(rst, "PERCIBML");
+        i.percepcionIva = Importe(rst, "PERCIVAML");
+        i.impuestosInternos = Importe(rst, "IMPINTML");
+        v.transporte = Importe(rst, "TRANSPORTEML");
+        // One installation reports its internal taxes as municipal perceptions.
+        if (DatosGenerales.NMOD.trimmed() == QLatin1String("KAWU")) {
+            i.percepcionMunicipal = i.impuestosInternos;
+            i.impuestosInternos = 0;
+        }
+        // Occasional customers (codes from 99) keep what was typed on the voucher.
+        const bool ocasional = v.cliente.startsWith(QLatin1String("99"));
+        v.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
+        const QString razon = rst.Texto(QStringLiteral("RAZSOCIAL"));
+        v.nombre =
+            ocasional && !razon.trimmed().isEmpty() ? razon : rst.Texto(QStringLiteral("RAZONSOC"));
+        v.cai = rst.Texto(QStringLiteral("CAI"));
+        v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
+        v.cotizacion = RutinasGenerales::RedondeoDecimales(
+            rst.Fields(QStringLiteral("COTIZACION")).toDouble(), 4);
+        ventas.push_back(std::move(v));
+    }
+    std::stable_sort(ventas.begin(), ventas.end(),
+                     [](const Venta &a, const Venta &b) { return a.clave < b.clave; });
+    return ventas;
+}
+
+struct Tasa
+{
+    int numero = 0;
+    double alicuota = 0, gravado = 0, noGravado = 0, iva = 0, ivaNoInscripto = 0;
+};
+
+std::vector<Tasa> leoTasas(const Venta &v)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT TASA, ALICUOTA, GRAVADOML, NOGRAVADOML, IVAML, IVANOIML FROM "
+                       "CTACLITASAS WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=? ORDER BY TASA"),
+        QVariantList{v.cliente, v.interno, v.codigo}, 3, 3, *ConexionGestion);
+    std::vector<Tasa> tasas;
+    for (; !rst.Eof(); rst.MoveNext())
+        tasas.push_back({rst.Fields(QStringLiteral("TASA")).toInt(),
+                         rst.Fields(QStringLiteral("ALICUOTA")).toDouble(),
+                         redondeo(rst.Fields(QStringLiteral("GRAVADOML")).toDouble()),
+                         redondeo(rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble()),
+                         redondeo(rst.Fields(QStringLiteral("IVAML")).toDouble()),
+                         redondeo(rst.Fields(QStringLiteral("IVANOIML")).toDouble())});
+    return tasas;
+}
+
+// The run over the month's vouchers: the open files, their counts and the totals.
+class Pasada
+{
+public:
+    Pasada(const std::array<QIODevice *, kArchivos> &archivos, int anio, int mes,
+           const QString &titulo, Resultado &resultado, const LineaListado &linea)
+        : m_archivos(archivos), m_anio(anio), m_mes(mes), m_titulo(titulo), m_r(resultado),
+          m_linea(linea)
+    {
+    }
+
+    bool Comprobante(Venta &v);
+    bool Cierres();
+
+private:
+    bool escribo(Archivo archivo, const Tabla &tabla, const std::vector<Valor> &valores,
+                 const Venta &v)
+    {
+        QString motivo;
+        if (!Escribo(*m_archivos[archivo], armo(tabla, valores, &motivo),
+                     QStringLiteral("El comprobante ") + v.letra + u' ' + formateado(v) +
+                         QStringLiteral(": ") + motivo,
+                     m_titulo))
+            return false;
+        ++m_r.registros[archivo];
+        return true;
+    }
+    // The voucher's line goes before the message that stops the run on it.
+    bool error(const QString &texto)
+    {
+        listo();
+        Paro(texto, m_titulo);
+        return false;
+    }
+    // The voucher's line into the control listing, once; false when the listing was stopped.
+    bool listo()
+    {
+        if (m_pendiente.isEmpty() || !m_linea)
+            return true;
+        if (m_linea(std::exchange(m_pendiente, QString())))
+            return true;
+        m_r.cancelado = true;
+        return false;
+    }
+    static QString formateado(const Venta &v)
+    {
+        return RutinasDorsel::FormateoNumeroComprobante(v.numero, DatosGenerales.PAIS);
+    }
+    bool cai(Venta &v, const QString &clase, bool requerido);
+    bool detalles(const Venta &v, const QString &funcion, const std::vector<Tasa> &tasas,
+                  const std::array<double, 11> &alicuotas, const QString &anulado, bool controlIva);
+    bool percepciones(const Venta &v);
+
+    std::array<QIODevice *, kArchivos> m_archivos;
+    int m_anio, m_mes;
+    QString m_titulo;
+    Resultado &m_r;
+    LineaListado m_linea;
+    QString m_pendiente;
+    Importes m_libro;
+    QHash<QString, QString> m_impuestos;
+    Recordset m_autorizaciones;
+    bool m_autorizacionesLeidas = false;
+};
+
+bool Pasada::cai(Venta &v, const QString &clase, bool requerido)
+{
+    QString codigo =
+        RutinasGenerales::DejoSoloDigitos(v.cai, QString()).right(14).rightJustified(14, u'0');
+    QString vencimiento = v.vencimiento.isValid() && codigo != Ceros(14)
+                              ? v.vencimiento.toString(QStringLiteral("dd/MM/yyyy"))
+                              : QStringLiteral("00/00/0000");
+    const QString fecha = v.clave.left(8);
+    if (v.fiscal == QLatin1String("C")) {
+        // A controller's voucher asks for no code but invoices and notes of types 01 to 03 since
+        // 2005, which keep their own.
+        if (!QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}.contains(
+                v.tipo) ||
+            fecha < QLatin1String("20050101")) {
+            codigo = Ceros(14);
+            vencimiento = QStringLiteral("00/00/0000");
+            requerido = false;
+        }
+    } else if (v.fiscalOriginal != QLatin1String("E")) {
+        // An electronic voucher keeps the code it was authorised with; the others take the
+        // range of their kind, branch and letter.
+        codigo.clear();
+        vencimiento.clear();
+        if (requerido) {
+            // The authorisation rows are read once a run.
+            if (!std::exchange(m_autorizacionesLeidas, true))
+                RutinasPemrin::AbroFilasTablas(m_autorizaciones, QStringLiteral("CLAVE,FUNCION"),
+                                               QStringLiteral("SI271"));
+            RutinasDorsel::BuscoCAIEnLista(clase, v.numero, v.letra, codigo, vencimiento,
+                                           m_autorizaciones);
+        }
+    }
+    const QString descripcion = clase + u' ' + v.letra + u' ' + formateado(v) + QLatin1Char('.');
+    if (codigo.trimmed().isEmpty() && requerido)
+        return error(QStringLiteral("CAI inexistente para el comprobante ") + descripcion);
+    codigo =
+        RutinasGenerales::DejoSoloDigitos(codigo, QString()).right(14).rightJustified(14, u'0');
+    if (codigo == Ceros(14))
+        vencimiento = QStringLiteral("00/00/0000");
+    const QDate dia = QDate::fromString(vencimiento.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    v.vencimientoCai = vencimiento.trimmed().isEmpty() ? QString()
+                       : dia.isValid()                 ? dia.toString(QStringLiteral("yyyyMMdd"))
+                                                       : Ceros(8);
+    v.cai = codigo;
+    if (requerido) {
+        if (v.vencimientoCai.isEmpty())
+            return error(QStringLiteral("Vencimiento del CAI inexistente para el comprobante ") +
+                         descripcion);
+        if (v.vencimientoCai < fecha && !v.anulacion.isValid())
+            return error(QStringLiteral("CAI Vencido para el comprobante ") + descripcion);
+    }
+    if (v.vencimientoCai.isEmpty())
+        v.vencimientoCai = Ceros(8);
+    return true;
+}
+
+bool Pasada::Comprobante(Venta &v)
+{
+    const QString funcion = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + v.codigo);
+    const QString clase = Mid(funcion, 16, 2);
+    const Controles controles = QueControles(v.tipo);
+    static const QStringList kCreditos = {"03", "08", "13", "21", "38",
+                                          "53", "85", "90", "93", "95"};
+    if (v.signo != 0 && (v.signo > 0) == kCreditos.contains(v.tipo))
+        return error(QStringLiteral("Inconsistencia entre el código de movimiento del sistema [") +
+                     v.codigo + QStringLiteral("] y el código de comprobante de la AFIP [") +
+                     v.tipo + QStringLiteral("], el código de movimiento del sistema deberia ") +
+                     (v.signo > 0 ? QStringLiteral("Restar.") : QStringLiteral("Sumar.")));
+    m_pendiente = LineaControl(v.emision, v.tipo, Mid(funcion, 1, 15), v.numero, v.letra, true,
+                               v.clienteReal, v.nombre);
+    auto leido = m_impuestos.find(v.impuesto);
+    if (leido == m_impuestos.end())
+        leido = m_impuestos.insert(
+            v.impuesto, RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + v.impuesto));
+    if (leido->isEmpty())
+        return error(QStringLiteral("Código de impuestos ") + v.impuesto +
+                     QStringLiteral(" del cliente ") + v.clienteReal +
+                     QStringLiteral(" Inexistente."));
+    const QString responsable = Mid(*leido, 16, 2).trimmed();
+    const QString claseLetra = Mid(*leido, 19, 1);
+    if (responsable.isEmpty())
+        return error(QStringLiteral(
+                         "Tipo de Responsable ante la AFIP erróneo para el código de impuestos ") +
+                     v.impuesto + QLatin1Char('.'));
+    if (!cai(v, clase, controles.cai))
+        return false;
+
+    Importes &i = v.importes;
+    if (v.hojas.rightJustified(3, u'0') == QLatin1String("001"))
+        v.transporte = 0;
+    if (responsable == QLatin1String("05") && i.total < 1000)
+        v.nombre = QStringLiteral("CONSUMIDOR FINAL");
+    if (v.moneda == QLatin1String("PES")) {
+        v.cotizacion = 1;
+    } else if (v.cotizacion == 0) {
+        double segunda = 0;
+        QString cotizaciones;
+        RutinasSarvel::BuscoCotizacionFecha(v.clave.left(8), v.cotizacion, segunda, cotizaciones);
+        if (v.cotizacion == 0)
+            return error(QStringLiteral("La cotización no puede ser Cero."));
+    }
+    const double ivaComprobante = i.iva;
+    const double ivaCabecera = claseLetra == QLatin1String("B") ? 0 : i.iva;
+    QString operacion = QStringLiteral(" ");
+    if (ivaCabecera == 0 && i.noGravado != 0) {
+        operacion = QStringLiteral("E");
+        if (claseLetra == QLatin1String("C"))
+            operacion = QStringLiteral("N");
+        if (v.letra == QLatin1String("Z"))
+            operacion = QStringLiteral("Z");
+        if (v.letra == QLatin1String("E"))
+            operacion = QStringLiteral("X");
+    }
+    const bool importacion = v.letra == QLatin1String("E") || v.letra == QLatin1String("Z");
+    if (!importacion) {
+        i.exento = i.noGravado;
+        i.noGravado = 0;
+    }
+    double noCategorizado = 0;
+    if (responsable == QLatin1String("07")) {
+        i.ivaNoInscripto = redondeo(i.ivaNoInscripto + i.percepcionIva);
+        noCategorizado = i.percepcionIva;
+        i.percepcionIva = 0;
+    }
+    const std::vector<Tasa> tasas = leoTasas(v);
+    const QString alicuotas = QString::number(std::max<std::size_t>(tasas.size(), 1));
+    const QString anulado = v.anulacion.isValid() ? QStringLiteral("A") : QString();
+    const QString anulacion =
+        v.anulacion.isValid() ? v.anulacion.toString(QStringLiteral("yyyyMMdd")) : Ceros(8);
+    const QString puesto = v.numero.left(4);
+    const QString numero = v.numero.right(8);
+
+    if (!escribo(Cabecera, TablaCabecera(),
+                 {{},
+                  v.emision,
+                  v.tipo,
+                  v.fiscal,
+                  puesto,
+                  v.hasta,
+                  numero,
+                  qint64(v.hojas.toLongLong()),
+                  v.documento,
+                  DigitosCuit(v.cuit),
+                  v.nombre,
+                  i.total,
+                  i.noGravado,
+                  i.gravado,
+                  ivaCabecera,
+                  i.ivaNoInscripto,
+                  i.exento,
+                  i.percepcionIva,
+                  i.percepcionProvincial,
+                  i.percepcionMunicipal,
+                  i.impuestosInternos,
+                  v.transporte,
+                  responsable,
+                  v.moneda,
+                  v.cotizacion,
+                  alicuotas,
+                  operacion,
+                  v.cai,
+                  v.vencimientoCai,
+                  anulacion},
+                 v))
+        return false;
+
+    // A daily global sale goes into the book under no buyer, as the range of its vouchers.
+    const bool global = Mid(funcion, 40, 1) == QLatin1String("S");
+    const QString documentoLibro = global ? QStringLiteral("99") : v.documento;
+    const qint64 cuitLibro = global ? 0 : DigitosCuit(v.cuit);
+    const QString nombreLibro = global ? QStringLiteral("VENTA GLOBAL DIARIA") : v.nombre;
+    const QString hastaLibro = global ? v.hasta : numero;
+    const auto libro = [&](const Importes &l, double alicuota) {
+        if (!escribo(Ventas, TablaVentas(),
+                     {{},
+                      v.emision,
+                      v.tipo,
+                      v.fiscal,
+                      puesto,
+                      Ceros(12) + numero,
+                      Ceros(12) + hastaLibro,
+                      documentoLibro,
+                      cuitLibro,
+                      nombreLibro,
+                      l.total,
+                      l.noGravado,
+                      l.gravado,
+                      alicuota,
+                      l.iva,
+                      l.ivaNoInscripto,
+                      l.exento,
+                      l.percepcionIva,
+                      l.percepcionProvincial,
+                      l.percepcionMunicipal,
+                      l.impuestosInternos,
+                      responsable,
+                      v.moneda,
+                      v.cotizacion,
+                      alicuotas,
+                      operacion,
+                      v.cai,
+                      v.vencimientoCai,
+                      anulacion,
+                      {}},
+                     v))
+            return false;
+        sumo(m_libro.noGravado, l.noGravado, v.signo);
+        sumo(m_libro.gravado, l.gravado, v.signo);
+        sumo(m_libro.iva, l.iva, v.signo);
+        sumo(m_libro.ivaNoInscripto, l.ivaNoInscripto, v.signo);
+        sumo(m_libro.exento, l.exento, v.signo);
+        return true;
+    };
+    std::array<double, 11> porTasa{};
+    if (tasas.empty()) {
+        Importes l = i;
+        l.iva = ivaComprobante;
+        if (!libro(l, 0))
+            return false;
+    }
+    for (std::size_t k = 0; k < tasas.size(); ++k) {
+        const Tasa &t = tasas[k];
+        if (t.numero >= 0 && t.numero < int(porTasa.size()))
+            porTasa[std::size_t(t.numero)] = t.alicuota;
+        const bool ultima = k + 1 == tasas.size();
+        Importes l;
+        l.gravado = t.gravado;
+        l.noGravado = importacion ? t.noGravado : 0;
+        l.exento = importacion ? 0 : t.noGravado;
+        l.iva = t.iva;
+        l.ivaNoInscripto = t.ivaNoInscripto;
+        if (responsable == QLatin1String("07") && redondeo(ivaComprobante) != 0)
+            l.ivaNoInscripto = redondeo(t.iva / ivaComprobante * noCategorizado);
+        if (ultima) {
+            l.total = i.total;
+            l.percepcionIva = i.percepcionIva;
+            l.percepcionProvincial = i.percepcionProvincial;
+            l.percepcionMunicipal = i.percepcionMunicipal;
+            l.impuestosInternos = i.impuestosInternos;
+        }
+        if (!libro(l, t.alicuota))
+            return false;
+    }
+    sumo(m_r.totales.total, i.total, v.signo);
+    sumo(m_r.totales.noGravado, i.noGravado, v.signo);
+    sumo(m_r.totales.gravado, i.gravado, v.signo);
+    sumo(m_r.totales.iva, ivaCabecera, v.signo);
+    sumo(m_r.totales.ivaNoInscripto, i.ivaNoInscripto, v.signo);
+    sumo(m_r.totales.exento, i.exento, v.signo);
+    sumo(m_r.totales.percepcionIva, i.percepcionIva, v.signo);
+    sumo(m_r.totales.percepcionProvincial, i.percepcionProvincial, v.signo);
+    sumo(m_r.totales.percepcionMunicipal, i.percepcionMunicipal, v.signo);
+    sumo(m_r.totales.impuestosInternos, i.impuestosInternos, v.signo);
+    return detalles(v, funcion, tasas, porTasa, anulado, controles.iva) && percepciones(v) &&
+           listo();
+}
+
+bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<Tasa> &tasas,
+                      const std::array<double, 11> &alicuotas, const QString &anulado,
+                      bool controlIva)
+{
+    const auto alicuotaErronea = [&] {
+        return error(QStringLiteral("La alicuota no corresponde al impuesto liquidado para el "
+                                    "cliente ") +
+                     v.cliente + QStringLiteral(" comprobante interno ") +
+                     RutinasDorsel::FormateoNumeroComprobante(v.interno, DatosGenerales.PAIS) +
+                     QLatin1Char('.'));
+    };
+    const auto detalle = [&](double cantidad, const QString &unidad, double precio,
+                             double descuento, double subtotal, double alicuota,
+                             const QString &marca, const QString &descripcion) {
+        return escribo(Detalle, TablaDetalle(),
+                       {v.tipo,
+                        v.fiscal,
+                        v.emision,
+                        v.numero.left(4),
+                        v.hasta,
+                        v.numero.right(8),
+                        cantidad,
+                        unidad,
+                        precio,
+                        descuento,
+                        {},
+                        subtotal,
+                        alicuota,
+                        marca,
+                        anulado,
+                        descripcion},
+                       v);
+    };
+    if (Mid(funcion, 22, 1).trimmed().isEmpty()) {
+        QString descripcion = v.concepto;
+        if (v.anulacion.isValid())
+            descripcion += QStringLiteral(" FECHA DE ANULACION ") +
+                           v.anulacion.toString(QStringLiteral("dd/MM/yyyy"));
+        for (const Tasa &t : tasas) {
+            if (t.alicuota == 0 && t.iva != 0 && controlIva)
+                return alicuotaErronea();
+            QString marca = t.alicuota != 0 ? QStringLiteral("G") : QStringLiteral("E");
+            const double precio = redondeo(t.gravado + t.noGravado);
+            double cantidad = 1;
+            if (precio == 0) {
+                cantidad = 0;
+                if (v.anulacion.isValid())
+                    marca.clear();
+            }
+            if (!detalle(cantidad, QStringLiteral("98"), precio, 0.0, precio, t.alicuota, marca,
+                         descripcion))
+                return false;
+        }
+        return true;
+    }
+    const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT ITITEMS.PRESENTA, ITITEMS.UNIDADES, ITITEMS.GRAVT1ML, ITITEMS.TASA, "
+                       "ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, ITITEMS.DESCARTML, ITITEMS.IVAT1ML, "
+                       "ITITEMS.DESCART, ARTICULO.DESCRIP FROM ITITEMS, ARTICULO WHERE "
+                       "ITITEMS.FECEMISION=? AND ITITEMS.CODMOV=? AND ITITEMS.NROCOMP=? AND "
+                       "ITITEMS.LETRA=? AND ARTICULO.NUMERO=ITITEMS.ARTICULO ORDER BY ITEM"),
+        QVariantList{v.emision, v.codigo, v.interno, v.letra}, 3, 3, *ConexionGestion);
+    QHash<QString, QString> unidades;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        double cantidad = RutinasDorsel::RedondeoCantidades(
+            rst.Fields(QStringLiteral("UNIDADES")).toDouble(), decimales);
+        double gravado = Importe(rst, "GRAVT1ML");
+        double noGravado = Importe(rst, "NOGRAVT1ML");
+        double iva = Importe(rst, "IVAT1ML");
+        double descuento = redondeo(Importe(rst, "BONIFICML") + Importe(rst, "DESCARTML"));
+        QString descripcion = rst.Texto(QStringLiteral("DESCART"));
+        if (descripcion.trimmed().isEmpty())
+            descripcion = rst.Texto(QStringLiteral("DESCRIP"));
+        double precio = 0;
+        if (cantidad == 0) {
+            descuento = gravado = noGravado = iva = 0;
+        } else {
+            precio = RutinasDorsel::RedondeoPrecios((gravado + noGravado + descuento) / cantidad,
+                                                    decimales);
+        }
+        double subtotal = redondeo(precio * cantidad - descuento);
+        const QString presentacion = rst.Texto(QStringLiteral("PRESENTA"));
+        auto unidad = unidades.find(presentacion);
+        if (unidad == unidades.end())
+            unidad = unidades.insert(presentacion, RutinasPemrin::LeoFuncionTablas(
+                                                       QStringLiteral("SI011") + presentacion));
+        if (unidad->isEmpty())
+            return error(QStringLiteral("Código de presentación ") + presentacion +
+                         QStringLiteral(" Inexistente."));
+        QString medida = Mid(*unidad, 35, 2).trimmed();
+        if (medida.size() != 2)
+            return error(QStringLiteral("Código de presentación según la AFIP ") + presentacion +
+                         QStringLiteral(" Erróneo."));
+        const int numeroTasa = rst.Fields(QStringLiteral("TASA")).toInt();
+        const double alicuota = numeroTasa >= 0 && numeroTasa < int(alicuotas.size())
+                                    ? alicuotas[std::size_t(numeroTasa)]
+                                    : 0.0;
+        if (alicuota == 0 && iva != 0 && controlIva)
+            return alicuotaErronea();
+        if (subtotal == 0 && medida != QLatin1String("98"))
+            continue;
+        if (subtotal < 0) {
+            medida = QStringLiteral("99");
+            cantidad = std::abs(cantidad);
+            precio = std::abs(precio);
+            descuento = std::abs(descuento);
+            subtotal = std::abs(subtotal);
+        }
+        if (!detalle(cantidad, medida, precio, descuento, subtotal, alicuota,
+                     alicuota != 0 ? QStringLiteral("G") : QStringLiteral("E"), descripcion))
+            return false;
+    }
+    return true;
+}
+
+bool Pasada::percepciones(const Venta &v)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT JURISDICCION, IMPORTEML FROM CTACLIPERCEP WHERE CLIENTE=? AND "
+                       "NROINTERNO=? AND CODIGO=? ORDER BY JURISDICCION"),
+        QVariantList{v.cliente, v.interno, v.codigo}, 3, 3, *ConexionGestion);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const double importe = Importe(rst, "IMPORTEML");
+        if (importe == 0)
+            continue;
+        const QString jurisdiccion = rst.Texto(QStringLiteral("JURISDICCION"));
+        if (RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") + jurisdiccion.trimmed())
+                .isEmpty())
+            return error(QStringLiteral("Código de provincia ") + jurisdiccion +
+                         QStringLiteral(" Inexistente."));
+        QString anexo, nombre;
+        const QString afip =
+            RutinasDorsel::TraduzcoCodigoProvincia(jurisdiccion, anexo, nombre, QStringLiteral("A"))
+                .right(2);
+        if (afip.trimmed().size() != 2)
+            return error(QStringLiteral("Código de provincia según la AFIP ") + jurisdiccion +
+                         QStringLiteral(" Erróneo."));
+        if (!escribo(Percepciones, TablaPercepcion(),
+                     {v.emision, v.tipo, v.numero, afip, importe, {}, {}}, v))
+            return false;
+    }
+    return true;
+}
+
+bool Pasada::Cierres()
+{
+    QString motivo;
+    const QDate periodo(m_anio, m_mes, 1);
+    const qint64 cuit = DigitosCuit(DatosGenerales.CuitNumero);
+    const Importes &c = m_r.totales;
+    if (!Escribo(*m_archivos[Cabecera],
+                 armo(TablaCierreCabecera(),
+                      {{},
+                       periodo,
+                       {},
+                       qint64(m_r.registros[Cabecera]),
+                       {},
+                       cuit,
+                       {},
+                       c.total,
+                       c.noGravado,
+                       c.gravado,
+                       c.iva,
+                       c.ivaNoInscripto,
+                       c.exento,
+                       c.percepcionIva,
+                       c.percepcionProvincial,
+                       c.percepcionMunicipal,
+                       c.impuestosInternos,
+                       {}},
+                      &motivo),
+                 motivo, m_titulo))
+        return false;
+    const Importes &l = m_libro;
+    return Escribo(*m_archivos[Ventas],
+                   armo(TablaCierreVentas(),
+                        {{},
+                         periodo,
+                         {},
+                         qint64(m_r.registros[Ventas]),
+                         {},
+                         cuit,
+                         {},
+                         c.total,
+                         l.noGravado,
+                         l.gravado,
+                         {},
+                         l.iva,
+                         l.ivaNoInscripto,
+                         l.exento,
+                         c.percepcionIva,
+                         c.percepcionProvincial,
+                         c.percepcionMunicipal,
+                         c.impuestosInternos,
+                         {}},
+                        &motivo),
+                   motivo, m_titulo);
+}
+
+// A month without vouchers: one record of each of the first three files, and their closings.
+bool sinMovimiento(const std::array<QIODevice *, kArchivos> &archivos, int anio, int mes,
+                   const QString &titulo, Resultado &resultado)
+{
+    const QDate ultimo(anio, mes, RutinasGenerales::DiasDelMes(qint16(anio), qint16(mes)));
+    const QString leyenda = QStringLiteral("No hubo movimiento en el período");
+    const qint64 cuit = DigitosCuit(DatosGenerales.CuitNumero);
+    const QString uno = QStringLiteral("00000001");
+    std::vector<Valor> cabecera = {{},
+                                   ultimo,
+                                   QStringLiteral("92"),
+                                   QString(),
+                                   QStringLiteral("0000"),
+                                   uno,
+                                   uno,
+                                   qint64(0),
+                                   QStringLiteral("00"),
+                                   qint64(0),
+                                   QString()};
+    for (int n = 0; n < 11; ++n)
+        cabecera.push_back(0.0);
+    for (const Valor &f : std::initializer_list<Valor>{
+             QStringLiteral("05"), QStringLiteral("PES"), 1.0, QStringLiteral("1"),
+             QStringLiteral("E"), Ceros(14), Ceros(8), Ceros(8)})
+        cabecera.push_back(f);
+    std::vector<Valor> cierre = {{}, QDate(anio, mes, 1), {}, qint64(1), {}, cuit, {}};
+    for (int n = 0; n < 10; ++n)
+        cierre.push_back(0.0);
+    cierre.push_back({});
+    std::vector<Valor> ventas = {{},
+                                 ultimo,
+                                 QStringLiteral("92"),
+                                 QString(),
+                                 QStringLiteral("0000"),
+                                 Ceros(20),
+                                 Ceros(20),
+                                 QStringLiteral("98"),
+                                 qint64(0),
+                                 QString(),
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 21.0};
+    for (int n = 0; n < 7; ++n)
+        ventas.push_back(0.0);
+    for (const Valor &f : std::initializer_list<Valor>{
+             QStringLiteral("01"), QStringLiteral("PES"), 1.0, QStringLiteral("1"), QString(),
+             Ceros(14), ultimo.toString(QStringLiteral("yyyyMMdd")), QString(), leyenda})
+        ventas.push_back(f);
+    std::vector<Valor> cierreVentas = {{}, QDate(anio, mes, 1), {}, qint64(1), {}, cuit, {}};
+    for (int n = 0; n < 3; ++n)
+        cierreVentas.push_back(0.0);
+    cierreVentas.push_back({});
+    for (int n = 0; n < 7; ++n)
+        cierreVentas.push_back(0.0);
+    cierreVentas.push_back({});
+    QString motivo;
+    const auto escribo = [&](Archivo a, const Tabla &t, const std::vector<Valor> &valores) {
+        return Escribo(*archivos[a], armo(t, valores, &motivo), motivo, titulo);
+    };
+    if (!escribo(Cabecera, TablaCabecera(), cabecera) ||
+        !escribo(Cabecera, TablaCierreCabecera(), cierre) ||
+        !escribo(Detalle, TablaDetalle(),
+                 {QStringLiteral("92"),
+                  QString(),
+                  ultimo,
+                  QStringLiteral("0000"),
+                  uno,
+                  uno,
+                  0.0,
+                  QStringLiteral("98"),
+                  0.0,
+                  0.0,
+                  {},
+                  0.0,
+                  0.0,
+                  QStringLiteral("E"),
+                  QString(),
+                  leyenda}) ||
+        !escribo(Ventas, TablaVentas(), ventas) ||
+        !escribo(Ventas, TablaCierreVentas(), cierreVentas))
+        return false;
+    resultado.registros[Cabecera] = resultado.registros[Detalle] = resultado.registros[Ventas] = 1;
+    return true;
+}
+
+} // namespace
+
+const Tabla &TablaCabecera()
+{
+    return unaVez<tablaCabecera>();
+}
+
+const Tabla &TablaCierreCabecera()
+{
+    return unaVez<tablaCierreCabecera>();
+}
+
+const Tabla &TablaDetalle()
+{
+    return unaVez<tablaDetalle>();
+}
+
+const Tabla &TablaVentas()
+{
+    return unaVez<tablaVentas>();
+}
+
+const Tabla &TablaCierreVentas()
+{
+    return unaVez<tablaCierreVentas>();
+}
+
+const Tabla &TablaPercepcion()
+{
+    return unaVez<tablaPercepcion>();
+}
+
+Controles QueControles(const QString &tipo)
+{
+    const QString t = tipo + u'/';
+    return {QStringLiteral("01/02/03/04/05/06/07/08/09/10/19/20/21/92/93/94/95/").contains(t),
+            QStringLiteral("01/02/04/05/06/07/08/09/10/19/20/21/34/35/36/37/38/39/40/81/82/83/")
+                .contains(t)};
+}
+
+bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
+            const QString &sucursal, const QString &titulo, const std::function<bool()> &cancelo,
+            Resultado &resultado, const LineaListado &linea)
+{
+    resultado = Resultado();
+    const QDate desde(anio, mes, 1);
+    std::vector<Venta> ventas =
+        leoVentas(desde, desde.addMonths(1).addDays(-1), sucursal, cancelo, resultado.cancelado);
+    if (resultado.cancelado)
+        return true;
+    std::array<QIODevice *, kArchivos> archivos{};
+    const int abiertos = ventas.empty() ? Percepciones : kArchivos;
+    for (int a = 0; a < abiertos; ++a)
+        if (!(archivos[std::size_t(a)] = abro(Archivo(a))))
+            return false;
+    if (ventas.empty())
+        return sinMovimiento(archivos, anio, mes, titulo, resultado);
+    Pasada pasada(archivos, anio, mes, titulo, resultado, linea);
+    for (Venta &v : ventas) {
+        if (cancelo && cancelo()) {
+            resultado.cancelado = true;
+            return true;
+        }
+        if (!pasada.Comprobante(v))
+            return resultado.cancelado;
+    }
+    if (!pasada.Cierres())
+        return false;
+    QStringList lineas = {
+        QStringLiteral("Observaciones campo 16 del archivo de detalles de facturas emitidas"),
+        QString(),
+        QStringLiteral("Campo 16"),
+        QStringLiteral("Posicion desde 1"),
+        QStringLiteral("Posicion hasta 75"),
+        QStringLiteral("Tamaño 75 caracteres"),
+        QStringLiteral("Tipo de dato 3 (alfanumerico)"),
+        QStringLiteral("Descripcion del articulo o servicio prestado")};
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("KAWU"))
+        lineas << QString()
+               << QStringLiteral("Observaciones campo 20 Importe de Percepciones de Impuestos "
+                                 "Municipales")
+               << QString()
+               << QStringLiteral("En este campo es informado del importe facturado "
+                                 "correspondiente al Fondo")
+               << QStringLiteral("Fiduciario para Consumo Residencial del Gas");
+    for (const QString &l : lineas) {
+        const QByteArray linea = l.toLatin1() + "\r\n";
+        if (archivos[Observaciones]->write(linea) != linea.size())
+            return false;
+        ++resultado.registros[Observaciones];
+    }
+    return true;
+}
+
+} // namespace VentasRG1361
