@@ -79,11 +79,13 @@ protected:
             filaTablas(QStringLiteral("SI021CCF"), blancos(15) + QStringLiteral("05 B")));
         ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI011UN"), blancos(34) + "07"));
         ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI011MA"), blancos(34) + "98"));
-        // The authorisation of invoices and notes A of branch 0001, numbers 1 to 999.
+        // The authorisation of invoices and notes of branch 0001, numbers 1 to 999.
         for (const char *tipo : {"FC", "NC"})
-            ASSERT_NO_FATAL_FAILURE(
-                filaTablas(QStringLiteral("SI271") + QLatin1String(tipo) + QStringLiteral("0001A"),
-                           QStringLiteral("00000001  00000999  12345678901234      31/12/2024")));
+            for (const char *letra : {"A", "B", "C"})
+                ASSERT_NO_FATAL_FAILURE(filaTablas(
+                    QStringLiteral("SI271") + QLatin1String(tipo) + QStringLiteral("0001") +
+                        QLatin1String(letra),
+                    QStringLiteral("00000001  00000999  12345678901234      31/12/2024")));
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,CUIT,IMPUESTO,CODIGOCUIT) "
                                "VALUES ('C1','Cliente Uno','30-11111111-2','RI','80'),"
                                "('C2','Consumidor','','CF','96')"));
@@ -441,7 +443,152 @@ TEST_P(VentasRG1361EnBase, TheWindowWritesBothSidesFilesOfTheMonthAndSummarisesT
               (QStringList{"CABECERA_202404.TXT", "COMPRAS_202404.TXT", "DETALLE_202404.TXT",
                            "VENTAS_202404.TXT"}))
         << "a month without sales writes no perceptions nor observations";
+
+    // A voucher whose data stop the run: no file of this run, no summary.
+    for (const QString &f : QDir(carpeta.path()).entryList(QDir::Files))
+        QFile::remove(QDir(carpeta.path()).filePath(f));
+    venta({"1", "NX", "000100000001", "A", "C1", abril, 121, 100, 0, 21});
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_EQ(dialogos.textos().size(), 1);
+    EXPECT_EQ(resumenes, 1);
+    EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+
+    v.Campos().setValor(QStringLiteral("TXTMes"), QStringLiteral("13"));
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("El mes ingresado no es válido.")});
     Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
+}
+
+TEST_P(VentasRG1361EnBase, TheValueRulesOfAVoucher)
+{
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,CUIT,IMPUESTO,CODIGOCUIT) "
+                           "VALUES ('9900001','Cliente Fijo','30-33333333-3','RI','80'),"
+                           "('C7','Monotributo','20-44444444-4','MT','80'),"
+                           "('C8','Exento','20-55555555-5','EX','80')"));
+    ASSERT_NO_FATAL_FAILURE(
+        filaTablas(QStringLiteral("SI021CMT"), blancos(15) + QStringLiteral("07 A")));
+    ASSERT_NO_FATAL_FAILURE(
+        filaTablas(QStringLiteral("SI021CEX"), blancos(15) + QStringLiteral("04 C")));
+    struct Caso
+    {
+        const char *caso;
+        Venta venta;
+        QVariantMap otras;
+        // What the header record holds from a position (counted from 1).
+        int posicion;
+        QString esperado;
+    };
+    const QDate diciembre(2004, 12, 31);
+    const Caso casos[] = {
+        {"a consumer below 1000 is named so",
+         {"1", "FA", "000100000001", "B", "C2", abril, 999.99, 826.44, 0, 173.55},
+         {},
+         49,
+         QStringLiteral("CONSUMIDOR FINAL").leftJustified(30)},
+        {"one of 1000 keeps its name",
+         {"1", "FA", "000100000001", "B", "C2", abril, 1000, 826.45, 0, 173.55},
+         {},
+         49,
+         QStringLiteral("Consumidor").leftJustified(30)},
+        {"an occasional customer keeps what was typed",
+         {"1", "FA", "000100000001", "A", "9900001", abril, 121, 100, 0, 21},
+         {{QStringLiteral("RAZSOCIAL"), QStringLiteral("Pasajero SA")},
+          {QStringLiteral("CUIT"), QStringLiteral("20-12345678-9")}},
+         38,
+         QStringLiteral("20123456789") + QStringLiteral("Pasajero SA").leftJustified(30)},
+        {"a foreign voucher without rate takes the day's",
+         {"1", "FA", "000100000001", "A", "C1", abril, 121, 100, 0, 21},
+         {{QStringLiteral("MONEDAIMP"), QStringLiteral("E")}},
+         246,
+         QStringLiteral("DOL0950500000")},
+        {"an exempt buyer: the non-taxed as exempt, operation N",
+         {"1", "FA", "000100000001", "C", "C8", abril, 100, 0, 100, 0},
+         {},
+         94,
+         ceros(15) + ceros(15) + ceros(15) + ceros(15) + QStringLiteral("000000000010000")},
+        {"operation code N for a letter class C",
+         {"1", "FA", "000100000001", "C", "C8", abril, 100, 0, 100, 0},
+         {},
+         260,
+         QStringLiteral("N")},
+        {"a non-categorised buyer: the VAT perception to non-registered",
+         {"1", "FA", "000100000001", "A", "C7", abril, 126, 100, 0, 21},
+         {{QStringLiteral("PERCIVAML"), 5.0}, {QStringLiteral("IVANOIT1ML"), 1.0}},
+         139,
+         QStringLiteral("000000000000600") + ceros(15) + ceros(15)},
+        {"a controller's invoice of 2004 has no CAI",
+         {"1", "FA", "000100000001", "A", "C1", diciembre, 121, 100, 0, 21},
+         {{QStringLiteral("FISCAL"), QStringLiteral("S")}},
+         261,
+         ceros(14) + ceros(8)},
+        {"one of 2005 keeps its own",
+         {"1", "FA", "000100000001", "A", "C1", QDate(2005, 1, 1), 121, 100, 0, 21},
+         {{QStringLiteral("FISCAL"), QStringLiteral("S")},
+          {QStringLiteral("CAI"), QStringLiteral("77777777777777")},
+          {QStringLiteral("VTOCAI"), QDate(2005, 6, 30)}},
+         261,
+         QStringLiteral("77777777777777") + QStringLiteral("20050630")},
+    };
+    // The day's rate of the foreign voucher.
+    ASSERT_NO_FATAL_FAILURE(filaTablas(QStringLiteral("SI37120240410"), QStringLiteral("950.5")));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ejecuto(QStringLiteral("DELETE FROM CTACLICOMP"));
+        const QDate mes = c.venta.emision;
+        venta(c.venta, c.otras);
+        for (auto &b : buffers) {
+            b = std::make_unique<QBuffer>();
+            b->open(QIODevice::WriteOnly);
+        }
+        VentasRG1361::Resultado r;
+        ASSERT_TRUE(VentasRG1361::Genero(
+            [this](VentasRG1361::Archivo a) -> QIODevice * {
+                return buffers[std::size_t(a)].get();
+            },
+            mes.year(), mes.month(), {}, QStringLiteral("R.G. 1361/02"), {}, r))
+            << dialogos.textos().join(u'\n').toStdString();
+        const QString cabecera = lineas(VentasRG1361::Cabecera).value(0);
+        EXPECT_EQ(cabecera.mid(c.posicion - 1, c.esperado.size()), c.esperado);
+    }
+}
+
+TEST_P(VentasRG1361EnBase, AZeroPricedRateLeavesTheNextAtOneAndTenRatesAreRefused)
+{
+    venta({"1", "FA", "000100000001", "A", "C1", abril, 121, 100, 0, 21});
+    tasa("C1", "1", "FA", 1, 21, 0, 0);
+    tasa("C1", "1", "FA", 2, 21, 100, 0);
+    VentasRG1361::Resultado r;
+    ASSERT_TRUE(genero(r));
+    const QStringList d = lineas(VentasRG1361::Detalle);
+    ASSERT_EQ(d.size(), 2);
+    EXPECT_EQ(d[0].mid(31, 12), ceros(12));
+    EXPECT_EQ(d[1].mid(31, 12), QStringLiteral("000000100000"));
+
+    for (int n = 0; n <= 9; ++n)
+        if (n < 1 || n > 2)
+            tasa("C1", "1", "FA", n, 21, 10, 0);
+    dialogos.olvido();
+    EXPECT_FALSE(genero(r));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("El comprobante A 0001-00000001 tiene más de 9 "
+                                         "alícuotas.\n\nSe cancelará el proceso.")});
+}
+
+TEST_P(VentasRG1361EnBase, OneInstallationReportsInternalTaxesAsMunicipalAndExplainsIt)
+{
+    DatosGenerales.NMOD = QStringLiteral("KAWU");
+    venta({"1", "FA", "000100000001", "A", "C1", abril, 130, 100, 0, 21},
+          {{QStringLiteral("IMPINTML"), 9.0}});
+    VentasRG1361::Resultado r;
+    ASSERT_TRUE(genero(r));
+    DatosGenerales.NMOD.clear();
+    EXPECT_EQ(lineas(VentasRG1361::Cabecera).value(0).mid(198, 30),
+              QStringLiteral("000000000000900") + ceros(15));
+    EXPECT_EQ(r.registros[VentasRG1361::Observaciones], 13);
+    EXPECT_EQ(lineas(VentasRG1361::Observaciones).value(12),
+              QStringLiteral("Fiduciario para Consumo Residencial del Gas"));
 }
 
 TEST_P(VentasRG1361EnBase, TheControlListingHasAVoucherLineEachAndBothSidesTotals)

@@ -117,9 +117,9 @@ void FRMRG1361::Acepto()
                                 m_campos->Valor(QStringLiteral("TXTMes")).toString().trimmed())
                             .right(2);
     m_campos->setValor(QStringLiteral("TXTMes"), mes);
-    // A period that is no month of a year would name files of no period.
-    if (anio.toInt() < 1 || mes.toInt() < 1 || mes.toInt() > 12) {
-        Dialogos::MsgBox(QStringLiteral("El período ingresado no es válido"),
+    // "13" would be taken as January of the next year.
+    if (mes.toInt() < 1 || mes.toInt() > 12) {
+        Dialogos::MsgBox(QStringLiteral("El mes ingresado no es válido."),
                          Dialogos::Icono::Informacion, windowTitle());
         RutinasGenerales::DoyFoco(m_campos->Control(QStringLiteral("TXTMes")));
         return;

@@ -497,6 +497,11 @@ bool Pasada::Comprobante(Venta &v)
         i.percepcionIva = 0;
     }
     const std::vector<Tasa> tasas = leoTasas(v);
+    // The count of rates is one character of the header and book records.
+    if (tasas.size() > 9)
+        return error(QStringLiteral("El comprobante ") + v.letra + u' ' +
+                     RutinasDorsel::FormateoNumeroCorto(v.numero, DatosGenerales.PAIS) +
+                     QStringLiteral(" tiene más de 9 alícuotas."));
     const QString alicuotas = QString::number(std::max<std::size_t>(tasas.size(), 1));
     const QString anulado = v.anulacion.isValid() ? QStringLiteral("A") : QString();
     const QString anulacion =
