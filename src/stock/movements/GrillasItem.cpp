@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace GrillasItem {
 
 namespace {
@@ -79,22 +81,31 @@ void ArmoSeries(GrillaArreglo &grilla, ArregloLineas &filas, int anchoSerie, int
     grilla.Enlazo(&filas);
 }
 
-void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
-                   std::function<bool(int talle, double valor)> tomo)
+void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion, int filas,
+                   std::function<bool(int fila, int talle, double valor)> tomo)
 {
     RutinasGrilla::FiltroNumericoEnCeldas(grilla);
     RutinasGrilla::ConectoMenuGrilla(ventana, grilla, configuracion);
     QObject::connect(grilla.Vista()->selectionModel(), &QItemSelectionModel::currentChanged,
-                     &ventana, [&grilla](const QModelIndex &actual) {
-                         grilla.Vista()->setEditTriggers(actual.row() == 0
+                     &ventana, [&grilla, filas](const QModelIndex &actual) {
+                         grilla.Vista()->setEditTriggers(actual.row() < filas
                                                              ? QAbstractItemView::AllEditTriggers
                                                              : QAbstractItemView::NoEditTriggers);
                      });
-    grilla.setControlCelda([tomo = std::move(tomo)](int fila, int columna, const QString &texto) {
-        if (fila != 0 || columna < 1)
-            return false;
-        return tomo(columna - 1, RutinasGenerales::ConviertoNumero(texto));
-    });
+    grilla.setControlCelda(
+        [filas, tomo = std::move(tomo)](int fila, int columna, const QString &texto) {
+            if (fila >= filas || columna < 1)
+                return false;
+            return tomo(fila, columna - 1, RutinasGenerales::ConviertoNumero(texto));
+        });
+}
+
+void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
+                   std::function<bool(int talle, double valor)> tomo)
+{
+    ConectoTalles(
+        ventana, grilla, configuracion, 1,
+        [tomo = std::move(tomo)](int, int talle, double valor) { return tomo(talle, valor); });
 }
 
 void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos)
@@ -110,7 +121,7 @@ void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos
     grilla.setCeldaActual(0, 1);
 }
 
-std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)
+std::optional<bool> EnterEnTalles(GrillaArreglo &grilla, int filas)
 {
     if (grilla.Vista()->viewport()->isAncestorOf(QApplication::focusWidget()))
         return std::nullopt;
@@ -118,7 +129,8 @@ std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)
     int tecla = 13;
     RutinasGrilla::AvanzoGrillaTalles(grilla, cancelo, tecla);
     if (!cancelo)
-        grilla.setCeldaActual(0, grilla.ColumnaActual() + 1);
+        grilla.setCeldaActual(std::clamp(grilla.FilaActual(), 0, filas - 1),
+                              grilla.ColumnaActual() + 1);
     return cancelo;
 }
 

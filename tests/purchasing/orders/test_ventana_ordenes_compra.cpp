@@ -9,6 +9,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
 #include "FRMNumera.h"
@@ -21,12 +22,14 @@
 #include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "RutinasGeneralesOpciones.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 #include "clsConexion.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -348,6 +351,169 @@ TEST_P(VentanaOrdenesCompra, ElDialogoDelItemSeReseteaDelArticuloYCancelarNoCamb
     dialogos.olvido();
     EXPECT_FALSE(d.LeoArticulo());
     EXPECT_FALSE(dialogos.mostrados().isEmpty());
+}
+
+// With sizes: the units ordered and received are typed per size in the grid's first two rows,
+// whose sums become units and packages; the rows below show the stock, committed and pending
+// of the deposit chosen, and the item takes back each size (0 where the curve names none).
+TEST_P(VentanaOrdenesCompra, ConTallesElDialogoSumaCadaFilaYDevuelveSusTalles)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] { ConexionGestion->Talle = talle; });
+    // A curve of ten sizes.
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("XS  S   M   L   XL  XXL 36  38  "
+                                                             "40  42  "));
+    filaTablas(QStringLiteral("SI15102"), QStringLiteral("Norte"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    for (const auto &[deposito, enS] : {std::pair{"01", 4}, std::pair{"02", 7}})
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS,TALLE01) VALUES ('A1','%1','0','0',%2,0,%2)")
+                    .arg(QLatin1String(deposito))
+                    .arg(enS));
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *talles = control<GrillaArreglo>(d, "TalleT");
+    ASSERT_TRUE(talles->isVisible());
+    EXPECT_FALSE(talles->isEnabled()) << "no article yet";
+    for (const char *unidades : {"TXTBultos1", "TXTCantidad", "TXTBultos2", "TXTRecibida"})
+        EXPECT_FALSE(control<QWidget>(d, unidades)->isEnabled()) << unidades;
+    control<QLineEdit>(d, "TXTArticulo")->setText(QStringLiteral("A1"));
+    ASSERT_TRUE(d.LeoArticulo());
+    EXPECT_TRUE(talles->isEnabled());
+    QStringList rotulos;
+    for (int c = 1; c <= OrdenesCompra::kTallesOrden; ++c)
+        if (talles->Columna(c).Visible)
+            rotulos << talles->Columna(c).Caption;
+    EXPECT_EQ(rotulos, QStringLiteral("XS S M L XL XXL 36 38 40 42").split(u' '));
+    QAbstractItemModel *m = talles->Vista()->model();
+    const auto celda = [m](int fila, int columna) {
+        return m->index(fila, columna).data().toString().trimmed();
+    };
+    EXPECT_EQ(celda(0, 0), QStringLiteral("Pedido"));
+    EXPECT_EQ(celda(1, 0), QStringLiteral("Recibido"));
+    EXPECT_EQ(celda(2, 0), QStringLiteral("Stock"));
+    EXPECT_EQ(celda(2, 2), QStringLiteral("4"));
+    EXPECT_TRUE(celda(2, 1).isEmpty()) << "a zero shows blank";
+
+    const auto valor = [&d](const char *campo) { return control<EditNumero>(d, campo)->Valor(); };
+    ASSERT_TRUE(m->setData(m->index(0, 2), QStringLiteral("2")));
+    ASSERT_TRUE(m->setData(m->index(0, 4), QStringLiteral("3")));
+    ASSERT_TRUE(m->setData(m->index(1, 2), QStringLiteral("1")));
+    EXPECT_FALSE(m->setData(m->index(2, 3), QStringLiteral("9"))) << "the stock is read only";
+    EXPECT_DOUBLE_EQ(valor("TXTCantidad"), 5);
+    EXPECT_DOUBLE_EQ(valor("TXTBultos1"), 5);
+    EXPECT_DOUBLE_EQ(valor("TXTRecibida"), 1);
+    EXPECT_DOUBLE_EQ(valor("TXTBultos2"), 1);
+
+    // Another deposit: its stock, the sizes typed kept.
+    control<ComboMultiColumna>(d, "COMDeposito")->setValor(QStringLiteral("02"));
+    EXPECT_EQ(celda(2, 2), QStringLiteral("7"));
+    EXPECT_EQ(celda(0, 4), QStringLiteral("3"));
+
+    d.Acepto();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    const OrdenesCompra::FilaOrden &f = item.fila;
+    EXPECT_DOUBLE_EQ(f.pedido, 5) << "not 5 packages of 12";
+    EXPECT_DOUBLE_EQ(f.bultosPedidos, 5);
+    EXPECT_DOUBLE_EQ(f.recibido, 1);
+    std::array<double, OrdenesCompra::kTallesOrden> pedidos{}, recibidos{};
+    pedidos[1] = 2;
+    pedidos[3] = 3;
+    recibidos[1] = 1;
+    EXPECT_EQ(f.tallesPedidos, pedidos);
+    EXPECT_EQ(f.tallesRecibidos, recibidos);
+    EXPECT_EQ(f.deposito, QStringLiteral("02"));
+}
+
+// The item opened again shows its sizes; what is typed and then cancelled leaves the item as it
+// was; a user barred from the units ordered or received cannot type in the grid.
+TEST_P(VentanaOrdenesCompra, ConTallesElItemAbiertoMuestraSusTallesYCancelarNoLosCambia)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] {
+        ConexionGestion->Talle = talle;
+        PerfilUsuario.clear();
+    });
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   L   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    OrdenesCompra::ItemOC item;
+    item.modo = QStringLiteral("M");
+    item.fila.articulo = QStringLiteral("A1");
+    item.fila.deposito = QStringLiteral("01");
+    item.fila.presentacion = QStringLiteral("CJ");
+    item.fila.pedido = item.fila.bultosPedidos = 6;
+    item.fila.tallesPedidos[2] = 6;
+    const auto opciones = [](int barrada) {
+        QString o(100, QLatin1Char('N'));
+        if (barrada > 0)
+            o[barrada - 1] = QLatin1Char('S');
+        return o;
+    };
+    PerfilUsuario = QStringLiteral("COMPRA");
+    for (const int barrada : {0, 18, 19}) {
+        SCOPED_TRACE(barrada);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051COMPRA  OC'"));
+        filaTablas(QStringLiteral("SI051COMPRA  OC"), opciones(barrada));
+        FRMOCCarga d(item);
+        ASSERT_TRUE(FocoDePrueba::Activa(d));
+        auto *talles = control<GrillaArreglo>(d, "TalleT");
+        QAbstractItemModel *m = talles->Vista()->model();
+        EXPECT_EQ(m->index(0, 3).data().toString().trimmed(), QStringLiteral("6"));
+        EXPECT_EQ(talles->isEnabled(), barrada == 0);
+        if (barrada != 0)
+            continue;
+        ASSERT_TRUE(m->setData(m->index(0, 3), QStringLiteral("9")));
+        EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTCantidad")->Valor(), 9);
+        control<QPushButton>(d, "CMDCancelar")->click();
+        EXPECT_DOUBLE_EQ(item.fila.tallesPedidos[2], 6);
+        EXPECT_DOUBLE_EQ(item.fila.pedido, 6);
+    }
+}
+
+// Without sizes the grid is neither shown nor typed in, and the units follow the packages.
+TEST_P(VentanaOrdenesCompra, SinTallesElDialogoNoMuestraLaGrillaDeTalles)
+{
+    OrdenesCompra::ItemOC item;
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *talles = control<GrillaArreglo>(d, "TalleT");
+    EXPECT_FALSE(talles->isVisible());
+    EXPECT_FALSE(talles->isEnabled());
+    EXPECT_TRUE(control<QWidget>(d, "TXTBultos1")->isEnabled());
+}
+
+// The reception date: a double click puts today's and moves on, an impossible date is told in
+// the dialog's words and keeps the focus, unless the focus goes to "&Cancelar".
+TEST_P(VentanaOrdenesCompra, LaFechaDeRecepcionDelItemTomaHoyYRehusaUnaFechaInvalida)
+{
+    OrdenesCompra::ItemOC item;
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *fecha = control<EditFecha>(d, "TXTRecepcion");
+    fecha->setFocus();
+    QTest::mouseDClick(fecha, Qt::LeftButton);
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+    EXPECT_NE(d.focusWidget(), fecha);
+
+    for (const bool aCancelar : {false, true}) {
+        SCOPED_TRACE(aCancelar);
+        dialogos.olvido();
+        fecha->setFocus();
+        fecha->setText(QStringLiteral("31/02/2026"));
+        control<QWidget>(d, aCancelar ? "CMDCancelar" : "TXTBultos1")->setFocus();
+        FocoDePrueba::CorroPendientes();
+        if (aCancelar) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Inválida"));
+        EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Exclamacion);
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Ordenes de Compra"));
+        EXPECT_EQ(d.focusWidget(), fecha);
+    }
 }
 
 TEST(MenuOrdenesCompra, CadaAccionSeHabilitaPorElEstadoDeLaFilaYLasBarrasDelUsuario)
