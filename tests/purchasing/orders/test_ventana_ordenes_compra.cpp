@@ -516,6 +516,103 @@ TEST_P(VentanaOrdenesCompra, LaFechaDeRecepcionDelItemTomaHoyYRehusaUnaFechaInva
     }
 }
 
+// The window's sizes grid under the items: hidden without sizes; with them, the current row's
+// sizes ordered and received under its article's curve, all columns uncaptioned for an article
+// without one. The sizes typed in the item dialog are written with the item, their sum its
+// quantity, and come back with the order opened again, received ones included.
+TEST_P(VentanaOrdenesCompra, ConTallesLaVentanaGrabaLosTallesDelItemYLosMuestraAlReabrir)
+{
+    {
+        auto sinTalles = abro();
+        EXPECT_TRUE(control<GrillaArreglo>(*sinTalles, "TalleT")->isHidden());
+    }
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] { ConexionGestion->Talle = talle; });
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   L   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,PRESCOMPRA,"
+                           "MODIFDESCR,DOBLEMED) VALUES ('B1','Tuerca','01','UN','N','N')"));
+    auto v = abro();
+    auto *talles = control<GrillaArreglo>(*v, "TalleT");
+    EXPECT_FALSE(talles->isHidden());
+    cabecera(*v);
+    auto *tabs = control<QTabWidget>(*v, "TabDatos");
+    tabs->setCurrentIndex(1);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+
+    // The dialog's sizes: 2 of S and 3 of L.
+    const auto conTalles = [](const std::vector<std::pair<int, const char *>> &celdas) {
+        alMostrarse<FRMOCCarga>([celdas](FRMOCCarga *d) {
+            control<QLineEdit>(*d, "TXTArticulo")->setText(QStringLiteral("A1"));
+            d->LeoArticulo();
+            control<ComboMultiColumna>(*d, "COMDeposito")->setValor(QStringLiteral("01"));
+            QAbstractItemModel *m = control<GrillaArreglo>(*d, "TalleT")->Vista()->model();
+            for (const auto &[columna, texto] : celdas)
+                m->setData(m->index(0, columna), QLatin1String(texto));
+            d->Acepto();
+        });
+    };
+    conTalles({{1, "2"}, {3, "3"}});
+    v->AgregoItem();
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, CANTPED, BULTPED, CANTPEDT00, CANTPEDT01, "
+                                   "CANTPEDT02, CANTPEDT03 FROM OCITEMS")),
+              QStringList{QStringLiteral("001|5|5|2|0|3|0")});
+    // A second item of an article without a curve.
+    itemAlMostrarse("B1", 4);
+    v->AgregoItem();
+    ASSERT_EQ(filas(QStringLiteral("SELECT ITEM FROM OCITEMS")).size(), 2);
+
+    QAbstractItemModel *m = talles->Vista()->model();
+    const auto vistos = [&] {
+        QStringList v;
+        for (int c = 1; c <= OrdenesCompra::kTallesOrden; ++c)
+            if (!talles->Columna(c).Visible)
+                continue;
+            else
+                v << talles->Columna(c).Caption + QLatin1Char('=') +
+                         m->index(0, c).data().toString().trimmed() + QLatin1Char('/') +
+                         m->index(1, c).data().toString().trimmed();
+        return v.join(u' ');
+    };
+    auto *tabla = control<GrillaArreglo>(*v, "Tabla");
+    tabla->setFilaActual(0);
+    EXPECT_EQ(vistos(), QStringLiteral("S=2/ M=/ L=3/"));
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("Pedido"));
+    EXPECT_EQ(m->index(1, 0).data().toString(), QStringLiteral("Recibido"));
+    tabla->setFilaActual(1);
+    EXPECT_EQ(vistos(), QString(QStringLiteral("=/ ").repeated(15)).trimmed());
+
+    // Saved, received in part elsewhere, opened again.
+    alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
+    control<QPushButton>(*v, "CMDAceptar2")->click();
+    ASSERT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET CANTREC = 1, BULTREC = 1, CANTRECT02 = 1 WHERE "
+                           "ITEM = '001'"));
+    control<QPushButton>(*v, "CMDCancelar2")->click();
+    v->ConsultoOrdenes();
+    v->AbroOrden();
+    ASSERT_TRUE(v->Editable());
+    tabla->setFilaActual(1);
+    tabla->setFilaActual(0);
+    EXPECT_EQ(vistos(), QStringLiteral("S=2/ M=/ L=3/1"));
+
+    // The item changed in the dialog: a size more, the received one kept.
+    bool visto = false;
+    alMostrarse<FRMOCCarga>([&visto](FRMOCCarga *d) {
+        QAbstractItemModel *t = control<GrillaArreglo>(*d, "TalleT")->Vista()->model();
+        visto = t->index(0, 1).data().toString().trimmed() == QLatin1String("2") &&
+                t->index(1, 3).data().toString().trimmed() == QLatin1String("1");
+        t->setData(t->index(0, 2), QStringLiteral("4"));
+        d->Acepto();
+    });
+    v->CambioItem(0);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CANTPED, CANTREC, CANTPEDT00, CANTPEDT01, CANTPEDT02, "
+                                   "CANTRECT02 FROM OCITEMS WHERE ITEM = '001'")),
+              QStringList{QStringLiteral("9|1|2|4|3|1")});
+}
+
 TEST(MenuOrdenesCompra, CadaAccionSeHabilitaPorElEstadoDeLaFilaYLasBarrasDelUsuario)
 {
     using OrdenesCompra::FilaMenu;
