@@ -144,6 +144,8 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
     cargoTalles();
     connect(t.Control<ComboMultiColumna>(QStringLiteral("COMDeposito")),
             &QComboBox::currentIndexChanged, this, &FRMOCCarga::cargoTalles);
+    connect(t.Control<ComboMultiColumna>(QStringLiteral("COMPresentacion")),
+            &QComboBox::currentIndexChanged, this, [this] { leoPresentacion(); });
     t.Control(QStringLiteral("TXTDescripcion"))
         ->setEnabled(existente && m_articulo.MODIFDESCR() == QLatin1String("S"));
     const bool doble = existente && m_articulo.DOBLEMED() == QLatin1String("S");
@@ -204,10 +206,9 @@ EfectoEnter FRMOCCarga::AlEnter(QWidget *control)
     if (control == TablaConsulta || TablaConsulta->isAncestorOf(control))
         return EfectoEnter::DelControl;
     if (control == TalleT || TalleT->isAncestorOf(control)) {
-        const std::optional<bool> sinMas = GrillasItem::EnterEnTalles(*TalleT, kFilasTalles);
-        if (!sinMas)
-            return EfectoEnter::DelControl;
-        return *sinMas ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+        // A cell being edited takes Enter; otherwise on to the next size shown, or out.
+        return GrillasItem::EnterEnTalles(*TalleT).has_value() ? EfectoEnter::Queda
+                                                               : EfectoEnter::DelControl;
     }
     auto *articulo = t.Control<QLineEdit>(QStringLiteral("TXTArticulo"));
     if (control == articulo) {
@@ -231,6 +232,7 @@ void FRMOCCarga::reject()
 {
     if (m_consultaRapida->CierroSiAbierta())
         return;
+    CodigoConsulta = QStringLiteral("Cancelar");
     QDialog::reject();
 }
 
@@ -385,6 +387,7 @@ void FRMOCCarga::Acepto()
     if (DatosGenerales.NMOD.trimmed() == QLatin1String("SULD"))
         Modificaciones::AbroFormularioModificacion(100, 5);
     m_item.fila = f;
+    CodigoConsulta = QStringLiteral("Aceptar");
     accept();
 }
 

@@ -26,6 +26,7 @@ class ConsultaRapida;
 // fulfilled mark. "&Aceptar" checks them in order and hands the item back; "&Cancelar"
 // leaves it as it came. An article is found by its code, by a description typed with the
 // search wildcard (a list under the field) or through the article lookup (the right button).
+// The dialog answers its opener in the shared answer as well: "Aceptar" or "Cancelar".
 class FRMOCCarga final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT

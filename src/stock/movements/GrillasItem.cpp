@@ -23,11 +23,13 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include <algorithm>
-
 namespace GrillasItem {
 
 namespace {
+
+// The typed row of a sizes grid the user was last in: the cell's editor, closed by Enter, leaves
+// the grid a row further down.
+constexpr char kFilaTecleada[] = "filaTecleada";
 
 // Enter on the lookup list picks its row; leaving it for a widget outside it closes it.
 class FiltroConsulta final : public QObject
@@ -88,9 +90,12 @@ void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &confi
     RutinasGrilla::ConectoMenuGrilla(ventana, grilla, configuracion);
     QObject::connect(grilla.Vista()->selectionModel(), &QItemSelectionModel::currentChanged,
                      &ventana, [&grilla, filas](const QModelIndex &actual) {
-                         grilla.Vista()->setEditTriggers(actual.row() < filas
+                         const bool tecleada = actual.row() < filas;
+                         grilla.Vista()->setEditTriggers(tecleada
                                                              ? QAbstractItemView::AllEditTriggers
                                                              : QAbstractItemView::NoEditTriggers);
+                         if (tecleada)
+                             grilla.setProperty(kFilaTecleada, actual.row());
                      });
     grilla.setControlCelda(
         [filas, tomo = std::move(tomo)](int fila, int columna, const QString &texto) {
@@ -121,17 +126,26 @@ void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos
     grilla.setCeldaActual(0, 1);
 }
 
-std::optional<bool> EnterEnTalles(GrillaArreglo &grilla, int filas)
+std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)
 {
     if (grilla.Vista()->viewport()->isAncestorOf(QApplication::focusWidget()))
         return std::nullopt;
     bool cancelo = false;
     int tecla = 13;
     RutinasGrilla::AvanzoGrillaTalles(grilla, cancelo, tecla);
-    if (!cancelo)
-        grilla.setCeldaActual(std::clamp(grilla.FilaActual(), 0, filas - 1),
-                              grilla.ColumnaActual() + 1);
-    return cancelo;
+    if (!cancelo) {
+        grilla.setCeldaActual(grilla.property(kFilaTecleada).toInt(), grilla.ColumnaActual() + 1);
+        return false;
+    }
+    // A Tab sent to the grid would only move its cell: the focus goes to the control after the
+    // grid in the window's order.
+    for (QWidget *w = grilla.nextInFocusChain(); w != &grilla; w = w->nextInFocusChain())
+        if (!grilla.isAncestorOf(w) && w->window() == grilla.window() && w->isEnabled() &&
+            w->isVisible() && (w->focusPolicy() & Qt::TabFocus) != 0) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    return true;
 }
 
 void ConectoCargaAutomatica(QLineEdit &inicio, QPushButton &boton)

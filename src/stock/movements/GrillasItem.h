@@ -41,9 +41,9 @@ void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &confi
 // goes to the first size.
 void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos);
 // Enter on the sizes grid: nothing while a cell is being edited (the cell takes it); else the
-// next size shown of the typed row (the current one, or the last of the `filas` typed) becomes
-// current, and the answer says whether there was none to go to.
-std::optional<bool> EnterEnTalles(GrillaArreglo &grilla, int filas = 1);
+// next size shown, in the typed row the user was last in, becomes current, or past the last one
+// the focus leaves the grid for the next control; the answer says whether it left.
+std::optional<bool> EnterEnTalles(GrillaArreglo &grilla);
 
 // The serial lookup on the current cell of a serial grid (a serial column only), asked for
 // `pedido`: the serials chosen placed and checked from that cell on, and the grid left on the

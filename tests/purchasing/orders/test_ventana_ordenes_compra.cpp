@@ -340,6 +340,13 @@ TEST_P(VentanaOrdenesCompra, ElDialogoDelItemSeReseteaDelArticuloYCancelarNoCamb
         control<QWidget>(d, "TXTPrecio")->setFocus();
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return control<EditNumero>(d, "TXTCantidad")->Valor() == 36; }));
+        // Another presentation: its units per package.
+        control<ComboMultiColumna>(d, "COMPresentacion")->setValor(QStringLiteral("UN"));
+        bultos->setFocus();
+        bultos->setValor(3);
+        control<QWidget>(d, "TXTPrecio")->setFocus();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return control<EditNumero>(d, "TXTCantidad")->Valor() == 3; }));
         control<QPushButton>(d, "CMDCancelar")->click();
     }
     EXPECT_TRUE(item.fila.articulo.isEmpty()) << "cancelled: the item as handed in";
@@ -412,8 +419,10 @@ TEST_P(VentanaOrdenesCompra, ConTallesElDialogoSumaCadaFilaYDevuelveSusTalles)
     EXPECT_EQ(celda(2, 2), QStringLiteral("7"));
     EXPECT_EQ(celda(0, 4), QStringLiteral("3"));
 
+    CodigoConsulta.clear();
     d.Acepto();
     ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Aceptar"));
     const OrdenesCompra::FilaOrden &f = item.fila;
     EXPECT_DOUBLE_EQ(f.pedido, 5) << "not 5 packages of 12";
     EXPECT_DOUBLE_EQ(f.bultosPedidos, 5);
@@ -466,6 +475,24 @@ TEST_P(VentanaOrdenesCompra, ConTallesElItemAbiertoMuestraSusTallesYCancelarNoLo
             continue;
         ASSERT_TRUE(m->setData(m->index(0, 3), QStringLiteral("9")));
         EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTCantidad")->Valor(), 9);
+        // Enter goes along the row typed in, and past the last size out of the grid.
+        talles->setCeldaActual(1, 1);
+        talles->Vista()->setFocus();
+        QTest::keyClick(talles->Vista(), Qt::Key_Return);
+        EXPECT_EQ(talles->FilaActual(), 1);
+        EXPECT_EQ(talles->ColumnaActual(), 2);
+        // Each size's cell opens to typing as it is reached; Enter takes it and goes on.
+        QStringList abiertas;
+        for (int i = 0; i < 8 && talles->isAncestorOf(d.focusWidget()); ++i) {
+            if (talles->Vista()->viewport()->isAncestorOf(d.focusWidget()))
+                abiertas << QStringLiteral("%1,%2")
+                                .arg(talles->FilaActual())
+                                .arg(talles->ColumnaActual());
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+            FocoDePrueba::CorroPendientes();
+        }
+        EXPECT_EQ(abiertas, (QStringList{QStringLiteral("1,2"), QStringLiteral("1,3")}));
+        EXPECT_FALSE(talles->isAncestorOf(d.focusWidget()));
         control<QPushButton>(d, "CMDCancelar")->click();
         EXPECT_DOUBLE_EQ(item.fila.tallesPedidos[2], 6);
         EXPECT_DOUBLE_EQ(item.fila.pedido, 6);
@@ -783,6 +810,7 @@ TEST_P(VentanaOrdenesCompra, ElArticuloDelItemSeBuscaPorDescripcionYSeCancelaLaL
         articulo->setText(QLatin1String(texto));
         QTest::keyClick(articulo, Qt::Key_Return);
     };
+    CodigoConsulta = QStringLiteral("antes");
     busco("Torn*");
     ASSERT_TRUE(lista->isVisible());
     EXPECT_EQ(codigos(lista), QStringList{QStringLiteral("A1")});
@@ -794,6 +822,7 @@ TEST_P(VentanaOrdenesCompra, ElArticuloDelItemSeBuscaPorDescripcionYSeCancelaLaL
     EXPECT_FALSE(lista->isVisible());
     EXPECT_TRUE(articulo->text().isEmpty());
     EXPECT_EQ(d.focusWidget(), articulo);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("antes")) << "the dialog has not answered";
 
     busco("*r");
     ASSERT_TRUE(lista->isVisible());
@@ -809,6 +838,7 @@ TEST_P(VentanaOrdenesCompra, ElArticuloDelItemSeBuscaPorDescripcionYSeCancelaLaL
     control<QPushButton>(d, "CMDCancelar")->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(item.fila.articulo.isEmpty());
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Cancelar"));
 }
 
 TEST_P(VentanaOrdenesCompra, ElBotonDerechoDelArticuloAbreLaConsultaSinClienteNiCotizacion)
