@@ -493,6 +493,16 @@ TEST_P(VentanaOrdenesCompra, ConTallesElItemAbiertoMuestraSusTallesYCancelarNoLo
         }
         EXPECT_EQ(abiertas, (QStringList{QStringLiteral("1,2"), QStringLiteral("1,3")}));
         EXPECT_FALSE(talles->isAncestorOf(d.focusWidget()));
+        // Typed in a cell, letters are left out.
+        talles->Vista()->setFocus();
+        talles->setCeldaActual(0, 1);
+        talles->Vista()->edit(m->index(0, 1));
+        ASSERT_TRUE(talles->Vista()->viewport()->isAncestorOf(d.focusWidget()));
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("a7b"));
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        FocoDePrueba::CorroPendientes();
+        EXPECT_EQ(m->index(0, 1).data().toString().trimmed(), QStringLiteral("7"));
+        EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTCantidad")->Valor(), 16);
         control<QPushButton>(d, "CMDCancelar")->click();
         EXPECT_DOUBLE_EQ(item.fila.tallesPedidos[2], 6);
         EXPECT_DOUBLE_EQ(item.fila.pedido, 6);
