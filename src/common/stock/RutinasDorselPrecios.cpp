@@ -228,6 +228,19 @@ void CargoCurvasTalles(bool talles, int &cantidad, QStringList &curvas)
     }
 }
 
+QStringList RotulosTalles(const QString &curva)
+{
+    const QString funcion = RutinasPemrin::LeoFuncionTablas(
+        QStringLiteral("SI191") + curva.leftJustified(5, QLatin1Char(' '), true) +
+        QLatin1Char('1'));
+    if (funcion.trimmed().isEmpty())
+        return {};
+    QStringList rotulos;
+    for (int t = 0; t < 15; ++t)
+        rotulos << funcion.mid(4 * t, 4).trimmed();
+    return rotulos;
+}
+
 int BuscoCurvaTalles(bool talles, const QStringList &curvas, const QString &codigoTalle)
 {
     if (!talles)

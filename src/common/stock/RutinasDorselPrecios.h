@@ -75,6 +75,10 @@ bool ControloVigenciaLista(const QString &lista, const QDate &fecha);
 // + 1 texts, index 0 unused.
 void CargoCurvasTalles(bool talles, int &cantidad, QStringList &curvas);
 
+// The 15 size labels of a curve (coded row "SI191" + curve + "1", four characters each),
+// trimmed; none when the curve has no row.
+QStringList RotulosTalles(const QString &curva);
+
 // The index in the loaded curves of the article's curve: 0 when sizes are not wanted, -1 when
 // the code has no curve or its labels were not loaded.
 int BuscoCurvaTalles(bool talles, const QStringList &curvas, const QString &codigoTalle);

@@ -3,6 +3,7 @@
 #include "ClsArticulo.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "NumerosYParametros.h"
 #include "RutinasDorselImpuestos.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -54,14 +55,16 @@ double PrecioSinImpuestos(double precio, const ClsArticulo &a,
 }
 
 std::optional<QString> ControloItem(FilaOrden &f, const ClsArticulo &a, double porBulto,
-                                    const QString &titulo)
+                                    bool talles, const QString &titulo)
 {
     if (f.deposito.trimmed().isEmpty())
         return QStringLiteral("COMDeposito");
     if (f.presentacion.trimmed().isEmpty())
         return QStringLiteral("COMPresentacion");
     const bool dobleMedida = a.DOBLEMED() == QLatin1String("S");
-    if (!dobleMedida) {
+    if (talles) {
+        // Units and packages are what the sizes add up to.
+    } else if (!dobleMedida) {
         f.pedido = UnidadesDeBultos(f.bultosPedidos, porBulto);
         f.recibido = UnidadesDeBultos(f.bultosRecibidos, porBulto);
     } else {
@@ -89,6 +92,35 @@ std::optional<QString> ControloItem(FilaOrden &f, const ClsArticulo &a, double p
     if (DatosGenerales.NMOD == QLatin1String("QELM") && !f.recepcion.isValid())
         return QStringLiteral("TXTRecepcion");
     return std::nullopt;
+}
+
+CargaMovimiento::Talles CargoTalles(const ClsArticulo &articulo, const QString &deposito,
+                                    const FilaOrden &fila)
+{
+    return CargaMovimiento::CargoTalles(articulo, deposito,
+                                        {{QStringLiteral("Pedido"), fila.tallesPedidos},
+                                         {QStringLiteral("Recibido"), fila.tallesRecibidos}});
+}
+
+void TomoTalles(const CargaMovimiento::Talles &talles, int filaTalles, FilaOrden &fila)
+{
+    const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
+    for (int r = 0; r < kFilasTalles; ++r) {
+        auto &tamanos = r == 0 ? fila.tallesPedidos : fila.tallesRecibidos;
+        double suma = 0;
+        for (int t = 0; t < kTallesOrden; ++t) {
+            const double valor = RutinasGenerales::ConviertoNumero(talles.grilla(r, t + 1));
+            suma += valor;
+            tamanos[std::size_t(t)] = talles.rotulos.value(t).isEmpty() ? 0 : valor;
+        }
+        if (r != filaTalles)
+            continue;
+        suma = RutinasDorsel::RedondeoCantidades(suma, decimales);
+        if (r == 0)
+            fila.pedido = fila.bultosPedidos = suma;
+        else
+            fila.recibido = fila.bultosRecibidos = suma;
+    }
 }
 
 } // namespace OrdenesCompra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CargaMovimiento.h"
 #include "ItemsOrdenCompra.h"
 #include "TablasBusquedas.h"
 
@@ -47,9 +48,20 @@ double PrecioSinImpuestos(double precio, const ClsArticulo &articulo,
                           const RutinasSarvel::FactoresImpuesto &tasas, const QString &moneda);
 
 // The acceptance's checks in order on the row as typed: the field to mend when one fails
-// (after its message where it has one), nothing when it passes. An article without double
-// measure takes its units from its packages here.
+// (after its message where it has one), nothing when it passes. Without sizes, an article
+// without double measure takes its units from its packages here; with sizes, units and
+// packages are the sizes' sums already.
 std::optional<QString> ControloItem(FilaOrden &fila, const ClsArticulo &articulo,
-                                    double unidadesPorBulto, const QString &titulo);
+                                    double unidadesPorBulto, bool talles, const QString &titulo);
+
+// The item's sizes grid: the rows "Pedido" and "Recibido" the user types, from the row's sizes,
+// then the article's stock, committed and pending in the deposit.
+inline constexpr int kFilasTalles = 2;
+CargaMovimiento::Talles CargoTalles(const ClsArticulo &articulo, const QString &deposito,
+                                    const FilaOrden &fila);
+// A typed row of the grid posted (0 ordered, 1 received): its sum is both the units and the
+// packages of its side, and the row's sizes follow both typed rows for the sizes the curve
+// names (0 for the others).
+void TomoTalles(const CargaMovimiento::Talles &talles, int filaTalles, FilaOrden &fila);
 
 } // namespace OrdenesCompra

@@ -5,8 +5,12 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
+#include "GrillaArreglo.h"
+#include "GrillasItem.h"
 #include "ModificacionesMenus.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -15,6 +19,9 @@
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGrillaMaestros.h"
 #include "RutinasPemrinConsultas.h"
 #include "SesionOrdenesCompra.h"
@@ -61,6 +68,8 @@ std::vector<Campos::Campo> camposItem()
             npi};
 }
 
+const QString kConfiguracionTalles = QStringLiteral("Ordenes de Compra Items Items Talles");
+
 bool zapu()
 {
     return DatosGenerales.NMOD == QLatin1String("ZAPU");
@@ -69,7 +78,8 @@ bool zapu()
 } // namespace
 
 FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
-    : QDialog(padre), m_item(item), m_fila(item.fila),
+    : QDialog(padre), m_item(item), m_fila(item.fila), TalleT(new GrillaArreglo),
+      m_talles(CargoTalles(ClsArticulo(), {}, item.fila)),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
@@ -82,7 +92,24 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
     const Campos::Tabla &t = *m_campos;
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(t.Disposicion());
+    todo->addWidget(TalleT);
     todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    TalleT->setObjectName(QStringLiteral("TalleT"));
+    GrillasItem::ArmoTalles(*TalleT, m_talles.grilla, kTallesOrden);
+    const bool talles = Gestion().Talle;
+    if (talles) {
+        // The quantities are the sizes' sums.
+        for (const char *marco : {"Pedido", "Recibido"})
+            t.Marco(QString::fromLatin1(marco))->setEnabled(false);
+        TalleT->setMinimumHeight(fontMetrics().height() * 2 * (m_talles.grilla.Filas() + 2));
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*TalleT, kConfiguracionTalles);
+        GrillasItem::ConectoTalles(
+            *this, *TalleT, kConfiguracionTalles, kFilasTalles,
+            [this](int fila, int talle, double valor) { return tomoTalle(fila, talle, valor); });
+    } else {
+        TalleT->setEnabled(false);
+        TalleT->hide();
+    }
     if (!zapu())
         m_campos->Oculto(QStringLiteral("TXTLargo"));
     RutinasDorsel::CargoComboTablas(
@@ -105,6 +132,7 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
           std::pair{"CHKCumplido", b.cumplido || m_item.modo == QLatin1String("N")}})
         if (barrado)
             t.Control(QString::fromLatin1(nombre))->setEnabled(false);
+    m_tallesBarrados = b.pedido || b.recibido;
     muestro();
     const bool existente = !m_fila.articulo.isEmpty();
     if (existente) {
@@ -113,6 +141,11 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
         leoPresentacion();
         leoImpuestos();
     }
+    cargoTalles();
+    connect(t.Control<ComboMultiColumna>(QStringLiteral("COMDeposito")),
+            &QComboBox::currentIndexChanged, this, &FRMOCCarga::cargoTalles);
+    connect(t.Control<ComboMultiColumna>(QStringLiteral("COMPresentacion")),
+            &QComboBox::currentIndexChanged, this, [this] { leoPresentacion(); });
     t.Control(QStringLiteral("TXTDescripcion"))
         ->setEnabled(existente && m_articulo.MODIFDESCR() == QLatin1String("S"));
     const bool doble = existente && m_articulo.DOBLEMED() == QLatin1String("S");
@@ -125,6 +158,13 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMOCCarga::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMOCCarga::reject);
     RutinasGenerales::InicializoFormulario(this);
+    RutinasGenerales::PreparoFecha(*this, *t.Control<EditFecha>(QStringLiteral("TXTRecepcion")),
+                                   CMDCancelar, Dialogos::Icono::Exclamacion, {},
+                                   RutinasGenerales::AlInvalidar::SeQueda,
+                                   QStringLiteral("Fecha Inválida"));
+    RutinasGenerales::CalculadoraConClicDerecho(
+        {t.Control(QStringLiteral("TXTCantidad")), t.Control(QStringLiteral("TXTRecibida")),
+         t.Control(QStringLiteral("TXTPrecio")), t.Control(QStringLiteral("TXTDescuento"))});
     // After the preparation, which formats the fields anew: packages and units with the
     // company's decimals, the price with those of the order's currency.
     const auto decimales = [&t](const char *nombre, int digitos) {
@@ -165,6 +205,11 @@ EfectoEnter FRMOCCarga::AlEnter(QWidget *control)
     const Campos::Tabla &t = *m_campos;
     if (control == TablaConsulta || TablaConsulta->isAncestorOf(control))
         return EfectoEnter::DelControl;
+    if (control == TalleT || TalleT->isAncestorOf(control)) {
+        // A cell being edited takes Enter; otherwise on to the next size shown, or out.
+        return GrillasItem::EnterEnTalles(*TalleT).has_value() ? EfectoEnter::Queda
+                                                               : EfectoEnter::DelControl;
+    }
     auto *articulo = t.Control<QLineEdit>(QStringLiteral("TXTArticulo"));
     if (control == articulo) {
         const QPoint abajo = articulo->mapTo(this, QPoint(0, articulo->height()));
@@ -187,6 +232,7 @@ void FRMOCCarga::reject()
 {
     if (m_consultaRapida->CierroSiAbierta())
         return;
+    CodigoConsulta = QStringLiteral("Cancelar");
     QDialog::reject();
 }
 
@@ -272,6 +318,7 @@ bool FRMOCCarga::LeoArticulo()
         ReseteoDesdeArticulo(m_fila, m_articulo, m_item.moneda);
         muestro();
         leoPresentacion();
+        cargoTalles();
     }
     leoImpuestos();
     const bool doble = m_articulo.DOBLEMED() == QLatin1String("S");
@@ -287,6 +334,31 @@ void FRMOCCarga::bultosAUnidades(const char *bultos, const char *unidades, bool 
     const double cantidad = m_campos->Valor(QString::fromLatin1(bultos)).toDouble();
     m_campos->setValor(QString::fromLatin1(unidades),
                        redondeo ? UnidadesDeBultos(cantidad, m_porBulto) : cantidad * m_porBulto);
+}
+
+void FRMOCCarga::cargoTalles()
+{
+    if (!Gestion().Talle)
+        return;
+    const ClsArticulo ninguno;
+    m_talles =
+        CargoTalles(m_fila.articulo.isEmpty() ? ninguno : m_articulo,
+                    m_campos->Valor(QStringLiteral("COMDeposito")).toString().trimmed(), m_fila);
+    TalleT->Enlazo(&m_talles.grilla);
+    TalleT->setEnabled(!m_talles.rotulos.isEmpty() && !m_tallesBarrados);
+    GrillasItem::MuestroTalles(*TalleT, kTallesOrden, m_talles.rotulos);
+}
+
+bool FRMOCCarga::tomoTalle(int fila, int talle, double valor)
+{
+    m_talles.grilla(fila, talle + 1) = RutinasGenerales::TextoNumero(valor);
+    TomoTalles(m_talles, fila, m_fila);
+    const bool pedido = fila == 0;
+    m_campos->setValor(pedido ? QStringLiteral("TXTCantidad") : QStringLiteral("TXTRecibida"),
+                       pedido ? m_fila.pedido : m_fila.recibido);
+    m_campos->setValor(pedido ? QStringLiteral("TXTBultos1") : QStringLiteral("TXTBultos2"),
+                       pedido ? m_fila.bultosPedidos : m_fila.bultosRecibidos);
+    return true;
 }
 
 void FRMOCCarga::precioSinImpuestos()
@@ -305,7 +377,7 @@ void FRMOCCarga::Acepto()
     leoPresentacion();
     FilaOrden f = tomo();
     if (const std::optional<QString> foco =
-            ControloItem(f, m_articulo, m_porBulto, windowTitle())) {
+            ControloItem(f, m_articulo, m_porBulto, Gestion().Talle, windowTitle())) {
         if (QWidget *w = m_campos->Control(*foco))
             w->setFocus();
         return;
@@ -315,6 +387,7 @@ void FRMOCCarga::Acepto()
     if (DatosGenerales.NMOD.trimmed() == QLatin1String("SULD"))
         Modificaciones::AbroFormularioModificacion(100, 5);
     m_item.fila = f;
+    CodigoConsulta = QStringLiteral("Aceptar");
     accept();
 }
 

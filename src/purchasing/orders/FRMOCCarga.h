@@ -11,6 +11,7 @@
 #include <memory>
 
 class BrowseGrid;
+class GrillaArreglo;
 class QPushButton;
 namespace Campos {
 class Tabla;
@@ -20,10 +21,12 @@ class ConsultaRapida;
 }
 
 // The item dialog of the purchase order: the article typed (or chosen), its presentation,
-// deposit, price, discount and reception date, the packages and units ordered and received and
-// the fulfilled mark. "&Aceptar" checks them in order and hands the item back; "&Cancelar"
+// deposit, price, discount and reception date, the packages and units ordered and received (or,
+// when the company works with sizes, the units of each size, whose sums they become) and the
+// fulfilled mark. "&Aceptar" checks them in order and hands the item back; "&Cancelar"
 // leaves it as it came. An article is found by its code, by a description typed with the
 // search wildcard (a list under the field) or through the article lookup (the right button).
+// The dialog answers its opener in the shared answer as well: "Aceptar" or "Cancelar".
 class FRMOCCarga final : public QDialog, public VentanaConEnter
 {
     Q_OBJECT
@@ -51,6 +54,11 @@ private:
     bool leoPresentacion();
     void leoImpuestos();
     void bultosAUnidades(const char *bultos, const char *unidades, bool redondeo);
+    // The sizes grid of the article and deposit shown, with the item's sizes.
+    void cargoTalles();
+    // A size typed in a row of the grid (0 ordered, 1 received): the row's sum into its units
+    // and packages.
+    bool tomoTalle(int fila, int talle, double valor);
     // The price typed as tax-included, taken to its net; the focus moves on.
     void precioSinImpuestos();
 
@@ -66,6 +74,10 @@ private:
     BrowseGrid *TablaConsulta = nullptr;
     EstadoGrilla m_estadoConsulta;
     RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
+    GrillaArreglo *TalleT;
+    CargaMovimiento::Talles m_talles;
+    // The user may type neither the units ordered nor those received.
+    bool m_tallesBarrados = false;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

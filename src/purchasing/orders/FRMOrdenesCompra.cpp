@@ -5,6 +5,7 @@
 #include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
+#include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -25,6 +26,7 @@
 #include "RestriccionesUsuarios.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselPrecios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
@@ -121,7 +123,13 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
           .campos = camposCabecera(),
           .columnas = kColumnasItems,
           .titulosTotales = kTitulosTotales,
-          .debajoDeItems = {}});
+          .debajoDeItems = [this](QVBoxLayout &columna) {
+              m_talles = std::make_unique<VentanaDocumento::Talles>(
+                  columna, QStringList{QStringLiteral("Pedido"), QStringLiteral("Recibido")});
+          }});
+    m_talles->Grilla()->setVisible(Gestion().Talle);
+    connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
     QFont negrita = LBLNumero->font();
     negrita.setBold(true);
     LBLNumero->setFont(negrita);
@@ -195,7 +203,8 @@ void FRMOrdenesCompra::conectoConsultas()
 EfectoEnter FRMOrdenesCompra::AlEnter(QWidget *control)
 {
     if (control == TablaConsulta->Vista() || control == TablaC->Vista() ||
-        control == TablaI->Vista() || control == Tabla->Vista())
+        control == TablaI->Vista() || control == Tabla->Vista() ||
+        control == m_talles->Grilla()->Vista())
         return EfectoEnter::DelControl;
     if (control != TXTProveedor)
         return EfectoEnter::Siguiente;
@@ -503,6 +512,28 @@ void FRMOrdenesCompra::muestroItems()
             m_lineas(f, c) = celdas[c];
     }
     Tabla->Refresco();
+    muestroTalles(Tabla->FilaActual());
+}
+
+void FRMOrdenesCompra::muestroTalles(int fila)
+{
+    if (!Gestion().Talle)
+        return;
+    const DocumentoOrdenCompra &d = *m_documento;
+    ClsArticulo articulo;
+    articulo.setConexionActiva(Gestion());
+    const QStringList rotulos =
+        d.items.EnUso(fila) && articulo.Leer(d.items.filas[std::size_t(fila)].articulo, false)
+            ? RutinasDorsel::RotulosTalles(articulo.CODTALLE().trimmed())
+            : QStringList();
+    if (rotulos.isEmpty()) {
+        m_talles->Limpio();
+        return;
+    }
+    const FilaOrden &f = d.items.filas[std::size_t(fila)];
+    m_talles->Muestro(rotulos, [&f](int tipo, int talle) {
+        return (tipo == 0 ? f.tallesPedidos : f.tallesRecibidos)[std::size_t(talle)];
+    });
 }
 
 void FRMOrdenesCompra::muestroTotales()

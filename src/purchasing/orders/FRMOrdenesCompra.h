@@ -82,6 +82,9 @@ private:
     void tomoCabecera();
     void habilitoCampos(bool habilito);
     void muestroItems();
+    // The sizes ordered and received of the row's item under its article's curve; the grid
+    // emptied for a row without one.
+    void muestroTalles(int fila);
     void muestroTotales();
     void vuelvoAlBrowse();
     // The order read into the entry panel and shown with its items; false (told, the browse
@@ -106,6 +109,7 @@ private:
     void conectoConsultas();
 
     std::unique_ptr<OrdenesCompra::DocumentoOrdenCompra> m_documento;
+    std::unique_ptr<VentanaDocumento::Talles> m_talles;
     QLineEdit *TXTProveedor = nullptr;
     BrowseGrid *TablaConsulta = nullptr;
     EstadoGrilla m_estadoConsulta;

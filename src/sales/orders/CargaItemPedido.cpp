@@ -140,14 +140,12 @@ bool ControloDespachoPartida(FilaPedido &fila, bool usaDespacho, bool usaPartida
 
 std::optional<std::array<QString, kTallesPedido>> RotulosCurva(const QString &curva)
 {
-    const QString funcion = RutinasPemrin::LeoFuncionTablas(
-        QStringLiteral("SI191") + curva.leftJustified(5, QLatin1Char(' '), true) +
-        QLatin1Char('1'));
-    if (funcion.isEmpty())
+    const QStringList leidos = RutinasDorsel::RotulosTalles(curva);
+    if (leidos.isEmpty())
         return std::nullopt;
     std::array<QString, kTallesPedido> rotulos;
     for (int t = 0; t < kTallesPedido; ++t)
-        rotulos[std::size_t(t)] = funcion.mid(4 * t, 4).trimmed();
+        rotulos[std::size_t(t)] = leidos[t];
     return rotulos;
 }
 

@@ -26,6 +26,7 @@
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselPrecios.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
@@ -152,8 +153,7 @@ FRMPedidos::FRMPedidos(QWidget *padre)
     : VentanaDocumento::Ventana(padre, SesionPedidos::kFilasPedido, kColumnasTabla),
       m_modo(SesionPedidos::ModoDe(std::exchange(ParametroFormulario, QString()))
                  .value_or(*SesionPedidos::ModoDe(QStringLiteral("P")))),
-      m_documento(std::make_unique<SesionPedidos::DocumentoPedido>(m_modo)),
-      m_talles(SesionPedidos::kCantidades, SesionPedidos::kTallesPedido + 1)
+      m_documento(std::make_unique<SesionPedidos::DocumentoPedido>(m_modo))
 {
     setWindowTitle(m_modo.titulo);
     m_seccionOpciones = m_modo.titulo + QStringLiteral(" Cabeza");
@@ -168,20 +168,10 @@ FRMPedidos::FRMPedidos(QWidget *padre)
           .columnas = kColumnasItems,
           .titulosTotales = kTitulosTotales,
           .debajoDeItems = [this](QVBoxLayout &columna) {
-              TalleT = new GrillaArreglo;
-              TalleT->setObjectName(QStringLiteral("TalleT"));
-              TalleT->AgregoColumna(
-                  {.DataField = QStringLiteral("0"), .Caption = QStringLiteral("Tipo")});
-              for (int t = 1; t <= SesionPedidos::kTallesPedido; ++t)
-                  TalleT->AgregoColumna({.DataField = QString::number(t),
-                                         .Width = 600,
-                                         .Alignment = Qt::AlignRight,
-                                         .Locked = true});
-              TalleT->setSoloLectura(true);
-              TalleT->Enlazo(&m_talles);
-              TalleT->setMinimumHeight(fontMetrics().height() * 2 *
-                                       (SesionPedidos::kCantidades + 2));
-              columna.addWidget(TalleT, 1);
+              QStringList tipos;
+              for (const char *tipo : kTiposTalle)
+                  tipos << QString::fromLatin1(tipo);
+              m_talles = std::make_unique<VentanaDocumento::Talles>(columna, tipos);
           }});
     conectoBrowse();
     conectoDocumento();
@@ -347,7 +337,8 @@ bool FRMPedidos::leoCliente()
 EfectoEnter FRMPedidos::AlEnter(QWidget *control)
 {
     if (control == TablaConsulta->Vista() || control == TablaC->Vista() ||
-        control == TablaI->Vista() || control == Tabla->Vista() || control == TalleT->Vista())
+        control == TablaI->Vista() || control == Tabla->Vista() ||
+        control == m_talles->Grilla()->Vista())
         return EfectoEnter::DelControl;
     if (control != TXTCliente)
         return EfectoEnter::Siguiente;
@@ -777,30 +768,19 @@ void FRMPedidos::muestroItems()
 
 void FRMPedidos::muestroTalles(int fila)
 {
-    m_talles.Redimensiono(SesionPedidos::kCantidades, SesionPedidos::kTallesPedido + 1);
-    for (int r = 0; r < SesionPedidos::kCantidades; ++r)
-        m_talles(r, 0) = QString::fromLatin1(kTiposTalle[r]);
-    std::array<QString, SesionPedidos::kTallesPedido> rotulos{};
     const SesionPedidos::DocumentoPedido &d = *m_documento;
-    if (d.items.EnUso(fila)) {
-        const SesionPedidos::FilaPedido &f = d.items.filas[std::size_t(fila)];
-        ClsArticulo articulo;
-        articulo.setConexionActiva(Gestion());
-        if (articulo.Leer(f.articulo, false))
-            rotulos = SesionPedidos::RotulosCurva(articulo.CODTALLE().trimmed()).value_or(rotulos);
-        for (int t = 0; t < SesionPedidos::kTallesPedido; ++t)
-            if (!rotulos[std::size_t(t)].isEmpty())
-                for (int r = 0; r < SesionPedidos::kCantidades; ++r)
-                    m_talles(r, t + 1) =
-                        VentanaDocumento::Cantidad(f.talles[std::size_t(r)][std::size_t(t)]);
+    if (!d.items.EnUso(fila)) {
+        m_talles->Muestro({}, {});
+        return;
     }
-    for (int t = 0; t < SesionPedidos::kTallesPedido; ++t) {
-        ColumnaGrilla c = TalleT->Columna(t + 1);
-        c.Caption = rotulos[std::size_t(t)];
-        c.Visible = !c.Caption.isEmpty();
-        TalleT->setColumna(t + 1, c);
-    }
-    TalleT->Refresco();
+    const SesionPedidos::FilaPedido &f = d.items.filas[std::size_t(fila)];
+    ClsArticulo articulo;
+    articulo.setConexionActiva(Gestion());
+    m_talles->Muestro(
+        articulo.Leer(f.articulo, false)
+            ? RutinasDorsel::RotulosTalles(articulo.CODTALLE().trimmed())
+            : QStringList(),
+        [&f](int tipo, int talle) { return f.talles[std::size_t(tipo)][std::size_t(talle)]; });
 }
 
 void FRMPedidos::muestroTotales()

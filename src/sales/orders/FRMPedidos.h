@@ -114,8 +114,7 @@ private:
     SesionPedidos::Modo m_modo;
     std::unique_ptr<SesionPedidos::DocumentoPedido> m_documento;
     QString m_selectItems;
-    ArregloLineas m_talles;
-    GrillaArreglo *TalleT = nullptr;
+    std::unique_ptr<VentanaDocumento::Talles> m_talles;
     QLineEdit *TXTCliente = nullptr;
     BrowseGrid *TablaConsulta = nullptr;
     EstadoGrilla m_estadoConsulta;

@@ -286,34 +286,42 @@ void TomoSeries(const ArregloLineas &series, RegItemMovimiento &registro)
 }
 
 Talles CargoTalles(const ClsArticulo &articulo, const QString &deposito,
-                   const RegItemMovimiento &registro)
+                   const std::vector<FilaTalles> &tecleadas)
 {
     Talles t;
-    static const char *const kTitulos[] = {"Cantidad", "Stock", "Comprometido", "Pendiente"};
-    for (int f = 0; f < 4; ++f)
-        t.grilla(f, 0) = QString::fromLatin1(kTitulos[f]);
+    const int primera = int(tecleadas.size());
+    t.grilla = ArregloLineas(primera + 3, kTalles + 1);
+    for (int f = 0; f < primera; ++f)
+        t.grilla(f, 0) = tecleadas[std::size_t(f)].first;
+    static const char *const kTitulos[] = {"Stock", "Comprometido", "Pendiente"};
+    for (int f = 0; f < 3; ++f)
+        t.grilla(primera + f, 0) = QString::fromLatin1(kTitulos[f]);
     const QString numero = articulo.NUMERO().trimmed();
     if (numero.isEmpty())
         return t;
-    const QString curva = RutinasPemrin::LeoFuncionTablas(
-        QStringLiteral("SI191") + articulo.CODTALLE().leftJustified(5, QLatin1Char(' ')) +
-        QStringLiteral("1"));
-    if (curva.trimmed().isEmpty())
+    t.rotulos = RutinasDorsel::RotulosTalles(articulo.CODTALLE());
+    if (t.rotulos.isEmpty())
         return t;
-    for (int i = 0; i < kTalles; ++i)
-        t.rotulos << curva.mid(4 * i, 4).trimmed();
     const auto stock = RutinasDorsel::SumoStockArticulo(numero, QString(), QString(), deposito);
     const auto pedidos = RutinasDorsel::SumoPendientePedidos(numero, deposito);
     const auto compras = RutinasDorsel::SumoPendienteCompras(numero, deposito);
     for (int i = 0; i < kTalles; ++i) {
         if (t.rotulos[i].isEmpty())
             continue;
-        t.grilla(0, i + 1) = TextoTalle(registro.talles[std::size_t(i)]);
-        t.grilla(1, i + 1) = TextoTalle(stock.talles[std::size_t(i)]);
-        t.grilla(2, i + 1) = TextoTalle(pedidos.talles[std::size_t(i)]);
-        t.grilla(3, i + 1) = TextoTalle(compras.talles[std::size_t(i)]);
+        const std::size_t k = std::size_t(i);
+        for (int f = 0; f < primera; ++f)
+            t.grilla(f, i + 1) = TextoTalle(tecleadas[std::size_t(f)].second[k]);
+        t.grilla(primera, i + 1) = TextoTalle(stock.talles[k]);
+        t.grilla(primera + 1, i + 1) = TextoTalle(pedidos.talles[k]);
+        t.grilla(primera + 2, i + 1) = TextoTalle(compras.talles[k]);
     }
     return t;
+}
+
+Talles CargoTalles(const ClsArticulo &articulo, const QString &deposito,
+                   const RegItemMovimiento &registro)
+{
+    return CargoTalles(articulo, deposito, {{QStringLiteral("Cantidad"), registro.talles}});
 }
 
 bool ControloTalle(const Talles &talles, int talle, double cantidad, const QString &sentido,

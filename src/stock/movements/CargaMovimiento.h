@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 class ClsArticulo;
 class QLineEdit;
 class QWidget;
@@ -68,14 +72,20 @@ void RepartoConsulta(ArregloLineas &series, const QString &respuesta, int &fila,
 // LF and tabs removed.
 void TomoSeries(const ArregloLineas &series, RegItemMovimiento &registro);
 
-// The size grid: rows "Cantidad", "Stock", "Comprometido", "Pendiente", column 0 their titles,
-// 1 to 15 the sizes; a zero is an empty cell. The labels are the article's curve (15 of them,
-// blank for a size the curve lacks); empty when the curve row is missing.
+// The size grid of an item dialog: first the rows the user types, then "Stock", "Comprometido"
+// and "Pendiente" of the article in the deposit; column 0 their titles, 1 to 15 the sizes; a
+// zero, and a size the curve does not name, is an empty cell. The labels are the article's
+// curve (15 of them, blank for a size the curve lacks); empty when the curve row is missing.
 struct Talles
 {
     ArregloLineas grilla{4, MovimientosStock::kTalles + 1};
     QStringList rotulos;
 };
+// A typed row: its title and the quantity of each size.
+using FilaTalles = std::pair<QString, std::array<double, MovimientosStock::kTalles>>;
+Talles CargoTalles(const ClsArticulo &articulo, const QString &deposito,
+                   const std::vector<FilaTalles> &tecleadas);
+// The movement's grid: its one typed row "Cantidad" holds the record's sizes.
 Talles CargoTalles(const ClsArticulo &articulo, const QString &deposito,
                    const RegItemMovimiento &registro);
 // Whether a size may take the quantity typed: on an exit, unless the company's stock control is

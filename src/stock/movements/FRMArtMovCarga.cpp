@@ -528,10 +528,9 @@ EfectoEnter FRMArtMovCarga::AlEnter(QWidget *control)
         control == m_grillaSeries || m_grillaSeries->isAncestorOf(control))
         return EfectoEnter::DelControl;
     if (control == m_grillaTalles || m_grillaTalles->isAncestorOf(control)) {
-        const std::optional<bool> sinMas = GrillasItem::EnterEnTalles(*m_grillaTalles);
-        if (!sinMas)
-            return EfectoEnter::DelControl;
-        return *sinMas ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+        // A cell being edited takes Enter; otherwise on to the next size shown, or out.
+        return GrillasItem::EnterEnTalles(*m_grillaTalles).has_value() ? EfectoEnter::Queda
+                                                                       : EfectoEnter::DelControl;
     }
     auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
     if (control == txtArticulo) {

@@ -27,6 +27,10 @@ namespace GrillasItem {
 
 namespace {
 
+// The typed row of a sizes grid the user was last in: the cell's editor, closed by Enter, leaves
+// the grid a row further down.
+constexpr char kFilaTecleada[] = "filaTecleada";
+
 // Enter on the lookup list picks its row; leaving it for a widget outside it closes it.
 class FiltroConsulta final : public QObject
 {
@@ -79,22 +83,34 @@ void ArmoSeries(GrillaArreglo &grilla, ArregloLineas &filas, int anchoSerie, int
     grilla.Enlazo(&filas);
 }
 
-void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
-                   std::function<bool(int talle, double valor)> tomo)
+void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion, int filas,
+                   std::function<bool(int fila, int talle, double valor)> tomo)
 {
     RutinasGrilla::FiltroNumericoEnCeldas(grilla);
     RutinasGrilla::ConectoMenuGrilla(ventana, grilla, configuracion);
     QObject::connect(grilla.Vista()->selectionModel(), &QItemSelectionModel::currentChanged,
-                     &ventana, [&grilla](const QModelIndex &actual) {
-                         grilla.Vista()->setEditTriggers(actual.row() == 0
+                     &ventana, [&grilla, filas](const QModelIndex &actual) {
+                         const bool tecleada = actual.row() < filas;
+                         grilla.Vista()->setEditTriggers(tecleada
                                                              ? QAbstractItemView::AllEditTriggers
                                                              : QAbstractItemView::NoEditTriggers);
+                         if (tecleada)
+                             grilla.setProperty(kFilaTecleada, actual.row());
                      });
-    grilla.setControlCelda([tomo = std::move(tomo)](int fila, int columna, const QString &texto) {
-        if (fila != 0 || columna < 1)
-            return false;
-        return tomo(columna - 1, RutinasGenerales::ConviertoNumero(texto));
-    });
+    grilla.setControlCelda(
+        [filas, tomo = std::move(tomo)](int fila, int columna, const QString &texto) {
+            if (fila >= filas || columna < 1)
+                return false;
+            return tomo(fila, columna - 1, RutinasGenerales::ConviertoNumero(texto));
+        });
+}
+
+void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
+                   std::function<bool(int talle, double valor)> tomo)
+{
+    ConectoTalles(
+        ventana, grilla, configuracion, 1,
+        [tomo = std::move(tomo)](int, int talle, double valor) { return tomo(talle, valor); });
 }
 
 void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos)
@@ -117,9 +133,19 @@ std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)
     bool cancelo = false;
     int tecla = 13;
     RutinasGrilla::AvanzoGrillaTalles(grilla, cancelo, tecla);
-    if (!cancelo)
-        grilla.setCeldaActual(0, grilla.ColumnaActual() + 1);
-    return cancelo;
+    if (!cancelo) {
+        grilla.setCeldaActual(grilla.property(kFilaTecleada).toInt(), grilla.ColumnaActual() + 1);
+        return false;
+    }
+    // A Tab sent to the grid would only move its cell: the focus goes to the control after the
+    // grid in the window's order.
+    for (QWidget *w = grilla.nextInFocusChain(); w != &grilla; w = w->nextInFocusChain())
+        if (!grilla.isAncestorOf(w) && w->window() == grilla.window() && w->isEnabled() &&
+            w->isVisible() && (w->focusPolicy() & Qt::TabFocus) != 0) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    return true;
 }
 
 void ConectoCargaAutomatica(QLineEdit &inicio, QPushButton &boton)

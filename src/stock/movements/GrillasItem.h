@@ -28,16 +28,21 @@ void ArmoTalles(GrillaArreglo &grilla, ArregloLineas &filas, int talles);
 // The serials grid over its rows: two pairs of "Número de Serie" and "Fecha Vencimiento" columns
 // ("S0" to "S3"), each dialog giving the widths its window has room for.
 void ArmoSeries(GrillaArreglo &grilla, ArregloLineas &filas, int anchoSerie, int anchoVencimiento);
-// The sizes grid's typing: numbers only, and in the units row alone; its menu under the layout
-// name given. A value typed in a size's cell goes to `tomo` with the size (from 0), which refuses
-// it by answering false.
+// The sizes grid's typing: numbers only, and in the first `filas` rows alone (the units the
+// item takes; the stock rows under them are read only); its menu under the layout name given.
+// A value typed in a size's cell goes to `tomo` with its row and size (both from 0), which
+// refuses it by answering false.
+void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion, int filas,
+                   std::function<bool(int fila, int talle, double valor)> tomo);
+// The same for a grid of one typed row.
 void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
                    std::function<bool(int talle, double valor)> tomo);
 // The sizes of the article as captions: a size with no name is hidden and locked; the cursor
 // goes to the first size.
 void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos);
 // Enter on the sizes grid: nothing while a cell is being edited (the cell takes it); else the
-// next size shown becomes current, and the answer says whether there was none to go to.
+// next size shown, in the typed row the user was last in, becomes current, or past the last one
+// the focus leaves the grid for the next control; the answer says whether it left.
 std::optional<bool> EnterEnTalles(GrillaArreglo &grilla);
 
 // The serial lookup on the current cell of a serial grid (a serial column only), asked for

@@ -40,9 +40,9 @@ public:
     static constexpr char kNombre[] = "HoyEnFecha";
 
     HoyEnFecha(EditFecha &fecha, const QWidget *cancelar, Dialogos::Icono icono,
-               std::function<QDate()> porDefecto, AlInvalidar invalida)
+               std::function<QDate()> porDefecto, AlInvalidar invalida, QString aviso)
         : QObject(&fecha), m_fecha(fecha), m_cancelar(cancelar), m_icono(icono),
-          m_porDefecto(std::move(porDefecto)), m_invalida(invalida)
+          m_porDefecto(std::move(porDefecto)), m_invalida(invalida), m_aviso(std::move(aviso))
     {
         setObjectName(QLatin1String(kNombre));
         fecha.installEventFilter(this);
@@ -75,8 +75,7 @@ private:
             (m_cancelar != nullptr && destino == m_cancelar) ||
             (modal != nullptr && modal != m_fecha.window()))
             return;
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), m_icono,
-                         m_fecha.window()->windowTitle());
+        Dialogos::MsgBox(m_aviso, m_icono, m_fecha.window()->windowTitle());
         if (m_invalida == AlInvalidar::VuelveAlDefecto)
             m_fecha.setValor(PorDefecto());
         MuestroPaginaDe(&m_fecha);
@@ -90,6 +89,7 @@ private:
     Dialogos::Icono m_icono;
     std::function<QDate()> m_porDefecto;
     AlInvalidar m_invalida;
+    QString m_aviso;
 };
 
 // The leave rule of one field.
@@ -241,9 +241,10 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
 }
 
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
-                  Dialogos::Icono icono, std::function<QDate()> porDefecto, AlInvalidar invalida)
+                  Dialogos::Icono icono, std::function<QDate()> porDefecto, AlInvalidar invalida,
+                  const QString &aviso)
 {
-    new HoyEnFecha(fecha, cancelar, icono, std::move(porDefecto), invalida);
+    new HoyEnFecha(fecha, cancelar, icono, std::move(porDefecto), invalida, aviso);
     QPointer<QWidget> dueno(&ventana);
     AlClicDerecho(&fecha, [dueno, &fecha](Qt::KeyboardModifiers) {
         if (dueno && fecha.isEnabled())

@@ -129,6 +129,52 @@ QString Cantidad(double v)
                   : RutinasGenerales::FormateoPatron(v, DatosGenerales.FormatoCantidades);
 }
 
+Talles::Talles(QVBoxLayout &columna, const QStringList &tipos)
+    : m_tipos(tipos), m_filas(int(tipos.size()), kTalles + 1), m_grilla(new GrillaArreglo)
+{
+    m_grilla->setObjectName(QStringLiteral("TalleT"));
+    m_grilla->AgregoColumna({.DataField = QStringLiteral("0"), .Caption = QStringLiteral("Tipo")});
+    for (int t = 1; t <= kTalles; ++t)
+        m_grilla->AgregoColumna({.DataField = QString::number(t),
+                                 .Width = 600,
+                                 .Alignment = Qt::AlignRight,
+                                 .Locked = true});
+    m_grilla->setSoloLectura(true);
+    m_grilla->Enlazo(&m_filas);
+    m_grilla->setMinimumHeight(m_grilla->fontMetrics().height() * 2 * (int(tipos.size()) + 2));
+    columna.addWidget(m_grilla, 1);
+    Limpio();
+}
+
+void Talles::Limpio()
+{
+    Muestro({}, {});
+    for (int t = 1; t <= kTalles; ++t) {
+        ColumnaGrilla c = m_grilla->Columna(t);
+        c.Visible = true;
+        m_grilla->setColumna(t, c);
+    }
+}
+
+void Talles::Muestro(const QStringList &rotulos,
+                     const std::function<double(int tipo, int talle)> &cantidad)
+{
+    m_filas.Redimensiono(int(m_tipos.size()), kTalles + 1);
+    for (int r = 0; r < m_tipos.size(); ++r)
+        m_filas(r, 0) = m_tipos[r];
+    for (int t = 0; t < kTalles; ++t) {
+        const QString rotulo = rotulos.value(t);
+        if (!rotulo.isEmpty() && cantidad)
+            for (int r = 0; r < m_tipos.size(); ++r)
+                m_filas(r, t + 1) = Cantidad(cantidad(r, t));
+        ColumnaGrilla c = m_grilla->Columna(t + 1);
+        c.Caption = rotulo;
+        c.Visible = !rotulo.isEmpty();
+        m_grilla->setColumna(t + 1, c);
+    }
+    m_grilla->Refresco();
+}
+
 const std::vector<ColumnaBrowse> &ColumnasAltaItems()
 {
     static const std::vector<ColumnaBrowse> columnas{{"FECALTA", "Fecha Alta"},

@@ -4,6 +4,7 @@
 #include "RutinasGrilla.h"
 #include "TablaDeCampos.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -73,6 +74,32 @@ private:
 
 // A quantity as the document grids show it: blank when zero.
 QString Cantidad(double v);
+
+// The sizes of the items grid's current row, in a read-only grid ("TalleT") under it: a row a
+// kind of quantity, captioned in the first column "Tipo", then a column a size.
+class Talles
+{
+public:
+    static constexpr int kTalles = 15;
+
+    Talles(QVBoxLayout &columna, const QStringList &tipos);
+    Talles(const Talles &) = delete;
+    Talles &operator=(const Talles &) = delete;
+
+    GrillaArreglo *Grilla() const { return m_grilla; }
+    // The kinds' captions alone, and every size's column shown uncaptioned.
+    void Limpio();
+    // A row's sizes: each column captioned with its size's label (`rotulos`, 15 or none) and
+    // shown only when it has one; the cells of a labelled size from `cantidad` (kind, size),
+    // blank for zero.
+    void Muestro(const QStringList &rotulos,
+                 const std::function<double(int tipo, int talle)> &cantidad);
+
+private:
+    QStringList m_tipos;
+    ArregloLineas m_filas;
+    GrillaArreglo *m_grilla;
+};
 
 // A grid column: the field and its caption.
 struct ColumnaBrowse

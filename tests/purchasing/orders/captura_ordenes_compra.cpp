@@ -1,8 +1,9 @@
 // Draws the purchase-order window over a small SQLite company (the browse with an order's items,
-// the order opened on its header, items and totals) and reprints that order on the program's PDF
-// printer: captura_ordenes_compra <folder> leaves there the windows' PNG images and the order's
-// PDF (pdftoppm turns its page into an image). Run it under a display (Xvfb) to look at the
-// real drawing.
+// the order opened on its header, items and totals, its items again with sizes, and the item
+// dialog with and without sizes) and reprints that order on the program's PDF printer:
+// captura_ordenes_compra <folder> leaves there the windows' PNG images and the order's PDF
+// (pdftoppm turns its page into an image). Run it under a display (Xvfb) to look at the real
+// drawing.
 
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
@@ -11,6 +12,7 @@
 #include "EmpresaDeCaptura.h"
 #include "EmpresaDeOrdenes.h"
 #include "EstacionDePrueba.h"
+#include "FRMOCCarga.h"
 #include "FRMOrdenesCompra.h"
 #include "RutinasGeneralesOpciones.h"
 #include "VentanasCompras.h"
@@ -78,6 +80,41 @@ int main(int argc, char *argv[])
                                   "click");
         dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
         ventana.ProcesoOpcion(QStringLiteral("I"));
+    }
+    // The same order with sizes: the window's sizes grid under the items, and the item dialog
+    // with its sizes grid and, for the company without sizes, without it.
+    const char *const talles[] = {
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI191C1   1','S   M   L   XL  XXL ')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI15101','Central')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI011UN','Unidad')",
+        "UPDATE ARTICULO SET CODTALLE = 'C1', PRESCOMPRA = 'UN'",
+        "UPDATE OCITEMS SET PRESENTA = 'UN'",
+        "UPDATE OCITEMS SET CANTPEDT01 = 4, CANTPEDT02 = 6, CANTRECT01 = 3 WHERE ITEM = '001'",
+    };
+    for (const char *f : talles)
+        ConexionGestion->Execute(QString::fromUtf8(f));
+    for (const bool conTalles : {true, false}) {
+        ConexionGestion->Talle = conTalles;
+        FRMOrdenesCompra ventana;
+        ventana.resize(1100, 700);
+        ventana.show();
+        ventana.ConsultoOrdenes();
+        ventana.ProcesoOpcion(QStringLiteral("M"));
+        const QString sufijo = conTalles ? QStringLiteral("Talles") : QStringLiteral("SinTalles");
+        if (conTalles) {
+            ventana.findChild<QTabWidget *>(QStringLiteral("TabDatos"))->setCurrentIndex(1);
+            if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMOrdenesCompra-Items") +
+                                            sufijo + QStringLiteral(".png")))
+                estado = 1;
+        }
+        OrdenesCompra::ItemOC item;
+        item.modo = QStringLiteral("M");
+        item.fila = ventana.Documento().items.filas[0];
+        FRMOCCarga dialogo(item);
+        dialogo.show();
+        if (!GuardoCaptura(dialogo, carpeta + QStringLiteral("FRMOCCarga-") + sufijo +
+                                        QStringLiteral(".png")))
+            estado = 1;
     }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

@@ -92,6 +92,7 @@ TEST(ControlesOrdenCompra, LaAceptacionDelItemSigueSuOrden)
         void (*cambio)(FilaOrden &);
         const char *mensaje, *foco;
         double unidades; // ordered, once accepted
+        bool talles = false;
     } casos[] = {
         {"3 bultos de 12", false, "", [](FilaOrden &) {}, nullptr, nullptr, 36},
         {"sin depósito", false, "", [](FilaOrden &f) { f.deposito.clear(); }, nullptr,
@@ -114,6 +115,11 @@ TEST(ControlesOrdenCompra, LaAceptacionDelItemSigueSuOrden)
          nullptr, "TXTRecepcion", 0},
         {"otra instalación sin fecha", false, "", [](FilaOrden &f) { f.recepcion = QDate(); },
          nullptr, nullptr, 36},
+        // With sizes, the units are the sizes' sum, not the packages times 12.
+        {"con talles", false, "", [](FilaOrden &f) { f.pedido = 3; }, nullptr, nullptr, 3, true},
+        {"con talles, recibido más", false, "",
+         [](FilaOrden &f) { f.pedido = 3, f.bultosRecibidos = f.recibido = 4; },
+         "Los Bultos Pedidos no pueden ser menor a los Bultos Recibidos", "TXTBultos1", 0, true},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -129,7 +135,7 @@ TEST(ControlesOrdenCompra, LaAceptacionDelItemSigueSuOrden)
         f.pedido = k.dobleMedida ? 36 : 0;
         f.recepcion = QDate(2026, 3, 10);
         k.cambio(f);
-        const std::optional<QString> foco = ControloItem(f, articulo, 12, kTitulo);
+        const std::optional<QString> foco = ControloItem(f, articulo, 12, k.talles, kTitulo);
         EXPECT_EQ(foco.value_or(QString()), QLatin1String(k.foco ? k.foco : ""));
         EXPECT_EQ(dialogos.mostrados().isEmpty(), k.mensaje == nullptr);
         if (k.mensaje != nullptr && !dialogos.mostrados().isEmpty())

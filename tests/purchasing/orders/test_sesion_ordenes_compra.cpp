@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -343,6 +344,53 @@ TEST_P(SesionOrdenesCompraPrueba, UnItemGuardadoConservaLoQueRecibioOtroPuesto)
     EXPECT_EQ(GraboItem(Gestion(), ClsOcitems{}, suelto), Grabacion::OrdenInexistente);
     EXPECT_TRUE(vio(QStringLiteral("Orden de Compra Inexistente.")));
     EXPECT_TRUE(items().isEmpty());
+}
+
+// With sizes, an item saved carries only the sizes the user changed: a size another workstation
+// received meanwhile stays, and a size both changed is refused.
+TEST_P(SesionOrdenesCompraPrueba, UnItemConTallesConservaLosTallesQueRecibioOtroPuesto)
+{
+    const bool talle = std::exchange(Gestion().Talle, true);
+    const auto repongo = qScopeGuard([talle] { Gestion().Talle = talle; });
+    const Cabecera c = nueva("0000042");
+    item(c, "001", 10);
+    ClsOcitems mostrado;
+    mostrado.setConexionActiva(Gestion());
+    ASSERT_TRUE(mostrado.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    otro.actuo([&] {
+        Gestion().Talle = true;
+        ClsOcitems recibido;
+        recibido.setConexionActiva(Gestion());
+        ASSERT_TRUE(recibido.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+        recibido.setCANTRECT(3, 2);
+        recibido.setCANTREC(2);
+        ASSERT_TRUE(recibido.Grabar(QStringLiteral("U")));
+    });
+
+    // The item as the user leaves it: the size 1 ordered and the size 3 received as given, the
+    // rest as it was shown.
+    const auto grabo = [&](double pedidoTalle1, double recibidoTalle3) {
+        ClsOcitems t;
+        t.setConexionActiva(Gestion());
+        EXPECT_TRUE(t.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+        t.setCANTREC(mostrado.CANTREC());
+        t.setCANTPEDT(1, pedidoTalle1);
+        t.setCANTRECT(3, recibidoTalle3);
+        return GraboItem(Gestion(), mostrado, t);
+    };
+    const auto guardado = [&] {
+        ClsOcitems leido;
+        leido.setConexionActiva(Gestion());
+        EXPECT_TRUE(leido.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+        return std::tuple{leido.CANTPEDT(1), leido.CANTRECT(3), leido.CANTREC()};
+    };
+    EXPECT_EQ(grabo(6, mostrado.CANTRECT(3)), Grabacion::Grabado);
+    EXPECT_EQ(guardado(), (std::tuple{6.0, 2.0, 2.0}));
+    EXPECT_EQ(grabo(6, 5), Grabacion::Rechazado);
+    EXPECT_EQ(guardado(), (std::tuple{6.0, 2.0, 2.0}));
 }
 
 TEST_P(SesionOrdenesCompraPrueba, LasAccionesDelBrowseMiranElEstadoDentroDeSuTransaccion)

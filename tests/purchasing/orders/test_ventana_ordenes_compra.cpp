@@ -9,6 +9,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
 #include "FRMNumera.h"
@@ -21,12 +22,14 @@
 #include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "RutinasGeneralesOpciones.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 #include "clsConexion.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -337,6 +340,13 @@ TEST_P(VentanaOrdenesCompra, ElDialogoDelItemSeReseteaDelArticuloYCancelarNoCamb
         control<QWidget>(d, "TXTPrecio")->setFocus();
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return control<EditNumero>(d, "TXTCantidad")->Valor() == 36; }));
+        // Another presentation: its units per package.
+        control<ComboMultiColumna>(d, "COMPresentacion")->setValor(QStringLiteral("UN"));
+        bultos->setFocus();
+        bultos->setValor(3);
+        control<QWidget>(d, "TXTPrecio")->setFocus();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return control<EditNumero>(d, "TXTCantidad")->Valor() == 3; }));
         control<QPushButton>(d, "CMDCancelar")->click();
     }
     EXPECT_TRUE(item.fila.articulo.isEmpty()) << "cancelled: the item as handed in";
@@ -348,6 +358,296 @@ TEST_P(VentanaOrdenesCompra, ElDialogoDelItemSeReseteaDelArticuloYCancelarNoCamb
     dialogos.olvido();
     EXPECT_FALSE(d.LeoArticulo());
     EXPECT_FALSE(dialogos.mostrados().isEmpty());
+}
+
+// With sizes: the units ordered and received are typed per size in the grid's first two rows,
+// whose sums become units and packages; the rows below show the stock, committed and pending
+// of the deposit chosen, and the item takes back each size (0 where the curve names none).
+TEST_P(VentanaOrdenesCompra, ConTallesElDialogoSumaCadaFilaYDevuelveSusTalles)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] { ConexionGestion->Talle = talle; });
+    // A curve of ten sizes.
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("XS  S   M   L   XL  XXL 36  38  "
+                                                             "40  42  "));
+    filaTablas(QStringLiteral("SI15102"), QStringLiteral("Norte"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    for (const auto &[deposito, enS] : {std::pair{"01", 4}, std::pair{"02", 7}})
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS,TALLE01) VALUES ('A1','%1','0','0',%2,0,%2)")
+                    .arg(QLatin1String(deposito))
+                    .arg(enS));
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *talles = control<GrillaArreglo>(d, "TalleT");
+    ASSERT_TRUE(talles->isVisible());
+    EXPECT_FALSE(talles->isEnabled()) << "no article yet";
+    for (const char *unidades : {"TXTBultos1", "TXTCantidad", "TXTBultos2", "TXTRecibida"})
+        EXPECT_FALSE(control<QWidget>(d, unidades)->isEnabled()) << unidades;
+    control<QLineEdit>(d, "TXTArticulo")->setText(QStringLiteral("A1"));
+    ASSERT_TRUE(d.LeoArticulo());
+    EXPECT_TRUE(talles->isEnabled());
+    QStringList rotulos;
+    for (int c = 1; c <= OrdenesCompra::kTallesOrden; ++c)
+        if (talles->Columna(c).Visible)
+            rotulos << talles->Columna(c).Caption;
+    EXPECT_EQ(rotulos, QStringLiteral("XS S M L XL XXL 36 38 40 42").split(u' '));
+    QAbstractItemModel *m = talles->Vista()->model();
+    const auto celda = [m](int fila, int columna) {
+        return m->index(fila, columna).data().toString().trimmed();
+    };
+    EXPECT_EQ(celda(0, 0), QStringLiteral("Pedido"));
+    EXPECT_EQ(celda(1, 0), QStringLiteral("Recibido"));
+    EXPECT_EQ(celda(2, 0), QStringLiteral("Stock"));
+    EXPECT_EQ(celda(2, 2), QStringLiteral("4"));
+    EXPECT_TRUE(celda(2, 1).isEmpty()) << "a zero shows blank";
+
+    const auto valor = [&d](const char *campo) { return control<EditNumero>(d, campo)->Valor(); };
+    ASSERT_TRUE(m->setData(m->index(0, 2), QStringLiteral("2")));
+    ASSERT_TRUE(m->setData(m->index(0, 4), QStringLiteral("3")));
+    ASSERT_TRUE(m->setData(m->index(1, 2), QStringLiteral("1")));
+    EXPECT_FALSE(m->setData(m->index(2, 3), QStringLiteral("9"))) << "the stock is read only";
+    EXPECT_DOUBLE_EQ(valor("TXTCantidad"), 5);
+    EXPECT_DOUBLE_EQ(valor("TXTBultos1"), 5);
+    EXPECT_DOUBLE_EQ(valor("TXTRecibida"), 1);
+    EXPECT_DOUBLE_EQ(valor("TXTBultos2"), 1);
+
+    // Another deposit: its stock, the sizes typed kept.
+    control<ComboMultiColumna>(d, "COMDeposito")->setValor(QStringLiteral("02"));
+    EXPECT_EQ(celda(2, 2), QStringLiteral("7"));
+    EXPECT_EQ(celda(0, 4), QStringLiteral("3"));
+
+    CodigoConsulta.clear();
+    d.Acepto();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Aceptar"));
+    const OrdenesCompra::FilaOrden &f = item.fila;
+    EXPECT_DOUBLE_EQ(f.pedido, 5) << "not 5 packages of 12";
+    EXPECT_DOUBLE_EQ(f.bultosPedidos, 5);
+    EXPECT_DOUBLE_EQ(f.recibido, 1);
+    std::array<double, OrdenesCompra::kTallesOrden> pedidos{}, recibidos{};
+    pedidos[1] = 2;
+    pedidos[3] = 3;
+    recibidos[1] = 1;
+    EXPECT_EQ(f.tallesPedidos, pedidos);
+    EXPECT_EQ(f.tallesRecibidos, recibidos);
+    EXPECT_EQ(f.deposito, QStringLiteral("02"));
+}
+
+// The item opened again shows its sizes; what is typed and then cancelled leaves the item as it
+// was; a user barred from the units ordered or received cannot type in the grid.
+TEST_P(VentanaOrdenesCompra, ConTallesElItemAbiertoMuestraSusTallesYCancelarNoLosCambia)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] {
+        ConexionGestion->Talle = talle;
+        PerfilUsuario.clear();
+    });
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   L   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    OrdenesCompra::ItemOC item;
+    item.modo = QStringLiteral("M");
+    item.fila.articulo = QStringLiteral("A1");
+    item.fila.deposito = QStringLiteral("01");
+    item.fila.presentacion = QStringLiteral("CJ");
+    item.fila.pedido = item.fila.bultosPedidos = 6;
+    item.fila.tallesPedidos[2] = 6;
+    const auto opciones = [](int barrada) {
+        QString o(100, QLatin1Char('N'));
+        if (barrada > 0)
+            o[barrada - 1] = QLatin1Char('S');
+        return o;
+    };
+    PerfilUsuario = QStringLiteral("COMPRA");
+    for (const int barrada : {0, 18, 19}) {
+        SCOPED_TRACE(barrada);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051COMPRA  OC'"));
+        filaTablas(QStringLiteral("SI051COMPRA  OC"), opciones(barrada));
+        FRMOCCarga d(item);
+        ASSERT_TRUE(FocoDePrueba::Activa(d));
+        auto *talles = control<GrillaArreglo>(d, "TalleT");
+        QAbstractItemModel *m = talles->Vista()->model();
+        EXPECT_EQ(m->index(0, 3).data().toString().trimmed(), QStringLiteral("6"));
+        EXPECT_EQ(talles->isEnabled(), barrada == 0);
+        if (barrada != 0)
+            continue;
+        ASSERT_TRUE(m->setData(m->index(0, 3), QStringLiteral("9")));
+        EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTCantidad")->Valor(), 9);
+        // Enter goes along the row typed in, and past the last size out of the grid.
+        talles->setCeldaActual(1, 1);
+        talles->Vista()->setFocus();
+        QTest::keyClick(talles->Vista(), Qt::Key_Return);
+        EXPECT_EQ(talles->FilaActual(), 1);
+        EXPECT_EQ(talles->ColumnaActual(), 2);
+        // Each size's cell opens to typing as it is reached; Enter takes it and goes on.
+        QStringList abiertas;
+        for (int i = 0; i < 8 && talles->isAncestorOf(d.focusWidget()); ++i) {
+            if (talles->Vista()->viewport()->isAncestorOf(d.focusWidget()))
+                abiertas << QStringLiteral("%1,%2")
+                                .arg(talles->FilaActual())
+                                .arg(talles->ColumnaActual());
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+            FocoDePrueba::CorroPendientes();
+        }
+        EXPECT_EQ(abiertas, (QStringList{QStringLiteral("1,2"), QStringLiteral("1,3")}));
+        EXPECT_FALSE(talles->isAncestorOf(d.focusWidget()));
+        // Typed in a cell, letters are left out.
+        talles->Vista()->setFocus();
+        talles->setCeldaActual(0, 1);
+        talles->Vista()->edit(m->index(0, 1));
+        ASSERT_TRUE(talles->Vista()->viewport()->isAncestorOf(d.focusWidget()));
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("a7b"));
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        FocoDePrueba::CorroPendientes();
+        EXPECT_EQ(m->index(0, 1).data().toString().trimmed(), QStringLiteral("7"));
+        EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTCantidad")->Valor(), 16);
+        control<QPushButton>(d, "CMDCancelar")->click();
+        EXPECT_DOUBLE_EQ(item.fila.tallesPedidos[2], 6);
+        EXPECT_DOUBLE_EQ(item.fila.pedido, 6);
+    }
+}
+
+// Without sizes the grid is neither shown nor typed in, and the units follow the packages.
+TEST_P(VentanaOrdenesCompra, SinTallesElDialogoNoMuestraLaGrillaDeTalles)
+{
+    OrdenesCompra::ItemOC item;
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *talles = control<GrillaArreglo>(d, "TalleT");
+    EXPECT_FALSE(talles->isVisible());
+    EXPECT_FALSE(talles->isEnabled());
+    EXPECT_TRUE(control<QWidget>(d, "TXTBultos1")->isEnabled());
+}
+
+// The reception date: a double click puts today's and moves on, an impossible date is told in
+// the dialog's words and keeps the focus, unless the focus goes to "&Cancelar".
+TEST_P(VentanaOrdenesCompra, LaFechaDeRecepcionDelItemTomaHoyYRehusaUnaFechaInvalida)
+{
+    OrdenesCompra::ItemOC item;
+    FRMOCCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *fecha = control<EditFecha>(d, "TXTRecepcion");
+    fecha->setFocus();
+    QTest::mouseDClick(fecha, Qt::LeftButton);
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+    EXPECT_NE(d.focusWidget(), fecha);
+
+    for (const bool aCancelar : {false, true}) {
+        SCOPED_TRACE(aCancelar);
+        dialogos.olvido();
+        fecha->setFocus();
+        fecha->setText(QStringLiteral("31/02/2026"));
+        control<QWidget>(d, aCancelar ? "CMDCancelar" : "TXTBultos1")->setFocus();
+        FocoDePrueba::CorroPendientes();
+        if (aCancelar) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Inválida"));
+        EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Exclamacion);
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Ordenes de Compra"));
+        EXPECT_EQ(d.focusWidget(), fecha);
+    }
+}
+
+// The window's sizes grid under the items: hidden without sizes; with them, the current row's
+// sizes ordered and received under its article's curve, all columns uncaptioned for an article
+// without one. The sizes typed in the item dialog are written with the item, their sum its
+// quantity, and come back with the order opened again, received ones included.
+TEST_P(VentanaOrdenesCompra, ConTallesLaVentanaGrabaLosTallesDelItemYLosMuestraAlReabrir)
+{
+    {
+        auto sinTalles = abro();
+        EXPECT_TRUE(control<GrillaArreglo>(*sinTalles, "TalleT")->isHidden());
+    }
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto repongo = qScopeGuard([talle] { ConexionGestion->Talle = talle; });
+    filaTablas(QStringLiteral("SI191C1   1"), QStringLiteral("S   M   L   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'C1' WHERE NUMERO = 'A1'"));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,PRESCOMPRA,"
+                           "MODIFDESCR,DOBLEMED) VALUES ('B1','Tuerca','01','UN','N','N')"));
+    auto v = abro();
+    auto *talles = control<GrillaArreglo>(*v, "TalleT");
+    EXPECT_FALSE(talles->isHidden());
+    cabecera(*v);
+    auto *tabs = control<QTabWidget>(*v, "TabDatos");
+    tabs->setCurrentIndex(1);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+
+    // The dialog's sizes: 2 of S and 3 of L.
+    const auto conTalles = [](const std::vector<std::pair<int, const char *>> &celdas) {
+        alMostrarse<FRMOCCarga>([celdas](FRMOCCarga *d) {
+            control<QLineEdit>(*d, "TXTArticulo")->setText(QStringLiteral("A1"));
+            d->LeoArticulo();
+            control<ComboMultiColumna>(*d, "COMDeposito")->setValor(QStringLiteral("01"));
+            QAbstractItemModel *m = control<GrillaArreglo>(*d, "TalleT")->Vista()->model();
+            for (const auto &[columna, texto] : celdas)
+                m->setData(m->index(0, columna), QLatin1String(texto));
+            d->Acepto();
+        });
+    };
+    conTalles({{1, "2"}, {3, "3"}});
+    v->AgregoItem();
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, CANTPED, BULTPED, CANTPEDT00, CANTPEDT01, "
+                                   "CANTPEDT02, CANTPEDT03 FROM OCITEMS")),
+              QStringList{QStringLiteral("001|5|5|2|0|3|0")});
+    // A second item of an article without a curve.
+    itemAlMostrarse("B1", 4);
+    v->AgregoItem();
+    ASSERT_EQ(filas(QStringLiteral("SELECT ITEM FROM OCITEMS")).size(), 2);
+
+    QAbstractItemModel *m = talles->Vista()->model();
+    const auto vistos = [&] {
+        QStringList v;
+        for (int c = 1; c <= OrdenesCompra::kTallesOrden; ++c)
+            if (!talles->Columna(c).Visible)
+                continue;
+            else
+                v << talles->Columna(c).Caption + QLatin1Char('=') +
+                         m->index(0, c).data().toString().trimmed() + QLatin1Char('/') +
+                         m->index(1, c).data().toString().trimmed();
+        return v.join(u' ');
+    };
+    auto *tabla = control<GrillaArreglo>(*v, "Tabla");
+    tabla->setFilaActual(0);
+    EXPECT_EQ(vistos(), QStringLiteral("S=2/ M=/ L=3/"));
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("Pedido"));
+    EXPECT_EQ(m->index(1, 0).data().toString(), QStringLiteral("Recibido"));
+    tabla->setFilaActual(1);
+    EXPECT_EQ(vistos(), QString(QStringLiteral("=/ ").repeated(15)).trimmed());
+
+    // Saved, received in part elsewhere, opened again.
+    alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
+    control<QPushButton>(*v, "CMDAceptar2")->click();
+    ASSERT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET CANTREC = 1, BULTREC = 1, CANTRECT02 = 1 WHERE "
+                           "ITEM = '001'"));
+    control<QPushButton>(*v, "CMDCancelar2")->click();
+    v->ConsultoOrdenes();
+    v->AbroOrden();
+    ASSERT_TRUE(v->Editable());
+    tabla->setFilaActual(1);
+    tabla->setFilaActual(0);
+    EXPECT_EQ(vistos(), QStringLiteral("S=2/ M=/ L=3/1"));
+
+    // The item changed in the dialog: a size more, the received one kept.
+    bool visto = false;
+    alMostrarse<FRMOCCarga>([&visto](FRMOCCarga *d) {
+        QAbstractItemModel *t = control<GrillaArreglo>(*d, "TalleT")->Vista()->model();
+        visto = t->index(0, 1).data().toString().trimmed() == QLatin1String("2") &&
+                t->index(1, 3).data().toString().trimmed() == QLatin1String("1");
+        t->setData(t->index(0, 2), QStringLiteral("4"));
+        d->Acepto();
+    });
+    v->CambioItem(0);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CANTPED, CANTREC, CANTPEDT00, CANTPEDT01, CANTPEDT02, "
+                                   "CANTRECT02 FROM OCITEMS WHERE ITEM = '001'")),
+              QStringList{QStringLiteral("9|1|2|4|3|1")});
 }
 
 TEST(MenuOrdenesCompra, CadaAccionSeHabilitaPorElEstadoDeLaFilaYLasBarrasDelUsuario)
@@ -520,6 +820,7 @@ TEST_P(VentanaOrdenesCompra, ElArticuloDelItemSeBuscaPorDescripcionYSeCancelaLaL
         articulo->setText(QLatin1String(texto));
         QTest::keyClick(articulo, Qt::Key_Return);
     };
+    CodigoConsulta = QStringLiteral("antes");
     busco("Torn*");
     ASSERT_TRUE(lista->isVisible());
     EXPECT_EQ(codigos(lista), QStringList{QStringLiteral("A1")});
@@ -531,6 +832,7 @@ TEST_P(VentanaOrdenesCompra, ElArticuloDelItemSeBuscaPorDescripcionYSeCancelaLaL
     EXPECT_FALSE(lista->isVisible());
     EXPECT_TRUE(articulo->text().isEmpty());
     EXPECT_EQ(d.focusWidget(), articulo);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("antes")) << "the dialog has not answered";
 
     busco("*r");
     ASSERT_TRUE(lista->isVisible());
@@ -546,6 +848,7 @@ TEST_P(VentanaOrdenesCompra, ElArticuloDelItemSeBuscaPorDescripcionYSeCancelaLaL
     control<QPushButton>(d, "CMDCancelar")->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(item.fila.articulo.isEmpty());
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("Cancelar"));
 }
 
 TEST_P(VentanaOrdenesCompra, ElBotonDerechoDelArticuloAbreLaConsultaSinClienteNiCotizacion)
