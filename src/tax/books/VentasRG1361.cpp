@@ -288,23 +288,131 @@ struct Tasa
     double alicuota = 0, gravado = 0, noGravado = 0, iva = 0, ivaNoInscripto = 0;
 };
 
-std::vector<Tasa> leoTasas(const Venta &v)
+struct Item
 {
+    QString presentacion, tasa, descripcion;
+    double unidades = 0, gravado = 0, noGravado = 0, iva = 0, descuento = 0;
+};
+
+struct Percepcion
+{
+    QString jurisdiccion;
+    double importe = 0;
+};
+
+// The rates, items and perceptions of the month's vouchers, each read in one statement and
+// handed out by voucher: a month of tens of thousands of vouchers asks three statements, not
+// three per voucher.
+class Anexos
+{
+public:
+    Anexos(const QDate &desde, const QDate &hasta);
+
+    static QString Clave(const Venta &v) { return clave({v.cliente, v.interno, v.codigo}); }
+    static QString ClaveItems(const Venta &v)
+    {
+        return clave(
+            {v.emision.toString(QStringLiteral("yyyyMMdd")), v.codigo, v.interno, v.letra});
+    }
+
+    const std::vector<Tasa> &Tasas(const Venta &v) const { return de(m_tasas, Clave(v)); }
+    const std::vector<Item> &Items(const Venta &v) const { return de(m_items, ClaveItems(v)); }
+    const std::vector<Percepcion> &Percepciones(const Venta &v) const
+    {
+        return de(m_percepciones, Clave(v));
+    }
+
+private:
+    // The voucher's columns as the engines compare them, trailing blanks aside.
+    static QString clave(std::initializer_list<QString> partes)
+    {
+        QString c;
+        for (const QString &p : partes)
+            c += p.trimmed() + u'|';
+        return c;
+    }
+    template <class T>
+    static const std::vector<T> &de(const QHash<QString, std::vector<T>> &h, const QString &clave)
+    {
+        static const std::vector<T> ninguno;
+        const auto e = h.constFind(clave);
+        return e == h.constEnd() ? ninguno : *e;
+    }
+
+    QHash<QString, std::vector<Tasa>> m_tasas;
+    QHash<QString, std::vector<Item>> m_items;
+    QHash<QString, std::vector<Percepcion>> m_percepciones;
+};
+
+// The rows of a table keyed by voucher whose voucher was issued in the month.
+QString delMes(const char *tabla)
+{
+    const QString t = QLatin1String(tabla);
+    return QStringLiteral(" FROM ") + t +
+           QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CTACLICOMP WHERE CTACLICOMP.CLIENTE=") + t +
+           QStringLiteral(".CLIENTE AND CTACLICOMP.NROINTERNO=") + t +
+           QStringLiteral(".NROINTERNO AND CTACLICOMP.CODIGO=") + t +
+           QStringLiteral(".CODIGO AND CTACLICOMP.FECEMISION>=? AND CTACLICOMP.FECEMISION<=?)"
+                          " ORDER BY ") +
+           t + QStringLiteral(".CLIENTE, ") + t + QStringLiteral(".NROINTERNO, ") + t +
+           QStringLiteral(".CODIGO, ");
+}
+
+Anexos::Anexos(const QDate &desde, const QDate &hasta)
+{
+    const QVariantList periodo{desde, hasta};
+    const auto deComprobante = [](const Recordset &rst) {
+        return clave({rst.Texto(QStringLiteral("CLIENTE")), rst.Texto(QStringLiteral("NROINTERNO")),
+                      rst.Texto(QStringLiteral("CODIGO"))});
+    };
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT TASA, ALICUOTA, GRAVADOML, NOGRAVADOML, IVAML, IVANOIML FROM "
-                       "CTACLITASAS WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=? ORDER BY TASA"),
-        QVariantList{v.cliente, v.interno, v.codigo}, 3, 3, *ConexionGestion);
-    std::vector<Tasa> tasas;
+        QStringLiteral("SELECT CLIENTE, NROINTERNO, CODIGO, TASA, ALICUOTA, GRAVADOML, "
+                       "NOGRAVADOML, IVAML, IVANOIML") +
+            delMes("CTACLITASAS") + QStringLiteral("CTACLITASAS.TASA"),
+        periodo, 3, 3, *ConexionGestionData);
     for (; !rst.Eof(); rst.MoveNext())
-        tasas.push_back({rst.Fields(QStringLiteral("TASA")).toInt(),
-                         rst.Fields(QStringLiteral("ALICUOTA")).toDouble(),
-                         redondeo(rst.Fields(QStringLiteral("GRAVADOML")).toDouble()),
-                         redondeo(rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble()),
-                         redondeo(rst.Fields(QStringLiteral("IVAML")).toDouble()),
-                         redondeo(rst.Fields(QStringLiteral("IVANOIML")).toDouble())});
-    return tasas;
+        m_tasas[deComprobante(rst)].push_back(
+            {rst.Fields(QStringLiteral("TASA")).toInt(),
+             rst.Fields(QStringLiteral("ALICUOTA")).toDouble(),
+             redondeo(rst.Fields(QStringLiteral("GRAVADOML")).toDouble()),
+             redondeo(rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble()),
+             redondeo(rst.Fields(QStringLiteral("IVAML")).toDouble()),
+             redondeo(rst.Fields(QStringLiteral("IVANOIML")).toDouble())});
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT CLIENTE, NROINTERNO, CODIGO, JURISDICCION, IMPORTEML") +
+            delMes("CTACLIPERCEP") + QStringLiteral("CTACLIPERCEP.JURISDICCION"),
+        periodo, 3, 3, *ConexionGestionData);
+    for (; !rst.Eof(); rst.MoveNext())
+        m_percepciones[deComprobante(rst)].push_back(
+            {rst.Texto(QStringLiteral("JURISDICCION")), Importe(rst, "IMPORTEML")});
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT ITITEMS.FECEMISION, ITITEMS.CODMOV, ITITEMS.NROCOMP, ITITEMS.LETRA, "
+                       "ITITEMS.PRESENTA, ITITEMS.UNIDADES, ITITEMS.GRAVT1ML, ITITEMS.TASA, "
+                       "ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, ITITEMS.DESCARTML, "
+                       "ITITEMS.IVAT1ML, ITITEMS.DESCART, ARTICULO.DESCRIP FROM ITITEMS, ARTICULO "
+                       "WHERE ITITEMS.FECEMISION>=? AND ITITEMS.FECEMISION<=? AND "
+                       "ARTICULO.NUMERO=ITITEMS.ARTICULO ORDER BY ITITEMS.FECEMISION, "
+                       "ITITEMS.CODMOV, ITITEMS.NROCOMP, ITITEMS.LETRA, ITITEMS.ITEM"),
+        periodo, 3, 3, *ConexionGestionData);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        QString descripcion = rst.Texto(QStringLiteral("DESCART"));
+        if (descripcion.trimmed().isEmpty())
+            descripcion = rst.Texto(QStringLiteral("DESCRIP"));
+        m_items[clave({rst.Fields(QStringLiteral("FECEMISION"))
+                           .toDate()
+                           .toString(QStringLiteral("yyyyMMdd")),
+                       rst.Texto(QStringLiteral("CODMOV")), rst.Texto(QStringLiteral("NROCOMP")),
+                       rst.Texto(QStringLiteral("LETRA")).left(1)})]
+            .push_back({rst.Texto(QStringLiteral("PRESENTA")), rst.Texto(QStringLiteral("TASA")),
+                        descripcion, rst.Fields(QStringLiteral("UNIDADES")).toDouble(),
+                        Importe(rst, "GRAVT1ML"), Importe(rst, "NOGRAVT1ML"),
+                        Importe(rst, "IVAT1ML"),
+                        redondeo(Importe(rst, "BONIFICML") + Importe(rst, "DESCARTML"))});
+    }
 }
 
 // The run over the month's vouchers: the open files, their counts and the totals.
@@ -312,9 +420,10 @@ class Pasada
 {
 public:
     Pasada(const std::array<QIODevice *, kArchivos> &archivos, int anio, int mes,
-           const QString &titulo, Resultado &resultado, const LineaListado &linea)
+           const QString &titulo, Resultado &resultado, const LineaListado &linea,
+           const Anexos &anexos)
         : m_archivos(archivos), m_anio(anio), m_mes(mes), m_titulo(titulo), m_r(resultado),
-          m_linea(linea)
+          m_linea(linea), m_anexos(anexos)
     {
     }
 
@@ -365,9 +474,11 @@ private:
     QString m_titulo;
     Resultado &m_r;
     LineaListado m_linea;
+    const Anexos &m_anexos;
     QString m_pendiente;
     Importes m_libro;
-    QHash<QString, QString> m_impuestos;
+    // The tax-category and presentation rows, each read once a run.
+    QHash<QString, QString> m_impuestos, m_unidades;
     Recordset m_autorizaciones;
     bool m_autorizacionesLeidas = false;
 };
@@ -496,7 +607,7 @@ bool Pasada::Comprobante(Venta &v)
         noCategorizado = i.percepcionIva;
         i.percepcionIva = 0;
     }
-    const std::vector<Tasa> tasas = leoTasas(v);
+    const std::vector<Tasa> &tasas = m_anexos.Tasas(v);
     // The count of rates is one character of the header and book records.
     if (tasas.size() > 9)
         return error(QStringLiteral("El comprobante ") + v.letra + u' ' +
@@ -690,26 +801,12 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
         return true;
     }
     const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT ITITEMS.PRESENTA, ITITEMS.UNIDADES, ITITEMS.GRAVT1ML, ITITEMS.TASA, "
-                       "ITITEMS.NOGRAVT1ML, ITITEMS.BONIFICML, ITITEMS.DESCARTML, ITITEMS.IVAT1ML, "
-                       "ITITEMS.DESCART, ARTICULO.DESCRIP FROM ITITEMS, ARTICULO WHERE "
-                       "ITITEMS.FECEMISION=? AND ITITEMS.CODMOV=? AND ITITEMS.NROCOMP=? AND "
-                       "ITITEMS.LETRA=? AND ARTICULO.NUMERO=ITITEMS.ARTICULO ORDER BY ITEM"),
-        QVariantList{v.emision, v.codigo, v.interno, v.letra}, 3, 3, *ConexionGestion);
-    QHash<QString, QString> unidades;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        double cantidad = RutinasDorsel::RedondeoCantidades(
-            rst.Fields(QStringLiteral("UNIDADES")).toDouble(), decimales);
-        double gravado = Importe(rst, "GRAVT1ML");
-        double noGravado = Importe(rst, "NOGRAVT1ML");
-        double iva = Importe(rst, "IVAT1ML");
-        double descuento = redondeo(Importe(rst, "BONIFICML") + Importe(rst, "DESCARTML"));
-        QString descripcion = rst.Texto(QStringLiteral("DESCART"));
-        if (descripcion.trimmed().isEmpty())
-            descripcion = rst.Texto(QStringLiteral("DESCRIP"));
+    for (const Item &it : m_anexos.Items(v)) {
+        double cantidad = RutinasDorsel::RedondeoCantidades(it.unidades, decimales);
+        double gravado = it.gravado;
+        double noGravado = it.noGravado;
+        double iva = it.iva;
+        double descuento = it.descuento;
         double precio = 0;
         if (cantidad == 0) {
             descuento = gravado = noGravado = iva = 0;
@@ -718,11 +815,11 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
                                                     decimales);
         }
         double subtotal = redondeo(precio * cantidad - descuento);
-        const QString presentacion = rst.Texto(QStringLiteral("PRESENTA"));
-        auto unidad = unidades.find(presentacion);
-        if (unidad == unidades.end())
-            unidad = unidades.insert(presentacion, RutinasPemrin::LeoFuncionTablas(
-                                                       QStringLiteral("SI011") + presentacion));
+        const QString &presentacion = it.presentacion;
+        auto unidad = m_unidades.find(presentacion);
+        if (unidad == m_unidades.end())
+            unidad = m_unidades.insert(presentacion, RutinasPemrin::LeoFuncionTablas(
+                                                         QStringLiteral("SI011") + presentacion));
         if (unidad->isEmpty())
             return error(QStringLiteral("Código de presentación ") + presentacion +
                          QStringLiteral(" Inexistente."));
@@ -730,7 +827,7 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
         if (medida.size() != 2)
             return error(QStringLiteral("Código de presentación según la AFIP ") + presentacion +
                          QStringLiteral(" Erróneo."));
-        const int numeroTasa = rst.Fields(QStringLiteral("TASA")).toInt();
+        const int numeroTasa = it.tasa.toInt();
         const double alicuota = numeroTasa >= 0 && numeroTasa < int(alicuotas.size())
                                     ? alicuotas[std::size_t(numeroTasa)]
                                     : 0.0;
@@ -746,7 +843,7 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
             subtotal = std::abs(subtotal);
         }
         if (!detalle(cantidad, medida, precio, descuento, subtotal, alicuota,
-                     alicuota != 0 ? QStringLiteral("G") : QStringLiteral("E"), descripcion))
+                     alicuota != 0 ? QStringLiteral("G") : QStringLiteral("E"), it.descripcion))
             return false;
     }
     return true;
@@ -754,17 +851,11 @@ bool Pasada::detalles(const Venta &v, const QString &funcion, const std::vector<
 
 bool Pasada::percepciones(const Venta &v)
 {
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT JURISDICCION, IMPORTEML FROM CTACLIPERCEP WHERE CLIENTE=? AND "
-                       "NROINTERNO=? AND CODIGO=? ORDER BY JURISDICCION"),
-        QVariantList{v.cliente, v.interno, v.codigo}, 3, 3, *ConexionGestion);
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const double importe = Importe(rst, "IMPORTEML");
+    for (const Percepcion &p : m_anexos.Percepciones(v)) {
+        const double importe = p.importe;
         if (importe == 0)
             continue;
-        const QString jurisdiccion = rst.Texto(QStringLiteral("JURISDICCION"));
+        const QString &jurisdiccion = p.jurisdiccion;
         if (RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI031") + jurisdiccion.trimmed())
                 .isEmpty())
             return error(QStringLiteral("Código de provincia ") + jurisdiccion +
@@ -981,7 +1072,11 @@ bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
             return false;
     if (ventas.empty())
         return sinMovimiento(archivos, anio, mes, titulo, resultado);
-    Pasada pasada(archivos, anio, mes, titulo, resultado, linea);
+    // The voucher codes' and provinces' rows are asked of the database once a run.
+    const RutinasPemrin::FilasTablasRetenidas retenidas(
+        {QStringLiteral("SI121"), QStringLiteral("SI031")});
+    const Anexos anexos(desde, desde.addMonths(1).addDays(-1));
+    Pasada pasada(archivos, anio, mes, titulo, resultado, linea, anexos);
     for (Venta &v : ventas) {
         if (cancelo && cancelo()) {
             resultado.cancelado = true;

@@ -1,0 +1,169 @@
+// How long the sales side of a month's book files takes for 50 000 vouchers, each with two VAT
+// rates and two items, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL; beside
+// it, in the same run, the floor: the same rows (vouchers, rates and items) read by plain Qt
+// queries and the files' bytes written again by a plain file write.
+
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
+#include "TablasSeguridad.h"
+#include "VentanasConfiguracion.h"
+#include "VentanasImpuestos.h"
+#include "VentasRG1361.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kComprobantes = 50000;
+
+bool lleno(bool sqlite, QString &error)
+{
+    const QString fecha =
+        sqlite ? QStringLiteral("'2024-04-15'") : QStringLiteral("DATE '2024-04-15'");
+    const QString interno = NumeroEnSerie(sqlite, QStringLiteral("I"), 12);
+    const QString numero =
+        QStringLiteral("'0001' || ") + NumeroEnSerie(sqlite, QStringLiteral("I + 1"), 8);
+    QStringList sentencias = {
+        QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,CUIT,IMPUESTO,CODIGOCUIT) VALUES "
+                       "('C1','Cliente Uno','30-11111111-2','RI','80')"),
+        QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Tornillo')"),
+        QStringLiteral(
+            "INSERT INTO TABLAS (CLAVE,FUNCION,ALFA02,ALFA05,ALFA11) VALUES ('SI121FS','") +
+            FilaDeTablas({{16, "FC"}, {22, "S"}, {26, "S"}, {60, "+"}}) +
+            QStringLiteral("','FC','S','+')"),
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI021CRI','") +
+            FilaDeTablas({{16, "01"}, {19, "A"}}) + QStringLiteral("')"),
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI011UN','") +
+            FilaDeTablas({{35, "07"}}) + QStringLiteral("')"),
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI271FC0001A','") +
+            FilaDeTablas(
+                {{1, "00000001"}, {11, "99999999"}, {21, "12345678901234"}, {41, "31/12/2024"}}) +
+            QStringLiteral("')"),
+        InsertoEnSerie(sqlite,
+                       QStringLiteral("CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                                      "NROREALCLI,FECEMISION,TOTALML,GRAVT1ML,NOGRAVT1ML,IVAT1ML,"
+                                      "SIGNO,CONCEPTO)"),
+                       QStringLiteral("'C1', ") + interno + QStringLiteral(", 'FS', ") + numero +
+                           QStringLiteral(", 'A', 'C1', ") + fecha +
+                           QStringLiteral(", 331.5, 300, 0, 31.5, 1, 'Venta'"),
+                       kComprobantes)};
+    for (const auto &[tasa, alicuota, gravado] :
+         std::array<std::tuple<const char *, const char *, const char *>, 2>{
+             {{"1", "21", "100"}, {"2", "10.5", "200"}}})
+        sentencias << InsertoEnSerie(
+            sqlite,
+            QStringLiteral("CTACLITASAS (CLIENTE,NROINTERNO,CODIGO,TASA,ALICUOTA,GRAVADOML,"
+                           "NOGRAVADOML,IVAML,IVANOIML)"),
+            QStringLiteral("'C1', ") + interno + QStringLiteral(", 'FS', '") + QLatin1String(tasa) +
+                QStringLiteral("', ") + QLatin1String(alicuota) + QStringLiteral(", ") +
+                QLatin1String(gravado) + QStringLiteral(", 0, ") + QLatin1String(gravado) +
+                QStringLiteral(" * ") + QLatin1String(alicuota) + QStringLiteral(" / 100, 0"),
+            kComprobantes);
+    for (const auto &[item, tasa, gravado] :
+         std::array<std::tuple<const char *, const char *, const char *>, 2>{
+             {{"0001", "1", "100"}, {"0002", "2", "200"}}})
+        sentencias << InsertoEnSerie(
+            sqlite,
+            QStringLiteral("ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,PRESENTA,"
+                           "UNIDADES,GRAVT1ML,IVAT1ML,TASA)"),
+            fecha + QStringLiteral(", 'FS', ") + interno + QStringLiteral(", 'A', '") +
+                QLatin1String(item) + QStringLiteral("', 'A1', 'UN', 4, ") +
+                QLatin1String(gravado) + QStringLiteral(", 0, '") + QLatin1String(tasa) +
+                QStringLiteral("'"),
+            kComprobantes);
+    return CorroSentencias(sentencias, error);
+}
+
+// The floor: the vouchers, their rates and their items by plain queries, and the run's bytes
+// written again by a plain file write.
+double piso(const QString &ruta, const QByteArray &bytes)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QSqlQuery q(ConexionGestion->ConexionActiva());
+    int filas = 0;
+    for (const char *sentencia :
+         {"SELECT CTACLICOMP.*, CLIENTES.RAZONSOC, CLIENTES.CUIT, CLIENTES.IMPUESTO, "
+          "CLIENTES.CODIGOCUIT FROM CTACLICOMP, CLIENTES WHERE CLIENTES.NUMERO = "
+          "CTACLICOMP.NROREALCLI ORDER BY CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, "
+          "CTACLICOMP.NROREAL, CTACLICOMP.LETRA",
+          "SELECT * FROM CTACLITASAS ORDER BY CLIENTE, NROINTERNO, CODIGO, TASA",
+          "SELECT ITITEMS.*, ARTICULO.DESCRIP FROM ITITEMS, ARTICULO WHERE ARTICULO.NUMERO = "
+          "ITITEMS.ARTICULO ORDER BY FECEMISION, CODMOV, NROCOMP, LETRA, ITEM"}) {
+        q.exec(QLatin1String(sentencia));
+        while (q.next())
+            filas += q.value(0).isValid() ? 1 : 0;
+    }
+    QFile archivo(ruta);
+    archivo.open(QIODevice::WriteOnly);
+    for (const QByteArray &linea : bytes.split('\n'))
+        if (!linea.isEmpty())
+            archivo.write(linea + '\n');
+    archivo.close();
+    const double segundos = reloj.elapsed() / 1000.0;
+    if (filas != kComprobantes * 5)
+        std::printf("el piso leyó %d filas\n", filas);
+    return segundos;
+}
+
+void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos)
+{
+    BaseDePrueba base(motor);
+    QString error;
+    if (!AbroEmpresaDelMotor(base, error) || !lleno(motor == MotorDePrueba::Sqlite, error)) {
+        std::printf("%s: %s\n", qPrintable(nombre), qPrintable(error));
+        return;
+    }
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    std::array<QBuffer, VentasRG1361::kArchivos> archivos;
+    for (QBuffer &b : archivos)
+        b.open(QIODevice::WriteOnly);
+    QElapsedTimer reloj;
+    reloj.start();
+    VentasRG1361::Resultado r;
+    const bool ok = VentasRG1361::Genero(
+        [&archivos](VentasRG1361::Archivo a) -> QIODevice * { return &archivos[std::size_t(a)]; },
+        2024, 4, {}, QStringLiteral("R.G. 1361/02"), {}, r);
+    const double tArchivos = reloj.elapsed() / 1000.0;
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        std::printf("%s: %s\n", qPrintable(m.titulo), qPrintable(m.texto));
+    dialogos.olvido();
+    QByteArray bytes;
+    for (const QBuffer &b : archivos)
+        bytes += b.data();
+    const double tPiso = piso(base.carpeta() + QStringLiteral("PISO.TXT"), bytes);
+    std::printf("%s: archivos de ventas de %d comprobantes %s en %.2f s (%.0f comprobantes/s; "
+                "%d cabeceras, %d detalles, %d registros del libro); piso (consultas y escritura "
+                "simples) %.2f s; la corrida rinde %.2f del piso\n",
+                qPrintable(nombre), kComprobantes,
+                ok && r.registros[VentasRG1361::Cabecera] == kComprobantes ? "escritos"
+                                                                           : "FALLIDOS",
+                tArchivos, kComprobantes / tArchivos, r.registros[VentasRG1361::Cabecera],
+                r.registros[VentasRG1361::Detalle], r.registros[VentasRG1361::Ventas], tPiso,
+                tPiso / tArchivos);
+    CierroConexionesDelPrograma();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TablasSeguridad::Registro();
+    VentanasConfiguracion::Registro();
+    VentanasImpuestos::Registro();
+    DialogosDePrueba dialogos;
+    mido(MotorDePrueba::Sqlite, QStringLiteral("Sqlite"), dialogos);
+    mido(MotorDePrueba::Postgres, QStringLiteral("Postgres"), dialogos);
+    return 0;
+}
