@@ -9,6 +9,7 @@
 #include "GestionExtractos.h"
 #include "ImportacionExtracto.h"
 #include "PruebaFondos.h"
+#include "RutasDePrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -406,6 +407,46 @@ TEST_P(ImportacionDeExtractos, ElSaldoDelArchivoFijaLosSaldosYUnaSegundaSumaSuNe
     EXPECT_DOUBLE_EQ(anterior, 800) << "a second import leaves the previous balance";
     EXPECT_DOUBLE_EQ(actual, 974.5);
     EXPECT_EQ(lineas().last(), QStringLiteral("0003 25/03/2024 CH CH 00000007 H 25.5"));
+}
+
+TEST_P(ImportacionDeExtractos, LosTresSistemasDanLosMismosRenglones)
+{
+    // The same month in each system's file: two balances, a cheque and a deposit of the
+    // account, a record of another account (and in Newnet's one marked skipped).
+    struct Caso
+    {
+        Sistema sistema;
+        const char *archivo;
+        const char *codigo;
+        const char *deposito; // the voucher of the deposit, of six digits in Datacash
+    };
+    const Caso casos[] = {
+        {Sistema::Datanet, "DNCTAS.DAT", "01702", "00005678"},
+        {Sistema::Newnet, "DWNFIL.FIL", "017", "00005678"},
+        {Sistema::Datacash, "DCCTAS.DAT", "02", "00005678"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.archivo);
+        ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM EXTRACTI"), {}));
+        dialogos.olvido();
+        const QString destino =
+            QDir(DirectorioEmpresaActual).filePath(QString::fromLatin1(c.archivo));
+        QFile::remove(destino);
+        ASSERT_TRUE(QFile::copy(
+            RutasDePrueba::Fixture(QStringLiteral("extractos/") + QString::fromLatin1(c.archivo)),
+            destino));
+        auto p = pedido();
+        p.sistema = c.sistema;
+        p.codigo = QString::fromLatin1(c.codigo);
+        anterior = actual = 0;
+        ASSERT_EQ(importo(p), Fin::Terminado);
+        EXPECT_EQ(lineas(), (QStringList{"0001 10/03/2024 CH CH 00000001 D 300",
+                                         QStringLiteral("0002 12/03/2024 DE DP %1 H 100")
+                                             .arg(QString::fromLatin1(c.deposito))}));
+        EXPECT_DOUBLE_EQ(anterior, 1000);
+        EXPECT_DOUBLE_EQ(actual, 1200);
+        EXPECT_EQ(dialogos.textos(), QStringList{"Proceso Terminado"});
+    }
 }
 
 TEST_P(ImportacionDeExtractos, SinMovimientosDeLaCuentaNadaCambia)
