@@ -4,7 +4,7 @@
 #include "Auditoria.h"
 #include "ConexionQueFalla.h"
 #include "GeneracionConciliacion.h"
-#include "PruebaFondos.h"
+#include "PruebaExtractos.h"
 #include "RutinasPemrinConciliacion.h"
 
 #include <gtest/gtest.h>
@@ -26,39 +26,35 @@ QString funcion(std::initializer_list<std::pair<int, const char *>> campos)
     return f;
 }
 
-class GeneracionDeMovimientos : public PruebaFondos
+class GeneracionDeMovimientos : public PruebaExtractos
 {
 protected:
     void SetUp() override
     {
-        PruebaFondos::SetUp();
+        PruebaExtractos::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DatosGenerales.PeriodoFondos.IngresoDesde = QDate(2024, 1, 1);
-        DatosGenerales.PeriodoFondos.IngresoHasta = QDate(2024, 12, 31);
-        DatosGenerales.Audit = true;
-        ControlDeClaves = true;
         cuenta(QStringLiteral("BCO1"), QStringLiteral("B"), QStringLiteral("Banco Uno"));
         cuenta(QStringLiteral("GASTOS"), QStringLiteral("W"));
         inserto(QStringLiteral("UPDATE PLANCTAS SET GENCCOSTO='S' WHERE NROCUENTA='GASTOS'"), {});
         // Bank charges and interest book themselves; cheques do not.
-        codigo("GB", funcion({{1, "ND"},
-                              {4, "D"},
-                              {6, "8"},
-                              {8, "S"},
-                              {10, "GASTOS"},
-                              {30, "CC01"},
-                              {50, "AN01"},
-                              {70, "E01"}}));
-        codigo("IN", funcion({{1, "NC"},
-                              {4, "H"},
-                              {6, "8"},
-                              {8, "S"},
-                              {10, "INTERES"},
-                              {30, "CC02"},
-                              {70, "E02"}}));
-        codigo("CH", funcion({{1, "CH"}, {4, "D"}, {6, "8"}, {10, "GASTOS"}}));
-        codigo("SC", funcion({{1, "ND"}, {4, "D"}, {6, "8"}, {8, "S"}}));
+        codigoExtracto("GB", funcion({{1, "ND"},
+                                      {4, "D"},
+                                      {6, "8"},
+                                      {8, "S"},
+                                      {10, "GASTOS"},
+                                      {30, "CC01"},
+                                      {50, "AN01"},
+                                      {70, "E01"}}));
+        codigoExtracto("IN", funcion({{1, "NC"},
+                                      {4, "H"},
+                                      {6, "8"},
+                                      {8, "S"},
+                                      {10, "INTERES"},
+                                      {30, "CC02"},
+                                      {70, "E02"}}));
+        codigoExtracto("CH", funcion({{1, "CH"}, {4, "D"}, {6, "8"}, {10, "GASTOS"}}));
+        codigoExtracto("SC", funcion({{1, "ND"}, {4, "D"}, {6, "8"}, {8, "S"}}));
         inserto(QStringLiteral("INSERT INTO EXTRACTC (FECHA,CUENTA,SALDOANT,SALDOACT) VALUES "
                                "(?,'BCO1',0,0)"),
                 {kExtracto});
@@ -67,19 +63,7 @@ protected:
     void TearDown() override
     {
         RenglonesExtracto.Libero();
-        DatosGenerales.Audit = false;
-        ControlDeClaves = false;
-        PruebaFondos::TearDown();
-    }
-    void tabla(const QString &clave, const QString &texto)
-    {
-        inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, texto});
-    }
-    void codigo(const char *codigo, const QString &texto)
-    {
-        tabla(QStringLiteral("SI711") + QStringLiteral("BCO1").leftJustified(12) +
-                  QString::fromLatin1(codigo),
-              texto);
+        PruebaExtractos::TearDown();
     }
     // A statement line, stored and left unmatched in the work array.
     void linea(const char *rng, const char *codExt, const char *codCont, const char *numero,

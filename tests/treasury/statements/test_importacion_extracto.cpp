@@ -8,7 +8,7 @@
 #include "EmpresaActual.h"
 #include "GestionExtractos.h"
 #include "ImportacionExtracto.h"
-#include "PruebaFondos.h"
+#include "PruebaExtractos.h"
 #include "RutasDePrueba.h"
 
 #include <QDir>
@@ -60,108 +60,33 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
         Sistema sistema;
         QByteArray linea;
         const char *codigo;
-        Lectura lectura;
-        bool saldo;
-        QDate fecha;
-        double importe;
-        const char *dh, *numero, *banco, *transaccion;
+        Registro leido;
     };
     const QDate marzo(2024, 3, 15);
+    const auto movimiento = [](const QDate &fecha, double importe, const char *dh,
+                               const char *numero, const char *banco, const char *transaccion) {
+        return Registro{false,
+                        fecha,
+                        importe,
+                        QString::fromLatin1(dh),
+                        QString::fromLatin1(numero),
+                        QString::fromLatin1(banco),
+                        QString::fromLatin1(transaccion)};
+    };
+    const auto saldo = [](const QDate &fecha, double importe, const char *banco) {
+        return Registro{true, fecha, importe, {}, {}, QString::fromLatin1(banco), {}};
+    };
     const Caso casos[] = {
         {"datanet movement", Sistema::Datanet,
-         datanet("20240315", "D", "00000000000012345", "00001234", "123"), "01702", Lectura::Leido,
-         false, marzo, 123.45, "D", "00001234", "017", "123"},
+         datanet("20240315", "D", "00000000000012345", "00001234", "123"), "01702",
+         movimiento(marzo, 123.45, "D", "00001234", "017", "123")},
         {"datanet credit", Sistema::Datanet,
-         datanet("20240315", "C", "00000000000000100", "", "045"), "01702", Lectura::Leido, false,
-         marzo, 1, "H", "", "017", "045"},
+         datanet("20240315", "C", "00000000000000100", "", "045"), "01702",
+         movimiento(marzo, 1, "H", "", "017", "045")},
         {"datanet balance C", Sistema::Datanet, saldoDatanet("20240315", "C", "00000000000100000"),
-         "01702", Lectura::Leido, true, marzo, -1000, "", "", "017", ""},
+         "01702", saldo(marzo, -1000, "017")},
         {"datanet balance", Sistema::Datanet, saldoDatanet("20240315", " ", "00000000000100000"),
-         "01702", Lectura::Leido, true, marzo, 1000, "", "", "017", ""},
-        {"datanet other account",
-         Sistema::Datanet,
-         datanet("20240315", "D", "00000000000012345", "1", "123", "01703"),
-         "01702",
-         Lectura::Ajeno,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
-        {"datanet other type",
-         Sistema::Datanet,
-         registro({{1, "T"}, {2, "01702"}}),
-         "01702",
-         Lectura::Ajeno,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
-        {"datanet short",
-         Sistema::Datanet,
-         datanet("20240315", "D", "00000000000012345", "1", "123").left(50),
-         "01702",
-         Lectura::Ilegible,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
-        {"datanet bad date",
-         Sistema::Datanet,
-         datanet("20240231", "D", "00000000000012345", "1", "123"),
-         "01702",
-         Lectura::Ilegible,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
-        {"datanet bad amount",
-         Sistema::Datanet,
-         datanet("20240315", "D", "0000000000001x345", "1", "123"),
-         "01702",
-         Lectura::Ilegible,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
-        {"datanet bad side",
-         Sistema::Datanet,
-         datanet("20240315", "X", "00000000000012345", "1", "123"),
-         "01702",
-         Lectura::Ilegible,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
-        {"datanet bank not digits",
-         Sistema::Datanet,
-         datanet("20240315", "D", "00000000000012345", "1", "123", "0%102"),
-         "0%102",
-         Lectura::Ilegible,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
+         "01702", saldo(marzo, 1000, "017")},
         {"datacash movement", Sistema::Datacash,
          registro({{1, "M"},
                    {2, "285"},
@@ -171,7 +96,7 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
                    {20, "00000000000005000"},
                    {40, "123456"},
                    {46, "777"}}),
-         "07", Lectura::Leido, false, QDate(1999, 12, 31), 50, "H", "123456", "285", "777"},
+         "07", movimiento(QDate(1999, 12, 31), 50, "H", "123456", "285", "777")},
         {"datacash balance C", Sistema::Datacash,
          registro({{1, "H"},
                    {2, "285"},
@@ -179,7 +104,7 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
                    {7, "500101"},
                    {13, "C"},
                    {14, "00000000000000250"}}),
-         "07", Lectura::Leido, true, QDate(2050, 1, 1), -2.5, "", "", "285", ""},
+         "07", saldo(QDate(2050, 1, 1), -2.5, "285")},
         {"newnet movement", Sistema::Newnet,
          registro({{1, "1"},
                    {18, "000000000000001000"},
@@ -188,7 +113,7 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
                    {67, "AB123"},
                    {72, "240315"},
                    {81, "00000042"}}),
-         "123", Lectura::Leido, false, marzo, 10, "D", "00000042", "123", "AB123"},
+         "123", movimiento(marzo, 10, "D", "00000042", "123", "AB123")},
         {"newnet balance negative", Sistema::Newnet,
          registro({{1, "1"},
                    {18, "000000000000001000"},
@@ -196,7 +121,7 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
                    {66, "F"},
                    {72, "240315"},
                    {78, "00000000000"}}),
-         "123", Lectura::Leido, true, marzo, -10, "", "", "123", ""},
+         "123", saldo(marzo, -10, "123")},
         {"newnet balance", Sistema::Newnet,
          registro({{1, "1"},
                    {18, "000000000000001000"},
@@ -204,58 +129,77 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
                    {66, "F"},
                    {72, "240315"},
                    {78, "00000000001"}}),
-         "123", Lectura::Leido, true, marzo, 10, "", "", "123", ""},
-        {"newnet skipped",
-         Sistema::Newnet,
-         registro({{1, "1"}, {18, "000000000000001000"}, {36, "123"}, {66, "S"}, {72, "240315"}}),
-         "123",
-         Lectura::Ajeno,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
-        {"newnet other type",
-         Sistema::Newnet,
-         registro({{1, "2"}, {18, "000000000000001000"}, {36, "123"}, {66, "D"}, {72, "240315"}}),
-         "123",
-         Lectura::Ajeno,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
-        {"too long",
-         Sistema::Newnet,
-         QByteArray(RegistroExtractoBanco::kLargoMaximo + 1, '1'),
-         "111",
-         Lectura::Ilegible,
-         false,
-         {},
-         0,
-         "",
-         "",
-         "",
-         ""},
+         "123", saldo(marzo, 10, "123")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         Registro r;
         ASSERT_EQ(RegistroExtractoBanco::Leo(c.sistema, c.linea, QString::fromLatin1(c.codigo), r),
+                  Lectura::Leido);
+        EXPECT_EQ(r.saldo, c.leido.saldo);
+        EXPECT_EQ(r.fecha, c.leido.fecha);
+        EXPECT_DOUBLE_EQ(r.importe, c.leido.importe);
+        EXPECT_EQ(r.dh, c.leido.dh);
+        EXPECT_EQ(r.numero, c.leido.numero);
+        EXPECT_EQ(r.banco, c.leido.banco);
+        EXPECT_EQ(r.transaccion, c.leido.transaccion);
+    }
+}
+
+TEST(RegistrosDeExtractoBancario, LoAjenoSeSaltaYLoDanadoNoSeLee)
+{
+    struct Caso
+    {
+        const char *nombre;
+        Sistema sistema;
+        QByteArray linea;
+        const char *codigo;
+        Lectura lectura;
+    };
+    const QByteArray bueno = datanet("20240315", "D", "00000000000012345", "1", "123");
+    const Caso casos[] = {
+        {"datanet other account", Sistema::Datanet,
+         datanet("20240315", "D", "00000000000012345", "1", "123", "01703"), "01702",
+         Lectura::Ajeno},
+        {"datanet other type", Sistema::Datanet, registro({{1, "T"}, {2, "01702"}}), "01702",
+         Lectura::Ajeno},
+        {"datanet code of another length", Sistema::Datanet, bueno, "0170", Lectura::Ajeno},
+        {"datanet short", Sistema::Datanet, bueno.left(50), "01702", Lectura::Ilegible},
+        {"datanet bad date", Sistema::Datanet,
+         datanet("20240231", "D", "00000000000012345", "1", "123"), "01702", Lectura::Ilegible},
+        {"datanet bad amount", Sistema::Datanet,
+         datanet("20240315", "D", "0000000000001x345", "1", "123"), "01702", Lectura::Ilegible},
+        {"datanet bad side", Sistema::Datanet,
+         datanet("20240315", "X", "00000000000012345", "1", "123"), "01702", Lectura::Ilegible},
+        {"datanet bank not digits", Sistema::Datanet,
+         datanet("20240315", "D", "00000000000012345", "1", "123", "0%102"), "0%102",
+         Lectura::Ilegible},
+        {"datacash bad date", Sistema::Datacash,
+         registro({{1, "M"},
+                   {2, "285"},
+                   {5, "07"},
+                   {7, "99123A"},
+                   {19, "C"},
+                   {20, "00000000000005000"},
+                   {46, "777"}}),
+         "07", Lectura::Ilegible},
+        {"newnet skipped", Sistema::Newnet,
+         registro({{1, "1"}, {18, "000000000000001000"}, {36, "123"}, {66, "S"}, {72, "240315"}}),
+         "123", Lectura::Ajeno},
+        {"newnet other type", Sistema::Newnet,
+         registro({{1, "2"}, {18, "000000000000001000"}, {36, "123"}, {66, "D"}, {72, "240315"}}),
+         "123", Lectura::Ajeno},
+        {"newnet short", Sistema::Newnet,
+         registro({{1, "1"}, {18, "000000000000001000"}, {36, "123"}, {66, "D"}}, 70), "123",
+         Lectura::Ilegible},
+        {"too long", Sistema::Newnet, QByteArray(RegistroExtractoBanco::kLargoMaximo + 1, '1'),
+         "111", Lectura::Ilegible},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Registro r;
+        EXPECT_EQ(RegistroExtractoBanco::Leo(c.sistema, c.linea, QString::fromLatin1(c.codigo), r),
                   c.lectura);
-        if (c.lectura != Lectura::Leido)
-            continue;
-        EXPECT_EQ(r.saldo, c.saldo);
-        EXPECT_EQ(r.fecha, c.fecha);
-        EXPECT_DOUBLE_EQ(r.importe, c.importe);
-        EXPECT_EQ(r.dh, QString::fromLatin1(c.dh));
-        EXPECT_EQ(r.numero, QString::fromLatin1(c.numero));
-        EXPECT_EQ(r.banco, QString::fromLatin1(c.banco));
-        EXPECT_EQ(r.transaccion, QString::fromLatin1(c.transaccion));
     }
 }
 
@@ -273,46 +217,24 @@ TEST(RegistrosDeExtractoBancario, UnByteAltoNoCorreLasPosiciones)
 
 const QDate kExtracto(2024, 3, 31);
 
-class ImportacionDeExtractos : public PruebaFondos
+class ImportacionDeExtractos : public PruebaExtractos
 {
 protected:
     void SetUp() override
     {
-        PruebaFondos::SetUp();
+        PruebaExtractos::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DatosGenerales.PeriodoFondos.IngresoDesde = QDate(2024, 1, 1);
-        DatosGenerales.PeriodoFondos.IngresoHasta = QDate(2024, 12, 31);
-        DatosGenerales.Audit = true;
-        ControlDeClaves = true;
         cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
         // Bank 017: its transaction codes 123 (cheques) and 045 (deposits).
-        tabla("SI791017.....", "Banco 017");
-        tabla("SI791017123", "CH");
-        tabla("SI791017045", "DE");
+        tabla(QStringLiteral("SI791017....."), QStringLiteral("Banco 017"));
+        tabla(QStringLiteral("SI791017123"), QStringLiteral("CH"));
+        tabla(QStringLiteral("SI791017045"), QStringLiteral("DE"));
         // The account's statement codes: the movement code, its side, the number's digits.
-        codigo("CH", "CH D 8");
-        codigo("DE", "DP H 4");
+        codigoExtracto("CH", QStringLiteral("CH D 8"));
+        codigoExtracto("DE", QStringLiteral("DP H 4"));
         ASSERT_EQ(GestionExtractos::Creo(kExtracto, QStringLiteral("BCO1")),
                   GestionExtractos::Resultado::Hecho);
-    }
-    void TearDown() override
-    {
-        DatosGenerales.Audit = false;
-        ControlDeClaves = false;
-        PruebaFondos::TearDown();
-    }
-    void tabla(const char *clave, const char *funcion)
-    {
-        inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-                {QString::fromLatin1(clave), QString::fromLatin1(funcion)});
-    }
-    void codigo(const char *codigo, const char *funcion)
-    {
-        inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-                {QString(QStringLiteral("SI711") + QStringLiteral("BCO1").leftJustified(12) +
-                         QString::fromLatin1(codigo)),
-                 QString::fromLatin1(funcion)});
     }
     void archivo(const QList<QByteArray> &lineas, const char *nombre = "DNCTAS.DAT")
     {
@@ -478,8 +400,9 @@ TEST_P(ImportacionDeExtractos, UnCodigoSinMapeoNoDejaNadaDeLaImportacion)
     const QStringList antes = lineas();
     const double actualAntes = actual;
 
-    codigo("XX", "XX D 0");
-    tabla("SI791017999", "ZZ"); // a statement code the account lacks
+    codigoExtracto("XX", QStringLiteral("XX D 0"));
+    tabla(QStringLiteral("SI791017999"),
+          QStringLiteral("ZZ")); // a statement code the account lacks
     struct Caso
     {
         const char *transaccion;
@@ -578,8 +501,8 @@ TEST_P(ImportacionDeExtractos, LoQueFaltaParaImportarSeDice)
     }
 
     // The generic bank "000" stands for any bank without codes of its own.
-    tabla("SI791000.....", "Generico");
-    tabla("SI791000123", "CH");
+    tabla(QStringLiteral("SI791000....."), QStringLiteral("Generico"));
+    tabla(QStringLiteral("SI791000123"), QStringLiteral("CH"));
     archivo({movimiento});
     auto p = pedido();
     p.codigo = QStringLiteral("03302");
