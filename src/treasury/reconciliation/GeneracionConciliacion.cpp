@@ -28,11 +28,7 @@ const QString kAlta = QStringLiteral("N");
 // The day's first rate of the coded table; 1 when there is none.
 double cotizacionDel(const QDate &fecha)
 {
-    double primera = 0;
-    double segunda = 0;
-    QString funcion;
-    RutinasSarvel::BuscoCotizacionFecha(fecha.toString(QStringLiteral("yyyyMMdd")), primera,
-                                        segunda, funcion);
+    const double primera = RutinasSarvel::PrimeraCotizacionFecha(fecha);
     return primera == 0 ? 1 : primera;
 }
 
