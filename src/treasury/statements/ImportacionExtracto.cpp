@@ -33,6 +33,8 @@ using RutinasBaseDatos::ValorTexto;
 
 // A statement numbers its lines with four digits.
 constexpr int kUltimoRenglon = 9999;
+// The progress bar's whole, half of it reading the file and half writing its lines.
+constexpr qint64 kAvance = 10000;
 // The bad lines a message names; the rest are only counted.
 constexpr int kIlegiblesNombrados = 10;
 
@@ -125,7 +127,9 @@ bool enVentana(const Pedido &p, const QDate &fecha)
     return (!p.desde.isValid() || fecha >= p.desde) && fecha <= p.hasta;
 }
 
-void leoArchivo(QFile &archivo, const Pedido &p, Contenido &l,
+// The file read through, or until it holds more movements than `tope`, which the statement
+// could not take: its memory stays that of the lines the statement can hold.
+void leoArchivo(QFile &archivo, const Pedido &p, Contenido &l, std::size_t tope,
                 const std::function<void(int)> &avance)
 {
     const qint64 total = archivo.size();
@@ -135,7 +139,7 @@ void leoArchivo(QFile &archivo, const Pedido &p, Contenido &l,
         if (l.ilegibles.size() < kIlegiblesNombrados)
             l.ilegibles << numero;
     };
-    while (!archivo.atEnd()) {
+    while (!archivo.atEnd() && l.movimientos.size() <= tope) {
         ++numero;
         QByteArray linea = archivo.readLine(RegistroExtractoBanco::kLargoMaximo + 3);
         if (!linea.endsWith('\n') && !archivo.atEnd()) {
@@ -148,7 +152,7 @@ void leoArchivo(QFile &archivo, const Pedido &p, Contenido &l,
         while (linea.endsWith('\n') || linea.endsWith('\r'))
             linea.chop(1);
         if (avance)
-            avance(int(std::min<qint64>(10000, (archivo.pos() * 10000 + total / 2) / total)));
+            avance(int(std::min(kAvance / 2, (archivo.pos() * kAvance / 2 + total / 2) / total)));
         Registro r;
         switch (RegistroExtractoBanco::Leo(p.sistema, linea, p.codigo, r)) {
         case Lectura::Ajeno:
@@ -231,7 +235,7 @@ bool codifico(std::vector<Movimiento> &movimientos, const std::vector<Fila> &ban
 
 // Every line in one transaction; the net of the lines, or nothing when any failed.
 std::optional<double> graboRenglones(const Pedido &p, const std::vector<Movimiento> &movimientos,
-                                     int primero)
+                                     int primero, const std::function<void(int)> &avance)
 {
     Transaccion t(*ConexionGestion);
     if (!t.Iniciada())
@@ -255,6 +259,9 @@ std::optional<double> graboRenglones(const Pedido &p, const std::vector<Movimien
         neto = RutinasGenerales::RedondeoImportes(neto + (m.registro.dh == QLatin1String("D")
                                                               ? m.registro.importe
                                                               : -m.registro.importe));
+        if (avance)
+            avance(int(kAvance / 2 +
+                       qint64(rng - primero) * kAvance / 2 / qint64(movimientos.size())));
     }
     if (!t.commit())
         return std::nullopt;
@@ -342,7 +349,7 @@ Fin ImportoExtracto(const Pedido &p, double &saldoAnterior, double &saldoActual,
     if (avance)
         avance(0);
     Contenido l;
-    leoArchivo(archivo, p, l, avance);
+    leoArchivo(archivo, p, l, std::size_t(std::max(0, kUltimoRenglon - (primero - 1))), avance);
     archivo.close();
     avisoIlegibles(l, ruta);
     if (l.movimientos.empty()) {
@@ -361,7 +368,7 @@ Fin ImportoExtracto(const Pedido &p, double &saldoAnterior, double &saldoActual,
     if (primero - 1 + qsizetype(l.movimientos.size()) > kUltimoRenglon)
         aviso(QStringLiteral("El Extracto no admite más de %1 renglones.").arg(kUltimoRenglon));
     else if (codifico(l.movimientos, bancarios, extracto))
-        neto = graboRenglones(p, l.movimientos, primero);
+        neto = graboRenglones(p, l.movimientos, primero, avance);
     if (!neto) {
         aviso(QStringLiteral("Proceso Cancelado"));
         return Fin::Cancelado;

@@ -54,7 +54,7 @@ enum class Fin {
 
 // Runs the import into the statement of `pedido` (whose header exists), given its previous
 // and current balances, which it changes only when it ends Terminado. `avance` hears how far
-// the file has been read, 0 to 10000.
+// the import went, 0 to 10000: the first half reading the file, the second writing its lines.
 Fin ImportoExtracto(const Pedido &pedido, double &saldoAnterior, double &saldoActual,
                     const std::function<void(int)> &avance = {});
 

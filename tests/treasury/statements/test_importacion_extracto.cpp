@@ -466,6 +466,29 @@ TEST_P(ImportacionDeExtractos, UnaEscrituraQueFallaDeshaceTodaLaImportacion)
     }
 }
 
+TEST_P(ImportacionDeExtractos, UnExtractoNoPasaDeSuUltimoNumeroDeRenglon)
+{
+    ClsExtracti l;
+    l.setConexionActiva(*ConexionGestion);
+    l.setFecha(kExtracto);
+    l.setCuenta(QStringLiteral("BCO1"));
+    l.setRNG(QStringLiteral("9998"));
+    l.setDH(QStringLiteral("D"));
+    ASSERT_TRUE(l.Grabar(QStringLiteral("I")));
+    archivo({datanet("20240310", "D", "00000000000001000", "1", "123"),
+             datanet("20240311", "D", "00000000000001000", "2", "123")});
+    actual = 7;
+    EXPECT_EQ(importo(pedido()), Fin::Cancelado);
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{"El Extracto no admite más de 9999 renglones.", "Proceso Cancelado"}));
+    EXPECT_EQ(lineas().size(), 1);
+    EXPECT_EQ(actual, 7);
+
+    archivo({datanet("20240310", "D", "00000000000001000", "1", "123")});
+    EXPECT_EQ(importo(pedido()), Fin::Terminado);
+    EXPECT_EQ(lineas().last().left(4), QStringLiteral("9999"));
+}
+
 TEST_P(ImportacionDeExtractos, LoQueFaltaParaImportarSeDice)
 {
     struct Caso
