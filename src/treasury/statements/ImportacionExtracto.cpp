@@ -254,7 +254,7 @@ std::optional<double> graboRenglones(const Pedido &p, const std::vector<Movimien
         l.setNROCOMP(m.numero);
         l.setDH(m.registro.dh);
         l.setImporte(m.registro.importe);
-        if (!GestionExtractos::GraboRenglon(l, QStringLiteral("I")))
+        if (!GestionExtractos::GraboRenglon(l, QStringLiteral("I"), {}))
             return std::nullopt;
         neto = RutinasGenerales::RedondeoImportes(neto + (m.registro.dh == QLatin1String("D")
                                                               ? m.registro.importe

@@ -294,7 +294,9 @@ TEST_P(ImportacionDeExtractos, UnMovimientoDatanetSeVuelveRenglon)
     EXPECT_EQ(dialogos.textos(), QStringList{"Proceso Terminado"});
     EXPECT_EQ(dialogos.titulos(), QStringList{"Extracto Automático"});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU='EX' AND "
-                                   "OPERACION='N' AND TABLA='EXTRACTI'")),
+                                   "OPERACION='N' AND TABLA='EXTRACTI' AND CLAVE=? AND "
+                                   "(DETALLES IS NULL OR DETALLES='')"),
+                    {QStringLiteral("20240331BCO1        0001")}),
               1);
     ASSERT_FALSE(avances.isEmpty());
     EXPECT_EQ(avances.last(), 10000);
