@@ -6,15 +6,19 @@
 #include "ClsMovfdosi.h"
 #include "ClsPlanctas.h"
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "GrabacionMovfdosi.h"
 #include "MovimientoFondos.h"
 #include "PosteoDocumento.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasPemrinConciliacion.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "clsConexion.h"
 
 #include <QCoreApplication>
 
@@ -81,6 +85,8 @@ public:
         m_cabezaEscrita = false;
         m_interrumpido = false;
         m_rng = 0;
+        if (!tomoElExtracto())
+            return false;
         for (qint16 i = 0; i < RutinasPemrin::RenglonesExtracto.Cantidad; ++i) {
             QCoreApplication::processEvents();
             if (s.interrumpo && s.interrumpo()) {
@@ -98,6 +104,36 @@ public:
     bool Interrumpido() const { return m_interrumpido; }
 
 private:
+    // The statement's lines held until the posting ends, so that a workstation booking the same
+    // statement meanwhile waits for this one and then finds its lines booked.
+    bool tomoElExtracto()
+    {
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT RNG FROM EXTRACTI WHERE FECHA = ? AND CUENTA = ?") +
+                Dialecto::Bloqueando(cn.TipoDeBase),
+            {m_corrida.fecha, RutinasBaseDatos::ValorTexto(m_corrida.cuenta)}, cn.TipoDeCursor,
+            cn.UbicacionCursor, cn);
+        return !cn.Fallo();
+    }
+
+    // Whether a movement born reconciled with this statement already books the line's voucher
+    // on the bank account: a run of another workstation booked it since this run's matching.
+    bool yaGenerado(const QString &codigo, const QString &numero)
+    {
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        return RutinasBaseDatos::AbroRecordset(
+                   rst,
+                   QStringLiteral("SELECT RNG FROM MOVFDOSI WHERE CUENTA = ? AND LETRA = 'F' AND "
+                                  "FECCONCIL = ? AND CODCOMP = ? AND NROCOMP = ?"),
+                   {RutinasBaseDatos::ValorTexto(m_corrida.cuenta), m_corrida.fecha,
+                    RutinasBaseDatos::ValorTexto(codigo), RutinasBaseDatos::ValorTexto(numero)},
+                   cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0;
+    }
+
     bool renglon(const RutinasPemrin::RenglonExtracto &e)
     {
         if (e.Fecha.trimmed().isEmpty())
@@ -105,6 +141,13 @@ private:
         ClsExtracti linea;
         linea.setConexionActiva(*ConexionGestion);
         if (!linea.Leer(m_corrida.fecha, m_corrida.cuenta, e.Rng))
+            return true;
+        // A line given a voucher since the matching (another workstation booked it, or the
+        // user matched it by hand) is no longer this run's to book.
+        const QString codigoLeido = linea.CODCONT().trimmed();
+        const QString numeroLeido = linea.NROCOMP().trimmed();
+        if (codigoLeido != e.Codigo.trimmed() || numeroLeido != e.Numero.trimmed() ||
+            (!numeroLeido.isEmpty() && yaGenerado(codigoLeido, numeroLeido)))
             return true;
         const auto contra = contrapartidaDe(m_corrida.cuenta, linea.CODEXT());
         if (!contra)
@@ -122,14 +165,14 @@ private:
             return false;
         m_cabezaEscrita = true;
         const double importe = e.DH == QLatin1String("D") ? e.Importe : -e.Importe;
-        const QString codigo = linea.CODCONT().trimmed();
+        const QString &codigo = codigoLeido;
         if (!lineaDeMovimiento(contra->cuenta, importe, *contra, codigo, numero, linea) ||
             !lineaDeMovimiento(m_corrida.cuenta, -importe, {{}, {}, {}, contra->codEfe}, codigo,
                                numero, linea))
             return false;
         linea.setCODCONT(codigo);
         linea.setNROCOMP(numero);
-        return linea.ActualizarConciliacion();
+        return linea.ActualizarConciliacionDesde(codigoLeido, numeroLeido);
     }
 
     bool cabeza()

@@ -2,6 +2,7 @@
 // PostgreSQL: which lines qualify, the contra and bank lines with their amounts and stamps, the
 // statement lines given the movement's voucher, and the whole of it in one transaction.
 #include "Auditoria.h"
+#include "ClsExtracti.h"
 #include "ConexionQueFalla.h"
 #include "GeneracionConciliacion.h"
 #include "PruebaExtractos.h"
@@ -247,34 +248,44 @@ TEST_P(GeneracionDeMovimientos, SinRenglonQueCalifiqueNoSeEscribeNada)
 
 TEST_P(GeneracionDeMovimientos, UnaEscrituraQueFallaOElUsuarioNoDejanNada)
 {
+    // The interest comes without a number, which its value code's numbering gives.
+    tabla(QStringLiteral("SI341NC"), funcion({{46, "NC"}}));
+    tabla(QStringLiteral("SI091NC0001"), funcion({{1, "00000041"}}));
     linea("0001", "GB", "ND", "00000015", "D", 15);
-    linea("0002", "IN", "NC", "00000040", "H", 40);
+    linea("0002", "IN", "NC", "", "H", 40);
     // A line the matching stamped before: its stamp stays whatever the generation does.
     renglon(kExtracto, QStringLiteral("CH"), QStringLiteral("1"), QStringLiteral("0001"),
             QStringLiteral("BCO1"), -100);
     inserto(QStringLiteral("UPDATE MOVFDOSI SET FECCONCIL=?"), {kExtracto});
     const int sellados = 1;
 
-    QList<int> escrituras;
-    {
-        ConexionQueFalla contador(*ConexionGestion, 10000);
-        ASSERT_EQ(genero(corrida()), Fin::Terminado);
-        for (int i = 0; i < contador.sentencias().size(); ++i) {
-            const QString &s = contador.sentencias().at(i);
-            if (s.startsWith(QLatin1String("INSERT")) || s.startsWith(QLatin1String("UPDATE")))
-                escrituras << i + 1;
-        }
-    }
-    // The header, four lines, the account created and the two statement lines.
-    ASSERT_GE(escrituras.size(), 8);
-    const QStringList lineasAntes = extracto();
     const auto deshago = [this] {
         inserto(QStringLiteral("DELETE FROM MOVFDOSI WHERE LETRA='F'"), {});
         inserto(QStringLiteral("DELETE FROM MOVFDOSC"), {});
         inserto(QStringLiteral("DELETE FROM AUDITA"), {});
         inserto(QStringLiteral("DELETE FROM PLANCTAS WHERE NROCUENTA='INTERES'"), {});
-        inserto(QStringLiteral("UPDATE EXTRACTI SET CODCONT='XX', NROCOMP=NULL"), {});
+        inserto(QStringLiteral("UPDATE EXTRACTI SET NROCOMP=NULL WHERE RNG='0002'"), {});
     };
+    // A first run leaves the rows that only a first run creates (the numbering row's); the
+    // statements are counted on the second, which every later run repeats.
+    ASSERT_EQ(genero(corrida()), Fin::Terminado);
+    const QStringList lineasAntes = extracto();
+    deshago();
+    QList<int> escrituras;
+    {
+        ConexionQueFalla contador(*ConexionGestion, 10000);
+        ASSERT_EQ(genero(corrida()), Fin::Terminado);
+        // Every write of the posting's own (the numbering row's are its routine's business):
+        // the header, four lines and their audit rows, the account created, the two statement
+        // lines.
+        for (int i = 0; i < contador.sentencias().size(); ++i) {
+            const QString s = contador.sentencias().at(i).trimmed();
+            if ((s.startsWith(QLatin1String("INSERT")) || s.startsWith(QLatin1String("UPDATE"))) &&
+                !s.contains(QLatin1String(" TABLAS ")))
+                escrituras << i + 1;
+        }
+    }
+    ASSERT_EQ(escrituras.size(), 13);
     deshago();
     const QStringList sinGenerar = extracto();
     for (const int n : escrituras) {
@@ -297,6 +308,38 @@ TEST_P(GeneracionDeMovimientos, UnaEscrituraQueFallaOElUsuarioNoDejanNada)
     EXPECT_EQ(nada(), 0);
     EXPECT_EQ(extracto(), sinGenerar);
     EXPECT_NE(lineasAntes, sinGenerar);
+}
+
+TEST_P(GeneracionDeMovimientos, UnRenglonYaReservadoPorOtroPuestoNoSeReservaDosVeces)
+{
+    tabla(QStringLiteral("SI341ND"), funcion({{46, "ND"}}));
+    tabla(QStringLiteral("SI091ND0001"), funcion({{1, "00000041"}}));
+    linea("0001", "GB", "ND", "", "D", 7);
+    linea("0002", "GB", "ND", "00000015", "D", 15);
+    ASSERT_EQ(genero(corrida()), Fin::Terminado);
+    ASSERT_EQ(movimiento().size(), 4);
+
+    // Another workstation's run, from a matching made before this one booked the lines: the
+    // lines hold a voucher now, and it books none of them.
+    dialogos.olvido();
+    EXPECT_EQ(GeneracionConciliacion::GeneroMovimientos(
+                  corrida(), {QStringLiteral("MB"), QStringLiteral("1"), QStringLiteral("78")}),
+              Fin::Interrumpido);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Ningún Movimiento Generado"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+    EXPECT_EQ(extracto(), (QStringList{"0001 ND 00000042", "0002 ND 00000015"}));
+
+    // The write of a line's voucher holds only while the line is as the run read it.
+    ClsExtracti l;
+    l.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(l.Leer(kExtracto, QStringLiteral("BCO1"), QStringLiteral("0001")));
+    l.setNROCOMP(QStringLiteral("00000099"));
+    dialogos.olvido();
+    EXPECT_FALSE(l.ActualizarConciliacionDesde(QStringLiteral("ND"), {}));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{"El renglón 0001 del extracto fue cambiado por otro puesto."});
+    EXPECT_TRUE(l.ActualizarConciliacionDesde(QStringLiteral("ND"), QStringLiteral("00000042")));
+    EXPECT_EQ(extracto().front(), QStringLiteral("0001 ND 00000099"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GeneracionDeMovimientos);
