@@ -69,7 +69,7 @@ class Generacion
 {
 public:
     Generacion(const Corrida &c, const Movimiento &m)
-        : m_corrida(c), m_cotizacion(cotizacionDel(c.fecha))
+        : m_corrida(c), m_cuenta(c.cuenta.trimmed()), m_cotizacion(cotizacionDel(c.fecha))
     {
         m_clave.fecha = c.fecha;
         m_clave.codigo = m.codigo.trimmed();
@@ -114,7 +114,7 @@ private:
             rst,
             QStringLiteral("SELECT RNG FROM EXTRACTI WHERE FECHA = ? AND CUENTA = ?") +
                 Dialecto::Bloqueando(cn.TipoDeBase),
-            {m_corrida.fecha, RutinasBaseDatos::ValorTexto(m_corrida.cuenta)}, cn.TipoDeCursor,
+            {m_corrida.fecha, RutinasBaseDatos::ValorTexto(m_cuenta)}, cn.TipoDeCursor,
             cn.UbicacionCursor, cn);
         return !cn.Fallo();
     }
@@ -129,7 +129,7 @@ private:
                    rst,
                    QStringLiteral("SELECT RNG FROM MOVFDOSI WHERE CUENTA = ? AND LETRA = 'F' AND "
                                   "FECCONCIL = ? AND CODCOMP = ? AND NROCOMP = ?"),
-                   {RutinasBaseDatos::ValorTexto(m_corrida.cuenta), m_corrida.fecha,
+                   {RutinasBaseDatos::ValorTexto(m_cuenta), m_corrida.fecha,
                     RutinasBaseDatos::ValorTexto(codigo), RutinasBaseDatos::ValorTexto(numero)},
                    cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0;
     }
@@ -140,7 +140,7 @@ private:
             return true;
         ClsExtracti linea;
         linea.setConexionActiva(*ConexionGestion);
-        if (!linea.Leer(m_corrida.fecha, m_corrida.cuenta, e.Rng))
+        if (!linea.Leer(m_corrida.fecha, m_cuenta, e.Rng))
             return true;
         // A line given a voucher since the matching (another workstation booked it, or the
         // user matched it by hand) is no longer this run's to book.
@@ -149,7 +149,7 @@ private:
         if (codigoLeido != e.Codigo.trimmed() || numeroLeido != e.Numero.trimmed() ||
             (!numeroLeido.isEmpty() && yaGenerado(codigoLeido, numeroLeido)))
             return true;
-        const auto contra = contrapartidaDe(m_corrida.cuenta, linea.CODEXT());
+        const auto contra = contrapartidaDe(m_cuenta, linea.CODEXT());
         if (!contra)
             return true;
         QString numero = e.Numero.trimmed();
@@ -167,8 +167,8 @@ private:
         const double importe = e.DH == QLatin1String("D") ? e.Importe : -e.Importe;
         const QString &codigo = codigoLeido;
         if (!lineaDeMovimiento(contra->cuenta, importe, *contra, codigo, numero, linea) ||
-            !lineaDeMovimiento(m_corrida.cuenta, -importe, {{}, {}, {}, contra->codEfe}, codigo,
-                               numero, linea))
+            !lineaDeMovimiento(m_cuenta, -importe, {{}, {}, {}, contra->codEfe}, codigo, numero,
+                               linea))
             return false;
         linea.setCODCONT(codigo);
         linea.setNROCOMP(numero);
@@ -179,7 +179,7 @@ private:
     {
         ClsPlanctas banco;
         banco.setConexionActiva(*ConexionGestion);
-        banco.Leer(m_corrida.cuenta);
+        banco.Leer(m_cuenta);
         ClsMovfdosc c;
         c.setConexionActiva(*ConexionGestion);
         OperacionesMovimientos::PongoClave(c, m_clave);
@@ -241,6 +241,7 @@ private:
     }
 
     const Corrida &m_corrida;
+    const QString m_cuenta; // the bank account, as the window may hand it padded
     const double m_cotizacion;
     MovimientoFondos::Clave m_clave;
     bool m_cabezaEscrita = false;

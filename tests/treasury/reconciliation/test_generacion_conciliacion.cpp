@@ -88,8 +88,9 @@ protected:
     }
     GeneracionConciliacion::Corrida corrida(bool extranjera = false) const
     {
-        return {QStringLiteral("Actualización Automática"), kExtracto, QStringLiteral("BCO1"),
-                extranjera, 2};
+        // The account as the reconciliation window holds it, padded to 12.
+        return {QStringLiteral("Actualización Automática"), kExtracto,
+                QStringLiteral("BCO1").leftJustified(12), extranjera, 2};
     }
     Fin genero(const GeneracionConciliacion::Corrida &c,
                const GeneracionConciliacion::Seguimiento &s = {})
