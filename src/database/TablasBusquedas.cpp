@@ -385,6 +385,15 @@ void BuscoCotizacionFecha(const QString &fecha, double &cotizacion1, double &cot
         cotizacion2 = cotizacion1;
 }
 
+double PrimeraCotizacionFecha(const QDate &fecha)
+{
+    double primera = 0;
+    double segunda = 0;
+    QString funcion;
+    BuscoCotizacionFecha(fecha.toString(QStringLiteral("yyyyMMdd")), primera, segunda, funcion);
+    return primera;
+}
+
 void BuscoCotizacionMoneda(const QString &moneda, const QString &fecha, double &cotizacion1,
                            double &cotizacion2, QString &funcion)
 {

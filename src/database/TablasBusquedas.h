@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -89,6 +90,8 @@ void LeoRetencionIIBB(const QString &codigo, RetencionesIIBB &retenciones, int f
 
 void BuscoCotizacionFecha(const QString &fecha, double &cotizacion1, double &cotizacion2,
                           QString &funcion);
+// The first rate BuscoCotizacionFecha finds for the day; 0 when there is none.
+double PrimeraCotizacionFecha(const QDate &fecha);
 void BuscoCotizacionMoneda(const QString &moneda, const QString &fecha, double &cotizacion1,
                            double &cotizacion2, QString &funcion);
 

@@ -75,3 +75,28 @@ bool ClsExtracti::ActualizarConciliacion()
     }
     return true;
 }
+
+bool ClsExtracti::ActualizarConciliacionDesde(const QString &codigoAnterior,
+                                              const QString &numeroAnterior)
+{
+    using RutinasBaseDatos::ValorTexto;
+    const QString titulo = QStringLiteral("Actualizando Nro.Comp. Renglón Extracto");
+    QVariantList valores{ValorTexto(CODCONT()), ValorTexto(NROCOMP()), Fecha(),
+                         ValorTexto(Cuenta()), ValorTexto(RNG())};
+    const QString sentencia =
+        QStringLiteral("UPDATE EXTRACTI SET CODCONT = ?, NROCOMP = ? WHERE FECHA = ? AND "
+                       "CUENTA = ? AND RNG = ? AND ") +
+        ComoSeLeyo({.nombre = QStringLiteral("CODCONT")}, ValorTexto(codigoAnterior), valores) +
+        QStringLiteral(" AND ") +
+        ComoSeLeyo({.nombre = QStringLiteral("NROCOMP")}, ValorTexto(numeroAnterior), valores);
+    qint32 afectados = 0;
+    if (!ejecuto(sentencia, valores, titulo, &afectados))
+        return false;
+    if (afectados == 0) {
+        aviso(QStringLiteral("El renglón ") + RNG() +
+                  QStringLiteral(" del extracto fue cambiado por otro puesto."),
+              titulo);
+        return false;
+    }
+    return true;
+}

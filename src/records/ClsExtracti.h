@@ -46,6 +46,10 @@ public:
     // one as none), on the line of the record's key; the values read stay as they were. A line
     // that is no longer there is refused.
     bool ActualizarConciliacion();
+    // The same, only while the line still holds the voucher code and number given (as the
+    // reconciliation found it): a line another workstation matched or booked meanwhile is
+    // refused, after saying so.
+    bool ActualizarConciliacionDesde(const QString &codigoAnterior, const QString &numeroAnterior);
 
 protected:
     QString Aviso(bool existente, const QStringList &claves) const override;

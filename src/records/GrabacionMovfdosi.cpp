@@ -34,6 +34,7 @@ bool cuentaDelRenglon(clsConexion &cn, const CabeceraMovfdosi &c, const RenglonM
     pc.setCODMONEDA(QStringLiteral("L"));
     pc.setCTAEFE(QStringLiteral("N"));
     pc.setGENCCOSTO(r.ccosto.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+    pc.setGENANEGOC(r.anegocio.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
     pc.setIMPUTABLE(QStringLiteral("S"));
     return pc.Grabar(QStringLiteral("I"));
 }
@@ -59,7 +60,9 @@ bool Grabo(clsConexion &cn, const CabeceraMovfdosi &c, const RenglonMovfdosi &r,
         m.setCCOSTO(r.ccosto);
     if (pc.GENANEGOC() == QLatin1String("S"))
         m.setANEGOC(r.anegocio);
-    if (pc.CTAEFE() == QLatin1String("S"))
+    if (!r.codEfe.isEmpty())
+        m.setCODEFE(r.codEfe);
+    else if (pc.CTAEFE() == QLatin1String("S"))
         m.setCODEFE(c.codEfe);
     m.setDH(r.dh);
     m.setIMPLOCAL(r.local);
@@ -85,6 +88,7 @@ bool Grabo(clsConexion &cn, const CabeceraMovfdosi &c, const RenglonMovfdosi &r,
     m.setNUMTARJ(r.numTarj);
     m.setFVto(r.vencimiento);
     m.setFECEMISION(r.emision);
+    m.setFECCONCIL(r.conciliacion);
     m.setConcepto(r.concepto);
     m.setCUITFIRM(r.cuitFirm);
     m.setORDENCHEQ(r.ordenCheque);

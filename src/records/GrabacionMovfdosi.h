@@ -33,6 +33,8 @@ struct RenglonMovfdosi
     QString codComp, sucComp, nroComp, talon, banco, clearing, cuotas, autoriz, numTarj;
     QString concepto, cuitFirm, ordenCheque;
     QDate vencimiento, emision;
+    QDate conciliacion; // a line born reconciled with the statement of that date
+    QString codEfe;     // the line's own cash-flow item, written whatever its account keeps
 };
 
 namespace GrabacionMovfdosi {

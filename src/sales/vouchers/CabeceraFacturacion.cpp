@@ -50,16 +50,6 @@ bool valida(const QDate &fecha)
     return fecha.isValid() && fecha > QDate(1900, 1, 1);
 }
 
-double cotizacionDe(const QDate &fecha)
-{
-    double primera = 0;
-    double segunda = 0;
-    QString funcion;
-    RutinasSarvel::BuscoCotizacionFecha(fecha.toString(QStringLiteral("yyyyMMdd")), primera,
-                                        segunda, funcion);
-    return primera;
-}
-
 } // namespace
 
 CabeceraFacturacion::CabeceraFacturacion(Comprobante &comprobante, Servicios servicios)
@@ -256,7 +246,7 @@ bool CabeceraFacturacion::VerificoFecha(Cabecera &c)
 {
     if (!RutinasDorsel::ControloFechaEmision(c.fechaEmision, true, false, false, true, true))
         return false;
-    c.cotizacion = cotizacionDe(c.fechaEmision);
+    c.cotizacion = RutinasSarvel::PrimeraCotizacionFecha(c.fechaEmision);
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "FilasGrilla.h"
 #include "FormatoFecha.h"
 #include "GestionExtractos.h"
+#include "ImportacionExtracto.h"
+#include "ListaOpciones.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -37,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -117,6 +120,7 @@ FRMExtractos::FRMExtractos(QWidget *padre)
 
     armoPestanaLista();
     armoPestanaDetalles();
+    armoPestanaRenglon();
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_informa);
     todo->addWidget(m_tabs, 1);
@@ -149,6 +153,7 @@ FRMExtractos::FRMExtractos(QWidget *padre)
     m_panel1->setEnabled(false);
     m_panel2->setEnabled(false);
     m_tabs->setCurrentIndex(0);
+    m_tabs->setTabEnabled(2, false);
     conecto();
     muestroDiferencia();
     ArmoGrillaExtractos();
@@ -243,6 +248,160 @@ void FRMExtractos::armoPestanaDetalles()
     m_tabs->addTab(pagina, QStringLiteral("&Detalles"));
 }
 
+void FRMExtractos::armoPestanaRenglon()
+{
+    auto *pagina = new QWidget(m_tabs);
+    m_panel4 = control<QWidget>(pagina, "Panel4");
+    m_wRng = control<QLineEdit>(m_panel4, "TXTWRng");
+    m_wRng->setMaxLength(4);
+    m_optModo = control<ListaOpciones>(m_panel4, "OPTModo");
+    m_optModo->AddItem(QStringLiteral("&Manual"));
+    m_optModo->AddItem(QStringLiteral("Automático"));
+    // Lines keyed by hand are not offered yet: a new line is imported.
+    m_optModo->setItemEnabled(0, false);
+    m_optSistema = control<ListaOpciones>(m_panel4, "OPTSistema");
+    for (const char *s : {"Da&tanet", "Newnet", "Datacash"})
+        m_optSistema->AddItem(QString::fromUtf8(s));
+    m_dataNet = control<QLineEdit>(m_panel4, "TXTDataNet");
+    m_newNet = control<QLineEdit>(m_panel4, "TXTNewNet");
+    m_dataCash = control<QLineEdit>(m_panel4, "TXTDataCash");
+    m_dataNet->setMaxLength(5);
+    m_newNet->setMaxLength(3);
+    m_dataCash->setMaxLength(2);
+    m_datanetD = control<EditFecha>(m_panel4, "TXTDatanetD");
+    m_datanetH = control<EditFecha>(m_panel4, "TXTDatanetH");
+    m_wCont = boton(m_panel4, "CMDWCont", "&Continuar");
+    m_importando = control<QLabel>(pagina, "LBLImportando");
+    m_importando->setText(QStringLiteral("Importando"));
+    m_progreso = control<QProgressBar>(pagina, "PGBImportando");
+    m_progreso->setRange(0, 10000);
+    m_importando->hide();
+    m_progreso->hide();
+
+    auto *g = new QGridLayout(m_panel4);
+    rotulado(g, 0, 0, "Nº Reng&lón", m_wRng);
+    auto *modo = new QLabel(QStringLiteral("Modo"), m_panel4);
+    g->addWidget(modo, 1, 0);
+    g->addWidget(m_optModo, 1, 1);
+    auto *sistema = new QLabel(QStringLiteral("Sistema"), m_panel4);
+    g->addWidget(sistema, 2, 0);
+    g->addWidget(m_optSistema, 2, 1);
+    auto *codigos = new QLabel(
+        QStringLiteral("Ingrese Código de Banco (3) y Nro. de cuenta corto (2)"), m_panel4);
+    codigos->setBuddy(m_dataNet);
+    g->addWidget(codigos, 3, 0, 1, 2);
+    auto *campos = new QHBoxLayout;
+    for (QLineEdit *c : {m_dataNet, m_newNet, m_dataCash})
+        campos->addWidget(c);
+    g->addLayout(campos, 4, 0, 1, 2);
+    rotulado(g, 5, 0, "De&sde", m_datanetD);
+    rotulado(g, 6, 0, "Ha&sta", m_datanetH);
+    g->addWidget(m_wCont, 7, 1);
+    g->setColumnStretch(2, 1);
+
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(m_panel4);
+    v->addWidget(m_importando);
+    v->addWidget(m_progreso);
+    v->addStretch();
+    m_tabs->addTab(pagina, QStringLiteral("&Renglón"));
+}
+
+QLineEdit *FRMExtractos::codigoDelSistema() const
+{
+    switch (m_optSistema->ListIndex()) {
+    case 1:
+        return m_newNet;
+    case 2:
+        return m_dataCash;
+    default:
+        return m_dataNet;
+    }
+}
+
+void FRMExtractos::cambioSistema()
+{
+    const bool automatico = m_optModo->ListIndex() == 1;
+    m_optSistema->setEnabled(automatico);
+    for (QLineEdit *c : {m_dataNet, m_newNet, m_dataCash})
+        c->setEnabled(automatico && c == codigoDelSistema());
+}
+
+void FRMExtractos::ProcesarRenglon(const QString &modo)
+{
+    if (modo != QLatin1String("N") || !m_panel2->isEnabled())
+        return;
+    const QDate fecha = m_fecha->Valor();
+    const QString cuenta = m_codigo->text().trimmed();
+    const ImportacionExtracto::Preparacion p =
+        ImportacionExtracto::PreparoImportacion(fecha, cuenta);
+    m_dataNet->setText(p.datanet);
+    m_newNet->setText(p.newnet);
+    m_dataCash->setText(p.datacash);
+    m_datanetD->setValor(p.desde);
+    m_datanetH->setValor(p.hasta);
+    m_ultimaFecha = p.ultimaFecha;
+    m_optModo->setListIndex(1);
+    m_optSistema->setListIndex(!p.newnet.isEmpty() ? 1 : !p.datacash.isEmpty() ? 2 : 0);
+    cambioSistema();
+    m_wRng->setText(GestionExtractos::ProximoRenglon(fecha, cuenta));
+    m_panel4->setEnabled(true);
+    m_wCont->setEnabled(true);
+    m_tabs->setTabEnabled(2, true);
+    m_tabs->setCurrentIndex(2);
+    RutinasGenerales::DoyFoco(codigoDelSistema());
+}
+
+void FRMExtractos::ContinuarRenglon()
+{
+    if (m_optModo->ListIndex() != 1)
+        return;
+    ImportacionExtracto::Pedido p;
+    p.fecha = m_fecha->Valor();
+    p.cuenta = m_codigo->text().trimmed();
+    p.sistema = m_optSistema->ListIndex() == 1   ? RegistroExtractoBanco::Sistema::Newnet
+                : m_optSistema->ListIndex() == 2 ? RegistroExtractoBanco::Sistema::Datacash
+                                                 : RegistroExtractoBanco::Sistema::Datanet;
+    p.codigo = codigoDelSistema()->text().trimmed();
+    p.desde = m_datanetD->Valor();
+    p.hasta = m_datanetH->Valor();
+    p.ultimaFecha = m_ultimaFecha;
+    switch (ImportacionExtracto::VerificoImportacion(p)) {
+    case ImportacionExtracto::Campo::Codigo:
+        RutinasGenerales::DoyFoco(codigoDelSistema());
+        return;
+    case ImportacionExtracto::Campo::Desde:
+        RutinasGenerales::DoyFoco(m_datanetD);
+        return;
+    case ImportacionExtracto::Campo::Hasta:
+        RutinasGenerales::DoyFoco(m_datanetH);
+        return;
+    case ImportacionExtracto::Campo::Ninguno:
+        break;
+    }
+    m_panel4->setEnabled(false);
+    m_tabs->setTabEnabled(0, false);
+    m_tabs->setTabEnabled(1, false);
+    m_importando->show();
+    m_progreso->setValue(0);
+    m_progreso->show();
+    double anterior = m_salAnt->Valor();
+    double actual = m_salAct->Valor();
+    ImportacionExtracto::ImportoExtracto(p, anterior, actual,
+                                         [this](int avance) { m_progreso->setValue(avance); });
+    m_importando->hide();
+    m_progreso->setValue(0);
+    m_progreso->hide();
+    m_salAnt->setValor(anterior);
+    m_salAct->setValor(actual);
+    if (m_texto->text().trimmed().isEmpty())
+        m_texto->setText(QStringLiteral("AUT. ") + p.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    CalculoDiferencia();
+    m_tabs->setTabEnabled(1, true);
+    m_tabs->setCurrentIndex(1);
+    RutinasGenerales::DoyFoco(m_tablaI->Vista());
+}
+
 void FRMExtractos::conecto()
 {
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMExtractos::cambioFila);
@@ -253,8 +412,9 @@ void FRMExtractos::conecto()
     });
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
             [this] { Procesar(hayFila() ? QStringLiteral("M") : QStringLiteral("N")); });
-    for (QObject *o : std::initializer_list<QObject *>{m_tabla->Vista(), m_desde, m_hasta, m_fecha,
-                                                       m_salAnt, m_salAct, m_texto})
+    for (QObject *o :
+         std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI->Vista(), m_desde, m_hasta,
+                                          m_fecha, m_salAnt, m_salAct, m_texto})
         o->installEventFilter(this);
     for (EditFecha *f : {m_desde, m_hasta}) {
         RutinasGenerales::AlDejarCampo(*f, [this, f] {
@@ -300,10 +460,18 @@ void FRMExtractos::conecto()
         RutinasGenerales::DoyFoco(m_fecha);
     });
     connect(m_continuar, &QPushButton::clicked, this, &FRMExtractos::Continuar);
+    connect(m_wCont, &QPushButton::clicked, this, &FRMExtractos::ContinuarRenglon);
+    connect(m_optModo, &ListaOpciones::Cambio, this, &FRMExtractos::cambioSistema);
+    connect(m_optSistema, &ListaOpciones::Cambio, this, &FRMExtractos::cambioSistema);
+    for (EditFecha *f : {m_datanetD, m_datanetH})
+        AlClicDerecho(
+            f, [this, f](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalendario(this, *f); });
     connect(m_rAcepta, &QPushButton::clicked, this, &FRMExtractos::Aceptar);
     connect(m_rCancel, &QPushButton::clicked, this, &FRMExtractos::CancelarExtracto);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMExtractos::cerrar);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {
+        if (pestana != 2)
+            m_tabs->setTabEnabled(2, false);
         if (pestana == 0) {
             if (m_modo == QLatin1String("N") && m_panel1->isEnabled()) {
                 RutinasGrilla::RefrescoGrilla(m_estadoTabla);
@@ -618,7 +786,11 @@ bool FRMExtractos::event(QEvent *evento)
         static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
         if (m_tabs->currentIndex() == 0)
             cerrar();
-        else if (m_panel1->isEnabled())
+        else if (m_tabs->currentIndex() == 2) {
+            m_tabs->setTabEnabled(1, true);
+            m_tabs->setCurrentIndex(1);
+            RutinasGenerales::DoyFoco(m_tablaI->Vista());
+        } else if (m_panel1->isEnabled())
             vuelvoALaLista();
         else if (m_panel2->isEnabled())
             CancelarExtracto();
@@ -647,6 +819,11 @@ bool FRMExtractos::eventFilter(QObject *objeto, QEvent *evento)
         default:
             break;
         }
+    }
+    if (objeto == m_tablaI->Vista() && t == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Insert) {
+        ProcesarRenglon(QStringLiteral("N"));
+        return true;
     }
     if (t == QEvent::MouseButtonDblClick && (objeto == m_desde || objeto == m_hasta)) {
         const PeriodoFondosArea &p = DatosGenerales.PeriodoFondos;

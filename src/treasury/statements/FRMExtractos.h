@@ -10,8 +10,10 @@
 class BrowseGrid;
 class EditFecha;
 class EditNumero;
+class ListaOpciones;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
@@ -39,6 +41,12 @@ public:
     void ArmoGrillaExtractos();
     // The lines of the statement in the header fields, and the difference recomputed.
     void CalculoDiferencia();
+    // The line operation on the statement being entered or modified: "N" opens the "&Renglón"
+    // tab on a new line, whose lines are imported from the account's bank download file (the
+    // lines keyed by hand are not offered yet); any other code does nothing.
+    void ProcesarRenglon(const QString &modo);
+    // "&Continuar" of the line tab: the checks and the import, the balances it sets shown.
+    void ContinuarRenglon();
     // The check of the account field, as leaving it runs it.
     bool DejoCuenta();
     bool DejoFecha();
@@ -63,6 +71,17 @@ public:
     QPushButton *CMDRAcepta() const { return m_rAcepta; }
     QPushButton *CMDRCancel() const { return m_rCancel; }
     QPushButton *CMDCancelar() const { return m_cancelar; }
+    QWidget *Panel4() const { return m_panel4; }
+    QLineEdit *TXTWRng() const { return m_wRng; }
+    ListaOpciones *OPTModo() const { return m_optModo; }
+    ListaOpciones *OPTSistema() const { return m_optSistema; }
+    QLineEdit *TXTDataNet() const { return m_dataNet; }
+    QLineEdit *TXTNewNet() const { return m_newNet; }
+    QLineEdit *TXTDataCash() const { return m_dataCash; }
+    EditFecha *TXTDatanetD() const { return m_datanetD; }
+    EditFecha *TXTDatanetH() const { return m_datanetH; }
+    QPushButton *CMDWCont() const { return m_wCont; }
+    QProgressBar *PGBImportando() const { return m_progreso; }
 
 protected:
     bool event(QEvent *evento) override;
@@ -72,6 +91,10 @@ protected:
 private:
     void armoPestanaLista();
     void armoPestanaDetalles();
+    void armoPestanaRenglon();
+    // The code field of the system chosen.
+    QLineEdit *codigoDelSistema() const;
+    void cambioSistema();
     void conecto();
     bool hayFila() const;
     QDate fechaFila() const;
@@ -117,4 +140,18 @@ private:
     std::array<QLabel *, 2> m_saldo{};
     QPushButton *m_rAcepta = nullptr;
     QPushButton *m_rCancel = nullptr;
+    QWidget *m_panel4 = nullptr;
+    QLineEdit *m_wRng = nullptr;
+    ListaOpciones *m_optModo = nullptr;
+    ListaOpciones *m_optSistema = nullptr;
+    QLineEdit *m_dataNet = nullptr;
+    QLineEdit *m_newNet = nullptr;
+    QLineEdit *m_dataCash = nullptr;
+    EditFecha *m_datanetD = nullptr;
+    EditFecha *m_datanetH = nullptr;
+    QPushButton *m_wCont = nullptr;
+    QLabel *m_importando = nullptr;
+    QProgressBar *m_progreso = nullptr;
+    // The latest line date of the statement when the line was started.
+    QDate m_ultimaFecha;
 };

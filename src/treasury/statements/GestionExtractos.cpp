@@ -261,7 +261,7 @@ QString NumeroComprobante(const QString &numero, int digitos)
     return n.rightJustified(8, QLatin1Char('0')).right(8);
 }
 
-bool GraboRenglon(ClsExtracti &renglon, const QString &opcion)
+bool GraboRenglon(ClsExtracti &renglon, const QString &opcion, const QString &detalles)
 {
     const bool nuevo = opcion == QLatin1String("I");
     {
@@ -279,7 +279,7 @@ bool GraboRenglon(ClsExtracti &renglon, const QString &opcion)
     RutinasSarvel::GraboAuditoria(kMenu, nuevo ? QStringLiteral("N") : QStringLiteral("M"),
                                   renglon.Fecha().toString(QStringLiteral("yyyyMMdd")) +
                                       renglon.Cuenta().leftJustified(12) + renglon.RNG(),
-                                  QStringLiteral("*"), kRenglones);
+                                  detalles, kRenglones);
     return true;
 }
 

@@ -84,9 +84,11 @@ std::optional<CodigoExtracto> LeoCodigoExtracto(const QString &cuenta, const QSt
 // (from 3) zero-padded on the left to 8.
 QString NumeroComprobante(const QString &numero, int digitos);
 
-// Writes a line ("I" new, "U" changed) in a transaction of its own and audits it; a new
-// line whose number another workstation took meanwhile is refused, "El renglón ya existe".
-bool GraboRenglon(ClsExtracti &renglon, const QString &opcion);
+// Writes a line ("I" new, "U" changed) in a transaction of its own and audits it with the
+// details given ("*" for a line keyed, none for one imported); a new line whose number another
+// workstation took meanwhile is refused, "El renglón ya existe".
+bool GraboRenglon(ClsExtracti &renglon, const QString &opcion,
+                  const QString &detalles = QStringLiteral("*"));
 // Deletes a line, audited once it is gone.
 bool EliminoRenglon(const QDate &fecha, const QString &cuenta, const QString &rng);
 

@@ -1,5 +1,5 @@
-// Draws the bank statements window over a small SQLite company, on the list and on the
-// details of a statement with its lines, and saves them as PNG images:
+// Draws the bank statements window over a small SQLite company, on the list, on the details of
+// a statement with its lines and on the line tab ready to import, and saves them as PNG images:
 // captura_extractos <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "Conexiones.h"
@@ -12,6 +12,7 @@
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -37,8 +38,8 @@ int main(int argc, char *argv[])
 
     const QVariant dia = hoy;
     ConexionGestion->Execute(
-        QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,IMPUTABLE)"
-                       " VALUES ('BCO001','B','Banco Nación Cta. Cte.','L','S')"));
+        QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,IMPUTABLE,"
+                       "DATANET) VALUES ('BCO001','B','Banco Nación Cta. Cte.','L','S','01702')"));
     ConexionGestion->Execute(
         QStringLiteral("INSERT INTO EXTRACTC (FECHA,CUENTA,SALDOANT,SALDOACT,TEXTO) VALUES "
                        "(?,'BCO001',12000,17230.75,'Resumen quincenal')"),
@@ -63,6 +64,9 @@ int main(int argc, char *argv[])
     capturo("FRMExtractos-Lista.png");
     ventana.Procesar(QStringLiteral("M"));
     capturo("FRMExtractos-Detalles.png");
+    ventana.ProcesarRenglon(QStringLiteral("N"));
+    capturo("FRMExtractos-Renglon.png");
+    ventana.TABDatos()->setCurrentIndex(1);
     ventana.CancelarExtracto();
     ConstantesInicio::CierroConexiones();
     return estado;

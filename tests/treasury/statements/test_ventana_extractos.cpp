@@ -7,17 +7,23 @@
 #include "DosPuestos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EmpresaActual.h"
 #include "FRMExtractos.h"
 #include "GestionExtractos.h"
+#include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselOpcionesUsuario.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -85,6 +91,18 @@ protected:
         for (int i = 0; i < cuentas.size(); ++i)
             f << fechas.at(i).left(10) + QLatin1Char(' ') + cuentas.at(i);
         return f;
+    }
+    QStringList lineasDe(const QDate &fecha)
+    {
+        QStringList l;
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT RNG FROM EXTRACTI WHERE FECHA = ? ORDER BY RNG"), {fecha},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        for (; !rst.Eof(); rst.MoveNext())
+            l << rst.Texto(QStringLiteral("RNG")).trimmed();
+        return l;
     }
     int auditadas(const char *operacion)
     {
@@ -323,6 +341,67 @@ TEST_P(VentanaExtractos, DosPuestosEnUnExtractoNuncaPisanElCambioDelOtro)
                           {texto(puesto)}) == 1;
          }},
         otro, dialogos);
+}
+
+TEST_P(VentanaExtractos, ElArchivoDelBancoSeImportaDesdeLaPestanaDelRenglon)
+{
+    DatosGenerales.PeriodoFondos.IngresoDesde = QDate(2024, 1, 1);
+    DatosGenerales.PeriodoFondos.IngresoHasta = QDate(2024, 12, 31);
+    inserto(QStringLiteral("UPDATE PLANCTAS SET DATANET='01702' WHERE NROCUENTA='BCO1'"), {});
+    for (const auto &[clave, texto] :
+         {std::pair<QString, QString>{QStringLiteral("SI791017....."), QStringLiteral("Banco")},
+          {QStringLiteral("SI791017123"), QStringLiteral("CH")},
+          {QStringLiteral("SI791017045"), QStringLiteral("DE")},
+          {QStringLiteral("SI711BCO1        CH"), QStringLiteral("CH D 8")},
+          {QStringLiteral("SI711BCO1        DE"), QStringLiteral("DP H 4")}})
+        inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, texto});
+    ASSERT_TRUE(QFile::copy(RutasDePrueba::Fixture(QStringLiteral("extractos/DNCTAS.DAT")),
+                            QDir(DirectorioEmpresaActual).filePath(QStringLiteral("DNCTAS.DAT"))));
+
+    FRMExtractos v;
+    // No line tab before a statement is being entered.
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(2));
+    v.Procesar(QStringLiteral("N"));
+    v.TXTFecha()->setValor(QDate(2024, 3, 31));
+    v.TXTCodigo()->setText(QStringLiteral("BCO1"));
+    v.Continuar();
+    ASSERT_TRUE(v.Panel2()->isEnabled());
+
+    QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Insert);
+    ASSERT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
+    EXPECT_EQ(v.OPTModo()->ListIndex(), 1);
+    EXPECT_EQ(v.OPTSistema()->ListIndex(), 0) << "a code of five is Datanet's";
+    EXPECT_EQ(v.TXTDataNet()->text(), QStringLiteral("01702"));
+    EXPECT_TRUE(v.TXTDataNet()->isEnabled());
+    EXPECT_FALSE(v.TXTNewNet()->isEnabled());
+    EXPECT_FALSE(v.TXTDatanetD()->Valor().isValid());
+    EXPECT_EQ(v.TXTDatanetH()->Valor(), QDate(2024, 3, 31));
+
+    // A to date after the statement's is refused, and the focus stays on it.
+    v.TXTDatanetH()->setValor(QDate(2024, 4, 1));
+    QTest::mouseClick(v.CMDWCont(), Qt::LeftButton);
+    EXPECT_EQ(dialogos.textos().last(),
+              QStringLiteral("La Fecha Hasta no puede ser mayor que la Fecha del Extracto."));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_TRUE(lineasDe(QDate(2024, 3, 31)).isEmpty());
+
+    dialogos.olvido();
+    v.TXTDatanetH()->setValor(QDate(2024, 3, 31));
+    QTest::mouseClick(v.CMDWCont(), Qt::LeftButton);
+    EXPECT_EQ(dialogos.textos(), QStringList{"Proceso Terminado"});
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(2));
+    EXPECT_FALSE(v.PGBImportando()->isVisible());
+    EXPECT_EQ(lineasDe(QDate(2024, 3, 31)), (QStringList{"0001", "0002"}));
+    EXPECT_EQ(v.TXTSalAnt()->Valor(), 1000);
+    EXPECT_EQ(v.TXTSalAct()->Valor(), 1200);
+    EXPECT_EQ(v.Diferencia(), 0);
+
+    v.Aceptar();
+    EXPECT_EQ(campo(QStringLiteral("SELECT SALDOANT FROM EXTRACTC")).toDouble(), 1000);
+    EXPECT_EQ(campo(QStringLiteral("SELECT SALDOACT FROM EXTRACTC")).toDouble(), 1200);
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaExtractos);
