@@ -27,7 +27,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
     "FRMListadosNovedadesClientes",
-    "FRMListadosOrdenesProduccion",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMProcesoFacturasCredito",
