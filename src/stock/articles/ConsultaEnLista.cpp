@@ -50,6 +50,18 @@ void ConsultaEnLista::AbroLista(const MovimientosStock::ConsultaLista &consulta,
     m_tabla->Vista()->installEventFilter(this);
 }
 
+void ConsultaEnLista::Reabro()
+{
+    RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
+    RutinasGrilla::AbroGrilla(*this, m_estado);
+    m_tabla->setFocus();
+}
+
+void ConsultaEnLista::AgregoDebajo(QWidget *control)
+{
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, control, 1);
+}
+
 void ConsultaEnLista::Acepto()
 {
     const ModeloGrilla *m = m_tabla->Modelo();

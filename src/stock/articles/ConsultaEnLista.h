@@ -36,6 +36,13 @@ protected:
     void AbroLista(const MovimientosStock::ConsultaLista &consulta, const QString &nombreGrilla,
                    Respuesta respuesta);
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // The list's statement, whose condition a lookup that filters its rows changes before it
+    // opens the list again (`Reabro`).
+    EstadoGrilla &Estado() { return m_estado; }
+    // The list opened again with the filter-bar texts cleared, and focused.
+    void Reabro();
+    // A control under the list, above the buttons, sharing the window's height with the list.
+    void AgregoDebajo(QWidget *control);
 
 private:
     EstadoGrilla m_estado;
