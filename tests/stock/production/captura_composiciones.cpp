@@ -1,6 +1,7 @@
 // Draws the compositions window (its structure list and a composition being modified), the
 // explosion window after a run, the load from a file and the composition listings window for
-// the composition listing and the production sheet with an order, over a small SQLite company, and
+// the composition listing and the production sheet with an order, and the production order
+// listings window for the listing by number and the availability, over a small SQLite company, and
 // saves them as PNG images: captura_composiciones <folder>. Run it under a display (Xvfb) to look
 // at the real drawing.
 
@@ -14,6 +15,7 @@
 #include "FRMComposiciones.h"
 #include "FRMExplosion.h"
 #include "FRMListadosComposiciones.h"
+#include "FRMListadosOrdenesProduccion.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -130,6 +133,15 @@ int main(int argc, char *argv[])
                 ->setText(QStringLiteral("010001"));
             ventana.findChild<QCheckBox *>(QStringLiteral("CHKGeneraOrden"))->setChecked(true);
         }
+        if (!guardoComposicion(ventana, carpeta + QLatin1String(archivo)))
+            estado = 1;
+    }
+    for (const auto &[tipo, archivo] :
+         {std::pair{0, "FRMListadosOrdenesProduccion-Numero.png"},
+          std::pair{5, "FRMListadosOrdenesProduccion-Disponibilidades.png"}}) {
+        FRMListadosOrdenesProduccion ventana;
+        ventana.show();
+        ventana.findChild<QComboBox *>(QStringLiteral("COMTipo"))->setCurrentIndex(tipo);
         if (!guardoComposicion(ventana, carpeta + QLatin1String(archivo)))
             estado = 1;
     }
