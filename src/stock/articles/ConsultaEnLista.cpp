@@ -57,9 +57,13 @@ void ConsultaEnLista::Reabro()
     m_tabla->setFocus();
 }
 
-void ConsultaEnLista::AgregoDebajo(QWidget *control)
+void ConsultaEnLista::AgregoDebajo(BrowseGrid *detalle)
 {
-    static_cast<QVBoxLayout *>(layout())->insertWidget(1, control, 1);
+    m_detalle = detalle;
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, detalle, 1);
+    detalle->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    detalle->Vista()->installEventFilter(this);
+    connect(detalle->Vista(), &QTableView::doubleClicked, this, [this] { Acepto(); });
 }
 
 void ConsultaEnLista::Acepto()
@@ -83,8 +87,8 @@ void ConsultaEnLista::reject()
 
 bool ConsultaEnLista::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
-        RutinasGenerales::EsEnter(evento)) {
+    if ((objeto == m_tabla->Vista() || (m_detalle != nullptr && objeto == m_detalle->Vista())) &&
+        evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
         Acepto();
         return true;
     }

@@ -41,11 +41,13 @@ protected:
     EstadoGrilla &Estado() { return m_estado; }
     // The list opened again with the filter-bar texts cleared, and focused.
     void Reabro();
-    // A control under the list, above the buttons, sharing the window's height with the list.
-    void AgregoDebajo(QWidget *control);
+    // A grid of details under the list, above the buttons, sharing the window's height with
+    // the list: Enter or a double click on it chooses the list's current row too.
+    void AgregoDebajo(BrowseGrid *detalle);
 
 private:
     EstadoGrilla m_estado;
     BrowseGrid *m_tabla;
+    BrowseGrid *m_detalle = nullptr;
     Respuesta m_respuesta;
 };

@@ -5,11 +5,8 @@
 #include "DatosGenerales.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
-#include "RutinasGeneralesFormularios.h"
 
 #include <QCursor>
-#include <QEvent>
-#include <QTableView>
 
 namespace {
 
@@ -71,9 +68,6 @@ FRMConsultaOrdProd::FRMConsultaOrdProd(QWidget *padre)
                               {"UTILIZADO", "Utilizado", 1300, true},
                               {"UTILIZADOP", "Parcial", 1300, true}});
     AgregoDebajo(m_items);
-    m_items->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_items->Vista()->installEventFilter(this);
-    connect(m_items->Vista(), &QTableView::doubleClicked, this, [this] { Acepto(); });
     m_estadoItems = {.grilla = m_items, .conexion = &Gestion(), .nombre = kGrillaItems};
     resize(900, 520);
     AbroLista(COP::Ordenes(m_vista), kGrilla, [](const ModeloGrilla &m, int fila) {
@@ -141,14 +135,4 @@ void FRMConsultaOrdProd::done(int resultado)
 {
     m_vista.Grabo();
     ConsultaEnLista::done(resultado);
-}
-
-bool FRMConsultaOrdProd::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_items->Vista() && evento->type() == QEvent::KeyPress &&
-        RutinasGenerales::EsEnter(evento)) {
-        Acepto();
-        return true;
-    }
-    return ConsultaEnLista::eventFilter(objeto, evento);
 }

@@ -20,9 +20,6 @@ public:
 
     void done(int resultado) override;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     // The list built by the options as they stand.
     void Ordenes();
