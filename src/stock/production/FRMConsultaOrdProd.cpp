@@ -5,8 +5,11 @@
 #include "DatosGenerales.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
+#include "RutinasGeneralesBusqueda.h"
 
 #include <QCursor>
+#include <QKeyEvent>
+#include <QTableView>
 
 namespace {
 
@@ -135,4 +138,16 @@ void FRMConsultaOrdProd::done(int resultado)
 {
     m_vista.Grabo();
     ConsultaEnLista::done(resultado);
+}
+
+bool FRMConsultaOrdProd::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (ConsultaEnLista::eventFilter(objeto, evento))
+        return true;
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    for (BrowseGrid *grilla : {Tabla(), m_items})
+        if (objeto == grilla->Vista())
+            return RutinasGenerales::TeclaDeBusqueda(*static_cast<QKeyEvent *>(evento), *grilla);
+    return false;
 }

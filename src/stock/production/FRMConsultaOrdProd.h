@@ -20,6 +20,11 @@ public:
 
     void done(int resultado) override;
 
+protected:
+    // A letter or digit typed on either list moves to the next row whose current column starts
+    // with it.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     // The list built by the options as they stand.
     void Ordenes();

@@ -135,7 +135,8 @@ TEST_P(ConsultaOrdenesProduccionPrueba, LasOpcionesSeAlternanYSeConservan)
 }
 
 // The items list follows the current order: its raw materials in item order with their
-// descriptions, none for a composition; an order without items leaves it empty.
+// descriptions, none for a composition, searched by a letter typed; an order without items
+// leaves it empty.
 TEST_P(ConsultaOrdenesProduccionPrueba, LosItemsSiguenALaOrdenActual)
 {
     Vista{false, false, false}.Grabo();
@@ -146,6 +147,11 @@ TEST_P(ConsultaOrdenesProduccionPrueba, LosItemsSiguenALaOrdenActual)
     EXPECT_EQ(filas(*consulta.Tabla2(), "ITEM"), (QStringList{"0001", "0002"}));
     EXPECT_EQ(filas(*consulta.Tabla2(), "DESCRIP"), (QStringList{"Tabla pino", ""}));
     EXPECT_EQ(filas(*consulta.Tabla2(), "APRODUCIR"), (QStringList{"20", "30"}));
+    // A letter typed on the items moves to the next raw material that starts with it.
+    consulta.Tabla2()->VoyAFila(0);
+    consulta.Tabla2()->setColumnaActual(1);
+    QTest::keyClick(consulta.Tabla2()->Vista(), Qt::Key_S);
+    EXPECT_EQ(consulta.Tabla2()->FilaActual(), 1);
     consulta.Tabla()->VoyAFila(2);
     EXPECT_TRUE(filas(*consulta.Tabla2(), "ITEM").isEmpty());
 }
