@@ -214,6 +214,7 @@ FRMOrdenesProduccion::FRMOrdenesProduccion(QWidget *parent)
     gc->addWidget(m_aceptarCabeza, fila - 1, 2);
     auto *gd = new QGridLayout(m_datos);
     gd->addWidget(m_elementos, 0, 0, 1, 4);
+    gd->setRowStretch(0, 1);
     gd->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Materia Prima"), m_materia), 1, 0);
     gd->addWidget(m_materia, 1, 1);
     gd->addWidget(m_descMateria, 1, 2);
