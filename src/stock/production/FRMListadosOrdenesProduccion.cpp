@@ -132,8 +132,10 @@ FRMListadosOrdenesProduccion::FRMListadosOrdenesProduccion(QWidget *padre)
                                    true);
     CorridaListado::PreparoPeriodo(*this, *TXTDesdeFecha, *TXTHastaFecha, m_cancelar,
                                    DatosGenerales.PeriodoStock);
-    RutinasGenerales::PreparoFecha(*this, *TXTFechaCierre, m_cancelar,
-                                   Dialogos::Icono::Exclamacion);
+    // The closing month's date tells an invalid date under a title of its own.
+    RutinasGenerales::PreparoFecha(*this, *TXTFechaCierre, m_cancelar, Dialogos::Icono::Exclamacion,
+                                   {}, RutinasGenerales::AlInvalidar::SeQueda,
+                                   QStringLiteral("Ingreso de Fecha"));
     TXTFechaCierre->setValor(QDate::currentDate());
     const auto porValorizacion = [this] {
         TXTFechaCierre->setEnabled(FRAValorizacion->isEnabled() &&

@@ -40,9 +40,9 @@ public:
     static constexpr char kNombre[] = "HoyEnFecha";
 
     HoyEnFecha(EditFecha &fecha, const QWidget *cancelar, Dialogos::Icono icono,
-               std::function<QDate()> porDefecto, AlInvalidar invalida)
+               std::function<QDate()> porDefecto, AlInvalidar invalida, QString titulo)
         : QObject(&fecha), m_fecha(fecha), m_cancelar(cancelar), m_icono(icono),
-          m_porDefecto(std::move(porDefecto)), m_invalida(invalida)
+          m_porDefecto(std::move(porDefecto)), m_invalida(invalida), m_titulo(std::move(titulo))
     {
         setObjectName(QLatin1String(kNombre));
         fecha.installEventFilter(this);
@@ -76,7 +76,7 @@ private:
             (modal != nullptr && modal != m_fecha.window()))
             return;
         Dialogos::MsgBox(QStringLiteral("Fecha inválida"), m_icono,
-                         m_fecha.window()->windowTitle());
+                         m_titulo.isEmpty() ? m_fecha.window()->windowTitle() : m_titulo);
         if (m_invalida == AlInvalidar::VuelveAlDefecto)
             m_fecha.setValor(PorDefecto());
         MuestroPaginaDe(&m_fecha);
@@ -90,6 +90,7 @@ private:
     Dialogos::Icono m_icono;
     std::function<QDate()> m_porDefecto;
     AlInvalidar m_invalida;
+    QString m_titulo;
 };
 
 // The leave rule of one field.
@@ -241,9 +242,10 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
 }
 
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
-                  Dialogos::Icono icono, std::function<QDate()> porDefecto, AlInvalidar invalida)
+                  Dialogos::Icono icono, std::function<QDate()> porDefecto, AlInvalidar invalida,
+                  const QString &titulo)
 {
-    new HoyEnFecha(fecha, cancelar, icono, std::move(porDefecto), invalida);
+    new HoyEnFecha(fecha, cancelar, icono, std::move(porDefecto), invalida, titulo);
     QPointer<QWidget> dueno(&ventana);
     AlClicDerecho(&fecha, [dueno, &fecha](Qt::KeyboardModifiers) {
         if (dueno && fecha.isEnabled())

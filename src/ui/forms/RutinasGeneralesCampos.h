@@ -29,11 +29,12 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
 // the field's default date.
 enum class AlInvalidar { SeQueda, VuelveAlDefecto };
 // One date field of the window by the same conventions, with the icon its window tells an
-// invalid date with and the date a double click puts (`porDefecto`; today when none). A field
-// prepared so keeps its rule when the window's table is prepared afterwards.
+// invalid date with, the date a double click puts (`porDefecto`; today when none) and the title
+// of its warning (the window's caption when none). A field prepared so keeps its rule when the
+// window's table is prepared afterwards.
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
                   Dialogos::Icono icono, std::function<QDate()> porDefecto = {},
-                  AlInvalidar invalida = AlInvalidar::SeQueda);
+                  AlInvalidar invalida = AlInvalidar::SeQueda, const QString &titulo = {});
 
 // A date field of the window's own layout: a date left not empty and not valid says "Fecha
 // inválida" (titled with the window's caption, with the icon given) and takes the focus back,

@@ -589,8 +589,8 @@ TEST_P(ListadoOrdenesProduccionPrueba, LaVentanaHabilitaPorTipo)
 
 // Refused before the output options are asked, each with its message (or none) and the focus
 // where it fails: the dates in the wrong order, a closing month without its index, an
-// availability without deposits. Accepted, the listing runs into the file chosen; the order
-// lookup fills a number field.
+// availability without deposits; an invalid closing date told under its own title. Accepted, the
+// listing runs into the file chosen; the order lookup fills a number field.
 TEST_P(ListadoOrdenesProduccionPrueba, LaVentanaControlaAntesDePedirLaSalida)
 {
     filaTablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
@@ -622,6 +622,15 @@ TEST_P(ListadoOrdenesProduccionPrueba, LaVentanaControlaAntesDePedirLaSalida)
     auto *cierre = control<EditFecha>(w, "TXTFechaCierre");
     cierre->setValor(QDate(2026, 11, 30));
     rechazo(nullptr, cierre);
+    // An invalid closing date is told under its own title as the field is left.
+    dialogos.olvido();
+    cierre->setFocus();
+    cierre->setText(QStringLiteral("31/02/2026"));
+    control<QCheckBox>(w, "CHKFecha")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogos.mostrados().isEmpty(); }));
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Ingreso de Fecha"));
+    cierre->setValor(QDate(2026, 11, 30));
     tipo->setCurrentIndex(5);
     auto *depositos = control<ListaDeSeleccion>(w, "LSTDepositos");
     depositos->setSelected(0, false);
