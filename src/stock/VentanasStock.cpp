@@ -21,6 +21,7 @@
 #include "FRMGenDifinv.h"
 #include "FRMListadoDespachos.h"
 #include "FRMListadosComposiciones.h"
+#include "FRMListadosOrdenesProduccion.h"
 #include "FRMListadosMovDespachos.h"
 #include "FRMNumerosSerie.h"
 #include "FRMOrdenesProduccion.h"
@@ -84,6 +85,9 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadosComposiciones"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosComposiciones(padre);
     });
+    Ventanas::Registro(
+        QStringLiteral("FRMListadosOrdenesProduccion"),
+        [](QWidget *padre) -> QWidget * { return new FRMListadosOrdenesProduccion(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadosMovDespachos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovDespachos(padre);
     });

@@ -26,7 +26,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
     "FRMListadosNovedadesClientes",
-    "FRMListadosOrdenesProduccion",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMProcesoFacturasCredito",

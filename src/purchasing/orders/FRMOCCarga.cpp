@@ -161,7 +161,7 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
     RutinasGenerales::PreparoFecha(*this, *t.Control<EditFecha>(QStringLiteral("TXTRecepcion")),
                                    CMDCancelar, Dialogos::Icono::Exclamacion, {},
                                    RutinasGenerales::AlInvalidar::SeQueda,
-                                   QStringLiteral("Fecha Inválida"));
+                                   {.texto = QStringLiteral("Fecha Inválida")});
     RutinasGenerales::CalculadoraConClicDerecho(
         {t.Control(QStringLiteral("TXTCantidad")), t.Control(QStringLiteral("TXTRecibida")),
          t.Control(QStringLiteral("TXTPrecio")), t.Control(QStringLiteral("TXTDescuento"))});

@@ -50,6 +50,22 @@ void ConsultaEnLista::AbroLista(const MovimientosStock::ConsultaLista &consulta,
     m_tabla->Vista()->installEventFilter(this);
 }
 
+void ConsultaEnLista::Reabro()
+{
+    RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
+    RutinasGrilla::AbroGrilla(*this, m_estado);
+    m_tabla->setFocus();
+}
+
+void ConsultaEnLista::AgregoDebajo(BrowseGrid *detalle)
+{
+    m_detalle = detalle;
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, detalle, 1);
+    detalle->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    detalle->Vista()->installEventFilter(this);
+    connect(detalle->Vista(), &QTableView::doubleClicked, this, [this] { Acepto(); });
+}
+
 void ConsultaEnLista::Acepto()
 {
     const ModeloGrilla *m = m_tabla->Modelo();
@@ -71,8 +87,8 @@ void ConsultaEnLista::reject()
 
 bool ConsultaEnLista::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
-        RutinasGenerales::EsEnter(evento)) {
+    if ((objeto == m_tabla->Vista() || (m_detalle != nullptr && objeto == m_detalle->Vista())) &&
+        evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
         Acepto();
         return true;
     }

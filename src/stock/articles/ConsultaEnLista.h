@@ -36,9 +36,18 @@ protected:
     void AbroLista(const MovimientosStock::ConsultaLista &consulta, const QString &nombreGrilla,
                    Respuesta respuesta);
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // The list's statement, whose condition a lookup that filters its rows changes before it
+    // opens the list again (`Reabro`).
+    EstadoGrilla &Estado() { return m_estado; }
+    // The list opened again with the filter-bar texts cleared, and focused.
+    void Reabro();
+    // A grid of details under the list, above the buttons, sharing the window's height with
+    // the list: Enter or a double click on it chooses the list's current row too.
+    void AgregoDebajo(BrowseGrid *detalle);
 
 private:
     EstadoGrilla m_estado;
     BrowseGrid *m_tabla;
+    BrowseGrid *m_detalle = nullptr;
     Respuesta m_respuesta;
 };

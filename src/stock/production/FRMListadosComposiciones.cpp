@@ -25,6 +25,7 @@
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
+#include "ValorizacionProduccion.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -39,12 +40,6 @@ namespace {
 
 namespace LC = ListadoComposiciones;
 using LC::Tipo;
-
-const QStringList kValorizaciones{
-    QStringLiteral("Sin Valorizar;A"),    QStringLiteral("P.P.P. M.Loc.;B"),
-    QStringLiteral("P.P.P. M.Ext.;C"),    QStringLiteral("Ult.Cpra. M.Loc.;D"),
-    QStringLiteral("Ult.Cpra. M.Ext.;E"), QStringLiteral("Precio Reposición;F"),
-    QStringLiteral("Ult.Cpra. Act.;G"),   QStringLiteral("Precio Standard;H")};
 
 bool entre(Tipo t, std::initializer_list<Tipo> tipos)
 {
@@ -107,7 +102,7 @@ FRMListadosComposiciones::FRMListadosComposiciones(QWidget *padre)
     LSTDepositos->setSelectionMode(QAbstractItemView::MultiSelection);
     COMValorizacion->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
     COMValorizacion->setColumnasVisibles(1);
-    for (const QString &v : kValorizaciones)
+    for (const QString &v : ValorizacionProduccion::Bases())
         COMValorizacion->AddItem(v);
     RutinasSarvel::CargoComboListas(*COMValorizacion);
 

@@ -6,8 +6,10 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
 #include "FRMExplosion.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
@@ -16,10 +18,12 @@
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasPemrinConsultas.h"
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
 #include "VentanaLista.h"
@@ -29,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,7 +58,13 @@ enum ColumnaEntrada {
     kEnColumnas
 };
 const QString kCerrada = QStringLiteral("La orden de producción esta cerrada");
-const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
+
+// A filter date left blank, or as its mask, bounds nothing.
+bool sinFecha(const EditFecha &f)
+{
+    QString t = f.Texto();
+    return t.remove(u'_').remove(u'/').trimmed().isEmpty();
+}
 
 QString cantidad(double valor)
 {
@@ -91,13 +102,13 @@ void agregoColumnas(BrowseGrid &grilla, const std::vector<std::pair<const char *
 
 FRMOrdenesProduccion::FRMOrdenesProduccion(QWidget *parent)
     : QWidget(parent), m_lineas(OP::kFilas, kEnColumnas), m_tabs(new QTabWidget(this)),
-      m_listado(new QWidget), m_numeros{new QLineEdit, new QLineEdit}, m_fechas{new QLineEdit,
-                                                                                new QLineEdit},
+      m_listado(new QWidget), m_numeros{new QLineEdit, new QLineEdit}, m_fechas{new EditFecha,
+                                                                                new EditFecha},
       m_continuar(new QPushButton(QStringLiteral("Ac&eptar"))), m_ordenes(new BrowseGrid),
       m_items(new BrowseGrid), m_cabeza(new QGroupBox(this)), m_datos(new QGroupBox(this)),
       m_numero(new QLabel), m_producto(new QLineEdit), m_descProducto(new QLabel),
       m_deposito(new ComboMultiColumna), m_aProducir(new QLineEdit), m_producida(new QLineEdit),
-      m_emision(new QLineEdit), m_terminacion(new QLineEdit), m_referencia(new QLineEdit),
+      m_emision(new EditFecha), m_terminacion(new EditFecha), m_referencia(new QLineEdit),
       m_observaciones(new QLineEdit), m_aceptarCabeza(new QPushButton(QStringLiteral("Ac&eptar"))),
       m_elementos(new GrillaArreglo), m_materia(new QLineEdit), m_descMateria(new QLabel),
       m_aUtilizar(new QLineEdit), m_utilizado(new QLineEdit), m_parcial(new QLineEdit),
@@ -203,6 +214,7 @@ FRMOrdenesProduccion::FRMOrdenesProduccion(QWidget *parent)
     gc->addWidget(m_aceptarCabeza, fila - 1, 2);
     auto *gd = new QGridLayout(m_datos);
     gd->addWidget(m_elementos, 0, 0, 1, 4);
+    gd->setRowStretch(0, 1);
     gd->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Materia Prima"), m_materia), 1, 0);
     gd->addWidget(m_materia, 1, 1);
     gd->addWidget(m_descMateria, 1, 2);
@@ -235,8 +247,11 @@ FRMOrdenesProduccion::FRMOrdenesProduccion(QWidget *parent)
     RutinasDorsel::CargoComboTablas(*m_deposito, QStringLiteral("15"), 2, 15,
                                     QStringLiteral("DCPR"));
     RutinasDorsel::QuitoItemsRestringidos(*m_deposito, QStringLiteral("D"), 2);
-    m_fechas[0]->setText(DatosGenerales.PeriodoStock.IngresoDesde.toString(kFormatoFecha));
-    m_fechas[1]->setText(DatosGenerales.PeriodoStock.IngresoHasta.toString(kFormatoFecha));
+    CorridaListado::PreparoPeriodo(*this, *m_fechas[0], *m_fechas[1], m_cancelar,
+                                   DatosGenerales.PeriodoStock);
+    CorridaListado::CopioDesde(*this, *m_numeros[0], *m_numeros[1]);
+    for (EditFecha *f : {m_emision, m_terminacion})
+        RutinasGenerales::PreparoFecha(*this, *f, m_cancelar, Dialogos::Icono::Exclamacion);
 
     m_estadoOrdenes.grilla = m_ordenes;
     m_estadoOrdenes.conexion = ConexionGestion.get();
@@ -274,6 +289,53 @@ FRMOrdenesProduccion::FRMOrdenesProduccion(QWidget *parent)
     connect(m_elementos, &GrillaArreglo::ClicDerecho, this, [this] { menuEntrada(); });
     for (QLineEdit *f : {m_aProducir, m_producida, m_aUtilizar, m_utilizado, m_parcial})
         AlClicDerecho(f, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    for (QLineEdit *codigo : {m_producto, m_materia})
+        AlClicDerecho(codigo, [this, codigo](Qt::KeyboardModifiers) { consultoArticulo(*codigo); });
+    m_elementos->Vista()->installEventFilter(this);
+    connect(m_elementos->Vista(), &QTableView::doubleClicked, this, [this] {
+        if (m_datos->isEnabled())
+            m_materia->setFocus();
+    });
+}
+
+void FRMOrdenesProduccion::consultoArticulo(QLineEdit &campo)
+{
+    if (!campo.isEnabled())
+        return;
+    RutinasGenerales::LimpioParametros();
+    const bool elegido =
+        RutinasPemrin::ConsultoGeneral(campo, {}, QStringLiteral("FRMConsultaArticulos"));
+    RutinasGenerales::LimpioParametros();
+    campo.setFocus(Qt::OtherFocusReason);
+    // The code chosen is taken as if typed.
+    if (elegido && AlEnter(&campo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+bool FRMOrdenesProduccion::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != m_elementos->Vista() || evento->type() != QEvent::KeyPress ||
+        !m_datos->isEnabled())
+        return QWidget::eventFilter(objeto, evento);
+    switch (static_cast<QKeyEvent *>(evento)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_materia->setFocus();
+        return true;
+    case Qt::Key_Insert:
+        // The first row after those in use, while there is one.
+        if (m_entrada.EnUso() >= 0 && m_entrada.EnUso() < OP::kFilas) {
+            m_elementos->Vista()->setCurrentIndex(
+                m_elementos->Vista()->model()->index(m_entrada.EnUso(), 0));
+            m_materia->setFocus();
+        }
+        return true;
+    case Qt::Key_Delete:
+        EliminarItem();
+        return true;
+    default:
+        return QWidget::eventFilter(objeto, evento);
+    }
 }
 
 FRMOrdenesProduccion::~FRMOrdenesProduccion() = default;
@@ -293,14 +355,12 @@ void FRMOrdenesProduccion::Continuar()
 {
     for (QLineEdit *n : m_numeros)
         n->setText(OP::NumeroOrden(n->text()));
-    OP::Filtro filtro{
-        .desde = m_numeros[0]->text(),
-        .hasta = m_numeros[1]->text(),
-        .emitidaDesde = QDate::fromString(m_fechas[0]->text().trimmed(), kFormatoFecha),
-        .emitidaHasta = QDate::fromString(m_fechas[1]->text().trimmed(), kFormatoFecha)};
+    OP::Filtro filtro{.desde = m_numeros[0]->text(),
+                      .hasta = m_numeros[1]->text(),
+                      .emitidaDesde = m_fechas[0]->Valor(),
+                      .emitidaHasta = m_fechas[1]->Valor()};
     for (int i = 0; i < 2; ++i)
-        if (!m_fechas[i]->text().trimmed().isEmpty() &&
-            !QDate::fromString(m_fechas[i]->text().trimmed(), kFormatoFecha).isValid()) {
+        if (!sinFecha(*m_fechas[i]) && !m_fechas[i]->Valor().isValid()) {
             aviso(QStringLiteral("Fecha inválida"));
             m_fechas[i]->setFocus();
             return;
@@ -321,9 +381,8 @@ void FRMOrdenesProduccion::limpioOrden()
         t->clear();
     for (QLineEdit *t : {m_aProducir, m_producida, m_aUtilizar, m_utilizado, m_parcial})
         t->setText(cantidad(0));
-    const QString hoy = QDate::currentDate().toString(kFormatoFecha);
-    m_emision->setText(hoy);
-    m_terminacion->setText(hoy);
+    m_emision->setValor(QDate::currentDate());
+    m_terminacion->setValor(QDate::currentDate());
     m_orden.Limpiar();
     m_entrada.Limpio();
     muestroEntrada();
@@ -339,8 +398,8 @@ void FRMOrdenesProduccion::cargoOrden()
     m_deposito->setValor(m_orden.Deposito().trimmed());
     m_aProducir->setText(cantidad(m_orden.APRODUCIR()));
     m_producida->setText(cantidad(m_orden.UTILIZADO()));
-    m_emision->setText(m_orden.FECEMISION().toString(kFormatoFecha));
-    m_terminacion->setText(m_orden.FECTERMIN().toString(kFormatoFecha));
+    m_emision->setValor(m_orden.FECEMISION());
+    m_terminacion->setValor(m_orden.FECTERMIN());
     m_referencia->setText(m_orden.REFERENCIA().trimmed());
     m_observaciones->setText(m_orden.OBSERVACIONES().trimmed());
     m_entrada.Cargo(m_orden.NUMERO(), Gestion());
@@ -411,8 +470,8 @@ bool FRMOrdenesProduccion::leoMateriaPrima()
 
 bool FRMOrdenesProduccion::mandoCampos()
 {
-    const QDate emision = QDate::fromString(m_emision->text().trimmed(), kFormatoFecha);
-    const QDate terminacion = QDate::fromString(m_terminacion->text().trimmed(), kFormatoFecha);
+    const QDate emision = m_emision->Valor();
+    const QDate terminacion = m_terminacion->Valor();
     for (const auto &[fecha, campo] : {std::pair{emision, m_emision}, {terminacion, m_terminacion}})
         if (!fecha.isValid()) {
             aviso(QStringLiteral("Fecha inválida"));

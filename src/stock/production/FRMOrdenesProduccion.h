@@ -10,6 +10,7 @@
 
 class BrowseGrid;
 class ComboMultiColumna;
+class EditFecha;
 class GrillaArreglo;
 class QGroupBox;
 class QLabel;
@@ -46,7 +47,7 @@ public:
 
     QTabWidget *TABDatos() const { return m_tabs; }
     QLineEdit *TXTDHNumero(int i) const { return m_numeros[i]; }
-    QLineEdit *TXTDHFecha(int i) const { return m_fechas[i]; }
+    EditFecha *TXTDHFecha(int i) const { return m_fechas[i]; }
     BrowseGrid *Tabla() const { return m_ordenes; }
     BrowseGrid *Tabla2() const { return m_items; }
     QGroupBox *PNLCabeza() const { return m_cabeza; }
@@ -57,8 +58,8 @@ public:
     ComboMultiColumna *COMDeposito() const { return m_deposito; }
     QLineEdit *TXTAProducir() const { return m_aProducir; }
     QLineEdit *TXTProducida() const { return m_producida; }
-    QLineEdit *TXTFechaEmision() const { return m_emision; }
-    QLineEdit *TXTFechaTerminacion() const { return m_terminacion; }
+    EditFecha *TXTFechaEmision() const { return m_emision; }
+    EditFecha *TXTFechaTerminacion() const { return m_terminacion; }
     QLineEdit *TXTReferencia() const { return m_referencia; }
     QLineEdit *TXTObservaciones() const { return m_observaciones; }
     QPushButton *CMDAceptarCabeza() const { return m_aceptarCabeza; }
@@ -72,6 +73,11 @@ public:
     QPushButton *CMDAceptar() const { return m_aceptar; }
     QPushButton *CMDCancelar() const { return m_cancelar; }
     const OrdenesProduccion::EntradaItems &Entrada() const { return m_entrada; }
+
+protected:
+    // The entry table's keys: Enter edits the current row, Insert goes to the first free row,
+    // Delete removes the current row's item.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QString numeroActual() const;
@@ -88,6 +94,9 @@ private:
     void menuOrdenes();
     void menuEntrada();
     void aviso(const QString &texto);
+    // The article lookup on the product or raw-material field: the code chosen is taken as if
+    // typed.
+    void consultoArticulo(QLineEdit &campo);
 
     EstadoGrilla m_estadoOrdenes;
     EstadoGrilla m_estadoItems;
@@ -102,7 +111,7 @@ private:
     QTabWidget *m_tabs;
     QWidget *m_listado;
     QLineEdit *m_numeros[2];
-    QLineEdit *m_fechas[2];
+    EditFecha *m_fechas[2];
     QPushButton *m_continuar;
     BrowseGrid *m_ordenes;
     BrowseGrid *m_items;
@@ -114,8 +123,8 @@ private:
     ComboMultiColumna *m_deposito;
     QLineEdit *m_aProducir;
     QLineEdit *m_producida;
-    QLineEdit *m_emision;
-    QLineEdit *m_terminacion;
+    EditFecha *m_emision;
+    EditFecha *m_terminacion;
     QLineEdit *m_referencia;
     QLineEdit *m_observaciones;
     QPushButton *m_aceptarCabeza;

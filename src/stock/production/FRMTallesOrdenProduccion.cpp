@@ -7,11 +7,14 @@
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrillaArreglo.h"
 #include "TablasFilas.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +87,10 @@ FRMTallesOrdenProduccion::FRMTallesOrdenProduccion(ArregloLineas &fila, const QS
     connect(m_aceptar, &QPushButton::clicked, this, &QDialog::accept);
     RutinasGenerales::InicializoFormulario(this);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grilla, kNombreGrilla);
+    // Wide enough for every size and the total side by side, with the row's number before them.
+    resize(std::max(width(), Twips::APixeles(TallesProduccion::kTalles * 600 + 900 + 900,
+                                             logicalDpiX())),
+           height());
 }
 
 FRMTallesOrdenProduccion::~FRMTallesOrdenProduccion() = default;

@@ -2,12 +2,8 @@
 
 #include "ClsArticulo.h"
 #include "DatosGenerales.h"
-#include "NumerosYParametros.h"
-#include "Recordset.h"
-#include "RutinasBaseDatos.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "TablasFilas.h"
 #include "clsConexion.h"
 
 #include <algorithm>
@@ -184,86 +180,19 @@ private:
 
 } // namespace
 
-std::optional<double> IndiceDelMes(const QDate &mes)
-{
-    const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI551") +
-                                                         mes.toString(QStringLiteral("yyyyMM")));
-    if (fila.isEmpty())
-        return std::nullopt;
-    return RutinasGenerales::ConviertoNumeroPunto(fila.left(15).trimmed());
-}
-
 Corrida::Corrida(const Opciones &opciones, clsConexion &cn)
-    : m_opciones(opciones),
-      m_cn(cn), m_decimales{DatosGenerales.DecimalImporte, DatosGenerales.DecimalPrecios}
+    : m_opciones(opciones), m_cn(cn),
+      m_valorizador(opciones.valorizacion, opciones.indiceCierre,
+                    ValorizacionProduccion::Valorizador::RedondeoActualizado::Precios, cn)
 {
     if (!m_opciones.explosion)
         m_opciones.nivel = QStringLiteral("9");
-    const QString v = m_opciones.valorizacion.trimmed();
-    if (v == QLatin1String("C") || v == QLatin1String("E"))
-        m_decimales = {2, DatosGenerales.DecimalPreciosME};
-}
-
-double Corrida::coeficiente(const QDate &compra)
-{
-    if (!compra.isValid())
-        return 0;
-    const QString mes = compra.toString(QStringLiteral("yyyyMM"));
-    if (mes != m_mesCoeficiente) {
-        const auto indice = IndiceDelMes(compra);
-        m_mesCoeficiente = mes;
-        m_coeficiente = indice && *indice != 0 ? m_opciones.indiceCierre / *indice : 0;
-    }
-    return m_coeficiente;
-}
-
-double Corrida::valorDe(const ClsArticulo &articulo, const QString &codigo,
-                        DecimalesValor &decimales)
-{
-    const QString v = m_opciones.valorizacion.trimmed();
-    decimales = m_decimales;
-    if (v.size() == 2) {
-        Recordset rst;
-        if (RutinasBaseDatos::AbroRecordset(
-                rst,
-                QStringLiteral("SELECT PRECIO, MONEDA FROM LISTAS WHERE ARTICULO = ? AND "
-                               "CLIENTE = '0' AND LISTA = ?"),
-                {RutinasBaseDatos::ValorTexto(codigo), RutinasBaseDatos::ValorTexto(v)},
-                m_cn.TipoDeCursor, m_cn.UbicacionCursor, m_cn) == 0)
-            return 0;
-        // The list's currency sets the decimals from here on.
-        m_decimales =
-            rst.Texto(QStringLiteral("MONEDA")).trimmed() == QLatin1String("E")
-                ? DecimalesValor{2, DatosGenerales.DecimalPreciosME}
-                : DecimalesValor{DatosGenerales.DecimalImporte, DatosGenerales.DecimalPrecios};
-        decimales = m_decimales;
-        return rst.Fields(QStringLiteral("PRECIO")).toDouble();
-    }
-    switch (v.isEmpty() ? u'A' : v.at(0).unicode()) {
-    case u'B':
-        return articulo.PPPML();
-    case u'C':
-        return articulo.PPPME();
-    case u'D':
-        return articulo.PRULTCPAML();
-    case u'E':
-        return articulo.PRULTCPAME();
-    case u'F':
-        return articulo.PRECIOREP();
-    case u'G':
-        return redondeo(articulo.PRULTCPAML() * coeficiente(articulo.FECULTCPA()),
-                        decimales.precios);
-    case u'H':
-        return articulo.PRECIOSTD();
-    default:
-        return 0;
-    }
 }
 
 Componente Corrida::Leo(const QString &codigo)
 {
     Componente c;
-    c.decimales = m_decimales;
+    c.decimales = m_valorizador.decimales();
     ClsArticulo articulo;
     articulo.setConexionActiva(m_cn);
     if (!articulo.Leer(codigo)) {
@@ -286,7 +215,7 @@ Componente Corrida::Leo(const QString &codigo)
                             RutinasDorsel::SumoPendientePedidos(codigo, d).unidades +
                             RutinasDorsel::SumoPendienteCompras(codigo, d).unidades -
                             RutinasDorsel::SumoPendienteProduccion(codigo, d).unidades);
-    c.valor = valorDe(articulo, codigo, c.decimales);
+    c.valor = m_valorizador.Unitario(articulo, codigo, c.decimales);
     return c;
 }
 

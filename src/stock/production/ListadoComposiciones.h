@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExplosionComposiciones.h"
+#include "ValorizacionProduccion.h"
 
 #include <QDate>
 #include <QString>
@@ -55,13 +56,8 @@ struct Opciones
     bool porSecuencia = false;
 };
 
-// Amount and price decimals of a value: a foreign-currency valuation or price list takes 2 for
-// amounts and the foreign-currency price decimals.
-struct DecimalesValor
-{
-    qint16 importe = 0;
-    qint16 precios = 0;
-};
+using ValorizacionProduccion::DecimalesValor;
+using ValorizacionProduccion::IndiceDelMes;
 
 // What a code is as a component: an article's data, or a composition (or nothing) with no
 // value, unit or availability.
@@ -126,11 +122,7 @@ struct Columnas
     double v1 = 0, v2 = 0;
 };
 
-// The index of a month (coded-table family 55), when it has a row.
-std::optional<double> IndiceDelMes(const QDate &mes);
-
-// One listing run: its options, the decimals in force and the last purchase month's
-// coefficient of valuation "G".
+// One listing run: its options and its valuation.
 class Corrida
 {
 public:
@@ -152,20 +144,16 @@ public:
     const Opciones &opciones() const { return m_opciones; }
     // The amount and price decimals in force: a foreign-currency valuation or price list
     // changes them for the rest of the run.
-    const DecimalesValor &decimales() const { return m_decimales; }
+    const DecimalesValor &decimales() const { return m_valorizador.decimales(); }
 
 private:
-    double coeficiente(const QDate &compra);
-    double valorDe(const ClsArticulo &articulo, const QString &codigo, DecimalesValor &decimales);
     double referencia(const Componente &c) const;
     // What the availability over the reference gives of the product by this component.
     double cociente(const MateriaPrima &materia) const;
 
     Opciones m_opciones;
     clsConexion &m_cn;
-    DecimalesValor m_decimales;
-    QString m_mesCoeficiente;
-    double m_coeficiente = 0;
+    ValorizacionProduccion::Valorizador m_valorizador;
 };
 
 } // namespace ListadoComposiciones

@@ -253,18 +253,6 @@ EstadoOrden LeoOrden(const QString &numero, ClsOrdprod &orden, bool mensaje, con
     return EstadoOrden::Valida;
 }
 
-MovimientosStock::ConsultaLista ConsultaOrdenes()
-{
-    MovimientosStock::ConsultaLista c;
-    c.seleccion = QStringLiteral("SELECT NUMERO,ITEM,ARTICULO,DEPOSITO,APRODUCIR,UTILIZADO,"
-                                 "UTILIZADOP,FECEMISION,FECTERMIN,FECAPROBADA,FECCIERRE,"
-                                 "REFERENCIA FROM ORDPROD");
-    c.condicion = QStringLiteral(" WHERE ITEM=?");
-    c.valores = {ClsOrdprod::Cabecera};
-    c.orden = QStringLiteral(" ORDER BY NUMERO,ITEM");
-    return c;
-}
-
 double CantidadPropuesta(const ClsOrdprod &orden)
 {
     const double q =

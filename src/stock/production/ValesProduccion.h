@@ -42,9 +42,6 @@ double CantidadPropuesta(const ClsOrdprod &orden);
 // The article's description, or "Composición" for a product that is not an article.
 QString DescripcionProducto(const QString &articulo);
 
-// What the production order lookup lists: the header row of every order, by number.
-MovimientosStock::ConsultaLista ConsultaOrdenes();
-
 // A slip or transfer code's row.
 struct CodigoVale
 {

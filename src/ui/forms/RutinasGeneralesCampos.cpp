@@ -40,7 +40,7 @@ public:
     static constexpr char kNombre[] = "HoyEnFecha";
 
     HoyEnFecha(EditFecha &fecha, const QWidget *cancelar, Dialogos::Icono icono,
-               std::function<QDate()> porDefecto, AlInvalidar invalida, QString aviso)
+               std::function<QDate()> porDefecto, AlInvalidar invalida, AvisoFecha aviso)
         : QObject(&fecha), m_fecha(fecha), m_cancelar(cancelar), m_icono(icono),
           m_porDefecto(std::move(porDefecto)), m_invalida(invalida), m_aviso(std::move(aviso))
     {
@@ -75,7 +75,9 @@ private:
             (m_cancelar != nullptr && destino == m_cancelar) ||
             (modal != nullptr && modal != m_fecha.window()))
             return;
-        Dialogos::MsgBox(m_aviso, m_icono, m_fecha.window()->windowTitle());
+        Dialogos::MsgBox(m_aviso.texto, m_icono,
+                         m_aviso.titulo.isEmpty() ? m_fecha.window()->windowTitle()
+                                                  : m_aviso.titulo);
         if (m_invalida == AlInvalidar::VuelveAlDefecto)
             m_fecha.setValor(PorDefecto());
         MuestroPaginaDe(&m_fecha);
@@ -89,7 +91,7 @@ private:
     Dialogos::Icono m_icono;
     std::function<QDate()> m_porDefecto;
     AlInvalidar m_invalida;
-    QString m_aviso;
+    AvisoFecha m_aviso;
 };
 
 // The leave rule of one field.
@@ -242,7 +244,7 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
 
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
                   Dialogos::Icono icono, std::function<QDate()> porDefecto, AlInvalidar invalida,
-                  const QString &aviso)
+                  const AvisoFecha &aviso)
 {
     new HoyEnFecha(fecha, cancelar, icono, std::move(porDefecto), invalida, aviso);
     QPointer<QWidget> dueno(&ventana);

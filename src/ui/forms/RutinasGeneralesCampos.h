@@ -28,14 +28,19 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
 // What an invalid date left becomes once it was told: it stays as typed, or it is replaced by
 // the field's default date.
 enum class AlInvalidar { SeQueda, VuelveAlDefecto };
-// One date field of the window by the same conventions, with the icon and the words (`aviso`)
-// its window tells an invalid date with and the date a double click puts (`porDefecto`; today
-// when none). A field prepared so keeps its rule when the window's table is prepared
-// afterwards.
+// How a window tells an invalid date: its words and its title (the window's caption when none).
+struct AvisoFecha
+{
+    QString texto = QStringLiteral("Fecha inválida");
+    QString titulo = {};
+};
+// One date field of the window by the same conventions, with the icon and the warning
+// (`aviso`) its window tells an invalid date with and the date a double click puts
+// (`porDefecto`; today when none). A field prepared so keeps its rule when the window's table
+// is prepared afterwards.
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
                   Dialogos::Icono icono, std::function<QDate()> porDefecto = {},
-                  AlInvalidar invalida = AlInvalidar::SeQueda,
-                  const QString &aviso = QStringLiteral("Fecha inválida"));
+                  AlInvalidar invalida = AlInvalidar::SeQueda, const AvisoFecha &aviso = {});
 
 // A date field of the window's own layout: a date left not empty and not valid says "Fecha
 // inválida" (titled with the window's caption, with the icon given) and takes the focus back,

@@ -1,7 +1,9 @@
 // Draws the compositions window (its structure list and a composition being modified), the
 // explosion window after a run, the load from a file and the composition listings window for
-// the composition listing and the production sheet with an order, over a small SQLite company, and
-// saves them as PNG images: captura_composiciones <folder>. Run it under a display (Xvfb) to look
+// the composition listing and the production sheet with an order, the production order entry
+// (its list and an order being modified), the size sheet, and the production order listings
+// window for the listing by number and the availability, over a small SQLite company, and saves
+// them as PNG images: captura_composiciones <folder>. Run it under a display (Xvfb) to look
 // at the real drawing.
 
 #include "ClsOrdprod.h"
@@ -9,11 +11,15 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EditFecha.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMAltaAutomComposiciones.h"
 #include "FRMComposiciones.h"
 #include "FRMExplosion.h"
 #include "FRMListadosComposiciones.h"
+#include "FRMListadosOrdenesProduccion.h"
+#include "FRMOrdenesProduccion.h"
+#include "FRMTallesOrdenProduccion.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -24,6 +30,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -130,6 +137,52 @@ int main(int argc, char *argv[])
                 ->setText(QStringLiteral("010001"));
             ventana.findChild<QCheckBox *>(QStringLiteral("CHKGeneraOrden"))->setChecked(true);
         }
+        if (!guardoComposicion(ventana, carpeta + QLatin1String(archivo)))
+            estado = 1;
+    }
+    const char *const orden[][4] = {{"0000", "010001", "10", "0"},
+                                    {"0001", "020001", "30", "12"},
+                                    {"0002", "020002", "40", "16"},
+                                    {"0003", "020003", "5", "2"}};
+    for (const auto &o : orden)
+        ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ORDPROD (NUMERO,ITEM,ARTICULO,DEPOSITO,APRODUCIR,"
+                           "AUTILIZAR,UTILIZADO,UTILIZADOP,FECEMISION,FECTERMIN,FECAPROBADA,"
+                           "REFERENCIA) VALUES ('00000041',?,?,'01',?,0,?,0,'2026-12-01',"
+                           "'2026-12-20','2026-12-02','REF-41')"),
+            {QLatin1String(o[0]), QLatin1String(o[1]), QString::fromLatin1(o[2]).toDouble(),
+             QString::fromLatin1(o[3]).toDouble()});
+    {
+        FRMOrdenesProduccion ventana;
+        ventana.resize(1000, 600);
+        ventana.show();
+        ventana.TXTDHFecha(0)->clear();
+        ventana.TXTDHFecha(1)->clear();
+        ventana.Continuar();
+        if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMOrdenesProduccion-Lista.png")))
+            estado = 1;
+        ventana.Procesar(QStringLiteral("M"));
+        ventana.AceptarCabeza();
+        if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMOrdenesProduccion-Items.png")))
+            estado = 1;
+    }
+    {
+        ArregloLineas fila(1, TallesProduccion::kCeldas);
+        QStringList rotulos{"36", "38", "40", "42", "44", "46", "48", "50", "52"};
+        while (rotulos.size() < TallesProduccion::kTalles)
+            rotulos << QString();
+        FRMTallesOrdenProduccion ventana(fila, rotulos, QStringLiteral("MESA DE PINO"),
+                                         QStringLiteral("Cierre Orden de Producción"));
+        ventana.show();
+        if (!guardoComposicion(ventana, carpeta + QStringLiteral("FRMTallesOrdenProduccion.png")))
+            estado = 1;
+    }
+    for (const auto &[tipo, archivo] :
+         {std::pair{0, "FRMListadosOrdenesProduccion-Numero.png"},
+          std::pair{5, "FRMListadosOrdenesProduccion-Disponibilidades.png"}}) {
+        FRMListadosOrdenesProduccion ventana;
+        ventana.show();
+        ventana.findChild<QComboBox *>(QStringLiteral("COMTipo"))->setCurrentIndex(tipo);
         if (!guardoComposicion(ventana, carpeta + QLatin1String(archivo)))
             estado = 1;
     }

@@ -117,6 +117,8 @@ int main(int argc, char *argv[])
         if (!guardoVale(ventana, carpeta + QStringLiteral("FRMValesMovimientos-Encabezado.png")))
             estado = 1;
         {
+            // The approved orders still open, the one the slip takes among them.
+            ConsultaOrdenesProduccion::Vista{false, true, false}.Grabo();
             FRMConsultaOrdProd consulta(&ventana);
             consulta.show();
             if (!guardoVale(consulta, carpeta + QStringLiteral("FRMConsultaOrdProd.png")))

@@ -1178,6 +1178,8 @@ TEST_P(VentanaVales, ElClicDerechoEnLaOrdenLaEligeDeLaConsultaComoSiSeTecleara)
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdProd"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
     const auto retiro = qScopeGuard([] { Ventanas::Retiro(QStringLiteral("FRMConsultaOrdProd")); });
+    // The user's view options show every order, approved or not.
+    ConsultaOrdenesProduccion::Vista{false, false, false}.Grabo();
     FRMValesMovimientos v(false);
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));

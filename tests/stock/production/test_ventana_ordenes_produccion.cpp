@@ -5,7 +5,9 @@
 #include "BrowseGrid.h"
 #include "ClsOrdprod.h"
 #include "ComboMultiColumna.h"
+#include "ConsultaFalsa.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EditTexto.h"
 #include "EmpresaAuditada.h"
 #include "FRMExplosion.h"
@@ -14,6 +16,7 @@
 #include "GrillaArreglo.h"
 #include "OrdenesProduccion.h"
 #include "VentanasDePrueba.h"
+#include "VentanasStock.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -187,6 +190,128 @@ TEST_P(VentanaOrdenesProduccion, LaAprobacionDesdeLaListaYUnaOrdenCerradaRechaza
         EXPECT_EQ(dialogos.textos(), QStringList{"La orden de producción esta cerrada"}) << modo;
     }
     EXPECT_EQ(items(QStringLiteral("00000005")), (QStringList{"0000 P", "0001 A"}));
+}
+
+// The entry table's keys: Enter and a double click edit the current row, Insert goes to the
+// first free row, Delete asks and removes the current row's item.
+TEST_P(VentanaOrdenesProduccion, LasTeclasDeLaTablaDeEntrada)
+{
+    auto v = std::make_unique<FRMOrdenesProduccion>();
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    cabezaNueva(*v, QStringLiteral("7"));
+    aplico(*v, "A", "2");
+    aplico(*v, "B", "3");
+    QTableView *tabla = v->TBLElementos()->Vista();
+    const auto enFila = [tabla](int fila) {
+        tabla->setCurrentIndex(tabla->model()->index(fila, 0));
+        tabla->setFocus();
+    };
+    const auto materiaConFoco = [&v] {
+        return QTest::qWaitFor([&v] { return v->focusWidget() == v->TXTMateriaPrima(); });
+    };
+    enFila(0);
+    QTest::keyClick(tabla, Qt::Key_Return);
+    EXPECT_TRUE(materiaConFoco());
+    EXPECT_EQ(v->TXTMateriaPrima()->text(), QStringLiteral("A"));
+    enFila(0);
+    QTest::keyClick(tabla, Qt::Key_Insert);
+    EXPECT_TRUE(materiaConFoco());
+    EXPECT_EQ(tabla->currentIndex().row(), 2);
+    enFila(1);
+    Q_EMIT tabla->doubleClicked(tabla->model()->index(1, 1));
+    EXPECT_TRUE(materiaConFoco());
+    EXPECT_EQ(v->TXTMateriaPrima()->text(), QStringLiteral("B"));
+    for (const auto respuesta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        enFila(0);
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        QTest::keyClick(tabla, Qt::Key_Delete);
+        EXPECT_EQ(dialogos.textos(), QStringList{"Desea eliminar el Item 0001"});
+    }
+    EXPECT_EQ(items(QStringLiteral("00000007")), (QStringList{"0000 P", "0002 B"}));
+    EXPECT_TRUE(v->TBLElementos()->Texto(0, 0).isEmpty());
+}
+
+// A right click on the product or the raw material chooses an article from the lookup and
+// takes it as typed: the product read, a raw material equal to the product refused.
+TEST_P(VentanaOrdenesProduccion, ElClicDerechoEligeElArticuloComoSiSeTecleara)
+{
+    ConsultaFalsa consulta(QStringLiteral("FRMConsultaArticulos"),
+                           [] { VentanasStock::Registro(); });
+    auto v = std::make_unique<FRMOrdenesProduccion>();
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    v->Procesar(QStringLiteral("N"));
+    consulta.respondo(QStringLiteral("P"));
+    QTest::mousePress(v->TXTProducto(), Qt::RightButton);
+    EXPECT_EQ(v->TXTProducto()->text(), QStringLiteral("P"));
+    EXPECT_EQ(v->LBLProducto()->text(), QStringLiteral("Art P"));
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v->focusWidget() != v->TXTProducto(); }));
+    v->COMDeposito()->setValor(QStringLiteral("01"));
+    v->TXTAProducir()->setText(QStringLiteral("10"));
+    alMostrarse<FRMNumera>([](FRMNumera *n) {
+        n->TXTNumeracion()->setText(QStringLiteral("8"));
+        n->CMDAceptar()->click();
+    });
+    v->CMDAceptarCabeza()->click();
+    const struct
+    {
+        const char *elegido;
+        QStringList mensajes;
+        QString descripcion;
+        bool quedaFoco;
+    } casos[] = {{"P", {"La Materia Prima no puede ser igual al Producto"}, {}, true},
+                 {"A", {}, "Art A", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.elegido);
+        dialogos.olvido();
+        v->TXTMateriaPrima()->clear();
+        consulta.respondo(QLatin1String(c.elegido));
+        QTest::mousePress(v->TXTMateriaPrima(), Qt::RightButton);
+        EXPECT_EQ(v->TXTMateriaPrima()->text(), QLatin1String(c.elegido));
+        EXPECT_EQ(dialogos.textos(), c.mensajes);
+        if (!c.descripcion.isEmpty())
+            EXPECT_EQ(v->LBLMateriaPrima()->text(), c.descripcion);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (v->focusWidget() == v->TXTMateriaPrima()) == c.quedaFoco; }));
+    }
+    EXPECT_EQ(consulta.pedidos().size(), 3);
+}
+
+// The filter starts at the stock entry period, which a double click on either date puts back;
+// a double click on the upper number copies the lower; a double click on the emission date
+// puts today; a date left invalid is told and keeps the focus.
+TEST_P(VentanaOrdenesProduccion, LasFechasYNumerosDelFiltroYDeLaCabeza)
+{
+    DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 11, 1);
+    DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 11, 30);
+    auto v = std::make_unique<FRMOrdenesProduccion>();
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    EXPECT_EQ(v->TXTDHFecha(0)->Valor(), QDate(2026, 11, 1));
+    EXPECT_EQ(v->TXTDHFecha(1)->Valor(), QDate(2026, 11, 30));
+    for (int i : {0, 1}) {
+        v->TXTDHFecha(i)->setValor(QDate(2025, 1, 1));
+        QTest::mouseDClick(v->TXTDHFecha(i), Qt::LeftButton);
+    }
+    EXPECT_EQ(v->TXTDHFecha(0)->Valor(), QDate(2026, 11, 1));
+    EXPECT_EQ(v->TXTDHFecha(1)->Valor(), QDate(2026, 11, 30));
+    v->TXTDHNumero(0)->setText(QStringLiteral("15"));
+    QTest::mouseDClick(v->TXTDHNumero(1), Qt::LeftButton);
+    EXPECT_EQ(v->TXTDHNumero(1)->text(), QStringLiteral("15"));
+
+    v->Procesar(QStringLiteral("N"));
+    v->TXTFechaEmision()->setValor(QDate(2025, 1, 1));
+    QTest::mouseDClick(v->TXTFechaEmision(), Qt::LeftButton);
+    EXPECT_EQ(v->TXTFechaEmision()->Valor(), QDate::currentDate());
+    dialogos.olvido();
+    v->TXTFechaTerminacion()->setFocus();
+    v->TXTFechaTerminacion()->setText(QStringLiteral("31/02/2026"));
+    v->TXTReferencia()->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogos.textos().isEmpty(); }));
+    EXPECT_EQ(dialogos.textos(), QStringList{"Fecha inválida"});
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v->focusWidget() == v->TXTFechaTerminacion(); }));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesProduccion);
