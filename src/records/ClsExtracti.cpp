@@ -75,3 +75,21 @@ bool ClsExtracti::ActualizarConciliacion()
     }
     return true;
 }
+
+bool ClsExtracti::ActualizarConciliacionSi(const QString &codigo, const QString &numero,
+                                           qint32 &afectados)
+{
+    using RutinasBaseDatos::ValorTexto;
+    // An empty text is bound as one, not as NULL, against the column read with NULL as empty.
+    const auto leido = [](const QString &texto) {
+        const QString t = texto.trimmed();
+        return t.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(t);
+    };
+    afectados = 0;
+    return ejecuto(QStringLiteral("UPDATE EXTRACTI SET CODCONT = ?, NROCOMP = ? WHERE FECHA = ? "
+                                  "AND CUENTA = ? AND RNG = ? AND COALESCE(CODCONT, '') = ? AND "
+                                  "COALESCE(NROCOMP, '') = ?"),
+                   {ValorTexto(CODCONT()), ValorTexto(NROCOMP()), Fecha(), ValorTexto(Cuenta()),
+                    ValorTexto(RNG()), leido(codigo), leido(numero)},
+                   QStringLiteral("Actualizando Nro.Comp. Renglón Extracto"), &afectados);
+}

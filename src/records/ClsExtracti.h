@@ -46,6 +46,11 @@ public:
     // one as none), on the line of the record's key; the values read stay as they were. A line
     // that is no longer there is refused.
     bool ActualizarConciliacion();
+    // The same, only while the line still holds the code and number the caller read (`codigo`,
+    // `numero`, empty for none); `afectados` is 0, and nothing is written, when another
+    // workstation changed them or removed the line. False when the statement failed (reported).
+    bool ActualizarConciliacionSi(const QString &codigo, const QString &numero,
+                                  qint32 &afectados);
 
 protected:
     QString Aviso(bool existente, const QStringList &claves) const override;
