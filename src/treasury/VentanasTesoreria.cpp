@@ -5,6 +5,7 @@
 #include "FRMCobranza.h"
 #include "FRMCobranzaMostrador.h"
 #include "FRMCobranzas.h"
+#include "FRMConciliacion.h"
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
@@ -43,6 +44,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCobranzaMostrador"),
                        fabricaFondos<FRMCobranzaMostrador>());
     Ventanas::Registro(QStringLiteral("FRMCobranzas"), fabricaFondos<FRMCobranzas>());
+    Ventanas::Registro(QStringLiteral("FRMConciliacion"), fabricaFondos<FRMConciliacion>());
     Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
                        fabricaFondos<FRMConsultaCtaFondos>());

@@ -320,6 +320,12 @@ bool PreparoCuenta(Corrida &c)
     return true;
 }
 
+GeneradorMovimientos &Generador()
+{
+    static GeneradorMovimientos generador;
+    return generador;
+}
+
 bool ApareoMovimientos(Corrida &c)
 {
     c.interrumpido = false;

@@ -52,6 +52,20 @@ bool PreparoCuenta(Corrida &c);
 // its audit, so that the stamps made before an interruption stay.
 bool ApareoMovimientos(Corrida &c);
 
+// The movement the automatic update generates from the statement lines it left unmatched
+// (those in RenglonesExtracto after the matching), as typed in the window: its code, branch
+// and number; the movement is dated with the statement.
+struct PedidoGeneracion
+{
+    QString codigo, casa, numero;
+};
+// What generates it, installed at start-up by the routines that book statement lines: told the
+// run, the request and how to show the count of lines generated so far; false when it was
+// interrupted or failed. While none is installed the window offers no generation.
+using GeneradorMovimientos = std::function<bool(Corrida &c, const PedidoGeneracion &p,
+                                                const std::function<void(int generados)> &cuento)>;
+GeneradorMovimientos &Generador();
+
 // A book line's key as the work arrays keep it: FECHA as YYYYMMDD, CODIGO, CASA, NUMERO, LETRA
 // and RNG each blank-padded to its width; and its parts back, trimmed.
 QString ClaveMovimiento(const QDate &fecha, const QString &codigo, const QString &casa,
