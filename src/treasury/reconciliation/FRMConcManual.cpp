@@ -147,6 +147,7 @@ FRMConcManual::FRMConcManual(QWidget *padre, int decimales, const QDate &fecha,
     connect(m_exCanc, &QPushButton::clicked, this, &FRMConcManual::CancelaSeleccion);
     CargaGrillas();
     estado(true);
+    cambioMovimiento();
 }
 
 QString FRMConcManual::importe(double valor, int ancho, bool forzar) const
@@ -276,6 +277,7 @@ bool FRMConcManual::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
         if (tecla == Qt::Key_F3) {
+            cambioMovimiento();
             if (m_igual) {
                 const int igual = m_manual.Igual(m_movimientos->FilaActual());
                 Elijo();

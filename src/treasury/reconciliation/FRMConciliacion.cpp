@@ -375,12 +375,13 @@ void FRMConciliacion::Aceptar()
     };
     bool bien = false;
     {
+        // Running before anything else: moving the focus lets events through, Esc among them.
+        m_corriendo = true;
         const Sistema::RelojDeArena reloj;
         m_panel->setEnabled(false);
         m_aceptar->setEnabled(false);
         RutinasGenerales::DoyFoco(m_cancelar);
         m_generados->clear();
-        m_corriendo = true;
         bien = corro(c) && !m_cancelado && !c.interrumpido;
         m_corriendo = false;
     }
