@@ -21,10 +21,14 @@ protected:
         impresoraEnArchivo();
         banco(QStringLiteral("BCO1"));
     }
-    QStringList imprimo(Conciliacion::Corrida &c, bool *bien = nullptr)
+    QStringList imprimo(Conciliacion::Corrida &c, bool *bien = nullptr, int lineas = 0,
+                        int hastaHoja = 0)
     {
         return impresoEnArchivo([&](RegistroListado &r) {
             r.Fecha = QStringLiteral("15/04/2026");
+            if (lineas > 0)
+                r.Lineas = qint16(lineas);
+            r.HastaHoja = hastaHoja;
             const bool b = Conciliacion::ImprimoListado(r, c);
             if (bien != nullptr)
                 *bien = b;
@@ -164,6 +168,39 @@ TEST_P(ListadoDeConciliacion, LaConciliacionExplicaLaDiferenciaHastaLaPruebaEnCe
     EXPECT_EQ(otra.at(4), QStringLiteral("   31/03/26 CH 00000004 H  ") + monto("40,00"));
     EXPECT_EQ(otra.last(),
               QStringLiteral("PRUEBA COMPROBACION A CERO") + QString(38, u' ') + monto("0,00"));
+}
+
+TEST_P(ListadoDeConciliacion, UnaPaginaLlenaAbreOtraYElListadoTerminaEnLaUltimaPedida)
+{
+    extracto(QStringLiteral("BCO1"), 0, 0);
+    for (int i = 1; i <= 12; ++i)
+        lineaExtracto(QStringLiteral("BCO1"), QStringLiteral("%1").arg(i, 4, 10, QChar('0')),
+                      QStringLiteral("GB"), QStringLiteral("%1").arg(i, 8, 10, QChar('0')),
+                      QStringLiteral("D"), i);
+    Conciliacion::Corrida c = corrida(QStringLiteral("BCO1"), QStringLiteral("1"));
+    c.fechaExtracto = QDate(1990, 1, 1);
+    c.fechaContable = QDate(2099, 12, 31);
+    const auto paginas = [](const QStringList &lineas) {
+        QStringList p;
+        for (const QString &l : lineas)
+            if (l.contains(QStringLiteral("Pag.N.: ")))
+                p << l.right(6).trimmed();
+        return p;
+    };
+    // 20 lines a page: up to 14 printed before the page is ended, 6 of them the heading.
+    bool bien = false;
+    const QStringList todas = imprimo(c, &bien, 20);
+    EXPECT_TRUE(bien);
+    EXPECT_EQ(paginas(todas), (QStringList{"1", "2"}));
+    EXPECT_EQ(todas.count(QStringLiteral("          FECHA  CC CC N.COMPR. DH       DEBITOS       "
+                                         "CREDITOS           SALDO")),
+              2);
+    EXPECT_EQ(cuerpo(todas).last(), QString(79, u'-')) << "the statement ends";
+
+    const QStringList primera = imprimo(c, &bien, 20, 1);
+    EXPECT_TRUE(bien) << "the last page asked for is no interruption";
+    EXPECT_EQ(paginas(primera), QStringList{"1"});
+    EXPECT_LT(primera.size(), todas.size());
 }
 
 TEST_P(ListadoDeConciliacion, LasCeldasDelLibroDistinguenTextosDeNumeros)
