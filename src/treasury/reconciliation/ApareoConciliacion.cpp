@@ -248,19 +248,10 @@ private:
     {
         if (!m_c.Sella())
             return;
-        const PartesClave p = PartesDe(clave);
-        ClsMovfdosi m;
-        m.setConexionActiva(*ConexionGestion);
-        m.setFecha(p.fecha);
-        m.setCODIGO(p.codigo);
-        m.setCASA(p.casa);
-        m.setNUMERO(p.numero);
-        m.setLetra(p.letra);
-        m.setRNG(p.rng);
-        m.setFECCONCIL(m_c.fechaExtracto);
         Transaccion t(*ConexionGestion);
         qint32 afectados = 0;
-        if (!t.Iniciada() || !m.ActualizarConciliacionSi(true, m_c.fechaExtracto, afectados))
+        if (!t.Iniciada() ||
+            !EscriboSello(PartesDe(clave), m_c.fechaExtracto, true, m_c.fechaExtracto, afectados))
             return;
         if (afectados == 0) {
             ++m_c.sellosRechazados;
@@ -292,6 +283,21 @@ PartesClave PartesDe(const QString &clave)
             clave.mid(14, 8).trimmed(),
             clave.mid(22, 1).trimmed(),
             clave.mid(23).trimmed()};
+}
+
+bool EscriboSello(const PartesClave &linea, const QDate &nueva, bool abierta, const QDate &sellada,
+                  qint32 &afectados)
+{
+    ClsMovfdosi m;
+    m.setConexionActiva(*ConexionGestion);
+    m.setFecha(linea.fecha);
+    m.setCODIGO(linea.codigo);
+    m.setCASA(linea.casa);
+    m.setNUMERO(linea.numero);
+    m.setLetra(linea.letra);
+    m.setRNG(linea.rng);
+    m.setFECCONCIL(nueva);
+    return m.ActualizarConciliacionSi(abierta, sellada, afectados);
 }
 
 double SignoLibros(const QString &dh, double importe)

@@ -77,6 +77,12 @@ struct PartesClave
 };
 PartesClave PartesDe(const QString &clave);
 
+// Writes the stamp `nueva` (an invalid date clears it) on the book line of that key while its
+// stamp is still as read: empty when `abierta`, or the date `sellada`. `afectados` is 0 when
+// another workstation changed it meanwhile. False when the statement failed (reported).
+bool EscriboSello(const PartesClave &linea, const QDate &nueva, bool abierta, const QDate &sellada,
+                  qint32 &afectados);
+
 // The signed amounts compared: a book line counts positive when "D", a statement line (written
 // from the bank's side) positive when "H".
 double SignoLibros(const QString &dh, double importe);

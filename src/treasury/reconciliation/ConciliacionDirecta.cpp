@@ -1,8 +1,6 @@
 #include "ConciliacionDirecta.h"
 
-#include "ApareoConciliacion.h"
 #include "Auditoria.h"
-#include "ClsMovfdosi.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
 #include "Recordset.h"
@@ -22,17 +20,9 @@ namespace {
 bool alterno(const Linea &l, const QDate &fecha, bool &cambiada)
 {
     const bool sello = !l.conciliada.isValid();
-    ClsMovfdosi m;
-    m.setConexionActiva(*ConexionGestion);
-    m.setFecha(l.fecha);
-    m.setCODIGO(l.codigo);
-    m.setCASA(l.casa);
-    m.setNUMERO(l.numero);
-    m.setLetra(l.letra);
-    m.setRNG(l.rng);
-    m.setFECCONCIL(sello ? fecha : QDate());
     qint32 afectados = 0;
-    if (!m.ActualizarConciliacionSi(sello, sello ? QDate() : fecha, afectados))
+    if (!Conciliacion::EscriboSello(l, sello ? fecha : QDate(), sello, sello ? QDate() : fecha,
+                                    afectados))
         return false;
     if (afectados == 0) {
         cambiada = true;
@@ -110,12 +100,11 @@ Resultado Todos(const QDate &fecha, const QString &cuenta, bool concilio)
                 Where() + Orden(),
             ValoresWhere(fecha, cuenta), cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0)
         for (; !rst.Eof(); rst.MoveNext()) {
-            const Linea l{rst.Fields(QStringLiteral("FECHA")).toDate(),
-                          rst.Texto(QStringLiteral("CODIGO")).trimmed(),
-                          rst.Texto(QStringLiteral("CASA")).trimmed(),
-                          rst.Texto(QStringLiteral("NUMERO")).trimmed(),
-                          rst.Texto(QStringLiteral("LETRA")).trimmed(),
-                          rst.Texto(QStringLiteral("RNG")).trimmed(),
+            const auto texto = [&rst](const QString &campo) { return rst.Texto(campo).trimmed(); };
+            const Linea l{{rst.Fields(QStringLiteral("FECHA")).toDate(),
+                           texto(QStringLiteral("CODIGO")), texto(QStringLiteral("CASA")),
+                           texto(QStringLiteral("NUMERO")), texto(QStringLiteral("LETRA")),
+                           texto(QStringLiteral("RNG"))},
                           rst.Fields(QStringLiteral("FECCONCIL")).toDate()};
             if (l.conciliada.isValid() != concilio)
                 lineas.push_back(l);

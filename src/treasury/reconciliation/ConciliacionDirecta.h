@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ApareoConciliacion.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -24,10 +26,8 @@ QString Orden();
 QVariantList ValoresWhere(const QDate &fecha, const QString &cuenta);
 
 // A book line by its key, and its stamp as read.
-struct Linea
+struct Linea : Conciliacion::PartesClave
 {
-    QDate fecha;
-    QString codigo, casa, numero, letra, rng;
     QDate conciliada;
 };
 

@@ -142,12 +142,8 @@ ConciliacionDirecta::Linea FRMConcDirecta::linea(int fila) const
     const auto texto = [&](const char *campo) {
         return m.Valor(fila, QString::fromLatin1(campo)).toString().trimmed();
     };
-    return {m.Valor(fila, QStringLiteral("FECHA")).toDate(),
-            texto("CODIGO"),
-            texto("CASA"),
-            texto("NUMERO"),
-            texto("LETRA"),
-            texto("RNG"),
+    return {{m.Valor(fila, QStringLiteral("FECHA")).toDate(), texto("CODIGO"), texto("CASA"),
+             texto("NUMERO"), texto("LETRA"), texto("RNG")},
             m.Valor(fila, QStringLiteral("FECCONCIL")).toDate()};
 }
 

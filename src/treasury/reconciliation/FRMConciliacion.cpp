@@ -37,7 +37,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -165,7 +164,7 @@ FRMConciliacion::FRMConciliacion(QWidget *padre)
         RutinasGenerales::AlDejarCampo(
             *campo, [this, campo] { RutinasPemrin::DejoFecha(*campo, m_cancelar); });
     }
-    alDobleClic(m_desde, [this] {
+    AlDobleClic(m_desde, [this] {
         if (opcion() == QLatin1String("5")) {
             m_desde->setValor(QDate::currentDate());
         } else {
@@ -178,7 +177,7 @@ FRMConciliacion::FRMConciliacion(QWidget *padre)
         }
         RutinasGenerales::PasoSiguienteControl(this);
     });
-    alDobleClic(m_hasta, [this] {
+    AlDobleClic(m_hasta, [this] {
         m_hasta->setValor(m_desde->Valor());
         RutinasGenerales::PasoSiguienteControl(this);
     });
@@ -186,7 +185,7 @@ FRMConciliacion::FRMConciliacion(QWidget *padre)
         if (RutinasPemrin::ConsultoCodigosComprobante(*m_codD))
             RutinasGenerales::DoyFoco(m_casaD);
     });
-    alDobleClic(m_codD, [this] {
+    AlDobleClic(m_codD, [this] {
         RutinasPemrin::ConsultoMovimientosDesde(m_codD, *m_desde, QStringLiteral("MOV"));
         if (Encontrado) {
             const auto &t = RutinasGenerales::ParametrosTexto;
@@ -196,7 +195,7 @@ FRMConciliacion::FRMConciliacion(QWidget *padre)
         }
         RutinasGenerales::PasoSiguienteControl(this);
     });
-    alDobleClic(m_casaD, [this] {
+    AlDobleClic(m_casaD, [this] {
         m_casaD->setText(DatosGenerales.Sucursal.left(4));
         RutinasGenerales::DoyFoco(m_nroD);
     });
@@ -218,24 +217,6 @@ FRMConciliacion::FRMConciliacion(QWidget *padre)
     connect(m_aceptar, &QPushButton::clicked, this, &FRMConciliacion::Aceptar);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMConciliacion::Cancelar);
     CambioOpcion();
-}
-
-void FRMConciliacion::alDobleClic(QWidget *campo, std::function<void()> accion)
-{
-    m_dobleClic.insert(campo, std::move(accion));
-    campo->installEventFilter(this);
-}
-
-bool FRMConciliacion::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::MouseButtonDblClick) {
-        const auto it = m_dobleClic.constFind(objeto);
-        if (it != m_dobleClic.constEnd()) {
-            (*it)();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 QString FRMConciliacion::opcion() const

@@ -3,9 +3,6 @@
 #include "ApareoConciliacion.h"
 
 #include <QDialog>
-#include <QHash>
-
-#include <functional>
 
 class EditFecha;
 class ListaOpciones;
@@ -35,7 +32,6 @@ public:
 
 protected:
     void reject() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QString opcion() const;
@@ -43,7 +39,6 @@ private:
     bool controloMovimiento(const QDate &fecha);
     bool paro(const QString &mensaje, QWidget *foco);
     bool corro(Conciliacion::Corrida &c);
-    void alDobleClic(QWidget *campo, std::function<void()> accion);
 
     ListaOpciones *m_opcion;
     QLineEdit *m_banco;
@@ -59,7 +54,6 @@ private:
     QWidget *m_panel;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
-    QHash<QObject *, std::function<void()>> m_dobleClic;
     QString m_bloqueos;
     QString m_titulo;
     bool m_corriendo = false;

@@ -40,8 +40,8 @@ protected:
     }
     static Directa::Linea linea(const QString &numero, const QDate &conciliada = {})
     {
-        return {kContable, QStringLiteral("MB"), QStringLiteral("0001"),
-                numero,    QStringLiteral("X"),  QStringLiteral("0001"),
+        return {{kContable, QStringLiteral("MB"), QStringLiteral("0001"), numero,
+                 QStringLiteral("X"), QStringLiteral("0001")},
                 conciliada};
     }
     int sellados()
