@@ -273,35 +273,17 @@ public:
             p.linea({});
         using RutinasPemrin::RenglonesExtracto;
         using RutinasPemrin::RenglonesMovimientos;
-        const auto libros = [](const QString &dh) {
-            std::vector<Item> items;
-            for (qint16 i = 0; i < RenglonesMovimientos.Cantidad; ++i) {
-                const auto &r = RenglonesMovimientos[i];
-                if (r.DH == dh)
-                    items.push_back({r.Fecha, r.Codigo, r.Numero, r.DH, r.Importe});
-            }
-            return items;
-        };
-        const auto extracto = [](const QString &dh) {
-            std::vector<Item> items;
-            for (qint16 i = 0; i < RenglonesExtracto.Cantidad; ++i) {
-                const auto &r = RenglonesExtracto[i];
-                if (r.DH == dh)
-                    items.push_back({r.Fecha, r.Codigo, r.Numero, r.DH, r.Importe});
-            }
-            return items;
-        };
         const QString h = QStringLiteral("H");
         const QString dd = QStringLiteral("D");
         sigue = sigue &&
                 seccion(p, QStringLiteral("MAS: Creditos en libros no tomados en extracto"),
-                        libros(h), 1, saldo) &&
+                        deLado(RenglonesMovimientos, h), 1, saldo) &&
                 seccion(p, QStringLiteral("MAS: Creditos en extracto no tomados en libros"),
-                        extracto(h), 1, saldo) &&
+                        deLado(RenglonesExtracto, h), 1, saldo) &&
                 seccion(p, QStringLiteral("MENOS: Debitos en extracto no tomados en libros"),
-                        extracto(dd), -1, saldo) &&
+                        deLado(RenglonesExtracto, dd), -1, saldo) &&
                 seccion(p, QStringLiteral("MENOS: Debitos en libros no tomados en extracto"),
-                        libros(dd), -1, saldo);
+                        deLado(RenglonesMovimientos, dd), -1, saldo);
         if (sigue) {
             Celda(1, QStringLiteral("$SALDO SEGUN EXTRACTO BANCARIO"));
             Celda(8, LineasListado::Numerica(saldoExtracto, d));
@@ -326,6 +308,16 @@ private:
         QString fecha, codigo, numero, dh;
         double importe = 0;
     };
+
+    // The entries of a work array on that side, in their order.
+    template <class Arreglo> static std::vector<Item> deLado(const Arreglo &a, const QString &dh)
+    {
+        std::vector<Item> items;
+        for (qint16 i = 0; i < a.Cantidad; ++i)
+            if (a[i].DH == dh)
+                items.push_back({a[i].Fecha, a[i].Codigo, a[i].Numero, a[i].DH, a[i].Importe});
+        return items;
+    }
 
     static QString importe(int decimales, double valor, int n)
     {
