@@ -47,8 +47,10 @@ void columnas(GrillaArreglo &g, bool conMarca)
         ColumnaGrilla c;
         c.Caption = QString::fromUtf8(t);
         c.DataField = QString::number(i);
-        if (i++ == 4)
+        if (i++ == 4) {
             c.Alignment = Qt::AlignRight;
+            c.Width = 1800;
+        }
         g.AgregoColumna(c);
     }
     if (conMarca) {
@@ -161,15 +163,19 @@ void FRMConcManual::CargaGrillas()
     for (qint16 i = 0; i < RenglonesMovimientos.Cantidad; ++i) {
         const auto &r = RenglonesMovimientos[i];
         const QStringList textos{fechaVista(r.Fecha), r.Codigo, r.Numero, r.DH,
-                                 importe(r.Importe, 16, false)};
+                                 importe(r.Importe, 16, false).trimmed()};
         for (int c = 0; c < textos.size(); ++c)
             m_lineasMovimientos(i, c) = textos.at(c);
     }
     m_lineasExtracto.Redimensiono(RenglonesExtracto.Cantidad, 6);
     for (qint16 i = 0; i < RenglonesExtracto.Cantidad; ++i) {
         const auto &r = RenglonesExtracto[i];
-        const QStringList textos{fechaVista(r.Fecha),           r.Codigo, r.Numero, r.DH,
-                                 importe(r.Importe, 16, false), r.Marca};
+        const QStringList textos{fechaVista(r.Fecha),
+                                 r.Codigo,
+                                 r.Numero,
+                                 r.DH,
+                                 importe(r.Importe, 16, false).trimmed(),
+                                 r.Marca};
         for (int c = 0; c < textos.size(); ++c)
             m_lineasExtracto(i, c) = textos.at(c);
     }

@@ -8,6 +8,7 @@
 #include "FRMConciliacion.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "ListadoDePrueba.h"
 #include "PruebaConciliacion.h"
 #include "RutinasDorselOpcionesUsuario.h"
 
@@ -356,6 +357,30 @@ TEST_P(VentanaConciliacion, LaDirectaSellaConDobleClicYLimpiaTodoDesdeElMenu)
     EXPECT_EQ(sello(QStringLiteral("00000003")), kExtracto.addDays(-3).toString(Qt::ISODate));
     EXPECT_EQ(auditadas("C"), 1);
     EXPECT_EQ(auditadas("S"), 2);
+}
+
+TEST_P(VentanaConciliacion, LosListadosPidenLaSalidaYSinEllaNoCorren)
+{
+    movimientosDelMes();
+    FRMConciliacion v;
+    v.show();
+    lleno(v, 2, QStringLiteral("BCO1"), kExtracto, kExtracto);
+    ListadoDePrueba::RespondoSalida(std::nullopt);
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << "given up at the output options";
+
+    const QString archivo = base->carpeta() + QStringLiteral("conciliacion");
+    ListadoDePrueba::RespondoSalida(archivo);
+    v.Aceptar();
+    EXPECT_EQ(dialogos.textos(), QStringList{"Proceso Terminado"});
+    EXPECT_EQ(dialogos.titulos(), QStringList{"Listado de Conciliación"});
+    QFile f(archivo + QStringLiteral(".txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("MENOS: Debitos en extracto no tomados en libros")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("PRUEBA COMPROBACION A CERO")));
+    EXPECT_EQ(sello(QStringLiteral("00000001")), QStringLiteral("<vacía>"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaConciliacion);
