@@ -203,6 +203,34 @@ TEST_P(ListadoDeConciliacion, UnaPaginaLlenaAbreOtraYElListadoTerminaEnLaUltimaP
     EXPECT_LT(primera.size(), todas.size());
 }
 
+TEST_P(ListadoDeConciliacion, UnListadoInterrumpidoSeDescarta)
+{
+    extracto(QStringLiteral("BCO1"), 0, 0);
+    for (int i = 1; i <= 5; ++i)
+        lineaExtracto(QStringLiteral("BCO1"), QStringLiteral("%1").arg(i, 4, 10, QChar('0')),
+                      QStringLiteral("GB"), QStringLiteral("%1").arg(i, 8, 10, QChar('0')),
+                      QStringLiteral("D"), i);
+    for (const char *opcion : {"1", "2"}) {
+        SCOPED_TRACE(opcion);
+        Conciliacion::Corrida c = corrida(QStringLiteral("BCO1"), QString::fromLatin1(opcion));
+        if (c.opcion == QLatin1String("1")) {
+            c.fechaExtracto = QDate(1990, 1, 1);
+            c.fechaContable = QDate(2099, 12, 31);
+        }
+        int preguntas = 0;
+        // Esc answered Yes on the fourth row: a line of the statements listing, a statement
+        // row read by the matching of the reconciliation listing.
+        c.interrumpo = [&] { return ++preguntas == 4; };
+        bool impreso = true;
+        const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+            base->carpeta() + QStringLiteral("interrumpido.txt"),
+            [&](RegistroListado &r) { return Conciliacion::ImprimoListado(r, c); }, impreso);
+        EXPECT_FALSE(impreso);
+        EXPECT_TRUE(c.interrumpido);
+        EXPECT_FALSE(texto.has_value()) << "nothing kept";
+    }
+}
+
 TEST_P(ListadoDeConciliacion, LasCeldasDelLibroDistinguenTextosDeNumeros)
 {
     extracto(QStringLiteral("BCO1"), 1000, 1150);
