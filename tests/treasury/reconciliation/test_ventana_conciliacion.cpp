@@ -359,6 +359,29 @@ TEST_P(VentanaConciliacion, LaDirectaSellaConDobleClicYLimpiaTodoDesdeElMenu)
     EXPECT_EQ(auditadas("S"), 2);
 }
 
+TEST_P(VentanaConciliacion, ConciliarTodosDesdeLaGrillaSellaCadaLineaYSeleccionadosDejaLoSellado)
+{
+    inserto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH,"
+                           "IMPLOCAL) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                           "FROM n WHERE i < 3000) SELECT ?, 'MB', '0001', CAST(i AS VARCHAR(8)), "
+                           "'X', '0001', 'BCO1', 'D', 1 FROM n"),
+            {kContable});
+    FRMConcDirecta d(nullptr, kExtracto, QStringLiteral("BCO1"));
+    d.show();
+    ASSERT_GT(d.Table1()->CantidadFilas(), 0);
+    d.Table1()->setFilaActual(0);
+    d.Menu(QStringLiteral("7"));
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECCONCIL = ?"), {kExtracto}),
+        3000);
+    EXPECT_EQ(d.Table1()->FilaActual(), 0);
+    d.Table1()->SeleccionoFilas({1, 2});
+    d.Menu(QStringLiteral("9"));
+    EXPECT_EQ(auditadas("C"), 3000) << "selected lines already stamped are left as they are";
+    d.Menu(QStringLiteral("8"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECCONCIL IS NULL")), 3000);
+}
+
 TEST_P(VentanaConciliacion, LosListadosPidenLaSalidaYSinEllaNoCorren)
 {
     movimientosDelMes();
