@@ -5,6 +5,7 @@
 #include "ConexionQueFalla.h"
 #include "OtroPuesto.h"
 #include "PruebaConciliacion.h"
+#include "PuestoMatado.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,18 @@ TEST_P(ConciliacionDirectaDe, LaLineaQueOtroPuestoCambioDetieneLaAccionConElAvis
     EXPECT_EQ(Directa::Alterno(linea(QStringLiteral("00000002"), kExtracto), kExtracto),
               Directa::Resultado::CambiadoPorOtro);
     EXPECT_EQ(auditadas("S"), 1);
+}
+
+TEST_P(ConciliacionDirectaDe, DosProcesosQueSellanUnaLineaLeidaAbiertaUnoGanaYElOtroSeEntera)
+{
+    libro(QStringLiteral("BCO1"), {.numero = "00000001", .importe = 1});
+    ASSERT_NO_FATAL_FAILURE(CorroPuestoHastaLaEtapa(QStringLiteral("conciliador_de_prueba"),
+                                                    GetParam(), base->archivoSqlite(),
+                                                    QStringLiteral("0"), "HECHO"));
+    ASSERT_NO_FATAL_FAILURE(CorroPuestoHastaLaEtapa(QStringLiteral("conciliador_de_prueba"),
+                                                    GetParam(), base->archivoSqlite(),
+                                                    QStringLiteral("0"), "CAMBIADO"));
+    EXPECT_EQ(sello(QStringLiteral("00000001")), kExtracto.toString(Qt::ISODate));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConciliacionDirectaDe);
