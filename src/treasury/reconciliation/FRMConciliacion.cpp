@@ -45,6 +45,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString kCaption = QStringLiteral("Conciliación");
@@ -302,7 +304,7 @@ bool FRMConciliacion::controlo(Conciliacion::Corrida &c)
     return o != QLatin1String("4") || !m_genera->isChecked() || controloMovimiento(c.fechaExtracto);
 }
 
-bool FRMConciliacion::corro(Conciliacion::Corrida &c)
+bool FRMConciliacion::corro(Conciliacion::Corrida &c, std::optional<Sistema::RelojDeArena> &reloj)
 {
     const QString o = c.opcion;
     if (o == QLatin1String("1") || o == QLatin1String("2")) {
@@ -312,6 +314,7 @@ bool FRMConciliacion::corro(Conciliacion::Corrida &c)
         return !r.Cancelado && Conciliacion::ImprimoListado(r, c);
     }
     if (o == QLatin1String("5")) {
+        reloj.reset();
         FRMConcDirecta directa(this, c.fechaExtracto, c.cuenta);
         directa.exec();
         return true;
@@ -319,6 +322,8 @@ bool FRMConciliacion::corro(Conciliacion::Corrida &c)
     if (!Conciliacion::ApareoMovimientos(c))
         return false;
     if (o == QLatin1String("3")) {
+        // The user works in the window: the pointer is the usual one there.
+        reloj.reset();
         FRMConcManual manual(this, c.decimales, c.fechaExtracto, c.cuenta);
         manual.exec();
         return true;
@@ -358,12 +363,13 @@ void FRMConciliacion::Aceptar()
     {
         // Running before anything else: moving the focus lets events through, Esc among them.
         m_corriendo = true;
-        const Sistema::RelojDeArena reloj;
+        std::optional<Sistema::RelojDeArena> reloj;
+        reloj.emplace();
         m_panel->setEnabled(false);
         m_aceptar->setEnabled(false);
         RutinasGenerales::DoyFoco(m_cancelar);
         m_generados->clear();
-        bien = corro(c) && !m_cancelado && !c.interrumpido;
+        bien = corro(c, reloj) && !m_cancelado && !c.interrumpido;
         m_corriendo = false;
     }
     Dialogos::MsgBox(bien ? QStringLiteral("Proceso Terminado")

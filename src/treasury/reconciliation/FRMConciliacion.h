@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ApareoConciliacion.h"
+#include "Sistema.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class EditFecha;
 class ListaOpciones;
@@ -38,7 +41,7 @@ private:
     bool controlo(Conciliacion::Corrida &c);
     bool controloMovimiento(const QDate &fecha);
     bool paro(const QString &mensaje, QWidget *foco);
-    bool corro(Conciliacion::Corrida &c);
+    bool corro(Conciliacion::Corrida &c, std::optional<Sistema::RelojDeArena> &reloj);
 
     ListaOpciones *m_opcion;
     QLineEdit *m_banco;
