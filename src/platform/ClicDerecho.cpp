@@ -45,6 +45,28 @@ private:
     bool m_conTeclaDeMenu;
 };
 
+class FiltroDobleClic final : public QObject
+{
+public:
+    FiltroDobleClic(QObject *padre, std::function<void()> accion)
+        : QObject(padre), m_accion(std::move(accion))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonDblClick) {
+            m_accion();
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> m_accion;
+};
+
 void Instalo(QWidget *control, std::function<void(Qt::KeyboardModifiers)> accion,
              bool conTeclaDeMenu)
 {
@@ -71,4 +93,12 @@ void AlClicDerecho(QWidget *control, std::function<void(Qt::KeyboardModifiers)> 
 {
     // A grid's menu opens on the context-menu key as on the right button.
     Instalo(control, std::move(accion), qobject_cast<QTableView *>(control) != nullptr);
+}
+
+void AlDobleClic(QWidget *control, std::function<void()> accion)
+{
+    if (control == nullptr)
+        return;
+    QWidget *destino = DestinoDelRaton(control);
+    destino->installEventFilter(new FiltroDobleClic(control, std::move(accion)));
 }

@@ -11,5 +11,9 @@ class QWidget;
 // grid) with the modifiers then held, and as long as the control lives.
 void AlClicDerecho(QWidget *control, std::function<void(Qt::KeyboardModifiers)> accion);
 
+// The double-click action of a field (a lookup, a value put in), run instead of the control's
+// own handling of the double click, as long as the control lives.
+void AlDobleClic(QWidget *control, std::function<void()> accion);
+
 // Where mouse events for the control go: the viewport of a list or a grid, else the control.
 QWidget *DestinoDelRaton(QWidget *control);

@@ -8,6 +8,8 @@ namespace {
 using DescripcionTabla::Campo;
 using T = RegistroBase::Tipo;
 
+const QString kTituloConciliacion = QStringLiteral("Actualizando Nro.Comp. Renglón Extracto");
+
 std::vector<Campo> camposExtracti()
 {
     return {{QStringLiteral("FECHA"), T::Fecha, 0, true},
@@ -61,41 +63,46 @@ bool ClsExtracti::Eliminar(const QDate &IDFecha, const QString &IDCuenta, const 
 bool ClsExtracti::ActualizarConciliacion()
 {
     using RutinasBaseDatos::ValorTexto;
-    const QString titulo = QStringLiteral("Actualizando Nro.Comp. Renglón Extracto");
     qint32 afectados = 0;
     if (!ejecuto(QStringLiteral("UPDATE EXTRACTI SET CODCONT = ?, NROCOMP = ? WHERE FECHA = ? "
                                 "AND CUENTA = ? AND RNG = ?"),
                  {ValorTexto(CODCONT()), ValorTexto(NROCOMP()), Fecha(), ValorTexto(Cuenta()),
                   ValorTexto(RNG())},
-                 titulo, &afectados))
+                 kTituloConciliacion, &afectados))
         return false;
     if (afectados == 0) {
-        aviso(QStringLiteral("El registro ya no existe"), titulo);
+        aviso(QStringLiteral("El registro ya no existe"), kTituloConciliacion);
         return false;
     }
     return true;
 }
 
-bool ClsExtracti::ActualizarConciliacionDesde(const QString &codigoAnterior,
-                                              const QString &numeroAnterior)
+bool ClsExtracti::ActualizarConciliacionSi(const QString &codigo, const QString &numero,
+                                           qint32 &afectados)
 {
     using RutinasBaseDatos::ValorTexto;
-    const QString titulo = QStringLiteral("Actualizando Nro.Comp. Renglón Extracto");
     QVariantList valores{ValorTexto(CODCONT()), ValorTexto(NROCOMP()), Fecha(),
                          ValorTexto(Cuenta()), ValorTexto(RNG())};
     const QString sentencia =
         QStringLiteral("UPDATE EXTRACTI SET CODCONT = ?, NROCOMP = ? WHERE FECHA = ? AND "
                        "CUENTA = ? AND RNG = ? AND ") +
-        ComoSeLeyo({.nombre = QStringLiteral("CODCONT")}, ValorTexto(codigoAnterior), valores) +
+        ComoSeLeyo({.nombre = QStringLiteral("CODCONT")}, ValorTexto(codigo), valores) +
         QStringLiteral(" AND ") +
-        ComoSeLeyo({.nombre = QStringLiteral("NROCOMP")}, ValorTexto(numeroAnterior), valores);
+        ComoSeLeyo({.nombre = QStringLiteral("NROCOMP")}, ValorTexto(numero), valores);
+    afectados = 0;
+    return ejecuto(sentencia, valores, kTituloConciliacion, &afectados);
+}
+
+bool ClsExtracti::ActualizarConciliacionDesde(const QString &codigoAnterior,
+                                              const QString &numeroAnterior)
+{
     qint32 afectados = 0;
-    if (!ejecuto(sentencia, valores, titulo, &afectados))
+    if (!ActualizarConciliacionSi(codigoAnterior, numeroAnterior, afectados))
         return false;
     if (afectados == 0) {
         aviso(QStringLiteral("El renglón ") + RNG() +
                   QStringLiteral(" del extracto fue cambiado por otro puesto."),
-              titulo);
+              kTituloConciliacion);
         return false;
     }
     return true;

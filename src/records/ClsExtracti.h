@@ -46,9 +46,13 @@ public:
     // one as none), on the line of the record's key; the values read stay as they were. A line
     // that is no longer there is refused.
     bool ActualizarConciliacion();
-    // The same, only while the line still holds the voucher code and number given (as the
-    // reconciliation found it): a line another workstation matched or booked meanwhile is
-    // refused, after saying so.
+    // The same, only while the line still holds the code and number the caller read (`codigo`,
+    // `numero`, empty for none); `afectados` is 0, and nothing is written, when another
+    // workstation changed them or removed the line. False when the statement failed (reported).
+    bool ActualizarConciliacionSi(const QString &codigo, const QString &numero,
+                                  qint32 &afectados);
+    // The same for a line the reconciliation found so: a line another workstation matched or
+    // booked meanwhile is refused, after saying so.
     bool ActualizarConciliacionDesde(const QString &codigoAnterior, const QString &numeroAnterior);
 
 protected:

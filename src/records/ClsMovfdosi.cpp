@@ -153,6 +153,26 @@ bool ClsMovfdosi::ActualizarConciliacion()
                    valores, QStringLiteral("Actualizando Fecha de Conciliación"));
 }
 
+bool ClsMovfdosi::ActualizarConciliacionSi(bool abierta, const QDate &sellada,
+                                           qint32 &afectados)
+{
+    QVariantList valores{FECCONCIL(), ValorTexto(ConexionActiva()->AppUserLoggin),
+                         QDateTime::currentDateTime()};
+    const QString donde = condicion(clavesEfectivas({}), valores);
+    QStringList estados;
+    if (abierta)
+        estados << QStringLiteral("FECCONCIL IS NULL");
+    if (sellada.isValid()) {
+        estados << QStringLiteral("FECCONCIL = ?");
+        valores << sellada;
+    }
+    afectados = 0;
+    return ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECCONCIL=?,USRMODI=?,FECMODI=? WHERE ") +
+                       donde + QStringLiteral(" AND (") +
+                       estados.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   valores, QStringLiteral("Actualizando Fecha de Conciliación"), &afectados);
+}
+
 bool ClsMovfdosi::ActualizarNroComp()
 {
     QVariantList valores{ValorTexto(NROCOMP()), ValorTexto(TALON()),

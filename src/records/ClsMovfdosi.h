@@ -95,6 +95,11 @@ public:
                   const QString &IDRng = {});
     // Writes the reconciliation date of the line of the key held (0 un-reconciles it).
     bool ActualizarConciliacion();
+    // The same, only while the line's stamp is still as the caller read it: empty when
+    // `abierta`, or the date `sellada` (either, when both are given). `afectados` is 0 when
+    // another workstation changed the stamp or removed the line meanwhile, and nothing is
+    // written. False when the statement failed (reported).
+    bool ActualizarConciliacionSi(bool abierta, const QDate &sellada, qint32 &afectados);
     // Writes the printed cheque number (NROCOMP and TALON) of the line of the key held.
     bool ActualizarNroComp();
 

@@ -5,6 +5,7 @@
 #include "FRMCobranza.h"
 #include "FRMCobranzaMostrador.h"
 #include "FRMCobranzas.h"
+#include "FRMConciliacion.h"
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
@@ -21,6 +22,7 @@
 #include "FRMRetencionesCarga.h"
 #include "FRMUtilMov.h"
 #include "FRMValor.h"
+#include "GeneracionConciliacion.h"
 #include "ResumenDeCuenta.h"
 #include "Ventanas.h"
 
@@ -43,6 +45,9 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCobranzaMostrador"),
                        fabricaFondos<FRMCobranzaMostrador>());
     Ventanas::Registro(QStringLiteral("FRMCobranzas"), fabricaFondos<FRMCobranzas>());
+    Ventanas::Registro(QStringLiteral("FRMConciliacion"), fabricaFondos<FRMConciliacion>());
+    // The automatic update books the statement lines it left unmatched as fund movements.
+    Conciliacion::Generador() = GeneracionConciliacion::GeneroDeLaConciliacion;
     Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
                        fabricaFondos<FRMConsultaCtaFondos>());

@@ -10,7 +10,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMAsiento",
     "FRMCashFlow",
     "FRMClasificacionABC",
-    "FRMConciliacion",
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",

@@ -301,7 +301,7 @@ FRMCierres::FRMCierres(QWidget *padre)
         });
         RutinasGenerales::AlDejarCampo(
             *campo, [this, campo] { RutinasPemrin::DejoFecha(*campo, m_cancelar); });
-        alDobleClic(campo, [this, campo] {
+        AlDobleClic(campo, [this, campo] {
             campo->setValor(campo == m_desde ? DatosGenerales.PeriodoFondos.IngresoDesde
                                              : DatosGenerales.PeriodoFondos.IngresoHasta);
             RutinasGenerales::PasoSiguienteControl(this);
@@ -316,9 +316,9 @@ FRMCierres::FRMCierres(QWidget *padre)
             else if (campo == m_depuCod)
                 ControloCodigo();
         });
-    alDobleClic(m_codigoH, [this] { m_codigoH->setText(m_codigoD->text()); });
+    AlDobleClic(m_codigoH, [this] { m_codigoH->setText(m_codigoD->text()); });
     for (QLineEdit *campo : {m_codD, m_codH})
-        alDobleClic(campo, [this, campo] {
+        AlDobleClic(campo, [this, campo] {
             RutinasPemrin::ConsultoMovimientosRango(campo, *m_desde, *m_hasta);
             if (Encontrado) {
                 const bool desde = campo == m_codD;
@@ -331,7 +331,7 @@ FRMCierres::FRMCierres(QWidget *padre)
                                                       : static_cast<QWidget *>(m_aceptar));
         });
     m_ctaD->installEventFilter(this);
-    alDobleClic(m_ctaD, [this] {
+    AlDobleClic(m_ctaD, [this] {
         if (!m_hasta->Valor().isValid())
             return;
         m_ctaD->setText(RutinasPemrin::ProximoNumeroAsiento(m_hasta->Valor(), m_ctaD->text()));
@@ -341,18 +341,18 @@ FRMCierres::FRMCierres(QWidget *padre)
         if (!m_ncCont->text().trimmed().isEmpty())
             m_ncCont->setText(Cierres::ConCeros(m_ncCont->text(), 8));
     });
-    alDobleClic(m_suCont, [this] { m_suCont->setText(DatosGenerales.Sucursal.left(4)); });
+    AlDobleClic(m_suCont, [this] { m_suCont->setText(DatosGenerales.Sucursal.left(4)); });
     AlClicDerecho(m_texto, [this](Qt::KeyboardModifiers) {
         if (RutinasPemrin::ConsultoTablas(*m_texto, QStringLiteral("SI731"), 3, 50)) {
             m_texto->setText(RutinasGenerales::ParametrosTexto[0].trimmed());
             RutinasGenerales::PasoSiguienteControl(this);
         }
     });
-    alDobleClic(m_depuCasa, [this] {
+    AlDobleClic(m_depuCasa, [this] {
         if (m_depuCasa->text().isEmpty())
             m_depuCasa->setText(QStringLiteral("0000"));
     });
-    alDobleClic(m_depuNro, [this] {
+    AlDobleClic(m_depuNro, [this] {
         if (m_depuNro->text().isEmpty())
             m_depuNro->setText(QStringLiteral("00000000"));
     });
@@ -385,21 +385,8 @@ FRMCierres::FRMCierres(QWidget *padre)
     DisposicionOpcion();
 }
 
-void FRMCierres::alDobleClic(QWidget *campo, std::function<void()> accion)
-{
-    m_dobleClic.insert(campo, std::move(accion));
-    campo->installEventFilter(this);
-}
-
 bool FRMCierres::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::MouseButtonDblClick) {
-        const auto it = m_dobleClic.constFind(objeto);
-        if (it != m_dobleClic.constEnd()) {
-            (*it)();
-            return true;
-        }
-    }
     // An empty entry number takes the prefix of the funds entries, zeros after it.
     if (objeto == m_ctaD && evento->type() == QEvent::FocusIn && m_ctaD->text().isEmpty()) {
         const QString prefijo = DatosGenerales.PeriodoFondos.Prefijo.trimmed();

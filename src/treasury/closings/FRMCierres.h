@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <QHash>
 
-#include <functional>
-
 class EditFecha;
 class ListaOpciones;
 class QCheckBox;
@@ -50,7 +48,6 @@ private:
     bool corro(const QDate &desde, const QDate &hasta);
     void limpioPaneles();
     Cierres::Seguimiento seguimiento();
-    void alDobleClic(QWidget *campo, std::function<void()> accion);
     void examino(QLineEdit *campo, const QString &filtro, bool sinExtension);
     QLineEdit *texto(const char *nombre, int largo, QWidget *padre);
 
@@ -82,7 +79,6 @@ private:
     QWidget *m_panel;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
-    QHash<QObject *, std::function<void()>> m_dobleClic;
     QString m_bloqueosCI, m_bloqueosMF;
     QString m_titulo;
     bool m_corriendo = false;

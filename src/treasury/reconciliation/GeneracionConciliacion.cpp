@@ -277,4 +277,12 @@ Fin GeneroMovimientos(const Corrida &corrida, const Movimiento &movimiento,
     return Fin::Terminado;
 }
 
+bool GeneroDeLaConciliacion(Conciliacion::Corrida &c, const Conciliacion::PedidoGeneracion &p,
+                            const std::function<void(int)> &cuento)
+{
+    return GeneroMovimientos(
+               {c.titulo, c.fechaExtracto, c.cuenta, c.moneda == QLatin1String("E"), c.decimales},
+               {p.codigo, p.casa, p.numero}, {c.interrumpo, cuento}) == Fin::Terminado;
+}
+
 } // namespace GeneracionConciliacion

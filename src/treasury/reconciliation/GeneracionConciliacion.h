@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ApareoConciliacion.h"
+
 #include <QDate>
 #include <QString>
 
@@ -45,5 +47,10 @@ enum class Fin { Terminado, Interrumpido };
 // and when a write fails or the user interrupts (everything rolled back).
 Fin GeneroMovimientos(const Corrida &corrida, const Movimiento &movimiento,
                       const Seguimiento &seguimiento = {});
+
+// The same for the reconciliation window's automatic update, from its run and the movement
+// typed, the count shown as it grows: false when the run was interrupted or nothing qualified.
+bool GeneroDeLaConciliacion(Conciliacion::Corrida &c, const Conciliacion::PedidoGeneracion &p,
+                            const std::function<void(int)> &cuento);
 
 } // namespace GeneracionConciliacion

@@ -1,6 +1,7 @@
 // The movement booked for the statement lines a reconciliation left unmatched, on SQLite and on
 // PostgreSQL: which lines qualify, the contra and bank lines with their amounts and stamps, the
 // statement lines given the movement's voucher, and the whole of it in one transaction.
+#include "ApareoConciliacion.h"
 #include "Auditoria.h"
 #include "ClsExtracti.h"
 #include "ConexionQueFalla.h"
@@ -341,6 +342,35 @@ TEST_P(GeneracionDeMovimientos, UnRenglonYaReservadoPorOtroPuestoNoSeReservaDosV
               QStringList{"El renglón 0001 del extracto fue cambiado por otro puesto."});
     EXPECT_TRUE(l.ActualizarConciliacionDesde(QStringLiteral("ND"), QStringLiteral("00000042")));
     EXPECT_EQ(extracto().front(), QStringLiteral("0001 ND 00000099"));
+}
+
+TEST_P(GeneracionDeMovimientos, TheAutomaticUpdateBooksWhatItLeftAndASecondOneBooksNothingTwice)
+{
+    inserto(QStringLiteral("INSERT INTO EXTRACTI (FECHA,CUENTA,RNG,FECHARNG,CODEXT,CODCONT,"
+                           "NROCOMP,DH,IMPORTE) VALUES (?,'BCO1','0001',?,'GB','ND','00000015',"
+                           "'D',15)"),
+            {kExtracto, QDate(2024, 3, 18)});
+    // The matching of the window's automatic update, then what it books.
+    const auto actualizo = [] {
+        Conciliacion::Corrida c;
+        c.titulo = QStringLiteral("Actualización Automática");
+        c.opcion = QStringLiteral("4");
+        c.fechaExtracto = kExtracto;
+        c.fechaContable = kExtracto;
+        c.cuenta = QStringLiteral("BCO1").leftJustified(12);
+        c.interrumpo = [] { return false; };
+        EXPECT_TRUE(Conciliacion::PreparoCuenta(c));
+        EXPECT_TRUE(Conciliacion::ApareoMovimientos(c));
+        return GeneracionConciliacion::GeneroDeLaConciliacion(
+            c, {QStringLiteral("MB"), QStringLiteral("1"), QStringLiteral("77")}, {});
+    };
+    EXPECT_TRUE(actualizo());
+    ASSERT_EQ(movimiento().size(), 2);
+    EXPECT_TRUE(movimiento()[1].startsWith(QStringLiteral("0002|BCO1|H|15|")));
+    EXPECT_EQ(extracto(), QStringList{QStringLiteral("0001 ND 00000015")});
+    EXPECT_FALSE(actualizo()) << "the bank line booked now pairs with the statement line";
+    EXPECT_EQ(movimiento().size(), 2);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(GeneracionDeMovimientos);

@@ -10,6 +10,7 @@
 #include "ImportacionExtracto.h"
 #include "PruebaExtractos.h"
 #include "RutasDePrueba.h"
+#include "RutinasBaseDatos.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +19,11 @@
 
 namespace {
 
-using ImportacionExtracto::Campo;
-using ImportacionExtracto::Fin;
+using CampoImportacion = ImportacionExtracto::Campo;
+using FinImportacion = ImportacionExtracto::Fin;
 using RegistroExtractoBanco::Lectura;
-using RegistroExtractoBanco::Registro;
+// Named apart: the folder's test sources compile in batches.
+using RegistroBanco = RegistroExtractoBanco::Registro;
 using RegistroExtractoBanco::Sistema;
 
 // A record of blanks with the texts at their 1-based positions.
@@ -60,21 +62,21 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
         Sistema sistema;
         QByteArray linea;
         const char *codigo;
-        Registro leido;
+        RegistroBanco leido;
     };
     const QDate marzo(2024, 3, 15);
     const auto movimiento = [](const QDate &fecha, double importe, const char *dh,
                                const char *numero, const char *banco, const char *transaccion) {
-        return Registro{false,
-                        fecha,
-                        importe,
-                        QString::fromLatin1(dh),
-                        QString::fromLatin1(numero),
-                        QString::fromLatin1(banco),
-                        QString::fromLatin1(transaccion)};
+        return RegistroBanco{false,
+                             fecha,
+                             importe,
+                             QString::fromLatin1(dh),
+                             QString::fromLatin1(numero),
+                             QString::fromLatin1(banco),
+                             QString::fromLatin1(transaccion)};
     };
     const auto saldo = [](const QDate &fecha, double importe, const char *banco) {
-        return Registro{true, fecha, importe, {}, {}, QString::fromLatin1(banco), {}};
+        return RegistroBanco{true, fecha, importe, {}, {}, QString::fromLatin1(banco), {}};
     };
     const Caso casos[] = {
         {"datanet movement", Sistema::Datanet,
@@ -133,7 +135,7 @@ TEST(RegistrosDeExtractoBancario, CadaSistemaLeeSusPosiciones)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        Registro r;
+        RegistroBanco r;
         ASSERT_EQ(RegistroExtractoBanco::Leo(c.sistema, c.linea, QString::fromLatin1(c.codigo), r),
                   Lectura::Leido);
         EXPECT_EQ(r.saldo, c.leido.saldo);
@@ -197,7 +199,7 @@ TEST(RegistrosDeExtractoBancario, LoAjenoSeSaltaYLoDanadoNoSeLee)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        Registro r;
+        RegistroBanco r;
         EXPECT_EQ(RegistroExtractoBanco::Leo(c.sistema, c.linea, QString::fromLatin1(c.codigo), r),
                   c.lectura);
     }
@@ -208,7 +210,7 @@ TEST(RegistrosDeExtractoBancario, UnByteAltoNoCorreLasPosiciones)
     // "é" and "€" are one byte each in the bank's code page: the fields after them stay put.
     QByteArray linea = datanet("20240315", "D", "00000000000012345", "00001234", "123");
     linea.replace(17, 2, "\xE9\x80");
-    Registro r;
+    RegistroBanco r;
     ASSERT_EQ(RegistroExtractoBanco::Leo(Sistema::Datanet, linea, QStringLiteral("01702"), r),
               Lectura::Leido);
     EXPECT_DOUBLE_EQ(r.importe, 123.45);
@@ -253,7 +255,7 @@ protected:
         p.hasta = kExtracto;
         return p;
     }
-    Fin importo(const ImportacionExtracto::Pedido &p)
+    FinImportacion importo(const ImportacionExtracto::Pedido &p)
     {
         return ImportacionExtracto::ImportoExtracto(p, anterior, actual,
                                                     [this](int a) { avances << a; });
@@ -289,7 +291,7 @@ protected:
 TEST_P(ImportacionDeExtractos, UnMovimientoDatanetSeVuelveRenglon)
 {
     archivo({datanet("20240315", "D", "00000000000012345", "00001234", "123")});
-    ASSERT_EQ(importo(pedido()), Fin::Terminado);
+    ASSERT_EQ(importo(pedido()), FinImportacion::Terminado);
     EXPECT_EQ(lineas(), QStringList{"0001 15/03/2024 CH CH 00001234 D 123.45"});
     EXPECT_EQ(dialogos.textos(), QStringList{"Proceso Terminado"});
     EXPECT_EQ(dialogos.titulos(), QStringList{"Extracto Automático"});
@@ -315,7 +317,7 @@ TEST_P(ImportacionDeExtractos, ElSaldoDelArchivoFijaLosSaldosYUnaSegundaSumaSuNe
         datanet("20240401", "D", "00000000000099900", "00000009", "123"),
         saldoDatanet("20240401", " ", "00000000009999900"),
     });
-    ASSERT_EQ(importo(pedido()), Fin::Terminado);
+    ASSERT_EQ(importo(pedido()), FinImportacion::Terminado);
     EXPECT_DOUBLE_EQ(anterior, 800);
     EXPECT_DOUBLE_EQ(actual, 1000);
     // The deposit code counts four digits of the number.
@@ -327,7 +329,7 @@ TEST_P(ImportacionDeExtractos, ElSaldoDelArchivoFijaLosSaldosYUnaSegundaSumaSuNe
     EXPECT_EQ(GestionExtractos::Diferencia(anterior, actual, l), 0) << "the statement balances";
 
     archivo({datanet("20240325", "C", "00000000000002550", "7", "123")});
-    ASSERT_EQ(importo(pedido(QDate(2024, 3, 21))), Fin::Terminado);
+    ASSERT_EQ(importo(pedido(QDate(2024, 3, 21))), FinImportacion::Terminado);
     EXPECT_DOUBLE_EQ(anterior, 800) << "a second import leaves the previous balance";
     EXPECT_DOUBLE_EQ(actual, 974.5);
     EXPECT_EQ(lineas().last(), QStringLiteral("0003 25/03/2024 CH CH 00000007 H 25.5"));
@@ -363,7 +365,7 @@ TEST_P(ImportacionDeExtractos, LosTresSistemasDanLosMismosRenglones)
         p.sistema = c.sistema;
         p.codigo = QString::fromLatin1(c.codigo);
         anterior = actual = 0;
-        ASSERT_EQ(importo(p), Fin::Terminado);
+        ASSERT_EQ(importo(p), FinImportacion::Terminado);
         EXPECT_EQ(lineas(), (QStringList{"0001 10/03/2024 CH CH 00000001 D 300",
                                          QStringLiteral("0002 12/03/2024 DE DP %1 H 100")
                                              .arg(QString::fromLatin1(c.deposito))}));
@@ -387,7 +389,7 @@ TEST_P(ImportacionDeExtractos, SinMovimientosDeLaCuentaNadaCambia)
         archivo(lineasArchivo);
         anterior = 5;
         actual = 6;
-        EXPECT_EQ(importo(pedido(QDate(2024, 3, 2))), Fin::SinMovimientos);
+        EXPECT_EQ(importo(pedido(QDate(2024, 3, 2))), FinImportacion::SinMovimientos);
         EXPECT_EQ(dialogos.textos(), QStringList{"No existen Movimientos"});
         EXPECT_EQ(anterior, 5);
         EXPECT_EQ(actual, 6);
@@ -398,7 +400,7 @@ TEST_P(ImportacionDeExtractos, SinMovimientosDeLaCuentaNadaCambia)
 TEST_P(ImportacionDeExtractos, UnCodigoSinMapeoNoDejaNadaDeLaImportacion)
 {
     archivo({datanet("20240305", "D", "00000000000001000", "1", "123")});
-    ASSERT_EQ(importo(pedido()), Fin::Terminado);
+    ASSERT_EQ(importo(pedido()), FinImportacion::Terminado);
     const QStringList antes = lineas();
     const double actualAntes = actual;
 
@@ -423,7 +425,7 @@ TEST_P(ImportacionDeExtractos, UnCodigoSinMapeoNoDejaNadaDeLaImportacion)
             datanet("20240312", "D", "00000000000001000", "4", c.transaccion),
             datanet("20240313", "D", "00000000000001000", "5", "045"),
         });
-        EXPECT_EQ(importo(pedido(QDate(2024, 3, 6))), Fin::Cancelado);
+        EXPECT_EQ(importo(pedido(QDate(2024, 3, 6))), FinImportacion::Cancelado);
         EXPECT_EQ(dialogos.textos(),
                   (QStringList{QString::fromUtf8(c.mensaje), "Proceso Cancelado"}))
             << "each missing code named once";
@@ -444,7 +446,7 @@ TEST_P(ImportacionDeExtractos, UnaEscrituraQueFallaDeshaceTodaLaImportacion)
     QList<int> escrituras;
     {
         ConexionQueFalla contador(*ConexionGestion, 1000);
-        ASSERT_EQ(importo(pedido()), Fin::Terminado);
+        ASSERT_EQ(importo(pedido()), FinImportacion::Terminado);
         for (int i = 0; i < contador.sentencias().size(); ++i)
             if (contador.sentencias().at(i).startsWith(QLatin1String("INSERT")))
                 escrituras << i + 1;
@@ -458,7 +460,7 @@ TEST_P(ImportacionDeExtractos, UnaEscrituraQueFallaDeshaceTodaLaImportacion)
         anterior = actual = 0;
         {
             ConexionQueFalla falla(*ConexionGestion, n);
-            EXPECT_EQ(importo(pedido()), Fin::Cancelado);
+            EXPECT_EQ(importo(pedido()), FinImportacion::Cancelado);
             ASSERT_TRUE(falla.fallo());
         }
         EXPECT_TRUE(lineas().isEmpty());
@@ -480,14 +482,14 @@ TEST_P(ImportacionDeExtractos, UnExtractoNoPasaDeSuUltimoNumeroDeRenglon)
     archivo({datanet("20240310", "D", "00000000000001000", "1", "123"),
              datanet("20240311", "D", "00000000000001000", "2", "123")});
     actual = 7;
-    EXPECT_EQ(importo(pedido()), Fin::Cancelado);
+    EXPECT_EQ(importo(pedido()), FinImportacion::Cancelado);
     EXPECT_EQ(dialogos.textos(),
               (QStringList{"El Extracto no admite más de 9999 renglones.", "Proceso Cancelado"}));
     EXPECT_EQ(lineas().size(), 1);
     EXPECT_EQ(actual, 7);
 
     archivo({datanet("20240310", "D", "00000000000001000", "1", "123")});
-    EXPECT_EQ(importo(pedido()), Fin::Terminado);
+    EXPECT_EQ(importo(pedido()), FinImportacion::Terminado);
     EXPECT_EQ(lineas().last().left(4), QStringLiteral("9999"));
 }
 
@@ -515,7 +517,7 @@ TEST_P(ImportacionDeExtractos, LoQueFaltaParaImportarSeDice)
         c.prepara();
         auto p = pedido();
         p.codigo = QStringLiteral("03302");
-        EXPECT_EQ(importo(p), Fin::Nada);
+        EXPECT_EQ(importo(p), FinImportacion::Nada);
         const QString mensaje =
             c.mensaje ? QString::fromUtf8(c.mensaje)
                       : QStringLiteral("Archivo ") +
@@ -531,14 +533,14 @@ TEST_P(ImportacionDeExtractos, LoQueFaltaParaImportarSeDice)
     archivo({movimiento});
     auto p = pedido();
     p.codigo = QStringLiteral("03302");
-    EXPECT_EQ(importo(p), Fin::Terminado);
+    EXPECT_EQ(importo(p), FinImportacion::Terminado);
     EXPECT_EQ(lineas().size(), 1);
 
     dialogos.olvido();
     ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE "
                                                         "'SI711%'"),
                                          {}));
-    EXPECT_EQ(importo(pedido()), Fin::Nada);
+    EXPECT_EQ(importo(pedido()), FinImportacion::Nada);
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("No hay registros de códigos de extractos para la "
                                          "cuenta BCO1        \r\nIngrese los mismos desde "
@@ -555,7 +557,7 @@ TEST_P(ImportacionDeExtractos, LosRegistrosIlegiblesSeSaltanYSeNombran)
         datanet("20240312", "D", "00000000000002000", "4", "123").left(40),
         datanet("20240313", "D", "00000000000003000", "5", "123"),
     });
-    ASSERT_EQ(importo(pedido()), Fin::Terminado);
+    ASSERT_EQ(importo(pedido()), FinImportacion::Terminado);
     EXPECT_EQ(lineas().size(), 2);
     ASSERT_EQ(dialogos.textos().size(), 2);
     EXPECT_EQ(dialogos.textos().front(),
@@ -574,7 +576,7 @@ TEST_P(ImportacionDeExtractos, LaPreparacionYLosControlesAntesDeImportar)
     EXPECT_EQ(preparada.hasta, kExtracto);
 
     archivo({datanet("20240320", "D", "00000000000001000", "1", "123")});
-    ASSERT_EQ(importo(pedido()), Fin::Terminado);
+    ASSERT_EQ(importo(pedido()), FinImportacion::Terminado);
     preparada = ImportacionExtracto::PreparoImportacion(kExtracto, QStringLiteral("BCO1"));
     EXPECT_EQ(preparada.ultimaFecha, QDate(2024, 3, 20));
     EXPECT_EQ(preparada.desde, QDate(2024, 3, 21));
@@ -585,32 +587,32 @@ TEST_P(ImportacionDeExtractos, LaPreparacionYLosControlesAntesDeImportar)
         const char *codigo;
         QDate desde, hasta;
         Dialogos::Respuesta respuesta;
-        Campo campo;
+        CampoImportacion campo;
         const char *mensaje;
     };
     const Caso casos[] = {
-        {"ok", "01702", QDate(2024, 3, 21), kExtracto, Dialogos::Respuesta::Si, Campo::Ninguno,
-         nullptr},
-        {"no code", " ", QDate(2024, 3, 21), kExtracto, Dialogos::Respuesta::Si, Campo::Codigo,
-         "Falta Código de Banco"},
+        {"ok", "01702", QDate(2024, 3, 21), kExtracto, Dialogos::Respuesta::Si,
+         CampoImportacion::Ninguno, nullptr},
+        {"no code", " ", QDate(2024, 3, 21), kExtracto, Dialogos::Respuesta::Si,
+         CampoImportacion::Codigo, "Falta Código de Banco"},
         {"no to date",
          "01702",
          {},
          {},
          Dialogos::Respuesta::Si,
-         Campo::Hasta,
+         CampoImportacion::Hasta,
          "Debe ingresar la Fecha Hasta."},
         {"from after to", "01702", QDate(2024, 3, 25), QDate(2024, 3, 24), Dialogos::Respuesta::Si,
-         Campo::Hasta, "La Fecha Desde no puede ser mayor que la Fecha Hasta."},
+         CampoImportacion::Hasta, "La Fecha Desde no puede ser mayor que la Fecha Hasta."},
         {"after the statement", "01702", QDate(2024, 3, 21), QDate(2024, 4, 1),
-         Dialogos::Respuesta::Si, Campo::Hasta,
+         Dialogos::Respuesta::Si, CampoImportacion::Hasta,
          "La Fecha Hasta no puede ser mayor que la Fecha del Extracto."},
         {"lines from the from date, yes", "01702", QDate(2024, 3, 20), kExtracto,
-         Dialogos::Respuesta::Si, Campo::Ninguno,
+         Dialogos::Respuesta::Si, CampoImportacion::Ninguno,
          "Advertencia! Hay renglones en el Extracto con Fecha mayor o igual a la Fecha "
          "Desde.\r\n¿Desea continuar?"},
         {"lines from the from date, no", "01702", QDate(2024, 3, 1), kExtracto,
-         Dialogos::Respuesta::No, Campo::Desde,
+         Dialogos::Respuesta::No, CampoImportacion::Desde,
          "Advertencia! Hay renglones en el Extracto con Fecha mayor o igual a la Fecha "
          "Desde.\r\n¿Desea continuar?"},
     };

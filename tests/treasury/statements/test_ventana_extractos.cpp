@@ -15,6 +15,7 @@
 #include "PerfilUsuario.h"
 #include "PruebaFondos.h"
 #include "RutasDePrueba.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 
 #include <QCoreApplication>
