@@ -13,7 +13,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMConciliacion",
     "FRMFacturasCredito",
     "FRMFondoFijo",
-    "FRMGenBancos",
     "FRMInstantaneas",
     "FRMListCostos",
     "FRMListFondos",
