@@ -15,6 +15,14 @@ QString CBUa26Carateres(const QString &cbu)
     return QLatin1Char('0') + t.left(8) + QStringLiteral("000") + t.mid(8);
 }
 
+QString CBUDeLaEmpresa(const QString &cbu)
+{
+    const QString t = cbu.trimmed();
+    if (t.size() == 26 && t.startsWith(QStringLiteral("0000")))
+        return CBUa26Carateres(t.right(22));
+    return t.size() == 26 ? t : CBUa26Carateres(t);
+}
+
 QString CuentaGalicia(const QString &cbu26)
 {
     const QString c = cbu26.leftJustified(26, u' ', true);

@@ -203,7 +203,7 @@ public:
         };
         return cero(m_p.nroCliente, 14, "El número de cuenta", m_cliente) &&
                cero(m_p.empresaTB, 6, "El código de empresa para transferencias", m_empresaTB) &&
-               cero(RutinasSoporte::CBUa26Carateres(m_p.cbu), 26, "La C.B.U.", m_cbu);
+               cero(RutinasSoporte::CBUDeLaEmpresa(m_p.cbu), 26, "La C.B.U.", m_cbu);
     }
 
     std::optional<QString> Linea(const Recordset &rst)

@@ -28,6 +28,25 @@ TEST(RutinasSoporte, CBUEnVeintiseisCaracteres)
         EXPECT_EQ(CBUa26Carateres(QLatin1String(c.cbu)), QLatin1String(c.esperado)) << c.cbu;
 }
 
+// The Galicia tab keeps the CBU typed zero-filled to 26: the writer must find the CBU again and
+// widen it once, not widen the zero-filled text to 30 characters.
+TEST(RutinasSoporte, ElCBUDeLaEmpresaComoLoGuardaLaPestania)
+{
+    const struct
+    {
+        const char *guardado, *esperado;
+    } casos[] = {
+        {"00000070999030004012345678", "00070999000030004012345678"},
+        {"0070999030004012345678", "00070999000030004012345678"},
+        {"00070999000030004012345678", "00070999000030004012345678"},
+        {"00000000000000000000000000", "00000000000000000000000000"},
+        {"", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CBUDeLaEmpresa(QLatin1String(c.guardado)), QLatin1String(c.esperado))
+            << c.guardado;
+}
+
 TEST(RutinasSoporte, LaCuentaGaliciaDeUnCBU)
 {
     const struct
