@@ -201,8 +201,10 @@ FRMGenBancos::FRMGenBancos(QWidget *parent)
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     m_ayuda->setObjectName(QStringLiteral("CMDAyuda"));
     armo();
-    RutinasGenerales::InicializoFormulario(this);
     cargo();
+    // Centred at the size its fields take once they hold what was stored.
+    adjustSize();
+    RutinasGenerales::InicializoFormulario(this);
     connect(m_continuar, &QPushButton::clicked, this, &FRMGenBancos::Continuar);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMGenBancos::Cancelar);
     connect(m_ayuda, &QPushButton::clicked, this, &FRMGenBancos::Ayuda);
