@@ -16,6 +16,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasSoporte.h"
+#include "SoporteCitibank.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
@@ -673,7 +674,7 @@ void FRMGenBancos::grabo(int p)
 
 bool FRMGenBancos::hayEscritor(int p) const
 {
-    return p == StandardBank || p == Rio || p == Itau || p == Galicia;
+    return p == StandardBank || p == Rio || p == Citibank || p == Itau || p == Galicia;
 }
 
 void FRMGenBancos::Continuar()
@@ -722,6 +723,9 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             {valor(QStringLiteral("TXTTipoCta0")), valor(QStringLiteral("TXTSucursal1")),
              valor(QStringLiteral("TXTNroCliente1")), valor(QStringLiteral("TXTCliente1"))},
             r, cancelacion);
+        break;
+    case Citibank:
+        SoporteCitibank::Genero(pedido, {valor(QStringLiteral("TXTNroCliente2"))}, r, cancelacion);
         break;
     case Itau:
         SoporteItau::Genero(

@@ -14,12 +14,15 @@
 #include "RegistroFijo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
+#include "SoporteCitibank.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
 #include "SoporteStandardBank.h"
 #include "TablasFilas.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -807,4 +810,307 @@ TEST_P(SoporteBancosPrueba, LasRetencionesDelProveedor)
 TMOX_MOTORES_DE_PRUEBA(SoporteBancosPrueba);
 TMOX_MOTORES_DE_PRUEBA(GaliciaPrueba);
 
+} // namespace
+
+// Citibank's payment file on each engine: "CITIBANK.DAT" against a file built by hand from its
+// layout and read back by its tables (the beneficiaries new, changed and unchanged, two lines of
+// one payment under one number with one group of vouchers, an ordinary and a deferred payment,
+// the trailer's counts), the suppliers stamped with the period's last day, and the runs that
+// leave no file and no mark.
+namespace {
+namespace citibank {
+
+namespace RF = RegistroFijo;
+using SoporteBancos::Resultado;
+
+const QDate kHoy(2026, 3, 31);
+
+class SoporteCitibankPrueba : public PruebaFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.PAIS.clear();
+        cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
+        filaTablas(QStringLiteral("SI031BA"), funcionTablas({{1, "Buenos Aires"}, {76, "01"}}));
+        filaTablas(QStringLiteral("SI121FP"), funcionTablas({{1, "Factura Proveedor A"}}));
+        // New to the bank; paid to an account and changed since it was sent; sent and unchanged.
+        proveedor("0000001", "Ferreteria Norte", "CB", "SUC123", {}, {});
+        proveedor("0000002", "Servicios SA", "AC", "123-456/7", QDate(2026, 1, 10),
+                  QDate(2026, 2, 1));
+        proveedor("0000003", "Sin Cambios", "SB", "45", QDate(2026, 1, 10), QDate(2026, 1, 5));
+        pago("00000010", "0001", QDate(2026, 3, 2), "0000001", "CH", 1000);
+        pago("00000010", "0002", QDate(2026, 3, 2), "0000001", "CH", 234.56);
+        pago("00000011", "0001", QDate(2026, 3, 3), "0000002", "BD", 500.5, QDate(2026, 4, 15));
+        pago("00000012", "0001", QDate(2026, 3, 4), "0000003", "CH", 75);
+        // The first payment settles an invoice (through its head row) and a row whose head is
+        // gone.
+        ctapro("0000001", "000000000099", "FP", "000000000000", "FP", "000200000555",
+               QDate(2026, 2, 1), 1000);
+        ctapro("0000001", "000000000099", "FP", "000100000010", "OP", "000100000010",
+               QDate(2026, 3, 2), 1000);
+        ctapro("0000001", "000000000098", "FP", "000100000010", "OP", "000100000010",
+               QDate(2026, 3, 2), 234.56);
+    }
+    void proveedor(const char *numero, const char *nombre, const char *forma, const char *cuenta,
+                   const QDate &informado, const QDate &modificado)
+    {
+        inserto(
+            QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,"
+                           "CODPOSTAL,TELEFONOS,PROVINCIA,CUIT,FORMAPAGO,CUENTA,FECINFBCO,"
+                           "FECMOD) VALUES (?,?,'Calle 1','Lanus','1824','4241-1234 / 4241-5678',"
+                           "'BA','30-71234567-0',?,?,?,?)"),
+            {QLatin1String(numero), QLatin1String(nombre), QLatin1String(forma),
+             QLatin1String(cuenta), nula(informado),
+             modificado.isValid() ? QVariant(modificado.startOfDay())
+                                  : QVariant(QMetaType(QMetaType::QDateTime))});
+    }
+    void pago(const char *numero, const char *rng, const QDate &fecha, const char *proveedor,
+              const char *codigo, double importe, const QDate &vence = {})
+    {
+        inserto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,"
+                               "DH,IMPLOCAL,IMPSLOCAL,IMPEXTR,IMPSEXTR,CODCOMP,COPASOC,CTAASOC,"
+                               "FVTO,ORDENCHEQ) VALUES (?,'OP','0001',?,'X',?,'BCO1','H',?,?,0,0,"
+                               "?,'P',?,?,'A la orden')"),
+                {fecha, QLatin1String(numero), QLatin1String(rng), importe, -importe,
+                 QLatin1String(codigo), QLatin1String(proveedor),
+                 vence.isValid() ? vence : QDate(2026, 3, 20)});
+    }
+    void ctapro(const char *proveedor, const char *cabeza, const char *codCabeza,
+                const char *aplicado, const char *codAplicado, const char *nroReal,
+                const QDate &fecha, double total)
+    {
+        inserto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                               "CODAPLICAD,NROINTERNO,NROREAL,FECCONTAB,TOTALML) VALUES "
+                               "(?,?,?,?,?,?,?,?,?)"),
+                {QLatin1String(proveedor), QLatin1String(cabeza), QLatin1String(codCabeza),
+                 QLatin1String(aplicado), QLatin1String(codAplicado), QLatin1String(nroReal),
+                 QLatin1String(nroReal), fecha, total});
+    }
+    static QVariant nula(const QDate &f)
+    {
+        return f.isValid() ? QVariant(f) : QVariant(QMetaType(QMetaType::QDate));
+    }
+    SoporteBancos::Pedido pedido() const
+    {
+        SoporteBancos::Pedido p;
+        p.titulo = QStringLiteral("Generación de Soporte para Bancos");
+        p.cuenta = QStringLiteral("BCO1");
+        p.desde = QDate(2026, 3, 1);
+        p.hasta = QDate(2026, 3, 31);
+        p.codigos = {QStringLiteral("CH"), QStringLiteral("BD")};
+        p.fecha = kHoy;
+        p.carpeta = m_carpeta.path();
+        return p;
+    }
+    Resultado genero(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteCitibank::Genero(pedido(), {QStringLiteral("12345")}, r, cancelacion);
+    }
+    QByteArray leo(const QString &nombre) const
+    {
+        QFile f(m_carpeta.filePath(nombre));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList mensajes() const
+    {
+        QStringList l;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            l << m.texto;
+        return l;
+    }
+    QVariant enviada(const char *numero, const char *rng = "0001")
+    {
+        return campo(QStringLiteral("SELECT FECBANCO FROM MOVFDOSI WHERE NUMERO = ? AND RNG = ?"),
+                     {QLatin1String(numero), QLatin1String(rng)});
+    }
+    QVariant informado(const char *proveedor)
+    {
+        return campo(QStringLiteral("SELECT FECINFBCO FROM PROVEEDO WHERE NUMERO = ?"),
+                     {QLatin1String(proveedor)});
+    }
+
+    QTemporaryDir m_carpeta;
+};
+
+QString a(const char *texto, int ancho)
+{
+    return QString::fromLatin1(texto).leftJustified(ancho, u' ', true);
+}
+QString ceros(int n)
+{
+    return QString(n, u'0');
+}
+QString blancos(int n)
+{
+    return QString(n, u' ');
+}
+
+QString beneficiario(const char *proveedor, const char *nombre, const char *accion,
+                     const QString &cuenta)
+{
+    // The telephone's digits, both numbers run together, keep their last eleven.
+    return QStringLiteral("BEN032") + "0000012345" + "01" + a(proveedor, 10) + a(nombre, 80) +
+           a("Calle 1", 30) + a("Lanus", 15) + "01" + "00001824" + "23442415678" + "000" +
+           ceros(8) + ceros(16) + "01" + blancos(55) + QString(15, u'9') + ceros(10) + blancos(35) +
+           a("30712345670", 14) + QLatin1String(accion) + cuenta + blancos(54) + ".";
+}
+QString registroPago(const char *fecha, const char *tipo, const char *numero, const char *orden,
+                     const char *proveedor, const char *centavos, const char *vence)
+{
+    return QStringLiteral("PAY032") + "0000012345" + QLatin1String(fecha) + QLatin1String(tipo) +
+           a(numero, 15) + QLatin1String(orden) + a("30712345670", 14) + "ARS" + a(proveedor, 10) +
+           QLatin1String(centavos) + QLatin1String(vence) + blancos(60) + "000000" + "01" +
+           blancos(85) + ".";
+}
+QString comprobante(const char *documento, const char *orden, const char *fila,
+                    const char *descripcion, const char *centavos)
+{
+    return QStringLiteral("VOI032") + "0000012345" + a(documento, 15) + QLatin1String(orden) +
+           QLatin1String(fila) + a(descripcion, 75) + QLatin1String(centavos) + "D" + blancos(115) +
+           ".";
+}
+
+TEST_P(SoporteCitibankPrueba, ElArchivoSusRegistrosYLasMarcas)
+{
+    ASSERT_EQ(genero(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList registros{
+        beneficiario("0000001", "Ferreteria Norte", "2", QStringLiteral("123") + blancos(9)),
+        // Ordinary: the due date first, zeros where a deferred one's due date goes.
+        registroPago("260320", "077", "000100000010", "00000001", "0000001", "000000000100000",
+                     "000000"),
+        // In the order the account keeps them: the row whose head is gone, under its own
+        // number and no description, then the invoice's, under its head's number and type.
+        comprobante("000100000010", "00000001", "0001", "                000100000010 234,56",
+                    "000000000023456"),
+        comprobante("000200000555", "00000001", "0002", "Factura Proveed 000200000555 1.000,00",
+                    "000000000100000"),
+        // The same payment's second line: the same number, no vouchers again.
+        registroPago("260320", "077", "000100000010", "00000001", "0000001", "000000000023456",
+                     "000000"),
+        beneficiario("0000002", "Servicios SA", "3", QStringLiteral("000001234567")),
+        // Deferred: the issue date first, then the due date.
+        registroPago("260303", "079", "000100000011", "00000002", "0000002", "000000000050050",
+                     "260415"),
+        // Sent before the period and unchanged since: no beneficiary record.
+        registroPago("260320", "077", "000100000012", "00000003", "0000003", "000000000007500",
+                     "000000"),
+        QStringLiteral("TRL") + "000000000000004" + "000000000181006" + "000000000000002" +
+            "000000000000008" + blancos(186) + "."};
+    QByteArray esperado;
+    for (const QString &r : registros)
+        esperado += CodePage::aWindows1252(r) + "\r\n";
+    const QByteArray hecho = leo(SoporteCitibank::kArchivo);
+    EXPECT_EQ(QString::fromLatin1(hecho).split(QStringLiteral("\r\n")),
+              QString::fromLatin1(esperado).split(QStringLiteral("\r\n")));
+    EXPECT_EQ(hecho, esperado);
+
+    // Read back by the tables: each record's length, and the trailer's total the payments' sum.
+    const QList<QByteArray> lineas = hecho.split('\n');
+    ASSERT_EQ(lineas.size(), registros.size() + 1);
+    qint64 suma = 0;
+    for (const QByteArray &l : lineas.mid(0, registros.size())) {
+        const QString r = QString::fromLatin1(l.chopped(1));
+        const RF::Tabla &t = r.startsWith(u"BEN")   ? SoporteCitibank::Beneficiario()
+                             : r.startsWith(u"PAY") ? SoporteCitibank::Pago()
+                             : r.startsWith(u"VOI") ? SoporteCitibank::Comprobante()
+                                                    : SoporteCitibank::Pie();
+        EXPECT_EQ(r.size(), t.largo) << r.left(3).toStdString();
+        EXPECT_TRUE(RF::TablaValida(t, nullptr));
+        if (r.startsWith(u"PAY")) {
+            const RF::Campo &importe = t.campos[10];
+            const std::optional<RF::Valor> v =
+                RF::LeoCampo(importe, QStringView(r).mid(importe.posicion - 1, importe.ancho));
+            ASSERT_TRUE(v.has_value());
+            suma += std::llround(std::get<double>(*v) * 100);
+        }
+        if (r.startsWith(u"TRL"))
+            EXPECT_EQ(r.mid(18, 15).toLongLong(), suma);
+    }
+
+    const QDate hoy = kHoy;
+    for (const char *n : {"00000011", "00000012"})
+        EXPECT_EQ(enviada(n).toDate(), hoy) << n;
+    EXPECT_EQ(enviada("00000010", "0002").toDate(), hoy);
+    // The suppliers sent as beneficiaries, with the period's last day; the other as it was.
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("Contenido del diskette de envio al Banco Citibank")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("0000002   Servicios SA") + blancos(18) +
+                               a("A la orden", 35) + " 0001-00000011 079  03/03/2026 15/04/2026"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(107) +
+                               QStringLiteral("1.810,06").rightJustified(16)));
+
+    // The period sent again: the suppliers sent within it go whole again, the lines as sent.
+    ASSERT_EQ(genero(), Resultado::SinPagos);
+    EXPECT_TRUE(mensajes().isEmpty()) << mensajes().join(u'|').toStdString();
+}
+
+// A run that does not end leaves no file, no mark and no supplier stamped.
+TEST_P(SoporteCitibankPrueba, SinArchivoNiMarcas)
+{
+    const struct
+    {
+        const char *caso;
+        std::function<void()> preparo;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"cancelado", [] {}, [] { return true; }, Resultado::Cancelado, ""},
+        {"un comprobante en negativo",
+         [this] {
+             ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = -234.56 WHERE CABEZA = "
+                                    "'000000000098'"));
+         },
+         {},
+         Resultado::Fallido,
+         "tiene importe negativo"},
+        {"una cuenta de más de 12 dígitos",
+         [this] {
+             ejecuto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = '1234567890123' WHERE NUMERO = "
+                                    "'0000002'"));
+         },
+         {},
+         Resultado::Fallido,
+         "más de 12 dígitos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.preparo();
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_EQ(genero(c.cancelacion), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteCitibank::kArchivo)));
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        EXPECT_TRUE(informado("0000001").isNull());
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = 234.56 WHERE CABEZA = '000000000098'"));
+        ejecuto(
+            QStringLiteral("UPDATE PROVEEDO SET CUENTA = '123-456/7' WHERE NUMERO = '0000002'"));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteCitibankPrueba);
+
+} // namespace citibank
 } // namespace
