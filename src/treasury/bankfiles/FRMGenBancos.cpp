@@ -16,6 +16,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasSoporte.h"
+#include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
@@ -674,7 +675,8 @@ void FRMGenBancos::grabo(int p)
 
 bool FRMGenBancos::hayEscritor(int p) const
 {
-    return p == StandardBank || p == Rio || p == Citibank || p == Itau || p == Galicia;
+    return p == StandardBank || p == Rio || p == Citibank || p == Itau || p == Galicia ||
+           p == Patagonia;
 }
 
 void FRMGenBancos::Continuar()
@@ -712,6 +714,7 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
         if (c >= 0)
             pedido.codigos << COMValor[std::size_t(c)]->Valor().trimmed();
     pedido.fecha = QDate::currentDate();
+    pedido.hora = QTime::currentTime();
     pedido.carpeta = TXTPath[i]->text().trimmed();
     switch (p) {
     case StandardBank:
@@ -747,6 +750,18 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondCheque"))->ListIndex() + 1);
         g.office = m_campos->Control<QCheckBox>(QStringLiteral("CHKGaliciaOffice"))->isChecked();
         SoporteGalicia::Genero(pedido, g, r, cancelacion);
+        break;
+    }
+    case Patagonia: {
+        const auto marcada = [this](const char *nombre) {
+            return m_campos->Control<QCheckBox>(QLatin1String(nombre))->isChecked();
+        };
+        SoporteBancoPatagonia::Genero(
+            pedido,
+            {valor(QStringLiteral("TXTNroCliente9")), valor(QStringLiteral("TXTSucursal3")),
+             valor(QStringLiteral("TXTSucursal5")), marcada("CHKPedirRecibo"),
+             marcada("CHKNoALaOrden"), marcada("CHKAdjuntos")},
+            r, cancelacion);
         break;
     }
     default:

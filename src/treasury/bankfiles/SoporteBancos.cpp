@@ -413,6 +413,47 @@ void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit)
     }
 }
 
+std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
+{
+    static const QString sinAplicar(12, QLatin1Char('0'));
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,TOTALML "
+                       "FROM CTAPRO WHERE PROVEEDOR = ? AND NROREAL = ? AND CODAPLICAD = ? AND "
+                       "FECCONTAB = ? ORDER BY PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+        {linea.Texto(QStringLiteral("CTAASOC")).trimmed(),
+         QString(linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))),
+         linea.Texto(QStringLiteral("CODIGO")), linea.Fields(QStringLiteral("FECHA")).toDate()},
+        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    std::vector<Aplicacion> aplicaciones;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
+                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
+                     rst.Fields(QStringLiteral("TOTALML")).toDouble()};
+        if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
+            Recordset cabeza;
+            const QString codCabeza = rst.Texto(QStringLiteral("CODCABEZA"));
+            if (RutinasBaseDatos::AbroRecordset(
+                    cabeza,
+                    QStringLiteral("SELECT NROREAL,CODAPLICAD FROM CTAPRO WHERE PROVEEDOR = ? AND "
+                                   "CABEZA = ? AND CODCABEZA = ? AND APLICADO = ? AND "
+                                   "CODAPLICAD = ?"),
+                    {rst.Texto(QStringLiteral("PROVEEDOR")), rst.Texto(QStringLiteral("CABEZA")),
+                     codCabeza, sinAplicar, codCabeza},
+                    cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
+                a.nroReal = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
+                a.tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
+            } else {
+                a.tipo.clear();
+            }
+        }
+        aplicaciones.push_back(std::move(a));
+    }
+    return aplicaciones;
+}
+
 bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago)
 {
     clsConexion &cn = *ConexionGestion;

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 
 #include <functional>
@@ -48,6 +49,7 @@ struct Pedido
     QStringList codigos; // the value codes, the normal one first
     QStringList formas;  // the payment forms the bank takes
     QDate fecha;         // the run's date: the stamp of the lines, "today" in the files
+    QTime hora;          // the run's time of day, for the headers that carry it
     QString carpeta;     // the folder of the files
 };
 
@@ -210,6 +212,19 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
 // of the selection): for an occasional supplier ("99..."), whose master holds a generic name,
 // those his payment's voucher in the supplier account kept, when it holds them.
 void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit);
+
+// A voucher the payment of a line settles, as the supplier's account applied it: the voucher's
+// number and type (those of its head row; the row's own number and no type when the head is
+// gone), and the amount applied.
+struct Aplicacion
+{
+    QString nroReal;
+    QString tipo; // empty when the head row is gone
+    double total = 0;
+};
+
+// The vouchers the payment of the current line settles, in the account's key order.
+std::vector<Aplicacion> Aplicaciones(const Recordset &linea);
 
 // Whether the supplier has withholdings dated that day for that payment order.
 bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago);

@@ -1,18 +1,15 @@
 #include "SoporteCitibank.h"
 
 #include "ArchivosDeSalida.h"
-#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "ParametrosBancos.h"
 #include "Recordset.h"
-#include "RutinasBaseDatos.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesTextos.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "RutinasSoporte.h"
 #include "TablasFilas.h"
-#include "clsConexion.h"
 
 #include <QIODevice>
 
@@ -26,7 +23,6 @@ using SoporteBancos::Resultado;
 namespace {
 
 const QString kBanco = QStringLiteral("032");
-const QString kSinAplicar(12, QLatin1Char('0'));
 
 } // namespace
 
@@ -266,63 +262,28 @@ private:
     // The vouchers the payment settles, as the supplier's account applied it.
     bool comprobantes(const Recordset &linea)
     {
-        const auto texto = [&linea](const char *campo) {
-            return linea.Texto(QLatin1String(campo));
-        };
-        clsConexion &cn = *ConexionGestion;
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,TOTALML "
-                           "FROM CTAPRO WHERE PROVEEDOR = ? AND NROREAL = ? AND CODAPLICAD = ? "
-                           "AND FECCONTAB = ? ORDER BY PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
-                           "CODAPLICAD"),
-            {texto("CTAASOC").trimmed(), QString(texto("CASA") + texto("NUMERO")), texto("CODIGO"),
-             linea.Fields(QStringLiteral("FECHA")).toDate()},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn);
-        for (qint64 orden = 1; !rst.Eof(); rst.MoveNext(), ++orden) {
-            const double total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
-            QString numero = rst.Texto(QStringLiteral("NROREAL")).trimmed();
-            QString descripcion;
-            if (rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar) {
-                Recordset cabeza;
-                if (RutinasBaseDatos::AbroRecordset(
-                        cabeza,
-                        QStringLiteral("SELECT NROREAL,CODAPLICAD FROM CTAPRO WHERE PROVEEDOR = ? "
-                                       "AND CABEZA = ? AND CODCABEZA = ? AND APLICADO = ? AND "
-                                       "CODAPLICAD = ?"),
-                        {rst.Texto(QStringLiteral("PROVEEDOR")),
-                         rst.Texto(QStringLiteral("CABEZA")),
-                         rst.Texto(QStringLiteral("CODCABEZA")), kSinAplicar,
-                         rst.Texto(QStringLiteral("CODCABEZA"))},
-                        cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
-                    numero = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
-                    descripcion = tipo(cabeza.Texto(QStringLiteral("CODAPLICAD")));
-                } else {
-                    descripcion = QString(15, u' ');
-                }
-            } else {
-                descripcion = tipo(rst.Texto(QStringLiteral("CODAPLICAD")));
-            }
+        qint64 orden = 0;
+        for (const SoporteBancos::Aplicacion &a : SoporteBancos::Aplicaciones(linea)) {
             // The bank reads every settled voucher as owed: a credit would be read as a debt.
-            if (total < 0) {
+            if (a.total < 0) {
                 m_c.NoCabe(&linea, false,
-                           QStringLiteral("el comprobante ") + numero +
+                           QStringLiteral("el comprobante ") + a.nroReal +
                                QStringLiteral(" que cancela tiene importe negativo."));
                 return false;
             }
+            const QString descripcion = a.tipo.isEmpty() ? QString(15, u' ') : tipo(a.tipo);
             const std::optional<QByteArray> r = m_c.Registro(
                 Comprobante(),
                 {{},
                  {},
                  m_cliente,
-                 numero,
+                 a.nroReal,
                  qint64(m_numero),
-                 orden,
-                 QString(descripcion + QLatin1Char(' ') + numero + QLatin1Char(' ') +
-                         RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, total)
+                 ++orden,
+                 QString(descripcion + QLatin1Char(' ') + a.nroReal + QLatin1Char(' ') +
+                         RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, a.total)
                              .trimmed()),
-                 total},
+                 a.total},
                 linea);
             if (!r)
                 return false;

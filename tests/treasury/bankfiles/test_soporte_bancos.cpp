@@ -14,6 +14,7 @@
 #include "RegistroFijo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
+#include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -818,7 +820,7 @@ TMOX_MOTORES_DE_PRUEBA(GaliciaPrueba);
 // the trailer's counts), the suppliers stamped with the period's last day, and the runs that
 // leave no file and no mark.
 namespace {
-namespace citibank {
+namespace aplicados {
 
 namespace RF = RegistroFijo;
 using SoporteBancos::Resultado;
@@ -1112,5 +1114,159 @@ TEST_P(SoporteCitibankPrueba, SinArchivoNiMarcas)
 
 TMOX_MOTORES_DE_PRUEBA(SoporteCitibankPrueba);
 
-} // namespace citibank
+// Banco Patagonia's two files on the same payments: the register of beneficiaries and the payment
+// orders, each between its header and trailer, built by hand and read back by their tables.
+class SoporteBancoPatagoniaPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // A deferred cheque already due when it is sent.
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 20, QDate(2026, 3, 20));
+        inserto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+                               "('0000001','AP','pagos@norte.com.ar')"),
+                {});
+        // The first payment's withholdings, whose certificates go with it.
+        inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP) "
+                               "VALUES ('G','0000001',?,'000000000001','000100000010')"),
+                {QDate(2026, 3, 2)});
+    }
+    Resultado generoPatagonia(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteBancos::Pedido p = pedido();
+        p.hora = QTime(10, 15, 0);
+        return SoporteBancoPatagonia::Genero(p,
+                                             {QStringLiteral("1234567"), QStringLiteral("7654321"),
+                                              QStringLiteral("999"), true, false, true},
+                                             r, cancelacion);
+    }
+};
+
+QString cabeceraPatagonia(const char *tipo, const char *nombre, const QString &fecha)
+{
+    return QStringLiteral("FH") + QLatin1String(tipo) + "1234567" + "20260331" + "001" + "101500" +
+           "0000001" + QLatin1String(nombre) + "7654321" + fecha.leftJustified(9) + blancos(20) +
+           "ADH" + "1234567" + blancos(80);
+}
+QString beneficiarioPatagonia(const char *proveedor, const char *nombre, const char *email,
+                              const char *sucursal, const QString &mismoBanco)
+{
+    const bool conCorreo = *email != '\0';
+    return QStringLiteral("PB") + a(proveedor, 25) + blancos(3) + a(nombre, 60) + "011" +
+           "30712345670" + a("Calle 1Lanus", 120) + a("1824", 15) + blancos(50) + a(email, 70) +
+           blancos(3) + QString(30, u'9') + blancos(3) + (conCorreo ? "EML" : "   ") + blancos(60) +
+           "N" + blancos(255) + "S" + "BCO" + QLatin1String(sucursal) + blancos(15) + mismoBanco +
+           "CC" + "ARS" + ceros(22) + "CC" + "ARS" + blancos(80);
+}
+QString ordenPatagonia(const char *numero, const char *comprobantes, const char *clase,
+                       const char *centavos, const char *pago, const char *retenciones,
+                       const char *proveedor, bool correo, const char *sucursal)
+{
+    return QStringLiteral("PO") + a(numero, 25) + a(comprobantes, 105) + "20260331" +
+           QLatin1String(clase) + QLatin1String(centavos) + "ARS" + QLatin1String(pago) + "S" +
+           "N" + "S" + QLatin1String(retenciones) + blancos(400) + a(proveedor, 25) +
+           a("A la orden", 60) + "011" + "30712345670" + blancos(230) + (correo ? "EML" : "   ") +
+           "00000" + blancos(35) + ceros(22) + blancos(2) + "ARS" + blancos(35) + "BCO" +
+           QLatin1String(sucursal) + blancos(5) + ceros(27) + blancos(2) + "ARS" + blancos(80);
+}
+
+TEST_P(SoporteBancoPatagoniaPrueba, ElPadronLasOrdenesYLasMarcas)
+{
+    ASSERT_EQ(generoPatagonia(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [](const QStringList &registros, int largoDatos) {
+        QByteArray b;
+        for (const QString &r : registros) {
+            EXPECT_TRUE(r.size() == 172 || r.size() == 77 || r.size() == largoDatos)
+                << r.left(2).toStdString() << ' ' << r.size();
+            b += CodePage::aWindows1252(r) + "\r\n";
+        }
+        return b;
+    };
+    // The beneficiary new to the bank and the one changed since it was sent; the one sent and
+    // unchanged not at all, the register written all the same.
+    const QByteArray padron =
+        lineas({cabeceraPatagonia("PB", "PADRONBENEF", QString()),
+                beneficiarioPatagonia("0000001", "Ferreteria Norte", "pagos@norte.com.ar", "123",
+                                      ceros(22)),
+                beneficiarioPatagonia("0000002", "Servicios SA", "", "999",
+                                      QStringLiteral("0000000000000001234567")),
+                QStringLiteral("FT") + blancos(25) + "0000000004" + blancos(40)},
+               870);
+    EXPECT_EQ(QString::fromLatin1(leo(SoporteBancoPatagonia::Padron("1234567"))).split("\r\n"),
+              QString::fromLatin1(padron).split("\r\n"));
+    // Both lines of the first movement carry its whole list of vouchers; an account credit is
+    // paid today whatever its value code, a deferred cheque already due two days on.
+    const QByteArray ordenes =
+        lineas({cabeceraPatagonia("PO", "ORDENDEPAGO", QStringLiteral("20260331S")),
+                ordenPatagonia("000100000010", "0001-00000010 0002-00000555 ", "025",
+                               "000000000100000", "20260331", "RCA", "0000001", true, "123"),
+                ordenPatagonia("000100000010", "0001-00000010 0002-00000555 ", "025",
+                               "000000000023456", "20260331", "RCA", "0000001", true, "123"),
+                ordenPatagonia("000100000011", "", "003", "000000000050050", "20260331", "NEC",
+                               "0000002", false, "999"),
+                ordenPatagonia("000100000012", "", "025", "000000000007500", "20260331", "NEC",
+                               "0000003", false, "045"),
+                ordenPatagonia("000100000013", "", "002", "000000000002000", "20260402", "NEC",
+                               "0000003", false, "045"),
+                QStringLiteral("FT") + "0000000000000000000183006" + "0000000007" + blancos(40)},
+               1132);
+    const QByteArray hechas = leo(SoporteBancoPatagonia::Ordenes("1234567"));
+    EXPECT_EQ(QString::fromLatin1(hechas).split("\r\n"),
+              QString::fromLatin1(ordenes).split("\r\n"));
+    EXPECT_EQ(leo(SoporteBancoPatagonia::Padron("1234567")), padron);
+    EXPECT_EQ(hechas, ordenes);
+
+    // Read back by the tables: the trailer's total is the sum of the orders' amounts.
+    qint64 suma = 0;
+    const RF::Tabla &orden = SoporteBancoPatagonia::Orden();
+    for (const RF::Tabla *t :
+         {&SoporteBancoPatagonia::Cabecera(), &SoporteBancoPatagonia::Beneficiario(), &orden,
+          &SoporteBancoPatagonia::Pie()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    for (const QByteArray &l : hechas.split('\n'))
+        if (l.startsWith("PO")) {
+            const RF::Campo &importe = orden.campos[5];
+            const std::optional<RF::Valor> v = RF::LeoCampo(
+                importe, QString::fromLatin1(l).mid(importe.posicion - 1, importe.ancho));
+            ASSERT_TRUE(v.has_value());
+            suma += std::llround(std::get<double>(*v) * 100);
+        }
+    EXPECT_EQ(suma, 183006);
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 5);
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Adherente : 1234567")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Convenio  : 7654321")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Sin Cambios", 32) + ' ' +
+                               a("A la orden", 30) + " 002 02/04/2026" +
+                               QStringLiteral("20,00").rightJustified(13) + " 45"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(82) +
+                               QStringLiteral("1.830,06").rightJustified(16)));
+}
+
+TEST_P(SoporteBancoPatagoniaPrueba, UnaCancelacionNoDejaArchivosNiMarcas)
+{
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(generoPatagonia([] { return true; }), Resultado::Cancelado);
+    EXPECT_TRUE(QDir(m_carpeta.path()).entryList({QStringLiteral("P*.TXT")}).isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteBancoPatagoniaPrueba);
+
+} // namespace aplicados
 } // namespace
