@@ -16,6 +16,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasSoporte.h"
+#include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
 #include "SoporteGalicia.h"
@@ -675,8 +676,8 @@ void FRMGenBancos::grabo(int p)
 
 bool FRMGenBancos::hayEscritor(int p) const
 {
-    return p == StandardBank || p == Rio || p == Citibank || p == Itau || p == Galicia ||
-           p == Patagonia;
+    return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
+           p == Galicia || p == Patagonia;
 }
 
 void FRMGenBancos::Continuar()
@@ -726,6 +727,9 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             {valor(QStringLiteral("TXTTipoCta0")), valor(QStringLiteral("TXTSucursal1")),
              valor(QStringLiteral("TXTNroCliente1")), valor(QStringLiteral("TXTCliente1"))},
             r, cancelacion);
+        break;
+    case AbnAmro:
+        SoporteAbnAmro::Genero(pedido, valor(QStringLiteral("TXTSucursal2")), r, cancelacion);
         break;
     case Citibank:
         SoporteCitibank::Genero(pedido, {valor(QStringLiteral("TXTNroCliente2"))}, r, cancelacion);

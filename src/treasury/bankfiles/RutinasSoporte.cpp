@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace RutinasSoporte {
 
 QString CBUa26Carateres(const QString &cbu)
@@ -79,6 +81,20 @@ QString ControloPath(const QString &ruta, bool esArchivo)
 std::optional<QString> Ceros(const QString &texto, int ancho)
 {
     const QString t = texto.trimmed();
+    if (t.size() > ancho)
+        return std::nullopt;
+    return t.rightJustified(ancho, QLatin1Char('0'));
+}
+
+std::optional<QString> ImporteDecimal(double importe, int ancho)
+{
+    // The company's decimals at most, so that a binary fraction's tail never reaches the file.
+    QString t =
+        QString::number(std::abs(importe), 'f', qMax(2, int(DatosGenerales.DecimalImporte)));
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
     if (t.size() > ancho)
         return std::nullopt;
     return t.rightJustified(ancho, QLatin1Char('0'));

@@ -37,6 +37,10 @@ QString PrimerTelefono(const QString &texto);
 // path (`esArchivo`) is only trimmed.
 QString ControloPath(const QString &ruta, bool esArchivo = false);
 
+// The amount's absolute value as a plain decimal number (a point before the decimals, only the
+// decimals it has, none for a whole amount) zero-filled to `ancho`; nothing when it is longer.
+std::optional<QString> ImporteDecimal(double importe, int ancho);
+
 // The trimmed text right-aligned and zero-filled to `ancho`; nothing when it is longer, since a
 // code that lost its first characters reads as another one.
 std::optional<QString> Ceros(const QString &texto, int ancho);

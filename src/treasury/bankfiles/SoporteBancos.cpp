@@ -132,19 +132,18 @@ bool Corrida::Informado(const QString &numero) const
 
 std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
                                             const std::vector<RegistroFijo::Valor> &valores,
-                                            const Recordset &linea) const
+                                            const Recordset &linea, RegistroFijo::Forma forma) const
 {
     QString motivo;
-    std::optional<QByteArray> r = RegistroFijo::ArmoRegistro(
-        tabla, valores, RegistroFijo::Forma::Fijo, RegistroFijo::FinLinea::CRLF, &motivo);
+    std::optional<QByteArray> r =
+        RegistroFijo::ArmoRegistro(tabla, valores, forma, RegistroFijo::FinLinea::CRLF, &motivo);
     if (r)
         return r;
     // Which field refused it: an amount is named as such, since that is what the user fixes.
     bool importe = false;
     for (std::size_t i = 0; i < tabla.campos.size() && i < valores.size(); ++i)
         if (tabla.campos[i].tipo == RegistroFijo::Tipo::Centavos &&
-            !RegistroFijo::TextoCampo(tabla.campos[i], valores[i], RegistroFijo::Forma::Fijo,
-                                      nullptr))
+            !RegistroFijo::TextoCampo(tabla.campos[i], valores[i], forma, nullptr))
             importe = true;
     NoCabe(&linea, importe, motivo);
     return std::nullopt;
@@ -175,11 +174,12 @@ void Corrida::NoCabe(const Recordset *linea, bool importe, const QString &motivo
 }
 
 std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
-                                            const std::vector<RegistroFijo::Valor> &valores) const
+                                            const std::vector<RegistroFijo::Valor> &valores,
+                                            RegistroFijo::Forma forma) const
 {
     QString motivo;
-    std::optional<QByteArray> r = RegistroFijo::ArmoRegistro(
-        tabla, valores, RegistroFijo::Forma::Fijo, RegistroFijo::FinLinea::CRLF, &motivo);
+    std::optional<QByteArray> r =
+        RegistroFijo::ArmoRegistro(tabla, valores, forma, RegistroFijo::FinLinea::CRLF, &motivo);
     if (!r)
         NoCabe(nullptr, false, motivo);
     return r;
@@ -411,6 +411,15 @@ void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit)
         nombre = rst.Texto(QStringLiteral("RAZSOCIAL"));
         cuit = rst.Texto(QStringLiteral("CUIT"));
     }
+}
+
+Novedad NovedadBeneficiario(const Recordset &linea, const Pedido &pedido)
+{
+    const QDate informado = linea.Fields(QStringLiteral("FECINFBCO")).toDate();
+    const QDate modificado = linea.Fields(QStringLiteral("FECMOD")).toDate();
+    if (!informado.isValid() || (informado >= pedido.desde && informado <= pedido.hasta))
+        return Novedad::Alta;
+    return modificado.isValid() && modificado >= informado ? Novedad::Cambio : Novedad::Ninguna;
 }
 
 std::vector<Aplicacion> Aplicaciones(const Recordset &linea)

@@ -102,13 +102,16 @@ public:
 
     // The record of a payment line; nothing, after a message naming the payment, when a value
     // does not fit its field ("El importe del pago ... no cabe en el archivo." for an amount).
+    // Fixed-width unless the bank's file is delimited.
     std::optional<QByteArray> Registro(const RegistroFijo::Tabla &tabla,
                                        const std::vector<RegistroFijo::Valor> &valores,
-                                       const Recordset &linea) const;
+                                       const Recordset &linea,
+                                       RegistroFijo::Forma forma = RegistroFijo::Forma::Fijo) const;
     // A record of the run's own (a header or trailer); nothing, after a message, when a value
     // does not fit.
     std::optional<QByteArray> Registro(const RegistroFijo::Tabla &tabla,
-                                       const std::vector<RegistroFijo::Valor> &valores) const;
+                                       const std::vector<RegistroFijo::Valor> &valores,
+                                       RegistroFijo::Forma forma = RegistroFijo::Forma::Fijo) const;
     // Tells that a value does not fit the file: of that payment line (none: of the tab's
     // parameters), an amount or another value, for that reason.
     void NoCabe(const Recordset *linea, bool importe, const QString &motivo) const;
@@ -212,6 +215,13 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
 // of the selection): for an occasional supplier ("99..."), whose master holds a generic name,
 // those his payment's voucher in the supplier account kept, when it holds them.
 void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit);
+
+// What the bank is to be told of the supplier of a line, by the date it was last sent
+// (`FECINFBCO`) and the date it was last changed (`FECMOD`): all of it when never sent or sent
+// within the request's period (that period sent again), its change when changed since, or
+// nothing.
+enum class Novedad { Ninguna, Alta, Cambio };
+Novedad NovedadBeneficiario(const Recordset &linea, const Pedido &pedido);
 
 // A voucher the payment of a line settles, as the supplier's account applied it: the voucher's
 // number and type (those of its head row; the row's own number and no type when the head is

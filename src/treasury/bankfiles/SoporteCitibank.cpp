@@ -199,16 +199,12 @@ private:
     bool beneficiario(const Recordset &rst, const QString &cuit)
     {
         const auto texto = [&rst](const char *campo) { return rst.Texto(QLatin1String(campo)); };
-        const QDate informado = rst.Fields(QStringLiteral("FECINFBCO")).toDate();
-        const QDate modificado = rst.Fields(QStringLiteral("FECMOD")).toDate();
-        QString accion;
-        if (!informado.isValid() ||
-            (informado >= m_c.pedido().desde && informado <= m_c.pedido().hasta))
-            accion = QStringLiteral("2");
-        else if (modificado.isValid() && modificado >= informado)
-            accion = QStringLiteral("3");
-        else
+        const SoporteBancos::Novedad novedad =
+            SoporteBancos::NovedadBeneficiario(rst, m_c.pedido());
+        if (novedad == SoporteBancos::Novedad::Ninguna)
             return true;
+        const QString accion =
+            novedad == SoporteBancos::Novedad::Alta ? QStringLiteral("2") : QStringLiteral("3");
         const QString forma = texto("FORMAPAGO").trimmed();
         const QString cuenta = texto("CUENTAP").trimmed();
         std::optional<QString> destino;

@@ -14,6 +14,7 @@
 #include "RegistroFijo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
+#include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
 #include "SoporteGalicia.h"
@@ -1267,6 +1268,98 @@ TEST_P(SoporteBancoPatagoniaPrueba, UnaCancelacionNoDejaArchivosNiMarcas)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteBancoPatagoniaPrueba);
+
+// ABN-AMRO's four tab-separated files on the payments of its one form, "SB": the first supplier
+// now paid at a branch, new to the bank; the third sent and unchanged.
+class SoporteAbnAmroPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO = 'SB', CODIGOCUIT = '80', "
+                               "ORDENCHEQ = 'Ferreteria Norte SA' WHERE NUMERO = '0000001'"));
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET CODCOMP = 'BD' WHERE NUMERO = '00000012'"));
+        filaTablas(QStringLiteral("SI21180"), QStringLiteral("c.u.i.t.  x"));
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = 'Factura Proveed' || 'FP' WHERE "
+                               "CLAVE = 'SI121FP'"));
+        filaTablas(QStringLiteral("SI121OP"), QStringLiteral("Orden de Pago  OP"));
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = '2026-02-01', FECVENC = "
+                               "'2026-03-03' WHERE APLICADO = '000000000000'"));
+        // The third supplier's payment, its own head row short of it by 5.
+        ctapro("0000003", "000100000012", "OP", "000000000000", "OP", "000100000012",
+               QDate(2026, 3, 4), 70);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = '2026-03-04', FECVENC = "
+                               "'2026-03-04' WHERE PROVEEDOR = '0000003'"));
+    }
+    Resultado generoAbn(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteAbnAmro::Genero(pedido(), QStringLiteral("SUC001"), r, cancelacion);
+    }
+};
+
+TEST_P(SoporteAbnAmroPrueba, LosCuatroArchivosYLasMarcas)
+{
+    ASSERT_EQ(generoAbn(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [this](const QString &archivo) {
+        return QString::fromLatin1(leo(archivo)).split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(lineas(SoporteAbnAmro::kProveedores),
+              (QStringList{"0000001\t30-71234567-0\tFerreteria Norte\tSUC001\t\tA", ""}));
+    EXPECT_EQ(
+        lineas(SoporteAbnAmro::kBeneficiarios),
+        (QStringList{"0000001\t0000001\tFerreteria Norte SA\tC.U.I.T.\t30-71234567-0\tA", ""}));
+    EXPECT_EQ(lineas(SoporteAbnAmro::kOrdenes),
+              (QStringList{"20260302OP000100000010\t0000001\t0000001\t0\tSUC001\t02/03/2026\t"
+                           "02/03/2026\t000000001000",
+                           "20260302OP000100000010\t0000001\t0000001\t0\tSUC001\t02/03/2026\t"
+                           "02/03/2026\t000000234.56",
+                           // Deferred: paid on its due date.
+                           "20260304OP000100000012\t0000003\t0000003\t1\tSUC001\t04/03/2026\t"
+                           "20/03/2026\t000000000075",
+                           ""}));
+    // One group for the payment of two lines: the invoice under its head row's number, kind and
+    // dates, the row whose head is gone left out, and nothing left over. Then the payment's own
+    // head row, and the 5 its vouchers leave of it.
+    EXPECT_EQ(lineas(SoporteAbnAmro::kComprobantes),
+              (QStringList{"20260302OP000100000010\tFA\t000200000555\t01/02/2026\t030\t"
+                           "0000001000",
+                           "20260304OP000100000012\tOP\t000100000012\t04/03/2026\t000\t"
+                           "0000000070",
+                           "20260304OP000100000012\tOTROS\t0001-00000012\t04/03/2026\t000\t"
+                           "0000000005",
+                           ""}));
+
+    EXPECT_EQ(enviada("00000010").toDate(), kHoy);
+    EXPECT_EQ(enviada("00000010", "0002").toDate(), kHoy);
+    EXPECT_EQ(enviada("00000012").toDate(), kHoy);
+    EXPECT_TRUE(enviada("00000011").isNull()) << "a form the bank does not take";
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Sucursal: SUC001")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("0000003   ") + a("Sin Cambios", 30) + ' ' +
+                               a("A la orden", 35) + " 0001-00000012 1   04/03/2026 20/03/2026" +
+                               QStringLiteral("75,00").rightJustified(14)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(107) +
+                               QStringLiteral("1.309,56").rightJustified(16)));
+
+    // The period sent again: the first supplier, sent within it, goes again as new.
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
+    ASSERT_EQ(generoAbn(), Resultado::Hecho);
+    EXPECT_EQ(lineas(SoporteAbnAmro::kProveedores).value(0).right(1), QStringLiteral("A"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteAbnAmroPrueba);
 
 } // namespace aplicados
 } // namespace
