@@ -19,6 +19,7 @@
 #include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
+#include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
@@ -45,6 +46,10 @@ using Campos::Tipo;
 namespace {
 
 const QString kTitulo = QStringLiteral("Generación de Soporte para Bancos");
+// The services of BBVA Francés, in the order of its options.
+const std::array<QString, 3> kServiciosFrances{QStringLiteral("Sistema Siete"),
+                                               QStringLiteral("Sistema Siete+ (plus)"),
+                                               QStringLiteral("BBVA CASH")};
 const QStringList kProcesos{QStringLiteral("No Enviados"), QStringLiteral("Enviados"),
                             QStringLiteral("Ambos")};
 
@@ -288,9 +293,8 @@ void FRMGenBancos::armo()
     condicion->AddItem(QStringLiteral("A la Orden"));
     condicion->AddItem(QStringLiteral("No a la Orden"));
     auto *tipo = m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"));
-    tipo->AddItem(QStringLiteral("Sistema Siete"));
-    tipo->AddItem(QStringLiteral("Sistema Siete+ (plus)"));
-    tipo->AddItem(QStringLiteral("BBVA CASH"));
+    for (const QString &servicio : kServiciosFrances)
+        tipo->AddItem(servicio);
     connect(tipo, &ListaOpciones::Cambio, this, [this] { tipoFrances(); });
     connect(m_campos->Control<QCheckBox>(QStringLiteral("CHKGaliciaOffice")), &QCheckBox::toggled,
             this, [this] { oficinaGalicia(); });
@@ -676,6 +680,8 @@ void FRMGenBancos::grabo(int p)
 
 bool FRMGenBancos::hayEscritor(int p) const
 {
+    if (p == Frances)
+        return m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex() == 0;
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
            p == Galicia || p == Patagonia;
 }
@@ -687,8 +693,12 @@ void FRMGenBancos::Continuar()
         return;
     grabo(p);
     if (!hayEscritor(p)) {
+        const int servicio =
+            qMax(0, m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex());
         rechazo(QStringLiteral("La generación del soporte de ") +
                     sinMnemonico(Pestanias()[std::size_t(p)].titulo) +
+                    (p == Frances ? QLatin1Char(' ') + kServiciosFrances[std::size_t(servicio)]
+                                  : QString()) +
                     QStringLiteral(" todavía no está disponible en esta versión."),
                 m_continuar);
         return;
@@ -756,6 +766,14 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
         SoporteGalicia::Genero(pedido, g, r, cancelacion);
         break;
     }
+    case Frances:
+        // Only the "Sistema Siete" service is written yet; the others are told before the run.
+        SoporteFrances::GeneroSistema7(
+            pedido,
+            {valor(QStringLiteral("TXTSucursal0")), valor(QStringLiteral("TXTNroCliente8")),
+             valor(QStringLiteral("TXTDigitoCta0")), valor(QStringLiteral("TXTTipoCtaCBU"))},
+            r, cancelacion);
+        break;
     case Patagonia: {
         const auto marcada = [this](const char *nombre) {
             return m_campos->Control<QCheckBox>(QLatin1String(nombre))->isChecked();

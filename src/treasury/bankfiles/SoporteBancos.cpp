@@ -352,7 +352,7 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
             break;
         }
         corrida.Anoto(rst);
-        if (!listado.Detalle(*detalle)) {
+        if (!escritor.listaAlCompletar && !listado.Detalle(*detalle)) {
             resultado = Resultado::Fallido;
             break;
         }

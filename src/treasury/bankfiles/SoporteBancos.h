@@ -190,6 +190,9 @@ struct Escritor
     // Some banks' writers do not ask after each line: a cancel asked meanwhile is confirmed
     // at the end.
     bool preguntaPorLinea = true;
+    // Some banks' files are ordered otherwise than the lines are read: their writers list the
+    // lines themselves as they complete the files, in the files' order.
+    bool listaAlCompletar = false;
 };
 
 // A writer's steps taken from its run's object, which has Linea(const Recordset &), Completo()

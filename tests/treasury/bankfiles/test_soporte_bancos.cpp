@@ -17,6 +17,7 @@
 #include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
+#include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -1360,6 +1362,162 @@ TEST_P(SoporteAbnAmroPrueba, LosCuatroArchivosYLasMarcas)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteAbnAmroPrueba);
+
+// BBVA Francés's "Sistema Siete" files on the payments of its forms SB, AC and AB: the
+// beneficiaries as read, the payments in batches ordered by date, kind and number, each with its
+// header, its record and the vouchers it settles, numbered on from the coded table's row.
+class SoporteFrancesPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_cuit = std::exchange(DatosGenerales.CuitNumero, QStringLiteral("30712345670"));
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO = 'SB', CUENTA = 'SUC0123' WHERE "
+                               "NUMERO = '0000001'"));
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = '1234567' WHERE NUMERO = '0000002'"));
+        inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121FP'"),
+                {funcionTablas({{1, "Factura Proveed"}, {60, "-"}})});
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB, LETRA = 'A'"));
+        inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,"
+                               "CARTA,CONCEPTO,IMPRETEN) VALUES ('G','0000001',?,'000000000001',"
+                               "'000100000010','0001000123','Ganancias',12.5)"),
+                {QDate(2026, 3, 2)});
+        filaTablas(SoporteFrances::kClave, funcionTablas({{1, "guardado"}, {61, "00000041"}}));
+    }
+    void TearDown() override
+    {
+        DatosGenerales.CuitNumero = m_cuit;
+        SoporteCitibankPrueba::TearDown();
+    }
+    Resultado generoFrances(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteFrances::GeneroSistema7(pedido(),
+                                              {QStringLiteral("1"), QStringLiteral("0000123456789"),
+                                               QStringLiteral("02"), QStringLiteral("1")},
+                                              r, cancelacion);
+    }
+
+    QString m_cuit;
+};
+
+const QString kCuitEmpresa = QStringLiteral("CUIT0030712345670");
+
+QString loteFrances(const char *total, const char *clave, const char *control)
+{
+    return kCuitEmpresa + "CL " + "000000" + "0" + QLatin1String(total) + QLatin1String(clave) +
+           "10017" + "0001" + "01" + "2" + "123456789" + "0000001" + QLatin1String(control) +
+           ceros(10) + blancos(205);
+}
+QString pagoFrances(const char *numero, const char *centavos, const char *certificado,
+                    const char *concepto, const char *retenido, const char *sucursal)
+{
+    return kCuitEmpresa + "MI " + "000001" + "000030712345670" + QLatin1String(numero) +
+           QLatin1String(centavos) + a(certificado, 14) + a(concepto, 30) +
+           QLatin1String(retenido) + blancos(59) + ceros(8) + "NN" + "N" + ceros(13) +
+           a("A la orden", 40) + blancos(14) + QLatin1String(sucursal) + blancos(51);
+}
+QString documentoFrances(const char *linea, const char *emision, const char *descripcion,
+                         const char *signo, const char *numero, const char *centavos)
+{
+    return kCuitEmpresa + "MD " + QLatin1String(linea) + blancos(2) + QLatin1String(emision) +
+           a(descripcion, 25) + QLatin1String(signo) + "A" + QLatin1String(numero) +
+           QLatin1String(centavos) + "GA" + "00000" + ceros(13) + "00000" +
+           QLatin1String(centavos) + blancos(184);
+}
+QString beneficiarioFrances(const char *nombre, const char *sucursal, const QString &propia)
+{
+    return QStringLiteral("0030712345670") + "ARS" + blancos(15) + "000030712345670" + " " + "CUI" +
+           "30712345670" + a(nombre, 40) + QLatin1String(sucursal) + "01N" + propia + ceros(15) +
+           blancos(22) + blancos(11) + a("Calle 1", 24) + blancos(5) + blancos(5) + a("Lanus", 28) +
+           " 1824" + "01" + blancos(115) + "00" + blancos(31) + "00" + blancos(139);
+}
+
+TEST_P(SoporteFrancesPrueba, SistemaSieteSusLotesOrdenadosYSuNumeracion)
+{
+    ASSERT_EQ(generoFrances(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [this](const QString &archivo) {
+        return QString::fromLatin1(leo(SoporteFrances::NombreBase() + archivo))
+            .split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(SoporteFrances::NombreBase(), QStringLiteral("71234567"));
+    EXPECT_EQ(lineas(QStringLiteral(".BEN")),
+              (QStringList{
+                  beneficiarioFrances("Ferreteria Norte", "0123", ceros(18)),
+                  beneficiarioFrances("Servicios SA", "0000", QStringLiteral("001700000001234567")),
+                  beneficiarioFrances("Sin Cambios", "0045", ceros(18)), ""}));
+    // The cheques of tomorrow first (the two lines of the first payment, then the third
+    // supplier's), the deferred credit of 15 April last; each batch's check value worked out by
+    // hand from its tax id and amount.
+    const QString hoy = QStringLiteral("2026033120260331");
+    const auto lote = [&hoy](const char *total, const char *pago, const char *clase,
+                             const char *control) {
+        return loteFrances(total, (hoy + QLatin1String(pago) + QLatin1String(clase)).toLatin1(),
+                           control);
+    };
+    const QStringList documentos{
+        // The row whose head is gone: its own date, letter and number, no description.
+        documentoFrances("000002", "02032026", "", "CR", "000100000010", "0000000023456"),
+        documentoFrances("000003", "01022026", "Factura Proveed", "DB", "000200000555",
+                         "0000000100000")};
+    QStringList esperado{lote("0000000100000", "20260401", "36", "00000000015"),
+                         pagoFrances("00000042", "0000000100000", "00012026000123", "Ganancias",
+                                     "0000000001250", "0123")};
+    esperado << documentos;
+    esperado << lote("0000000023456", "20260401", "36", "00000000012")
+             << pagoFrances("00000043", "0000000023456", "00012026000123", "Ganancias",
+                            "0000000001250", "0123")
+             << documentos;
+    esperado << lote("0000000007500", "20260401", "36", "00000000008")
+             << pagoFrances("00000045", "0000000007500", "", "", "0000000000000", "0045");
+    esperado << lote("0000000050050", "20260415", "42", "00000000006")
+             << pagoFrances("00000044", "0000000050050", "", "", "0000000000000", "0000") << "";
+    EXPECT_EQ(lineas(QStringLiteral(".PAG")), esperado);
+
+    for (const RF::Tabla *t : {&SoporteFrances::Beneficiario(), &SoporteFrances::Pago(),
+                               &SoporteFrances::Documento(), &SoporteFrances::Lote()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    // The number goes on in its row, the rest of the row kept.
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 45);
+    EXPECT_TRUE(funcionTablas(SoporteFrances::kClave).startsWith(QStringLiteral("guardado")));
+    for (const char *p : {"0000001", "0000002", "0000003"})
+        EXPECT_EQ(informado(p).toDate(), QDate(2026, 3, 31)) << p;
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 4);
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta de debito : 123456789")));
+    const QString tercero = a("30712345670", 15) + blancos(2) + a("A la orden", 40) + blancos(2) +
+                            "36" + blancos(3) + "01/04/26" +
+                            QStringLiteral("75,00").rightJustified(14);
+    const QString credito = a("30712345670", 15) + blancos(2) + a("A la orden", 40) + blancos(2) +
+                            "42" + blancos(3) + "15/04/26" +
+                            QStringLiteral("500,50").rightJustified(14);
+    // Listed in the file's order, not as read.
+    ASSERT_TRUE(texto.contains(tercero));
+    ASSERT_TRUE(texto.contains(credito));
+    EXPECT_LT(texto.indexOf(tercero), texto.indexOf(credito));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(63) +
+                               QStringLiteral("1.810,06").rightJustified(16)));
+}
+
+TEST_P(SoporteFrancesPrueba, UnaCancelacionGuardaLaNumeracion)
+{
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(generoFrances([] { return true; }), Resultado::Cancelado);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteFrances::NombreBase() + ".PAG")));
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteFrancesPrueba);
 
 } // namespace aplicados
 } // namespace

@@ -1,0 +1,492 @@
+#include "SoporteFrances.h"
+
+#include "ArchivosDeSalida.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "ParametrosBancos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
+#include "RutinasImpresionImportes.h"
+#include "RutinasSoporte.h"
+#include "TablasFilas.h"
+#include "clsConexion.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace SoporteFrances {
+
+namespace RF = RegistroFijo;
+using SoporteBancos::Resultado;
+
+namespace {
+
+const QString kCuitRotulo = QStringLiteral("CUIT");
+const QString kSinAplicar(12, QLatin1Char('0'));
+
+} // namespace
+
+const RF::Tabla &Pago()
+{
+    static const RF::Tabla t{
+        311,
+        {RF::Constante(1, kCuitRotulo), RF::Ceros(5, 13), RF::Constante(18, QStringLiteral("MI ")),
+         RF::Ceros(21, 6),                        // line number within the batch
+         RF::Ceros(27, 15),                       // supplier's tax id
+         RF::Ceros(42, 8),                        // payment number
+         RF::Centavos(50, 13), RF::Texto(63, 14), // income-tax withholding certificate
+         RF::Texto(77, 30), RF::Centavos(107, 13), RF::Texto(120, 59),
+         RF::Constante(179, QString(8, u'0')), RF::Constante(187, QStringLiteral("NN")),
+         RF::Texto(189, 1), // "S": credit to another bank
+         RF::Constante(190, QString(13, u'0')), RF::Texto(203, 40), RF::Texto(243, 14),
+         RF::Texto(257, 4), // the cheque's branch
+         RF::Texto(261, 51)}};
+    return t;
+}
+
+const RF::Tabla &Documento()
+{
+    static const RF::Tabla t{
+        311,
+        {RF::Constante(1, kCuitRotulo), RF::Ceros(5, 13), RF::Constante(18, QStringLiteral("MD ")),
+         RF::Ceros(21, 6), RF::Texto(27, 2), RF::Fecha(29, 8, QStringLiteral("ddMMyyyy")),
+         RF::Texto(37, 25), // the voucher type's name
+         RF::Texto(62, 2),  // "DB" or "CR"
+         RF::Texto(64, 1), RF::Texto(65, 12), RF::Centavos(77, 13),
+         RF::Texto(90, 2), // "GA" with a withholding
+         RF::Constante(92, QStringLiteral("00000")), RF::Constante(97, QString(13, u'0')),
+         RF::Constante(110, QStringLiteral("00000")), RF::Centavos(115, 13), RF::Texto(128, 184)}};
+    return t;
+}
+
+const RF::Tabla &Lote()
+{
+    static const RF::Tabla t{
+        320,
+        {RF::Constante(1, kCuitRotulo), RF::Ceros(5, 13), RF::Constante(18, QStringLiteral("CL ")),
+         RF::Constante(21, QStringLiteral("000000")), RF::Constante(27, QStringLiteral("0")),
+         RF::Ceros(28, 13), // the batch's total in cents
+         RF::Texto(41, 26), // its key: today twice, the payment date and the kind
+         RF::Constante(67, QStringLiteral("10017")), RF::Texto(72, 4), RF::Texto(76, 2),
+         RF::Texto(78, 1), RF::Texto(79, 9), RF::Ceros(88, 7), // its payments
+         RF::Ceros(95, 11),                                    // their check values
+         RF::Constante(106, QString(10, u'0')), RF::Texto(116, 205)}};
+    return t;
+}
+
+const RF::Tabla &Beneficiario()
+{
+    static const RF::Tabla t{532,
+                             {RF::Ceros(1, 13),
+                              RF::Constante(14, QStringLiteral("ARS")),
+                              RF::Texto(17, 15),
+                              RF::Ceros(32, 15),
+                              RF::Texto(47, 1),
+                              RF::Texto(48, 3), // "DNI" or "CUI"
+                              RF::Ceros(51, 11),
+                              RF::Texto(62, 40),
+                              RF::Texto(102, 4),
+                              RF::Constante(106, QStringLiteral("01N")),
+                              RF::Texto(109, 18), // a same-bank account, else zeros
+                              RF::Constante(127, QString(15, u'0')),
+                              RF::Texto(142, 22), // another bank's account, else blanks
+                              RF::Texto(164, 11),
+                              RF::Texto(175, 24),
+                              RF::Texto(199, 5),
+                              RF::Texto(204, 5),
+                              RF::Texto(209, 28),
+                              RF::Texto(237, 5), // the postal code, right-aligned
+                              RF::Texto(242, 2),
+                              RF::Texto(244, 115),
+                              RF::Constante(359, QStringLiteral("00")),
+                              RF::Texto(361, 31),
+                              RF::Constante(392, QStringLiteral("00")),
+                              RF::Texto(394, 139)}};
+    return t;
+}
+
+QString NombreBase()
+{
+    return DatosGenerales.CuitNumero.mid(2, 8).rightJustified(8, u'0');
+}
+
+namespace {
+
+qint64 numeroDe(const QString &funcion)
+{
+    return funcion.mid(60, 8).trimmed().toLongLong();
+}
+
+// A record of the payment file with the key it is sorted by.
+struct Registro
+{
+    QString clave;    // today twice, the payment date, the kind, the payment number, "1" or "2"
+    QByteArray linea; // without its line end
+    qint64 centavos = 0;
+    int control = 0; // the payment's check value
+    QString detalle; // the payment's listing line
+};
+
+class Corrida final
+{
+public:
+    Corrida(SoporteBancos::Corrida &c, const Parametros &p, SoporteBancos::ListadoSoporte &l)
+        : m_c(c), m_p(p), m_listado(l), m_fila(RutinasPemrin::LeoFuncionTablas(kClave)),
+          m_numero(numeroDe(m_fila))
+    {
+    }
+
+    bool Preparo()
+    {
+        m_cuit = DatosGenerales.CuitNumero.toLongLong();
+        const std::optional<QString> sucursal = RutinasSoporte::Ceros(m_p.sucursal, 4);
+        const std::optional<QString> tipo = RutinasSoporte::Ceros(m_p.tipoCuenta, 2);
+        if (!sucursal || !tipo) {
+            m_c.NoCabe(nullptr, false,
+                       !sucursal ? QStringLiteral("La sucursal tiene más de 4 dígitos.")
+                                 : QStringLiteral("El tipo de cuenta tiene más de 2 dígitos."));
+            return false;
+        }
+        m_sucursal = *sucursal;
+        m_tipo = *tipo;
+        m_cuenta = m_p.cuenta.trimmed().right(9);
+        m_moneda = m_p.moneda.trimmed().right(1);
+        return true;
+    }
+
+    std::optional<QString> Linea(const Recordset &rst)
+    {
+        const auto texto = [&rst](const char *campo) { return rst.Texto(QLatin1String(campo)); };
+        const QString pais = DatosGenerales.PAIS;
+        const QString proveedor = texto("CTAASOC").trimmed();
+        const QString forma = texto("FORMAPAGO").trimmed();
+        const QString cuit = RutinasGenerales::DejoSoloDigitos(texto("CUIT"), pais);
+        const QString cuenta = texto("CUENTAP").trimmed();
+        const QString sucursal = forma == QLatin1String("SB")
+                                     ? ParametrosBancos::Ceros(cuenta.right(4), 4)
+                                     : QStringLiteral("0000");
+        if (proveedor != m_proveedor) {
+            m_proveedor = proveedor;
+            if (!beneficiario(rst, cuit, sucursal))
+                return std::nullopt;
+        }
+        if (++m_numero > 99999999) {
+            m_c.NoCabe(&rst, false, QStringLiteral("el número de pago pasa de 8 dígitos."));
+            return std::nullopt;
+        }
+        const QDate hoy = m_c.pedido().fecha;
+        const QDate fecha = rst.Fields(QStringLiteral("FECHA")).toDate();
+        const QDate vence = rst.Fields(QStringLiteral("FVTO")).toDate();
+        const bool diferido = texto("CODCOMP").trimmed() != m_c.pedido().codigos.value(0).trimmed();
+        const bool credito = forma == QLatin1String("AC") || forma == QLatin1String("AB");
+        const QString clase = credito ? QStringLiteral("42") : QStringLiteral("36");
+        // A cheque is issued for tomorrow at the soonest; a credit can be made today.
+        QDate pago = credito ? hoy : hoy.addDays(1);
+        if (diferido && vence.isValid() && (credito ? vence >= hoy : vence > hoy))
+            pago = vence;
+        const double importe =
+            RutinasGenerales::RedondeoImportes(rst.Fields(QStringLiteral("IMPLOCAL")).toDouble());
+        const qint64 centavos = std::llround(importe * 100);
+        const QString voucher = texto("CASA") + texto("NUMERO");
+
+        // The payment's income-tax withholding.
+        clsConexion &cn = *ConexionGestion;
+        Recordset ret;
+        QString certificado, concepto;
+        double retenido = 0;
+        if (RutinasBaseDatos::AbroRecordset(
+                ret,
+                QStringLiteral("SELECT CARTA,CONCEPTO,IMPRETEN FROM RETENCIO WHERE TIPO = 'G' AND "
+                               "PROVEEDOR = ? AND FECRETEN = ? AND NROOP = ? ORDER BY TIPO,"
+                               "PROVEEDOR,FECRETEN,NRORETEN"),
+                {proveedor, fecha, voucher}, cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
+            const QString carta = ret.Texto(QStringLiteral("CARTA")).trimmed();
+            certificado = carta.left(4) + QString::number(fecha.year()) + carta.right(6);
+            concepto = ret.Texto(QStringLiteral("CONCEPTO")).trimmed();
+            retenido = ret.Fields(QStringLiteral("IMPRETEN")).toDouble();
+        }
+        const QString beneficiario =
+            texto("ORDENCHEQF").trimmed().isEmpty() ? texto("RAZONSOC") : texto("ORDENCHEQF");
+        const QString clave = hoy.toString(QStringLiteral("yyyyMMdd")).repeated(2) +
+                              pago.toString(QStringLiteral("yyyyMMdd")) + clase +
+                              QString::number(m_numero).rightJustified(8, u'0');
+        const std::optional<QByteArray> mi =
+            m_c.Registro(Pago(),
+                         {{},
+                          m_cuit,
+                          {},
+                          qint64(0),
+                          cuit.toLongLong(),
+                          m_numero,
+                          importe,
+                          certificado,
+                          concepto,
+                          retenido,
+                          {},
+                          {},
+                          {},
+                          forma == QLatin1String("AB") ? QStringLiteral("S") : QStringLiteral("N"),
+                          {},
+                          beneficiario,
+                          {},
+                          sucursal},
+                         rst);
+        if (!mi)
+            return std::nullopt;
+        m_registros.push_back(
+            {clave + u'1', mi->chopped(2), centavos,
+             // Over the record's tax id and amount as written.
+             RutinasSoporte::Modulo9713(QString::fromLatin1(mi->mid(26, 15)),
+                                        QString::fromLatin1(mi->mid(49, 13))),
+             QString(
+                 cuit.left(15).leftJustified(15) + QStringLiteral("  ") +
+                 beneficiario.left(40).leftJustified(40) + QStringLiteral("  ") + clase +
+                 QStringLiteral("   ") + pago.toString(QStringLiteral("dd/MM/yy")) +
+                 RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, importe, 14))});
+        m_centavos += centavos;
+        if (!documentos(rst, clave + u'2', retenido != 0))
+            return std::nullopt;
+        return QString();
+    }
+
+    // The batches in order, each under its header, listed as they are written.
+    bool Completo()
+    {
+        std::stable_sort(m_registros.begin(), m_registros.end(),
+                         [](const Registro &a, const Registro &b) { return a.clave < b.clave; });
+        QByteArray todo;
+        for (std::size_t i = 0; i < m_registros.size();) {
+            std::size_t fin = i;
+            qint64 centavos = 0, pagos = 0, control = 0;
+            while (fin < m_registros.size() &&
+                   m_registros[fin].clave.left(34) == m_registros[i].clave.left(34)) {
+                if (m_registros[fin].clave.endsWith(u'1')) {
+                    centavos += m_registros[fin].centavos;
+                    ++pagos;
+                    control += m_registros[fin].control;
+                }
+                ++fin;
+            }
+            const std::optional<QByteArray> lote =
+                m_c.Registro(Lote(), {{},
+                                      m_cuit,
+                                      {},
+                                      {},
+                                      {},
+                                      centavos,
+                                      m_registros[i].clave.left(26),
+                                      {},
+                                      m_sucursal,
+                                      m_tipo,
+                                      m_moneda,
+                                      m_cuenta,
+                                      pagos,
+                                      control});
+            if (!lote)
+                return false;
+            todo += *lote;
+            for (std::size_t j = i; j < fin; ++j) {
+                QByteArray linea = m_registros[j].linea;
+                linea.replace(20, 6, QByteArray::number(qint64(j - i + 1)).rightJustified(6, '0'));
+                todo += linea + "\r\n";
+                if (m_registros[j].clave.endsWith(u'1') &&
+                    !m_listado.Detalle(m_registros[j].detalle))
+                    return false;
+            }
+            i = fin;
+        }
+        QIODevice *pag = m_c.archivos().Abro(m_c.Ruta(NombreBase() + QStringLiteral(".PAG")));
+        QIODevice *ben = pag != nullptr
+                             ? m_c.archivos().Abro(m_c.Ruta(NombreBase() + QStringLiteral(".BEN")))
+                             : nullptr;
+        return ben != nullptr && pag->write(todo) == todo.size() &&
+               ben->write(m_beneficiarios) == m_beneficiarios.size();
+    }
+
+    double Total() const { return static_cast<double>(m_centavos) / 100; }
+
+    SoporteBancos::Contador Contador()
+    {
+        return SoporteBancos::ContadorEnTablas(m_c, kClave, 61, 8, m_fila,
+                                               [this] { return QString::number(m_numero); });
+    }
+
+private:
+    bool beneficiario(const Recordset &rst, const QString &cuit, const QString &sucursal)
+    {
+        const auto texto = [&rst](const char *campo) { return rst.Texto(QLatin1String(campo)); };
+        const QString forma = texto("FORMAPAGO").trimmed();
+        const QString cuenta = texto("CUENTAP").trimmed();
+        const std::optional<QString> propia = forma == QLatin1String("AC")
+                                                  ? RutinasSoporte::Ceros(cuenta, 14)
+                                                  : std::optional<QString>(QString(14, u'0'));
+        if (!propia) {
+            m_c.NoCabe(&rst, false,
+                       QStringLiteral("la cuenta del proveedor tiene más de 14 caracteres."));
+            return false;
+        }
+        QString anexo, provincia;
+        const QString direccion = texto("DIRECCION");
+        const std::optional<QByteArray> r = m_c.Registro(
+            Beneficiario(),
+            {m_cuit,
+             {},
+             {},
+             cuit.toLongLong(),
+             {},
+             cuit.size() < 11 ? QStringLiteral("DNI") : QStringLiteral("CUI"),
+             cuit.toLongLong(),
+             texto("RAZONSOC"),
+             sucursal,
+             {},
+             forma == QLatin1String("AC") ? QStringLiteral("0017") + *propia : QString(18, u'0'),
+             {},
+             forma == QLatin1String("AB") ? cuenta : QString(),
+             {},
+             direccion.left(24),
+             direccion.mid(24, 5),
+             {},
+             texto("LOCALIDAD"),
+             texto("CODPOSTAL").trimmed().right(5).rightJustified(5),
+             RutinasDorsel::TraduzcoCodigoProvincia(texto("PROVINCIA"), anexo, provincia,
+                                                    QStringLiteral("A"))},
+            rst);
+        if (!r)
+            return false;
+        m_beneficiarios += *r;
+        m_c.AnotoProveedor(texto("CTAASOC"), m_c.pedido().hasta);
+        return true;
+    }
+
+    // The payment's own voucher and each one it settles, as the supplier's account keeps them.
+    bool documentos(const Recordset &linea, const QString &clave, bool retencion)
+    {
+        const auto texto = [&linea](const char *campo) {
+            return linea.Texto(QLatin1String(campo));
+        };
+        const QString voucher = texto("CASA") + texto("NUMERO");
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,LETRA,"
+                           "FECEMISION,TOTALML FROM CTAPRO WHERE PROVEEDOR = ? AND CODAPLICAD = ? "
+                           "AND (CABEZA = ? OR APLICADO = ?) ORDER BY PROVEEDOR,CABEZA,CODCABEZA,"
+                           "APLICADO,CODAPLICAD"),
+            {texto("CTAASOC").trimmed(), texto("CODIGO"), voucher, voucher}, cn.TipoDeCursor,
+            cn.UbicacionCursor, cn);
+        for (; !rst.Eof(); rst.MoveNext()) {
+            QString numero = rst.Texto(QStringLiteral("NROREAL"));
+            QString letra = rst.Texto(QStringLiteral("LETRA"));
+            QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+            QString tipo = rst.Texto(QStringLiteral("CODAPLICAD")).trimmed();
+            bool conTipo = true;
+            if (rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar) {
+                Recordset cabeza;
+                const QString codCabeza = rst.Texto(QStringLiteral("CODCABEZA"));
+                if (RutinasBaseDatos::AbroRecordset(
+                        cabeza,
+                        QStringLiteral("SELECT NROREAL,LETRA,FECEMISION,CODAPLICAD FROM CTAPRO "
+                                       "WHERE PROVEEDOR = ? AND CABEZA = ? AND CODCABEZA = ? AND "
+                                       "APLICADO = ? AND CODAPLICAD = ?"),
+                        {rst.Texto(QStringLiteral("PROVEEDOR")),
+                         rst.Texto(QStringLiteral("CABEZA")), codCabeza, kSinAplicar, codCabeza},
+                        cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
+                    numero = cabeza.Texto(QStringLiteral("NROREAL"));
+                    letra = cabeza.Texto(QStringLiteral("LETRA"));
+                    emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
+                    tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
+                } else {
+                    conTipo = false;
+                }
+            }
+            const QString fila =
+                conTipo ? RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + tipo)
+                        : QString();
+            const double total = std::abs(rst.Fields(QStringLiteral("TOTALML")).toDouble());
+            const std::optional<QByteArray> md =
+                m_c.Registro(Documento(),
+                             {{},
+                              m_cuit,
+                              {},
+                              qint64(0),
+                              {},
+                              emision,
+                              fila.left(15).trimmed(),
+                              fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB")
+                                                                    : QStringLiteral("CR"),
+                              letra,
+                              numero,
+                              total,
+                              retencion ? QStringLiteral("GA") : QString(),
+                              {},
+                              {},
+                              {},
+                              total},
+                             linea);
+            if (!md)
+                return false;
+            m_registros.push_back({clave, md->chopped(2), 0, 0, {}});
+        }
+        return true;
+    }
+
+    SoporteBancos::Corrida &m_c;
+    const Parametros &m_p;
+    SoporteBancos::ListadoSoporte &m_listado;
+    const QString m_fila; // the counter's row as the run began
+    qint64 m_numero;
+    qint64 m_cuit = 0;
+    QString m_sucursal, m_tipo, m_cuenta, m_moneda;
+    QString m_proveedor;
+    std::vector<Registro> m_registros;
+    QByteArray m_beneficiarios;
+    qint64 m_centavos = 0;
+};
+
+} // namespace
+
+qint64 UltimoPago()
+{
+    return numeroDe(RutinasPemrin::LeoFuncionTablas(kClave));
+}
+
+Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &parametros,
+                         RegistroListado &r, const std::function<bool()> &cancelacionPedida)
+{
+    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")};
+    ArchivosDeSalida archivos(pedido.titulo);
+    SoporteBancos::Corrida base(std::move(pedido), archivos);
+    const QStringList cuenta{
+        QStringLiteral("Sucursal         : ") + parametros.sucursal.trimmed(),
+        QStringLiteral("Cuenta de debito : ") + parametros.cuenta.trimmed().right(9),
+        QStringLiteral("Moneda Cuenta    : ") + parametros.moneda.trimmed().right(1),
+        QStringLiteral("Tipo de Cuenta   : ") + parametros.tipoCuenta.trimmed()};
+    SoporteBancos::ListadoSoporte listado(
+        r, QStringLiteral("Contenido del diskette de envio al Banco Frances Sistema Siete"), cuenta,
+        QStringLiteral("Nro.Beneficiario Orden del Cheque                          FP  Fecha "
+                       "Pago      Importe"));
+    Corrida frances(base, parametros, listado);
+    if (!frances.Preparo()) {
+        listado.Termino(false);
+        return Resultado::Fallido;
+    }
+    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
+        frances,
+        QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.CODCOMP,"
+                       "MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,PROVEEDO.RAZONSOC,PROVEEDO.CUIT,"
+                       "PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,PROVEEDO.CODPOSTAL,"
+                       "PROVEEDO.PROVINCIA,PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
+        63);
+    e.totalPositivo = true;
+    e.listaAlCompletar = true;
+    e.contador = frances.Contador();
+    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+}
+
+} // namespace SoporteFrances

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SoporteBancos.h"
+
+#include <QString>
+
+#include <functional>
+
+struct RegistroListado;
+
+// BBVA Francés's "Sistema Siete" payments, in two files named by the company's CUIT (its digits
+// 3 to 10): the beneficiaries (".BEN", 532 characters, one per supplier paid) and the payments
+// (".PAG"), each payment a batch of its header ("CL", 320), its record ("MI", 311) and one
+// record per voucher it settles ("MD", 311), the batches in order of payment date, kind and
+// payment number. Payments are numbered by a running number kept in positions 61-68 of the
+// coded table's "TFRA102" row.
+namespace SoporteFrances {
+
+struct Parametros
+{
+    QString sucursal;   // the branch of the debit account, 4 digits
+    QString cuenta;     // the debit account's number: its last 9 characters
+    QString moneda;     // the account's currency: its last character
+    QString tipoCuenta; // 2 digits
+};
+
+inline const QString kClave = QStringLiteral("TFRA102");
+
+const RegistroFijo::Tabla &Beneficiario();
+const RegistroFijo::Tabla &Pago();
+const RegistroFijo::Tabla &Documento();
+const RegistroFijo::Tabla &Lote();
+
+// The files' name without its extension, from the company's CUIT.
+QString NombreBase();
+
+// The last payment number given: positions 61-68 of the row, 0 without a row.
+qint64 UltimoPago();
+
+// The "Sistema Siete" run of the tab: the request's normal and deferred value codes, the bank's
+// forms SB, AC and AB; the listing opened on `r`. A completed run stamps its suppliers with the
+// request's last day and stores the last payment number with the marks; a run whose total is
+// not above zero writes nothing.
+SoporteBancos::Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &parametros,
+                                        RegistroListado &r,
+                                        const std::function<bool()> &cancelacionPedida);
+
+} // namespace SoporteFrances
