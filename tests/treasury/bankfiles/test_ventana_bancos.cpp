@@ -481,18 +481,46 @@ TEST_P(VentanaBancos, LaAyudaDeCadaPestaniaLlevaSuTituloYSuTexto)
 // asking for the output.
 TEST_P(VentanaBancos, UnBancoSinEscritorLoDiceYGuardaSusDatos)
 {
-    FRMGenBancos v;
-    v.TABDatos()->setCurrentIndex(ParametrosBancos::Credicoop);
-    elijo(v, 23, "CH");
-    escribo(v, "TXTCuenta13", "BCO1");
-    const auto mostrada = salidaRechazada();
-    v.Continuar();
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("Credicoop")));
-    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("no está disponible")));
-    EXPECT_FALSE(*mostrada);
-    EXPECT_EQ(funcionTablas(QStringLiteral("TCRE101")).mid(34, 2), QStringLiteral("CH"));
-    DescartoRespuestasPendientes();
+    const struct
+    {
+        int pestania;
+        std::function<void(const FRMGenBancos &)> preparo;
+        const char *nombre, *clave;
+        int posicionValor;
+    } casos[] = {
+        {ParametrosBancos::Credicoop,
+         [](const FRMGenBancos &v) {
+             elijo(v, 23, "CH");
+             escribo(v, "TXTCuenta13", "BCO1");
+         },
+         "Credicoop", "TCRE101", 35},
+        // BBVA Francés writes its "Sistema Siete" service alone.
+        {ParametrosBancos::Frances,
+         [](const FRMGenBancos &v) {
+             control<ListaOpciones>(v, "OPTTipo")->setListIndex(2);
+             elijo(v, 16, "CH");
+             elijo(v, 17, "BD");
+             escribo(v, "TXTCuenta9", "BCO1");
+         },
+         "BBVA Francés BBVA CASH", "TFRA101", 35},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.clave);
+        FRMGenBancos v;
+        v.TABDatos()->setCurrentIndex(c.pestania);
+        c.preparo(v);
+        dialogos.olvido();
+        const auto mostrada = salidaRechazada();
+        v.Continuar();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto,
+                  QStringLiteral("La generación del soporte de ") + QString::fromUtf8(c.nombre) +
+                      QStringLiteral(" todavía no está disponible en esta versión."));
+        EXPECT_FALSE(*mostrada);
+        EXPECT_EQ(funcionTablas(QLatin1String(c.clave)).mid(c.posicionValor - 1, 2),
+                  QStringLiteral("CH"));
+        DescartoRespuestasPendientes();
+    }
 }
 
 TEST_P(VentanaBancos, EnterEnLaCuentaLaValidaAntesDeSeguir)
