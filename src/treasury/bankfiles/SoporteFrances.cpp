@@ -122,6 +122,73 @@ qint64 numeroDe(const QString &funcion)
     return funcion.mid(60, 8).trimmed().toLongLong();
 }
 
+// A voucher of a payment as the bank is told it: the document's issue date, its type's name and
+// sign, its letter and number, and the amount of the row, unsigned.
+struct DocumentoPagado
+{
+    QDate emision;
+    QString descripcion; // blank when its type has no row, or its head row is gone
+    QString signo;       // "DB" for a type that subtracts, else "CR"
+    QString letra, numero;
+    double total = 0;
+};
+
+// The payment voucher's own head row and one row per voucher it settles, as the supplier's
+// account keeps them: each by its document, the head row of the voucher the row belongs to (the
+// row itself when that head is gone, without a description).
+std::vector<DocumentoPagado> documentosDelPago(const Recordset &linea)
+{
+    const auto texto = [&linea](const char *campo) { return linea.Texto(QLatin1String(campo)); };
+    const QString voucher = texto("CASA") + texto("NUMERO");
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,LETRA,"
+                       "FECEMISION,TOTALML FROM CTAPRO WHERE PROVEEDOR = ? AND CODAPLICAD = ? "
+                       "AND (CABEZA = ? OR APLICADO = ?) ORDER BY PROVEEDOR,CABEZA,CODCABEZA,"
+                       "APLICADO,CODAPLICAD"),
+        {texto("CTAASOC").trimmed(), texto("CODIGO"), voucher, voucher}, cn.TipoDeCursor,
+        cn.UbicacionCursor, cn);
+    std::vector<DocumentoPagado> documentos;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        DocumentoPagado d{rst.Fields(QStringLiteral("FECEMISION")).toDate(),
+                          {},
+                          {},
+                          rst.Texto(QStringLiteral("LETRA")),
+                          rst.Texto(QStringLiteral("NROREAL")),
+                          std::abs(rst.Fields(QStringLiteral("TOTALML")).toDouble())};
+        QString tipo = rst.Texto(QStringLiteral("CODAPLICAD")).trimmed();
+        if (rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar) {
+            Recordset cabeza;
+            const QString codCabeza = rst.Texto(QStringLiteral("CODCABEZA"));
+            if (RutinasBaseDatos::AbroRecordset(
+                    cabeza,
+                    QStringLiteral("SELECT NROREAL,LETRA,FECEMISION,CODAPLICAD FROM CTAPRO WHERE "
+                                   "PROVEEDOR = ? AND CABEZA = ? AND CODCABEZA = ? AND "
+                                   "APLICADO = ? AND CODAPLICAD = ?"),
+                    {rst.Texto(QStringLiteral("PROVEEDOR")), rst.Texto(QStringLiteral("CABEZA")),
+                     codCabeza, kSinAplicar, codCabeza},
+                    cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
+                d.numero = cabeza.Texto(QStringLiteral("NROREAL"));
+                d.letra = cabeza.Texto(QStringLiteral("LETRA"));
+                d.emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
+                tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
+            } else {
+                tipo.clear();
+            }
+        }
+        const QString fila = tipo.isEmpty()
+                                 ? QString()
+                                 : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + tipo);
+        d.descripcion = fila.left(15).trimmed();
+        d.signo =
+            fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB") : QStringLiteral("CR");
+        documentos.push_back(std::move(d));
+    }
+    return documentos;
+}
+
 // A record of the payment file with the key it is sorted by.
 struct Registro
 {
@@ -363,52 +430,10 @@ private:
         return true;
     }
 
-    // The payment's own voucher and each one it settles, as the supplier's account keeps them.
+    // The payment's own voucher and each one it settles.
     bool documentos(const Recordset &linea, const QString &clave, bool retencion)
     {
-        const auto texto = [&linea](const char *campo) {
-            return linea.Texto(QLatin1String(campo));
-        };
-        const QString voucher = texto("CASA") + texto("NUMERO");
-        clsConexion &cn = *ConexionGestion;
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,LETRA,"
-                           "FECEMISION,TOTALML FROM CTAPRO WHERE PROVEEDOR = ? AND CODAPLICAD = ? "
-                           "AND (CABEZA = ? OR APLICADO = ?) ORDER BY PROVEEDOR,CABEZA,CODCABEZA,"
-                           "APLICADO,CODAPLICAD"),
-            {texto("CTAASOC").trimmed(), texto("CODIGO"), voucher, voucher}, cn.TipoDeCursor,
-            cn.UbicacionCursor, cn);
-        for (; !rst.Eof(); rst.MoveNext()) {
-            QString numero = rst.Texto(QStringLiteral("NROREAL"));
-            QString letra = rst.Texto(QStringLiteral("LETRA"));
-            QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-            QString tipo = rst.Texto(QStringLiteral("CODAPLICAD")).trimmed();
-            bool conTipo = true;
-            if (rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar) {
-                Recordset cabeza;
-                const QString codCabeza = rst.Texto(QStringLiteral("CODCABEZA"));
-                if (RutinasBaseDatos::AbroRecordset(
-                        cabeza,
-                        QStringLiteral("SELECT NROREAL,LETRA,FECEMISION,CODAPLICAD FROM CTAPRO "
-                                       "WHERE PROVEEDOR = ? AND CABEZA = ? AND CODCABEZA = ? AND "
-                                       "APLICADO = ? AND CODAPLICAD = ?"),
-                        {rst.Texto(QStringLiteral("PROVEEDOR")),
-                         rst.Texto(QStringLiteral("CABEZA")), codCabeza, kSinAplicar, codCabeza},
-                        cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
-                    numero = cabeza.Texto(QStringLiteral("NROREAL"));
-                    letra = cabeza.Texto(QStringLiteral("LETRA"));
-                    emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
-                    tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
-                } else {
-                    conTipo = false;
-                }
-            }
-            const QString fila =
-                conTipo ? RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + tipo)
-                        : QString();
-            const double total = std::abs(rst.Fields(QStringLiteral("TOTALML")).toDouble());
+        for (const DocumentoPagado &d : documentosDelPago(linea)) {
             const std::optional<QByteArray> md =
                 m_c.Registro(Documento(),
                              {{},
@@ -416,18 +441,17 @@ private:
                               {},
                               qint64(0),
                               {},
-                              emision,
-                              fila.left(15).trimmed(),
-                              fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB")
-                                                                    : QStringLiteral("CR"),
-                              letra,
-                              numero,
-                              total,
+                              d.emision,
+                              d.descripcion,
+                              d.signo,
+                              d.letra,
+                              d.numero,
+                              d.total,
                               retencion ? QStringLiteral("GA") : QString(),
                               {},
                               {},
                               {},
-                              total},
+                              d.total},
                              linea);
             if (!md)
                 return false;
