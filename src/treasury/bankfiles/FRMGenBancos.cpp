@@ -681,7 +681,7 @@ void FRMGenBancos::grabo(int p)
 bool FRMGenBancos::hayEscritor(int p) const
 {
     if (p == Frances)
-        return m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex() == 0;
+        return m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex() < 2;
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
            p == Galicia || p == Patagonia;
 }
@@ -766,14 +766,18 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
         SoporteGalicia::Genero(pedido, g, r, cancelacion);
         break;
     }
-    case Frances:
-        // Only the "Sistema Siete" service is written yet; the others are told before the run.
-        SoporteFrances::GeneroSistema7(
-            pedido,
-            {valor(QStringLiteral("TXTSucursal0")), valor(QStringLiteral("TXTNroCliente8")),
-             valor(QStringLiteral("TXTDigitoCta0")), valor(QStringLiteral("TXTTipoCtaCBU"))},
-            r, cancelacion);
+    case Frances: {
+        const SoporteFrances::Parametros f{
+            valor(QStringLiteral("TXTSucursal0")), valor(QStringLiteral("TXTNroCliente8")),
+            valor(QStringLiteral("TXTDigitoCta0")), valor(QStringLiteral("TXTTipoCtaCBU")),
+            valor(QStringLiteral("TXTCodCliente"))};
+        // BBVA CASH is told before the run: it is not written yet.
+        if (m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex() == 0)
+            SoporteFrances::GeneroSistema7(pedido, f, r, cancelacion);
+        else
+            SoporteFrances::GeneroSistema7Plus(pedido, f, r, cancelacion);
         break;
+    }
     case Patagonia: {
         const auto marcada = [this](const char *nombre) {
             return m_campos->Control<QCheckBox>(QLatin1String(nombre))->isChecked();

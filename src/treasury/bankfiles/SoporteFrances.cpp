@@ -1,6 +1,7 @@
 #include "SoporteFrances.h"
 
 #include "ArchivosDeSalida.h"
+#include "ClsEmailsprov.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "ParametrosBancos.h"
@@ -222,7 +223,7 @@ public:
         m_sucursal = *sucursal;
         m_tipo = *tipo;
         m_cuenta = m_p.cuenta.trimmed().right(9);
-        m_moneda = m_p.moneda.trimmed().right(1);
+        m_moneda = m_p.digitoCuenta.trimmed().right(1);
         return true;
     }
 
@@ -489,7 +490,7 @@ Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &paramet
     const QStringList cuenta{
         QStringLiteral("Sucursal         : ") + parametros.sucursal.trimmed(),
         QStringLiteral("Cuenta de debito : ") + parametros.cuenta.trimmed().right(9),
-        QStringLiteral("Moneda Cuenta    : ") + parametros.moneda.trimmed().right(1),
+        QStringLiteral("Moneda Cuenta    : ") + parametros.digitoCuenta.trimmed().right(1),
         QStringLiteral("Tipo de Cuenta   : ") + parametros.tipoCuenta.trimmed()};
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Frances Sistema Siete"), cuenta,
@@ -510,6 +511,299 @@ Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &paramet
     e.totalPositivo = true;
     e.listaAlCompletar = true;
     e.contador = frances.Contador();
+    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+}
+
+// ---- Sistema Siete+ ----
+
+namespace {
+
+// The prefix of every record: "0306", its type, a blank, the company's CUIT and five blanks.
+std::vector<RF::Campo> prefijo(const char *tipo, std::vector<RF::Campo> resto)
+{
+    std::vector<RF::Campo> c{RF::Constante(1, QStringLiteral("0306")),
+                             RF::Constante(5, QLatin1String(tipo)), RF::Texto(8, 1),
+                             RF::Ceros(9, 11), RF::Texto(20, 5)};
+    c.insert(c.end(), resto.begin(), resto.end());
+    return c;
+}
+
+const QString kIso = QStringLiteral("yyyy-MM-dd");
+
+} // namespace
+
+const RF::Tabla &CabeceraPlus()
+{
+    static const RF::Tabla t{
+        250,
+        prefijo("010",
+                {RF::Constante(25, QStringLiteral("0017")), RF::Texto(29, 4), RF::Texto(33, 10),
+                 RF::Texto(43, 2), RF::Texto(45, 2), RF::Texto(47, 1), // kind
+                 RF::Texto(48, 40),                                    // today four times
+                 RF::Fecha(88, 10, kIso), RF::Constante(98, QStringLiteral("ARS")),
+                 RF::Ceros(101, 13), RF::Ceros(114, 7), RF::Constante(121, QStringLiteral("0")),
+                 RF::Texto(122, 5), RF::Fecha(127, 2, QStringLiteral("MM")),
+                 RF::Fecha(129, 2, QStringLiteral("dd")),
+                 RF::Constante(131, QStringLiteral("001.CHE")), RF::Texto(138, 113)})};
+    return t;
+}
+
+const RF::Tabla &PagoPlus()
+{
+    static const RF::Tabla t{
+        250, prefijo("020", {RF::Ceros(25, 15), RF::Ceros(40, 8), RF::Centavos(48, 13),
+                             RF::Constante(61, QStringLiteral("000000")),
+                             RF::Constante(67, QStringLiteral("00000")),
+                             RF::Constante(72, QString(13, u'0')),
+                             RF::Constante(85, QStringLiteral("0")), RF::Texto(86, 165)})};
+    return t;
+}
+
+const RF::Tabla &BeneficiarioPlus()
+{
+    static const RF::Tabla t{
+        250, prefijo("030", {RF::Ceros(25, 15), RF::Ceros(40, 8), RF::Texto(48, 40),
+                             RF::Fecha(88, 10, kIso), RF::Constante(98, QStringLiteral("1")),
+                             RF::Fecha(99, 10, kIso),
+                             RF::Texto(109, 22), // a credit's account, zero-filled
+                             RF::Fecha(131, 10, kIso), RF::Constante(141, QStringLiteral("CUI")),
+                             RF::Ceros(144, 11), RF::Texto(155, 4), // a cheque's branch
+                             RF::Texto(159, 92)})};
+    return t;
+}
+
+const RF::Tabla &DomicilioPlus()
+{
+    static const RF::Tabla t{
+        250, prefijo("031", {RF::Ceros(25, 15), RF::Ceros(40, 8), RF::Texto(48, 40),
+                             RF::Texto(88, 29), RF::Texto(117, 5), RF::Texto(122, 28),
+                             RF::Constante(150, QStringLiteral("00")), RF::Texto(152, 8),
+                             RF::Texto(160, 40), RF::Texto(200, 51)})};
+    return t;
+}
+
+const RF::Tabla &ComprobantePlus()
+{
+    static const RF::Tabla t{
+        250, prefijo("060", {RF::Ceros(25, 15), RF::Ceros(40, 8), RF::Texto(48, 2),
+                             RF::Fecha(50, 10, kIso), RF::Texto(60, 25), RF::Texto(85, 2),
+                             RF::Texto(87, 1), RF::Texto(88, 12), RF::Centavos(100, 13),
+                             RF::Texto(113, 2), RF::Constante(115, QStringLiteral("00000")),
+                             RF::Constante(120, QString(13, u'0')),
+                             RF::Constante(133, QStringLiteral("00000")),
+                             RF::Constante(138, QString(13, u'0')), RF::Texto(151, 100)})};
+    return t;
+}
+
+const RF::Tabla &PiePlus()
+{
+    static const RF::Tabla t{250, prefijo("090", {RF::Ceros(25, 13), RF::Ceros(38, 10),
+                                                  RF::Ceros(48, 10), RF::Texto(58, 193)})};
+    return t;
+}
+
+QString ArchivoPlus(const QDate &pago, const QString &clase)
+{
+    return QStringLiteral("BF") + pago.toString(QStringLiteral("yyyyMMdd")) + clase +
+           QStringLiteral(".CHE");
+}
+
+namespace {
+
+class CorridaPlus final
+{
+public:
+    CorridaPlus(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+
+    bool Preparo()
+    {
+        m_cuit = DatosGenerales.CuitNumero.toLongLong();
+        const auto cero = [this](const QString &texto, int ancho, const char *dato,
+                                 QString &salida) {
+            const std::optional<QString> t = RutinasSoporte::Ceros(texto, ancho);
+            if (!t)
+                m_c.NoCabe(nullptr, false,
+                           QLatin1String(dato) + QStringLiteral(" \"") + texto.trimmed() +
+                               QStringLiteral("\" tiene más de ") + QString::number(ancho) +
+                               QStringLiteral(" caracteres."));
+            salida = t.value_or(QString());
+            return t.has_value();
+        };
+        m_cliente = m_p.codCliente.trimmed();
+        return cero(m_p.sucursal, 4, "La sucursal", m_sucursal) &&
+               cero(m_p.cuenta, 10, "El número de cuenta", m_cuenta) &&
+               cero(m_p.digitoCuenta, 2, "El dígito de la cuenta", m_digito) &&
+               cero(m_p.tipoCuenta, 2, "El tipo de cuenta", m_tipo);
+    }
+
+    std::optional<QString> Linea(const Recordset &rst)
+    {
+        const auto texto = [&rst](const char *campo) { return rst.Texto(QLatin1String(campo)); };
+        const QString pais = DatosGenerales.PAIS;
+        const QString forma = texto("FORMAPAGO").trimmed();
+        const bool credito = forma == QLatin1String("AC") || forma == QLatin1String("AB");
+        const QString clase = credito ? QStringLiteral("2") : QStringLiteral("6");
+        const QDate hoy = m_c.pedido().fecha;
+        const QDate vence = rst.Fields(QStringLiteral("FVTO")).toDate();
+        // A cheque due already is issued two days on.
+        const QDate pago =
+            credito || !vence.isValid() || vence <= hoy ? (credito ? hoy : hoy.addDays(2)) : vence;
+        Archivo &a = archivo(clase, pago);
+        const qint64 numero = ++a.pagos;
+        const qint64 cuit =
+            RutinasGenerales::DejoSoloDigitos(texto("CUIT").left(13), pais).toLongLong();
+        const QString cuenta = RutinasGenerales::DejoSoloDigitos(texto("CUENTAP").trimmed(), pais);
+        std::optional<QString> destino =
+            credito ? RutinasSoporte::Ceros(cuenta, 22) : std::optional<QString>(QString(22, u'0'));
+        if (!destino) {
+            m_c.NoCabe(&rst, false,
+                       QStringLiteral("la cuenta del proveedor tiene más de 22 dígitos."));
+            return std::nullopt;
+        }
+        const QString beneficiario = texto("ORDENCHEQF").trimmed().isEmpty()
+                                         ? texto("RAZONSOC").trimmed()
+                                         : texto("ORDENCHEQF").trimmed();
+        ClsEmailsprov correos;
+        correos.setConexionActiva(*ConexionGestion);
+        const QString email =
+            correos.LeerEmail(texto("CTAASOC").trimmed(), QStringLiteral("AP")).trimmed();
+        const double importe =
+            RutinasGenerales::RedondeoImportes(rst.Fields(QStringLiteral("IMPLOCAL")).toDouble());
+        const RF::Valor sinValor;
+        std::vector<std::pair<const RF::Tabla *, std::vector<RF::Valor>>> registros{
+            {&PagoPlus(), {sinValor, sinValor, sinValor, m_cuit, sinValor, cuit, numero, importe}},
+            {&BeneficiarioPlus(),
+             {sinValor, sinValor, sinValor, m_cuit, sinValor, cuit, numero, sinValor, hoy, sinValor,
+              hoy, *destino, hoy, sinValor, cuit,
+              credito ? QStringLiteral("0000") : ParametrosBancos::Ceros(cuenta.right(4), 4)}},
+            {&DomicilioPlus(),
+             {sinValor, sinValor, sinValor, m_cuit, sinValor, cuit, numero, beneficiario,
+              texto("DIRECCION").trimmed(), sinValor, texto("LOCALIDAD").trimmed(), sinValor,
+              texto("CODPOSTAL").trimmed(), email}}};
+        // What the vouchers leave of the payment goes as its withholdings.
+        double resto = importe;
+        for (const DocumentoPagado &d : documentosDelPago(rst)) {
+            resto = RutinasGenerales::RedondeoImportes(
+                d.signo == QLatin1String("DB") ? resto + d.total : resto - d.total);
+            registros.push_back(
+                {&ComprobantePlus(),
+                 {sinValor, sinValor, sinValor, m_cuit, sinValor, cuit, numero, sinValor, d.emision,
+                  d.descripcion, d.signo, d.letra, d.numero, d.total}});
+        }
+        if (resto != 0)
+            registros.push_back(
+                {&ComprobantePlus(),
+                 {sinValor, sinValor, sinValor, m_cuit, sinValor, cuit, numero, sinValor,
+                  rst.Fields(QStringLiteral("FECHA")).toDate(), QStringLiteral("Retenciones"),
+                  resto < 0 ? QStringLiteral("DB") : QStringLiteral("CR"), QStringLiteral(" "),
+                  QString(texto("CASA") + texto("NUMERO")), std::abs(resto)}});
+        for (const auto &[tabla, valores] : registros) {
+            const std::optional<QByteArray> r = m_c.Registro(*tabla, valores, rst);
+            if (!r)
+                return std::nullopt;
+            a.registros += *r;
+            ++a.cuantos;
+        }
+        const qint64 centavos = std::llround(importe * 100);
+        a.centavos += centavos;
+        m_centavos += centavos;
+        return QString(
+            texto("CUIT").left(13).leftJustified(13) + QLatin1Char(' ') +
+            beneficiario.left(40).leftJustified(40) + QStringLiteral("  ") + clase +
+            QStringLiteral("   ") + pago.toString(QStringLiteral("dd/MM/yyyy")) +
+            RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, importe, 13) +
+            QStringLiteral("  ") + cuenta);
+    }
+
+    // Each file between its header and its trailer, in the order the selection first gave it.
+    bool Completo()
+    {
+        const QDate hoy = m_c.pedido().fecha;
+        const RF::Valor sinValor;
+        for (const Archivo &a : m_archivos) {
+            const std::optional<QByteArray> cabecera = m_c.Registro(
+                CabeceraPlus(), {sinValor, sinValor,  sinValor,   m_cuit,
+                                 sinValor, sinValor,  m_sucursal, m_cuenta,
+                                 m_digito, m_tipo,    a.clase,    hoy.toString(kIso).repeated(4),
+                                 a.pago,   sinValor,  a.centavos, a.pagos,
+                                 sinValor, m_cliente, a.pago,     a.pago});
+            const std::optional<QByteArray> pie =
+                cabecera ? m_c.Registro(PiePlus(), {sinValor, sinValor, sinValor, m_cuit, sinValor,
+                                                    a.centavos, a.pagos, a.cuantos + 2})
+                         : std::nullopt;
+            if (!pie)
+                return false;
+            QIODevice *f = m_c.archivos().Abro(m_c.Ruta(ArchivoPlus(a.pago, a.clase)));
+            const QByteArray todo = *cabecera + a.registros + *pie;
+            if (f == nullptr || f->write(todo) != todo.size())
+                return false;
+        }
+        return true;
+    }
+
+    double Total() const { return static_cast<double>(m_centavos) / 100; }
+
+private:
+    // A file of the run: its kind and payment date, and what it holds so far.
+    struct Archivo
+    {
+        QString clase;
+        QDate pago;
+        QByteArray registros;
+        qint64 pagos = 0, cuantos = 0, centavos = 0;
+    };
+
+    // The file of that kind and date, whichever lines came between.
+    Archivo &archivo(const QString &clase, const QDate &pago)
+    {
+        for (Archivo &a : m_archivos)
+            if (a.clase == clase && a.pago == pago)
+                return a;
+        m_archivos.push_back({clase, pago, {}});
+        return m_archivos.back();
+    }
+
+    SoporteBancos::Corrida &m_c;
+    const Parametros &m_p;
+    qint64 m_cuit = 0;
+    QString m_sucursal, m_cuenta, m_digito, m_tipo, m_cliente;
+    std::vector<Archivo> m_archivos;
+    qint64 m_centavos = 0;
+};
+
+} // namespace
+
+Resultado GeneroSistema7Plus(SoporteBancos::Pedido pedido, const Parametros &parametros,
+                             RegistroListado &r, const std::function<bool()> &cancelacionPedida)
+{
+    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")};
+    ArchivosDeSalida archivos(pedido.titulo);
+    SoporteBancos::Corrida base(std::move(pedido), archivos);
+    CorridaPlus frances(base, parametros);
+    SoporteBancos::ListadoSoporte listado(
+        r, QStringLiteral("Contenido del diskette de envio al Banco Frances"),
+        {QStringLiteral("Sucursal         : ") + parametros.sucursal.trimmed(),
+         QStringLiteral("Cuenta de debito : ") + parametros.cuenta.trimmed(),
+         QStringLiteral("Digito Cuenta    : ") + parametros.digitoCuenta.trimmed(),
+         QStringLiteral("Tipo Cuenta CBU  : ") + parametros.tipoCuenta.trimmed(),
+         QStringLiteral("Codigo de Cliente: ") + parametros.codCliente.trimmed()},
+        QStringLiteral("C.U.I.T.      Razon Social                              FP  Fecha Pago   "
+                       "   Importe  CBU"));
+    if (!frances.Preparo()) {
+        listado.Termino(false);
+        return Resultado::Fallido;
+    }
+    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
+        frances,
+        QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,"
+                       "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,"
+                       "PROVEEDO.CODPOSTAL,PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
+        60);
+    // The files are by form and due date: the lines read in that order.
+    e.orden = QStringLiteral(" ORDER BY PROVEEDO.FORMAPAGO,MOVFDOSI.FVTO,MOVFDOSI.CTAASOC,"
+                             "MOVFDOSI.FECHA,MOVFDOSI.CODIGO,MOVFDOSI.CASA,MOVFDOSI.NUMERO,"
+                             "MOVFDOSI.RNG,MOVFDOSI.LETRA");
+    e.totalPositivo = true;
     return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
 }
 

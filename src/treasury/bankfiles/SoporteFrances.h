@@ -18,10 +18,13 @@ namespace SoporteFrances {
 
 struct Parametros
 {
-    QString sucursal;   // the branch of the debit account, 4 digits
-    QString cuenta;     // the debit account's number: its last 9 characters
-    QString moneda;     // the account's currency: its last character
+    QString sucursal; // the branch of the debit account, 4 digits
+    QString cuenta;   // the debit account's number: its last 9 characters
+    // Sistema Siete: the account's currency, its last character; Siete+: the account's check
+    // digits, 2.
+    QString digitoCuenta;
     QString tipoCuenta; // 2 digits
+    QString codCliente; // Siete+: the client's code at the bank, 5 characters
 };
 
 inline const QString kClave = QStringLiteral("TFRA102");
@@ -44,5 +47,25 @@ qint64 UltimoPago();
 SoporteBancos::Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &parametros,
                                         RegistroListado &r,
                                         const std::function<bool()> &cancelacionPedida);
+
+// The "Sistema Siete+" files: one per payment kind ("2" credits, "6" cheques) and payment date,
+// "BF" + the date (YYYYMMDD) + the kind + ".CHE", each a header, for each payment its records
+// (payment, beneficiary, name and address, the vouchers it settles and what they leave as
+// withholdings) and a trailer, every record of 250 characters beginning "0306".
+const RegistroFijo::Tabla &CabeceraPlus();
+const RegistroFijo::Tabla &PagoPlus();
+const RegistroFijo::Tabla &BeneficiarioPlus();
+const RegistroFijo::Tabla &DomicilioPlus();
+const RegistroFijo::Tabla &ComprobantePlus();
+const RegistroFijo::Tabla &PiePlus();
+
+QString ArchivoPlus(const QDate &pago, const QString &clase);
+
+// The "Sistema Siete+" run of the tab: the request's value codes, the bank's forms SB, AC and AB;
+// the listing opened on `r`. Suppliers are not stamped; a run whose total is not above zero
+// writes nothing.
+SoporteBancos::Resultado GeneroSistema7Plus(SoporteBancos::Pedido pedido,
+                                            const Parametros &parametros, RegistroListado &r,
+                                            const std::function<bool()> &cancelacionPedida);
 
 } // namespace SoporteFrances

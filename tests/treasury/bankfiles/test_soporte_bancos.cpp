@@ -1400,7 +1400,8 @@ protected:
         RutinasImpresion::AbroListado(r);
         return SoporteFrances::GeneroSistema7(pedido(),
                                               {QStringLiteral("1"), QStringLiteral("0000123456789"),
-                                               QStringLiteral("02"), QStringLiteral("1")},
+                                               QStringLiteral("02"), QStringLiteral("1"),
+                                               QString()},
                                               r, cancelacion);
     }
 
@@ -1518,6 +1519,169 @@ TEST_P(SoporteFrancesPrueba, UnaCancelacionGuardaLaNumeracion)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteFrancesPrueba);
+
+// BBVA Francés's "Sistema Siete+" files on the same payments: one file per kind and payment date,
+// a cheque due tomorrow in a file of its own though read between the others.
+class SoporteFrancesPlusPrueba : public SoporteFrancesPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteFrancesPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The invoice's type adds this time.
+        inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121FP'"),
+                {funcionTablas({{1, "Factura Proveed"}})});
+        pago("00000014", "0001", QDate(2026, 3, 5), "0000003", "CH", 10, QDate(2026, 4, 1));
+        pago("00000015", "0001", QDate(2026, 3, 6), "0000001", "CH", 5.25, QDate(2026, 4, 2));
+        // The credit's own voucher, which it pays whole.
+        ctapro("0000002", "000100000011", "OP", "000000000000", "OP", "000100000011",
+               QDate(2026, 3, 3), 500.5);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB, LETRA = 'A'"));
+        inserto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+                               "('0000001','AP','pagos@norte.com.ar')"),
+                {});
+    }
+    Resultado generoPlus()
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteFrances::GeneroSistema7Plus(pedido(),
+                                                  {QStringLiteral("1"), QStringLiteral("123456789"),
+                                                   QStringLiteral("7"), QStringLiteral("1"),
+                                                   QStringLiteral("AB123")},
+                                                  r, {});
+    }
+};
+
+QString prefijoPlus(const char *tipo)
+{
+    return QStringLiteral("0306") + QLatin1String(tipo) + " " + "30712345670" + blancos(5);
+}
+QString cabeceraPlus(const char *clase, const char *pago, const char *mes, const char *dia,
+                     const char *total, const char *pagos)
+{
+    return prefijoPlus("010") + "0017" + "0001" + "0123456789" + "07" + "01" +
+           QLatin1String(clase) + QStringLiteral("2026-03-31").repeated(4) + QLatin1String(pago) +
+           "ARS" + QLatin1String(total) + QLatin1String(pagos) + "0" + "AB123" +
+           QLatin1String(mes) + QLatin1String(dia) + "001.CHE" + blancos(113);
+}
+const QString kSuyo = QStringLiteral("000030712345670");
+QString pagoPlus(const char *numero, const char *centavos)
+{
+    return prefijoPlus("020") + kSuyo + QLatin1String(numero) + QLatin1String(centavos) + "000000" +
+           "00000" + ceros(13) + "0" + blancos(165);
+}
+QString beneficiarioPlus(const char *numero, const QString &destino, const char *sucursal)
+{
+    return prefijoPlus("030") + kSuyo + QLatin1String(numero) + blancos(40) + "2026-03-31" + "1" +
+           "2026-03-31" + destino + "2026-03-31" + "CUI" + "30712345670" + QLatin1String(sucursal) +
+           blancos(92);
+}
+QString domicilioPlus(const char *numero, const char *email)
+{
+    return prefijoPlus("031") + kSuyo + QLatin1String(numero) + a("A la orden", 40) +
+           a("Calle 1", 29) + blancos(5) + a("Lanus", 28) + "00" + a("1824", 8) + a(email, 40) +
+           blancos(51);
+}
+QString comprobantePlus(const char *numero, const char *fecha, const char *descripcion,
+                        const char *signo, const char *letra, const char *voucher,
+                        const char *centavos)
+{
+    return prefijoPlus("060") + kSuyo + QLatin1String(numero) + blancos(2) + QLatin1String(fecha) +
+           a(descripcion, 25) + QLatin1String(signo) + QLatin1String(letra) + a(voucher, 12) +
+           QLatin1String(centavos) + blancos(2) + "00000" + ceros(13) + "00000" + ceros(13) +
+           blancos(100);
+}
+QString piePlus(const char *total, const char *pagos, const char *registros)
+{
+    return prefijoPlus("090") + QLatin1String(total) + QLatin1String(pagos) +
+           QLatin1String(registros) + blancos(193);
+}
+
+TEST_P(SoporteFrancesPlusPrueba, SistemaSietePlusUnArchivoPorClaseYFecha)
+{
+    ASSERT_EQ(generoPlus(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [this](const char *archivo) {
+        return QString::fromLatin1(leo(QLatin1String(archivo))).split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(SoporteFrances::ArchivoPlus(QDate(2026, 3, 31), QStringLiteral("2")),
+              QStringLiteral("BF202603312.CHE"));
+    // The credit, paid today, its vouchers adding up to it.
+    EXPECT_EQ(
+        lineas("BF202603312.CHE"),
+        (QStringList{cabeceraPlus("2", "2026-03-31", "03", "31", "0000000050050", "0000001"),
+                     pagoPlus("00000001", "0000000050050"),
+                     beneficiarioPlus("00000001", QStringLiteral("0000000000000001234567"), "0000"),
+                     domicilioPlus("00000001", ""),
+                     comprobantePlus("00000001", "2026-03-03", "", "CR", "A", "000100000011",
+                                     "0000000050050"),
+                     piePlus("0000000050050", "0000000001", "0000000006"), ""}));
+    // The cheques due already and the one due in two days: paid short of their vouchers the
+    // difference goes as withholdings "DB", with none as "CR".
+    const QStringList primero{
+        comprobantePlus("00000001", "2026-03-02", "", "CR", "A", "000100000010", "0000000023456"),
+        comprobantePlus("00000001", "2026-02-01", "Factura Proveed", "CR", "A", "000200000555",
+                        "0000000100000")};
+    QStringList segundo = primero;
+    for (QString &l : segundo)
+        l.replace(39, 8, QStringLiteral("00000002"));
+    QStringList esperado{cabeceraPlus("6", "2026-04-02", "04", "02", "0000000131481", "0000004"),
+                         pagoPlus("00000001", "0000000100000"),
+                         beneficiarioPlus("00000001", ceros(22), "0123"),
+                         domicilioPlus("00000001", "pagos@norte.com.ar")};
+    esperado << primero
+             << comprobantePlus("00000001", "2026-03-02", "Retenciones", "DB", " ", "000100000010",
+                                "0000000023456")
+             << pagoPlus("00000002", "0000000023456")
+             << beneficiarioPlus("00000002", ceros(22), "0123")
+             << domicilioPlus("00000002", "pagos@norte.com.ar") << segundo
+             << comprobantePlus("00000002", "2026-03-02", "Retenciones", "DB", " ", "000100000010",
+                                "0000000100000")
+             << pagoPlus("00000003", "0000000007500")
+             << beneficiarioPlus("00000003", ceros(22), "0045") << domicilioPlus("00000003", "")
+             << comprobantePlus("00000003", "2026-03-04", "Retenciones", "CR", " ", "000100000012",
+                                "0000000007500")
+             << pagoPlus("00000004", "0000000000525")
+             << beneficiarioPlus("00000004", ceros(22), "0123")
+             << domicilioPlus("00000004", "pagos@norte.com.ar")
+             << comprobantePlus("00000004", "2026-03-06", "Retenciones", "CR", " ", "000100000015",
+                                "0000000000525")
+             << piePlus("0000000131481", "0000000004", "0000000022") << "";
+    EXPECT_EQ(lineas("BF202604026.CHE"), esperado);
+    EXPECT_EQ(
+        lineas("BF202604016.CHE"),
+        (QStringList{cabeceraPlus("6", "2026-04-01", "04", "01", "0000000001000", "0000001"),
+                     pagoPlus("00000001", "0000000001000"),
+                     beneficiarioPlus("00000001", ceros(22), "0045"), domicilioPlus("00000001", ""),
+                     comprobantePlus("00000001", "2026-03-05", "Retenciones", "CR", " ",
+                                     "000100000014", "0000000001000"),
+                     piePlus("0000000001000", "0000000001", "0000000006"), ""}));
+    for (const RF::Tabla *t :
+         {&SoporteFrances::CabeceraPlus(), &SoporteFrances::PagoPlus(),
+          &SoporteFrances::BeneficiarioPlus(), &SoporteFrances::DomicilioPlus(),
+          &SoporteFrances::ComprobantePlus(), &SoporteFrances::PiePlus()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 6);
+    EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 41) << "nor numbers its payments from the row";
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Codigo de Cliente: AB123")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("A la orden", 40) +
+                               "  6   01/04/2026" + QStringLiteral("10,00").rightJustified(13) +
+                               "  45"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(60) +
+                               QStringLiteral("1.825,31").rightJustified(16)));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteFrancesPlusPrueba);
 
 } // namespace aplicados
 } // namespace
