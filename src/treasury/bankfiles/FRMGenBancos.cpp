@@ -680,10 +680,8 @@ void FRMGenBancos::grabo(int p)
 
 bool FRMGenBancos::hayEscritor(int p) const
 {
-    if (p == Frances)
-        return m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex() < 2;
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
-           p == Galicia || p == Patagonia;
+           p == Galicia || p == Frances || p == Patagonia;
 }
 
 void FRMGenBancos::Continuar()
@@ -693,12 +691,8 @@ void FRMGenBancos::Continuar()
         return;
     grabo(p);
     if (!hayEscritor(p)) {
-        const int servicio =
-            qMax(0, m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex());
         rechazo(QStringLiteral("La generación del soporte de ") +
                     sinMnemonico(Pestanias()[std::size_t(p)].titulo) +
-                    (p == Frances ? QLatin1Char(' ') + kServiciosFrances[std::size_t(servicio)]
-                                  : QString()) +
                     QStringLiteral(" todavía no está disponible en esta versión."),
                 m_continuar);
         return;
@@ -771,11 +765,15 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             valor(QStringLiteral("TXTSucursal0")), valor(QStringLiteral("TXTNroCliente8")),
             valor(QStringLiteral("TXTDigitoCta0")), valor(QStringLiteral("TXTTipoCtaCBU")),
             valor(QStringLiteral("TXTCodCliente"))};
-        // BBVA CASH is told before the run: it is not written yet.
-        if (m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex() == 0)
+        // By the service; a service stored that the tab does not offer is BBVA CASH.
+        const int servicio =
+            m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex();
+        if (servicio == 0)
             SoporteFrances::GeneroSistema7(pedido, f, r, cancelacion);
-        else
+        else if (servicio == 1)
             SoporteFrances::GeneroSistema7Plus(pedido, f, r, cancelacion);
+        else
+            SoporteFrances::GeneroCash(pedido, f, r, cancelacion);
         break;
     }
     case Patagonia: {

@@ -15,9 +15,11 @@
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
+#include <QDir>
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace SoporteFrances {
@@ -530,6 +532,11 @@ std::vector<RF::Campo> prefijo(const char *tipo, std::vector<RF::Campo> resto)
 
 const QString kIso = QStringLiteral("yyyy-MM-dd");
 
+// The files of Siete+ and BBVA CASH go by form and due date: the lines are read in that order.
+const QString kOrdenPorFormaYVencimiento = QStringLiteral(
+    " ORDER BY PROVEEDO.FORMAPAGO,MOVFDOSI.FVTO,MOVFDOSI.CTAASOC,MOVFDOSI.FECHA,MOVFDOSI.CODIGO,"
+    "MOVFDOSI.CASA,MOVFDOSI.NUMERO,MOVFDOSI.RNG,MOVFDOSI.LETRA");
+
 } // namespace
 
 const RF::Tabla &CabeceraPlus()
@@ -799,12 +806,389 @@ Resultado GeneroSistema7Plus(SoporteBancos::Pedido pedido, const Parametros &par
                        "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,"
                        "PROVEEDO.CODPOSTAL,PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
         60);
-    // The files are by form and due date: the lines read in that order.
-    e.orden = QStringLiteral(" ORDER BY PROVEEDO.FORMAPAGO,MOVFDOSI.FVTO,MOVFDOSI.CTAASOC,"
-                             "MOVFDOSI.FECHA,MOVFDOSI.CODIGO,MOVFDOSI.CASA,MOVFDOSI.NUMERO,"
-                             "MOVFDOSI.RNG,MOVFDOSI.LETRA");
+    e.orden = kOrdenPorFormaYVencimiento;
     e.totalPositivo = true;
     return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+}
+
+// ---- BBVA CASH ----
+
+namespace {
+
+// The prefix of every record: "0306", its type, "CUIT" and the company's CUIT.
+std::vector<RF::Campo> prefijoCash(const char *tipo, std::vector<RF::Campo> resto)
+{
+    std::vector<RF::Campo> c{RF::Constante(1, QStringLiteral("0306")),
+                             RF::Constante(5, QLatin1String(tipo)), RF::Constante(8, kCuitRotulo),
+                             RF::Ceros(12, 13)};
+    c.insert(c.end(), resto.begin(), resto.end());
+    return c;
+}
+
+const QString kCompacta = QStringLiteral("yyyyMMdd");
+
+} // namespace
+
+const RF::Tabla &CabeceraCash()
+{
+    static const RF::Tabla t{
+        850,
+        prefijoCash("010", {RF::Constante(25, QStringLiteral("000000")),
+                            RF::Constante(31, QStringLiteral("0")), RF::Ceros(32, 13),
+                            RF::Texto(45, 2), RF::Constante(47, QStringLiteral("000")),
+                            RF::Fecha(50, 8, kCompacta), RF::Fecha(58, 8, kCompacta),
+                            RF::Fecha(66, 8, kCompacta), RF::Constante(74, QStringLiteral("0017")),
+                            RF::Texto(78, 16), // the paying account, zero-filled
+                            RF::Ceros(94, 7), RF::Texto(101, 12),
+                            RF::Texto(113, 12), // the file's name, right-aligned
+                            RF::Fecha(125, 8, kCompacta), RF::Texto(133, 718)})};
+    return t;
+}
+
+const RF::Tabla &PagoCash()
+{
+    static const RF::Tabla t{
+        850, prefijoCash("020", {RF::Ceros(25, 6),
+                                 RF::Ceros(31, 15),
+                                 RF::Texto(46, 8), // the payment's number, zero-filled
+                                 RF::Centavos(54, 13),
+                                 RF::Texto(67, 44),
+                                 RF::Constante(111, QString(13, u'0')),
+                                 RF::Texto(124, 44),
+                                 RF::Texto(168, 15),
+                                 RF::Texto(183, 8),
+                                 RF::Constante(191, QStringLiteral("N")),
+                                 RF::Texto(192, 1),
+                                 RF::Texto(193, 1), // "S": to another bank
+                                 RF::Constante(194, QString(13, u'0')),
+                                 RF::Texto(207, 40),
+                                 RF::Constante(247, QStringLiteral("CUI")),
+                                 RF::Ceros(250, 11),
+                                 RF::Texto(261, 4),
+                                 RF::Constante(265, QString(16, u'0')),
+                                 RF::Texto(281, 2),
+                                 RF::Constante(283, QString(22, u'0')),
+                                 RF::Texto(305, 546)})};
+    return t;
+}
+
+const RF::Tabla &ComprobanteCash()
+{
+    static const RF::Tabla t{
+        850, prefijoCash("040", {RF::Ceros(25, 6), RF::Texto(31, 2), RF::Fecha(33, 8, kCompacta),
+                                 RF::Texto(41, 25), RF::Texto(66, 2), RF::Texto(68, 1),
+                                 RF::Texto(69, 12), RF::Centavos(81, 13), RF::Texto(94, 2),
+                                 RF::Constante(96, QStringLiteral("00000")),
+                                 RF::Constante(101, QString(13, u'0')),
+                                 RF::Constante(114, QStringLiteral("00000")),
+                                 RF::Constante(119, QString(13, u'0')), RF::Texto(132, 719)})};
+    return t;
+}
+
+const RF::Tabla &BeneficiarioCash()
+{
+    static const RF::Tabla t{
+        850, prefijoCash("090", {RF::Ceros(25, 6),
+                                 RF::Texto(31, 15),
+                                 RF::Ceros(46, 15),
+                                 RF::Constante(61, QStringLiteral("1")),
+                                 RF::Constante(62, QStringLiteral("CUI")),
+                                 RF::Ceros(65, 11),
+                                 RF::Texto(76, 40),
+                                 RF::Texto(116, 3),
+                                 RF::Constante(119, QString(15, u'0')),
+                                 RF::Texto(134, 22), // another bank's account, else zeros
+                                 RF::Texto(156, 11),
+                                 RF::Texto(167, 24),
+                                 RF::Texto(191, 43),
+                                 RF::Constante(234, QStringLiteral("01")),
+                                 RF::Constante(236, QStringLiteral("080")),
+                                 RF::Texto(239, 112),
+                                 RF::Constante(351, QStringLiteral("00")),
+                                 RF::Texto(353, 31),
+                                 RF::Constante(384, QStringLiteral("00")),
+                                 RF::Texto(386, 59),
+                                 RF::Constante(445, QString(8, u'0')),
+                                 RF::Texto(453, 28),
+                                 RF::Constante(481, QString(8, u'0')),
+                                 RF::Texto(489, 28),
+                                 RF::Constante(517, QString(8, u'0')),
+                                 RF::Texto(525, 100),
+                                 RF::Texto(625, 8), // the payment's number
+                                 RF::Texto(633, 218)})};
+    return t;
+}
+
+const RF::Tabla &PieCash()
+{
+    static const RF::Tabla t{
+        850, prefijoCash("095", {RF::Ceros(25, 6), RF::Ceros(31, 13), RF::Ceros(44, 7),
+                                 RF::Ceros(51, 10), RF::Texto(61, 790)})};
+    return t;
+}
+
+namespace {
+
+class CorridaCash final
+{
+public:
+    CorridaCash(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+
+    bool Preparo()
+    {
+        m_cuit = DatosGenerales.CuitNumero.toLongLong();
+        const std::optional<QString> credito = RutinasSoporte::Ceros(m_p.cuenta, 16);
+        const std::optional<QString> cheque = RutinasSoporte::Ceros(m_p.codCliente, 16);
+        if (!credito || !cheque) {
+            m_c.NoCabe(nullptr, false,
+                       QStringLiteral("La cuenta de pago con ") +
+                           (!credito ? QStringLiteral("acreditación") : QStringLiteral("cheques")) +
+                           QStringLiteral(" tiene más de 16 caracteres."));
+            return false;
+        }
+        m_credito = *credito;
+        m_cheque = *cheque;
+        return true;
+    }
+
+    std::optional<QString> Linea(const Recordset &rst)
+    {
+        const auto texto = [&rst](const char *campo) { return rst.Texto(QLatin1String(campo)); };
+        const QString pais = DatosGenerales.PAIS;
+        const QString forma = texto("FORMAPAGO").trimmed();
+        const bool cheque = forma == QLatin1String("SB");
+        const QString clase = cheque ? QStringLiteral("CH") : QStringLiteral("AB");
+        const QDate hoy = m_c.pedido().fecha;
+        const QDate manana = hoy.addDays(1);
+        const QDate vence = rst.Fields(QStringLiteral("FVTO")).toDate();
+        // A transfer goes tomorrow; a cheque due by then, two days on.
+        const QDate pago =
+            !cheque ? manana : (!vence.isValid() || vence <= manana ? hoy.addDays(2) : vence);
+        if (m_archivos.empty() || m_archivos.back().clase != clase ||
+            m_archivos.back().pago != pago) {
+            const int numero = ++m_numeros[cheque ? 1 : 0];
+            if (numero > 9999) {
+                m_c.NoCabe(&rst, false,
+                           QStringLiteral("los archivos de ") + clase +
+                               QStringLiteral(" pasan de 9999."));
+                return std::nullopt;
+            }
+            m_archivos.push_back(
+                {clase,
+                 pago,
+                 clase + QString::number(numero).rightJustified(4, u'0') + QStringLiteral(".txt"),
+                 {}});
+        }
+        Archivo &a = m_archivos.back();
+        const qint64 cuit =
+            RutinasGenerales::DejoSoloDigitos(texto("CUIT").left(13), pais).toLongLong();
+        const QString cuenta = RutinasGenerales::DejoSoloDigitos(texto("CUENTAP").trimmed(), pais);
+        const std::optional<QString> numero = RutinasSoporte::Ceros(texto("NUMERO"), 8);
+        const std::optional<QString> destino = forma == QLatin1String("AB")
+                                                   ? RutinasSoporte::Ceros(cuenta, 22)
+                                                   : std::optional<QString>(QString(22, u'0'));
+        if (!numero || !destino) {
+            m_c.NoCabe(&rst, false,
+                       !numero ? QStringLiteral("el número del pago tiene más de 8 caracteres.")
+                               : QStringLiteral("la cuenta del proveedor tiene más de 22 "
+                                                "dígitos."));
+            return std::nullopt;
+        }
+        const QString beneficiario = texto("ORDENCHEQF").trimmed().isEmpty()
+                                         ? texto("RAZONSOC").trimmed()
+                                         : texto("ORDENCHEQF").trimmed();
+        const double importe =
+            RutinasGenerales::RedondeoImportes(rst.Fields(QStringLiteral("IMPLOCAL")).toDouble());
+        const QString nombre = a.nombre.rightJustified(15);
+        const RF::Valor sinValor;
+        std::vector<std::pair<const RF::Tabla *, std::vector<RF::Valor>>> registros{
+            {&PagoCash(),
+             {sinValor,
+              sinValor,
+              sinValor,
+              m_cuit,
+              a.seq + 1,
+              cuit,
+              *numero,
+              importe,
+              sinValor,
+              sinValor,
+              sinValor,
+              nombre,
+              sinValor,
+              sinValor,
+              sinValor,
+              forma == QLatin1String("AB") ? QStringLiteral("S") : QString(),
+              sinValor,
+              sinValor,
+              sinValor,
+              cuit,
+              cheque ? ParametrosBancos::Ceros(cuenta.right(4), 4) : QStringLiteral("8569")}}};
+        // The vouchers, and any difference from the payment as its withholdings.
+        double suma = 0;
+        for (const DocumentoPagado &d : documentosDelPago(rst)) {
+            suma = RutinasGenerales::RedondeoImportes(
+                d.signo == QLatin1String("DB") ? suma - d.total : suma + d.total);
+            registros.push_back(
+                {&ComprobanteCash(),
+                 {sinValor, sinValor, sinValor, m_cuit, a.seq + qint64(registros.size()) + 1,
+                  sinValor, d.emision, d.descripcion, d.signo, d.letra, d.numero, d.total}});
+        }
+        const double resto = std::abs(RutinasGenerales::RedondeoImportes(suma - importe));
+        if (resto != 0)
+            registros.push_back(
+                {&ComprobanteCash(),
+                 {sinValor, sinValor, sinValor, m_cuit, a.seq + qint64(registros.size()) + 1,
+                  sinValor, rst.Fields(QStringLiteral("FECHA")).toDate(),
+                  QStringLiteral("Retenciones"), QStringLiteral("DB"), QStringLiteral(" "),
+                  QString(texto("CASA").trimmed() + texto("NUMERO").trimmed()), resto}});
+        registros.push_back({&BeneficiarioCash(),
+                             {sinValor,
+                              sinValor,
+                              sinValor,
+                              m_cuit,
+                              a.seq + qint64(registros.size()) + 1,
+                              nombre,
+                              cuit,
+                              sinValor,
+                              sinValor,
+                              cuit,
+                              beneficiario,
+                              sinValor,
+                              sinValor,
+                              *destino,
+                              sinValor,
+                              texto("DIRECCION").trimmed(),
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              sinValor,
+                              *numero}});
+        for (const auto &[tabla, valores] : registros) {
+            const std::optional<QByteArray> r = m_c.Registro(*tabla, valores, rst);
+            if (!r)
+                return std::nullopt;
+            a.registros += *r;
+            ++a.seq;
+        }
+        ++a.pagos;
+        const qint64 centavos = std::llround(importe * 100);
+        a.centavos += centavos;
+        m_centavos += centavos;
+        return QString(
+            texto("CUIT").left(13).leftJustified(13) + QLatin1Char(' ') +
+            beneficiario.left(40).leftJustified(40) + QStringLiteral("  ") + clase +
+            QStringLiteral("   ") + pago.toString(QStringLiteral("dd/MM/yyyy")) +
+            RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, importe, 13) +
+            QStringLiteral("  ") + cuenta);
+    }
+
+    // Each file between its header and its trailer.
+    bool Completo()
+    {
+        const QDate hoy = m_c.pedido().fecha;
+        const RF::Valor sinValor;
+        for (const Archivo &a : m_archivos) {
+            const std::optional<QByteArray> cabecera = m_c.Registro(
+                CabeceraCash(), {sinValor, sinValor, sinValor, m_cuit, sinValor, sinValor,
+                                 a.centavos, a.clase, sinValor, hoy, hoy.addDays(1), a.pago,
+                                 sinValor, a.clase == QLatin1String("AB") ? m_credito : m_cheque,
+                                 a.pagos, sinValor, a.nombre.rightJustified(12), hoy});
+            const std::optional<QByteArray> pie =
+                cabecera ? m_c.Registro(PieCash(), {sinValor, sinValor, sinValor, m_cuit, a.seq + 1,
+                                                    a.centavos, a.pagos, a.seq + 2})
+                         : std::nullopt;
+            if (!pie)
+                return false;
+            QIODevice *f = m_c.archivos().Abro(m_c.Ruta(a.nombre));
+            const QByteArray todo = *cabecera + a.registros + *pie;
+            if (f == nullptr || f->write(todo) != todo.size())
+                return false;
+        }
+        return true;
+    }
+
+    double Total() const { return static_cast<double>(m_centavos) / 100; }
+
+    QStringList Nombres() const
+    {
+        QStringList l;
+        for (const Archivo &a : m_archivos)
+            l << a.nombre;
+        return l;
+    }
+
+private:
+    struct Archivo
+    {
+        QString clase;
+        QDate pago;
+        QString nombre;
+        QByteArray registros;
+        qint64 seq = 0, pagos = 0, centavos = 0;
+    };
+
+    SoporteBancos::Corrida &m_c;
+    const Parametros &m_p;
+    qint64 m_cuit = 0;
+    QString m_credito, m_cheque;
+    std::vector<Archivo> m_archivos;
+    std::array<int, 2> m_numeros{}; // the files given of each kind: transfers, cheques
+    qint64 m_centavos = 0;
+};
+
+} // namespace
+
+Resultado GeneroCash(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
+                     const std::function<bool()> &cancelacionPedida)
+{
+    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")};
+    const QString carpeta = pedido.carpeta;
+    ArchivosDeSalida archivos(pedido.titulo);
+    SoporteBancos::Corrida base(std::move(pedido), archivos);
+    CorridaCash frances(base, parametros);
+    SoporteBancos::ListadoSoporte listado(
+        r, QStringLiteral("Contenido del diskette de envio al Banco Frances (BBVA CASH)"),
+        {QStringLiteral("Cuenta Pago con Cheques     : ") + parametros.codCliente.trimmed(),
+         QStringLiteral("Cuenta Pago con Acreditacion: ") + parametros.cuenta.trimmed()},
+        QStringLiteral("C.U.I.T.      Razon Social                              FP   Fecha Pago  "
+                       "    Importe  CBU"));
+    if (!frances.Preparo()) {
+        listado.Termino(false);
+        return Resultado::Fallido;
+    }
+    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
+        frances,
+        QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,"
+                       "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,"
+                       "PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
+        61);
+    e.orden = kOrdenPorFormaYVencimiento;
+    e.totalPositivo = true;
+    const Resultado resultado = SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    // The numbering starts again every run: a numbered file of an earlier run left beside the new
+    // ones would be sent with them. They go only once the new ones are in place, so that a run
+    // that does not end leaves the earlier run's files as they were.
+    if (resultado == Resultado::Hecho) {
+        const QStringList nuevos = frances.Nombres();
+        QDir d(carpeta);
+        for (const QString &viejo : d.entryList({QStringLiteral("AB[0-9][0-9][0-9][0-9].txt"),
+                                                 QStringLiteral("CH[0-9][0-9][0-9][0-9].txt")},
+                                                QDir::Files))
+            if (!nuevos.contains(viejo))
+                d.remove(viejo);
+    }
+    return resultado;
 }
 
 } // namespace SoporteFrances

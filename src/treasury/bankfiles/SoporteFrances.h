@@ -68,4 +68,22 @@ SoporteBancos::Resultado GeneroSistema7Plus(SoporteBancos::Pedido pedido,
                                             const Parametros &parametros, RegistroListado &r,
                                             const std::function<bool()> &cancelacionPedida);
 
+// The "BBVA CASH" files, records of 850 characters beginning "0306": one file per run of lines of
+// one kind ("AB" transfers, "CH" cheques) and payment date, numbered within its kind
+// ("AB0001.txt", "CH0001.txt", ...), each a header, for each payment its record, its vouchers,
+// what they leave as withholdings and its beneficiary, and a trailer.
+const RegistroFijo::Tabla &CabeceraCash();
+const RegistroFijo::Tabla &PagoCash();
+const RegistroFijo::Tabla &ComprobanteCash();
+const RegistroFijo::Tabla &BeneficiarioCash();
+const RegistroFijo::Tabla &PieCash();
+
+// The "BBVA CASH" run of the tab: `parametros.cuenta` the account paying by credit,
+// `parametros.codCliente` the one paying by cheque; the bank's forms SB, AC and AB; the listing
+// opened on `r`. Suppliers are not stamped; a completed run leaves no numbered file of an
+// earlier run beside its own.
+SoporteBancos::Resultado GeneroCash(SoporteBancos::Pedido pedido, const Parametros &parametros,
+                                    RegistroListado &r,
+                                    const std::function<bool()> &cancelacionPedida);
+
 } // namespace SoporteFrances

@@ -1683,5 +1683,175 @@ TEST_P(SoporteFrancesPlusPrueba, SistemaSietePlusUnArchivoPorClaseYFecha)
 
 TMOX_MOTORES_DE_PRUEBA(SoporteFrancesPlusPrueba);
 
+// BBVA Francés's "BBVA CASH" files on the same payments and one cheque due later: the transfers
+// in one file dated tomorrow, the cheques in one file a payment date, numbered within their kind.
+class SoporteFrancesCashPrueba : public SoporteFrancesPlusPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteFrancesPlusPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        pago("00000016", "0001", QDate(2026, 3, 7), "0000003", "CH", 3, QDate(2026, 4, 10));
+    }
+    Resultado generoCash(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteFrances::Parametros p;
+        p.cuenta = QStringLiteral("1234567890123456");
+        p.codCliente = QStringLiteral("CHQ1");
+        return SoporteFrances::GeneroCash(pedido(), p, r, cancelacion);
+    }
+    void escriboArchivo(const char *nombre)
+    {
+        QFile f(m_carpeta.filePath(QLatin1String(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("de antes");
+    }
+};
+
+QString prefijoCash(const char *tipo)
+{
+    return QStringLiteral("0306") + QLatin1String(tipo) + "CUIT" + "0030712345670";
+}
+QString cabeceraCash(const char *clase, const char *pago, const char *cuenta, const char *total,
+                     const char *pagos, const char *nombre)
+{
+    return prefijoCash("010") + "000000" + "0" + QLatin1String(total) + QLatin1String(clase) +
+           "000" + "20260331" + "20260401" + QLatin1String(pago) + "0017" + QLatin1String(cuenta) +
+           QLatin1String(pagos) + blancos(12) + QString::fromLatin1(nombre).rightJustified(12) +
+           "20260331" + blancos(718);
+}
+QString pagoCash(const char *seq, const char *numero, const char *centavos, const char *nombre,
+                 const char *otroBanco, const char *sucursal)
+{
+    return prefijoCash("020") + QLatin1String(seq) + kSuyo + QLatin1String(numero) +
+           QLatin1String(centavos) + blancos(44) + ceros(13) + blancos(44) +
+           QString::fromLatin1(nombre).rightJustified(15) + blancos(8) + "N" + " " +
+           QLatin1String(otroBanco) + ceros(13) + blancos(40) + "CUI" + "30712345670" +
+           QLatin1String(sucursal) + ceros(16) + blancos(2) + ceros(22) + blancos(546);
+}
+QString comprobanteCash(const char *seq, const char *fecha, const char *descripcion,
+                        const char *signo, const char *letra, const char *numero,
+                        const char *centavos)
+{
+    return prefijoCash("040") + QLatin1String(seq) + blancos(2) + QLatin1String(fecha) +
+           a(descripcion, 25) + QLatin1String(signo) + QLatin1String(letra) + a(numero, 12) +
+           QLatin1String(centavos) + blancos(2) + "00000" + ceros(13) + "00000" + ceros(13) +
+           blancos(719);
+}
+QString retencionesCash(const char *seq, const char *fecha, const char *numero,
+                        const char *centavos)
+{
+    return comprobanteCash(seq, fecha, "Retenciones", "DB", " ", numero, centavos);
+}
+QString beneficiarioCash(const char *seq, const char *nombre, const char *numero)
+{
+    return prefijoCash("090") + QLatin1String(seq) +
+           QString::fromLatin1(nombre).rightJustified(15) + kSuyo + "1" + "CUI" + "30712345670" +
+           a("A la orden", 40) + blancos(3) + ceros(15) + ceros(22) + blancos(11) +
+           a("Calle 1", 24) + blancos(43) + "01" + "080" + blancos(112) + "00" + blancos(31) +
+           "00" + blancos(59) + ceros(8) + blancos(28) + ceros(8) + blancos(28) + ceros(8) +
+           blancos(100) + QLatin1String(numero) + blancos(218);
+}
+QString pieCash(const char *seq, const char *total, const char *pagos, const char *registros)
+{
+    return prefijoCash("095") + QLatin1String(seq) + QLatin1String(total) + QLatin1String(pagos) +
+           QLatin1String(registros) + blancos(790);
+}
+
+TEST_P(SoporteFrancesCashPrueba, BbvaCashArchivosNumeradosPorClaseYFecha)
+{
+    // Files of an earlier run, and one of the user's own.
+    escriboArchivo("CH0003.txt");
+    escriboArchivo("AB0009.txt");
+    escriboArchivo("ABC.txt");
+    ASSERT_EQ(generoCash(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [this](const char *archivo) {
+        return QString::fromLatin1(leo(QLatin1String(archivo))).split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(
+        lineas("AB0001.txt"),
+        (QStringList{
+            cabeceraCash("AB", "20260401", "1234567890123456", "0000000050050", "0000001",
+                         "AB0001.txt"),
+            pagoCash("000001", "00000011", "0000000050050", "AB0001.txt", " ", "8569"),
+            comprobanteCash("000002", "20260303", "", "CR", "A", "000100000011", "0000000050050"),
+            beneficiarioCash("000003", "AB0001.txt", "00000011"),
+            pieCash("000004", "0000000050050", "0000001", "0000000005"), ""}));
+    // Due by tomorrow, in two days or overdue: all on the file two days ahead; each payment's
+    // vouchers, then what they differ from it, either way, as withholdings.
+    const auto vouchers = [](const char *primero, const char *segundo) {
+        return QStringList{
+            comprobanteCash(primero, "20260302", "", "CR", "A", "000100000010", "0000000023456"),
+            comprobanteCash(segundo, "20260201", "Factura Proveed", "CR", "A", "000200000555",
+                            "0000000100000")};
+    };
+    QStringList ch1{cabeceraCash("CH", "20260402", "000000000000CHQ1", "0000000132481", "0000005",
+                                 "CH0001.txt"),
+                    pagoCash("000001", "00000010", "0000000100000", "CH0001.txt", " ", "0123")};
+    ch1 << vouchers("000002", "000003")
+        << retencionesCash("000004", "20260302", "000100000010", "0000000023456")
+        << beneficiarioCash("000005", "CH0001.txt", "00000010")
+        << pagoCash("000006", "00000010", "0000000023456", "CH0001.txt", " ", "0123")
+        << vouchers("000007", "000008")
+        << retencionesCash("000009", "20260302", "000100000010", "0000000100000")
+        << beneficiarioCash("000010", "CH0001.txt", "00000010")
+        << pagoCash("000011", "00000012", "0000000007500", "CH0001.txt", " ", "0045")
+        << retencionesCash("000012", "20260304", "000100000012", "0000000007500")
+        << beneficiarioCash("000013", "CH0001.txt", "00000012")
+        << pagoCash("000014", "00000014", "0000000001000", "CH0001.txt", " ", "0045")
+        << retencionesCash("000015", "20260305", "000100000014", "0000000001000")
+        << beneficiarioCash("000016", "CH0001.txt", "00000014")
+        << pagoCash("000017", "00000015", "0000000000525", "CH0001.txt", " ", "0123")
+        << retencionesCash("000018", "20260306", "000100000015", "0000000000525")
+        << beneficiarioCash("000019", "CH0001.txt", "00000015")
+        << pieCash("000020", "0000000132481", "0000005", "0000000021") << "";
+    EXPECT_EQ(lineas("CH0001.txt"), ch1);
+    EXPECT_EQ(
+        lineas("CH0002.txt"),
+        (QStringList{cabeceraCash("CH", "20260410", "000000000000CHQ1", "0000000000300", "0000001",
+                                  "CH0002.txt"),
+                     pagoCash("000001", "00000016", "0000000000300", "CH0002.txt", " ", "0045"),
+                     retencionesCash("000002", "20260307", "000100000016", "0000000000300"),
+                     beneficiarioCash("000003", "CH0002.txt", "00000016"),
+                     pieCash("000004", "0000000000300", "0000001", "0000000005"), ""}));
+    for (const RF::Tabla *t : {&SoporteFrances::CabeceraCash(), &SoporteFrances::PagoCash(),
+                               &SoporteFrances::ComprobanteCash(),
+                               &SoporteFrances::BeneficiarioCash(), &SoporteFrances::PieCash()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("CH0003.txt"))));
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("AB0009.txt"))));
+    EXPECT_TRUE(QFile::exists(m_carpeta.filePath(QStringLiteral("ABC.txt"))));
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 7);
+    EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Pago con Cheques     : CHQ1")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("A la orden", 40) +
+                               "  CH   10/04/2026" + QStringLiteral("3,00").rightJustified(13) +
+                               "  45"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(61) +
+                               QStringLiteral("1.828,31").rightJustified(16)));
+}
+
+TEST_P(SoporteFrancesCashPrueba, UnaCancelacionDejaLosArchivosAnteriores)
+{
+    escriboArchivo("CH0001.txt");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(generoCash([] { return true; }), Resultado::Cancelado);
+    EXPECT_EQ(leo(QStringLiteral("CH0001.txt")), QByteArray("de antes"));
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("AB0001.txt"))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteFrancesCashPrueba);
+
 } // namespace aplicados
 } // namespace

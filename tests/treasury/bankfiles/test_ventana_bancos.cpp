@@ -494,15 +494,13 @@ TEST_P(VentanaBancos, UnBancoSinEscritorLoDiceYGuardaSusDatos)
              escribo(v, "TXTCuenta13", "BCO1");
          },
          "Credicoop", "TCRE101", 35},
-        // BBVA Francés writes its "Sistema Siete" service alone.
-        {ParametrosBancos::Frances,
+        {ParametrosBancos::Mariva,
          [](const FRMGenBancos &v) {
-             control<ListaOpciones>(v, "OPTTipo")->setListIndex(2);
-             elijo(v, 16, "CH");
-             elijo(v, 17, "BD");
-             escribo(v, "TXTCuenta9", "BCO1");
+             elijo(v, 21, "CH");
+             elijo(v, 22, "BD");
+             escribo(v, "TXTCuenta12", "BCO1");
          },
-         "BBVA Francés BBVA CASH", "TFRA101", 35},
+         "Mariva", "TMAR101", 35},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.clave);
