@@ -244,15 +244,7 @@ private:
             QDate vence = rst.Fields(QStringLiteral("FECVENC")).toDate();
             if (deOtro) {
                 Recordset cabeza;
-                const QString codCabeza = rst.Texto(QStringLiteral("CODCABEZA"));
-                if (RutinasBaseDatos::AbroRecordset(
-                        cabeza,
-                        QStringLiteral("SELECT NROREAL,CODAPLICAD,FECEMISION,FECVENC FROM CTAPRO "
-                                       "WHERE PROVEEDOR = ? AND CABEZA = ? AND CODCABEZA = ? AND "
-                                       "APLICADO = ? AND CODAPLICAD = ?"),
-                        {rst.Texto(QStringLiteral("PROVEEDOR")),
-                         rst.Texto(QStringLiteral("CABEZA")), codCabeza, kSinAplicar, codCabeza},
-                        cn.TipoDeCursor, cn.UbicacionCursor, cn) <= 0)
+                if (!SoporteBancos::LeoCabeza(rst, cabeza))
                     continue;
                 numero = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
                 tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();

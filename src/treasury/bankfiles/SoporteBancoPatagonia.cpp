@@ -152,20 +152,9 @@ public:
 
     bool Preparo()
     {
-        const auto cero = [this](const QString &texto, int ancho, const char *dato,
-                                 QString &salida) {
-            const std::optional<QString> t = RutinasSoporte::Ceros(texto, ancho);
-            if (!t)
-                m_c.NoCabe(nullptr, false,
-                           QLatin1String(dato) + QStringLiteral(" \"") + texto.trimmed() +
-                               QStringLiteral("\" tiene más de ") + QString::number(ancho) +
-                               QStringLiteral(" caracteres."));
-            salida = t.value_or(QString());
-            return t.has_value();
-        };
-        return cero(m_p.adherente, 7, "El número de adherente", m_adherente) &&
-               cero(m_p.convenio, 7, "El número de convenio", m_convenio) &&
-               cero(m_p.sucursal, 3, "La sucursal", m_sucursal);
+        return m_c.CerosParametro(m_p.adherente, 7, "El número de adherente", m_adherente) &&
+               m_c.CerosParametro(m_p.convenio, 7, "El número de convenio", m_convenio) &&
+               m_c.CerosParametro(m_p.sucursal, 3, "La sucursal", m_sucursal);
     }
 
     std::optional<QString> Linea(const Recordset &rst)

@@ -11,6 +11,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "RutinasSoporte.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
@@ -147,6 +148,19 @@ std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
             importe = true;
     NoCabe(&linea, importe, motivo);
     return std::nullopt;
+}
+
+bool Corrida::CerosParametro(const QString &texto, int ancho, const char *dato,
+                             QString &salida) const
+{
+    const std::optional<QString> t = RutinasSoporte::Ceros(texto, ancho);
+    if (!t)
+        NoCabe(nullptr, false,
+               QString::fromUtf8(dato) + QStringLiteral(" \"") + texto.trimmed() +
+                   QStringLiteral("\" tiene más de ") + QString::number(ancho) +
+                   QStringLiteral(" caracteres."));
+    salida = t.value_or(QString());
+    return t.has_value();
 }
 
 void Corrida::Informo(const QString &texto) const
@@ -422,6 +436,20 @@ Novedad NovedadBeneficiario(const Recordset &linea, const Pedido &pedido)
     return modificado.isValid() && modificado >= informado ? Novedad::Cambio : Novedad::Ninguna;
 }
 
+bool LeoCabeza(const Recordset &fila, Recordset &cabeza)
+{
+    clsConexion &cn = *ConexionGestion;
+    const QString codCabeza = fila.Texto(QStringLiteral("CODCABEZA"));
+    return RutinasBaseDatos::AbroRecordset(
+               cabeza,
+               QStringLiteral("SELECT NROREAL,LETRA,CODAPLICAD,FECEMISION,FECVENC FROM CTAPRO "
+                              "WHERE PROVEEDOR = ? AND CABEZA = ? AND CODCABEZA = ? AND "
+                              "APLICADO = ? AND CODAPLICAD = ?"),
+               {fila.Texto(QStringLiteral("PROVEEDOR")), fila.Texto(QStringLiteral("CABEZA")),
+                codCabeza, QString(12, QLatin1Char('0')), codCabeza},
+               cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0;
+}
+
 std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
 {
     static const QString sinAplicar(12, QLatin1Char('0'));
@@ -443,15 +471,7 @@ std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
                      rst.Fields(QStringLiteral("TOTALML")).toDouble()};
         if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
             Recordset cabeza;
-            const QString codCabeza = rst.Texto(QStringLiteral("CODCABEZA"));
-            if (RutinasBaseDatos::AbroRecordset(
-                    cabeza,
-                    QStringLiteral("SELECT NROREAL,CODAPLICAD FROM CTAPRO WHERE PROVEEDOR = ? AND "
-                                   "CABEZA = ? AND CODCABEZA = ? AND APLICADO = ? AND "
-                                   "CODAPLICAD = ?"),
-                    {rst.Texto(QStringLiteral("PROVEEDOR")), rst.Texto(QStringLiteral("CABEZA")),
-                     codCabeza, sinAplicar, codCabeza},
-                    cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
+            if (LeoCabeza(rst, cabeza)) {
                 a.nroReal = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
                 a.tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
             } else {

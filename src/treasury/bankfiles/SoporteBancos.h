@@ -115,6 +115,9 @@ public:
     // Tells that a value does not fit the file: of that payment line (none: of the tab's
     // parameters), an amount or another value, for that reason.
     void NoCabe(const Recordset *linea, bool importe, const QString &motivo) const;
+    // A parameter of the tab zero-filled to its field into `salida`: false, after a message
+    // naming it (`dato`, "El número de cliente"), when it is longer.
+    bool CerosParametro(const QString &texto, int ancho, const char *dato, QString &salida) const;
     // A message of the run, under the window's caption.
     void Informo(const QString &texto) const;
 
@@ -235,6 +238,10 @@ struct Aplicacion
     QString tipo; // empty when the head row is gone
     double total = 0;
 };
+
+// The head row of the voucher a row of the supplier's account belongs to (its NROREAL, LETRA,
+// CODAPLICAD, FECEMISION and FECVENC); false when it is gone.
+bool LeoCabeza(const Recordset &fila, Recordset &cabeza);
 
 // The vouchers the payment of the current line settles, in the account's key order.
 std::vector<Aplicacion> Aplicaciones(const Recordset &linea);

@@ -104,15 +104,7 @@ public:
 
     bool Preparo()
     {
-        const std::optional<QString> cliente = RutinasSoporte::Ceros(m_p.nroCliente, 10);
-        if (!cliente) {
-            m_c.NoCabe(nullptr, false,
-                       QStringLiteral("El número de cliente \"") + m_p.nroCliente.trimmed() +
-                           QStringLiteral("\" tiene más de 10 caracteres."));
-            return false;
-        }
-        m_cliente = *cliente;
-        return true;
+        return m_c.CerosParametro(m_p.nroCliente, 10, "El número de cliente", m_cliente);
     }
 
     std::optional<QString> Linea(const Recordset &rst)

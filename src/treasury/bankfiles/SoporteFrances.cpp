@@ -164,15 +164,7 @@ std::vector<DocumentoPagado> documentosDelPago(const Recordset &linea)
         QString tipo = rst.Texto(QStringLiteral("CODAPLICAD")).trimmed();
         if (rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar) {
             Recordset cabeza;
-            const QString codCabeza = rst.Texto(QStringLiteral("CODCABEZA"));
-            if (RutinasBaseDatos::AbroRecordset(
-                    cabeza,
-                    QStringLiteral("SELECT NROREAL,LETRA,FECEMISION,CODAPLICAD FROM CTAPRO WHERE "
-                                   "PROVEEDOR = ? AND CABEZA = ? AND CODCABEZA = ? AND "
-                                   "APLICADO = ? AND CODAPLICAD = ?"),
-                    {rst.Texto(QStringLiteral("PROVEEDOR")), rst.Texto(QStringLiteral("CABEZA")),
-                     codCabeza, kSinAplicar, codCabeza},
-                    cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0) {
+            if (SoporteBancos::LeoCabeza(rst, cabeza)) {
                 d.numero = cabeza.Texto(QStringLiteral("NROREAL"));
                 d.letra = cabeza.Texto(QStringLiteral("LETRA"));
                 d.emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
@@ -214,16 +206,9 @@ public:
     bool Preparo()
     {
         m_cuit = DatosGenerales.CuitNumero.toLongLong();
-        const std::optional<QString> sucursal = RutinasSoporte::Ceros(m_p.sucursal, 4);
-        const std::optional<QString> tipo = RutinasSoporte::Ceros(m_p.tipoCuenta, 2);
-        if (!sucursal || !tipo) {
-            m_c.NoCabe(nullptr, false,
-                       !sucursal ? QStringLiteral("La sucursal tiene más de 4 dígitos.")
-                                 : QStringLiteral("El tipo de cuenta tiene más de 2 dígitos."));
+        if (!m_c.CerosParametro(m_p.sucursal, 4, "La sucursal", m_sucursal) ||
+            !m_c.CerosParametro(m_p.tipoCuenta, 2, "El tipo de cuenta", m_tipo))
             return false;
-        }
-        m_sucursal = *sucursal;
-        m_tipo = *tipo;
         m_cuenta = m_p.cuenta.trimmed().right(9);
         m_moneda = m_p.digitoCuenta.trimmed().right(1);
         return true;
@@ -625,22 +610,11 @@ public:
     bool Preparo()
     {
         m_cuit = DatosGenerales.CuitNumero.toLongLong();
-        const auto cero = [this](const QString &texto, int ancho, const char *dato,
-                                 QString &salida) {
-            const std::optional<QString> t = RutinasSoporte::Ceros(texto, ancho);
-            if (!t)
-                m_c.NoCabe(nullptr, false,
-                           QLatin1String(dato) + QStringLiteral(" \"") + texto.trimmed() +
-                               QStringLiteral("\" tiene más de ") + QString::number(ancho) +
-                               QStringLiteral(" caracteres."));
-            salida = t.value_or(QString());
-            return t.has_value();
-        };
         m_cliente = m_p.codCliente.trimmed();
-        return cero(m_p.sucursal, 4, "La sucursal", m_sucursal) &&
-               cero(m_p.cuenta, 10, "El número de cuenta", m_cuenta) &&
-               cero(m_p.digitoCuenta, 2, "El dígito de la cuenta", m_digito) &&
-               cero(m_p.tipoCuenta, 2, "El tipo de cuenta", m_tipo);
+        return m_c.CerosParametro(m_p.sucursal, 4, "La sucursal", m_sucursal) &&
+               m_c.CerosParametro(m_p.cuenta, 10, "El número de cuenta", m_cuenta) &&
+               m_c.CerosParametro(m_p.digitoCuenta, 2, "El dígito de la cuenta", m_digito) &&
+               m_c.CerosParametro(m_p.tipoCuenta, 2, "El tipo de cuenta", m_tipo);
     }
 
     std::optional<QString> Linea(const Recordset &rst)
@@ -937,18 +911,9 @@ public:
     bool Preparo()
     {
         m_cuit = DatosGenerales.CuitNumero.toLongLong();
-        const std::optional<QString> credito = RutinasSoporte::Ceros(m_p.cuenta, 16);
-        const std::optional<QString> cheque = RutinasSoporte::Ceros(m_p.codCliente, 16);
-        if (!credito || !cheque) {
-            m_c.NoCabe(nullptr, false,
-                       QStringLiteral("La cuenta de pago con ") +
-                           (!credito ? QStringLiteral("acreditación") : QStringLiteral("cheques")) +
-                           QStringLiteral(" tiene más de 16 caracteres."));
-            return false;
-        }
-        m_credito = *credito;
-        m_cheque = *cheque;
-        return true;
+        return m_c.CerosParametro(m_p.cuenta, 16, "La cuenta de pago con acreditación",
+                                  m_credito) &&
+               m_c.CerosParametro(m_p.codCliente, 16, "La cuenta de pago con cheques", m_cheque);
     }
 
     std::optional<QString> Linea(const Recordset &rst)
