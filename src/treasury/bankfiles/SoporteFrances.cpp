@@ -522,6 +522,54 @@ const QString kOrdenPorFormaYVencimiento = QStringLiteral(
     " ORDER BY PROVEEDO.FORMAPAGO,MOVFDOSI.FVTO,MOVFDOSI.CTAASOC,MOVFDOSI.FECHA,MOVFDOSI.CODIGO,"
     "MOVFDOSI.CASA,MOVFDOSI.NUMERO,MOVFDOSI.RNG,MOVFDOSI.LETRA");
 
+// A file of the Siete+ and BBVA CASH runs: its kind and payment date, its name, and what it holds
+// so far.
+struct ArchivoDelPago
+{
+    QString clase;
+    QDate pago;
+    QString nombre;
+    QByteArray registros;
+    qint64 detalles = 0, pagos = 0, centavos = 0;
+};
+
+using Registros = std::vector<std::pair<const RF::Tabla *, std::vector<RF::Valor>>>;
+
+// The records of a payment of the line added to its file, the payment counted with its amount;
+// false when one does not fit (told).
+bool agrego(SoporteBancos::Corrida &c, ArchivoDelPago &a, const Registros &registros,
+            const Recordset &linea, double importe)
+{
+    for (const auto &[tabla, valores] : registros) {
+        const std::optional<QByteArray> r = c.Registro(*tabla, valores, linea);
+        if (!r)
+            return false;
+        a.registros += *r;
+        ++a.detalles;
+    }
+    ++a.pagos;
+    a.centavos += std::llround(importe * 100);
+    return true;
+}
+
+// Who the cheque or credit goes to: the payee the payment names, else the supplier.
+QString beneficiarioDe(const Recordset &linea)
+{
+    const QString orden = linea.Texto(QStringLiteral("ORDENCHEQF")).trimmed();
+    return orden.isEmpty() ? linea.Texto(QStringLiteral("RAZONSOC")).trimmed() : orden;
+}
+
+// The listing line of a payment of Siete+ or BBVA CASH.
+QString detalleDelPago(const Recordset &linea, const QString &beneficiario, const QString &clase,
+                       const QDate &pago, double importe, const QString &cuenta)
+{
+    return linea.Texto(QStringLiteral("CUIT")).left(13).leftJustified(13) + QLatin1Char(' ') +
+           beneficiario.left(40).leftJustified(40) + QStringLiteral("  ") + clase +
+           QStringLiteral("   ") + pago.toString(QStringLiteral("dd/MM/yyyy")) +
+           RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, importe, 13) +
+           QStringLiteral("  ") + cuenta;
+}
+
 } // namespace
 
 const RF::Tabla &CabeceraPlus()
@@ -629,8 +677,8 @@ public:
         // A cheque due already is issued two days on.
         const QDate pago =
             credito || !vence.isValid() || vence <= hoy ? (credito ? hoy : hoy.addDays(2)) : vence;
-        Archivo &a = archivo(clase, pago);
-        const qint64 numero = ++a.pagos;
+        ArchivoDelPago &a = archivo(clase, pago);
+        const qint64 numero = a.pagos + 1;
         const qint64 cuit =
             RutinasGenerales::DejoSoloDigitos(texto("CUIT").left(13), pais).toLongLong();
         const QString cuenta = RutinasGenerales::DejoSoloDigitos(texto("CUENTAP").trimmed(), pais);
@@ -641,9 +689,7 @@ public:
                        QStringLiteral("la cuenta del proveedor tiene más de 22 dígitos."));
             return std::nullopt;
         }
-        const QString beneficiario = texto("ORDENCHEQF").trimmed().isEmpty()
-                                         ? texto("RAZONSOC").trimmed()
-                                         : texto("ORDENCHEQF").trimmed();
+        const QString beneficiario = beneficiarioDe(rst);
         ClsEmailsprov correos;
         correos.setConexionActiva(*ConexionGestion);
         const QString email =
@@ -651,7 +697,7 @@ public:
         const double importe =
             RutinasGenerales::RedondeoImportes(rst.Fields(QStringLiteral("IMPLOCAL")).toDouble());
         const RF::Valor sinValor;
-        std::vector<std::pair<const RF::Tabla *, std::vector<RF::Valor>>> registros{
+        Registros registros{
             {&PagoPlus(), {sinValor, sinValor, sinValor, m_cuit, sinValor, cuit, numero, importe}},
             {&BeneficiarioPlus(),
              {sinValor, sinValor, sinValor, m_cuit, sinValor, cuit, numero, sinValor, hoy, sinValor,
@@ -678,22 +724,10 @@ public:
                   rst.Fields(QStringLiteral("FECHA")).toDate(), QStringLiteral("Retenciones"),
                   resto < 0 ? QStringLiteral("DB") : QStringLiteral("CR"), QStringLiteral(" "),
                   QString(texto("CASA") + texto("NUMERO")), std::abs(resto)}});
-        for (const auto &[tabla, valores] : registros) {
-            const std::optional<QByteArray> r = m_c.Registro(*tabla, valores, rst);
-            if (!r)
-                return std::nullopt;
-            a.registros += *r;
-            ++a.cuantos;
-        }
-        const qint64 centavos = std::llround(importe * 100);
-        a.centavos += centavos;
-        m_centavos += centavos;
-        return QString(
-            texto("CUIT").left(13).leftJustified(13) + QLatin1Char(' ') +
-            beneficiario.left(40).leftJustified(40) + QStringLiteral("  ") + clase +
-            QStringLiteral("   ") + pago.toString(QStringLiteral("dd/MM/yyyy")) +
-            RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, importe, 13) +
-            QStringLiteral("  ") + cuenta);
+        if (!agrego(m_c, a, registros, rst, importe))
+            return std::nullopt;
+        m_centavos += std::llround(importe * 100);
+        return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
     }
 
     // Each file between its header and its trailer, in the order the selection first gave it.
@@ -701,7 +735,7 @@ public:
     {
         const QDate hoy = m_c.pedido().fecha;
         const RF::Valor sinValor;
-        for (const Archivo &a : m_archivos) {
+        for (const ArchivoDelPago &a : m_archivos) {
             const std::optional<QByteArray> cabecera = m_c.Registro(
                 CabeceraPlus(), {sinValor, sinValor,  sinValor,   m_cuit,
                                  sinValor, sinValor,  m_sucursal, m_cuenta,
@@ -710,11 +744,11 @@ public:
                                  sinValor, m_cliente, a.pago,     a.pago});
             const std::optional<QByteArray> pie =
                 cabecera ? m_c.Registro(PiePlus(), {sinValor, sinValor, sinValor, m_cuit, sinValor,
-                                                    a.centavos, a.pagos, a.cuantos + 2})
+                                                    a.centavos, a.pagos, a.detalles + 2})
                          : std::nullopt;
             if (!pie)
                 return false;
-            QIODevice *f = m_c.archivos().Abro(m_c.Ruta(ArchivoPlus(a.pago, a.clase)));
+            QIODevice *f = m_c.archivos().Abro(m_c.Ruta(a.nombre));
             const QByteArray todo = *cabecera + a.registros + *pie;
             if (f == nullptr || f->write(todo) != todo.size())
                 return false;
@@ -725,22 +759,13 @@ public:
     double Total() const { return static_cast<double>(m_centavos) / 100; }
 
 private:
-    // A file of the run: its kind and payment date, and what it holds so far.
-    struct Archivo
-    {
-        QString clase;
-        QDate pago;
-        QByteArray registros;
-        qint64 pagos = 0, cuantos = 0, centavos = 0;
-    };
-
     // The file of that kind and date, whichever lines came between.
-    Archivo &archivo(const QString &clase, const QDate &pago)
+    ArchivoDelPago &archivo(const QString &clase, const QDate &pago)
     {
-        for (Archivo &a : m_archivos)
+        for (ArchivoDelPago &a : m_archivos)
             if (a.clase == clase && a.pago == pago)
                 return a;
-        m_archivos.push_back({clase, pago, {}});
+        m_archivos.push_back({clase, pago, ArchivoPlus(pago, clase), {}});
         return m_archivos.back();
     }
 
@@ -748,7 +773,7 @@ private:
     const Parametros &m_p;
     qint64 m_cuit = 0;
     QString m_sucursal, m_cuenta, m_digito, m_tipo, m_cliente;
-    std::vector<Archivo> m_archivos;
+    std::vector<ArchivoDelPago> m_archivos;
     qint64 m_centavos = 0;
 };
 
@@ -944,7 +969,7 @@ public:
                  clase + QString::number(numero).rightJustified(4, u'0') + QStringLiteral(".txt"),
                  {}});
         }
-        Archivo &a = m_archivos.back();
+        ArchivoDelPago &a = m_archivos.back();
         const qint64 cuit =
             RutinasGenerales::DejoSoloDigitos(texto("CUIT").left(13), pais).toLongLong();
         const QString cuenta = RutinasGenerales::DejoSoloDigitos(texto("CUENTAP").trimmed(), pais);
@@ -959,20 +984,18 @@ public:
                                                 "dígitos."));
             return std::nullopt;
         }
-        const QString beneficiario = texto("ORDENCHEQF").trimmed().isEmpty()
-                                         ? texto("RAZONSOC").trimmed()
-                                         : texto("ORDENCHEQF").trimmed();
+        const QString beneficiario = beneficiarioDe(rst);
         const double importe =
             RutinasGenerales::RedondeoImportes(rst.Fields(QStringLiteral("IMPLOCAL")).toDouble());
         const QString nombre = a.nombre.rightJustified(15);
         const RF::Valor sinValor;
-        std::vector<std::pair<const RF::Tabla *, std::vector<RF::Valor>>> registros{
+        Registros registros{
             {&PagoCash(),
              {sinValor,
               sinValor,
               sinValor,
               m_cuit,
-              a.seq + 1,
+              a.detalles + 1,
               cuit,
               *numero,
               importe,
@@ -996,14 +1019,14 @@ public:
                 d.signo == QLatin1String("DB") ? suma - d.total : suma + d.total);
             registros.push_back(
                 {&ComprobanteCash(),
-                 {sinValor, sinValor, sinValor, m_cuit, a.seq + qint64(registros.size()) + 1,
+                 {sinValor, sinValor, sinValor, m_cuit, a.detalles + qint64(registros.size()) + 1,
                   sinValor, d.emision, d.descripcion, d.signo, d.letra, d.numero, d.total}});
         }
         const double resto = std::abs(RutinasGenerales::RedondeoImportes(suma - importe));
         if (resto != 0)
             registros.push_back(
                 {&ComprobanteCash(),
-                 {sinValor, sinValor, sinValor, m_cuit, a.seq + qint64(registros.size()) + 1,
+                 {sinValor, sinValor, sinValor, m_cuit, a.detalles + qint64(registros.size()) + 1,
                   sinValor, rst.Fields(QStringLiteral("FECHA")).toDate(),
                   QStringLiteral("Retenciones"), QStringLiteral("DB"), QStringLiteral(" "),
                   QString(texto("CASA").trimmed() + texto("NUMERO").trimmed()), resto}});
@@ -1012,7 +1035,7 @@ public:
                               sinValor,
                               sinValor,
                               m_cuit,
-                              a.seq + qint64(registros.size()) + 1,
+                              a.detalles + qint64(registros.size()) + 1,
                               nombre,
                               cuit,
                               sinValor,
@@ -1039,23 +1062,10 @@ public:
                               sinValor,
                               sinValor,
                               *numero}});
-        for (const auto &[tabla, valores] : registros) {
-            const std::optional<QByteArray> r = m_c.Registro(*tabla, valores, rst);
-            if (!r)
-                return std::nullopt;
-            a.registros += *r;
-            ++a.seq;
-        }
-        ++a.pagos;
-        const qint64 centavos = std::llround(importe * 100);
-        a.centavos += centavos;
-        m_centavos += centavos;
-        return QString(
-            texto("CUIT").left(13).leftJustified(13) + QLatin1Char(' ') +
-            beneficiario.left(40).leftJustified(40) + QStringLiteral("  ") + clase +
-            QStringLiteral("   ") + pago.toString(QStringLiteral("dd/MM/yyyy")) +
-            RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, importe, 13) +
-            QStringLiteral("  ") + cuenta);
+        if (!agrego(m_c, a, registros, rst, importe))
+            return std::nullopt;
+        m_centavos += std::llround(importe * 100);
+        return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
     }
 
     // Each file between its header and its trailer.
@@ -1063,16 +1073,17 @@ public:
     {
         const QDate hoy = m_c.pedido().fecha;
         const RF::Valor sinValor;
-        for (const Archivo &a : m_archivos) {
+        for (const ArchivoDelPago &a : m_archivos) {
             const std::optional<QByteArray> cabecera = m_c.Registro(
                 CabeceraCash(), {sinValor, sinValor, sinValor, m_cuit, sinValor, sinValor,
                                  a.centavos, a.clase, sinValor, hoy, hoy.addDays(1), a.pago,
                                  sinValor, a.clase == QLatin1String("AB") ? m_credito : m_cheque,
                                  a.pagos, sinValor, a.nombre.rightJustified(12), hoy});
             const std::optional<QByteArray> pie =
-                cabecera ? m_c.Registro(PieCash(), {sinValor, sinValor, sinValor, m_cuit, a.seq + 1,
-                                                    a.centavos, a.pagos, a.seq + 2})
-                         : std::nullopt;
+                cabecera
+                    ? m_c.Registro(PieCash(), {sinValor, sinValor, sinValor, m_cuit, a.detalles + 1,
+                                               a.centavos, a.pagos, a.detalles + 2})
+                    : std::nullopt;
             if (!pie)
                 return false;
             QIODevice *f = m_c.archivos().Abro(m_c.Ruta(a.nombre));
@@ -1088,26 +1099,17 @@ public:
     QStringList Nombres() const
     {
         QStringList l;
-        for (const Archivo &a : m_archivos)
+        for (const ArchivoDelPago &a : m_archivos)
             l << a.nombre;
         return l;
     }
 
 private:
-    struct Archivo
-    {
-        QString clase;
-        QDate pago;
-        QString nombre;
-        QByteArray registros;
-        qint64 seq = 0, pagos = 0, centavos = 0;
-    };
-
     SoporteBancos::Corrida &m_c;
     const Parametros &m_p;
     qint64 m_cuit = 0;
     QString m_credito, m_cheque;
-    std::vector<Archivo> m_archivos;
+    std::vector<ArchivoDelPago> m_archivos;
     std::array<int, 2> m_numeros{}; // the files given of each kind: transfers, cheques
     qint64 m_centavos = 0;
 };
