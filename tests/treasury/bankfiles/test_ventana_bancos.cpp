@@ -623,6 +623,80 @@ TEST_P(VentanaBancos, CorreLosSoportesDeRioYGaliciaDesdeLaVentana)
     EXPECT_EQ(funcionTablas(QStringLiteral("TBGA101")).left(14), QStringLiteral("00000000001234"));
 }
 
+// The other banks' runs from the window, each taking its tab's own parameters to its files.
+TEST_P(VentanaBancos, CadaBancoLlevaLosDatosDeSuPestaniaASusArchivos)
+{
+    proveedor("0000002", "Pinturas Sur", "AC");
+    proveedor("0000003", "Maderas Oeste", "SB");
+    pago("00000011", QDate(2026, 3, 3), "0000002", "CH", 200);
+    pago("00000012", QDate(2026, 3, 4), "0000003", "CH", 75.5);
+    const QString puerto = definoMatricialEnPuerto();
+    const struct
+    {
+        int pestania;
+        std::function<void(FRMGenBancos &)> preparo;
+        const char *archivo;
+        int posicion;
+        const char *esperado;
+    } casos[] = {
+        {ParametrosBancos::Citibank,
+         [](FRMGenBancos &v) {
+             elijo(v, 7, "CH");
+             elijo(v, 8, "BD");
+             escribo(v, "TXTNroCliente2", "12345");
+         },
+         "CITIBANK.DAT", 7, "0000012345"},
+        // The credit account of BBVA CASH, widened by the tab's check to its 16 digits.
+        {ParametrosBancos::Frances,
+         [](FRMGenBancos &v) {
+             control<ListaOpciones>(v, "OPTTipo")->setListIndex(2);
+             elijo(v, 16, "CH");
+             elijo(v, 17, "BD");
+             escribo(v, "TXTCodCliente", "77");
+             escribo(v, "TXTNroCliente8", "123");
+         },
+         "AB0001.txt", 78, "0000000000000123"},
+        {ParametrosBancos::AbnAmro,
+         [](FRMGenBancos &v) {
+             elijo(v, 5, "CH");
+             elijo(v, 6, "BD");
+             escribo(v, "TXTSucursal2", "SUC1");
+         },
+         "ABNAMRO.ODP", 42, "SUC1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.archivo);
+        FRMGenBancos v;
+        v.TABDatos()->setCurrentIndex(c.pestania);
+        control<EditFecha>(v, QStringLiteral("TXTFechaD%1").arg(c.pestania))
+            ->setValor(QDate(2026, 3, 1));
+        control<EditFecha>(v, QStringLiteral("TXTFechaH%1").arg(c.pestania))
+            ->setValor(QDate(2026, 3, 31));
+        control<EditTexto>(v, QStringLiteral("TXTCuenta%1").arg(c.pestania))->setText("BCO1");
+        control<EditTexto>(v, QStringLiteral("TXTPath%1").arg(c.pestania))->setText(m_dir.path());
+        // Each bank sends the lines again, whichever sent them before.
+        control<ComboMultiColumna>(v, QStringLiteral("COMProceso%1").arg(c.pestania))
+            ->setCurrentIndex(2);
+        c.preparo(v);
+        dialogos.olvido();
+        alMostrarse<FRMSalida>([](FRMSalida *s) {
+            auto *impresoras = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            impresoras->setCurrentIndex(impresoras->findData(QStringLiteral("I01")));
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        ExtremoDelPuerto extremo(puerto);
+        v.Continuar();
+        extremo.recibido();
+        EXPECT_TRUE(dialogos.mostrados().isEmpty())
+            << dialogos.mostrados().value(0).texto.toStdString();
+        QFile f(m_dir.filePath(QLatin1String(c.archivo)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString primera = QString::fromLatin1(f.readLine());
+        EXPECT_EQ(primera.mid(c.posicion - 1, int(qstrlen(c.esperado))), QLatin1String(c.esperado))
+            << primera.toStdString();
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaBancos);
 
 } // namespace
