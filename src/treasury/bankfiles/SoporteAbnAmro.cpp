@@ -76,8 +76,6 @@ const RF::Tabla &Comprobante()
 
 namespace {
 
-const QString kSinAplicar(12, QLatin1Char('0'));
-
 // The kind of a voucher another one settles, as the bank names it.
 QString claseBanco(const QString &clase)
 {
@@ -187,8 +185,7 @@ private:
 
     bool beneficiario(const Recordset &rst)
     {
-        const SoporteBancos::Novedad novedad =
-            SoporteBancos::NovedadBeneficiario(rst, m_c.pedido());
+        const SoporteBancos::Novedad novedad = SoporteBancos::AccionBeneficiario(rst, m_c.pedido());
         if (novedad == SoporteBancos::Novedad::Ninguna)
             return true;
         const auto texto = [&rst](const char *campo) { return rst.Texto(QLatin1String(campo)); };
@@ -221,50 +218,29 @@ private:
     // payment is larger and "RET" (the withholdings) when it is smaller.
     bool comprobantes()
     {
-        clsConexion &cn = *ConexionGestion;
-        Recordset rst;
         const QString voucher = m_pago.casa + m_pago.numero;
-        RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,"
-                           "FECEMISION,FECVENC,TOTALML FROM CTAPRO WHERE PROVEEDOR = ? AND "
-                           "CODAPLICAD = ? AND (CABEZA = ? OR APLICADO = ?) ORDER BY PROVEEDOR,"
-                           "CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
-            {m_pago.proveedor, m_pago.codigo, voucher, voucher}, cn.TipoDeCursor,
-            cn.UbicacionCursor, cn);
         double aplicado = 0;
-        for (; !rst.Eof(); rst.MoveNext()) {
-            const double total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
+        for (const SoporteBancos::ComprobantePagado &c :
+             SoporteBancos::ComprobantesDelPago(m_pago.proveedor, m_pago.codigo, voucher)) {
             aplicado = RutinasGenerales::RedondeoImportes(
-                aplicado + RutinasGenerales::RedondeoImportes(total));
-            const bool deOtro = rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar;
-            QString numero = rst.Texto(QStringLiteral("NROREAL")).trimmed();
-            QString tipo = rst.Texto(QStringLiteral("CODAPLICAD")).trimmed();
-            QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-            QDate vence = rst.Fields(QStringLiteral("FECVENC")).toDate();
-            if (deOtro) {
-                Recordset cabeza;
-                if (!SoporteBancos::LeoCabeza(rst, cabeza))
-                    continue;
-                numero = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
-                tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
-                emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
-                vence = cabeza.Fields(QStringLiteral("FECVENC")).toDate();
-            }
-            const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + tipo);
-            if (fila.isEmpty())
+                aplicado + RutinasGenerales::RedondeoImportes(c.total));
+            // A settled voucher whose head row is gone, or of a type without its row, is not
+            // sent.
+            if (!c.conTipo)
                 continue;
-            const QString clase = fila.mid(15, 2).trimmed();
+            const QString numero = c.numero.trimmed();
+            const double total = c.total;
             const std::optional<QString> monto = RutinasSoporte::ImporteDecimal(total, 10);
             if (!monto) {
                 noCabe(QStringLiteral("del comprobante ") + numero);
                 return false;
             }
-            const qint64 dias = emision.isValid() && vence.isValid() ? emision.daysTo(vence) : 0;
+            const qint64 dias =
+                c.emision.isValid() && c.vence.isValid() ? c.emision.daysTo(c.vence) : 0;
             const std::optional<QByteArray> r =
                 m_c.Registro(Comprobante(),
-                             {m_pago.clave, deOtro ? claseBanco(clase) : clase, numero, emision,
-                              QString::number(dias).rightJustified(3, u'0'), *monto},
+                             {m_pago.clave, c.deOtro ? claseBanco(c.clase) : c.clase, numero,
+                              c.emision, QString::number(dias).rightJustified(3, u'0'), *monto},
                              RF::Forma::Tabulado);
             if (!r)
                 return false;

@@ -427,7 +427,7 @@ void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit)
     }
 }
 
-Novedad NovedadBeneficiario(const Recordset &linea, const Pedido &pedido)
+Novedad AccionBeneficiario(const Recordset &linea, const Pedido &pedido)
 {
     const QDate informado = linea.Fields(QStringLiteral("FECINFBCO")).toDate();
     const QDate modificado = linea.Fields(QStringLiteral("FECMOD")).toDate();
@@ -448,6 +448,47 @@ bool LeoCabeza(const Recordset &fila, Recordset &cabeza)
                {fila.Texto(QStringLiteral("PROVEEDOR")), fila.Texto(QStringLiteral("CABEZA")),
                 codCabeza, QString(12, QLatin1Char('0')), codCabeza},
                cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0;
+}
+
+std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, const QString &codigo,
+                                                   const QString &voucher)
+{
+    static const QString sinAplicar(12, QLatin1Char('0'));
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,LETRA,"
+                       "FECEMISION,FECVENC,TOTALML FROM CTAPRO WHERE PROVEEDOR = ? AND "
+                       "CODAPLICAD = ? AND (CABEZA = ? OR APLICADO = ?) ORDER BY PROVEEDOR,"
+                       "CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+        {proveedor.trimmed(), codigo, voucher, voucher}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    std::vector<ComprobantePagado> comprobantes;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        ComprobantePagado c;
+        const Recordset *documento = &rst;
+        Recordset cabeza;
+        c.deOtro = rst.Texto(QStringLiteral("APLICADO")) != sinAplicar;
+        if (c.deOtro && LeoCabeza(rst, cabeza))
+            documento = &cabeza;
+        c.emision = documento->Fields(QStringLiteral("FECEMISION")).toDate();
+        c.vence = documento->Fields(QStringLiteral("FECVENC")).toDate();
+        c.letra = documento->Texto(QStringLiteral("LETRA"));
+        c.numero = documento->Texto(QStringLiteral("NROREAL"));
+        if (!c.deOtro || documento == &cabeza)
+            c.tipo = documento->Texto(QStringLiteral("CODAPLICAD")).trimmed();
+        c.total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
+        const QString fila =
+            c.tipo.isEmpty() ? QString()
+                             : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.tipo);
+        c.conTipo = !fila.isEmpty();
+        c.descripcion = fila.left(15).trimmed();
+        c.clase = fila.mid(15, 2).trimmed();
+        c.signo =
+            fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB") : QStringLiteral("CR");
+        comprobantes.push_back(std::move(c));
+    }
+    return comprobantes;
 }
 
 std::vector<Aplicacion> Aplicaciones(const Recordset &linea)

@@ -227,7 +227,7 @@ void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit);
 // within the request's period (that period sent again), its change when changed since, or
 // nothing.
 enum class Novedad { Ninguna, Alta, Cambio };
-Novedad NovedadBeneficiario(const Recordset &linea, const Pedido &pedido);
+Novedad AccionBeneficiario(const Recordset &linea, const Pedido &pedido);
 
 // A voucher the payment of a line settles, as the supplier's account applied it: the voucher's
 // number and type (those of its head row; the row's own number and no type when the head is
@@ -242,6 +242,27 @@ struct Aplicacion
 // The head row of the voucher a row of the supplier's account belongs to (its NROREAL, LETRA,
 // CODAPLICAD, FECEMISION and FECVENC); false when it is gone.
 bool LeoCabeza(const Recordset &fila, Recordset &cabeza);
+
+// A row of the supplier's account that belongs to a payment, by its document: the head row of the
+// voucher the row settles, or the row itself for the payment's own head row and when that head
+// row is gone (then without a type).
+struct ComprobantePagado
+{
+    QDate emision, vence;
+    QString tipo;        // the document's voucher type; empty when its head row is gone
+    QString descripcion; // the first 15 characters of the type's name; blank without them
+    QString signo;       // "DB" for a type that subtracts, else "CR"
+    QString clase;       // the type's kind (positions 16-17 of its row)
+    QString letra, numero;
+    double total = 0;     // the row's amount, signed
+    bool deOtro = false;  // it settles another voucher, not the payment's own head row
+    bool conTipo = false; // the type has its row in the coded table
+};
+
+// The payment voucher's own head row and one row per voucher it settles (supplier, the payment's
+// voucher code, and its branch and number as head or as applied), in the account's key order.
+std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, const QString &codigo,
+                                                   const QString &voucher);
 
 // The vouchers the payment of the current line settles, in the account's key order.
 std::vector<Aplicacion> Aplicaciones(const Recordset &linea);

@@ -191,8 +191,7 @@ private:
     bool beneficiario(const Recordset &rst, const QString &cuit)
     {
         const auto texto = [&rst](const char *campo) { return rst.Texto(QLatin1String(campo)); };
-        const SoporteBancos::Novedad novedad =
-            SoporteBancos::NovedadBeneficiario(rst, m_c.pedido());
+        const SoporteBancos::Novedad novedad = SoporteBancos::AccionBeneficiario(rst, m_c.pedido());
         if (novedad == SoporteBancos::Novedad::Ninguna)
             return true;
         const QString accion =
@@ -252,13 +251,6 @@ private:
     {
         qint64 orden = 0;
         for (const SoporteBancos::Aplicacion &a : SoporteBancos::Aplicaciones(linea)) {
-            // The bank reads every settled voucher as owed: a credit would be read as a debt.
-            if (a.total < 0) {
-                m_c.NoCabe(&linea, false,
-                           QStringLiteral("el comprobante ") + a.nroReal +
-                               QStringLiteral(" que cancela tiene importe negativo."));
-                return false;
-            }
             const QString descripcion = a.tipo.isEmpty() ? QString(15, u' ') : tipo(a.tipo);
             const std::optional<QByteArray> r = m_c.Registro(
                 Comprobante(),
@@ -271,7 +263,9 @@ private:
                  QString(descripcion + QLatin1Char(' ') + a.nroReal + QLatin1Char(' ') +
                          RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, a.total)
                              .trimmed()),
-                 a.total},
+                 // The amount field takes no sign: a credit note's goes unsigned, as the other
+                 // banks' vouchers do.
+                 std::abs(a.total)},
                 linea);
             if (!r)
                 return false;

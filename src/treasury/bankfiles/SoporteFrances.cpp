@@ -30,7 +30,6 @@ using SoporteBancos::Resultado;
 namespace {
 
 const QString kCuitRotulo = QStringLiteral("CUIT");
-const QString kSinAplicar(12, QLatin1Char('0'));
 
 } // namespace
 
@@ -125,63 +124,12 @@ qint64 numeroDe(const QString &funcion)
     return funcion.mid(60, 8).trimmed().toLongLong();
 }
 
-// A voucher of a payment as the bank is told it: the document's issue date, its type's name and
-// sign, its letter and number, and the amount of the row, unsigned.
-struct DocumentoPagado
+// The vouchers of the payment of the line.
+std::vector<SoporteBancos::ComprobantePagado> documentosDelPago(const Recordset &linea)
 {
-    QDate emision;
-    QString descripcion; // blank when its type has no row, or its head row is gone
-    QString signo;       // "DB" for a type that subtracts, else "CR"
-    QString letra, numero;
-    double total = 0;
-};
-
-// The payment voucher's own head row and one row per voucher it settles, as the supplier's
-// account keeps them: each by its document, the head row of the voucher the row belongs to (the
-// row itself when that head is gone, without a description).
-std::vector<DocumentoPagado> documentosDelPago(const Recordset &linea)
-{
-    const auto texto = [&linea](const char *campo) { return linea.Texto(QLatin1String(campo)); };
-    const QString voucher = texto("CASA") + texto("NUMERO");
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,LETRA,"
-                       "FECEMISION,TOTALML FROM CTAPRO WHERE PROVEEDOR = ? AND CODAPLICAD = ? "
-                       "AND (CABEZA = ? OR APLICADO = ?) ORDER BY PROVEEDOR,CABEZA,CODCABEZA,"
-                       "APLICADO,CODAPLICAD"),
-        {texto("CTAASOC").trimmed(), texto("CODIGO"), voucher, voucher}, cn.TipoDeCursor,
-        cn.UbicacionCursor, cn);
-    std::vector<DocumentoPagado> documentos;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        DocumentoPagado d{rst.Fields(QStringLiteral("FECEMISION")).toDate(),
-                          {},
-                          {},
-                          rst.Texto(QStringLiteral("LETRA")),
-                          rst.Texto(QStringLiteral("NROREAL")),
-                          std::abs(rst.Fields(QStringLiteral("TOTALML")).toDouble())};
-        QString tipo = rst.Texto(QStringLiteral("CODAPLICAD")).trimmed();
-        if (rst.Texto(QStringLiteral("APLICADO")) != kSinAplicar) {
-            Recordset cabeza;
-            if (SoporteBancos::LeoCabeza(rst, cabeza)) {
-                d.numero = cabeza.Texto(QStringLiteral("NROREAL"));
-                d.letra = cabeza.Texto(QStringLiteral("LETRA"));
-                d.emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
-                tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
-            } else {
-                tipo.clear();
-            }
-        }
-        const QString fila = tipo.isEmpty()
-                                 ? QString()
-                                 : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + tipo);
-        d.descripcion = fila.left(15).trimmed();
-        d.signo =
-            fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB") : QStringLiteral("CR");
-        documentos.push_back(std::move(d));
-    }
-    return documentos;
+    return SoporteBancos::ComprobantesDelPago(
+        linea.Texto(QStringLiteral("CTAASOC")), linea.Texto(QStringLiteral("CODIGO")),
+        linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO")));
 }
 
 // A record of the payment file with the key it is sorted by.
@@ -421,7 +369,7 @@ private:
     // The payment's own voucher and each one it settles.
     bool documentos(const Recordset &linea, const QString &clave, bool retencion)
     {
-        for (const DocumentoPagado &d : documentosDelPago(linea)) {
+        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(linea)) {
             const std::optional<QByteArray> md =
                 m_c.Registro(Documento(),
                              {{},
@@ -434,12 +382,12 @@ private:
                               d.signo,
                               d.letra,
                               d.numero,
-                              d.total,
+                              std::abs(d.total),
                               retencion ? QStringLiteral("GA") : QString(),
                               {},
                               {},
                               {},
-                              d.total},
+                              std::abs(d.total)},
                              linea);
             if (!md)
                 return false;
@@ -709,13 +657,14 @@ public:
               texto("CODPOSTAL").trimmed(), email}}};
         // What the vouchers leave of the payment goes as its withholdings.
         double resto = importe;
-        for (const DocumentoPagado &d : documentosDelPago(rst)) {
-            resto = RutinasGenerales::RedondeoImportes(
-                d.signo == QLatin1String("DB") ? resto + d.total : resto - d.total);
+        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(rst)) {
+            resto = RutinasGenerales::RedondeoImportes(d.signo == QLatin1String("DB")
+                                                           ? resto + std::abs(d.total)
+                                                           : resto - std::abs(d.total));
             registros.push_back(
                 {&ComprobantePlus(),
                  {sinValor, sinValor, sinValor, m_cuit, sinValor, cuit, numero, sinValor, d.emision,
-                  d.descripcion, d.signo, d.letra, d.numero, d.total}});
+                  d.descripcion, d.signo, d.letra, d.numero, std::abs(d.total)}});
         }
         if (resto != 0)
             registros.push_back(
@@ -1014,13 +963,14 @@ public:
               cheque ? ParametrosBancos::Ceros(cuenta.right(4), 4) : QStringLiteral("8569")}}};
         // The vouchers, and any difference from the payment as its withholdings.
         double suma = 0;
-        for (const DocumentoPagado &d : documentosDelPago(rst)) {
-            suma = RutinasGenerales::RedondeoImportes(
-                d.signo == QLatin1String("DB") ? suma - d.total : suma + d.total);
-            registros.push_back(
-                {&ComprobanteCash(),
-                 {sinValor, sinValor, sinValor, m_cuit, a.detalles + qint64(registros.size()) + 1,
-                  sinValor, d.emision, d.descripcion, d.signo, d.letra, d.numero, d.total}});
+        for (const SoporteBancos::ComprobantePagado &d : documentosDelPago(rst)) {
+            suma = RutinasGenerales::RedondeoImportes(d.signo == QLatin1String("DB")
+                                                          ? suma - std::abs(d.total)
+                                                          : suma + std::abs(d.total));
+            registros.push_back({&ComprobanteCash(),
+                                 {sinValor, sinValor, sinValor, m_cuit,
+                                  a.detalles + qint64(registros.size()) + 1, sinValor, d.emision,
+                                  d.descripcion, d.signo, d.letra, d.numero, std::abs(d.total)}});
         }
         const double resto = std::abs(RutinasGenerales::RedondeoImportes(suma - importe));
         if (resto != 0)

@@ -1077,14 +1077,6 @@ TEST_P(SoporteCitibankPrueba, SinArchivoNiMarcas)
         const char *mensaje;
     } casos[] = {
         {"cancelado", [] {}, [] { return true; }, Resultado::Cancelado, ""},
-        {"un comprobante en negativo",
-         [this] {
-             ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = -234.56 WHERE CABEZA = "
-                                    "'000000000098'"));
-         },
-         {},
-         Resultado::Fallido,
-         "tiene importe negativo"},
         {"una cuenta de más de 12 dígitos",
          [this] {
              ejecuto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = '1234567890123' WHERE NUMERO = "
@@ -1109,10 +1101,21 @@ TEST_P(SoporteCitibankPrueba, SinArchivoNiMarcas)
         EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
                   0);
         EXPECT_TRUE(informado("0000001").isNull());
-        ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = 234.56 WHERE CABEZA = '000000000098'"));
         ejecuto(
             QStringLiteral("UPDATE PROVEEDO SET CUENTA = '123-456/7' WHERE NUMERO = '0000002'"));
     }
+}
+
+// A credit note among the vouchers a payment settles goes with its amount unsigned.
+TEST_P(SoporteCitibankPrueba, UnComprobanteEnNegativoVaSinSigno)
+{
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = -234.56 WHERE CABEZA = '000000000098'"));
+    ASSERT_EQ(genero(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList lineas =
+        QString::fromLatin1(leo(SoporteCitibank::kArchivo)).split(QStringLiteral("\r\n"));
+    ASSERT_GT(lineas.size(), 2);
+    EXPECT_EQ(lineas[2], comprobante("000100000010", "00000001", "0001",
+                                     "                000100000010 -234,56", "000000000023456"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteCitibankPrueba);
