@@ -1286,6 +1286,9 @@ protected:
             return;
         ejecuto(QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO = 'SB', CODIGOCUIT = '80', "
                                "ORDENCHEQ = 'Ferreteria Norte SA' WHERE NUMERO = '0000001'"));
+        // A tab typed into a name would split the bank's fields.
+        inserto(QStringLiteral("UPDATE PROVEEDO SET RAZONSOC = ? WHERE NUMERO = '0000001'"),
+                {QStringLiteral("Ferreteria\tNorte")});
         ejecuto(QStringLiteral("UPDATE MOVFDOSI SET CODCOMP = 'BD' WHERE NUMERO = '00000012'"));
         filaTablas(QStringLiteral("SI21180"), QStringLiteral("c.u.i.t.  x"));
         ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = 'Factura Proveed' || 'FP' WHERE "
@@ -1510,6 +1513,12 @@ TEST_P(SoporteFrancesPrueba, SistemaSieteSusLotesOrdenadosYSuNumeracion)
     EXPECT_LT(texto.indexOf(tercero), texto.indexOf(credito));
     EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(63) +
                                QStringLiteral("1.810,06").rightJustified(16)));
+
+    // The next run numbers on from there.
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL WHERE NUMERO = '00000012'"));
+    ASSERT_EQ(generoFrances(), Resultado::Hecho);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 46);
+    EXPECT_EQ(lineas(QStringLiteral(".PAG")).value(1).mid(41, 8), QStringLiteral("00000046"));
 }
 
 TEST_P(SoporteFrancesPrueba, UnaCancelacionGuardaLaNumeracion)
@@ -1773,6 +1782,9 @@ TEST_P(SoporteFrancesCashPrueba, BbvaCashArchivosNumeradosPorClaseYFecha)
     escriboArchivo("CH0003.txt");
     escriboArchivo("AB0009.txt");
     escriboArchivo("ABC.txt");
+    // Galicia's cheque files share the folder.
+    escriboArchivo("CH.TXT");
+    escriboArchivo("CHEQUES.TXT");
     ASSERT_EQ(generoCash(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
     const auto lineas = [this](const char *archivo) {
         return QString::fromLatin1(leo(QLatin1String(archivo))).split(QStringLiteral("\r\n"));
@@ -1829,7 +1841,8 @@ TEST_P(SoporteFrancesCashPrueba, BbvaCashArchivosNumeradosPorClaseYFecha)
         EXPECT_TRUE(RF::TablaValida(*t, nullptr));
     EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("CH0003.txt"))));
     EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("AB0009.txt"))));
-    EXPECT_TRUE(QFile::exists(m_carpeta.filePath(QStringLiteral("ABC.txt"))));
+    for (const char *propio : {"ABC.txt", "CH.TXT", "CHEQUES.TXT"})
+        EXPECT_EQ(leo(QLatin1String(propio)), QByteArray("de antes")) << propio;
 
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 7);
     EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
