@@ -1530,6 +1530,28 @@ TEST_P(SoporteFrancesPrueba, UnaCancelacionGuardaLaNumeracion)
     EXPECT_TRUE(informado("0000001").isNull());
 }
 
+// A marking that fails once the four lines are written: no file, no mark, no supplier stamped and
+// the payment number as it was.
+TEST_P(SoporteFrancesPrueba, UnaMarcaQueFallaNoDejaArchivoNiNumeracion)
+{
+    std::optional<ConexionQueFalla> falla;
+    int escritas = 0;
+    EXPECT_EQ(generoFrances([&] {
+                  if (++escritas == 4)
+                      falla.emplace(*ConexionGestion, 2);
+                  return false;
+              }),
+              Resultado::Fallido);
+    ASSERT_TRUE(falla && falla->fallo());
+    falla.reset();
+    for (const char *extension : {".PAG", ".BEN"})
+        EXPECT_FALSE(QFile::exists(
+            m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteFrancesPrueba);
 
 // BBVA Francés's "Sistema Siete+" files on the same payments: one file per kind and payment date,
