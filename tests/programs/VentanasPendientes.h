@@ -12,7 +12,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMClasificacionABC",
     "FRMFacturasCredito",
     "FRMFondoFijo",
-    "FRMGenBancos",
     "FRMListCostos",
     "FRMListFondos",
     "FRMListTarjetas",

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace RutinasSoporte {
 
 QString CBUa26Carateres(const QString &cbu)
@@ -13,6 +15,14 @@ QString CBUa26Carateres(const QString &cbu)
     if (t.size() < 22 || t.size() > 26)
         return t;
     return QLatin1Char('0') + t.left(8) + QStringLiteral("000") + t.mid(8);
+}
+
+QString CBUDeLaEmpresa(const QString &cbu)
+{
+    const QString t = cbu.trimmed();
+    if (t.size() == 26 && t.startsWith(QStringLiteral("0000")))
+        return CBUa26Carateres(t.right(22));
+    return t.size() == 26 ? t : CBUa26Carateres(t);
 }
 
 QString CuentaGalicia(const QString &cbu26)
@@ -71,6 +81,20 @@ QString ControloPath(const QString &ruta, bool esArchivo)
 std::optional<QString> Ceros(const QString &texto, int ancho)
 {
     const QString t = texto.trimmed();
+    if (t.size() > ancho)
+        return std::nullopt;
+    return t.rightJustified(ancho, QLatin1Char('0'));
+}
+
+std::optional<QString> ImporteDecimal(double importe, int ancho)
+{
+    // The company's decimals at most, so that a binary fraction's tail never reaches the file.
+    QString t =
+        QString::number(std::abs(importe), 'f', qMax(2, int(DatosGenerales.DecimalImporte)));
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
     if (t.size() > ancho)
         return std::nullopt;
     return t.rightJustified(ancho, QLatin1Char('0'));

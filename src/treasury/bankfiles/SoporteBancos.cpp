@@ -11,6 +11,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "RutinasSoporte.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
@@ -132,22 +133,34 @@ bool Corrida::Informado(const QString &numero) const
 
 std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
                                             const std::vector<RegistroFijo::Valor> &valores,
-                                            const Recordset &linea) const
+                                            const Recordset &linea, RegistroFijo::Forma forma) const
 {
     QString motivo;
-    std::optional<QByteArray> r = RegistroFijo::ArmoRegistro(
-        tabla, valores, RegistroFijo::Forma::Fijo, RegistroFijo::FinLinea::CRLF, &motivo);
+    std::optional<QByteArray> r =
+        RegistroFijo::ArmoRegistro(tabla, valores, forma, RegistroFijo::FinLinea::CRLF, &motivo);
     if (r)
         return r;
     // Which field refused it: an amount is named as such, since that is what the user fixes.
     bool importe = false;
     for (std::size_t i = 0; i < tabla.campos.size() && i < valores.size(); ++i)
         if (tabla.campos[i].tipo == RegistroFijo::Tipo::Centavos &&
-            !RegistroFijo::TextoCampo(tabla.campos[i], valores[i], RegistroFijo::Forma::Fijo,
-                                      nullptr))
+            !RegistroFijo::TextoCampo(tabla.campos[i], valores[i], forma, nullptr))
             importe = true;
     NoCabe(&linea, importe, motivo);
     return std::nullopt;
+}
+
+bool Corrida::CerosParametro(const QString &texto, int ancho, const char *dato,
+                             QString &salida) const
+{
+    const std::optional<QString> t = RutinasSoporte::Ceros(texto, ancho);
+    if (!t)
+        NoCabe(nullptr, false,
+               QString::fromUtf8(dato) + QStringLiteral(" \"") + texto.trimmed() +
+                   QStringLiteral("\" tiene más de ") + QString::number(ancho) +
+                   QStringLiteral(" caracteres."));
+    salida = t.value_or(QString());
+    return t.has_value();
 }
 
 void Corrida::Informo(const QString &texto) const
@@ -175,11 +188,12 @@ void Corrida::NoCabe(const Recordset *linea, bool importe, const QString &motivo
 }
 
 std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
-                                            const std::vector<RegistroFijo::Valor> &valores) const
+                                            const std::vector<RegistroFijo::Valor> &valores,
+                                            RegistroFijo::Forma forma) const
 {
     QString motivo;
-    std::optional<QByteArray> r = RegistroFijo::ArmoRegistro(
-        tabla, valores, RegistroFijo::Forma::Fijo, RegistroFijo::FinLinea::CRLF, &motivo);
+    std::optional<QByteArray> r =
+        RegistroFijo::ArmoRegistro(tabla, valores, forma, RegistroFijo::FinLinea::CRLF, &motivo);
     if (!r)
         NoCabe(nullptr, false, motivo);
     return r;
@@ -352,7 +366,7 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
             break;
         }
         corrida.Anoto(rst);
-        if (!listado.Detalle(*detalle)) {
+        if (!escritor.listaAlCompletar && !listado.Detalle(*detalle)) {
             resultado = Resultado::Fallido;
             break;
         }
@@ -411,6 +425,103 @@ void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit)
         nombre = rst.Texto(QStringLiteral("RAZSOCIAL"));
         cuit = rst.Texto(QStringLiteral("CUIT"));
     }
+}
+
+Novedad AccionBeneficiario(const Recordset &linea, const Pedido &pedido)
+{
+    const QDate informado = linea.Fields(QStringLiteral("FECINFBCO")).toDate();
+    const QDate modificado = linea.Fields(QStringLiteral("FECMOD")).toDate();
+    if (!informado.isValid() || (informado >= pedido.desde && informado <= pedido.hasta))
+        return Novedad::Alta;
+    return modificado.isValid() && modificado >= informado ? Novedad::Cambio : Novedad::Ninguna;
+}
+
+bool LeoCabeza(const Recordset &fila, Recordset &cabeza)
+{
+    clsConexion &cn = *ConexionGestion;
+    const QString codCabeza = fila.Texto(QStringLiteral("CODCABEZA"));
+    return RutinasBaseDatos::AbroRecordset(
+               cabeza,
+               QStringLiteral("SELECT NROREAL,LETRA,CODAPLICAD,FECEMISION,FECVENC FROM CTAPRO "
+                              "WHERE PROVEEDOR = ? AND CABEZA = ? AND CODCABEZA = ? AND "
+                              "APLICADO = ? AND CODAPLICAD = ?"),
+               {fila.Texto(QStringLiteral("PROVEEDOR")), fila.Texto(QStringLiteral("CABEZA")),
+                codCabeza, QString(12, QLatin1Char('0')), codCabeza},
+               cn.TipoDeCursor, cn.UbicacionCursor, cn) > 0;
+}
+
+std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, const QString &codigo,
+                                                   const QString &voucher)
+{
+    static const QString sinAplicar(12, QLatin1Char('0'));
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,LETRA,"
+                       "FECEMISION,FECVENC,TOTALML FROM CTAPRO WHERE PROVEEDOR = ? AND "
+                       "CODAPLICAD = ? AND (CABEZA = ? OR APLICADO = ?) ORDER BY PROVEEDOR,"
+                       "CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+        {proveedor.trimmed(), codigo, voucher, voucher}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    std::vector<ComprobantePagado> comprobantes;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        ComprobantePagado c;
+        const Recordset *documento = &rst;
+        Recordset cabeza;
+        c.deOtro = rst.Texto(QStringLiteral("APLICADO")) != sinAplicar;
+        if (c.deOtro && LeoCabeza(rst, cabeza))
+            documento = &cabeza;
+        c.emision = documento->Fields(QStringLiteral("FECEMISION")).toDate();
+        c.vence = documento->Fields(QStringLiteral("FECVENC")).toDate();
+        c.letra = documento->Texto(QStringLiteral("LETRA"));
+        c.numero = documento->Texto(QStringLiteral("NROREAL"));
+        if (!c.deOtro || documento == &cabeza)
+            c.tipo = documento->Texto(QStringLiteral("CODAPLICAD")).trimmed();
+        c.total = rst.Fields(QStringLiteral("TOTALML")).toDouble();
+        const QString fila =
+            c.tipo.isEmpty() ? QString()
+                             : RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + c.tipo);
+        c.conTipo = !fila.isEmpty();
+        c.descripcion = fila.left(15).trimmed();
+        c.clase = fila.mid(15, 2).trimmed();
+        c.signo =
+            fila.mid(59, 1) == QLatin1String("-") ? QStringLiteral("DB") : QStringLiteral("CR");
+        comprobantes.push_back(std::move(c));
+    }
+    return comprobantes;
+}
+
+std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
+{
+    static const QString sinAplicar(12, QLatin1Char('0'));
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,TOTALML "
+                       "FROM CTAPRO WHERE PROVEEDOR = ? AND NROREAL = ? AND CODAPLICAD = ? AND "
+                       "FECCONTAB = ? ORDER BY PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+        {linea.Texto(QStringLiteral("CTAASOC")).trimmed(),
+         QString(linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))),
+         linea.Texto(QStringLiteral("CODIGO")), linea.Fields(QStringLiteral("FECHA")).toDate()},
+        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    std::vector<Aplicacion> aplicaciones;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
+                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
+                     rst.Fields(QStringLiteral("TOTALML")).toDouble()};
+        if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
+            Recordset cabeza;
+            if (LeoCabeza(rst, cabeza)) {
+                a.nroReal = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
+                a.tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
+            } else {
+                a.tipo.clear();
+            }
+        }
+        aplicaciones.push_back(std::move(a));
+    }
+    return aplicaciones;
 }
 
 bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago)

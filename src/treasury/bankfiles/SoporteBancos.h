@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 
 #include <functional>
@@ -48,6 +49,7 @@ struct Pedido
     QStringList codigos; // the value codes, the normal one first
     QStringList formas;  // the payment forms the bank takes
     QDate fecha;         // the run's date: the stamp of the lines, "today" in the files
+    QTime hora;          // the run's time of day, for the headers that carry it
     QString carpeta;     // the folder of the files
 };
 
@@ -100,16 +102,22 @@ public:
 
     // The record of a payment line; nothing, after a message naming the payment, when a value
     // does not fit its field ("El importe del pago ... no cabe en el archivo." for an amount).
+    // Fixed-width unless the bank's file is delimited.
     std::optional<QByteArray> Registro(const RegistroFijo::Tabla &tabla,
                                        const std::vector<RegistroFijo::Valor> &valores,
-                                       const Recordset &linea) const;
+                                       const Recordset &linea,
+                                       RegistroFijo::Forma forma = RegistroFijo::Forma::Fijo) const;
     // A record of the run's own (a header or trailer); nothing, after a message, when a value
     // does not fit.
     std::optional<QByteArray> Registro(const RegistroFijo::Tabla &tabla,
-                                       const std::vector<RegistroFijo::Valor> &valores) const;
+                                       const std::vector<RegistroFijo::Valor> &valores,
+                                       RegistroFijo::Forma forma = RegistroFijo::Forma::Fijo) const;
     // Tells that a value does not fit the file: of that payment line (none: of the tab's
     // parameters), an amount or another value, for that reason.
     void NoCabe(const Recordset *linea, bool importe, const QString &motivo) const;
+    // A parameter of the tab zero-filled to its field into `salida`: false, after a message
+    // naming it (`dato`, "El número de cliente"), when it is longer.
+    bool CerosParametro(const QString &texto, int ancho, const char *dato, QString &salida) const;
     // A message of the run, under the window's caption.
     void Informo(const QString &texto) const;
 
@@ -185,6 +193,9 @@ struct Escritor
     // Some banks' writers do not ask after each line: a cancel asked meanwhile is confirmed
     // at the end.
     bool preguntaPorLinea = true;
+    // Some banks' files are ordered otherwise than the lines are read: their writers list the
+    // lines themselves as they complete the files, in the files' order.
+    bool listaAlCompletar = false;
 };
 
 // A writer's steps taken from its run's object, which has Linea(const Recordset &), Completo()
@@ -210,6 +221,51 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
 // of the selection): for an occasional supplier ("99..."), whose master holds a generic name,
 // those his payment's voucher in the supplier account kept, when it holds them.
 void DatosCtaCte(const Recordset &linea, QString &nombre, QString &cuit);
+
+// What the bank is to be told of the supplier of a line, by the date it was last sent
+// (`FECINFBCO`) and the date it was last changed (`FECMOD`): all of it when never sent or sent
+// within the request's period (that period sent again), its change when changed since, or
+// nothing.
+enum class Novedad { Ninguna, Alta, Cambio };
+Novedad AccionBeneficiario(const Recordset &linea, const Pedido &pedido);
+
+// A voucher the payment of a line settles, as the supplier's account applied it: the voucher's
+// number and type (those of its head row; the row's own number and no type when the head is
+// gone), and the amount applied.
+struct Aplicacion
+{
+    QString nroReal;
+    QString tipo; // empty when the head row is gone
+    double total = 0;
+};
+
+// The head row of the voucher a row of the supplier's account belongs to (its NROREAL, LETRA,
+// CODAPLICAD, FECEMISION and FECVENC); false when it is gone.
+bool LeoCabeza(const Recordset &fila, Recordset &cabeza);
+
+// A row of the supplier's account that belongs to a payment, by its document: the head row of the
+// voucher the row settles, or the row itself for the payment's own head row and when that head
+// row is gone (then without a type).
+struct ComprobantePagado
+{
+    QDate emision, vence;
+    QString tipo;        // the document's voucher type; empty when its head row is gone
+    QString descripcion; // the first 15 characters of the type's name; blank without them
+    QString signo;       // "DB" for a type that subtracts, else "CR"
+    QString clase;       // the type's kind (positions 16-17 of its row)
+    QString letra, numero;
+    double total = 0;     // the row's amount, signed
+    bool deOtro = false;  // it settles another voucher, not the payment's own head row
+    bool conTipo = false; // the type has its row in the coded table
+};
+
+// The payment voucher's own head row and one row per voucher it settles (supplier, the payment's
+// voucher code, and its branch and number as head or as applied), in the account's key order.
+std::vector<ComprobantePagado> ComprobantesDelPago(const QString &proveedor, const QString &codigo,
+                                                   const QString &voucher);
+
+// The vouchers the payment of the current line settles, in the account's key order.
+std::vector<Aplicacion> Aplicaciones(const Recordset &linea);
 
 // Whether the supplier has withholdings dated that day for that payment order.
 bool HayRetenciones(const QString &proveedor, const QDate &fecha, const QString &ordenPago);

@@ -191,19 +191,10 @@ public:
 
     bool Preparo()
     {
-        const auto cero = [this](const QString &texto, int ancho, const char *dato,
-                                 QString &salida) {
-            const std::optional<QString> t = RutinasSoporte::Ceros(texto, ancho);
-            if (!t)
-                m_c.NoCabe(nullptr, false,
-                           QLatin1String(dato) + QStringLiteral(" tiene más de ") +
-                               QString::number(ancho) + QStringLiteral(" caracteres."));
-            salida = t.value_or(QString());
-            return t.has_value();
-        };
-        return cero(m_p.nroCliente, 14, "El número de cuenta", m_cliente) &&
-               cero(m_p.empresaTB, 6, "El código de empresa para transferencias", m_empresaTB) &&
-               cero(RutinasSoporte::CBUa26Carateres(m_p.cbu), 26, "La C.B.U.", m_cbu);
+        return m_c.CerosParametro(m_p.nroCliente, 14, "El número de cuenta", m_cliente) &&
+               m_c.CerosParametro(m_p.empresaTB, 6, "El código de empresa para transferencias",
+                                  m_empresaTB) &&
+               m_c.CerosParametro(RutinasSoporte::CBUDeLaEmpresa(m_p.cbu), 26, "La C.B.U.", m_cbu);
     }
 
     std::optional<QString> Linea(const Recordset &rst)

@@ -85,22 +85,11 @@ public:
     // The parameters zero-filled to their fields; false (told) when one does not fit.
     bool Preparo()
     {
-        const auto cero = [this](const QString &texto, int ancho, const char *dato,
-                                 QString &salida) {
-            const std::optional<QString> t = RutinasSoporte::Ceros(texto, ancho);
-            if (!t)
-                m_c.NoCabe(nullptr, false,
-                           QLatin1String(dato) + QStringLiteral(" \"") + texto.trimmed() +
-                               QStringLiteral("\" tiene más de ") + QString::number(ancho) +
-                               QStringLiteral(" caracteres."));
-            salida = t.value_or(QString());
-            return t.has_value();
-        };
         const QString tipo = m_p.tipoCuenta.trimmed();
         m_tipo = tipo.isEmpty() ? QStringLiteral("0") : tipo.right(1);
-        return cero(m_p.cliente, 5, "El número de cliente", m_cliente) &&
-               cero(m_p.sucursal, 3, "La sucursal", m_sucursal) &&
-               cero(m_p.nroCuenta, 7, "El número de cuenta", m_cuenta);
+        return m_c.CerosParametro(m_p.cliente, 5, "El número de cliente", m_cliente) &&
+               m_c.CerosParametro(m_p.sucursal, 3, "La sucursal", m_sucursal) &&
+               m_c.CerosParametro(m_p.nroCuenta, 7, "El número de cuenta", m_cuenta);
     }
 
     std::optional<QString> Linea(const Recordset &rst)

@@ -28,6 +28,46 @@ TEST(RutinasSoporte, CBUEnVeintiseisCaracteres)
         EXPECT_EQ(CBUa26Carateres(QLatin1String(c.cbu)), QLatin1String(c.esperado)) << c.cbu;
 }
 
+// The Galicia tab keeps the CBU typed zero-filled to 26: the writer must find the CBU again and
+// widen it once, not widen the zero-filled text to 30 characters.
+TEST(RutinasSoporte, ElCBUDeLaEmpresaComoLoGuardaLaPestania)
+{
+    const struct
+    {
+        const char *guardado, *esperado;
+    } casos[] = {
+        {"00000070999030004012345678", "00070999000030004012345678"},
+        {"0070999030004012345678", "00070999000030004012345678"},
+        {"00070999000030004012345678", "00070999000030004012345678"},
+        {"00000000000000000000000000", "00000000000000000000000000"},
+        {"", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CBUDeLaEmpresa(QLatin1String(c.guardado)), QLatin1String(c.esperado))
+            << c.guardado;
+}
+
+TEST(RutinasSoporte, ElImporteComoNumeroDecimal)
+{
+    DatosGenerales.DecimalImporte = 2;
+    const struct
+    {
+        double importe;
+        int ancho;
+        const char *esperado;
+    } casos[] = {
+        {1.5, 10, "00000001.5"},        {0.25, 10, "0000000.25"},      {1500, 10, "0000001500"},
+        {-234.56, 12, "000000234.56"},  {0.1 + 0.2, 10, "00000000.3"}, {0, 3, "000"},
+        {12345678.9, 10, "12345678.9"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(ImporteDecimal(c.importe, c.ancho).value_or(QStringLiteral("<no cabe>")),
+                  QLatin1String(c.esperado))
+            << c.importe;
+    // Cut, it would read as another amount.
+    EXPECT_FALSE(ImporteDecimal(123456789.5, 10).has_value());
+}
+
 TEST(RutinasSoporte, LaCuentaGaliciaDeUnCBU)
 {
     const struct

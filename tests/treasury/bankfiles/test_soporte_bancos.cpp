@@ -14,17 +14,25 @@
 #include "RegistroFijo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
+#include "SoporteAbnAmro.h"
+#include "SoporteBancoPatagonia.h"
+#include "SoporteCitibank.h"
+#include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
 #include "SoporteStandardBank.h"
 #include "TablasFilas.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -807,4 +815,1081 @@ TEST_P(SoporteBancosPrueba, LasRetencionesDelProveedor)
 TMOX_MOTORES_DE_PRUEBA(SoporteBancosPrueba);
 TMOX_MOTORES_DE_PRUEBA(GaliciaPrueba);
 
+} // namespace
+
+// Citibank's payment file on each engine: "CITIBANK.DAT" against a file built by hand from its
+// layout and read back by its tables (the beneficiaries new, changed and unchanged, two lines of
+// one payment under one number with one group of vouchers, an ordinary and a deferred payment,
+// the trailer's counts), the suppliers stamped with the period's last day, and the runs that
+// leave no file and no mark.
+namespace {
+namespace aplicados {
+
+namespace RF = RegistroFijo;
+using SoporteBancos::Resultado;
+
+const QDate kHoy(2026, 3, 31);
+
+class SoporteCitibankPrueba : public PruebaFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.PAIS.clear();
+        cuenta(QStringLiteral("BCO1"), QStringLiteral("B"));
+        filaTablas(QStringLiteral("SI031BA"), funcionTablas({{1, "Buenos Aires"}, {76, "01"}}));
+        filaTablas(QStringLiteral("SI121FP"), funcionTablas({{1, "Factura Proveedor A"}}));
+        // New to the bank; paid to an account and changed since it was sent; sent and unchanged.
+        proveedor("0000001", "Ferreteria Norte", "CB", "SUC123", {}, {});
+        proveedor("0000002", "Servicios SA", "AC", "123-456/7", QDate(2026, 1, 10),
+                  QDate(2026, 2, 1));
+        proveedor("0000003", "Sin Cambios", "SB", "45", QDate(2026, 1, 10), QDate(2026, 1, 5));
+        pago("00000010", "0001", QDate(2026, 3, 2), "0000001", "CH", 1000);
+        pago("00000010", "0002", QDate(2026, 3, 2), "0000001", "CH", 234.56);
+        pago("00000011", "0001", QDate(2026, 3, 3), "0000002", "BD", 500.5, QDate(2026, 4, 15));
+        pago("00000012", "0001", QDate(2026, 3, 4), "0000003", "CH", 75);
+        // The first payment settles an invoice (through its head row) and a row whose head is
+        // gone.
+        ctapro("0000001", "000000000099", "FP", "000000000000", "FP", "000200000555",
+               QDate(2026, 2, 1), 1000);
+        ctapro("0000001", "000000000099", "FP", "000100000010", "OP", "000100000010",
+               QDate(2026, 3, 2), 1000);
+        ctapro("0000001", "000000000098", "FP", "000100000010", "OP", "000100000010",
+               QDate(2026, 3, 2), 234.56);
+    }
+    void proveedor(const char *numero, const char *nombre, const char *forma, const char *cuenta,
+                   const QDate &informado, const QDate &modificado)
+    {
+        inserto(
+            QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,"
+                           "CODPOSTAL,TELEFONOS,PROVINCIA,CUIT,FORMAPAGO,CUENTA,FECINFBCO,"
+                           "FECMOD) VALUES (?,?,'Calle 1','Lanus','1824','4241-1234 / 4241-5678',"
+                           "'BA','30-71234567-0',?,?,?,?)"),
+            {QLatin1String(numero), QLatin1String(nombre), QLatin1String(forma),
+             QLatin1String(cuenta), nula(informado),
+             modificado.isValid() ? QVariant(modificado.startOfDay())
+                                  : QVariant(QMetaType(QMetaType::QDateTime))});
+    }
+    void pago(const char *numero, const char *rng, const QDate &fecha, const char *proveedor,
+              const char *codigo, double importe, const QDate &vence = {})
+    {
+        inserto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,"
+                               "DH,IMPLOCAL,IMPSLOCAL,IMPEXTR,IMPSEXTR,CODCOMP,COPASOC,CTAASOC,"
+                               "FVTO,ORDENCHEQ) VALUES (?,'OP','0001',?,'X',?,'BCO1','H',?,?,0,0,"
+                               "?,'P',?,?,'A la orden')"),
+                {fecha, QLatin1String(numero), QLatin1String(rng), importe, -importe,
+                 QLatin1String(codigo), QLatin1String(proveedor),
+                 vence.isValid() ? vence : QDate(2026, 3, 20)});
+    }
+    void ctapro(const char *proveedor, const char *cabeza, const char *codCabeza,
+                const char *aplicado, const char *codAplicado, const char *nroReal,
+                const QDate &fecha, double total)
+    {
+        inserto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                               "CODAPLICAD,NROINTERNO,NROREAL,FECCONTAB,TOTALML) VALUES "
+                               "(?,?,?,?,?,?,?,?,?)"),
+                {QLatin1String(proveedor), QLatin1String(cabeza), QLatin1String(codCabeza),
+                 QLatin1String(aplicado), QLatin1String(codAplicado), QLatin1String(nroReal),
+                 QLatin1String(nroReal), fecha, total});
+    }
+    static QVariant nula(const QDate &f)
+    {
+        return f.isValid() ? QVariant(f) : QVariant(QMetaType(QMetaType::QDate));
+    }
+    SoporteBancos::Pedido pedido() const
+    {
+        SoporteBancos::Pedido p;
+        p.titulo = QStringLiteral("Generación de Soporte para Bancos");
+        p.cuenta = QStringLiteral("BCO1");
+        p.desde = QDate(2026, 3, 1);
+        p.hasta = QDate(2026, 3, 31);
+        p.codigos = {QStringLiteral("CH"), QStringLiteral("BD")};
+        p.fecha = kHoy;
+        p.carpeta = m_carpeta.path();
+        return p;
+    }
+    Resultado genero(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteCitibank::Genero(pedido(), {QStringLiteral("12345")}, r, cancelacion);
+    }
+    QByteArray leo(const QString &nombre) const
+    {
+        QFile f(m_carpeta.filePath(nombre));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList mensajes() const
+    {
+        QStringList l;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            l << m.texto;
+        return l;
+    }
+    QVariant enviada(const char *numero, const char *rng = "0001")
+    {
+        return campo(QStringLiteral("SELECT FECBANCO FROM MOVFDOSI WHERE NUMERO = ? AND RNG = ?"),
+                     {QLatin1String(numero), QLatin1String(rng)});
+    }
+    QVariant informado(const char *proveedor)
+    {
+        return campo(QStringLiteral("SELECT FECINFBCO FROM PROVEEDO WHERE NUMERO = ?"),
+                     {QLatin1String(proveedor)});
+    }
+
+    QTemporaryDir m_carpeta;
+};
+
+QString a(const char *texto, int ancho)
+{
+    return QString::fromLatin1(texto).leftJustified(ancho, u' ', true);
+}
+QString ceros(int n)
+{
+    return QString(n, u'0');
+}
+QString blancos(int n)
+{
+    return QString(n, u' ');
+}
+
+QString beneficiario(const char *proveedor, const char *nombre, const char *accion,
+                     const QString &cuenta)
+{
+    // The telephone's digits, both numbers run together, keep their last eleven.
+    return QStringLiteral("BEN032") + "0000012345" + "01" + a(proveedor, 10) + a(nombre, 80) +
+           a("Calle 1", 30) + a("Lanus", 15) + "01" + "00001824" + "23442415678" + "000" +
+           ceros(8) + ceros(16) + "01" + blancos(55) + QString(15, u'9') + ceros(10) + blancos(35) +
+           a("30712345670", 14) + QLatin1String(accion) + cuenta + blancos(54) + ".";
+}
+QString registroPago(const char *fecha, const char *tipo, const char *numero, const char *orden,
+                     const char *proveedor, const char *centavos, const char *vence)
+{
+    return QStringLiteral("PAY032") + "0000012345" + QLatin1String(fecha) + QLatin1String(tipo) +
+           a(numero, 15) + QLatin1String(orden) + a("30712345670", 14) + "ARS" + a(proveedor, 10) +
+           QLatin1String(centavos) + QLatin1String(vence) + blancos(60) + "000000" + "01" +
+           blancos(85) + ".";
+}
+QString comprobante(const char *documento, const char *orden, const char *fila,
+                    const char *descripcion, const char *centavos)
+{
+    return QStringLiteral("VOI032") + "0000012345" + a(documento, 15) + QLatin1String(orden) +
+           QLatin1String(fila) + a(descripcion, 75) + QLatin1String(centavos) + "D" + blancos(115) +
+           ".";
+}
+
+TEST_P(SoporteCitibankPrueba, ElArchivoSusRegistrosYLasMarcas)
+{
+    ASSERT_EQ(genero(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList registros{
+        beneficiario("0000001", "Ferreteria Norte", "2", QStringLiteral("123") + blancos(9)),
+        // Ordinary: the due date first, zeros where a deferred one's due date goes.
+        registroPago("260320", "077", "000100000010", "00000001", "0000001", "000000000100000",
+                     "000000"),
+        // In the order the account keeps them: the row whose head is gone, under its own
+        // number and no description, then the invoice's, under its head's number and type.
+        comprobante("000100000010", "00000001", "0001", "                000100000010 234,56",
+                    "000000000023456"),
+        comprobante("000200000555", "00000001", "0002", "Factura Proveed 000200000555 1.000,00",
+                    "000000000100000"),
+        // The same payment's second line: the same number, no vouchers again.
+        registroPago("260320", "077", "000100000010", "00000001", "0000001", "000000000023456",
+                     "000000"),
+        beneficiario("0000002", "Servicios SA", "3", QStringLiteral("000001234567")),
+        // Deferred: the issue date first, then the due date.
+        registroPago("260303", "079", "000100000011", "00000002", "0000002", "000000000050050",
+                     "260415"),
+        // Sent before the period and unchanged since: no beneficiary record.
+        registroPago("260320", "077", "000100000012", "00000003", "0000003", "000000000007500",
+                     "000000"),
+        QStringLiteral("TRL") + "000000000000004" + "000000000181006" + "000000000000002" +
+            "000000000000008" + blancos(186) + "."};
+    QByteArray esperado;
+    for (const QString &r : registros)
+        esperado += CodePage::aWindows1252(r) + "\r\n";
+    const QByteArray hecho = leo(SoporteCitibank::kArchivo);
+    EXPECT_EQ(QString::fromLatin1(hecho).split(QStringLiteral("\r\n")),
+              QString::fromLatin1(esperado).split(QStringLiteral("\r\n")));
+    EXPECT_EQ(hecho, esperado);
+
+    // Read back by the tables: each record's length, and the trailer's total the payments' sum.
+    const QList<QByteArray> lineas = hecho.split('\n');
+    ASSERT_EQ(lineas.size(), registros.size() + 1);
+    qint64 suma = 0;
+    for (const QByteArray &l : lineas.mid(0, registros.size())) {
+        const QString r = QString::fromLatin1(l.chopped(1));
+        const RF::Tabla &t = r.startsWith(u"BEN")   ? SoporteCitibank::Beneficiario()
+                             : r.startsWith(u"PAY") ? SoporteCitibank::Pago()
+                             : r.startsWith(u"VOI") ? SoporteCitibank::Comprobante()
+                                                    : SoporteCitibank::Pie();
+        EXPECT_EQ(r.size(), t.largo) << r.left(3).toStdString();
+        EXPECT_TRUE(RF::TablaValida(t, nullptr));
+        if (r.startsWith(u"PAY")) {
+            const RF::Campo &importe = t.campos[10];
+            const std::optional<RF::Valor> v =
+                RF::LeoCampo(importe, QStringView(r).mid(importe.posicion - 1, importe.ancho));
+            ASSERT_TRUE(v.has_value());
+            suma += std::llround(std::get<double>(*v) * 100);
+        }
+        if (r.startsWith(u"TRL"))
+            EXPECT_EQ(r.mid(18, 15).toLongLong(), suma);
+    }
+
+    const QDate hoy = kHoy;
+    for (const char *n : {"00000011", "00000012"})
+        EXPECT_EQ(enviada(n).toDate(), hoy) << n;
+    EXPECT_EQ(enviada("00000010", "0002").toDate(), hoy);
+    // The suppliers sent as beneficiaries, with the period's last day; the other as it was.
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("Contenido del diskette de envio al Banco Citibank")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("0000002   Servicios SA") + blancos(18) +
+                               a("A la orden", 35) + " 0001-00000011 079  03/03/2026 15/04/2026"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(107) +
+                               QStringLiteral("1.810,06").rightJustified(16)));
+
+    // The period sent again: the suppliers sent within it go whole again, the lines as sent.
+    ASSERT_EQ(genero(), Resultado::SinPagos);
+    EXPECT_TRUE(mensajes().isEmpty()) << mensajes().join(u'|').toStdString();
+}
+
+// A run that does not end leaves no file, no mark and no supplier stamped.
+TEST_P(SoporteCitibankPrueba, SinArchivoNiMarcas)
+{
+    const struct
+    {
+        const char *caso;
+        std::function<void()> preparo;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"cancelado", [] {}, [] { return true; }, Resultado::Cancelado, ""},
+        {"una cuenta de más de 12 dígitos",
+         [this] {
+             ejecuto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = '1234567890123' WHERE NUMERO = "
+                                    "'0000002'"));
+         },
+         {},
+         Resultado::Fallido,
+         "más de 12 dígitos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.preparo();
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_EQ(genero(c.cancelacion), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteCitibank::kArchivo)));
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        EXPECT_TRUE(informado("0000001").isNull());
+        ejecuto(
+            QStringLiteral("UPDATE PROVEEDO SET CUENTA = '123-456/7' WHERE NUMERO = '0000002'"));
+    }
+}
+
+// A credit note among the vouchers a payment settles goes with its amount unsigned.
+TEST_P(SoporteCitibankPrueba, UnComprobanteEnNegativoVaSinSigno)
+{
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = -234.56 WHERE CABEZA = '000000000098'"));
+    ASSERT_EQ(genero(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList lineas =
+        QString::fromLatin1(leo(SoporteCitibank::kArchivo)).split(QStringLiteral("\r\n"));
+    ASSERT_GT(lineas.size(), 2);
+    EXPECT_EQ(lineas[2], comprobante("000100000010", "00000001", "0001",
+                                     "                000100000010 -234,56", "000000000023456"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteCitibankPrueba);
+
+// Banco Patagonia's two files on the same payments: the register of beneficiaries and the payment
+// orders, each between its header and trailer, built by hand and read back by their tables.
+class SoporteBancoPatagoniaPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // A deferred cheque already due when it is sent.
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 20, QDate(2026, 3, 20));
+        inserto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+                               "('0000001','AP','pagos@norte.com.ar')"),
+                {});
+        // The first payment's withholdings, whose certificates go with it.
+        inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP) "
+                               "VALUES ('G','0000001',?,'000000000001','000100000010')"),
+                {QDate(2026, 3, 2)});
+    }
+    Resultado generoPatagonia(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteBancos::Pedido p = pedido();
+        p.hora = QTime(10, 15, 0);
+        return SoporteBancoPatagonia::Genero(p,
+                                             {QStringLiteral("1234567"), QStringLiteral("7654321"),
+                                              QStringLiteral("999"), true, false, true},
+                                             r, cancelacion);
+    }
+};
+
+QString cabeceraPatagonia(const char *tipo, const char *nombre, const QString &fecha)
+{
+    return QStringLiteral("FH") + QLatin1String(tipo) + "1234567" + "20260331" + "001" + "101500" +
+           "0000001" + QLatin1String(nombre) + "7654321" + fecha.leftJustified(9) + blancos(20) +
+           "ADH" + "1234567" + blancos(80);
+}
+QString beneficiarioPatagonia(const char *proveedor, const char *nombre, const char *email,
+                              const char *sucursal, const QString &mismoBanco)
+{
+    const bool conCorreo = *email != '\0';
+    return QStringLiteral("PB") + a(proveedor, 25) + blancos(3) + a(nombre, 60) + "011" +
+           "30712345670" + a("Calle 1Lanus", 120) + a("1824", 15) + blancos(50) + a(email, 70) +
+           blancos(3) + QString(30, u'9') + blancos(3) + (conCorreo ? "EML" : "   ") + blancos(60) +
+           "N" + blancos(255) + "S" + "BCO" + QLatin1String(sucursal) + blancos(15) + mismoBanco +
+           "CC" + "ARS" + ceros(22) + "CC" + "ARS" + blancos(80);
+}
+QString ordenPatagonia(const char *numero, const char *comprobantes, const char *clase,
+                       const char *centavos, const char *pago, const char *retenciones,
+                       const char *proveedor, bool correo, const char *sucursal)
+{
+    return QStringLiteral("PO") + a(numero, 25) + a(comprobantes, 105) + "20260331" +
+           QLatin1String(clase) + QLatin1String(centavos) + "ARS" + QLatin1String(pago) + "S" +
+           "N" + "S" + QLatin1String(retenciones) + blancos(400) + a(proveedor, 25) +
+           a("A la orden", 60) + "011" + "30712345670" + blancos(230) + (correo ? "EML" : "   ") +
+           "00000" + blancos(35) + ceros(22) + blancos(2) + "ARS" + blancos(35) + "BCO" +
+           QLatin1String(sucursal) + blancos(5) + ceros(27) + blancos(2) + "ARS" + blancos(80);
+}
+
+TEST_P(SoporteBancoPatagoniaPrueba, ElPadronLasOrdenesYLasMarcas)
+{
+    ASSERT_EQ(generoPatagonia(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [](const QStringList &registros, int largoDatos) {
+        QByteArray b;
+        for (const QString &r : registros) {
+            EXPECT_TRUE(r.size() == 172 || r.size() == 77 || r.size() == largoDatos)
+                << r.left(2).toStdString() << ' ' << r.size();
+            b += CodePage::aWindows1252(r) + "\r\n";
+        }
+        return b;
+    };
+    // The beneficiary new to the bank and the one changed since it was sent; the one sent and
+    // unchanged not at all, the register written all the same.
+    const QByteArray padron =
+        lineas({cabeceraPatagonia("PB", "PADRONBENEF", QString()),
+                beneficiarioPatagonia("0000001", "Ferreteria Norte", "pagos@norte.com.ar", "123",
+                                      ceros(22)),
+                beneficiarioPatagonia("0000002", "Servicios SA", "", "999",
+                                      QStringLiteral("0000000000000001234567")),
+                QStringLiteral("FT") + blancos(25) + "0000000004" + blancos(40)},
+               870);
+    EXPECT_EQ(QString::fromLatin1(leo(SoporteBancoPatagonia::Padron("1234567"))).split("\r\n"),
+              QString::fromLatin1(padron).split("\r\n"));
+    // Both lines of the first movement carry its whole list of vouchers; an account credit is
+    // paid today whatever its value code, a deferred cheque already due two days on.
+    const QByteArray ordenes =
+        lineas({cabeceraPatagonia("PO", "ORDENDEPAGO", QStringLiteral("20260331S")),
+                ordenPatagonia("000100000010", "0001-00000010 0002-00000555 ", "025",
+                               "000000000100000", "20260331", "RCA", "0000001", true, "123"),
+                ordenPatagonia("000100000010", "0001-00000010 0002-00000555 ", "025",
+                               "000000000023456", "20260331", "RCA", "0000001", true, "123"),
+                ordenPatagonia("000100000011", "", "003", "000000000050050", "20260331", "NEC",
+                               "0000002", false, "999"),
+                ordenPatagonia("000100000012", "", "025", "000000000007500", "20260331", "NEC",
+                               "0000003", false, "045"),
+                ordenPatagonia("000100000013", "", "002", "000000000002000", "20260402", "NEC",
+                               "0000003", false, "045"),
+                QStringLiteral("FT") + "0000000000000000000183006" + "0000000007" + blancos(40)},
+               1132);
+    const QByteArray hechas = leo(SoporteBancoPatagonia::Ordenes("1234567"));
+    EXPECT_EQ(QString::fromLatin1(hechas).split("\r\n"),
+              QString::fromLatin1(ordenes).split("\r\n"));
+    EXPECT_EQ(leo(SoporteBancoPatagonia::Padron("1234567")), padron);
+    EXPECT_EQ(hechas, ordenes);
+
+    // Read back by the tables: the trailer's total is the sum of the orders' amounts.
+    qint64 suma = 0;
+    const RF::Tabla &orden = SoporteBancoPatagonia::Orden();
+    for (const RF::Tabla *t :
+         {&SoporteBancoPatagonia::Cabecera(), &SoporteBancoPatagonia::Beneficiario(), &orden,
+          &SoporteBancoPatagonia::Pie()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    for (const QByteArray &l : hechas.split('\n'))
+        if (l.startsWith("PO")) {
+            const RF::Campo &importe = orden.campos[5];
+            const std::optional<RF::Valor> v = RF::LeoCampo(
+                importe, QString::fromLatin1(l).mid(importe.posicion - 1, importe.ancho));
+            ASSERT_TRUE(v.has_value());
+            suma += std::llround(std::get<double>(*v) * 100);
+        }
+    EXPECT_EQ(suma, 183006);
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 5);
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Adherente : 1234567")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Convenio  : 7654321")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Sin Cambios", 32) + ' ' +
+                               a("A la orden", 30) + " 002 02/04/2026" +
+                               QStringLiteral("20,00").rightJustified(13) + " 45"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(82) +
+                               QStringLiteral("1.830,06").rightJustified(16)));
+}
+
+TEST_P(SoporteBancoPatagoniaPrueba, UnaCancelacionNoDejaArchivosNiMarcas)
+{
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(generoPatagonia([] { return true; }), Resultado::Cancelado);
+    EXPECT_TRUE(QDir(m_carpeta.path()).entryList({QStringLiteral("P*.TXT")}).isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteBancoPatagoniaPrueba);
+
+// ABN-AMRO's four tab-separated files on the payments of its one form, "SB": the first supplier
+// now paid at a branch, new to the bank; the third sent and unchanged.
+class SoporteAbnAmroPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO = 'SB', CODIGOCUIT = '80', "
+                               "ORDENCHEQ = 'Ferreteria Norte SA' WHERE NUMERO = '0000001'"));
+        // A tab typed into a name would split the bank's fields.
+        inserto(QStringLiteral("UPDATE PROVEEDO SET RAZONSOC = ? WHERE NUMERO = '0000001'"),
+                {QStringLiteral("Ferreteria\tNorte")});
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET CODCOMP = 'BD' WHERE NUMERO = '00000012'"));
+        filaTablas(QStringLiteral("SI21180"), QStringLiteral("c.u.i.t.  x"));
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = 'Factura Proveed' || 'FP' WHERE "
+                               "CLAVE = 'SI121FP'"));
+        filaTablas(QStringLiteral("SI121OP"), QStringLiteral("Orden de Pago  OP"));
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = '2026-02-01', FECVENC = "
+                               "'2026-03-03' WHERE APLICADO = '000000000000'"));
+        // The third supplier's payment, its own head row short of it by 5.
+        ctapro("0000003", "000100000012", "OP", "000000000000", "OP", "000100000012",
+               QDate(2026, 3, 4), 70);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = '2026-03-04', FECVENC = "
+                               "'2026-03-04' WHERE PROVEEDOR = '0000003'"));
+    }
+    Resultado generoAbn(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteAbnAmro::Genero(pedido(), QStringLiteral("SUC001"), r, cancelacion);
+    }
+};
+
+TEST_P(SoporteAbnAmroPrueba, LosCuatroArchivosYLasMarcas)
+{
+    ASSERT_EQ(generoAbn(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [this](const QString &archivo) {
+        return QString::fromLatin1(leo(archivo)).split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(lineas(SoporteAbnAmro::kProveedores),
+              (QStringList{"0000001\t30-71234567-0\tFerreteria Norte\tSUC001\t\tA", ""}));
+    EXPECT_EQ(
+        lineas(SoporteAbnAmro::kBeneficiarios),
+        (QStringList{"0000001\t0000001\tFerreteria Norte SA\tC.U.I.T.\t30-71234567-0\tA", ""}));
+    EXPECT_EQ(lineas(SoporteAbnAmro::kOrdenes),
+              (QStringList{"20260302OP000100000010\t0000001\t0000001\t0\tSUC001\t02/03/2026\t"
+                           "02/03/2026\t000000001000",
+                           "20260302OP000100000010\t0000001\t0000001\t0\tSUC001\t02/03/2026\t"
+                           "02/03/2026\t000000234.56",
+                           // Deferred: paid on its due date.
+                           "20260304OP000100000012\t0000003\t0000003\t1\tSUC001\t04/03/2026\t"
+                           "20/03/2026\t000000000075",
+                           ""}));
+    // One group for the payment of two lines: the invoice under its head row's number, kind and
+    // dates, the row whose head is gone left out, and nothing left over. Then the payment's own
+    // head row, and the 5 its vouchers leave of it.
+    EXPECT_EQ(lineas(SoporteAbnAmro::kComprobantes),
+              (QStringList{"20260302OP000100000010\tFA\t000200000555\t01/02/2026\t030\t"
+                           "0000001000",
+                           "20260304OP000100000012\tOP\t000100000012\t04/03/2026\t000\t"
+                           "0000000070",
+                           "20260304OP000100000012\tOTROS\t0001-00000012\t04/03/2026\t000\t"
+                           "0000000005",
+                           ""}));
+
+    EXPECT_EQ(enviada("00000010").toDate(), kHoy);
+    EXPECT_EQ(enviada("00000010", "0002").toDate(), kHoy);
+    EXPECT_EQ(enviada("00000012").toDate(), kHoy);
+    EXPECT_TRUE(enviada("00000011").isNull()) << "a form the bank does not take";
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Sucursal: SUC001")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("0000003   ") + a("Sin Cambios", 30) + ' ' +
+                               a("A la orden", 35) + " 0001-00000012 1   04/03/2026 20/03/2026" +
+                               QStringLiteral("75,00").rightJustified(14)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(107) +
+                               QStringLiteral("1.309,56").rightJustified(16)));
+
+    // The period sent again: the first supplier, sent within it, goes again as new.
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
+    ASSERT_EQ(generoAbn(), Resultado::Hecho);
+    EXPECT_EQ(lineas(SoporteAbnAmro::kProveedores).value(0).right(1), QStringLiteral("A"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteAbnAmroPrueba);
+
+// BBVA Francés's "Sistema Siete" files on the payments of its forms SB, AC and AB: the
+// beneficiaries as read, the payments in batches ordered by date, kind and number, each with its
+// header, its record and the vouchers it settles, numbered on from the coded table's row.
+class SoporteFrancesPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_cuit = std::exchange(DatosGenerales.CuitNumero, QStringLiteral("30712345670"));
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET FORMAPAGO = 'SB', CUENTA = 'SUC0123' WHERE "
+                               "NUMERO = '0000001'"));
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = '1234567' WHERE NUMERO = '0000002'"));
+        inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121FP'"),
+                {funcionTablas({{1, "Factura Proveed"}, {60, "-"}})});
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB, LETRA = 'A'"));
+        inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,"
+                               "CARTA,CONCEPTO,IMPRETEN) VALUES ('G','0000001',?,'000000000001',"
+                               "'000100000010','0001000123','Ganancias',12.5)"),
+                {QDate(2026, 3, 2)});
+        filaTablas(SoporteFrances::kClave, funcionTablas({{1, "guardado"}, {61, "00000041"}}));
+    }
+    void TearDown() override
+    {
+        DatosGenerales.CuitNumero = m_cuit;
+        SoporteCitibankPrueba::TearDown();
+    }
+    Resultado generoFrances(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteFrances::GeneroSistema7(pedido(),
+                                              {QStringLiteral("1"), QStringLiteral("0000123456789"),
+                                               QStringLiteral("02"), QStringLiteral("1"),
+                                               QString()},
+                                              r, cancelacion);
+    }
+
+    QString m_cuit;
+};
+
+const QString kCuitEmpresa = QStringLiteral("CUIT0030712345670");
+
+QString loteFrances(const char *total, const char *clave, const char *control)
+{
+    return kCuitEmpresa + "CL " + "000000" + "0" + QLatin1String(total) + QLatin1String(clave) +
+           "10017" + "0001" + "01" + "2" + "123456789" + "0000001" + QLatin1String(control) +
+           ceros(10) + blancos(205);
+}
+QString pagoFrances(const char *numero, const char *centavos, const char *certificado,
+                    const char *concepto, const char *retenido, const char *sucursal)
+{
+    return kCuitEmpresa + "MI " + "000001" + "000030712345670" + QLatin1String(numero) +
+           QLatin1String(centavos) + a(certificado, 14) + a(concepto, 30) +
+           QLatin1String(retenido) + blancos(59) + ceros(8) + "NN" + "N" + ceros(13) +
+           a("A la orden", 40) + blancos(14) + QLatin1String(sucursal) + blancos(51);
+}
+QString documentoFrances(const char *linea, const char *emision, const char *descripcion,
+                         const char *signo, const char *numero, const char *centavos)
+{
+    return kCuitEmpresa + "MD " + QLatin1String(linea) + blancos(2) + QLatin1String(emision) +
+           a(descripcion, 25) + QLatin1String(signo) + "A" + QLatin1String(numero) +
+           QLatin1String(centavos) + "GA" + "00000" + ceros(13) + "00000" +
+           QLatin1String(centavos) + blancos(184);
+}
+QString beneficiarioFrances(const char *nombre, const char *sucursal, const QString &propia)
+{
+    return QStringLiteral("0030712345670") + "ARS" + blancos(15) + "000030712345670" + " " + "CUI" +
+           "30712345670" + a(nombre, 40) + QLatin1String(sucursal) + "01N" + propia + ceros(15) +
+           blancos(22) + blancos(11) + a("Calle 1", 24) + blancos(5) + blancos(5) + a("Lanus", 28) +
+           " 1824" + "01" + blancos(115) + "00" + blancos(31) + "00" + blancos(139);
+}
+
+TEST_P(SoporteFrancesPrueba, SistemaSieteSusLotesOrdenadosYSuNumeracion)
+{
+    ASSERT_EQ(generoFrances(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [this](const QString &archivo) {
+        return QString::fromLatin1(leo(SoporteFrances::NombreBase() + archivo))
+            .split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(SoporteFrances::NombreBase(), QStringLiteral("71234567"));
+    EXPECT_EQ(lineas(QStringLiteral(".BEN")),
+              (QStringList{
+                  beneficiarioFrances("Ferreteria Norte", "0123", ceros(18)),
+                  beneficiarioFrances("Servicios SA", "0000", QStringLiteral("001700000001234567")),
+                  beneficiarioFrances("Sin Cambios", "0045", ceros(18)), ""}));
+    // The cheques of tomorrow first (the two lines of the first payment, then the third
+    // supplier's), the deferred credit of 15 April last; each batch's check value worked out by
+    // hand from its tax id and amount.
+    const QString hoy = QStringLiteral("2026033120260331");
+    const auto lote = [&hoy](const char *total, const char *pago, const char *clase,
+                             const char *control) {
+        return loteFrances(total, (hoy + QLatin1String(pago) + QLatin1String(clase)).toLatin1(),
+                           control);
+    };
+    const QStringList documentos{
+        // The row whose head is gone: its own date, letter and number, no description.
+        documentoFrances("000002", "02032026", "", "CR", "000100000010", "0000000023456"),
+        documentoFrances("000003", "01022026", "Factura Proveed", "DB", "000200000555",
+                         "0000000100000")};
+    QStringList esperado{lote("0000000100000", "20260401", "36", "00000000015"),
+                         pagoFrances("00000042", "0000000100000", "00012026000123", "Ganancias",
+                                     "0000000001250", "0123")};
+    esperado << documentos;
+    esperado << lote("0000000023456", "20260401", "36", "00000000012")
+             << pagoFrances("00000043", "0000000023456", "00012026000123", "Ganancias",
+                            "0000000001250", "0123")
+             << documentos;
+    esperado << lote("0000000007500", "20260401", "36", "00000000008")
+             << pagoFrances("00000045", "0000000007500", "", "", "0000000000000", "0045");
+    esperado << lote("0000000050050", "20260415", "42", "00000000006")
+             << pagoFrances("00000044", "0000000050050", "", "", "0000000000000", "0000") << "";
+    EXPECT_EQ(lineas(QStringLiteral(".PAG")), esperado);
+
+    for (const RF::Tabla *t : {&SoporteFrances::Beneficiario(), &SoporteFrances::Pago(),
+                               &SoporteFrances::Documento(), &SoporteFrances::Lote()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    // The number goes on in its row, the rest of the row kept.
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 45);
+    EXPECT_TRUE(funcionTablas(SoporteFrances::kClave).startsWith(QStringLiteral("guardado")));
+    for (const char *p : {"0000001", "0000002", "0000003"})
+        EXPECT_EQ(informado(p).toDate(), QDate(2026, 3, 31)) << p;
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 4);
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta de debito : 123456789")));
+    const QString tercero = a("30712345670", 15) + blancos(2) + a("A la orden", 40) + blancos(2) +
+                            "36" + blancos(3) + "01/04/26" +
+                            QStringLiteral("75,00").rightJustified(14);
+    const QString credito = a("30712345670", 15) + blancos(2) + a("A la orden", 40) + blancos(2) +
+                            "42" + blancos(3) + "15/04/26" +
+                            QStringLiteral("500,50").rightJustified(14);
+    // Listed in the file's order, not as read.
+    ASSERT_TRUE(texto.contains(tercero));
+    ASSERT_TRUE(texto.contains(credito));
+    EXPECT_LT(texto.indexOf(tercero), texto.indexOf(credito));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(63) +
+                               QStringLiteral("1.810,06").rightJustified(16)));
+
+    // The next run numbers on from there.
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL WHERE NUMERO = '00000012'"));
+    ASSERT_EQ(generoFrances(), Resultado::Hecho);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 46);
+    EXPECT_EQ(lineas(QStringLiteral(".PAG")).value(1).mid(41, 8), QStringLiteral("00000046"));
+}
+
+TEST_P(SoporteFrancesPrueba, UnaCancelacionGuardaLaNumeracion)
+{
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(generoFrances([] { return true; }), Resultado::Cancelado);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteFrances::NombreBase() + ".PAG")));
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+// A marking that fails once the four lines are written: no file, no mark, no supplier stamped and
+// the payment number as it was.
+TEST_P(SoporteFrancesPrueba, UnaMarcaQueFallaNoDejaArchivoNiNumeracion)
+{
+    std::optional<ConexionQueFalla> falla;
+    int escritas = 0;
+    EXPECT_EQ(generoFrances([&] {
+                  if (++escritas == 4)
+                      falla.emplace(*ConexionGestion, 2);
+                  return false;
+              }),
+              Resultado::Fallido);
+    ASSERT_TRUE(falla && falla->fallo());
+    falla.reset();
+    for (const char *extension : {".PAG", ".BEN"})
+        EXPECT_FALSE(QFile::exists(
+            m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteFrancesPrueba);
+
+// BBVA Francés's "Sistema Siete+" files on the same payments: one file per kind and payment date,
+// a cheque due tomorrow in a file of its own though read between the others.
+class SoporteFrancesPlusPrueba : public SoporteFrancesPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteFrancesPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The invoice's type adds this time.
+        inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121FP'"),
+                {funcionTablas({{1, "Factura Proveed"}})});
+        pago("00000014", "0001", QDate(2026, 3, 5), "0000003", "CH", 10, QDate(2026, 4, 1));
+        pago("00000015", "0001", QDate(2026, 3, 6), "0000001", "CH", 5.25, QDate(2026, 4, 2));
+        // The credit's own voucher, which it pays whole.
+        ctapro("0000002", "000100000011", "OP", "000000000000", "OP", "000100000011",
+               QDate(2026, 3, 3), 500.5);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB, LETRA = 'A'"));
+        inserto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+                               "('0000001','AP','pagos@norte.com.ar')"),
+                {});
+    }
+    Resultado generoPlus()
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteFrances::GeneroSistema7Plus(pedido(),
+                                                  {QStringLiteral("1"), QStringLiteral("123456789"),
+                                                   QStringLiteral("7"), QStringLiteral("1"),
+                                                   QStringLiteral("AB123")},
+                                                  r, {});
+    }
+};
+
+QString prefijoPlus(const char *tipo)
+{
+    return QStringLiteral("0306") + QLatin1String(tipo) + " " + "30712345670" + blancos(5);
+}
+QString cabeceraPlus(const char *clase, const char *pago, const char *mes, const char *dia,
+                     const char *total, const char *pagos)
+{
+    return prefijoPlus("010") + "0017" + "0001" + "0123456789" + "07" + "01" +
+           QLatin1String(clase) + QStringLiteral("2026-03-31").repeated(4) + QLatin1String(pago) +
+           "ARS" + QLatin1String(total) + QLatin1String(pagos) + "0" + "AB123" +
+           QLatin1String(mes) + QLatin1String(dia) + "001.CHE" + blancos(113);
+}
+const QString kSuyo = QStringLiteral("000030712345670");
+QString pagoPlus(const char *numero, const char *centavos)
+{
+    return prefijoPlus("020") + kSuyo + QLatin1String(numero) + QLatin1String(centavos) + "000000" +
+           "00000" + ceros(13) + "0" + blancos(165);
+}
+QString beneficiarioPlus(const char *numero, const QString &destino, const char *sucursal)
+{
+    return prefijoPlus("030") + kSuyo + QLatin1String(numero) + blancos(40) + "2026-03-31" + "1" +
+           "2026-03-31" + destino + "2026-03-31" + "CUI" + "30712345670" + QLatin1String(sucursal) +
+           blancos(92);
+}
+QString domicilioPlus(const char *numero, const char *email)
+{
+    return prefijoPlus("031") + kSuyo + QLatin1String(numero) + a("A la orden", 40) +
+           a("Calle 1", 29) + blancos(5) + a("Lanus", 28) + "00" + a("1824", 8) + a(email, 40) +
+           blancos(51);
+}
+QString comprobantePlus(const char *numero, const char *fecha, const char *descripcion,
+                        const char *signo, const char *letra, const char *voucher,
+                        const char *centavos)
+{
+    return prefijoPlus("060") + kSuyo + QLatin1String(numero) + blancos(2) + QLatin1String(fecha) +
+           a(descripcion, 25) + QLatin1String(signo) + QLatin1String(letra) + a(voucher, 12) +
+           QLatin1String(centavos) + blancos(2) + "00000" + ceros(13) + "00000" + ceros(13) +
+           blancos(100);
+}
+QString piePlus(const char *total, const char *pagos, const char *registros)
+{
+    return prefijoPlus("090") + QLatin1String(total) + QLatin1String(pagos) +
+           QLatin1String(registros) + blancos(193);
+}
+
+TEST_P(SoporteFrancesPlusPrueba, SistemaSietePlusUnArchivoPorClaseYFecha)
+{
+    ASSERT_EQ(generoPlus(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [this](const char *archivo) {
+        return QString::fromLatin1(leo(QLatin1String(archivo))).split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(SoporteFrances::ArchivoPlus(QDate(2026, 3, 31), QStringLiteral("2")),
+              QStringLiteral("BF202603312.CHE"));
+    // The credit, paid today, its vouchers adding up to it.
+    EXPECT_EQ(
+        lineas("BF202603312.CHE"),
+        (QStringList{cabeceraPlus("2", "2026-03-31", "03", "31", "0000000050050", "0000001"),
+                     pagoPlus("00000001", "0000000050050"),
+                     beneficiarioPlus("00000001", QStringLiteral("0000000000000001234567"), "0000"),
+                     domicilioPlus("00000001", ""),
+                     comprobantePlus("00000001", "2026-03-03", "", "CR", "A", "000100000011",
+                                     "0000000050050"),
+                     piePlus("0000000050050", "0000000001", "0000000006"), ""}));
+    // The cheques due already and the one due in two days: paid short of their vouchers the
+    // difference goes as withholdings "DB", with none as "CR".
+    const QStringList primero{
+        comprobantePlus("00000001", "2026-03-02", "", "CR", "A", "000100000010", "0000000023456"),
+        comprobantePlus("00000001", "2026-02-01", "Factura Proveed", "CR", "A", "000200000555",
+                        "0000000100000")};
+    QStringList segundo = primero;
+    for (QString &l : segundo)
+        l.replace(39, 8, QStringLiteral("00000002"));
+    QStringList esperado{cabeceraPlus("6", "2026-04-02", "04", "02", "0000000131481", "0000004"),
+                         pagoPlus("00000001", "0000000100000"),
+                         beneficiarioPlus("00000001", ceros(22), "0123"),
+                         domicilioPlus("00000001", "pagos@norte.com.ar")};
+    esperado << primero
+             << comprobantePlus("00000001", "2026-03-02", "Retenciones", "DB", " ", "000100000010",
+                                "0000000023456")
+             << pagoPlus("00000002", "0000000023456")
+             << beneficiarioPlus("00000002", ceros(22), "0123")
+             << domicilioPlus("00000002", "pagos@norte.com.ar") << segundo
+             << comprobantePlus("00000002", "2026-03-02", "Retenciones", "DB", " ", "000100000010",
+                                "0000000100000")
+             << pagoPlus("00000003", "0000000007500")
+             << beneficiarioPlus("00000003", ceros(22), "0045") << domicilioPlus("00000003", "")
+             << comprobantePlus("00000003", "2026-03-04", "Retenciones", "CR", " ", "000100000012",
+                                "0000000007500")
+             << pagoPlus("00000004", "0000000000525")
+             << beneficiarioPlus("00000004", ceros(22), "0123")
+             << domicilioPlus("00000004", "pagos@norte.com.ar")
+             << comprobantePlus("00000004", "2026-03-06", "Retenciones", "CR", " ", "000100000015",
+                                "0000000000525")
+             << piePlus("0000000131481", "0000000004", "0000000022") << "";
+    EXPECT_EQ(lineas("BF202604026.CHE"), esperado);
+    EXPECT_EQ(
+        lineas("BF202604016.CHE"),
+        (QStringList{cabeceraPlus("6", "2026-04-01", "04", "01", "0000000001000", "0000001"),
+                     pagoPlus("00000001", "0000000001000"),
+                     beneficiarioPlus("00000001", ceros(22), "0045"), domicilioPlus("00000001", ""),
+                     comprobantePlus("00000001", "2026-03-05", "Retenciones", "CR", " ",
+                                     "000100000014", "0000000001000"),
+                     piePlus("0000000001000", "0000000001", "0000000006"), ""}));
+    for (const RF::Tabla *t :
+         {&SoporteFrances::CabeceraPlus(), &SoporteFrances::PagoPlus(),
+          &SoporteFrances::BeneficiarioPlus(), &SoporteFrances::DomicilioPlus(),
+          &SoporteFrances::ComprobantePlus(), &SoporteFrances::PiePlus()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 6);
+    EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 41) << "nor numbers its payments from the row";
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Codigo de Cliente: AB123")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("A la orden", 40) +
+                               "  6   01/04/2026" + QStringLiteral("10,00").rightJustified(13) +
+                               "  45"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(60) +
+                               QStringLiteral("1.825,31").rightJustified(16)));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteFrancesPlusPrueba);
+
+// BBVA Francés's "BBVA CASH" files on the same payments and one cheque due later: the transfers
+// in one file dated tomorrow, the cheques in one file a payment date, numbered within their kind.
+class SoporteFrancesCashPrueba : public SoporteFrancesPlusPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteFrancesPlusPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        pago("00000016", "0001", QDate(2026, 3, 7), "0000003", "CH", 3, QDate(2026, 4, 10));
+    }
+    Resultado generoCash(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteFrances::Parametros p;
+        p.cuenta = QStringLiteral("1234567890123456");
+        p.codCliente = QStringLiteral("CHQ1");
+        return SoporteFrances::GeneroCash(pedido(), p, r, cancelacion);
+    }
+    void escriboArchivo(const char *nombre)
+    {
+        QFile f(m_carpeta.filePath(QLatin1String(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("de antes");
+    }
+};
+
+QString prefijoCash(const char *tipo)
+{
+    return QStringLiteral("0306") + QLatin1String(tipo) + "CUIT" + "0030712345670";
+}
+QString cabeceraCash(const char *clase, const char *pago, const char *cuenta, const char *total,
+                     const char *pagos, const char *nombre)
+{
+    return prefijoCash("010") + "000000" + "0" + QLatin1String(total) + QLatin1String(clase) +
+           "000" + "20260331" + "20260401" + QLatin1String(pago) + "0017" + QLatin1String(cuenta) +
+           QLatin1String(pagos) + blancos(12) + QString::fromLatin1(nombre).rightJustified(12) +
+           "20260331" + blancos(718);
+}
+QString pagoCash(const char *seq, const char *numero, const char *centavos, const char *nombre,
+                 const char *otroBanco, const char *sucursal)
+{
+    return prefijoCash("020") + QLatin1String(seq) + kSuyo + QLatin1String(numero) +
+           QLatin1String(centavos) + blancos(44) + ceros(13) + blancos(44) +
+           QString::fromLatin1(nombre).rightJustified(15) + blancos(8) + "N" + " " +
+           QLatin1String(otroBanco) + ceros(13) + blancos(40) + "CUI" + "30712345670" +
+           QLatin1String(sucursal) + ceros(16) + blancos(2) + ceros(22) + blancos(546);
+}
+QString comprobanteCash(const char *seq, const char *fecha, const char *descripcion,
+                        const char *signo, const char *letra, const char *numero,
+                        const char *centavos)
+{
+    return prefijoCash("040") + QLatin1String(seq) + blancos(2) + QLatin1String(fecha) +
+           a(descripcion, 25) + QLatin1String(signo) + QLatin1String(letra) + a(numero, 12) +
+           QLatin1String(centavos) + blancos(2) + "00000" + ceros(13) + "00000" + ceros(13) +
+           blancos(719);
+}
+QString retencionesCash(const char *seq, const char *fecha, const char *numero,
+                        const char *centavos)
+{
+    return comprobanteCash(seq, fecha, "Retenciones", "DB", " ", numero, centavos);
+}
+QString beneficiarioCash(const char *seq, const char *nombre, const char *numero)
+{
+    return prefijoCash("090") + QLatin1String(seq) +
+           QString::fromLatin1(nombre).rightJustified(15) + kSuyo + "1" + "CUI" + "30712345670" +
+           a("A la orden", 40) + blancos(3) + ceros(15) + ceros(22) + blancos(11) +
+           a("Calle 1", 24) + blancos(43) + "01" + "080" + blancos(112) + "00" + blancos(31) +
+           "00" + blancos(59) + ceros(8) + blancos(28) + ceros(8) + blancos(28) + ceros(8) +
+           blancos(100) + QLatin1String(numero) + blancos(218);
+}
+QString pieCash(const char *seq, const char *total, const char *pagos, const char *registros)
+{
+    return prefijoCash("095") + QLatin1String(seq) + QLatin1String(total) + QLatin1String(pagos) +
+           QLatin1String(registros) + blancos(790);
+}
+
+TEST_P(SoporteFrancesCashPrueba, BbvaCashArchivosNumeradosPorClaseYFecha)
+{
+    // Files of an earlier run, and one of the user's own.
+    escriboArchivo("CH0003.txt");
+    escriboArchivo("AB0009.txt");
+    escriboArchivo("ABC.txt");
+    // Galicia's cheque files share the folder.
+    escriboArchivo("CH.TXT");
+    escriboArchivo("CHEQUES.TXT");
+    ASSERT_EQ(generoCash(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto lineas = [this](const char *archivo) {
+        return QString::fromLatin1(leo(QLatin1String(archivo))).split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(
+        lineas("AB0001.txt"),
+        (QStringList{
+            cabeceraCash("AB", "20260401", "1234567890123456", "0000000050050", "0000001",
+                         "AB0001.txt"),
+            pagoCash("000001", "00000011", "0000000050050", "AB0001.txt", " ", "8569"),
+            comprobanteCash("000002", "20260303", "", "CR", "A", "000100000011", "0000000050050"),
+            beneficiarioCash("000003", "AB0001.txt", "00000011"),
+            pieCash("000004", "0000000050050", "0000001", "0000000005"), ""}));
+    // Due by tomorrow, in two days or overdue: all on the file two days ahead; each payment's
+    // vouchers, then what they differ from it, either way, as withholdings.
+    const auto vouchers = [](const char *primero, const char *segundo) {
+        return QStringList{
+            comprobanteCash(primero, "20260302", "", "CR", "A", "000100000010", "0000000023456"),
+            comprobanteCash(segundo, "20260201", "Factura Proveed", "CR", "A", "000200000555",
+                            "0000000100000")};
+    };
+    QStringList ch1{cabeceraCash("CH", "20260402", "000000000000CHQ1", "0000000132481", "0000005",
+                                 "CH0001.txt"),
+                    pagoCash("000001", "00000010", "0000000100000", "CH0001.txt", " ", "0123")};
+    ch1 << vouchers("000002", "000003")
+        << retencionesCash("000004", "20260302", "000100000010", "0000000023456")
+        << beneficiarioCash("000005", "CH0001.txt", "00000010")
+        << pagoCash("000006", "00000010", "0000000023456", "CH0001.txt", " ", "0123")
+        << vouchers("000007", "000008")
+        << retencionesCash("000009", "20260302", "000100000010", "0000000100000")
+        << beneficiarioCash("000010", "CH0001.txt", "00000010")
+        << pagoCash("000011", "00000012", "0000000007500", "CH0001.txt", " ", "0045")
+        << retencionesCash("000012", "20260304", "000100000012", "0000000007500")
+        << beneficiarioCash("000013", "CH0001.txt", "00000012")
+        << pagoCash("000014", "00000014", "0000000001000", "CH0001.txt", " ", "0045")
+        << retencionesCash("000015", "20260305", "000100000014", "0000000001000")
+        << beneficiarioCash("000016", "CH0001.txt", "00000014")
+        << pagoCash("000017", "00000015", "0000000000525", "CH0001.txt", " ", "0123")
+        << retencionesCash("000018", "20260306", "000100000015", "0000000000525")
+        << beneficiarioCash("000019", "CH0001.txt", "00000015")
+        << pieCash("000020", "0000000132481", "0000005", "0000000021") << "";
+    EXPECT_EQ(lineas("CH0001.txt"), ch1);
+    EXPECT_EQ(
+        lineas("CH0002.txt"),
+        (QStringList{cabeceraCash("CH", "20260410", "000000000000CHQ1", "0000000000300", "0000001",
+                                  "CH0002.txt"),
+                     pagoCash("000001", "00000016", "0000000000300", "CH0002.txt", " ", "0045"),
+                     retencionesCash("000002", "20260307", "000100000016", "0000000000300"),
+                     beneficiarioCash("000003", "CH0002.txt", "00000016"),
+                     pieCash("000004", "0000000000300", "0000001", "0000000005"), ""}));
+    for (const RF::Tabla *t : {&SoporteFrances::CabeceraCash(), &SoporteFrances::PagoCash(),
+                               &SoporteFrances::ComprobanteCash(),
+                               &SoporteFrances::BeneficiarioCash(), &SoporteFrances::PieCash()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("CH0003.txt"))));
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("AB0009.txt"))));
+    for (const char *propio : {"ABC.txt", "CH.TXT", "CHEQUES.TXT"})
+        EXPECT_EQ(leo(QLatin1String(propio)), QByteArray("de antes")) << propio;
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 7);
+    EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Pago con Cheques     : CHQ1")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("A la orden", 40) +
+                               "  CH   10/04/2026" + QStringLiteral("3,00").rightJustified(13) +
+                               "  45"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(61) +
+                               QStringLiteral("1.828,31").rightJustified(16)));
+}
+
+TEST_P(SoporteFrancesCashPrueba, UnaCancelacionDejaLosArchivosAnteriores)
+{
+    escriboArchivo("CH0001.txt");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(generoCash([] { return true; }), Resultado::Cancelado);
+    EXPECT_EQ(leo(QStringLiteral("CH0001.txt")), QByteArray("de antes"));
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("AB0001.txt"))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteFrancesCashPrueba);
+
+} // namespace aplicados
 } // namespace
