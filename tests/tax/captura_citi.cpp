@@ -1,9 +1,11 @@
-// Draws the CITI sales and purchases windows over a small SQLite company and saves them as PNG
-// images: captura_citi <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the book-file windows (CITI sales and purchases, R.G. 1361) over a small SQLite company
+// and saves them as PNG images: captura_citi <folder>. Run it under a display (Xvfb) to look at
+// the real drawing.
 
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMRG1361.h"
 #include "NumerosYParametros.h"
 #include "VentanasCITI.h"
 #include "VentanasDelSistema.h"
@@ -38,6 +40,12 @@ int main(int argc, char *argv[])
         FRMCITI ventana;
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMCITI.png")))
+            estado = 1;
+    }
+    {
+        FRMRG1361 ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMRG1361.png")))
             estado = 1;
     }
     ConstantesInicio::CierroConexiones();

@@ -186,6 +186,7 @@ void FRMInstantaneas::cargaCombos()
     auto *periodicidad = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMPeriodicidad"));
     periodicidad->Clear();
     periodicidad->ConfiguroColumnas(QStringLiteral(";"), 1, false, 2);
+    periodicidad->setColumnasVisibles(1);
     for (const char *p : {"Diaria;D", "Mensual;M", "Anual;A"})
         periodicidad->AddItem(QLatin1String(p));
     periodicidad->setValor(QStringLiteral("M"));

@@ -1,4 +1,4 @@
-// Draws the statistics windows (generation, purge, listing and chart request) of the sales side
+// Draws the statistics windows (generation, purge, listing, chart request and snapshots) of the sales side
 // and the chart window fed by a chart series, over a small SQLite company, and saves them as PNG
 // images: captura_estadisticas <folder>. Run it under a display (Xvfb) to look at the real
 // drawing.
@@ -11,6 +11,7 @@
 #include "FRMDepuracionEstadisticas.h"
 #include "FRMGraficacion.h"
 #include "FRMGrafico.h"
+#include "FRMInstantaneas.h"
 #include "FRMListadoEstadistica.h"
 #include "GraficoEstadisticas.h"
 #include "NumerosYParametros.h"
@@ -87,6 +88,13 @@ int main(int argc, char *argv[])
         FRMGraficacion ventana;
         ventana.show();
         capturo(ventana, "FRMGraficacion.png");
+    }
+    for (const char *lado : {"V", "C"}) {
+        ParametroFormulario = QLatin1String(lado);
+        FRMInstantaneas ventana;
+        ventana.show();
+        capturo(ventana,
+                *lado == 'V' ? "FRMInstantaneas-Ventas.png" : "FRMInstantaneas-Compras.png");
     }
     {
         GraficoEstadisticas::Pedido p;
