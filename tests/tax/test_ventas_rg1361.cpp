@@ -603,13 +603,17 @@ TEST_P(VentasRG1361EnBase, TheControlListingHasAVoucherLineEachAndBothSidesTotal
     p.anio = 2024;
     p.mes = 4;
     p.carpeta = carpeta.path() + u'/';
-    const auto corro = [&p](int hastaHoja, SoporteRG1361::Resultado &resultado) {
+    QStringList avances;
+    const auto corro = [&p, &avances](int hastaHoja, SoporteRG1361::Resultado &resultado) {
         bool impreso = false;
         const auto texto = ListadoDePrueba::EnTexto(
             QDir(p.carpeta).filePath(QStringLiteral("control.txt")),
-            [&p, &resultado](RegistroListado &r) {
+            [&p, &resultado, &avances](RegistroListado &r) {
                 p.listado = &r;
-                return SoporteRG1361::Genero(p, {}, resultado);
+                return SoporteRG1361::Genero(
+                    p, {}, resultado, {}, [&avances](int hechos, int total) {
+                        avances << QStringLiteral("%1/%2").arg(hechos).arg(total);
+                    });
             },
             impreso, 20, hastaHoja);
         EXPECT_TRUE(impreso) << "the run ended well";
@@ -626,6 +630,7 @@ TEST_P(VentasRG1361EnBase, TheControlListingHasAVoucherLineEachAndBothSidesTotal
     EXPECT_EQ(ListadoDePrueba::Cuento(listado, QStringLiteral("^Importe neto gravado: ?\\r?$")), 1)
         << "no purchases: the label alone";
     EXPECT_EQ(r.resumen.Archivos().size(), 6u);
+    EXPECT_EQ(avances, (QStringList{"1/2", "2/2"})) << "the vouchers written of those selected";
 
     // Listed up to its first page only: the listing ends there, the files are written whole.
     const QString corto = corro(1, r);

@@ -31,6 +31,8 @@ QString LineaControl(const QDate &fecha, const QString &tipo, const QString &des
 // What a run does with each voucher's line of its control listing: false when the listing was
 // stopped, which cancels the run.
 using LineaListado = std::function<bool(const QString &linea)>;
+// What a run tells of its progress: the vouchers written of those selected.
+using Avance = std::function<void(int hechos, int total)>;
 // The message, followed by "Se cancelará el proceso.", under the title.
 void Paro(const QString &texto, const QString &titulo);
 // Writes the record; a record that could not be built stops the run with its reason.

@@ -22,8 +22,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,15 +73,19 @@ FRMRG1361::FRMRG1361(QWidget *padre)
     : VentanaCorrida(padre, QStringLiteral("FRMRG1361"), SoporteRG1361::kTitulo,
                      QStringLiteral("PANEL")),
       m_campos(std::make_unique<Campos::Tabla>(m_panel, camposRG1361())),
-      m_proceso(new QLabel(this))
+      m_proceso(new QLabel(this)), m_avance(new QProgressBar(this))
 {
     m_campos->Habilito(Campos::Nuevo);
     m_proceso->setObjectName(QStringLiteral("LBLProceso"));
+    m_avance->setObjectName(QStringLiteral("ProgressBar1"));
+    m_avance->setValue(0);
     auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addLayout(m_campos->Disposicion());
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"), this);
-    (new QHBoxLayout(proceso))->addWidget(m_proceso);
+    auto *enProceso = new QVBoxLayout(proceso);
+    enProceso->addWidget(m_avance);
+    enProceso->addWidget(m_proceso);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panel);
     todo->addWidget(proceso);
@@ -153,9 +160,16 @@ void FRMRG1361::Acepto()
                                     Dialogos::Botones::SiNo,
                                     Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
         };
-        bien = SoporteRG1361::Genero(p, cancelo, resultado,
-                                     [this](const QString &t) { m_proceso->setText(t); }) &&
-               !resultado.cancelado;
+        const auto avanzo = [this](int hechos, int total) {
+            m_avance->setMaximum(std::max(total, 1));
+            m_avance->setValue(hechos);
+        };
+        const auto muestro = [this](const QString &t) {
+            m_proceso->setText(t);
+            m_avance->setValue(0);
+        };
+        bien =
+            SoporteRG1361::Genero(p, cancelo, resultado, muestro, avanzo) && !resultado.cancelado;
     });
     m_proceso->clear();
     if (bien) {

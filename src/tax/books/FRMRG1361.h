@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class QProgressBar;
 namespace Campos {
 class Tabla;
 } // namespace Campos
@@ -26,4 +27,5 @@ public:
 private:
     std::unique_ptr<Campos::Tabla> m_campos;
     QLabel *m_proceso;
+    QProgressBar *m_avance;
 };

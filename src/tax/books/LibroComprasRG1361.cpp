@@ -317,7 +317,8 @@ std::optional<QByteArray> ArmoCierre(int anio, int mes, qint64 registros, const 
 }
 
 bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
-            const std::function<bool()> &cancelo, Resultado &resultado, const LineaListado &linea)
+            const std::function<bool()> &cancelo, Resultado &resultado, const LineaListado &linea,
+            const Avance &avance)
 {
     resultado = Resultado();
     const QDate desde(anio, mes, 1);
@@ -349,6 +350,7 @@ bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
         total = redondeo(total + valor * signo);
     };
     QHash<QString, QString> impuestos;
+    int hechos = 0;
     for (const Compra &c : compras) {
         if (cancelo && cancelo()) {
             resultado.cancelado = true;
@@ -483,6 +485,8 @@ bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
         sumo(t.impuestosInternos, c.impuestosInternos, c.signo);
         if (!listo())
             return true;
+        if (avance)
+            avance(++hechos, int(compras.size()));
     }
     return Escribo(
         archivo, ArmoCierre(anio, mes, resultado.registros, DatosGenerales.CuitNumero, t, &motivo),

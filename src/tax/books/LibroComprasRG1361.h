@@ -76,9 +76,10 @@ struct Resultado
 // Writes the month's book into the file, asking `cancelo` before each voucher. False after
 // the message (followed by "Se cancelará el proceso." under the title) when a voucher's data
 // stops the run. `linea`, when given, is told each voucher's line of the control listing after
-// its records, or before the message that stops the run on it.
+// its records, or before the message that stops the run on it. `avance` is told the vouchers
+// written of those selected.
 bool Genero(QIODevice &archivo, int anio, int mes, const QString &titulo,
             const std::function<bool()> &cancelo, Resultado &resultado,
-            const ApoyoLibros::LineaListado &linea = {});
+            const ApoyoLibros::LineaListado &linea = {}, const ApoyoLibros::Avance &avance = {});
 
 } // namespace LibroComprasRG1361

@@ -132,8 +132,9 @@ private:
 // or a voucher's data stopped the run.
 bool corro(const Pedido &p, ArchivosDeSalida &archivos, ResumenArchivos &resumen,
            const ApoyoLibros::LineaListado &linea, const std::function<bool()> &cancelo,
-           const std::function<void(const QString &)> &informo, Resultado &resultado,
-           VentasRG1361::Totales &totalesVentas, LibroComprasRG1361::Totales &totalesCompras)
+           const std::function<void(const QString &)> &informo, const ApoyoLibros::Avance &avance,
+           Resultado &resultado, VentasRG1361::Totales &totalesVentas,
+           LibroComprasRG1361::Totales &totalesCompras)
 {
     if (p.ventas) {
         informo(QStringLiteral("Generando Soportes de Ventas"));
@@ -141,7 +142,8 @@ bool corro(const Pedido &p, ArchivosDeSalida &archivos, ResumenArchivos &resumen
         const auto abro = [&](VentasRG1361::Archivo a) {
             return archivos.Abro(Nombre(p, QLatin1String(kVentas[std::size_t(a)].prefijo)));
         };
-        if (!VentasRG1361::Genero(abro, p.anio, p.mes, p.sucursal, kTitulo, cancelo, ventas, linea))
+        if (!VentasRG1361::Genero(abro, p.anio, p.mes, p.sucursal, kTitulo, cancelo, ventas, linea,
+                                  avance))
             return false;
         if ((resultado.cancelado = ventas.cancelado))
             return true;
@@ -159,7 +161,8 @@ bool corro(const Pedido &p, ArchivosDeSalida &archivos, ResumenArchivos &resumen
         if (!archivo)
             return false;
         LibroComprasRG1361::Resultado compras;
-        if (!LibroComprasRG1361::Genero(*archivo, p.anio, p.mes, kTitulo, cancelo, compras, linea))
+        if (!LibroComprasRG1361::Genero(*archivo, p.anio, p.mes, kTitulo, cancelo, compras, linea,
+                                        avance))
             return false;
         if ((resultado.cancelado = compras.cancelado))
             return true;
@@ -178,7 +181,7 @@ QString Nombre(const Pedido &p, const QString &prefijo)
 }
 
 bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &resultado,
-            const std::function<void(const QString &)> &proceso)
+            const std::function<void(const QString &)> &proceso, const ApoyoLibros::Avance &avance)
 {
     resultado = Resultado();
     const auto informo = [&proceso](const QString &texto) {
@@ -195,8 +198,8 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
     }
     VentasRG1361::Totales totalesVentas;
     LibroComprasRG1361::Totales totalesCompras;
-    bool bien = corro(p, archivos, resumen, linea, cancelo, informo, resultado, totalesVentas,
-                      totalesCompras);
+    bool bien = corro(p, archivos, resumen, linea, cancelo, informo, avance, resultado,
+                      totalesVentas, totalesCompras);
     if (control) {
         if (bien && !resultado.cancelado)
             control->Totales(totalesVentas, totalesCompras);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApoyoLibros.h"
 #include "ResumenArchivos.h"
 
 #include <QString>
@@ -39,8 +40,10 @@ struct Resultado
 QString Nombre(const Pedido &p, const QString &prefijo);
 
 // False after a message when a file could not be opened or written, or a voucher's data stopped
-// the run. `proceso` is told what the run is doing; `cancelo` is asked before each voucher.
+// the run. `proceso` is told what the run is doing and `avance` how far each side went;
+// `cancelo` is asked before each voucher.
 bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &resultado,
-            const std::function<void(const QString &)> &proceso = {});
+            const std::function<void(const QString &)> &proceso = {},
+            const ApoyoLibros::Avance &avance = {});
 
 } // namespace SoporteRG1361

@@ -1057,7 +1057,7 @@ Controles QueControles(const QString &tipo)
 
 bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
             const QString &sucursal, const QString &titulo, const std::function<bool()> &cancelo,
-            Resultado &resultado, const LineaListado &linea)
+            Resultado &resultado, const LineaListado &linea, const Avance &avance)
 {
     resultado = Resultado();
     const QDate desde(anio, mes, 1);
@@ -1077,6 +1077,7 @@ bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
         {QStringLiteral("SI121"), QStringLiteral("SI031")});
     const Anexos anexos(desde, desde.addMonths(1).addDays(-1));
     Pasada pasada(archivos, anio, mes, titulo, resultado, linea, anexos);
+    int hechos = 0;
     for (Venta &v : ventas) {
         if (cancelo && cancelo()) {
             resultado.cancelado = true;
@@ -1084,6 +1085,8 @@ bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
         }
         if (!pasada.Comprobante(v))
             return resultado.cancelado;
+        if (avance)
+            avance(++hechos, int(ventas.size()));
     }
     if (!pasada.Cierres())
         return false;

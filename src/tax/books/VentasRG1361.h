@@ -56,9 +56,10 @@ struct Resultado
 // False when a file could not be opened or a voucher's data stopped the run (after the message
 // followed by "Se cancelará el proceso." under the title). `linea`, when given, is told each
 // voucher's line of the control listing after its records, or before the message that stops the
-// run on it once its sign was checked.
+// run on it once its sign was checked. `avance` is told the vouchers written of those selected.
 bool Genero(const std::function<QIODevice *(Archivo)> &abro, int anio, int mes,
             const QString &sucursal, const QString &titulo, const std::function<bool()> &cancelo,
-            Resultado &resultado, const ApoyoLibros::LineaListado &linea = {});
+            Resultado &resultado, const ApoyoLibros::LineaListado &linea = {},
+            const ApoyoLibros::Avance &avance = {});
 
 } // namespace VentasRG1361
