@@ -11,6 +11,7 @@
 #include "FRMConsultaFC.h"
 #include "FRMCtaFondos.h"
 #include "FRMExtractos.h"
+#include "FRMFondoFijo.h"
 #include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMListadoHojaCobranza.h"
@@ -50,6 +51,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMExtractos"), fabricaFondos<FRMExtractos>());
+    Ventanas::Registro(QStringLiteral("FRMFondoFijo"), fabricaFondos<FRMFondoFijo>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoHojaCobranza"),

@@ -12,7 +12,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMClasificacionABC",
     "FRMConciliacion",
     "FRMFacturasCredito",
-    "FRMFondoFijo",
     "FRMGenBancos",
     "FRMInstantaneas",
     "FRMListCostos",
