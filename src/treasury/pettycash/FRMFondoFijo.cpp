@@ -1343,6 +1343,12 @@ void FRMFondoFijo::AceptarRenglon()
     if (l.genera) {
         if (l.proveedor.isEmpty() || !leoProveedor(l))
             return falla(m_wProveedor);
+        // A voucher without its code could not be written with the rendering, which would then
+        // be refused as a whole.
+        if (l.codigo.isEmpty()) {
+            FondoFijo::Aviso(QStringLiteral("Falta el Código del Comprobante."));
+            return falla(m_wCodigo);
+        }
         muestroLinea(l);
         l = lineaTipeada();
     }

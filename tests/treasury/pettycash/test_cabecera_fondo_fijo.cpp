@@ -9,6 +9,7 @@
 #include "ConstantesInicio.h"
 #include "Correo.h"
 #include "CorreoSmtp.h"
+#include "MovimientoFondos.h"
 #include "PruebaFondoFijo.h"
 #include "ServidorSmtpDePrueba.h"
 
