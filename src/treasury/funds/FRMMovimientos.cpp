@@ -1880,11 +1880,7 @@ void FRMMovimientos::alEntrar(QObject *objeto)
 
 void FRMMovimientos::cerrar()
 {
-    if (m_tabs->currentIndex() != 0)
-        return;
-    m_puedoCerrar = true;
-    RutinasGenerales::CierroVentana(*this);
-    m_puedoCerrar = false;
+    RutinasGenerales::CierroDesdeLaLista(*this, *m_tabs, m_puedoCerrar);
 }
 
 void FRMMovimientos::closeEvent(QCloseEvent *evento)

@@ -34,6 +34,7 @@
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "VentanaDocumento.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -205,21 +206,17 @@ void FRMFondoFijo::armoPestanaCabeza()
 {
     auto *pagina = new QWidget(m_tabs);
     m_panelClave = controlFF<QWidget>(pagina, "PanelClave");
+    // The key in one row, "&Continuar" beside it.
     using Campos::Tipo;
-    const auto clave = [](const char *nombre, const char *etiqueta, Tipo tipo, int largo = 0) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = tipo,
-                             .largo = largo,
-                             .alLado = true};
-    };
+    using VentanaDocumento::Campo;
+    using VentanaDocumento::Texto;
     m_clave = std::make_unique<Campos::Tabla>(
-        m_panelClave, std::vector<Campos::Campo>{clave("TXTFecha", "F&echa", Tipo::Fecha),
-                                                 clave("COMCodigo", "Códi&go", Tipo::Combo),
-                                                 clave("TXTCasa", "&Nro", Tipo::Texto, 4),
-                                                 clave("TXTNumero", "", Tipo::Texto, 8),
-                                                 clave("TXTLetra", "&Letra", Tipo::Texto, 1),
-                                                 clave("CMDContinuar", "&Continuar", Tipo::Boton)});
+        m_panelClave,
+        std::vector<Campos::Campo>{
+            Campo("TXTFecha", "F&echa", Tipo::Fecha, "", true),
+            Campo("COMCodigo", "Códi&go", Tipo::Combo, "", true), Texto("TXTCasa", "&Nro", 4, true),
+            Texto("TXTNumero", "", 8, true), Texto("TXTLetra", "&Letra", 1, true),
+            Campo("CMDContinuar", "&Continuar", Tipo::Boton, "", true)});
     m_panelClave->setLayout(m_clave->Disposicion());
     m_fecha = m_clave->Control<EditFecha>(QStringLiteral("TXTFecha"));
     m_codigo = m_clave->Control<ComboMultiColumna>(QStringLiteral("COMCodigo"));
@@ -978,7 +975,8 @@ bool FRMFondoFijo::DejoCuentaCabeza()
 void FRMFondoFijo::Aceptar()
 {
     const bool nuevo = m_modo == QLatin1String("N");
-    if (!nuevo && m_modo != QLatin1String("M"))
+    // A new rendering is accepted only once its key is, and its provisional header stored.
+    if ((!nuevo && m_modo != QLatin1String("M")) || !m_panelCabeza->isEnabled())
         return;
     m_ocupado = true;
     const auto falla = [this](QWidget *campo) {
@@ -1527,11 +1525,7 @@ bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMFondoFijo::cerrar()
 {
-    if (m_tabs->currentIndex() != 0)
-        return;
-    m_puedoCerrar = true;
-    RutinasGenerales::CierroVentana(*this);
-    m_puedoCerrar = false;
+    RutinasGenerales::CierroDesdeLaLista(*this, *m_tabs, m_puedoCerrar);
 }
 
 void FRMFondoFijo::closeEvent(QCloseEvent *evento)

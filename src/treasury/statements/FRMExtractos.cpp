@@ -687,11 +687,7 @@ bool FRMExtractos::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMExtractos::cerrar()
 {
-    if (m_tabs->currentIndex() != 0)
-        return;
-    m_puedoCerrar = true;
-    RutinasGenerales::CierroVentana(*this);
-    m_puedoCerrar = false;
+    RutinasGenerales::CierroDesdeLaLista(*this, *m_tabs, m_puedoCerrar);
 }
 
 void FRMExtractos::closeEvent(QCloseEvent *evento)

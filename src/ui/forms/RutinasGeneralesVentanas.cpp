@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabWidget>
 #include <QThread>
 
 namespace RutinasGenerales {
@@ -145,6 +146,15 @@ void CierroVentana(QWidget &ventana)
         marco->close();
     else
         ventana.close();
+}
+
+void CierroDesdeLaLista(QWidget &ventana, const QTabWidget &pestanias, bool &cerrando)
+{
+    if (pestanias.currentIndex() != 0)
+        return;
+    cerrando = true;
+    CierroVentana(ventana);
+    cerrando = false;
 }
 
 void RestablezcoMenuContextual()

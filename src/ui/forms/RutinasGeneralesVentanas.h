@@ -5,6 +5,7 @@
 
 #include <utility>
 
+class QTabWidget;
 class QWidget;
 
 // Where windows stand and what they share: their positions per user, the main window's pop-up
@@ -42,6 +43,10 @@ QString MenuDeLista(const QString &eliminar, bool conFila,
 
 // Closes the window: the frame of the main window's area that holds it, or the window itself.
 void CierroVentana(QWidget &ventana);
+// The own exit of a window of a list and its record tabs ("&Cancelar" of the list, Esc there):
+// it closes the window only from the list tab; while it closes, `cerrando` tells the window's
+// close event that the close is its own.
+void CierroDesdeLaLista(QWidget &ventana, const QTabWidget &pestanias, bool &cerrando);
 
 // Waits the seconds, letting pending events run; measured on a clock that a change of day or
 // of the time of day does not move.

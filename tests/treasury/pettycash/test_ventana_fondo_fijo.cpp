@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -304,6 +305,43 @@ TEST_P(VentanaFF, UnRenglonRechazadoQuedaEnPantalla)
     EXPECT_EQ(v.Renglones().Cantidad(), 2);
 }
 
+TEST_P(VentanaFF, RenumerarMueveLaRendicionYSusComprobantes)
+{
+    FRMFondoFijo v;
+    ASSERT_NO_FATAL_FAILURE(nueva(v));
+    ASSERT_NO_FATAL_FAILURE(factura(v, 121));
+    v.AceptarRenglon();
+    v.CancelarRenglon();
+    v.Aceptar();
+    ASSERT_EQ(cuantas("CTAPROCOMP"), 1);
+
+    v.Procesar(QStringLiteral("7"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("7"));
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("RENUMERAR"));
+    EXPECT_TRUE(v.PanelClave()->isEnabled());
+    EXPECT_FALSE(v.PanelCabeza()->isEnabled());
+    dialogos.olvido();
+    v.Continuar();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("No se ha modificado")});
+    EXPECT_EQ(v.Modo(), QStringLiteral("7"));
+
+    // A new date and number: the header and its lines move, and the voucher's accounting date
+    // with them.
+    const QDate otro(2026, 3, 20);
+    v.TXTFecha()->setValor(otro);
+    v.TXTNumero()->setText(QStringLiteral("13"));
+    v.Continuar();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECHA = ? AND "
+                                   "NUMERO = '00000013'"),
+                    {otro}),
+              3);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 1);
+    EXPECT_EQ(campo(QStringLiteral("SELECT FECCONTAB FROM CTAPROCOMP")).toDate(), otro);
+    EXPECT_EQ(campo(QStringLiteral("SELECT FECCONTAB FROM CTAPRO")).toDate(), otro);
+    EXPECT_EQ(numeros(*v.Tabla(), "NUMERO"), QStringList{QStringLiteral("00000013")});
+}
+
 TEST_P(VentanaFF, SinCondicionDeSaldoCeroSoloSeConsulta)
 {
     inserto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI081ZC'"), {});
@@ -328,6 +366,16 @@ TEST_P(VentanaFF, SinCondicionDeSaldoCeroSoloSeConsulta)
         EXPECT_EQ(v.TABDatos()->currentIndex(), 0) << modo;
     }
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC")), 2);
+
+    // The header tab chosen from the list consults the rendering, nothing open to typing.
+    QTabBar *pestanias = v.TABDatos()->tabBar();
+    QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center());
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_EQ(v.LBLInforma()->text(), QStringLiteral("CONSULTA"));
+    EXPECT_EQ(v.TXTTexto()->text(), QStringLiteral("Guardada"));
+    EXPECT_FALSE(v.PanelClave()->isEnabled());
+    EXPECT_FALSE(v.PanelCabeza()->isEnabled());
+    EXPECT_TRUE(v.TablaI()->isEnabled());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaFF);
