@@ -2,6 +2,7 @@
 
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "ConsultaCuentasFondos.h"
@@ -14,6 +15,7 @@
 #include "FilasGrilla.h"
 #include "FormatoFecha.h"
 #include "GestionExtractos.h"
+#include "ListaOpciones.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -27,6 +29,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasImpresionImportes.h"
+#include "Secuencia.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 
@@ -117,6 +120,7 @@ FRMExtractos::FRMExtractos(QWidget *padre)
 
     armoPestanaLista();
     armoPestanaDetalles();
+    armoPestanaRenglon();
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_informa);
     todo->addWidget(m_tabs, 1);
@@ -149,7 +153,9 @@ FRMExtractos::FRMExtractos(QWidget *padre)
     m_panel1->setEnabled(false);
     m_panel2->setEnabled(false);
     m_tabs->setCurrentIndex(0);
+    m_tabs->setTabEnabled(2, false);
     conecto();
+    conectoRenglon();
     muestroDiferencia();
     ArmoGrillaExtractos();
 }
@@ -618,7 +624,14 @@ bool FRMExtractos::event(QEvent *evento)
         static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
         if (m_tabs->currentIndex() == 0)
             cerrar();
-        else if (m_panel1->isEnabled())
+        else if (m_tabs->currentIndex() == 2) {
+            if (m_panel3->isEnabled())
+                CancelarRenglon();
+            else {
+                m_tabs->setCurrentIndex(1);
+                RutinasGenerales::DoyFoco(m_tablaI->Vista());
+            }
+        } else if (m_panel1->isEnabled())
             vuelvoALaLista();
         else if (m_panel2->isEnabled())
             CancelarExtracto();
@@ -647,6 +660,61 @@ bool FRMExtractos::eventFilter(QObject *objeto, QEvent *evento)
         default:
             break;
         }
+    }
+    if (objeto == m_tablaI->Vista() && t == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(evento)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ProcesarRenglon(rngFila().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
+            return true;
+        case Qt::Key_Insert:
+            ProcesarRenglon(QStringLiteral("N"));
+            return true;
+        case Qt::Key_Delete:
+            ProcesarRenglon(QStringLiteral("E"));
+            return true;
+        default:
+            break;
+        }
+    }
+    // The line tab: each field proposes as it is entered, and a double click puts back what the
+    // last line accepted had.
+    if (t == QEvent::FocusIn) {
+        if (objeto == m_wRng && m_panel4->isEnabled())
+            proponoRenglon();
+        else if (objeto == m_wFecha && !m_wFecha->Valor().isValid())
+            m_wFecha->setValor(m_fecha->Valor());
+        else if (objeto == m_wNroComp) {
+            if (m_wNroComp->text().trimmed() == QLatin1String("00000000"))
+                m_wNroComp->clear();
+            if (m_digitos == 0)
+                RutinasGenerales::DoyFoco(m_wLocal);
+        }
+    }
+    if (t == QEvent::MouseButtonDblClick) {
+        if (objeto == m_wFecha) {
+            m_wFecha->setValor(m_defecto.fecha);
+            return true;
+        }
+        if (objeto == m_wNroComp) {
+            m_wNroComp->setText(m_defecto.numero);
+            return true;
+        }
+        if (objeto == m_wLocal) {
+            m_wLocal->setValor(m_defecto.importe);
+            return true;
+        }
+        if (objeto == m_wCodComp) {
+            m_wCodComp->setValor(m_defecto.codigo);
+            aplicoCodigo();
+            return true;
+        }
+    }
+    if (objeto == m_wRng && t == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
+        m_tabs->setCurrentIndex(1);
+        RutinasGenerales::DoyFoco(m_tablaI->Vista());
+        return true;
     }
     if (t == QEvent::MouseButtonDblClick && (objeto == m_desde || objeto == m_hasta)) {
         const PeriodoFondosArea &p = DatosGenerales.PeriodoFondos;
@@ -699,4 +767,299 @@ void FRMExtractos::closeEvent(QCloseEvent *evento)
         return;
     }
     evento->ignore();
+}
+
+void FRMExtractos::armoPestanaRenglon()
+{
+    auto *pagina = new QWidget(m_tabs);
+    m_panel4 = control<QWidget>(pagina, "Panel4");
+    m_wRng = control<QLineEdit>(m_panel4, "TXTWRng");
+    m_wRng->setMaxLength(4);
+    m_wCont = boton(m_panel4, "CMDWCont", "&Continuar");
+    auto *g4 = new QGridLayout(m_panel4);
+    rotulado(g4, 0, 0, "Nº Reng&lón", m_wRng);
+    g4->addWidget(m_wCont, 0, 2);
+    g4->setColumnStretch(3, 1);
+
+    m_panel3 = control<QWidget>(pagina, "Panel3");
+    m_wFecha = control<EditFecha>(m_panel3, "TXTWFecha");
+    m_wCodComp = control<ComboMultiColumna>(m_panel3, "COMWCodComp");
+    m_wCodCont = control<QLineEdit>(m_panel3, "TXTWCodCont");
+    m_wCodCont->setMaxLength(2);
+    m_wNroComp = control<QLineEdit>(m_panel3, "TXTWNroComp");
+    m_wNroComp->setMaxLength(8);
+    m_wDH = control<ListaOpciones>(m_panel3, "OPTWDH");
+    m_wDH->AddItem(QStringLiteral("Débito"));
+    m_wDH->AddItem(QStringLiteral("Crédito"));
+    m_wLocal = control<EditNumero>(m_panel3, "TXTWLocal");
+    m_wLocal->setFmtDecDigits(2);
+    m_wAcepta = boton(m_panel3, "CMDWAcepta", "&Aceptar");
+    m_wCancela = boton(m_panel3, "CMDWCancela", "&Cancelar");
+    m_wCancela->setProperty("Tag", QStringLiteral("EXIT"));
+    auto *g3 = new QGridLayout(m_panel3);
+    rotulado(g3, 0, 0, "&Fecha", m_wFecha);
+    g3->addWidget(m_wCodComp, 1, 0, 1, 2);
+    rotulado(g3, 1, 2, "Códi&go", m_wCodCont);
+    rotulado(g3, 2, 0, "&Número", m_wNroComp);
+    rotulado(g3, 2, 2, "&Tipo", m_wDH);
+    rotulado(g3, 3, 0, "&Importe", m_wLocal);
+    g3->addWidget(m_wAcepta, 4, 2);
+    g3->addWidget(m_wCancela, 4, 3);
+    g3->setColumnStretch(4, 1);
+
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(m_panel4);
+    v->addWidget(m_panel3);
+    v->addStretch();
+    m_tabs->addTab(pagina, QStringLiteral("&Renglón"));
+    m_panel3->setEnabled(false);
+}
+
+void FRMExtractos::conectoRenglon()
+{
+    connect(m_tablaI, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        RutinasGenerales::DoyFoco(m_tablaI->Vista());
+        if (!conShift)
+            menuRenglones();
+    });
+    connect(m_tablaI->Vista(), &QTableView::doubleClicked, this, [this] {
+        ProcesarRenglon(rngFila().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
+    });
+    for (QObject *o : std::initializer_list<QObject *>{m_tablaI->Vista(), m_wRng, m_wFecha,
+                                                       m_wNroComp, m_wLocal, m_wCodComp})
+        o->installEventFilter(this);
+    connect(m_wCont, &QPushButton::clicked, this, &FRMExtractos::ContinuarRenglon);
+    connect(m_wAcepta, &QPushButton::clicked, this, &FRMExtractos::AceptarRenglon);
+    connect(m_wCancela, &QPushButton::clicked, this, &FRMExtractos::CancelarRenglon);
+    RutinasGenerales::AlDejarCampo(
+        *m_wRng, [this] { m_wRng->setText(GestionExtractos::RenglonConCeros(m_wRng->text())); });
+    RutinasGenerales::AlDejarCampo(*m_wCodComp, [this] {
+        if (!RutinasGenerales::FocoEnSalida())
+            aplicoCodigo();
+    });
+    RutinasGenerales::AlDejarCampo(*m_wNroComp, [this] {
+        m_wNroComp->setText(GestionExtractos::NumeroComprobante(m_wNroComp->text(), m_digitos));
+    });
+    RutinasGenerales::AlDejarCampo(*m_wFecha, [this] {
+        if (RutinasGenerales::FocoEnSalida() || RutinasPemrin::ValidoFechaMascara(*m_wFecha) == 0)
+            return;
+        m_tabs->setCurrentIndex(2);
+        RutinasGenerales::DoyFoco(m_wFecha);
+    });
+    AlClicDerecho(m_wFecha, [this](Qt::KeyboardModifiers) {
+        RutinasGenerales::AbroCalendario(this, *m_wFecha);
+    });
+    AlClicDerecho(m_wLocal, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    AlClicDerecho(m_wNroComp, [this](Qt::KeyboardModifiers) {
+        if (m_wNroComp->text().trimmed().isEmpty())
+            return;
+        if (const auto siguiente = Secuencia::Sequence(m_wNroComp->text().trimmed()))
+            m_wNroComp->setText(*siguiente);
+    });
+}
+
+QString FRMExtractos::rngFila() const
+{
+    return FilasGrilla::CampoActual(*m_tablaI, QStringLiteral("RNG")).trimmed();
+}
+
+void FRMExtractos::menuRenglones()
+{
+    const bool conFila = !rngFila().isEmpty();
+    ProcesarRenglon(RutinasGenerales::MenuDeLista(QStringLiteral("Eliminar Renglón"), conFila,
+                                                  {{QStringLiteral("Eliminar Todo"), conFila}}));
+}
+
+void FRMExtractos::proponoRenglon()
+{
+    m_wRng->setText(GestionExtractos::ProximoRenglon(m_fecha->Valor(), m_codigo->text().trimmed()));
+}
+
+void FRMExtractos::aplicoCodigo()
+{
+    const auto codigo = GestionExtractos::LeoCodigoExtracto(m_codigo->text().trimmed(),
+                                                            m_wCodComp->Valor().trimmed());
+    if (!codigo)
+        return;
+    m_definicion = codigo->definicion;
+    m_digitos = codigo->digitos;
+    m_wCodCont->setText(codigo->codigoContable);
+    if (codigo->dh == QLatin1String("D") || codigo->dh == QLatin1String("H"))
+        m_wDH->setListIndex(codigo->dh == QLatin1String("H") ? 1 : 0);
+}
+
+void FRMExtractos::MostrarRng()
+{
+    m_wDH->setListIndex(m_renglon.DH().trimmed() == QLatin1String("H") ? 1 : 0);
+    m_wLocal->setValor(m_renglon.Importe());
+    m_wCodComp->setValor(m_renglon.CODEXT().trimmed());
+    m_wNroComp->setText(m_renglon.NROCOMP().trimmed());
+    m_wCodCont->setText(m_renglon.CODCONT().trimmed());
+    m_wFecha->setValor(m_renglon.FECHARNG());
+}
+
+void FRMExtractos::LimpiaCampos()
+{
+    m_wCodCont->clear();
+    m_wNroComp->clear();
+    m_wLocal->setValor(0);
+    m_wFecha->setValor({});
+    m_ocupado = false;
+}
+
+void FRMExtractos::ProcesarRenglon(const QString &modo)
+{
+    static const QStringList kModos{QStringLiteral("N"), QStringLiteral("M"), QStringLiteral("E"),
+                                    QStringLiteral("7")};
+    if (!kModos.contains(modo) || !m_panel2->isEnabled())
+        return;
+    const QDate fecha = m_fecha->Valor();
+    const QString cuenta = m_codigo->text().trimmed();
+    m_modoRenglon = modo;
+    const bool nuevo = modo == QLatin1String("N");
+    m_renglon.setConexionActiva(*ConexionGestion);
+    if (!nuevo && (rngFila().isEmpty() || !m_renglon.Leer(fecha, cuenta, rngFila()))) {
+        informo(QStringLiteral("No se pudo leer el renglón."));
+        return;
+    }
+    if (modo == QLatin1String("E")) {
+        const QString rng = m_renglon.RNG().trimmed();
+        if (Dialogos::MsgBox(QStringLiteral("Confirma la eliminación del renglón ") + rng,
+                             Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
+            GestionExtractos::EliminoRenglon(fecha, cuenta, rng);
+        CalculoDiferencia();
+        return;
+    }
+    if (modo == QLatin1String("7")) {
+        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos) ||
+            Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar todo el Extracto?"),
+                             Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+            return;
+        if (GestionExtractos::Borro(fecha, cuenta)) {
+            m_diferencia = 0;
+            muestroDiferencia();
+            CancelarExtracto();
+        }
+        return;
+    }
+    QString controlada = cuenta;
+    if (const auto decimales = GestionExtractos::ControloCuenta(controlada))
+        m_wLocal->setFmtDecDigits(*decimales);
+    m_tabs->setTabEnabled(2, true);
+    m_tabs->setCurrentIndex(2);
+    m_tabs->setTabEnabled(1, nuevo);
+    RutinasDorsel::CargoComboTablas(*m_wCodComp, QStringLiteral("71"), 2, 25,
+                                    QStringLiteral("EXT") + cuenta.leftJustified(12, u' '));
+    if (m_wCodComp->ListIndex() >= 0) {
+        m_wCodComp->setListIndex(0);
+        aplicoCodigo();
+    }
+    if (nuevo) {
+        m_renglon.Limpiar();
+        m_panel4->setEnabled(true);
+        m_wCont->setEnabled(true);
+        proponoRenglon();
+        RutinasGenerales::DoyFoco(m_wRng);
+        return;
+    }
+    m_ocupado = true;
+    m_wRng->setText(m_renglon.RNG().trimmed());
+    ContinuarRenglon();
+    MostrarRng();
+    aplicoCodigo();
+    m_ocupado = false;
+}
+
+void FRMExtractos::ContinuarRenglon()
+{
+    const QDate fecha = m_fecha->Valor();
+    const QString cuenta = m_codigo->text().trimmed();
+    if (!m_ocupado) {
+        m_wRng->setText(GestionExtractos::RenglonConCeros(m_wRng->text()));
+        ClsExtracti existente;
+        existente.setConexionActiva(*ConexionGestion);
+        if (existente.Leer(fecha, cuenta, m_wRng->text())) {
+            informo(QStringLiteral("El renglón ya existe"));
+            return;
+        }
+    }
+    m_panel3->setEnabled(true);
+    m_wAcepta->setEnabled(true);
+    m_wCancela->setEnabled(true);
+    if (!m_wFecha->Valor().isValid())
+        m_wFecha->setValor(fecha);
+    if (m_defecto.dh == QLatin1String("D") || m_defecto.dh == QLatin1String("H"))
+        m_wDH->setListIndex(m_defecto.dh == QLatin1String("H") ? 1 : 0);
+    if (!m_defecto.codigo.isEmpty()) {
+        m_wCodComp->setValor(m_defecto.codigo);
+        aplicoCodigo();
+    }
+    RutinasGenerales::DoyFoco(m_wFecha);
+    m_wCont->setEnabled(false);
+    m_panel4->setEnabled(false);
+    m_tabs->setTabEnabled(0, false);
+    m_tabs->setTabEnabled(1, false);
+    m_ocupado = false;
+}
+
+void FRMExtractos::AceptarRenglon()
+{
+    const bool nuevo = m_modoRenglon == QLatin1String("N");
+    if (!nuevo && m_modoRenglon != QLatin1String("M"))
+        return;
+    const Sistema::RelojDeArena reloj;
+    m_panel3->setEnabled(false);
+    const auto vuelvo = [this](QWidget *foco) {
+        m_panel3->setEnabled(true);
+        RutinasGenerales::DoyFoco(foco);
+    };
+    if (!m_wFecha->Valor().isValid()) {
+        informo(QStringLiteral("Falta la Fecha del Renglón"));
+        return vuelvo(m_wFecha);
+    }
+    // A modified line is written over the line as read, so that only what changed is written.
+    ClsExtracti alta;
+    alta.setConexionActiva(*ConexionGestion);
+    ClsExtracti &linea = nuevo ? alta : m_renglon;
+    linea.setFecha(m_fecha->Valor());
+    linea.setCuenta(m_codigo->text().trimmed());
+    linea.setRNG(m_wRng->text().trimmed());
+    linea.setDH(m_wDH->ListIndex() == 1 ? QStringLiteral("H") : QStringLiteral("D"));
+    linea.setFILLER(QString());
+    linea.setImporte(m_wLocal->Valor());
+    linea.setCODEXT(m_wCodComp->Valor().trimmed());
+    linea.setCODCONT(m_wCodCont->text().trimmed());
+    linea.setNROCOMP(m_wNroComp->text().trimmed());
+    linea.setFECHARNG(m_wFecha->Valor());
+    m_defecto = {.fecha = linea.FECHARNG(),
+                 .numero = linea.NROCOMP(),
+                 .codigo = linea.CODEXT(),
+                 .dh = linea.DH(),
+                 .importe = linea.Importe()};
+    if (!GestionExtractos::GraboRenglon(linea, nuevo ? QStringLiteral("I") : QStringLiteral("U")))
+        return vuelvo(m_wAcepta);
+    CalculoDiferencia();
+    CancelarRenglon();
+}
+
+void FRMExtractos::CancelarRenglon()
+{
+    m_panel3->setEnabled(false);
+    m_wCont->setEnabled(true);
+    m_panel4->setEnabled(true);
+    m_tabs->setTabEnabled(0, false);
+    m_tabs->setTabEnabled(1, true);
+    LimpiaCampos();
+    if (m_modoRenglon == QLatin1String("M")) {
+        CalculoDiferencia();
+        m_tabs->setCurrentIndex(1);
+        m_tabs->setTabEnabled(2, false);
+        m_modoRenglon.clear();
+        RutinasGenerales::DoyFoco(m_tablaI->Vista());
+        return;
+    }
+    proponoRenglon();
+    RutinasGenerales::DoyFoco(m_wRng);
 }

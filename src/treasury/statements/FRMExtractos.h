@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsExtractc.h"
+#include "ClsExtracti.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
@@ -8,8 +9,10 @@
 #include <array>
 
 class BrowseGrid;
+class ComboMultiColumna;
 class EditFecha;
 class EditNumero;
+class ListaOpciones;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,8 +21,8 @@ class QTabWidget;
 // "Extractos": bank statements browsed by date range, entered (the header stored at once with
 // its marker text, then its balances), corrected, renumbered, deleted and purged. The statement
 // balances when the previous balance less the current one, plus its debit lines and less its
-// credit lines, is 0; the difference is kept up to date as the balance fields are typed. Every
-// write is GestionExtractos'.
+// credit lines, is 0; the difference is kept up to date as the balance fields are typed and as
+// each line, keyed on the line tab, is written on its own. Every write is GestionExtractos'.
 class FRMExtractos final : public QWidget
 {
     Q_OBJECT
@@ -42,6 +45,13 @@ public:
     // The check of the account field, as leaving it runs it.
     bool DejoCuenta();
     bool DejoFecha();
+    // The line operation on the line selected in the lines grid: "N" new, "M" modify, "E"
+    // delete, "7" delete the whole statement; any other code does nothing.
+    void ProcesarRenglon(const QString &modo);
+    // "&Continuar" of the line number, "&Aceptar" and "&Cancelar" of its data.
+    void ContinuarRenglon();
+    void AceptarRenglon();
+    void CancelarRenglon();
 
     QString Modo() const { return m_modo; }
     double Diferencia() const { return m_diferencia; }
@@ -63,6 +73,18 @@ public:
     QPushButton *CMDRAcepta() const { return m_rAcepta; }
     QPushButton *CMDRCancel() const { return m_rCancel; }
     QPushButton *CMDCancelar() const { return m_cancelar; }
+    QWidget *Panel3() const { return m_panel3; }
+    QWidget *Panel4() const { return m_panel4; }
+    QLineEdit *TXTWRng() const { return m_wRng; }
+    QPushButton *CMDWCont() const { return m_wCont; }
+    EditFecha *TXTWFecha() const { return m_wFecha; }
+    ComboMultiColumna *COMWCodComp() const { return m_wCodComp; }
+    QLineEdit *TXTWCodCont() const { return m_wCodCont; }
+    QLineEdit *TXTWNroComp() const { return m_wNroComp; }
+    ListaOpciones *OPTWDH() const { return m_wDH; }
+    EditNumero *TXTWLocal() const { return m_wLocal; }
+    QPushButton *CMDWAcepta() const { return m_wAcepta; }
+    QPushButton *CMDWCancela() const { return m_wCancela; }
 
 protected:
     bool event(QEvent *evento) override;
@@ -85,7 +107,17 @@ private:
     void muevoSaldo(double valor, int signo);
     void vuelvoALaLista();
     void menuLista();
+    void menuRenglones();
     void cerrar();
+    void armoPestanaRenglon();
+    void conectoRenglon();
+    QString rngFila() const;
+    // The line as read into its fields, and the fields emptied but for the code and side.
+    void MostrarRng();
+    void LimpiaCampos();
+    // The statement code chosen: its definition, its movement code and side into their fields.
+    void aplicoCodigo();
+    void proponoRenglon();
 
     QString m_modo;
     QString m_bloqueos;
@@ -95,6 +127,19 @@ private:
     bool m_ocupado = false;
     // The header as read, which the acceptance writes back with only what changed.
     ClsExtractc m_cabeza;
+    QString m_modoRenglon;
+    // The line being modified or deleted, as read.
+    ClsExtracti m_renglon;
+    // The statement code chosen: its definition and the significant digits of its numbers.
+    QString m_definicion;
+    int m_digitos = 0;
+    // The last line accepted, whose date, number, code, amount and side the next one proposes.
+    struct Defecto
+    {
+        QDate fecha;
+        QString numero, codigo, dh;
+        double importe = 0;
+    } m_defecto;
     EstadoGrilla m_estadoTabla;
     EstadoGrilla m_estadoTablaI;
 
@@ -117,4 +162,16 @@ private:
     std::array<QLabel *, 2> m_saldo{};
     QPushButton *m_rAcepta = nullptr;
     QPushButton *m_rCancel = nullptr;
+    QWidget *m_panel4 = nullptr;
+    QLineEdit *m_wRng = nullptr;
+    QPushButton *m_wCont = nullptr;
+    QWidget *m_panel3 = nullptr;
+    EditFecha *m_wFecha = nullptr;
+    ComboMultiColumna *m_wCodComp = nullptr;
+    QLineEdit *m_wCodCont = nullptr;
+    QLineEdit *m_wNroComp = nullptr;
+    ListaOpciones *m_wDH = nullptr;
+    EditNumero *m_wLocal = nullptr;
+    QPushButton *m_wAcepta = nullptr;
+    QPushButton *m_wCancela = nullptr;
 };
