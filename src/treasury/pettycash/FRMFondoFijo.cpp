@@ -22,6 +22,7 @@
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
@@ -34,6 +35,7 @@
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "TablasFilas.h"
 #include "VentanaDocumento.h"
 
 #include <QCheckBox>
@@ -543,6 +545,9 @@ void FRMFondoFijo::conecto()
         if (!m_numero->text().trimmed().isEmpty())
             m_numero->setText(m_numero->text().trimmed().rightJustified(8, QLatin1Char('0')));
     });
+    RutinasGenerales::AlDejarCampo(*m_nroComp, [this] { dejoNumeroValor(); });
+    for (QObject *o : std::initializer_list<QObject *>{m_nroComp, m_sucComp, m_fvto})
+        o->installEventFilter(this);
     connect(m_continuar, &QPushButton::clicked, this, &FRMFondoFijo::Continuar);
     connect(m_rAcepta, &QPushButton::clicked, this, &FRMFondoFijo::Aceptar);
     connect(m_rCancel, &QPushButton::clicked, this, &FRMFondoFijo::CancelarRendicion);
@@ -905,6 +910,30 @@ void FRMFondoFijo::proponoNumero()
         return;
     m_numero->setText(n);
     m_numeroPropuesto = n;
+}
+
+void FRMFondoFijo::proponoNumeroValor()
+{
+    const QString funcion =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + m_codComp->text().trimmed());
+    const QString sucursal = m_sucComp->text().trimmed();
+    m_valorPropuesto = MantenimientoValores::Propongo(
+        funcion.mid(45, 2), funcion.mid(48, 1).toInt(),
+        sucursal.isEmpty() ? QStringLiteral("0000") : sucursal, FondoFijo::kTitulo);
+    if (!m_valorPropuesto)
+        return;
+    m_claveValorPropuesto = QStringLiteral("SI091") + funcion.mid(45, 2) +
+                            (sucursal.isEmpty() ? QStringLiteral("0000") : sucursal);
+    m_nroComp->setText(m_valorPropuesto->numero);
+}
+
+void FRMFondoFijo::dejoNumeroValor()
+{
+    const auto propuesta = std::exchange(m_valorPropuesto, std::nullopt);
+    if (!propuesta || m_nroComp->text().trimmed() != propuesta->numero)
+        return;
+    int casilla = propuesta->casilla;
+    RutinasDorsel::ObtengoProximoNumero(m_claveValorPropuesto, casilla, 1);
 }
 
 void FRMFondoFijo::Continuar()
@@ -1503,6 +1532,23 @@ bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
             }
         }
     }
+    // The value paying the rendering: its number proposed by its code's counter, its branch
+    // the company's, its due date the rendering's.
+    if (t == QEvent::MouseButtonDblClick && objeto == m_nroComp) {
+        proponoNumeroValor();
+        return true;
+    }
+    if (t == QEvent::MouseButtonDblClick && objeto == m_sucComp) {
+        m_sucComp->setText(DatosGenerales.Sucursal);
+        return true;
+    }
+    if (t == QEvent::MouseButtonDblClick && objeto == m_fvto) {
+        m_fvto->setValor(m_rendicion.clave.fecha);
+        return true;
+    }
+    if (t == QEvent::FocusIn && objeto == m_nroComp &&
+        m_nroComp->text().trimmed() == QLatin1String("00000000"))
+        m_nroComp->clear();
     if (t == QEvent::MouseButtonDblClick) {
         const auto *it = std::find(m_wML.begin(), m_wML.end(), objeto);
         if (it != m_wML.end()) {

@@ -3,6 +3,7 @@
 #include "ClsMovfdosc.h"
 #include "ControlesFondos.h"
 #include "LineaFondoFijo.h"
+#include "MantenimientoValores.h"
 #include "PosteoFondoFijo.h"
 #include "RutinasGrilla.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class BrowseGrid;
 class ComboMultiColumna;
@@ -141,6 +143,9 @@ private:
     void reglaEfe(bool nuevo);
     void dejoFecha();
     void proponoNumero();
+    // The value number proposed by its code's counter, and taken when it is left as proposed.
+    void proponoNumeroValor();
+    void dejoNumeroValor();
     void menuLista();
     void menuRenglones();
     void cerrar();
@@ -162,6 +167,8 @@ private:
     QString m_opciones;
     QString m_condCompra;
     QString m_numeroPropuesto;
+    std::optional<MantenimientoValores::Propuesta> m_valorPropuesto;
+    QString m_claveValorPropuesto;
     QString m_proveedorAlEntrar;
     bool m_habilitaIva = true;
     bool m_activada = false;

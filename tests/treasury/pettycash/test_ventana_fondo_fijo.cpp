@@ -12,6 +12,8 @@
 #include "PruebaFondoFijo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +342,58 @@ TEST_P(VentanaFF, RenumerarMueveLaRendicionYSusComprobantes)
     EXPECT_EQ(campo(QStringLiteral("SELECT FECCONTAB FROM CTAPROCOMP")).toDate(), otro);
     EXPECT_EQ(campo(QStringLiteral("SELECT FECCONTAB FROM CTAPRO")).toDate(), otro);
     EXPECT_EQ(numeros(*v.Tabla(), "NUMERO"), QStringList{QStringLiteral("00000013")});
+}
+
+TEST_P(VentanaFF, UnBancoPagaConUnValorNumeradoPorSuCodigo)
+{
+    cuenta(QStringLiteral("BCO"), QStringLiteral("B"), QStringLiteral("Banco Nación"));
+    // The cheque value code: its numbering type at 46-47 and counter 1 at 49.
+    tabla(QStringLiteral("SI341CH"),
+          QStringLiteral("Cheque").leftJustified(45, QLatin1Char(' ')) + QStringLiteral("CH 1"));
+    tabla(QStringLiteral("SI091CH0001"), QStringLiteral("00000041"));
+    FRMFondoFijo v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    ASSERT_NO_FATAL_FAILURE(nueva(v));
+    v.TXTCta()->setText(QStringLiteral("BCO"));
+    ASSERT_TRUE(v.DejoCuentaCabeza());
+    EXPECT_TRUE(v.FRMValor()->isEnabled());
+
+    // Each part of the value is asked for in turn.
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Falta ingresar el codigo de valor.")});
+    v.TXTCodComp()->setText(QStringLiteral("CH"));
+    v.TXTSucComp()->setText(QStringLiteral("0001"));
+    // The counter proposes its next number, taken only when the field is left with it.
+    QTest::mouseDClick(v.TXTNroComp(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTNroComp()->text(), QStringLiteral("00000042"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091CH0001'"))
+                  .toString()
+                  .left(8),
+              QStringLiteral("00000041"));
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(v.TXTNroComp(), &sale);
+    EXPECT_EQ(campo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091CH0001'"))
+                  .toString()
+                  .left(8),
+              QStringLiteral("00000042"));
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
+                                     "Falta ingresar una fecha de vencimiento para el valor.")});
+    EXPECT_EQ(v.TXTFVto()->Valor(), kDia) << "the due date proposed is the rendering's";
+    v.Aceptar();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_EQ(campo(QStringLiteral("SELECT CODCOMP FROM MOVFDOSI WHERE CUENTA = 'BCO'"))
+                      .toString()
+                      .trimmed() +
+                  campo(QStringLiteral("SELECT NROCOMP FROM MOVFDOSI WHERE CUENTA = 'BCO'"))
+                      .toString()
+                      .trimmed(),
+              QStringLiteral("CH00000042"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT FVTO FROM MOVFDOSI WHERE CUENTA = 'BCO'")).toDate(),
+              kDia);
 }
 
 TEST_P(VentanaFF, SinCondicionDeSaldoCeroSoloSeConsulta)
