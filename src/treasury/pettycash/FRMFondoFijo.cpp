@@ -185,9 +185,12 @@ void FRMFondoFijo::armoPestanaLista()
         {"Fecha", "FECHA"}, {"Código", "CODIGO"}, {"Casa", "CASA"},     {"Número", "NUMERO"},
         {"Letra", "LETRA"}, {"Texto", "TEXTO"},   {"Orig.", "ORIGMOV"}, {"Cód.", "COD"}};
     for (const auto &[caption, campo] : columnas)
-        m_tabla->AgregoColumna({.DataField = QString::fromLatin1(campo),
-                                .Caption = QString::fromUtf8(caption),
-                                .Width = qstrcmp(campo, "TEXTO") == 0 ? 3600 : 1000});
+        m_tabla->AgregoColumna(
+            {.DataField = QString::fromLatin1(campo),
+             .Caption = QString::fromUtf8(caption),
+             .Width = qstrcmp(campo, "TEXTO") == 0                                    ? 3600
+                      : qstrcmp(campo, "FECHA") == 0 || qstrcmp(campo, "NUMERO") == 0 ? 1400
+                                                                                      : 1000});
     auto *rango = new QHBoxLayout;
     for (const auto &[caption, campo] :
          {std::pair<const char *, QWidget *>{"D&esde", m_desde}, {"&Hasta", m_hasta}}) {
@@ -285,8 +288,11 @@ void FRMFondoFijo::armoPestanaCabeza()
     g->addWidget(m_lblANegoc, 2, 5);
     g->addWidget(m_valor, 3, 0, 1, 6);
     rotuloFF(g, 4, 0, QStringLiteral("E.F.E."), m_efe, 3);
-    g->addWidget(m_rAcepta, 4, 4);
-    g->addWidget(m_rCancel, 4, 5);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(m_rAcepta);
+    botones->addWidget(m_rCancel);
+    g->addLayout(botones, 4, 4, 1, 2);
 
     // The lines grid stands apart from the rest of the header: a rendering only consulted is
     // still browsed.
@@ -494,12 +500,20 @@ void FRMFondoFijo::cargoListas()
         caption(m_wVtoCai, QStringLiteral("F.&Vto."));
         caption(m_wControl, QStringLiteral("Contr&ol"));
         m_wCai->setMaxLength(15);
-    } else if (!pais.isEmpty() && pais != QLatin1String("A")) {
-        for (QWidget *w : std::initializer_list<QWidget *>{m_wCai, m_wVtoCai, m_wFiscal})
-            w->setVisible(false);
     }
+    // A field the country keeps no value in is hidden with its caption.
+    const auto oculto = [](QWidget *campo) {
+        campo->setVisible(false);
+        for (QLabel *r : campo->parentWidget()->findChildren<QLabel *>())
+            if (r->buddy() == campo)
+                r->setVisible(false);
+    };
+    if (!pais.isEmpty() && pais != QLatin1String("A") && pais != QLatin1String("P") &&
+        pais != QLatin1String("B"))
+        for (QWidget *w : std::initializer_list<QWidget *>{m_wCai, m_wVtoCai, m_wFiscal})
+            oculto(w);
     if (pais != QLatin1String("B"))
-        m_wControl->setVisible(false);
+        oculto(m_wControl);
 }
 
 void FRMFondoFijo::conecto()
