@@ -1029,7 +1029,9 @@ void FRMExtractos::AceptarRenglon()
     linea.setDH(m_wDH->ListIndex() == 1 ? QStringLiteral("H") : QStringLiteral("D"));
     linea.setFILLER(QString());
     linea.setImporte(m_wLocal->Valor());
-    linea.setCODEXT(m_wCodComp->Valor().trimmed());
+    // A stored code no longer among the account's codes stays as it was.
+    if (m_wCodComp->ListIndex() >= 0)
+        linea.setCODEXT(m_wCodComp->Valor().trimmed());
     linea.setCODCONT(m_wCodCont->text().trimmed());
     linea.setNROCOMP(m_wNroComp->text().trimmed());
     linea.setFECHARNG(m_wFecha->Valor());

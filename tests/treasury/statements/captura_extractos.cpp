@@ -1,5 +1,5 @@
-// Draws the bank statements window over a small SQLite company, on the list and on the
-// details of a statement with its lines, and saves them as PNG images:
+// Draws the bank statements window over a small SQLite company, on the list, on the details of
+// a statement with its lines and on its first line, and saves them as PNG images:
 // captura_extractos <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "Conexiones.h"
@@ -63,6 +63,9 @@ int main(int argc, char *argv[])
     capturo("FRMExtractos-Lista.png");
     ventana.Procesar(QStringLiteral("M"));
     capturo("FRMExtractos-Detalles.png");
+    ventana.ProcesarRenglon(QStringLiteral("M"));
+    capturo("FRMExtractos-Renglon.png");
+    ventana.CancelarRenglon();
     ventana.CancelarExtracto();
     ConstantesInicio::CierroConexiones();
     return estado;

@@ -339,6 +339,8 @@ TEST_P(VentanaExtractos, LosRenglonesSeTipeanUnoTrasOtroYMuevenLaDiferencia)
                 {QString(prefijo + QLatin1String(codigo)), QString::fromLatin1(funcion)});
     extracto(kFinDeMarzo, QStringLiteral("BCO1"));
     linea(kFinDeMarzo, QStringLiteral("BCO1"), "0005", "D", 10);
+    // A code the account no longer has.
+    inserto(QStringLiteral("UPDATE EXTRACTI SET CODEXT = 'ZZ' WHERE RNG = '0005'"), {});
     FRMExtractos v;
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
@@ -412,6 +414,16 @@ TEST_P(VentanaExtractos, LosRenglonesSeTipeanUnoTrasOtroYMuevenLaDiferencia)
     EXPECT_DOUBLE_EQ(v.Diferencia(), 150);
     EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM EXTRACTI")), 3);
+    // A line whose code is no longer in the list keeps it when modified.
+    v.TablaI()->Vista()->selectRow(0);
+    v.ProcesarRenglon(QStringLiteral("M"));
+    ASSERT_TRUE(v.Panel3()->isEnabled());
+    v.AceptarRenglon();
+    EXPECT_EQ(campo(QStringLiteral("SELECT CODEXT FROM EXTRACTI WHERE RNG = '0005'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("ZZ"));
+    EXPECT_DOUBLE_EQ(v.Diferencia(), 150);
 
     // A line deleted after Yes leaves a gap; "Eliminar Todo" takes the statement with it.
     v.TablaI()->Vista()->selectRow(0);
