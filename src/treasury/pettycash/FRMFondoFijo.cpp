@@ -1256,6 +1256,8 @@ void FRMFondoFijo::muestroLinea(const FondoFijo::Linea &l)
                 combo.setListIndex(i);
                 return;
             }
+        // None chosen rather than another: the line is not accepted with a code it did not have.
+        combo.setListIndex(-1);
         FondoFijo::Aviso(mensaje + codigo + QLatin1Char(')'), Dialogos::Icono::Exclamacion);
     };
     if (l.genera) {

@@ -344,6 +344,38 @@ TEST_P(VentanaFF, RenumerarMueveLaRendicionYSusComprobantes)
     EXPECT_EQ(numeros(*v.Tabla(), "NUMERO"), QStringList{QStringLiteral("00000013")});
 }
 
+TEST_P(VentanaFF, UnCodigoDeComprobanteQueYaNoEstaNoSeCambiaPorOtro)
+{
+    {
+        FRMFondoFijo v;
+        ASSERT_NO_FATAL_FAILURE(nueva(v));
+        ASSERT_NO_FATAL_FAILURE(factura(v, 121));
+        v.AceptarRenglon();
+        v.CancelarRenglon();
+        v.Aceptar();
+        ASSERT_EQ(cuantas("CTAPROCOMP"), 1);
+    }
+    // The invoice code leaves the lists; another stays.
+    inserto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121FA'"), {});
+    tabla(QStringLiteral("SI121FB"),
+          QString(QStringLiteral("Factura B").leftJustified(15, QLatin1Char(' ')) +
+                  QStringLiteral("FF"))
+              .leftJustified(100, QLatin1Char(' ')));
+    FRMFondoFijo v;
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Renglones().Cantidad(), 2);
+    v.TablaI()->selectRow(0);
+    dialogos.olvido();
+    v.ProcesarRenglon(QStringLiteral("M"));
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Código de comprobante inválido (FA)")))
+        << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(v.COMWCodigo()->Valor().isEmpty());
+    dialogos.olvido();
+    v.AceptarRenglon();
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Falta el Código del Comprobante.")));
+    EXPECT_EQ(v.Renglones()[0][kCodigo], QStringLiteral("FA"));
+}
+
 TEST_P(VentanaFF, UnBancoPagaConUnValorNumeradoPorSuCodigo)
 {
     cuenta(QStringLiteral("BCO"), QStringLiteral("B"), QStringLiteral("Banco Nación"));
