@@ -176,11 +176,11 @@ FRMFondoFijo::~FRMFondoFijo() = default;
 
 void FRMFondoFijo::armoPestanaLista()
 {
-    auto *pagina = new QWidget(m_tabs);
-    m_desde = controlFF<EditFecha>(pagina, "TXTDesde");
-    m_hasta = controlFF<EditFecha>(pagina, "TXTHasta");
-    m_cancelar = botonFF(pagina, "CMDCancelar", "&Cancelar");
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    const RutinasGenerales::PestanaLista lista =
+        RutinasGenerales::ArmoPestanaLista(*m_tabs, QStringLiteral("&Fondos Fijos"), *m_tabla);
+    m_desde = lista.desde;
+    m_hasta = lista.hasta;
+    m_cancelar = lista.cancelar;
     const std::pair<const char *, const char *> columnas[] = {
         {"Fecha", "FECHA"}, {"Código", "CODIGO"}, {"Casa", "CASA"},     {"Número", "NUMERO"},
         {"Letra", "LETRA"}, {"Texto", "TEXTO"},   {"Orig.", "ORIGMOV"}, {"Cód.", "COD"}};
@@ -191,20 +191,6 @@ void FRMFondoFijo::armoPestanaLista()
              .Width = qstrcmp(campo, "TEXTO") == 0                                    ? 3600
                       : qstrcmp(campo, "FECHA") == 0 || qstrcmp(campo, "NUMERO") == 0 ? 1400
                                                                                       : 1000});
-    auto *rango = new QHBoxLayout;
-    for (const auto &[caption, campo] :
-         {std::pair<const char *, QWidget *>{"D&esde", m_desde}, {"&Hasta", m_hasta}}) {
-        auto *r = new QLabel(QString::fromUtf8(caption), pagina);
-        r->setBuddy(campo);
-        rango->addWidget(r);
-        rango->addWidget(campo);
-    }
-    rango->addStretch();
-    rango->addWidget(m_cancelar);
-    auto *v = new QVBoxLayout(pagina);
-    v->addLayout(rango);
-    v->addWidget(m_tabla, 1);
-    m_tabs->addTab(pagina, QStringLiteral("&Fondos Fijos"));
 }
 
 void FRMFondoFijo::armoPestanaCabeza()

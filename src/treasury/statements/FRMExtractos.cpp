@@ -162,11 +162,11 @@ FRMExtractos::FRMExtractos(QWidget *padre)
 
 void FRMExtractos::armoPestanaLista()
 {
-    auto *pagina = new QWidget(m_tabs);
-    m_desde = control<EditFecha>(pagina, "TXTDesde");
-    m_hasta = control<EditFecha>(pagina, "TXTHasta");
-    m_cancelar = boton(pagina, "CMDCancelar", "&Cancelar");
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    const RutinasGenerales::PestanaLista lista =
+        RutinasGenerales::ArmoPestanaLista(*m_tabs, QStringLiteral("&Extractos"), *m_tabla);
+    m_desde = lista.desde;
+    m_hasta = lista.hasta;
+    m_cancelar = lista.cancelar;
     columnas(*m_tabla,
              {{"Fecha", "FECHA"},
               {"Cuenta", "CUENTA"},
@@ -174,20 +174,6 @@ void FRMExtractos::armoPestanaLista()
               {"Saldo Actual", "SALDOACT"},
               {"Texto", "TEXTO"}},
              {"SALDOANT", "SALDOACT"});
-    auto *rango = new QHBoxLayout;
-    for (const auto &[caption, campo] :
-         {std::pair<const char *, QWidget *>{"D&esde", m_desde}, {"&Hasta", m_hasta}}) {
-        auto *r = new QLabel(QString::fromUtf8(caption), pagina);
-        r->setBuddy(campo);
-        rango->addWidget(r);
-        rango->addWidget(campo);
-    }
-    rango->addStretch();
-    rango->addWidget(m_cancelar);
-    auto *v = new QVBoxLayout(pagina);
-    v->addLayout(rango);
-    v->addWidget(m_tabla, 1);
-    m_tabs->addTab(pagina, QStringLiteral("&Extractos"));
 }
 
 void FRMExtractos::armoPestanaDetalles()

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+class EditFecha;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -43,6 +45,17 @@ QString MenuDeLista(const QString &eliminar, bool conFila,
 
 // Closes the window: the frame of the main window's area that holds it, or the window itself.
 void CierroVentana(QWidget &ventana);
+// The list tab of a window of dated records, added to its tabs: the date range "D&esde" and
+// "&Hasta" (TXTDesde, TXTHasta) with the window's "&Cancelar" (CMDCancelar, its way out) in one
+// row over the list's grid, which takes the rest of the page.
+struct PestanaLista
+{
+    EditFecha *desde = nullptr;
+    EditFecha *hasta = nullptr;
+    QPushButton *cancelar = nullptr;
+};
+PestanaLista ArmoPestanaLista(QTabWidget &pestanias, const QString &titulo, QWidget &grilla);
+
 // The own exit of a window of a list and its record tabs ("&Cancelar" of the list, Esc there):
 // it closes the window only from the list tab; while it closes, `cerrando` tells the window's
 // close event that the close is its own.

@@ -111,6 +111,16 @@ protected:
         v.TXTWML(3)->setValor(bruto);
         QTest::keyClick(v.TXTWML(3), Qt::Key_I);
     }
+    // A rendering with that invoice line, accepted.
+    static void guardada(FRMFondoFijo &v)
+    {
+        ASSERT_NO_FATAL_FAILURE(nueva(v));
+        ASSERT_NO_FATAL_FAILURE(factura(v, 121));
+        v.AceptarRenglon();
+        v.CancelarRenglon();
+        v.Aceptar();
+        ASSERT_EQ(v.TABDatos()->currentIndex(), 0);
+    }
     int cuantas(const char *tabla)
     {
         return filas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla));
@@ -310,11 +320,7 @@ TEST_P(VentanaFF, UnRenglonRechazadoQuedaEnPantalla)
 TEST_P(VentanaFF, RenumerarMueveLaRendicionYSusComprobantes)
 {
     FRMFondoFijo v;
-    ASSERT_NO_FATAL_FAILURE(nueva(v));
-    ASSERT_NO_FATAL_FAILURE(factura(v, 121));
-    v.AceptarRenglon();
-    v.CancelarRenglon();
-    v.Aceptar();
+    ASSERT_NO_FATAL_FAILURE(guardada(v));
     ASSERT_EQ(cuantas("CTAPROCOMP"), 1);
 
     v.Procesar(QStringLiteral("7"));
@@ -348,11 +354,7 @@ TEST_P(VentanaFF, UnCodigoDeComprobanteQueYaNoEstaNoSeCambiaPorOtro)
 {
     {
         FRMFondoFijo v;
-        ASSERT_NO_FATAL_FAILURE(nueva(v));
-        ASSERT_NO_FATAL_FAILURE(factura(v, 121));
-        v.AceptarRenglon();
-        v.CancelarRenglon();
-        v.Aceptar();
+        ASSERT_NO_FATAL_FAILURE(guardada(v));
         ASSERT_EQ(cuantas("CTAPROCOMP"), 1);
     }
     // The invoice code leaves the lists; another stays.
