@@ -37,6 +37,7 @@
 #include "TablasCombos.h"
 #include "TablasFilas.h"
 #include "VentanaDocumento.h"
+#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -637,6 +638,23 @@ void FRMFondoFijo::conecto()
         leoProveedor(l);
         muestroLinea(l);
     });
+    AlClicDerecho(m_wProveedor, [this](Qt::KeyboardModifiers) {
+        CodigoConsulta.clear();
+        const bool abierta = Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaProveedores"));
+        const QString proveedor = abierta ? CodigoConsulta.trimmed() : QString();
+        CodigoConsulta.clear();
+        RutinasGenerales::DoyFoco(m_wProveedor);
+        if (proveedor.isEmpty())
+            return;
+        m_wProveedor->setText(proveedor);
+        FondoFijo::Linea l = lineaTipeada();
+        leoProveedor(l);
+        muestroLinea(l);
+    });
+    for (QLineEdit *t :
+         {m_wCta, m_wCCosto, m_wANegoc, m_wConcepto, m_wCai, static_cast<QLineEdit *>(m_wVtoCai),
+          static_cast<QLineEdit *>(m_wEmision), m_wControl})
+        t->installEventFilter(this);
     connect(m_wLetra, &QLineEdit::textEdited, this,
             [this](const QString &t) { m_wLetra->setText(t.toUpper()); });
     RutinasGenerales::AlDejarCampo(*m_wNumero, [this] {
@@ -1421,6 +1439,10 @@ void FRMFondoFijo::AceptarRenglon()
         FondoFijo::PoneCampos(l, r[m_filaModificada], m_filaModificada, false, m_tasas);
     }
     muestroRenglones();
+    for (QLineEdit *t :
+         {m_wCta, m_wCCosto, m_wANegoc, m_wConcepto, m_wCai, static_cast<QLineEdit *>(m_wVtoCai),
+          static_cast<QLineEdit *>(m_wEmision), m_wControl})
+        m_repetidos.insert(t, t->text());
     const double cotizacion = m_wCotiz->Valor();
     LimpiaCampos();
     if (m_modoRenglon == QLatin1String("N")) {
@@ -1533,6 +1555,10 @@ bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
                 return true;
             }
         }
+    }
+    if (t == QEvent::MouseButtonDblClick && m_repetidos.contains(objeto)) {
+        static_cast<QLineEdit *>(objeto)->setText(m_repetidos.value(objeto));
+        return true;
     }
     // The value paying the rendering: its number proposed by its code's counter, its branch
     // the company's, its due date the rendering's.

@@ -7,6 +7,7 @@
 #include "PosteoFondoFijo.h"
 #include "RutinasGrilla.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -170,6 +171,8 @@ private:
     std::optional<MantenimientoValores::Propuesta> m_valorPropuesto;
     QString m_claveValorPropuesto;
     QString m_proveedorAlEntrar;
+    // What each line field held in the last line accepted, which a double click puts back.
+    QHash<QObject *, QString> m_repetidos;
     bool m_habilitaIva = true;
     bool m_activada = false;
     bool m_puedoCerrar = false;

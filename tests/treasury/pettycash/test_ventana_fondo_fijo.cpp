@@ -187,6 +187,13 @@ TEST_P(VentanaFF, UnaRendicionSeTipeaAceptaReleeYElimina)
     EXPECT_EQ(v.LBLRng()->text(), QStringLiteral("0003"));
     EXPECT_TRUE(v.TXTWCta()->text().isEmpty());
     EXPECT_EQ(v.LBLSaldo(0)->text(), QStringLiteral("-121,00"));
+    // A double click puts back what the last line held.
+    QTest::mouseDClick(v.TXTWCta(), Qt::LeftButton);
+    QTest::mouseDClick(v.TXTWConcepto(), Qt::LeftButton);
+    QTest::mouseDClick(v.TXTWFecEmision(), Qt::LeftButton);
+    EXPECT_EQ(v.TXTWCta()->text(), QStringLiteral("G"));
+    EXPECT_EQ(v.TXTWConcepto()->text(), QStringLiteral("Papelería"));
+    EXPECT_EQ(v.TXTWFecEmision()->Valor(), QDate(2026, 3, 8));
 
     v.CancelarRenglon();
     EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
