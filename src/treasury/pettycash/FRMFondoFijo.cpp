@@ -8,10 +8,12 @@
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "ConsultaCuentasFondos.h"
+#include "ConsultasTablas.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMCtaFondos.h"
 #include "FilasGrilla.h"
 #include "ImpresionFondoFijo.h"
 #include "ListaOpciones.h"
@@ -586,6 +588,23 @@ void FRMFondoFijo::conecto()
             RutinasPemrin::VerificoAreaNegocio(*m_anegoc, *m_lblANegoc,
                                                m_cuentaCabeza.mascaraANegoc, FondoFijo::kTitulo);
     });
+    // The accounting lookups of cost centres and business areas, the code chosen checked.
+    ConsultasTablas::ConConsultaContable(m_ccosto, QStringLiteral("CC"), [this] {
+        return RutinasPemrin::VerificoCentroCosto(*m_ccosto, *m_lblCCosto,
+                                                  m_cuentaCabeza.mascaraCCosto, FondoFijo::kTitulo);
+    });
+    ConsultasTablas::ConConsultaContable(m_anegoc, QStringLiteral("AN"), [this] {
+        return RutinasPemrin::VerificoAreaNegocio(*m_anegoc, *m_lblANegoc,
+                                                  m_cuentaCabeza.mascaraANegoc, FondoFijo::kTitulo);
+    });
+    ConsultasTablas::ConConsultaContable(m_wCCosto, QStringLiteral("CC"), [this] {
+        return RutinasPemrin::VerificoCentroCosto(*m_wCCosto, *m_wLblCCosto,
+                                                  m_cuentaLinea.mascaraCCosto, FondoFijo::kTitulo);
+    });
+    ConsultasTablas::ConConsultaContable(m_wANegoc, QStringLiteral("AN"), [this] {
+        return RutinasPemrin::VerificoAreaNegocio(*m_wANegoc, *m_wLblANegoc,
+                                                  m_cuentaLinea.mascaraANegoc, FondoFijo::kTitulo);
+    });
     // The line's account, cost centre and business area.
     RutinasGenerales::AlDejarCampo(*m_wCta, [this] {
         if (!m_ocupado && !RutinasGenerales::FocoEnSalida())
@@ -602,7 +621,11 @@ void FRMFondoFijo::conecto()
                                                m_cuentaLinea.mascaraANegoc, FondoFijo::kTitulo);
     });
     for (QLineEdit *cuenta : {m_cta, m_wCta})
-        AlClicDerecho(cuenta, [this, cuenta](Qt::KeyboardModifiers) {
+        AlClicDerecho(cuenta, [this, cuenta](Qt::KeyboardModifiers teclas) {
+            if (teclas & Qt::ShiftModifier) {
+                FRMCtaFondos::AbroNueva(*this, cuenta);
+                return;
+            }
             m_ocupado = true;
             if (RutinasPemrin::ConsultoCuentasFondos(cuenta) && !RespuestaConsulta.isEmpty())
                 cuenta->setText(RespuestaConsulta.trimmed());
