@@ -1096,6 +1096,15 @@ void FRMFondoFijo::Aceptar()
     m_rendicion.cod = m_codText->Valor().trimmed();
     const FondoFijo::Aceptacion a =
         FondoFijo::Acepto(m_rendicion, m_cabeza, {.condCompra = m_condCompra, .tasas = m_tasas});
+    if (a == FondoFijo::Aceptacion::Releer) {
+        // The rendering as the other workstation left it, to be worked on again.
+        const FondoFijo::Clave c = m_rendicion.clave;
+        if (m_cabeza.Leer(c.fecha, c.codigo, c.casa, c.numero, c.letra)) {
+            m_codText->setValor(m_cabeza.Cod());
+            m_texto->setText(m_cabeza.Texto().trimmed());
+            cargoRendicion();
+        }
+    }
     if (a != FondoFijo::Aceptacion::Aceptada) {
         RutinasGenerales::DoyFoco(m_rAcepta);
         return;

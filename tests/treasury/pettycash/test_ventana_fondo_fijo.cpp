@@ -5,6 +5,7 @@
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "DosPuestos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMFondoFijo.h"
@@ -435,6 +436,38 @@ TEST_P(VentanaFF, UnBancoPagaConUnValorNumeradoPorSuCodigo)
               QStringLiteral("CH00000042"));
     EXPECT_EQ(campo(QStringLiteral("SELECT FVTO FROM MOVFDOSI WHERE CUENTA = 'BCO'")).toDate(),
               kDia);
+}
+
+TEST_P(VentanaFF, DosPuestosEnUnaRendicionNuncaPisanElCambioDelOtro)
+{
+    {
+        FRMFondoFijo v;
+        ASSERT_NO_FATAL_FAILURE(guardada(v));
+    }
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto texto = [](int puesto) { return QStringLiteral("Puesto %1").arg(puesto); };
+    DosPuestos::Pruebo(
+        {"la rendición",
+         [&] {
+             auto v = std::make_shared<FRMFondoFijo>();
+             v->Procesar(QStringLiteral("M"));
+             EXPECT_EQ(v->Modo(), QStringLiteral("M"));
+             return DosPuestos::Edicion{
+                 [v, texto](int puesto) { v->TXTTexto()->setText(texto(puesto)); },
+                 [v] {
+                     v->Aceptar();
+                     return v->Modo().isEmpty();
+                 }};
+         },
+         [&](int puesto) {
+             return filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSC WHERE TEXTO = ?"),
+                          {texto(puesto)}) == 1;
+         }},
+        otro, dialogos);
+    // Whichever won, the rendering stands whole: its lines and its voucher once.
+    EXPECT_EQ(cuantas("MOVFDOSI"), 3);
+    EXPECT_EQ(cuantas("CTAPROCOMP"), 1);
 }
 
 TEST_P(VentanaFF, SinCondicionDeSaldoCeroSoloSeConsulta)
