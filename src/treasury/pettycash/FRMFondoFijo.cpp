@@ -33,6 +33,7 @@
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasSarvelIdentificadores.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
@@ -678,6 +679,22 @@ void FRMFondoFijo::conecto()
          {m_wCta, m_wCCosto, m_wANegoc, m_wConcepto, m_wCai, static_cast<QLineEdit *>(m_wVtoCai),
           static_cast<QLineEdit *>(m_wEmision), m_wControl})
         t->installEventFilter(this);
+    // An occasional supplier's name and tax id, typed, show as the labels of the others; the
+    // tax id's check digit is checked where the country has one.
+    RutinasGenerales::AlDejarCampo(
+        *m_wRazSocial, [this] { m_wLblRazSocial->setText(m_wRazSocial->text().trimmed()); });
+    RutinasGenerales::AlDejarCampo(*m_wCuit, [this] {
+        const QString pais = DatosGenerales.PAIS.trimmed();
+        if (RutinasGenerales::FocoEnSalida())
+            return;
+        if ((pais.isEmpty() || pais == QLatin1String("A")) &&
+            !m_wCuit->text().trimmed().isEmpty() &&
+            RutinasSarvel::ValidoDigitoCuit(m_wCuit->text(), DatosGenerales.PAIS) == 2) {
+            RutinasGenerales::DoyFoco(m_wCuit);
+            return;
+        }
+        m_wLblCuit->setText(m_wCuit->text().trimmed());
+    });
     connect(m_wLetra, &QLineEdit::textEdited, this,
             [this](const QString &t) { m_wLetra->setText(t.toUpper()); });
     RutinasGenerales::AlDejarCampo(*m_wNumero, [this] {

@@ -358,6 +358,41 @@ TEST_P(VentanaFF, RenumerarMueveLaRendicionYSusComprobantes)
     EXPECT_EQ(numeros(*v.Tabla(), "NUMERO"), QStringList{QStringLiteral("00000013")});
 }
 
+TEST_P(VentanaFF, UnProveedorOcasionalLlevaElNombreTipeado)
+{
+    inserto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO) VALUES "
+                           "('9900001','Ocasionales','RI')"),
+            {});
+    FRMFondoFijo v;
+    ASSERT_NO_FATAL_FAILURE(nueva(v));
+    ASSERT_NO_FATAL_FAILURE(factura(v, 121));
+    v.TXTWProveedor()->setText(QStringLiteral("9900001"));
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(v.TXTWProveedor(), &sale);
+    auto *nombre = v.findChild<QLineEdit *>(QStringLiteral("TXTWRazSocial"));
+    auto *cuit = v.findChild<QLineEdit *>(QStringLiteral("TXTWCUIT"));
+    ASSERT_TRUE(nombre != nullptr && cuit != nullptr);
+    EXPECT_FALSE(nombre->isHidden()) << "the occasional supplier's name is typed";
+    EXPECT_TRUE(v.LBLWRazSocial()->isHidden());
+    // A tax id whose check digit is wrong is told, and kept out of the label when refused.
+    cuit->setText(QStringLiteral("30-71234567-0"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Cancelar);
+    QCoreApplication::sendEvent(cuit, &sale);
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+    cuit->clear();
+    nombre->setText(QStringLiteral("Kiosco Ramírez"));
+    // Its authorisation code is typed too: an occasional supplier keeps none.
+    v.TXTWCAI()->setText(QStringLiteral("71234567890123"));
+    v.TXTWFVtoCAI()->setValor(QDate(2026, 12, 31));
+    dialogos.olvido();
+    v.AceptarRenglon();
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    ASSERT_EQ(v.Renglones().Cantidad(), 2);
+    EXPECT_EQ(v.Renglones()[0][kProveedor], QStringLiteral("9900001"));
+    EXPECT_EQ(v.Renglones()[0][kRazonSocial], QStringLiteral("Kiosco Ramírez"));
+}
+
 TEST_P(VentanaFF, UnCodigoDeComprobanteQueYaNoEstaNoSeCambiaPorOtro)
 {
     {
