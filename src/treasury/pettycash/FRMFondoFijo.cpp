@@ -1165,6 +1165,15 @@ void FRMFondoFijo::vuelvoALaLista()
     RutinasGenerales::DoyFoco(m_tabla->Vista());
 }
 
+double FRMFondoFijo::cotizacionDelDia() const
+{
+    double primera = 0, segunda = 0;
+    QString funcion;
+    RutinasSarvel::BuscoCotizacionFecha(
+        m_rendicion.clave.fecha.toString(QStringLiteral("yyyyMMdd")), primera, segunda, funcion);
+    return segunda;
+}
+
 int FRMFondoFijo::filaRenglon() const
 {
     const int f = m_tablaI->currentRow();
@@ -1197,11 +1206,8 @@ void FRMFondoFijo::ProcesarRenglon(const QString &modo)
     LimpiaCampos();
     m_wGenera->setEnabled(m_habilitaIva);
     if (modo == QLatin1String("N")) {
-        double c1 = 0, c2 = 0;
-        QString funcion;
-        RutinasSarvel::BuscoCotizacionFecha(c.fecha.toString(QStringLiteral("yyyyMMdd")), c1, c2,
-                                            funcion);
-        m_wCotiz->setValor(c2);
+        if (m_wCotiz->Valor() == 0)
+            m_wCotiz->setValor(cotizacionDelDia());
         m_panelComprobante->setEnabled(false);
     } else {
         FondoFijo::LeeCampos(m_rendicion.renglones[fila], m_lineaLeida);
@@ -1635,11 +1641,7 @@ bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
         if (objeto == m_wCotiz && m_wCotiz->isEnabled()) {
-            double c1 = 0, c2 = 0;
-            QString funcion;
-            RutinasSarvel::BuscoCotizacionFecha(
-                m_rendicion.clave.fecha.toString(QStringLiteral("yyyyMMdd")), c1, c2, funcion);
-            m_wCotiz->setValor(c2);
+            m_wCotiz->setValor(cotizacionDelDia());
             return true;
         }
     }
@@ -1653,11 +1655,5 @@ void FRMFondoFijo::cerrar()
 
 void FRMFondoFijo::closeEvent(QCloseEvent *evento)
 {
-    // The close box closes the window only from the list with no rendering under way, as
-    // "&Cancelar" would.
-    if (m_puedoCerrar || (m_tabs->currentIndex() == 0 && m_modo.isEmpty())) {
-        QWidget::closeEvent(evento);
-        return;
-    }
-    evento->ignore();
+    RutinasGenerales::AlCerrarDesdeLaLista(*evento, *m_tabs, m_puedoCerrar, m_modo.isEmpty());
 }

@@ -151,6 +151,8 @@ private:
     void menuRenglones();
     void cerrar();
     int filaRenglon() const;
+    // The exchange rate of the rendering's date: the second of the day's rates.
+    double cotizacionDelDia() const;
     // The line being keyed, from the fields and into them.
     FondoFijo::Linea lineaTipeada() const;
     void muestroLinea(const FondoFijo::Linea &l);

@@ -746,13 +746,8 @@ void FRMExtractos::cerrar()
 
 void FRMExtractos::closeEvent(QCloseEvent *evento)
 {
-    // The close box closes the window only from the list with no operation under way, as
-    // "&Cancelar" would; a statement being keyed keeps it open until it is left as balanced.
-    if (m_puedoCerrar || (m_tabs->currentIndex() == 0 && m_modo.isEmpty())) {
-        QWidget::closeEvent(evento);
-        return;
-    }
-    evento->ignore();
+    // A statement being keyed keeps the window open until it is left as balanced.
+    RutinasGenerales::AlCerrarDesdeLaLista(*evento, *m_tabs, m_puedoCerrar, m_modo.isEmpty());
 }
 
 void FRMExtractos::armoPestanaRenglon()

@@ -11,6 +11,7 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -188,6 +189,12 @@ void CierroDesdeLaLista(QWidget &ventana, const QTabWidget &pestanias, bool &cer
     cerrando = true;
     CierroVentana(ventana);
     cerrando = false;
+}
+
+void AlCerrarDesdeLaLista(QCloseEvent &evento, const QTabWidget &pestanias, bool cerrando,
+                          bool sinOperacion)
+{
+    evento.setAccepted(cerrando || (pestanias.currentIndex() == 0 && sinOperacion));
 }
 
 void RestablezcoMenuContextual()

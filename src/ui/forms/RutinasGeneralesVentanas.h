@@ -6,6 +6,7 @@
 #include <utility>
 
 class EditFecha;
+class QCloseEvent;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -60,6 +61,11 @@ PestanaLista ArmoPestanaLista(QTabWidget &pestanias, const QString &titulo, QWid
 // it closes the window only from the list tab; while it closes, `cerrando` tells the window's
 // close event that the close is its own.
 void CierroDesdeLaLista(QWidget &ventana, const QTabWidget &pestanias, bool &cerrando);
+// The close box of such a window: it closes it from the list with no operation under way
+// (`sinOperacion`), as "&Cancelar" would, or when the window's own exit is closing it; any other
+// close is refused.
+void AlCerrarDesdeLaLista(QCloseEvent &evento, const QTabWidget &pestanias, bool cerrando,
+                          bool sinOperacion);
 
 // Waits the seconds, letting pending events run; measured on a clock that a change of day or
 // of the time of day does not move.
