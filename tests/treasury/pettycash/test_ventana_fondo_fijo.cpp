@@ -9,8 +9,10 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMFondoFijo.h"
+#include "FRMSalida.h"
 #include "ListaOpciones.h"
 #include "PruebaFondoFijo.h"
+#include "VentanasDePrueba.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -356,6 +358,48 @@ TEST_P(VentanaFF, RenumerarMueveLaRendicionYSusComprobantes)
     EXPECT_EQ(campo(QStringLiteral("SELECT FECCONTAB FROM CTAPROCOMP")).toDate(), otro);
     EXPECT_EQ(campo(QStringLiteral("SELECT FECCONTAB FROM CTAPRO")).toDate(), otro);
     EXPECT_EQ(numeros(*v.Tabla(), "NUMERO"), QStringList{QStringLiteral("00000013")});
+}
+
+TEST_P(VentanaFF, LaRendicionAceptadaSeImprimeCuandoSuCodigoLoPide)
+{
+    // The rendering code asks for a print (position 21).
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI121RF'"),
+            {QString(QStringLiteral("Rendicion").leftJustified(15, QLatin1Char(' ')) +
+                     QStringLiteral("OP 0 1"))
+                 .leftJustified(100, QLatin1Char(' '))});
+    impresoraEnArchivo();
+    int salidas = 0;
+    alMostrarse<FRMSalida>([&](FRMSalida *s) {
+        ++salidas;
+        s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    FRMFondoFijo v;
+    ASSERT_NO_FATAL_FAILURE(nueva(v));
+    ASSERT_NO_FATAL_FAILURE(factura(v, 121));
+    v.AceptarRenglon();
+    v.CancelarRenglon();
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::Si); // "Impresión correcta ?"
+    v.Aceptar();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Impresión correcta ?")});
+    EXPECT_EQ(salidas, 1);
+    const QStringList impreso = recibido();
+    ASSERT_GE(impreso.size(), 10);
+    EXPECT_TRUE(impreso.at(1).endsWith(QLatin1String("RENDICION DE FONDO FIJO")));
+    EXPECT_TRUE(impreso.at(3).startsWith(QStringLiteral("CUENTA: K") + QString(12, u' ') +
+                                         QStringLiteral("Caja chica")))
+        << impreso.at(3).toStdString();
+    EXPECT_TRUE(impreso.at(3).endsWith(QLatin1String("COMPR.: RF 0001-00000012")));
+    EXPECT_TRUE(impreso.at(9).startsWith(QLatin1String("G "))) << impreso.at(9).toStdString();
+    EXPECT_TRUE(impreso.at(9).contains(QLatin1String("0000010"))) << "the supplier voucher";
+
+    // A modification prints again only after Yes.
+    v.Procesar(QStringLiteral("M"));
+    dialogos.olvido();
+    dialogos.respondo(Respuesta::No);
+    v.Aceptar();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Desea Imprimir el Cambio?")});
+    EXPECT_EQ(salidas, 1);
 }
 
 TEST_P(VentanaFF, UnProveedorOcasionalLlevaElNombreTipeado)
