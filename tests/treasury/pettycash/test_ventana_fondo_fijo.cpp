@@ -402,6 +402,22 @@ TEST_P(VentanaFF, LaRendicionAceptadaSeImprimeCuandoSuCodigoLoPide)
     EXPECT_EQ(salidas, 1);
 }
 
+TEST_P(VentanaFF, UnaFechaFueraDelPeriodoDeFondosNoDejaContinuar)
+{
+    FRMFondoFijo v;
+    v.Procesar(QStringLiteral("N"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("N"));
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    v.TXTFecha()->setValor(QDate(2025, 12, 31));
+    dialogos.olvido();
+    QCoreApplication::sendEvent(v.TXTFecha(), &sale);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Fecha Fuera de Rango.")});
+    EXPECT_FALSE(v.CMDContinuar()->isEnabled());
+    v.TXTFecha()->setValor(kDia);
+    QCoreApplication::sendEvent(v.TXTFecha(), &sale);
+    EXPECT_TRUE(v.CMDContinuar()->isEnabled());
+}
+
 TEST_P(VentanaFF, UnProveedorOcasionalLlevaElNombreTipeado)
 {
     inserto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO) VALUES "
