@@ -12,6 +12,7 @@
 #include "FRMConsultaFC.h"
 #include "FRMCtaFondos.h"
 #include "FRMExtractos.h"
+#include "FRMFondoFijo.h"
 #include "FRMGenBancos.h"
 #include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
@@ -56,6 +57,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsMov"), fabricaFondos<FRMConsMov>());
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMExtractos"), fabricaFondos<FRMExtractos>());
+    Ventanas::Registro(QStringLiteral("FRMFondoFijo"), fabricaFondos<FRMFondoFijo>());
     Ventanas::Registro(QStringLiteral("FRMGenBancos"), fabricaFondos<FRMGenBancos>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());

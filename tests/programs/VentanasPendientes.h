@@ -11,7 +11,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCashFlow",
     "FRMClasificacionABC",
     "FRMFacturasCredito",
-    "FRMFondoFijo",
     "FRMListCostos",
     "FRMListFondos",
     "FRMListTarjetas",

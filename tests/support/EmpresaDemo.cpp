@@ -310,6 +310,20 @@ bool creoPagos()
                                       copiaOriginal(u'2', QStringLiteral("20")));
 }
 
+// What the petty-cash window offers as it opens: the invoice code of the suppliers' vouchers its
+// lines pay, and the purchase condition that leaves those vouchers with zero balance.
+bool creoFondoFijo()
+{
+    CodigosComprobante::Codigo factura;
+    factura.codigo = QStringLiteral("FF");
+    factura.tipo = QStringLiteral("FF");
+    factura.descripcion = QStringLiteral("Factura Fondo Fijo");
+    return CodigosComprobante::Grabo(factura, QString()) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI08199"),
+                                      codificada({{1, QStringLiteral("Pagado por Fondo Fijo")},
+                                                  {31, QStringLiteral("S")}}));
+}
+
 // What the stock and batch windows offer as they open: stock movement and inventory adjustment
 // codes, one of each for entries and one for exits; a slip issuing materials to production
 // orders and one moving them into an order's deposit; a receipt code that cancels the
@@ -483,6 +497,7 @@ bool creoCompras(clsConexion &cn)
            cambioFila(QStringLiteral("SI00111"), 21, cifra(1000, 10)) && creoProveedor(cn) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI25101"),
                                       QStringLiteral("Compra en plaza")) &&
+
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI06101"),
                                       QStringLiteral("Buenos Aires")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI1310001"),
@@ -573,8 +588,9 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                    QStringLiteral("I"), QStringLiteral("SI00107"),
                    codificada({{11, QStringLiteral("Pesos")}, {21, QStringLiteral("Dólares")}})) &&
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
-               creoFacturacion() && creoPedidos() && creoPagos() && creoFondos(cn) &&
-               creoCompras(cn) && creoImportaciones() && creoCodigosStockYCuentaCorriente();
+               creoFacturacion() && creoPedidos() && creoPagos() && creoFondoFijo() &&
+               creoFondos(cn) && creoCompras(cn) && creoImportaciones() &&
+               creoCodigosStockYCuentaCorriente();
     }
     if (!bien)
         error = cn.ErrDescription();

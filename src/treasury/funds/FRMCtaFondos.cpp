@@ -12,6 +12,7 @@
 #include "Dialogos.h"
 #include "FilasGrilla.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
@@ -35,6 +36,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -532,4 +535,22 @@ bool FRMCtaFondos::eventFilter(QObject *objeto, QEvent *evento)
         }))
         return true;
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMCtaFondos::AbroNueva(QWidget &desde, QWidget *foco)
+{
+    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+    QAction *item = principal != nullptr ? principal->Item(6, 1) : nullptr;
+    if (item == nullptr || !item->isEnabled() ||
+        !Ventanas::AbroHija(principal->Area(), QStringLiteral("FRMCtaFondos"),
+                            {.variante = {}, .relojDeArena = false}))
+        return;
+    for (QMdiSubWindow *sub : principal->Area()->subWindowList())
+        if (auto *cuentas = qobject_cast<FRMCtaFondos *>(sub->widget())) {
+            cuentas->Procesar(QStringLiteral("N"));
+            break;
+        }
+    if (auto *propia = qobject_cast<QMdiSubWindow *>(desde.parentWidget()))
+        principal->Area()->setActiveSubWindow(propia);
+    RutinasGenerales::DoyFoco(foco);
 }

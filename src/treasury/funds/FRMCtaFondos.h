@@ -31,6 +31,10 @@ public:
     ~FRMCtaFondos() override;
 
     // Runs an action by its letter on the account of the current row.
+    // The window opened as a child of the main window on a new account, for a window whose
+    // account field asks for one (when the user's menu lets him open this window); the asking
+    // window is active again after it, with the focus on `foco`.
+    static void AbroNueva(QWidget &desde, QWidget *foco);
     void Procesar(const QString &modo);
     void CamposPone();
     void CamposHabilita(bool habilitado);

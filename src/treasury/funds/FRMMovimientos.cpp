@@ -680,7 +680,7 @@ void FRMMovimientos::conecto()
         RutinasGenerales::AlDejarCampo(*f, [f] { RutinasPemrin::ValidoFechaMascara(*f); });
     AlClicDerecho(m_cta, [this](Qt::KeyboardModifiers teclas) {
         if (teclas & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
-            abroCuentaNueva();
+            FRMCtaFondos::AbroNueva(*this, m_cta);
             return;
         }
         if (RutinasPemrin::ConsultoCuentasFondos(m_cta) && !RespuestaConsulta.isEmpty())
@@ -744,24 +744,6 @@ void FRMMovimientos::conecto()
             m_nroComp->setText(elegido->constFirst().numero.trimmed());
             DejoNumeroValor();
         });
-}
-
-void FRMMovimientos::abroCuentaNueva()
-{
-    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
-    QAction *item = principal != nullptr ? principal->Item(6, 1) : nullptr;
-    if (item == nullptr || !item->isEnabled() ||
-        !Ventanas::AbroHija(principal->Area(), QStringLiteral("FRMCtaFondos"),
-                            {.variante = {}, .relojDeArena = false}))
-        return;
-    for (QMdiSubWindow *sub : principal->Area()->subWindowList())
-        if (auto *cuentas = qobject_cast<FRMCtaFondos *>(sub->widget())) {
-            cuentas->Procesar(QStringLiteral("N"));
-            break;
-        }
-    if (QMdiSubWindow *propia = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        principal->Area()->setActiveSubWindow(propia);
-    RutinasGenerales::DoyFoco(m_cta);
 }
 
 bool FRMMovimientos::barrada(int posicion) const
@@ -1880,11 +1862,7 @@ void FRMMovimientos::alEntrar(QObject *objeto)
 
 void FRMMovimientos::cerrar()
 {
-    if (m_tabs->currentIndex() != 0)
-        return;
-    m_puedoCerrar = true;
-    RutinasGenerales::CierroVentana(*this);
-    m_puedoCerrar = false;
+    RutinasGenerales::CierroDesdeLaLista(*this, *m_tabs, m_puedoCerrar);
 }
 
 void FRMMovimientos::closeEvent(QCloseEvent *evento)

@@ -148,9 +148,6 @@ private:
     RenglonFondos::Datos datosRenglon() const;
     void muestroDatos(const RenglonFondos::Datos &d);
     void calculoSelVal();
-    // The funds accounts window, not modal, starting a new account; only when the user may
-    // open it from the main menu.
-    void abroCuentaNueva();
     void menuLista();
     void menuRenglones();
     QString dh() const;

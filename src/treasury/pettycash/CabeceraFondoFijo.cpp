@@ -179,18 +179,23 @@ CampoValor VerificoValor(Contrapartida &c)
     return CampoValor::Ninguno;
 }
 
-QString SentenciaLista(const QDate &desde, const QDate &hasta, QVariantList &valores)
+QString CondicionLista(const QDate &desde, const QDate &hasta, QVariantList &valores)
 {
     valores = {kOrigen, desde, hasta};
-    QString sentencia =
-        QStringLiteral("SELECT * FROM MOVFDOSC WHERE ORIGMOV = ? AND FECHA BETWEEN ? AND ?");
+    QString condicion = QStringLiteral(" WHERE ORIGMOV = ? AND FECHA BETWEEN ? AND ?");
     const QString usuario = PerfilUsuario.left(8).trimmed();
     if (DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA") &&
         usuario != QLatin1String("SUPER") && PerfilUsuario.mid(8, 1) < QLatin1String("8")) {
-        sentencia += QStringLiteral(" AND USUARIO = ?");
+        condicion += QStringLiteral(" AND USUARIO = ?");
         valores << usuario;
     }
-    return sentencia + QStringLiteral(" ORDER BY FECHA, CODIGO, CASA, NUMERO, LETRA");
+    return condicion;
+}
+
+QString SentenciaLista(const QDate &desde, const QDate &hasta, QVariantList &valores)
+{
+    return QStringLiteral("SELECT * FROM MOVFDOSC") + CondicionLista(desde, hasta, valores) +
+           QStringLiteral(" ORDER BY FECHA, CODIGO, CASA, NUMERO, LETRA");
 }
 
 } // namespace FondoFijo

@@ -62,7 +62,8 @@ CampoValor VerificoValor(Contrapartida &c);
 
 // The list of renderings between two dates, ordered by their key; under installation "KEMA" a
 // user other than "SUPER" below level "8" lists only those the user created. Every value bound:
-// the statement and its values.
+// the statement and its values; and its condition alone, as the list's grid takes it.
 QString SentenciaLista(const QDate &desde, const QDate &hasta, QVariantList &valores);
+QString CondicionLista(const QDate &desde, const QDate &hasta, QVariantList &valores);
 
 } // namespace FondoFijo

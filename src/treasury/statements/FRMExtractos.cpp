@@ -2,6 +2,7 @@
 
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "ConsultaCuentasFondos.h"
@@ -29,6 +30,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasImpresionImportes.h"
+#include "Secuencia.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 
@@ -155,17 +157,18 @@ FRMExtractos::FRMExtractos(QWidget *padre)
     m_tabs->setCurrentIndex(0);
     m_tabs->setTabEnabled(2, false);
     conecto();
+    conectoRenglon();
     muestroDiferencia();
     ArmoGrillaExtractos();
 }
 
 void FRMExtractos::armoPestanaLista()
 {
-    auto *pagina = new QWidget(m_tabs);
-    m_desde = control<EditFecha>(pagina, "TXTDesde");
-    m_hasta = control<EditFecha>(pagina, "TXTHasta");
-    m_cancelar = boton(pagina, "CMDCancelar", "&Cancelar");
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    const RutinasGenerales::PestanaLista lista =
+        RutinasGenerales::ArmoPestanaLista(*m_tabs, QStringLiteral("&Extractos"), *m_tabla);
+    m_desde = lista.desde;
+    m_hasta = lista.hasta;
+    m_cancelar = lista.cancelar;
     columnas(*m_tabla,
              {{"Fecha", "FECHA"},
               {"Cuenta", "CUENTA"},
@@ -173,20 +176,6 @@ void FRMExtractos::armoPestanaLista()
               {"Saldo Actual", "SALDOACT"},
               {"Texto", "TEXTO"}},
              {"SALDOANT", "SALDOACT"});
-    auto *rango = new QHBoxLayout;
-    for (const auto &[caption, campo] :
-         {std::pair<const char *, QWidget *>{"D&esde", m_desde}, {"&Hasta", m_hasta}}) {
-        auto *r = new QLabel(QString::fromUtf8(caption), pagina);
-        r->setBuddy(campo);
-        rango->addWidget(r);
-        rango->addWidget(campo);
-    }
-    rango->addStretch();
-    rango->addWidget(m_cancelar);
-    auto *v = new QVBoxLayout(pagina);
-    v->addLayout(rango);
-    v->addWidget(m_tabla, 1);
-    m_tabs->addTab(pagina, QStringLiteral("&Extractos"));
 }
 
 void FRMExtractos::armoPestanaDetalles()
@@ -248,160 +237,6 @@ void FRMExtractos::armoPestanaDetalles()
     m_tabs->addTab(pagina, QStringLiteral("&Detalles"));
 }
 
-void FRMExtractos::armoPestanaRenglon()
-{
-    auto *pagina = new QWidget(m_tabs);
-    m_panel4 = control<QWidget>(pagina, "Panel4");
-    m_wRng = control<QLineEdit>(m_panel4, "TXTWRng");
-    m_wRng->setMaxLength(4);
-    m_optModo = control<ListaOpciones>(m_panel4, "OPTModo");
-    m_optModo->AddItem(QStringLiteral("&Manual"));
-    m_optModo->AddItem(QStringLiteral("Automático"));
-    // Lines keyed by hand are not offered yet: a new line is imported.
-    m_optModo->setItemEnabled(0, false);
-    m_optSistema = control<ListaOpciones>(m_panel4, "OPTSistema");
-    for (const char *s : {"Da&tanet", "Newnet", "Datacash"})
-        m_optSistema->AddItem(QString::fromUtf8(s));
-    m_dataNet = control<QLineEdit>(m_panel4, "TXTDataNet");
-    m_newNet = control<QLineEdit>(m_panel4, "TXTNewNet");
-    m_dataCash = control<QLineEdit>(m_panel4, "TXTDataCash");
-    m_dataNet->setMaxLength(5);
-    m_newNet->setMaxLength(3);
-    m_dataCash->setMaxLength(2);
-    m_datanetD = control<EditFecha>(m_panel4, "TXTDatanetD");
-    m_datanetH = control<EditFecha>(m_panel4, "TXTDatanetH");
-    m_wCont = boton(m_panel4, "CMDWCont", "&Continuar");
-    m_importando = control<QLabel>(pagina, "LBLImportando");
-    m_importando->setText(QStringLiteral("Importando"));
-    m_progreso = control<QProgressBar>(pagina, "PGBImportando");
-    m_progreso->setRange(0, 10000);
-    m_importando->hide();
-    m_progreso->hide();
-
-    auto *g = new QGridLayout(m_panel4);
-    rotulado(g, 0, 0, "Nº Reng&lón", m_wRng);
-    auto *modo = new QLabel(QStringLiteral("Modo"), m_panel4);
-    g->addWidget(modo, 1, 0);
-    g->addWidget(m_optModo, 1, 1);
-    auto *sistema = new QLabel(QStringLiteral("Sistema"), m_panel4);
-    g->addWidget(sistema, 2, 0);
-    g->addWidget(m_optSistema, 2, 1);
-    auto *codigos = new QLabel(
-        QStringLiteral("Ingrese Código de Banco (3) y Nro. de cuenta corto (2)"), m_panel4);
-    codigos->setBuddy(m_dataNet);
-    g->addWidget(codigos, 3, 0, 1, 2);
-    auto *campos = new QHBoxLayout;
-    for (QLineEdit *c : {m_dataNet, m_newNet, m_dataCash})
-        campos->addWidget(c);
-    g->addLayout(campos, 4, 0, 1, 2);
-    rotulado(g, 5, 0, "De&sde", m_datanetD);
-    rotulado(g, 6, 0, "Ha&sta", m_datanetH);
-    g->addWidget(m_wCont, 7, 1);
-    g->setColumnStretch(2, 1);
-
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(m_panel4);
-    v->addWidget(m_importando);
-    v->addWidget(m_progreso);
-    v->addStretch();
-    m_tabs->addTab(pagina, QStringLiteral("&Renglón"));
-}
-
-QLineEdit *FRMExtractos::codigoDelSistema() const
-{
-    switch (m_optSistema->ListIndex()) {
-    case 1:
-        return m_newNet;
-    case 2:
-        return m_dataCash;
-    default:
-        return m_dataNet;
-    }
-}
-
-void FRMExtractos::cambioSistema()
-{
-    const bool automatico = m_optModo->ListIndex() == 1;
-    m_optSistema->setEnabled(automatico);
-    for (QLineEdit *c : {m_dataNet, m_newNet, m_dataCash})
-        c->setEnabled(automatico && c == codigoDelSistema());
-}
-
-void FRMExtractos::ProcesarRenglon(const QString &modo)
-{
-    if (modo != QLatin1String("N") || !m_panel2->isEnabled())
-        return;
-    const QDate fecha = m_fecha->Valor();
-    const QString cuenta = m_codigo->text().trimmed();
-    const ImportacionExtracto::Preparacion p =
-        ImportacionExtracto::PreparoImportacion(fecha, cuenta);
-    m_dataNet->setText(p.datanet);
-    m_newNet->setText(p.newnet);
-    m_dataCash->setText(p.datacash);
-    m_datanetD->setValor(p.desde);
-    m_datanetH->setValor(p.hasta);
-    m_ultimaFecha = p.ultimaFecha;
-    m_optModo->setListIndex(1);
-    m_optSistema->setListIndex(!p.newnet.isEmpty() ? 1 : !p.datacash.isEmpty() ? 2 : 0);
-    cambioSistema();
-    m_wRng->setText(GestionExtractos::ProximoRenglon(fecha, cuenta));
-    m_panel4->setEnabled(true);
-    m_wCont->setEnabled(true);
-    m_tabs->setTabEnabled(2, true);
-    m_tabs->setCurrentIndex(2);
-    RutinasGenerales::DoyFoco(codigoDelSistema());
-}
-
-void FRMExtractos::ContinuarRenglon()
-{
-    if (m_optModo->ListIndex() != 1)
-        return;
-    ImportacionExtracto::Pedido p;
-    p.fecha = m_fecha->Valor();
-    p.cuenta = m_codigo->text().trimmed();
-    p.sistema = m_optSistema->ListIndex() == 1   ? RegistroExtractoBanco::Sistema::Newnet
-                : m_optSistema->ListIndex() == 2 ? RegistroExtractoBanco::Sistema::Datacash
-                                                 : RegistroExtractoBanco::Sistema::Datanet;
-    p.codigo = codigoDelSistema()->text().trimmed();
-    p.desde = m_datanetD->Valor();
-    p.hasta = m_datanetH->Valor();
-    p.ultimaFecha = m_ultimaFecha;
-    switch (ImportacionExtracto::VerificoImportacion(p)) {
-    case ImportacionExtracto::Campo::Codigo:
-        RutinasGenerales::DoyFoco(codigoDelSistema());
-        return;
-    case ImportacionExtracto::Campo::Desde:
-        RutinasGenerales::DoyFoco(m_datanetD);
-        return;
-    case ImportacionExtracto::Campo::Hasta:
-        RutinasGenerales::DoyFoco(m_datanetH);
-        return;
-    case ImportacionExtracto::Campo::Ninguno:
-        break;
-    }
-    m_panel4->setEnabled(false);
-    m_tabs->setTabEnabled(0, false);
-    m_tabs->setTabEnabled(1, false);
-    m_importando->show();
-    m_progreso->setValue(0);
-    m_progreso->show();
-    double anterior = m_salAnt->Valor();
-    double actual = m_salAct->Valor();
-    ImportacionExtracto::ImportoExtracto(p, anterior, actual,
-                                         [this](int avance) { m_progreso->setValue(avance); });
-    m_importando->hide();
-    m_progreso->setValue(0);
-    m_progreso->hide();
-    m_salAnt->setValor(anterior);
-    m_salAct->setValor(actual);
-    if (m_texto->text().trimmed().isEmpty())
-        m_texto->setText(QStringLiteral("AUT. ") + p.fecha.toString(QStringLiteral("dd/MM/yyyy")));
-    CalculoDiferencia();
-    m_tabs->setTabEnabled(1, true);
-    m_tabs->setCurrentIndex(1);
-    RutinasGenerales::DoyFoco(m_tablaI->Vista());
-}
-
 void FRMExtractos::conecto()
 {
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMExtractos::cambioFila);
@@ -460,7 +295,6 @@ void FRMExtractos::conecto()
         RutinasGenerales::DoyFoco(m_fecha);
     });
     connect(m_continuar, &QPushButton::clicked, this, &FRMExtractos::Continuar);
-    connect(m_wCont, &QPushButton::clicked, this, &FRMExtractos::ContinuarRenglon);
     connect(m_optModo, &ListaOpciones::Cambio, this, &FRMExtractos::cambioSistema);
     connect(m_optSistema, &ListaOpciones::Cambio, this, &FRMExtractos::cambioSistema);
     for (EditFecha *f : {m_datanetD, m_datanetH})
@@ -787,9 +621,12 @@ bool FRMExtractos::event(QEvent *evento)
         if (m_tabs->currentIndex() == 0)
             cerrar();
         else if (m_tabs->currentIndex() == 2) {
-            m_tabs->setTabEnabled(1, true);
-            m_tabs->setCurrentIndex(1);
-            RutinasGenerales::DoyFoco(m_tablaI->Vista());
+            if (m_panel3->isEnabled())
+                CancelarRenglon();
+            else {
+                m_tabs->setCurrentIndex(1);
+                RutinasGenerales::DoyFoco(m_tablaI->Vista());
+            }
         } else if (m_panel1->isEnabled())
             vuelvoALaLista();
         else if (m_panel2->isEnabled())
@@ -820,9 +657,59 @@ bool FRMExtractos::eventFilter(QObject *objeto, QEvent *evento)
             break;
         }
     }
-    if (objeto == m_tablaI->Vista() && t == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Insert) {
-        ProcesarRenglon(QStringLiteral("N"));
+    if (objeto == m_tablaI->Vista() && t == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(evento)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ProcesarRenglon(rngFila().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
+            return true;
+        case Qt::Key_Insert:
+            ProcesarRenglon(QStringLiteral("N"));
+            return true;
+        case Qt::Key_Delete:
+            ProcesarRenglon(QStringLiteral("E"));
+            return true;
+        default:
+            break;
+        }
+    }
+    // The line tab: each field proposes as it is entered, and a double click puts back what the
+    // last line accepted had.
+    if (t == QEvent::FocusIn) {
+        if (objeto == m_wRng && m_panel4->isEnabled())
+            proponoRenglon();
+        else if (objeto == m_wFecha && !m_wFecha->Valor().isValid())
+            m_wFecha->setValor(m_fecha->Valor());
+        else if (objeto == m_wNroComp) {
+            if (m_wNroComp->text().trimmed() == QLatin1String("00000000"))
+                m_wNroComp->clear();
+            if (m_digitos == 0)
+                RutinasGenerales::DoyFoco(m_wLocal);
+        }
+    }
+    if (t == QEvent::MouseButtonDblClick) {
+        if (objeto == m_wFecha) {
+            m_wFecha->setValor(m_defecto.fecha);
+            return true;
+        }
+        if (objeto == m_wNroComp) {
+            m_wNroComp->setText(m_defecto.numero);
+            return true;
+        }
+        if (objeto == m_wLocal) {
+            m_wLocal->setValor(m_defecto.importe);
+            return true;
+        }
+        if (objeto == m_wCodComp) {
+            m_wCodComp->setValor(m_defecto.codigo);
+            aplicoCodigo();
+            return true;
+        }
+    }
+    if (objeto == m_wRng && t == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
+        m_tabs->setCurrentIndex(1);
+        RutinasGenerales::DoyFoco(m_tablaI->Vista());
         return true;
     }
     if (t == QEvent::MouseButtonDblClick && (objeto == m_desde || objeto == m_hasta)) {
@@ -864,20 +751,429 @@ bool FRMExtractos::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMExtractos::cerrar()
 {
-    if (m_tabs->currentIndex() != 0)
-        return;
-    m_puedoCerrar = true;
-    RutinasGenerales::CierroVentana(*this);
-    m_puedoCerrar = false;
+    RutinasGenerales::CierroDesdeLaLista(*this, *m_tabs, m_puedoCerrar);
 }
 
 void FRMExtractos::closeEvent(QCloseEvent *evento)
 {
-    // The close box closes the window only from the list with no operation under way, as
-    // "&Cancelar" would; a statement being keyed keeps it open until it is left as balanced.
-    if (m_puedoCerrar || (m_tabs->currentIndex() == 0 && m_modo.isEmpty())) {
-        QWidget::closeEvent(evento);
+    // A statement being keyed keeps the window open until it is left as balanced.
+    RutinasGenerales::AlCerrarDesdeLaLista(*evento, *m_tabs, m_puedoCerrar, m_modo.isEmpty());
+}
+
+void FRMExtractos::armoPestanaRenglon()
+{
+    auto *pagina = new QWidget(m_tabs);
+    m_panel4 = control<QWidget>(pagina, "Panel4");
+    m_wRng = control<QLineEdit>(m_panel4, "TXTWRng");
+    m_wRng->setMaxLength(4);
+    m_optModo = control<ListaOpciones>(m_panel4, "OPTModo");
+    m_optModo->AddItem(QStringLiteral("&Manual"));
+    m_optModo->AddItem(QStringLiteral("Automático"));
+    m_optSistema = control<ListaOpciones>(m_panel4, "OPTSistema");
+    for (const char *s : {"Da&tanet", "Newnet", "Datacash"})
+        m_optSistema->AddItem(QString::fromUtf8(s));
+    m_dataNet = control<QLineEdit>(m_panel4, "TXTDataNet");
+    m_newNet = control<QLineEdit>(m_panel4, "TXTNewNet");
+    m_dataCash = control<QLineEdit>(m_panel4, "TXTDataCash");
+    m_dataNet->setMaxLength(5);
+    m_newNet->setMaxLength(3);
+    m_dataCash->setMaxLength(2);
+    m_datanetD = control<EditFecha>(m_panel4, "TXTDatanetD");
+    m_datanetH = control<EditFecha>(m_panel4, "TXTDatanetH");
+    m_wCont = boton(m_panel4, "CMDWCont", "&Continuar");
+    m_importando = control<QLabel>(pagina, "LBLImportando");
+    m_importando->setText(QStringLiteral("Importando"));
+    m_progreso = control<QProgressBar>(pagina, "PGBImportando");
+    m_progreso->setRange(0, 10000);
+    m_importando->hide();
+    m_progreso->hide();
+    auto *g4 = new QGridLayout(m_panel4);
+    rotulado(g4, 0, 0, "Nº Reng&lón", m_wRng);
+    g4->addWidget(new QLabel(QStringLiteral("Modo"), m_panel4), 1, 0);
+    g4->addWidget(m_optModo, 1, 1);
+    g4->addWidget(new QLabel(QStringLiteral("Sistema"), m_panel4), 2, 0);
+    g4->addWidget(m_optSistema, 2, 1);
+    auto *codigos = new QLabel(
+        QStringLiteral("Ingrese Código de Banco (3) y Nro. de cuenta corto (2)"), m_panel4);
+    codigos->setBuddy(m_dataNet);
+    g4->addWidget(codigos, 3, 0, 1, 2);
+    auto *campos = new QHBoxLayout;
+    for (QLineEdit *c : {m_dataNet, m_newNet, m_dataCash})
+        campos->addWidget(c);
+    g4->addLayout(campos, 4, 0, 1, 2);
+    rotulado(g4, 5, 0, "De&sde", m_datanetD);
+    rotulado(g4, 6, 0, "Ha&sta", m_datanetH);
+    g4->addWidget(m_wCont, 7, 1);
+    g4->setColumnStretch(2, 1);
+
+    m_panel3 = control<QWidget>(pagina, "Panel3");
+    m_wFecha = control<EditFecha>(m_panel3, "TXTWFecha");
+    m_wCodComp = control<ComboMultiColumna>(m_panel3, "COMWCodComp");
+    m_wCodCont = control<QLineEdit>(m_panel3, "TXTWCodCont");
+    m_wCodCont->setMaxLength(2);
+    m_wNroComp = control<QLineEdit>(m_panel3, "TXTWNroComp");
+    m_wNroComp->setMaxLength(8);
+    m_wDH = control<ListaOpciones>(m_panel3, "OPTWDH");
+    m_wDH->AddItem(QStringLiteral("Débito"));
+    m_wDH->AddItem(QStringLiteral("Crédito"));
+    m_wLocal = control<EditNumero>(m_panel3, "TXTWLocal");
+    m_wLocal->setFmtDecDigits(2);
+    m_wAcepta = boton(m_panel3, "CMDWAcepta", "&Aceptar");
+    m_wCancela = boton(m_panel3, "CMDWCancela", "&Cancelar");
+    m_wCancela->setProperty("Tag", QStringLiteral("EXIT"));
+    auto *g3 = new QGridLayout(m_panel3);
+    rotulado(g3, 0, 0, "&Fecha", m_wFecha);
+    g3->addWidget(m_wCodComp, 1, 0, 1, 2);
+    rotulado(g3, 1, 2, "Códi&go", m_wCodCont);
+    rotulado(g3, 2, 0, "&Número", m_wNroComp);
+    rotulado(g3, 2, 2, "&Tipo", m_wDH);
+    rotulado(g3, 3, 0, "&Importe", m_wLocal);
+    g3->addWidget(m_wAcepta, 4, 2);
+    g3->addWidget(m_wCancela, 4, 3);
+    g3->setColumnStretch(4, 1);
+
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(m_panel4);
+    v->addWidget(m_panel3);
+    v->addWidget(m_importando);
+    v->addWidget(m_progreso);
+    v->addStretch();
+    m_tabs->addTab(pagina, QStringLiteral("&Renglón"));
+    m_panel3->setEnabled(false);
+}
+
+void FRMExtractos::conectoRenglon()
+{
+    connect(m_tablaI, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        RutinasGenerales::DoyFoco(m_tablaI->Vista());
+        if (!conShift)
+            menuRenglones();
+    });
+    connect(m_tablaI->Vista(), &QTableView::doubleClicked, this, [this] {
+        ProcesarRenglon(rngFila().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
+    });
+    for (QObject *o : std::initializer_list<QObject *>{m_tablaI->Vista(), m_wRng, m_wFecha,
+                                                       m_wNroComp, m_wLocal, m_wCodComp})
+        o->installEventFilter(this);
+    connect(m_wCont, &QPushButton::clicked, this, &FRMExtractos::ContinuarRenglon);
+    connect(m_wAcepta, &QPushButton::clicked, this, &FRMExtractos::AceptarRenglon);
+    connect(m_wCancela, &QPushButton::clicked, this, &FRMExtractos::CancelarRenglon);
+    RutinasGenerales::AlDejarCampo(
+        *m_wRng, [this] { m_wRng->setText(GestionExtractos::RenglonConCeros(m_wRng->text())); });
+    RutinasGenerales::AlDejarCampo(*m_wCodComp, [this] {
+        if (!RutinasGenerales::FocoEnSalida())
+            aplicoCodigo();
+    });
+    RutinasGenerales::AlDejarCampo(*m_wNroComp, [this] {
+        m_wNroComp->setText(GestionExtractos::NumeroComprobante(m_wNroComp->text(), m_digitos));
+    });
+    RutinasGenerales::AlDejarCampo(*m_wFecha, [this] {
+        if (RutinasGenerales::FocoEnSalida() || RutinasPemrin::ValidoFechaMascara(*m_wFecha) == 0)
+            return;
+        m_tabs->setCurrentIndex(2);
+        RutinasGenerales::DoyFoco(m_wFecha);
+    });
+    AlClicDerecho(m_wFecha, [this](Qt::KeyboardModifiers) {
+        RutinasGenerales::AbroCalendario(this, *m_wFecha);
+    });
+    AlClicDerecho(m_wLocal, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    AlClicDerecho(m_wNroComp, [this](Qt::KeyboardModifiers) {
+        if (m_wNroComp->text().trimmed().isEmpty())
+            return;
+        if (const auto siguiente = Secuencia::Sequence(m_wNroComp->text().trimmed()))
+            m_wNroComp->setText(*siguiente);
+    });
+}
+
+QString FRMExtractos::rngFila() const
+{
+    return FilasGrilla::CampoActual(*m_tablaI, QStringLiteral("RNG")).trimmed();
+}
+
+void FRMExtractos::menuRenglones()
+{
+    const bool conFila = !rngFila().isEmpty();
+    ProcesarRenglon(RutinasGenerales::MenuDeLista(QStringLiteral("Eliminar Renglón"), conFila,
+                                                  {{QStringLiteral("Eliminar Todo"), conFila}}));
+}
+
+void FRMExtractos::proponoRenglon()
+{
+    m_wRng->setText(GestionExtractos::ProximoRenglon(m_fecha->Valor(), m_codigo->text().trimmed()));
+}
+
+void FRMExtractos::aplicoCodigo()
+{
+    const auto codigo = GestionExtractos::LeoCodigoExtracto(m_codigo->text().trimmed(),
+                                                            m_wCodComp->Valor().trimmed());
+    if (!codigo)
+        return;
+    m_definicion = codigo->definicion;
+    m_digitos = codigo->digitos;
+    m_wCodCont->setText(codigo->codigoContable);
+    if (codigo->dh == QLatin1String("D") || codigo->dh == QLatin1String("H"))
+        m_wDH->setListIndex(codigo->dh == QLatin1String("H") ? 1 : 0);
+}
+
+void FRMExtractos::MostrarRng()
+{
+    m_wDH->setListIndex(m_renglon.DH().trimmed() == QLatin1String("H") ? 1 : 0);
+    m_wLocal->setValor(m_renglon.Importe());
+    m_wCodComp->setValor(m_renglon.CODEXT().trimmed());
+    m_wNroComp->setText(m_renglon.NROCOMP().trimmed());
+    m_wCodCont->setText(m_renglon.CODCONT().trimmed());
+    m_wFecha->setValor(m_renglon.FECHARNG());
+}
+
+void FRMExtractos::LimpiaCampos()
+{
+    m_wCodCont->clear();
+    m_wNroComp->clear();
+    m_wLocal->setValor(0);
+    m_wFecha->setValor({});
+    m_ocupado = false;
+}
+
+void FRMExtractos::ProcesarRenglon(const QString &modo)
+{
+    static const QStringList kModos{QStringLiteral("N"), QStringLiteral("M"), QStringLiteral("E"),
+                                    QStringLiteral("7")};
+    if (!kModos.contains(modo) || !m_panel2->isEnabled())
+        return;
+    const QDate fecha = m_fecha->Valor();
+    const QString cuenta = m_codigo->text().trimmed();
+    m_modoRenglon = modo;
+    const bool nuevo = modo == QLatin1String("N");
+    m_renglon.setConexionActiva(*ConexionGestion);
+    if (!nuevo && (rngFila().isEmpty() || !m_renglon.Leer(fecha, cuenta, rngFila()))) {
+        informo(QStringLiteral("No se pudo leer el renglón."));
         return;
     }
-    evento->ignore();
+    if (modo == QLatin1String("E")) {
+        const QString rng = m_renglon.RNG().trimmed();
+        if (Dialogos::MsgBox(QStringLiteral("Confirma la eliminación del renglón ") + rng,
+                             Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
+            GestionExtractos::EliminoRenglon(fecha, cuenta, rng);
+        CalculoDiferencia();
+        return;
+    }
+    if (modo == QLatin1String("7")) {
+        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos) ||
+            Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar todo el Extracto?"),
+                             Dialogos::Icono::Informacion, kTitulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+            return;
+        if (GestionExtractos::Borro(fecha, cuenta)) {
+            m_diferencia = 0;
+            muestroDiferencia();
+            CancelarExtracto();
+        }
+        return;
+    }
+    QString controlada = cuenta;
+    if (const auto decimales = GestionExtractos::ControloCuenta(controlada))
+        m_wLocal->setFmtDecDigits(*decimales);
+    m_tabs->setTabEnabled(2, true);
+    m_tabs->setCurrentIndex(2);
+    m_tabs->setTabEnabled(1, nuevo);
+    RutinasDorsel::CargoComboTablas(*m_wCodComp, QStringLiteral("71"), 2, 25,
+                                    QStringLiteral("EXT") + cuenta.leftJustified(12, u' '));
+    if (m_wCodComp->ListIndex() >= 0) {
+        m_wCodComp->setListIndex(0);
+        aplicoCodigo();
+    }
+    if (nuevo) {
+        m_renglon.Limpiar();
+        // A new line is typed unless the user turns to an import, whose defaults are ready.
+        const ImportacionExtracto::Preparacion p =
+            ImportacionExtracto::PreparoImportacion(fecha, cuenta);
+        m_dataNet->setText(p.datanet);
+        m_newNet->setText(p.newnet);
+        m_dataCash->setText(p.datacash);
+        m_datanetD->setValor(p.desde);
+        m_datanetH->setValor(p.hasta);
+        m_ultimaFecha = p.ultimaFecha;
+        m_optModo->setListIndex(0);
+        m_optSistema->setListIndex(0);
+        cambioSistema();
+        m_panel4->setEnabled(true);
+        m_wCont->setEnabled(true);
+        proponoRenglon();
+        RutinasGenerales::DoyFoco(m_wRng);
+        return;
+    }
+    m_ocupado = true;
+    m_wRng->setText(m_renglon.RNG().trimmed());
+    ContinuarRenglon();
+    MostrarRng();
+    aplicoCodigo();
+    m_ocupado = false;
+}
+
+void FRMExtractos::ContinuarRenglon()
+{
+    // A line being modified goes the manual way whatever the mode shows.
+    if (!m_ocupado && m_optModo->ListIndex() == 1) {
+        importoRenglones();
+        return;
+    }
+    const QDate fecha = m_fecha->Valor();
+    const QString cuenta = m_codigo->text().trimmed();
+    if (!m_ocupado) {
+        m_wRng->setText(GestionExtractos::RenglonConCeros(m_wRng->text()));
+        ClsExtracti existente;
+        existente.setConexionActiva(*ConexionGestion);
+        if (existente.Leer(fecha, cuenta, m_wRng->text())) {
+            informo(QStringLiteral("El renglón ya existe"));
+            return;
+        }
+    }
+    m_panel3->setEnabled(true);
+    m_wAcepta->setEnabled(true);
+    m_wCancela->setEnabled(true);
+    if (!m_wFecha->Valor().isValid())
+        m_wFecha->setValor(fecha);
+    if (m_defecto.dh == QLatin1String("D") || m_defecto.dh == QLatin1String("H"))
+        m_wDH->setListIndex(m_defecto.dh == QLatin1String("H") ? 1 : 0);
+    if (!m_defecto.codigo.isEmpty()) {
+        m_wCodComp->setValor(m_defecto.codigo);
+        aplicoCodigo();
+    }
+    RutinasGenerales::DoyFoco(m_wFecha);
+    m_wCont->setEnabled(false);
+    m_panel4->setEnabled(false);
+    m_tabs->setTabEnabled(0, false);
+    m_tabs->setTabEnabled(1, false);
+    m_ocupado = false;
+}
+
+void FRMExtractos::AceptarRenglon()
+{
+    const bool nuevo = m_modoRenglon == QLatin1String("N");
+    if (!nuevo && m_modoRenglon != QLatin1String("M"))
+        return;
+    const Sistema::RelojDeArena reloj;
+    m_panel3->setEnabled(false);
+    const auto vuelvo = [this](QWidget *foco) {
+        m_panel3->setEnabled(true);
+        RutinasGenerales::DoyFoco(foco);
+    };
+    if (!m_wFecha->Valor().isValid()) {
+        informo(QStringLiteral("Falta la Fecha del Renglón"));
+        return vuelvo(m_wFecha);
+    }
+    // A modified line is written over the line as read, so that only what changed is written.
+    ClsExtracti alta;
+    alta.setConexionActiva(*ConexionGestion);
+    ClsExtracti &linea = nuevo ? alta : m_renglon;
+    linea.setFecha(m_fecha->Valor());
+    linea.setCuenta(m_codigo->text().trimmed());
+    linea.setRNG(m_wRng->text().trimmed());
+    linea.setDH(m_wDH->ListIndex() == 1 ? QStringLiteral("H") : QStringLiteral("D"));
+    linea.setFILLER(QString());
+    linea.setImporte(m_wLocal->Valor());
+    // A stored code no longer among the account's codes stays as it was.
+    if (m_wCodComp->ListIndex() >= 0)
+        linea.setCODEXT(m_wCodComp->Valor().trimmed());
+    linea.setCODCONT(m_wCodCont->text().trimmed());
+    linea.setNROCOMP(m_wNroComp->text().trimmed());
+    linea.setFECHARNG(m_wFecha->Valor());
+    m_defecto = {.fecha = linea.FECHARNG(),
+                 .numero = linea.NROCOMP(),
+                 .codigo = linea.CODEXT(),
+                 .dh = linea.DH(),
+                 .importe = linea.Importe()};
+    if (!GestionExtractos::GraboRenglon(linea, nuevo ? QStringLiteral("I") : QStringLiteral("U")))
+        return vuelvo(m_wAcepta);
+    CalculoDiferencia();
+    CancelarRenglon();
+}
+
+QLineEdit *FRMExtractos::codigoDelSistema() const
+{
+    switch (m_optSistema->ListIndex()) {
+    case 1:
+        return m_newNet;
+    case 2:
+        return m_dataCash;
+    default:
+        return m_dataNet;
+    }
+}
+
+void FRMExtractos::cambioSistema()
+{
+    const bool automatico = m_optModo->ListIndex() == 1;
+    m_optSistema->setEnabled(automatico);
+    for (QLineEdit *c : {m_dataNet, m_newNet, m_dataCash})
+        c->setEnabled(automatico && c == codigoDelSistema());
+}
+
+void FRMExtractos::importoRenglones()
+{
+    ImportacionExtracto::Pedido p;
+    p.fecha = m_fecha->Valor();
+    p.cuenta = m_codigo->text().trimmed();
+    p.sistema = m_optSistema->ListIndex() == 1   ? RegistroExtractoBanco::Sistema::Newnet
+                : m_optSistema->ListIndex() == 2 ? RegistroExtractoBanco::Sistema::Datacash
+                                                 : RegistroExtractoBanco::Sistema::Datanet;
+    p.codigo = codigoDelSistema()->text().trimmed();
+    p.desde = m_datanetD->Valor();
+    p.hasta = m_datanetH->Valor();
+    p.ultimaFecha = m_ultimaFecha;
+    switch (ImportacionExtracto::VerificoImportacion(p)) {
+    case ImportacionExtracto::Campo::Codigo:
+        RutinasGenerales::DoyFoco(codigoDelSistema());
+        return;
+    case ImportacionExtracto::Campo::Desde:
+        RutinasGenerales::DoyFoco(m_datanetD);
+        return;
+    case ImportacionExtracto::Campo::Hasta:
+        RutinasGenerales::DoyFoco(m_datanetH);
+        return;
+    case ImportacionExtracto::Campo::Ninguno:
+        break;
+    }
+    m_panel4->setEnabled(false);
+    m_tabs->setTabEnabled(0, false);
+    m_tabs->setTabEnabled(1, false);
+    m_importando->show();
+    m_progreso->setValue(0);
+    m_progreso->show();
+    double anterior = m_salAnt->Valor();
+    double actual = m_salAct->Valor();
+    ImportacionExtracto::ImportoExtracto(p, anterior, actual,
+                                         [this](int avance) { m_progreso->setValue(avance); });
+    m_importando->hide();
+    m_progreso->setValue(0);
+    m_progreso->hide();
+    m_salAnt->setValor(anterior);
+    m_salAct->setValor(actual);
+    if (m_texto->text().trimmed().isEmpty())
+        m_texto->setText(QStringLiteral("AUT. ") + p.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    CalculoDiferencia();
+    m_tabs->setTabEnabled(1, true);
+    m_tabs->setCurrentIndex(1);
+    RutinasGenerales::DoyFoco(m_tablaI->Vista());
+}
+
+void FRMExtractos::CancelarRenglon()
+{
+    m_panel3->setEnabled(false);
+    m_wCont->setEnabled(true);
+    m_panel4->setEnabled(true);
+    m_tabs->setTabEnabled(0, false);
+    m_tabs->setTabEnabled(1, true);
+    LimpiaCampos();
+    if (m_modoRenglon == QLatin1String("M")) {
+        CalculoDiferencia();
+        m_tabs->setCurrentIndex(1);
+        m_tabs->setTabEnabled(2, false);
+        m_modoRenglon.clear();
+        RutinasGenerales::DoyFoco(m_tablaI->Vista());
+        return;
+    }
+    proponoRenglon();
+    RutinasGenerales::DoyFoco(m_wRng);
 }

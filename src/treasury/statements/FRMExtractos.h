@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsExtractc.h"
+#include "ClsExtracti.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <array>
 
 class BrowseGrid;
+class ComboMultiColumna;
 class EditFecha;
 class EditNumero;
 class ListaOpciones;
@@ -20,8 +22,8 @@ class QTabWidget;
 // "Extractos": bank statements browsed by date range, entered (the header stored at once with
 // its marker text, then its balances), corrected, renumbered, deleted and purged. The statement
 // balances when the previous balance less the current one, plus its debit lines and less its
-// credit lines, is 0; the difference is kept up to date as the balance fields are typed. Every
-// write is GestionExtractos'.
+// credit lines, is 0; the difference is kept up to date as the balance fields are typed and as
+// each line, keyed on the line tab, is written on its own. Every write is GestionExtractos'.
 class FRMExtractos final : public QWidget
 {
     Q_OBJECT
@@ -41,15 +43,18 @@ public:
     void ArmoGrillaExtractos();
     // The lines of the statement in the header fields, and the difference recomputed.
     void CalculoDiferencia();
-    // The line operation on the statement being entered or modified: "N" opens the "&Renglón"
-    // tab on a new line, whose lines are imported from the account's bank download file (the
-    // lines keyed by hand are not offered yet); any other code does nothing.
-    void ProcesarRenglon(const QString &modo);
-    // "&Continuar" of the line tab: the checks and the import, the balances it sets shown.
-    void ContinuarRenglon();
     // The check of the account field, as leaving it runs it.
     bool DejoCuenta();
     bool DejoFecha();
+    // The line operation on the line selected in the lines grid: "N" new, "M" modify, "E"
+    // delete, "7" delete the whole statement; any other code does nothing.
+    void ProcesarRenglon(const QString &modo);
+    // "&Continuar" of the line number: in mode "Automático" the checks and the import of the
+    // account's bank download file, the balances it sets shown; else the line's data to type.
+    // "&Aceptar" and "&Cancelar" of those data.
+    void ContinuarRenglon();
+    void AceptarRenglon();
+    void CancelarRenglon();
 
     QString Modo() const { return m_modo; }
     double Diferencia() const { return m_diferencia; }
@@ -71,8 +76,18 @@ public:
     QPushButton *CMDRAcepta() const { return m_rAcepta; }
     QPushButton *CMDRCancel() const { return m_rCancel; }
     QPushButton *CMDCancelar() const { return m_cancelar; }
+    QWidget *Panel3() const { return m_panel3; }
     QWidget *Panel4() const { return m_panel4; }
     QLineEdit *TXTWRng() const { return m_wRng; }
+    QPushButton *CMDWCont() const { return m_wCont; }
+    EditFecha *TXTWFecha() const { return m_wFecha; }
+    ComboMultiColumna *COMWCodComp() const { return m_wCodComp; }
+    QLineEdit *TXTWCodCont() const { return m_wCodCont; }
+    QLineEdit *TXTWNroComp() const { return m_wNroComp; }
+    ListaOpciones *OPTWDH() const { return m_wDH; }
+    EditNumero *TXTWLocal() const { return m_wLocal; }
+    QPushButton *CMDWAcepta() const { return m_wAcepta; }
+    QPushButton *CMDWCancela() const { return m_wCancela; }
     ListaOpciones *OPTModo() const { return m_optModo; }
     ListaOpciones *OPTSistema() const { return m_optSistema; }
     QLineEdit *TXTDataNet() const { return m_dataNet; }
@@ -80,7 +95,6 @@ public:
     QLineEdit *TXTDataCash() const { return m_dataCash; }
     EditFecha *TXTDatanetD() const { return m_datanetD; }
     EditFecha *TXTDatanetH() const { return m_datanetH; }
-    QPushButton *CMDWCont() const { return m_wCont; }
     QProgressBar *PGBImportando() const { return m_progreso; }
 
 protected:
@@ -108,7 +122,17 @@ private:
     void muevoSaldo(double valor, int signo);
     void vuelvoALaLista();
     void menuLista();
+    void menuRenglones();
     void cerrar();
+    void conectoRenglon();
+    void importoRenglones();
+    QString rngFila() const;
+    // The line as read into its fields, and the fields emptied but for the code and side.
+    void MostrarRng();
+    void LimpiaCampos();
+    // The statement code chosen: its definition, its movement code and side into their fields.
+    void aplicoCodigo();
+    void proponoRenglon();
 
     QString m_modo;
     QString m_bloqueos;
@@ -118,6 +142,19 @@ private:
     bool m_ocupado = false;
     // The header as read, which the acceptance writes back with only what changed.
     ClsExtractc m_cabeza;
+    QString m_modoRenglon;
+    // The line being modified or deleted, as read.
+    ClsExtracti m_renglon;
+    // The statement code chosen: its definition and the significant digits of its numbers.
+    QString m_definicion;
+    int m_digitos = 0;
+    // The last line accepted, whose date, number, code, amount and side the next one proposes.
+    struct Defecto
+    {
+        QDate fecha;
+        QString numero, codigo, dh;
+        double importe = 0;
+    } m_defecto;
     EstadoGrilla m_estadoTabla;
     EstadoGrilla m_estadoTablaI;
 
@@ -142,6 +179,16 @@ private:
     QPushButton *m_rCancel = nullptr;
     QWidget *m_panel4 = nullptr;
     QLineEdit *m_wRng = nullptr;
+    QPushButton *m_wCont = nullptr;
+    QWidget *m_panel3 = nullptr;
+    EditFecha *m_wFecha = nullptr;
+    ComboMultiColumna *m_wCodComp = nullptr;
+    QLineEdit *m_wCodCont = nullptr;
+    QLineEdit *m_wNroComp = nullptr;
+    ListaOpciones *m_wDH = nullptr;
+    EditNumero *m_wLocal = nullptr;
+    QPushButton *m_wAcepta = nullptr;
+    QPushButton *m_wCancela = nullptr;
     ListaOpciones *m_optModo = nullptr;
     ListaOpciones *m_optSistema = nullptr;
     QLineEdit *m_dataNet = nullptr;
@@ -149,7 +196,6 @@ private:
     QLineEdit *m_dataCash = nullptr;
     EditFecha *m_datanetD = nullptr;
     EditFecha *m_datanetH = nullptr;
-    QPushButton *m_wCont = nullptr;
     QLabel *m_importando = nullptr;
     QProgressBar *m_progreso = nullptr;
     // The latest line date of the statement when the line was started.

@@ -1,6 +1,7 @@
 #include "RutinasGeneralesVentanas.h"
 
 #include "ArchivoUsuarios.h"
+#include "EditFecha.h"
 #include "MDIMenuPrincipal.h"
 #include "Registro.h"
 #include "RutinasGeneralesControles.h"
@@ -10,13 +11,19 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace RutinasGenerales {
 
@@ -145,6 +152,49 @@ void CierroVentana(QWidget &ventana)
         marco->close();
     else
         ventana.close();
+}
+
+PestanaLista ArmoPestanaLista(QTabWidget &pestanias, const QString &titulo, QWidget &grilla)
+{
+    auto *pagina = new QWidget(&pestanias);
+    PestanaLista p{new EditFecha(pagina), new EditFecha(pagina),
+                   new QPushButton(QStringLiteral("&Cancelar"), pagina)};
+    p.desde->setObjectName(QStringLiteral("TXTDesde"));
+    p.hasta->setObjectName(QStringLiteral("TXTHasta"));
+    p.cancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    p.cancelar->setAutoDefault(false);
+    p.cancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    auto *rango = new QHBoxLayout;
+    for (const auto &[caption, campo] :
+         {std::pair<const char *, QWidget *>{"D&esde", p.desde}, {"&Hasta", p.hasta}}) {
+        auto *r = new QLabel(QString::fromUtf8(caption), pagina);
+        r->setBuddy(campo);
+        rango->addWidget(r);
+        rango->addWidget(campo);
+    }
+    rango->addStretch();
+    rango->addWidget(p.cancelar);
+    auto *v = new QVBoxLayout(pagina);
+    v->addLayout(rango);
+    grilla.setParent(pagina);
+    v->addWidget(&grilla, 1);
+    pestanias.addTab(pagina, titulo);
+    return p;
+}
+
+void CierroDesdeLaLista(QWidget &ventana, const QTabWidget &pestanias, bool &cerrando)
+{
+    if (pestanias.currentIndex() != 0)
+        return;
+    cerrando = true;
+    CierroVentana(ventana);
+    cerrando = false;
+}
+
+void AlCerrarDesdeLaLista(QCloseEvent &evento, const QTabWidget &pestanias, bool cerrando,
+                          bool sinOperacion)
+{
+    evento.setAccepted(cerrando || (pestanias.currentIndex() == 0 && sinOperacion));
 }
 
 void RestablezcoMenuContextual()

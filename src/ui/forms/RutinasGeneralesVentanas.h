@@ -5,6 +5,10 @@
 
 #include <utility>
 
+class EditFecha;
+class QCloseEvent;
+class QPushButton;
+class QTabWidget;
 class QWidget;
 
 // Where windows stand and what they share: their positions per user, the main window's pop-up
@@ -42,6 +46,26 @@ QString MenuDeLista(const QString &eliminar, bool conFila,
 
 // Closes the window: the frame of the main window's area that holds it, or the window itself.
 void CierroVentana(QWidget &ventana);
+// The list tab of a window of dated records, added to its tabs: the date range "D&esde" and
+// "&Hasta" (TXTDesde, TXTHasta) with the window's "&Cancelar" (CMDCancelar, its way out) in one
+// row over the list's grid, which takes the rest of the page.
+struct PestanaLista
+{
+    EditFecha *desde = nullptr;
+    EditFecha *hasta = nullptr;
+    QPushButton *cancelar = nullptr;
+};
+PestanaLista ArmoPestanaLista(QTabWidget &pestanias, const QString &titulo, QWidget &grilla);
+
+// The own exit of a window of a list and its record tabs ("&Cancelar" of the list, Esc there):
+// it closes the window only from the list tab; while it closes, `cerrando` tells the window's
+// close event that the close is its own.
+void CierroDesdeLaLista(QWidget &ventana, const QTabWidget &pestanias, bool &cerrando);
+// The close box of such a window: it closes it from the list with no operation under way
+// (`sinOperacion`), as "&Cancelar" would, or when the window's own exit is closing it; any other
+// close is refused.
+void AlCerrarDesdeLaLista(QCloseEvent &evento, const QTabWidget &pestanias, bool cerrando,
+                          bool sinOperacion);
 
 // Waits the seconds, letting pending events run; measured on a clock that a change of day or
 // of the time of day does not move.

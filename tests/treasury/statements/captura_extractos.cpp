@@ -1,5 +1,6 @@
 // Draws the bank statements window over a small SQLite company, on the list, on the details of
-// a statement with its lines and on the line tab ready to import, and saves them as PNG images:
+// a statement with its lines, on a line being modified and on the line tab ready to import, and
+// saves them as PNG images:
 // captura_extractos <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "Conexiones.h"
@@ -8,6 +9,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMExtractos.h"
+#include "ListaOpciones.h"
 #include "PerfilUsuario.h"
 #include "VentanasDelSistema.h"
 
@@ -64,8 +66,13 @@ int main(int argc, char *argv[])
     capturo("FRMExtractos-Lista.png");
     ventana.Procesar(QStringLiteral("M"));
     capturo("FRMExtractos-Detalles.png");
-    ventana.ProcesarRenglon(QStringLiteral("N"));
+    ventana.ProcesarRenglon(QStringLiteral("M"));
     capturo("FRMExtractos-Renglon.png");
+    ventana.CancelarRenglon();
+    ventana.TABDatos()->setCurrentIndex(1);
+    ventana.ProcesarRenglon(QStringLiteral("N"));
+    ventana.OPTModo()->setListIndex(1);
+    capturo("FRMExtractos-Importacion.png");
     ventana.TABDatos()->setCurrentIndex(1);
     ventana.CancelarExtracto();
     ConstantesInicio::CierroConexiones();

@@ -4,11 +4,13 @@
 #include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "ClsExtracti.h"
+#include "ComboMultiColumna.h"
 #include "DosPuestos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMExtractos.h"
+#include "FilasGrilla.h"
 #include "GestionExtractos.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
@@ -371,7 +373,9 @@ TEST_P(VentanaExtractos, ElArchivoDelBancoSeImportaDesdeLaPestanaDelRenglon)
     QTest::keyClick(v.TablaI()->Vista(), Qt::Key_Insert);
     ASSERT_EQ(v.TABDatos()->currentIndex(), 2);
     EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0001"));
-    EXPECT_EQ(v.OPTModo()->ListIndex(), 1);
+    EXPECT_EQ(v.OPTModo()->ListIndex(), 0) << "a new line is typed unless asked to import";
+    EXPECT_FALSE(v.TXTDataNet()->isEnabled());
+    v.OPTModo()->setListIndex(1);
     EXPECT_EQ(v.OPTSistema()->ListIndex(), 0) << "a code of five is Datanet's";
     EXPECT_EQ(v.TXTDataNet()->text(), QStringLiteral("01702"));
     EXPECT_TRUE(v.TXTDataNet()->isEnabled());
@@ -402,6 +406,116 @@ TEST_P(VentanaExtractos, ElArchivoDelBancoSeImportaDesdeLaPestanaDelRenglon)
     v.Aceptar();
     EXPECT_EQ(campo(QStringLiteral("SELECT SALDOANT FROM EXTRACTC")).toDouble(), 1000);
     EXPECT_EQ(campo(QStringLiteral("SELECT SALDOACT FROM EXTRACTC")).toDouble(), 1200);
+}
+
+TEST_P(VentanaExtractos, LosRenglonesSeTipeanUnoTrasOtroYMuevenLaDiferencia)
+{
+    // The account's statement codes: "DB" a deposit of four significant digits, "CH" a
+    // cheque that takes no number (movement code at 1-2, side at 4, digits at 6).
+    const QString prefijo = QStringLiteral("SI711") + QStringLiteral("BCO1").leftJustified(12);
+    for (const auto &[codigo, funcion] :
+         {std::pair{"DB", "DP D 4 Depositos"}, std::pair{"CH", "CH H 0 Cheques"}})
+        inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                {QString(prefijo + QLatin1String(codigo)), QString::fromLatin1(funcion)});
+    extracto(kFinDeMarzo, QStringLiteral("BCO1"));
+    linea(kFinDeMarzo, QStringLiteral("BCO1"), "0005", "D", 10);
+    // A code the account no longer has.
+    inserto(QStringLiteral("UPDATE EXTRACTI SET CODEXT = 'ZZ' WHERE RNG = '0005'"), {});
+    FRMExtractos v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+    EXPECT_DOUBLE_EQ(v.Diferencia(), 10);
+
+    // A new line proposes the number after the highest, whatever gaps lie below it.
+    v.ProcesarRenglon(QStringLiteral("N"));
+    ASSERT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0006"));
+    EXPECT_TRUE(v.Panel4()->isEnabled());
+    EXPECT_FALSE(v.Panel3()->isEnabled());
+    // An existing number is refused at the number step.
+    v.TXTWRng()->setText(QStringLiteral("5"));
+    dialogos.olvido();
+    v.ContinuarRenglon();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("El renglón ya existe")});
+    EXPECT_FALSE(v.Panel3()->isEnabled());
+    v.TXTWRng()->setText(QStringLiteral("6"));
+    v.ContinuarRenglon();
+    ASSERT_TRUE(v.Panel3()->isEnabled());
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0006"));
+    EXPECT_EQ(v.TXTWFecha()->Valor(), kFinDeMarzo) << "the statement's date";
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(1));
+
+    // The code proposes its movement code and side; its digits cut the number typed.
+    v.COMWCodComp()->setValor(QStringLiteral("DB"));
+    foco(v.COMWCodComp(), QEvent::FocusOut);
+    EXPECT_EQ(v.TXTWCodCont()->text(), QStringLiteral("DP"));
+    EXPECT_EQ(v.OPTWDH()->ListIndex(), 0);
+    v.TXTWNroComp()->setText(QStringLiteral("12345678"));
+    foco(v.TXTWNroComp(), QEvent::FocusOut);
+    EXPECT_EQ(v.TXTWNroComp()->text(), QStringLiteral("00005678"));
+    v.TXTWLocal()->setValor(250.5);
+    v.AceptarRenglon();
+    EXPECT_EQ(campo(QStringLiteral("SELECT NROCOMP FROM EXTRACTI WHERE RNG = '0006'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("00005678"));
+    EXPECT_DOUBLE_EQ(v.Diferencia(), 260.5);
+    // Back at the number step, the next number proposed; the next line starts from the last.
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_TRUE(v.Panel4()->isEnabled());
+    EXPECT_EQ(v.TXTWRng()->text(), QStringLiteral("0007"));
+    v.ContinuarRenglon();
+    EXPECT_EQ(v.COMWCodComp()->Valor(), QStringLiteral("DB"));
+    // A cheque code takes no number: the one typed is emptied.
+    v.COMWCodComp()->setValor(QStringLiteral("CH"));
+    foco(v.COMWCodComp(), QEvent::FocusOut);
+    EXPECT_EQ(v.OPTWDH()->ListIndex(), 1);
+    v.TXTWNroComp()->setText(QStringLiteral("999"));
+    foco(v.TXTWNroComp(), QEvent::FocusOut);
+    EXPECT_TRUE(v.TXTWNroComp()->text().isEmpty());
+    v.TXTWLocal()->setValor(60);
+    v.AceptarRenglon();
+    EXPECT_DOUBLE_EQ(v.Diferencia(), 200.5);
+    v.CancelarRenglon();
+
+    // A modification moves the difference by the new amount less the old, each by its side.
+    v.TABDatos()->setCurrentIndex(1);
+    v.TablaI()->Vista()->selectRow(1);
+    ASSERT_EQ(FilasGrilla::CampoActual(*v.TablaI(), QStringLiteral("RNG")).trimmed(),
+              QStringLiteral("0006"));
+    v.ProcesarRenglon(QStringLiteral("M"));
+    ASSERT_TRUE(v.Panel3()->isEnabled());
+    EXPECT_DOUBLE_EQ(v.TXTWLocal()->Valor(), 250.5);
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(1));
+    v.TXTWLocal()->setValor(200);
+    v.AceptarRenglon();
+    EXPECT_DOUBLE_EQ(v.Diferencia(), 150);
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM EXTRACTI")), 3);
+    // A line whose code is no longer in the list keeps it when modified.
+    v.TablaI()->Vista()->selectRow(0);
+    v.ProcesarRenglon(QStringLiteral("M"));
+    ASSERT_TRUE(v.Panel3()->isEnabled());
+    v.AceptarRenglon();
+    EXPECT_EQ(campo(QStringLiteral("SELECT CODEXT FROM EXTRACTI WHERE RNG = '0005'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("ZZ"));
+    EXPECT_DOUBLE_EQ(v.Diferencia(), 150);
+
+    // A line deleted after Yes leaves a gap; "Eliminar Todo" takes the statement with it.
+    v.TablaI()->Vista()->selectRow(0);
+    dialogos.respondo(Respuesta::Si);
+    v.ProcesarRenglon(QStringLiteral("E"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM EXTRACTI WHERE RNG = '0005'")), 0);
+    EXPECT_DOUBLE_EQ(v.Diferencia(), 140);
+    v.TablaI()->Vista()->selectRow(0);
+    dialogos.respondo(Respuesta::Si);
+    v.ProcesarRenglon(QStringLiteral("7"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM EXTRACTI")), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM EXTRACTC")), 0);
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
 }
 
