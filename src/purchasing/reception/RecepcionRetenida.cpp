@@ -1,0 +1,83 @@
+#include "RecepcionRetenida.h"
+
+#include "ConsultaGestion.h"
+#include "Transaccion.h"
+
+#include <algorithm>
+
+namespace Recepcion {
+
+bool SinNumero(const QString &numero)
+{
+    const QString t = numero.trimmed();
+    return t.isEmpty() || std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0'; });
+}
+
+RecepcionRetenida::~RecepcionRetenida()
+{
+    Suelto();
+}
+
+void RecepcionRetenida::Suelto()
+{
+    if (m_pendiente)
+        m_pendiente->Suelto();
+    m_pendiente.reset();
+    m_impresa = false;
+}
+
+RecepcionRetenida::Fin RecepcionRetenida::Detengo(int pestania, const QString &control)
+{
+    m_foco = {pestania, control};
+    return m_pendiente ? Fin::Retenida : Fin::Detenida;
+}
+
+bool RecepcionRetenida::Numerada(
+    const QString &origen, const std::function<std::optional<NumeracionSugerida::Eleccion>()> &pido,
+    const std::function<void(const QString &)> &asigno, const std::function<bool(bool)> &existe,
+    const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo)
+{
+    if (!m_pendiente)
+        m_pendiente = PosteoDocumento::NumeroElegido(origen, pido, asigno, existe, fila, titulo);
+    return m_pendiente != nullptr;
+}
+
+bool RecepcionRetenida::DevuelvoNumero(const QString &titulo)
+{
+    Transaccion t(Gestion());
+    if (!m_pendiente || !t.Iniciada() || !m_pendiente->Borro(titulo) || !t.commit())
+        return false;
+    Suelto();
+    return true;
+}
+
+std::optional<RecepcionRetenida::Fin>
+RecepcionRetenida::ImprimoUnaVez(const std::function<void()> &imprimo,
+                                 const std::function<ComprobantePendiente::Datos()> &fila,
+                                 const QString &titulo)
+{
+    if (m_impresa)
+        return std::nullopt;
+    if (imprimo)
+        imprimo();
+    m_impresa = true;
+    if (m_pendiente->Actualizo(fila(), titulo))
+        return std::nullopt;
+    if (m_pendiente->PorOtroPuesto()) {
+        m_pendiente.reset();
+        m_impresa = false;
+        return Fin::Registrada;
+    }
+    return Fin::Retenida;
+}
+
+RecepcionRetenida::Fin RecepcionRetenida::Registrada(PosteoDocumento::Fin fin)
+{
+    if (fin == PosteoDocumento::Fin::Fallido && m_pendiente && m_pendiente->Tiene())
+        return Fin::Retenida;
+    m_pendiente.reset();
+    m_impresa = false;
+    return Fin::Registrada;
+}
+
+} // namespace Recepcion

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ComprobantePendiente.h"
+#include "NumeracionSugerida.h"
+#include "PosteoDocumento.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What the "&Aceptar" of both receptions (the goods reception and the import order's) does
+// alike once its own checks have passed: the number taken with the pending row that holds the
+// reception until its posting commits, the print made once, and the posting's outcome. A
+// reception whose posting fails stays held under its number, printed, and the next press posts
+// it without numbering or printing again.
+namespace Recepcion {
+
+// Where a refusal sends the user: the tab and the control; no tab when the focus stays where
+// it is.
+struct Foco
+{
+    int pestania = -1;
+    QString control;
+};
+
+// A number typed as branch and number counts as missing when it is blank or only zeros.
+bool SinNumero(const QString &numero);
+
+class RecepcionRetenida final
+{
+public:
+    enum class Fin {
+        Detenida,   // a check, a question or the number stopped it; what was held stays held
+        Registrada, // posted, or given up because it can never be: the window clears
+        Retenida    // numbered (and printed) but not posted: the next press posts it
+    };
+
+    RecepcionRetenida() = default;
+    ~RecepcionRetenida();
+    RecepcionRetenida(const RecepcionRetenida &) = delete;
+    RecepcionRetenida &operator=(const RecepcionRetenida &) = delete;
+
+    // A new press: no refusal yet.
+    void Empiezo() { m_foco = {}; }
+    // A refusal: where it sends the user, held or not.
+    Fin Detengo(int pestania, const QString &control);
+    const Foco &Destino() const { return m_foco; }
+    void Destino(int pestania, const QString &control) { m_foco = {pestania, control}; }
+
+    // Whether the reception holds its number, taking one (as the posting frame's numbering
+    // dialog does, under pending origin `origen`) when it does not yet.
+    bool Numerada(const QString &origen,
+                  const std::function<std::optional<NumeracionSugerida::Eleccion>()> &pido,
+                  const std::function<void(const QString &)> &asigno,
+                  const std::function<bool(bool)> &existe,
+                  const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo);
+    bool Retenida() const { return m_pendiente != nullptr; }
+    bool Impresa() const { return m_impresa; }
+    ComprobantePendiente *Pendiente() const { return m_pendiente.get(); }
+
+    // The number given back: its pending row deleted in a transaction of its own; false (and
+    // still held) when that fails.
+    bool DevuelvoNumero(const QString &titulo);
+    // The print, once: `imprimo` runs and the pending row is marked printed as `fila` gives it,
+    // so that a reception resumed after a crash is not printed twice. Nothing when the posting
+    // goes on; the end when the row could not be marked (another workstation posted it
+    // meanwhile: registered; otherwise held).
+    std::optional<Fin> ImprimoUnaVez(const std::function<void()> &imprimo,
+                                     const std::function<ComprobantePendiente::Datos()> &fila,
+                                     const QString &titulo);
+    // The end a posting gives: posted here or by another workstation, or given up with its
+    // pending row by the posting itself, registered; otherwise held for the next press.
+    Fin Registrada(PosteoDocumento::Fin fin);
+
+    // The reception given up (the window's "&Cancelar" or its closing): its pending row let go
+    // with its number, which stays used.
+    void Suelto();
+
+private:
+    std::unique_ptr<ComprobantePendiente> m_pendiente;
+    bool m_impresa = false;
+    Foco m_foco;
+};
+
+} // namespace Recepcion
