@@ -2,7 +2,6 @@
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
-#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "FRMLeyenda.h"
 #include "GrillaComparacion.h"
@@ -79,16 +78,10 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
     setWindowTitle(QStringLiteral("Planilla de Compras"));
 
     DosPaneles::Consulta consulta = LineasDePedido::ArmoPanelConsulta(true);
-    Panel_0 = consulta.panel;
+    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
     m_filtros = std::move(consulta.filtros);
-    CMDContinuar = consulta.continuar;
-    CMDCancelar = consulta.cancelar;
-    Tabla = consulta.tabla;
-    Tabla2 = consulta.tabla2;
     const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
-    Panel_1 = entrada.panel;
-    CMDAceptar2 = entrada.aceptar;
-    CMDCancelar2 = entrada.cancelar;
+    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
     TBLElementos = new GrillaComparacion;
     entrada.contenido->addWidget(TBLElementos, 1);
 
@@ -154,23 +147,14 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
         QStringLiteral(" ORDER BY REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM"),
         QStringLiteral("Planilla Compras Items"));
 
-    RutinasGrilla::ConectoGrilla(*this, m_estadoC, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoI, true);
-    connect(Tabla, &BrowseGrid::FilaActualCambiada, this, [this] { muestroLineas(); });
-    connect(Tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuPlanillas();
-    });
-    for (BrowseGrid *g : {Tabla, Tabla2})
-        g->Vista()->installEventFilter(this);
+    DosPaneles::Conecto(
+        *this, m_estadoC, m_estadoI, [this] { muestroLineas(); }, [this] { menuPlanillas(); });
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMAprobarCotizaciones::Consulto);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(CMDAceptar2, &QPushButton::clicked, this, &FRMAprobarCotizaciones::Acepto);
     connect(CMDCancelar2, &QPushButton::clicked, this, &FRMAprobarCotizaciones::Cancelo);
     PidoMotivo = [this] { return pidoMotivoPlanilla(this); };
-    RutinasGenerales::InicializoFormulario(this);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, m_estadoC.nombre);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla2, m_estadoI.nombre);
+    DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
 }
 
 FRMAprobarCotizaciones::~FRMAprobarCotizaciones() = default;

@@ -62,16 +62,10 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     setWindowTitle(IngresoCotizaciones::kTitulo);
 
     DosPaneles::Consulta consulta = LineasDePedido::ArmoPanelConsulta(false);
-    Panel_0 = consulta.panel;
+    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
     m_filtros = std::move(consulta.filtros);
-    CMDContinuar = consulta.continuar;
-    CMDCancelar = consulta.cancelar;
-    Tabla = consulta.tabla;
-    Tabla2 = consulta.tabla2;
     const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
-    Panel_1 = entrada.panel;
-    CMDAceptar2 = entrada.aceptar;
-    CMDCancelar2 = entrada.cancelar;
+    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
 
     LBLProveedor = new QLabel;
     LBLProveedor->setObjectName(QStringLiteral("LBLProveedor"));
@@ -167,23 +161,13 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
         QStringLiteral(" ORDER BY REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM"),
         QStringLiteral("INGRESO COTIZACIONES ITEMS"));
 
-    RutinasGrilla::ConectoGrilla(*this, m_estadoC, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoI, true);
-    connect(Tabla, &BrowseGrid::FilaActualCambiada, this, [this] { muestroLineas(); });
-    connect(Tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuPedidos();
-    });
-    connect(Tabla2, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuLineas();
-    });
+    DosPaneles::Conecto(
+        *this, m_estadoC, m_estadoI, [this] { muestroLineas(); }, [this] { menuPedidos(); },
+        [this] { menuLineas(); });
     connect(TBLElementos, &GrillaArreglo::ClicDerecho, this, [this] { menuElementos(); });
-    for (BrowseGrid *g : {Tabla, Tabla2}) {
-        g->Vista()->installEventFilter(this);
+    for (BrowseGrid *g : {Tabla, Tabla2})
         connect(g->Vista(), &QTableView::doubleClicked, this,
                 [this] { Procesar(QStringLiteral("M")); });
-    }
     TBLElementos->Vista()->installEventFilter(this);
     connect(TBLElementos->Vista(), &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { EditoFila(i.row()); });
@@ -195,9 +179,7 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
         FRMArtCotCarga dialogo(item, this);
         return dialogo.exec() == QDialog::Accepted;
     };
-    RutinasGenerales::InicializoFormulario(this);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, m_estadoC.nombre);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla2, m_estadoI.nombre);
+    DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
     ConfiguracionGrilla::CargoConfiguracionGrilla(
         *TBLElementos, QStringLiteral("INGRESO COTIZACIONES ITEMS ITEMS"));
 }

@@ -3,9 +3,12 @@
 #include "Botonera.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "RutinasGeneralesFormularios.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -66,6 +69,33 @@ EstadoGrilla Estado(BrowseGrid *grilla, const QString &select, const QString &or
                         .select = select,
                         .orden = orden,
                         .nombre = nombre};
+}
+
+void Conecto(QWidget &ventana, EstadoGrilla &cabezas, EstadoGrilla &lineas,
+             const std::function<void()> &alCambiarCabeza, const std::function<void()> &menuCabezas,
+             const std::function<void()> &menuLineas)
+{
+    RutinasGrilla::ConectoGrilla(ventana, cabezas, true);
+    RutinasGrilla::ConectoGrilla(ventana, lineas, true);
+    QObject::connect(cabezas.grilla, &BrowseGrid::FilaActualCambiada, &ventana, alCambiarCabeza);
+    const std::pair<BrowseGrid *, std::function<void()>> menus[] = {{cabezas.grilla, menuCabezas},
+                                                                    {lineas.grilla, menuLineas}};
+    for (const auto &[grilla, menu] : menus) {
+        if (menu)
+            QObject::connect(grilla, &BrowseGrid::MenuPedido, &ventana,
+                             [abro = menu](bool conShift) {
+                                 if (!conShift)
+                                     abro();
+                             });
+        grilla->Vista()->installEventFilter(&ventana);
+    }
+}
+
+void Inicializo(QWidget &ventana, const EstadoGrilla &cabezas, const EstadoGrilla &lineas)
+{
+    RutinasGenerales::InicializoFormulario(&ventana);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*cabezas.grilla, cabezas.nombre);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*lineas.grilla, lineas.nombre);
 }
 
 void MuestroEntrada(QWidget *consulta, QWidget *entrada, QPushButton *cancelarEntrada)

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class BrowseGrid;
@@ -28,6 +30,9 @@ struct Consulta
     QPushButton *cancelar = nullptr;  // "&Cancelar" ("CMDCancelar")
     BrowseGrid *tabla = nullptr;
     BrowseGrid *tabla2 = nullptr;
+
+    // The panel, its buttons and its grids, for the window's own names.
+    auto Controles() const { return std::tuple{panel, continuar, cancelar, tabla, tabla2}; }
 };
 // The browse panel: the filter fields given, with its two buttons beside them, over the two
 // grids, which share the height in the proportion given.
@@ -40,6 +45,8 @@ struct Entrada
     QVBoxLayout *contenido = nullptr; // what the window puts over the buttons
     QPushButton *aceptar = nullptr;
     QPushButton *cancelar = nullptr;
+
+    auto Controles() const { return std::tuple{panel, aceptar, cancelar}; }
 };
 // The entry panel, and both panels laid out in the window, each taking all its height while
 // shown; the entry panel hidden.
@@ -49,6 +56,16 @@ Entrada ArmoEntrada(QWidget &ventana, QWidget *consulta);
 // layout is kept under.
 EstadoGrilla Estado(BrowseGrid *grilla, const QString &select, const QString &orden,
                     const QString &nombre);
+
+// The two grids' states connected to the window's toolkit: a new current header opens its
+// lines (`alCambiarCabeza`); the menu key over either grid (not with Shift, which keeps the
+// toolkit's own) opens the window's menu for it, when it has one; the window filters both
+// grids' keys.
+void Conecto(QWidget &ventana, EstadoGrilla &cabezas, EstadoGrilla &lineas,
+             const std::function<void()> &alCambiarCabeza, const std::function<void()> &menuCabezas,
+             const std::function<void()> &menuLineas = {});
+// The window's standard load, then the user's layouts of both grids.
+void Inicializo(QWidget &ventana, const EstadoGrilla &cabezas, const EstadoGrilla &lineas);
 
 // From the browse to the entry: the browse closed and hidden, the entry shown, its "&Cancelar"
 // the default button.

@@ -5,7 +5,6 @@
 #include "ClsReqitems.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "DosPaneles.h"
@@ -97,18 +96,12 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
                                   campo("TXTDesde", "&Desde", Campos::Tipo::Fecha, true),
                                   campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, true)},
                                  3, 2);
-    Panel_0 = consulta.panel;
+    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
     m_filtros = std::move(consulta.filtros);
-    CMDContinuar = consulta.continuar;
-    CMDCancelar = consulta.cancelar;
-    Tabla = consulta.tabla;
-    Tabla2 = consulta.tabla2;
 
     // The entry panel.
     const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
-    Panel_1 = entrada.panel;
-    CMDAceptar2 = entrada.aceptar;
-    CMDCancelar2 = entrada.cancelar;
+    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
     PNLCabeza = new QWidget;
     PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     Campos::Campo observaciones = campo("TXTObservaciones", "&Observaciones", Campos::Tipo::Propio);
@@ -247,24 +240,14 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
         QStringLiteral(" ORDER BY REQITEMS.DEPARTAMENTO,REQITEMS.NUMERO,REQITEMS.ITEM"),
         QStringLiteral("REQUERIMIENTOS ITEMS"));
 
-    RutinasGrilla::ConectoGrilla(*this, m_estadoC, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoI, true);
-    connect(Tabla, &BrowseGrid::FilaActualCambiada, this, [this] { muestroItemsConsulta(); });
-    connect(Tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuCabezas();
-    });
-    connect(Tabla2, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuItems();
-    });
-    for (BrowseGrid *g : {Tabla, Tabla2}) {
-        g->Vista()->installEventFilter(this);
+    DosPaneles::Conecto(
+        *this, m_estadoC, m_estadoI, [this] { muestroItemsConsulta(); }, [this] { menuCabezas(); },
+        [this] { menuItems(); });
+    for (BrowseGrid *g : {Tabla, Tabla2})
         connect(g->Vista(), &QTableView::doubleClicked, this, [this, g] {
             m_itemsConFoco = g == Tabla2;
             Procesar(QStringLiteral("M"));
         });
-    }
     TBLElementos->Vista()->installEventFilter(this);
     connect(TBLElementos, &GrillaArreglo::ClicDerecho, this, &FRMRequerimientos::menuEntrada);
     connect(TBLElementos->Vista(), &QTableView::doubleClicked, this,
@@ -278,9 +261,7 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
         FRMComentario comentario(this);
         comentario.exec();
     };
-    RutinasGenerales::InicializoFormulario(this);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, m_estadoC.nombre);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla2, m_estadoI.nombre);
+    DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
 }
 
 FRMRequerimientos::~FRMRequerimientos() = default;
