@@ -1,7 +1,5 @@
 #include "ConfirmacionRecepcionOrden.h"
 
-#include "ClsItcabeza.h"
-#include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrabacionRecepcionOrden.h"
@@ -47,12 +45,7 @@ ConfirmacionRecepcionOrden::Fin ConfirmacionRecepcionOrden::Acepto(SesionRecepci
             ComprobantePendiente::RecepcionImportacion,
             m_servicios.PidoNumero ? std::function([this, &s] { return m_servicios.PidoNumero(s); })
                                    : std::function<std::optional<NumeracionSugerida::Eleccion>()>(),
-            [&c](const QString &numero) { c.numero = numero; },
-            [&c](bool mostrar) {
-                ClsItcabeza cabeza;
-                cabeza.setConexionActiva(Gestion());
-                return cabeza.Existe(c.contable, c.movimiento.codigo, c.numero, c.letra, mostrar);
-            },
+            c.numero, c.contable, c.movimiento.codigo, c.letra,
             [&s] { return Pendiente(s, QStringLiteral("N")); }, kTitulo))
         return Fin::Detenida;
     if (DatosGenerales.NMOD == QLatin1String("GISP") && !m_retenida.Impresa()) {

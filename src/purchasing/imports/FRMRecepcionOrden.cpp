@@ -13,7 +13,6 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtRecOrdenCarga.h"
-#include "FRMComentario.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMNumera.h"
 #include "GrabacionRecepcionOrden.h"
@@ -232,10 +231,6 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
         p.sucursal = s.cabecera.sucursal;
         p.casilla = qint16(s.cabecera.movimiento.casilla.toInt());
         return EligoNumeracion(p);
-    };
-    PidoComentario = [this] {
-        FRMComentario comentario(this);
-        comentario.exec();
     };
     PreguntoAutomatica = [] { return VentanaRecepcion::PreguntoAutomatica(RI::kTitulo); };
     RI::ServiciosRecepcion servicios;

@@ -26,13 +26,11 @@ public:
     explicit FRMRecepcionOrden(QWidget *padre = nullptr);
     ~FRMRecepcionOrden() override;
 
-    // The item dialog, the numbering dialog and the comment dialog of the print; the window's
-    // own unless a test answers them. `PreguntoAutomatica` answers the loading's question.
-    std::function<QString(RegistroItemRecepcion &)> ArtRecCarga;
+    // The numbering dialog, the window's own unless a test answers it; `PreguntoAutomatica`
+    // answers the loading's question.
     std::function<std::optional<NumeracionSugerida::Eleccion>(
         const RecepcionImportacion::SesionRecepcionOrden &)>
         Numera;
-    std::function<void()> PidoComentario;
     std::function<bool()> PreguntoAutomatica;
 
     RecepcionImportacion::SesionRecepcionOrden &Sesion() { return m_s; }

@@ -29,12 +29,6 @@ void lugarOrden(QStringList &textos, QList<double> &numeros)
     CorridaComprobante::LugarParaCampos(textos, numeros, 71);
 }
 
-struct ItemImpresoOrden
-{
-    int fila = 0;
-    std::unique_ptr<ClsArticulo> articulo;
-};
-
 class DocumentoRecepcionOrden final : public Recepcion::ComprobanteRecibido
 {
 public:
@@ -72,7 +66,6 @@ public:
     }
     void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
                         QList<double> &n) override;
-    int CantidadItems() const override { return int(m_impresos.size()); }
     void CamposItem(int item, QStringList &a, QList<double> &n) override;
     void AcumuloItem(int item, const QList<double> &n) override;
     void CamposTransporte(QStringList &a, QList<double> &n) override
@@ -126,7 +119,6 @@ private:
     Cabecera &m_c;
     const bool m_fp;
     QString m_aduana;
-    std::vector<ItemImpresoOrden> m_impresos;
     double m_cantidad = 0, m_importe = 0, m_bultos = 0, m_total = 0, m_totalOtra = 0;
 };
 
@@ -140,13 +132,8 @@ void DocumentoRecepcionOrden::leoDatos()
     // The rows the posting posts.
     for (int f = 0; f < int(m_s.filas.size()); ++f) {
         const Fila &r = m_s.filas[std::size_t(f)];
-        if (r.Vacia())
-            continue;
-        auto a = std::make_unique<ClsArticulo>();
-        a->setConexionActiva(Gestion());
-        if (!a->Leer(r.articulo) || (a->INVENTARIO() == QLatin1String("S") && r.cantidad == 0))
-            continue;
-        m_impresos.push_back({f, std::move(a)});
+        if (!r.Vacia())
+            tomoItem(f, r.articulo, r.cantidad);
     }
 }
 
@@ -178,7 +165,7 @@ void DocumentoRecepcionOrden::CamposCabecera(const CorridaComprobante::Hoja &, Q
 void DocumentoRecepcionOrden::CamposItem(int item, QStringList &a, QList<double> &n)
 {
     lugarOrden(a, n);
-    const ItemImpresoOrden &it = m_impresos[std::size_t(item)];
+    const ItemImpreso &it = m_impresos[std::size_t(item)];
     const Fila &r = m_s.filas[std::size_t(it.fila)];
     const ClsArticulo &art = *it.articulo;
     const Cabecera &c = m_c;

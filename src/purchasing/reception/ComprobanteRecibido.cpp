@@ -18,6 +18,15 @@ ComprobanteRecibido::ComprobanteRecibido(const QString &monedaImpresion)
 {
 }
 
+void ComprobanteRecibido::tomoItem(int fila, const QString &articulo, double unidades)
+{
+    auto a = std::make_unique<ClsArticulo>();
+    a->setConexionActiva(Gestion());
+    if (!a->Leer(articulo) || (a->INVENTARIO() == QLatin1String("S") && unidades == 0))
+        return;
+    m_impresos.push_back({fila, std::move(a)});
+}
+
 QString ComprobanteRecibido::fecha(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString();

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 class ClsArticulo;
 
 namespace Recepcion {
@@ -22,10 +25,21 @@ public:
     {
         return qMax(1, fila.copia.copias);
     }
+    int CantidadItems() const override { return int(m_impresos.size()); }
 
 protected:
     // `monedaImpresion` is the reception's print currency ("E" foreign), read as it prints.
     explicit ComprobanteRecibido(const QString &monedaImpresion);
+
+    // A row of the reception that prints, with its article.
+    struct ItemImpreso
+    {
+        int fila = 0;
+        std::unique_ptr<ClsArticulo> articulo;
+    };
+    // The row `fila` of article `articulo` prints unless its article is not found or is a
+    // stock article without units.
+    void tomoItem(int fila, const QString &articulo, double unidades);
 
     static QString fecha(const QDate &d);
     // A voucher number as the country prints it; empty when there is none.
@@ -56,6 +70,7 @@ protected:
     ClsProveedo m_proveedor;
     QStringList m_auxiliares = QStringList(4);
     QString m_transporte, m_domicilioTransporte, m_localidadTransporte, m_origen;
+    std::vector<ItemImpreso> m_impresos;
 
 private:
     const QString &m_monedaImpresion;

@@ -2,7 +2,6 @@
 
 #include "AsientoRecepcion.h"
 #include "AvisosDeEventos.h"
-#include "ClsItcabeza.h"
 #include "ClsOccabeza.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
@@ -184,12 +183,7 @@ bool Confirmacion::numero(SesionRecepcion &s, const QString &titulo)
         ComprobantePendiente::Recepcion,
         m_servicios.PidoNumero ? std::function([&] { return m_servicios.PidoNumero(s); })
                                : std::function<std::optional<NumeracionSugerida::Eleccion>()>(),
-        [&c](const QString &numero) { c.numero = numero; },
-        [&c](bool mostrar) {
-            ClsItcabeza cabeza;
-            cabeza.setConexionActiva(Gestion());
-            return cabeza.Existe(c.contable, c.codigoMovimiento, c.numero, c.letra, mostrar);
-        },
+        c.numero, c.contable, c.codigoMovimiento, c.letra,
         [&s] { return Pendiente(s, QStringLiteral("N")); }, titulo);
 }
 

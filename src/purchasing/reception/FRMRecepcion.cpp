@@ -9,7 +9,6 @@
 #include "EditNumero.h"
 #include "FRMArtRecCarga.h"
 #include "FRMCAI.h"
-#include "FRMComentario.h"
 #include "FRMDatos99.h"
 #include "FRMNumera.h"
 #include "GrabacionRecepcion.h"
@@ -320,10 +319,6 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
         if (cai.isEmpty() && !vencimiento.isValid())
             return std::nullopt;
         return Cai{cai, vencimiento};
-    };
-    PidoComentario = [this] {
-        FRMComentario comentario(this);
-        comentario.exec();
     };
     m_confirmacion = std::make_unique<Confirmacion>(servicios());
     limpioPantalla();

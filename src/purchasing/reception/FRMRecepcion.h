@@ -25,14 +25,10 @@ public:
     explicit FRMRecepcion(QWidget *padre = nullptr);
     ~FRMRecepcion() override;
 
-    // The item dialog over a line, answering "Aceptar", "Cancelar" or empty; the numbering and
-    // authorisation dialogs; the comment dialog of the print. The window's own unless a test
-    // answers them.
-    std::function<QString(RegistroItemRecepcion &)> ArtRecCarga;
+    // The numbering and authorisation dialogs; the window's own unless a test answers them.
     std::function<std::optional<NumeracionSugerida::Eleccion>(const Recepcion::SesionRecepcion &)>
         Numera;
     std::function<std::optional<Recepcion::Cai>(const Recepcion::PedidoCai &)> PidoCai;
-    std::function<void()> PidoComentario;
 
     Recepcion::SesionRecepcion &Sesion() { return m_s; }
 

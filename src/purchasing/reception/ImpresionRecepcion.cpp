@@ -37,13 +37,6 @@ void campos(QStringList &textos, QList<double> &numeros)
     CorridaComprobante::LugarParaCampos(textos, numeros, 81);
 }
 
-// An item row that prints, with its article.
-struct ItemImpreso
-{
-    int fila = 0;
-    std::unique_ptr<ClsArticulo> articulo;
-};
-
 class DocumentoRecepcion final : public ComprobanteRecibido
 {
 public:
@@ -74,7 +67,6 @@ public:
     }
     void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
                         QList<double> &n) override;
-    int CantidadItems() const override { return int(m_impresos.size()); }
     void CamposItem(int item, QStringList &a, QList<double> &n) override;
     void AcumuloItem(int item, const QList<double> &n) override;
     void CamposTransporte(QStringList &a, QList<double> &n) override
@@ -110,7 +102,6 @@ private:
     QString m_aduana;
     QString m_centro;
     CtaCteProveedores::CondicionCompra m_condicion;
-    std::vector<ItemImpreso> m_impresos;
     double m_subtotal = 0, m_subtotalOtra = 0, m_bultos = 0, m_unidades = 0;
     double m_gravado = 0, m_noGravado = 0, m_ivaItems = 0;
 };
@@ -135,15 +126,8 @@ void DocumentoRecepcion::leoDatos()
     // Every row with an article, but a stock article without units.
     for (int f = 0; f <= m_s.items.ultimaFila; ++f) {
         const FilaRecepcion &r = m_s.items.filas[std::size_t(f)];
-        if (r.articulo.trimmed().isEmpty())
-            continue;
-        auto a = std::make_unique<ClsArticulo>();
-        a->setConexionActiva(Gestion());
-        if (!a->Leer(r.articulo.trimmed()))
-            continue;
-        if (a->INVENTARIO() == QLatin1String("S") && r.Unidades == 0)
-            continue;
-        m_impresos.push_back({f, std::move(a)});
+        if (!r.articulo.trimmed().isEmpty())
+            tomoItem(f, r.articulo.trimmed(), r.Unidades);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "RecepcionRetenida.h"
 
+#include "ClsItcabeza.h"
 #include "ConsultaGestion.h"
 #include "Transaccion.h"
 
@@ -34,11 +35,19 @@ RecepcionRetenida::Fin RecepcionRetenida::Detengo(int pestania, const QString &c
 
 bool RecepcionRetenida::Numerada(
     const QString &origen, const std::function<std::optional<NumeracionSugerida::Eleccion>()> &pido,
-    const std::function<void(const QString &)> &asigno, const std::function<bool(bool)> &existe,
+    QString &numero, const QDate &fecha, const QString &codigo, const QString &letra,
     const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo)
 {
-    if (!m_pendiente)
-        m_pendiente = PosteoDocumento::NumeroElegido(origen, pido, asigno, existe, fila, titulo);
+    if (m_pendiente)
+        return true;
+    m_pendiente = PosteoDocumento::NumeroElegido(
+        origen, pido, [&numero](const QString &elegido) { numero = elegido; },
+        [&](bool mostrar) {
+            ClsItcabeza cabeza;
+            cabeza.setConexionActiva(Gestion());
+            return cabeza.Existe(fecha, codigo, numero, letra, mostrar);
+        },
+        fila, titulo);
     return m_pendiente != nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "NumeracionSugerida.h"
 #include "PosteoDocumento.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -50,11 +51,11 @@ public:
     void Destino(int pestania, const QString &control) { m_foco = {pestania, control}; }
 
     // Whether the reception holds its number, taking one (as the posting frame's numbering
-    // dialog does, under pending origin `origen`) when it does not yet.
+    // dialog does, under pending origin `origen`) when it does not yet: the number chosen goes
+    // into `numero` once no goods voucher of the date, code and letter given holds it.
     bool Numerada(const QString &origen,
                   const std::function<std::optional<NumeracionSugerida::Eleccion>()> &pido,
-                  const std::function<void(const QString &)> &asigno,
-                  const std::function<bool(bool)> &existe,
+                  QString &numero, const QDate &fecha, const QString &codigo, const QString &letra,
                   const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo);
     bool Retenida() const { return m_pendiente != nullptr; }
     bool Impresa() const { return m_impresa; }

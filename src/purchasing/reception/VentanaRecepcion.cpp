@@ -1,6 +1,7 @@
 #include "VentanaRecepcion.h"
 
 #include "Dialogos.h"
+#include "FRMComentario.h"
 #include "GrillaArreglo.h"
 #include "MenuABM.h"
 #include "RutinasGeneralesControles.h"
@@ -106,6 +107,10 @@ Ventana::Ventana(QWidget *padre, const QString &nombre, const QString &titulo,
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    PidoComentario = [this] {
+        FRMComentario comentario(this);
+        comentario.exec();
+    };
 }
 
 Ventana::~Ventana() = default;

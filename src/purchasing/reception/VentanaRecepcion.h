@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecepcionRetenida.h"
+#include "RegistroItemRecepcion.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 
@@ -47,6 +48,11 @@ class Ventana : public QWidget, public VentanaConEnter
     Q_OBJECT
 public:
     ~Ventana() override;
+
+    // The item dialog over a line, answering "Aceptar", "Cancelar" or empty, and the comment
+    // dialog of the print (the window's own, "FRMComentario"), unless a test answers them.
+    std::function<QString(RegistroItemRecepcion &)> ArtRecCarga;
+    std::function<void()> PidoComentario;
 
     QWidget *Control(const QString &nombre) const;
     GrillaArreglo *Tabla() const { return m_tabla; }
