@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "PerfilUsuario.h"
+#include "RecepcionRetenida.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
@@ -414,13 +415,9 @@ Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcionOrden &s)
 
 ComprobantePendiente::Datos Pendiente(const SesionRecepcionOrden &s, const QString &estado)
 {
-    ComprobantePendiente::Datos d;
-    d.numero = s.cabecera.numero;
-    d.codigo = s.cabecera.movimiento.codigo;
-    d.letra = s.cabecera.letra;
-    d.estado = estado;
-    d.sesion = s.SesionEnTexto();
-    return d;
+    const Cabecera &c = s.cabecera;
+    return Recepcion::FilaPendiente(c.numero, c.movimiento.codigo, c.letra, estado,
+                                    s.SesionEnTexto());
 }
 
 PosteoDocumento::Posteo PosteoDe(const SesionRecepcionOrden &s, const QString &titulo)

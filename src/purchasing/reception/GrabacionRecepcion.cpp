@@ -15,6 +15,7 @@
 #include "ModificacionesServicioWeb.h"
 #include "PerfilUsuario.h"
 #include "PosteoProveedor.h"
+#include "RecepcionRetenida.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
@@ -574,13 +575,8 @@ bool GraboCtaCte(const SesionRecepcion &s, const SesionFacturacion::AcumuladosCo
 
 ComprobantePendiente::Datos Pendiente(const SesionRecepcion &s, const QString &estado)
 {
-    ComprobantePendiente::Datos d;
-    d.numero = s.cabecera.numero;
-    d.codigo = s.cabecera.codigoMovimiento;
-    d.letra = s.cabecera.letra;
-    d.estado = estado;
-    d.sesion = s.SesionEnTexto();
-    return d;
+    const Cabecera &c = s.cabecera;
+    return FilaPendiente(c.numero, c.codigoMovimiento, c.letra, estado, s.SesionEnTexto());
 }
 
 PosteoDocumento::Posteo PosteoDe(const SesionRecepcion &s, const QString &titulo)

@@ -14,6 +14,19 @@ bool SinNumero(const QString &numero)
     return t.isEmpty() || std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0'; });
 }
 
+ComprobantePendiente::Datos FilaPendiente(const QString &numero, const QString &codigo,
+                                          const QString &letra, const QString &estado,
+                                          const QByteArray &sesion)
+{
+    ComprobantePendiente::Datos d;
+    d.numero = numero;
+    d.codigo = codigo;
+    d.letra = letra;
+    d.estado = estado;
+    d.sesion = sesion;
+    return d;
+}
+
 RecepcionRetenida::~RecepcionRetenida()
 {
     Suelto();

@@ -29,6 +29,12 @@ struct Foco
 // A number typed as branch and number counts as missing when it is blank or only zeros.
 bool SinNumero(const QString &numero);
 
+// A reception's pending row: its number, code and letter, its state ("N" numbered, "I"
+// printed) and the session it resumes from.
+ComprobantePendiente::Datos FilaPendiente(const QString &numero, const QString &codigo,
+                                          const QString &letra, const QString &estado,
+                                          const QByteArray &sesion);
+
 class RecepcionRetenida final
 {
 public:
