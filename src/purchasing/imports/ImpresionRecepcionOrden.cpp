@@ -13,6 +13,7 @@
 #include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasBusquedas.h"
+#include "TablasFilas.h"
 #include "TextoComentario.h"
 
 #include <memory>

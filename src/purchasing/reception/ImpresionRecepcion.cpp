@@ -19,6 +19,7 @@
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasBusquedas.h"
+#include "TablasFilas.h"
 #include "TextoComentario.h"
 
 #include <memory>

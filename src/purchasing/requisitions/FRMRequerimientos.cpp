@@ -1,6 +1,7 @@
 #include "FRMRequerimientos.h"
 
 #include "Auditoria.h"
+#include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "ClsReqitems.h"
 #include "ComboMultiColumna.h"
@@ -23,6 +24,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
