@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsExtractc.h"
+#include "ListaYDetalle.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
@@ -70,6 +71,10 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    ListaYDetalle::Controles detalle() const
+    {
+        return {m_tabs, m_informa, m_panel1, m_panel2, m_rAcepta, m_rCancel};
+    }
     void armoPestanaLista();
     void armoPestanaDetalles();
     void conecto();
