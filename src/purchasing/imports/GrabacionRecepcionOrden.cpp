@@ -400,15 +400,8 @@ Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcionOrden &s)
     for (const Fila &f : s.filas) {
         if (f.Vacia())
             continue;
-        w.items << QStringList{f.item,
-                               f.articulo,
-                               f.descripcion,
-                               f.deposito,
-                               QString(),
-                               QString::number(f.cantidad),
-                               QString::number(f.precio)};
-        w.extras << QStringList{s.cabecera.despacho, f.partida};
-        w.series << QStringList{f.series};
+        w.AgregoFilaRecepcion(f.item, f.articulo, f.descripcion, f.deposito, f.cantidad, f.precio,
+                              s.cabecera.despacho, f.partida, f.series);
     }
     return w;
 }

@@ -219,15 +219,9 @@ Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcion &s)
         const FilaRecepcion &fila = s.items.filas[std::size_t(f)];
         if (fila.articulo.trimmed().isEmpty())
             continue;
-        w.items << QStringList{fila.item,
-                               fila.articulo,
-                               fila.descripcion,
-                               fila.deposito,
-                               QString(),
-                               QString::number(fila.Unidades),
-                               QString::number(fila.Precio)};
-        w.extras << QStringList{s.cabecera.despacho, fila.Partida};
-        w.series << QStringList{fila.Series};
+        w.AgregoFilaRecepcion(fila.item, fila.articulo, fila.descripcion, fila.deposito,
+                              fila.Unidades, fila.Precio, s.cabecera.despacho, fila.Partida,
+                              fila.Series);
     }
     return w;
 }
