@@ -1,9 +1,7 @@
 #include "ConfirmacionRecepcionOrden.h"
 
-#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrabacionRecepcionOrden.h"
-#include "ModificacionesServicioWeb.h"
 #include "PosteoDocumento.h"
 
 namespace RecepcionImportacion {
@@ -48,18 +46,10 @@ ConfirmacionRecepcionOrden::Fin ConfirmacionRecepcionOrden::Acepto(SesionRecepci
             c.numero, c.contable, c.movimiento.codigo, c.letra,
             [&s] { return Pendiente(s, QStringLiteral("N")); }, kTitulo))
         return Fin::Detenida;
-    if (DatosGenerales.NMOD == QLatin1String("GISP") && !m_retenida.Impresa()) {
-        const int r = Modificaciones::ValidoRecepcionServicioWeb(
-            c.contable, c.movimiento.codigo, c.numero, c.letra, c.leyenda, ItemsServicio(s));
-        if (r == 1)
-            return m_retenida.Detengo(1, QStringLiteral("Tabla"));
-        if (r == 2) {
-            // The service refuses this number: it is given up with its pending row.
-            if (m_retenida.DevuelvoNumero(kTitulo))
-                c.numero.clear();
-            return m_retenida.Detengo(1, QStringLiteral("Tabla"));
-        }
-    }
+    if (const std::optional<Fin> fin = m_retenida.ValidoServicioWeb(
+            c.contable, c.movimiento.codigo, c.numero, c.letra, c.leyenda,
+            [&s] { return ItemsServicio(s); }, kTitulo))
+        return *fin;
     const auto imprimo = [this, &s, &c] {
         c.comentario.clear();
         if (m_servicios.Imprimo)

@@ -32,14 +32,6 @@ clsConexion &cnRecepcionOrden()
     return *ConexionGestion;
 }
 
-// A refusal found inside the posting, told once the transaction has let its rows go.
-bool rechazoRecepcionOrden(const QString &texto, const QString &titulo)
-{
-    cnRecepcionOrden().MuestroFueraDeTransaccion(
-        [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo); });
-    return false;
-}
-
 const QString kSinDespacho(12, QLatin1Char('0'));
 
 // The row's supplier: its own, or the order's without a purchase order.
@@ -196,7 +188,7 @@ bool HayItemsParaRecepcionar(const SesionRecepcionOrden &s, const QString &titul
         return true;
     const QString texto = QStringLiteral("No hay items para recepcionar.");
     if (cnRecepcionOrden().EnTransaccion())
-        return rechazoRecepcionOrden(texto, titulo);
+        return Recepcion::RechazoEnPosteo(texto, titulo);
     Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo);
     return false;
 }
@@ -246,9 +238,10 @@ bool MarcoOrden(const SesionRecepcionOrden &s, const QString &titulo)
         return false;
     if (filas == 1)
         return true;
-    return rechazoRecepcionOrden(QStringLiteral("Los datos han sido cambiados por otra terminal. "
-                                                "Oprima ACEPTAR para volver a intentar."),
-                                 titulo);
+    return Recepcion::RechazoEnPosteo(
+        QStringLiteral("Los datos han sido cambiados por otra terminal. "
+                       "Oprima ACEPTAR para volver a intentar."),
+        titulo);
 }
 
 bool ActualizoItemsOrden(const SesionRecepcionOrden &s, const Fila &f)

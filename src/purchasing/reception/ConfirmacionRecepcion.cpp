@@ -234,18 +234,10 @@ Confirmacion::Fin Confirmacion::Acepto(SesionRecepcion &s)
     // What the print showed stands: a held reception is not asked its authorisation again.
     if (c.generaCtaCte && !m_retenida.Impresa() && !datosComprobante(s))
         return Fin::Retenida;
-    if (DatosGenerales.NMOD == QLatin1String("GISP") && !m_retenida.Impresa()) {
-        const int r = Modificaciones::ValidoRecepcionServicioWeb(
-            c.contable, c.codigoMovimiento, c.numero, c.letra, c.lugarEntrega, ItemsServicio(s));
-        if (r == 1)
-            return m_retenida.Detengo(1, QStringLiteral("Tabla"));
-        if (r == 2) {
-            // The service refuses this number: it is given up with its pending row.
-            if (m_retenida.DevuelvoNumero(kTitulo))
-                c.numero.clear();
-            return m_retenida.Detengo(1, QStringLiteral("Tabla"));
-        }
-    }
+    if (const std::optional<Fin> fin = m_retenida.ValidoServicioWeb(
+            c.contable, c.codigoMovimiento, c.numero, c.letra, c.lugarEntrega,
+            [&s] { return ItemsServicio(s); }, kTitulo))
+        return *fin;
     const auto imprimo = [this, &s, &c] {
         s.UmbralesPercepcion();
         c.comentario.clear();

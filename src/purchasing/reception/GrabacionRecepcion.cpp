@@ -42,14 +42,6 @@ clsConexion &cnRecepcion()
     return *ConexionGestion;
 }
 
-// A refusal found inside the posting, told once the transaction has let its rows go.
-bool rechazo(const QString &texto, const QString &titulo)
-{
-    cnRecepcion().MuestroFueraDeTransaccion(
-        [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo); });
-    return false;
-}
-
 // The order's rows held in key order before anything is written, so that two receptions of one
 // order follow each other, and the order read again under them.
 bool controloOrden(const SesionRecepcion &s, const QString &titulo)
@@ -67,13 +59,13 @@ bool controloOrden(const SesionRecepcion &s, const QString &titulo)
     ClsOccabeza orden;
     orden.setConexionActiva(cnRecepcion());
     if (!orden.Leer(c.proveedor, c.Orden()))
-        return rechazo(QStringLiteral("La Orden de Compra ") + c.Orden() +
-                           QStringLiteral(" ya no existe."),
-                       titulo);
+        return RechazoEnPosteo(QStringLiteral("La Orden de Compra ") + c.Orden() +
+                                   QStringLiteral(" ya no existe."),
+                               titulo);
     if (!orden.USRANULACION().trimmed().isEmpty())
-        return rechazo(QStringLiteral("La Orden de Compra está Anulada"), titulo);
+        return RechazoEnPosteo(QStringLiteral("La Orden de Compra está Anulada"), titulo);
     if (orden.USRAPROB().trimmed().isEmpty() && !RecibeNoAprobadas())
-        return rechazo(QStringLiteral("La Orden de Compra No está Aprobada"), titulo);
+        return RechazoEnPosteo(QStringLiteral("La Orden de Compra No está Aprobada"), titulo);
     if (c.tipo.tipo != QLatin1String("FP"))
         return true;
     Recordset abiertas;
@@ -83,7 +75,8 @@ bool controloOrden(const SesionRecepcion &s, const QString &titulo)
                            "CUMPLIDO <> 'S' AND BULTPED > BULTREC"),
             {c.proveedor, c.Orden()}, cnRecepcion(), titulo) == 0 &&
         !cnRecepcion().Fallo())
-        return rechazo(QStringLiteral("La orden de compra esta totalmente cumplida."), titulo);
+        return RechazoEnPosteo(QStringLiteral("La orden de compra esta totalmente cumplida."),
+                               titulo);
     return !cnRecepcion().Fallo();
 }
 
@@ -191,9 +184,9 @@ bool sinDuplicados(const SesionRecepcion &s, const QString &titulo)
     ClsItcabeza cabeza;
     cabeza.setConexionActiva(cnRecepcion());
     if (cabeza.Existe(c.contable, c.codigoMovimiento, c.numero, c.letra))
-        return rechazo(QStringLiteral("El Comprobante ") + c.numero +
-                           QStringLiteral(" ya fue registrado por otro puesto."),
-                       titulo);
+        return RechazoEnPosteo(QStringLiteral("El Comprobante ") + c.numero +
+                                   QStringLiteral(" ya fue registrado por otro puesto."),
+                               titulo);
     if (!c.generaCtaCte)
         return true;
     const NumerosCtaCte n = ArmoNumerosCtaCte(c);
@@ -203,9 +196,9 @@ bool sinDuplicados(const SesionRecepcion &s, const QString &titulo)
                                                DatosGenerales.PAIS) ||
         RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, c.nroRealS + c.nroReal,
                                                    c.tipo.tipoOriginal, c.letra, false))
-        return rechazo(QStringLiteral("El Comprobante del Proveedor ") + c.nroRealS + c.nroReal +
-                           QStringLiteral(" ya fue registrado."),
-                       titulo);
+        return RechazoEnPosteo(QStringLiteral("El Comprobante del Proveedor ") + c.nroRealS +
+                                   c.nroReal + QStringLiteral(" ya fue registrado."),
+                               titulo);
     return true;
 }
 
@@ -283,10 +276,11 @@ bool ActualizoItemOrden(const SesionRecepcion &s, const FilaRecepcion &fila, con
         return false;
     if (filas == 1)
         return true;
-    return rechazo(QStringLiteral("El item ") + item + QStringLiteral(" de la Orden de Compra ") +
-                       c.Orden() + QStringLiteral(" ya no es del artículo ") + fila.articulo +
-                       QStringLiteral(": la orden cambió en otro puesto."),
-                   titulo);
+    return RechazoEnPosteo(QStringLiteral("El item ") + item +
+                               QStringLiteral(" de la Orden de Compra ") + c.Orden() +
+                               QStringLiteral(" ya no es del artículo ") + fila.articulo +
+                               QStringLiteral(": la orden cambió en otro puesto."),
+                           titulo);
 }
 
 bool DistribuyoRecepcion(const SesionRecepcion &s, const FilaRecepcion &fila, const QString &titulo)
@@ -367,10 +361,10 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
         // An article gone since it was entered would leave its amounts in the totals without
         // its item: the posting is refused.
         if (!articulo.Leer(fila.articulo))
-            return rechazo(QStringLiteral("El artículo ") + fila.articulo +
-                               QStringLiteral(" del item ") + fila.item +
-                               QStringLiteral(" ya no existe."),
-                           titulo);
+            return RechazoEnPosteo(QStringLiteral("El artículo ") + fila.articulo +
+                                       QStringLiteral(" del item ") + fila.item +
+                                       QStringLiteral(" ya no existe."),
+                                   titulo);
         if (articulo.INVENTARIO() == QLatin1String("S") && fila.Unidades == 0)
             continue;
         SesionFacturacion::ItemActual &item = s.calculo;

@@ -1,7 +1,10 @@
 #include "RecepcionRetenida.h"
 
 #include "ClsItcabeza.h"
+#include "Conexiones.h"
 #include "ConsultaGestion.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "Transaccion.h"
 
 #include <algorithm>
@@ -12,6 +15,13 @@ bool SinNumero(const QString &numero)
 {
     const QString t = numero.trimmed();
     return t.isEmpty() || std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0'; });
+}
+
+bool RechazoEnPosteo(const QString &texto, const QString &titulo)
+{
+    ConexionGestion->MuestroFueraDeTransaccion(
+        [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo); });
+    return false;
 }
 
 ComprobantePendiente::Datos FilaPendiente(const QString &numero, const QString &codigo,
@@ -71,6 +81,24 @@ bool RecepcionRetenida::DevuelvoNumero(const QString &titulo)
         return false;
     Suelto();
     return true;
+}
+
+std::optional<RecepcionRetenida::Fin>
+RecepcionRetenida::ValidoServicioWeb(const QDate &fecha, const QString &codigo, QString &numero,
+                                     const QString &letra, const QString &comentario,
+                                     const std::function<Modificaciones::ItemsServicioWeb()> &items,
+                                     const QString &titulo)
+{
+    if (DatosGenerales.NMOD != QLatin1String("GISP") || m_impresa)
+        return std::nullopt;
+    const int r = Modificaciones::ValidoRecepcionServicioWeb(fecha, codigo, numero, letra,
+                                                             comentario, items());
+    if (r != 1 && r != 2)
+        return std::nullopt;
+    // The service refuses this number: it is given up with its pending row.
+    if (r == 2 && DevuelvoNumero(titulo))
+        numero.clear();
+    return Detengo(1, QStringLiteral("Tabla"));
 }
 
 std::optional<RecepcionRetenida::Fin>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComprobantePendiente.h"
+#include "ModificacionesServicioWeb.h"
 #include "NumeracionSugerida.h"
 #include "PosteoDocumento.h"
 
@@ -28,6 +29,10 @@ struct Foco
 
 // A number typed as branch and number counts as missing when it is blank or only zeros.
 bool SinNumero(const QString &numero);
+
+// A refusal found inside a reception's posting: false, and its message shown once the
+// transaction has let its rows go.
+bool RechazoEnPosteo(const QString &texto, const QString &titulo);
 
 // A reception's pending row: its number, code and letter, its state ("N" numbered, "I"
 // printed) and the session it resumes from.
@@ -67,6 +72,15 @@ public:
     bool Impresa() const { return m_impresa; }
     ComprobantePendiente *Pendiente() const { return m_pendiente.get(); }
 
+    // Installation GISP's validation of a reception not yet printed, its rows given by `items`:
+    // nothing when it passes (or for any other installation); refused, the end with the focus
+    // on the items, and a number the service refuses given up with its pending row (`numero`
+    // cleared).
+    std::optional<Fin>
+    ValidoServicioWeb(const QDate &fecha, const QString &codigo, QString &numero,
+                      const QString &letra, const QString &comentario,
+                      const std::function<Modificaciones::ItemsServicioWeb()> &items,
+                      const QString &titulo);
     // The number given back: its pending row deleted in a transaction of its own; false (and
     // still held) when that fails.
     bool DevuelvoNumero(const QString &titulo);
