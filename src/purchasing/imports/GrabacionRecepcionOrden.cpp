@@ -1,6 +1,7 @@
 #include "GrabacionRecepcionOrden.h"
 
 #include "Auditoria.h"
+#include "ClaveRecepcion.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
@@ -50,12 +51,7 @@ bool graboCabezaOrden(const SesionRecepcionOrden &s)
 {
     const Cabecera &c = s.cabecera;
     ClsItcabeza h;
-    h.setConexionActiva(cnRecepcionOrden());
-    h.Limpiar();
-    h.setFECEMISION(c.contable);
-    h.setCODMOV(c.movimiento.codigo);
-    h.setNROCOMP(c.numero);
-    h.setLETRA(c.letra);
+    Recepcion::EmpiezoFila(h, c.contable, c.movimiento.codigo, c.numero, c.letra);
     h.setCLIENTE(c.proveedor);
     h.setTRANSPORTE(c.transporte);
     h.setFECVENC(c.contable);
@@ -78,12 +74,7 @@ bool graboItemOrden(const SesionRecepcionOrden &s, const Fila &f, const ClsArtic
                     const QString &numeroItem, ClsItitems &it)
 {
     const Cabecera &c = s.cabecera;
-    it.setConexionActiva(cnRecepcionOrden());
-    it.Limpiar();
-    it.setFECEMISION(c.contable);
-    it.setCODMOV(c.movimiento.codigo);
-    it.setNROCOMP(c.numero);
-    it.setLETRA(c.letra);
+    Recepcion::EmpiezoFila(it, c.contable, c.movimiento.codigo, c.numero, c.letra);
     it.setITEM(numeroItem);
     it.setARTICULO(f.articulo);
     if (articulo.MODIFDESCR() == QLatin1String("S"))

@@ -3,6 +3,7 @@
 #include "AsientoRecepcion.h"
 #include "Auditoria.h"
 #include "CabeceraRecepcion.h"
+#include "ClaveRecepcion.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
@@ -84,12 +85,7 @@ bool graboCabeza(const SesionRecepcion &s)
 {
     const Cabecera &c = s.cabecera;
     ClsItcabeza h;
-    h.setConexionActiva(cnRecepcion());
-    h.Limpiar();
-    h.setFECEMISION(c.contable);
-    h.setCODMOV(c.codigoMovimiento);
-    h.setNROCOMP(c.numero);
-    h.setLETRA(c.letra);
+    EmpiezoFila(h, c.contable, c.codigoMovimiento, c.numero, c.letra);
     h.setCLIENTE(c.proveedor);
     h.setTRANSPORTE(c.transporte);
     h.setFECVENC(c.vencimiento);
@@ -128,12 +124,7 @@ bool graboItem(const SesionRecepcion &s, const FilaRecepcion &f,
                const QString &numeroItem, ClsItitems &it)
 {
     const Cabecera &c = s.cabecera;
-    it.setConexionActiva(cnRecepcion());
-    it.Limpiar();
-    it.setFECEMISION(c.contable);
-    it.setCODMOV(c.codigoMovimiento);
-    it.setNROCOMP(c.numero);
-    it.setLETRA(c.letra);
+    EmpiezoFila(it, c.contable, c.codigoMovimiento, c.numero, c.letra);
     it.setITEM(numeroItem);
     it.setARTICULO(f.articulo);
     if (articulo.MODIFDESCR() == QLatin1String("S"))
