@@ -21,6 +21,24 @@ struct ItemsServicioWeb
     QList<QStringList> items;
     QList<QStringList> extras;
     QList<QStringList> series;
+
+    // A reception's row: its entry deposit, its quantity and price as plain numbers, the
+    // reception's dispatch, the row's lot and its serials.
+    void AgregoFilaRecepcion(const QString &item, const QString &articulo,
+                             const QString &descripcion, const QString &deposito, double cantidad,
+                             double precio, const QString &despacho, const QString &partida,
+                             const QString &serie)
+    {
+        items << QStringList{item,
+                             articulo,
+                             descripcion,
+                             deposito,
+                             QString(),
+                             QString::number(cantidad),
+                             QString::number(precio)};
+        extras << QStringList{despacho, partida};
+        series << QStringList{serie};
+    }
 };
 
 bool EnvioArticuloServicioWeb(const QString &articulo, const QString &descripcion,

@@ -1,22 +1,14 @@
 #include "ConfirmacionRecepcionOrden.h"
 
-#include "ClsItcabeza.h"
-#include "ConsultaGestion.h"
-#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrabacionRecepcionOrden.h"
-#include "ModificacionesServicioWeb.h"
 #include "PosteoDocumento.h"
-#include "Transaccion.h"
-
-#include <algorithm>
 
 namespace RecepcionImportacion {
 
 bool SinNumeroProveedor(const Cabecera &c)
 {
-    const QString t = QString(c.nroRealS + c.nroReal).trimmed();
-    return t.isEmpty() || std::all_of(t.begin(), t.end(), [](QChar ch) { return ch == u'0'; });
+    return Recepcion::SinNumero(c.nroRealS + c.nroReal);
 }
 
 std::optional<FocoRecepcion> ControloAceptar(const SesionRecepcionOrden &s)
@@ -39,99 +31,35 @@ ConfirmacionRecepcionOrden::ConfirmacionRecepcionOrden(ServiciosRecepcion servic
 {
 }
 
-ConfirmacionRecepcionOrden::~ConfirmacionRecepcionOrden()
-{
-    Suelto();
-}
-
-void ConfirmacionRecepcionOrden::Suelto()
-{
-    if (m_pendiente)
-        m_pendiente->Suelto();
-    m_pendiente.reset();
-    m_impreso = false;
-}
-
-ConfirmacionRecepcionOrden::Fin ConfirmacionRecepcionOrden::detengo(int pestania,
-                                                                    const QString &control)
-{
-    m_foco = {pestania, control};
-    return m_pendiente ? Fin::Retenida : Fin::Detenida;
-}
-
-void ConfirmacionRecepcionOrden::devuelvoNumero(SesionRecepcionOrden &s)
-{
-    Transaccion t(Gestion());
-    if (t.Iniciada() && m_pendiente->Borro(kTitulo) && t.commit()) {
-        Suelto();
-        s.cabecera.numero.clear();
-    }
-}
+ConfirmacionRecepcionOrden::~ConfirmacionRecepcionOrden() = default;
 
 ConfirmacionRecepcionOrden::Fin ConfirmacionRecepcionOrden::Acepto(SesionRecepcionOrden &s)
 {
     Cabecera &c = s.cabecera;
-    m_foco = {};
+    m_retenida.Empiezo();
     if (const std::optional<FocoRecepcion> f = ControloAceptar(s))
-        return detengo(f->pestania, f->control);
-    if (!m_pendiente) {
-        m_pendiente = PosteoDocumento::NumeroElegido(
+        return m_retenida.Detengo(f->pestania, f->control);
+    if (!m_retenida.Numerada(
             ComprobantePendiente::RecepcionImportacion,
             m_servicios.PidoNumero ? std::function([this, &s] { return m_servicios.PidoNumero(s); })
                                    : std::function<std::optional<NumeracionSugerida::Eleccion>()>(),
-            [&c](const QString &numero) { c.numero = numero; },
-            [&c](bool mostrar) {
-                ClsItcabeza cabeza;
-                cabeza.setConexionActiva(Gestion());
-                return cabeza.Existe(c.contable, c.movimiento.codigo, c.numero, c.letra, mostrar);
-            },
-            [&s] { return Pendiente(s, QStringLiteral("N")); }, kTitulo);
-        if (!m_pendiente)
-            return Fin::Detenida;
-    }
-    if (DatosGenerales.NMOD == QLatin1String("GISP") && !m_impreso) {
-        const int r = Modificaciones::ValidoRecepcionServicioWeb(
-            c.contable, c.movimiento.codigo, c.numero, c.letra, c.leyenda, ItemsServicio(s));
-        if (r == 1)
-            return detengo(1, QStringLiteral("Tabla"));
-        if (r == 2) {
-            // The service refuses this number: it is given up with its pending row.
-            devuelvoNumero(s);
-            return detengo(1, QStringLiteral("Tabla"));
-        }
-    }
-    if (!m_impreso) {
+            c.numero, c.contable, c.movimiento.codigo, c.letra,
+            [&s] { return Pendiente(s, QStringLiteral("N")); }, kTitulo))
+        return Fin::Detenida;
+    if (const std::optional<Fin> fin = m_retenida.ValidoServicioWeb(
+            c.contable, c.movimiento.codigo, c.numero, c.letra, c.leyenda,
+            [&s] { return ItemsServicio(s); }, kTitulo))
+        return *fin;
+    const auto imprimo = [this, &s, &c] {
         c.comentario.clear();
         if (m_servicios.Imprimo)
             m_servicios.Imprimo(s);
-        m_impreso = true;
-        // Resumed on a row that still said "not printed", a crash before the commit would have
-        // its voucher printed twice.
-        if (!m_pendiente->Actualizo(Pendiente(s, QStringLiteral("I")), kTitulo)) {
-            if (m_pendiente->PorOtroPuesto()) {
-                m_pendiente.reset();
-                m_impreso = false;
-                return Fin::Registrada;
-            }
-            return Fin::Retenida;
-        }
-    }
-    switch (Registro(s, m_pendiente.get(), kTitulo)) {
-    case PosteoDocumento::Fin::Registrado:
-    case PosteoDocumento::Fin::PorOtroPuesto:
-        m_pendiente.reset();
-        m_impreso = false;
-        return Fin::Registrada;
-    case PosteoDocumento::Fin::Fallido:
-        break;
-    }
-    // Given up by the posting (the order was received elsewhere): nothing is left to post.
-    if (!m_pendiente->Tiene()) {
-        m_pendiente.reset();
-        m_impreso = false;
-        return Fin::Registrada;
-    }
-    return Fin::Retenida;
+    };
+    if (const std::optional<Fin> fin = m_retenida.ImprimoUnaVez(
+            imprimo, [&s] { return Pendiente(s, QStringLiteral("I")); }, kTitulo))
+        return *fin;
+    // Given up by the posting (the order was received elsewhere), nothing is left to post.
+    return m_retenida.Registrada(Registro(s, m_retenida.Pendiente(), kTitulo));
 }
 
 } // namespace RecepcionImportacion

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComprobantePendiente.h"
 #include "NumeracionSugerida.h"
+#include "RecepcionRetenida.h"
 #include "SesionRecepcionOrden.h"
 
 #include <QString>
@@ -18,11 +18,7 @@
 namespace RecepcionImportacion {
 
 // Where a refusal sends the user: the tab (0 "&Datos Básicos", 1 "&Items") and the control.
-struct FocoRecepcion
-{
-    int pestania = -1;
-    QString control;
-};
+using FocoRecepcion = Recepcion::Foco;
 
 struct ServiciosRecepcion
 {
@@ -44,11 +40,7 @@ std::optional<FocoRecepcion> ControloAceptar(const SesionRecepcionOrden &s);
 class ConfirmacionRecepcionOrden final
 {
 public:
-    enum class Fin {
-        Detenida,   // a check or the number stopped it; nothing is held, or the held stays
-        Registrada, // posted, or given up because it can never be: the window clears
-        Retenida    // numbered (and printed) but not posted: the next press posts it
-    };
+    using Fin = Recepcion::RecepcionRetenida::Fin;
 
     explicit ConfirmacionRecepcionOrden(ServiciosRecepcion servicios);
     ~ConfirmacionRecepcionOrden();
@@ -56,19 +48,14 @@ public:
     ConfirmacionRecepcionOrden &operator=(const ConfirmacionRecepcionOrden &) = delete;
 
     Fin Acepto(SesionRecepcionOrden &s);
-    const FocoRecepcion &Destino() const { return m_foco; }
-    bool Retenida() const { return m_pendiente != nullptr; }
+    const FocoRecepcion &Destino() const { return m_retenida.Destino(); }
+    bool Retenida() const { return m_retenida.Retenida(); }
     // The reception given up: its pending row let go with its number, which stays used.
-    void Suelto();
+    void Suelto() { m_retenida.Suelto(); }
 
 private:
-    Fin detengo(int pestania, const QString &control);
-    void devuelvoNumero(SesionRecepcionOrden &s);
-
     ServiciosRecepcion m_servicios;
-    std::unique_ptr<ComprobantePendiente> m_pendiente;
-    bool m_impreso = false;
-    FocoRecepcion m_foco;
+    Recepcion::RecepcionRetenida m_retenida;
 };
 
 } // namespace RecepcionImportacion

@@ -13,7 +13,6 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtRecOrdenCarga.h"
-#include "FRMComentario.h"
 #include "FRMConsultaOrdenes.h"
 #include "FRMNumera.h"
 #include "GrabacionRecepcionOrden.h"
@@ -38,6 +37,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -114,21 +114,13 @@ QString ceros(const QString &texto, int largo)
 } // namespace
 
 FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
-    : QWidget(padre), PNLCabeza(new QFrame), LBLOrden(new QLabel), TBLDatos(new QTabWidget),
-      m_lineas(0, 11), m_tabla(new GrillaArreglo), m_grillaTalles(new GrillaArreglo),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : Ventana(padre, QStringLiteral("FRMRecepcionOrden"), RI::kTitulo,
+              QStringLiteral("TXTOrdenImp")),
+      LBLOrden(new QLabel), m_lineas(0, 11), m_grillaTalles(new GrillaArreglo)
 {
     Sistema::RelojDeArena reloj;
-    setObjectName(QStringLiteral("FRMRecepcionOrden"));
-    setWindowTitle(RI::kTitulo);
-    PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     LBLOrden->setObjectName(QStringLiteral("LBLOrden"));
-    TBLDatos->setObjectName(QStringLiteral("TBLDatos"));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, camposCabezaOrden());
     (new QVBoxLayout(PNLCabeza))->addLayout(m_cabeza->Disposicion());
@@ -167,16 +159,8 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
         },
         [this](int tecla) { TeclaItems(tecla); });
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PNLCabeza);
     // The order's rates and reception as read, under the header.
-    todo->addWidget(LBLOrden);
-    todo->addWidget(TBLDatos, 1);
-    todo->addLayout(botones);
+    armo(LBLOrden);
 
     RutinasGenerales::InicializoFormulario(this);
     cargoCombos();
@@ -249,17 +233,7 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
         p.casilla = qint16(s.cabecera.movimiento.casilla.toInt());
         return EligoNumeracion(p);
     };
-    PidoComentario = [this] {
-        FRMComentario comentario(this);
-        comentario.exec();
-    };
-    PreguntoAutomatica = [] {
-        return Dialogos::MsgBox(QStringLiteral("Si desea Aceptar automáticamente los ítems "
-                                               "seleccione SI, si desea Aceptar manualmente los "
-                                               "ítems seleccione NO."),
-                                Dialogos::Icono::Pregunta, RI::kTitulo,
-                                Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
-    };
+    PreguntoAutomatica = [] { return VentanaRecepcion::PreguntoAutomatica(RI::kTitulo); };
     RI::ServiciosRecepcion servicios;
     servicios.PidoNumero = [this](const RI::SesionRecepcionOrden &s) {
         return Numera ? Numera(s) : std::nullopt;
@@ -278,15 +252,6 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
 }
 
 FRMRecepcionOrden::~FRMRecepcionOrden() = default;
-
-QWidget *FRMRecepcionOrden::Control(const QString &nombre) const
-{
-    if (QWidget *w = m_cabeza->Control(nombre))
-        return w;
-    if (QWidget *w = m_datos->Control(nombre))
-        return w;
-    return findChild<QWidget *>(nombre);
-}
 
 void FRMRecepcionOrden::cargoCombos()
 {
@@ -327,15 +292,7 @@ void FRMRecepcionOrden::limpioPantalla()
                                "COMOrigen", "TXTEmbarque"})
         Control(QString::fromLatin1(nombre))->setEnabled(true);
     m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(true);
-    PNLCabeza->setEnabled(true);
-    {
-        const QSignalBlocker quieto(TBLDatos);
-        TBLDatos->setCurrentIndex(0);
-        m_pestania = 0;
-    }
-    TBLDatos->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDCancelar->setEnabled(true);
+    abroCabecera();
     muestroItems();
 }
 
@@ -475,15 +432,6 @@ void FRMRecepcionOrden::consultoOrden(QLineEdit *campo)
         RutinasGenerales::DoyFoco(Control(QStringLiteral("COMCodMovimiento")));
 }
 
-void FRMRecepcionOrden::vuelvoA(int pestania, const QString &foco)
-{
-    const QSignalBlocker quieto(TBLDatos);
-    TBLDatos->setCurrentIndex(pestania);
-    m_pestania = pestania;
-    if (!foco.isEmpty())
-        RutinasGenerales::DoyFoco(Control(foco));
-}
-
 bool FRMRecepcionOrden::entroAItems()
 {
     // Before the header is checked there is no order to load the items of.
@@ -615,10 +563,7 @@ void FRMRecepcionOrden::TeclaItems(int tecla)
             }
         }
     } else if (tecla == Qt::Key_Delete && conArticulo &&
-               Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el(los) item(s) "
-                                               "seleccionado(s) ?"),
-                                Dialogos::Icono::Pregunta, RI::kTitulo, Dialogos::Botones::SiNo,
-                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+               VentanaRecepcion::ConfirmoEliminacion(RI::kTitulo)) {
         QList<int> filas = m_tabla->FilasSeleccionadas();
         if (filas.isEmpty())
             filas = {actual};
@@ -642,36 +587,19 @@ void FRMRecepcionOrden::Confirmo()
     setEnabled(false);
     const RI::ConfirmacionRecepcionOrden::Fin fin = m_confirmacion->Acepto(m_s);
     setEnabled(true);
-    if (fin == RI::ConfirmacionRecepcionOrden::Fin::Registrada) {
-        limpioPantalla();
-        RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTOrdenImp")));
-        return;
-    }
     // Refused or held under its number, the reception keeps what was typed.
-    const RI::FocoRecepcion &f = m_confirmacion->Destino();
-    if (f.pestania >= 0)
-        vuelvoA(f.pestania, f.control == QLatin1String("Tabla") ? QString() : f.control);
-    if (f.control == QLatin1String("Tabla"))
-        m_tabla->Vista()->setFocus(Qt::OtherFocusReason);
+    termino(fin == RI::ConfirmacionRecepcionOrden::Fin::Registrada, m_confirmacion->Destino());
 }
 
 void FRMRecepcionOrden::Cancelo()
 {
-    if (control<QLineEdit>("TXTOrdenImp")->text().trimmed().isEmpty()) {
-        close();
-        return;
-    }
-    if (m_confirmacion->Retenida() &&
-        !VentanaRecepcion::AbandonoRetenida(m_s.cabecera.numero, RI::kTitulo))
-        return;
-    m_confirmacion->Suelto();
-    limpioPantalla();
-    RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTOrdenImp")));
+    cancelo(control<QLineEdit>("TXTOrdenImp")->text().trimmed().isEmpty(),
+            m_confirmacion->Retenida(), m_s.cabecera.numero);
 }
 
 EfectoEnter FRMRecepcionOrden::AlEnter(QWidget *control)
 {
-    if (control == m_tabla || m_tabla->isAncestorOf(control))
+    if (enGrilla(control))
         return EfectoEnter::DelControl;
     if (control == this->control<QPushButton>("CMDContinuar")) {
         Continuo();
@@ -731,11 +659,4 @@ bool FRMRecepcionOrden::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return QWidget::eventFilter(objeto, evento);
-}
-
-void FRMRecepcionOrden::closeEvent(QCloseEvent *evento)
-{
-    // A reception numbered and not posted keeps its pending row for the next opening.
-    m_confirmacion->Suelto();
-    QWidget::closeEvent(evento);
 }

@@ -1,6 +1,7 @@
 #include "GrabacionRecepcionOrden.h"
 
 #include "Auditoria.h"
+#include "ClaveRecepcion.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
@@ -8,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "PerfilUsuario.h"
+#include "RecepcionRetenida.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
@@ -31,14 +33,6 @@ clsConexion &cnRecepcionOrden()
     return *ConexionGestion;
 }
 
-// A refusal found inside the posting, told once the transaction has let its rows go.
-bool rechazoRecepcionOrden(const QString &texto, const QString &titulo)
-{
-    cnRecepcionOrden().MuestroFueraDeTransaccion(
-        [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo); });
-    return false;
-}
-
 const QString kSinDespacho(12, QLatin1Char('0'));
 
 // The row's supplier: its own, or the order's without a purchase order.
@@ -57,12 +51,7 @@ bool graboCabezaOrden(const SesionRecepcionOrden &s)
 {
     const Cabecera &c = s.cabecera;
     ClsItcabeza h;
-    h.setConexionActiva(cnRecepcionOrden());
-    h.Limpiar();
-    h.setFECEMISION(c.contable);
-    h.setCODMOV(c.movimiento.codigo);
-    h.setNROCOMP(c.numero);
-    h.setLETRA(c.letra);
+    Recepcion::EmpiezoFila(h, c.contable, c.movimiento.codigo, c.numero, c.letra);
     h.setCLIENTE(c.proveedor);
     h.setTRANSPORTE(c.transporte);
     h.setFECVENC(c.contable);
@@ -85,12 +74,7 @@ bool graboItemOrden(const SesionRecepcionOrden &s, const Fila &f, const ClsArtic
                     const QString &numeroItem, ClsItitems &it)
 {
     const Cabecera &c = s.cabecera;
-    it.setConexionActiva(cnRecepcionOrden());
-    it.Limpiar();
-    it.setFECEMISION(c.contable);
-    it.setCODMOV(c.movimiento.codigo);
-    it.setNROCOMP(c.numero);
-    it.setLETRA(c.letra);
+    Recepcion::EmpiezoFila(it, c.contable, c.movimiento.codigo, c.numero, c.letra);
     it.setITEM(numeroItem);
     it.setARTICULO(f.articulo);
     if (articulo.MODIFDESCR() == QLatin1String("S"))
@@ -195,7 +179,7 @@ bool HayItemsParaRecepcionar(const SesionRecepcionOrden &s, const QString &titul
         return true;
     const QString texto = QStringLiteral("No hay items para recepcionar.");
     if (cnRecepcionOrden().EnTransaccion())
-        return rechazoRecepcionOrden(texto, titulo);
+        return Recepcion::RechazoEnPosteo(texto, titulo);
     Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo);
     return false;
 }
@@ -245,9 +229,10 @@ bool MarcoOrden(const SesionRecepcionOrden &s, const QString &titulo)
         return false;
     if (filas == 1)
         return true;
-    return rechazoRecepcionOrden(QStringLiteral("Los datos han sido cambiados por otra terminal. "
-                                                "Oprima ACEPTAR para volver a intentar."),
-                                 titulo);
+    return Recepcion::RechazoEnPosteo(
+        QStringLiteral("Los datos han sido cambiados por otra terminal. "
+                       "Oprima ACEPTAR para volver a intentar."),
+        titulo);
 }
 
 bool ActualizoItemsOrden(const SesionRecepcionOrden &s, const Fila &f)
@@ -399,28 +384,17 @@ Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcionOrden &s)
     for (const Fila &f : s.filas) {
         if (f.Vacia())
             continue;
-        w.items << QStringList{f.item,
-                               f.articulo,
-                               f.descripcion,
-                               f.deposito,
-                               QString(),
-                               QString::number(f.cantidad),
-                               QString::number(f.precio)};
-        w.extras << QStringList{s.cabecera.despacho, f.partida};
-        w.series << QStringList{f.series};
+        w.AgregoFilaRecepcion(f.item, f.articulo, f.descripcion, f.deposito, f.cantidad, f.precio,
+                              s.cabecera.despacho, f.partida, f.series);
     }
     return w;
 }
 
 ComprobantePendiente::Datos Pendiente(const SesionRecepcionOrden &s, const QString &estado)
 {
-    ComprobantePendiente::Datos d;
-    d.numero = s.cabecera.numero;
-    d.codigo = s.cabecera.movimiento.codigo;
-    d.letra = s.cabecera.letra;
-    d.estado = estado;
-    d.sesion = s.SesionEnTexto();
-    return d;
+    const Cabecera &c = s.cabecera;
+    return Recepcion::FilaPendiente(c.numero, c.movimiento.codigo, c.letra, estado,
+                                    s.SesionEnTexto());
 }
 
 PosteoDocumento::Posteo PosteoDe(const SesionRecepcionOrden &s, const QString &titulo)

@@ -1,9 +1,8 @@
 #include "ImpresionRecepcionOrden.h"
 
 #include "ClsArticulo.h"
-#include "ClsProveedo.h"
+#include "ComprobanteRecibido.h"
 #include "Conexiones.h"
-#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "GrabacionRecepcionOrden.h"
 #include "RegistroListado.h"
@@ -13,8 +12,8 @@
 #include "RutinasDorselTextos.h"
 #include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
+#include "TablasFilas.h"
 #include "TextoComentario.h"
 
 #include <memory>
@@ -26,27 +25,17 @@ namespace {
 
 using CorridaComprobante::FilaCopia;
 
-QString fechaImpresaOrden(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString();
-}
-
 void lugarOrden(QStringList &textos, QList<double> &numeros)
 {
     CorridaComprobante::LugarParaCampos(textos, numeros, 71);
 }
 
-struct ItemImpresoOrden
-{
-    int fila = 0;
-    std::unique_ptr<ClsArticulo> articulo;
-};
-
-class DocumentoRecepcionOrden final : public CorridaComprobante::Documento
+class DocumentoRecepcionOrden final : public Recepcion::ComprobanteRecibido
 {
 public:
     explicit DocumentoRecepcionOrden(SesionRecepcionOrden &s)
-        : m_s(s), m_c(s.cabecera), m_fp(s.cabecera.movimiento.tipo == QLatin1String("FP"))
+        : ComprobanteRecibido(s.cabecera.monedaImpresion), m_s(s), m_c(s.cabecera),
+          m_fp(s.cabecera.movimiento.tipo == QLatin1String("FP"))
     {
         leoDatos();
     }
@@ -66,7 +55,6 @@ public:
         r.DatosMail[0] = fila.nombre;
         r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(NombreDocumentoOrden(m_c));
     }
-    int CopiasDeFila(const FilaCopia &fila) const override { return qMax(1, fila.copia.copias); }
     CorridaComprobante::Paginacion Hojas() const override
     {
         return CorridaComprobante::Paginacion::AreaFija;
@@ -79,7 +67,6 @@ public:
     }
     void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
                         QList<double> &n) override;
-    int CantidadItems() const override { return int(m_impresos.size()); }
     void CamposItem(int item, QStringList &a, QList<double> &n) override;
     void AcumuloItem(int item, const QList<double> &n) override;
     void CamposTransporte(QStringList &a, QList<double> &n) override
@@ -99,7 +86,6 @@ public:
 
 private:
     void leoDatos();
-    bool imprimeExtranjera() const { return m_c.monedaImpresion == QLatin1String("E"); }
     // The row's unit cost, in the origin currency, in the print currency and in the other one.
     double enImpresion(double v) const { return convierto(v, imprimeExtranjera()); }
     double enOtra(double v) const { return convierto(v, !imprimeExtranjera()); }
@@ -116,67 +102,39 @@ private:
         return extranjera ? RutinasGenerales::RedondeoDosDecimales(v)
                           : RutinasGenerales::RedondeoImportes(v);
     }
-    QString nombreMoneda(bool impresion) const
-    {
-        const bool extranjera = imprimeExtranjera() == impresion;
-        return (extranjera ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal).trimmed();
-    }
     // What the header and the foot of an internal reception (not "FP") both print: date, copy,
     // number, legends and the account charged.
     void camposInternos(QStringList &a) const
     {
-        a[1] = fechaImpresaOrden(m_c.contable);
+        a[1] = fecha(m_c.contable);
         a[2] = m_fila->nombre;
-        a[3] = numero();
+        a[3] = numeroImpreso(m_c.numero);
         a[6] = m_c.leyenda;
         a[7] = m_fila->copia.leyenda;
         a[18] = m_c.cuenta;
         a[20] = m_c.centroCostos;
         a[21] = m_c.nombreImputacion;
     }
-    QString numero() const
-    {
-        return m_c.numero.trimmed().isEmpty()
-                   ? QString()
-                   : RutinasDorsel::FormateoNumeroComprobante(m_c.numero, DatosGenerales.PAIS);
-    }
 
     SesionRecepcionOrden &m_s;
     Cabecera &m_c;
     const bool m_fp;
-    const FilaCopia *m_fila = nullptr;
-    double m_valor = 1; // 0 on a copy that prints no amounts
-    ClsProveedo m_proveedor;
-    QStringList m_auxiliares = QStringList(4);
-    QString m_transporte, m_domicilioTransporte, m_campoTransporte, m_origen, m_aduana;
-    std::vector<ItemImpresoOrden> m_impresos;
+    QString m_aduana;
     double m_cantidad = 0, m_importe = 0, m_bultos = 0, m_total = 0, m_totalOtra = 0;
 };
 
 void DocumentoRecepcionOrden::leoDatos()
 {
-    m_proveedor.setConexionActiva(Gestion());
-    if (m_proveedor.Leer(m_c.proveedor))
-        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), m_proveedor, m_auxiliares);
-    while (m_auxiliares.size() < 4)
-        m_auxiliares << QString();
-    QString funcion, postal;
-    RutinasSarvel::LeoTransporte(m_c.transporte, m_transporte, m_domicilioTransporte,
-                                 m_campoTransporte, postal, false, funcion);
-    RutinasSarvel::LeoOrigen(m_c.origen, m_origen, false, funcion);
+    leoProveedor(m_c.proveedor);
+    leoTransporte(m_c.transporte, m_c.origen);
     m_aduana = m_c.nombreAduana;
     if (m_aduana.isEmpty())
         RutinasSarvel::DescripcionAduana(m_c.aduana, m_aduana);
     // The rows the posting posts.
     for (int f = 0; f < int(m_s.filas.size()); ++f) {
         const Fila &r = m_s.filas[std::size_t(f)];
-        if (r.Vacia())
-            continue;
-        auto a = std::make_unique<ClsArticulo>();
-        a->setConexionActiva(Gestion());
-        if (!a->Leer(r.articulo) || (a->INVENTARIO() == QLatin1String("S") && r.cantidad == 0))
-            continue;
-        m_impresos.push_back({f, std::move(a)});
+        if (!r.Vacia())
+            tomoItem(f, r.articulo, r.cantidad);
     }
 }
 
@@ -200,29 +158,18 @@ void DocumentoRecepcionOrden::CamposCabecera(const CorridaComprobante::Hoja &, Q
     a[5] = m_proveedor.LOCALIDAD().trimmed();
     a[7] = m_proveedor.Cuit().trimmed();
     a[8] = m_proveedor.IGRBRT().trimmed();
-    for (int i = 0; i < 4; ++i)
-        a[10 + i] = m_auxiliares.at(i);
-    a[14] = m_fila->nombre;
-    a[15] = numero();
-    a[17] = fechaImpresaOrden(c.contable);
+    cabeceraProveedor(a, c.numero);
+    a[17] = fecha(c.contable);
     a[29] = c.leyenda;
-    for (int i = 0; i < 4; ++i)
-        a[30 + i] = TextoComentario[std::size_t(i)];
-    a[34] = m_transporte.trimmed();
-    a[35] = m_domicilioTransporte.trimmed();
-    a[36] = m_campoTransporte.trimmed();
-    a[37] = m_fila->copia.leyenda;
-    a[45] = m_proveedor.TELEFONOS().trimmed();
 }
 
 void DocumentoRecepcionOrden::CamposItem(int item, QStringList &a, QList<double> &n)
 {
     lugarOrden(a, n);
-    const ItemImpresoOrden &it = m_impresos[std::size_t(item)];
+    const ItemImpreso &it = m_impresos[std::size_t(item)];
     const Fila &r = m_s.filas[std::size_t(it.fila)];
     const ClsArticulo &art = *it.articulo;
     const Cabecera &c = m_c;
-    QString nombre, funcion;
     a[1] = r.articulo;
     a[2] = r.descripcion;
     a[12] = r.itemOrden;
@@ -240,30 +187,24 @@ void DocumentoRecepcionOrden::CamposItem(int item, QStringList &a, QList<double>
         a[44] = c.anioDespacho;
     }
     RutinasDorsel::CargoTallesImpresion(art.CODTALLE(), a, r.talles);
-    if (r.cantidad != 0 && art.NROSERIE() == QLatin1String("S")) {
-        const QStringList campos =
-            RutinasDorsel::CamposDeSeries(RutinasDorsel::TrozosSeries(r.series, kLargoSerie), 64);
-        for (int i = 0; i < campos.size(); ++i)
-            a[19 + i] = campos.at(i).trimmed().isEmpty() ? QString() : campos.at(i);
-    }
+    if (r.cantidad != 0 && art.NROSERIE() == QLatin1String("S"))
+        series(a, r.series);
     a[30] = art.CODBARRAS().trimmed();
     a[31] = art.FABRICANTE().trimmed();
-    QStringList auxiliares;
-    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
-    while (auxiliares.size() < 4)
-        auxiliares << QString();
-    QString marca, origen;
-    RutinasSarvel::LeoMarca(art.MARCA(), marca, false, funcion);
-    RutinasSarvel::LeoOrigen(art.ORIGEN(), origen, false, funcion);
     const double costo = enImpresion(r.precio);
     if (!m_fp) {
+        QString funcion, marca, origen;
+        RutinasSarvel::LeoMarca(art.MARCA(), marca, false, funcion);
+        RutinasSarvel::LeoOrigen(art.ORIGEN(), origen, false, funcion);
         a[3] = marca.trimmed();
         a[4] = origen.trimmed();
         QString deposito;
         RutinasSarvel::LeoDeposito(r.deposito, deposito, false, funcion);
         a[c.movimiento.entradaSalida == QLatin1String("E") ? 5 : 6] = deposito.trimmed();
         a[7] = deposito.trimmed();
-        for (int i = 0; i < 4; ++i)
+        QStringList auxiliares;
+        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
+        for (int i = 0; i < 4 && i < auxiliares.size(); ++i)
             a[8 + i] = auxiliares.at(i);
         n[1] = r.cantidad;
         n[2] = costo * m_valor;
@@ -271,17 +212,7 @@ void DocumentoRecepcionOrden::CamposItem(int item, QStringList &a, QList<double>
         n[4] = r.bultos;
         return;
     }
-    double porBulto = 0;
-    RutinasSarvel::LeoPresentacion(r.presentacion, nombre, porBulto, false, funcion);
-    a[3] = nombre.trimmed();
-    a[4] = marca.trimmed();
-    a[5] = origen.trimmed();
-    for (int i = 0; i < 4; ++i)
-        a[6 + i] = auxiliares.at(i);
-    if (m_valor != 0) {
-        a[10] = nombreMoneda(true);
-        a[11] = nombreMoneda(false);
-    }
+    const double porBulto = articulo(a, art, r.presentacion);
     a[32] = r.deposito;
     a[33] = art.EQUIVALENC().trimmed();
     RutinasDorsel::CargoDescripcionCliProv(a, art.MODIFDESCR(), QStringLiteral("P"), c.proveedor);
@@ -331,7 +262,7 @@ void DocumentoRecepcionOrden::CamposPie(QStringList &a, QList<double> &n)
         camposInternos(a);
         a[8] = m_transporte.trimmed();
         a[9] = m_domicilioTransporte.trimmed();
-        a[10] = m_campoTransporte.trimmed();
+        a[10] = m_localidadTransporte.trimmed();
         for (int i = 0; i < 4; ++i)
             a[11 + i] = TextoComentario[std::size_t(i)];
         n[1] = m_cantidad;
@@ -340,22 +271,9 @@ void DocumentoRecepcionOrden::CamposPie(QStringList &a, QList<double> &n)
         n[3] = c.cotizacion * m_valor;
         return;
     }
-    a[2] = fechaImpresaOrden(c.contable);
-    if (m_valor != 0) {
-        a[6] = nombreMoneda(true);
-        a[7] = nombreMoneda(false);
-    }
-    a[8] = m_transporte.trimmed();
-    for (int i = 0; i < 4; ++i)
-        a[9 + i] = m_auxiliares.at(i);
+    a[2] = fecha(c.contable);
+    pieProveedor(a, c.numero);
     a[16] = c.leyenda;
-    for (int i = 0; i < 4; ++i)
-        a[17 + i] = TextoComentario[std::size_t(i)];
-    a[21] = m_fila->nombre;
-    a[22] = numero();
-    a[23] = m_domicilioTransporte.trimmed();
-    a[24] = m_campoTransporte.trimmed();
-    a[25] = m_fila->copia.leyenda;
     n[1] = n[10] = m_total;
     n[22] = imprimeExtranjera() ? m_total * c.cotizacion
                                 : (c.cotizacion == 0 ? 0 : m_total / c.cotizacion);

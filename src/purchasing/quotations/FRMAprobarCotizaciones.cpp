@@ -1,10 +1,7 @@
 #include "FRMAprobarCotizaciones.h"
 
-#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
-#include "Conexiones.h"
-#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "FRMLeyenda.h"
 #include "GrillaComparacion.h"
@@ -15,7 +12,6 @@
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "TablaDeCampos.h"
-#include "clsConexion.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -82,30 +78,13 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
     setObjectName(QStringLiteral("FRMAprobarCotizaciones"));
     setWindowTitle(QStringLiteral("Planilla de Compras"));
 
-    LineasDePedido::PanelConsulta consulta = LineasDePedido::ArmoPanelConsulta(true);
-    Panel_0 = consulta.panel;
+    DosPaneles::Consulta consulta = LineasDePedido::ArmoPanelConsulta(true);
+    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
     m_filtros = std::move(consulta.filtros);
-    CMDContinuar = consulta.continuar;
-    CMDCancelar = consulta.cancelar;
-    Tabla = consulta.tabla;
-    Tabla2 = consulta.tabla2;
-
-    Panel_1 = new QWidget;
-    Panel_1->setObjectName(QStringLiteral("Panel_1"));
+    const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
+    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
     TBLElementos = new GrillaComparacion;
-    CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    auto *comparacion = new QVBoxLayout(Panel_1);
-    comparacion->addWidget(TBLElementos, 1);
-    comparacion->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
-    // Named after the button row, which names a dialog's pair.
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
-
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel_0, 1);
-    todo->addWidget(Panel_1, 1);
-    Panel_1->hide();
+    entrada.contenido->addWidget(TBLElementos, 1);
 
     for (const auto &[c, t] :
          {std::pair{"PLANILLA", "Planilla"}, std::pair{"FECPLANILLA", "Fecha Planilla"},
@@ -147,44 +126,36 @@ FRMAprobarCotizaciones::FRMAprobarCotizaciones(QWidget *padre) : QWidget(padre)
     m_filtros->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
     m_filtros->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
 
-    m_estadoC.grilla = Tabla;
-    m_estadoC.conexion = ConexionGestionData.get();
-    m_estadoC.select = QStringLiteral(
-        "SELECT DISTINCT REQPROV.PROVEEDOR,REQPROV.NROPCO,REQPROV.FECHAPCO,PROVEEDO.RAZONSOC,"
-        "REQPROV.PLANILLA,REQPROV.FECPLANILLA,REQPROV.FECAPROB1,REQPROV.FECAPROB2,"
-        "REQPROV.FECAPROB3,REQPROV.REQAPROB2,REQPROV.REQAPROB3,REQPROV.USRAPROB1,"
-        "REQPROV.USRAPROB2,REQPROV.USRAPROB3 FROM REQPROV,PROVEEDO,REQITEMS");
-    m_estadoC.orden = QStringLiteral(" ORDER BY REQPROV.PLANILLA,REQPROV.PROVEEDOR,REQPROV.NROPCO");
-    m_estadoC.nombre = QStringLiteral("Planilla Compras Cabeza");
-    m_estadoI.grilla = Tabla2;
-    m_estadoI.conexion = ConexionGestionData.get();
-    m_estadoI.select = QStringLiteral(
-        "SELECT REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM,REQPROV.CONDCOMPRA,"
-        "REQPROV.BULTOS,REQPROV.CANTIDAD,REQPROV.PRESENT,REQPROV.MONEDA,REQPROV.PRECIO,"
-        "REQPROV.PRECIOML,(REQPROV.PRECIOML * REQPROV.CANTIDAD) AS IMPORTE,REQPROV.ESTADO,"
-        "REQPROV.COMPRAR,REQPROV.NROOCPRA,REQPROV.SUGERIDO,REQPROV.FECENTREGA,REQPROV.MOTIVOSUG,"
-        "REQPROV.MOTIVOCOM,REQITEMS.ARTICULO,REQITEMS.DESADIC,REQITEMS.SECTOR,REQITEMS.FECVENC,"
-        "REQITEMS.COMPRADOR,ARTICULO.DESCRIP FROM REQPROV, REQITEMS, ARTICULO ");
-    m_estadoI.orden = QStringLiteral(" ORDER BY REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM");
-    m_estadoI.nombre = QStringLiteral("Planilla Compras Items");
+    m_estadoC = DosPaneles::Estado(
+        Tabla,
+        QStringLiteral(
+            "SELECT DISTINCT REQPROV.PROVEEDOR,REQPROV.NROPCO,REQPROV.FECHAPCO,PROVEEDO.RAZONSOC,"
+            "REQPROV.PLANILLA,REQPROV.FECPLANILLA,REQPROV.FECAPROB1,REQPROV.FECAPROB2,"
+            "REQPROV.FECAPROB3,REQPROV.REQAPROB2,REQPROV.REQAPROB3,REQPROV.USRAPROB1,"
+            "REQPROV.USRAPROB2,REQPROV.USRAPROB3 FROM REQPROV,PROVEEDO,REQITEMS"),
+        QStringLiteral(" ORDER BY REQPROV.PLANILLA,REQPROV.PROVEEDOR,REQPROV.NROPCO"),
+        QStringLiteral("Planilla Compras Cabeza"));
+    m_estadoI = DosPaneles::Estado(
+        Tabla2,
+        QStringLiteral(
+            "SELECT REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM,REQPROV.CONDCOMPRA,"
+            "REQPROV.BULTOS,REQPROV.CANTIDAD,REQPROV.PRESENT,REQPROV.MONEDA,REQPROV.PRECIO,"
+            "REQPROV.PRECIOML,(REQPROV.PRECIOML * REQPROV.CANTIDAD) AS IMPORTE,REQPROV.ESTADO,"
+            "REQPROV.COMPRAR,REQPROV.NROOCPRA,REQPROV.SUGERIDO,REQPROV.FECENTREGA,REQPROV."
+            "MOTIVOSUG,"
+            "REQPROV.MOTIVOCOM,REQITEMS.ARTICULO,REQITEMS.DESADIC,REQITEMS.SECTOR,REQITEMS.FECVENC,"
+            "REQITEMS.COMPRADOR,ARTICULO.DESCRIP FROM REQPROV, REQITEMS, ARTICULO "),
+        QStringLiteral(" ORDER BY REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM"),
+        QStringLiteral("Planilla Compras Items"));
 
-    RutinasGrilla::ConectoGrilla(*this, m_estadoC, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoI, true);
-    connect(Tabla, &BrowseGrid::FilaActualCambiada, this, [this] { muestroLineas(); });
-    connect(Tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuPlanillas();
-    });
-    for (BrowseGrid *g : {Tabla, Tabla2})
-        g->Vista()->installEventFilter(this);
+    DosPaneles::Conecto(
+        *this, m_estadoC, m_estadoI, [this] { muestroLineas(); }, [this] { menuPlanillas(); });
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMAprobarCotizaciones::Consulto);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(CMDAceptar2, &QPushButton::clicked, this, &FRMAprobarCotizaciones::Acepto);
     connect(CMDCancelar2, &QPushButton::clicked, this, &FRMAprobarCotizaciones::Cancelo);
     PidoMotivo = [this] { return pidoMotivoPlanilla(this); };
-    RutinasGenerales::InicializoFormulario(this);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, m_estadoC.nombre);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla2, m_estadoI.nombre);
+    DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
 }
 
 FRMAprobarCotizaciones::~FRMAprobarCotizaciones() = default;
@@ -258,10 +229,7 @@ void FRMAprobarCotizaciones::Procesar(const QString &codigo)
         return;
     }
     TBLElementos->Muestro(&m_comparacion);
-    Panel_0->setEnabled(false);
-    Panel_0->hide();
-    Panel_1->show();
-    CMDCancelar2->setDefault(true);
+    DosPaneles::MuestroEntrada(Panel_0, Panel_1, CMDCancelar2);
     CMDAceptar2->setEnabled(codigo != QLatin1String("N"));
     CMDCancelar2->setEnabled(true);
     TBLElementos->setFocus();
@@ -285,11 +253,7 @@ void FRMAprobarCotizaciones::Cancelo()
     CMDAceptar2->setEnabled(false);
     CMDCancelar2->setEnabled(false);
     TBLElementos->Muestro(nullptr);
-    Panel_1->hide();
-    Panel_0->setEnabled(true);
-    Panel_0->show();
-    CMDCancelar->setDefault(true);
-    RutinasGrilla::RefrescoGrilla(m_estadoC);
+    DosPaneles::VuelvoAConsulta(Panel_0, Panel_1, CMDCancelar, m_estadoC);
     muestroLineas();
     Tabla->Vista()->setFocus();
 }

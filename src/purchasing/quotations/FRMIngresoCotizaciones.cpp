@@ -1,8 +1,6 @@
 #include "FRMIngresoCotizaciones.h"
 
-#include "Botonera.h"
 #include "BrowseGrid.h"
-#include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -15,7 +13,6 @@
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablaDeCampos.h"
-#include "clsConexion.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -23,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -65,16 +61,12 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     setObjectName(QStringLiteral("FRMIngresoCotizaciones"));
     setWindowTitle(IngresoCotizaciones::kTitulo);
 
-    LineasDePedido::PanelConsulta consulta = LineasDePedido::ArmoPanelConsulta(false);
-    Panel_0 = consulta.panel;
+    DosPaneles::Consulta consulta = LineasDePedido::ArmoPanelConsulta(false);
+    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
     m_filtros = std::move(consulta.filtros);
-    CMDContinuar = consulta.continuar;
-    CMDCancelar = consulta.cancelar;
-    Tabla = consulta.tabla;
-    Tabla2 = consulta.tabla2;
+    const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
+    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
 
-    Panel_1 = new QWidget;
-    Panel_1->setObjectName(QStringLiteral("Panel_1"));
     LBLProveedor = new QLabel;
     LBLProveedor->setObjectName(QStringLiteral("LBLProveedor"));
     LBLNumero = new QLabel;
@@ -123,20 +115,8 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
     TBLElementos->setSoloLectura(true);
     TBLElementos->setAyudaEnColumnas({kCotDesAdic});
     TBLElementos->Enlazo(&m_tabla);
-    CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    auto *cotizacion = new QVBoxLayout(Panel_1);
-    cotizacion->addLayout(cabeza);
-    cotizacion->addWidget(TBLElementos, 1);
-    cotizacion->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
-    // Named after the button row, which names a dialog's pair.
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
-
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel_0, 1);
-    todo->addWidget(Panel_1, 1);
-    Panel_1->hide();
+    entrada.contenido->addLayout(cabeza);
+    entrada.contenido->addWidget(TBLElementos, 1);
 
     for (const auto &[c, t] :
          {std::pair{"PROVEEDOR", "Proveedor"}, std::pair{"RAZONSOC", "Razón Social"},
@@ -161,43 +141,33 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
 
     m_filtros->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
     m_filtros->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
-    m_estadoC.grilla = Tabla;
-    m_estadoC.conexion = ConexionGestionData.get();
-    m_estadoC.select = QStringLiteral(
-        "SELECT DISTINCT REQPROV.PROVEEDOR,REQPROV.NROPCO,REQPROV.FECHAPCO,PROVEEDO.RAZONSOC,"
-        "REQPROV.PLANILLA,REQPROV.FECPLANILLA FROM REQPROV,PROVEEDO,REQITEMS,REQCABEZA");
     // A request partly gathered shows once per sheet: the sheet completes the key.
-    m_estadoC.orden = QStringLiteral(" ORDER BY REQPROV.PROVEEDOR,REQPROV.NROPCO,REQPROV.PLANILLA");
-    m_estadoC.nombre = QStringLiteral("INGRESO COTIZACIONES CABEZA");
-    m_estadoI.grilla = Tabla2;
-    m_estadoI.conexion = ConexionGestionData.get();
-    m_estadoI.select = QStringLiteral(
-        "SELECT REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM,REQPROV.CONDCOMPRA,"
-        "REQPROV.BULTOS,REQPROV.CANTIDAD,REQPROV.PRESENT,REQPROV.FECINGCOT,REQPROV.PRECIO,"
-        "(REQPROV.PRECIO * REQPROV.CANTIDAD) AS IMPORTE,REQPROV.ESTADO,REQPROV.COMPRAR,"
-        "REQPROV.SUGERIDO,REQPROV.NROOCPRA,REQPROV.FECENTREGA,REQPROV.MONEDA,REQITEMS.ARTICULO,"
-        "REQITEMS.DESADIC,REQITEMS.SECTOR,REQITEMS.FECVENC,ARTICULO.DESCRIP FROM REQPROV, "
-        "REQITEMS, ARTICULO ");
-    m_estadoI.orden = QStringLiteral(" ORDER BY REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM");
-    m_estadoI.nombre = QStringLiteral("INGRESO COTIZACIONES ITEMS");
+    m_estadoC = DosPaneles::Estado(
+        Tabla,
+        QStringLiteral(
+            "SELECT DISTINCT REQPROV.PROVEEDOR,REQPROV.NROPCO,REQPROV.FECHAPCO,PROVEEDO.RAZONSOC,"
+            "REQPROV.PLANILLA,REQPROV.FECPLANILLA FROM REQPROV,PROVEEDO,REQITEMS,REQCABEZA"),
+        QStringLiteral(" ORDER BY REQPROV.PROVEEDOR,REQPROV.NROPCO,REQPROV.PLANILLA"),
+        QStringLiteral("INGRESO COTIZACIONES CABEZA"));
+    m_estadoI = DosPaneles::Estado(
+        Tabla2,
+        QStringLiteral(
+            "SELECT REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM,REQPROV.CONDCOMPRA,"
+            "REQPROV.BULTOS,REQPROV.CANTIDAD,REQPROV.PRESENT,REQPROV.FECINGCOT,REQPROV.PRECIO,"
+            "(REQPROV.PRECIO * REQPROV.CANTIDAD) AS IMPORTE,REQPROV.ESTADO,REQPROV.COMPRAR,"
+            "REQPROV.SUGERIDO,REQPROV.NROOCPRA,REQPROV.FECENTREGA,REQPROV.MONEDA,REQITEMS.ARTICULO,"
+            "REQITEMS.DESADIC,REQITEMS.SECTOR,REQITEMS.FECVENC,ARTICULO.DESCRIP FROM REQPROV, "
+            "REQITEMS, ARTICULO "),
+        QStringLiteral(" ORDER BY REQPROV.DEPARTAMENTO,REQPROV.NUMERO,REQPROV.ITEM"),
+        QStringLiteral("INGRESO COTIZACIONES ITEMS"));
 
-    RutinasGrilla::ConectoGrilla(*this, m_estadoC, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoI, true);
-    connect(Tabla, &BrowseGrid::FilaActualCambiada, this, [this] { muestroLineas(); });
-    connect(Tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuPedidos();
-    });
-    connect(Tabla2, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuLineas();
-    });
+    DosPaneles::Conecto(
+        *this, m_estadoC, m_estadoI, [this] { muestroLineas(); }, [this] { menuPedidos(); },
+        [this] { menuLineas(); });
     connect(TBLElementos, &GrillaArreglo::ClicDerecho, this, [this] { menuElementos(); });
-    for (BrowseGrid *g : {Tabla, Tabla2}) {
-        g->Vista()->installEventFilter(this);
+    for (BrowseGrid *g : {Tabla, Tabla2})
         connect(g->Vista(), &QTableView::doubleClicked, this,
                 [this] { Procesar(QStringLiteral("M")); });
-    }
     TBLElementos->Vista()->installEventFilter(this);
     connect(TBLElementos->Vista(), &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { EditoFila(i.row()); });
@@ -209,9 +179,7 @@ FRMIngresoCotizaciones::FRMIngresoCotizaciones(QWidget *padre)
         FRMArtCotCarga dialogo(item, this);
         return dialogo.exec() == QDialog::Accepted;
     };
-    RutinasGenerales::InicializoFormulario(this);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, m_estadoC.nombre);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla2, m_estadoI.nombre);
+    DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
     ConfiguracionGrilla::CargoConfiguracionGrilla(
         *TBLElementos, QStringLiteral("INGRESO COTIZACIONES ITEMS ITEMS"));
 }
@@ -315,10 +283,7 @@ void FRMIngresoCotizaciones::Procesar(const QString &codigo)
             Tabla->Vista()->setFocus();
             return;
         }
-        Panel_0->setEnabled(false);
-        Panel_0->hide();
-        Panel_1->show();
-        CMDCancelar2->setDefault(true);
+        DosPaneles::MuestroEntrada(Panel_0, Panel_1, CMDCancelar2);
         CMDAceptar2->setEnabled(true);
         CMDCancelar2->setEnabled(true);
         TBLElementos->setEnabled(true);
@@ -386,11 +351,7 @@ void FRMIngresoCotizaciones::Cancelo()
 
 void FRMIngresoCotizaciones::vuelvoAlBrowse()
 {
-    Panel_1->hide();
-    Panel_0->setEnabled(true);
-    Panel_0->show();
-    CMDCancelar->setDefault(true);
-    RutinasGrilla::RefrescoGrilla(m_estadoC);
+    DosPaneles::VuelvoAConsulta(Panel_0, Panel_1, CMDCancelar, m_estadoC);
     muestroLineas();
     Tabla->Vista()->setFocus();
 }

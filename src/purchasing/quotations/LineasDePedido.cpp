@@ -9,44 +9,20 @@
 #include "TablaDeCampos.h"
 #include "VentanaDocumento.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <utility>
 
 namespace LineasDePedido {
 
-PanelConsulta ArmoPanelConsulta(bool conCondicion)
+DosPaneles::Consulta ArmoPanelConsulta(bool conCondicion)
 {
-    PanelConsulta p;
-    p.panel = new QWidget;
-    p.panel->setObjectName(QStringLiteral("Panel_0"));
     using VentanaDocumento::Campo;
     std::vector<Campos::Campo> campos{Campo("TXTDesde", "&Desde", Campos::Tipo::Fecha),
                                       Campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, "", true)};
     if (conCondicion)
         campos.push_back(Campo("COMCondicion", "C&ondición", Campos::Tipo::Combo, "", true));
-    p.filtros = std::make_unique<Campos::Tabla>(p.panel, campos);
-    p.continuar = new QPushButton(QStringLiteral("&Aceptar"));
-    p.continuar->setObjectName(QStringLiteral("CMDContinuar"));
-    p.cancelar = new QPushButton(QStringLiteral("&Cancelar"));
-    p.cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    p.tabla = new BrowseGrid;
-    p.tabla->setObjectName(QStringLiteral("Tabla"));
-    p.tabla2 = new BrowseGrid;
-    p.tabla2->setObjectName(QStringLiteral("Tabla2"));
-    auto *filtros = new QHBoxLayout;
-    filtros->addLayout(p.filtros->Disposicion());
-    filtros->addStretch();
-    filtros->addWidget(p.continuar);
-    filtros->addWidget(p.cancelar);
-    auto *browse = new QVBoxLayout(p.panel);
-    browse->addLayout(filtros);
-    browse->addWidget(p.tabla, 1);
-    browse->addWidget(p.tabla2, 1);
-    return p;
+    return DosPaneles::ArmoConsulta(campos);
 }
 
 QString Valor(const BrowseGrid &grilla, const char *campo)

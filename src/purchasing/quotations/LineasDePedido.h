@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DosPaneles.h"
 #include "Grilla.h"
 #include "RutinasGrilla.h"
 
@@ -20,20 +21,10 @@ class Tabla;
 // amounts totalled under the grid.
 namespace LineasDePedido {
 
-// The browse panel of both windows ("Panel_0"): the date range ("TXTDesde", "TXTHasta") and,
-// when asked, the approval condition ("COMCondicion"), with "&Aceptar" ("CMDContinuar") and
-// "&Cancelar" beside them, over the grid of requests or sheets ("Tabla") and that of the lines
-// of its current row ("Tabla2").
-struct PanelConsulta
-{
-    QWidget *panel = nullptr;
-    std::unique_ptr<Campos::Tabla> filtros;
-    QPushButton *continuar = nullptr;
-    QPushButton *cancelar = nullptr;
-    BrowseGrid *tabla = nullptr;
-    BrowseGrid *tabla2 = nullptr;
-};
-PanelConsulta ArmoPanelConsulta(bool conCondicion);
+// The browse panel of both windows: the date range ("TXTDesde", "TXTHasta") and, when asked,
+// the approval condition ("COMCondicion"), over the grid of requests or sheets and that of the
+// lines of its current row.
+DosPaneles::Consulta ArmoPanelConsulta(bool conCondicion);
 
 // The current row's value of the column, trimmed; empty when the grid shows no row.
 QString Valor(const BrowseGrid &grilla, const char *campo);

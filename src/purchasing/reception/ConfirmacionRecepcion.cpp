@@ -2,7 +2,6 @@
 
 #include "AsientoRecepcion.h"
 #include "AvisosDeEventos.h"
-#include "ClsItcabeza.h"
 #include "ClsOccabeza.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
@@ -14,7 +13,6 @@
 #include "Recordset.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasGeneralesFechas.h"
-#include "Transaccion.h"
 
 namespace Recepcion {
 
@@ -29,13 +27,6 @@ bool pregunto(const QString &texto)
 {
     return Dialogos::MsgBox(texto, Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
-}
-
-// A number typed as branch and number counts as missing when it is blank or only zeros.
-bool sinNumero(const QString &numero)
-{
-    const QString t = numero.trimmed();
-    return t.isEmpty() || std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0'; });
 }
 
 bool deCompra(const QString &tipo)
@@ -126,11 +117,11 @@ std::optional<Foco> Controlo(SesionRecepcion &s)
         mensaje(QStringLiteral("Tipo de Operación erronea"));
         return foco(0, "COMOperacion");
     }
-    if ((c.letra == QLatin1String("E") || c.generaCtaCte) && sinNumero(c.nroRealS + c.nroReal)) {
+    if ((c.letra == QLatin1String("E") || c.generaCtaCte) && SinNumero(c.nroRealS + c.nroReal)) {
         mensaje(QStringLiteral("No se ha ingresado el Número de Comprobante del Proveedor."));
         return foco(0, "TXTNroRealS");
     }
-    if (c.Barrada(12) && sinNumero(c.remitoS + c.remito)) {
+    if (c.Barrada(12) && SinNumero(c.remitoS + c.remito)) {
         mensaje(QStringLiteral("No se ha ingresado el Número de Remito del Proveedor."));
         return foco(0, "TXTRemitoS");
     }
@@ -183,50 +174,17 @@ Aviso AvisoRecepcion(const Cabecera &c)
 
 Confirmacion::Confirmacion(ServiciosConfirmacion servicios) : m_servicios(std::move(servicios)) {}
 
-Confirmacion::~Confirmacion()
-{
-    Suelto();
-}
-
-void Confirmacion::Suelto()
-{
-    if (m_pendiente)
-        m_pendiente->Suelto();
-    m_pendiente.reset();
-    m_impreso = false;
-}
-
-Confirmacion::Fin Confirmacion::detengo(int pestania, const QString &control)
-{
-    m_foco = {pestania, control};
-    return m_pendiente ? Fin::Retenida : Fin::Detenida;
-}
+Confirmacion::~Confirmacion() = default;
 
 bool Confirmacion::numero(SesionRecepcion &s, const QString &titulo)
 {
     Cabecera &c = s.cabecera;
-    m_pendiente = PosteoDocumento::NumeroElegido(
+    return m_retenida.Numerada(
         ComprobantePendiente::Recepcion,
         m_servicios.PidoNumero ? std::function([&] { return m_servicios.PidoNumero(s); })
                                : std::function<std::optional<NumeracionSugerida::Eleccion>()>(),
-        [&c](const QString &numero) { c.numero = numero; },
-        [&c](bool mostrar) {
-            ClsItcabeza cabeza;
-            cabeza.setConexionActiva(Gestion());
-            return cabeza.Existe(c.contable, c.codigoMovimiento, c.numero, c.letra, mostrar);
-        },
+        c.numero, c.contable, c.codigoMovimiento, c.letra,
         [&s] { return Pendiente(s, QStringLiteral("N")); }, titulo);
-    return m_pendiente != nullptr;
-}
-
-bool Confirmacion::devuelvoNumero(SesionRecepcion &s, const QString &titulo)
-{
-    Transaccion t(Gestion());
-    if (!t.Iniciada() || !m_pendiente->Borro(titulo) || !t.commit())
-        return false;
-    Suelto();
-    s.cabecera.numero.clear();
-    return true;
 }
 
 bool Confirmacion::datosComprobante(SesionRecepcion &s)
@@ -240,7 +198,7 @@ bool Confirmacion::datosComprobante(SesionRecepcion &s)
                                                c.tipo.tipo, true, DatosGenerales.PAIS) ||
         RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, real, c.tipo.tipoOriginal,
                                                    c.letra, true)) {
-        m_foco = foco(0, "TXTNroRealS");
+        m_retenida.Destino(0, QStringLiteral("TXTNroRealS"));
         return false;
     }
     const ReglaCai regla = ReglaAutorizacion(c);
@@ -257,7 +215,7 @@ bool Confirmacion::datosComprobante(SesionRecepcion &s)
     const std::optional<Cai> dado =
         m_servicios.PidoCai ? m_servicios.PidoCai(regla.pedido) : std::nullopt;
     if (!dado) {
-        m_foco = foco(0, "TXTNroRealS");
+        m_retenida.Destino(0, QStringLiteral("TXTNroRealS"));
         return false;
     }
     c.cai = dado->cai.trimmed();
@@ -268,28 +226,19 @@ bool Confirmacion::datosComprobante(SesionRecepcion &s)
 Confirmacion::Fin Confirmacion::Acepto(SesionRecepcion &s)
 {
     Cabecera &c = s.cabecera;
-    m_foco = {};
+    m_retenida.Empiezo();
     if (const std::optional<Foco> f = Controlo(s))
-        return detengo(f->pestania, f->control);
-    if (!m_pendiente) {
-        if (!numero(s, kTitulo))
-            return Fin::Detenida;
-    }
+        return m_retenida.Detengo(f->pestania, f->control);
+    if (!numero(s, kTitulo))
+        return Fin::Detenida;
     // What the print showed stands: a held reception is not asked its authorisation again.
-    if (c.generaCtaCte && !m_impreso && !datosComprobante(s))
+    if (c.generaCtaCte && !m_retenida.Impresa() && !datosComprobante(s))
         return Fin::Retenida;
-    if (DatosGenerales.NMOD == QLatin1String("GISP") && !m_impreso) {
-        const int r = Modificaciones::ValidoRecepcionServicioWeb(
-            c.contable, c.codigoMovimiento, c.numero, c.letra, c.lugarEntrega, ItemsServicio(s));
-        if (r == 1)
-            return detengo(1, QStringLiteral("Tabla"));
-        if (r == 2) {
-            // The service refuses this number: it is given up with its pending row.
-            devuelvoNumero(s, kTitulo);
-            return detengo(1, QStringLiteral("Tabla"));
-        }
-    }
-    if (!m_impreso) {
+    if (const std::optional<Fin> fin = m_retenida.ValidoServicioWeb(
+            c.contable, c.codigoMovimiento, c.numero, c.letra, c.lugarEntrega,
+            [&s] { return ItemsServicio(s); }, kTitulo))
+        return *fin;
+    const auto imprimo = [this, &s, &c] {
         s.UmbralesPercepcion();
         c.comentario.clear();
         if (!c.Orden().trimmed().isEmpty()) {
@@ -302,31 +251,14 @@ Confirmacion::Fin Confirmacion::Acepto(SesionRecepcion &s)
             m_servicios.Imprimo(s);
         if (m_servicios.ImprimoAsiento)
             m_servicios.ImprimoAsiento(s);
-        m_impreso = true;
-        // Posted on a row that still says "not printed", a crash before the commit would print
-        // it again when the reception is resumed.
-        if (!m_pendiente->Actualizo(Pendiente(s, QStringLiteral("I")), kTitulo)) {
-            if (m_pendiente->PorOtroPuesto()) {
-                m_pendiente.reset();
-                m_impreso = false;
-                return Fin::Registrada;
-            }
-            return Fin::Retenida;
-        }
-    }
+    };
+    if (const std::optional<Fin> fin = m_retenida.ImprimoUnaVez(
+            imprimo, [&s] { return Pendiente(s, QStringLiteral("I")); }, kTitulo))
+        return *fin;
     PosteoDocumento::Posteo posteo = PosteoDe(s, kTitulo);
     const Aviso aviso = AvisoRecepcion(c);
     posteo.registrado = [aviso] { AvisosDeEventos::Aviso(aviso.codigo, aviso.texto); };
-    switch (PosteoDocumento::Registro(posteo, m_pendiente.get())) {
-    case PosteoDocumento::Fin::Registrado:
-    case PosteoDocumento::Fin::PorOtroPuesto:
-        m_pendiente.reset();
-        m_impreso = false;
-        return Fin::Registrada;
-    case PosteoDocumento::Fin::Fallido:
-        break;
-    }
-    return Fin::Retenida;
+    return m_retenida.Registrada(PosteoDocumento::Registro(posteo, m_retenida.Pendiente()));
 }
 
 } // namespace Recepcion

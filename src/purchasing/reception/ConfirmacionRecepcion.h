@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComprobantePendiente.h"
 #include "NumeracionSugerida.h"
+#include "RecepcionRetenida.h"
 #include "SesionRecepcion.h"
 
 #include <QDate>
@@ -20,13 +20,7 @@
 // number and its pending row, and the next press posts it without numbering or printing again.
 namespace Recepcion {
 
-// Where a refusal sends the user: the tab (0 "&Datos Básicos", 1 "&Items", 2 "&Totales",
-// 3 "I&mputaciones") and the control; no tab when the focus stays where it is.
-struct Foco
-{
-    int pestania = -1;
-    QString control;
-};
+// A refusal's tabs (`Foco`): 0 "&Datos Básicos", 1 "&Items", 2 "&Totales", 3 "I&mputaciones".
 
 // What the printing authorisation dialog is handed, and the code and due date proposed.
 struct PedidoCai
@@ -79,11 +73,7 @@ Aviso AvisoRecepcion(const Cabecera &c);
 class Confirmacion final
 {
 public:
-    enum class Fin {
-        Detenida,   // a check, a question or the number stopped it; what was held stays held
-        Registrada, // posted: the window clears for the next reception
-        Retenida    // numbered (and printed) but not posted: the next press posts it
-    };
+    using Fin = RecepcionRetenida::Fin;
 
     explicit Confirmacion(ServiciosConfirmacion servicios);
     ~Confirmacion();
@@ -92,23 +82,19 @@ public:
 
     Fin Acepto(SesionRecepcion &s);
     // Where the last refusal sent the user.
-    const Foco &Destino() const { return m_foco; }
+    const Foco &Destino() const { return m_retenida.Destino(); }
     // Whether a reception is numbered and not posted.
-    bool Retenida() const { return m_pendiente != nullptr; }
+    bool Retenida() const { return m_retenida.Retenida(); }
     // The reception given up (the window's "&Cancelar"): its pending row let go with its
     // number, which stays used.
-    void Suelto();
+    void Suelto() { m_retenida.Suelto(); }
 
 private:
     bool numero(SesionRecepcion &s, const QString &titulo);
-    bool devuelvoNumero(SesionRecepcion &s, const QString &titulo);
     bool datosComprobante(SesionRecepcion &s);
-    Fin detengo(int pestania, const QString &control);
 
     ServiciosConfirmacion m_servicios;
-    std::unique_ptr<ComprobantePendiente> m_pendiente;
-    bool m_impreso = false;
-    Foco m_foco;
+    RecepcionRetenida m_retenida;
 };
 
 } // namespace Recepcion

@@ -9,7 +9,6 @@
 #include "EditNumero.h"
 #include "FRMArtRecCarga.h"
 #include "FRMCAI.h"
-#include "FRMComentario.h"
 #include "FRMDatos99.h"
 #include "FRMNumera.h"
 #include "GrabacionRecepcion.h"
@@ -37,6 +36,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,21 +137,13 @@ std::vector<Campos::Campo> camposDatos()
 } // namespace
 
 FRMRecepcion::FRMRecepcion(QWidget *padre)
-    : QWidget(padre), PNLCabeza(new QFrame), LBLTexto(new QLabel), TBLDatos(new QTabWidget),
-      m_lineas(kFilasItems, 8), m_tabla(new GrillaArreglo), m_imputaciones(0, 7),
-      m_asiento(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : Ventana(padre, QStringLiteral("FRMRecepcion"), kTitulo, QStringLiteral("TXTProveedor")),
+      LBLTexto(new QLabel), m_lineas(kFilasItems, 8), m_imputaciones(0, 7),
+      m_asiento(new GrillaArreglo)
 {
     Sistema::RelojDeArena reloj;
-    setObjectName(QStringLiteral("FRMRecepcion"));
-    setWindowTitle(kTitulo);
-    PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     LBLTexto->setObjectName(QStringLiteral("LBLTexto_0"));
-    TBLDatos->setObjectName(QStringLiteral("TBLDatos"));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_asiento->setObjectName(QStringLiteral("TDBImputaciones"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, camposCabeza());
     auto *panel = new QVBoxLayout(PNLCabeza);
@@ -228,14 +220,7 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
     m_asiento->Enlazo(&m_imputaciones);
     m_asiento->setSoloLectura(true);
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PNLCabeza);
-    todo->addWidget(TBLDatos, 1);
-    todo->addLayout(botones);
+    armo();
 
     RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("P"), *control<QLineEdit>("TXTProveedor"));
     m_datos->Etiqueta(QStringLiteral("TXTCCosto"))->setObjectName(QStringLiteral("XLabel"));
@@ -336,10 +321,6 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
             return std::nullopt;
         return Cai{cai, vencimiento};
     };
-    PidoComentario = [this] {
-        FRMComentario comentario(this);
-        comentario.exec();
-    };
     m_confirmacion = std::make_unique<Confirmacion>(servicios());
     limpioPantalla();
     // What a crash of a workstation left numbered and not posted is taken up first.
@@ -348,15 +329,6 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
 }
 
 FRMRecepcion::~FRMRecepcion() = default;
-
-QWidget *FRMRecepcion::Control(const QString &nombre) const
-{
-    if (QWidget *w = m_cabeza->Control(nombre))
-        return w;
-    if (QWidget *w = m_datos->Control(nombre))
-        return w;
-    return findChild<QWidget *>(nombre);
-}
 
 ServiciosConfirmacion FRMRecepcion::servicios()
 {
@@ -436,11 +408,7 @@ void FRMRecepcion::limpioPantalla()
     control<EditFecha>("TXTFecContabilizacion")->setValor(c.contable);
     control<EditFecha>("TXTFecContabilizacion")->setEnabled(!c.Barrada(10));
     muestroDatos();
-    PNLCabeza->setEnabled(true);
-    TBLDatos->setCurrentIndex(0);
-    TBLDatos->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDCancelar->setEnabled(true);
+    abroCabecera();
     muestroItems();
     muestroTotales();
     m_imputaciones.Redimensiono(0, m_imputaciones.Columnas());
@@ -595,15 +563,6 @@ bool FRMRecepcion::AceptoCabecera()
     return true;
 }
 
-void FRMRecepcion::vuelvoA(int pestania, const QString &foco)
-{
-    const QSignalBlocker quieto(TBLDatos);
-    TBLDatos->setCurrentIndex(pestania);
-    m_pestania = pestania;
-    if (!foco.isEmpty())
-        RutinasGenerales::DoyFoco(Control(foco));
-}
-
 bool FRMRecepcion::entroAItems()
 {
     tomoDatos();
@@ -638,13 +597,7 @@ bool FRMRecepcion::entroAItems()
         m_itemsCargados = true;
         setEnabled(false);
         Servicios servicios;
-        servicios.PreguntoAutomatica = [] {
-            return Dialogos::MsgBox(QStringLiteral("Si desea Aceptar automáticamente los ítems "
-                                                   "seleccione SI, si desea Aceptar manualmente "
-                                                   "los ítems seleccione NO."),
-                                    Dialogos::Icono::Pregunta, kTitulo,
-                                    Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
-        };
+        servicios.PreguntoAutomatica = [] { return VentanaRecepcion::PreguntoAutomatica(kTitulo); };
         servicios.DialogoItem = ArtRecCarga;
         if (!c.Orden().trimmed().isEmpty())
             m_s.LeoItemsOrden(servicios, kTitulo);
@@ -742,10 +695,7 @@ void FRMRecepcion::TeclaItems(int tecla)
         }
     } else if (tecla == Qt::Key_Delete && actual <= m_s.items.ultimaFila &&
                !m_s.items.filas[std::size_t(actual)].articulo.isEmpty() &&
-               Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el(los) item(s) "
-                                               "seleccionado(s) ?"),
-                                Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+               VentanaRecepcion::ConfirmoEliminacion(kTitulo)) {
         QList<int> filas = m_tabla->FilasSeleccionadas();
         if (filas.isEmpty())
             filas = {actual};
@@ -769,36 +719,20 @@ void FRMRecepcion::Confirmo()
     setEnabled(false);
     const Confirmacion::Fin fin = m_confirmacion->Acepto(m_s);
     setEnabled(true);
-    if (fin == Confirmacion::Fin::Registrada) {
-        limpioPantalla();
-        RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTProveedor")));
-        return;
-    }
-    const Foco &f = m_confirmacion->Destino();
-    if (f.pestania >= 0)
-        vuelvoA(f.pestania, f.control == QLatin1String("Tabla") ? QString() : f.control);
-    if (f.control == QLatin1String("Tabla"))
-        m_tabla->Vista()->setFocus(Qt::OtherFocusReason);
     // Held under its number, the reception keeps its header; its items stay to be posted.
+    termino(fin == Confirmacion::Fin::Registrada, m_confirmacion->Destino());
 }
 
 void FRMRecepcion::Cancelo()
 {
-    if (m_s.cabecera.proveedor.isEmpty() && control<QLineEdit>("TXTProveedor")->text().isEmpty()) {
-        close();
-        return;
-    }
-    if (m_confirmacion->Retenida() &&
-        !VentanaRecepcion::AbandonoRetenida(m_s.cabecera.numero, kTitulo))
-        return;
-    m_confirmacion->Suelto();
-    limpioPantalla();
-    RutinasGenerales::DoyFoco(Control(QStringLiteral("TXTProveedor")));
+    cancelo(m_s.cabecera.proveedor.isEmpty() &&
+                control<QLineEdit>("TXTProveedor")->text().isEmpty(),
+            m_confirmacion->Retenida(), m_s.cabecera.numero);
 }
 
 EfectoEnter FRMRecepcion::AlEnter(QWidget *control)
 {
-    if (control == m_tabla || m_tabla->isAncestorOf(control))
+    if (enGrilla(control))
         return EfectoEnter::DelControl;
     if (control == this->control<QLineEdit>("TXTProveedor")) {
         tomoCabecera();
@@ -815,11 +749,4 @@ EfectoEnter FRMRecepcion::AlEnter(QWidget *control)
         return EfectoEnter::Queda;
     }
     return m_datos->AlEnter(control);
-}
-
-void FRMRecepcion::closeEvent(QCloseEvent *evento)
-{
-    // A reception numbered and not posted keeps its pending row for the next opening.
-    m_confirmacion->Suelto();
-    QWidget::closeEvent(evento);
 }

@@ -3,6 +3,7 @@
 #include "AsientoRecepcion.h"
 #include "Auditoria.h"
 #include "CabeceraRecepcion.h"
+#include "ClaveRecepcion.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
@@ -15,6 +16,7 @@
 #include "ModificacionesServicioWeb.h"
 #include "PerfilUsuario.h"
 #include "PosteoProveedor.h"
+#include "RecepcionRetenida.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
@@ -41,14 +43,6 @@ clsConexion &cnRecepcion()
     return *ConexionGestion;
 }
 
-// A refusal found inside the posting, told once the transaction has let its rows go.
-bool rechazo(const QString &texto, const QString &titulo)
-{
-    cnRecepcion().MuestroFueraDeTransaccion(
-        [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo); });
-    return false;
-}
-
 // The order's rows held in key order before anything is written, so that two receptions of one
 // order follow each other, and the order read again under them.
 bool controloOrden(const SesionRecepcion &s, const QString &titulo)
@@ -66,13 +60,13 @@ bool controloOrden(const SesionRecepcion &s, const QString &titulo)
     ClsOccabeza orden;
     orden.setConexionActiva(cnRecepcion());
     if (!orden.Leer(c.proveedor, c.Orden()))
-        return rechazo(QStringLiteral("La Orden de Compra ") + c.Orden() +
-                           QStringLiteral(" ya no existe."),
-                       titulo);
+        return RechazoEnPosteo(QStringLiteral("La Orden de Compra ") + c.Orden() +
+                                   QStringLiteral(" ya no existe."),
+                               titulo);
     if (!orden.USRANULACION().trimmed().isEmpty())
-        return rechazo(QStringLiteral("La Orden de Compra está Anulada"), titulo);
+        return RechazoEnPosteo(QStringLiteral("La Orden de Compra está Anulada"), titulo);
     if (orden.USRAPROB().trimmed().isEmpty() && !RecibeNoAprobadas())
-        return rechazo(QStringLiteral("La Orden de Compra No está Aprobada"), titulo);
+        return RechazoEnPosteo(QStringLiteral("La Orden de Compra No está Aprobada"), titulo);
     if (c.tipo.tipo != QLatin1String("FP"))
         return true;
     Recordset abiertas;
@@ -82,7 +76,8 @@ bool controloOrden(const SesionRecepcion &s, const QString &titulo)
                            "CUMPLIDO <> 'S' AND BULTPED > BULTREC"),
             {c.proveedor, c.Orden()}, cnRecepcion(), titulo) == 0 &&
         !cnRecepcion().Fallo())
-        return rechazo(QStringLiteral("La orden de compra esta totalmente cumplida."), titulo);
+        return RechazoEnPosteo(QStringLiteral("La orden de compra esta totalmente cumplida."),
+                               titulo);
     return !cnRecepcion().Fallo();
 }
 
@@ -90,12 +85,7 @@ bool graboCabeza(const SesionRecepcion &s)
 {
     const Cabecera &c = s.cabecera;
     ClsItcabeza h;
-    h.setConexionActiva(cnRecepcion());
-    h.Limpiar();
-    h.setFECEMISION(c.contable);
-    h.setCODMOV(c.codigoMovimiento);
-    h.setNROCOMP(c.numero);
-    h.setLETRA(c.letra);
+    EmpiezoFila(h, c.contable, c.codigoMovimiento, c.numero, c.letra);
     h.setCLIENTE(c.proveedor);
     h.setTRANSPORTE(c.transporte);
     h.setFECVENC(c.vencimiento);
@@ -134,12 +124,7 @@ bool graboItem(const SesionRecepcion &s, const FilaRecepcion &f,
                const QString &numeroItem, ClsItitems &it)
 {
     const Cabecera &c = s.cabecera;
-    it.setConexionActiva(cnRecepcion());
-    it.Limpiar();
-    it.setFECEMISION(c.contable);
-    it.setCODMOV(c.codigoMovimiento);
-    it.setNROCOMP(c.numero);
-    it.setLETRA(c.letra);
+    EmpiezoFila(it, c.contable, c.codigoMovimiento, c.numero, c.letra);
     it.setITEM(numeroItem);
     it.setARTICULO(f.articulo);
     if (articulo.MODIFDESCR() == QLatin1String("S"))
@@ -190,9 +175,9 @@ bool sinDuplicados(const SesionRecepcion &s, const QString &titulo)
     ClsItcabeza cabeza;
     cabeza.setConexionActiva(cnRecepcion());
     if (cabeza.Existe(c.contable, c.codigoMovimiento, c.numero, c.letra))
-        return rechazo(QStringLiteral("El Comprobante ") + c.numero +
-                           QStringLiteral(" ya fue registrado por otro puesto."),
-                       titulo);
+        return RechazoEnPosteo(QStringLiteral("El Comprobante ") + c.numero +
+                                   QStringLiteral(" ya fue registrado por otro puesto."),
+                               titulo);
     if (!c.generaCtaCte)
         return true;
     const NumerosCtaCte n = ArmoNumerosCtaCte(c);
@@ -202,9 +187,9 @@ bool sinDuplicados(const SesionRecepcion &s, const QString &titulo)
                                                DatosGenerales.PAIS) ||
         RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, c.nroRealS + c.nroReal,
                                                    c.tipo.tipoOriginal, c.letra, false))
-        return rechazo(QStringLiteral("El Comprobante del Proveedor ") + c.nroRealS + c.nroReal +
-                           QStringLiteral(" ya fue registrado."),
-                       titulo);
+        return RechazoEnPosteo(QStringLiteral("El Comprobante del Proveedor ") + c.nroRealS +
+                                   c.nroReal + QStringLiteral(" ya fue registrado."),
+                               titulo);
     return true;
 }
 
@@ -218,15 +203,9 @@ Modificaciones::ItemsServicioWeb ItemsServicio(const SesionRecepcion &s)
         const FilaRecepcion &fila = s.items.filas[std::size_t(f)];
         if (fila.articulo.trimmed().isEmpty())
             continue;
-        w.items << QStringList{fila.item,
-                               fila.articulo,
-                               fila.descripcion,
-                               fila.deposito,
-                               QString(),
-                               QString::number(fila.Unidades),
-                               QString::number(fila.Precio)};
-        w.extras << QStringList{s.cabecera.despacho, fila.Partida};
-        w.series << QStringList{fila.Series};
+        w.AgregoFilaRecepcion(fila.item, fila.articulo, fila.descripcion, fila.deposito,
+                              fila.Unidades, fila.Precio, s.cabecera.despacho, fila.Partida,
+                              fila.Series);
     }
     return w;
 }
@@ -288,10 +267,11 @@ bool ActualizoItemOrden(const SesionRecepcion &s, const FilaRecepcion &fila, con
         return false;
     if (filas == 1)
         return true;
-    return rechazo(QStringLiteral("El item ") + item + QStringLiteral(" de la Orden de Compra ") +
-                       c.Orden() + QStringLiteral(" ya no es del artículo ") + fila.articulo +
-                       QStringLiteral(": la orden cambió en otro puesto."),
-                   titulo);
+    return RechazoEnPosteo(QStringLiteral("El item ") + item +
+                               QStringLiteral(" de la Orden de Compra ") + c.Orden() +
+                               QStringLiteral(" ya no es del artículo ") + fila.articulo +
+                               QStringLiteral(": la orden cambió en otro puesto."),
+                           titulo);
 }
 
 bool DistribuyoRecepcion(const SesionRecepcion &s, const FilaRecepcion &fila, const QString &titulo)
@@ -372,10 +352,10 @@ bool GraboRecepcion(SesionRecepcion &s, const QString &titulo)
         // An article gone since it was entered would leave its amounts in the totals without
         // its item: the posting is refused.
         if (!articulo.Leer(fila.articulo))
-            return rechazo(QStringLiteral("El artículo ") + fila.articulo +
-                               QStringLiteral(" del item ") + fila.item +
-                               QStringLiteral(" ya no existe."),
-                           titulo);
+            return RechazoEnPosteo(QStringLiteral("El artículo ") + fila.articulo +
+                                       QStringLiteral(" del item ") + fila.item +
+                                       QStringLiteral(" ya no existe."),
+                                   titulo);
         if (articulo.INVENTARIO() == QLatin1String("S") && fila.Unidades == 0)
             continue;
         SesionFacturacion::ItemActual &item = s.calculo;
@@ -574,13 +554,8 @@ bool GraboCtaCte(const SesionRecepcion &s, const SesionFacturacion::AcumuladosCo
 
 ComprobantePendiente::Datos Pendiente(const SesionRecepcion &s, const QString &estado)
 {
-    ComprobantePendiente::Datos d;
-    d.numero = s.cabecera.numero;
-    d.codigo = s.cabecera.codigoMovimiento;
-    d.letra = s.cabecera.letra;
-    d.estado = estado;
-    d.sesion = s.SesionEnTexto();
-    return d;
+    const Cabecera &c = s.cabecera;
+    return FilaPendiente(c.numero, c.codigoMovimiento, c.letra, estado, s.SesionEnTexto());
 }
 
 PosteoDocumento::Posteo PosteoDe(const SesionRecepcion &s, const QString &titulo)

@@ -3,13 +3,11 @@
 #include "CabeceraProveedor.h"
 #include "ClsArticulo.h"
 #include "ClsOcitems.h"
-#include "ClsProveedo.h"
+#include "ComprobanteRecibido.h"
 #include "Conexiones.h"
-#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "FRMDatos99.h"
 #include "RegistroListado.h"
-#include "RutinasGeneralesArchivos.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselCompras.h"
 #include "RutinasDorselDescuentos.h"
@@ -17,9 +15,9 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasDorselTextos.h"
+#include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "TextoComentario.h"
@@ -34,35 +32,17 @@ namespace {
 using CorridaComprobante::FilaCopia;
 using RutinasGenerales::RedondeoDecimales;
 
-QString fecha(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString();
-}
-
 // Every slot the sections may name.
 void campos(QStringList &textos, QList<double> &numeros)
 {
     CorridaComprobante::LugarParaCampos(textos, numeros, 81);
 }
 
-QString numeroImpreso(const QString &numero)
-{
-    return numero.trimmed().isEmpty()
-               ? QString()
-               : RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
-}
-
-// An item row that prints, with its article.
-struct ItemImpreso
-{
-    int fila = 0;
-    std::unique_ptr<ClsArticulo> articulo;
-};
-
-class DocumentoRecepcion final : public CorridaComprobante::Documento
+class DocumentoRecepcion final : public ComprobanteRecibido
 {
 public:
-    explicit DocumentoRecepcion(SesionRecepcion &s) : m_s(s), m_c(s.cabecera)
+    explicit DocumentoRecepcion(SesionRecepcion &s)
+        : ComprobanteRecibido(s.cabecera.monedaImpresion), m_s(s), m_c(s.cabecera)
     {
         leoDatos();
     }
@@ -79,7 +59,6 @@ public:
         if (!m_c.numero.trimmed().isEmpty())
             r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(NombreDocumento(m_c));
     }
-    int CopiasDeFila(const FilaCopia &fila) const override { return qMax(1, fila.copia.copias); }
     void EmpiezoCopia(const FilaCopia &fila) override
     {
         m_fila = &fila;
@@ -89,7 +68,6 @@ public:
     }
     void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
                         QList<double> &n) override;
-    int CantidadItems() const override { return int(m_impresos.size()); }
     void CamposItem(int item, QStringList &a, QList<double> &n) override;
     void AcumuloItem(int item, const QList<double> &n) override;
     void CamposTransporte(QStringList &a, QList<double> &n) override
@@ -119,43 +97,26 @@ private:
             return v * m_c.cotizacion;
         return m_c.cotizacion == 0 ? 0 : v / m_c.cotizacion;
     }
-    QString nombreMoneda(bool impresion) const
-    {
-        const bool extranjera = (m_c.monedaImpresion == QLatin1String("E")) == impresion;
-        return (extranjera ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal).trimmed();
-    }
-
     SesionRecepcion &m_s;
     Cabecera &m_c;
-    const FilaCopia *m_fila = nullptr;
-    double m_valor = 1; // 0 on a copy that prints no amounts
-    ClsProveedo m_proveedor;
-    QStringList m_auxiliares = QStringList(4);
     QString m_provincia, m_impuesto, m_letraImpuesto;
-    QString m_transporte, m_domicilioTransporte, m_localidadTransporte, m_origen, m_aduana;
+    QString m_aduana;
     QString m_centro;
     CtaCteProveedores::CondicionCompra m_condicion;
-    std::vector<ItemImpreso> m_impresos;
     double m_subtotal = 0, m_subtotalOtra = 0, m_bultos = 0, m_unidades = 0;
     double m_gravado = 0, m_noGravado = 0, m_ivaItems = 0;
 };
 
 void DocumentoRecepcion::leoDatos()
 {
-    m_proveedor.setConexionActiva(Gestion());
-    QString funcion, postal;
-    if (m_proveedor.Leer(m_c.proveedor)) {
-        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), m_proveedor, m_auxiliares);
+    if (leoProveedor(m_c.proveedor)) {
+        QString funcion;
         RutinasSarvel::LeoProvincia(m_proveedor.PROVINCIA(), m_provincia, funcion);
         const QString impuesto = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021") +
                                                                  m_proveedor.IMPUESTO().trimmed());
         m_impuesto = impuesto.left(15).trimmed();
     }
-    while (m_auxiliares.size() < 4)
-        m_auxiliares << QString();
-    RutinasSarvel::LeoTransporte(m_c.transporte, m_transporte, m_domicilioTransporte,
-                                 m_localidadTransporte, postal, false, funcion);
-    RutinasSarvel::LeoOrigen(m_c.origen, m_origen, false, funcion);
+    leoTransporte(m_c.transporte, m_c.origen);
     RutinasSarvel::DescripcionAduana(m_c.aduana, m_aduana);
     if (DatosGenerales.NMOD == QLatin1String("LOSK") && !m_c.centroCostos.isEmpty()) {
         const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI441") +
@@ -166,15 +127,8 @@ void DocumentoRecepcion::leoDatos()
     // Every row with an article, but a stock article without units.
     for (int f = 0; f <= m_s.items.ultimaFila; ++f) {
         const FilaRecepcion &r = m_s.items.filas[std::size_t(f)];
-        if (r.articulo.trimmed().isEmpty())
-            continue;
-        auto a = std::make_unique<ClsArticulo>();
-        a->setConexionActiva(Gestion());
-        if (!a->Leer(r.articulo.trimmed()))
-            continue;
-        if (a->INVENTARIO() == QLatin1String("S") && r.Unidades == 0)
-            continue;
-        m_impresos.push_back({f, std::move(a)});
+        if (!r.articulo.trimmed().isEmpty())
+            tomoItem(f, r.articulo.trimmed(), r.Unidades);
     }
 }
 
@@ -193,10 +147,7 @@ void DocumentoRecepcion::CamposCabecera(const CorridaComprobante::Hoja &, QStrin
     a[7] = c.cuit;
     a[8] = c.ingresosBrutos;
     a[9] = m_impuesto;
-    for (int i = 0; i < 4; ++i)
-        a[10 + i] = m_auxiliares.at(i);
-    a[14] = m_fila->nombre;
-    a[15] = numeroImpreso(c.numero);
+    cabeceraProveedor(a, c.numero);
     a[16] = c.nombreCondicion.left(30);
     a[17] = fecha(c.contable);
     a[18] = fecha(c.vencimiento);
@@ -213,16 +164,9 @@ void DocumentoRecepcion::CamposCabecera(const CorridaComprobante::Hoja &, QStrin
     a[27] = nombreMoneda(true);
     a[28] = c.letra;
     a[29] = c.lugarEntrega;
-    for (int i = 0; i < 4; ++i)
-        a[30 + i] = TextoComentario[std::size_t(i)];
-    a[34] = m_transporte.trimmed();
-    a[35] = m_domicilioTransporte.trimmed();
-    a[36] = m_localidadTransporte.trimmed();
-    a[37] = m_fila->copia.leyenda;
     a[38] = numeroImpreso(c.Aplicacion());
     if (DatosGenerales.NMOD == QLatin1String("YELB"))
         a[39] = c.codigoMovimiento;
-    a[45] = m_proveedor.TELEFONOS().trimmed();
 }
 
 void DocumentoRecepcion::CamposItem(int item, QStringList &a, QList<double> &n)
@@ -232,24 +176,9 @@ void DocumentoRecepcion::CamposItem(int item, QStringList &a, QList<double> &n)
     const FilaRecepcion &r = m_s.items.filas[std::size_t(it.fila)];
     const ClsArticulo &art = *it.articulo;
     const Cabecera &c = m_c;
-    QString nombre, funcion;
     a[1] = r.articulo;
     a[2] = r.descripcion;
-    double porBulto = 0;
-    RutinasSarvel::LeoPresentacion(r.presentacion, nombre, porBulto, false, funcion);
-    a[3] = nombre.trimmed();
-    RutinasSarvel::LeoMarca(art.MARCA(), nombre, false, funcion);
-    a[4] = nombre.trimmed();
-    RutinasSarvel::LeoOrigen(art.ORIGEN(), nombre, false, funcion);
-    a[5] = nombre.trimmed();
-    QStringList auxiliares;
-    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
-    for (int i = 0; i < 4 && i < auxiliares.size(); ++i)
-        a[6 + i] = auxiliares.at(i);
-    if (m_valor != 0) {
-        a[10] = nombreMoneda(true);
-        a[11] = nombreMoneda(false);
-    }
+    const double porBulto = articulo(a, art, r.presentacion);
     a[12] = c.Orden().trimmed().isEmpty()
                 ? QString::number(it.fila + 1).rightJustified(2, u'0').right(2)
                 : r.ItemPed;
@@ -274,14 +203,8 @@ void DocumentoRecepcion::CamposItem(int item, QStringList &a, QList<double> &n)
     for (std::size_t t = 0; t < talles.size(); ++t)
         talles[t] = r.Talles[t];
     RutinasDorsel::CargoTallesImpresion(art.CODTALLE(), a, talles);
-    if (art.NROSERIE() == QLatin1String("S")) {
-        QStringList series;
-        for (int i = 0; i * kLargoSerie < r.Series.size(); ++i)
-            series << r.Series.mid(i * kLargoSerie, kLargoSerie);
-        const QStringList campos = RutinasDorsel::CamposDeSeries(series, 64);
-        for (int i = 0; i < campos.size(); ++i)
-            a[19 + i] = campos.at(i).trimmed().isEmpty() ? QString() : campos.at(i);
-    }
+    if (art.NROSERIE() == QLatin1String("S"))
+        series(a, r.Series);
     a[30] = art.CODBARRAS().trimmed();
     a[31] = art.FABRICANTE().trimmed();
     a[33] = art.EQUIVALENC().trimmed();
@@ -344,21 +267,8 @@ void DocumentoRecepcion::CamposPie(QStringList &a, QList<double> &n)
     a[0] = DatosGenerales.NombreEmpresa.trimmed();
     a[1] = c.nombreCondicion.left(30);
     a[2] = fecha(c.contable);
-    if (m_valor != 0) {
-        a[6] = nombreMoneda(true);
-        a[7] = nombreMoneda(false);
-    }
-    a[8] = m_transporte.trimmed();
-    for (int i = 0; i < 4; ++i)
-        a[9 + i] = m_auxiliares.at(i);
+    pieProveedor(a, c.numero);
     a[16] = c.lugarEntrega;
-    for (int i = 0; i < 4; ++i)
-        a[17 + i] = TextoComentario[std::size_t(i)];
-    a[21] = m_fila->nombre;
-    a[22] = numeroImpreso(c.numero);
-    a[23] = m_domicilioTransporte.trimmed();
-    a[24] = m_localidadTransporte.trimmed();
-    a[25] = m_fila->copia.leyenda;
 
     // The print currency's amounts in 1-12, the other's in 13-24.
     double iva = t[4];

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "RecepcionRetenida.h"
+#include "RegistroItemRecepcion.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
+
 #include <QString>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class GrillaArreglo;
-class QWidget;
+class QFrame;
+class QPushButton;
+class QTabWidget;
 
 // What the two reception windows (the goods reception and the import orders') do alike.
 namespace VentanaRecepcion {
@@ -21,5 +30,77 @@ void ConectoTeclasItems(QWidget &ventana, GrillaArreglo &grilla,
 
 // Whether the user gives up a reception numbered and not posted (No by default).
 bool AbandonoRetenida(const QString &numero, const QString &titulo);
+
+// Whether the items read from the source are accepted as they come (Yes) or one by one through
+// the item dialog (No).
+bool PreguntoAutomatica(const QString &titulo);
+
+// Whether the user deletes the selected items (No by default).
+bool ConfirmoEliminacion(const QString &titulo);
+
+// The frame both windows stand on: the header strip ("PNLCabeza") over the tabs ("TBLDatos"),
+// the first of them the data tab of the window kit, the items grid ("Tabla") in the next, and
+// "&Aceptar" and "&Cancelar" under them. The header strip's fields (`m_cabeza`) and the data
+// tab's (`m_datos`) are each window's own, and so is what a window shows; the frame moves
+// between the strip and the tabs and ends a confirmation or a cancel the same way for both.
+class Ventana : public QWidget, public VentanaConEnter
+{
+    Q_OBJECT
+public:
+    ~Ventana() override;
+
+    // The item dialog over a line, answering "Aceptar", "Cancelar" or empty, and the comment
+    // dialog of the print (the window's own, "FRMComentario"), unless a test answers them.
+    std::function<QString(RegistroItemRecepcion &)> ArtRecCarga;
+    std::function<void()> PidoComentario;
+
+    QWidget *Control(const QString &nombre) const;
+    GrillaArreglo *Tabla() const { return m_tabla; }
+    QTabWidget *Pestanias() const { return TBLDatos; }
+
+protected:
+    // `primerCampo` is the header's field that takes the focus on a clear window.
+    Ventana(QWidget *padre, const QString &nombre, const QString &titulo,
+            const QString &primerCampo);
+
+    // The window's layout once the fields are made: the strip, `bajoCabeza` when given, the
+    // tabs and the buttons.
+    void armo(QWidget *bajoCabeza = nullptr);
+    // The window clear for a new reception: the strip open, the tabs closed on the first.
+    virtual void limpioPantalla() = 0;
+    void abroCabecera();
+    void vuelvoA(int pestania, const QString &foco);
+    // The end of "&Aceptar": a reception posted clears the window; one refused or held keeps
+    // what was typed, and the focus goes where the refusal sends it.
+    void termino(bool registrada, const Recepcion::Foco &destino);
+    // "&Cancelar": an empty window closes; a reception held under its number is given up only
+    // when the user says so; anything else is let go and the window cleared.
+    void cancelo(bool vacia, bool retenida, const QString &numero);
+    // The held reception let go (its pending row stays for the next opening).
+    virtual void suelto() = 0;
+    // Enter on the items grid is the grid's own.
+    bool enGrilla(const QWidget *control) const;
+
+    void closeEvent(QCloseEvent *evento) override;
+
+    template <class T> T *control(const char *nombre) const
+    {
+        return qobject_cast<T *>(Control(QString::fromLatin1(nombre)));
+    }
+
+    std::unique_ptr<Campos::Tabla> m_cabeza;
+    std::unique_ptr<Campos::Tabla> m_datos;
+    QFrame *PNLCabeza;
+    QTabWidget *TBLDatos;
+    GrillaArreglo *m_tabla;
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
+    bool m_itemsCargados = false;
+    bool m_ocupado = false;
+    int m_pestania = 0;
+
+private:
+    QString m_primerCampo;
+};
 
 } // namespace VentanaRecepcion

@@ -1,14 +1,14 @@
 #include "FRMRequerimientos.h"
 
 #include "Auditoria.h"
-#include "Botonera.h"
+#include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "ClsReqitems.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "DosPaneles.h"
 #include "EditFecha.h"
 #include "FRMArtREQCarga.h"
 #include "FRMComentario.h"
@@ -24,6 +24,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
@@ -92,34 +93,17 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(leido, QStringLiteral("RQ"), PerfilUsuario);
 
     // The browse panel.
-    Panel_0 = new QWidget;
-    Panel_0->setObjectName(QStringLiteral("Panel_0"));
-    m_filtros = std::make_unique<Campos::Tabla>(
-        Panel_0,
-        std::vector<Campos::Campo>{campo("COMCondicion", "C&ondición", Campos::Tipo::Combo),
-                                   campo("TXTDesde", "&Desde", Campos::Tipo::Fecha, true),
-                                   campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, true)});
-    CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    Tabla = new BrowseGrid;
-    Tabla->setObjectName(QStringLiteral("Tabla"));
-    Tabla2 = new BrowseGrid;
-    Tabla2->setObjectName(QStringLiteral("Tabla2"));
-    auto *filtros = new QHBoxLayout;
-    filtros->addLayout(m_filtros->Disposicion());
-    filtros->addStretch();
-    filtros->addWidget(CMDContinuar);
-    filtros->addWidget(CMDCancelar);
-    auto *browse = new QVBoxLayout(Panel_0);
-    browse->addLayout(filtros);
-    browse->addWidget(Tabla, 3);
-    browse->addWidget(Tabla2, 2);
+    DosPaneles::Consulta consulta =
+        DosPaneles::ArmoConsulta({campo("COMCondicion", "C&ondición", Campos::Tipo::Combo),
+                                  campo("TXTDesde", "&Desde", Campos::Tipo::Fecha, true),
+                                  campo("TXTHasta", "&Hasta", Campos::Tipo::Fecha, true)},
+                                 3, 2);
+    std::tie(Panel_0, CMDContinuar, CMDCancelar, Tabla, Tabla2) = consulta.Controles();
+    m_filtros = std::move(consulta.filtros);
 
     // The entry panel.
-    Panel_1 = new QWidget;
-    Panel_1->setObjectName(QStringLiteral("Panel_1"));
+    const DosPaneles::Entrada entrada = DosPaneles::ArmoEntrada(*this, Panel_0);
+    std::tie(Panel_1, CMDAceptar2, CMDCancelar2) = entrada.Controles();
     PNLCabeza = new QWidget;
     PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     Campos::Campo observaciones = campo("TXTObservaciones", "&Observaciones", Campos::Tipo::Propio);
@@ -179,19 +163,8 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
     TBLElementos->Enlazo(&m_sesion.items);
     auto *datos = new QVBoxLayout(PNLDatos);
     datos->addWidget(TBLElementos);
-    CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    auto *entrada = new QVBoxLayout(Panel_1);
-    entrada->addWidget(PNLCabeza);
-    entrada->addWidget(PNLDatos, 1);
-    entrada->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
-
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel_0, 1);
-    todo->addWidget(Panel_1, 1);
-    Panel_1->hide();
+    entrada.contenido->addWidget(PNLCabeza);
+    entrada.contenido->addWidget(PNLDatos, 1);
 
     // The headers over the user's departments; the items with their names and amounts.
     for (const auto &[c, t] :
@@ -253,44 +226,30 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
                                    *m_cabeza->Control<EditFecha>(QStringLiteral("TXTFechaEmision")),
                                    CMDCancelar2, Dialogos::Icono::Exclamacion);
 
-    m_estadoC.grilla = Tabla;
-    m_estadoC.conexion = ConexionGestionData.get();
-    m_estadoC.select = QStringLiteral("SELECT * FROM REQCABEZA ");
-    m_estadoC.orden = QStringLiteral(" ORDER BY DEPARTAMENTO,NUMERO");
-    m_estadoC.nombre = QStringLiteral("REQUERIMIENTOS CABEZA");
-    m_estadoI.grilla = Tabla2;
-    m_estadoI.conexion = ConexionGestionData.get();
-    m_estadoI.select =
+    m_estadoC = DosPaneles::Estado(Tabla, QStringLiteral("SELECT * FROM REQCABEZA "),
+                                   QStringLiteral(" ORDER BY DEPARTAMENTO,NUMERO"),
+                                   QStringLiteral("REQUERIMIENTOS CABEZA"));
+    m_estadoI = DosPaneles::Estado(
+        Tabla2,
         QStringLiteral("SELECT REQITEMS.*, (REQITEMS.PRECIO * REQITEMS.CANTIDAD) AS IMPORTE, "
                        "ARTICULO.DESCRIP, ARTICULO.IMAGEN, (SELECT RAZONSOC FROM PROVEEDO WHERE "
                        "NUMERO = REQITEMS.PROVEEDOR) AS RAZONSOC, (SELECT ALFA01 FROM TABLAS "
                        "WHERE TABLAS.CLAVE = ") +
-        ConexionGestionData->Concatenar(QStringLiteral("'SI751'"),
-                                        QStringLiteral("REQITEMS.SECTOR")) +
-        QStringLiteral(") AS NOMSEC FROM REQITEMS INNER JOIN ARTICULO ON REQITEMS.ARTICULO = "
-                       "ARTICULO.NUMERO ");
-    m_estadoI.orden =
-        QStringLiteral(" ORDER BY REQITEMS.DEPARTAMENTO,REQITEMS.NUMERO,REQITEMS.ITEM");
-    m_estadoI.nombre = QStringLiteral("REQUERIMIENTOS ITEMS");
+            ConexionGestionData->Concatenar(QStringLiteral("'SI751'"),
+                                            QStringLiteral("REQITEMS.SECTOR")) +
+            QStringLiteral(") AS NOMSEC FROM REQITEMS INNER JOIN ARTICULO ON REQITEMS.ARTICULO = "
+                           "ARTICULO.NUMERO "),
+        QStringLiteral(" ORDER BY REQITEMS.DEPARTAMENTO,REQITEMS.NUMERO,REQITEMS.ITEM"),
+        QStringLiteral("REQUERIMIENTOS ITEMS"));
 
-    RutinasGrilla::ConectoGrilla(*this, m_estadoC, true);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoI, true);
-    connect(Tabla, &BrowseGrid::FilaActualCambiada, this, [this] { muestroItemsConsulta(); });
-    connect(Tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuCabezas();
-    });
-    connect(Tabla2, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            menuItems();
-    });
-    for (BrowseGrid *g : {Tabla, Tabla2}) {
-        g->Vista()->installEventFilter(this);
+    DosPaneles::Conecto(
+        *this, m_estadoC, m_estadoI, [this] { muestroItemsConsulta(); }, [this] { menuCabezas(); },
+        [this] { menuItems(); });
+    for (BrowseGrid *g : {Tabla, Tabla2})
         connect(g->Vista(), &QTableView::doubleClicked, this, [this, g] {
             m_itemsConFoco = g == Tabla2;
             Procesar(QStringLiteral("M"));
         });
-    }
     TBLElementos->Vista()->installEventFilter(this);
     connect(TBLElementos, &GrillaArreglo::ClicDerecho, this, &FRMRequerimientos::menuEntrada);
     connect(TBLElementos->Vista(), &QTableView::doubleClicked, this,
@@ -304,9 +263,7 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
         FRMComentario comentario(this);
         comentario.exec();
     };
-    RutinasGenerales::InicializoFormulario(this);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla, m_estadoC.nombre);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*Tabla2, m_estadoI.nombre);
+    DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
 }
 
 FRMRequerimientos::~FRMRequerimientos() = default;
@@ -420,12 +377,9 @@ void FRMRequerimientos::muestroRequerimiento()
 
 void FRMRequerimientos::muestroEntrada(bool nuevo)
 {
-    Panel_1->show();
-    Panel_0->hide();
-    Panel_0->setEnabled(false);
+    DosPaneles::MuestroEntrada(Panel_0, Panel_1, CMDCancelar2);
     CMDAceptar2->setEnabled(!nuevo);
     CMDCancelar2->setEnabled(true);
-    CMDCancelar2->setDefault(true);
     PNLCabeza->setEnabled(nuevo);
     m_cabeza->Control(QStringLiteral("COMSector"))->setEnabled(nuevo);
     PNLDatos->setEnabled(!nuevo);
@@ -435,11 +389,7 @@ void FRMRequerimientos::muestroEntrada(bool nuevo)
 
 void FRMRequerimientos::vuelvoAlBrowse()
 {
-    Panel_1->hide();
-    Panel_0->setEnabled(true);
-    Panel_0->show();
-    CMDCancelar->setDefault(true);
-    RutinasGrilla::RefrescoGrilla(m_estadoC);
+    DosPaneles::VuelvoAConsulta(Panel_0, Panel_1, CMDCancelar, m_estadoC);
     muestroItemsConsulta();
 }
 

@@ -7,7 +7,6 @@
 #include "ClsMovfdosi.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "ConfiguracionGrilla.h"
 #include "ConsultaCuentasFondos.h"
 #include "ConsultaGestion.h"
 #include "ConsultasFondos.h"
@@ -185,11 +184,7 @@ FRMMovimientos::FRMMovimientos(QWidget *padre)
     const Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMMovimientos"));
     setWindowTitle(kTitulo);
-    m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    m_informa->setObjectName(QStringLiteral("LBLInforma"));
-    QFont negrita = m_informa->font();
-    negrita.setBold(true);
-    m_informa->setFont(negrita);
+    ListaYDetalle::Nombro(*m_tabs, *m_informa);
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_tablaMas->setObjectName(QStringLiteral("TablaMas"));
     m_tablaI->setObjectName(QStringLiteral("TablaI"));
@@ -225,11 +220,7 @@ FRMMovimientos::FRMMovimientos(QWidget *padre)
                         .select = kSelectRenglones,
                         .orden = kOrdenRenglones,
                         .nombre = QStringLiteral("Mov. Fondos Mas")};
-    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoTablaI, &m_estadoTablaMas}) {
-        ConfiguracionGrilla::CargoConfiguracionGrilla(*e->grilla, e->nombre);
-        e->grilla->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
-        e->grilla->Vista()->setSelectionMode(QAbstractItemView::SingleSelection);
-    }
+    ListaYDetalle::PreparoGrillas({&m_estadoTabla, &m_estadoTablaI, &m_estadoTablaMas});
     RutinasGrilla::ConectoGrilla(*this, m_estadoTabla, true);
     RutinasGrilla::ConectoGrilla(*this, m_estadoTablaI, true);
     RutinasGrilla::ConectoGrilla(*this, m_estadoTablaMas, true);
@@ -588,20 +579,9 @@ void FRMMovimientos::conecto()
         m_texto->setText(t.mid(t.indexOf(QLatin1Char(';')) + 1).trimmed());
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {
-        if (pestana == 0) {
-            if (m_modo == QLatin1String("N") && m_panel1->isEnabled()) {
-                RutinasGrilla::RefrescoGrilla(m_estadoTabla);
-                m_panel1->setEnabled(false);
-            }
-            m_informa->clear();
-            m_modo.clear();
-        }
+        ListaYDetalle::CambioPestania(detalle(), pestana, m_modo, m_estadoTabla);
         if (pestana == 0 || pestana == 1)
             m_tabs->setTabEnabled(2, false);
-        if (pestana == 1 && m_modo.isEmpty()) {
-            m_panel1->setEnabled(false);
-            m_panel2->setEnabled(false);
-        }
     });
 
     // The line tab.
@@ -939,10 +919,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         }
         m_modo = modo;
         m_tabs->setCurrentIndex(1);
-        m_panel1->setEnabled(true);
-        m_panel2->setEnabled(false);
-        m_rAcepta->setEnabled(false);
-        m_rCancel->setEnabled(false);
+        ListaYDetalle::AbroCabecera(detalle());
         m_informa->setText(QStringLiteral("NUEVO"));
         m_numeroPropuesto.clear();
         m_casa->setText(DatosGenerales.Sucursal.left(4));
@@ -970,13 +947,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         const MovimientoFondos::Clave &clave = fila;
         m_modo = modo;
         m_tabs->setCurrentIndex(1);
-        m_desde->setEnabled(false);
-        m_hasta->setEnabled(false);
-        m_tabs->setTabEnabled(0, false);
-        m_panel1->setEnabled(false);
-        m_panel2->setEnabled(true);
-        m_rAcepta->setEnabled(true);
-        m_rCancel->setEnabled(true);
+        pasoALineas();
         m_informa->setText(QStringLiteral("MODIFICAR"));
         ClsMovfdosc cabeza;
         cabeza.setConexionActiva(*ConexionGestion);
@@ -1120,11 +1091,7 @@ void FRMMovimientos::pasoALineas()
 {
     m_desde->setEnabled(false);
     m_hasta->setEnabled(false);
-    m_tabs->setTabEnabled(0, false);
-    m_panel1->setEnabled(false);
-    m_panel2->setEnabled(true);
-    m_rAcepta->setEnabled(true);
-    m_rCancel->setEnabled(true);
+    ListaYDetalle::AbroLineas(detalle());
 }
 
 void FRMMovimientos::Aceptar()
@@ -1187,13 +1154,8 @@ void FRMMovimientos::CancelarMovimiento()
 
 void FRMMovimientos::vuelvoALaLista()
 {
-    m_panel1->setEnabled(false);
-    m_panel2->setEnabled(false);
-    m_tabs->setTabEnabled(0, true);
-    m_tabs->setCurrentIndex(0);
+    ListaYDetalle::VuelvoALista(detalle(), m_modo);
     m_tabs->setTabEnabled(2, false);
-    m_informa->clear();
-    m_modo.clear();
     m_desde->setEnabled(true);
     m_hasta->setEnabled(true);
     RutinasGrilla::RefrescoGrilla(m_estadoTabla);

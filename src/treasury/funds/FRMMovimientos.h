@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsPlanctas.h"
+#include "ListaYDetalle.h"
 #include "MovimientoFondos.h"
 #include "RenglonFondos.h"
 #include "RutinasGrilla.h"
@@ -125,6 +126,10 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    ListaYDetalle::Controles detalle() const
+    {
+        return {m_tabs, m_informa, m_panel1, m_panel2, m_rAcepta, m_rCancel};
+    }
     void armoPestanaLista();
     void armoPestanaMovimiento();
     void armoPestanaRenglon();

@@ -1,10 +1,10 @@
 #include "FRMExtractos.h"
 
+#include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "ConfiguracionGrilla.h"
 #include "ConsultaCuentasFondos.h"
 #include "ConsultasFondos.h"
 #include "ControlesFondos.h"
@@ -109,11 +109,7 @@ FRMExtractos::FRMExtractos(QWidget *padre)
     const Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMExtractos"));
     setWindowTitle(kTitulo);
-    m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    m_informa->setObjectName(QStringLiteral("LBLInforma"));
-    QFont negrita = m_informa->font();
-    negrita.setBold(true);
-    m_informa->setFont(negrita);
+    ListaYDetalle::Nombro(*m_tabs, *m_informa);
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_tablaI->setObjectName(QStringLiteral("TablaI"));
     for (BrowseGrid *g : {m_tabla, m_tablaI})
@@ -141,11 +137,7 @@ FRMExtractos::FRMExtractos(QWidget *padre)
                       .select = QStringLiteral("SELECT * FROM EXTRACTI"),
                       .orden = kOrdenRenglones,
                       .nombre = QStringLiteral("Extractos Renglon")};
-    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoTablaI}) {
-        ConfiguracionGrilla::CargoConfiguracionGrilla(*e->grilla, e->nombre);
-        e->grilla->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
-        e->grilla->Vista()->setSelectionMode(QAbstractItemView::SingleSelection);
-    }
+    ListaYDetalle::PreparoGrillas({&m_estadoTabla, &m_estadoTablaI});
     RutinasGrilla::ConectoGrilla(*this, m_estadoTabla, true);
     RutinasGrilla::ConectoGrilla(*this, m_estadoTablaI);
     const PeriodoFondosArea &periodo = DatosGenerales.PeriodoFondos;
@@ -304,19 +296,10 @@ void FRMExtractos::conecto()
     connect(m_rCancel, &QPushButton::clicked, this, &FRMExtractos::CancelarExtracto);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMExtractos::cerrar);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {
+        // The line tab is open only while a line is being keyed or imported.
         if (pestana != 2)
             m_tabs->setTabEnabled(2, false);
-        if (pestana == 0) {
-            if (m_modo == QLatin1String("N") && m_panel1->isEnabled()) {
-                RutinasGrilla::RefrescoGrilla(m_estadoTabla);
-                m_panel1->setEnabled(false);
-            }
-            m_informa->clear();
-            m_modo.clear();
-        } else if (m_modo.isEmpty()) {
-            m_panel1->setEnabled(false);
-            m_panel2->setEnabled(false);
-        }
+        ListaYDetalle::CambioPestania(detalle(), pestana, m_modo, m_estadoTabla);
     });
 }
 
@@ -457,11 +440,7 @@ void FRMExtractos::Procesar(const QString &modo)
     m_modo = modo;
     m_tabs->setCurrentIndex(1);
     if (modo == QLatin1String("M")) {
-        m_tabs->setTabEnabled(0, false);
-        m_panel1->setEnabled(false);
-        m_panel2->setEnabled(true);
-        m_rAcepta->setEnabled(true);
-        m_rCancel->setEnabled(true);
+        ListaYDetalle::AbroLineas(detalle());
         m_informa->setText(QStringLiteral("MODIFICAR"));
         if (!m_cabeza.Leer(fila, cuenta))
             return;
@@ -470,11 +449,8 @@ void FRMExtractos::Procesar(const QString &modo)
         RutinasGenerales::DoyFoco(m_tablaI->Vista());
         return;
     }
-    m_panel1->setEnabled(true);
+    ListaYDetalle::AbroCabecera(detalle());
     m_continuar->setEnabled(true);
-    m_panel2->setEnabled(false);
-    m_rAcepta->setEnabled(false);
-    m_rCancel->setEnabled(false);
     if (nuevo) {
         m_informa->setText(QStringLiteral("NUEVO"));
         m_cabeza.Limpiar();
@@ -555,11 +531,7 @@ void FRMExtractos::Continuar()
     if (r != Resultado::Hecho || !m_cabeza.Leer(fecha, cuenta))
         return;
     muestroCabeza(m_cabeza);
-    m_tabs->setTabEnabled(0, false);
-    m_panel1->setEnabled(false);
-    m_panel2->setEnabled(true);
-    m_rAcepta->setEnabled(true);
-    m_rCancel->setEnabled(true);
+    ListaYDetalle::AbroLineas(detalle());
     CalculoDiferencia();
     RutinasGenerales::DoyFoco(m_texto);
 }
@@ -592,12 +564,7 @@ void FRMExtractos::CancelarExtracto()
 
 void FRMExtractos::vuelvoALaLista()
 {
-    m_panel1->setEnabled(false);
-    m_panel2->setEnabled(false);
-    m_tabs->setTabEnabled(0, true);
-    m_tabs->setCurrentIndex(0);
-    m_informa->clear();
-    m_modo.clear();
+    ListaYDetalle::VuelvoALista(detalle(), m_modo);
     RutinasGrilla::RefrescoGrilla(m_estadoTabla);
     cambioFila();
     RutinasGenerales::DoyFoco(m_tabla->Vista());

@@ -2,6 +2,7 @@
 
 #include "ClsExtractc.h"
 #include "ClsExtracti.h"
+#include "ListaYDetalle.h"
 #include "RutinasGrilla.h"
 
 #include <QWidget>
@@ -103,6 +104,10 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    ListaYDetalle::Controles detalle() const
+    {
+        return {m_tabs, m_informa, m_panel1, m_panel2, m_rAcepta, m_rCancel};
+    }
     void armoPestanaLista();
     void armoPestanaDetalles();
     void armoPestanaRenglon();

@@ -4,6 +4,7 @@
 // broken with "Transporte" carried, a copy that prints no amounts, the comment asked once
 // however many times the print is repeated, and a code that prints nothing.
 
+#include "ComprobanteRecibidoDePrueba.h"
 #include "EmpresaActual.h"
 #include "EmpresaRecepcionOrden.h"
 #include "EstacionDePrueba.h"
@@ -196,6 +197,31 @@ TEST_P(ImpresionRecepcionOrdenPrueba, LaMonedaDeImpresionYLaCopiaSinImportes)
             EXPECT_TRUE(lineas.filter(QStringLiteral("141")).isEmpty());
         else
             EXPECT_TRUE(lineas.contains(k.foot)) << lineas.join(u'\n').toStdString();
+    }
+}
+
+// The slots both receptions' supplier vouchers fill alike, on a valued copy and on one without
+// amounts.
+TEST_P(ImpresionRecepcionOrdenPrueba, ElComprobanteLlevaCopiaNumeroTransporteYMonedas)
+{
+    PruebasComprobanteRecibido::DefinoFormato(
+        [this](const QString &clave, const QString &funcion) { filaTablas(clave, funcion); });
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET TELEFONOS = '%1' WHERE NUMERO = '0000020'")
+                .arg(PruebasComprobanteRecibido::kTelefonos));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA = 'AC' WHERE NUMERO = 'P1'"));
+    for (const bool valorizada : {true, false}) {
+        SCOPED_TRACE(valorizada ? "valorizada" : "sin importes");
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI141IR11'"));
+        copia("SI141IR11", 'T', valorizada ? "S" : "N", 20);
+        RI::SesionRecepcionOrden s = recepcion();
+        s.cabecera.transporte = QStringLiteral("05");
+        s.filas[0].presentacion = QStringLiteral("CJ");
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList lineas = imprimo(s);
+        for (const QString &esperada : PruebasComprobanteRecibido::LineasEsperadas(
+                 valorizada, "P1", QStringLiteral("0001-00000001")))
+            EXPECT_TRUE(lineas.contains(esperada)) << esperada.toStdString() << "\n"
+                                                   << lineas.join(u'\n').toStdString();
     }
 }
 

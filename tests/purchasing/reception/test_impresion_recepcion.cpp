@@ -3,6 +3,7 @@
 // units left out, "Transporte" between sheets, a copy without amounts, the comment asked once
 // however many times the print is repeated, and a code that prints nothing.
 
+#include "ComprobanteRecibidoDePrueba.h"
 #include "EmpresaActual.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
@@ -69,8 +70,9 @@ protected:
                        entradas.at(i));
     }
     // A copy row of kind "IR" and letter "1" on printer 01 (or the one given), valued or not,
-    // with the item lines a sheet holds.
-    void copia(const char *orden, bool valorizada, int items, char impresora = '1')
+    // with the item lines a sheet holds, in format "R" or the one given.
+    void copia(const char *orden, bool valorizada, int items, char impresora = '1',
+               char formatoCopia = 'R')
     {
         filaTablas(QStringLiteral("SI141IR1") + QLatin1String(orden),
                    FilaCodificada({{1, QStringLiteral("ORIGINAL")},
@@ -79,7 +81,7 @@ protected:
                                    {19, QString::number(items).rightJustified(2, u'0')},
                                    {21, QStringLiteral("00")},
                                    {23, QStringLiteral("1")},
-                                   {24, QStringLiteral("R")},
+                                   {24, QString(QLatin1Char(formatoCopia))},
                                    {25, QStringLiteral("0")},
                                    {26, QStringLiteral("S")},
                                    {72, QString(QLatin1Char(impresora))}}));
@@ -142,6 +144,37 @@ TEST_P(ImpresionRecepcionPrueba, LaRecepcionImprimeSusCamposSeriesYTransporte)
         QStringLiteral("Ferreteria Sur"),
     };
     EXPECT_EQ(lineas, esperadas) << lineas.join(u'\n').toStdString();
+}
+
+// The slots both receptions' supplier vouchers fill alike, on a valued copy and on one without
+// amounts.
+TEST_P(ImpresionRecepcionPrueba, ElComprobanteLlevaCopiaNumeroTransporteYMonedas)
+{
+    DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
+    DatosGenerales.MonedaExt = QStringLiteral("Dolares");
+    PruebasComprobanteRecibido::DefinoFormato(
+        [this](const QString &clave, const QString &funcion) { filaTablas(clave, funcion); });
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET TELEFONOS = '%1' WHERE NUMERO = '0000010'")
+                .arg(PruebasComprobanteRecibido::kTelefonos));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA = 'AC' WHERE NUMERO = 'A2'"));
+    for (const bool valorizada : {true, false}) {
+        SCOPED_TRACE(valorizada ? "valorizada" : "sin importes");
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141IR1%'"));
+        copia("1", valorizada, 20, '1', 'T');
+        SesionRecepcion s = sesion();
+        s.cabecera.numero = QStringLiteral("000100000042");
+        s.cabecera.tipo.formato = QStringLiteral("1");
+        s.cabecera.transporte = QStringLiteral("05");
+        RegistroItemRecepcion r = linea("A2", 1, 3);
+        r.Presentacion = QStringLiteral("CJ");
+        ASSERT_TRUE(s.AgregoItem(r));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList lineas = imprimo(s);
+        for (const QString &esperada : PruebasComprobanteRecibido::LineasEsperadas(
+                 valorizada, "A2", QStringLiteral("0001-00000042")))
+            EXPECT_TRUE(lineas.contains(esperada)) << esperada.toStdString() << "\n"
+                                                   << lineas.join(u'\n').toStdString();
+    }
 }
 
 // A copy that prints no amounts prints the units alone: every amount is zero, and prints blank.
