@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace SoporteRECE {
@@ -32,9 +31,24 @@ QString digitosRECE(const QString &texto)
     return d;
 }
 
+// Digits from the last, `cantidad` of them, zeros to the left.
+void cifras(char *destino, long long n, int cantidad)
+{
+    for (int i = cantidad - 1; i >= 0; --i, n /= 10)
+        destino[i] = char('0' + n % 10);
+}
+
+// A month's file writes a date or four per voucher: one of a year of four digits is written
+// digit by digit rather than by a format read again for each.
 QString fechaRECE(const QDate &f)
 {
-    return f.toString(QStringLiteral("yyyyMMdd"));
+    if (!f.isValid() || f.year() < 1 || f.year() > 9999)
+        return f.toString(QStringLiteral("yyyyMMdd"));
+    char texto[8];
+    cifras(texto, f.year(), 4);
+    cifras(texto + 4, f.month(), 2);
+    cifras(texto + 6, f.day(), 2);
+    return QString::fromLatin1(texto, 8);
 }
 
 // 10 to the power given. A month's file rounds and writes a dozen amounts per voucher: the
@@ -114,8 +128,8 @@ QString Importe(double valor, int enteros, int decimales)
         const long long n = std::llround(escalado);
         const bool negativo = redondeado < 0 && n != 0;
         if (double(n) < potenciaDeDiez(negativo ? digitos - 1 : digitos)) {
-            char texto[24];
-            std::snprintf(texto, sizeof texto, "%0*lld", digitos, n);
+            char texto[15];
+            cifras(texto, n, digitos);
             if (negativo)
                 texto[0] = '-';
             return QString::fromLatin1(texto, digitos);
