@@ -22,15 +22,22 @@ struct Esperado
     const char *fila = ""; // the row that wins, for the failure's message
 };
 
-// The rows of `articulos` (five, existing or not) in list `lista`: the first has the
-// customer's own row above its account holder's and the general one; the second the holder's
-// only above the general; the third the general only; the fourth the customer's own at 0 (its
-// price falls to the general row, never to the holder's); the fifth none. The customer's
-// account is given to `titular`, a customer written here. False when a row could not be written.
-inline bool Escribo(clsConexion &cn, const QString &lista, const QString &cliente,
-                    const QString &titular, const QStringList &articulos,
-                    std::vector<Esperado> &esperados)
+// The five articles whose rows are written.
+inline QStringList Articulos()
 {
+    return {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4"),
+            QStringLiteral("P5")};
+}
+
+// The rows of the five articles (existing or not) in list `lista`: the first has the customer's
+// own row above its account holder's and the general one; the second the holder's only above
+// the general; the third the general only; the fourth the customer's own at 0 (its price falls
+// to the general row, never to the holder's); the fifth none. The customer's account is given to
+// `titular`, a customer written here. False when a row could not be written.
+inline bool Escribo(clsConexion &cn, const QString &lista, const QString &cliente,
+                    const QString &titular, std::vector<Esperado> &esperados)
+{
+    const QStringList articulos = Articulos();
     struct Fila
     {
         int articulo;

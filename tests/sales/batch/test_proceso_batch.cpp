@@ -149,9 +149,7 @@ TEST_P(BatchDePrueba, CadaFacturaDejaSusFilasEnLosDocumentosQueCubre)
 
 TEST_P(BatchDePrueba, LosPreciosDeCadaDocumentoSeLeenJuntosYGanaLaFilaDeCadaItem)
 {
-    const QStringList articulos{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"),
-                                QStringLiteral("P4"), QStringLiteral("P5")};
-    for (const QString &a : articulos)
+    for (const QString &a : PreciosDePrueba::Articulos())
         ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,"
                                "MODIFDESCR) VALUES ('%1','Articulo %1','01','N','N')")
                     .arg(a));
@@ -160,7 +158,7 @@ TEST_P(BatchDePrueba, LosPreciosDeCadaDocumentoSeLeenJuntosYGanaLaFilaDeCadaItem
     std::vector<PreciosDePrueba::Esperado> esperados;
     ASSERT_TRUE(PreciosDePrueba::Escribo(*ConexionGestion, QStringLiteral("01"),
                                          QStringLiteral("0000001"), QStringLiteral("0000077"),
-                                         articulos, esperados));
+                                         esperados));
     documento("0000001", "000000000001", {{"P1", 1}, {"P2", 1}, {"P3", 1}, {"P4", 1}, {"P5", 1}});
     ejecuto(QStringLiteral("UPDATE PDCABEZA SET CONGELA = 'N'"));
     const PreciosDePrueba::LecturasDeListas lecturas(*ConexionGestion);

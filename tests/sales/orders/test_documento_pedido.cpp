@@ -415,8 +415,7 @@ TEST_P(DocumentosPedido, AlReabrirloSusItemsSePrecianComoEnElDialogo)
 
 TEST_P(DocumentosPedido, AlReabrirloLosPreciosDeSusItemsSeLeenJuntosYGanaLaFilaDeCadaUno)
 {
-    const QStringList articulos{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"),
-                                QStringLiteral("P4"), QStringLiteral("P5")};
+    const QStringList articulos = PreciosDePrueba::Articulos();
     for (const QString &a : articulos)
         ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
                                "VALUES ('%1','Articulo %1','01','S')")
@@ -425,7 +424,7 @@ TEST_P(DocumentosPedido, AlReabrirloLosPreciosDeSusItemsSeLeenJuntosYGanaLaFilaD
                 .arg(kCliente));
     std::vector<PreciosDePrueba::Esperado> esperados;
     ASSERT_TRUE(PreciosDePrueba::Escribo(Gestion(), QStringLiteral("01"), kCliente,
-                                         QStringLiteral("0000077"), articulos, esperados));
+                                         QStringLiteral("0000077"), esperados));
     auto d = nuevo();
     d->cabecera.congelaPrecio = false;
     for (const QString &a : articulos) {

@@ -523,8 +523,7 @@ TEST_P(CargaDeItems, ElPrecioDeLaListaSeConvierteYRecargaYElPorcentajeDeLaCabece
 
 TEST_P(CargaDeItems, LosPreciosDeLosItemsDelPedidoSeLeenJuntosYGanaLaFilaDeCadaUno)
 {
-    const QStringList articulos{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"),
-                                QStringLiteral("P4"), QStringLiteral("P5")};
+    const QStringList articulos = PreciosDePrueba::Articulos();
     for (int n = 0; n < articulos.size(); ++n) {
         articulo(qPrintable(articulos[n]));
         itemPedido(n + 1, qPrintable(articulos[n]), 1);
@@ -534,7 +533,7 @@ TEST_P(CargaDeItems, LosPreciosDeLosItemsDelPedidoSeLeenJuntosYGanaLaFilaDeCadaU
             {{QStringLiteral("NUMERO"), kCliente}, {QStringLiteral("RAZONSOC"), kVentana}});
     std::vector<PreciosDePrueba::Esperado> esperados;
     ASSERT_TRUE(PreciosDePrueba::Escribo(*ConexionGestion, QStringLiteral("1"), kCliente,
-                                         QStringLiteral("0000077"), articulos, esperados));
+                                         QStringLiteral("0000077"), esperados));
     datos.registro.CongelaPrecios = QStringLiteral("N");
     const PreciosDePrueba::LecturasDeListas lecturas(*ConexionGestion);
     carga().CargoItemsPedido();

@@ -303,12 +303,10 @@ TEST_P(ListadosPedidos, ForeignCurrencyTakesEachDocumentsRateAndTodaysForCredit)
 
 TEST_P(ListadosPedidos, ADocumentsListPricesComeFromOneReadWithTheRowThatWinsOneByOne)
 {
-    const QStringList articulos{QStringLiteral("P00001"), QStringLiteral("P00002"),
-                                QStringLiteral("P00003"), QStringLiteral("P00004"),
-                                QStringLiteral("P00005")};
+    const QStringList articulos = PreciosDePrueba::Articulos();
     std::vector<PreciosDePrueba::Esperado> esperados;
     ASSERT_TRUE(PreciosDePrueba::Escribo(Gestion(), QStringLiteral("1"), QStringLiteral("0000001"),
-                                         QStringLiteral("0000077"), articulos, esperados));
+                                         QStringLiteral("0000077"), esperados));
     // The return at list price takes them as items after its own; its condition adds 10 %.
     for (int n = 0; n < articulos.size(); ++n)
         item("0000001", "000100000002",
