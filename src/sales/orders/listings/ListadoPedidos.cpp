@@ -170,7 +170,7 @@ private:
     Articulo leoArticulo(const QString &codigo, const QString &descripcionItem) const;
     Stock leoStock(const QString &articulo, const QString &deposito) const;
     double precioNeto(const Item &i, const Cabecera &c, const Articulo &a, double recargo);
-    // The list rows read for the current customer (m_cliente).
+    // The list rows of the customer whose values m_cliente holds (its account holder with them).
     RutinasDorsel::PreciosDeListas &precios(const QString &cliente);
     QString vendedor(const QString &codigo) const;
     void preparoItem(Item &i, const Cabecera &c, const Articulo &a, double recargo);
