@@ -2,6 +2,9 @@
 
 #include "BaseDePrueba.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +19,19 @@ using TasasPorMotor = std::map<std::pair<MotorDePrueba, bool>, double>;
 inline void UnaCorridaReal(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+}
+
+// Runs a statement of the prepared statements' side; false, the case stopped with the
+// statement's error, when it fails: a side that went on past a failed statement would time less
+// than the work (and on PostgreSQL every statement after it fails at once).
+inline bool CorroDelPiso(benchmark::State &state, QSqlQuery &consulta)
+{
+    if (consulta.exec())
+        return true;
+    const QString error =
+        QStringLiteral("a prepared statement failed: ") + consulta.lastError().text();
+    state.SkipWithError(error.toStdString().c_str());
+    return false;
 }
 
 // For each engine whose two sides ran: the units per second of each and their ratio.

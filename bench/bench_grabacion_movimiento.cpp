@@ -139,9 +139,13 @@ void Grabacion(benchmark::State &state, MotorDePrueba motor)
             llenoMovimiento(mov, items, codigo, tanda, m, {});
             GrabacionMovimiento::Grabacion g(servicios);
             ClsItcabeza cabeza;
-            if (g.Acepto(mov, items, cabeza) != GrabacionMovimiento::Fin::Grabada)
+            if (g.Acepto(mov, items, cabeza) != GrabacionMovimiento::Fin::Grabada) {
                 state.SkipWithError("the save failed");
+                break;
+            }
         }
+        if (state.error_occurred())
+            break;
         g_porSegundo[{motor, false}] = kMovimientos * 1000.0 / double(reloj.elapsed());
     }
     state.SetItemsProcessed(state.iterations() * kMovimientos);
@@ -173,11 +177,11 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
                                 "ARTICULO,REGISTRO,ES,SIGNO,UNIDADES,CANTALLE00,CANTALLE01,"
                                 "PRECIOML,TOTALML,NOGRAVT1ML,PPPML) VALUES "
                                 "(?,'EN',?,'X',?,?,'01','E',1,2,1,1,?,?,?,?)"));
-    stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 2, STKTALLE00 = "
-                                 "STKTALLE00 + 1, STKTALLE01 = STKTALLE01 + 1 WHERE ARTICULO = ? "
-                                 "AND DEPOSITO = '01' AND DESPACHO = '0' AND PARTIDA = '0'"));
+    stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 2, TALLE00 = TALLE00 + 1, "
+                                 "TALLE01 = TALLE01 + 1 WHERE ARTICULO = ? AND DEPOSITO = '01' AND "
+                                 "DESPACHO = '0' AND PARTIDA = '0'"));
     alta.prepare(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
-                                "BULTOS,STKTALLE00,STKTALLE01) VALUES (?,'01','0','0',2,0,1,1)"));
+                                "BULTOS,TALLE00,TALLE01) VALUES (?,'01','0','0',2,0,1,1)"));
     suma.prepare(QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO = ?"));
     lectura.prepare(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO = ?") +
                     (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
@@ -187,11 +191,13 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
     historia.prepare(QStringLiteral("INSERT INTO ITSERIE (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
                                     "NROSERIE,ARTICULO) VALUES (?,'EN',?,'X',?,?,?)"));
     const QDate fecha(2026, 4, 6);
+    bool bien = true;
+    const auto corro = [&state, &bien](QSqlQuery &q) { bien = bien && CorroDelPiso(state, q); };
     for (auto _ : state) {
         const int tanda = ++g_tanda;
         QElapsedTimer reloj;
         reloj.start();
-        for (int m = 0; m < kMovimientos; ++m) {
+        for (int m = 0; m < kMovimientos && bien; ++m) {
             const QString numero = QStringLiteral("0002") +
                                    QString::number(++g_numero).rightJustified(8, QLatin1Char('0'));
             MovimientosStock::ItemsMovimiento items;
@@ -203,7 +209,7 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
             cabeza.addBindValue(fecha);
             cabeza.addBindValue(numero);
             cabeza.addBindValue(fecha);
-            cabeza.exec();
+            corro(cabeza);
             const QVariant id = pendiente.Escribo(
                 numero, QString::fromUtf8(GrabacionMovimiento::SesionEnTexto(mov, items)));
             db.commit();
@@ -214,42 +220,48 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
             pendiente.MarcoImpreso(
                 id, numero, QString::fromUtf8(GrabacionMovimiento::SesionEnTexto(mov, items)));
             db.transaction();
-            for (int i = 0; i < kItemsPorMovimiento; ++i) {
+            for (int i = 0; i < kItemsPorMovimiento && bien; ++i) {
                 const QString art = QStringLiteral("M%1").arg(i);
                 const QString renglon = QString::number(i + 1).rightJustified(4, QLatin1Char('0'));
                 lectura.addBindValue(art);
-                lectura.exec();
+                corro(lectura);
                 const double ppp = lectura.next() ? lectura.value(0).toDouble() : 0;
                 stock.addBindValue(art);
-                stock.exec();
-                if (stock.numRowsAffected() == 0) {
+                corro(stock);
+                if (bien && stock.numRowsAffected() == 0) {
                     alta.addBindValue(art);
-                    alta.exec();
+                    corro(alta);
                 }
                 suma.addBindValue(art);
-                suma.exec();
+                corro(suma);
                 const double unidades = suma.next() ? suma.value(0).toDouble() : 2;
                 const double nuevo = ((unidades - 2) * ppp + 2 * (10 + i)) / unidades;
                 articulo.addBindValue(nuevo);
                 articulo.addBindValue(art);
-                articulo.exec();
+                corro(articulo);
                 for (const QVariant &v : QVariantList{fecha, numero, renglon, art, 10 + i,
                                                       2 * (10 + i), 2 * (10 + i), nuevo})
                     item.addBindValue(v);
-                item.exec();
+                corro(item);
                 for (int k = 0; k < 2; ++k) {
                     const QString s = items.SeriesFilas()(i, k);
                     for (const QVariant &v : QVariantList{art, s, fecha, numero})
                         serie.addBindValue(v);
-                    serie.exec();
+                    corro(serie);
                     for (const QVariant &v : QVariantList{fecha, numero, renglon, s, art})
                         historia.addBindValue(v);
-                    historia.exec();
+                    corro(historia);
                 }
+            }
+            if (!bien) {
+                db.rollback();
+                break;
             }
             pendiente.Borro(id);
             db.commit();
         }
+        if (!bien)
+            break;
         g_porSegundo[{motor, true}] = kMovimientos * 1000.0 / double(reloj.elapsed());
     }
     state.SetItemsProcessed(state.iterations() * kMovimientos);

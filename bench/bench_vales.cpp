@@ -128,11 +128,15 @@ void Vales(benchmark::State &state, MotorDePrueba motor)
         for (int n = 0; n < kVales; ++n) {
             ValesProduccion::Vale v = vale(codigo);
             v.orden.setConexionActiva(*ConexionGestion);
-            v.orden.Leer(QStringLiteral("00000001"));
+            v.orden.Leer(QStringLiteral("00000001"), ClsOrdprod::Cabecera);
             ValesProduccion::Grabacion g(servicios);
-            if (g.Acepto(v, QStringLiteral("Vales")) != ValesProduccion::Fin::Grabada)
+            if (g.Acepto(v, QStringLiteral("Vales")) != ValesProduccion::Fin::Grabada) {
                 state.SkipWithError("the slip failed");
+                break;
+            }
         }
+        if (state.error_occurred())
+            break;
         g_valesPorSegundo[{motor, false}] = kVales * 1000.0 / double(reloj.elapsed());
     }
     state.SetItemsProcessed(state.iterations() * kVales);
@@ -174,10 +178,12 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
     usado.prepare(QStringLiteral("UPDATE ORDPROD SET UTILIZADO = UTILIZADO + 2, UTILIZADOP = "
                                  "UTILIZADOP + 2 WHERE NUMERO = '00000001' AND ITEM = ?"));
     const QDate fecha(2026, 5, 4);
+    bool bien = true;
+    const auto corro = [&state, &bien](QSqlQuery &q) { bien = bien && CorroDelPiso(state, q); };
     for (auto _ : state) {
         QElapsedTimer reloj;
         reloj.start();
-        for (int n = 0; n < kVales; ++n) {
+        for (int n = 0; n < kVales && bien; ++n) {
             const QString numero =
                 QStringLiteral("0002") +
                 QString::number(++g_numeroVale).rightJustified(8, QLatin1Char('0'));
@@ -186,7 +192,7 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
             db.transaction();
             for (const QVariant &valor : QVariantList{fecha, numero, fecha})
                 cabeza.addBindValue(valor);
-            cabeza.exec();
+            corro(cabeza);
             const QVariant id =
                 pendiente.Escribo(numero, QString::fromUtf8(ValesProduccion::SesionEnTexto(v)));
             db.commit();
@@ -196,29 +202,35 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
             }
             pendiente.MarcoImpreso(id, numero, QString::fromUtf8(ValesProduccion::SesionEnTexto(v)));
             db.transaction();
-            orden.exec();
-            for (int a = 0; a < kMateriales; ++a) {
+            corro(orden);
+            for (int a = 0; a < kMateriales && bien; ++a) {
                 const QString art = QStringLiteral("M%1").arg(a);
                 const QString renglon = QString::number(a + 1).rightJustified(4, QLatin1Char('0'));
                 lectura.addBindValue(art);
-                lectura.exec();
+                corro(lectura);
                 const double ppp = lectura.next() ? lectura.value(0).toDouble() : 0;
                 for (const QVariant &v :
                      QVariantList{fecha, numero, renglon, art, ppp, 2 * ppp, 2 * ppp, ppp})
                     item.addBindValue(v);
-                item.exec();
+                corro(item);
                 stock.addBindValue(art);
-                stock.exec();
-                if (stock.numRowsAffected() == 0) {
+                corro(stock);
+                if (bien && stock.numRowsAffected() == 0) {
                     alta.addBindValue(art);
-                    alta.exec();
+                    corro(alta);
                 }
                 usado.addBindValue(renglon);
-                usado.exec();
+                corro(usado);
+            }
+            if (!bien) {
+                db.rollback();
+                break;
             }
             pendiente.Borro(id);
             db.commit();
         }
+        if (!bien)
+            break;
         g_valesPorSegundo[{motor, true}] = kVales * 1000.0 / double(reloj.elapsed());
     }
     state.SetItemsProcessed(state.iterations() * kVales);

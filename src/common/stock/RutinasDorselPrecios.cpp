@@ -90,6 +90,19 @@ void PreciosDeListas::Cargo(const QStringList &articulos, const QStringList &lis
             m_listas << l;
 }
 
+void PreciosDeListas::Cargo(Recordset &filas, const QString &campoArticulo,
+                            const QString &campoLista)
+{
+    QStringList articulos;
+    QStringList listas;
+    for (filas.MoveFirst(); !filas.Eof(); filas.MoveNext()) {
+        articulos << filas.Texto(campoArticulo);
+        listas << filas.Texto(campoLista);
+    }
+    filas.MoveFirst();
+    Cargo(articulos, listas);
+}
+
 void PreciosDeListas::leoPorTramos(const QStringList &articulos, const QStringList &listas,
                                    const QStringList &partes)
 {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 
+class Recordset;
+
 // The price of an article in a price list for a customer, the validity of a list, and the size
 // curves that listings print quantities under.
 namespace RutinasDorsel {
@@ -38,6 +40,9 @@ public:
 
     // Reads the rows of every one of these articles in every one of these lists at once.
     void Cargo(const QStringList &articulos, const QStringList &listas);
+    // The same for the articles and lists of a voucher's rows, named by their fields; the rows
+    // are walked through and left on their first.
+    void Cargo(Recordset &filas, const QString &campoArticulo, const QString &campoLista);
 
     // BuscoPrecioLista's answer from the rows read; an article and list not read before are
     // read then, alone.

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace SoporteRECE {
@@ -32,9 +31,24 @@ QString digitosRECE(const QString &texto)
     return d;
 }
 
+// Digits from the last, `cantidad` of them, zeros to the left.
+void cifras(char *destino, long long n, int cantidad)
+{
+    for (int i = cantidad - 1; i >= 0; --i, n /= 10)
+        destino[i] = char('0' + n % 10);
+}
+
+// A month's file writes a date or four per voucher: one of a year of four digits is written
+// digit by digit rather than by a format read again for each.
 QString fechaRECE(const QDate &f)
 {
-    return f.toString(QStringLiteral("yyyyMMdd"));
+    if (!f.isValid() || f.year() < 1 || f.year() > 9999)
+        return f.toString(QStringLiteral("yyyyMMdd"));
+    char texto[8];
+    cifras(texto, f.year(), 4);
+    cifras(texto + 4, f.month(), 2);
+    cifras(texto + 6, f.day(), 2);
+    return QString::fromLatin1(texto, 8);
 }
 
 // 10 to the power given. A month's file rounds and writes a dozen amounts per voucher: the
@@ -64,6 +78,32 @@ struct Fila
     int signo = 1;
 };
 
+// The columns of the month's selection, in the order it names them: a month's hundred thousand
+// rows are read field by field, by position rather than by name.
+enum Columna {
+    kCodigo,
+    kEmision,
+    kNumero,
+    kLetra,
+    kCliente,
+    kTotal,
+    kGravado,
+    kVencimiento,
+    kNoGravado,
+    kIva,
+    kSigno,
+    kIvaNoInscripto,
+    kPercepcionIva,
+    kPercepcionIb,
+    kInternos,
+    kPedido,
+    kRazonSocial,
+    kCuit,
+    kImpuesto,
+    kTipoDocumento,
+    kFuncion
+};
+
 QString mid(const QString &texto, int posicion, int largo)
 {
     return texto.mid(posicion - 1, largo);
@@ -88,8 +128,8 @@ QString Importe(double valor, int enteros, int decimales)
         const long long n = std::llround(escalado);
         const bool negativo = redondeado < 0 && n != 0;
         if (double(n) < potenciaDeDiez(negativo ? digitos - 1 : digitos)) {
-            char texto[24];
-            std::snprintf(texto, sizeof texto, "%0*lld", digitos, n);
+            char texto[15];
+            cifras(texto, n, digitos);
             if (negativo)
                 texto[0] = '-';
             return QString::fromLatin1(texto, digitos);
@@ -171,46 +211,52 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
             resultado.cancelado = true;
             return true;
         }
+        const auto texto = [&rst](Columna c) { return rst.Fields(c).toString(); };
         Fila f;
-        f.funcion = rst.Texto(QStringLiteral("FUNCION"));
+        f.funcion = texto(kFuncion);
         if (mid(f.funcion, 26, 1) != QLatin1String("S") ||
             (mid(f.funcion, 60, 1) != QLatin1String("+") &&
              mid(f.funcion, 60, 1) != QLatin1String("-")))
             continue;
         Detalle &d = f.detalle;
-        d.numero = rst.Texto(QStringLiteral("NROREAL")).trimmed().rightJustified(12, u'0');
+        d.numero = texto(kNumero).trimmed().rightJustified(12, u'0');
         d.tipoAfip = RutinasDorsel::TraduzcoComprobanteAfip(
-            mid(f.funcion, 29, 2).trimmed(), mid(f.funcion, 16, 2).trimmed(),
-            rst.Texto(QStringLiteral("LETRA")).left(1), QStringLiteral("N"));
+            mid(f.funcion, 29, 2).trimmed(), mid(f.funcion, 16, 2).trimmed(), texto(kLetra).left(1),
+            QStringLiteral("N"));
         if (d.tipoAfip.isEmpty() || d.numero.startsWith(QLatin1String("8888")))
             continue;
         f.clave = d.tipoAfip + d.numero;
-        d.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        d.vencimiento = rst.Fields(QStringLiteral("FECVENC")).toDate();
-        d.tipoDocumento = rst.Texto(QStringLiteral("CODIGOCUIT"));
-        d.cuit = rst.Texto(QStringLiteral("CUIT"));
-        d.razonSocial = rst.Texto(QStringLiteral("RAZONSOC"));
-        const auto importe = [&rst, decimales](const char *columna) {
-            return redondeoRECE(rst.Fields(QLatin1String(columna)).toDouble(), decimales);
+        d.emision = rst.Fields(kEmision).toDate();
+        d.vencimiento = rst.Fields(kVencimiento).toDate();
+        d.tipoDocumento = texto(kTipoDocumento);
+        d.cuit = texto(kCuit);
+        d.razonSocial = texto(kRazonSocial);
+        const auto importe = [&rst, decimales](Columna c) {
+            return redondeoRECE(rst.Fields(c).toDouble(), decimales);
         };
-        d.importes.total = importe("TOTALML");
-        d.importes.gravado = importe("GRAVT1ML");
-        d.importes.iva = importe("IVAT1ML");
-        d.importes.ivaNoInscripto = importe("IVANOIT1ML");
-        d.importes.noGravado = importe("NOGRAVT1ML");
-        d.importes.percepcionIva = importe("PERCIVAML");
-        d.importes.percepcionIb = importe("PERCIBML");
-        d.importes.impuestosInternos = importe("IMPINTML");
-        f.cliente = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
-        f.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
-        f.pedido = rst.Texto(QStringLiteral("PEDIDO")).trimmed();
-        f.signo = rst.Fields(QStringLiteral("SIGNO")).toInt() < 0 ? -1 : 1;
+        d.importes.total = importe(kTotal);
+        d.importes.gravado = importe(kGravado);
+        d.importes.iva = importe(kIva);
+        d.importes.ivaNoInscripto = importe(kIvaNoInscripto);
+        d.importes.noGravado = importe(kNoGravado);
+        d.importes.percepcionIva = importe(kPercepcionIva);
+        d.importes.percepcionIb = importe(kPercepcionIb);
+        d.importes.impuestosInternos = importe(kInternos);
+        f.cliente = texto(kCliente).trimmed();
+        f.impuesto = texto(kImpuesto).trimmed();
+        f.pedido = texto(kPedido).trimmed();
+        f.signo = rst.Fields(kSigno).toInt() < 0 ? -1 : 1;
         filas.push_back(std::move(f));
     }
     if (filas.empty())
         return true;
-    std::stable_sort(filas.begin(), filas.end(),
-                     [](const Fila &a, const Fila &b) { return a.clave < b.clave; });
+    // The rows stay where they were read; their places are sorted.
+    std::vector<Fila *> orden;
+    orden.reserve(filas.size());
+    for (Fila &f : filas)
+        orden.push_back(&f);
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const Fila *a, const Fila *b) { return a->clave < b->clave; });
 
     QString clave = QStringLiteral("SI091CE") + sucursal;
     int casilla = 1;
@@ -229,7 +275,8 @@ bool Genero(const QString &carpeta, int anio, int mes, const std::function<bool(
     std::array<double, 10> sumas{};
     int registros = 0;
     QHash<QString, QString> impuestos;
-    for (Fila &f : filas) {
+    for (Fila *fila : orden) {
+        Fila &f = *fila;
         if (cancelo && cancelo()) {
             resultado.cancelado = true;
             return true;

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace FacturacionBatch {
 
@@ -307,6 +308,8 @@ private:
     QString m_titulo;
     bool m_electronica = false;
     std::unique_ptr<Factura> m_f;
+    // The list rows of the current document's items, read in one statement.
+    std::optional<RutinasDorsel::PreciosDeListas> m_precios;
     Resultado m_r;
     bool m_fin = false;      // the run ends interrupted
     bool m_resumida = false; // installation "FURN": its invoices print in summary
@@ -676,7 +679,7 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
     double precio = RedondeoDecimales(fila.PRECIO(), dp);
     if (f.comprobante.congelaPrecios != QLatin1String("S")) {
         double descuento = fila.DESCUENTO();
-        RutinasDorsel::BuscoPrecioLista(codigo, f.cliente, actual.Lista, descuento, precio);
+        m_precios->Busco(codigo, actual.Lista, descuento, precio);
         const QString &moneda = f.c.monedaOrigen;
         if (actual.MonedaLista == QLatin1String("E") && moneda == QLatin1String("L"))
             precio *= f.c.cotizacion;
@@ -751,11 +754,14 @@ bool Corrida::itemsDelDocumento(const ClsPdcabeza &pedido)
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT ITEM FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ? "
-                       "AND (CUMPLIDO IS NULL OR CUMPLIDO <> 'S') AND (USRANULACION IS NULL OR "
-                       "USRANULACION = '')") +
+        QStringLiteral("SELECT ITEM,ARTICULO,LISTA FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND "
+                       "NROPED = ? AND (CUMPLIDO IS NULL OR CUMPLIDO <> 'S') AND (USRANULACION "
+                       "IS NULL OR USRANULACION = '')") +
             condicion + QStringLiteral(" ORDER BY ITEM"),
         {m_o.tipo, pedido.CLIENTE().trimmed(), pedido.NROPED().trimmed()}, 0, 0, *ConexionGestion);
+    m_precios.emplace(m_f->cliente, m_f->cabecera.Cliente().cuenta);
+    if (m_f->comprobante.congelaPrecios != QLatin1String("S"))
+        m_precios->Cargo(rst, QStringLiteral("ARTICULO"), QStringLiteral("LISTA"));
     QStringList items;
     for (; !rst.Eof(); rst.MoveNext())
         items << rst.Texto(QStringLiteral("ITEM"));

@@ -24,6 +24,15 @@ const char *const kFilasTalles[] = {"Pedido",   "A Facturar", "Facturada",    "A
 PrecioDeLista BuscoPrecio(const QString &articulo, float descuentoArticulo, const QString &lista,
                           const CabeceraItem &cabecera, double cotizacion, qint16 decimalesPrecio)
 {
+    RutinasDorsel::PreciosDeListas precios(cabecera.cliente);
+    return BuscoPrecio(articulo, descuentoArticulo, lista, cabecera, cotizacion, decimalesPrecio,
+                       precios);
+}
+
+PrecioDeLista BuscoPrecio(const QString &articulo, float descuentoArticulo, const QString &lista,
+                          const CabeceraItem &cabecera, double cotizacion, qint16 decimalesPrecio,
+                          RutinasDorsel::PreciosDeListas &precios)
+{
     PrecioDeLista p;
     if (articulo.trimmed().isEmpty())
         return p;
@@ -34,7 +43,7 @@ PrecioDeLista BuscoPrecio(const QString &articulo, float descuentoArticulo, cons
     RutinasSarvel::LeoListaPrecios(lista, nombre, moneda, incluye, false, funcion);
     double descuento = descuentoArticulo;
     double precio = 0;
-    RutinasDorsel::BuscoPrecioLista(articulo, cabecera.cliente, lista, descuento, precio);
+    precios.Busco(articulo, lista, descuento, precio);
     p.descuento = float(descuento);
     const bool extranjero = cabecera.moneda == QLatin1String("E");
     // A rate of 0 converts nothing rather than divide by it.

@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "ItemsPedido.h"
+#include "RutinasDorselPrecios.h"
 
 #include <QString>
 
@@ -50,6 +51,11 @@ struct PrecioDeLista
 };
 PrecioDeLista BuscoPrecio(const QString &articulo, float descuentoArticulo, const QString &lista,
                           const CabeceraItem &cabecera, double cotizacion, qint16 decimalesPrecio);
+// The same from the list rows of the document's customer already read (a document's items are
+// priced from one read).
+PrecioDeLista BuscoPrecio(const QString &articulo, float descuentoArticulo, const QString &lista,
+                          const CabeceraItem &cabecera, double cotizacion, qint16 decimalesPrecio,
+                          RutinasDorsel::PreciosDeListas &precios);
 
 // What the acceptance weighs besides the item.
 struct ReglasItem

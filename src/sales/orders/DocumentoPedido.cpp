@@ -231,10 +231,10 @@ void DocumentoPedido::TotalizoItem(Operacion operacion, const FilaPedido &fila)
     totales.TotalizoItem(operacion, linea, articulo);
 }
 
-void DocumentoPedido::precioDeLista(FilaPedido &fila)
+void DocumentoPedido::precioDeLista(FilaPedido &fila, RutinasDorsel::PreciosDeListas &precios)
 {
     fila.precio = BuscoPrecio(fila.articulo, fila.descuento, fila.lista, CabeceraDelItem(),
-                              tasas.cotizacion, totales.reglas.decimalesPrecio)
+                              tasas.cotizacion, totales.reglas.decimalesPrecio, precios)
                       .precio;
 }
 
@@ -321,6 +321,11 @@ bool DocumentoPedido::CargoItems(bool conTotales)
                        "PDITEMS.NROPED = ? ORDER BY PDITEMS.ITEM"),
         {ValorTexto(modo.letra), ValorTexto(cabecera.cliente), ValorTexto(cabecera.NroPed())}, 0, 0,
         Gestion());
+    // The stored price stays until the item is changed; the window shows today's, every item's
+    // list rows read at once.
+    RutinasDorsel::PreciosDeListas precios(cabecera.cliente);
+    if (!cabecera.congelaPrecio)
+        precios.Cargo(rst, QStringLiteral("ARTICULO"), QStringLiteral("LISTA"));
     QStringList sinArticulo;
     bool todos = true;
     int fila = 0;
@@ -351,9 +356,8 @@ bool DocumentoPedido::CargoItems(bool conTotales)
         f.internoValor = rst.Fields(QStringLiteral("ARTINTERNOVALOR")).toDouble();
         f.inventario = rst.Texto(QStringLiteral("ARTINVENTARIO")).trimmed();
         items.Tomo(fila, f.item);
-        // The stored price stays until the item is changed; the window shows today's.
         if (!cabecera.congelaPrecio)
-            precioDeLista(f);
+            precioDeLista(f, precios);
         CalculoTotal(f, PorFacturar(), tasas.tasaBonificacion, totales.reglas.decimalesImporte);
         if (conTotales)
             TotalizoItem(Operacion::Alta, f);

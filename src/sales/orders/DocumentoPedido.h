@@ -108,7 +108,7 @@ private:
     void leoLista(const QString &lista);
     void lleno(ClsPditems &r, const FilaPedido &fila) const;
     void filaDe(const ClsPditems &r, FilaPedido &fila) const;
-    void precioDeLista(FilaPedido &fila);
+    void precioDeLista(FilaPedido &fila, RutinasDorsel::PreciosDeListas &precios);
     void recargoTrasFallo();
     std::unique_ptr<ClsPditems> nuevoRegistro() const;
 

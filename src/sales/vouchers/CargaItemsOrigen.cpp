@@ -230,6 +230,10 @@ void CargaItemsOrigen::CargoItemsPedido()
                            v.DiferenciaPrecio != QLatin1String("S") &&
                            !v.NumeroAplicado.trimmed().isEmpty() &&
                            DatosGenerales.HistorialSerie == QLatin1String("S");
+    // Today's prices of every item, from one read of their list rows.
+    RutinasDorsel::PreciosDeListas precios(v.Cliente);
+    if (v.CongelaPrecios != QLatin1String("S"))
+        precios.Cargo(rst, QStringLiteral("ARTICULO"), QStringLiteral("LISTA"));
     for (; !rst.Eof(); rst.MoveNext()) {
         ClsPditems origen;
         origen.setConexionActiva(Gestion());
@@ -269,8 +273,7 @@ void CargaItemsOrigen::CargoItemsPedido()
             j > 0 ? m_lineas.FilasItems[std::size_t(j - 1)].Cumplido : QStringLiteral("N");
         if (v.CongelaPrecios != QLatin1String("S")) {
             double descuento = 0;
-            RutinasDorsel::BuscoPrecioLista(origen.ARTICULO(), v.Cliente, m_item.Lista, descuento,
-                                            precio);
+            precios.Busco(origen.ARTICULO(), m_item.Lista, descuento, precio);
             if (m_item.MonedaLista == QLatin1String("E") && !enDolares)
                 precio *= v.Cotizacion;
             else if (m_item.MonedaLista == QLatin1String("L") && enDolares && v.Cotizacion != 0)

@@ -9,6 +9,7 @@
 #include "DialogosEnTransaccion.h"
 #include "FilasDePrueba.h"
 #include "NumeracionGuardada.h"
+#include "PreciosDePrueba.h"
 #include "ProcesoBatch.h"
 #include "SentenciaQueFalla.h"
 
@@ -144,6 +145,32 @@ TEST_P(BatchDePrueba, CadaFacturaDejaSusFilasEnLosDocumentosQueCubre)
                   QStringList{"FC|B"});
     }
     DatosGenerales.FacSoloPedidos.clear();
+}
+
+TEST_P(BatchDePrueba, LosPreciosDeCadaDocumentoSeLeenJuntosYGanaLaFilaDeCadaItem)
+{
+    for (const QString &a : PreciosDePrueba::Articulos())
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,"
+                               "MODIFDESCR) VALUES ('%1','Articulo %1','01','N','N')")
+                    .arg(a));
+    filaTablas(QStringLiteral("SI20101"),
+               FacturasDePrueba::filaCodificada({{1, "Lista"}, {17, "L"}, {19, "N"}}));
+    std::vector<PreciosDePrueba::Esperado> esperados;
+    ASSERT_TRUE(PreciosDePrueba::Escribo(*ConexionGestion, QStringLiteral("01"),
+                                         QStringLiteral("0000001"), QStringLiteral("0000077"),
+                                         esperados));
+    documento("0000001", "000000000001", {{"P1", 1}, {"P2", 1}, {"P3", 1}, {"P4", 1}, {"P5", 1}});
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET CONGELA = 'N'"));
+    const PreciosDePrueba::LecturasDeListas lecturas(*ConexionGestion);
+    ASSERT_EQ(ProcesoBatch(opciones(), {}).fin, Fin::Terminado) << mensajes();
+    QStringList precios;
+    for (const PreciosDePrueba::Esperado &e : esperados)
+        precios << e.articulo + QLatin1Char('|') + QString::number(e.precio);
+    EXPECT_EQ(filas(QStringLiteral("SELECT ARTICULO, PRECIOML FROM ITITEMS ORDER BY ARTICULO")),
+              precios);
+    // The customer's account holder is known from its row: one read for the document's items,
+    // and one of the invoice's posting.
+    EXPECT_EQ(lecturas.Cuantas(), 2);
 }
 
 TEST_P(BatchDePrueba, LoFacturadoPorOtroPuestoMientrasTantoNoSeFacturaDosVeces)

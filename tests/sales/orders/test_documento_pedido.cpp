@@ -6,6 +6,7 @@
 #include "ConexionQueFalla.h"
 #include "OtroPuesto.h"
 #include "PedidoDePrueba.h"
+#include "PreciosDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselDescuentos.h"
 
@@ -410,6 +411,37 @@ TEST_P(DocumentosPedido, AlReabrirloSusItemsSePrecianComoEnElDialogo)
         ASSERT_TRUE(otra->items.EnUso(0));
         EXPECT_DOUBLE_EQ(otra->items.filas[0].precio, k.precio);
     }
+}
+
+TEST_P(DocumentosPedido, AlReabrirloLosPreciosDeSusItemsSeLeenJuntosYGanaLaFilaDeCadaUno)
+{
+    const QStringList articulos = PreciosDePrueba::Articulos();
+    for (const QString &a : articulos)
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                               "VALUES ('%1','Articulo %1','01','S')")
+                    .arg(a));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('%1','Cliente')")
+                .arg(kCliente));
+    std::vector<PreciosDePrueba::Esperado> esperados;
+    ASSERT_TRUE(PreciosDePrueba::Escribo(Gestion(), QStringLiteral("01"), kCliente,
+                                         QStringLiteral("0000077"), esperados));
+    auto d = nuevo();
+    d->cabecera.congelaPrecio = false;
+    for (const QString &a : articulos) {
+        FilaPedido f = item(qPrintable(a), 1, 1);
+        f.lista = QStringLiteral("01");
+        ASSERT_TRUE(d->Agrego(f));
+    }
+    const PreciosDePrueba::LecturasDeListas lecturas(Gestion());
+    auto otra = abro(*d);
+    for (std::size_t n = 0; n < esperados.size(); ++n) {
+        ASSERT_TRUE(otra->items.EnUso(int(n)));
+        EXPECT_EQ(otra->items.filas[n].articulo, esperados[n].articulo);
+        EXPECT_DOUBLE_EQ(otra->items.filas[n].precio, esperados[n].precio) << esperados[n].fila;
+    }
+    // The items' rows at once, then the account holder's for them all once an item has none of
+    // the customer's own.
+    EXPECT_EQ(lecturas.Cuantas(), 2);
 }
 
 TEST_P(DocumentosPedido, LasTasasDeLaCabeceraSalenDeLaEmpresaYDeLaCondicion)

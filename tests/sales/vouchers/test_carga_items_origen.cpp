@@ -12,6 +12,7 @@
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
 #include "PestaniaItems.h"
+#include "PreciosDePrueba.h"
 #include "RutinasDorselStock.h"
 #include "Transaccion.h"
 
@@ -518,6 +519,32 @@ TEST_P(CargaDeItems, ElPrecioDeLaListaSeConvierteYRecargaYElPorcentajeDeLaCabece
                          k.precio)
             << k.nombre;
     }
+}
+
+TEST_P(CargaDeItems, LosPreciosDeLosItemsDelPedidoSeLeenJuntosYGanaLaFilaDeCadaUno)
+{
+    const QStringList articulos = PreciosDePrueba::Articulos();
+    for (int n = 0; n < articulos.size(); ++n) {
+        articulo(qPrintable(articulos[n]));
+        itemPedido(n + 1, qPrintable(articulos[n]), 1);
+    }
+    lista("1", "L", "N");
+    inserto(QStringLiteral("CLIENTES"),
+            {{QStringLiteral("NUMERO"), kCliente}, {QStringLiteral("RAZONSOC"), kVentana}});
+    std::vector<PreciosDePrueba::Esperado> esperados;
+    ASSERT_TRUE(PreciosDePrueba::Escribo(*ConexionGestion, QStringLiteral("1"), kCliente,
+                                         QStringLiteral("0000077"), esperados));
+    datos.registro.CongelaPrecios = QStringLiteral("N");
+    const PreciosDePrueba::LecturasDeListas lecturas(*ConexionGestion);
+    carga().CargoItemsPedido();
+    ASSERT_EQ(dialogo.vistos.size(), esperados.size());
+    for (std::size_t n = 0; n < esperados.size(); ++n) {
+        EXPECT_EQ(dialogo.vistos[n].Articulo, esperados[n].articulo);
+        EXPECT_DOUBLE_EQ(dialogo.vistos[n].Precio, esperados[n].precio) << esperados[n].fila;
+    }
+    // The items' rows at once, then the account holder's for them all once an item has none of
+    // the customer's own.
+    EXPECT_EQ(lecturas.Cuantas(), 2);
 }
 
 TEST_P(CargaDeItems, UnaFilaCanceladaSeBorraYSigueYUnaDetenidaTerminaLaCarga)

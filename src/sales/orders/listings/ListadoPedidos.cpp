@@ -23,6 +23,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <map>
 #include <optional>
 
 namespace ListadoPedidos {
@@ -95,6 +96,7 @@ struct Cliente
     double limite = 0;
     double saldo = 0;
     QString telefonos;
+    QString cuenta; // the account holder's code, whose list rows the customer's prices fall to
 };
 
 struct Articulo
@@ -168,6 +170,8 @@ private:
     Articulo leoArticulo(const QString &codigo, const QString &descripcionItem) const;
     Stock leoStock(const QString &articulo, const QString &deposito) const;
     double precioNeto(const Item &i, const Cabecera &c, const Articulo &a, double recargo);
+    // The list rows of the customer whose values m_cliente holds (its account holder with them).
+    RutinasDorsel::PreciosDeListas &precios(const QString &cliente);
     QString vendedor(const QString &codigo) const;
     void preparoItem(Item &i, const Cabecera &c, const Articulo &a, double recargo);
 
@@ -217,6 +221,9 @@ private:
     QString m_monedaLista, m_incluyeImpuestos;
     std::optional<QString> m_codigoImpuesto;
     RutinasSarvel::TasaImpuesto m_tasa;
+    // By customer: the list rows of the current document's items, read in one statement, or of
+    // the current article's (the article kind), read as its items come.
+    std::map<QString, RutinasDorsel::PreciosDeListas> m_precios;
 
     // The customer's values and the seller's name of the current document.
     Cliente m_cliente;
@@ -377,7 +384,8 @@ Cliente Corrida::leoValoresCliente(const QString &codigo) const
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral(
-            "SELECT RAZONSOC,IMPCREDITO,TELEFONOS,FECINHAB FROM CLIENTES WHERE NUMERO = ?"),
+            "SELECT RAZONSOC,IMPCREDITO,TELEFONOS,FECINHAB,NUMCTACTE FROM CLIENTES WHERE "
+            "NUMERO = ?"),
         {codigo.trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     if (rst.Eof()) {
         return {.nombre = CompletoEspacios(QStringLiteral("**** CLIENTE INEXISTENTE ***"), 30)};
@@ -396,7 +404,8 @@ Cliente Corrida::leoValoresCliente(const QString &codigo) const
     return {CompletoEspacios(nombre, 30),
             RutinasGenerales::RedondeoDecimales(limite, qint16(m_dImporte)),
             RutinasGenerales::RedondeoDecimales(saldo, qint16(m_dImporte)),
-            rst.Texto(QStringLiteral("TELEFONOS")).trimmed()};
+            rst.Texto(QStringLiteral("TELEFONOS")).trimmed(),
+            rst.Texto(QStringLiteral("NUMCTACTE"))};
 }
 
 Articulo Corrida::leoArticulo(const QString &codigo, const QString &descripcionItem) const
@@ -452,7 +461,7 @@ double Corrida::precioNeto(const Item &i, const Cabecera &c, const Articulo &a, 
     }
     if (!es(c.congela, "S")) {
         double descuento = 0;
-        RutinasDorsel::BuscoPrecioLista(a.codigo, c.cliente.trimmed(), i.lista, descuento, p);
+        precios(c.cliente).Busco(a.codigo, i.lista, descuento, p);
         p *= 1 + recargo;
         if (es(m_monedaLista, "E"))
             factor = c.cotizacion;
@@ -482,6 +491,12 @@ double Corrida::precioNeto(const Item &i, const Cabecera &c, const Articulo &a, 
     if (m_p.moneda == 2)
         p = RutinasGenerales::RedondeoDecimales(p / c.cotizacion, qint16(m_dPrecio));
     return p;
+}
+
+RutinasDorsel::PreciosDeListas &Corrida::precios(const QString &cliente)
+{
+    const QString codigo = cliente.trimmed();
+    return m_precios.try_emplace(codigo, codigo, m_cliente.cuenta).first->second;
 }
 
 QString Corrida::vendedor(const QString &codigo) const
@@ -602,6 +617,9 @@ bool Corrida::recorroCabeceras(const std::function<bool()> &cancelo)
             QStringLiteral("SELECT * FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ? "
                            "ORDER BY ITEM"),
             {c.tipo, c.cliente.trimmed(), c.numero}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        m_precios.clear();
+        if (!es(c.congela, "S"))
+            precios(c.cliente).Cargo(items, QStringLiteral("ARTICULO"), QStringLiteral("LISTA"));
         bool conItem = false;
         m_documento = {};
         for (; !items.Eof(); items.MoveNext()) {
@@ -707,6 +725,7 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
             articulo.reset();
         }
         if (!articulo) {
+            m_precios.clear();
             articulo = leoArticulo(i.articulo, i.descripcion);
             stock = leoStock(i.articulo, {});
             if ((m_p.nivel == 1 || m_p.talles) && !lineaArticulo(*articulo, stock))

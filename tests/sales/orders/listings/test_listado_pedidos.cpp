@@ -14,8 +14,10 @@
 #include "ListadoPedidos.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PreciosDePrueba.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasImpresionListado.h"
 #include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
@@ -297,6 +299,39 @@ TEST_P(ListadosPedidos, ForeignCurrencyTakesEachDocumentsRateAndTodaysForCredit)
         << t.toStdString();
     EXPECT_EQ(Cuento(t, QStringLiteral("^ 001 A00003 Tuercas .* 5,500 +-2 +-2 +-11,00$")), 1);
     EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL CLIENTE 0000001 .*Credito= +100,00 Saldo= ")), 1);
+}
+
+TEST_P(ListadosPedidos, ADocumentsListPricesComeFromOneReadWithTheRowThatWinsOneByOne)
+{
+    const QStringList articulos = PreciosDePrueba::Articulos();
+    std::vector<PreciosDePrueba::Esperado> esperados;
+    ASSERT_TRUE(PreciosDePrueba::Escribo(Gestion(), QStringLiteral("1"), QStringLiteral("0000001"),
+                                         QStringLiteral("0000077"), esperados));
+    // The return at list price takes them as items after its own; its condition adds 10 %.
+    for (int n = 0; n < articulos.size(); ++n)
+        item("0000001", "000100000002",
+             qPrintable(QStringLiteral("%1").arg(n + 2, 3, 10, QLatin1Char('0'))),
+             qPrintable(articulos[n]), 1, 1, 0);
+    const PreciosDePrueba::LecturasDeListas lecturas(Gestion());
+    const QString t = texto(pedido("2")).remove(QLatin1Char('\r'));
+    ASSERT_TRUE(m_impreso);
+    for (std::size_t n = 0; n < esperados.size(); ++n) {
+        const PreciosDePrueba::Esperado &e = esperados[n];
+        // No price prints blank.
+        const QString precio =
+            e.precio == 0
+                ? QString()
+                : QRegularExpression::escape(RutinasGenerales::FormateoNumero(e.precio * 1.1, 2)) +
+                      QStringLiteral(" +");
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ %1 %2 .* 20032026 +%3-1 ")
+                                .arg(n + 2, 3, 10, QLatin1Char('0'))
+                                .arg(e.articulo, precio)),
+                  1)
+            << e.fila << "\n"
+            << t.toStdString();
+    }
+    // The two frozen orders read no prices; the return reads its six items' at once.
+    EXPECT_EQ(lecturas.Cuantas(), 1);
 }
 
 TEST_P(ListadosPedidos, TheCustomerTotalTellsTheExcessOverTheCredit)
