@@ -34,7 +34,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMSIRCAR",
     "FRMSoporteLibroVentasCompras",
     "FRMSoporteMagnetico",
-    "FRMSoporteMagneticoClt",
     "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
 };
