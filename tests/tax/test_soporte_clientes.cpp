@@ -1316,6 +1316,17 @@ TEST(ArchivosCordoba, TheLinesOfEachKindOfVoucherMatchTheOnesBuiltFromTheLayout)
     const QString fecha = QStringLiteral("05/11/2026");
     const Aplicado factura{QStringLiteral("100000099"), QStringLiteral("A"), QDate(2026, 10, 28),
                            kFactura, 45.5};
+    // The "04" and "02" lines of voucher 0001-00000123 at a perception of 30.
+    const auto dosLineas = [&](const char *letra, const char *tipo, const char *base,
+                               const char *alicuota) {
+        return QStringList{QStringLiteral("04") + QStringLiteral("00000123") + QStringLiteral("1") +
+                               QStringLiteral("01") + fecha + fecha + QLatin1String(letra) +
+                               QStringLiteral("000100000123") + cuit + QLatin1String(base) +
+                               QLatin1String(alicuota) + QStringLiteral("00000030,00"),
+                           QStringLiteral("02") + QStringLiteral("00000123") + QLatin1String(tipo) +
+                               QLatin1String(letra) + QStringLiteral("000100000123") + fecha +
+                               QStringLiteral("10")};
+    };
     struct Caso
     {
         const char *nombre;
@@ -1326,12 +1337,7 @@ TEST(ArchivosCordoba, TheLinesOfEachKindOfVoucherMatchTheOnesBuiltFromTheLayout)
     const Caso casos[] = {
         {"invoice A",
          {},
-         {QStringLiteral("04") + QStringLiteral("00000123") + QStringLiteral("1") +
-              QStringLiteral("01") + fecha + fecha + QStringLiteral("A") +
-              QStringLiteral("000100000123") + cuit + QStringLiteral("0000002000,00") +
-              QStringLiteral("001,5000") + QStringLiteral("00000030,00"),
-          QStringLiteral("02") + QStringLiteral("00000123") + QStringLiteral("1") +
-              QStringLiteral("A") + QStringLiteral("000100000123") + fecha + QStringLiteral("10")},
+         dosLineas("A", "1", "0000002000,00", "001,5000"),
          {LineaCordoba::Percepcion, LineaCordoba::Comprobante}},
         {"debit note at rate 0: type 5, letter O, the taxed and untaxed amounts as base",
          [](Comprobante &c) {
@@ -1339,12 +1345,7 @@ TEST(ArchivosCordoba, TheLinesOfEachKindOfVoucherMatchTheOnesBuiltFromTheLayout)
              c.percepcion.alicuota = 0;
              c.importes.noGravado = 250.5;
          },
-         {QStringLiteral("04") + QStringLiteral("00000123") + QStringLiteral("1") +
-              QStringLiteral("01") + fecha + fecha + QStringLiteral("O") +
-              QStringLiteral("000100000123") + cuit + QStringLiteral("0000001250,50") +
-              QStringLiteral("000,0000") + QStringLiteral("00000030,00"),
-          QStringLiteral("02") + QStringLiteral("00000123") + QStringLiteral("5") +
-              QStringLiteral("O") + QStringLiteral("000100000123") + fecha + QStringLiteral("10")},
+         dosLineas("O", "5", "0000001250,50", "000,0000"),
          {LineaCordoba::Percepcion, LineaCordoba::Comprobante}},
         {"credit note applied to an invoice perceived in Córdoba",
          [factura](Comprobante &c) {

@@ -9,7 +9,7 @@
 #include "EmpresaActual.h"
 #include "FRMSMSucursal.h"
 #include "GeneroSoporteClientes.h"
-#include "NumeroPlano.h"
+#include "FormaPlana.h"
 #include "NumerosYParametros.h"
 #include "ResumenArchivos.h"
 #include "RutinasGeneralesControles.h"
@@ -213,7 +213,7 @@ void FRMSoporteMagneticoClt::Acepto()
     p.concepto = valor("COMConcepto");
     p.solicitud = QDateTime::currentDateTime();
     p.titulo = windowTitle();
-    p.marcaDecimal = NumeroPlano::MarcaDecimalEmpresa();
+    p.marcaDecimal = FormaPlana::MarcaDecimalEmpresa();
     ArchivosDeSalida archivos(windowTitle());
     ResumenArchivos resumen;
     SoporteClientes::Resultado resultado = SoporteClientes::Resultado::Fallido;

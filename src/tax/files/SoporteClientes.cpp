@@ -4,7 +4,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "NumeroPlano.h"
+#include "FormaPlana.h"
 #include "ResumenArchivos.h"
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselPercepciones.h"
@@ -730,6 +730,20 @@ Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArc
     return r;
 }
 
+// A run of two files written voucher by voucher.
+template <typename Escritor>
+Resultado
+generoDosPorComprobante(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
+                        ArchivosDeSalida &archivos, ResumenArchivos &resumen, const Avance &avance,
+                        const Salida &primera, const Salida &segunda)
+{
+    return generoDos<Escritor>(pedido, archivos, resumen, primera, segunda,
+                               [&](Escritor &escritor) {
+                                   return corro(pedido, comprobantes, archivos, avance,
+                                                porComprobante(escritor), sinCierre);
+                               });
+}
+
 } // namespace
 
 Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
@@ -787,15 +801,12 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
 {
     const QString base =
         pedido.carpeta + QStringLiteral("RG41") + pedido.desde.toString(QStringLiteral("MM"));
-    return generoDos<PercepcionesIva>(
-        pedido, archivos, resumen,
+    return generoDosPorComprobante<PercepcionesIva>(
+        pedido, comprobantes, archivos, resumen, avance,
         {base + QStringLiteral("V5.DAT"),
          QStringLiteral("Percepciónes de IVA (SI.CO.RE. V7.1 R3)")},
-        {base + QStringLiteral("DC.DAT"), QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)")},
-        [&](PercepcionesIva &escritor) {
-            return corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
-                         sinCierre);
-        });
+        {base + QStringLiteral("DC.DAT"),
+         QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)")});
 }
 
 namespace {
@@ -901,7 +912,7 @@ bool alicuotaCero(const Fila &f, const Pedido &pedido)
 // A plain number right-aligned in its text field; one wider than the field is refused, never cut.
 std::optional<QString> aLaDerecha(double valor, QChar marca, const RF::Campo &campo, QString *razon)
 {
-    const QString texto = NumeroPlano::Texto(valor, 2, marca);
+    const QString texto = FormaPlana::Texto(valor, 2, marca);
     if (texto.size() > campo.ancho) {
         if (razon)
             *razon = QStringLiteral("el importe ") + texto +
@@ -1213,17 +1224,13 @@ Resultado GeneroPercepcionesCapital(const Pedido &pedido,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance)
 {
-    return generoDos<PercepcionesCapital>(
-        pedido, archivos, resumen,
+    return generoDosPorComprobante<PercepcionesCapital>(
+        pedido, comprobantes, archivos, resumen, avance,
         {pedido.carpeta + QStringLiteral("ARCIBA10.TXT"),
          QStringLiteral("Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")},
         {pedido.carpeta + QStringLiteral("ARCIBANC10.TXT"),
          QStringLiteral(
-             "Notas de Crédito Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")},
-        [&](PercepcionesCapital &escritor) {
-            return corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
-                         sinCierre);
-        });
+             "Notas de Crédito Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")});
 }
 
 const RF::Tabla &TablaCordobaPadron()
@@ -1391,16 +1398,12 @@ Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance)
 {
-    return generoDos<PercepcionesCordoba>(
-        pedido, archivos, resumen,
+    return generoDosPorComprobante<PercepcionesCordoba>(
+        pedido, comprobantes, archivos, resumen, avance,
         {pedido.carpeta + QStringLiteral("ARPCLTES.TXT"),
          QStringLiteral("Percepciones de IIBB Cordoba Padrón Percibidos (ARP V2.0 R2)")},
         {pedido.carpeta + QStringLiteral("ARPPERC.TXT"),
-         QStringLiteral("Percepciones de IIBB Cordoba (ARP V2.0 R2)")},
-        [&](PercepcionesCordoba &escritor) {
-            return corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
-                         sinCierre);
-        });
+         QStringLiteral("Percepciones de IIBB Cordoba (ARP V2.0 R2)")});
 }
 
 const RF::Tabla &TablaTucumanPadron()

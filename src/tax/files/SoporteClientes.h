@@ -131,7 +131,7 @@ struct Pedido
     QString concepto;                      // Chaco's activity concept
     QDateTime solicitud;                   // when the run was asked for
     QString titulo;                        // the window's caption, the title of the messages
-    QChar marcaDecimal = QLatin1Char(','); // the company's: NumeroPlano::MarcaDecimalEmpresa
+    QChar marcaDecimal = QLatin1Char(','); // the company's: FormaPlana::MarcaDecimalEmpresa
 };
 
 // The company's data the files carry.

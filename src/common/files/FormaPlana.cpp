@@ -1,8 +1,8 @@
-#include "NumeroPlano.h"
+#include "FormaPlana.h"
 
 #include "TablasFilas.h"
 
-namespace NumeroPlano {
+namespace FormaPlana {
 
 QChar MarcaDecimalEmpresa()
 {
@@ -25,4 +25,4 @@ QString Texto(double valor, int decimales, QChar marca)
     return texto.replace(QLatin1Char('.'), marca);
 }
 
-} // namespace NumeroPlano
+} // namespace FormaPlana

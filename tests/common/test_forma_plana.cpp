@@ -1,12 +1,12 @@
 #include "EmpresaDePrueba.h"
-#include "NumeroPlano.h"
+#include "FormaPlana.h"
 #include "TablasFilas.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(NumeroPlano, TheValueLosesTrailingZerosAndTakesTheMarkGiven)
+TEST(FormaPlana, TheValueLosesTrailingZerosAndTakesTheMarkGiven)
 {
     struct Caso
     {
@@ -28,7 +28,7 @@ TEST(NumeroPlano, TheValueLosesTrailingZerosAndTakesTheMarkGiven)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EXPECT_EQ(NumeroPlano::Texto(caso.valor, 2, QLatin1Char(caso.marca)),
+        EXPECT_EQ(FormaPlana::Texto(caso.valor, 2, QLatin1Char(caso.marca)),
                   QLatin1String(caso.texto));
     }
 }
@@ -50,7 +50,7 @@ TEST_P(MarcaDecimal, TheCompanysMarkIsItsSettingAndACommaOtherwise)
         if (caso.guardado)
             RutinasGenerales::GraboParametro(QStringLiteral("MARCADECIMAL"),
                                              QLatin1String(caso.guardado));
-        EXPECT_EQ(NumeroPlano::MarcaDecimalEmpresa(), QLatin1Char(caso.marca));
+        EXPECT_EQ(FormaPlana::MarcaDecimalEmpresa(), QLatin1Char(caso.marca));
     }
 }
 
