@@ -167,9 +167,14 @@ TEST_P(VentanaSoporteClientes, TheChecksComeInOrderAndEachStopsTheRunBeforeAnyFi
     QTemporaryDir carpeta;
     ASSERT_NO_FATAL_FAILURE(empresaConFacturas());
     FRMSoporteMagneticoClt v;
+    elijo(v, "H", nullptr);
+    v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate());
+    v.Acepto();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Fecha inválida")});
+
+    dialogos.olvido();
     periodo(v);
     v.Campos().setValor(QStringLiteral("TXTHastaFecha"), QDate(2026, 10, 31));
-    elijo(v, "H", nullptr);
     v.Acepto();
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("La Fecha Hasta es Menor a la Desde.")})
         << "the dates first, though the regime is missing too";

@@ -3,17 +3,17 @@
 #include "ArchivosDeSalida.h"
 #include "Botonera.h"
 #include "ComboMultiColumna.h"
+#include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "FRMSMSucursal.h"
-#include "GeneroSoporteClientes.h"
 #include "FormaPlana.h"
+#include "GeneroSoporteClientes.h"
 #include "NumerosYParametros.h"
 #include "ResumenArchivos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 #include "TablasFilas.h"
@@ -172,12 +172,10 @@ void FRMSoporteMagneticoClt::CambioJurisdiccion()
 
 void FRMSoporteMagneticoClt::Acepto()
 {
-    const QDate desde = m_campos->Valor(QStringLiteral("TXTDesdeFecha")).toDate();
-    const QDate hasta = m_campos->Valor(QStringLiteral("TXTHastaFecha")).toDate();
-    if (!RutinasGenerales::ControloRangoFechas(desde, hasta)) {
-        RutinasGenerales::DoyFoco(m_campos->Control(QStringLiteral("TXTHastaFecha")));
+    auto *desde = m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha"));
+    auto *hasta = m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha"));
+    if (!CorridaListado::ControloPeriodo(*this, *desde, *hasta))
         return;
-    }
     const QString tipo = valor("COMTipo");
     const QString jurisdiccion = valor("COMProvincia");
     const SoporteClientes::Habilitacion h = SoporteClientes::Habilito(tipo, jurisdiccion);
@@ -205,8 +203,8 @@ void FRMSoporteMagneticoClt::Acepto()
     m_carpeta = carpeta;
 
     SoporteClientes::Pedido p;
-    p.desde = desde;
-    p.hasta = hasta;
+    p.desde = desde->Valor();
+    p.hasta = hasta->Valor();
     p.carpeta = carpeta;
     p.sucursales = sucursales;
     p.regimen = regimen;
