@@ -235,6 +235,53 @@ TEST_P(VentanaSoporteClientes, ARunWritesItsFilesUnderTheCompanysMarkAndShowsThe
     EXPECT_EQ(otra.Campos().Valor(QStringLiteral("TXTPath")).toString(), ruta);
 }
 
+TEST_P(VentanaSoporteClientes, EachTypeAndJurisdictionRunsItsOwnFiles)
+{
+    QTemporaryDir carpeta;
+    ASSERT_NO_FATAL_FAILURE(
+        filaTablas(QStringLiteral("SI2610001"), QStringLiteral("Casa Central")));
+    struct Caso
+    {
+        const char *tipo, *jurisdiccion, *regimen, *archivos;
+    };
+    const Caso casos[] = {
+        {"A", nullptr, nullptr, "IVAVTA.DAT"},
+        {"F", nullptr, nullptr, "IVAVTA.340,IVAVTA.TXT"},
+        {"I", nullptr, nullptr, "RG4111V5.DAT,RG4111DC.DAT"},
+        {"P", "CF", nullptr, "ARCIBA10.TXT,ARCIBANC10.TXT"},
+        {"P", "BA", nullptr, "ARIBP1R10.TXT"},
+        {"P", "CH", nullptr, "PerSirec172.TXT"},
+        {"P", "SF", "5", "SIPRIBP2.TXT"},
+        {"P", "CO", nullptr, "CORRPERC.TXT"},
+        {"P", "SL", nullptr, "DPIPPA22.TXT,DPIPDM22.TXT"},
+        {"P", "TU", nullptr, "RETPER.TXT,DATOS.TXT"},
+        {"P", "CB", nullptr, "ARPCLTES.TXT,ARPPERC.TXT"},
+        {"H", nullptr, "5", "IVARV51.TXT"},
+        {"G", nullptr, "5", "GANGPJ70.TXT"},
+        {"S", nullptr, nullptr, "SIJPSUSS.TXT"},
+        {"B", "CF", nullptr, "SICOLRET.TXT"},
+        {"B", "SF", nullptr, "IBSTR3.TXT"},
+        {"B", "BA", nullptr, "IBMenR2.TXT"},
+    };
+    FRMSoporteMagneticoClt v;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.tipo) + " " + (caso.jurisdiccion ? caso.jurisdiccion : ""));
+        resumenes.clear();
+        elijo(v, caso.tipo, caso.jurisdiccion);
+        periodo(v);
+        if (caso.regimen)
+            v.Campos().setValor(QStringLiteral("TXTCodigo"), QLatin1String(caso.regimen));
+        v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+        // The IVA sales file's picker, accepted with every branch.
+        QTimer::singleShot(0, &v, [] {
+            if (auto *s = qobject_cast<FRMSMSucursal *>(QApplication::activeModalWidget()))
+                s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        v.Acepto();
+        EXPECT_EQ(resumenes, QStringList{QLatin1String(caso.archivos)});
+    }
+}
+
 TEST_P(VentanaSoporteClientes, ACancelConfirmedDuringTheRunLeavesNoFileAndNoSummary)
 {
     QTemporaryDir carpeta;
