@@ -307,8 +307,7 @@ private:
     bool registro(const Comprobante &c, const Fila &f, QString *razon);
     bool lineas(const Comprobante &c, const Fila &f, QString *razon);
 
-    QSet<QString> m_clientes;             // those already in the register
-    QHash<QString, QString> m_provincias; // the register's code of each province
+    QSet<QString> m_clientes; // those already in the register
 };
 
 Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
