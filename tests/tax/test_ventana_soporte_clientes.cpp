@@ -160,6 +160,11 @@ TEST_P(VentanaSoporteClientes, TypeAndJurisdictionGiveTheFramesRegimeFolderAndJu
               (QStringList{"CF", "SL", "CH", "BA", "SF", "TU", "CB", "CO"}));
     elijo(v, "B", nullptr);
     EXPECT_EQ(codigos(combo(v, "COMProvincia")), (QStringList{"SF", "CF", "BA"}));
+    // The IVA sales file's own folder is the company's setting when it has one.
+    RutinasGenerales::GraboParametro(QStringLiteral("CARPETADGI"), QStringLiteral("/dgi/ventas/"));
+    elijo(v, "A", nullptr);
+    EXPECT_EQ(v.Campos().Valor(QStringLiteral("TXTPath")).toString(),
+              QStringLiteral("/dgi/ventas/"));
 }
 
 TEST_P(VentanaSoporteClientes, TheChecksComeInOrderAndEachStopsTheRunBeforeAnyFile)
