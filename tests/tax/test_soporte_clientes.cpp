@@ -136,6 +136,7 @@ TEST(DisenosDeRegistros, EveryLayoutCoversItsRecordWithoutGapsOrOverlaps)
         {"IVAVTA.340", &TablaAuditoria()},
         {"RG41 V5", &TablaPercepcionesIva()},
         {"RG41 DC", &TablaSujetosIva()},
+        {"ARIBP1R10", &TablaPercepcionesIB(JurisdiccionPercepcion::BuenosAires)},
         {"PerSirec172", &TablaPercepcionesIB(JurisdiccionPercepcion::Chaco)},
         {"SIPRIBP2", &TablaPercepcionesIB(JurisdiccionPercepcion::SantaFe)},
         {"CORRPERC", &TablaPercepcionesIB(JurisdiccionPercepcion::Corrientes)},
@@ -145,6 +146,11 @@ TEST(DisenosDeRegistros, EveryLayoutCoversItsRecordWithoutGapsOrOverlaps)
         {"DPIPDM22", &TablaSanLuisDatos()},
         {"RETPER", &TablaTucumanPadron()},
         {"DATOS", &TablaTucumanDatos()},
+        {"ARPCLTES", &TablaCordobaPadron()},
+        {"ARPPERC 04", &TablaCordoba(LineaCordoba::Percepcion)},
+        {"ARPPERC 02", &TablaCordoba(LineaCordoba::Comprobante)},
+        {"ARPPERC 05", &TablaCordoba(LineaCordoba::Nota)},
+        {"ARPPERC 06", &TablaCordoba(LineaCordoba::Aplicacion)},
         {"IVARV51", &TablaRetenciones(ClaseRetencion::Iva)},
         {"SIJPSUSS", &TablaRetenciones(ClaseRetencion::Suss)},
         {"GANGPJ70", &TablaRetenciones(ClaseRetencion::Ganancias)},
@@ -945,7 +951,7 @@ TEST_F(Corridas, CapitalWritesTheNotesWhoseVoucherIsOfThePeriod)
         return c;
     };
     const Aplicado delPeriodo{QStringLiteral("000100000099"), QStringLiteral("A"),
-                              QDate(2026, 11, 2), kFactura};
+                              QDate(2026, 11, 2), kFactura, std::nullopt};
     Aplicado anterior = delPeriodo;
     anterior.emision = QDate(2026, 10, 31);
     Aplicado recibo = delPeriodo;
@@ -1159,6 +1165,290 @@ TEST_F(Corridas, CorrientesLeavesOutCreditNotesAndRateZeroAndGoesOn)
     EXPECT_EQ(resumen.Archivos()[0].descripcion,
               QStringLiteral("Percepción Ingresos Brutos Pcia. Corrientes (Rentas V1.0.0.4)"));
     EXPECT_EQ(resumen.Archivos()[0].registros, 2);
+}
+
+// The Buenos Aires record of one voucher under the decimal mark given.
+std::pair<bool, QByteArray> registroBuenosAires(const Comprobante &c, QChar marca,
+                                                QString *motivo = nullptr)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    SoporteClientes::Pedido p = pedido();
+    p.marcaDecimal = marca;
+    PercepcionesIB escritor(buffer, JurisdiccionPercepcion::BuenosAires, p, kEmpresa);
+    const bool escrito = escritor.Escribo(c, PreparoFila(c), motivo);
+    return {escrito, bytes};
+}
+
+TEST(ArchivoBuenosAires, TheRecordsMatchTheOnesBuiltFromTheLayout)
+{
+    struct Caso
+    {
+        const char *nombre;
+        char marca;
+        std::function<void(Comprobante &)> cambio;
+        const char *tipoLetra, *base, *percepcion;
+    };
+    const Caso casos[] = {
+        {"invoice A under a comma", ',', {}, "FA", "2016,67", "30,25"},
+        {"credit note B under a point, signed by its row", '.',
+         [](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.letra = QStringLiteral("B");
+         },
+         "CB", "-2016.67", "-30.25"},
+        {"debit note without a letter, whole amounts", ',',
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "ND"}, {26, "S"}, {60, "+"}});
+             c.letra.clear();
+             c.percepcion.importe = 30;
+         },
+         "D ", "2000", "30"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = conPercepcion();
+        c.percepcion.importe = 30.25;
+        if (caso.cambio)
+            caso.cambio(c);
+        const auto [escrito, registro] = registroBuenosAires(c, QLatin1Char(caso.marca));
+        ASSERT_TRUE(escrito);
+        EXPECT_EQ(QString::fromLatin1(registro),
+                  QStringLiteral("30712345679") + QStringLiteral("  ") +
+                      QStringLiteral("05/11/2026") + QLatin1String(caso.tipoLetra) +
+                      QStringLiteral("000100000123") +
+                      QString::fromLatin1(caso.base).rightJustified(12, QLatin1Char(' ')) +
+                      QString::fromLatin1(caso.percepcion).rightJustified(11, QLatin1Char(' ')) +
+                      QStringLiteral("\r\n"));
+        campos(TablaPercepcionesIB(JurisdiccionPercepcion::BuenosAires), registro);
+    }
+}
+
+TEST(ArchivoBuenosAires, AnAmountWiderThanItsFieldRefusesTheVoucherInsteadOfBeingCut)
+{
+    struct Caso
+    {
+        const char *nombre;
+        double importe, alicuota;
+        const char *posicion;
+    };
+    const Caso casos[] = {
+        {"a base of 13 characters", 1e9, 0.1, "38"},
+        {"a perception of 12 characters", 123456789.25, 99, "50"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = conPercepcion();
+        c.percepcion.importe = caso.importe;
+        c.percepcion.alicuota = caso.alicuota;
+        QString motivo;
+        const auto [escrito, registro] = registroBuenosAires(c, QLatin1Char(','), &motivo);
+        EXPECT_FALSE(escrito);
+        EXPECT_TRUE(registro.isEmpty()) << "nothing of the voucher written";
+        EXPECT_TRUE(
+            motivo.startsWith(QStringLiteral("El comprobante FA A 100000123 del 05/11/2026")))
+            << motivo.toStdString();
+        EXPECT_TRUE(motivo.endsWith(QLatin1String(caso.posicion))) << motivo.toStdString();
+    }
+}
+
+TEST_F(Corridas, BuenosAiresWritesItsFileUnderItsDescriptionAndLeavesOutRateZero)
+{
+    Comprobante cero = conPercepcion();
+    cero.percepcion.alicuota = 0;
+    Comprobante sucursal8888 = conPercepcion();
+    sucursal8888.nroReal = QStringLiteral("888800000001");
+    SoporteClientes::Pedido p = enCarpeta();
+    p.marcaDecimal = QLatin1Char('.');
+    ASSERT_EQ(GeneroPercepcionesIB(p, JurisdiccionPercepcion::BuenosAires, kEmpresa,
+                                   {cero, sucursal8888, conPercepcion()}, archivos, resumen, {}),
+              Resultado::Hecho);
+    const QByteArray bytes = leo(ruta("ARIBP1R10.TXT"));
+    ASSERT_EQ(bytes.size(), 62) << "one record";
+    EXPECT_EQ(bytes.mid(37, 23), QByteArray("        2000         30"));
+    EXPECT_EQ(dialogos.textos().size(), 1) << "the rate 0 shown";
+    ASSERT_EQ(resumen.Archivos().size(), 1u);
+    EXPECT_EQ(resumen.Archivos()[0].descripcion,
+              QStringLiteral("Percepción Ingresos Brutos Pcia. Bs.As. (ARIB V1.0 R10)"));
+    EXPECT_EQ(resumen.Archivos()[0].registros, 1);
+}
+
+// A Córdoba invoice of customer 0000012 at 1.5 %, with its domicile.
+Comprobante deCordoba(const char *numero = "100000123", const char *cliente = "0000012")
+{
+    Comprobante c = conPercepcion();
+    c.nroReal = QLatin1String(numero);
+    c.numeroCliente = QLatin1String(cliente);
+    c.ingresosBrutosCliente = QStringLiteral("901-123456-7");
+    c.direccion = QStringLiteral("San Martin 120");
+    c.localidad = QStringLiteral("Rio Cuarto");
+    c.codPostal = QStringLiteral(" X5800 ");
+    c.provinciaConvenio = QStringLiteral("904");
+    return c;
+}
+
+// The Córdoba files of the vouchers, regime "001": the register and the perceptions.
+std::pair<QList<QByteArray>, QList<QByteArray>> cordoba(const std::vector<Comprobante> &vouchers)
+{
+    QByteArray padron, percepciones;
+    QBuffer uno(&padron), otro(&percepciones);
+    uno.open(QIODevice::WriteOnly);
+    otro.open(QIODevice::WriteOnly);
+    SoporteClientes::Pedido p = pedido();
+    p.regimen = QStringLiteral("001");
+    PercepcionesCordoba escritor(uno, otro, p);
+    for (const Comprobante &c : vouchers) {
+        QString motivo;
+        EXPECT_TRUE(escritor.Escribo(c, PreparoFila(c), &motivo)) << motivo.toStdString();
+    }
+    EXPECT_EQ(escritor.Registros(), padron.count('\n'));
+    EXPECT_EQ(escritor.RegistrosSegundo(), percepciones.count('\n'));
+    const auto lineas = [](const QByteArray &bytes) {
+        QList<QByteArray> l;
+        for (qsizetype k = 0; k < bytes.size();) {
+            const qsizetype fin = bytes.indexOf('\n', k) + 1;
+            l << bytes.mid(k, fin - k);
+            k = fin;
+        }
+        return l;
+    };
+    return {lineas(padron), lineas(percepciones)};
+}
+
+TEST(ArchivosCordoba, TheLinesOfEachKindOfVoucherMatchTheOnesBuiltFromTheLayout)
+{
+    const QString cuit = QStringLiteral("30-71234567-9");
+    const QString fecha = QStringLiteral("05/11/2026");
+    const Aplicado factura{QStringLiteral("100000099"), QStringLiteral("A"), QDate(2026, 10, 28),
+                           kFactura, 45.5};
+    // The "04" and "02" lines of voucher 0001-00000123 at a perception of 30.
+    const auto dosLineas = [&](const char *letra, const char *tipo, const char *base,
+                               const char *alicuota) {
+        return QStringList{QStringLiteral("04") + QStringLiteral("00000123") + QStringLiteral("1") +
+                               QStringLiteral("01") + fecha + fecha + QLatin1String(letra) +
+                               QStringLiteral("000100000123") + cuit + QLatin1String(base) +
+                               QLatin1String(alicuota) + QStringLiteral("00000030,00"),
+                           QStringLiteral("02") + QStringLiteral("00000123") + QLatin1String(tipo) +
+                               QLatin1String(letra) + QStringLiteral("000100000123") + fecha +
+                               QStringLiteral("10")};
+    };
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(Comprobante &)> cambio;
+        QStringList lineas; // with their tables below
+        std::vector<LineaCordoba> tablas;
+    };
+    const Caso casos[] = {
+        {"invoice A",
+         {},
+         dosLineas("A", "1", "0000002000,00", "001,5000"),
+         {LineaCordoba::Percepcion, LineaCordoba::Comprobante}},
+        {"debit note at rate 0: type 5, letter O, the taxed and untaxed amounts as base",
+         [](Comprobante &c) {
+             c.funcion = funcion({{16, "ND"}, {26, "S"}, {60, "+"}});
+             c.percepcion.alicuota = 0;
+             c.importes.noGravado = 250.5;
+         },
+         dosLineas("O", "5", "0000001250,50", "000,0000"),
+         {LineaCordoba::Percepcion, LineaCordoba::Comprobante}},
+        {"credit note applied to an invoice perceived in Córdoba",
+         [factura](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.aplicado = factura;
+         },
+         {QStringLiteral("05") + QStringLiteral("00000123") + QStringLiteral("O") +
+              QStringLiteral("000100000123") + fecha + QStringLiteral("0") +
+              QStringLiteral("00000030,00") + cuit,
+          QStringLiteral("06") + QStringLiteral("00000123") + QStringLiteral("A") +
+              QStringLiteral("000100000099") + QStringLiteral("28/10/2026") +
+              QStringLiteral("00000045,50") + QStringLiteral("00000030,00")},
+         {LineaCordoba::Nota, LineaCordoba::Aplicacion}},
+        {"credit note whose invoice has no perception here",
+         [factura](Comprobante &c) {
+             c.funcion = kNotaCredito;
+             c.aplicado = factura;
+             c.aplicado->percepcion.reset();
+         },
+         {},
+         {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Comprobante c = deCordoba();
+        if (caso.cambio)
+            caso.cambio(c);
+        const auto [padron, percepciones] = cordoba({c});
+        ASSERT_EQ(percepciones.size(), caso.lineas.size());
+        for (qsizetype k = 0; k < caso.lineas.size(); ++k) {
+            EXPECT_EQ(QString::fromLatin1(percepciones[k]),
+                      caso.lineas[k] + QStringLiteral("\r\n"));
+            campos(TablaCordoba(caso.tablas[static_cast<size_t>(k)]), percepciones[k]);
+        }
+        ASSERT_EQ(padron.size(), 1) << "the customer registered whatever its lines";
+        EXPECT_EQ(QString::fromLatin1(padron[0]),
+                  QStringLiteral("2") + pad("Ferreteria Sur SA", 100) + cuit +
+                      QStringLiteral("9011234567") + QStringLiteral("0") +
+                      pad("San Martin 120", 50) + QStringLiteral("00000") +
+                      QString(63, QLatin1Char(' ')) + pad("Rio Cuarto", 50) + pad("X5800", 8) +
+                      QStringLiteral("04") + QStringLiteral("\r\n"));
+        campos(TablaCordobaPadron(), padron[0]);
+    }
+}
+
+TEST(ArchivosCordoba, EachCustomerIsRegisteredOnceHoweverItsVouchersLie)
+{
+    DialogosDePrueba dialogos;
+    Comprobante sinNumero = deCordoba("100000125", "0000034");
+    sinNumero.ingresosBrutosCliente = QStringLiteral("0");
+    sinNumero.razonSocialCliente = QStringLiteral("Almacen Norte");
+    Comprobante sinAplicar = deCordoba("100000126", "0000056");
+    sinAplicar.funcion = kNotaCredito;
+    sinAplicar.razonSocialCliente = QStringLiteral("Kiosco Centro");
+    Comprobante excluido = deCordoba("888800000001", "0000078");
+    // In number order: 12, 34, 12, 34, a note of 56 applied to nothing, a voucher of 8888.
+    const auto [padron, percepciones] =
+        cordoba({deCordoba("100000123"), sinNumero, deCordoba("100000124"),
+                 deCordoba("100000127", "0000034"), sinAplicar, excluido});
+    ASSERT_EQ(padron.size(), 3);
+    EXPECT_TRUE(padron[0].startsWith("2Ferreteria Sur SA"));
+    EXPECT_TRUE(padron[1].startsWith("2Almacen Norte"));
+    EXPECT_EQ(padron[1].mid(114, 11), QByteArray("00000000001")) << "no number: zeros, flag 1";
+    EXPECT_TRUE(padron[2].startsWith("2Kiosco Centro")) << "the unapplied note's customer";
+    EXPECT_EQ(percepciones.size(), 8) << "two lines for each of the four invoices";
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    const QString numero =
+        RutinasDorsel::FormateoNumeroComprobante(QStringLiteral("000100000126"), {});
+    EXPECT_EQ(dialogos.textos()[0],
+              QStringLiteral("No se encontró el comprobante cabeza para la Nota de Crédito ") +
+                  numero + QStringLiteral(" del cliente 0000056.\n\nLa Nota de Crédito ") + numero +
+                  QStringLiteral(" NO será informada en el soporte magnético."));
+    EXPECT_EQ(dialogos.titulos()[0], pedido().titulo);
+}
+
+TEST_F(Corridas, CordobaEntersTheRegisterFirstAndACancelLeavesNeitherFile)
+{
+    const std::vector<Comprobante> vouchers = {deCordoba(), deCordoba("100000124", "0000034")};
+    ASSERT_EQ(GeneroPercepcionesCordoba(enCarpeta(), vouchers, archivos, resumen,
+                                        [](int hecho, int) { return hecho < 2; }),
+              Resultado::Cancelado);
+    EXPECT_FALSE(QFile::exists(ruta("ARPPERC.TXT")));
+    EXPECT_FALSE(QFile::exists(ruta("ARPCLTES.TXT")));
+    EXPECT_TRUE(resumen.Archivos().empty());
+
+    ArchivosDeSalida otra(pedido().titulo);
+    ASSERT_EQ(GeneroPercepcionesCordoba(enCarpeta(), vouchers, otra, resumen, {}),
+              Resultado::Hecho);
+    ASSERT_EQ(resumen.Archivos().size(), 2u);
+    EXPECT_EQ(resumen.Archivos()[0].descripcion,
+              QStringLiteral("Percepciones de IIBB Cordoba Padrón Percibidos (ARP V2.0 R2)"));
+    EXPECT_EQ(resumen.Archivos()[0].registros, 2);
+    EXPECT_EQ(resumen.Archivos()[1].descripcion,
+              QStringLiteral("Percepciones de IIBB Cordoba (ARP V2.0 R2)"));
+    EXPECT_EQ(resumen.Archivos()[1].registros, 4);
+    EXPECT_EQ(leo(ruta("ARPPERC.TXT")).size(), 2 * (91 + 2) + 2 * (36 + 2));
+    EXPECT_EQ(leo(ruta("ARPCLTES.TXT")).size(), 2 * (303 + 2));
 }
 
 Retencion retencion()
@@ -1517,6 +1807,53 @@ TEST_P(LecturaComprobantes, ACapitalCreditNoteComesWithTheVoucherItWasAppliedTo)
     EXPECT_EQ(c[0].aplicado->emision, QDate(2026, 10, 28));
     EXPECT_EQ(c[0].aplicado->funcion, kFactura);
     EXPECT_FALSE(c[1].aplicado.has_value()) << "a note applied to nothing";
+}
+
+TEST_P(LecturaComprobantes, CordobasVouchersComeByNumberAndANoteWithItsInvoicesPerception)
+{
+    filaTablas(QStringLiteral("SI121FA"), kFactura);
+    filaTablas(QStringLiteral("SI121NC"), kNotaCredito);
+    ejecuto(QStringLiteral(
+        "INSERT INTO CLIENTES (NUMERO, RAZONSOC) VALUES ('0000012', 'Ferreteria Sur SA')"));
+    percibido("2", "", "CB", "1", 1.5, 30);
+    percibido("1", "", "CB", "1", 0, 0);
+    percibido("3", "", "SL", "1", 1.5, 30);
+    // Two notes issued before the invoices: the first applied to invoice 2, the second to
+    // nothing.
+    for (const char *n : {"7", "8"}) {
+        ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, "
+                               "NROREAL, NROREALCLI, FECEMISION) VALUES ('0000012', "
+                               "'00000000000%1', 'NC', 'A', '00010000000%1', '0000012', ")
+                    .arg(QLatin1String(n)) +
+                RutinasBaseDatos::FechaSQL(QDate(2026, 11, 3)) + QLatin1Char(')'));
+        ejecuto(QStringLiteral("INSERT INTO CTACLIPERCEP (CLIENTE, NROINTERNO, CODIGO, "
+                               "JURISDICCION, SITUACION, ALICUOTA, IMPORTEML) VALUES ('0000012', "
+                               "'00000000000%1', 'NC', 'CB', '1', 1.5, 12)")
+                    .arg(QLatin1String(n)));
+    }
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE, CABEZA, CODCABEZA, APLICADO, "
+                           "CODAPLICAD, NROINTERNO) VALUES ('0000012', '000000000002', 'FA', "
+                           "'000000000007', 'NC', '000000000007')"));
+
+    const std::vector<Comprobante> c =
+        LeoComprobantes(QDate(2026, 11, 1), QDate(2026, 11, 30), Seleccion::PercepcionIBConCeros,
+                        QStringLiteral("CB"));
+    QStringList numeros;
+    for (const Comprobante &v : c)
+        numeros << v.nroReal;
+    EXPECT_EQ(numeros,
+              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000002"),
+                           QStringLiteral("000100000007"), QStringLiteral("000100000008")}))
+        << "by number, a perception of 0 too, San Luis' left out";
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_FALSE(c[0].aplicado.has_value()) << "an invoice";
+    ASSERT_TRUE(c[2].aplicado.has_value());
+    EXPECT_EQ(c[2].aplicado->nroReal, QLatin1String("000100000002"));
+    EXPECT_EQ(c[2].aplicado->letra, QLatin1String("A"));
+    EXPECT_EQ(c[2].aplicado->emision, QDate(2026, 11, 10));
+    ASSERT_TRUE(c[2].aplicado->percepcion.has_value());
+    EXPECT_DOUBLE_EQ(*c[2].aplicado->percepcion, 30);
+    EXPECT_FALSE(c[3].aplicado.has_value()) << "a note applied to nothing";
 }
 
 TEST_P(LecturaComprobantes, TucumansRegisterHasOneLinePerCustomerCuitAndNumber)

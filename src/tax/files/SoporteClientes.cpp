@@ -4,6 +4,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FormaPlana.h"
 #include "ResumenArchivos.h"
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselPercepciones.h"
@@ -164,7 +165,38 @@ std::optional<Aplicado> leoAplicado(const Comprobante &nota)
     return Aplicado{cabecera.Texto(QStringLiteral("NROREAL")),
                     cabecera.Texto(QStringLiteral("LETRA")),
                     cabecera.Fields(QStringLiteral("FECEMISION")).toDate(),
-                    cabecera.Texto(QStringLiteral("FUNCION"))};
+                    cabecera.Texto(QStringLiteral("FUNCION")), std::nullopt};
+}
+
+// Córdoba's credit note: its first application row in the ledger, then the perception in the
+// jurisdiction of the voucher it names. Nothing without an application row; no perception when
+// that voucher has none.
+std::optional<Aplicado> leoAplicadoCordoba(const Comprobante &nota)
+{
+    Recordset aplicacion;
+    if (!RutinasBaseDatos::AbroRecordsetGestion(
+            aplicacion,
+            QStringLiteral("SELECT CABEZA, CODCABEZA FROM CTACLI WHERE CLIENTE = ? AND NROINTERNO "
+                           "= ? AND CODAPLICAD = ? ORDER BY CLIENTE, CABEZA, CODCABEZA, APLICADO, "
+                           "CODAPLICAD"),
+            {nota.cliente, nota.nroInterno, nota.codigo}))
+        return std::nullopt;
+    Aplicado a;
+    Recordset percibido;
+    if (RutinasBaseDatos::AbroRecordsetGestion(
+            percibido,
+            QStringLiteral("SELECT C.FECEMISION, C.NROREAL, C.LETRA, P.IMPORTEML FROM CTACLICOMP C "
+                           "INNER JOIN CTACLIPERCEP P ON P.CLIENTE = C.CLIENTE AND P.NROINTERNO = "
+                           "C.NROINTERNO AND P.CODIGO = C.CODIGO WHERE C.CLIENTE = ? AND "
+                           "C.NROINTERNO = ? AND C.CODIGO = ? AND P.JURISDICCION = 'CB'"),
+            {nota.cliente, aplicacion.Texto(QStringLiteral("CABEZA")),
+             aplicacion.Texto(QStringLiteral("CODCABEZA"))})) {
+        a.nroReal = percibido.Texto(QStringLiteral("NROREAL"));
+        a.letra = percibido.Texto(QStringLiteral("LETRA"));
+        a.emision = percibido.Fields(QStringLiteral("FECEMISION")).toDate();
+        a.percepcion = percibido.Fields(QStringLiteral("IMPORTEML")).toDouble();
+    }
+    return a;
 }
 
 // A CUIT's digits at 11 places, keeping the rightmost: one without digits is all zeros.
@@ -313,6 +345,7 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
 {
     const bool ingresosBrutos =
         seleccion == Seleccion::PercepcionIB || seleccion == Seleccion::PercepcionIBConCeros;
+    const bool cordoba = ingresosBrutos && jurisdiccion == QLatin1String("CB");
     QVariantList valores = {desde, hasta};
     QString condicion;
     if (seleccion == Seleccion::PercepcionIva)
@@ -344,10 +377,13 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
         QStringLiteral(" INNER JOIN CLIENTES L ON L.NUMERO = C.NROREALCLI WHERE C.FECEMISION >= ? "
                        "AND C.FECEMISION <= ?") +
         condicion +
-        QStringLiteral(" ORDER BY C.FECEMISION, C.CODIGO, C.LETRA, C.NROREAL, C.CLIENTE, "
-                       "C.NROINTERNO");
+        (cordoba ? QStringLiteral(" ORDER BY C.NROREAL, C.FECEMISION, C.CODIGO, C.NROINTERNO, "
+                                  "C.LETRA, C.CLIENTE")
+                 : QStringLiteral(" ORDER BY C.FECEMISION, C.CODIGO, C.LETRA, C.NROREAL, "
+                                  "C.CLIENTE, C.NROINTERNO"));
     std::vector<Comprobante> comprobantes;
     QHash<QString, QString> provincias; // read once each
+    QHash<QString, QString> convenios;  // Córdoba's, read once each
     Recordset rst;
     if (!RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, valores))
         return comprobantes;
@@ -395,6 +431,14 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
                                              provincia, anexo, nombre, QStringLiteral("A")));
         }
         c.provinciaAfip = provincias.value(provincia);
+        if (cordoba) {
+            if (!convenios.contains(provincia)) {
+                QString anexo, nombre;
+                convenios.insert(provincia, RutinasDorsel::TraduzcoCodigoProvincia(
+                                                provincia, anexo, nombre, QStringLiteral("S")));
+            }
+            c.provinciaConvenio = convenios.value(provincia);
+        }
         c.funcion = texto("FUNCION");
         c.funcionDocumento =
             documentos.value(primeros(texto("CODIGOCUIT"), 2, QStringLiteral("C")));
@@ -403,6 +447,8 @@ std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
         if (ingresosBrutos && jurisdiccion == QLatin1String("CF") &&
             posicion(c.funcion, 16, 2) == QLatin1String("NC"))
             c.aplicado = leoAplicado(c);
+        if (cordoba && posicion(c.funcion, 16, 2) == QLatin1String("NC"))
+            c.aplicado = leoAplicadoCordoba(c);
         comprobantes.push_back(std::move(c));
     }
     return comprobantes;
@@ -684,6 +730,20 @@ Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArc
     return r;
 }
 
+// A run of two files written voucher by voucher.
+template <typename Escritor>
+Resultado
+generoDosPorComprobante(const Pedido &pedido, const std::vector<Comprobante> &comprobantes,
+                        ArchivosDeSalida &archivos, ResumenArchivos &resumen, const Avance &avance,
+                        const Salida &primera, const Salida &segunda)
+{
+    return generoDos<Escritor>(pedido, archivos, resumen, primera, segunda,
+                               [&](Escritor &escritor) {
+                                   return corro(pedido, comprobantes, archivos, avance,
+                                                porComprobante(escritor), sinCierre);
+                               });
+}
+
 } // namespace
 
 Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
@@ -741,15 +801,12 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
 {
     const QString base =
         pedido.carpeta + QStringLiteral("RG41") + pedido.desde.toString(QStringLiteral("MM"));
-    return generoDos<PercepcionesIva>(
-        pedido, archivos, resumen,
+    return generoDosPorComprobante<PercepcionesIva>(
+        pedido, comprobantes, archivos, resumen, avance,
         {base + QStringLiteral("V5.DAT"),
          QStringLiteral("Percepciónes de IVA (SI.CO.RE. V7.1 R3)")},
-        {base + QStringLiteral("DC.DAT"), QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)")},
-        [&](PercepcionesIva &escritor) {
-            return corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
-                         sinCierre);
-        });
+        {base + QStringLiteral("DC.DAT"),
+         QStringLiteral("Sujetos Percibidos (SI.CO.RE. V7.1 R3)")});
 }
 
 namespace {
@@ -767,6 +824,12 @@ const std::vector<DisenoPercepcion> &disenosPercepcion()
 {
     const QString coma = QStringLiteral(",");
     static const std::vector<DisenoPercepcion> disenos = {
+        {JurisdiccionPercepcion::BuenosAires, "ARIBP1R10.TXT",
+         "Percepción Ingresos Brutos Pcia. Bs.As. (ARIB V1.0 R10)",
+         valida({60,
+                 {RF::Ceros(1, 11), RF::Texto(12, 2),
+                  RF::Fecha(14, 10, QStringLiteral("dd/MM/yyyy")), RF::Texto(24, 1),
+                  RF::Texto(25, 1), RF::Ceros(26, 12), RF::Texto(38, 12), RF::Texto(50, 11)}})},
         {JurisdiccionPercepcion::Chaco, "PerSirec172.TXT",
          "Percepción Ingresos Brutos Pcia. CHACO (Sirec V1.7.2)",
          valida({109,
@@ -846,6 +909,19 @@ bool alicuotaCero(const Fila &f, const Pedido &pedido)
     return true;
 }
 
+// A plain number right-aligned in its text field; one wider than the field is refused, never cut.
+std::optional<QString> aLaDerecha(double valor, QChar marca, const RF::Campo &campo, QString *razon)
+{
+    const QString texto = FormaPlana::Texto(valor, 2, marca);
+    if (texto.size() > campo.ancho) {
+        if (razon)
+            *razon = QStringLiteral("el importe ") + texto +
+                     QStringLiteral(" no cabe en la posición ") + QString::number(campo.posicion);
+        return std::nullopt;
+    }
+    return texto.rightJustified(campo.ancho, QLatin1Char(' '));
+}
+
 // The code of a text in a small table of codes; the last answer when none matches.
 QString codigoDe(const QString &valor,
                  std::initializer_list<std::pair<const char *, const char *>> tabla,
@@ -880,7 +956,30 @@ bool PercepcionesIB::Escribo(const Comprobante &c, const Fila &f, QString *motiv
     const double base = redondeo(c.percepcion.importe / f.alicuota * 100, 2);
     const double percepcion = redondeo(c.percepcion.importe, 2);
     std::vector<Valor> valores;
+    QString razon;
     switch (m_jurisdiccion) {
+    case JurisdiccionPercepcion::BuenosAires: {
+        const RF::Tabla &tabla = TablaPercepcionesIB(m_jurisdiccion);
+        const std::optional<QString> importeBase =
+            aLaDerecha(base * f.factor, m_pedido.marcaDecimal, tabla.campos[6], &razon);
+        const std::optional<QString> importe =
+            importeBase
+                ? aLaDerecha(percepcion * f.factor, m_pedido.marcaDecimal, tabla.campos[7], &razon)
+                : std::nullopt;
+        if (!importe)
+            return refuso(c, razon, motivo);
+        valores = {
+            digitos(f.cuit),
+            {},
+            c.emision,
+            nota ? QStringLiteral("C")
+                 : (f.clase == QLatin1String("ND") ? QStringLiteral("D") : QStringLiteral("F")),
+            c.letra,
+            digitos(f.numero),
+            *importeBase,
+            *importe};
+        break;
+    }
     case JurisdiccionPercepcion::Chaco: {
         const bool conCuit =
             f.documento == QLatin1String("80") || f.documento == QLatin1String("86");
@@ -961,7 +1060,6 @@ bool PercepcionesIB::Escribo(const Comprobante &c, const Fila &f, QString *motiv
                        : QStringLiteral("N")};
         break;
     }
-    QString razon;
     if (!grabo(m_archivo, TablaPercepcionesIB(m_jurisdiccion), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
@@ -1126,17 +1224,186 @@ Resultado GeneroPercepcionesCapital(const Pedido &pedido,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance)
 {
-    return generoDos<PercepcionesCapital>(
-        pedido, archivos, resumen,
+    return generoDosPorComprobante<PercepcionesCapital>(
+        pedido, comprobantes, archivos, resumen, avance,
         {pedido.carpeta + QStringLiteral("ARCIBA10.TXT"),
          QStringLiteral("Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")},
         {pedido.carpeta + QStringLiteral("ARCIBANC10.TXT"),
          QStringLiteral(
-             "Notas de Crédito Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")},
-        [&](PercepcionesCapital &escritor) {
-            return corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
-                         sinCierre);
-        });
+             "Notas de Crédito Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")});
+}
+
+const RF::Tabla &TablaCordobaPadron()
+{
+    static const RF::Tabla tabla =
+        valida({303,
+                {RF::Constante(1, QStringLiteral("2")), RF::Texto(2, 100), RF::Texto(102, 13),
+                 RF::Ceros(115, 10), RF::Texto(125, 1), RF::Texto(126, 50),
+                 RF::Constante(176, QStringLiteral("00000")), RF::Texto(181, 63),
+                 RF::Texto(244, 50), RF::Texto(294, 8), RF::Texto(302, 2)}});
+    return tabla;
+}
+
+const RF::Tabla &TablaCordoba(LineaCordoba linea)
+{
+    const QString coma = QStringLiteral(",");
+    const QString fecha = QStringLiteral("dd/MM/yyyy");
+    static const RF::Tabla percepcion =
+        valida({91,
+                {RF::Constante(1, QStringLiteral("04")), RF::Ceros(3, 8),
+                 RF::Constante(11, QStringLiteral("1")), RF::Texto(12, 2), RF::Fecha(14, 10, fecha),
+                 RF::Fecha(24, 10, fecha), RF::Texto(34, 1), RF::Ceros(35, 12), RF::Texto(47, 13),
+                 RF::NumeroFijo(60, 13, 2, coma), RF::NumeroFijo(73, 8, 4, coma),
+                 RF::NumeroFijo(81, 11, 2, coma)}});
+    static const RF::Tabla comprobante =
+        valida({36,
+                {RF::Constante(1, QStringLiteral("02")), RF::Ceros(3, 8), RF::Texto(11, 1),
+                 RF::Texto(12, 1), RF::Ceros(13, 12), RF::Fecha(25, 10, fecha),
+                 RF::Constante(35, QStringLiteral("1")), RF::Constante(36, QStringLiteral("0"))}});
+    static const RF::Tabla nota = valida(
+        {58,
+         {RF::Constante(1, QStringLiteral("05")), RF::Ceros(3, 8), RF::Texto(11, 1),
+          RF::Ceros(12, 12), RF::Fecha(24, 10, fecha), RF::Constante(34, QStringLiteral("0")),
+          RF::NumeroFijo(35, 11, 2, coma), RF::Texto(46, 13)}});
+    static const RF::Tabla aplicacion =
+        valida({55,
+                {RF::Constante(1, QStringLiteral("06")), RF::Ceros(3, 8), RF::Texto(11, 1),
+                 RF::Ceros(12, 12), RF::Fecha(24, 10, fecha), RF::NumeroFijo(34, 11, 2, coma),
+                 RF::NumeroFijo(45, 11, 2, coma)}});
+    switch (linea) {
+    case LineaCordoba::Percepcion:
+        return percepcion;
+    case LineaCordoba::Comprobante:
+        return comprobante;
+    case LineaCordoba::Nota:
+        return nota;
+    case LineaCordoba::Aplicacion:
+        break;
+    }
+    return aplicacion;
+}
+
+namespace {
+
+// Córdoba writes a CUIT as 2 digits, a dash, 8 digits, a dash and the last digit.
+QString cuitConGuiones(const QString &cuit)
+{
+    return cuit.left(2) + QLatin1Char('-') + cuit.mid(2, 8) + QLatin1Char('-') + cuit.mid(10);
+}
+
+} // namespace
+
+bool PercepcionesCordoba::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
+{
+    if (!Incluido(f))
+        return true;
+    QString razon;
+    if (!registro(c, f, &razon) || !lineas(c, f, &razon))
+        return refuso(c, razon, motivo);
+    return true;
+}
+
+// The customer's register line, the first time one of its vouchers comes.
+bool PercepcionesCordoba::registro(const Comprobante &c, const Fila &f, QString *razon)
+{
+    if (m_clientes.contains(f.cliente))
+        return true;
+    const QString ingresos = RutinasGenerales::DejoSoloDigitos(f.ingresosBrutos, QString());
+    const bool sinNumero = ingresos.count(QLatin1Char('0')) == ingresos.size();
+    const std::vector<Valor> valores = {{},
+                                        c.razonSocialCliente,
+                                        cuitConGuiones(f.cuit),
+                                        digitos(sinNumero ? QStringLiteral("0") : ingresos),
+                                        sinNumero ? QStringLiteral("1") : QStringLiteral("0"),
+                                        c.direccion,
+                                        {},
+                                        {},
+                                        c.localidad,
+                                        c.codPostal.trimmed(),
+                                        c.provinciaConvenio.right(2)};
+    if (!grabo(m_primero, TablaCordobaPadron(), valores, razon))
+        return false;
+    m_clientes.insert(f.cliente);
+    ++m_registros;
+    return true;
+}
+
+// The voucher's two lines; a credit note's only when it was applied to a voucher perceived in
+// the jurisdiction.
+bool PercepcionesCordoba::lineas(const Comprobante &c, const Fila &f, QString *razon)
+{
+    const bool factura = f.clase == QLatin1String("FC") || f.clase == QLatin1String("FO");
+    const QString tipo = factura ? QStringLiteral("1") : QStringLiteral("5");
+    const QString letra = factura ? c.letra : QStringLiteral("O");
+    const QString cuit = cuitConGuiones(f.cuit);
+    const double percepcion = redondeo(c.percepcion.importe, 2);
+    const QString numero8 = f.numero.right(8);
+    if (f.clase != QLatin1String("NC")) {
+        const double base = f.alicuota == 0 ? redondeo(c.importes.gravado + c.importes.noGravado, 2)
+                                            : redondeo(c.percepcion.importe / f.alicuota * 100, 2);
+        if (!grabo(m_segundo, TablaCordoba(LineaCordoba::Percepcion),
+                   {{},
+                    digitos(numero8),
+                    {},
+                    m_pedido.regimen.right(2),
+                    c.emision,
+                    c.emision,
+                    letra,
+                    digitos(f.numero),
+                    cuit,
+                    base,
+                    f.alicuota,
+                    percepcion},
+                   razon) ||
+            !grabo(m_segundo, TablaCordoba(LineaCordoba::Comprobante),
+                   {{}, digitos(numero8), tipo, letra, digitos(f.numero), c.emision, {}, {}},
+                   razon))
+            return false;
+        m_registrosSegundo += 2;
+        return true;
+    }
+    if (!c.aplicado) {
+        const QString numero =
+            RutinasDorsel::FormateoNumeroComprobante(f.numero, DatosGenerales.PAIS);
+        Dialogos::MsgBox(QStringLiteral("No se encontró el comprobante cabeza para la Nota de "
+                                        "Crédito ") +
+                             numero + QStringLiteral(" del cliente ") + f.cliente +
+                             QStringLiteral(".\n\nLa Nota de Crédito ") + numero +
+                             QStringLiteral(" NO será informada en el soporte magnético."),
+                         Dialogos::Icono::Informacion, m_pedido.titulo);
+        return true;
+    }
+    const Aplicado &a = *c.aplicado;
+    if (!a.percepcion)
+        return true;
+    if (!grabo(m_segundo, TablaCordoba(LineaCordoba::Nota),
+               {{}, digitos(numero8), letra, digitos(f.numero), c.emision, {}, percepcion, cuit},
+               razon) ||
+        !grabo(m_segundo, TablaCordoba(LineaCordoba::Aplicacion),
+               {{},
+                digitos(numero8),
+                a.letra,
+                digitos(a.nroReal.trimmed().rightJustified(12, QLatin1Char('0'))),
+                a.emision,
+                redondeo(*a.percepcion, 2),
+                percepcion},
+               razon))
+        return false;
+    m_registrosSegundo += 2;
+    return true;
+}
+
+Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
+                                    const std::vector<Comprobante> &comprobantes,
+                                    ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                    const Avance &avance)
+{
+    return generoDosPorComprobante<PercepcionesCordoba>(
+        pedido, comprobantes, archivos, resumen, avance,
+        {pedido.carpeta + QStringLiteral("ARPCLTES.TXT"),
+         QStringLiteral("Percepciones de IIBB Cordoba Padrón Percibidos (ARP V2.0 R2)")},
+        {pedido.carpeta + QStringLiteral("ARPPERC.TXT"),
+         QStringLiteral("Percepciones de IIBB Cordoba (ARP V2.0 R2)")});
 }
 
 const RF::Tabla &TablaTucumanPadron()

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,8 @@ struct Aplicado
     QString letra;
     QDate emision;
     QString funcion; // its voucher code's row
+    // Córdoba: the applied voucher's perception in the jurisdiction, when it has one.
+    std::optional<double> percepcion;
 };
 
 // A voucher of the customer account as the selection gives it, with the coded-table rows it
@@ -67,7 +70,8 @@ struct Comprobante
     Importes importes;
     QString ingresosBrutos; // the voucher's gross-income number
     PercepcionIngresosBrutos percepcion;
-    std::optional<Aplicado> aplicado; // a Capital Federal credit note's, when it has one
+    // A Capital Federal or Córdoba credit note's, when it was applied.
+    std::optional<Aplicado> aplicado;
     bool anulado = false;
     QString numeroCliente;
     QString razonSocialCliente;
@@ -76,10 +80,11 @@ struct Comprobante
     QString direccion;
     QString localidad;
     QString codPostal;
-    QString provinciaAfip;    // the tax authority's code of the customer's province
-    QString funcion;          // the voucher code's row
-    QString funcionDocumento; // the row of the customer's document kind
-    QString funcionCondicion; // the row of the customer's tax condition
+    QString provinciaAfip;     // the tax authority's code of the customer's province
+    QString provinciaConvenio; // Córdoba's: the multilateral agreement's code of it
+    QString funcion;           // the voucher code's row
+    QString funcionDocumento;  // the row of the customer's document kind
+    QString funcionCondicion;  // the row of the customer's tax condition
 };
 
 // The voucher prepared for the files.
@@ -120,12 +125,13 @@ struct Pedido
 {
     QDate desde;
     QDate hasta;
-    QString carpeta;        // with its final separator
-    QStringList sucursales; // the branches of the IVA sales file
-    QString regimen;        // 3 digits
-    QString concepto;       // Chaco's activity concept
-    QDateTime solicitud;    // when the run was asked for
-    QString titulo;         // the window's caption, the title of the messages
+    QString carpeta;                       // with its final separator
+    QStringList sucursales;                // the branches of the IVA sales file
+    QString regimen;                       // 3 digits
+    QString concepto;                      // Chaco's activity concept
+    QDateTime solicitud;                   // when the run was asked for
+    QString titulo;                        // the window's caption, the title of the messages
+    QChar marcaDecimal = QLatin1Char(','); // the company's: FormaPlana::MarcaDecimalEmpresa
 };
 
 // The company's data the files carry.
@@ -147,7 +153,8 @@ enum class Seleccion {
     PercepcionIBConCeros // the same, perceptions of 0 too
 };
 
-// The vouchers of the period in issue date, code, letter and number order.
+// The vouchers of the period in issue date, code, letter and number order; Córdoba's ("CB") in
+// number, issue date, code and internal number order.
 std::vector<Comprobante> LeoComprobantes(const QDate &desde, const QDate &hasta,
                                          Seleccion seleccion = Seleccion::Todos,
                                          const QString &jurisdiccion = {});
@@ -236,9 +243,10 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
                                 ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                 const Avance &avance);
 
-// The gross-income perceptions files of Chaco, Santa Fe and Corrientes (Corrientes leaves
-// credit notes out); a voucher whose rate is 0 is shown and left out, and the run goes on.
-enum class JurisdiccionPercepcion { Chaco, SantaFe, Corrientes };
+// The gross-income perceptions files of Buenos Aires, Chaco, Santa Fe and Corrientes (Corrientes
+// leaves credit notes out); a voucher whose rate is 0 is shown and left out, and the run goes on.
+// Buenos Aires' amounts are plain numbers under the company's decimal mark.
+enum class JurisdiccionPercepcion { BuenosAires, Chaco, SantaFe, Corrientes };
 
 const RegistroFijo::Tabla &TablaPercepcionesIB(JurisdiccionPercepcion jurisdiccion);
 
@@ -275,6 +283,34 @@ private:
 };
 
 Resultado GeneroPercepcionesCapital(const Pedido &pedido,
+                                    const std::vector<Comprobante> &comprobantes,
+                                    ArchivosDeSalida &archivos, ResumenArchivos &resumen,
+                                    const Avance &avance);
+
+// Córdoba's files: the register of the customers perceived, one line per customer however its
+// vouchers lie in number order, and the perceptions, two lines per voucher: "04" and "02", or a
+// credit note's "05" and "06" with the voucher it was applied to. A rate of 0 is taken, the
+// base then being the taxed and untaxed amounts.
+enum class LineaCordoba { Percepcion, Comprobante, Nota, Aplicacion };
+
+const RegistroFijo::Tabla &TablaCordobaPadron();
+const RegistroFijo::Tabla &TablaCordoba(LineaCordoba linea);
+
+// The register first, the perceptions second.
+class PercepcionesCordoba final : public DosArchivos
+{
+public:
+    using DosArchivos::DosArchivos;
+    bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+
+private:
+    bool registro(const Comprobante &c, const Fila &f, QString *razon);
+    bool lineas(const Comprobante &c, const Fila &f, QString *razon);
+
+    QSet<QString> m_clientes; // those already in the register
+};
+
+Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
                                     const std::vector<Comprobante> &comprobantes,
                                     ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                     const Avance &avance);
