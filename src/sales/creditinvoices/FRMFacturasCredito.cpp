@@ -5,6 +5,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
+#include "ImpresionFacturasEmitidas.h"
 #include "ListaOpciones.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -152,6 +153,10 @@ void FRMFacturasCredito::Acepto()
     Campos().setValor(QStringLiteral("TXTInicial0"), p.numeroDesde);
     Campos().setValor(QStringLiteral("TXTInicial1"), p.numeroHasta);
     Corro([&](const Muestra &muestra, const std::function<bool()> &cancelacionPedida) {
-        GenFC::Genero(p, {.enProceso = muestra, .cancelacionPedida = cancelacionPedida});
+        GenFC::Genero(p, {.enProceso = muestra,
+                          .cancelacionPedida = cancelacionPedida,
+                          .imprimo = [&p](const GenFC::Comprobante &comprobante) {
+                              return ImpresionFacturasEmitidas::Imprimo(p, comprobante);
+                          }});
     });
 }

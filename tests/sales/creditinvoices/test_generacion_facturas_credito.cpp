@@ -327,7 +327,7 @@ TEST_P(EmisionFacturasCredito, SeImprimeTrasGrabarYSeReimprimeConLosMismosNumero
         for (const GenFC::Cuota &q : c.cuotas)
             numeros << q.numero;
         impresos.push_back(numeros);
-        return true;
+        return GenFC::Impresion::Impresa;
     };
     dialogos.respondo(Dialogos::Respuesta::No);
     dialogos.respondo(Dialogos::Respuesta::Si);
@@ -343,7 +343,7 @@ TEST_P(EmisionFacturasCredito, SeImprimeTrasGrabarYSeReimprimeConLosMismosNumero
     // A print that fails ends the run; the voucher keeps its rows, to be reprinted.
     comprobante({.numero = "00000003", .condicion = "CO"});
     comprobante({.numero = "00000004", .condicion = "CO"});
-    avance.imprimo = [](const GenFC::Comprobante &) { return false; };
+    avance.imprimo = [](const GenFC::Comprobante &) { return GenFC::Impresion::Fallida; };
     dialogos.olvido();
     EXPECT_FALSE(GenFC::Genero(pedido(), avance).terminado);
     EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Interrumpido"));
