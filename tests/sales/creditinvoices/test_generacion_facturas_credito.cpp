@@ -8,9 +8,11 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
 #include "FRMFacturasCredito.h"
 #include "GeneracionFacturasCredito.h"
+#include "ImpresorasEstacion.h"
 #include "ListaOpciones.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
@@ -50,12 +52,12 @@ struct ComprobanteACredito
     const char *realCliente = nullptr;
 };
 
-class EmisionFacturasCredito : public EmpresaDePrueba
+class EmisionFacturasCredito : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.DecimalImporte = 2;
@@ -597,6 +599,52 @@ TEST_P(VentanaEmisionFacturasCredito, CancelarDuranteLaCorridaPreguntaYDetieneLa
               (QStringList{"Está seguro que desea cancelar el proceso ?", "Proceso Interrumpido"}));
     EXPECT_EQ(estados(), (QStringList{"G", "G", "S", "S"}));
     EXPECT_TRUE(v.isVisible()) << "a cancel during the run stops it without closing";
+}
+
+TEST_P(VentanaEmisionFacturasCredito, LaCorridaImprimeLoGrabadoYUnaImpresoraQueFaltaLaDetiene)
+{
+    const QString puerto = definoMatricialEnPuerto();
+    filaTablas(QStringLiteral("SI6412C001"), QStringLiteral("1001A1608  "));
+    filaTablas(QStringLiteral("SI141FRA01"), funcionTablas({{1, "ORIGINAL"},
+                                                            {16, "S"},
+                                                            {17, "01"},
+                                                            {21, "01"},
+                                                            {23, "1"},
+                                                            {24, "2"},
+                                                            {25, "0"},
+                                                            {26, "S"},
+                                                            {72, "1"}}));
+    comprobante({.numero = "00000001", .condicion = "CO"});
+    comprobante({.numero = "00000002", .condicion = "CO"});
+    FRMFacturasCredito v;
+    Campos::Tabla &c = v.Campos();
+    c.setValor(QStringLiteral("TXTDesdeFecha"), QDate(2026, 1, 1));
+    c.setValor(QStringLiteral("TXTHastaFecha"), QDate(2026, 12, 31));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(puerto);
+        v.Acepto();
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(dialogos.textos().filter(QStringLiteral("Impresión Correcta ?")).size(), 3);
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Terminado"));
+    // The first printed twice with the same number, the second once.
+    EXPECT_EQ(texto.count(QStringLiteral("00000001")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("00000002")), 1) << texto.toStdString();
+
+    // A printer this workstation does not have stops the run after the voucher is written: it
+    // keeps its credit invoice, to be reprinted, and the next voucher waits.
+    RutinasImpresion::BorroRegistroImpresora(QStringLiteral("01"));
+    comprobante({.numero = "00000003", .condicion = "CO"});
+    comprobante({.numero = "00000004", .condicion = "CO"});
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(estados(), (QStringList{"G", "G", "G", "S"}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 3);
 }
 
 TMOX_MOTORES_DE_PRUEBA(EmisionFacturasCredito);
