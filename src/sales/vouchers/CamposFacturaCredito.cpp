@@ -1,5 +1,7 @@
 #include "CamposFacturaCredito.h"
 
+#include "ClsClientes.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselImporteEnLetras.h"
@@ -7,6 +9,7 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "clsConexion.h"
 
 namespace CamposFacturaCredito {
 
@@ -83,6 +86,54 @@ void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringL
                                        vencimientoCai, v.emision, true, DatosGenerales.PAIS);
     t[42] = cai;
     t[43] = vencimientoCai;
+}
+
+bool LlenoCliente(const QString &numero, Valores &v)
+{
+    ClsClientes cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    if (!cliente.Leer(numero))
+        return false;
+    v.cliente = numero;
+    v.razonSocial = cliente.RAZONSOC().trimmed().left(40);
+    v.direccion = cliente.DIRECCION().trimmed().left(30);
+    v.codPostal = cliente.CODPOSTAL().trimmed().left(5);
+    v.localidad = cliente.LOCALIDAD().trimmed().left(20);
+    v.provincia = cliente.PROVINCIA().trimmed();
+    v.telefono = cliente.TELEFONOS().trimmed();
+    const QString condicion =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + cliente.IMPUESTO().trimmed());
+    v.condicionIva = condicion.left(15).trimmed();
+    v.cuit = cliente.Cuit().trimmed().left(15);
+    if (v.cuit.isEmpty())
+        v.cuit = v.condicionIva;
+    v.ingresosBrutos = cliente.IGRBRT().trimmed().left(15);
+    v.auxiliares = QStringList(4);
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("C"), cliente, v.auxiliares);
+    v.agenteRetencion = cliente.AGENTERET().trimmed() == QLatin1String("S");
+    return !condicion.isEmpty();
+}
+
+Documento::Documento(const QString &filaCodigo, const QString &titulo)
+    : m_tipo(filaCodigo.mid(15, 2)), m_grupo(filaCodigo.mid(20, 1).trimmed()),
+      m_descripcion(filaCodigo.left(15).trimmed()), m_titulo(titulo)
+{
+}
+
+CorridaComprobante::CopiasDocumento Documento::Copias() const
+{
+    return {m_tipo, m_grupo, QStringLiteral("A"), {}, m_descripcion, false};
+}
+
+bool Documento::Imprime(const CorridaComprobante::FilaCopia &fila) const
+{
+    return fila.Valorizada();
+}
+
+void Documento::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
+                               QList<double> &numeros)
+{
+    Lleno(valores, *hoja.fila, textos, numeros);
 }
 
 } // namespace CamposFacturaCredito

@@ -44,4 +44,31 @@ struct Valores
 void Lleno(const Valores &v, const CorridaComprobante::FilaCopia &fila, QStringList &textos,
            QList<double> &numeros);
 
+// The customer's fields from its record; false when the customer or its tax condition does not
+// exist.
+bool LlenoCliente(const QString &numero, Valores &v);
+
+// A credit invoice of a code printed on its own, through the copy rows of the code's print
+// group whose flag says they print, with the values it is given.
+class Documento final : public CorridaComprobante::DocumentoDeCabecera
+{
+public:
+    // The code's row in the coded table: its description, kind and print group.
+    Documento(const QString &filaCodigo, const QString &titulo);
+
+    // Whether the code names a print group.
+    bool Imprime() const { return !m_grupo.isEmpty(); }
+
+    Valores valores;
+
+    CorridaComprobante::CopiasDocumento Copias() const override;
+    bool Imprime(const CorridaComprobante::FilaCopia &fila) const override;
+    QString Titulo() const override { return m_titulo; }
+    void CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
+                        QList<double> &numeros) override;
+
+private:
+    QString m_tipo, m_grupo, m_descripcion, m_titulo;
+};
+
 } // namespace CamposFacturaCredito
