@@ -1,6 +1,7 @@
-// The print of the credit invoices the issue run wrote, on each engine, on a direct printer whose
-// port the test reads: the fields a format places, the withholding agent's blanks, the copies
-// with their notices, and a print group whose rows print nothing.
+// The print of written credit invoices, on each engine, on a direct printer whose port the test
+// reads: as the issue run prints them (the fields a format places, the withholding agent's
+// blanks, the copies with their notices, a print group whose rows print nothing) and as the
+// processing window reprints them from what is stored.
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -8,7 +9,11 @@
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "ImpresionFacturasEmitidas.h"
+#include "ProcesoFacturasCredito.h"
 #include "clsConexion.h"
+
+#include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +164,133 @@ TEST_P(ImpresionFacturasEmitidasPrueba, LasFilasSinMarcaDeImpresionNoImprimenNiA
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
 }
 
+// Credit invoices stored for invoice 000100000010 of customer 0000001, and the invoice itself.
+class ReimpresionFacturasCredito : public ImpresionFacturasEmitidasPrueba
+{
+protected:
+    void SetUp() override
+    {
+        ImpresionFacturasEmitidasPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        copia("01", "S", "1", "S");
+        filaTablas(QStringLiteral("SI08130"), funcionTablas({{1, "30/60/90"}}));
+        ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREALCLI,"
+                               "LETRA,NROREAL,CONDCOMPRA,FECEMISION,MONEDAORIG,TOTALML,SIGNO,"
+                               "SIGNOSALDO) VALUES ('0000001','000100000010','FA','0000001','A',"
+                               "'000100000010','30','2026-03-01','L',900,1,1)"));
+        for (const auto &[numero, cuota, total] :
+             {std::tuple{"000100000007", "01", 200.0}, std::tuple{"000100000008", "02", 300.0},
+              std::tuple{"000100000009", "03", 300.0}})
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO FACCRED (CLIENTE,NUMERO,CODIGO,CUOTA,FACTURA,"
+                               "CODFACTURA,FECEMISION,FECVENC,MONEDAORIG,MONEDAIMP,IMPORTEML,"
+                               "ANTICIPOML,TOTALML,ESTADO,NROREALCLI,RAZSOCIAL) VALUES "
+                               "('0000001',?,'FR',?,'000100000010','FA',?,?,'L','L',300,?,?,"
+                               "'EMITIDA','0000001','Cliente Uno')"),
+                {QString::fromLatin1(numero), QString::fromLatin1(cuota), QDate(2026, 6, 1),
+                 QDate(2026, 7, 1), 300 - total, total}));
+    }
+
+    static ProcesoFacturasCredito::Fila fila(const char *numero)
+    {
+        return {QStringLiteral("0000001"), QString::fromLatin1(numero),
+                QStringLiteral("000100000010"), QStringLiteral("FA"),
+                QStringLiteral("Cliente Uno")};
+    }
+    // What the port received while `reimpresion` ran, which must end as `bien` says.
+    QString reimprimo(const std::function<bool()> &reimpresion, bool bien = true)
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_EQ(reimpresion(), bien);
+        return QString::fromLatin1(extremo.recibido());
+    }
+};
+
+TEST_P(ReimpresionFacturasCredito, PorFacturaImprimeTodasSusCuotasConLaMayorComoCantidad)
+{
+    // A withholding agent sees its amounts when a credit invoice is reprinted.
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET AGENTERET='S'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QString texto = reimprimo(
+        [] { return ProcesoFacturasCredito::ReimprimoPorFactura({fila("000100000008")}); });
+    for (const char *esperado :
+         {"00000007   01 03", "00000008   02 03", "00000009   03 03", "01/07/2026", "DOSCIENTOS"})
+        EXPECT_TRUE(texto.contains(QLatin1String(esperado))) << esperado << "\n"
+                                                             << texto.toStdString();
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Reimpresion"));
+}
+
+TEST_P(ReimpresionFacturasCredito, LasSeleccionadasSeReimprimenHastaQueSalenBien)
+{
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QString texto = reimprimo(
+        [] { return ProcesoFacturasCredito::ReimprimoSeleccionadas({fila("000100000008")}); });
+    EXPECT_EQ(texto.count(QStringLiteral("00000008")), 2) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("00000007"))) << texto.toStdString();
+    EXPECT_EQ(dialogos.textos().filter(QStringLiteral("Impresión Correcta ?")).size(), 2);
+}
+
+TEST_P(ReimpresionFacturasCredito, LoQueNoPuedeImprimirseSePasaPorAltoSinAviso)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *sentencia;
+    };
+    for (const Caso &c :
+         {Caso{"the invoice voucher deleted", "DELETE FROM CTACLICOMP"},
+          Caso{"the customer gone", "DELETE FROM CLIENTES"},
+          Caso{"a code without a print group",
+               "UPDATE TABLAS SET FUNCION='Fact. Credito   FR' WHERE CLAVE='SI121FR'"}}) {
+        SCOPED_TRACE(c.nombre);
+        ejecuto(QString::fromLatin1(c.sentencia));
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_TRUE(ProcesoFacturasCredito::ReimprimoPorFactura({fila("000100000008")}));
+        // Only the confirmation: no print, no question whether it came out right.
+        EXPECT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    }
+}
+
+TEST_P(ReimpresionFacturasCredito, LosPedidosSinUnaSolaFacturaSeRechazan)
+{
+    struct Caso
+    {
+        std::function<bool()> reimpresion;
+        const char *mensaje;
+    };
+    const std::vector<Caso> casos{
+        {[] { return ProcesoFacturasCredito::ReimprimoSeleccionadas({}); },
+         "No se ha seleccionado ningúna Factura de Crédito."},
+        {[] { return ProcesoFacturasCredito::ReimprimoPorFactura({}); },
+         "No se ha seleccionado ningúna Factura."},
+        {[] {
+             return ProcesoFacturasCredito::ReimprimoPorFactura(
+                 {fila("000100000007"), fila("000100000008")});
+         },
+         "Se ha seleccionado mas de una Factura para Reimprimir, seleccione sólo una."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        dialogos.olvido();
+        EXPECT_FALSE(c.reimpresion());
+        EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.mensaje)});
+    }
+    // No to the confirmation prints nothing.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_TRUE(
+        reimprimo(
+            [] { return ProcesoFacturasCredito::ReimprimoSeleccionadas({fila("000100000008")}); },
+            false)
+            .isEmpty());
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImpresionFacturasEmitidasPrueba);
+TMOX_MOTORES_DE_PRUEBA(ReimpresionFacturasCredito);
 
 } // namespace
