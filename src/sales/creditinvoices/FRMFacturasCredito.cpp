@@ -3,15 +3,10 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "EditFecha.h"
 #include "EditTexto.h"
 #include "ImpresionFacturasEmitidas.h"
 #include "ListaOpciones.h"
-#include "RutinasGeneralesCampos.h"
-#include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
-
-#include <QEvent>
 
 namespace {
 
@@ -78,13 +73,8 @@ FRMFacturasCredito::FRMFacturasCredito(QWidget *padre)
     if (!DatosGenerales.CodDoc.trimmed().isEmpty())
         codigos.setValor(DatosGenerales.CodDoc.trimmed());
     CargoSucursal();
-    for (const char *nombre : {"TXTDesdeFecha", "TXTHastaFecha", "TXTFecEmision"}) {
-        auto *fecha = Campos().Control<EditFecha>(QLatin1String(nombre));
-        fecha->setValor(QDate::currentDate());
-        fecha->installEventFilter(this);
-        RutinasGenerales::FechaConCalendario(*this, *fecha, m_cancelar);
-    }
-    texto(QStringLiteral("TXTInicial1"))->installEventFilter(this);
+    PreparoFechas({"TXTDesdeFecha", "TXTHastaFecha", "TXTFecEmision"});
+    CopioAlDobleClic("TXTInicial1", "TXTInicial0");
     PreparoRango(QStringLiteral("C"), texto(QStringLiteral("TXTCliente0")),
                  texto(QStringLiteral("TXTCliente1")));
 }
@@ -92,25 +82,6 @@ FRMFacturasCredito::FRMFacturasCredito(QWidget *padre)
 QLineEdit *FRMFacturasCredito::texto(const QString &nombre) const
 {
     return Campos().Control<EditTexto>(nombre);
-}
-
-bool FRMFacturasCredito::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::MouseButtonDblClick) {
-        // A date box takes today; the upper invoice number copies the lower one.
-        if (auto *fecha = qobject_cast<EditFecha *>(objeto)) {
-            fecha->setValor(QDate::currentDate());
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-        if (objeto == texto(QStringLiteral("TXTInicial1"))) {
-            texto(QStringLiteral("TXTInicial1"))
-                ->setText(texto(QStringLiteral("TXTInicial0"))->text());
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 GeneracionFacturasCredito::Pedido FRMFacturasCredito::Pedido() const

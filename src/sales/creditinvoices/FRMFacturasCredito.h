@@ -19,9 +19,6 @@ public:
     GeneracionFacturasCredito::Pedido Pedido() const;
     void Acepto() override;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     QLineEdit *texto(const QString &nombre) const;
 };

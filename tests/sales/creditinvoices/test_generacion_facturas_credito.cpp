@@ -510,6 +510,26 @@ TEST_P(VentanaEmisionFacturasCredito, LosCamposLleganAlPedidoConSuMonedaYSuCorri
     }
 }
 
+TEST_P(VentanaEmisionFacturasCredito, ElDobleClicPoneHoyOCopiaElNumeroDesde)
+{
+    FRMFacturasCredito v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    Campos::Tabla &c = v.Campos();
+    for (const char *fecha : {"TXTDesdeFecha", "TXTHastaFecha", "TXTFecEmision"}) {
+        SCOPED_TRACE(fecha);
+        c.setValor(QLatin1String(fecha), QDate(2001, 1, 1));
+        QWidget *campo = c.Control(QLatin1String(fecha));
+        QTest::mouseDClick(campo, Qt::LeftButton);
+        EXPECT_EQ(c.Valor(QLatin1String(fecha)).toDate(), QDate::currentDate());
+    }
+    c.setValor(QStringLiteral("TXTInicial0"), QStringLiteral("00000042"));
+    QTest::mouseDClick(c.Control(QStringLiteral("TXTInicial1")), Qt::LeftButton);
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTInicial1")).toString(), QStringLiteral("00000042"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !c.Control(QStringLiteral("TXTInicial1"))->hasFocus(); }));
+}
+
 TEST_P(VentanaEmisionFacturasCredito, SinCodigoOSucursalNoCorreYEnfocaElCampo)
 {
     comprobante({.numero = "00000001", .condicion = "CO"});
