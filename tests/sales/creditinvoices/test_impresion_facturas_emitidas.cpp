@@ -9,8 +9,13 @@
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "ImpresionFacturasEmitidas.h"
+#include "ImpresorasEstacion.h"
 #include "ProcesoFacturasCredito.h"
+#include "TextoDePdf.h"
 #include "clsConexion.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <functional>
 #include <tuple>
@@ -66,7 +71,8 @@ protected:
     }
 
     // A copy row of group "A": its flag, copies and whether it asks for the form first.
-    void copia(const char *orden, const char *flag, const char *copias, const char *aviso)
+    void copia(const char *orden, const char *flag, const char *copias, const char *aviso,
+               const char *impresora = "1")
     {
         filaTablas(QStringLiteral("SI141FRA") + QLatin1String(orden),
                    funcionTablas({{1, "ORIGINAL"},
@@ -77,7 +83,34 @@ protected:
                                   {24, "2"},
                                   {25, "0"},
                                   {26, aviso},
-                                  {72, "1"}}));
+                                  {72, impresora}}));
+    }
+
+    // A printer that writes its documents as PDF files into a folder of its own, which comes back.
+    QString impresoraPdf(const char *codigo)
+    {
+        const QString impresora = QLatin1String(codigo);
+        const QString carpeta = m_dir.filePath(impresora) + QLatin1Char('/');
+        EXPECT_TRUE(QDir().mkpath(carpeta));
+        defino(impresora, 0,
+               {{1, QStringLiteral("PDF ") + impresora},
+                {36, QStringLiteral("9")},
+                {37, QStringLiteral("PDF")}});
+        defino(impresora, 1,
+               {{1, QStringLiteral("Courier New")}, {36, QStringLiteral("Courier New")}});
+        for (const auto &[valor, dato] : {std::pair{"PDF", ""}, std::pair{"PDFAutomatico", "S"}})
+            RutinasImpresion::GraboRegistroImpresora(impresora, QLatin1String(valor),
+                                                     QLatin1String(dato));
+        RutinasImpresion::GraboRegistroImpresora(impresora, QStringLiteral("PDFCarpeta"), carpeta);
+        return carpeta;
+    }
+    static QStringList textos(const QString &carpeta)
+    {
+        QStringList r;
+        for (const QFileInfo &f :
+             QDir(carpeta).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+            r << TextoDePdf(f.filePath());
+        return r;
     }
 
     // A voucher of 900 in three instalments, two of them numbered: the first with an advance.
@@ -153,6 +186,29 @@ TEST_P(ImpresionFacturasEmitidasPrueba, CadaCopiaDeLaFilaImprimeConSuAviso)
     EXPECT_EQ(texto.count(QStringLiteral("00000007")), 3) << texto.toStdString();
     EXPECT_EQ(texto.count(QStringLiteral("00000008")), 3) << texto.toStdString();
     EXPECT_EQ(avisos(), 6);
+}
+
+TEST_P(ImpresionFacturasEmitidasPrueba, LasFilasSeguidasEnUnaImpresoraCompartenSuDocumento)
+{
+    const QString p1 = impresoraPdf("02"), p2 = impresoraPdf("03");
+    copia("01", "S", "1", "S", "2");
+    copia("02", "S", "1", "S", "2");
+    copia("03", "S", "1", "S", "3");
+    EXPECT_EQ(ImpresionFacturasEmitidas::Imprimo(pedido(), comprobante()),
+              GenFC::Impresion::Impresa);
+    // Each credit invoice: one document of both rows on the first printer, one on the second.
+    const QStringList primera = textos(p1), segunda = textos(p2);
+    ASSERT_EQ(primera.size(), 2) << primera.join(u'|').toStdString();
+    ASSERT_EQ(segunda.size(), 2) << segunda.join(u'|').toStdString();
+    const QString numeros[] = {QStringLiteral("00000007"), QStringLiteral("00000008")};
+    for (int i = 0; i < 2; ++i) {
+        const QString &numero = numeros[i];
+        SCOPED_TRACE(numero.toStdString());
+        EXPECT_EQ(primera.filter(numero).size(), 1);
+        EXPECT_EQ(primera.filter(numero).value(0).count(numero), 2);
+        EXPECT_EQ(segunda.filter(numero).size(), 1);
+        EXPECT_EQ(segunda.filter(numero).value(0).count(numero), 1);
+    }
 }
 
 TEST_P(ImpresionFacturasEmitidasPrueba, LasFilasSinMarcaDeImpresionNoImprimenNiAvisan)
