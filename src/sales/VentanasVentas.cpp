@@ -19,6 +19,7 @@
 #include "FRMFacturacionBatch.h"
 #include "FRMFacturacionMostrador.h"
 #include "FRMFacturacionServicios.h"
+#include "FRMFacturasCredito.h"
 #include "FRMGeneracionCatalogoPedidos.h"
 #include "FRMGraficacion.h"
 #include "FRMImpresionFacturas.h"
@@ -95,6 +96,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
+    Ventanas::Registro(QStringLiteral("FRMFacturasCredito"), fabrica<FRMFacturasCredito>());
     Ventanas::Registro(QStringLiteral("FRMSubdiarioFacturaCredito"),
                        fabrica<FRMSubdiarioFacturaCredito>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),

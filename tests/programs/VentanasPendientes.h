@@ -10,7 +10,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMAsiento",
     "FRMCashFlow",
     "FRMClasificacionABC",
-    "FRMFacturasCredito",
     "FRMListCostos",
     "FRMListFondos",
     "FRMListTarjetas",

@@ -1,13 +1,10 @@
 #include "FRMDocumentacionFacturas.h"
 
-#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
-#include "EditFecha.h"
 #include "EditTexto.h"
 #include "ListaOpciones.h"
 #include "RutinasGeneralesCampos.h"
-#include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
 #include "TablaDeCampos.h"
 
@@ -84,15 +81,10 @@ FRMDocumentacionFacturas::FRMDocumentacionFacturas(QWidget *padre)
         combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
     }
     CargoSucursal();
-    for (const char *nombre : {"TXTDesdeFecha", "TXTHastaFecha"}) {
-        auto *fecha = Campos().Control<EditFecha>(QLatin1String(nombre));
-        fecha->setValor(QDate::currentDate());
-        fecha->installEventFilter(this);
-        RutinasGenerales::FechaConCalendario(*this, *fecha, m_cancelar);
-    }
+    PreparoFechas({"TXTDesdeFecha", "TXTHastaFecha"});
+    CopioAlDobleClic("TXTInicial1", "TXTInicial0");
     for (const char *nombre : {"TXTInicial0", "TXTInicial1"}) {
         QLineEdit *campo = texto(QLatin1String(nombre));
-        campo->installEventFilter(this);
         RutinasGenerales::AlDejarCampo(*campo, [campo] {
             campo->setText(campo->text().trimmed().rightJustified(8, QLatin1Char('0')).right(8));
         });
@@ -104,25 +96,6 @@ FRMDocumentacionFacturas::FRMDocumentacionFacturas(QWidget *padre)
 QLineEdit *FRMDocumentacionFacturas::texto(const QString &nombre) const
 {
     return Campos().Control<EditTexto>(nombre);
-}
-
-bool FRMDocumentacionFacturas::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::MouseButtonDblClick) {
-        // A date box takes today; the upper invoice number copies the lower one.
-        if (auto *fecha = qobject_cast<EditFecha *>(objeto)) {
-            fecha->setValor(QDate::currentDate());
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-        if (objeto == texto(QStringLiteral("TXTInicial1"))) {
-            texto(QStringLiteral("TXTInicial1"))
-                ->setText(texto(QStringLiteral("TXTInicial0"))->text());
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void FRMDocumentacionFacturas::Acepto()

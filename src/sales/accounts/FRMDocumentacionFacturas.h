@@ -17,9 +17,6 @@ public:
 
     void Acepto() override;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     QLineEdit *texto(const QString &nombre) const;
 };

@@ -99,6 +99,9 @@ Cabeza CabezaDe(const Recordset &rst)
     h.vencimiento = rst.Fields(QStringLiteral("FECVENC")).toDate();
     h.saldoML = rst.Fields(QStringLiteral("SALDOML")).toDouble();
     h.saldoME = rst.Fields(QStringLiteral("SALDOME")).toDouble();
+    h.c.monedaOrigen = h.monedaOrigen;
+    h.c.totalML = rst.Fields(QStringLiteral("TOTALML")).toDouble();
+    h.c.totalME = rst.Fields(QStringLiteral("TOTALME")).toDouble();
     return h;
 }
 
@@ -147,6 +150,7 @@ bool SeToma(const Pedido &p, Cabeza &h, TiposDeCodigo &tipos, QString &razonSoci
     RutinasSarvel::LeoCondicion(h.condicion, nombre, marca, false, funcion);
     if (!Encontrado || !funcion.mid(32, 1).trimmed().isEmpty())
         return false;
+    h.c.condicionVenta = nombre.trimmed();
     return LeoCliente(h.c, razonSocial);
 }
 
@@ -173,7 +177,7 @@ std::pair<double, double> Anticipos(const Cabeza &h, TiposDeCodigo &tipos)
 // The instalments of the voucher in the currency of its credit invoices, the advance filling
 // the first ones; those with neither amount nor advance are left out. A voucher of local
 // currency comes here with a rate when they are in foreign currency.
-std::vector<Cuota> Cuotas(const Cabeza &h, const std::pair<double, double> &anticipos)
+std::vector<Cuota> Cuotas(Cabeza &h, const std::pair<double, double> &anticipos)
 {
     const bool enExtranjera = h.c.moneda == QLatin1String("E");
     double b = 0, a = 0;
@@ -200,6 +204,7 @@ std::vector<Cuota> Cuotas(const Cabeza &h, const std::pair<double, double> &anti
     for (int k = 1; k <= 50; ++k)
         if (partes[std::size_t(k)] != 0)
             n = k;
+    h.c.cantidadCuotas = n;
     std::vector<Cuota> cuotas;
     for (int k = 1; k <= n; ++k) {
         Cuota q;
@@ -221,11 +226,7 @@ std::vector<Cuota> Cuotas(const Cabeza &h, const std::pair<double, double> &anti
 // in.
 void PongoImportes(ClsFaccred &f, const Comprobante &c, const Cuota &q)
 {
-    const auto otra = [&c](double v) {
-        if (c.moneda == QLatin1String("E"))
-            return RedondeoImportes(v * c.cotizacion);
-        return c.cotizacion == 0 ? 0.0 : RedondeoDosDecimales(v / c.cotizacion);
-    };
+    const auto otra = [&c](double v) { return EnOtraMoneda(c, v); };
     const bool enExtranjera = c.moneda == QLatin1String("E");
     f.setIMPORTEML(enExtranjera ? otra(q.importe) : q.importe);
     f.setANTICIPOML(enExtranjera ? otra(q.anticipo) : q.anticipo);
@@ -290,11 +291,13 @@ Desenlace Posteo(const Pedido &p, const CodigoFacturas &codigo, const Cabeza &h,
 // The voucher's credit invoices printed until the user says they came out right.
 bool Imprimo(const Avance &avance, const Comprobante &c)
 {
-    do {
-        if (!avance.imprimo(c))
-            return false;
-    } while (!RutinasDorsel::PreguntoImpresionCorrecta(kTitulo));
-    return true;
+    for (;;) {
+        const Impresion impresion = avance.imprimo(c);
+        if (impresion != Impresion::Impresa)
+            return impresion == Impresion::SinCopias;
+        if (RutinasDorsel::PreguntoImpresionCorrecta(kTitulo))
+            return true;
+    }
 }
 
 void Termino(const Resultado &r)
@@ -313,6 +316,13 @@ QString OchoCifras(const QString &numero)
 }
 
 } // namespace
+
+double EnOtraMoneda(const Comprobante &c, double importe)
+{
+    if (c.moneda == QLatin1String("E"))
+        return RedondeoImportes(importe * c.cotizacion);
+    return c.cotizacion == 0 ? 0.0 : RedondeoDosDecimales(importe / c.cotizacion);
+}
 
 Pedido Normalizado(Pedido pedido)
 {

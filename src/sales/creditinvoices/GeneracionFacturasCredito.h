@@ -51,6 +51,21 @@ struct Comprobante
     QDate emision;
     double cotizacion = 0;
     std::vector<Cuota> cuotas;
+    // What its printed credit invoices tell of it: its own currency and totals, the name of its
+    // payment condition and how many instalments the condition has.
+    QString monedaOrigen, condicionVenta;
+    double totalML = 0, totalME = 0;
+    int cantidadCuotas = 0;
+};
+
+// An amount of the voucher's credit invoices in the other currency, at the voucher's rate.
+double EnOtraMoneda(const Comprobante &c, double importe);
+
+enum class Impresion {
+    Impresa,
+    // No copy row of the code prints: the user is not asked whether the printing was right.
+    SinCopias,
+    Fallida,
 };
 
 // What the window hears and answers while the run goes.
@@ -60,9 +75,9 @@ struct Avance
     std::function<void(const QString &cliente, const QString &comprobante)> enProceso;
     // Whether the user asked to stop since the last voucher.
     std::function<bool()> cancelacionPedida;
-    // Prints the credit invoices of a committed voucher; false when the output failed, having
-    // told why. Without it the code's print group decides nothing is printed.
-    std::function<bool(const Comprobante &)> imprimo;
+    // Prints the credit invoices of a committed voucher, telling whether any reached the paper
+    // or the output failed (the user told why). Without it nothing is printed.
+    std::function<Impresion(const Comprobante &)> imprimo;
 };
 
 struct Resultado

@@ -40,6 +40,13 @@ struct Fila
 bool AnuloSeleccionadas(const std::vector<Fila> &elegidas);
 bool AnuloPorFactura(const std::vector<Fila> &elegidas);
 
+// Reprints the credit invoices chosen ("M"), each on its own, or every one of the invoice of the
+// one chosen ("C"), after the user confirms, and again while the user says the printing was not
+// right. A credit invoice whose code prints nothing, or whose invoice or customer is gone, is
+// passed over. False when the user did not confirm or an output failed.
+bool ReimprimoSeleccionadas(const std::vector<Fila> &elegidas);
+bool ReimprimoPorFactura(const std::vector<Fila> &elegidas);
+
 // Deletes the credit invoices of the range the list was last read with, after a question that
 // tells how many they are and how many of them are still issued or signed. True when deleted.
 bool Depuro(const Rango &leido);

@@ -1,15 +1,13 @@
 #include "ImpresionFacturaCredito.h"
 
+#include "CamposFacturaCredito.h"
 #include "Conexiones.h"
 #include "CorridaComprobante.h"
 #include "DatosGenerales.h"
-#include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselFormatos.h"
-#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselNumeracion.h"
-#include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
@@ -112,20 +110,9 @@ QString dosCifras(int valor)
 void CorridaFacturaCredito::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &t,
                                            QList<double> &numeros)
 {
-    const CorridaComprobante::FilaCopia &c = *hoja.fila;
     const Cabecera &cab = m_d.cabecera;
     const DatosCliente &cl = m_d.cliente;
-    const QDate &emision = cab.fechaEmision;
     const bool local = cab.monedaOrigen != QLatin1String("E");
-    const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
-
-    double otra = 0;
-    if (local)
-        otra = cab.cotizacion == 0
-                   ? 0
-                   : RutinasGenerales::RedondeoDosDecimales(m_factura.importe / cab.cotizacion);
-    else
-        otra = RedondeoDecimales(m_factura.importe * cab.cotizacion, DatosGenerales.DecimalImporte);
     const QString monedaLocal =
         (m_d.reglas.nombreMonedaLocal.trimmed().isEmpty() ? DatosGenerales.MonedaLocal
                                                           : m_d.reglas.nombreMonedaLocal)
@@ -134,71 +121,43 @@ void CorridaFacturaCredito::CamposCabecera(const CorridaComprobante::Hoja &hoja,
         (m_d.reglas.nombreMonedaExtranjera.trimmed().isEmpty() ? DatosGenerales.MonedaExt
                                                                : m_d.reglas.nombreMonedaExtranjera)
             .trimmed();
-
-    t = QStringList(81);
-    numeros = QList<double>(81, 0.0);
-    t[0] = empresa;
-    t[1] = cab.cliente;
-    t[2] = cl.razonSocial;
-    t[3] = cl.direccion;
-    t[4] = cl.codPostal;
-    t[5] = cl.localidad;
-    QString provincia, funcion;
-    RutinasSarvel::LeoProvincia(cl.provincia, provincia, funcion);
-    t[6] = provincia.trimmed();
-    t[7] = m_cliente.Propiedad(QStringLiteral("TELEFONOS")).toString().trimmed();
-    t[8] = cl.cuit;
-    t[9] = cl.ingresosBrutos;
-    t[10] = m_d.impuestos.letras[kSlotCliente][0].trimmed();
-    for (int i = 0; i < 4; ++i)
-        t[11 + i] = m_auxiliares.value(i);
-    t[15] = c.nombre;
-    t[16] = m_factura.numero;
-    t[18] = emision.toString(QStringLiteral("dd"));
-    t[19] = emision.toString(QStringLiteral("MM"));
-    t[20] = emision.toString(QStringLiteral("yyyy"));
-    t[17] = t[18] + QLatin1Char('/') + t[19] + QLatin1Char('/') + t[20];
-    t[21] = RutinasGenerales::NombreMes(emision.month());
-    const QString vencimiento = m_factura.vencimiento.toString(QStringLiteral("dd/MM/yyyy"));
-    t[23] = vencimiento.mid(0, 2);
-    t[24] = vencimiento.mid(3, 2);
-    t[25] = vencimiento.mid(6, 4);
-    t[22] = t[23] + QLatin1Char('/') + t[24] + QLatin1Char('/') + t[25];
-    t[26] = RutinasGenerales::NombreMes(m_factura.vencimiento.month());
-    t[27] = dosCifras(m_n);
-    t[28] = dosCifras(m_k);
-    t[32] = local ? monedaLocal : monedaExtranjera;
-    t[33] = local ? monedaExtranjera : monedaLocal;
-    t[34] = cl.letra;
-    t[35] = RutinasDorsel::FormateoNumeroComprobante(m_d.confirmacion.numeroComprobante,
-                                                     DatosGenerales.PAIS);
-    t[36] = m_d.comprobante.codigo.nombre.trimmed();
-    t[37] = m_d.condicion.nombre;
-    t[38] = t[32];
-    t[39] = emision.toString(QStringLiteral("dd/MM/yyyy"));
-    t[40] = c.copia.leyenda;
-
-    numeros[1] = numeros[5] = numeros[7] = m_factura.importe;
-    numeros[2] = otra;
-    numeros[3] = cab.cotizacion;
+    CamposFacturaCredito::Valores v;
+    v.cliente = cab.cliente;
+    v.razonSocial = cl.razonSocial;
+    v.direccion = cl.direccion;
+    v.codPostal = cl.codPostal;
+    v.localidad = cl.localidad;
+    v.provincia = cl.provincia;
+    v.telefono = m_cliente.Propiedad(QStringLiteral("TELEFONOS")).toString().trimmed();
+    v.cuit = cl.cuit;
+    v.ingresosBrutos = cl.ingresosBrutos;
+    v.condicionIva = m_d.impuestos.letras[kSlotCliente][0].trimmed();
+    v.auxiliares = m_auxiliares;
+    v.agenteRetencion = cl.agenteRetencion == QLatin1String("S");
+    v.numero = m_factura.numero;
+    v.emision = v.emisionFactura = cab.fechaEmision;
+    v.vencimiento = m_factura.vencimiento;
+    v.cuotas = dosCifras(m_n);
+    v.cuota = dosCifras(m_k);
+    v.moneda = v.monedaFactura = local ? monedaLocal : monedaExtranjera;
+    v.otraMoneda = local ? monedaExtranjera : monedaLocal;
+    v.letra = cl.letra;
+    v.factura = m_d.confirmacion.numeroComprobante;
+    v.descripcionFactura = m_d.comprobante.codigo.nombre.trimmed();
+    v.condicionVenta = m_d.condicion.nombre;
+    v.total = v.importe = v.totalRepetido = m_factura.importe;
+    if (local)
+        v.totalOtraMoneda =
+            cab.cotizacion == 0
+                ? 0
+                : RutinasGenerales::RedondeoDosDecimales(m_factura.importe / cab.cotizacion);
+    else
+        v.totalOtraMoneda =
+            RedondeoDecimales(m_factura.importe * cab.cotizacion, DatosGenerales.DecimalImporte);
+    v.cotizacion = cab.cotizacion;
     // The invoice's total in its own currency, whichever that is.
-    numeros[4] = m_d.totales.TotalComprobante;
-    std::array<qint16, 4> anchos =
-        RutinasDorsel::AnchosCampos(c.copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
-    std::array<QString, 4> palabras;
-    RutinasDorsel::ArmoImporteEnLetras(numeros[1], QString(), anchos, palabras, QString());
-    for (int i = 0; i < 3; ++i)
-        t[29 + i] = palabras[std::size_t(i)];
-    if (cl.agenteRetencion == QLatin1String("S")) {
-        numeros[1] = numeros[2] = 0;
-        t[29] = t[30] = t[31] = QString();
-    }
-    QString cai, vencimientoCai;
-    RutinasDorsel::BuscoCAIComprobante(QStringLiteral("FC"), m_d.confirmacion.numeroComprobante,
-                                       cl.letra, cai, vencimientoCai, emision, true,
-                                       DatosGenerales.PAIS);
-    t[42] = cai;
-    t[43] = vencimientoCai;
+    v.importeFactura = m_d.totales.TotalComprobante;
+    CamposFacturaCredito::Lleno(v, *hoja.fila, t, numeros);
 }
 
 bool CorridaFacturaCredito::Corro()

@@ -1,10 +1,14 @@
 #include "VentanaEnLote.h"
 
 #include "Botonera.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
 #include "RangoDeCodigos.h"
 #include "RestriccionesUsuarios.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -54,6 +58,29 @@ ComboMultiColumna &VentanaEnLote::CargoCodigos(const char *nombre, const QString
     auto &codigos = *m_campos->Control<ComboMultiColumna>(QLatin1String(nombre));
     RutinasDorsel::CargoComboTablas(codigos, QStringLiteral("12"), 2, 15, filtro);
     return codigos;
+}
+
+void VentanaEnLote::PreparoFechas(std::initializer_list<const char *> nombres)
+{
+    for (const char *nombre : nombres) {
+        auto *fecha = m_campos->Control<EditFecha>(QLatin1String(nombre));
+        fecha->setValor(QDate::currentDate());
+        RutinasGenerales::FechaConCalendario(*this, *fecha, m_cancelar);
+        AlDobleClic(fecha, [this, fecha] {
+            fecha->setValor(QDate::currentDate());
+            RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+}
+
+void VentanaEnLote::CopioAlDobleClic(const char *hasta, const char *desde)
+{
+    auto *destino = m_campos->Control<EditTexto>(QLatin1String(hasta));
+    auto *origen = m_campos->Control<EditTexto>(QLatin1String(desde));
+    AlDobleClic(destino, [this, destino, origen] {
+        destino->setText(origen->text());
+        RutinasGenerales::PasoSiguienteControl(this);
+    });
 }
 
 void VentanaEnLote::PreparoRango(const QString &tipo, QLineEdit *desde, QLineEdit *hasta)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,6 +49,11 @@ protected:
     void CargoSucursal();
     // A box of voucher codes, those of the coded table's filter ("NCASC", "RC").
     ComboMultiColumna &CargoCodigos(const char *nombre, const QString &filtro);
+    // Date boxes that start today, open the calendar on a right click, tell an invalid date on
+    // leaving and take today on a double click, moving on.
+    void PreparoFechas(std::initializer_list<const char *> nombres);
+    // A double click on the text box `hasta` copies the box `desde` and moves on.
+    void CopioAlDobleClic(const char *hasta, const char *desde);
     // The range's two party boxes of that kind of codes ("C", "P"): a right click opens the
     // lookup, leaving a box completes its code, a double click on the upper copies the lower.
     void PreparoRango(const QString &tipo, QLineEdit *desde, QLineEdit *hasta);

@@ -4,17 +4,27 @@
 // workstation taking a voucher between the read and the mark.
 
 #include "BaseDePrueba.h"
+#include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
+#include "FRMFacturasCredito.h"
 #include "GeneracionFacturasCredito.h"
+#include "ImpresorasEstacion.h"
+#include "ListaOpciones.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
 #include "SentenciaQueFalla.h"
+#include "TablaDeCampos.h"
 #include "clsConexion.h"
 
 #include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -42,12 +52,12 @@ struct ComprobanteACredito
     const char *realCliente = nullptr;
 };
 
-class EmisionFacturasCredito : public EmpresaDePrueba
+class EmisionFacturasCredito : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.DecimalImporte = 2;
@@ -319,7 +329,7 @@ TEST_P(EmisionFacturasCredito, SeImprimeTrasGrabarYSeReimprimeConLosMismosNumero
         for (const GenFC::Cuota &q : c.cuotas)
             numeros << q.numero;
         impresos.push_back(numeros);
-        return true;
+        return GenFC::Impresion::Impresa;
     };
     dialogos.respondo(Dialogos::Respuesta::No);
     dialogos.respondo(Dialogos::Respuesta::Si);
@@ -335,7 +345,7 @@ TEST_P(EmisionFacturasCredito, SeImprimeTrasGrabarYSeReimprimeConLosMismosNumero
     // A print that fails ends the run; the voucher keeps its rows, to be reprinted.
     comprobante({.numero = "00000003", .condicion = "CO"});
     comprobante({.numero = "00000004", .condicion = "CO"});
-    avance.imprimo = [](const GenFC::Comprobante &) { return false; };
+    avance.imprimo = [](const GenFC::Comprobante &) { return GenFC::Impresion::Fallida; };
     dialogos.olvido();
     EXPECT_FALSE(GenFC::Genero(pedido(), avance).terminado);
     EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Interrumpido"));
@@ -419,6 +429,245 @@ TEST_P(EmisionFacturasCredito, ElComprobanteQueTomaOtroPuestoNoSeGeneraDosVeces)
     EXPECT_EQ(ultimoNumero(), QStringLiteral("00000004"));
 }
 
+// The window over the run: its boxes loaded, its two refusals, and a run of its fields.
+class VentanaEmisionFacturasCredito : public EmisionFacturasCredito
+{
+protected:
+    void SetUp() override
+    {
+        EmisionFacturasCredito::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        filaTablas(QStringLiteral("SI2610001"), funcionTablas({{1, "Central"}}));
+        filaTablas(QStringLiteral("SI2610002"), funcionTablas({{1, "Norte"}}));
+        // An electronic-voucher branch is not one to issue credit invoices in.
+        filaTablas(QStringLiteral("SI2610009"), funcionTablas({{1, "Electronica"}, {35, "S"}}));
+        filaTablas(QStringLiteral("SI121FX"),
+                   funcionTablas({{1, "Fact. Cred. 2"}, {16, "FR"}, {19, "2"}}));
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        DatosGenerales.IngresaSucursal = QStringLiteral("S");
+        DatosGenerales.CodDoc = QStringLiteral("FR");
+    }
+
+    static QStringList codigosDe(const ComboMultiColumna &combo)
+    {
+        QStringList r;
+        for (int i = 0; i < combo.ListCount(); ++i)
+            r << combo.Columna(i, 0).trimmed();
+        return r;
+    }
+};
+
+TEST_P(VentanaEmisionFacturasCredito, CargaLosCodigosFRYLasSucursalesNoElectronicas)
+{
+    FRMFacturasCredito v;
+    EXPECT_EQ(v.windowTitle(), GenFC::kTitulo);
+    Campos::Tabla &c = v.Campos();
+    const auto &codigos = *c.Control<ComboMultiColumna>(QStringLiteral("COMCodDoc"));
+    EXPECT_EQ(codigosDe(codigos), (QStringList{"FR", "FX"}));
+    EXPECT_EQ(codigos.Valor(), QStringLiteral("FR"));
+    const auto &sucursales = *c.Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
+    EXPECT_EQ(codigosDe(sucursales), (QStringList{"0001", "0002"}));
+    EXPECT_EQ(sucursales.Valor(), QStringLiteral("0001"));
+    EXPECT_TRUE(sucursales.isEnabled());
+    for (const char *fecha : {"TXTDesdeFecha", "TXTHastaFecha", "TXTFecEmision"})
+        EXPECT_EQ(c.Valor(QLatin1String(fecha)).toDate(), QDate::currentDate()) << fecha;
+
+    // A blank credit-invoice code of the general data chooses none; a fixed branch is not
+    // open to change.
+    DatosGenerales.CodDoc = QStringLiteral("  ");
+    DatosGenerales.IngresaSucursal = QStringLiteral("N");
+    FRMFacturasCredito fija;
+    EXPECT_TRUE(fija.Campos().Valor(QStringLiteral("COMCodDoc")).toString().trimmed().isEmpty());
+    EXPECT_FALSE(fija.Campos().Control(QStringLiteral("COMSucursal"))->isEnabled());
+}
+
+TEST_P(VentanaEmisionFacturasCredito, LosCamposLleganAlPedidoConSuMonedaYSuCorrida)
+{
+    FRMFacturasCredito v;
+    Campos::Tabla &c = v.Campos();
+    c.setValor(QStringLiteral("TXTCliente0"), QStringLiteral("0000002"));
+    c.setValor(QStringLiteral("TXTCliente1"), QStringLiteral("0000003"));
+    c.setValor(QStringLiteral("TXTDesdeFecha"), QDate(2026, 2, 1));
+    c.setValor(QStringLiteral("TXTHastaFecha"), QDate(2026, 2, 28));
+    c.setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 3, 5));
+    c.setValor(QStringLiteral("CHKVencidas"), true);
+    c.Control<ComboMultiColumna>(QStringLiteral("COMCodDoc"))->setValor(QStringLiteral("FX"));
+    c.Control<ComboMultiColumna>(QStringLiteral("COMSucursal"))->setValor(QStringLiteral("0002"));
+    const GenFC::Pedido p = v.Pedido();
+    EXPECT_EQ(p.clienteDesde, QStringLiteral("0000002"));
+    EXPECT_EQ(p.clienteHasta, QStringLiteral("0000003"));
+    EXPECT_EQ(p.desde, QDate(2026, 2, 1));
+    EXPECT_EQ(p.hasta, QDate(2026, 2, 28));
+    EXPECT_EQ(p.emision, QDate(2026, 3, 5));
+    EXPECT_TRUE(p.vencidas);
+    EXPECT_EQ(p.codigo, QStringLiteral("FX"));
+    EXPECT_EQ(p.sucursal, QStringLiteral("0002"));
+    auto *moneda = c.Control<ListaOpciones>(QStringLiteral("OPTComprobante"));
+    for (const auto &[indice, letra] : {std::pair{0, "L"}, std::pair{1, "E"}, std::pair{2, "X"}}) {
+        moneda->setListIndex(indice);
+        EXPECT_EQ(v.Pedido().moneda, QLatin1String(letra)) << indice;
+    }
+}
+
+TEST_P(VentanaEmisionFacturasCredito, ElDobleClicPoneHoyOCopiaElNumeroDesde)
+{
+    FRMFacturasCredito v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    Campos::Tabla &c = v.Campos();
+    for (const char *fecha : {"TXTDesdeFecha", "TXTHastaFecha", "TXTFecEmision"}) {
+        SCOPED_TRACE(fecha);
+        c.setValor(QLatin1String(fecha), QDate(2001, 1, 1));
+        QWidget *campo = c.Control(QLatin1String(fecha));
+        QTest::mouseDClick(campo, Qt::LeftButton);
+        EXPECT_EQ(c.Valor(QLatin1String(fecha)).toDate(), QDate::currentDate());
+    }
+    c.setValor(QStringLiteral("TXTInicial0"), QStringLiteral("00000042"));
+    QTest::mouseDClick(c.Control(QStringLiteral("TXTInicial1")), Qt::LeftButton);
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTInicial1")).toString(), QStringLiteral("00000042"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !c.Control(QStringLiteral("TXTInicial1"))->hasFocus(); }));
+}
+
+TEST_P(VentanaEmisionFacturasCredito, SinCodigoOSucursalNoCorreYEnfocaElCampo)
+{
+    comprobante({.numero = "00000001", .condicion = "CO"});
+    FRMFacturasCredito v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    Campos::Tabla &c = v.Campos();
+    struct Caso
+    {
+        const char *campo;
+        const char *mensaje;
+    };
+    for (const Caso &caso :
+         {Caso{"COMCodDoc", "Código de Factura de Crédito Erróneo"}, Caso{"COMSucursal", ""}}) {
+        SCOPED_TRACE(caso.campo);
+        c.Control<ComboMultiColumna>(QStringLiteral("COMCodDoc"))->setValor(QStringLiteral("FR"));
+        c.Control<ComboMultiColumna>(QStringLiteral("COMSucursal"))
+            ->setValor(QStringLiteral("0001"));
+        c.Control<ComboMultiColumna>(QLatin1String(caso.campo))->setListIndex(-1);
+        dialogos.olvido();
+        v.Acepto();
+        const QStringList esperados =
+            *caso.mensaje ? QStringList{QString::fromUtf8(caso.mensaje)} : QStringList{};
+        EXPECT_EQ(dialogos.textos(), esperados);
+        if (*caso.mensaje)
+            EXPECT_EQ(dialogos.mostrados()[0].titulo, GenFC::kTitulo);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return c.Control(QLatin1String(caso.campo))->hasFocus(); }));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 0);
+    }
+}
+
+TEST_P(VentanaEmisionFacturasCredito, CorreLosCamposMostrandoCadaComprobanteYCancelarCierra)
+{
+    comprobante({.cliente = "0000001", .numero = "00000001", .condicion = "CO"});
+    comprobante({.cliente = "0000002", .numero = "00000007", .condicion = "CO"});
+    comprobante({.cliente = "0000002", .numero = "00000009", .condicion = "CO"});
+    FRMFacturasCredito v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    Campos::Tabla &c = v.Campos();
+    c.setValor(QStringLiteral("TXTDesdeFecha"), QDate(2026, 1, 1));
+    c.setValor(QStringLiteral("TXTHastaFecha"), QDate(2026, 12, 31));
+    c.setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 6, 1));
+    c.setValor(QStringLiteral("TXTInicial0"), QStringLiteral("5"));
+    v.Acepto();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    // The range as it was run: zero-filled, a blank "to" reaching the last number.
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTInicial0")).toString(), QStringLiteral("00000005"));
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTInicial1")).toString(), QStringLiteral("99999999"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT FACTURA FROM FACCRED ORDER BY NUMERO")),
+              (QStringList{"000100000007", "000100000009"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT FECEMISION FROM FACCRED")).size(), 2);
+    EXPECT_EQ(estados(), (QStringList{"S", "G", "G"}));
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLCliente"))->text(),
+              QStringLiteral("0000002"));
+    EXPECT_FALSE(v.findChild<QLabel *>(QStringLiteral("LBLComprobante"))->text().isEmpty());
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    EXPECT_TRUE(aceptar->isEnabled());
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("Panel"))->isEnabled());
+    v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_P(VentanaEmisionFacturasCredito, CancelarDuranteLaCorridaPreguntaYDetieneLaEmision)
+{
+    for (const char *numero : {"00000001", "00000002", "00000003", "00000004"})
+        comprobante({.numero = numero, .condicion = "CO"});
+    FRMFacturasCredito v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    Campos::Tabla &c = v.Campos();
+    c.setValor(QStringLiteral("TXTDesdeFecha"), QDate(2026, 1, 1));
+    c.setValor(QStringLiteral("TXTHastaFecha"), QDate(2026, 12, 31));
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    int marcas = 0;
+    // The user presses "&Cancelar" once the second voucher is marked.
+    ConexionGestion->setInterceptor([&](const QString &sentencia) -> std::optional<QSqlError> {
+        if (sentencia.startsWith(QStringLiteral("UPDATE CTACLICOMP")) && ++marcas == 2)
+            QTimer::singleShot(0, cancelar, &QPushButton::click);
+        return std::nullopt;
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    ConexionGestion->setInterceptor({});
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{"Está seguro que desea cancelar el proceso ?", "Proceso Interrumpido"}));
+    EXPECT_EQ(estados(), (QStringList{"G", "G", "S", "S"}));
+    EXPECT_TRUE(v.isVisible()) << "a cancel during the run stops it without closing";
+}
+
+TEST_P(VentanaEmisionFacturasCredito, LaCorridaImprimeLoGrabadoYUnaImpresoraQueFaltaLaDetiene)
+{
+    const QString puerto = definoMatricialEnPuerto();
+    filaTablas(QStringLiteral("SI6412C001"), QStringLiteral("1001A1608  "));
+    filaTablas(QStringLiteral("SI141FRA01"), funcionTablas({{1, "ORIGINAL"},
+                                                            {16, "S"},
+                                                            {17, "01"},
+                                                            {21, "01"},
+                                                            {23, "1"},
+                                                            {24, "2"},
+                                                            {25, "0"},
+                                                            {26, "S"},
+                                                            {72, "1"}}));
+    comprobante({.numero = "00000001", .condicion = "CO"});
+    comprobante({.numero = "00000002", .condicion = "CO"});
+    FRMFacturasCredito v;
+    Campos::Tabla &c = v.Campos();
+    c.setValor(QStringLiteral("TXTDesdeFecha"), QDate(2026, 1, 1));
+    c.setValor(QStringLiteral("TXTHastaFecha"), QDate(2026, 12, 31));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(puerto);
+        v.Acepto();
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(dialogos.textos().filter(QStringLiteral("Impresión Correcta ?")).size(), 3);
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Terminado"));
+    // The first printed twice with the same number, the second once.
+    EXPECT_EQ(texto.count(QStringLiteral("00000001")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("00000002")), 1) << texto.toStdString();
+
+    // A printer this workstation does not have stops the run after the voucher is written: it
+    // keeps its credit invoice, to be reprinted, and the next voucher waits.
+    RutinasImpresion::BorroRegistroImpresora(QStringLiteral("01"));
+    comprobante({.numero = "00000003", .condicion = "CO"});
+    comprobante({.numero = "00000004", .condicion = "CO"});
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(estados(), (QStringList{"G", "G", "G", "S"}));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 3);
+}
+
 TMOX_MOTORES_DE_PRUEBA(EmisionFacturasCredito);
+TMOX_MOTORES_DE_PRUEBA(VentanaEmisionFacturasCredito);
 
 } // namespace
