@@ -23,6 +23,7 @@
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
+#include "SoporteRioPIRyP.h"
 #include "SoporteStandardBank.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -681,7 +682,7 @@ void FRMGenBancos::grabo(int p)
 bool FRMGenBancos::hayEscritor(int p) const
 {
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
-           p == Galicia || p == Frances || p == Patagonia;
+           p == Galicia || p == Frances || p == Patagonia || p == RioPIRyP;
 }
 
 void FRMGenBancos::Continuar()
@@ -788,6 +789,9 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             r, cancelacion);
         break;
     }
+    case RioPIRyP:
+        SoporteRioPIRyP::Genero(pedido, r, cancelacion);
+        break;
     default:
         break;
     }

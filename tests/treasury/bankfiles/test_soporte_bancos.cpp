@@ -21,6 +21,7 @@
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteRio.h"
+#include "SoporteRioPIRyP.h"
 #include "SoporteStandardBank.h"
 #include "TablasFilas.h"
 
@@ -1890,6 +1891,190 @@ TEST_P(SoporteFrancesCashPrueba, UnaCancelacionDejaLosArchivosAnteriores)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteFrancesCashPrueba);
+
+// Banco Río's PIRyP file on the same payments: the suppliers reported, each payment's lines and
+// then its documents (a voucher settled, a credit note, what was withheld), and the trailer, built
+// by hand from the layouts and read back by their tables.
+class SoporteRioPIRyPPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET CODPOSTAL = 'B1870ABC', ORDENCHEQ = "
+                               "'Norte SRL' WHERE NUMERO = '0000001'"));
+        // An ordinary cheque not due yet, and a deferred one.
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET FVTO = ? WHERE NUMERO = '00000012'"),
+                {QDate(2026, 4, 10)});
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 80, QDate(2026, 4, 20));
+        filaTablas(QStringLiteral("SI121NC"), funcionTablas({{1, "Nota de Credito"}}));
+        // The third payment settles an invoice and a credit note that add up to it.
+        ctapro("0000003", "000000000076", "FP", "000000000000", "FP", "000300000076",
+               QDate(2026, 2, 3), 100);
+        ctapro("0000003", "000000000076", "FP", "000100000012", "OP", "000100000012",
+               QDate(2026, 3, 4), 100);
+        ctapro("0000003", "000000000077", "NC", "000000000000", "NC", "000300000077",
+               QDate(2026, 2, 4), -25);
+        ctapro("0000003", "000000000077", "NC", "000100000012", "OP", "000100000012",
+               QDate(2026, 3, 4), -25);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET LETRA = 'A', FECEMISION = FECCONTAB WHERE "
+                               "APLICADO = '000000000000'"));
+    }
+    Resultado generoPIRyP(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteRioPIRyP::Genero(pedido(), r, cancelacion);
+    }
+};
+
+QString proveedorPIRyP(const char *numero, const char *nombre, const char *postal,
+                       const char *orden, const char *cuenta)
+{
+    return QStringLiteral("P") + a(numero, 15) + a(nombre, 30) + a("Calle 1", 30) +
+           a("Lanus", 20) + QLatin1String(postal) + a("BA", 10) + "30712345670" + a(orden, 60) +
+           a(cuenta, 22) + blancos(292);
+}
+QString pagoPIRyP(const char *proveedor, const char *numero, const char *primera,
+                  const char *segunda, const char *centavos, const char *medio)
+{
+    return QStringLiteral("A") + a(proveedor, 15) + "0000000" + "0001" + QLatin1String(numero) +
+           "OP" + a(QByteArray(QByteArray("0001-") + numero).constData(), 15) + "0000" + QLatin1String(primera) +
+           QLatin1String(segunda) + QLatin1String(centavos) + QLatin1String(medio) + blancos(411);
+}
+QString documentoPIRyP(const char *pago, const char *fecha, const char *tipo,
+                       const char *comprobante, const char *centavos, const char *signo)
+{
+    return QStringLiteral("D") + "0000000" + "0001" + QLatin1String(pago) + QLatin1String(fecha) +
+           a(tipo, 10) + a(comprobante, 15) + blancos(4) + QLatin1String(centavos) +
+           QLatin1String(signo) + blancos(428);
+}
+
+TEST_P(SoporteRioPIRyPPrueba, ProveedoresPagosDocumentosYPie)
+{
+    ASSERT_EQ(generoPIRyP(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList registros{
+        // Never reported: the postal code's letter, its four digits and its last three.
+        proveedorPIRyP("0000001", "Ferreteria Norte", "B1870ABC", "Norte SRL", "SUC123"),
+        // Ordinary cheques already due: both dates two days on.
+        pagoPIRyP("0000001", "00000010", "20260402", "20260402", "000000000100000", "C"),
+        pagoPIRyP("0000001", "00000010", "20260402", "20260402", "000000000023456", "C"),
+        // After the payment's last line: the invoice it settled through its head row (the row
+        // whose head is gone counts for nothing), and the rest as withheld.
+        documentoPIRyP("00000010", "20260201", "Factura Pr", "A 0002-00000555",
+                       "000000000100000", "+"),
+        documentoPIRyP("00000010", "20260302", "RETENCION", "X 0001-00000010",
+                       "000000000023456", "+"),
+        // Changed after his report: reported again. An old-style postal code keeps its first
+        // character, then its next three digits zero-filled, then its last three.
+        proveedorPIRyP("0000002", "Servicios SA", "10824824", "", "123-456/7"),
+        // A transfer: dated today, whatever its value code.
+        pagoPIRyP("0000002", "00000011", "20260331", "20260331", "000000000050050", "T"),
+        // No voucher found: the whole payment as withheld.
+        documentoPIRyP("00000011", "20260303", "RETENCION", "X 0001-00000011",
+                       "000000000050050", "+"),
+        // Reported and unchanged: no supplier record. An ordinary cheque not yet due: its due
+        // date twice.
+        pagoPIRyP("0000003", "00000012", "20260410", "20260410", "000000000007500", "C"),
+        documentoPIRyP("00000012", "20260203", "Factura Pr", "A 0003-00000076",
+                       "000000000010000", "+"),
+        // The credit note, unsigned with its sign after it; they add up to the payment, so
+        // nothing was withheld.
+        documentoPIRyP("00000012", "20260204", "Nota de Cr", "A 0003-00000077",
+                       "000000000002500", "-"),
+        // A deferred cheque: today, then its due date.
+        pagoPIRyP("0000003", "00000013", "20260331", "20260420", "000000000008000", "C"),
+        documentoPIRyP("00000013", "20260305", "RETENCION", "X 0001-00000013",
+                       "000000000008000", "+"),
+        // Every record counted, the trailer too; the lines' count and total.
+        QStringLiteral("T") + "000000014" + "000000005" + "000000000189006" + blancos(465)};
+    QByteArray esperado;
+    for (const QString &r : registros)
+        esperado += CodePage::aWindows1252(r) + "\r\n";
+    const QByteArray hecho = leo(SoporteRioPIRyP::kArchivo);
+    EXPECT_EQ(QString::fromLatin1(hecho).split(QStringLiteral("\r\n")),
+              QString::fromLatin1(esperado).split(QStringLiteral("\r\n")));
+    EXPECT_EQ(hecho, esperado);
+
+    // Read back by the tables: each record's length, and the trailer's total the lines' sum.
+    qint64 suma = 0;
+    for (const QByteArray &l : hecho.split('\n').mid(0, registros.size())) {
+        const QString r = QString::fromLatin1(l.chopped(1));
+        const RF::Tabla &t = r.startsWith(u'P')   ? SoporteRioPIRyP::Proveedor()
+                             : r.startsWith(u'A') ? SoporteRioPIRyP::Pago()
+                             : r.startsWith(u'D') ? SoporteRioPIRyP::Documento()
+                                                  : SoporteRioPIRyP::Pie();
+        EXPECT_EQ(r.size(), t.largo) << r.left(1).toStdString();
+        EXPECT_TRUE(RF::TablaValida(t, nullptr));
+        if (r.startsWith(u'A')) {
+            const RF::Campo &importe = t.campos[8];
+            const std::optional<RF::Valor> v =
+                RF::LeoCampo(importe, QStringView(r).mid(importe.posicion - 1, importe.ancho));
+            ASSERT_TRUE(v.has_value());
+            suma += std::llround(std::get<double>(*v) * 100);
+        }
+        if (r.startsWith(u'T'))
+            EXPECT_EQ(r.mid(19, 15).toLongLong(), suma);
+    }
+
+    for (const char *n : {"00000011", "00000012", "00000013"})
+        EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
+    EXPECT_EQ(enviada("00000010", "0002").toDate(), kHoy);
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del Archivo del Banco Rio (PIRyP)")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Servicios SA", 32) + " " +
+                               blancos(30) + "  T  31/03/2026" +
+                               QStringLiteral("500,50").rightJustified(13) + " 123-456/7"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(82) +
+                               QStringLiteral("1.890,06").rightJustified(16)));
+}
+
+// A run that does not end leaves no file, no mark and no supplier stamped as reported.
+TEST_P(SoporteRioPIRyPPrueba, SinArchivoNiMarcasNiProveedoresInformados)
+{
+    const struct
+    {
+        const char *caso;
+        const char *cuit;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"cancelado", "30-71234567-0", [] { return true; }, Resultado::Cancelado, ""},
+        {"una C.U.I.T. de 12 dígitos", "30-712345678-0", {}, Resultado::Fallido,
+         "más de 11 dígitos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        inserto(QStringLiteral("UPDATE PROVEEDO SET CUIT = ? WHERE NUMERO = '0000002'"),
+                {QLatin1String(c.cuit)});
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_EQ(generoPIRyP(c.cancelacion), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteRioPIRyP::kArchivo)));
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        EXPECT_TRUE(informado("0000001").isNull());
+        EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 1, 10));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteRioPIRyPPrueba);
 
 } // namespace aplicados
 } // namespace

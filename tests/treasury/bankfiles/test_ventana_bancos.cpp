@@ -663,6 +663,13 @@ TEST_P(VentanaBancos, CadaBancoLlevaLosDatosDeSuPestaniaASusArchivos)
              escribo(v, "TXTSucursal2", "SUC1");
          },
          "ABNAMRO.ODP", 42, "SUC1"},
+        // Its supplier was reported by the Citibank run, so the file opens with his payment.
+        {ParametrosBancos::RioPIRyP,
+         [](FRMGenBancos &v) {
+             elijo(v, 24, "CH");
+             elijo(v, 25, "BD");
+         },
+         "RIOPIRYP.TXT", 1, "A0000002        0000000000100000011OP0001-00000011"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.archivo);
