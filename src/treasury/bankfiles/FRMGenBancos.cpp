@@ -12,13 +12,16 @@
 #include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "ListaOpciones.h"
+#include "NumerosYParametros.h"
 #include "RegistroListado.h"
+#include "ResumenArchivos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasSoporte.h"
 #include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
+#include "SoporteCredicoop.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
@@ -29,6 +32,7 @@
 #include "TablasCombos.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
+#include "Ventanas.h"
 #include "clsConexion.h"
 
 #include <QCheckBox>
@@ -682,7 +686,7 @@ void FRMGenBancos::grabo(int p)
 bool FRMGenBancos::hayEscritor(int p) const
 {
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
-           p == Galicia || p == Frances || p == Patagonia || p == RioPIRyP;
+           p == Galicia || p == Frances || p == Patagonia || p == Credicoop || p == RioPIRyP;
 }
 
 void FRMGenBancos::Continuar()
@@ -702,11 +706,20 @@ void FRMGenBancos::Continuar()
     if (!CorridaListado::AbroSalida(*this, r, QStringLiteral("PWI")))
         return;
     m_ayuda->setEnabled(false);
-    m_corrida.Corro([&](const std::function<bool()> &cancelacion) { genero(p, r, cancelacion); });
+    ResumenArchivos resumen;
+    m_corrida.Corro(
+        [&](const std::function<bool()> &cancelacion) { genero(p, r, cancelacion, resumen); });
     m_ayuda->setEnabled(true);
+    // The banks that list the files they wrote in the summary of generated files.
+    if (!resumen.Archivos().empty()) {
+        resumen.LlenoParametros();
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMSoporteMagneticoResumen"));
+        RutinasGenerales::LimpioParametros();
+    }
 }
 
-void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()> &cancelacion)
+void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()> &cancelacion,
+                          ResumenArchivos &resumen)
 {
     const auto i = std::size_t(p);
     SoporteBancos::Pedido pedido;
@@ -789,6 +802,9 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             r, cancelacion);
         break;
     }
+    case Credicoop:
+        SoporteCredicoop::Genero(pedido, r, cancelacion, resumen);
+        break;
     case RioPIRyP:
         SoporteRioPIRyP::Genero(pedido, r, cancelacion);
         break;

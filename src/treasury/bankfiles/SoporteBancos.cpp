@@ -133,11 +133,11 @@ bool Corrida::Informado(const QString &numero) const
 
 std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
                                             const std::vector<RegistroFijo::Valor> &valores,
-                                            const Recordset &linea, RegistroFijo::Forma forma) const
+                                            const Recordset &linea, RegistroFijo::Forma forma,
+                                            RegistroFijo::FinLinea fin) const
 {
     QString motivo;
-    std::optional<QByteArray> r =
-        RegistroFijo::ArmoRegistro(tabla, valores, forma, RegistroFijo::FinLinea::CRLF, &motivo);
+    std::optional<QByteArray> r = RegistroFijo::ArmoRegistro(tabla, valores, forma, fin, &motivo);
     if (r)
         return r;
     // Which field refused it: an amount is named as such, since that is what the user fixes.

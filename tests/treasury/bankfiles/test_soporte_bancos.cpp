@@ -13,10 +13,12 @@
 #include "PruebaFondos.h"
 #include "RegistroFijo.h"
 #include "RutinasBaseDatos.h"
+#include "ResumenArchivos.h"
 #include "RutinasImpresionImportes.h"
 #include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
+#include "SoporteCredicoop.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
@@ -2075,6 +2077,163 @@ TEST_P(SoporteRioPIRyPPrueba, SinArchivoNiMarcasNiProveedoresInformados)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteRioPIRyPPrueba);
+
+// Banco Credicoop's transfers: to the bank's own accounts in "TRANSFER.TXT" and by CBU to other
+// banks in "INTERDEP.TXT", built by hand from their layouts; the summary of the files written.
+class SoporteCredicoopPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Type, branch, number and check digit of an account at the bank.
+        ejecuto(QStringLiteral(
+            "UPDATE PROVEEDO SET CUENTA = '1-123-456789-5' WHERE NUMERO = '0000002'"));
+        proveedor("0000004", "Cuatro SA", "AB", "0170099220000067797370", {}, {});
+        inserto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+                               "('0000004','AP','pagos@cuatro.com;tesoreria@cuatro.com')"),
+                {});
+        pago("00000014", "0001", QDate(2026, 3, 6), "0000002", "CH", 300.1);
+        pago("00000015", "0001", QDate(2026, 3, 7), "0000004", "CH", 1200);
+        pago("00000016", "0001", QDate(2026, 3, 8), "0000004", "CH", 45.5);
+    }
+    Resultado generoCredicoop(ResumenArchivos &resumen,
+                              const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteBancos::Pedido p = pedido();
+        p.codigos = {QStringLiteral("CH")};
+        return SoporteCredicoop::Genero(p, r, cancelacion, resumen);
+    }
+    static QStringList resumido(const ResumenArchivos &resumen)
+    {
+        QStringList l;
+        for (const ResumenArchivos::Archivo &a : resumen.Archivos())
+            l << a.nombre + u'|' + a.descripcion + u'|' + QString::number(a.registros);
+        return l;
+    }
+};
+
+QByteArray interdeposito(const char *numero, const char *centavos, const char *correo)
+{
+    return CodePage::aWindows1252(
+               QStringLiteral("0170099220000067797370") + QLatin1String(centavos) +
+               a("30712345670", 22) + a("Cuatro SA", 40) +
+               a(QByteArray(QByteArray("Orden de Pago: 0001-") + numero).constData(), 60) +
+               "004" + "Factura     " + a(correo, 50)) +
+           "\r";
+}
+
+TEST_P(SoporteCredicoopPrueba, LasTransferenciasDeCadaFormaEnSuArchivo)
+{
+    ResumenArchivos resumen;
+    ASSERT_EQ(generoCredicoop(resumen), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    // The bank's own account split by its parts; no e-mail of the supplier, blanks.
+    const QByteArray transferencia =
+        CodePage::aWindows1252(QStringLiteral("1") + "191" + "1234567895" + "5" +
+                               "000000000030010" + a("Servicios SA", 40) + "30712345670" +
+                               a("Orden de Pago: 0001-00000014", 60) + blancos(50)) +
+        "\r";
+    EXPECT_EQ(leo(SoporteCredicoop::kTransferencias), transferencia);
+    const char *correo = "pagos@cuatro.com;tesoreria@cuatro.com";
+    const QByteArray interdepositos = leo(SoporteCredicoop::kInterdepositos);
+    EXPECT_EQ(interdepositos, interdeposito("00000015", "0000120000", correo) +
+                                  interdeposito("00000016", "0000004550", correo));
+    // Each record at its number: the second one at the record length, read back by its table.
+    ASSERT_EQ(interdepositos.size(), 2 * 220);
+    const RF::Tabla &t = SoporteCredicoop::Interdepositos();
+    EXPECT_TRUE(RF::TablaValida(t, nullptr));
+    EXPECT_TRUE(RF::TablaValida(SoporteCredicoop::Transferencias(), nullptr));
+    const QString segundo = QString::fromLatin1(interdepositos.mid(220, 219));
+    const std::optional<RF::Valor> importe =
+        RF::LeoCampo(t.campos[1], QStringView(segundo).mid(22, 10));
+    ASSERT_TRUE(importe.has_value());
+    EXPECT_DOUBLE_EQ(std::get<double>(*importe), 45.5);
+
+    EXPECT_EQ(resumido(resumen),
+              QStringList({"TRANSFER.TXT|Transferencia Cuentas Banco Credicoop|1",
+                           "INTERDEP.TXT|Transferencia Cuentas de Otros Bancos|2"}));
+    for (const char *n : {"00000014", "00000015", "00000016"})
+        EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
+    EXPECT_TRUE(enviada("00000010").isNull()) << "a cheque is no transfer";
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("Contenido del diskette de envio al Banco Credicoop")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Cuatro SA", 30) + "  " +
+                               QStringLiteral("1.200,00").rightJustified(13) +
+                               " 0170099220000067797370"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(36) +
+                               QStringLiteral("1.545,60").rightJustified(16)));
+}
+
+// Only transfers to other banks: the earlier run's file of the bank's own accounts goes, so that
+// it is not sent again, and the summary lists the one file.
+TEST_P(SoporteCredicoopPrueba, SoloOtrosBancosNoDejaElArchivoAnterior)
+{
+    {
+        QFile viejo(m_carpeta.filePath(SoporteCredicoop::kTransferencias));
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("de antes");
+    }
+    ejecuto(QStringLiteral("DELETE FROM MOVFDOSI WHERE NUMERO = '00000014'"));
+    ResumenArchivos resumen;
+    ASSERT_EQ(generoCredicoop(resumen), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteCredicoop::kTransferencias)));
+    EXPECT_EQ(resumido(resumen),
+              QStringList({"INTERDEP.TXT|Transferencia Cuentas de Otros Bancos|2"}));
+}
+
+// The runs that leave no file, no mark and no summary: cancelled, a total not above zero, and a
+// CBU too long for its field.
+TEST_P(SoporteCredicoopPrueba, SinArchivosNiMarcasNiResumen)
+{
+    const struct
+    {
+        const char *caso;
+        const char *preparo, *deshago;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"cancelado", "", "", [] { return true; }, Resultado::Cancelado, ""},
+        {"un total de cero", "UPDATE MOVFDOSI SET IMPLOCAL = 0",
+         "UPDATE MOVFDOSI SET IMPLOCAL = 1", {}, Resultado::SinPagos, ""},
+        {"una C.B.U. de 23 dígitos",
+         "UPDATE PROVEEDO SET CUENTA = '01700992200000677973701' WHERE NUMERO = '0000004'",
+         "UPDATE PROVEEDO SET CUENTA = '0170099220000067797370' WHERE NUMERO = '0000004'", {},
+         Resultado::Fallido, "más de 22 dígitos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (*c.preparo != '\0')
+            ejecuto(QLatin1String(c.preparo));
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ResumenArchivos resumen;
+        EXPECT_EQ(generoCredicoop(resumen, c.cancelacion), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_TRUE(resumen.Archivos().empty());
+        EXPECT_TRUE(QDir(m_carpeta.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        if (*c.deshago != '\0')
+            ejecuto(QLatin1String(c.deshago));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteCredicoopPrueba);
 
 } // namespace aplicados
 } // namespace

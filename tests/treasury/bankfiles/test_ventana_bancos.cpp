@@ -11,18 +11,22 @@
 #include "FRMGenBancos.h"
 #include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
+#include "NumerosYParametros.h"
 #include "ParametrosBancos.h"
 #include "PruebaFondos.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -488,12 +492,12 @@ TEST_P(VentanaBancos, UnBancoSinEscritorLoDiceYGuardaSusDatos)
         const char *nombre, *clave;
         int posicionValor;
     } casos[] = {
-        {ParametrosBancos::Credicoop,
+        {ParametrosBancos::SNP,
          [](const FRMGenBancos &v) {
-             elijo(v, 23, "CH");
-             escribo(v, "TXTCuenta13", "BCO1");
+             elijo(v, 20, "CH");
+             escribo(v, "TXTCuenta11", "BCO1");
          },
-         "Credicoop", "TCRE101", 35},
+         "S.N.P.", "TSNP101", 35},
         {ParametrosBancos::Mariva,
          [](const FRMGenBancos &v) {
              elijo(v, 21, "CH");
@@ -702,6 +706,54 @@ TEST_P(VentanaBancos, CadaBancoLlevaLosDatosDeSuPestaniaASusArchivos)
         EXPECT_EQ(primera.mid(c.posicion - 1, int(qstrlen(c.esperado))), QLatin1String(c.esperado))
             << primera.toStdString();
     }
+}
+
+// Credicoop lists the files it wrote in the summary of generated files, shown once the run ends
+// and its slots cleared after it.
+TEST_P(VentanaBancos, CredicoopMuestraElResumenDeSusArchivos)
+{
+    proveedor("0000002", "Pinturas Sur", "AC");
+    proveedor("0000004", "Cuatro SA", "AB");
+    pago("00000011", QDate(2026, 3, 3), "0000002", "CH", 200);
+    pago("00000013", QDate(2026, 3, 5), "0000004", "CH", 100);
+    pago("00000014", QDate(2026, 3, 6), "0000004", "CH", 50);
+    QStringList resumen;
+    Ventanas::Registro(
+        QStringLiteral("FRMSoporteMagneticoResumen"), [&resumen](QWidget *padre) -> QWidget * {
+            for (int k = 1; k <= 3; ++k)
+                resumen << RutinasGenerales::ParametrosTexto[std::size_t(k)] + u'|' +
+                               RutinasGenerales::ParametrosTexto[std::size_t(50 + k)] + u'|' +
+                               QString::number(RutinasGenerales::ParametrosEntero[std::size_t(k)]);
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        });
+    const QString puerto = definoMatricialEnPuerto();
+    {
+        FRMGenBancos v;
+        const int p = ParametrosBancos::Credicoop;
+        v.TABDatos()->setCurrentIndex(p);
+        control<EditFecha>(v, QStringLiteral("TXTFechaD%1").arg(p))->setValor(QDate(2026, 3, 1));
+        control<EditFecha>(v, QStringLiteral("TXTFechaH%1").arg(p))->setValor(QDate(2026, 3, 31));
+        control<EditTexto>(v, QStringLiteral("TXTCuenta%1").arg(p))->setText("BCO1");
+        control<EditTexto>(v, QStringLiteral("TXTPath%1").arg(p))->setText(m_dir.path());
+        elijo(v, 23, "CH");
+        dialogos.olvido();
+        alMostrarse<FRMSalida>([](FRMSalida *s) {
+            auto *impresoras = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            impresoras->setCurrentIndex(impresoras->findData(QStringLiteral("I01")));
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        ExtremoDelPuerto extremo(puerto);
+        v.Continuar();
+        extremo.recibido();
+    }
+    Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados().value(0).texto.toStdString();
+    EXPECT_EQ(resumen, QStringList({"TRANSFER.TXT|Transferencia Cuentas Banco Credicoop|1",
+                                    "INTERDEP.TXT|Transferencia Cuentas de Otros Bancos|2", "||0"}));
+    EXPECT_TRUE(RutinasGenerales::ParametrosTexto[1].isEmpty());
+    EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("INTERDEP.TXT"))).size(), 2 * 220);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaBancos);
