@@ -25,6 +25,7 @@
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
+#include "SoporteMariva.h"
 #include "SoporteRio.h"
 #include "SoporteRioPIRyP.h"
 #include "SoporteStandardBank.h"
@@ -686,7 +687,7 @@ void FRMGenBancos::grabo(int p)
 bool FRMGenBancos::hayEscritor(int p) const
 {
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
-           p == Galicia || p == Frances || p == Patagonia || p == Credicoop || p == RioPIRyP;
+           p == Galicia || p == Frances || p == Patagonia || p == Mariva || p == Credicoop || p == RioPIRyP;
 }
 
 void FRMGenBancos::Continuar()
@@ -802,6 +803,14 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             r, cancelacion);
         break;
     }
+    case Mariva:
+        SoporteMariva::Genero(pedido,
+                              {valor(QStringLiteral("TXTTipoCta1")),
+                               valor(QStringLiteral("TXTSucursal4")),
+                               valor(QStringLiteral("TXTNroCliente11")),
+                               valor(QStringLiteral("TXTDigitoCta1"))},
+                              r, cancelacion, resumen);
+        break;
     case Credicoop:
         SoporteCredicoop::Genero(pedido, r, cancelacion, resumen);
         break;

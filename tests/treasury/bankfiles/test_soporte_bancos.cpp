@@ -22,6 +22,7 @@
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
+#include "SoporteMariva.h"
 #include "SoporteRio.h"
 #include "SoporteRioPIRyP.h"
 #include "SoporteStandardBank.h"
@@ -2234,6 +2235,162 @@ TEST_P(SoporteCredicoopPrueba, SinArchivosNiMarcasNiResumen)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteCredicoopPrueba);
+
+// Banco Mariva's cheques at a branch and transfers to other banks, each in its file named after
+// the firm's account, built by hand from their layouts: the cheques numbered and closed by their
+// trailer, the transfers under their header; the summary of the files written.
+class SoporteMarivaPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        proveedor("0000004", "Cuatro SA", "AB", "0170099220000067797370", {}, {});
+        // Deferred cheques: one already due, one due next week.
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 20, QDate(2026, 3, 20));
+        pago("00000017", "0001", QDate(2026, 3, 9), "0000003", "BD", 30, QDate(2026, 4, 7));
+        // No payee on the line: the cheque goes to the supplier's name.
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET ORDENCHEQ = NULL WHERE NUMERO = '00000013'"));
+        pago("00000015", "0001", QDate(2026, 3, 7), "0000004", "CH", 1200);
+        pago("00000016", "0001", QDate(2026, 3, 8), "0000004", "CH", 45.5);
+    }
+    Resultado generoMariva(ResumenArchivos &resumen, const std::function<bool()> &cancelacion = {},
+                           const char *cuenta = "1234567")
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteMariva::Genero(pedido(),
+                                     {QStringLiteral("1"), QStringLiteral("0045"),
+                                      QLatin1String(cuenta), QStringLiteral("8")},
+                                     r, cancelacion, resumen);
+    }
+};
+
+QString chequeMariva(const char *beneficiario, const char *centavos, const char *pago,
+                     const char *numero)
+{
+    return QStringLiteral("D") + "1234567845" + a("0000003", 7) + a("Sin Cambios", 50) +
+           a(beneficiario, 50) + "31032026" + QLatin1String(centavos) + QLatin1String(pago) +
+           ceros(10) + "AA" + QLatin1String(numero) + "00" + "30712345670" + ceros(12);
+}
+QString transferenciaMariva(const char *numero, const char *centavos)
+{
+    return QStringLiteral("D") + "30712345670" + a("Cuatro SA", 30) + "0170099220000067797370" +
+           QLatin1String(centavos) + a(numero, 15) + "73" + ceros(29);
+}
+
+TEST_P(SoporteMarivaPrueba, ChequesYTransferenciasEnSusArchivos)
+{
+    ResumenArchivos resumen;
+    ASSERT_EQ(generoMariva(resumen), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto archivo = [](const QStringList &registros) {
+        QByteArray b;
+        for (const QString &r : registros)
+            b += CodePage::aWindows1252(r) + "\r\n";
+        return b;
+    };
+    const QByteArray cheques = leo(QStringLiteral("MS1004512345678.DAT"));
+    EXPECT_EQ(
+        cheques,
+        archivo({// An ordinary cheque is paid tomorrow, and so is a deferred one already due.
+                 chequeMariva("A la orden", "000000000007500", "01042026", "0000000001"),
+                 chequeMariva("Sin Cambios", "000000000002000", "01042026", "0000000002"),
+                 chequeMariva("A la orden", "000000000003000", "07042026", "0000000003"),
+                 QStringLiteral("T") + "1234567845" + blancos(107) + "31032026" +
+                     "000000000012500" + ceros(8) + ceros(10) + "  " + ceros(10) + "00" +
+                     ceros(11) + ceros(12)}));
+    const QByteArray transferencias = leo(QStringLiteral("SN1004512345678.DAT"));
+    EXPECT_EQ(transferencias,
+              archivo({QStringLiteral("C") + "1234567" + "0045" + "1" + "PP" + "20260331" +
+                           "00000124550" + blancos(87),
+                       transferenciaMariva("0001-00000015", "00000120000"),
+                       transferenciaMariva("0001-00000016", "00000004550")}));
+
+    // Read back by the tables: the header's total the sum of its transfers.
+    for (const RF::Tabla *t : {&SoporteMariva::Cheque(), &SoporteMariva::PieCheques(),
+                               &SoporteMariva::CabeceraTransferencias(),
+                               &SoporteMariva::Transferencia()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    const QStringList lineas = QString::fromLatin1(transferencias).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lineas.size(), 4);
+    const auto importe = [](const RF::Tabla &t, int campo, const QString &r) {
+        const RF::Campo &c = t.campos[std::size_t(campo)];
+        const std::optional<RF::Valor> v =
+            RF::LeoCampo(c, QStringView(r).mid(c.posicion - 1, c.ancho));
+        return v ? std::llround(std::get<double>(*v) * 100) : -1;
+    };
+    EXPECT_EQ(importe(SoporteMariva::CabeceraTransferencias(), 6, lineas[0]),
+              importe(SoporteMariva::Transferencia(), 4, lineas[1]) +
+                  importe(SoporteMariva::Transferencia(), 4, lineas[2]));
+
+    QStringList resumido;
+    for (const ResumenArchivos::Archivo &f : resumen.Archivos())
+        resumido << f.nombre + u'|' + f.descripcion + u'|' + QString::number(f.registros);
+    EXPECT_EQ(resumido, QStringList({"MS1004512345678.DAT|Cheques|3",
+                                     "SN1004512345678.DAT|Transferencia Bancaria|2"}));
+    for (const char *n : {"00000012", "00000013", "00000015", "00000016", "00000017"})
+        EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
+    EXPECT_TRUE(enviada("00000010").isNull()) << "a form the bank does not take";
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    for (const char *l : {"Contenido del diskette de envio al Banco Mariva", "Cuenta     : 1234567",
+                          "DV         : 8", "Tipo Cuenta: 1", "Sucursal   : 0045"})
+        EXPECT_TRUE(texto.contains(QLatin1String(l))) << l;
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Cuatro SA", 25) + " " +
+                               blancos(35) + "  TB  31/03/2026" +
+                               QStringLiteral("1.200,00").rightJustified(13) +
+                               " 0170099220000067797370"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(81) +
+                               QStringLiteral("1.370,50").rightJustified(16)));
+}
+
+// The runs that leave no file, no mark and no summary: cancelled, a total not above zero, and the
+// firm's account too long for the file.
+TEST_P(SoporteMarivaPrueba, SinArchivosNiMarcasNiResumen)
+{
+    const struct
+    {
+        const char *caso;
+        const char *cuenta;
+        bool enCero;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"cancelado", "1234567", false, [] { return true; }, Resultado::Cancelado, ""},
+        {"un total de cero", "1234567", true, {}, Resultado::SinPagos, ""},
+        {"una cuenta de 8 dígitos", "12345678", false, {}, Resultado::Fallido,
+         "El número de cuenta \"12345678\" tiene más de 7 caracteres."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.enCero)
+            ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 0"));
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ResumenArchivos resumen;
+        EXPECT_EQ(generoMariva(resumen, c.cancelacion, c.cuenta), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_TRUE(resumen.Archivos().empty());
+        EXPECT_TRUE(QDir(m_carpeta.path()).entryList({QStringLiteral("*.DAT")}).isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        if (c.enCero)
+            ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 1"));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteMarivaPrueba);
 
 } // namespace aplicados
 } // namespace

@@ -498,13 +498,12 @@ TEST_P(VentanaBancos, UnBancoSinEscritorLoDiceYGuardaSusDatos)
              escribo(v, "TXTCuenta11", "BCO1");
          },
          "S.N.P.", "TSNP101", 35},
-        {ParametrosBancos::Mariva,
+        {ParametrosBancos::DataNet,
          [](const FRMGenBancos &v) {
-             elijo(v, 21, "CH");
-             elijo(v, 22, "BD");
-             escribo(v, "TXTCuenta12", "BCO1");
+             elijo(v, 13, "CH");
+             escribo(v, "TXTCuenta7", "BCO1");
          },
-         "Mariva", "TMAR101", 35},
+         "DataNet", "DNPA101", 32},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.clave);
