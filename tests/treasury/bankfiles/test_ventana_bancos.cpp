@@ -666,6 +666,18 @@ TEST_P(VentanaBancos, CadaBancoLlevaLosDatosDeSuPestaniaASusArchivos)
              escribo(v, "TXTSucursal2", "SUC1");
          },
          "ABNAMRO.ODP", 42, "SUC1"},
+        // The cheque file named after the firm's branch, account and check digit, which the
+        // tab zero-fills, and its records led by them.
+        {ParametrosBancos::Mariva,
+         [](FRMGenBancos &v) {
+             elijo(v, 21, "CH");
+             elijo(v, 22, "BD");
+             escribo(v, "TXTTipoCta1", "1");
+             escribo(v, "TXTSucursal4", "45");
+             escribo(v, "TXTNroCliente11", "1234567");
+             escribo(v, "TXTDigitoCta1", "8");
+         },
+         "MS1004512345678.DAT", 1, "D1234567845"},
         // Its supplier was reported by the Citibank run, so the file opens with his payment.
         {ParametrosBancos::RioPIRyP,
          [](FRMGenBancos &v) {
