@@ -22,12 +22,14 @@
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
 #include "SoporteCredicoop.h"
+#include "SoporteDataNet.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteMariva.h"
 #include "SoporteRio.h"
 #include "SoporteRioPIRyP.h"
+#include "SoporteSNP.h"
 #include "SoporteStandardBank.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -687,7 +689,7 @@ void FRMGenBancos::grabo(int p)
 bool FRMGenBancos::hayEscritor(int p) const
 {
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
-           p == Galicia || p == Frances || p == Patagonia || p == Mariva || p == Credicoop || p == RioPIRyP;
+           p == Galicia || p == Frances || p == Patagonia || p == DataNet || p == SNP || p == Mariva || p == Credicoop || p == RioPIRyP;
 }
 
 void FRMGenBancos::Continuar()
@@ -803,6 +805,21 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             r, cancelacion);
         break;
     }
+    case DataNet:
+        SoporteDataNet::Genero(
+            pedido,
+            {valor(QStringLiteral("TXTNroCliente7")), valor(QStringLiteral("TXTSucursal7")),
+             valor(QStringLiteral("TXTTipoCuenta")), valor(QStringLiteral("TXTCtaDatanet")),
+             m_campos->Control<QCheckBox>(QStringLiteral("CHKLoteConsolidado"))->isChecked()},
+            r, cancelacion);
+        break;
+    case SNP:
+        SoporteSNP::Genero(pedido,
+                           {valor(QStringLiteral("TXTNroCliente10")),
+                            valor(QStringLiteral("TXTCuentaBco10")),
+                            valor(QStringLiteral("TXTCBU1"))},
+                           r, cancelacion);
+        break;
     case Mariva:
         SoporteMariva::Genero(pedido,
                               {valor(QStringLiteral("TXTTipoCta1")),

@@ -492,18 +492,20 @@ TEST_P(VentanaBancos, UnBancoSinEscritorLoDiceYGuardaSusDatos)
         const char *nombre, *clave;
         int posicionValor;
     } casos[] = {
-        {ParametrosBancos::SNP,
+        {ParametrosBancos::HSBC,
          [](const FRMGenBancos &v) {
-             elijo(v, 20, "CH");
-             escribo(v, "TXTCuenta11", "BCO1");
+             elijo(v, 3, "CH");
+             elijo(v, 4, "BD");
+             escribo(v, "TXTCuenta2", "BCO1");
          },
-         "S.N.P.", "TSNP101", 35},
-        {ParametrosBancos::DataNet,
+         "HSBC", "TBNL101", 35},
+        {ParametrosBancos::MassPayment,
          [](const FRMGenBancos &v) {
-             elijo(v, 13, "CH");
-             escribo(v, "TXTCuenta7", "BCO1");
+             elijo(v, 11, "CH");
+             elijo(v, 12, "BD");
+             escribo(v, "TXTCuenta6", "BCO1");
          },
-         "DataNet", "DNPA101", 32},
+         "Mass Payment", "TMPA101", 35},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.clave);
