@@ -19,12 +19,14 @@
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
 #include "SoporteCredicoop.h"
+#include "SoporteDataNet.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteMariva.h"
 #include "SoporteRio.h"
 #include "SoporteRioPIRyP.h"
+#include "SoporteSNP.h"
 #include "SoporteStandardBank.h"
 #include "TablasFilas.h"
 
@@ -2391,6 +2393,230 @@ TEST_P(SoporteMarivaPrueba, SinArchivosNiMarcasNiResumen)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteMarivaPrueba);
+
+// The transfers by CBU sent through DataNet (one file under its header) and to the S.N.P. (one
+// file per due date with its total and count), built by hand from their layouts.
+class SoporteTransferenciasPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.Cuit = QStringLiteral("30-50000000-1");
+        ejecuto(QStringLiteral(
+            "UPDATE PROVEEDO SET CUENTA = '285-0590940090418135201' WHERE NUMERO = '0000002'"));
+        proveedor("0000004", "Cuatro SA", "AB", "0170099220000067797370", {}, {});
+        pago("00000014", "0001", QDate(2026, 3, 6), "0000002", "CH", 300.1, QDate(2026, 4, 10));
+        pago("00000015", "0001", QDate(2026, 3, 7), "0000004", "CH", 1200, QDate(2026, 4, 5));
+        pago("00000016", "0001", QDate(2026, 3, 8), "0000004", "CH", 45.5, QDate(2026, 4, 10));
+        pago("00000018", "0001", QDate(2026, 3, 9), "0000004", "CH", 10, QDate(2026, 4, 20));
+    }
+    SoporteBancos::Pedido pedidoTransferencias() const
+    {
+        SoporteBancos::Pedido p = pedido();
+        p.codigos = {QStringLiteral("CH")};
+        return p;
+    }
+    Resultado generoDataNet(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r = listado();
+        SoporteBancos::Pedido p = pedidoTransferencias();
+        p.carpeta = m_carpeta.filePath(QStringLiteral("DataNet.txt"));
+        return SoporteDataNet::Genero(p,
+                                      {QStringLiteral("12345678901234567"), QStringLiteral("007"),
+                                       QStringLiteral("01"), QStringLiteral("05"), true},
+                                      r, cancelacion);
+    }
+    Resultado generoSNP(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r = listado();
+        return SoporteSNP::Genero(pedidoTransferencias(),
+                                  {QStringLiteral("000123"), QStringLiteral("000000045678"),
+                                   QStringLiteral("0170099220000067797370")},
+                                  r, cancelacion);
+    }
+    RegistroListado listado()
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return r;
+    }
+    QString impreso() const { return QString::fromLatin1(leo(QStringLiteral("listado.txt"))); }
+    static QByteArray archivo(const QStringList &registros)
+    {
+        QByteArray b;
+        for (const QString &r : registros)
+            b += CodePage::aWindows1252(r) + "\r\n";
+        return b;
+    }
+};
+
+const char *const kCbuServicios = "2850590940090418135201";
+const char *const kCbuCuatro = "0170099220000067797370";
+
+QString pagoDataNet(const char *cbu, const char *centavos, const char *nombre,
+                    const char *numero, const char *proveedor)
+{
+    return QStringLiteral("*M*") + a(cbu, 22) + QLatin1String(centavos) + a(nombre, 60) +
+           blancos(14) + "OP" + a(numero, 12) + a(proveedor, 12) + "  " + ceros(12) +
+           blancos(12) + ceros(10) + "30712345670" + blancos(51);
+}
+
+TEST_P(SoporteTransferenciasPrueba, DataNetUnArchivoConSuCabecera)
+{
+    ASSERT_EQ(generoDataNet(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList registros{
+        QStringLiteral("*U*") + "007" + "01" + "12345678901234567" + "D" + "20260331" + "S" +
+            a("Transferencias a Proveedores - DataNet", 60) + " " + "000" + "05" + blancos(139),
+        // The CBU's digits as they are, 22 and blanks after.
+        pagoDataNet(kCbuServicios, "00000000000030010", "Servicios SA", "000100000014",
+                    "0000002"),
+        pagoDataNet(kCbuCuatro, "00000000000120000", "Cuatro SA", "000100000015", "0000004"),
+        pagoDataNet(kCbuCuatro, "00000000000004550", "Cuatro SA", "000100000016", "0000004"),
+        pagoDataNet(kCbuCuatro, "00000000000001000", "Cuatro SA", "000100000018", "0000004")};
+    const QByteArray hecho = leo(QStringLiteral("DataNet.txt"));
+    EXPECT_EQ(hecho, archivo(registros));
+    for (const QByteArray &l : hecho.split('\n').mid(0, registros.size())) {
+        const RF::Tabla &t =
+            l.startsWith("*U*") ? SoporteDataNet::Cabecera() : SoporteDataNet::Pago();
+        EXPECT_EQ(l.size() - 1, t.largo);
+        EXPECT_TRUE(RF::TablaValida(t, nullptr));
+    }
+    for (const char *n : {"00000014", "00000015", "00000016", "00000018"})
+        EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
+    EXPECT_TRUE(enviada("00000011").isNull()) << "another value code";
+    const QString texto = impreso();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del archivo de envio a DataNet")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta : 007 01 12345678901234567")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("07/03/2026 0001-00000015  0000004 ") +
+                               a("Cuatro SA", 40) + " " + kCbuCuatro + " " +
+                               QStringLiteral("1.200,00").rightJustified(16)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(91) +
+                               QStringLiteral("1.555,60").rightJustified(16)));
+}
+
+QString cabeceraSNP(const char *centavos, const char *vence)
+{
+    return QStringLiteral("*CP") + "000123" + "30500000001" + "C" + "1" + "000000045678" +
+           "00170099200020000067797370" + QLatin1String(centavos) + QLatin1String(vence) +
+           blancos(72);
+}
+QString pagoSNP(const char *nombre, const char *vence, const char *cbu26, const char *centavos,
+                const char *numero)
+{
+    return a(nombre, 16) + "30712345670" + QLatin1String(vence) + "C" + "1" + blancos(12) +
+           QLatin1String(cbu26) + "32" + "2" + QLatin1String(centavos) + blancos(15) +
+           a(numero, 22) + blancos(25);
+}
+QString pieSNP(const char *cantidad)
+{
+    return QStringLiteral("*F") + "000123" + QLatin1String(cantidad) + blancos(135);
+}
+
+TEST_P(SoporteTransferenciasPrueba, SnpUnArchivoPorVencimiento)
+{
+    ASSERT_EQ(generoSNP(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    // A 22-digit CBU widened to its 26 characters: "0", its first 8, "000", its last 14.
+    const char *cuatro = "00170099200020000067797370";
+    const char *servicios = "02850590900040090418135201";
+    const struct
+    {
+        const char *vence;
+        QStringList registros;
+    } archivos[] = {
+        {"20260405",
+         {cabeceraSNP("0000120000", "20260405"),
+          pagoSNP("Cuatro SA", "20260405", cuatro, "0000120000", "000100000015"), pieSNP("0000001")}},
+        // By due date, then supplier.
+        {"20260410",
+         {cabeceraSNP("0000034560", "20260410"),
+          pagoSNP("Servicios SA", "20260410", servicios, "0000030010", "000100000014"),
+          pagoSNP("Cuatro SA", "20260410", cuatro, "0000004550", "000100000016"),
+          pieSNP("0000002")}},
+        {"20260420",
+         {cabeceraSNP("0000001000", "20260420"),
+          pagoSNP("Cuatro SA", "20260420", cuatro, "0000001000", "000100000018"),
+          pieSNP("0000001")}},
+    };
+    for (const auto &f : archivos) {
+        SCOPED_TRACE(f.vence);
+        const QByteArray hecho = leo(SoporteSNP::Archivo(QDate::fromString(
+            QLatin1String(f.vence), QStringLiteral("yyyyMMdd"))));
+        EXPECT_EQ(hecho, archivo(f.registros));
+        // The header's total the sum of its records, read back by the tables.
+        const QStringList l = QString::fromLatin1(hecho).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(l.size(), f.registros.size() + 1);
+        const auto centavos = [](const RF::Tabla &t, int campo, const QString &r) {
+            const RF::Campo &c = t.campos[std::size_t(campo)];
+            const std::optional<RF::Valor> v =
+                RF::LeoCampo(c, QStringView(r).mid(c.posicion - 1, c.ancho));
+            return v ? std::llround(std::get<double>(*v) * 100) : -1;
+        };
+        qint64 suma = 0;
+        for (const QString &r : l.mid(1, f.registros.size() - 2))
+            suma += centavos(SoporteSNP::Pago(), 9, r);
+        EXPECT_EQ(centavos(SoporteSNP::Cabecera(), 7, l[0]), suma);
+    }
+    EXPECT_EQ(QDir(m_carpeta.path()).entryList({QStringLiteral("SNP*")}).size(), 3);
+    for (const RF::Tabla *t : {&SoporteSNP::Cabecera(), &SoporteSNP::Pago(), &SoporteSNP::Pie()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    const QString texto = impreso();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del archivo de envio al S.N.P.")));
+    EXPECT_TRUE(texto.contains(QStringLiteral(
+        "Codigo Empresa : 000123 Cuenta : 000000045678  CBU : 0170099220000067797370")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("10/04/2026 0001-00000014  0000002 ") +
+                               a("Servicios SA", 40) + " " + a("285-0590940090418135201", 26) +
+                               " " + QStringLiteral("300,10").rightJustified(16)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(95) +
+                               QStringLiteral("1.555,60").rightJustified(16)));
+}
+
+// The runs of both that leave no file and no mark.
+TEST_P(SoporteTransferenciasPrueba, SinArchivosNiMarcas)
+{
+    const struct
+    {
+        const char *caso;
+        bool snp;
+        const char *cuenta;
+        bool cancelo;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"DataNet cancelado", false, kCbuCuatro, true, Resultado::Cancelado, ""},
+        {"DataNet con una C.B.U. de 23 dígitos", false, "01700992200000677973701", false,
+         Resultado::Fallido, "más de 22 dígitos"},
+        {"S.N.P. cancelado", true, kCbuCuatro, true, Resultado::Cancelado, ""},
+        {"S.N.P. con una cuenta de 27 dígitos", true, "017009922000006779737012345", false,
+         Resultado::Fallido, "más de 26 dígitos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        inserto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = ? WHERE NUMERO = '0000004'"),
+                {QLatin1String(c.cuenta)});
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const std::function<bool()> cancelacion = [&c] { return c.cancelo; };
+        EXPECT_EQ(c.snp ? generoSNP(cancelacion) : generoDataNet(cancelacion), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_EQ(QDir(m_carpeta.path())
+                      .entryList({QStringLiteral("SNP*"), QStringLiteral("DataNet*")})
+                      .size(),
+                  0);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteTransferenciasPrueba);
 
 } // namespace aplicados
 } // namespace
