@@ -964,6 +964,14 @@ QString blancos(int n)
     return QString(n, u' ');
 }
 
+// An amount field of a record read back by its table, in cents; -1 when it does not read.
+qint64 centavosDe(const RF::Tabla &t, int campo, QStringView registro)
+{
+    const RF::Campo &c = t.campos[std::size_t(campo)];
+    const std::optional<RF::Valor> v = RF::LeoCampo(c, registro.mid(c.posicion - 1, c.ancho));
+    return v ? std::llround(std::get<double>(*v) * 100) : -1;
+}
+
 QString beneficiario(const char *proveedor, const char *nombre, const char *accion,
                      const QString &cuenta)
 {
@@ -2015,13 +2023,8 @@ TEST_P(SoporteRioPIRyPPrueba, ProveedoresPagosDocumentosYPie)
                                                   : SoporteRioPIRyP::Pie();
         EXPECT_EQ(r.size(), t.largo) << r.left(1).toStdString();
         EXPECT_TRUE(RF::TablaValida(t, nullptr));
-        if (r.startsWith(u'A')) {
-            const RF::Campo &importe = t.campos[8];
-            const std::optional<RF::Valor> v =
-                RF::LeoCampo(importe, QStringView(r).mid(importe.posicion - 1, importe.ancho));
-            ASSERT_TRUE(v.has_value());
-            suma += std::llround(std::get<double>(*v) * 100);
-        }
+        if (r.startsWith(u'A'))
+            suma += centavosDe(t, 8, r);
         if (r.startsWith(u'T'))
             EXPECT_EQ(r.mid(19, 15).toLongLong(), suma);
     }
@@ -2152,11 +2155,7 @@ TEST_P(SoporteCredicoopPrueba, LasTransferenciasDeCadaFormaEnSuArchivo)
     const RF::Tabla &t = SoporteCredicoop::Interdepositos();
     EXPECT_TRUE(RF::TablaValida(t, nullptr));
     EXPECT_TRUE(RF::TablaValida(SoporteCredicoop::Transferencias(), nullptr));
-    const QString segundo = QString::fromLatin1(interdepositos.mid(220, 219));
-    const std::optional<RF::Valor> importe =
-        RF::LeoCampo(t.campos[1], QStringView(segundo).mid(22, 10));
-    ASSERT_TRUE(importe.has_value());
-    EXPECT_DOUBLE_EQ(std::get<double>(*importe), 45.5);
+    EXPECT_EQ(centavosDe(t, 1, QString::fromLatin1(interdepositos.mid(220, 219))), 4550);
 
     EXPECT_EQ(resumido(resumen),
               QStringList({"TRANSFER.TXT|Transferencia Cuentas Banco Credicoop|1",
@@ -2319,15 +2318,9 @@ TEST_P(SoporteMarivaPrueba, ChequesYTransferenciasEnSusArchivos)
         EXPECT_TRUE(RF::TablaValida(*t, nullptr));
     const QStringList lineas = QString::fromLatin1(transferencias).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lineas.size(), 4);
-    const auto importe = [](const RF::Tabla &t, int campo, const QString &r) {
-        const RF::Campo &c = t.campos[std::size_t(campo)];
-        const std::optional<RF::Valor> v =
-            RF::LeoCampo(c, QStringView(r).mid(c.posicion - 1, c.ancho));
-        return v ? std::llround(std::get<double>(*v) * 100) : -1;
-    };
-    EXPECT_EQ(importe(SoporteMariva::CabeceraTransferencias(), 6, lineas[0]),
-              importe(SoporteMariva::Transferencia(), 4, lineas[1]) +
-                  importe(SoporteMariva::Transferencia(), 4, lineas[2]));
+    EXPECT_EQ(centavosDe(SoporteMariva::CabeceraTransferencias(), 6, lineas[0]),
+              centavosDe(SoporteMariva::Transferencia(), 4, lineas[1]) +
+                  centavosDe(SoporteMariva::Transferencia(), 4, lineas[2]));
 
     QStringList resumido;
     for (const ResumenArchivos::Archivo &f : resumen.Archivos())
@@ -2550,16 +2543,10 @@ TEST_P(SoporteTransferenciasPrueba, SnpUnArchivoPorVencimiento)
         // The header's total the sum of its records, read back by the tables.
         const QStringList l = QString::fromLatin1(hecho).split(QStringLiteral("\r\n"));
         ASSERT_EQ(l.size(), f.registros.size() + 1);
-        const auto centavos = [](const RF::Tabla &t, int campo, const QString &r) {
-            const RF::Campo &c = t.campos[std::size_t(campo)];
-            const std::optional<RF::Valor> v =
-                RF::LeoCampo(c, QStringView(r).mid(c.posicion - 1, c.ancho));
-            return v ? std::llround(std::get<double>(*v) * 100) : -1;
-        };
         qint64 suma = 0;
         for (const QString &r : l.mid(1, f.registros.size() - 2))
-            suma += centavos(SoporteSNP::Pago(), 9, r);
-        EXPECT_EQ(centavos(SoporteSNP::Cabecera(), 7, l[0]), suma);
+            suma += centavosDe(SoporteSNP::Pago(), 9, r);
+        EXPECT_EQ(centavosDe(SoporteSNP::Cabecera(), 7, l[0]), suma);
     }
     EXPECT_EQ(QDir(m_carpeta.path()).entryList({QStringLiteral("SNP*")}).size(), 3);
     for (const RF::Tabla *t : {&SoporteSNP::Cabecera(), &SoporteSNP::Pago(), &SoporteSNP::Pie()})
