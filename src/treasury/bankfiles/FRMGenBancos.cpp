@@ -27,6 +27,7 @@
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteMariva.h"
+#include "SoporteMassPayment.h"
 #include "SoporteRio.h"
 #include "SoporteRioPIRyP.h"
 #include "SoporteSNP.h"
@@ -689,7 +690,7 @@ void FRMGenBancos::grabo(int p)
 bool FRMGenBancos::hayEscritor(int p) const
 {
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
-           p == Galicia || p == Frances || p == Patagonia || p == DataNet || p == SNP || p == Mariva || p == Credicoop || p == RioPIRyP;
+           p == Galicia || p == Frances || p == Patagonia || p == MassPayment || p == DataNet || p == SNP || p == Mariva || p == Credicoop || p == RioPIRyP;
 }
 
 void FRMGenBancos::Continuar()
@@ -805,6 +806,15 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             r, cancelacion);
         break;
     }
+    case MassPayment:
+        SoporteMassPayment::Genero(
+            pedido,
+            {valor(QStringLiteral("TXTNroCliente0")), valor(QStringLiteral("TXTNroCliente4")),
+             valor(QStringLiteral("TXTNroCliente5")),
+             m_campos->Control<QCheckBox>(QStringLiteral("CHKReprocesar"))->isChecked(),
+             valor(QStringLiteral("TXTNroCliente2"))},
+            r, cancelacion);
+        break;
     case DataNet:
         SoporteDataNet::Genero(
             pedido,

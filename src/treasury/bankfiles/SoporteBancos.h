@@ -239,6 +239,8 @@ struct Aplicacion
     QString nroReal;
     QString tipo; // empty when the head row is gone
     double total = 0;
+    QDate emision;  // the voucher's issue date (the row's own when its head is gone)
+    QString codigo; // the row's own voucher code (CODAPLICAD)
 };
 
 // The head row of the voucher a row of the supplier's account belongs to (its NROREAL, LETRA,

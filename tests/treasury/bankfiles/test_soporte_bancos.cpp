@@ -24,6 +24,7 @@
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
 #include "SoporteMariva.h"
+#include "SoporteMassPayment.h"
 #include "SoporteRio.h"
 #include "SoporteRioPIRyP.h"
 #include "SoporteSNP.h"
@@ -2604,6 +2605,178 @@ TEST_P(SoporteTransferenciasPrueba, SinArchivosNiMarcas)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteTransferenciasPrueba);
+
+// The mass-payment file on the same payments, built by hand from its layouts: the four payment
+// types, the vouchers under each payment line, four of five withholdings lettered, and the
+// numbers kept from run to run in their row, a send generated again under its own numbers.
+class SoporteMassPaymentPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Demo SA");
+        filaTablas(QStringLiteral("SI121OP"), funcionTablas({{1, "Orden de Pago"}}));
+        proveedor("0000004", "Cuatro SA", "AB", "0170099220000067797370", {}, {});
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 20, QDate(2026, 4, 20));
+        pago("00000015", "0001", QDate(2026, 3, 7), "0000004", "CH", 1200);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB"));
+        // Five withholdings of the third payment: VAT, income tax, social security and two
+        // provinces.
+        const struct
+        {
+            const char *tipo, *numero, *carta, *jurisdiccion;
+        } retenciones[] = {{"B", "000000000005", "000100000099", "02"},
+                           {"I", "000000000001", "000112000123", ""},
+                           {"G", "000000000002", "000212000456", ""},
+                           {"S", "000000000003", "000100000077", ""},
+                           {"B", "000000000004", "000100000088", "01"}};
+        for (const auto &r : retenciones)
+            inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,"
+                                   "IMPRETEN,CARTA,JURISDICCION,CODRET) VALUES (?,'0000003',?,?,"
+                                   "'000100000012',10,?,?,'01')"),
+                    {QLatin1String(r.tipo), QDate(2026, 3, 4), QLatin1String(r.numero),
+                     QLatin1String(r.carta), QLatin1String(r.jurisdiccion)});
+    }
+    Resultado generoMassPayment(bool reproceso = false,
+                                SoporteBancos::Proceso proceso = SoporteBancos::Proceso::NoEnviados,
+                                const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteBancos::Pedido p = pedido();
+        p.hora = QTime(10, 15, 0);
+        p.proceso = proceso;
+        return SoporteMassPayment::Genero(p,
+                                          {QStringLiteral("CLIENTE0"), QStringLiteral("CLI4"),
+                                           QStringLiteral("12"), reproceso,
+                                           QStringLiteral("12345")},
+                                          r, cancelacion);
+    }
+};
+
+QString pagoMP(const char *registro, const char *comprobante, const char *tipo,
+               const char *tipoCuenta, const char *centavos, const char *fecha,
+               const char *proveedor, const QString &beneficiario, const char *sucursal,
+               const char *nombre, const QString &prefijo, const char *vence)
+{
+    return QStringLiteral("01") + QLatin1String(registro) + "AR" + a("Empresa Demo SA", 35) +
+           a("30712345670", 14) + a(comprobante, 16) + "C" + QLatin1String(tipo) +
+           QLatin1String(tipoCuenta) + "ARS" + QLatin1String(centavos) + QLatin1String(fecha) +
+           a("CLIENTE0", 34) + "01" + blancos(3) + a(proveedor, 20) +
+           beneficiario.leftJustified(34) + "01" + QLatin1String(sucursal) + a(nombre, 80) +
+           a("Calle 1", 35) + a("Lanus", 35) + a("1824", 35) + "01" + "4241123442415678" +
+           prefijo + blancos(30) + "00" + "000" + blancos(14) + ceros(6) + blancos(19) +
+           ceros(16) + blancos(121) + ceros(8) + QLatin1String(vence) + "2" + blancos(73) +
+           ceros(8) + ceros(6) + blancos(276);
+}
+QString anexoMP(const char *clase, const char *registro, const char *comprobante,
+                const char *orden, const QString &texto)
+{
+    return QLatin1String(clase) + QLatin1String(registro) + "AR" + a("CLIENTE0", 34) +
+           a(comprobante, 16) + QLatin1String(orden) + texto.leftJustified(84);
+}
+QString retencionMP(const char *registro, const char *orden, const char *letra,
+                    const char *certificado)
+{
+    return anexoMP("03", registro, "000100000012", orden,
+                   QLatin1String(letra) +
+                       QString(a("Empresa Demo SA", 34) + " Certificado: " +
+                               QLatin1String(certificado))
+                           .leftJustified(65));
+}
+
+TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
+{
+    ASSERT_EQ(generoMassPayment(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QString cheque = QStringLiteral("0000") + blancos(15);
+    const auto comprobantes = [](const char *registro) {
+        return QStringList{
+            anexoMP("02", registro, "000100000010", "0001",
+                    QStringLiteral("Descripcion     Comprobante   Fecha Emis.         Importe")),
+            // The row whose head is gone under its own number and date, then the invoice's.
+            anexoMP("02", registro, "000100000010", "0002",
+                    QStringLiteral("Orden de Pago   0001-00000010 02/03/2026 234,56")),
+            anexoMP("02", registro, "000100000010", "0003",
+                    QStringLiteral("Orden de Pago   0002-00000555 01/02/2026 1.000,00"))};
+    };
+    QStringList registros{QStringLiteral("00") + "20260331" + "101500" + a("CLI4", 10) +
+                          blancos(74)};
+    // An ordinary cheque: its branch from the account's last three digits; each line of the
+    // payment with the payment's vouchers.
+    registros << pagoMP("00000001", "000100000010", "077", "00", "00000000000100000", "20260302",
+                        "0000001", {}, "12300", "Ferreteria Norte", cheque, "00000000")
+              << comprobantes("00000001")
+              << pagoMP("00000002", "000100000010", "077", "00", "00000000000023456", "20260302",
+                        "0000001", {}, "12300", "Ferreteria Norte", cheque, "00000000")
+              << comprobantes("00000002")
+              // A transfer to an account at the bank, zero-filled to ten.
+              << pagoMP("00000003", "000100000011", "072", "02", "00000000000050050", "20260303",
+                        "0000002", QStringLiteral("0001234567"), "00000", "Servicios SA",
+                        cheque, "00000000")
+              << pagoMP("00000004", "000100000012", "077", "00", "00000000000007500", "20260304",
+                        "0000003", {}, "04500", "Sin Cambios", cheque, "00000000")
+              // By kind, then by province: the fifth is left out.
+              << retencionMP("00000004", "0001", "A", "0001-2026-000123")
+              << retencionMP("00000004", "0002", "B", "0002-2026-000456")
+              << retencionMP("00000004", "0003", "C", "0001-00000077")
+              << retencionMP("00000004", "0004", "D", "0001-00000088")
+              // A deferred cheque carries its due date.
+              << pagoMP("00000005", "000100000013", "079", "00", "00000000000002000", "20260305",
+                        "0000003", {}, "04500", "Sin Cambios", cheque, "20260420")
+              // A transfer by CBU: its last 14 digits, and its first digits apart.
+              << pagoMP("00000006", "000100000015", "071", "01", "00000000000120000", "20260307",
+                        "0000004", QStringLiteral("020000067797370"), "00000", "Cuatro SA",
+                        QStringLiteral("0017") + blancos(7) + "0099" + blancos(4), "00000000")
+              << QStringLiteral("04") + "000018" + "000006" + "00000000000303006" + blancos(68);
+    QByteArray esperado;
+    for (const QString &r : registros)
+        esperado += CodePage::aWindows1252(r) + "\r\n";
+    const QByteArray hecho = leo(QStringLiteral("00120001.SHA"));
+    EXPECT_EQ(QString::fromLatin1(hecho).split(QStringLiteral("\r\n")),
+              QString::fromLatin1(esperado).split(QStringLiteral("\r\n")));
+    for (const RF::Tabla *t : {&SoporteMassPayment::Cabecera(), &SoporteMassPayment::Pago(),
+                               &SoporteMassPayment::Anexo(), &SoporteMassPayment::Pie()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    const QString pie = QString::fromLatin1(hecho.split('\n').value(registros.size() - 1));
+    qint64 suma = 0;
+    for (const QByteArray &l : hecho.split('\n'))
+        if (l.startsWith("01"))
+            suma += centavosDe(SoporteMassPayment::Pago(), 10, QString::fromLatin1(l));
+    EXPECT_EQ(centavosDe(SoporteMassPayment::Pie(), 3, pie), suma);
+    EXPECT_EQ(enviada("00000015").toDate(), kHoy);
+
+    const auto numeros = [] {
+        const QString f = RutinasPemrin::LeoFuncionTablas(SoporteMassPayment::kContadores);
+        return QStringList{f.mid(0, 8), f.mid(10, 8), f.mid(20, 4), f.mid(30, 4)};
+    };
+    EXPECT_EQ(numeros(), QStringList({"00000006", "00000000", "0001", "0000"}));
+    // The next send numbers on, keeping the last one's numbers as the previous.
+    ASSERT_EQ(generoMassPayment(false, SoporteBancos::Proceso::Ambos), Resultado::Hecho);
+    EXPECT_TRUE(leo(QStringLiteral("00120002.SHA")).contains("\r\n0100000007AR"));
+    EXPECT_EQ(numeros(), QStringList({"00000012", "00000006", "0002", "0001"}));
+    // Generated again, twice: the same file and numbers each time.
+    for (int vez = 0; vez < 2; ++vez) {
+        QFile::remove(m_carpeta.filePath(QStringLiteral("00120002.SHA")));
+        ASSERT_EQ(generoMassPayment(true, SoporteBancos::Proceso::Ambos), Resultado::Hecho);
+        EXPECT_TRUE(leo(QStringLiteral("00120002.SHA")).contains("\r\n0100000007AR")) << vez;
+        EXPECT_EQ(numeros(), QStringList({"00000012", "00000006", "0002", "0001"})) << vez;
+    }
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("00120003.SHA"))));
+
+    // A cancelled send keeps the numbers and leaves no file.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(generoMassPayment(false, SoporteBancos::Proceso::Ambos, [] { return true; }),
+              Resultado::Cancelado);
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("00120003.SHA"))));
+    EXPECT_EQ(numeros(), QStringList({"00000012", "00000006", "0002", "0001"}));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteMassPaymentPrueba);
 
 } // namespace aplicados
 } // namespace

@@ -499,13 +499,6 @@ TEST_P(VentanaBancos, UnBancoSinEscritorLoDiceYGuardaSusDatos)
              escribo(v, "TXTCuenta2", "BCO1");
          },
          "HSBC", "TBNL101", 35},
-        {ParametrosBancos::MassPayment,
-         [](const FRMGenBancos &v) {
-             elijo(v, 11, "CH");
-             elijo(v, 12, "BD");
-             escribo(v, "TXTCuenta6", "BCO1");
-         },
-         "Mass Payment", "TMPA101", 35},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.clave);
@@ -680,6 +673,17 @@ TEST_P(VentanaBancos, CadaBancoLlevaLosDatosDeSuPestaniaASusArchivos)
              escribo(v, "TXTDigitoCta1", "8");
          },
          "MS1004512345678.DAT", 1, "D1234567845"},
+        // The file named by the tab's branch and the first file number; its header carries the
+        // tab's client number.
+        {ParametrosBancos::MassPayment,
+         [](FRMGenBancos &v) {
+             elijo(v, 11, "CH");
+             elijo(v, 12, "BD");
+             escribo(v, "TXTNroCliente0", "CLIENTE0");
+             escribo(v, "TXTNroCliente4", "CLI4");
+             escribo(v, "TXTNroCliente5", "12");
+         },
+         "00120001.SHA", 17, "CLI4"},
         // Its supplier was reported by the Citibank run, so the file opens with his payment.
         {ParametrosBancos::RioPIRyP,
          [](FRMGenBancos &v) {
