@@ -2749,6 +2749,15 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
             suma += centavosDe(SoporteMassPayment::Pago(), 10, QString::fromLatin1(l));
     EXPECT_EQ(centavosDe(SoporteMassPayment::Pie(), 3, pie), suma);
     EXPECT_EQ(enviada("00000015").toDate(), kHoy);
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
+    EXPECT_TRUE(texto.contains(a("0000003", 10) + a("Sin Cambios", 29) + " " +
+                               a("A la orden", 35) + " 0001-00000013 079  05/03/2026 20/04/2026" +
+                               QStringLiteral("20,00").rightJustified(14)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(107) +
+                               QStringLiteral("3.030,06").rightJustified(16)));
 
     const auto numeros = [] {
         const QString f = RutinasPemrin::LeoFuncionTablas(SoporteMassPayment::kContadores);
