@@ -12,22 +12,31 @@
 #include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "ListaOpciones.h"
+#include "NumerosYParametros.h"
 #include "RegistroListado.h"
+#include "ResumenArchivos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasSoporte.h"
 #include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
+#include "SoporteCredicoop.h"
+#include "SoporteDataNet.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
+#include "SoporteMariva.h"
+#include "SoporteMassPayment.h"
 #include "SoporteRio.h"
+#include "SoporteRioPIRyP.h"
+#include "SoporteSNP.h"
 #include "SoporteStandardBank.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
+#include "Ventanas.h"
 #include "clsConexion.h"
 
 #include <QCheckBox>
@@ -681,7 +690,7 @@ void FRMGenBancos::grabo(int p)
 bool FRMGenBancos::hayEscritor(int p) const
 {
     return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
-           p == Galicia || p == Frances || p == Patagonia;
+           p == Galicia || p == Frances || p == Patagonia || p == MassPayment || p == DataNet || p == SNP || p == Mariva || p == Credicoop || p == RioPIRyP;
 }
 
 void FRMGenBancos::Continuar()
@@ -701,11 +710,20 @@ void FRMGenBancos::Continuar()
     if (!CorridaListado::AbroSalida(*this, r, QStringLiteral("PWI")))
         return;
     m_ayuda->setEnabled(false);
-    m_corrida.Corro([&](const std::function<bool()> &cancelacion) { genero(p, r, cancelacion); });
+    ResumenArchivos resumen;
+    m_corrida.Corro(
+        [&](const std::function<bool()> &cancelacion) { genero(p, r, cancelacion, resumen); });
     m_ayuda->setEnabled(true);
+    // The banks that list the files they wrote in the summary of generated files.
+    if (!resumen.Archivos().empty()) {
+        resumen.LlenoParametros();
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMSoporteMagneticoResumen"));
+        RutinasGenerales::LimpioParametros();
+    }
 }
 
-void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()> &cancelacion)
+void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()> &cancelacion,
+                          ResumenArchivos &resumen)
 {
     const auto i = std::size_t(p);
     SoporteBancos::Pedido pedido;
@@ -788,6 +806,44 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             r, cancelacion);
         break;
     }
+    case MassPayment:
+        SoporteMassPayment::Genero(
+            pedido,
+            {valor(QStringLiteral("TXTNroCliente0")), valor(QStringLiteral("TXTNroCliente4")),
+             valor(QStringLiteral("TXTNroCliente5")),
+             m_campos->Control<QCheckBox>(QStringLiteral("CHKReprocesar"))->isChecked(),
+             valor(QStringLiteral("TXTNroCliente2"))},
+            r, cancelacion);
+        break;
+    case DataNet:
+        SoporteDataNet::Genero(
+            pedido,
+            {valor(QStringLiteral("TXTNroCliente7")), valor(QStringLiteral("TXTSucursal7")),
+             valor(QStringLiteral("TXTTipoCuenta")), valor(QStringLiteral("TXTCtaDatanet")),
+             m_campos->Control<QCheckBox>(QStringLiteral("CHKLoteConsolidado"))->isChecked()},
+            r, cancelacion);
+        break;
+    case SNP:
+        SoporteSNP::Genero(pedido,
+                           {valor(QStringLiteral("TXTNroCliente10")),
+                            valor(QStringLiteral("TXTCuentaBco10")),
+                            valor(QStringLiteral("TXTCBU1"))},
+                           r, cancelacion);
+        break;
+    case Mariva:
+        SoporteMariva::Genero(pedido,
+                              {valor(QStringLiteral("TXTTipoCta1")),
+                               valor(QStringLiteral("TXTSucursal4")),
+                               valor(QStringLiteral("TXTNroCliente11")),
+                               valor(QStringLiteral("TXTDigitoCta1"))},
+                              r, cancelacion, resumen);
+        break;
+    case Credicoop:
+        SoporteCredicoop::Genero(pedido, r, cancelacion, resumen);
+        break;
+    case RioPIRyP:
+        SoporteRioPIRyP::Genero(pedido, r, cancelacion);
+        break;
     default:
         break;
     }

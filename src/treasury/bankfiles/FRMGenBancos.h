@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class ResumenArchivos;
+
 class ComboMultiColumna;
 class EditFecha;
 class EditTexto;
@@ -69,7 +71,8 @@ private:
     bool controlo(int pestania);
     void controloPath(int indice);
     void grabo(int pestania);
-    void genero(int pestania, RegistroListado &r, const std::function<bool()> &cancelacion);
+    void genero(int pestania, RegistroListado &r, const std::function<bool()> &cancelacion,
+                ResumenArchivos &resumen);
     bool hayEscritor(int pestania) const;
     void rechazo(const QString &mensaje, QWidget *foco);
     EditTexto *texto(const QString &nombre) const;

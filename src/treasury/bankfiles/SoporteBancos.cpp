@@ -133,11 +133,11 @@ bool Corrida::Informado(const QString &numero) const
 
 std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
                                             const std::vector<RegistroFijo::Valor> &valores,
-                                            const Recordset &linea, RegistroFijo::Forma forma) const
+                                            const Recordset &linea, RegistroFijo::Forma forma,
+                                            RegistroFijo::FinLinea fin) const
 {
     QString motivo;
-    std::optional<QByteArray> r =
-        RegistroFijo::ArmoRegistro(tabla, valores, forma, RegistroFijo::FinLinea::CRLF, &motivo);
+    std::optional<QByteArray> r = RegistroFijo::ArmoRegistro(tabla, valores, forma, fin, &motivo);
     if (r)
         return r;
     // Which field refused it: an amount is named as such, since that is what the user fixes.
@@ -498,9 +498,10 @@ std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,TOTALML "
-                       "FROM CTAPRO WHERE PROVEEDOR = ? AND NROREAL = ? AND CODAPLICAD = ? AND "
-                       "FECCONTAB = ? ORDER BY PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+        QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,TOTALML,"
+                       "FECEMISION FROM CTAPRO WHERE PROVEEDOR = ? AND NROREAL = ? AND "
+                       "CODAPLICAD = ? AND FECCONTAB = ? ORDER BY PROVEEDOR,CABEZA,CODCABEZA,"
+                       "APLICADO,CODAPLICAD"),
         {linea.Texto(QStringLiteral("CTAASOC")).trimmed(),
          QString(linea.Texto(QStringLiteral("CASA")) + linea.Texto(QStringLiteral("NUMERO"))),
          linea.Texto(QStringLiteral("CODIGO")), linea.Fields(QStringLiteral("FECHA")).toDate()},
@@ -509,12 +510,15 @@ std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
     for (; !rst.Eof(); rst.MoveNext()) {
         Aplicacion a{rst.Texto(QStringLiteral("NROREAL")).trimmed(),
                      rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
-                     rst.Fields(QStringLiteral("TOTALML")).toDouble()};
+                     rst.Fields(QStringLiteral("TOTALML")).toDouble(),
+                     rst.Fields(QStringLiteral("FECEMISION")).toDate(),
+                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed()};
         if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
             Recordset cabeza;
             if (LeoCabeza(rst, cabeza)) {
                 a.nroReal = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
                 a.tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
+                a.emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
             } else {
                 a.tipo.clear();
             }

@@ -102,11 +102,13 @@ public:
 
     // The record of a payment line; nothing, after a message naming the payment, when a value
     // does not fit its field ("El importe del pago ... no cabe en el archivo." for an amount).
-    // Fixed-width unless the bank's file is delimited.
+    // Fixed-width unless the bank's file is delimited; ended by CR LF unless the bank's records
+    // end otherwise.
     std::optional<QByteArray> Registro(const RegistroFijo::Tabla &tabla,
                                        const std::vector<RegistroFijo::Valor> &valores,
                                        const Recordset &linea,
-                                       RegistroFijo::Forma forma = RegistroFijo::Forma::Fijo) const;
+                                       RegistroFijo::Forma forma = RegistroFijo::Forma::Fijo,
+                                       RegistroFijo::FinLinea fin = RegistroFijo::FinLinea::CRLF) const;
     // A record of the run's own (a header or trailer); nothing, after a message, when a value
     // does not fit.
     std::optional<QByteArray> Registro(const RegistroFijo::Tabla &tabla,
@@ -237,6 +239,8 @@ struct Aplicacion
     QString nroReal;
     QString tipo; // empty when the head row is gone
     double total = 0;
+    QDate emision;  // the voucher's issue date (the row's own when its head is gone)
+    QString codigo; // the row's own voucher code (CODAPLICAD)
 };
 
 // The head row of the voucher a row of the supplier's account belongs to (its NROREAL, LETRA,

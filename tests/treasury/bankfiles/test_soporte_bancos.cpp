@@ -13,14 +13,21 @@
 #include "PruebaFondos.h"
 #include "RegistroFijo.h"
 #include "RutinasBaseDatos.h"
+#include "ResumenArchivos.h"
 #include "RutinasImpresionImportes.h"
 #include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteCitibank.h"
+#include "SoporteCredicoop.h"
+#include "SoporteDataNet.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
 #include "SoporteItau.h"
+#include "SoporteMariva.h"
+#include "SoporteMassPayment.h"
 #include "SoporteRio.h"
+#include "SoporteRioPIRyP.h"
+#include "SoporteSNP.h"
 #include "SoporteStandardBank.h"
 #include "TablasFilas.h"
 
@@ -958,6 +965,14 @@ QString blancos(int n)
     return QString(n, u' ');
 }
 
+// An amount field of a record read back by its table, in cents; -1 when it does not read.
+qint64 centavosDe(const RF::Tabla &t, int campo, QStringView registro)
+{
+    const RF::Campo &c = t.campos[std::size_t(campo)];
+    const std::optional<RF::Valor> v = RF::LeoCampo(c, registro.mid(c.posicion - 1, c.ancho));
+    return v ? std::llround(std::get<double>(*v) * 100) : -1;
+}
+
 QString beneficiario(const char *proveedor, const char *nombre, const char *accion,
                      const QString &cuenta)
 {
@@ -1890,6 +1905,887 @@ TEST_P(SoporteFrancesCashPrueba, UnaCancelacionDejaLosArchivosAnteriores)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteFrancesCashPrueba);
+
+// Banco Río's PIRyP file on the same payments: the suppliers reported, each payment's lines and
+// then its documents (a voucher settled, a credit note, what was withheld), and the trailer, built
+// by hand from the layouts and read back by their tables.
+class SoporteRioPIRyPPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET CODPOSTAL = 'B1870ABC', ORDENCHEQ = "
+                               "'Norte SRL' WHERE NUMERO = '0000001'"));
+        // An ordinary cheque not due yet, and a deferred one.
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET FVTO = ? WHERE NUMERO = '00000012'"),
+                {QDate(2026, 4, 10)});
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 80, QDate(2026, 4, 20));
+        filaTablas(QStringLiteral("SI121NC"), funcionTablas({{1, "Nota de Credito"}}));
+        // The third payment settles an invoice and a credit note that add up to it.
+        ctapro("0000003", "000000000076", "FP", "000000000000", "FP", "000300000076",
+               QDate(2026, 2, 3), 100);
+        ctapro("0000003", "000000000076", "FP", "000100000012", "OP", "000100000012",
+               QDate(2026, 3, 4), 100);
+        ctapro("0000003", "000000000077", "NC", "000000000000", "NC", "000300000077",
+               QDate(2026, 2, 4), -25);
+        ctapro("0000003", "000000000077", "NC", "000100000012", "OP", "000100000012",
+               QDate(2026, 3, 4), -25);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET LETRA = 'A', FECEMISION = FECCONTAB WHERE "
+                               "APLICADO = '000000000000'"));
+    }
+    Resultado generoPIRyP(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteRioPIRyP::Genero(pedido(), r, cancelacion);
+    }
+};
+
+QString proveedorPIRyP(const char *numero, const char *nombre, const char *postal,
+                       const char *orden, const char *cuenta)
+{
+    return QStringLiteral("P") + a(numero, 15) + a(nombre, 30) + a("Calle 1", 30) +
+           a("Lanus", 20) + QLatin1String(postal) + a("BA", 10) + "30712345670" + a(orden, 60) +
+           a(cuenta, 22) + blancos(292);
+}
+QString pagoPIRyP(const char *proveedor, const char *numero, const char *primera,
+                  const char *segunda, const char *centavos, const char *medio)
+{
+    return QStringLiteral("A") + a(proveedor, 15) + "0000000" + "0001" + QLatin1String(numero) +
+           "OP" + a(QByteArray(QByteArray("0001-") + numero).constData(), 15) + "0000" + QLatin1String(primera) +
+           QLatin1String(segunda) + QLatin1String(centavos) + QLatin1String(medio) + blancos(411);
+}
+QString documentoPIRyP(const char *pago, const char *fecha, const char *tipo,
+                       const char *comprobante, const char *centavos, const char *signo)
+{
+    return QStringLiteral("D") + "0000000" + "0001" + QLatin1String(pago) + QLatin1String(fecha) +
+           a(tipo, 10) + a(comprobante, 15) + blancos(4) + QLatin1String(centavos) +
+           QLatin1String(signo) + blancos(428);
+}
+
+TEST_P(SoporteRioPIRyPPrueba, ProveedoresPagosDocumentosYPie)
+{
+    ASSERT_EQ(generoPIRyP(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList registros{
+        // Never reported: the postal code's letter, its four digits and its last three.
+        proveedorPIRyP("0000001", "Ferreteria Norte", "B1870ABC", "Norte SRL", "SUC123"),
+        // Ordinary cheques already due: both dates two days on.
+        pagoPIRyP("0000001", "00000010", "20260402", "20260402", "000000000100000", "C"),
+        pagoPIRyP("0000001", "00000010", "20260402", "20260402", "000000000023456", "C"),
+        // After the payment's last line: the invoice it settled through its head row (the row
+        // whose head is gone counts for nothing), and the rest as withheld.
+        documentoPIRyP("00000010", "20260201", "Factura Pr", "A 0002-00000555",
+                       "000000000100000", "+"),
+        documentoPIRyP("00000010", "20260302", "RETENCION", "X 0001-00000010",
+                       "000000000023456", "+"),
+        // Changed after his report: reported again. An old-style postal code keeps its first
+        // character, then its next three digits zero-filled, then its last three.
+        proveedorPIRyP("0000002", "Servicios SA", "10824824", "", "123-456/7"),
+        // A transfer: dated today, whatever its value code.
+        pagoPIRyP("0000002", "00000011", "20260331", "20260331", "000000000050050", "T"),
+        // No voucher found: the whole payment as withheld.
+        documentoPIRyP("00000011", "20260303", "RETENCION", "X 0001-00000011",
+                       "000000000050050", "+"),
+        // Reported and unchanged: no supplier record. An ordinary cheque not yet due: its due
+        // date twice.
+        pagoPIRyP("0000003", "00000012", "20260410", "20260410", "000000000007500", "C"),
+        documentoPIRyP("00000012", "20260203", "Factura Pr", "A 0003-00000076",
+                       "000000000010000", "+"),
+        // The credit note, unsigned with its sign after it; they add up to the payment, so
+        // nothing was withheld.
+        documentoPIRyP("00000012", "20260204", "Nota de Cr", "A 0003-00000077",
+                       "000000000002500", "-"),
+        // A deferred cheque: today, then its due date.
+        pagoPIRyP("0000003", "00000013", "20260331", "20260420", "000000000008000", "C"),
+        documentoPIRyP("00000013", "20260305", "RETENCION", "X 0001-00000013",
+                       "000000000008000", "+"),
+        // Every record counted, the trailer too; the lines' count and total.
+        QStringLiteral("T") + "000000014" + "000000005" + "000000000189006" + blancos(465)};
+    QByteArray esperado;
+    for (const QString &r : registros)
+        esperado += CodePage::aWindows1252(r) + "\r\n";
+    const QByteArray hecho = leo(SoporteRioPIRyP::kArchivo);
+    EXPECT_EQ(QString::fromLatin1(hecho).split(QStringLiteral("\r\n")),
+              QString::fromLatin1(esperado).split(QStringLiteral("\r\n")));
+    EXPECT_EQ(hecho, esperado);
+
+    // Read back by the tables: each record's length, and the trailer's total the lines' sum.
+    qint64 suma = 0;
+    for (const QByteArray &l : hecho.split('\n').mid(0, registros.size())) {
+        const QString r = QString::fromLatin1(l.chopped(1));
+        const RF::Tabla &t = r.startsWith(u'P')   ? SoporteRioPIRyP::Proveedor()
+                             : r.startsWith(u'A') ? SoporteRioPIRyP::Pago()
+                             : r.startsWith(u'D') ? SoporteRioPIRyP::Documento()
+                                                  : SoporteRioPIRyP::Pie();
+        EXPECT_EQ(r.size(), t.largo) << r.left(1).toStdString();
+        EXPECT_TRUE(RF::TablaValida(t, nullptr));
+        if (r.startsWith(u'A'))
+            suma += centavosDe(t, 8, r);
+        if (r.startsWith(u'T'))
+            EXPECT_EQ(r.mid(19, 15).toLongLong(), suma);
+    }
+
+    for (const char *n : {"00000011", "00000012", "00000013"})
+        EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
+    EXPECT_EQ(enviada("00000010", "0002").toDate(), kHoy);
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del Archivo del Banco Rio (PIRyP)")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Servicios SA", 32) + " " +
+                               blancos(30) + "  T  31/03/2026" +
+                               QStringLiteral("500,50").rightJustified(13) + " 123-456/7"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(82) +
+                               QStringLiteral("1.890,06").rightJustified(16)));
+}
+
+// A run that does not end leaves no file, no mark and no supplier stamped as reported.
+TEST_P(SoporteRioPIRyPPrueba, SinArchivoNiMarcasNiProveedoresInformados)
+{
+    const struct
+    {
+        const char *caso;
+        const char *cuit;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"cancelado", "30-71234567-0", [] { return true; }, Resultado::Cancelado, ""},
+        {"una C.U.I.T. de 12 dígitos", "30-712345678-0", {}, Resultado::Fallido,
+         "más de 11 dígitos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        inserto(QStringLiteral("UPDATE PROVEEDO SET CUIT = ? WHERE NUMERO = '0000002'"),
+                {QLatin1String(c.cuit)});
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_EQ(generoPIRyP(c.cancelacion), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteRioPIRyP::kArchivo)));
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        EXPECT_TRUE(informado("0000001").isNull());
+        EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 1, 10));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteRioPIRyPPrueba);
+
+// Banco Credicoop's transfers: to the bank's own accounts in "TRANSFER.TXT" and by CBU to other
+// banks in "INTERDEP.TXT", built by hand from their layouts; the summary of the files written.
+class SoporteCredicoopPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Type, branch, number and check digit of an account at the bank.
+        ejecuto(QStringLiteral(
+            "UPDATE PROVEEDO SET CUENTA = '1-123-456789-5' WHERE NUMERO = '0000002'"));
+        proveedor("0000004", "Cuatro SA", "AB", "0170099220000067797370", {}, {});
+        inserto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+                               "('0000004','AP','pagos@cuatro.com;tesoreria@cuatro.com')"),
+                {});
+        pago("00000014", "0001", QDate(2026, 3, 6), "0000002", "CH", 300.1);
+        pago("00000015", "0001", QDate(2026, 3, 7), "0000004", "CH", 1200);
+        pago("00000016", "0001", QDate(2026, 3, 8), "0000004", "CH", 45.5);
+    }
+    Resultado generoCredicoop(ResumenArchivos &resumen,
+                              const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteBancos::Pedido p = pedido();
+        p.codigos = {QStringLiteral("CH")};
+        return SoporteCredicoop::Genero(p, r, cancelacion, resumen);
+    }
+    static QStringList resumido(const ResumenArchivos &resumen)
+    {
+        QStringList l;
+        for (const ResumenArchivos::Archivo &a : resumen.Archivos())
+            l << a.nombre + u'|' + a.descripcion + u'|' + QString::number(a.registros);
+        return l;
+    }
+};
+
+QByteArray interdeposito(const char *numero, const char *centavos, const char *correo)
+{
+    return CodePage::aWindows1252(
+               QStringLiteral("0170099220000067797370") + QLatin1String(centavos) +
+               a("30712345670", 22) + a("Cuatro SA", 40) +
+               a(QByteArray(QByteArray("Orden de Pago: 0001-") + numero).constData(), 60) +
+               "004" + "Factura     " + a(correo, 50)) +
+           "\r";
+}
+
+TEST_P(SoporteCredicoopPrueba, LasTransferenciasDeCadaFormaEnSuArchivo)
+{
+    ResumenArchivos resumen;
+    ASSERT_EQ(generoCredicoop(resumen), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    // The bank's own account split by its parts; no e-mail of the supplier, blanks.
+    const QByteArray transferencia =
+        CodePage::aWindows1252(QStringLiteral("1") + "191" + "1234567895" + "5" +
+                               "000000000030010" + a("Servicios SA", 40) + "30712345670" +
+                               a("Orden de Pago: 0001-00000014", 60) + blancos(50)) +
+        "\r";
+    EXPECT_EQ(leo(SoporteCredicoop::kTransferencias), transferencia);
+    const char *correo = "pagos@cuatro.com;tesoreria@cuatro.com";
+    const QByteArray interdepositos = leo(SoporteCredicoop::kInterdepositos);
+    EXPECT_EQ(interdepositos, interdeposito("00000015", "0000120000", correo) +
+                                  interdeposito("00000016", "0000004550", correo));
+    // Each record at its number: the second one at the record length, read back by its table.
+    ASSERT_EQ(interdepositos.size(), 2 * 220);
+    const RF::Tabla &t = SoporteCredicoop::Interdepositos();
+    EXPECT_TRUE(RF::TablaValida(t, nullptr));
+    EXPECT_TRUE(RF::TablaValida(SoporteCredicoop::Transferencias(), nullptr));
+    EXPECT_EQ(centavosDe(t, 1, QString::fromLatin1(interdepositos.mid(220, 219))), 4550);
+
+    EXPECT_EQ(resumido(resumen),
+              QStringList({"TRANSFER.TXT|Transferencia Cuentas Banco Credicoop|1",
+                           "INTERDEP.TXT|Transferencia Cuentas de Otros Bancos|2"}));
+    for (const char *n : {"00000014", "00000015", "00000016"})
+        EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
+    EXPECT_TRUE(enviada("00000010").isNull()) << "a cheque is no transfer";
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("Contenido del diskette de envio al Banco Credicoop")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Cuatro SA", 30) + "  " +
+                               QStringLiteral("1.200,00").rightJustified(13) +
+                               " 0170099220000067797370"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(36) +
+                               QStringLiteral("1.545,60").rightJustified(16)));
+}
+
+// Only transfers to other banks: the earlier run's file of the bank's own accounts goes, so that
+// it is not sent again, and the summary lists the one file.
+TEST_P(SoporteCredicoopPrueba, SoloOtrosBancosNoDejaElArchivoAnterior)
+{
+    {
+        QFile viejo(m_carpeta.filePath(SoporteCredicoop::kTransferencias));
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("de antes");
+    }
+    ejecuto(QStringLiteral("DELETE FROM MOVFDOSI WHERE NUMERO = '00000014'"));
+    ResumenArchivos resumen;
+    ASSERT_EQ(generoCredicoop(resumen), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteCredicoop::kTransferencias)));
+    EXPECT_EQ(resumido(resumen),
+              QStringList({"INTERDEP.TXT|Transferencia Cuentas de Otros Bancos|2"}));
+}
+
+// The runs that leave no file, no mark and no summary: cancelled, a total not above zero, and a
+// CBU too long for its field.
+TEST_P(SoporteCredicoopPrueba, SinArchivosNiMarcasNiResumen)
+{
+    const struct
+    {
+        const char *caso;
+        const char *preparo, *deshago;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"cancelado", "", "", [] { return true; }, Resultado::Cancelado, ""},
+        {"un total de cero", "UPDATE MOVFDOSI SET IMPLOCAL = 0",
+         "UPDATE MOVFDOSI SET IMPLOCAL = 1", {}, Resultado::SinPagos, ""},
+        {"una C.B.U. de 23 dígitos",
+         "UPDATE PROVEEDO SET CUENTA = '01700992200000677973701' WHERE NUMERO = '0000004'",
+         "UPDATE PROVEEDO SET CUENTA = '0170099220000067797370' WHERE NUMERO = '0000004'", {},
+         Resultado::Fallido, "más de 22 dígitos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (*c.preparo != '\0')
+            ejecuto(QLatin1String(c.preparo));
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ResumenArchivos resumen;
+        EXPECT_EQ(generoCredicoop(resumen, c.cancelacion), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_TRUE(resumen.Archivos().empty());
+        EXPECT_TRUE(QDir(m_carpeta.path()).entryList({QStringLiteral("*.TXT")}).isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        if (*c.deshago != '\0')
+            ejecuto(QLatin1String(c.deshago));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteCredicoopPrueba);
+
+// Banco Mariva's cheques at a branch and transfers to other banks, each in its file named after
+// the firm's account, built by hand from their layouts: the cheques numbered and closed by their
+// trailer, the transfers under their header; the summary of the files written.
+class SoporteMarivaPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        proveedor("0000004", "Cuatro SA", "AB", "0170099220000067797370", {}, {});
+        // Deferred cheques: one already due, one due next week.
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 20, QDate(2026, 3, 20));
+        pago("00000017", "0001", QDate(2026, 3, 9), "0000003", "BD", 30, QDate(2026, 4, 7));
+        // No payee on the line: the cheque goes to the supplier's name.
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET ORDENCHEQ = NULL WHERE NUMERO = '00000013'"));
+        pago("00000015", "0001", QDate(2026, 3, 7), "0000004", "CH", 1200);
+        pago("00000016", "0001", QDate(2026, 3, 8), "0000004", "CH", 45.5);
+    }
+    Resultado generoMariva(ResumenArchivos &resumen, const std::function<bool()> &cancelacion = {},
+                           const char *cuenta = "1234567")
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return SoporteMariva::Genero(pedido(),
+                                     {QStringLiteral("1"), QStringLiteral("0045"),
+                                      QLatin1String(cuenta), QStringLiteral("8")},
+                                     r, cancelacion, resumen);
+    }
+};
+
+QString chequeMariva(const char *beneficiario, const char *centavos, const char *pago,
+                     const char *numero)
+{
+    return QStringLiteral("D") + "1234567845" + a("0000003", 7) + a("Sin Cambios", 50) +
+           a(beneficiario, 50) + "31032026" + QLatin1String(centavos) + QLatin1String(pago) +
+           ceros(10) + "AA" + QLatin1String(numero) + "00" + "30712345670" + ceros(12);
+}
+QString transferenciaMariva(const char *numero, const char *centavos)
+{
+    return QStringLiteral("D") + "30712345670" + a("Cuatro SA", 30) + "0170099220000067797370" +
+           QLatin1String(centavos) + a(numero, 15) + "73" + ceros(29);
+}
+
+TEST_P(SoporteMarivaPrueba, ChequesYTransferenciasEnSusArchivos)
+{
+    ResumenArchivos resumen;
+    ASSERT_EQ(generoMariva(resumen), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const auto archivo = [](const QStringList &registros) {
+        QByteArray b;
+        for (const QString &r : registros)
+            b += CodePage::aWindows1252(r) + "\r\n";
+        return b;
+    };
+    const QByteArray cheques = leo(QStringLiteral("MS1004512345678.DAT"));
+    EXPECT_EQ(
+        cheques,
+        archivo({// An ordinary cheque is paid tomorrow, and so is a deferred one already due.
+                 chequeMariva("A la orden", "000000000007500", "01042026", "0000000001"),
+                 chequeMariva("Sin Cambios", "000000000002000", "01042026", "0000000002"),
+                 chequeMariva("A la orden", "000000000003000", "07042026", "0000000003"),
+                 QStringLiteral("T") + "1234567845" + blancos(107) + "31032026" +
+                     "000000000012500" + ceros(8) + ceros(10) + "  " + ceros(10) + "00" +
+                     ceros(11) + ceros(12)}));
+    const QByteArray transferencias = leo(QStringLiteral("SN1004512345678.DAT"));
+    EXPECT_EQ(transferencias,
+              archivo({QStringLiteral("C") + "1234567" + "0045" + "1" + "PP" + "20260331" +
+                           "00000124550" + blancos(87),
+                       transferenciaMariva("0001-00000015", "00000120000"),
+                       transferenciaMariva("0001-00000016", "00000004550")}));
+
+    // Read back by the tables: the header's total the sum of its transfers.
+    for (const RF::Tabla *t : {&SoporteMariva::Cheque(), &SoporteMariva::PieCheques(),
+                               &SoporteMariva::CabeceraTransferencias(),
+                               &SoporteMariva::Transferencia()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    const QStringList lineas = QString::fromLatin1(transferencias).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lineas.size(), 4);
+    EXPECT_EQ(centavosDe(SoporteMariva::CabeceraTransferencias(), 6, lineas[0]),
+              centavosDe(SoporteMariva::Transferencia(), 4, lineas[1]) +
+                  centavosDe(SoporteMariva::Transferencia(), 4, lineas[2]));
+
+    QStringList resumido;
+    for (const ResumenArchivos::Archivo &f : resumen.Archivos())
+        resumido << f.nombre + u'|' + f.descripcion + u'|' + QString::number(f.registros);
+    EXPECT_EQ(resumido, QStringList({"MS1004512345678.DAT|Cheques|3",
+                                     "SN1004512345678.DAT|Transferencia Bancaria|2"}));
+    for (const char *n : {"00000012", "00000013", "00000015", "00000016", "00000017"})
+        EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
+    EXPECT_TRUE(enviada("00000010").isNull()) << "a form the bank does not take";
+
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    for (const char *l : {"Contenido del diskette de envio al Banco Mariva", "Cuenta     : 1234567",
+                          "DV         : 8", "Tipo Cuenta: 1", "Sucursal   : 0045"})
+        EXPECT_TRUE(texto.contains(QLatin1String(l))) << l;
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Cuatro SA", 25) + " " +
+                               blancos(35) + "  TB  31/03/2026" +
+                               QStringLiteral("1.200,00").rightJustified(13) +
+                               " 0170099220000067797370"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(81) +
+                               QStringLiteral("1.370,50").rightJustified(16)));
+}
+
+// The runs that leave no file, no mark and no summary: cancelled, a total not above zero, and the
+// firm's account too long for the file.
+TEST_P(SoporteMarivaPrueba, SinArchivosNiMarcasNiResumen)
+{
+    const struct
+    {
+        const char *caso;
+        const char *cuenta;
+        bool enCero;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"cancelado", "1234567", false, [] { return true; }, Resultado::Cancelado, ""},
+        {"un total de cero", "1234567", true, {}, Resultado::SinPagos, ""},
+        {"una cuenta de 8 dígitos", "12345678", false, {}, Resultado::Fallido,
+         "El número de cuenta \"12345678\" tiene más de 7 caracteres."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.enCero)
+            ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 0"));
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ResumenArchivos resumen;
+        EXPECT_EQ(generoMariva(resumen, c.cancelacion, c.cuenta), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_TRUE(resumen.Archivos().empty());
+        EXPECT_TRUE(QDir(m_carpeta.path()).entryList({QStringLiteral("*.DAT")}).isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        if (c.enCero)
+            ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 1"));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteMarivaPrueba);
+
+// The transfers by CBU sent through DataNet (one file under its header) and to the S.N.P. (one
+// file per due date with its total and count), built by hand from their layouts.
+class SoporteTransferenciasPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.Cuit = QStringLiteral("30-50000000-1");
+        ejecuto(QStringLiteral(
+            "UPDATE PROVEEDO SET CUENTA = '285-0590940090418135201' WHERE NUMERO = '0000002'"));
+        proveedor("0000004", "Cuatro SA", "AB", "0170099220000067797370", {}, {});
+        pago("00000014", "0001", QDate(2026, 3, 6), "0000002", "CH", 300.1, QDate(2026, 4, 10));
+        pago("00000015", "0001", QDate(2026, 3, 7), "0000004", "CH", 1200, QDate(2026, 4, 5));
+        pago("00000016", "0001", QDate(2026, 3, 8), "0000004", "CH", 45.5, QDate(2026, 4, 10));
+        pago("00000018", "0001", QDate(2026, 3, 9), "0000004", "CH", 10, QDate(2026, 4, 20));
+    }
+    SoporteBancos::Pedido pedidoTransferencias() const
+    {
+        SoporteBancos::Pedido p = pedido();
+        p.codigos = {QStringLiteral("CH")};
+        return p;
+    }
+    Resultado generoDataNet(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r = listado();
+        SoporteBancos::Pedido p = pedidoTransferencias();
+        p.carpeta = m_carpeta.filePath(QStringLiteral("DataNet.txt"));
+        return SoporteDataNet::Genero(p,
+                                      {QStringLiteral("12345678901234567"), QStringLiteral("007"),
+                                       QStringLiteral("01"), QStringLiteral("05"), true},
+                                      r, cancelacion);
+    }
+    Resultado generoSNP(const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r = listado();
+        return SoporteSNP::Genero(pedidoTransferencias(),
+                                  {QStringLiteral("000123"), QStringLiteral("000000045678"),
+                                   QStringLiteral("0170099220000067797370")},
+                                  r, cancelacion);
+    }
+    RegistroListado listado()
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return r;
+    }
+    QString impreso() const { return QString::fromLatin1(leo(QStringLiteral("listado.txt"))); }
+    static QByteArray archivo(const QStringList &registros)
+    {
+        QByteArray b;
+        for (const QString &r : registros)
+            b += CodePage::aWindows1252(r) + "\r\n";
+        return b;
+    }
+};
+
+const char *const kCbuServicios = "2850590940090418135201";
+const char *const kCbuCuatro = "0170099220000067797370";
+
+QString pagoDataNet(const char *cbu, const char *centavos, const char *nombre,
+                    const char *numero, const char *proveedor)
+{
+    return QStringLiteral("*M*") + a(cbu, 22) + QLatin1String(centavos) + a(nombre, 60) +
+           blancos(14) + "OP" + a(numero, 12) + a(proveedor, 12) + "  " + ceros(12) +
+           blancos(12) + ceros(10) + "30712345670" + blancos(51);
+}
+
+TEST_P(SoporteTransferenciasPrueba, DataNetUnArchivoConSuCabecera)
+{
+    ASSERT_EQ(generoDataNet(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList registros{
+        QStringLiteral("*U*") + "007" + "01" + "12345678901234567" + "D" + "20260331" + "S" +
+            a("Transferencias a Proveedores - DataNet", 60) + " " + "000" + "05" + blancos(139),
+        // The CBU's digits as they are, 22 and blanks after.
+        pagoDataNet(kCbuServicios, "00000000000030010", "Servicios SA", "000100000014",
+                    "0000002"),
+        pagoDataNet(kCbuCuatro, "00000000000120000", "Cuatro SA", "000100000015", "0000004"),
+        pagoDataNet(kCbuCuatro, "00000000000004550", "Cuatro SA", "000100000016", "0000004"),
+        pagoDataNet(kCbuCuatro, "00000000000001000", "Cuatro SA", "000100000018", "0000004")};
+    const QByteArray hecho = leo(QStringLiteral("DataNet.txt"));
+    EXPECT_EQ(hecho, archivo(registros));
+    for (const QByteArray &l : hecho.split('\n').mid(0, registros.size())) {
+        const RF::Tabla &t =
+            l.startsWith("*U*") ? SoporteDataNet::Cabecera() : SoporteDataNet::Pago();
+        EXPECT_EQ(l.size() - 1, t.largo);
+        EXPECT_TRUE(RF::TablaValida(t, nullptr));
+    }
+    for (const char *n : {"00000014", "00000015", "00000016", "00000018"})
+        EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
+    EXPECT_TRUE(enviada("00000011").isNull()) << "another value code";
+    const QString texto = impreso();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del archivo de envio a DataNet")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta : 007 01 12345678901234567")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("07/03/2026 0001-00000015  0000004 ") +
+                               a("Cuatro SA", 40) + " " + kCbuCuatro + " " +
+                               QStringLiteral("1.200,00").rightJustified(16)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(91) +
+                               QStringLiteral("1.555,60").rightJustified(16)));
+}
+
+QString cabeceraSNP(const char *centavos, const char *vence)
+{
+    return QStringLiteral("*CP") + "000123" + "30500000001" + "C" + "1" + "000000045678" +
+           "00170099200020000067797370" + QLatin1String(centavos) + QLatin1String(vence) +
+           blancos(72);
+}
+QString pagoSNP(const char *nombre, const char *vence, const char *cbu26, const char *centavos,
+                const char *numero)
+{
+    return a(nombre, 16) + "30712345670" + QLatin1String(vence) + "C" + "1" + blancos(12) +
+           QLatin1String(cbu26) + "32" + "2" + QLatin1String(centavos) + blancos(15) +
+           a(numero, 22) + blancos(25);
+}
+QString pieSNP(const char *cantidad)
+{
+    return QStringLiteral("*F") + "000123" + QLatin1String(cantidad) + blancos(135);
+}
+
+TEST_P(SoporteTransferenciasPrueba, SnpUnArchivoPorVencimiento)
+{
+    ASSERT_EQ(generoSNP(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    // A 22-digit CBU widened to its 26 characters: "0", its first 8, "000", its last 14.
+    const char *cuatro = "00170099200020000067797370";
+    const char *servicios = "02850590900040090418135201";
+    const struct
+    {
+        const char *vence;
+        QStringList registros;
+    } archivos[] = {
+        {"20260405",
+         {cabeceraSNP("0000120000", "20260405"),
+          pagoSNP("Cuatro SA", "20260405", cuatro, "0000120000", "000100000015"), pieSNP("0000001")}},
+        // By due date, then supplier.
+        {"20260410",
+         {cabeceraSNP("0000034560", "20260410"),
+          pagoSNP("Servicios SA", "20260410", servicios, "0000030010", "000100000014"),
+          pagoSNP("Cuatro SA", "20260410", cuatro, "0000004550", "000100000016"),
+          pieSNP("0000002")}},
+        {"20260420",
+         {cabeceraSNP("0000001000", "20260420"),
+          pagoSNP("Cuatro SA", "20260420", cuatro, "0000001000", "000100000018"),
+          pieSNP("0000001")}},
+    };
+    for (const auto &f : archivos) {
+        SCOPED_TRACE(f.vence);
+        const QByteArray hecho = leo(SoporteSNP::Archivo(QDate::fromString(
+            QLatin1String(f.vence), QStringLiteral("yyyyMMdd"))));
+        EXPECT_EQ(hecho, archivo(f.registros));
+        // The header's total the sum of its records, read back by the tables.
+        const QStringList l = QString::fromLatin1(hecho).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(l.size(), f.registros.size() + 1);
+        qint64 suma = 0;
+        for (const QString &r : l.mid(1, f.registros.size() - 2))
+            suma += centavosDe(SoporteSNP::Pago(), 9, r);
+        EXPECT_EQ(centavosDe(SoporteSNP::Cabecera(), 7, l[0]), suma);
+    }
+    EXPECT_EQ(QDir(m_carpeta.path()).entryList({QStringLiteral("SNP*")}).size(), 3);
+    for (const RF::Tabla *t : {&SoporteSNP::Cabecera(), &SoporteSNP::Pago(), &SoporteSNP::Pie()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    const QString texto = impreso();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del archivo de envio al S.N.P.")));
+    EXPECT_TRUE(texto.contains(QStringLiteral(
+        "Codigo Empresa : 000123 Cuenta : 000000045678  CBU : 0170099220000067797370")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("10/04/2026 0001-00000014  0000002 ") +
+                               a("Servicios SA", 40) + " " + a("285-0590940090418135201", 26) +
+                               " " + QStringLiteral("300,10").rightJustified(16)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(95) +
+                               QStringLiteral("1.555,60").rightJustified(16)));
+}
+
+// The runs of both that leave no file and no mark.
+TEST_P(SoporteTransferenciasPrueba, SinArchivosNiMarcas)
+{
+    const struct
+    {
+        const char *caso;
+        bool snp;
+        const char *cuenta;
+        bool cancelo;
+        Resultado resultado;
+        const char *mensaje;
+    } casos[] = {
+        {"DataNet cancelado", false, kCbuCuatro, true, Resultado::Cancelado, ""},
+        {"DataNet con una C.B.U. de 23 dígitos", false, "01700992200000677973701", false,
+         Resultado::Fallido, "más de 22 dígitos"},
+        {"S.N.P. cancelado", true, kCbuCuatro, true, Resultado::Cancelado, ""},
+        {"S.N.P. con una cuenta de 27 dígitos", true, "017009922000006779737012345", false,
+         Resultado::Fallido, "más de 26 dígitos"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        inserto(QStringLiteral("UPDATE PROVEEDO SET CUENTA = ? WHERE NUMERO = '0000004'"),
+                {QLatin1String(c.cuenta)});
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const std::function<bool()> cancelacion = [&c] { return c.cancelo; };
+        EXPECT_EQ(c.snp ? generoSNP(cancelacion) : generoDataNet(cancelacion), c.resultado);
+        if (*c.mensaje != '\0') {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8(c.mensaje)))
+                << mensajes()[0].toStdString();
+        }
+        EXPECT_EQ(QDir(m_carpeta.path())
+                      .entryList({QStringLiteral("SNP*"), QStringLiteral("DataNet*")})
+                      .size(),
+                  0);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteTransferenciasPrueba);
+
+// The mass-payment file on the same payments, built by hand from its layouts: the four payment
+// types, the vouchers under each payment line, four of five withholdings lettered, and the
+// numbers kept from run to run in their row, a send generated again under its own numbers.
+class SoporteMassPaymentPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Demo SA");
+        filaTablas(QStringLiteral("SI121OP"), funcionTablas({{1, "Orden de Pago"}}));
+        proveedor("0000004", "Cuatro SA", "AB", "0170099220000067797370", {}, {});
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 20, QDate(2026, 4, 20));
+        pago("00000015", "0001", QDate(2026, 3, 7), "0000004", "CH", 1200);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB"));
+        // Five withholdings of the third payment: VAT, income tax, social security and two
+        // provinces.
+        const struct
+        {
+            const char *tipo, *numero, *carta, *jurisdiccion;
+        } retenciones[] = {{"B", "000000000005", "000100000099", "02"},
+                           {"I", "000000000001", "000112000123", ""},
+                           {"G", "000000000002", "000212000456", ""},
+                           {"S", "000000000003", "000100000077", ""},
+                           {"B", "000000000004", "000100000088", "01"}};
+        for (const auto &r : retenciones)
+            inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,"
+                                   "IMPRETEN,CARTA,JURISDICCION,CODRET) VALUES (?,'0000003',?,?,"
+                                   "'000100000012',10,?,?,'01')"),
+                    {QLatin1String(r.tipo), QDate(2026, 3, 4), QLatin1String(r.numero),
+                     QLatin1String(r.carta), QLatin1String(r.jurisdiccion)});
+    }
+    Resultado generoMassPayment(bool reproceso = false,
+                                SoporteBancos::Proceso proceso = SoporteBancos::Proceso::NoEnviados,
+                                const std::function<bool()> &cancelacion = {})
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteBancos::Pedido p = pedido();
+        p.hora = QTime(10, 15, 0);
+        p.proceso = proceso;
+        return SoporteMassPayment::Genero(p,
+                                          {QStringLiteral("CLIENTE0"), QStringLiteral("CLI4"),
+                                           QStringLiteral("12"), reproceso,
+                                           QStringLiteral("12345")},
+                                          r, cancelacion);
+    }
+};
+
+QString pagoMP(const char *registro, const char *comprobante, const char *tipo,
+               const char *tipoCuenta, const char *centavos, const char *fecha,
+               const char *proveedor, const QString &beneficiario, const char *sucursal,
+               const char *nombre, const QString &prefijo, const char *vence)
+{
+    return QStringLiteral("01") + QLatin1String(registro) + "AR" + a("Empresa Demo SA", 35) +
+           a("30712345670", 14) + a(comprobante, 16) + "C" + QLatin1String(tipo) +
+           QLatin1String(tipoCuenta) + "ARS" + QLatin1String(centavos) + QLatin1String(fecha) +
+           a("CLIENTE0", 34) + "01" + blancos(3) + a(proveedor, 20) +
+           beneficiario.leftJustified(34) + "01" + QLatin1String(sucursal) + a(nombre, 80) +
+           a("Calle 1", 35) + a("Lanus", 35) + a("1824", 35) + "01" + "4241123442415678" +
+           prefijo + blancos(30) + "00" + "000" + blancos(14) + ceros(6) + blancos(19) +
+           ceros(16) + blancos(121) + ceros(8) + QLatin1String(vence) + "2" + blancos(73) +
+           ceros(8) + ceros(6) + blancos(276);
+}
+QString anexoMP(const char *clase, const char *registro, const char *comprobante,
+                const char *orden, const QString &texto)
+{
+    return QLatin1String(clase) + QLatin1String(registro) + "AR" + a("CLIENTE0", 34) +
+           a(comprobante, 16) + QLatin1String(orden) + texto.leftJustified(84);
+}
+QString retencionMP(const char *registro, const char *orden, const char *letra,
+                    const char *certificado)
+{
+    return anexoMP("03", registro, "000100000012", orden,
+                   QLatin1String(letra) +
+                       QString(a("Empresa Demo SA", 34) + " Certificado: " +
+                               QLatin1String(certificado))
+                           .leftJustified(65));
+}
+
+TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
+{
+    ASSERT_EQ(generoMassPayment(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QString cheque = QStringLiteral("0000") + blancos(15);
+    const auto comprobantes = [](const char *registro) {
+        return QStringList{
+            anexoMP("02", registro, "000100000010", "0001",
+                    QStringLiteral("Descripcion     Comprobante   Fecha Emis.         Importe")),
+            // The row whose head is gone under its own number and date, then the invoice's.
+            anexoMP("02", registro, "000100000010", "0002",
+                    QStringLiteral("Orden de Pago   0001-00000010 02/03/2026 234,56")),
+            anexoMP("02", registro, "000100000010", "0003",
+                    QStringLiteral("Orden de Pago   0002-00000555 01/02/2026 1.000,00"))};
+    };
+    QStringList registros{QStringLiteral("00") + "20260331" + "101500" + a("CLI4", 10) +
+                          blancos(74)};
+    // An ordinary cheque: its branch from the account's last three digits; each line of the
+    // payment with the payment's vouchers.
+    registros << pagoMP("00000001", "000100000010", "077", "00", "00000000000100000", "20260302",
+                        "0000001", {}, "12300", "Ferreteria Norte", cheque, "00000000")
+              << comprobantes("00000001")
+              << pagoMP("00000002", "000100000010", "077", "00", "00000000000023456", "20260302",
+                        "0000001", {}, "12300", "Ferreteria Norte", cheque, "00000000")
+              << comprobantes("00000002")
+              // A transfer to an account at the bank, zero-filled to ten.
+              << pagoMP("00000003", "000100000011", "072", "02", "00000000000050050", "20260303",
+                        "0000002", QStringLiteral("0001234567"), "00000", "Servicios SA",
+                        cheque, "00000000")
+              << pagoMP("00000004", "000100000012", "077", "00", "00000000000007500", "20260304",
+                        "0000003", {}, "04500", "Sin Cambios", cheque, "00000000")
+              // By kind, then by province: the fifth is left out.
+              << retencionMP("00000004", "0001", "A", "0001-2026-000123")
+              << retencionMP("00000004", "0002", "B", "0002-2026-000456")
+              << retencionMP("00000004", "0003", "C", "0001-00000077")
+              << retencionMP("00000004", "0004", "D", "0001-00000088")
+              // A deferred cheque carries its due date.
+              << pagoMP("00000005", "000100000013", "079", "00", "00000000000002000", "20260305",
+                        "0000003", {}, "04500", "Sin Cambios", cheque, "20260420")
+              // A transfer by CBU: its last 14 digits, and its first digits apart.
+              << pagoMP("00000006", "000100000015", "071", "01", "00000000000120000", "20260307",
+                        "0000004", QStringLiteral("020000067797370"), "00000", "Cuatro SA",
+                        QStringLiteral("0017") + blancos(7) + "0099" + blancos(4), "00000000")
+              << QStringLiteral("04") + "000018" + "000006" + "00000000000303006" + blancos(68);
+    QByteArray esperado;
+    for (const QString &r : registros)
+        esperado += CodePage::aWindows1252(r) + "\r\n";
+    const QByteArray hecho = leo(QStringLiteral("00120001.SHA"));
+    EXPECT_EQ(QString::fromLatin1(hecho).split(QStringLiteral("\r\n")),
+              QString::fromLatin1(esperado).split(QStringLiteral("\r\n")));
+    for (const RF::Tabla *t : {&SoporteMassPayment::Cabecera(), &SoporteMassPayment::Pago(),
+                               &SoporteMassPayment::Anexo(), &SoporteMassPayment::Pie()})
+        EXPECT_TRUE(RF::TablaValida(*t, nullptr));
+    const QString pie = QString::fromLatin1(hecho.split('\n').value(registros.size() - 1));
+    qint64 suma = 0;
+    for (const QByteArray &l : hecho.split('\n'))
+        if (l.startsWith("01"))
+            suma += centavosDe(SoporteMassPayment::Pago(), 10, QString::fromLatin1(l));
+    EXPECT_EQ(centavosDe(SoporteMassPayment::Pie(), 3, pie), suma);
+    EXPECT_EQ(enviada("00000015").toDate(), kHoy);
+    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
+    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(listado.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
+    EXPECT_TRUE(texto.contains(a("0000003", 10) + a("Sin Cambios", 29) + " " +
+                               a("A la orden", 35) + " 0001-00000013 079  05/03/2026 20/04/2026" +
+                               QStringLiteral("20,00").rightJustified(14)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(107) +
+                               QStringLiteral("3.030,06").rightJustified(16)));
+
+    const auto numeros = [] {
+        const QString f = RutinasPemrin::LeoFuncionTablas(SoporteMassPayment::kContadores);
+        return QStringList{f.mid(0, 8), f.mid(10, 8), f.mid(20, 4), f.mid(30, 4)};
+    };
+    EXPECT_EQ(numeros(), QStringList({"00000006", "00000000", "0001", "0000"}));
+    // The next send numbers on, keeping the last one's numbers as the previous.
+    ASSERT_EQ(generoMassPayment(false, SoporteBancos::Proceso::Ambos), Resultado::Hecho);
+    EXPECT_TRUE(leo(QStringLiteral("00120002.SHA")).contains("\r\n0100000007AR"));
+    EXPECT_EQ(numeros(), QStringList({"00000012", "00000006", "0002", "0001"}));
+    // Generated again, twice: the same file and numbers each time.
+    for (int vez = 0; vez < 2; ++vez) {
+        QFile::remove(m_carpeta.filePath(QStringLiteral("00120002.SHA")));
+        ASSERT_EQ(generoMassPayment(true, SoporteBancos::Proceso::Ambos), Resultado::Hecho);
+        EXPECT_TRUE(leo(QStringLiteral("00120002.SHA")).contains("\r\n0100000007AR")) << vez;
+        EXPECT_EQ(numeros(), QStringList({"00000012", "00000006", "0002", "0001"})) << vez;
+    }
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("00120003.SHA"))));
+
+    // A cancelled send keeps the numbers and leaves no file.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(generoMassPayment(false, SoporteBancos::Proceso::Ambos, [] { return true; }),
+              Resultado::Cancelado);
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("00120003.SHA"))));
+    EXPECT_EQ(numeros(), QStringList({"00000012", "00000006", "0002", "0001"}));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteMassPaymentPrueba);
 
 } // namespace aplicados
 } // namespace

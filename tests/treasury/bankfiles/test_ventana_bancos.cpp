@@ -11,18 +11,22 @@
 #include "FRMGenBancos.h"
 #include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
+#include "NumerosYParametros.h"
 #include "ParametrosBancos.h"
 #include "PruebaFondos.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -488,19 +492,13 @@ TEST_P(VentanaBancos, UnBancoSinEscritorLoDiceYGuardaSusDatos)
         const char *nombre, *clave;
         int posicionValor;
     } casos[] = {
-        {ParametrosBancos::Credicoop,
+        {ParametrosBancos::HSBC,
          [](const FRMGenBancos &v) {
-             elijo(v, 23, "CH");
-             escribo(v, "TXTCuenta13", "BCO1");
+             elijo(v, 3, "CH");
+             elijo(v, 4, "BD");
+             escribo(v, "TXTCuenta2", "BCO1");
          },
-         "Credicoop", "TCRE101", 35},
-        {ParametrosBancos::Mariva,
-         [](const FRMGenBancos &v) {
-             elijo(v, 21, "CH");
-             elijo(v, 22, "BD");
-             escribo(v, "TXTCuenta12", "BCO1");
-         },
-         "Mariva", "TMAR101", 35},
+         "HSBC", "TBNL101", 35},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.clave);
@@ -663,6 +661,36 @@ TEST_P(VentanaBancos, CadaBancoLlevaLosDatosDeSuPestaniaASusArchivos)
              escribo(v, "TXTSucursal2", "SUC1");
          },
          "ABNAMRO.ODP", 42, "SUC1"},
+        // The cheque file named after the firm's branch, account and check digit, which the
+        // tab zero-fills, and its records led by them.
+        {ParametrosBancos::Mariva,
+         [](FRMGenBancos &v) {
+             elijo(v, 21, "CH");
+             elijo(v, 22, "BD");
+             escribo(v, "TXTTipoCta1", "1");
+             escribo(v, "TXTSucursal4", "45");
+             escribo(v, "TXTNroCliente11", "1234567");
+             escribo(v, "TXTDigitoCta1", "8");
+         },
+         "MS1004512345678.DAT", 1, "D1234567845"},
+        // The file named by the tab's branch and the first file number; its header carries the
+        // tab's client number.
+        {ParametrosBancos::MassPayment,
+         [](FRMGenBancos &v) {
+             elijo(v, 11, "CH");
+             elijo(v, 12, "BD");
+             escribo(v, "TXTNroCliente0", "CLIENTE0");
+             escribo(v, "TXTNroCliente4", "CLI4");
+             escribo(v, "TXTNroCliente5", "12");
+         },
+         "00120001.SHA", 17, "CLI4"},
+        // Its supplier was reported by the Citibank run, so the file opens with his payment.
+        {ParametrosBancos::RioPIRyP,
+         [](FRMGenBancos &v) {
+             elijo(v, 24, "CH");
+             elijo(v, 25, "BD");
+         },
+         "RIOPIRYP.TXT", 1, "A0000002        0000000000100000011OP0001-00000011"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.archivo);
@@ -695,6 +723,54 @@ TEST_P(VentanaBancos, CadaBancoLlevaLosDatosDeSuPestaniaASusArchivos)
         EXPECT_EQ(primera.mid(c.posicion - 1, int(qstrlen(c.esperado))), QLatin1String(c.esperado))
             << primera.toStdString();
     }
+}
+
+// Credicoop lists the files it wrote in the summary of generated files, shown once the run ends
+// and its slots cleared after it.
+TEST_P(VentanaBancos, CredicoopMuestraElResumenDeSusArchivos)
+{
+    proveedor("0000002", "Pinturas Sur", "AC");
+    proveedor("0000004", "Cuatro SA", "AB");
+    pago("00000011", QDate(2026, 3, 3), "0000002", "CH", 200);
+    pago("00000013", QDate(2026, 3, 5), "0000004", "CH", 100);
+    pago("00000014", QDate(2026, 3, 6), "0000004", "CH", 50);
+    QStringList resumen;
+    Ventanas::Registro(
+        QStringLiteral("FRMSoporteMagneticoResumen"), [&resumen](QWidget *padre) -> QWidget * {
+            for (int k = 1; k <= 3; ++k)
+                resumen << RutinasGenerales::ParametrosTexto[std::size_t(k)] + u'|' +
+                               RutinasGenerales::ParametrosTexto[std::size_t(50 + k)] + u'|' +
+                               QString::number(RutinasGenerales::ParametrosEntero[std::size_t(k)]);
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        });
+    const QString puerto = definoMatricialEnPuerto();
+    {
+        FRMGenBancos v;
+        const int p = ParametrosBancos::Credicoop;
+        v.TABDatos()->setCurrentIndex(p);
+        control<EditFecha>(v, QStringLiteral("TXTFechaD%1").arg(p))->setValor(QDate(2026, 3, 1));
+        control<EditFecha>(v, QStringLiteral("TXTFechaH%1").arg(p))->setValor(QDate(2026, 3, 31));
+        control<EditTexto>(v, QStringLiteral("TXTCuenta%1").arg(p))->setText("BCO1");
+        control<EditTexto>(v, QStringLiteral("TXTPath%1").arg(p))->setText(m_dir.path());
+        elijo(v, 23, "CH");
+        dialogos.olvido();
+        alMostrarse<FRMSalida>([](FRMSalida *s) {
+            auto *impresoras = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            impresoras->setCurrentIndex(impresoras->findData(QStringLiteral("I01")));
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        ExtremoDelPuerto extremo(puerto);
+        v.Continuar();
+        extremo.recibido();
+    }
+    Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados().value(0).texto.toStdString();
+    EXPECT_EQ(resumen, QStringList({"TRANSFER.TXT|Transferencia Cuentas Banco Credicoop|1",
+                                    "INTERDEP.TXT|Transferencia Cuentas de Otros Bancos|2", "||0"}));
+    EXPECT_TRUE(RutinasGenerales::ParametrosTexto[1].isEmpty());
+    EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("INTERDEP.TXT"))).size(), 2 * 220);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaBancos);
