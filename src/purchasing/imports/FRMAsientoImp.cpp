@@ -10,7 +10,7 @@
 #include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "ListaOpciones.h"
-#include "ListadoAsientoImportacion.h"
+#include "ListadoAsiento.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesCampos.h"
@@ -326,8 +326,7 @@ void FRMAsientoImp::Aceptar()
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
             return;
-        ListadoAsientoImportacion listado(r, AsientoImportacion::RangoFechas(p),
-                                          AsientoImportacion::RangoOrdenes(p));
+        ListadoAsiento listado(r, AsientoImportacion::FormaListado(p));
         AsientoImportacion::GeneroAsiento(p, cancelo, &listado);
     });
 }

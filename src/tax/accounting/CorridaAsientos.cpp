@@ -82,9 +82,9 @@ Linea lineaDe(const Renglon &r, int lado)
 class Corrida
 {
 public:
-    Corrida(const Pedido &p, const ExportacionAsientos::Sigo &sigo)
+    Corrida(const Pedido &p, const ExportacionAsientos::Sigo &sigo, ListadoAsiento *listado)
         : m_p(p), m_lectura(p.lectura), m_lados(lados(p.lectura.lado)), m_sigo(sigo),
-          m_archivos(p.lectura.titulo), m_numero(p.numero)
+          m_listado(listado), m_archivos(p.lectura.titulo), m_numero(p.numero)
     {
         // The generated condition applies only when the entries go into the accounting
         // program from here.
@@ -110,6 +110,7 @@ private:
     bool escriboProveedor(const ComprobanteProveedor &c, Renglon r, const QString &concepto,
                           bool primera);
     bool escriboAsientos(std::vector<Renglon> &lineas, int lado, bool abierto);
+    bool escribo(const Encabezado &e, const Linea &l);
     bool importo();
     bool guardoArchivo();
     bool guardoPeriodo();
@@ -118,6 +119,10 @@ private:
     ExportacionAsientos::Pedido m_lectura;
     const Lados m_lados;
     const ExportacionAsientos::Sigo &m_sigo;
+    ListadoAsiento *m_listado;
+    // The entry of the last line written, for the listing's trailer.
+    QDate m_fechaUltimo;
+    QString m_numeroUltimo;
     // The file is opened (its name checked) before anything is read, and written whole from
     // the buffer, which the import also reads, at the end.
     ArchivosDeSalida m_archivos;
@@ -192,7 +197,24 @@ bool Corrida::escriboProveedor(const ComprobanteProveedor &c, Renglon r, const Q
         if (!m_escritor->Empiezo(e))
             return false;
     }
-    return m_escritor->Escribo(l);
+    return escribo(e, l);
+}
+
+// The line written and then listed. The last page asked for ends the listing alone; an output
+// stopped or failed cancels the run.
+bool Corrida::escribo(const Encabezado &e, const Linea &l)
+{
+    if (!m_escritor->Escribo(l))
+        return false;
+    m_fechaUltimo = e.fecha;
+    m_numeroUltimo = e.numero;
+    if (!m_listado || m_listado->UltimaHoja() ||
+        m_listado->Imprimo({l.cuenta, l.centro, l.area, l.lado, l.local, l.extranjera, e.fecha,
+                            e.numero, l.codigo, l.comprobante, l.concepto}) ||
+        m_listado->UltimaHoja())
+        return true;
+    m_cancelado = true;
+    return false;
 }
 
 // The closed lines written as entries: one for a summarised run, else one per document
@@ -227,7 +249,7 @@ bool Corrida::escriboAsientos(std::vector<Renglon> &lineas, int lado, bool abier
                 return false;
             abierto = true;
         }
-        if (!m_escritor->Escribo(l))
+        if (!escribo(e, l))
             return false;
     }
     return true;
@@ -315,6 +337,9 @@ Resultado Corrida::ejecuto()
     }
     if (m_escritor->Registros() == 0)
         return Resultado::Fallo;
+    if (m_listado && m_listado->Impreso())
+        m_listado->Totales({m_fechaUltimo, m_numeroUltimo, m_p.codigoRenglones,
+                            m_p.numeroRenglones, m_p.archivo, m_p.texto});
 
     if (!CierreAsientos::Balancea(lineas, lado))
         Dialogos::MsgBox(m_p.lectura.resumido ? QStringLiteral("Asiento NO Balancea")
@@ -342,10 +367,30 @@ Resultado Corrida::ejecuto()
 
 } // namespace
 
-Resultado Ejecuto(const Pedido &pedido, const ExportacionAsientos::Sigo &sigo)
+ListadoAsiento::Forma FormaListado(const Pedido &pedido, const QString &leyendaCodigos)
 {
-    Corrida corrida(pedido, sigo);
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const ExportacionAsientos::Pedido &l = pedido.lectura;
+    const bool proveedores = l.lado == Lado::Proveedores;
+    return {.titulo = l.titulo,
+            .rangoFechas = QStringLiteral("Desde-Hasta Fecha     : ") + l.desde.toString(formato) +
+                           QStringLiteral(" - ") + l.hasta.toString(formato),
+            .rangoCodigos = QStringLiteral("Codigos de Movimiento : ") + leyendaCodigos,
+            .largoNombre = 27,
+            .largoNombreCentro = 30,
+            .celdaTotal = proveedores ? 9 : 8,
+            // Supplier lines are added as they come; the others' totals are rounded.
+            .redondeo = !proveedores};
+}
+
+Resultado Ejecuto(const Pedido &pedido, const ExportacionAsientos::Sigo &sigo,
+                  ListadoAsiento *listado)
+{
+    Corrida corrida(pedido, sigo, listado);
     const Resultado r = corrida.ejecuto();
+    // What was listed stands unless the run was cancelled, the import refused included.
+    if (listado)
+        listado->Termino(r != Resultado::Cancelado && listado->Impreso());
     // The format chosen is kept whatever the outcome.
     graboPosiciones(QStringLiteral("SI00113"), {{1, QString::number(pedido.formato)}});
     return r;
