@@ -1,0 +1,371 @@
+#include "FRMAsiento.h"
+
+#include "CodigosMovimiento.h"
+#include "ComboMultiColumna.h"
+#include "CorridaEnLote.h"
+#include "CorridaListado.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
+#include "EmpresaActual.h"
+#include "ListaDeSeleccion.h"
+#include "NumerosYParametros.h"
+#include "RegistroListado.h"
+#include "RutinasDorselListas.h"
+#include "RutinasGeneralesArchivos.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasImpresionListado.h"
+#include "RutinasPemrinAsientos.h"
+#include "TablaDeCampos.h"
+#include "TablasFilas.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+using ExportacionAsientos::Lado;
+
+const QString kMarcoRenglones = QStringLiteral("Renglones");
+
+struct Lados
+{
+    const char *titulo;
+    const char *archivo;   // the default file in the company's folder
+    const char *parametro; // the parameter that keeps the last path
+    const char *modo;      // the codes' filter
+    PeriodoArea *periodo;
+};
+
+Lados lados(Lado lado)
+{
+    switch (lado) {
+    case Lado::Stock:
+        return {"Asiento Stock", "ACSTKS.DAT", "00134", "AS", &DatosGenerales.PeriodoStock};
+    case Lado::Proveedores:
+        return {"Asiento Proveedores", "ACPROV.DAT", "00132", "AP",
+                &DatosGenerales.PeriodoProveedores};
+    case Lado::Clientes:
+        break;
+    }
+    return {"Asiento Clientes", "ACVTAS.DAT", "00133", "AC", &DatosGenerales.PeriodoClientes};
+}
+
+Lado ladoDe(const QString &letra)
+{
+    if (letra == QLatin1String("S"))
+        return Lado::Stock;
+    if (letra == QLatin1String("P"))
+        return Lado::Proveedores;
+    return Lado::Clientes;
+}
+
+// A double click on the field runs `accion`.
+class DobleClic final : public QObject
+{
+public:
+    DobleClic(QWidget &campo, std::function<void()> accion)
+        : QObject(&campo), m_accion(std::move(accion))
+    {
+        campo.installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonDblClick)
+            return false;
+        m_accion();
+        return true;
+    }
+
+private:
+    std::function<void()> m_accion;
+};
+
+QString ceros(const QString &texto, int ancho)
+{
+    const QString relleno = QString(ancho, QLatin1Char('0')) + texto.trimmed();
+    return relleno.right(ancho);
+}
+
+} // namespace
+
+FRMAsiento::FRMAsiento(QWidget *padre)
+    : VentanaListado(padre, QStringLiteral("FRMAsiento"), {}),
+      m_lado(ladoDe(std::exchange(ParametroFormulario, QString()))),
+      m_prefijo(lados(m_lado).periodo->Prefijo.trimmed()), m_periodo(*lados(m_lado).periodo)
+{
+    using Campos::Tipo;
+    const Lados lado = lados(m_lado);
+    setWindowTitle(QString::fromUtf8(lado.titulo));
+    ArmoCampos({CamposPeriodo(),
+                {CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
+                 {.nombre = QStringLiteral("TXTFechaAsiento"),
+                  .etiqueta = QStringLiteral("F&echa"),
+                  .tipo = Tipo::Fecha},
+                 {.nombre = QStringLiteral("TXTNumeroAsiento"),
+                  .etiqueta = QStringLiteral("&Número"),
+                  .largo = std::max(0, 6 - int(m_prefijo.size())),
+                  .alLado = true},
+                 {.nombre = QStringLiteral("TXTTextoAsiento"),
+                  .etiqueta = QStringLiteral("&Texto"),
+                  .largo = 50,
+                  .celdas = 3},
+                 {.nombre = QStringLiteral("TXTArchivo"),
+                  .etiqueta = QStringLiteral("A&rchivo"),
+                  .celdas = 3},
+                 {.nombre = QStringLiteral("CMDExaminar"),
+                  .etiqueta = QStringLiteral("...."),
+                  .tipo = Tipo::Boton,
+                  .alLado = true},
+                 {.nombre = QStringLiteral("COMFormato"),
+                  .etiqueta = QStringLiteral("F&ormato"),
+                  .tipo = Tipo::Combo},
+                 {.nombre = QStringLiteral("COMCondicion"),
+                  .etiqueta = QStringLiteral("Cond&ición"),
+                  .tipo = Tipo::Combo,
+                  .alLado = true},
+                 {.nombre = QStringLiteral("CHK8888"),
+                  .etiqueta = QStringLiteral("&Incluir los Comprobantes con Sucursal 8888"),
+                  .tipo = Tipo::Casilla,
+                  .celdas = 3},
+                 {.nombre = QStringLiteral("CHKResumido"),
+                  .etiqueta = QStringLiteral("A&siento Resumido"),
+                  .tipo = Tipo::Casilla},
+                 {.nombre = QStringLiteral("CHKListaAsiento"),
+                  .etiqueta = QStringLiteral("&Listar Asiento"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true},
+                 {.nombre = QStringLiteral("CHKFechaAsiento"),
+                  .etiqueta = QStringLiteral("F&echa del Asiento"),
+                  .tipo = Tipo::Casilla},
+                 {.nombre = QStringLiteral("CHKRenumera"),
+                  .etiqueta = QStringLiteral("&Renumera"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true}},
+                {{.nombre = QStringLiteral("TXTCodigoRng"),
+                  .etiqueta = QStringLiteral("Códi&go"),
+                  .largo = 2,
+                  .marco = kMarcoRenglones},
+                 {.nombre = QStringLiteral("TXTSucRng"),
+                  .largo = 4,
+                  .alLado = true,
+                  .marco = kMarcoRenglones,
+                  .enCelda = true},
+                 {.nombre = QStringLiteral("TXTNumeroRng"),
+                  .etiqueta = QStringLiteral("Númer&o"),
+                  .largo = 8,
+                  .alLado = true,
+                  .marco = kMarcoRenglones}}});
+
+    Campos::Tabla &c = Campos();
+    PreparoPeriodo(m_periodo);
+    EditFecha &fechaAsiento = Fecha(QStringLiteral("TXTFechaAsiento"));
+    fechaAsiento.setValor(QDate::currentDate());
+    RutinasGenerales::PreparoFecha(*this, fechaAsiento, m_cancelar, Dialogos::Icono::Exclamacion);
+
+    CodigosMovimiento::Cargo(*c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+                             QString::fromLatin1(lado.modo));
+    c.Control<QCheckBox>(QStringLiteral("CHK8888"))
+        ->setChecked(m_periodo.Incluye8888 == QLatin1String("S"));
+
+    // Both combos show their text and are bound by the code after it.
+    const auto combo = [&c](const char *nombre, std::initializer_list<const char *> entradas) {
+        auto *control = c.Control<ComboMultiColumna>(QLatin1String(nombre));
+        control->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
+        control->setColumnasVisibles(1);
+        for (const char *e : entradas)
+            control->AddItem(QString::fromUtf8(e));
+        return control;
+    };
+    auto *formato =
+        combo("COMFormato", {"Versión 3.0 de Contabilidad;3", "Versión 5.0 de Contabilidad;5",
+                             "Versión 6.0/7.0 de Contabilidad;6"});
+    formato->setValor(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")).left(1));
+    if (formato->ListIndex() < 0)
+        formato->setListIndex(2);
+    auto *condicion = combo("COMCondicion", {"Generados;G", "No Generados;N", "Ambos;A"});
+    condicion->setValor(QStringLiteral("N"));
+
+    const QString ruta =
+        RutinasGenerales::LeoParametro(QString::fromLatin1(lado.parametro)).trimmed();
+    c.setValor(QStringLiteral("TXTArchivo"),
+               ruta.isEmpty() ? DirectorioEmpresaActual + QString::fromLatin1(lado.archivo) : ruta);
+    for (const auto &[nombre, largo] : {std::pair{"TXTTextoAsiento", 50}, {"TXTArchivo", 64}}) {
+        QWidget *campo = c.Control(QLatin1String(nombre));
+        campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QString(largo, u'x')) + 12);
+    }
+
+    auto *numero = c.Control<EditTexto>(QStringLiteral("TXTNumeroAsiento"));
+    new DobleClic(*numero, [this] { ProponoNumero(); });
+    connect(numero, &EditTexto::editingFinished, this, [this, numero] {
+        if (numero->text().trimmed().isEmpty())
+            ProponoNumero();
+    });
+    connect(formato, &QComboBox::currentIndexChanged, this, [this] { HabilitoCondicion(); });
+    connect(c.Control<QCheckBox>(QStringLiteral("CHKResumido")), &QCheckBox::clicked, this,
+            [this] { CambioResumido(); });
+    connect(c.Control<QPushButton>(QStringLiteral("CMDExaminar")), &QPushButton::clicked, this,
+            &FRMAsiento::Examinar);
+    CambioResumido();
+    RutinasGenerales::InicializoFormulario(this);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMAsiento::Aceptar);
+}
+
+bool FRMAsiento::directo() const
+{
+    return DatosGenerales.PeriodoFondos.AsientoDirecto == QLatin1String("S") &&
+           Campos().Valor(QStringLiteral("COMFormato")).toString().toInt() > 4;
+}
+
+void FRMAsiento::HabilitoCondicion()
+{
+    Campos()
+        .Control(QStringLiteral("COMCondicion"))
+        ->setEnabled(directo() && !Campos().Valor(QStringLiteral("CHKResumido")).toBool());
+}
+
+void FRMAsiento::CambioResumido()
+{
+    Campos::Tabla &c = Campos();
+    const bool resumido = c.Valor(QStringLiteral("CHKResumido")).toBool();
+    c.Marco(kMarcoRenglones)->setEnabled(resumido);
+    auto *fecha = c.Control<QCheckBox>(QStringLiteral("CHKFechaAsiento"));
+    if (resumido)
+        fecha->setChecked(false);
+    fecha->setEnabled(!resumido);
+    c.Control<QCheckBox>(QStringLiteral("CHKRenumera"))->setChecked(!resumido);
+    HabilitoCondicion();
+}
+
+void FRMAsiento::ProponoNumero()
+{
+    auto *campo = Campos().Control<EditTexto>(QStringLiteral("TXTNumeroAsiento"));
+    const QString numero = RutinasPemrin::ProximoNumeroAsiento(
+        Campos().Valor(QStringLiteral("TXTFechaAsiento")).toDate(), m_prefijo);
+    campo->setText(numero.right(campo->maxLength()));
+}
+
+void FRMAsiento::Examinar()
+{
+    if (RutinasGenerales::ElijoArchivo(
+            QStringLiteral("A"), *Campos().Control<EditTexto>(QStringLiteral("TXTArchivo")),
+            DirectorioEmpresaActual, QStringLiteral("Todos los Dat (*.Dat)")))
+        Campos().Control(QStringLiteral("CHKListaAsiento"))->setFocus(Qt::OtherFocusReason);
+}
+
+CorridaAsientos::Pedido FRMAsiento::Pedido() const
+{
+    const Campos::Tabla &c = Campos();
+    const auto texto = [&c](const char *nombre) {
+        return c.Valor(QLatin1String(nombre)).toString();
+    };
+    const auto casilla = [&c](const char *nombre) {
+        return c.Valor(QLatin1String(nombre)).toBool();
+    };
+    CorridaAsientos::Pedido p;
+    ExportacionAsientos::Pedido &l = p.lectura;
+    l.lado = m_lado;
+    l.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
+    l.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
+    l.codigos =
+        CodigosMovimiento::Elegidos(*c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")));
+    l.resumido = casilla("CHKResumido");
+    l.incluyo8888 = casilla("CHK8888");
+    const QString condicion = texto("COMCondicion");
+    l.condicion = condicion.isEmpty() ? QLatin1Char('N') : condicion.at(0);
+    l.titulo = windowTitle();
+    p.archivo = texto("TXTArchivo").trimmed();
+    p.formato = texto("COMFormato").toInt();
+    p.prefijo = m_prefijo;
+    p.numero = m_prefijo + ceros(texto("TXTNumeroAsiento"), 6 - int(m_prefijo.size()));
+    p.fechaAsiento = c.Valor(QStringLiteral("TXTFechaAsiento")).toDate();
+    p.fechaUnica = casilla("CHKFechaAsiento");
+    p.renumera = casilla("CHKRenumera");
+    p.texto = texto("TXTTextoAsiento");
+    p.codigoRenglones = ceros(texto("TXTCodigoRng"), 2);
+    p.sucursalRenglones = ceros(texto("TXTSucRng"), 4);
+    p.numeroRenglones = ceros(texto("TXTNumeroRng"), 8);
+    p.asientoDirecto = DatosGenerales.PeriodoFondos.AsientoDirecto == QLatin1String("S");
+    return p;
+}
+
+bool FRMAsiento::controlo()
+{
+    const Campos::Tabla &c = Campos();
+    const auto foco = [&c](const char *nombre) {
+        RutinasGenerales::DoyFoco(c.Control(QLatin1String(nombre)));
+        return false;
+    };
+    if (!CorridaListado::ControloPeriodo(*this, Fecha(QStringLiteral("TXTDesdeFecha")),
+                                         Fecha(QStringLiteral("TXTHastaFecha"))))
+        return false;
+    if (c.Valor(QStringLiteral("TXTNumeroAsiento")).toString().trimmed().isEmpty() &&
+        !c.Valor(QStringLiteral("CHKRenumera")).toBool())
+        return foco("TXTNumeroAsiento");
+    const QString archivo = c.Valor(QStringLiteral("TXTArchivo")).toString().trimmed();
+    if (archivo.isEmpty() || !RutinasGenerales::ControloNombreArchivo(archivo))
+        return foco("TXTArchivo");
+    if (!Fecha(QStringLiteral("TXTFechaAsiento")).Valor().isValid()) {
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                         windowTitle());
+        return foco("TXTFechaAsiento");
+    }
+    if (directo() && !c.Valor(QStringLiteral("CHKResumido")).toBool() &&
+        c.Valor(QStringLiteral("COMCondicion")).toString() != QLatin1String("N") &&
+        Dialogos::MsgBox(QStringLiteral("Está seguro que desea volver a generar el asiento para "
+                                        "los comprobantes ya generados ?"),
+                         Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return foco("COMCondicion");
+    return true;
+}
+
+void FRMAsiento::Aceptar()
+{
+    if (!controlo())
+        return;
+    const bool lista = Campos().Valor(QStringLiteral("CHKListaAsiento")).toBool();
+    if (lista && !CorridaListado::PidoSalida(*this))
+        return;
+    const Lados lado = lados(m_lado);
+    RutinasGenerales::GraboParametro(QString::fromLatin1(lado.parametro),
+                                     Campos().Valor(QStringLiteral("TXTArchivo")).toString());
+    if (Campos().Valor(QStringLiteral("TXTNumeroAsiento")).toString().trimmed().isEmpty())
+        Campos().setValor(QStringLiteral("TXTNumeroAsiento"), m_prefijo);
+    // The voucher reference of a summarised entry is shown as it is written.
+    for (const auto &[nombre, ancho] :
+         {std::pair{"TXTCodigoRng", 2}, {"TXTSucRng", 4}, {"TXTNumeroRng", 8}})
+        Campos().setValor(QLatin1String(nombre),
+                          ceros(Campos().Valor(QLatin1String(nombre)).toString(), ancho));
+    const CorridaAsientos::Pedido p = Pedido();
+    const QString leyenda = RutinasDorsel::ArmoLeyendaCodigos(
+        *Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")));
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        const auto sigo = [&] {
+            return !cancelacionPedida() ||
+                   Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?"),
+                                    Dialogos::Icono::Pregunta, windowTitle(),
+                                    Dialogos::Botones::SiNo,
+                                    Dialogos::Respuesta::No) != Dialogos::Respuesta::Si;
+        };
+        if (!lista) {
+            CorridaAsientos::Ejecuto(p, sigo);
+            return;
+        }
+        // Each run opens its own copy, with no abort left from an earlier one.
+        RegistroListado r = ListadoGlobal;
+        r.Cancelado = false;
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado)
+            return;
+        ListadoAsiento listado(r, CorridaAsientos::FormaListado(p, leyenda));
+        CorridaAsientos::Ejecuto(p, sigo, &listado);
+    });
+}
