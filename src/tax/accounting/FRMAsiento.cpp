@@ -165,7 +165,16 @@ FRMAsiento::FRMAsiento(QWidget *padre)
                   .marco = kMarcoRenglones}}});
 
     Campos::Tabla &c = Campos();
-    PreparoPeriodo(m_periodo);
+    // The period starts at the side's last exported one, which an emptied date takes again.
+    const std::pair<const char *, QDate PeriodoArea::*> periodos[] = {
+        {"TXTDesdeFecha", &PeriodoArea::AsientoDesde},
+        {"TXTHastaFecha", &PeriodoArea::AsientoHasta}};
+    for (const auto &[nombre, dato] : periodos) {
+        EditFecha &f = Fecha(QLatin1String(nombre));
+        f.setValor(m_periodo.*dato);
+        RutinasGenerales::PreparoFecha(*this, f, m_cancelar, Dialogos::Icono::Exclamacion,
+                                       [this, dato = dato] { return m_periodo.*dato; });
+    }
     EditFecha &fechaAsiento = Fecha(QStringLiteral("TXTFechaAsiento"));
     fechaAsiento.setValor(QDate::currentDate());
     RutinasGenerales::PreparoFecha(*this, fechaAsiento, m_cancelar, Dialogos::Icono::Exclamacion);
@@ -216,6 +225,12 @@ FRMAsiento::FRMAsiento(QWidget *padre)
     CambioResumido();
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMAsiento::Aceptar);
+}
+
+FRMAsiento::~FRMAsiento()
+{
+    // The number field loses the focus as the window goes: nothing is proposed then.
+    disconnect(Campos().Control(QStringLiteral("TXTNumeroAsiento")), nullptr, this, nullptr);
 }
 
 bool FRMAsiento::directo() const

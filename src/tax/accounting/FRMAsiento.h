@@ -12,6 +12,7 @@ class FRMAsiento final : public VentanaListado
     Q_OBJECT
 public:
     explicit FRMAsiento(QWidget *padre = nullptr);
+    ~FRMAsiento() override;
 
     void Aceptar();
     // The run's request as the fields stand; the entry's date and time are the fields'.
