@@ -1,5 +1,6 @@
 #include "FRMAsientoImp.h"
 
+#include "CamposAsiento.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "CorridaEnLote.h"
@@ -17,14 +18,12 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
-#include "RutinasPemrinAsientos.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -41,27 +40,6 @@ QString nombreArchivo(const QString &porDefecto)
     const QString ruta = RutinasGenerales::LeoParametro(QStringLiteral("00141")).trimmed();
     return ruta.isEmpty() ? porDefecto : ruta;
 }
-
-// A double click on the field runs `accion`.
-class DobleClic final : public QObject
-{
-public:
-    DobleClic(QWidget &campo, std::function<void()> accion)
-        : QObject(&campo), m_accion(std::move(accion))
-    {
-        campo.installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() != QEvent::MouseButtonDblClick)
-            return false;
-        m_accion();
-        return true;
-    }
-
-private:
-    std::function<void()> m_accion;
-};
 
 } // namespace
 
@@ -179,23 +157,11 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
     LlenoOpciones(QStringLiteral("OPTCondicion"),
                   {QStringLiteral("Recepcionadas"), QStringLiteral("No Recepcionadas"),
                    QStringLiteral("Ambas")});
-    auto *version = c.Control<ComboMultiColumna>(QStringLiteral("COMFormato"));
-    version->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
-    version->setColumnasVisibles(1);
-    for (const char *v : {"Versión 3.0 de Contabilidad;3", "Versión 5.0 de Contabilidad;5",
-                          "Versión 6.0/7.0 de Contabilidad;6"})
-        version->AddItem(QString::fromUtf8(v));
-    version->setValor(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")).left(1));
-    if (version->ListIndex() < 0)
-        version->setListIndex(2);
+    CamposAsiento::CargoFormatos(*c.Control<ComboMultiColumna>(QStringLiteral("COMFormato")));
 
     c.setValor(QStringLiteral("TXTArchivo"),
                nombreArchivo(DirectorioEmpresaActual + QStringLiteral("ACIMPO.DAT")));
-    // The entry text and a path of the company's folder are seen whole.
-    for (const auto &[nombre, largo] : {std::pair{"TXTTextoAsiento", 50}, {"TXTArchivo", 64}}) {
-        QWidget *campo = c.Control(QLatin1String(nombre));
-        campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QString(largo, u'x')) + 12);
-    }
+    CamposAsiento::MuestroEnteros(c);
 
     auto *numero0 = c.Control<EditTexto>(QStringLiteral("TXTNumero0"));
     auto *numero1 = c.Control<EditTexto>(QStringLiteral("TXTNumero1"));
@@ -213,7 +179,7 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
                 RutinasGenerales::PasoSiguienteControl(this);
             }
         });
-    new DobleClic(*c.Control(QStringLiteral("TXTNumeroAsiento")), [this] { ProponoNumero(); });
+    AlDobleClic(c.Control(QStringLiteral("TXTNumeroAsiento")), [this] { ProponoNumero(); });
 
     auto *resumido = c.Control<QCheckBox>(QStringLiteral("CHKResumido"));
     connect(resumido, &QCheckBox::clicked, this, [this] { CambioResumido(); });
@@ -232,10 +198,9 @@ void FRMAsientoImp::CambioResumido()
 
 void FRMAsientoImp::ProponoNumero()
 {
-    auto *campo = Campos().Control<EditTexto>(QStringLiteral("TXTNumeroAsiento"));
-    const QString numero = RutinasPemrin::ProximoNumeroAsiento(
-        Campos().Valor(QStringLiteral("TXTFechaAsiento")).toDate(), m_prefijo);
-    campo->setText(numero.right(campo->maxLength()));
+    CamposAsiento::ProponoNumero(*Campos().Control<EditTexto>(QStringLiteral("TXTNumeroAsiento")),
+                                 Campos().Valor(QStringLiteral("TXTFechaAsiento")).toDate(),
+                                 m_prefijo);
 }
 
 AsientoImportacion::Parametros FRMAsientoImp::Pedido() const

@@ -1,5 +1,7 @@
 #include "FRMAsiento.h"
 
+#include "CamposAsiento.h"
+#include "ClicDerecho.h"
 #include "CodigosMovimiento.h"
 #include "ComboMultiColumna.h"
 #include "CorridaEnLote.h"
@@ -18,12 +20,10 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
-#include "RutinasPemrinAsientos.h"
 #include "TablaDeCampos.h"
 #include "TablasFilas.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -66,27 +66,6 @@ Lado ladoDe(const QString &letra)
         return Lado::Proveedores;
     return Lado::Clientes;
 }
-
-// A double click on the field runs `accion`.
-class DobleClic final : public QObject
-{
-public:
-    DobleClic(QWidget &campo, std::function<void()> accion)
-        : QObject(&campo), m_accion(std::move(accion))
-    {
-        campo.installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() != QEvent::MouseButtonDblClick)
-            return false;
-        m_accion();
-        return true;
-    }
-
-private:
-    std::function<void()> m_accion;
-};
 
 QString ceros(const QString &texto, int ancho)
 {
@@ -184,35 +163,23 @@ FRMAsiento::FRMAsiento(QWidget *padre)
     c.Control<QCheckBox>(QStringLiteral("CHK8888"))
         ->setChecked(m_periodo.Incluye8888 == QLatin1String("S"));
 
-    // Both combos show their text and are bound by the code after it.
-    const auto combo = [&c](const char *nombre, std::initializer_list<const char *> entradas) {
-        auto *control = c.Control<ComboMultiColumna>(QLatin1String(nombre));
-        control->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
-        control->setColumnasVisibles(1);
-        for (const char *e : entradas)
-            control->AddItem(QString::fromUtf8(e));
-        return control;
-    };
-    auto *formato =
-        combo("COMFormato", {"Versión 3.0 de Contabilidad;3", "Versión 5.0 de Contabilidad;5",
-                             "Versión 6.0/7.0 de Contabilidad;6"});
-    formato->setValor(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")).left(1));
-    if (formato->ListIndex() < 0)
-        formato->setListIndex(2);
-    auto *condicion = combo("COMCondicion", {"Generados;G", "No Generados;N", "Ambos;A"});
+    auto *formato = c.Control<ComboMultiColumna>(QStringLiteral("COMFormato"));
+    CamposAsiento::CargoFormatos(*formato);
+    auto *condicion = c.Control<ComboMultiColumna>(QStringLiteral("COMCondicion"));
+    condicion->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
+    condicion->setColumnasVisibles(1);
+    for (const char *e : {"Generados;G", "No Generados;N", "Ambos;A"})
+        condicion->AddItem(QLatin1String(e));
     condicion->setValor(QStringLiteral("N"));
 
     const QString ruta =
         RutinasGenerales::LeoParametro(QString::fromLatin1(lado.parametro)).trimmed();
     c.setValor(QStringLiteral("TXTArchivo"),
                ruta.isEmpty() ? DirectorioEmpresaActual + QString::fromLatin1(lado.archivo) : ruta);
-    for (const auto &[nombre, largo] : {std::pair{"TXTTextoAsiento", 50}, {"TXTArchivo", 64}}) {
-        QWidget *campo = c.Control(QLatin1String(nombre));
-        campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QString(largo, u'x')) + 12);
-    }
+    CamposAsiento::MuestroEnteros(c);
 
     auto *numero = c.Control<EditTexto>(QStringLiteral("TXTNumeroAsiento"));
-    new DobleClic(*numero, [this] { ProponoNumero(); });
+    AlDobleClic(numero, [this] { ProponoNumero(); });
     connect(numero, &EditTexto::editingFinished, this, [this, numero] {
         if (numero->text().trimmed().isEmpty())
             ProponoNumero();
@@ -261,10 +228,9 @@ void FRMAsiento::CambioResumido()
 
 void FRMAsiento::ProponoNumero()
 {
-    auto *campo = Campos().Control<EditTexto>(QStringLiteral("TXTNumeroAsiento"));
-    const QString numero = RutinasPemrin::ProximoNumeroAsiento(
-        Campos().Valor(QStringLiteral("TXTFechaAsiento")).toDate(), m_prefijo);
-    campo->setText(numero.right(campo->maxLength()));
+    CamposAsiento::ProponoNumero(*Campos().Control<EditTexto>(QStringLiteral("TXTNumeroAsiento")),
+                                 Campos().Valor(QStringLiteral("TXTFechaAsiento")).toDate(),
+                                 m_prefijo);
 }
 
 void FRMAsiento::Examinar()

@@ -1,0 +1,38 @@
+#include "CamposAsiento.h"
+
+#include "ComboMultiColumna.h"
+#include "EditTexto.h"
+#include "RutinasPemrinAsientos.h"
+#include "TablaDeCampos.h"
+#include "TablasFilas.h"
+
+#include <utility>
+
+namespace CamposAsiento {
+
+void CargoFormatos(ComboMultiColumna &combo)
+{
+    combo.ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
+    combo.setColumnasVisibles(1);
+    for (const char *v : {"Versión 3.0 de Contabilidad;3", "Versión 5.0 de Contabilidad;5",
+                          "Versión 6.0/7.0 de Contabilidad;6"})
+        combo.AddItem(QString::fromUtf8(v));
+    combo.setValor(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")).left(1));
+    if (combo.ListIndex() < 0)
+        combo.setListIndex(2);
+}
+
+void ProponoNumero(EditTexto &campo, const QDate &fecha, const QString &prefijo)
+{
+    campo.setText(RutinasPemrin::ProximoNumeroAsiento(fecha, prefijo).right(campo.maxLength()));
+}
+
+void MuestroEnteros(Campos::Tabla &campos)
+{
+    for (const auto &[nombre, largo] : {std::pair{"TXTTextoAsiento", 50}, {"TXTArchivo", 64}}) {
+        QWidget *campo = campos.Control(QLatin1String(nombre));
+        campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QString(largo, u'x')) + 12);
+    }
+}
+
+} // namespace CamposAsiento
