@@ -33,7 +33,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Asiento de Ordenes de Importación");
 const QString kMarcoAsiento = QStringLiteral("Asiento");
-const QString kMarcoRenglones = QStringLiteral("Renglones");
 
 QString nombreArchivo(const QString &porDefecto)
 {
@@ -113,36 +112,11 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
                   .tipo = Tipo::Casilla,
                   .alLado = true,
                   .marco = kMarcoAsiento}},
-                {{.nombre = QStringLiteral("TXTCodigoRng"),
-                  .etiqueta = QStringLiteral("Có&digo"),
-                  .largo = 2,
-                  .marco = kMarcoRenglones},
-                 {.nombre = QStringLiteral("TXTSucRng"),
-                  .largo = 4,
-                  .alLado = true,
-                  .marco = kMarcoRenglones,
-                  .enCelda = true},
-                 {.nombre = QStringLiteral("TXTNumeroRng"),
-                  .etiqueta = QStringLiteral("&Número"),
-                  .largo = 8,
-                  .alLado = true,
-                  .marco = kMarcoRenglones}}});
+                CamposAsiento::CamposRenglones(QStringLiteral("Có&digo"),
+                                               QStringLiteral("&Número"))});
 
     Campos::Tabla &c = Campos();
-    const PeriodoArea &periodo = DatosGenerales.PeriodoImportaciones;
-    const std::pair<const char *, QDate PeriodoArea::*> periodos[] = {
-        {"TXTDesdeFecha", &PeriodoArea::AsientoDesde},
-        {"TXTHastaFecha", &PeriodoArea::AsientoHasta}};
-    for (const auto &[nombre, dato] : periodos) {
-        EditFecha &f = Fecha(QLatin1String(nombre));
-        f.setValor(periodo.*dato);
-        RutinasGenerales::PreparoFecha(
-            *this, f, m_cancelar, Dialogos::Icono::Exclamacion,
-            [dato = dato] { return DatosGenerales.PeriodoImportaciones.*dato; });
-    }
-    EditFecha &fechaAsiento = Fecha(QStringLiteral("TXTFechaAsiento"));
-    fechaAsiento.setValor(QDate::currentDate());
-    RutinasGenerales::PreparoFecha(*this, fechaAsiento, m_cancelar, Dialogos::Icono::Exclamacion);
+    CamposAsiento::PreparoFechas(*this, c, m_cancelar, DatosGenerales.PeriodoImportaciones);
 
     for (const char *par : {"COMDesdeEstado", "COMHastaEstado"})
         RutinasDorsel::CargoComboTablas(*c.Control<ComboMultiColumna>(QLatin1String(par)),
@@ -183,7 +157,7 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
 
     auto *resumido = c.Control<QCheckBox>(QStringLiteral("CHKResumido"));
     connect(resumido, &QCheckBox::clicked, this, [this] { CambioResumido(); });
-    c.Marco(kMarcoRenglones)->setEnabled(false);
+    c.Marco(CamposAsiento::kMarcoRenglones)->setEnabled(false);
     c.Control<QCheckBox>(QStringLiteral("CHKRenumera"))->setChecked(true);
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMAsientoImp::Aceptar);
@@ -192,7 +166,7 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
 void FRMAsientoImp::CambioResumido()
 {
     const bool resumido = Campos().Valor(QStringLiteral("CHKResumido")).toBool();
-    Campos().Marco(kMarcoRenglones)->setEnabled(resumido);
+    Campos().Marco(CamposAsiento::kMarcoRenglones)->setEnabled(resumido);
     Campos().Control<QCheckBox>(QStringLiteral("CHKRenumera"))->setChecked(!resumido);
 }
 

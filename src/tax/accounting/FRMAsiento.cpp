@@ -33,8 +33,6 @@ namespace {
 
 using ExportacionAsientos::Lado;
 
-const QString kMarcoRenglones = QStringLiteral("Renglones");
-
 struct Lados
 {
     const char *titulo;
@@ -83,80 +81,56 @@ FRMAsiento::FRMAsiento(QWidget *padre)
     using Campos::Tipo;
     const Lados lado = lados(m_lado);
     setWindowTitle(QString::fromUtf8(lado.titulo));
-    ArmoCampos({CamposPeriodo(),
-                {CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
-                 {.nombre = QStringLiteral("TXTFechaAsiento"),
-                  .etiqueta = QStringLiteral("F&echa"),
-                  .tipo = Tipo::Fecha},
-                 {.nombre = QStringLiteral("TXTNumeroAsiento"),
-                  .etiqueta = QStringLiteral("&Número"),
-                  .largo = std::max(0, 6 - int(m_prefijo.size())),
-                  .alLado = true},
-                 {.nombre = QStringLiteral("TXTTextoAsiento"),
-                  .etiqueta = QStringLiteral("&Texto"),
-                  .largo = 50,
-                  .celdas = 3},
-                 {.nombre = QStringLiteral("TXTArchivo"),
-                  .etiqueta = QStringLiteral("A&rchivo"),
-                  .celdas = 3},
-                 {.nombre = QStringLiteral("CMDExaminar"),
-                  .etiqueta = QStringLiteral("...."),
-                  .tipo = Tipo::Boton,
-                  .alLado = true},
-                 {.nombre = QStringLiteral("COMFormato"),
-                  .etiqueta = QStringLiteral("F&ormato"),
-                  .tipo = Tipo::Combo},
-                 {.nombre = QStringLiteral("COMCondicion"),
-                  .etiqueta = QStringLiteral("Cond&ición"),
-                  .tipo = Tipo::Combo,
-                  .alLado = true},
-                 {.nombre = QStringLiteral("CHK8888"),
-                  .etiqueta = QStringLiteral("&Incluir los Comprobantes con Sucursal 8888"),
-                  .tipo = Tipo::Casilla,
-                  .celdas = 3},
-                 {.nombre = QStringLiteral("CHKResumido"),
-                  .etiqueta = QStringLiteral("A&siento Resumido"),
-                  .tipo = Tipo::Casilla},
-                 {.nombre = QStringLiteral("CHKListaAsiento"),
-                  .etiqueta = QStringLiteral("&Listar Asiento"),
-                  .tipo = Tipo::Casilla,
-                  .alLado = true},
-                 {.nombre = QStringLiteral("CHKFechaAsiento"),
-                  .etiqueta = QStringLiteral("F&echa del Asiento"),
-                  .tipo = Tipo::Casilla},
-                 {.nombre = QStringLiteral("CHKRenumera"),
-                  .etiqueta = QStringLiteral("&Renumera"),
-                  .tipo = Tipo::Casilla,
-                  .alLado = true}},
-                {{.nombre = QStringLiteral("TXTCodigoRng"),
-                  .etiqueta = QStringLiteral("Códi&go"),
-                  .largo = 2,
-                  .marco = kMarcoRenglones},
-                 {.nombre = QStringLiteral("TXTSucRng"),
-                  .largo = 4,
-                  .alLado = true,
-                  .marco = kMarcoRenglones,
-                  .enCelda = true},
-                 {.nombre = QStringLiteral("TXTNumeroRng"),
-                  .etiqueta = QStringLiteral("Númer&o"),
-                  .largo = 8,
-                  .alLado = true,
-                  .marco = kMarcoRenglones}}});
+    ArmoCampos(
+        {CamposPeriodo(),
+         {CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
+          {.nombre = QStringLiteral("TXTFechaAsiento"),
+           .etiqueta = QStringLiteral("F&echa"),
+           .tipo = Tipo::Fecha},
+          {.nombre = QStringLiteral("TXTNumeroAsiento"),
+           .etiqueta = QStringLiteral("&Número"),
+           .largo = std::max(0, 6 - int(m_prefijo.size())),
+           .alLado = true},
+          {.nombre = QStringLiteral("TXTTextoAsiento"),
+           .etiqueta = QStringLiteral("&Texto"),
+           .largo = 50,
+           .celdas = 3},
+          {.nombre = QStringLiteral("TXTArchivo"),
+           .etiqueta = QStringLiteral("A&rchivo"),
+           .celdas = 3},
+          {.nombre = QStringLiteral("CMDExaminar"),
+           .etiqueta = QStringLiteral("...."),
+           .tipo = Tipo::Boton,
+           .alLado = true},
+          {.nombre = QStringLiteral("COMFormato"),
+           .etiqueta = QStringLiteral("F&ormato"),
+           .tipo = Tipo::Combo},
+          {.nombre = QStringLiteral("COMCondicion"),
+           .etiqueta = QStringLiteral("Cond&ición"),
+           .tipo = Tipo::Combo,
+           .alLado = true},
+          {.nombre = QStringLiteral("CHK8888"),
+           .etiqueta = QStringLiteral("&Incluir los Comprobantes con Sucursal 8888"),
+           .tipo = Tipo::Casilla,
+           .celdas = 3},
+          {.nombre = QStringLiteral("CHKResumido"),
+           .etiqueta = QStringLiteral("A&siento Resumido"),
+           .tipo = Tipo::Casilla},
+          {.nombre = QStringLiteral("CHKListaAsiento"),
+           .etiqueta = QStringLiteral("&Listar Asiento"),
+           .tipo = Tipo::Casilla,
+           .alLado = true},
+          {.nombre = QStringLiteral("CHKFechaAsiento"),
+           .etiqueta = QStringLiteral("F&echa del Asiento"),
+           .tipo = Tipo::Casilla},
+          {.nombre = QStringLiteral("CHKRenumera"),
+           .etiqueta = QStringLiteral("&Renumera"),
+           .tipo = Tipo::Casilla,
+           .alLado = true}},
+         CamposAsiento::CamposRenglones(QStringLiteral("Códi&go"), QStringLiteral("Númer&o"))});
 
     Campos::Tabla &c = Campos();
-    // The period starts at the side's last exported one, which an emptied date takes again.
-    const std::pair<const char *, QDate PeriodoArea::*> periodos[] = {
-        {"TXTDesdeFecha", &PeriodoArea::AsientoDesde},
-        {"TXTHastaFecha", &PeriodoArea::AsientoHasta}};
-    for (const auto &[nombre, dato] : periodos) {
-        EditFecha &f = Fecha(QLatin1String(nombre));
-        f.setValor(m_periodo.*dato);
-        RutinasGenerales::PreparoFecha(*this, f, m_cancelar, Dialogos::Icono::Exclamacion,
-                                       [this, dato = dato] { return m_periodo.*dato; });
-    }
-    EditFecha &fechaAsiento = Fecha(QStringLiteral("TXTFechaAsiento"));
-    fechaAsiento.setValor(QDate::currentDate());
-    RutinasGenerales::PreparoFecha(*this, fechaAsiento, m_cancelar, Dialogos::Icono::Exclamacion);
+    CamposAsiento::PreparoFechas(*this, c, m_cancelar, m_periodo);
 
     CodigosMovimiento::Cargo(*c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
                              QString::fromLatin1(lado.modo));
@@ -217,7 +191,7 @@ void FRMAsiento::CambioResumido()
 {
     Campos::Tabla &c = Campos();
     const bool resumido = c.Valor(QStringLiteral("CHKResumido")).toBool();
-    c.Marco(kMarcoRenglones)->setEnabled(resumido);
+    c.Marco(CamposAsiento::kMarcoRenglones)->setEnabled(resumido);
     auto *fecha = c.Control<QCheckBox>(QStringLiteral("CHKFechaAsiento"));
     if (resumido)
         fecha->setChecked(false);
