@@ -85,7 +85,7 @@ FRMAsiento::FRMAsiento(QWidget *padre)
         {CamposPeriodo(),
          {CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
           {.nombre = QStringLiteral("TXTFechaAsiento"),
-           .etiqueta = QStringLiteral("F&echa"),
+           .etiqueta = QStringLiteral("Fecha"),
            .tipo = Tipo::Fecha},
           {.nombre = QStringLiteral("TXTNumeroAsiento"),
            .etiqueta = QStringLiteral("&Número"),
