@@ -893,6 +893,59 @@ TEST_P(CorridaAsientosTest, ElListadoDeControl)
         << textoCorto.toStdString();
 }
 
+// A summarised supplier entry is listed once written, the user asked before each line: going
+// on lists it whole; giving up at the first line discards the listing, and the run ends there
+// with its file and period kept.
+TEST_P(CorridaAsientosTest, ElListadoDeUnResumenDeProveedores)
+{
+    compras();
+    CorridaAsientos::Pedido p = corrida();
+    p.asientoDirecto = false;
+    p.lectura = pedido(Lado::Proveedores, {QStringLiteral("FP"), QStringLiteral("CP")}, true);
+    const struct
+    {
+        const char *caso;
+        bool sigo;
+        bool listado;
+    } casos[] = {{"listed whole", true, true}, {"given up", false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(ruta);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI00151'"));
+        int preguntas = 0;
+        CorridaAsientos::Resultado resultado = CorridaAsientos::Resultado::Fallo;
+        bool impreso = false;
+        const auto salida = ListadoDePrueba::EnTexto(
+            carpeta.filePath(QStringLiteral("proveedores.txt")),
+            [&](RegistroListado &r) {
+                ListadoAsiento listado(
+                    r, CorridaAsientos::FormaListado(p, QStringLiteral("Todos")));
+                resultado = CorridaAsientos::Ejecuto(p, siempre(), &listado, [&] {
+                    ++preguntas;
+                    return c.sigo;
+                });
+                return true;
+            },
+            impreso);
+        EXPECT_EQ(resultado, CorridaAsientos::Resultado::Exito);
+        EXPECT_FALSE(registros().isEmpty());
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI00151")).mid(18, 16),
+                  QStringLiteral("2026030120260310"));
+        EXPECT_EQ(salida.has_value(), c.listado);
+        if (c.listado) {
+            const QString texto = CodePage::desdeWindows1252(*salida);
+            EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^(5101|2101|1105) ")),
+                      preguntas)
+                << texto.toStdString();
+            EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^FECHA: 260331   NUMERO: "
+                                                                    "V00001 ")),
+                      1);
+        } else {
+            EXPECT_EQ(preguntas, 1);
+        }
+    }
+}
+
 // The window of each side: caption, default file and codes by side, every code chosen, the
 // format of the stored row (6 when it is none of the three), and the side's period.
 TEST_P(CorridaAsientosTest, LaVentanaSeCargaPorLado)

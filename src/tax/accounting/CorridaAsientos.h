@@ -41,8 +41,11 @@ ListadoAsiento::Forma FormaListado(const Pedido &pedido, const QString &leyendaC
 
 // The run. `sigo` is asked before each document, allocation line and model row. `listado`, when
 // given, lists each line as it is written, then the totals; its last page asked for ends the
-// listing, not the run, while an output the user stopped or that failed cancels the run.
+// listing, not the run, while an output the user stopped or that failed cancels the run. A
+// summarised supplier entry is listed once written, `sigoListado` asked before each line: false
+// discards the listing and ends the run there with the entry file and the period kept.
 Resultado Ejecuto(const Pedido &pedido, const ExportacionAsientos::Sigo &sigo,
-                  ListadoAsiento *listado = nullptr);
+                  ListadoAsiento *listado = nullptr,
+                  const ExportacionAsientos::Sigo &sigoListado = {});
 
 } // namespace CorridaAsientos

@@ -303,13 +303,16 @@ void FRMAsiento::Aceptar()
     const QString leyenda = RutinasDorsel::ArmoLeyendaCodigos(
         *Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")));
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
-        const auto sigo = [&] {
-            return !cancelacionPedida() ||
-                   Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?"),
-                                    Dialogos::Icono::Pregunta, windowTitle(),
-                                    Dialogos::Botones::SiNo,
-                                    Dialogos::Respuesta::No) != Dialogos::Respuesta::Si;
+        const auto pregunto = [&](const QString &pregunta) {
+            return [&, pregunta] {
+                return !cancelacionPedida() ||
+                       Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, windowTitle(),
+                                        Dialogos::Botones::SiNo,
+                                        Dialogos::Respuesta::No) != Dialogos::Respuesta::Si;
+            };
         };
+        const ExportacionAsientos::Sigo sigo =
+            pregunto(QStringLiteral("Está seguro que desea cancelar el proceso ?"));
         if (!lista) {
             CorridaAsientos::Ejecuto(p, sigo);
             return;
@@ -321,6 +324,8 @@ void FRMAsiento::Aceptar()
         if (r.Cancelado)
             return;
         ListadoAsiento listado(r, CorridaAsientos::FormaListado(p, leyenda));
-        CorridaAsientos::Ejecuto(p, sigo, &listado);
+        CorridaAsientos::Ejecuto(
+            p, sigo, &listado,
+            pregunto(QStringLiteral("Está seguro que desea cancelar el listado ?")));
     });
 }
