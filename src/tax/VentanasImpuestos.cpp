@@ -1,5 +1,6 @@
 #include "VentanasImpuestos.h"
 
+#include "FRMAsiento.h"
 #include "FRMConsultaCtaCC.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
@@ -18,6 +19,8 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMRG1361(padre); });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
+    Ventanas::Registro(QStringLiteral("FRMAsiento"),
+                       [](QWidget *padre) -> QWidget * { return new FRMAsiento(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaCtaCC(padre); });
     Ventanas::Registro(

@@ -108,17 +108,20 @@ TEST(ModelosAsiento, MascarasDeLaCuenta)
         const char *cuenta;
         const char *codigo;
         const char *esperada;
+        bool stock = false; // a stock document, without a foreign party account
     };
     const Caso casos[] = {
-        {"4110&&", "FC", "4110FC"}, {"4110&", "FC", "4110C"}, {"41&&&", "NC", "41NCC"},
-        {"??1", "FC", "411"},       {"$$$$9", "FC", "13019"}, {"###", "FC", "130"},
-        {"%%%%", "FC", "5101"},     {"4110", "FC", "4110"},
+        {"4110&&", "FC", "4110FC"}, {"4110&", "FC", "4110C"},  {"41&&&", "NC", "41NCC"},
+        {"??1", "FC", "411"},       {"$$$$9", "FC", "13019"},  {"###", "FC", "130"},
+        {"%%%%", "FC", "5101"},     {"4110", "FC", "4110"},    {"1#3#", "RS", "1#3#", true},
+        {"$$#", "RS", "13#", true},
     };
     // The export's key: the document's identity (22), the side, then the account.
     const QString identidad = QStringLiteral("260115FCA0001 00000042") + QStringLiteral("D");
     for (const Caso &c : casos) {
         Documento d = documento();
         d.codigo = QString::fromLatin1(c.codigo);
+        d.propiaExtranjera = !c.stock;
         const QString clave =
             identidad + QString::fromLatin1(c.cuenta).leftJustified(12) + QString(24, ' ');
         const QString resultado = ConMascaras(clave, 23, d);

@@ -7,7 +7,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionPercepcionIIBBCABA",
     "FRMActualizacionRetencionIIBBBsAs",
     "FRMActualizacionRetencionIIBBCABA",
-    "FRMAsiento",
     "FRMCashFlow",
     "FRMClasificacionABC",
     "FRMListCostos",

@@ -363,7 +363,10 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     Sistema::reemplazoEditorDeTexto([&editados](const QString &a) { editados << a; });
     for (const auto &[nombre, item] : items) {
         const qsizetype editadosAntes = editados.size();
-        if (item->text() == editarConexion)
+        // The demo's voucher codes have no entry model: the entry export says its code list
+        // is empty.
+        const bool sinModelos = item->text() == QLatin1String("&Asiento Contable");
+        if (item->text() == editarConexion || sinModelos)
             dialogos.respondo(Dialogos::Respuesta::Aceptar);
         const int antes = modales;
         const QList<QWidget *> previas = sueltas();
@@ -389,7 +392,11 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
         EXPECT_TRUE(modales > antes || suelta || editados.size() > editadosAntes ||
                     !ventana->Area()->subWindowList().isEmpty())
             << nombre.toStdString() << ": no window opened";
-        const bool esperado = item->text() == editarConexion;
+        const bool esperado = item->text() == editarConexion || sinModelos;
+        if (sinModelos && !dialogos.mostrados().isEmpty())
+            EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+                QStringLiteral("No existen datos para la opción CODIGOS COMPROBANTES.")))
+                << nombre.toStdString();
         EXPECT_EQ(dialogos.mostrados().size(), esperado ? 1 : 0)
             << nombre.toStdString() << ": "
             << (dialogos.mostrados().isEmpty()

@@ -5,17 +5,32 @@
 #include "../common/EmpresaConImpuestos.h"
 #include "../purchasing/imports/RegistrosDeAsiento.h"
 #include "ConexionQueFalla.h"
+#include "CancelacionDePrueba.h"
+#include "CodePage.h"
+#include "ComboMultiColumna.h"
 #include "ContabilidadDePrueba.h"
 #include "CorridaAsientos.h"
 #include "DialogosDePrueba.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
+#include "EmpresaActual.h"
 #include "ExportacionAsientos.h"
+#include "FRMAsiento.h"
+#include "ListaDeSeleccion.h"
+#include "ListadoDePrueba.h"
+#include "NumerosYParametros.h"
 #include "PreguntaConAccion.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -793,6 +808,346 @@ TEST_P(CorridaAsientosTest, DetalladoEnLosFormatosAnteriores)
         ASSERT_EQ(CorridaAsientos::Ejecuto(p, siempre()), CorridaAsientos::Resultado::Exito);
         EXPECT_EQ(registros(formato), esperados) << formato;
     }
+}
+
+// The control listing on a text file: the run's heading lines on the first page, each written
+// line under its side's columns with its account's name, the totals and the trailer; a page
+// limit ends the listing while the export runs to its end.
+TEST_P(CorridaAsientosTest, ElListadoDeControl)
+{
+    m_contabilidad->Ejecuto(QStringLiteral("UPDATE CUENTAS SET NOMCUENTA = 'Deudores por Ventas' "
+                                           "WHERE NROCUENTA = '1301'"));
+    m_contabilidad->Ejecuto(QStringLiteral("DELETE FROM CUENTAS WHERE NROCUENTA = '4101'"));
+    CorridaAsientos::Pedido p = corrida();
+    p.asientoDirecto = false;
+    p.codigoRenglones = QStringLiteral("05");
+    p.numeroRenglones = QStringLiteral("00000077");
+    p.texto = QStringLiteral("Ventas de marzo");
+    bool impreso = false;
+    const auto salida = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("listado.txt")),
+        [&](RegistroListado &r) {
+            ListadoAsiento listado(r, CorridaAsientos::FormaListado(p, QStringLiteral("FC-NC")));
+            return CorridaAsientos::Ejecuto(p, siempre(), &listado) ==
+                   CorridaAsientos::Resultado::Exito;
+        },
+        impreso);
+    ASSERT_TRUE(salida);
+    ASSERT_TRUE(impreso) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    const QString texto = CodePage::desdeWindows1252(*salida);
+    QStringList lineas;
+    for (QString l : texto.split(QRegularExpression(QStringLiteral("\r?\n"))))
+        lineas << l.remove(QRegularExpression(QStringLiteral(" +$")));
+    const auto tiene = [&lineas](QString l) {
+        return lineas.contains(l.remove(QRegularExpression(QStringLiteral(" +$"))));
+    };
+    const auto blancos = [](int n) { return QString(n, QLatin1Char(' ')); };
+    const QString titulo = QStringLiteral("Asiento");
+    EXPECT_TRUE(tiene(blancos((132 - int(titulo.size())) / 2) + titulo)) << texto.toStdString();
+    EXPECT_TRUE(tiene(QStringLiteral("Desde-Hasta Fecha     : 01/03/2026 - 10/03/2026")));
+    EXPECT_TRUE(tiene(QStringLiteral("Codigos de Movimiento : FC-NC")));
+    // Account, its name in 27, cost centre and area (12 each), then the four amount columns.
+    const auto renglon = [&](const char *cuenta, const char *nombre, const char *debeML,
+                             const char *haberML, const char *debeME,
+                             const char *haberME) -> QString {
+        const auto cifra = [](const char *c) -> QString { return QString::fromLatin1(c).rightJustified(16); };
+        return QString::fromLatin1(cuenta).leftJustified(12) + QLatin1Char(' ') +
+               QString::fromLatin1(nombre).leftJustified(27) + QLatin1Char(' ') + QString(12, u' ') +
+               QLatin1Char(' ') + QString(12, u' ') + QLatin1Char(' ') + cifra(debeML) +
+               cifra(haberML) + cifra(debeME) + cifra(haberME);
+    };
+    const QString esperadas[] = {
+        renglon("1301", "Deudores por Ventas", "121,00", "", "12,10", ""),
+        renglon("2105", "Cuenta", "", "21,00", "", "2,10"),
+        renglon("4110", "Cuenta", "", "100,00", "", "10,00"),
+        renglon("2105", "Cuenta", "10,50", "", "1,05", ""),
+        renglon("4101", "INEXISTENTE", "50,00", "", "5,00", ""),
+        renglon("1301", "Deudores por Ventas", "", "60,50", "", "6,05"),
+        blancos(67) + QStringLiteral("================ =============== =============== "
+                                     "==============="),
+        blancos(67) + QStringLiteral("          181,50          181,50           18,15"
+                                     "           18,15"),
+        QStringLiteral("FECHA: 260310   NUMERO: V00002   CODIGO: 05   COMPROBANTE: 00000077"
+                       "    ARCHIVO: ") +
+            ruta,
+        QStringLiteral("TEXTO: Ventas de marzo")};
+    for (const QString &e : esperadas)
+        EXPECT_TRUE(tiene(e)) << e.toStdString() << "\n" << texto.toStdString();
+    EXPECT_EQ(registros().size(), 6);
+
+    // A listing of one page of 12 lines: the first lines listed, every record written.
+    QFile::remove(ruta);
+    const auto corta = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("corto.txt")),
+        [&](RegistroListado &r) {
+            ListadoAsiento listado(r, CorridaAsientos::FormaListado(p, QStringLiteral("FC-NC")));
+            return CorridaAsientos::Ejecuto(p, siempre(), &listado) ==
+                   CorridaAsientos::Resultado::Exito;
+        },
+        impreso, 14, 1);
+    EXPECT_TRUE(impreso) << "the page limit does not stop the export";
+    EXPECT_EQ(registros().size(), 6);
+    ASSERT_TRUE(corta);
+    const QString textoCorto = CodePage::desdeWindows1252(*corta);
+    EXPECT_LT(ListadoDePrueba::Cuento(textoCorto, QStringLiteral("^(1301|2105|4110|4101) ")), 6)
+        << textoCorto.toStdString();
+}
+
+// A summarised supplier entry is listed once written, the user asked before each line: going
+// on lists it whole; giving up at the first line discards the listing, and the run ends there
+// with its file and period kept.
+TEST_P(CorridaAsientosTest, ElListadoDeUnResumenDeProveedores)
+{
+    compras();
+    CorridaAsientos::Pedido p = corrida();
+    p.asientoDirecto = false;
+    p.lectura = pedido(Lado::Proveedores, {QStringLiteral("FP"), QStringLiteral("CP")}, true);
+    const struct
+    {
+        const char *caso;
+        bool sigo;
+        bool listado;
+    } casos[] = {{"listed whole", true, true}, {"given up", false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(ruta);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI00151'"));
+        int preguntas = 0;
+        CorridaAsientos::Resultado resultado = CorridaAsientos::Resultado::Fallo;
+        bool impreso = false;
+        const auto salida = ListadoDePrueba::EnTexto(
+            carpeta.filePath(QStringLiteral("proveedores.txt")),
+            [&](RegistroListado &r) {
+                ListadoAsiento listado(
+                    r, CorridaAsientos::FormaListado(p, QStringLiteral("Todos")));
+                resultado = CorridaAsientos::Ejecuto(p, siempre(), &listado, [&] {
+                    ++preguntas;
+                    return c.sigo;
+                });
+                return true;
+            },
+            impreso);
+        EXPECT_EQ(resultado, CorridaAsientos::Resultado::Exito);
+        EXPECT_FALSE(registros().isEmpty());
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI00151")).mid(18, 16),
+                  QStringLiteral("2026030120260310"));
+        EXPECT_EQ(salida.has_value(), c.listado);
+        if (c.listado) {
+            const QString texto = CodePage::desdeWindows1252(*salida);
+            EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^(5101|2101|1105) ")),
+                      preguntas)
+                << texto.toStdString();
+            EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^FECHA: 260331   NUMERO: "
+                                                                    "V00001 ")),
+                      1);
+        } else {
+            EXPECT_EQ(preguntas, 1);
+        }
+    }
+}
+
+// The window of each side: caption, default file and codes by side, every code chosen, the
+// format of the stored row (6 when it is none of the three), and the side's period.
+TEST_P(CorridaAsientosTest, LaVentanaSeCargaPorLado)
+{
+    DirectorioEmpresaActual = carpeta.path() + QLatin1Char('/');
+    DatosGenerales.PeriodoClientes.AsientoDesde = QDate(2026, 2, 1);
+    DatosGenerales.PeriodoClientes.AsientoHasta = QDate(2026, 2, 28);
+    DatosGenerales.PeriodoClientes.Incluye8888 = QStringLiteral("S");
+    const struct
+    {
+        const char *lado, *titulo, *archivo, *formato, *formatoEsperado;
+        QStringList codigos;
+    } casos[] = {
+        {"C", "Asiento Clientes", "ACVTAS.DAT", "5", "5",
+         {QStringLiteral("FC"), QStringLiteral("NC")}},
+        {"S", "Asiento Stock", "ACSTKS.DAT", "9", "6", {}},
+        {"P", "Asiento Proveedores", "ACPROV.DAT", "3", "3", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lado);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI00113'"));
+        filaTablas(QStringLiteral("SI00113"), QLatin1String(c.formato));
+        ParametroFormulario = QLatin1String(c.lado);
+        FRMAsiento v;
+        EXPECT_TRUE(ParametroFormulario.isEmpty());
+        EXPECT_EQ(v.windowTitle(), QLatin1String(c.titulo));
+        const CorridaAsientos::Pedido p = v.Pedido();
+        EXPECT_EQ(p.archivo, DirectorioEmpresaActual + QLatin1String(c.archivo));
+        EXPECT_EQ(p.formato, QByteArray(c.formatoEsperado).toInt());
+        EXPECT_EQ(p.lectura.codigos, c.codigos);
+        EXPECT_EQ(p.lectura.condicion, QLatin1Char('N'));
+        EXPECT_EQ(p.fechaAsiento, QDate::currentDate());
+        EXPECT_TRUE(p.renumera);
+        if (QLatin1String(c.lado) == QLatin1String("C")) {
+            EXPECT_EQ(p.lectura.desde, QDate(2026, 2, 1));
+            EXPECT_EQ(p.lectura.hasta, QDate(2026, 2, 28));
+            EXPECT_TRUE(p.lectura.incluyo8888);
+        }
+    }
+    // A path stored for the side is taken instead of the default.
+    filaTablas(QStringLiteral("SI00133"), QStringLiteral("/tmp/otra/VENTAS.DAT"));
+    ParametroFormulario = QStringLiteral("C");
+    FRMAsiento v;
+    EXPECT_EQ(v.Pedido().archivo, QStringLiteral("/tmp/otra/VENTAS.DAT"));
+    DirectorioEmpresaActual.clear();
+}
+
+// "Cond&ición" counts only in detailed direct runs of format 5 or 6; the summarised mode opens
+// its frame, takes the entry date's choice away and renumbering the other way.
+TEST_P(CorridaAsientosTest, LaVentanaHabilitaSegunFormatoYResumen)
+{
+    const struct
+    {
+        const char *directo, *formato;
+        bool resumido, condicion;
+    } casos[] = {{"S", "6", false, true}, {"S", "5", false, true}, {"S", "3", false, false},
+                 {"S", "6", true, false}, {"N", "6", false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.directo) + c.formato + (c.resumido ? "R" : "D"));
+        DatosGenerales.PeriodoFondos.AsientoDirecto = QLatin1String(c.directo);
+        ParametroFormulario = QStringLiteral("C");
+        FRMAsiento v;
+        v.show();
+        v.findChild<ComboMultiColumna *>(QStringLiteral("COMFormato"))
+            ->setValor(QLatin1String(c.formato));
+        auto *resumido = v.findChild<QCheckBox *>(QStringLiteral("CHKResumido"));
+        auto *fecha = v.findChild<QCheckBox *>(QStringLiteral("CHKFechaAsiento"));
+        fecha->setChecked(true);
+        if (c.resumido)
+            resumido->click();
+        EXPECT_EQ(v.findChild<QWidget *>(QStringLiteral("COMCondicion"))->isEnabled(),
+                  c.condicion);
+        QGroupBox *renglones = nullptr;
+        for (QGroupBox *g : v.findChildren<QGroupBox *>())
+            if (g->title() == QStringLiteral("Renglones"))
+                renglones = g;
+        ASSERT_NE(renglones, nullptr);
+        EXPECT_EQ(renglones->isEnabled(), c.resumido);
+        EXPECT_EQ(fecha->isEnabled(), !c.resumido);
+        EXPECT_EQ(fecha->isChecked(), !c.resumido);
+        EXPECT_EQ(v.findChild<QCheckBox *>(QStringLiteral("CHKRenumera"))->isChecked(),
+                  !c.resumido);
+    }
+}
+
+// Each check in its turn takes the focus to its field; no file, no path stored.
+TEST_P(CorridaAsientosTest, LosControlesDeLaVentanaEnOrden)
+{
+    DatosGenerales.PeriodoFondos.AsientoDirecto = QStringLiteral("S");
+    const struct
+    {
+        const char *caso;
+        std::function<void(FRMAsiento &)> cambio;
+        const char *foco;
+        const char *mensaje;
+    } casos[] = {
+        {"dates the wrong way",
+         [](FRMAsiento &v) {
+             v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))
+                 ->setValor(QDate(2026, 2, 1));
+             v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->clear();
+         },
+         "TXTHastaFecha", "La Fecha Hasta es Menor a la Desde."},
+        {"no number without renumbering",
+         [](FRMAsiento &v) {
+             v.findChild<QCheckBox *>(QStringLiteral("CHKRenumera"))->setChecked(false);
+             v.findChild<EditTexto *>(QStringLiteral("TXTNumeroAsiento"))->clear();
+         },
+         "TXTNumeroAsiento", nullptr},
+        {"no file", [](FRMAsiento &v) { v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->clear(); },
+         "TXTArchivo", nullptr},
+        {"a file of the program's own",
+         [this](FRMAsiento &v) {
+             v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))
+                 ->setText(carpeta.filePath(QStringLiteral("tmo7emp.DAT")));
+         },
+         "TXTArchivo", "El archivo no puede llamarce tmo7emp.DAT"},
+        {"generated ones again, declined",
+         [](FRMAsiento &v) {
+             v.findChild<ComboMultiColumna *>(QStringLiteral("COMCondicion"))
+                 ->setValor(QStringLiteral("A"));
+         },
+         "COMCondicion",
+         "Está seguro que desea volver a generar el asiento para los comprobantes ya "
+         "generados ?"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ParametroFormulario = QStringLiteral("C");
+        FRMAsiento v;
+        v.show();
+        v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 3, 1));
+        v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(kDia);
+        v.findChild<EditTexto *>(QStringLiteral("TXTNumeroAsiento"))->setText(QStringLiteral("1"));
+        v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->setText(ruta);
+        c.cambio(v);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::No);
+        v.Aceptar();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return v.findChild<QWidget *>(QLatin1String(c.foco))->hasFocus(); }));
+        if (c.mensaje)
+            EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.mensaje)});
+        else
+            EXPECT_TRUE(dialogos.textos().isEmpty());
+        EXPECT_EQ(archivo(), QByteArray("viejo"));
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI00133")), QStringLiteral("<no existe>"));
+        EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+    }
+}
+
+// "&Aceptar" in direct mode: the path stored, the entries written and imported, the documents
+// that wrote lines marked and the period stored; a cancel answered Yes during the run leaves
+// the old file and the settings as they were.
+TEST_P(CorridaAsientosTest, LaVentanaCorreYCancela)
+{
+    DatosGenerales.PeriodoFondos.AsientoDirecto = QStringLiteral("S");
+    DatosGenerales.PeriodoClientes.Prefijo = QStringLiteral("V");
+    DatosGenerales.PeriodoClientes.AsientoDesde = QDate(2026, 3, 1);
+    DatosGenerales.PeriodoClientes.AsientoHasta = kDia;
+    const auto preparo = [this](FRMAsiento &v) {
+        v.show();
+        v.findChild<EditTexto *>(QStringLiteral("TXTNumeroAsiento"))->setText(QStringLiteral("1"));
+        v.findChild<EditTexto *>(QStringLiteral("TXTArchivo"))->setText(ruta);
+        v.findChild<ComboMultiColumna *>(QStringLiteral("COMFormato"))
+            ->setValor(QStringLiteral("6"));
+    };
+    {
+        ParametroFormulario = QStringLiteral("C");
+        FRMAsiento v;
+        preparo(v);
+        const CancelacionAlEmpezar usuario(
+            *v.findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+            *v.findChild<QPushButton *>(QStringLiteral("CMDCancelar")));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        v.Aceptar();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled(); }));
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{QStringLiteral("Está seguro que desea cancelar el proceso ?")});
+        EXPECT_EQ(archivo(), QByteArray("viejo"));
+        EXPECT_TRUE(periodo().trimmed().isEmpty());
+        EXPECT_EQ(asientos(), 0);
+        EXPECT_TRUE(v.isVisible());
+    }
+    dialogos.olvido();
+    // The import, and then whether the accounting program takes the voucher codes it lacks.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ParametroFormulario = QStringLiteral("C");
+    FRMAsiento v;
+    preparo(v);
+    v.Aceptar();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled(); }));
+    EXPECT_EQ(registros().size(), 6) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(registros().value(0),
+              QStringLiteral("260310|V00001|1|D|1301|121.00|FC000100000001|Cliente Uno C1|"));
+    EXPECT_EQ(asientos(), 6);
+    EXPECT_EQ(marcados().size(), 3);
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI00133")).trimmed(), ruta);
+    EXPECT_EQ(periodo(), QStringLiteral("2026030120260310      N"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ExportacionAsientosTest);

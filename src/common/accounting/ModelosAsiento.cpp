@@ -160,8 +160,9 @@ std::optional<LineaModelo> LineaDeFila(const QString &funcion, const Documento &
 }
 
 // Every "?", "$", "#" and "%" of the account takes the character at its place in the sales,
-// own local, own foreign or purchase account; then "&&" becomes the voucher code and a "&"
-// left after it the code's last character.
+// own local, own foreign or purchase account ("#" only on a document that has a foreign party
+// account); then "&&" becomes the voucher code and a "&" left after it the code's last
+// character.
 QString ConMascaras(QString clave, int desde, const Documento &f)
 {
     const struct
@@ -175,7 +176,8 @@ QString ConMascaras(QString clave, int desde, const Documento &f)
     const QString &codigo = f.codigo;
     for (int i = 0; i < kLargoCuenta && desde + i < clave.size(); ++i)
         for (const auto &s : sustituciones)
-            if (clave[desde + i] == s.marca)
+            if (clave[desde + i] == s.marca &&
+                (s.marca != QLatin1Char('#') || f.propiaExtranjera))
                 clave[desde + i] = s.cuenta.leftJustified(kLargoCuenta)[i];
     const qsizetype doble = clave.indexOf(QStringLiteral("&&"));
     if (doble >= 0)

@@ -47,6 +47,7 @@ struct Documento
     bool extranjera = false; // the document's currency is not the local one
     double cotizacion = 0;
     CuentasPorMoneda propia, compra, venta, costo;
+    bool propiaExtranjera = true;    // false on stock documents: "#" masks stay as they are
     QString cuentaCondicion;         // the sale condition's account (installation GOPV)
     const Recordset *item = nullptr; // the item, with ARTICULO and UNIDADES, for price lists
     QString codigo;                  // the voucher code, for the "&" masks

@@ -3,7 +3,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "ListadoAsientoImportacion.h"
+#include "ListadoAsiento.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RegistroAsiento.h"
@@ -585,8 +585,13 @@ QString RangoOrdenes(const Parametros &p)
     return QStringLiteral("Desde-Hasta Orden  : ") + desde + QStringLiteral(" - ") + hasta;
 }
 
+ListadoAsiento::Forma FormaListado(const Parametros &p)
+{
+    return {.titulo = kTitulo, .rangoFechas = RangoFechas(p), .rangoCodigos = RangoOrdenes(p)};
+}
+
 Resumen GeneroAsiento(const Parametros &p, const std::function<bool()> &cancelo,
-                      ListadoAsientoImportacion *listado)
+                      ListadoAsiento *listado)
 {
     Resumen s;
     Renglones renglones;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListadoAsiento.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -10,7 +12,6 @@
 #include <functional>
 #include <vector>
 
-class ListadoAsientoImportacion;
 
 // The accounting entry of a selection of import orders for the outside accounting program:
 // every item valued (its FOB/CIF value, its computed and entered cost, its share of each expense
@@ -160,12 +161,14 @@ struct Resumen
 // the numbers as the run selects them.
 QString RangoFechas(const Parametros &p);
 QString RangoOrdenes(const Parametros &p);
+// The entry's listing: its title and those two lines.
+ListadoAsiento::Forma FormaListado(const Parametros &p);
 
 // The run on the company connection: `cancelo` is asked between orders and between format
 // lines (true: stop); `listado`, when given, prints each written line on its opened output. The
 // file is written whole and put in place only at the end.
 Resumen GeneroAsiento(const Parametros &p, const std::function<bool()> &cancelo,
-                      ListadoAsientoImportacion *listado);
+                      ListadoAsiento *listado);
 
 // The records the lines give in the version asked, as the run writes them; false (told) when a
 // value does not fit its field.

@@ -1,5 +1,6 @@
 #include "FRMAsientoImp.h"
 
+#include "CamposAsiento.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "CorridaEnLote.h"
@@ -10,21 +11,19 @@
 #include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "ListaOpciones.h"
-#include "ListadoAsientoImportacion.h"
+#include "ListadoAsiento.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
-#include "RutinasPemrinAsientos.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -34,34 +33,12 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Asiento de Ordenes de Importación");
 const QString kMarcoAsiento = QStringLiteral("Asiento");
-const QString kMarcoRenglones = QStringLiteral("Renglones");
 
 QString nombreArchivo(const QString &porDefecto)
 {
     const QString ruta = RutinasGenerales::LeoParametro(QStringLiteral("00141")).trimmed();
     return ruta.isEmpty() ? porDefecto : ruta;
 }
-
-// A double click on the field runs `accion`.
-class DobleClic final : public QObject
-{
-public:
-    DobleClic(QWidget &campo, std::function<void()> accion)
-        : QObject(&campo), m_accion(std::move(accion))
-    {
-        campo.installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() != QEvent::MouseButtonDblClick)
-            return false;
-        m_accion();
-        return true;
-    }
-
-private:
-    std::function<void()> m_accion;
-};
 
 } // namespace
 
@@ -135,36 +112,11 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
                   .tipo = Tipo::Casilla,
                   .alLado = true,
                   .marco = kMarcoAsiento}},
-                {{.nombre = QStringLiteral("TXTCodigoRng"),
-                  .etiqueta = QStringLiteral("Có&digo"),
-                  .largo = 2,
-                  .marco = kMarcoRenglones},
-                 {.nombre = QStringLiteral("TXTSucRng"),
-                  .largo = 4,
-                  .alLado = true,
-                  .marco = kMarcoRenglones,
-                  .enCelda = true},
-                 {.nombre = QStringLiteral("TXTNumeroRng"),
-                  .etiqueta = QStringLiteral("&Número"),
-                  .largo = 8,
-                  .alLado = true,
-                  .marco = kMarcoRenglones}}});
+                CamposAsiento::CamposRenglones(QStringLiteral("Có&digo"),
+                                               QStringLiteral("&Número"))});
 
     Campos::Tabla &c = Campos();
-    const PeriodoArea &periodo = DatosGenerales.PeriodoImportaciones;
-    const std::pair<const char *, QDate PeriodoArea::*> periodos[] = {
-        {"TXTDesdeFecha", &PeriodoArea::AsientoDesde},
-        {"TXTHastaFecha", &PeriodoArea::AsientoHasta}};
-    for (const auto &[nombre, dato] : periodos) {
-        EditFecha &f = Fecha(QLatin1String(nombre));
-        f.setValor(periodo.*dato);
-        RutinasGenerales::PreparoFecha(
-            *this, f, m_cancelar, Dialogos::Icono::Exclamacion,
-            [dato = dato] { return DatosGenerales.PeriodoImportaciones.*dato; });
-    }
-    EditFecha &fechaAsiento = Fecha(QStringLiteral("TXTFechaAsiento"));
-    fechaAsiento.setValor(QDate::currentDate());
-    RutinasGenerales::PreparoFecha(*this, fechaAsiento, m_cancelar, Dialogos::Icono::Exclamacion);
+    CamposAsiento::PreparoFechas(*this, c, m_cancelar, DatosGenerales.PeriodoImportaciones);
 
     for (const char *par : {"COMDesdeEstado", "COMHastaEstado"})
         RutinasDorsel::CargoComboTablas(*c.Control<ComboMultiColumna>(QLatin1String(par)),
@@ -179,23 +131,11 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
     LlenoOpciones(QStringLiteral("OPTCondicion"),
                   {QStringLiteral("Recepcionadas"), QStringLiteral("No Recepcionadas"),
                    QStringLiteral("Ambas")});
-    auto *version = c.Control<ComboMultiColumna>(QStringLiteral("COMFormato"));
-    version->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
-    version->setColumnasVisibles(1);
-    for (const char *v : {"Versión 3.0 de Contabilidad;3", "Versión 5.0 de Contabilidad;5",
-                          "Versión 6.0/7.0 de Contabilidad;6"})
-        version->AddItem(QString::fromUtf8(v));
-    version->setValor(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00113")).left(1));
-    if (version->ListIndex() < 0)
-        version->setListIndex(2);
+    CamposAsiento::CargoFormatos(*c.Control<ComboMultiColumna>(QStringLiteral("COMFormato")));
 
     c.setValor(QStringLiteral("TXTArchivo"),
                nombreArchivo(DirectorioEmpresaActual + QStringLiteral("ACIMPO.DAT")));
-    // The entry text and a path of the company's folder are seen whole.
-    for (const auto &[nombre, largo] : {std::pair{"TXTTextoAsiento", 50}, {"TXTArchivo", 64}}) {
-        QWidget *campo = c.Control(QLatin1String(nombre));
-        campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QString(largo, u'x')) + 12);
-    }
+    CamposAsiento::MuestroEnteros(c);
 
     auto *numero0 = c.Control<EditTexto>(QStringLiteral("TXTNumero0"));
     auto *numero1 = c.Control<EditTexto>(QStringLiteral("TXTNumero1"));
@@ -213,11 +153,11 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
                 RutinasGenerales::PasoSiguienteControl(this);
             }
         });
-    new DobleClic(*c.Control(QStringLiteral("TXTNumeroAsiento")), [this] { ProponoNumero(); });
+    AlDobleClic(c.Control(QStringLiteral("TXTNumeroAsiento")), [this] { ProponoNumero(); });
 
     auto *resumido = c.Control<QCheckBox>(QStringLiteral("CHKResumido"));
     connect(resumido, &QCheckBox::clicked, this, [this] { CambioResumido(); });
-    c.Marco(kMarcoRenglones)->setEnabled(false);
+    c.Marco(CamposAsiento::kMarcoRenglones)->setEnabled(false);
     c.Control<QCheckBox>(QStringLiteral("CHKRenumera"))->setChecked(true);
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMAsientoImp::Aceptar);
@@ -226,16 +166,15 @@ FRMAsientoImp::FRMAsientoImp(QWidget *padre)
 void FRMAsientoImp::CambioResumido()
 {
     const bool resumido = Campos().Valor(QStringLiteral("CHKResumido")).toBool();
-    Campos().Marco(kMarcoRenglones)->setEnabled(resumido);
+    Campos().Marco(CamposAsiento::kMarcoRenglones)->setEnabled(resumido);
     Campos().Control<QCheckBox>(QStringLiteral("CHKRenumera"))->setChecked(!resumido);
 }
 
 void FRMAsientoImp::ProponoNumero()
 {
-    auto *campo = Campos().Control<EditTexto>(QStringLiteral("TXTNumeroAsiento"));
-    const QString numero = RutinasPemrin::ProximoNumeroAsiento(
-        Campos().Valor(QStringLiteral("TXTFechaAsiento")).toDate(), m_prefijo);
-    campo->setText(numero.right(campo->maxLength()));
+    CamposAsiento::ProponoNumero(*Campos().Control<EditTexto>(QStringLiteral("TXTNumeroAsiento")),
+                                 Campos().Valor(QStringLiteral("TXTFechaAsiento")).toDate(),
+                                 m_prefijo);
 }
 
 AsientoImportacion::Parametros FRMAsientoImp::Pedido() const
@@ -326,8 +265,7 @@ void FRMAsientoImp::Aceptar()
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
             return;
-        ListadoAsientoImportacion listado(r, AsientoImportacion::RangoFechas(p),
-                                          AsientoImportacion::RangoOrdenes(p));
+        ListadoAsiento listado(r, AsientoImportacion::FormaListado(p));
         AsientoImportacion::GeneroAsiento(p, cancelo, &listado);
     });
 }

@@ -82,8 +82,12 @@ Linea lineaDe(const Renglon &r, int lado)
 class Corrida
 {
 public:
-    Corrida(const Pedido &p, const ExportacionAsientos::Sigo &sigo)
+    Corrida(const Pedido &p, const ExportacionAsientos::Sigo &sigo, ListadoAsiento *listado,
+            const ExportacionAsientos::Sigo &sigoListado)
         : m_p(p), m_lectura(p.lectura), m_lados(lados(p.lectura.lado)), m_sigo(sigo),
+          m_listado(listado), m_sigoListado(sigoListado),
+          // A summarised supplier entry is listed once it is written whole.
+          m_listoAlEscribir(!(p.lectura.lado == Lado::Proveedores && p.lectura.resumido)),
           m_archivos(p.lectura.titulo), m_numero(p.numero)
     {
         // The generated condition applies only when the entries go into the accounting
@@ -93,6 +97,8 @@ public:
     }
 
     Resultado ejecuto();
+    // The listing was given up before its end: what it printed is discarded.
+    bool ListadoAbandonado() const { return m_listadoAbandonado; }
 
 private:
     bool directo() const { return m_p.asientoDirecto && m_p.formato > 4; }
@@ -110,6 +116,9 @@ private:
     bool escriboProveedor(const ComprobanteProveedor &c, Renglon r, const QString &concepto,
                           bool primera);
     bool escriboAsientos(std::vector<Renglon> &lineas, int lado, bool abierto);
+    bool escribo(const Encabezado &e, const Linea &l);
+    bool listo(const Encabezado &e, const Linea &l);
+    bool listoTabla(const std::vector<Renglon> &lineas, int lado);
     bool importo();
     bool guardoArchivo();
     bool guardoPeriodo();
@@ -118,6 +127,13 @@ private:
     ExportacionAsientos::Pedido m_lectura;
     const Lados m_lados;
     const ExportacionAsientos::Sigo &m_sigo;
+    ListadoAsiento *m_listado;
+    const ExportacionAsientos::Sigo &m_sigoListado;
+    const bool m_listoAlEscribir;
+    bool m_listadoAbandonado = false;
+    // The entry of the last line written, for the listing's trailer.
+    QDate m_fechaUltimo;
+    QString m_numeroUltimo;
     // The file is opened (its name checked) before anything is read, and written whole from
     // the buffer, which the import also reads, at the end.
     ArchivosDeSalida m_archivos;
@@ -192,7 +208,49 @@ bool Corrida::escriboProveedor(const ComprobanteProveedor &c, Renglon r, const Q
         if (!m_escritor->Empiezo(e))
             return false;
     }
-    return m_escritor->Escribo(l);
+    return escribo(e, l);
+}
+
+// The line written and, but in a summarised supplier run, listed.
+bool Corrida::escribo(const Encabezado &e, const Linea &l)
+{
+    if (!m_escritor->Escribo(l))
+        return false;
+    m_fechaUltimo = e.fecha;
+    m_numeroUltimo = e.numero;
+    return !m_listoAlEscribir || listo(e, l);
+}
+
+// The last page asked for ends the listing alone; an output stopped or failed cancels the run.
+bool Corrida::listo(const Encabezado &e, const Linea &l)
+{
+    if (!m_listado || m_listado->UltimaHoja() ||
+        m_listado->Imprimo({l.cuenta, l.centro, l.area, l.lado, l.local, l.extranjera, e.fecha,
+                            e.numero, l.codigo, l.comprobante, l.concepto}) ||
+        m_listado->UltimaHoja())
+        return true;
+    m_cancelado = true;
+    return false;
+}
+
+// The written entry's lines listed in key order, the user asked before each whether to go on:
+// false when the listing was given up (the records stand) or its output stopped.
+bool Corrida::listoTabla(const std::vector<Renglon> &lineas, int lado)
+{
+    for (const Renglon &r : lineas) {
+        if (r.ml == 0 && r.me == 0)
+            continue;
+        if (m_sigoListado && !m_sigoListado()) {
+            m_listadoAbandonado = true;
+            return false;
+        }
+        Linea l = lineaDe(r, lado);
+        Encabezado e = encabezado(m_p.fechaAsiento);
+        referencia(e, l, {}, {}, {}, {});
+        if (!listo(e, l))
+            return false;
+    }
+    return true;
 }
 
 // The closed lines written as entries: one for a summarised run, else one per document
@@ -227,7 +285,7 @@ bool Corrida::escriboAsientos(std::vector<Renglon> &lineas, int lado, bool abier
                 return false;
             abierto = true;
         }
-        if (!m_escritor->Escribo(l))
+        if (!escribo(e, l))
             return false;
     }
     return true;
@@ -311,10 +369,19 @@ Resultado Corrida::ejecuto()
                 return Resultado::Fallo;
         }
         if (!escriboAsientos(lineas, lado, cabecera))
-            return Resultado::Fallo;
+            return m_cancelado ? Resultado::Cancelado : Resultado::Fallo;
     }
     if (m_escritor->Registros() == 0)
         return Resultado::Fallo;
+    if (!m_listoAlEscribir && m_listado && !listoTabla(lineas, lado)) {
+        if (!m_listadoAbandonado)
+            return Resultado::Cancelado;
+        // Given up, the listing ends the run with the entry written as it stands.
+        return guardoArchivo() && guardoPeriodo() ? Resultado::Exito : Resultado::Fallo;
+    }
+    if (m_listado && m_listado->Impreso())
+        m_listado->Totales({m_fechaUltimo, m_numeroUltimo, m_p.codigoRenglones,
+                            m_p.numeroRenglones, m_p.archivo, m_p.texto});
 
     if (!CierreAsientos::Balancea(lineas, lado))
         Dialogos::MsgBox(m_p.lectura.resumido ? QStringLiteral("Asiento NO Balancea")
@@ -342,10 +409,31 @@ Resultado Corrida::ejecuto()
 
 } // namespace
 
-Resultado Ejecuto(const Pedido &pedido, const ExportacionAsientos::Sigo &sigo)
+ListadoAsiento::Forma FormaListado(const Pedido &pedido, const QString &leyendaCodigos)
 {
-    Corrida corrida(pedido, sigo);
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const ExportacionAsientos::Pedido &l = pedido.lectura;
+    const bool proveedores = l.lado == Lado::Proveedores;
+    return {.titulo = l.titulo,
+            .rangoFechas = QStringLiteral("Desde-Hasta Fecha     : ") + l.desde.toString(formato) +
+                           QStringLiteral(" - ") + l.hasta.toString(formato),
+            .rangoCodigos = QStringLiteral("Codigos de Movimiento : ") + leyendaCodigos,
+            .largoNombre = 27,
+            .largoNombreCentro = 30,
+            .celdaTotal = proveedores ? 9 : 8,
+            // Supplier lines are added as they come; the others' totals are rounded.
+            .redondeo = !proveedores};
+}
+
+Resultado Ejecuto(const Pedido &pedido, const ExportacionAsientos::Sigo &sigo,
+                  ListadoAsiento *listado, const ExportacionAsientos::Sigo &sigoListado)
+{
+    Corrida corrida(pedido, sigo, listado, sigoListado);
     const Resultado r = corrida.ejecuto();
+    // What was listed stands unless the run was cancelled, the import refused included.
+    if (listado)
+        listado->Termino(r != Resultado::Cancelado && !corrida.ListadoAbandonado() &&
+                         listado->Impreso());
     // The format chosen is kept whatever the outcome.
     graboPosiciones(QStringLiteral("SI00113"), {{1, QString::number(pedido.formato)}});
     return r;

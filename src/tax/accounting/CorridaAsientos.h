@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExportacionAsientos.h"
+#include "ListadoAsiento.h"
 
 #include <QDate>
 #include <QString>
@@ -35,7 +36,16 @@ enum class Resultado {
     Cancelado // the caller said stop
 };
 
-// The run. `sigo` is asked before each document, allocation line and model row.
-Resultado Ejecuto(const Pedido &pedido, const ExportacionAsientos::Sigo &sigo);
+// The control listing of a run: its title, its two heading lines and the side's totals.
+ListadoAsiento::Forma FormaListado(const Pedido &pedido, const QString &leyendaCodigos);
+
+// The run. `sigo` is asked before each document, allocation line and model row. `listado`, when
+// given, lists each line as it is written, then the totals; its last page asked for ends the
+// listing, not the run, while an output the user stopped or that failed cancels the run. A
+// summarised supplier entry is listed once written, `sigoListado` asked before each line: false
+// discards the listing and ends the run there with the entry file and the period kept.
+Resultado Ejecuto(const Pedido &pedido, const ExportacionAsientos::Sigo &sigo,
+                  ListadoAsiento *listado = nullptr,
+                  const ExportacionAsientos::Sigo &sigoListado = {});
 
 } // namespace CorridaAsientos

@@ -392,6 +392,7 @@ bool Lectura::leoItems(bool clientes)
                 cuenta.cuenta = rst.Texto(QStringLiteral("ARTICULO")).trimmed();
             // Stock documents have no foreign party account.
             d.propia = {cuenta, CuentaImputacion{}};
+            d.propiaExtranjera = false;
         }
         d.compra = cuentasArticulo(rst, "IMPCOMPRA", "CCCOMPRA", "ANCOMPRA");
         d.venta = cuentasArticulo(rst, "IMPVENTA", "CCVENTAS", "ANVENTAS");

@@ -13,7 +13,7 @@
 #include "DatosGeneralesDePrueba.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
-#include "ListadoAsientoImportacion.h"
+#include "ListadoAsiento.h"
 #include "ListadoDePrueba.h"
 #include "RegistroAsiento.h"
 #include "RegistrosDeAsiento.h"
@@ -691,11 +691,12 @@ TEST_P(AsientoImportacionPrueba, ElListadoDelAsiento)
     const auto salida = ListadoDePrueba::EnTexto(
         base->carpeta() + QStringLiteral("listado.txt"),
         [&](RegistroListado &r) {
-            ListadoAsientoImportacion listado(
-                r, QStringLiteral("Desde-Hasta Fecha  : 01/03/2026 - 31/03/2026"),
-                QStringLiteral("Desde-Hasta Orden  : 00000000 - 00000009"));
             Parametros p = pedido(6, true);
             p.hastaNumero = QStringLiteral("9");
+            ListadoAsiento::Forma forma = FormaListado(p);
+            forma.rangoFechas = QStringLiteral("Desde-Hasta Fecha  : 01/03/2026 - 31/03/2026");
+            forma.rangoCodigos = QStringLiteral("Desde-Hasta Orden  : 00000000 - 00000009");
+            ListadoAsiento listado(r, forma);
             return GeneroAsiento(p, {}, &listado).resultado == Resultado::Escrito;
         },
         impreso, 16);
@@ -748,7 +749,7 @@ TEST_P(AsientoImportacionPrueba, ElAsientoEnElLibroDeCalculo)
         base->carpeta() + QStringLiteral("asiento.xlsx"), dialogos,
         [this](RegistroListado &r) {
             Parametros p = pedido(6, true);
-            ListadoAsientoImportacion listado(r, RangoFechas(p), RangoOrdenes(p));
+            ListadoAsiento listado(r, FormaListado(p));
             return GeneroAsiento(p, {}, &listado).resultado == Resultado::Escrito;
         },
         16);
@@ -815,8 +816,12 @@ TEST_P(AsientoImportacionPrueba, UnListadoQueTerminaAntesNoDejaArchivo)
     ListadoDePrueba::EnTexto(
         base->carpeta() + QStringLiteral("listado.txt"),
         [&](RegistroListado &r) {
-            ListadoAsientoImportacion listado(r, QStringLiteral("F"), QStringLiteral("O"));
-            resultado = GeneroAsiento(pedido(6, false), {}, &listado).resultado;
+            const Parametros p = pedido(6, false);
+            ListadoAsiento::Forma forma = FormaListado(p);
+            forma.rangoFechas = QStringLiteral("F");
+            forma.rangoCodigos = QStringLiteral("O");
+            ListadoAsiento listado(r, forma);
+            resultado = GeneroAsiento(p, {}, &listado).resultado;
             return true;
         },
         impreso, 12, 1);

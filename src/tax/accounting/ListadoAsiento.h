@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AsientoImportacion.h"
 #include "PaginasListado.h"
 
 #include <QDate>
@@ -8,12 +7,22 @@
 
 struct RegistroListado;
 
-// The listing of an import accounting entry, printed line by line as the run writes its records:
+// The control listing of an accounting entry, printed line by line as a run writes its records:
 // each line's account with its name, cost centre, area and amounts in the debit or credit columns
 // of both currencies (with the spreadsheet's 19 cells), then the totals and the entry's trailer.
-class ListadoAsientoImportacion final
+// The import orders' entry and the entry export share it, each with its own form.
+class ListadoAsiento final
 {
 public:
+    struct Forma
+    {
+        QString titulo;
+        QString rangoFechas, rangoCodigos; // the two heading lines of the first page
+        int largoNombre = 26;              // the account's name on the printed line
+        int largoNombreCentro = 14;        // the cost centre's name in its cell
+        int celdaTotal = 8;                // the cell that says "TOTAL" on the totals row
+        bool redondeo = true;              // the totals rounded as they grow
+    };
     struct Linea
     {
         QString cuenta, ccosto, anegocio, lado;
@@ -27,22 +36,24 @@ public:
         QString asiento, codigo, comprobante, archivo, texto;
     };
 
-    // `rangoFechas` and `rangoOrdenes` are the two range lines of the first page.
-    ListadoAsientoImportacion(RegistroListado &r, QString rangoFechas, QString rangoOrdenes);
+    ListadoAsiento(RegistroListado &r, Forma forma);
 
     // The line printed (one without amounts is skipped); false when the listing ends there: the
     // last page asked for was printed, or the output was stopped or failed.
     bool Imprimo(const Linea &l);
     void Totales(const Pie &pie);
     bool Impreso() const { return m_pag.impreso(); }
+    // The listing ended at the last page asked for, not stopped nor failed.
+    bool UltimaHoja() const { return m_pag.ultimaHoja(); }
     // The listing closed: kept when `bien`, else discarded.
     void Termino(bool bien);
 
 private:
     void encabezado(bool primeraHoja);
+    void sumo(double &suma, double importe, bool local) const;
 
     RegistroListado &m_r;
+    Forma m_forma;
     PaginasListado m_pag;
-    QString m_rangoFechas, m_rangoOrdenes;
-    AsientoImportacion::Sumas m_sumas;
+    double m_debeML = 0, m_haberML = 0, m_debeME = 0, m_haberME = 0;
 };

@@ -7,7 +7,7 @@
 
 class ListaDeSeleccion;
 
-// The voucher-code list of the supplier listings: a multi-select list of the voucher codes a
+// The voucher-code list of the listings and runs: a multi-select list of the voucher codes a
 // filter mode of the coded table keeps, every one chosen when filled; a right click chooses all
 // or none, as the first code is not.
 namespace CodigosMovimiento {

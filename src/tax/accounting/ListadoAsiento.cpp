@@ -1,7 +1,8 @@
-#include "ListadoAsientoImportacion.h"
+#include "ListadoAsiento.h"
 
 #include "DatosGenerales.h"
 #include "RegistroListado.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablasFilas.h"
@@ -10,14 +11,14 @@ namespace {
 
 using RutinasPemrin::CompletoEspacios;
 
-constexpr int kCeldasAsientoImp = 19;
+constexpr int kCeldas = 19;
 
-QString cifraAsientoImp(double valor, bool local)
+QString cifra(double valor, bool local)
 {
     return RutinasImpresion::FormateoImporte(local ? DatosGenerales.DecimalImporte : 2, valor, 16);
 }
 
-QString numeroCeldaAsientoImp(double valor, bool local)
+QString numeroCelda(double valor, bool local)
 {
     return QStringLiteral("#") +
            QString::number(valor, 'f', local ? DatosGenerales.DecimalImporte : 2);
@@ -25,32 +26,30 @@ QString numeroCeldaAsientoImp(double valor, bool local)
 
 } // namespace
 
-ListadoAsientoImportacion::ListadoAsientoImportacion(RegistroListado &r, QString rangoFechas,
-                                                     QString rangoOrdenes)
-    : m_r(r), m_pag(r, QStringLiteral("Asiento de Ordenes de Importación"),
-                    [this](bool primeraHoja) { encabezado(primeraHoja); }),
-      m_rangoFechas(std::move(rangoFechas)), m_rangoOrdenes(std::move(rangoOrdenes))
+ListadoAsiento::ListadoAsiento(RegistroListado &r, Forma forma)
+    : m_r(r), m_forma(std::move(forma)),
+      m_pag(r, m_forma.titulo, [this](bool primeraHoja) { encabezado(primeraHoja); })
 {
-    CeldasListado.assign(kCeldasAsientoImp + 1, QString());
+    CeldasListado.assign(kCeldas + 1, QString());
 }
 
-void ListadoAsientoImportacion::encabezado(bool primeraHoja)
+void ListadoAsiento::encabezado(bool primeraHoja)
 {
     if (primeraHoja) {
-        m_pag.linea(m_rangoFechas);
-        m_pag.linea(m_rangoOrdenes);
+        m_pag.linea(m_forma.rangoFechas);
+        m_pag.linea(m_forma.rangoCodigos);
     }
     const QString raya(131, QLatin1Char('-'));
     m_pag.linea(raya);
     m_pag.linea(QString(68, QLatin1Char(' ')) +
                 QStringLiteral("--------- Moneda Local -------- ------ Moneda Extanjera -------"));
     if (primeraHoja) {
-        const char *const titulos[kCeldasAsientoImp] = {
+        const char *const titulos[kCeldas] = {
             "Fecha",         "Numero",       "Texto",        "Cuenta",       "Descripcion",
             "Centro Costos", "Descripcion",  "Area Negocio", "Descripcion",  "D/H",
             "Importe M.L.",  "Importe M.E.", "Debito M.L.",  "Credito M.L.", "Debito M.E.",
             "Credito M.E.",  "Codigo",       "Numero",       "Concepto"};
-        for (int c = 0; c < kCeldasAsientoImp; ++c)
+        for (int c = 0; c < kCeldas; ++c)
             CeldasListado[std::size_t(c + 1)] = QString::fromLatin1(titulos[c]);
     }
     m_pag.linea(QStringLiteral("Cuenta       Descripcion                 Costos       Area Negocio"
@@ -59,7 +58,7 @@ void ListadoAsientoImportacion::encabezado(bool primeraHoja)
     m_pag.linea(raya);
 }
 
-bool ListadoAsientoImportacion::Imprimo(const Linea &l)
+bool ListadoAsiento::Imprimo(const Linea &l)
 {
     if (l.local == 0 && l.extranjero == 0)
         return true;
@@ -70,10 +69,10 @@ bool ListadoAsientoImportacion::Imprimo(const Linea &l)
     const bool debe = l.lado == QLatin1String("D");
     const QString sp(1, QLatin1Char(' '));
     const QString blanco(16, QLatin1Char(' '));
-    const QString local = cifraAsientoImp(l.local, true);
-    const QString extranjero = cifraAsientoImp(l.extranjero, false);
+    const QString local = cifra(l.local, true);
+    const QString extranjero = cifra(l.extranjero, false);
     const QString linea = CompletoEspacios(l.cuenta, 12) + sp +
-                          CompletoEspacios(nombre.left(26), 27) + sp +
+                          CompletoEspacios(nombre.left(m_forma.largoNombre), 27) + sp +
                           CompletoEspacios(l.ccosto, 12) + sp + CompletoEspacios(l.anegocio, 12) +
                           sp + (debe ? local : blanco) + (debe ? blanco : local) +
                           (debe ? extranjero : blanco) + (debe ? blanco : extranjero);
@@ -83,46 +82,54 @@ bool ListadoAsientoImportacion::Imprimo(const Linea &l)
     QString area = l.anegocio.trimmed(), nombreArea;
     if (!area.isEmpty())
         RutinasSarvel::LeoAreaNegocio(area, nombreArea, false);
-    const QString cero = numeroCeldaAsientoImp(0, true), ceroME = numeroCeldaAsientoImp(0, false);
-    const QString celdas[kCeldasAsientoImp] = {
+    const QString cero = numeroCelda(0, true), ceroME = numeroCelda(0, false);
+    const QString celdas[kCeldas] = {
         QStringLiteral("$") + l.fecha.toString(QStringLiteral("yyMMdd")),
         QStringLiteral("$") + l.asiento,
         QStringLiteral("$") + l.texto,
         QStringLiteral("$") + l.cuenta.trimmed(),
         QStringLiteral("$") + nombre.trimmed(),
         QStringLiteral("$") + l.ccosto.trimmed(),
-        QStringLiteral("$") + nombreCentro.trimmed().left(14),
+        QStringLiteral("$") + nombreCentro.trimmed().left(m_forma.largoNombreCentro),
         QStringLiteral("$") + l.anegocio.trimmed(),
         QStringLiteral("$") + nombreArea.trimmed().left(30),
         QStringLiteral("$") + l.lado,
-        numeroCeldaAsientoImp(std::abs(l.local), true),
-        numeroCeldaAsientoImp(std::abs(l.extranjero), false),
-        debe ? numeroCeldaAsientoImp(l.local, true) : cero,
-        debe ? cero : numeroCeldaAsientoImp(l.local, true),
-        debe ? numeroCeldaAsientoImp(l.extranjero, false) : ceroME,
-        debe ? ceroME : numeroCeldaAsientoImp(l.extranjero, false),
+        numeroCelda(std::abs(l.local), true),
+        numeroCelda(std::abs(l.extranjero), false),
+        debe ? numeroCelda(l.local, true) : cero,
+        debe ? cero : numeroCelda(l.local, true),
+        debe ? numeroCelda(l.extranjero, false) : ceroME,
+        debe ? ceroME : numeroCelda(l.extranjero, false),
         QStringLiteral("$") + l.codigo,
         QStringLiteral("$") + l.numero,
         QStringLiteral("$") + l.texto};
-    for (int c = 0; c < kCeldasAsientoImp; ++c)
+    for (int c = 0; c < kCeldas; ++c)
         CeldasListado[std::size_t(c + 1)] = celdas[c];
-    m_sumas.Sumo(l.lado, l.local, l.extranjero);
+    sumo(debe ? m_debeML : m_haberML, l.local, true);
+    sumo(debe ? m_debeME : m_haberME, l.extranjero, false);
     return m_pag.linea(linea);
 }
 
-void ListadoAsientoImportacion::Totales(const Pie &pie)
+void ListadoAsiento::sumo(double &suma, double importe, bool local) const
+{
+    suma += importe;
+    if (m_forma.redondeo)
+        suma = local ? RutinasGenerales::RedondeoImportes(suma)
+                     : RutinasGenerales::RedondeoDosDecimales(suma);
+}
+
+void ListadoAsiento::Totales(const Pie &pie)
 {
     const QString margen(67, QLatin1Char(' '));
     m_pag.linea(margen +
                 QStringLiteral("================ =============== =============== ==============="));
-    CeldasListado[8] = QStringLiteral("$TOTAL");
-    CeldasListado[13] = numeroCeldaAsientoImp(m_sumas.debeML, true);
-    CeldasListado[14] = numeroCeldaAsientoImp(m_sumas.haberML, true);
-    CeldasListado[15] = numeroCeldaAsientoImp(m_sumas.debeME, false);
-    CeldasListado[16] = numeroCeldaAsientoImp(m_sumas.haberME, false);
-    m_pag.linea(margen + cifraAsientoImp(m_sumas.debeML, true) +
-                cifraAsientoImp(m_sumas.haberML, true) + cifraAsientoImp(m_sumas.debeME, false) +
-                cifraAsientoImp(m_sumas.haberME, false));
+    CeldasListado[std::size_t(m_forma.celdaTotal)] = QStringLiteral("$TOTAL");
+    CeldasListado[13] = numeroCelda(m_debeML, true);
+    CeldasListado[14] = numeroCelda(m_haberML, true);
+    CeldasListado[15] = numeroCelda(m_debeME, false);
+    CeldasListado[16] = numeroCelda(m_haberME, false);
+    m_pag.linea(margen + cifra(m_debeML, true) + cifra(m_haberML, true) + cifra(m_debeME, false) +
+                cifra(m_haberME, false));
     m_pag.linea(QString());
     m_pag.linea(QStringLiteral("FECHA: ") + pie.fecha.toString(QStringLiteral("yyMMdd")) +
                 QStringLiteral("   NUMERO: ") + pie.asiento + QStringLiteral("   CODIGO: ") +
@@ -131,7 +138,7 @@ void ListadoAsientoImportacion::Totales(const Pie &pie)
     m_pag.linea(QStringLiteral("TEXTO: ") + pie.texto);
 }
 
-void ListadoAsientoImportacion::Termino(bool bien)
+void ListadoAsiento::Termino(bool bien)
 {
     PaginasListado::Termino(m_r, bien);
 }
