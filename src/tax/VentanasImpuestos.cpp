@@ -3,6 +3,7 @@
 #include "FRMConsultaCtaCC.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
+#include "FRMSoporteMagnetico.h"
 #include "FRMSoporteMagneticoResumen.h"
 #include "Ventanas.h"
 #include "VentanasCITI.h"
@@ -22,6 +23,8 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMPercepcionIIBBConfirma"),
         [](QWidget *padre) -> QWidget * { return new FRMPercepcionIIBBConfirma(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSoporteMagnetico"),
+                       [](QWidget *padre) -> QWidget * { return new FRMSoporteMagnetico(padre); });
     Ventanas::Registro(
         QStringLiteral("FRMSoporteMagneticoResumen"),
         [](QWidget *padre) -> QWidget * { return new FRMSoporteMagneticoResumen(padre); });

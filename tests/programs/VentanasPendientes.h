@@ -33,7 +33,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMSIFERE",
     "FRMSIRCAR",
     "FRMSoporteLibroVentasCompras",
-    "FRMSoporteMagnetico",
     "FRMSoporteMagneticoClt",
     "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
