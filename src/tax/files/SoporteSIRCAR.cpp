@@ -29,16 +29,6 @@ double redondeo(double valor)
     return RutinasGenerales::RedondeoDecimales(valor, 2);
 }
 
-// The kinds of purchase vouchers report as the sales kind they mirror.
-QString claseDeVenta(const QString &clase)
-{
-    static const QHash<QString, QString> kClases{
-        {QStringLiteral("FP"), QStringLiteral("FC")}, {QStringLiteral("DP"), QStringLiteral("ND")},
-        {QStringLiteral("CP"), QStringLiteral("NC")}, {QStringLiteral("RF"), QStringLiteral("RC")},
-        {QStringLiteral("FF"), QStringLiteral("FC")}, {QStringLiteral("FN"), QStringLiteral("NC")}};
-    return kClases.value(clase, clase);
-}
-
 QString descripcionDe(const QString &tipo)
 {
     return tipo == u"A"   ? QStringLiteral("Determinativo de Percepciones Provincia ")
@@ -161,7 +151,7 @@ bool Corrida::leo(const Recordset &rst, Fila &f) const
     const QString funcion = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + f.codigo);
     if (funcion.isEmpty())
         return false;
-    f.clase = claseDeVenta(funcion.mid(15, 2).trimmed());
+    f.clase = ClaseDeVenta(funcion.mid(15, 2).trimmed());
     f.signo = funcion.mid(59, 1);
     if (f.signo.trimmed().isEmpty() || (!retencion && funcion.mid(25, 1) != u"S"))
         return false;
@@ -291,6 +281,15 @@ Resultado Corrida::Genero()
 }
 
 } // namespace
+
+QString ClaseDeVenta(const QString &clase)
+{
+    static const QHash<QString, QString> kClases{
+        {QStringLiteral("FP"), QStringLiteral("FC")}, {QStringLiteral("DP"), QStringLiteral("ND")},
+        {QStringLiteral("CP"), QStringLiteral("NC")}, {QStringLiteral("RF"), QStringLiteral("RC")},
+        {QStringLiteral("FF"), QStringLiteral("FC")}, {QStringLiteral("FN"), QStringLiteral("NC")}};
+    return kClases.value(clase, clase);
+}
 
 QString Base(const QString &tipo)
 {

@@ -42,6 +42,9 @@ Resultado Genero(const Pedido &pedido);
 
 // The file's base name of a type ("SIRCARDP"); each file adds "." and its jurisdiction.
 QString Base(const QString &tipo);
+// The sales kind a purchase voucher's kind reports as ("FP" as "FC", "CP" as "NC" ...); the
+// others as they are.
+QString ClaseDeVenta(const QString &clase);
 // The voucher type code of the records of a kind of voucher ("FC", "NC" ...), its letter and
 // its account sign.
 QString CodigoTipo(const QString &clase, const QString &letra, const QString &signo);
