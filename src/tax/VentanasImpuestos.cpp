@@ -5,6 +5,7 @@
 #include "FRMRG1361.h"
 #include "FRMSoporteMagnetico.h"
 #include "FRMSoporteMagneticoResumen.h"
+#include "VentanaSoporteJurisdicciones.h"
 #include "Ventanas.h"
 #include "VentanasCITI.h"
 
@@ -23,6 +24,10 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMPercepcionIIBBConfirma"),
         [](QWidget *padre) -> QWidget * { return new FRMPercepcionIIBBConfirma(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSIRCAR"),
+                       [](QWidget *padre) -> QWidget * { return new FRMSIRCAR(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSIFERE"),
+                       [](QWidget *padre) -> QWidget * { return new FRMSIFERE(padre); });
     Ventanas::Registro(QStringLiteral("FRMSoporteMagnetico"),
                        [](QWidget *padre) -> QWidget * { return new FRMSoporteMagnetico(padre); });
     Ventanas::Registro(

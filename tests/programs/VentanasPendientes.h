@@ -30,8 +30,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMProyeccionCtaCteClientes",
     "FRMRG1547",
     "FRMReciboFC",
-    "FRMSIFERE",
-    "FRMSIRCAR",
     "FRMSoporteLibroVentasCompras",
     "FRMSoporteMagneticoClt",
     "FRMSoporteRetenciones",
