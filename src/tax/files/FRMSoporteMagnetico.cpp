@@ -5,7 +5,6 @@
 #include "CorridaEnLote.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "Instalacion.h"
@@ -286,11 +285,9 @@ void FRMSoporteMagnetico::Acepto()
     SoporteProveedores::Resultado resultado;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         p.pidioCancelar = [&] {
-            return cancelacionPedida() &&
-                   Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?"),
-                                    Dialogos::Icono::Pregunta, windowTitle(),
-                                    Dialogos::Botones::SiNo,
-                                    Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+            return CorridaEnLote::CancelacionConfirmada(
+                cancelacionPedida, windowTitle(),
+                QStringLiteral("Está seguro que desea cancelar el proceso ?"));
         };
         resultado = m_escritor(p);
     });

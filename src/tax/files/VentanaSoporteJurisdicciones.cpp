@@ -2,8 +2,8 @@
 
 #include "Botonera.h"
 #include "ComboMultiColumna.h"
+#include "CorridaEnLote.h"
 #include "CorridaListado.h"
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "NumerosYParametros.h"
@@ -142,11 +142,9 @@ void VentanaSoporteJurisdicciones::Acepto()
     SoporteSIRCAR::Resultado resultado;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         p.pidioCancelar = [&] {
-            return cancelacionPedida() &&
-                   Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?."),
-                                    Dialogos::Icono::Pregunta, windowTitle(),
-                                    Dialogos::Botones::SiNo,
-                                    Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+            return CorridaEnLote::CancelacionConfirmada(
+                cancelacionPedida, windowTitle(),
+                QStringLiteral("Está seguro que desea cancelar el proceso ?."));
         };
         resultado = m_escritor(p);
     });
