@@ -1,10 +1,13 @@
-// Draws the CITI sales and purchases windows over a small SQLite company and saves them as PNG
-// images: captura_citi <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the tax files windows (CITI sales and purchases, the supplier-side files, SIRCAR and
+// SIFERE) over a small SQLite company and saves them as PNG images: captura_impuestos <folder>. Run
+// it under a display (Xvfb) to look at the real drawing.
 
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMSoporteMagnetico.h"
 #include "NumerosYParametros.h"
+#include "VentanaSoporteJurisdicciones.h"
 #include "VentanasCITI.h"
 #include "VentanasDelSistema.h"
 
@@ -18,7 +21,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     VentanasDelSistema::Instalo();
     if (argc < 2) {
-        std::fprintf(stderr, "uso: captura_citi <carpeta>\n");
+        std::fprintf(stderr, "uso: captura_impuestos <carpeta>\n");
         return 2;
     }
     const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
@@ -38,6 +41,24 @@ int main(int argc, char *argv[])
         FRMCITI ventana;
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMCITI.png")))
+            estado = 1;
+    }
+    {
+        FRMSoporteMagnetico ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSoporteMagnetico.png")))
+            estado = 1;
+    }
+    {
+        FRMSIRCAR ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSIRCAR.png")))
+            estado = 1;
+    }
+    {
+        FRMSIFERE ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSIFERE.png")))
             estado = 1;
     }
     ConstantesInicio::CierroConexiones();
