@@ -4,8 +4,10 @@
 #include "FRMConsultaCtaCC.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
+#include "FRMSoporteMagnetico.h"
 #include "FRMSoporteMagneticoClt.h"
 #include "FRMSoporteMagneticoResumen.h"
+#include "VentanaSoporteJurisdicciones.h"
 #include "Ventanas.h"
 #include "VentanasCITI.h"
 
@@ -29,6 +31,12 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMSoporteMagneticoClt"), [](QWidget *padre) -> QWidget * {
         return new FRMSoporteMagneticoClt(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMSIRCAR"),
+                       [](QWidget *padre) -> QWidget * { return new FRMSIRCAR(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSIFERE"),
+                       [](QWidget *padre) -> QWidget * { return new FRMSIFERE(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSoporteMagnetico"),
+                       [](QWidget *padre) -> QWidget * { return new FRMSoporteMagnetico(padre); });
     Ventanas::Registro(
         QStringLiteral("FRMSoporteMagneticoResumen"),
         [](QWidget *padre) -> QWidget * { return new FRMSoporteMagneticoResumen(padre); });

@@ -27,10 +27,7 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMProyeccionCtaCteClientes",
     "FRMRG1547",
     "FRMReciboFC",
-    "FRMSIFERE",
-    "FRMSIRCAR",
     "FRMSoporteLibroVentasCompras",
-    "FRMSoporteMagnetico",
     "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
 };

@@ -1,6 +1,5 @@
 #include "FRMRG1361.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "CorridaEnLote.h"
 #include "CorridaListado.h"
@@ -19,12 +18,9 @@
 
 #include <QCheckBox>
 #include <QDate>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -73,23 +69,11 @@ FRMRG1361::FRMRG1361(QWidget *padre)
     : VentanaCorrida(padre, QStringLiteral("FRMRG1361"), SoporteRG1361::kTitulo,
                      QStringLiteral("PANEL")),
       m_campos(std::make_unique<Campos::Tabla>(m_panel, camposRG1361())),
-      m_proceso(new QLabel(this)), m_avance(new QProgressBar(this))
+      m_proceso(new QLabel(this)),
+      m_avance(DisposicionConAvance(m_campos->Disposicion(), m_proceso))
 {
     m_campos->Habilito(Campos::Nuevo);
     m_proceso->setObjectName(QStringLiteral("LBLProceso"));
-    m_avance->setObjectName(QStringLiteral("ProgressBar1"));
-    m_avance->setValue(0);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(m_campos->Disposicion());
-    auto *proceso = new QGroupBox(QStringLiteral("En Proceso"), this);
-    auto *enProceso = new QVBoxLayout(proceso);
-    enProceso->addWidget(m_avance);
-    enProceso->addWidget(m_proceso);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addWidget(proceso);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
 
     const QString carpeta = RutinasGenerales::LeoParametro(kParametroCarpeta);
     m_campos->setValor(QStringLiteral("TXTPath"),

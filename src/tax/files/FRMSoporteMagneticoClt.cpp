@@ -1,7 +1,6 @@
 #include "FRMSoporteMagneticoClt.h"
 
 #include "ArchivosDeSalida.h"
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
@@ -21,11 +20,8 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -77,20 +73,9 @@ FRMSoporteMagneticoClt::FRMSoporteMagneticoClt(QWidget *padre)
     : VentanaCorrida(padre, QStringLiteral("FRMSoporteMagneticoClt"), kTituloSoporteClientes,
                      QStringLiteral("Panel")),
       m_campos(std::make_unique<Campos::Tabla>(m_panel, camposSoporte())),
-      m_barra(new QProgressBar(this))
+      m_barra(DisposicionConAvance(m_campos->Disposicion()))
 {
     m_campos->Habilito(Campos::Nuevo);
-    m_barra->setObjectName(QStringLiteral("ProgressBar1"));
-    m_barra->setValue(0);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(m_campos->Disposicion());
-    auto *proceso = new QGroupBox(QStringLiteral("En Proceso"), this);
-    (new QHBoxLayout(proceso))->addWidget(m_barra);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addWidget(proceso);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
 
     m_carpeta = RutinasGenerales::LeoParametro(kCarpetaSoporteClientes);
     if (m_carpeta.isEmpty())
@@ -153,9 +138,8 @@ void FRMSoporteMagneticoClt::habilito()
 void FRMSoporteMagneticoClt::CambioTipo()
 {
     const QString tipo = valor("COMTipo");
-    m_campos->setValor(QStringLiteral("TXTPath"), tipo == QLatin1String("A")
-                                                      ? SoporteClientes::CarpetaIvaVentas()
-                                                      : m_carpeta);
+    m_campos->setValor(QStringLiteral("TXTPath"),
+                       tipo == QLatin1String("A") ? SoporteClientes::CarpetaDGI() : m_carpeta);
     cargoJurisdicciones();
     m_campos->setValor(QStringLiteral("TXTCodigo"),
                        SoporteClientes::RegimenDelTipo(tipo, valor("COMProvincia")));

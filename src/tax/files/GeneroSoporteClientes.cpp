@@ -56,7 +56,7 @@ std::optional<QString> RegimenDeLaJurisdiccion(const QString &tipo, const QStrin
     return QString();
 }
 
-QString CarpetaIvaVentas()
+QString CarpetaDGI()
 {
     const QString carpeta = RutinasGenerales::LeoParametro(QStringLiteral("CARPETADGI"));
     return carpeta.isEmpty() ? DirectorioEmpresaActual + QStringLiteral("DGI/") : carpeta;

@@ -30,8 +30,9 @@ QStringList Jurisdicciones(const QString &tipo);
 QString RegimenDelTipo(const QString &tipo, const QString &jurisdiccion);
 std::optional<QString> RegimenDeLaJurisdiccion(const QString &tipo, const QString &jurisdiccion);
 
-// The type "A" file's folder: parameter row "CARPETADGI", else the company folder's "DGI/".
-QString CarpetaIvaVentas();
+// The folder the tax authority's program reads the VAT sales and purchases files (type "A" of
+// both sides) from: parameter row "CARPETADGI", else the company folder's "DGI/".
+QString CarpetaDGI();
 
 // Reads the period's vouchers or withholdings and writes the type's files (for "P" and "B" the
 // jurisdiction's); any jurisdiction of type "P" the others do not take writes Buenos Aires'.

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct RegistroListado;
+
 // What the supplier-side tax-file window hands its writer, read from its controls once its
 // accept button has checked them: the writer reads nothing of the window itself.
 struct PedidoSoporteProveedores
@@ -22,6 +24,9 @@ struct PedidoSoporteProveedores
     QString carpeta;  // the output folder; the files are written only there
     QString titulo = QStringLiteral("Soportes Magnéticos Proveedores"); // the window's caption
     QDateTime momento; // the run's date and time, written where a file states its creation
+    // The control listing's opened output when the user asked for it, else null; the window
+    // ends it after the run, kept only when the writer says it printed on it.
+    RegistroListado *listado = nullptr;
 
     // The progress of the run: its rows, once before the first, then a step per row read.
     std::function<void(qint32 filas)> inicioProgreso;

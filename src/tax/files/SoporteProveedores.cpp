@@ -721,7 +721,7 @@ bool Corrida::seguridadSocial()
 // The gross-income withholdings of one jurisdiction, restricted to the regime codes asked for
 // (each code a bound value): Buenos Aires by certificate and supplier on one date, the others
 // one row per withholding.
-QString consultaRetencionesIIBB(const QString &jurisdiccion, qsizetype codigos)
+QString consultaRetencionesIIBB(const QString &jurisdiccion, const QString &codigos)
 {
     const bool agrupo = jurisdiccion == QLatin1String("BA");
     const bool santaFe = jurisdiccion == QLatin1String("SF");
@@ -746,11 +746,7 @@ QString consultaRetencionesIIBB(const QString &jurisdiccion, qsizetype codigos)
         QStringLiteral(" WHERE RETENCIO.FECRETEN >= ? AND RETENCIO.FECRETEN <= ? AND "
                        "RETENCIO.TIPO = 'B' AND RETENCIO.JURISDICCION = ? AND "
                        "RETENCIO.FECANULACION IS NULL");
-    if (codigos > 0) {
-        QStringList marcas(codigos, QStringLiteral("?"));
-        consulta += QStringLiteral(" AND RETENCIO.CODRET IN (") + marcas.join(QLatin1Char(',')) +
-                    QLatin1Char(')');
-    }
+    consulta += codigos;
     const QString claves = QStringLiteral(
         "RETENCIO.FECRETEN, RETENCIO.CARTA, PROVEEDO.NUMERO, PROVEEDO.CUIT, PROVEEDO.RAZONSOC, "
         "PROVEEDO.CODIGOCUIT, PROVEEDO.IMPUESTO, PROVEEDO.IGRBRT");
@@ -813,15 +809,14 @@ bool Corrida::retencionesIIBB()
         if (!archivos.back())
             return false;
     }
-    QVariantList valores{jurisdiccion};
-    for (const QChar codigo : m_pedido.codigos)
-        if (!codigo.isSpace())
-            valores << QString(codigo);
+    const CondicionCodigos codigos =
+        ArmoSQLIN(m_pedido.codigos, QStringLiteral("RETENCIO.CODRET"));
+    const QVariantList valores = QVariantList{jurisdiccion} + codigos.valores;
     const QString sucursal = m_pedido.sucursal.trimmed();
     std::vector<qint32> cuentas(nombres.size(), 0);
     QString anterior; // the supplier of the last row written, for the register files
     const bool leido = recorro(
-        consultaRetencionesIIBB(jurisdiccion, valores.size() - 1),
+        consultaRetencionesIIBB(jurisdiccion, codigos.texto),
         [&](const Recordset &rst) {
             const double retenido =
                 ApoyoRutinas::RedondeoML(rst.Fields(QStringLiteral("RETEN")).toDouble());
@@ -1282,6 +1277,36 @@ bool Corrida::nacionales()
 }
 
 } // namespace
+
+CondicionCodigos ArmoSQLIN(const QString &codigos, const QString &columna)
+{
+    CondicionCodigos condicion;
+    QStringList marcas;
+    for (const QChar c : codigos)
+        if (c.unicode() < 128 && c.isLetterOrNumber()) {
+            marcas << QStringLiteral("?");
+            condicion.valores << QString(c);
+        }
+    if (!marcas.isEmpty())
+        condicion.texto = QStringLiteral(" AND ") + columna + QStringLiteral(" IN (") +
+                          marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+    return condicion;
+}
+
+QString CodigoMovimiento(const QString &tipo, const QString &proveedor, const QDate &fecha,
+                         const QString &ordenPago, const QString &certificado)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT CODCABEZA FROM RETENCIO WHERE TIPO = ? AND PROVEEDOR = ? AND "
+                       "FECRETEN >= ? AND FECRETEN < ? AND NROOP = ? AND CARTA = ? ORDER BY NRORETEN"),
+        {tipo, proveedor.trimmed(), fecha, fecha.addDays(1), ordenPago.trimmed(),
+         certificado.trimmed()},
+        3, 3,
+        *ConexionGestion);
+    return rst.Eof() ? QString() : rst.Texto(QStringLiteral("CODCABEZA")).trimmed();
+}
 
 Resultado GeneroSoporteMagnetico(const PedidoSoporteProveedores &pedido)
 {

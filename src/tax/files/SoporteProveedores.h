@@ -4,7 +4,9 @@
 #include "RegistroFijo.h"
 #include "ResumenArchivos.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariantList>
 
 // The supplier-side tax files: for the kind of a request, the fixed-width files the company hands
 // the tax authorities about its purchases, written into the request's folder. The files of a run
@@ -22,11 +24,28 @@ struct Resultado
 {
     Fin fin = Fin::SinArchivos;
     ResumenArchivos resumen; // the files written, for the summary window
+    bool listadoImpreso = false; // the request's control listing holds what the run printed
 };
 
 // Runs the request. At a normal end the shared parameter slots hold the summary, which the
 // window then shows in FRMSoporteMagneticoResumen; after any other end no summary is due.
 Resultado GeneroSoporteMagnetico(const PedidoSoporteProveedores &pedido);
+
+// A condition that limits a column to a list of one-character codes: " AND column IN (?,?)"
+// with each code a bound value, or an empty text without codes. Only letters and digits are
+// codes; blanks between them and any other character are passed over, so that what a user types
+// never reaches the statement's text.
+struct CondicionCodigos
+{
+    QString texto;
+    QVariantList valores;
+};
+CondicionCodigos ArmoSQLIN(const QString &codigos, const QString &columna);
+
+// The voucher code (CODCABEZA) of the first withholding, by number, of the kind, supplier, day,
+// payment order and certificate given; empty when there is none. Every value is bound.
+QString CodigoMovimiento(const QString &tipo, const QString &proveedor, const QDate &fecha,
+                         const QString &ordenPago, const QString &certificado);
 
 // The values every file derives from its rows.
 

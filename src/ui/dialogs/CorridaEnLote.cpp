@@ -45,10 +45,16 @@ bool CorridaEnLote::Cancelo()
 bool CorridaEnLote::CancelacionConfirmada(const std::function<bool()> &cancelacionPedida,
                                           const QString &titulo)
 {
+    return CancelacionConfirmada(cancelacionPedida, titulo,
+                                 QStringLiteral("Está seguro que desea cancelar el proceso ?\n"
+                                                "Si cancela el proceso todas las actualizaciones "
+                                                "se descartarán."));
+}
+
+bool CorridaEnLote::CancelacionConfirmada(const std::function<bool()> &cancelacionPedida,
+                                          const QString &titulo, const QString &pregunta)
+{
     return cancelacionPedida && cancelacionPedida() &&
-           Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?\n"
-                                           "Si cancela el proceso todas las actualizaciones se "
-                                           "descartarán."),
-                            Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+           Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }

@@ -27,6 +27,9 @@ public:
     // change is discarded, answered Yes under the title, No by default.
     static bool CancelacionConfirmada(const std::function<bool()> &cancelacionPedida,
                                       const QString &titulo);
+    // The same asked with the question of a run that changes no data but its own files.
+    static bool CancelacionConfirmada(const std::function<bool()> &cancelacionPedida,
+                                      const QString &titulo, const QString &pregunta);
 
 private:
     QWidget *m_panel;

@@ -1,11 +1,15 @@
 #include "VentanaCorrida.h"
 
+#include "Botonera.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 VentanaCorrida::VentanaCorrida(QWidget *padre, const QString &nombre, const QString &titulo,
@@ -26,6 +30,26 @@ void VentanaCorrida::Cancelo()
 {
     if (m_corrida.Cancelo())
         QDialog::reject();
+}
+
+QProgressBar *VentanaCorrida::DisposicionConAvance(QLayout *datos, QWidget *proceso)
+{
+    auto *panel = new QVBoxLayout(m_panel);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addLayout(datos);
+    auto *avance = new QProgressBar(this);
+    avance->setObjectName(QStringLiteral("ProgressBar1"));
+    avance->setValue(0);
+    auto *marco = new QGroupBox(QStringLiteral("En Proceso"), this);
+    auto *enProceso = new QVBoxLayout(marco);
+    enProceso->addWidget(avance);
+    if (proceso != nullptr)
+        enProceso->addWidget(proceso);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_panel);
+    todo->addWidget(marco);
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    return avance;
 }
 
 bool VentanaCorrida::DepuracionConfirmada()

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+class QLayout;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -27,6 +29,11 @@ protected:
     // `panel` is the object name of the entry panel.
     VentanaCorrida(QWidget *padre, const QString &nombre, const QString &titulo,
                    const QString &panel);
+
+    // The window laid out as the runs that show their progress have it: the entry panel holding
+    // `datos`, the frame "En Proceso" with the progress bar ("ProgressBar1", answered) over
+    // `proceso` when given, and "&Aceptar" and "&Cancelar" at the foot.
+    QProgressBar *DisposicionConAvance(QLayout *datos, QWidget *proceso = nullptr);
 
     // A purge's confirmation, asked under the window's caption: false, the focus on
     // "&Cancelar", when the user does not confirm it.

@@ -1,12 +1,14 @@
-// Draws the book-file windows (CITI sales and purchases, R.G. 1361) over a small SQLite company
-// and saves them as PNG images: captura_citi <folder>. Run it under a display (Xvfb) to look at
-// the real drawing.
+// Draws the tax files windows (CITI sales and purchases, R.G. 1361, the supplier-side files,
+// SIRCAR and SIFERE) over a small SQLite company and saves them as PNG images:
+// captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMRG1361.h"
+#include "FRMSoporteMagnetico.h"
 #include "NumerosYParametros.h"
+#include "VentanaSoporteJurisdicciones.h"
 #include "VentanasCITI.h"
 #include "VentanasDelSistema.h"
 
@@ -20,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     VentanasDelSistema::Instalo();
     if (argc < 2) {
-        std::fprintf(stderr, "uso: captura_citi <carpeta>\n");
+        std::fprintf(stderr, "uso: captura_impuestos <carpeta>\n");
         return 2;
     }
     const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
@@ -46,6 +48,24 @@ int main(int argc, char *argv[])
         FRMRG1361 ventana;
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMRG1361.png")))
+            estado = 1;
+    }
+    {
+        FRMSoporteMagnetico ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSoporteMagnetico.png")))
+            estado = 1;
+    }
+    {
+        FRMSIRCAR ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSIRCAR.png")))
+            estado = 1;
+    }
+    {
+        FRMSIFERE ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSIFERE.png")))
             estado = 1;
     }
     ConstantesInicio::CierroConexiones();

@@ -1,0 +1,149 @@
+// The two windows of the gross-income files by jurisdiction on each engine: the jurisdictions
+// and the branch each kind offers, and the request Accept hands the writer, with the summary
+// after a run that ended and none after one that did not.
+
+#include "ComboMultiColumna.h"
+#include "EmpresaDePrueba.h"
+#include "TablasFilas.h"
+#include "NumerosYParametros.h"
+#include "TablaDeCampos.h"
+#include "VentanaSoporteJurisdicciones.h"
+#include "Ventanas.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanasSoporteJurisdicciones : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        filaTablas(QStringLiteral("SI2610001"), QStringLiteral("Casa Central"));
+        filaTablas(QStringLiteral("SI2610002"), QStringLiteral("Sucursal Norte"));
+        filaTablas(QStringLiteral("SI031BA"), QStringLiteral("BUENOS AIRES"));
+        filaTablas(QStringLiteral("SI031SF"), QStringLiteral("SANTA FE"));
+        Ventanas::Registro(QStringLiteral("FRMSoporteMagneticoResumen"), [this](QWidget *padre) {
+            m_resumenes << RutinasGenerales::ParametrosTexto[1];
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        });
+    }
+    void TearDown() override
+    {
+        Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
+        EmpresaDePrueba::TearDown();
+    }
+    static QStringList codigos(VentanaSoporteJurisdicciones &v, const char *combo)
+    {
+        auto *c = v.Campos().Control<ComboMultiColumna>(QString::fromLatin1(combo));
+        QStringList l;
+        for (int i = 0; i < c->ListCount(); ++i)
+            l << c->Columna(i, c->ColumnaValor()).trimmed();
+        return l;
+    }
+
+    QStringList m_resumenes;
+};
+
+TEST_P(VentanasSoporteJurisdicciones, EachKindOffersItsJurisdictionsAndBranch)
+{
+    FRMSIRCAR sircar;
+    FRMSIFERE sifere;
+    const struct
+    {
+        VentanaSoporteJurisdicciones *ventana;
+        const char *tipo;
+        bool retenciones, sucursal;
+    } casos[] = {
+        {&sircar, "A", false, true},  {&sircar, "B", true, true}, {&sircar, "C", false, false},
+        {&sifere, "C", false, false}, {&sifere, "D", true, true},
+    };
+    EXPECT_EQ(sircar.Campos().Valor(QStringLiteral("COMTipo")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(sifere.Campos().Valor(QStringLiteral("COMTipo")).toString(), QStringLiteral("C"));
+    EXPECT_EQ(sircar.windowTitle(), QStringLiteral("S.I.R.C.A.R."));
+    EXPECT_EQ(sifere.windowTitle(), QStringLiteral("Si.Fe.Re."));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ventana->objectName().toStdString() + " " + c.tipo);
+        VentanaSoporteJurisdicciones &v = *c.ventana;
+        v.Campos().setValor(QStringLiteral("COMSucursal"), QStringLiteral("0002"));
+        v.Campos().setValor(QStringLiteral("COMTipo"), QString::fromLatin1(c.tipo));
+        v.CambioTipo();
+        // The list keeps its items sorted.
+        const QStringList j = codigos(v, "COMJurisdiccion");
+        if (c.retenciones) {
+            // Every jurisdiction of the country, with no "do not withhold" nor "none".
+            EXPECT_EQ(j.first(), QString());
+            EXPECT_EQ(j.count(QString()), 1);
+            EXPECT_GT(j.size(), 20);
+        } else {
+            EXPECT_EQ(j, (QStringList{"", "BA", "SF"}));
+        }
+        EXPECT_EQ(v.Campos().Marco(QStringLiteral("\t&Sucursal"))->isEnabled(), c.sucursal);
+        // Without a branch the first one is proposed again.
+        EXPECT_EQ(v.Campos().Valor(QStringLiteral("COMSucursal")).toString(),
+                  c.sucursal ? QStringLiteral("0002") : QStringLiteral("0001"));
+    }
+}
+
+TEST_P(VentanasSoporteJurisdicciones, AcceptHandsTheWriterTheRequestAndShowsTheSummary)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    for (const auto fin : {SoporteSIRCAR::Fin::Terminado, SoporteSIRCAR::Fin::Cancelado}) {
+        std::vector<SoporteSIRCAR::Pedido> pedidos;
+        FRMSIFERE v;
+        v.setEscritor([&](const SoporteSIRCAR::Pedido &p) {
+            pedidos.push_back(p);
+            SoporteSIRCAR::Resultado r;
+            r.fin = fin;
+            r.resumen.Agrego(QStringLiteral("SIFERERE.TXT"), QStringLiteral("Retenciones"), 1);
+            return r;
+        });
+        v.Campos().setValor(QStringLiteral("COMTipo"), QStringLiteral("D"));
+        v.CambioTipo();
+        v.Campos().setValor(QStringLiteral("COMJurisdiccion"), QStringLiteral("BA"));
+        v.Campos().setValor(QStringLiteral("COMSucursal"), QStringLiteral("0001"));
+        v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate(2024, 3, 1));
+        v.Campos().setValor(QStringLiteral("TXTHastaFecha"), QDate(2024, 3, 31));
+        v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+        v.Acepto();
+        ASSERT_EQ(pedidos.size(), 1U);
+        EXPECT_EQ(pedidos[0].tipo, QStringLiteral("D"));
+        EXPECT_EQ(pedidos[0].jurisdiccion, QStringLiteral("BA"));
+        EXPECT_EQ(pedidos[0].sucursal, QStringLiteral("0001"));
+        EXPECT_EQ(pedidos[0].desde, QDate(2024, 3, 1));
+        EXPECT_EQ(pedidos[0].carpeta, carpeta.path() + u'/');
+        EXPECT_EQ(pedidos[0].titulo, QStringLiteral("Si.Fe.Re."));
+        EXPECT_EQ(RutinasGenerales::LeoParametro(QStringLiteral("00146")), carpeta.path() + u'/');
+
+        // "Todas las Provincias" asks for every jurisdiction; the perceptions take no branch.
+        v.Campos().setValor(QStringLiteral("COMTipo"), QStringLiteral("C"));
+        v.CambioTipo();
+        v.Campos().setValor(QStringLiteral("COMJurisdiccion"), QString());
+        v.Acepto();
+        ASSERT_EQ(pedidos.size(), 2U);
+        EXPECT_EQ(pedidos[1].jurisdiccion, QString());
+        EXPECT_EQ(pedidos[1].sucursal, QString());
+
+        // Dates out of order run nothing.
+        v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate(2024, 4, 1));
+        v.Acepto();
+        EXPECT_EQ(pedidos.size(), 2U);
+    }
+    EXPECT_EQ(m_resumenes, QStringList(2, QStringLiteral("SIFERERE.TXT")))
+        << "only the runs that ended show their summary";
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanasSoporteJurisdicciones);
+
+} // namespace
