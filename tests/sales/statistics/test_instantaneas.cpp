@@ -11,6 +11,7 @@
 #include "FRMInstantaneas.h"
 #include "Instantaneas.h"
 #include "ListaOpciones.h"
+#include "ListadoDePrueba.h"
 #include "NumerosYParametros.h"
 #include "TablaDeCampos.h"
 #include "Ventanas.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -334,6 +336,33 @@ TEST_P(Instantanea, TwoKeyPartsLabelTheSecondUnderAConstantButExportBoth)
     PedidoInstantanea compras = pedido('F', 1, "C");
     compras.valor = u'3';
     EXPECT_EQ(corro(compras), QStringList{"A1=7"}) << "the voucher without a seller";
+}
+
+TEST_P(Instantanea, TheWorkbookExportHasTheHeadingAndARowOfCellsEachPoint)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    PedidoInstantanea p = pedido();
+    p.acumuladas = true;
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        carpeta.filePath(QStringLiteral("instantanea.xlsx")), dialogos,
+        [&p](RegistroListado &r) {
+            Instantaneas::Planilla planilla(r, p, true);
+            int puntos = 0;
+            const bool bien = Instantaneas::Corro(
+                p, [&planilla](const Instantaneas::Fila &f) { return planilla.Exporto(f); }, {},
+                puntos);
+            RutinasImpresion::CierroListado(r);
+            return bien && puntos == 3;
+        },
+        0);
+    ASSERT_EQ(celdas.size(), 4U);
+    EXPECT_EQ(celdas[0].value(0).toString(), QStringLiteral("CLIENTE"));
+    EXPECT_EQ(celdas[0].value(1).toString(), QStringLiteral("Total"));
+    EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral("C1"));
+    EXPECT_DOUBLE_EQ(celdas[1].value(1).toDouble(), 70);
+    EXPECT_EQ(celdas[3].value(0).toString(), QStringLiteral("C4"));
+    EXPECT_DOUBLE_EQ(celdas[3].value(1).toDouble(), 380) << "the accumulated value";
 }
 
 TEST_P(Instantanea, EveryGroupingOfBothSidesRuns)
