@@ -6,12 +6,17 @@
 
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "ListadoDePrueba.h"
 #include "NumerosYParametros.h"
+#include "PaginasListado.h"
 #include "SoporteProveedores.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +193,52 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // The run's control listing, printed into a text file of `lineas` lines a page up to page
+    // `hastaHoja` (0: all) and ended as the window ends it; its lines from the title of its
+    // first page on, or nothing when it was discarded.
+    std::optional<QStringList> listo(const PedidoSoporteProveedores &pedido, Resultado &r,
+                                     int lineas = 0, int hastaHoja = 0) const
+    {
+        bool impreso = false;
+        const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+            m_carpeta.filePath(QStringLiteral("control.lst")),
+            [&](RegistroListado &listado) {
+                PedidoSoporteProveedores p = pedido;
+                p.listado = &listado;
+                r = GeneroSoporteMagnetico(p);
+                return PaginasListado::Termino(listado,
+                                               r.fin == Fin::Terminado && r.listadoImpreso);
+            },
+            impreso, lineas, hastaHoja);
+        if (!texto)
+            return std::nullopt;
+        EXPECT_TRUE(impreso);
+        const QStringList todas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
+        QStringList lineasDetalle;
+        bool desde = false;
+        for (const QString &l : todas) {
+            desde = desde || l.contains(QStringLiteral("Listado Soporte Magnetico "));
+            if (desde)
+                lineasDetalle << l;
+        }
+        EXPECT_TRUE(desde) << "the first page has its title";
+        while (!lineasDetalle.isEmpty() && lineasDetalle.last().trimmed().isEmpty())
+            lineasDetalle.removeLast();
+        return lineasDetalle;
+    }
+    static QString raya() { return QString(134, QLatin1Char('-')); }
+    static QString titulo(int sangria, const char *tipo)
+    {
+        return QString(sangria, QLatin1Char(' ')) + QStringLiteral("Listado Soporte Magnetico ") +
+               QString::fromUtf8(tipo);
+    }
+    static QString totales(const char *registros, int ancho, const char *importes)
+    {
+        return QString(QStringLiteral(" TOTAL  Registros ") + QString::fromLatin1(registros))
+                   .leftJustified(ancho) +
+               QString::fromLatin1(importes);
+    }
+
     // The files of the folder, for a run that must leave it as it was.
     QStringList archivos() const { return QDir(m_carpeta.path()).entryList(QDir::Files); }
 
@@ -415,6 +466,100 @@ TEST_P(SoporteProveedoresTest, VatPerceptionsTakeSignOneAndTheAccountingMonth)
     EXPECT_EQ(r.resumen.Archivos().at(0).registros, 2);
     // A branch chosen keeps only its vouchers.
     ASSERT_EQ(GeneroSoporteMagnetico(pedido("H", "0002")).fin, Fin::Terminado);
+    EXPECT_EQ(lee(QStringLiteral("IVAPV51.TXT")), QByteArray());
+}
+
+TEST_P(SoporteProveedoresTest, TheControlListingOfThePurchaseVatFiles)
+{
+    const QString blancos14(14, QLatin1Char(' '));
+    struct Caso
+    {
+        const char *tipo, *sucursal;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        {"A",
+         "0001",
+         {titulo(44, "Archivo IVACPR.DAT"),
+          QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"),
+          QStringLiteral("Sucursal         : 0001"), raya(),
+          QStringLiteral("Fecha  TC Comprobante   Vendedor        CUIT/Doc.           Total       "
+                         "Gravado     Liquidado        Exento  Percepciones CM Cambio CO"),
+          raya(),
+          QStringLiteral("240304 01 0001-00000123 Ñandú S.A.      30712345671      1.210,00      "
+                         "1.000,00        210,00") +
+              blancos14 + QStringLiteral("         42,75 01 1,0000  "),
+          QStringLiteral("240310 03 0002-00000045 Exento SRL      20123456783        500,00") +
+              blancos14 + blancos14 + QStringLiteral("        500,00") + blancos14 +
+              QStringLiteral(" 02******* E"),
+          QStringLiteral("240315 06 0003-00000077 Juan Pérez      20334445556        594,50      "
+                         "  500,00         94,50") +
+              blancos14 + blancos14 + QStringLiteral(" 01 1,0000  ")}},
+        {"F",
+         "",
+         {titulo(39, "Auditoria Fiscal IVACPR.340"),
+          QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"), raya(),
+          QStringLiteral("Fecha  TC Comprobante   Proveedor       CUIT/Doc.           Total       "
+                         "Gravado    No Gravado  Liquidado R.I. O.P.Exentas   Percepcion"),
+          raya(),
+          QStringLiteral("040324 FA 0001-00000123 Ñandú S.A.      30712345671      1.210,00      "
+                         "1.000,00") +
+              blancos14 + QStringLiteral("        210,00") + blancos14 +
+              QStringLiteral("        30,50"),
+          QStringLiteral("100324 CA 0002-00000045 Exento SRL      20123456783        500,00") +
+              blancos14 + blancos14 + blancos14 + QStringLiteral("        500,00") +
+              QString(13, QLatin1Char(' ')),
+          QStringLiteral("150324 FB 0003-00000077 Juan Pérez      20334445556        594,50      "
+                         "  500,00") +
+              blancos14 + QStringLiteral("         94,50") + blancos14 +
+              QString(13, QLatin1Char(' '))}},
+        {"H",
+         "",
+         {titulo(43, "Percepcion de I.V.A."),
+          QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"),
+          QStringLiteral("Sucursal         : "), QStringLiteral("Regimen          : 493"), raya(),
+          QStringLiteral("C.U.I.T.        Razon Social                     Fecha    Comprobante  "
+                         "          Importe"),
+          raya(),
+          QStringLiteral("30-71234567-1   Ñandú S.A.                     04/03/2024 0001-00000123 "
+                         "           30,50"),
+          QStringLiteral("30-71234567-1   Ñandú S.A.                     25/03/2024 0001-00000200 "
+                         "            7,50"),
+          raya(), totales("2", 72, "           38,00"), raya()}},
+    };
+    for (const Caso &caso : casos) {
+        Resultado r;
+        const std::optional<QStringList> lineas = listo(pedido(caso.tipo, caso.sucursal), r);
+        ASSERT_EQ(r.fin, Fin::Terminado) << caso.tipo;
+        ASSERT_TRUE(lineas) << caso.tipo;
+        // The listing's text file keeps no blanks at the end of a line.
+        QStringList esperadas;
+        for (const QString &l : caso.lineas)
+            esperadas << QString(l).remove(QRegularExpression(QStringLiteral(" +$")));
+        EXPECT_EQ(*lineas, esperadas) << caso.tipo;
+    }
+}
+
+TEST_P(SoporteProveedoresTest, TheListingsLastPageEndsTheListingOnly)
+{
+    // A page of 12 lines holds the heading and one record: the listing asked up to page 1 ends
+    // there, and the file and the summary hold every record.
+    Resultado r;
+    const std::optional<QStringList> lineas = listo(pedido("F"), r, 12, 1);
+    ASSERT_EQ(r.fin, Fin::Terminado);
+    ASSERT_TRUE(lineas) << "what was printed stands";
+    EXPECT_EQ(ListadoDePrueba::Cuento(lineas->join(QLatin1Char('\n')), QStringLiteral("^\\d{6} ")),
+              1);
+    EXPECT_EQ(registrosDe(lee(QStringLiteral("IVACPR.340"))).size(), 3);
+    ASSERT_EQ(r.resumen.Archivos().size(), 2U);
+    EXPECT_EQ(r.resumen.Archivos()[0].registros, 3);
+
+    // A range without a record lists nothing: the listing is discarded, the run ends well.
+    PedidoSoporteProveedores vacio = pedido("H");
+    vacio.desde = vacio.hasta = QDate(2024, 1, 2);
+    EXPECT_FALSE(listo(vacio, r));
+    EXPECT_EQ(r.fin, Fin::Terminado);
+    EXPECT_FALSE(r.listadoImpreso);
     EXPECT_EQ(lee(QStringLiteral("IVAPV51.TXT")), QByteArray());
 }
 

@@ -3,6 +3,7 @@
 #include "ApoyoRutinas.h"
 #include "ArchivosDeSalida.h"
 #include "Conexiones.h"
+#include "ControlSoporteProveedores.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "Recordset.h"
@@ -11,6 +12,7 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
+#include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 
@@ -21,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace SoporteProveedores {
 
@@ -77,6 +80,22 @@ const QHash<QString, std::pair<QString, QString>> kPercepciones{
 double redondeo2(double valor)
 {
     return RedondeoDecimales(valor, 2);
+}
+
+// An amount of a listing line, right-aligned in `ancho`; blanks for zero.
+QString importe(double valor, int ancho, int decimales = DatosGenerales.DecimalImporte)
+{
+    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, qint16(ancho));
+}
+
+QString numeroCorto(const QString &numero)
+{
+    return RutinasDorsel::FormateoNumeroCorto(numero, DatosGenerales.PAIS);
+}
+
+QString fechaListado(const QDate &fecha)
+{
+    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // One supplier voucher of the purchase files, with the values its records derive from it.
@@ -277,10 +296,13 @@ private:
     bool grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
                const std::vector<Valor> &valores);
     bool cabe(const QString &nombre, qint64 registros, int digitos) const;
+    // The control listing of the kind, under its column heading.
+    ControlSoporteProveedores &listado(const QString &columnas);
 
     const PedidoSoporteProveedores &m_pedido;
     ArchivosDeSalida m_archivos;
     ResumenArchivos m_resumen;
+    std::optional<ControlSoporteProveedores> m_listado;
 };
 
 Resultado Corrida::Genero()
@@ -318,7 +340,12 @@ Resultado Corrida::Genero()
         return {Fin::Cancelado, {}};
     }
     m_resumen.LlenoParametros();
-    return {Fin::Terminado, m_resumen};
+    return {Fin::Terminado, m_resumen, m_listado && m_listado->Impreso()};
+}
+
+ControlSoporteProveedores &Corrida::listado(const QString &columnas)
+{
+    return m_listado.emplace(m_pedido, columnas);
 }
 
 // Files that take appended records keep their old content unless the user starts them anew;
@@ -419,6 +446,10 @@ bool Corrida::ivacpr()
         return false;
     const QString sucursal = m_pedido.sucursal.trimmed();
     const QString empresa = Cuit11(DatosGenerales.Cuit);
+    ControlSoporteProveedores &control =
+        listado(QStringLiteral("Fecha  TC Comprobante   Vendedor        CUIT/Doc.           Total  "
+                               "     Gravado     Liquidado        Exento  Percepciones CM Cambio "
+                               "CO"));
     qint32 registros = 0;
     const bool leido = recorro(consultaComprobantes(), [&](const Recordset &rst) {
         const Comprobante c = leo(rst);
@@ -437,11 +468,15 @@ bool Corrida::ivacpr()
         // A foreign-currency voucher is coded as one, with or without its exchange rate.
         const QString moneda =
             c.moneda.startsWith(QLatin1Char('E')) ? QStringLiteral("02") : QStringLiteral("01");
+        const QString tipo =
+            RutinasDorsel::TraduzcoComprobanteAfip({}, c.clase(), c.letra, {}, QStringLiteral("N"));
+        const double percepciones =
+            std::abs(redondeo2(c.percepcionIva + c.percepcionAduana + c.percepcionIIBB));
+        const QString exento = c.gravado == 0 ? QStringLiteral("E") : QStringLiteral(" ");
         if (!grabo(*archivo, nombre, DetalleIvacpr(),
                    {{},
                     c.emision,
-                    RutinasDorsel::TraduzcoComprobanteAfip({}, c.clase(), c.letra, {},
-                                                           QStringLiteral("N")),
+                    tipo,
                     c.numero,
                     {},
                     {},
@@ -454,14 +489,22 @@ bool Corrida::ivacpr()
                     AlicuotaCentesimos(iva, c.gravado) % 10000,
                     std::abs(iva),
                     std::abs(c.noGravado),
-                    std::abs(redondeo2(c.percepcionIva + c.percepcionAduana + c.percepcionIIBB)),
+                    percepciones,
                     moneda,
                     std::abs(c.cotizacion),
                     {},
-                    c.gravado == 0 ? QStringLiteral("E") : QString(),
+                    exento,
                     {}}))
             return false;
-        return cabe(nombre, ++registros, 8);
+        return cabe(nombre, ++registros, 8) &&
+               control.Linea(c.emision.toString(QStringLiteral("yyMMdd")) + QLatin1Char(' ') +
+                             tipo + QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') +
+                             c.nombre.left(15) + QLatin1Char(' ') + Cuit11(c.identificador) +
+                             importe(std::abs(c.total), 14, 2) +
+                             importe(std::abs(c.gravado), 14, 2) + importe(std::abs(iva), 14, 2) +
+                             importe(std::abs(c.noGravado), 14, 2) + importe(percepciones, 14, 2) +
+                             QLatin1Char(' ') + moneda + importe(std::abs(c.cotizacion), 7, 4) +
+                             QLatin1Char(' ') + exento);
     });
     if (!leido)
         return false;
@@ -531,6 +574,10 @@ bool Corrida::ivacpr340()
     if (!especificacion)
         return false;
     const QString empresa = Cuit11(DatosGenerales.Cuit);
+    ControlSoporteProveedores &control =
+        listado(QStringLiteral("Fecha  TC Comprobante   Proveedor       CUIT/Doc.           Total "
+                               "      Gravado    No Gravado  Liquidado R.I. O.P.Exentas   "
+                               "Percepcion"));
     qint32 registros = 0;
     const bool leido = recorro(consultaComprobantes(), [&](const Recordset &rst) {
         const Comprobante c = leo(rst);
@@ -538,6 +585,8 @@ bool Corrida::ivacpr340()
             return true;
         // An exempt supplier's non-taxed amount is reported as exempt.
         const bool exento = condicionIvaDe(c) == QLatin1String("04");
+        const double noGravado = exento ? 0.0 : std::abs(c.noGravado);
+        const double exentas = exento ? std::abs(c.noGravado) : 0.0;
         if (!grabo(*archivo, nombre, RegistroIvacpr340(),
                    {c.emision,
                     c.clase().left(1),
@@ -546,12 +595,12 @@ bool Corrida::ivacpr340()
                     c.nombre,
                     Cuit11(c.identificador),
                     std::abs(c.total),
-                    exento ? 0.0 : std::abs(c.noGravado),
+                    noGravado,
                     std::abs(c.gravado),
                     {},
                     std::abs(c.ivaAjustado()),
                     std::abs(c.ivaNoInscriptoAjustado()),
-                    exento ? std::abs(c.noGravado) : 0.0,
+                    exentas,
                     std::abs(c.percepcionIva),
                     m_pedido.desde,
                     m_pedido.hasta,
@@ -560,7 +609,13 @@ bool Corrida::ivacpr340()
                     {}}))
             return false;
         ++registros;
-        return true;
+        return control.Linea(
+            c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + c.clase().left(1) +
+            c.letra + QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') +
+            c.nombre.left(15) + QLatin1Char(' ') + Cuit11(c.identificador) +
+            importe(std::abs(c.total), 14, 2) + importe(std::abs(c.gravado), 14, 2) +
+            importe(noGravado, 14, 2) + importe(std::abs(c.ivaAjustado()), 14, 2) +
+            importe(exentas, 14, 2) + importe(std::abs(c.percepcionIva), 13, 2));
     });
     if (!leido)
         return false;
@@ -579,7 +634,11 @@ bool Corrida::ivapv51()
     if (!archivo)
         return false;
     const QString sucursal = m_pedido.sucursal.trimmed();
+    ControlSoporteProveedores &control =
+        listado(QStringLiteral("C.U.I.T.        Razon Social                     Fecha    "
+                               "Comprobante            Importe"));
     qint32 registros = 0;
+    double total = 0;
     const bool leido = recorro(consultaPercepcionesIva(), [&](const Recordset &rst) {
         const Comprobante c = leo(rst);
         if (c.sucursal() == QLatin1String("8888") ||
@@ -598,9 +657,13 @@ bool Corrida::ivapv51()
                     c.percepcionIva}))
             return false;
         ++registros;
-        return true;
+        total = ApoyoRutinas::RedondeoML(total + c.percepcionIva);
+        return control.Linea(c.identificador.left(15) + QLatin1Char(' ') + c.nombre.left(30) +
+                             QLatin1Char(' ') + fechaListado(fecha) + QLatin1Char(' ') +
+                             numeroCorto(c.numero) + QLatin1Char(' ') +
+                             importe(c.percepcionIva, 16));
     });
-    if (!leido)
+    if (!leido || !control.Totales(registros, 72, {total}, DatosGenerales.DecimalImporte))
         return false;
     m_resumen.Agrego(nombre, QStringLiteral("Percepción de I.V.A. (I.V.A. V5.2 R1)"), registros);
     return true;
@@ -809,8 +872,7 @@ bool Corrida::retencionesIIBB()
         if (!archivos.back())
             return false;
     }
-    const CondicionCodigos codigos =
-        ArmoSQLIN(m_pedido.codigos, QStringLiteral("RETENCIO.CODRET"));
+    const CondicionCodigos codigos = ArmoSQLIN(m_pedido.codigos, QStringLiteral("RETENCIO.CODRET"));
     const QVariantList valores = QVariantList{jurisdiccion} + codigos.valores;
     const QString sucursal = m_pedido.sucursal.trimmed();
     std::vector<qint32> cuentas(nombres.size(), 0);
@@ -1278,6 +1340,26 @@ bool Corrida::nacionales()
 
 } // namespace
 
+const QStringList &TiposDeArchivo()
+{
+    static const QStringList kTipos{
+        QStringLiteral("Archivo IVACPR.DAT;A"),
+        QStringLiteral("Auditoria Fiscal IVACPR.340;F"),
+        QStringLiteral("Percepción de I.V.A.;H"),
+        QStringLiteral("Percepción de Ingresos Brutos;P"),
+        QStringLiteral("Retención de Ganancias;G"),
+        QStringLiteral("Retención de I.V.A.;I"),
+        QStringLiteral("Retención de Ingresos Brutos;B"),
+        QStringLiteral("Retención de Constructoras;S"),
+        QStringLiteral("Retención de Servicios Eventuales;N"),
+        QStringLiteral("Retención de Servicio de Limpieza;L"),
+        QStringLiteral("Retención de Servicio de Seguridad;D"),
+        QStringLiteral("Retención General de Contribuciones;T"),
+        QStringLiteral("Retención de I.V.A. Cereales;Z"),
+    };
+    return kTipos;
+}
+
 CondicionCodigos ArmoSQLIN(const QString &codigos, const QString &columna)
 {
     CondicionCodigos condicion;
@@ -1299,12 +1381,12 @@ QString CodigoMovimiento(const QString &tipo, const QString &proveedor, const QD
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT CODCABEZA FROM RETENCIO WHERE TIPO = ? AND PROVEEDOR = ? AND "
-                       "FECRETEN >= ? AND FECRETEN < ? AND NROOP = ? AND CARTA = ? ORDER BY NRORETEN"),
+        QStringLiteral(
+            "SELECT CODCABEZA FROM RETENCIO WHERE TIPO = ? AND PROVEEDOR = ? AND "
+            "FECRETEN >= ? AND FECRETEN < ? AND NROOP = ? AND CARTA = ? ORDER BY NRORETEN"),
         {tipo, proveedor.trimmed(), fecha, fecha.addDays(1), ordenPago.trimmed(),
          certificado.trimmed()},
-        3, 3,
-        *ConexionGestion);
+        3, 3, *ConexionGestion);
     return rst.Eof() ? QString() : rst.Texto(QStringLiteral("CODCABEZA")).trimmed();
 }
 
