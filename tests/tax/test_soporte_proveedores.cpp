@@ -226,6 +226,14 @@ protected:
             lineasDetalle.removeLast();
         return lineasDetalle;
     }
+    // The listing's text file keeps no blanks at the end of a line.
+    static QStringList sinBlancosFinales(const QStringList &lineas)
+    {
+        QStringList sin;
+        for (const QString &l : lineas)
+            sin << QString(l).remove(QRegularExpression(QStringLiteral(" +$")));
+        return sin;
+    }
     static QString raya() { return QString(134, QLatin1Char('-')); }
     static QString titulo(int sangria, const char *tipo)
     {
@@ -532,11 +540,63 @@ TEST_P(SoporteProveedoresTest, TheControlListingOfThePurchaseVatFiles)
         const std::optional<QStringList> lineas = listo(pedido(caso.tipo, caso.sucursal), r);
         ASSERT_EQ(r.fin, Fin::Terminado) << caso.tipo;
         ASSERT_TRUE(lineas) << caso.tipo;
-        // The listing's text file keeps no blanks at the end of a line.
-        QStringList esperadas;
-        for (const QString &l : caso.lineas)
-            esperadas << QString(l).remove(QRegularExpression(QStringLiteral(" +$")));
-        EXPECT_EQ(*lineas, esperadas) << caso.tipo;
+        EXPECT_EQ(*lineas, sinBlancosFinales(caso.lineas)) << caso.tipo;
+    }
+}
+
+TEST_P(SoporteProveedoresTest, TheControlListingOfTheWithholdings)
+{
+    ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,INTEGRANTE,FECRETEN,NRORETEN,"
+                           "CARTA,IMPRETEN) VALUES ('S','0000009','0000001','2024-03-12','1',"
+                           "'000100000055',150.4)"));
+    for (const char *s : {"'0000001','CO','2024-03-12','o1','000100000401','000100001000',12,400",
+                          "'0000002','CB','2024-03-07','c3','000100000203','000100000802',30,100"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,NROOP,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B',") +
+                QString::fromLatin1(s) + QStringLiteral(",'1')"));
+    const QString columnas =
+        QStringLiteral("Provdor Razon Social                                Fecha     CUIT       "
+                       "   Certificado   Importe Retenido");
+    const QString desdeHasta = QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024");
+    const auto nombre = [](const char *n) { return QString::fromUtf8(n).leftJustified(40); };
+    struct Caso
+    {
+        const char *tipo, *jurisdiccion;
+        QStringList lineas;
+    };
+    // Córdoba names its supplier by the CUIT of 11 digits and counts two records a withholding.
+    const Caso casos[] = {
+        {"S",
+         "",
+         {titulo(40, "Retencion de Constructoras"), desdeHasta, raya(), columnas, raya(),
+          QStringLiteral("0000001 ") + nombre("Ñandú S.A.") +
+              QStringLiteral(" 12/03/2024 30-71234567-1   0001-00000055          150,40"),
+          raya(), totales("1", 89, "          150,40"), raya()}},
+        {"B",
+         "CO",
+         {titulo(39, "Retencion de Ingresos Brutos"), desdeHasta,
+          QStringLiteral("Jurisdiccion: CO"), raya(), columnas, raya(),
+          QStringLiteral("0000001 ") + nombre("Ñandú S.A.") +
+              QStringLiteral(" 12/03/2024 30-71234567-1   0001-00000401           12,00"),
+          raya(), totales("1", 89, "           12,00"), raya()}},
+        {"B",
+         "CB",
+         {titulo(39, "Retencion de Ingresos Brutos"), desdeHasta,
+          QStringLiteral("Jurisdiccion: CB"), raya(), columnas, raya(),
+          QStringLiteral("0000002 ") + nombre("Exento SRL") +
+              QStringLiteral(" 07/03/2024 20123456783     0001-00000203           30,00"),
+          raya(), totales("2", 89, "           30,00"), raya()}},
+    };
+    for (const Caso &caso : casos) {
+        PedidoSoporteProveedores p = pedido(caso.tipo);
+        p.jurisdiccion = QString::fromLatin1(caso.jurisdiccion);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        Resultado r;
+        const std::optional<QStringList> lineas = listo(p, r);
+        ASSERT_EQ(r.fin, Fin::Terminado) << caso.tipo << caso.jurisdiccion;
+        ASSERT_TRUE(lineas) << caso.tipo << caso.jurisdiccion;
+        EXPECT_EQ(*lineas, sinBlancosFinales(caso.lineas)) << caso.tipo << caso.jurisdiccion;
     }
 }
 

@@ -742,6 +742,25 @@ QString consultaSeguridadSocial(const QString &tipo)
                           "PROVEEDO.NUMERO, PROVEEDO.CUIT, PROVEEDO.RAZONSOC");
 }
 
+// The listing of the withholdings made to suppliers, social-security and gross-income alike.
+const QString kColumnasRetenciones =
+    QStringLiteral("Provdor Razon Social                                Fecha     CUIT          "
+                   "Certificado   Importe Retenido");
+
+// A withholding's listing line: its supplier, date, identifier column (as the kind gives it),
+// certificate and amount.
+QString lineaRetencion(const Recordset &rst, const QString &identificador,
+                       const QString &certificado, double retenido)
+{
+    return rst.Texto(QStringLiteral("NUMERO")).leftJustified(7, QLatin1Char(' '), true) +
+           QLatin1Char(' ') +
+           rst.Texto(QStringLiteral("RAZONSOC")).leftJustified(40, QLatin1Char(' '), true) +
+           QLatin1Char(' ') + fechaListado(rst.Fields(QStringLiteral("FECRETEN")).toDate()) +
+           QLatin1Char(' ') + identificador +
+           RutinasDorsel::FormateoNumeroComprobante(certificado, DatosGenerales.PAIS) +
+           importe(retenido, 16);
+}
+
 bool Corrida::seguridadSocial()
 {
     const QString v31 = QStringLiteral("RETENV31.DAT");
@@ -751,7 +770,9 @@ bool Corrida::seguridadSocial()
     if (!archivo43)
         return false;
     const QString tipo = m_pedido.tipo.trimmed();
+    ControlSoporteProveedores &control = listado(kColumnasRetenciones);
     qint32 registros = 0;
+    double total = 0;
     const bool leido = recorro(
         consultaSeguridadSocial(tipo),
         [&](const Recordset &rst) {
@@ -769,10 +790,14 @@ bool Corrida::seguridadSocial()
                        {m_pedido.codigo, cuit, {}, fecha, retenido, certificado}))
                 return false;
             ++registros;
-            return true;
+            total = ApoyoRutinas::RedondeoML(total + retenido);
+            return control.Linea(lineaRetencion(
+                rst,
+                rst.Texto(QStringLiteral("CUIT")).trimmed().leftJustified(15) + QLatin1Char(' '),
+                certificado, retenido));
         },
         {tipo});
-    if (!leido)
+    if (!leido || !control.Totales(registros, 89, {total}, DatosGenerales.DecimalImporte))
         return false;
     m_resumen.Agrego(v31, QStringLiteral("Retenciones con destino al SUSS (S.I.J.P. V4.0 R0)"),
                      registros);
@@ -877,6 +902,10 @@ bool Corrida::retencionesIIBB()
     const QString sucursal = m_pedido.sucursal.trimmed();
     std::vector<qint32> cuentas(nombres.size(), 0);
     QString anterior; // the supplier of the last row written, for the register files
+    ControlSoporteProveedores &control = listado(kColumnasRetenciones);
+    const bool conPadrones =
+        jurisdiccion == QLatin1String("CB") || jurisdiccion == QLatin1String("SL");
+    double total = 0;
     const bool leido = recorro(
         consultaRetencionesIIBB(jurisdiccion, codigos.texto),
         [&](const Recordset &rst) {
@@ -889,6 +918,15 @@ bool Corrida::retencionesIIBB()
                 return true;
             const QString identificador = rst.Texto(QStringLiteral("CUIT"));
             const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+            const auto listo = [&] {
+                total = ApoyoRutinas::RedondeoML(total + retenido);
+                return control.Linea(lineaRetencion(
+                    rst,
+                    conPadrones ? QString(Cuit11(identificador) + QString(5, QLatin1Char(' ')))
+                                : QString(identificador.leftJustified(15, QLatin1Char(' '), true) +
+                                          QLatin1Char(' ')),
+                    certificado, retenido));
+            };
             bool escrito = false;
             if (jurisdiccion == QLatin1String("BA")) {
                 const QString digitos = RutinasGenerales::DejoSoloDigitos(identificador, QString());
@@ -899,9 +937,11 @@ bool Corrida::retencionesIIBB()
             } else if (jurisdiccion == QLatin1String("ME")) {
                 escrito = mendoza(*archivos[0], nombres[0].first, rst, retenido, base, certificado,
                                   cuentas[0]);
-            } else if (jurisdiccion == QLatin1String("CB") || jurisdiccion == QLatin1String("SL")) {
+            } else if (conPadrones) {
+                // The register files count their records themselves.
                 return conPadron(archivos, nombres, rst, retenido, base, certificado, cuentas,
-                                 anterior);
+                                 anterior) &&
+                       listo();
             } else if (jurisdiccion == QLatin1String("CO")) {
                 escrito =
                     corrientes(*archivos[0], nombres[0].first, rst, retenido, base, certificado);
@@ -945,13 +985,15 @@ bool Corrida::retencionesIIBB()
                                  retenido,
                                  retenido});
             }
-            if (escrito)
-                for (qint32 &cuenta : cuentas)
-                    ++cuenta;
-            return escrito;
+            if (!escrito)
+                return false;
+            for (qint32 &cuenta : cuentas)
+                ++cuenta;
+            return listo();
         },
         valores);
-    if (!leido)
+    // The withholdings' file counts the run's records: the last of the jurisdiction's files.
+    if (!leido || !control.Totales(cuentas.back(), 89, {total}, DatosGenerales.DecimalImporte))
         return false;
     // The Mendoza office reads its file up to an end-of-file mark.
     if (jurisdiccion == QLatin1String("ME") && archivos[0]->write("\x1a\r\n") != 3)
