@@ -1321,6 +1321,31 @@ TEST_P(SoporteProveedoresTest, IncomeTaxWithholdings)
     EXPECT_EQ(porOrden[0].left(28), QByteArray("0605/03/2024000100001100    "));
     // Income tax takes no invoice.
     EXPECT_EQ(corrida("F").fin, Fin::SinArchivos);
+
+    // The listing numbers its records and names the certificate by its year.
+    PedidoSoporteProveedores p = pedido("G");
+    p.dato = QStringLiteral("C");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    Resultado r;
+    const std::optional<QStringList> lineas = listo(p, r);
+    ASSERT_EQ(r.fin, Fin::Terminado);
+    ASSERT_TRUE(lineas);
+    EXPECT_EQ(
+        lineas->mid(1),
+        sinBlancosFinales(
+            {QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"), raya(),
+             QStringLiteral("Orden   Fecha    T.I. CUIT         Regimen Provdor Razon Social  "
+                            "                               Importe Certificado      Orden "
+                            "de Pago"),
+             raya(),
+             QStringLiteral("00001 05/03/2024 80 30-71234567-1 078   0000001 ") +
+                 QStringLiteral("Ñandú S.A.").leftJustified(36) +
+                 QStringLiteral("          120,50 0001-2024-000501 0001-00001100"),
+             QStringLiteral("00002 06/03/2024 96 20-12345678-3 000   0000002 ") +
+                 QStringLiteral("Exento SRL").leftJustified(36) +
+                 QStringLiteral("           50,00 0001-2024-000502 0001-00001101"),
+             raya(), totales("2", 87, "          170,50"), raya()}));
 }
 
 TEST_P(SoporteProveedoresTest, VatWithholdingsByInvoice)
@@ -1342,9 +1367,26 @@ TEST_P(SoporteProveedoresTest, VatWithholdingsByInvoice)
                 QString::fromLatin1(s + 1));
     PedidoSoporteProveedores p = pedido("I");
     p.dato = QStringLiteral("F");
-    const Resultado r = GeneroSoporteMagnetico(p);
+    Resultado r;
+    const std::optional<QStringList> lineas = listo(p, r);
     DatosGenerales.RegimenRetIVA = regimenEmpresa;
     ASSERT_EQ(r.fin, Fin::Terminado);
+    // The listing names the voucher withheld; the credit note counts against the invoice.
+    ASSERT_TRUE(lineas);
+    EXPECT_EQ(
+        lineas->mid(3),
+        sinBlancosFinales(
+            {QStringLiteral("Orden   Fecha    T.I. CUIT         Regimen Provdor Razon Social  "
+                            "             Comprobante       Importe Certificado      Orden "
+                            "de Pago"),
+             raya(),
+             QStringLiteral("00001 20/03/2024 80 30-71234567-1 499   0000001 Ñandú S.A.       "
+                            "          0001-00000123       25,00 0001-2024-000601 "
+                            "0001-00001200"),
+             QStringLiteral("00002 21/03/2024 96 20-12345678-3 000   0000002 Exento SRL       "
+                            "          0002-00000045       -7,00 0001-2024-000602 "
+                            "0001-00001201"),
+             raya(), totales("2", 87, "           18,00"), raya()}));
     const auto registro = [](const char *codigo, const char *emision, const char *numero,
                              const char *importe, const char *regimen, const char *base,
                              const char *fecha, const char *retenido, const char *documento,

@@ -83,7 +83,7 @@ double redondeo2(double valor)
 }
 
 // An amount of a listing line, right-aligned in `ancho`; blanks for zero.
-QString importe(double valor, int ancho, int decimales = DatosGenerales.DecimalImporte)
+QString enColumnas(double valor, int ancho, int decimales = DatosGenerales.DecimalImporte)
 {
     return RutinasImpresion::FormateoImporte(qint16(decimales), valor, qint16(ancho));
 }
@@ -497,14 +497,14 @@ bool Corrida::ivacpr()
                     {}}))
             return false;
         return cabe(nombre, ++registros, 8) &&
-               control.Linea(c.emision.toString(QStringLiteral("yyMMdd")) + QLatin1Char(' ') +
-                             tipo + QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') +
-                             c.nombre.left(15) + QLatin1Char(' ') + Cuit11(c.identificador) +
-                             importe(std::abs(c.total), 14, 2) +
-                             importe(std::abs(c.gravado), 14, 2) + importe(std::abs(iva), 14, 2) +
-                             importe(std::abs(c.noGravado), 14, 2) + importe(percepciones, 14, 2) +
-                             QLatin1Char(' ') + moneda + importe(std::abs(c.cotizacion), 7, 4) +
-                             QLatin1Char(' ') + exento);
+               control.Linea(
+                   c.emision.toString(QStringLiteral("yyMMdd")) + QLatin1Char(' ') + tipo +
+                   QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') + c.nombre.left(15) +
+                   QLatin1Char(' ') + Cuit11(c.identificador) +
+                   enColumnas(std::abs(c.total), 14, 2) + enColumnas(std::abs(c.gravado), 14, 2) +
+                   enColumnas(std::abs(iva), 14, 2) + enColumnas(std::abs(c.noGravado), 14, 2) +
+                   enColumnas(percepciones, 14, 2) + QLatin1Char(' ') + moneda +
+                   enColumnas(std::abs(c.cotizacion), 7, 4) + QLatin1Char(' ') + exento);
     });
     if (!leido)
         return false;
@@ -613,9 +613,9 @@ bool Corrida::ivacpr340()
             c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + c.clase().left(1) +
             c.letra + QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') +
             c.nombre.left(15) + QLatin1Char(' ') + Cuit11(c.identificador) +
-            importe(std::abs(c.total), 14, 2) + importe(std::abs(c.gravado), 14, 2) +
-            importe(noGravado, 14, 2) + importe(std::abs(c.ivaAjustado()), 14, 2) +
-            importe(exentas, 14, 2) + importe(std::abs(c.percepcionIva), 13, 2));
+            enColumnas(std::abs(c.total), 14, 2) + enColumnas(std::abs(c.gravado), 14, 2) +
+            enColumnas(noGravado, 14, 2) + enColumnas(std::abs(c.ivaAjustado()), 14, 2) +
+            enColumnas(exentas, 14, 2) + enColumnas(std::abs(c.percepcionIva), 13, 2));
     });
     if (!leido)
         return false;
@@ -661,7 +661,7 @@ bool Corrida::ivapv51()
         return control.Linea(c.identificador.left(15) + QLatin1Char(' ') + c.nombre.left(30) +
                              QLatin1Char(' ') + fechaListado(fecha) + QLatin1Char(' ') +
                              numeroCorto(c.numero) + QLatin1Char(' ') +
-                             importe(c.percepcionIva, 16));
+                             enColumnas(c.percepcionIva, 16));
     });
     if (!leido || !control.Totales(registros, 72, {total}, DatosGenerales.DecimalImporte))
         return false;
@@ -676,7 +676,15 @@ bool Corrida::percepcionesIIBB()
     QIODevice *archivo = abro(nombre, false);
     if (!archivo)
         return false;
+    const bool capital = jurisdiccion == QLatin1String("CF");
+    const QString columnas =
+        QStringLiteral("Proveedor                                         Nro.C.U.I.T.       "
+                       "Fecha     Comprobante         Percepcion");
+    ControlSoporteProveedores &control =
+        listado(capital ? columnas + QStringLiteral("  Base de Calculo") : columnas);
     qint32 registros = 0;
+    double percibido = 0;
+    double bases = 0;
     const bool leido = recorro(
         consultaPercepcionesIIBB(),
         [&](const Recordset &rst) {
@@ -688,12 +696,13 @@ bool Corrida::percepcionesIIBB()
             const QString tipo = c.clase() == QLatin1String("DP")   ? QStringLiteral("D")
                                  : c.clase() == QLatin1String("CP") ? QStringLiteral("C")
                                                                     : QStringLiteral("F");
+            // A perception of rate 0 is taken on the voucher's taxed and non-taxed amounts.
+            const double base = ApoyoRutinas::RedondeoML(
+                c.alicuota == 0 ? c.gravado + c.noGravado : c.percepcion / (c.alicuota / 100));
             bool escrito = false;
-            if (jurisdiccion == QLatin1String("CF")) {
+            if (capital) {
                 const QString digitos =
                     RutinasGenerales::DejoSoloDigitos(c.ingresosBrutos, QString());
-                const double base = ApoyoRutinas::RedondeoML(
-                    c.alicuota == 0 ? c.gravado + c.noGravado : c.percepcion / (c.alicuota / 100));
                 escrito = grabo(*archivo, nombre, RegistroSicolper(),
                                 {c.identificador13(),
                                  digitos.size() == 6 ? digitos : QStringLiteral("000000"),
@@ -715,12 +724,24 @@ bool Corrida::percepcionesIIBB()
                                 {c.identificador13(), c.emision, tipo, c.letra, c.numero,
                                  c.percepcion * c.signo});
             }
-            if (escrito)
-                ++registros;
-            return escrito;
+            if (!escrito)
+                return false;
+            ++registros;
+            percibido = ApoyoRutinas::RedondeoML(percibido + c.percepcion * c.signo);
+            bases = ApoyoRutinas::RedondeoML(bases + base * c.signo);
+            return control.Linea(
+                c.proveedor + QLatin1Char(' ') +
+                rst.Texto(QStringLiteral("RAZONSOC")).leftJustified(40, QLatin1Char(' '), true) +
+                QStringLiteral("  ") + c.identificador.left(15) + QStringLiteral("  ") +
+                fechaListado(c.emision) + QStringLiteral("  ") + c.letra + QLatin1Char(' ') +
+                numeroCorto(c.numero) + enColumnas(c.percepcion * c.signo, 15) +
+                (capital ? enColumnas(base * c.signo, 16) : QString()));
         },
         {jurisdiccion});
-    if (!leido)
+    if (!leido || !control.Totales(registros, 93,
+                                   capital ? std::vector<double>{percibido, bases}
+                                           : std::vector<double>{percibido},
+                                   DatosGenerales.DecimalImporte))
         return false;
     m_resumen.Agrego(nombre, kPercepciones.value(jurisdiccion).second, registros);
     return true;
@@ -758,7 +779,7 @@ QString lineaRetencion(const Recordset &rst, const QString &identificador,
            QLatin1Char(' ') + fechaListado(rst.Fields(QStringLiteral("FECRETEN")).toDate()) +
            QLatin1Char(' ') + identificador +
            RutinasDorsel::FormateoNumeroComprobante(certificado, DatosGenerales.PAIS) +
-           importe(retenido, 16);
+           enColumnas(retenido, 16);
 }
 
 bool Corrida::seguridadSocial()
@@ -1279,7 +1300,13 @@ bool Corrida::nacionales()
     const QString tipo = m_pedido.tipo.trimmed();
     const bool ganancia = tipo == QLatin1String("G");
     const bool porFactura = m_pedido.dato.trimmed() == QLatin1String("F");
+    ControlSoporteProveedores &control = listado(
+        QStringLiteral("Orden   Fecha    T.I. CUIT         Regimen Provdor Razon Social       ") +
+        (porFactura ? QStringLiteral("        Comprobante       Importe")
+                    : QStringLiteral("                          Importe")) +
+        QStringLiteral(" Certificado      Orden de Pago"));
     qint32 registros = 0;
+    double total = 0;
     const auto fila = [&](const Recordset &rst) {
         const auto importe = [&](const char *columna) {
             return ApoyoRutinas::RedondeoML(rst.Fields(QString::fromLatin1(columna)).toDouble());
@@ -1289,12 +1316,14 @@ bool Corrida::nacionales()
             return true;
         const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
         const QString carta = Numero12(rst.Texto(QStringLiteral("CARTA")));
-        const QString certificado = RutinasGenerales::DejoSoloDigitos(
-            carta.left(4) + QLatin1Char('-') + fecha.toString(QStringLiteral("yyyy")) +
-                QLatin1Char('-') + carta.mid(6),
-            QString());
-        const QString orden =
-            RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("NROOP")), QString());
+        // The certificate names the year it was made in.
+        const QString textoCertificado = carta.left(4) + QLatin1Char('-') +
+                                         fecha.toString(QStringLiteral("yyyy")) + QLatin1Char('-') +
+                                         carta.mid(6);
+        const QString certificado = RutinasGenerales::DejoSoloDigitos(textoCertificado, QString());
+        const QString nroOp = rst.Texto(QStringLiteral("NROOP"));
+        const QString textoOrden = nroOp.left(4).leftJustified(4) + QLatin1Char('-') + nroOp.mid(4);
+        const QString orden = RutinasGenerales::DejoSoloDigitos(nroOp, QString());
         const QString clase = rst.Texto(QStringLiteral("FUNCION")).mid(15, 2);
         const bool credito = clase == QLatin1String("CP");
         // Income tax by the withholding's regime, VAT by the code of the voucher withheld.
@@ -1366,11 +1395,27 @@ bool Corrida::nacionales()
                     rst.Texto(QStringLiteral("CODPOSTAL")), documento}))
             return false;
         ++registros;
-        return true;
+        // A credit note withheld counts against the others.
+        const double firmado = porFactura && credito ? -retenido : retenido;
+        total = redondeo2(total + firmado);
+        return control.Linea(
+            QString::number(registros).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
+            fechaListado(fecha) + QLatin1Char(' ') + documento + QLatin1Char(' ') +
+            rst.Texto(QStringLiteral("CUIT")).leftJustified(13, QLatin1Char(' '), true) +
+            QLatin1Char(' ') + regimen + QStringLiteral("   ") +
+            rst.Texto(QStringLiteral("NUMERO")).leftJustified(7, QLatin1Char(' '), true) +
+            QLatin1Char(' ') +
+            (porFactura
+                 ? QString(nombre.leftJustified(26, QLatin1Char(' '), true) + QLatin1Char(' ') +
+                           RutinasDorsel::FormateoNumeroComprobante(
+                               rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS))
+                 : QString(nombre.leftJustified(35, QLatin1Char(' '), true) + QLatin1Char(' '))) +
+            enColumnas(firmado, porFactura ? 12 : 16, 2) + QLatin1Char(' ') + textoCertificado +
+            QLatin1Char(' ') + textoOrden);
     };
     const bool leido =
         recorro(porFactura ? consultaFacturasIva() : consultaNacional(!ganancia), fila, {tipo});
-    if (!leido)
+    if (!leido || !control.Totales(registros, 87, {total}, 2))
         return false;
     m_resumen.Agrego(retenciones,
                      ganancia ? QStringLiteral("Retenciones de Ganancias (SI.CO.RE. V7.1 R3)")
