@@ -745,6 +745,38 @@ TEST_P(SoporteProveedoresTest, GrossIncomePerceptionsByJurisdiction)
                                sicol("30-71234567-1", "123456", "20/03/2024", "FA", "888800000009",
                                      "0000000000001.00", "0000000000040.00");
     EXPECT_EQ(lee(QStringLiteral("SICOLPER.TXT")), capital);
+    // Its listing signs the credit note and totals both the perceptions and their bases.
+    Resultado listado;
+    const std::optional<QStringList> lineas = listo(pedidoP("CF"), listado);
+    ASSERT_EQ(listado.fin, Fin::Terminado);
+    ASSERT_TRUE(lineas);
+    const auto proveedor = [](const char *numero, const char *nombre) -> QString {
+        return QString::fromLatin1(numero) + QLatin1Char(' ') +
+               QString::fromUtf8(nombre).leftJustified(40) + QStringLiteral("  ");
+    };
+    EXPECT_EQ(
+        *lineas,
+        sinBlancosFinales(
+            {titulo(38, "Percepcion de Ingresos Brutos"),
+             QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"),
+             QStringLiteral("Jurisdiccion     : CF"), raya(),
+             QStringLiteral("Proveedor                                         Nro.C.U.I.T.       "
+                            "Fecha     Comprobante         Percepcion  Base de Calculo"),
+             raya(),
+             proveedor("0000001", "Ñandú S.A.") +
+                 QStringLiteral(
+                     "30-71234567-1    04/03/2024  A 0001-00000123          12,25        "
+                     "  408,33"),
+             proveedor("0000002", "Exento SRL") +
+                 QStringLiteral(
+                     "20-12345678-3    10/03/2024  A 0002-00000045          -6,00        "
+                     " -500,00"),
+             proveedor("0000001", "Ñandú S.A.") +
+                 QStringLiteral(
+                     "30-71234567-1    20/03/2024  A 8888-00000009           1,00        "
+                     "   40,00"),
+             raya(), totales("3", 93, "            7,25          -51,67"), raya()}));
+    EXPECT_EQ(lee(QStringLiteral("SICOLPER.TXT")), capital);
 
     // Santa Fe: invoices and debit notes only, the amount with a comma.
     ASSERT_EQ(GeneroSoporteMagnetico(pedidoP("SF")).fin, Fin::Terminado);
