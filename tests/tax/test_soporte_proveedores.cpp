@@ -9,12 +9,15 @@
 #include "ListadoDePrueba.h"
 #include "NumerosYParametros.h"
 #include "PaginasListado.h"
+#include "RutasDePrueba.h"
 #include "SoporteProveedores.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <optional>
 
@@ -695,6 +698,34 @@ TEST_P(SoporteProveedoresTest, ACancelLeavesEveryFileAsItWas)
     dialogos.respondo(Dialogos::Respuesta::No);
     EXPECT_EQ(GeneroSoporteMagnetico(p).fin, Fin::Terminado);
     EXPECT_EQ(registrosDe(lee(QStringLiteral("IVACPR.340"))).size(), 3);
+}
+
+TEST_P(SoporteProveedoresTest, AWriterEndedWithoutAWordLeavesNoPartialFile)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,NRORETEN,CARTA,"
+                       "NROOP,CODRET,IMPRETEN,IMPSUJRET) WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                       "ALL SELECT i + 1 FROM n WHERE i < 100000) SELECT 'B','0000001','CF',?,"
+                       "CAST(i AS VARCHAR(12)),'000100000001','000100000002','1',30,1000 FROM n"),
+        {QDate(2024, 3, 15)}))
+        << ConexionGestion->ErrDescription().toStdString();
+    // Too short to hold a record, the old file would be started anew without a question.
+    dejo(QStringLiteral("ARCIBA10.TXT"), "viejo\r\n");
+    QProcess escritor;
+    escritor.start(RutasDePrueba::ProgramaVecino(QStringLiteral("escritor_soportes_de_prueba")),
+                   {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                        : QStringLiteral("postgres"),
+                    base->archivoSqlite(), m_carpeta.path()});
+    ASSERT_TRUE(escritor.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return escritor.canReadLine() || escritor.state() == QProcess::NotRunning; },
+        300000));
+    ASSERT_EQ(escritor.readLine(), QByteArray("escribiendo\n"))
+        << escritor.readAllStandardError().toStdString();
+    escritor.kill();
+    ASSERT_TRUE(escritor.waitForFinished());
+    EXPECT_EQ(escritor.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), QByteArray("viejo\r\n"));
 }
 
 TEST_P(SoporteProveedoresTest, AFolderThatCannotBeWrittenWritesNothing)
