@@ -668,7 +668,8 @@ TEST_P(SoporteProveedoresTest, ACancelLeavesEveryFileAsItWas)
 {
     dejo(QStringLiteral("IVACPR.340"), "viejo 340\r\n");
     dejo(QStringLiteral("IVACPR.TXT"), "viejo txt\r\n");
-    // Cancelled at the first row, then at the second; a No lets the run go on.
+    // Cancelled at the first row, then at the second: the window has asked its question, the
+    // writer asks none of its own.
     for (int fila : {1, 2}) {
         PedidoSoporteProveedores p = pedido("F");
         int leidas = 0;
@@ -678,26 +679,17 @@ TEST_P(SoporteProveedoresTest, ACancelLeavesEveryFileAsItWas)
         p.avanceProgreso = [&] { ++avances; };
         p.pidioCancelar = [&] { return ++leidas == fila; };
         dialogos.olvido();
-        dialogos.respondo(Dialogos::Respuesta::Si);
         const Resultado r = GeneroSoporteMagnetico(p);
         EXPECT_EQ(r.fin, Fin::Cancelado) << fila;
         EXPECT_TRUE(r.resumen.Archivos().empty());
         EXPECT_EQ(avances, fila);
         EXPECT_EQ(filas, 7) << "the vouchers of the range, annulled ones left out";
-        ASSERT_EQ(dialogos.textos().size(), 1);
-        EXPECT_EQ(dialogos.textos()[0],
-                  QStringLiteral("Está seguro que desea cancelar el proceso ?"));
-        EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Soportes Magnéticos Proveedores"));
+        EXPECT_TRUE(dialogos.textos().isEmpty());
         EXPECT_EQ(lee(QStringLiteral("IVACPR.340")), QByteArray("viejo 340\r\n"));
         EXPECT_EQ(lee(QStringLiteral("IVACPR.TXT")), QByteArray("viejo txt\r\n"));
         EXPECT_EQ(archivos(),
                   (QStringList{QStringLiteral("IVACPR.340"), QStringLiteral("IVACPR.TXT")}));
     }
-    PedidoSoporteProveedores p = pedido("F");
-    p.pidioCancelar = [] { return true; };
-    dialogos.respondo(Dialogos::Respuesta::No);
-    EXPECT_EQ(GeneroSoporteMagnetico(p).fin, Fin::Terminado);
-    EXPECT_EQ(registrosDe(lee(QStringLiteral("IVACPR.340"))).size(), 3);
 }
 
 TEST_P(SoporteProveedoresTest, AWriterEndedWithoutAWordLeavesNoPartialFile)

@@ -394,17 +394,14 @@ bool Corrida::recorro(const QString &consulta, const std::function<bool(const Re
     return true;
 }
 
-// The step of a row, and the user's chance to stop the run there.
+// The step of a row, and the user's chance to stop the run there: the window has asked its
+// question, so a cancel it answers is one the user confirmed.
 bool Corrida::sigo()
 {
     if (m_pedido.avanceProgreso)
         m_pedido.avanceProgreso();
     QCoreApplication::processEvents();
-    if (!m_pedido.pidioCancelar || !m_pedido.pidioCancelar())
-        return true;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?"),
-                            Dialogos::Icono::Pregunta, m_pedido.titulo, Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) != Dialogos::Respuesta::Si;
+    return !m_pedido.pidioCancelar || !m_pedido.pidioCancelar();
 }
 
 bool Corrida::grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
