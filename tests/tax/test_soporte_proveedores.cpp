@@ -720,6 +720,26 @@ TEST_P(SoporteProveedoresTest, AWriterEndedWithoutAWordLeavesNoPartialFile)
     EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), QByteArray("viejo\r\n"));
 }
 
+TEST_P(SoporteProveedoresTest, ANumberWiderThanItsFieldStopsTheRunAndWritesNothing)
+{
+    // A record widened by its amount would shift every later field: the run stops at it.
+    for (const char *s : {"'c1','000100000001',30,1000", "'c2','000100000002',2000000000,1000"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B','0000001',"
+                               "'CF','2024-03-15',") +
+                QString::fromLatin1(s) + QStringLiteral(",'1')"));
+    dejo(QStringLiteral("ARCIBA10.TXT"), "viejo\r\n");
+    PedidoSoporteProveedores p = pedido("B");
+    p.jurisdiccion = QStringLiteral("CF");
+    EXPECT_EQ(GeneroSoporteMagnetico(p).fin, Fin::Cancelado);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(
+        dialogos.textos()[0].startsWith(QStringLiteral("El archivo ARCIBA10.TXT no admite")))
+        << dialogos.textos()[0].toStdString();
+    EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), QByteArray("viejo\r\n"));
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[1], QString()) << "no summary";
+}
+
 TEST_P(SoporteProveedoresTest, AFolderThatCannotBeWrittenWritesNothing)
 {
     PedidoSoporteProveedores p = pedido("F");
