@@ -849,6 +849,22 @@ TEST_P(SoporteProveedoresTest, GrossIncomePerceptionsByJurisdiction)
     EXPECT_EQ(lee(QStringLiteral("IBMenP2.TXT")),
               QByteArray(bsas("30-71234567-1", "04/03/2024", "FA", "000100000123", "00000002.00") +
                          bsas("20-12345678-3", "10/03/2024", "CA", "000200000045", "-0000006.00")));
+    // Its listing has no base column and one total.
+    Resultado listadoBa;
+    const std::optional<QStringList> lineasBa = listo(pedidoP("BA"), listadoBa);
+    ASSERT_TRUE(lineasBa);
+    EXPECT_EQ(
+        lineasBa->mid(2),
+        sinBlancosFinales(
+            {QStringLiteral("Jurisdiccion     : BA"), raya(),
+             QStringLiteral("Proveedor                                         "
+                            "Nro.C.U.I.T.       Fecha     Comprobante         Percepcion"),
+             raya(),
+             proveedor("0000001", "Ñandú S.A.") +
+                 QStringLiteral("30-71234567-1    04/03/2024  A 0001-00000123           2,00"),
+             proveedor("0000002", "Exento SRL") +
+                 QStringLiteral("20-12345678-3    10/03/2024  A 0002-00000045          -6,00"),
+             raya(), totales("2", 93, "           -4,00"), raya()}));
     ASSERT_EQ(ba.resumen.Archivos().size(), 1U);
     EXPECT_EQ(ba.resumen.Archivos()[0].descripcion,
               QStringLiteral("Percepción de Ingresos Brutos Bs.As. (IBMensual V2.0 R14)"));
