@@ -11,8 +11,8 @@
 #include <algorithm>
 
 PaginasListado::PaginasListado(RegistroListado &r, QString titulo,
-                               std::function<void(bool)> encabezado)
-    : m_r(r), m_titulo(std::move(titulo)), m_encabezado(std::move(encabezado))
+                               std::function<void(bool)> encabezado, int ancho)
+    : m_r(r), m_titulo(std::move(titulo)), m_encabezado(std::move(encabezado)), m_ancho(ancho)
 {
     // The first line opens a page.
     m_r.LineaActual = 80;
@@ -52,7 +52,7 @@ bool PaginasListado::lugar(bool nuevaHoja)
 
 bool PaginasListado::linea(const QString &texto)
 {
-    m_r.Linea = texto.left(131);
+    m_r.Linea = texto.left(m_ancho);
     RutinasImpresion::ImprimoLinea(m_r);
     m_impreso = true;
     return !m_r.Cancelado;
