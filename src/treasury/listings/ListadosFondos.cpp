@@ -110,8 +110,8 @@ public:
         : m_r(r), m_p(p), m_cancelo(cancelo),
           m_dec(p.extranjera ? qint16(2) : DatosGenerales.DecimalImporte),
           m_desde(p.desde.isValid() ? p.desde : kPrimerDia),
-          m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia),
-          m_nivel(p.sinBalanceo ? 2 : p.nivel), m_pag(r, Marco())
+          m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia), m_nivel(p.sinBalanceo ? 2 : p.nivel),
+          m_pag(r, Marco())
     {
         CeldasListado.assign(15, CeldaListado());
     }
@@ -152,9 +152,8 @@ private:
             m.cabeza = QStringLiteral(
                 "NRO.DE CTA NOMBRE DE LA CUENTA               CC FEC.VTO. CD N.COMPR. CLTE/PR.  "
                 "           DEBITOS            CREDITOS CONCEPTO");
-            m.columnas = {"FECHA", "TC",   "SUC.",    "N.COMPR.", "N.CTA.",  "NOMBRE",   "CL.",
-                          "F.VTO.", "CC",  "N.COMP.", "CL./PRV.", "DEBITOS", "CREDITOS",
-                          "CONCEPTO"};
+            m.columnas = {"FECHA",  "TC", "SUC.",    "N.COMPR.", "N.CTA.",  "NOMBRE",   "CL.",
+                          "F.VTO.", "CC", "N.COMP.", "CL./PRV.", "DEBITOS", "CREDITOS", "CONCEPTO"};
             m.domicilio = m_p.tipo == 1 || Instalacion("NOIZ");
             break;
         case 2:
@@ -163,8 +162,8 @@ private:
                 " DEBITOS           CREDITOS CLTE/PR. CONCEPTO");
             m.cabeza2 = Blancos(53) + QStringLiteral("  SALDO ANTERIOR") + Blancos(45) +
                         QStringLiteral("   SALDO ACTUAL");
-            m.columnas = {"FECHA",   "TC",     "SUC.",     "N.COMPR.", "CL.",
-                          "F.VTO.",  "CC.",    "N.COMP.",  "CL./PRV.", "DEBITOS",
+            m.columnas = {"FECHA",    "TC",     "SUC.",     "N.COMPR.", "CL.",
+                          "F.VTO.",   "CC.",    "N.COMP.",  "CL./PRV.", "DEBITOS",
                           "CREDITOS", "E.F.E.", "CONCEPTO", "TEXTO"};
             break;
         case 3:
@@ -274,10 +273,15 @@ private:
     void Diario()
     {
         QVariantList valores{m_desde, m_hasta};
-        QString sentencia = QStringLiteral("SELECT * FROM MOVFDOSI WHERE FECHA >= ? AND FECHA <= ?"
-                                           " AND CODIGO >= ? AND CODIGO <= ?");
-        valores << m_p.codDesde.trimmed()
-                << (m_p.codHasta.trimmed().isEmpty() ? QStringLiteral("zz")
+        // A blank lower bound is the lowest code: no condition (an empty text binds as NULL).
+        QString sentencia =
+            QStringLiteral("SELECT * FROM MOVFDOSI WHERE FECHA >= ? AND FECHA <= ?");
+        if (!m_p.codDesde.trimmed().isEmpty()) {
+            sentencia += QStringLiteral(" AND CODIGO >= ?");
+            valores << m_p.codDesde.trimmed();
+        }
+        sentencia += QStringLiteral(" AND CODIGO <= ?");
+        valores << (m_p.codHasta.trimmed().isEmpty() ? QStringLiteral("zz")
                                                      : m_p.codHasta.trimmed());
         if (!QString(m_p.casaDesde + m_p.nroDesde + m_p.casaHasta + m_p.nroHasta)
                  .trimmed()
@@ -311,10 +315,11 @@ private:
         bool hojaNueva = false;
         const auto lineaComprobante = [&](const Renglon &c) {
             Linea(QString(QString(35, QLatin1Char('-')) + QStringLiteral("---FECHA: ") +
-                   FechaLinea(c.fecha) + QStringLiteral("  COD.COMP.: ") + c.codigo +
-                   QStringLiteral("  NRO.COMPR.: ") +
-                   RutinasDorsel::FormateoNumeroComprobante(c.casa + c.numero, DatosGenerales.PAIS) +
-                   QStringLiteral("---") + QString(35, QLatin1Char('-')))
+                          FechaLinea(c.fecha) + QStringLiteral("  COD.COMP.: ") + c.codigo +
+                          QStringLiteral("  NRO.COMPR.: ") +
+                          RutinasDorsel::FormateoNumeroComprobante(c.casa + c.numero,
+                                                                   DatosGenerales.PAIS) +
+                          QStringLiteral("---") + QString(35, QLatin1Char('-')))
                       .left(131),
                   std::exchange(hojaNueva, false));
         };
@@ -364,22 +369,20 @@ private:
                     }
                 }
                 comprobante = l;
-                texto = CompletoEspacios(RutinasPemrin::LeoTextoMovimiento(l.fecha, l.codigo,
-                                                                           l.casa, l.numero,
-                                                                           l.letra),
-                                         50);
+                texto = CompletoEspacios(
+                    RutinasPemrin::LeoTextoMovimiento(l.fecha, l.codigo, l.casa, l.numero, l.letra),
+                    50);
                 if (!m_p.sinBalanceo)
                     lineaComprobante(l);
             }
             const QString nombre = Nombre(l.cuenta);
-            const QString mostrado =
-                nombre.isEmpty() ? CompletoEspacios(kInexistente, 30) : nombre;
+            const QString mostrado = nombre.isEmpty() ? CompletoEspacios(kInexistente, 30) : nombre;
             (l.debito ? debitos : creditos) += l.importe;
             (l.debito ? totalDebitos : totalCreditos) += l.importe;
             if (m_nivel != 1)
                 continue;
-            const QString lado =
-                l.debito ? QString(mostrado + QLatin1Char(' ')) : QString(QLatin1Char(' ') + mostrado);
+            const QString lado = l.debito ? QString(mostrado + QLatin1Char(' '))
+                                          : QString(QLatin1Char(' ') + mostrado);
             Celdas({{1, Fecha(l.fecha)},
                     {2, Texto(l.codigo)},
                     {3, Texto(l.casa)},
@@ -411,8 +414,8 @@ private:
     {
         const QString grupo = m_p.grupo.trimmed().rightJustified(2, QLatin1Char('0'));
         const QString desde = m_p.ctaDesde.trimmed();
-        const QString hasta = QString(m_p.ctaHasta.trimmed() + QString(12, QLatin1Char('z')))
-                                  .left(12);
+        const QString hasta =
+            QString(m_p.ctaHasta.trimmed() + QString(12, QLatin1Char('z'))).left(12);
         Recordset fuente;
         const bool porGrupo = grupo != QLatin1String("00");
         if (porGrupo) {
@@ -432,9 +435,11 @@ private:
             clsConexion &cn = *ConexionGestion;
             RutinasBaseDatos::AbroRecordset(
                 fuente,
-                QStringLiteral("SELECT * FROM PLANCTAS WHERE NROCUENTA >= ? AND NROCUENTA <= ?") +
-                    orden,
-                {desde, hasta}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+                QStringLiteral("SELECT * FROM PLANCTAS WHERE ") +
+                    (desde.isEmpty() ? QString() : QStringLiteral("NROCUENTA >= ? AND ")) +
+                    QStringLiteral("NROCUENTA <= ?") + orden,
+                desde.isEmpty() ? QVariantList{hasta} : QVariantList{desde, hasta}, cn.TipoDeCursor,
+                cn.UbicacionCursor, cn);
         }
         const int total = RutinasPemrin::CuentoRegistros(fuente);
         int hechas = 0;
@@ -472,8 +477,7 @@ private:
             if (m_p.tipo != 6 && !m_p.tipoCta.trimmed().isEmpty() &&
                 c.moneda.compare(m_p.tipoCta.trimmed(), Qt::CaseInsensitive) != 0)
                 continue;
-            if (!m_p.seleccion.isEmpty() &&
-                !m_p.seleccion.contains(c.numero, Qt::CaseInsensitive))
+            if (!m_p.seleccion.isEmpty() && !m_p.seleccion.contains(c.numero, Qt::CaseInsensitive))
                 continue;
             if (!UnaCuenta(c, std::exchange(primera, false)))
                 return;
@@ -486,7 +490,8 @@ private:
     // in the account's currency.
     std::vector<Renglon> Movimientos(const Cuenta &c) const
     {
-        QString sentencia = QStringLiteral("SELECT * FROM MOVFDOSI WHERE FECHA >= ? AND CUENTA = ?");
+        QString sentencia =
+            QStringLiteral("SELECT * FROM MOVFDOSI WHERE FECHA >= ? AND CUENTA = ?");
         QVariantList valores{m_desde, c.numero};
         if (m_p.tipo != 3) {
             sentencia += QStringLiteral(" AND FECHA <= ?");
@@ -512,8 +517,8 @@ private:
                                                 c.numero, local, extranjero, c.tipo);
         const double saldo = c.extranjera ? RutinasGenerales::RedondeoDosDecimales(extranjero)
                                           : RutinasGenerales::RedondeoImportes(local);
-        const bool guardaSaldo =
-            Instalacion("KOSP") || (c.tipo.size() == 1 && QStringLiteral("BEVWTR").contains(c.tipo));
+        const bool guardaSaldo = Instalacion("KOSP") ||
+                                 (c.tipo.size() == 1 && QStringLiteral("BEVWTR").contains(c.tipo));
         const std::vector<Renglon> todos = Movimientos(c);
         std::vector<const Renglon *> renglones;
         double anterior = guardaSaldo ? saldo : 0;
@@ -578,8 +583,8 @@ private:
     }
 
     // Kind 2: the account's movements with their month totals and the account's total.
-    bool LibroMayor(const Cuenta &c, double anterior, double actual, double debitos, double creditos,
-               const std::vector<const Renglon *> &renglones, bool primera)
+    bool LibroMayor(const Cuenta &c, double anterior, double actual, double debitos,
+                    double creditos, const std::vector<const Renglon *> &renglones, bool primera)
     {
         if (anterior == 0 && actual == 0 && debitos == 0 && creditos == 0)
             return true;
@@ -637,8 +642,7 @@ private:
                     {6, Fecha(l->vencimiento)},
                     {7, Texto(l->valor)},
                     {8, Texto(l->nroValor)},
-                    {9, c.tipo == QLatin1String("B") ? Fecha(l->conciliacion)
-                                                     : Texto(l->asociado)},
+                    {9, c.tipo == QLatin1String("B") ? Fecha(l->conciliacion) : Texto(l->asociado)},
                     {l->debito ? 10 : 11, Cifra(l->importe)},
                     {12, saldoEnLinea ? Cifra(corriente) : Texto(l->efe)},
                     {13, Texto(l->concepto.left(15))},
@@ -649,13 +653,11 @@ private:
                                                                            DatosGenerales.PAIS),
                                         13) +
                        QLatin1Char(' ') + l->clearing + QLatin1Char(' ') +
-                       FechaCorta(l->vencimiento) + QLatin1Char(' ') + l->valor +
-                       QLatin1Char(' ') + l->nroValor +
-                       (l->debito ? Derecha18(l->importe) : Blancos(18)) + QLatin1Char(' ') +
-                       (l->debito ? Blancos(18) : Derecha18(l->importe)) + QLatin1Char(' ') +
-                       asociado + QLatin1Char(' ') +
-                       (saldoEnLinea ? Importe(corriente, 15)
-                                     : CompletoEspacios(l->concepto, 15))))
+                       FechaCorta(l->vencimiento) + QLatin1Char(' ') + l->valor + QLatin1Char(' ') +
+                       l->nroValor + (l->debito ? Derecha18(l->importe) : Blancos(18)) +
+                       QLatin1Char(' ') + (l->debito ? Blancos(18) : Derecha18(l->importe)) +
+                       QLatin1Char(' ') + asociado + QLatin1Char(' ') +
+                       (saldoEnLinea ? Importe(corriente, 15) : CompletoEspacios(l->concepto, 15))))
                 return false;
         }
         if (m_p.totalMes && mes.isValid())
@@ -672,9 +674,9 @@ private:
                      {10, Cifra(debitos)},
                      {11, Cifra(creditos)},
                      {12, Cifra(actual)}});
-        return Linea(Sumas(Blancos(5) + QStringLiteral("TOT. ") + c.numero + QLatin1Char(' ') +
-                               c.nombre,
-                           anterior, debitos, creditos, actual));
+        return Linea(
+            Sumas(Blancos(5) + QStringLiteral("TOT. ") + c.numero + QLatin1Char(' ') + c.nombre,
+                  anterior, debitos, creditos, actual));
     }
 
     // Kind 3: the six balances of a bank account as its values fall due, and their detail.
@@ -744,9 +746,8 @@ private:
                         {2, Texto(c.nombre)},
                         {12, Texto(QStringLiteral("SALDO ANTERIOR"))},
                         {13, Cifra(anterior)}});
-                if (!Linea(CompletoEspacios(CompletoEspacios(c.numero, 12) + QLatin1Char(' ') +
-                                                c.nombre,
-                                            77) +
+                if (!Linea(CompletoEspacios(
+                               CompletoEspacios(c.numero, 12) + QLatin1Char(' ') + c.nombre, 77) +
                            QStringLiteral("SALDO ANTERIOR: ") + Importe(anterior)))
                     return false;
             }
@@ -819,8 +820,8 @@ private:
                          {5, Cifra(m_creditos)},
                          {6, Cifra(m_actual)}});
             Linea(CompletoEspacios(general, 44) + Importe(m_anterior) + QLatin1Char(' ') +
-                  Importe(m_debitos) + QLatin1Char(' ') + Importe(m_creditos) +
-                  QLatin1Char(' ') + Importe(m_actual));
+                  Importe(m_debitos) + QLatin1Char(' ') + Importe(m_creditos) + QLatin1Char(' ') +
+                  Importe(m_actual));
         } else {
             const double neto = Redondeo(m_debitos - m_creditos);
             CeldasTotal({{1, Texto(general)},
@@ -851,8 +852,8 @@ private:
 
 QString Titulo(const Pedido &p)
 {
-    const QString item = QLatin1Char(' ') + RutinasImpresion::QuitoAcentos(p.item.trimmed()) +
-                         QLatin1Char(' ');
+    const QString item =
+        QLatin1Char(' ') + RutinasImpresion::QuitoAcentos(p.item.trimmed()) + QLatin1Char(' ');
     const QString al = QStringLiteral(" al ") + FechaLarga(p.hasta);
     switch (p.tipo) {
     case 1:
