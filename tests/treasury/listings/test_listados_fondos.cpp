@@ -5,6 +5,7 @@
 #include "DiasHabiles.h"
 #include "ParametrosConsulta.h"
 #include "PruebaListadosFondos.h"
+#include "RutinasImpresionImportes.h"
 
 #include <gtest/gtest.h>
 
@@ -181,5 +182,141 @@ TEST_P(ListadosFondosPrueba, AnInterruptedRunLeavesNoFile)
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosFondosPrueba);
+
+TEST(DiasHabiles, HolidaysFallOnTheirDayOfEveryYear)
+{
+    const DiasHabiles dias({QStringLiteral("0817"), QStringLiteral("1225")});
+    const struct
+    {
+        QDate desde, esperado;
+        int siguientes;
+    } casos[] = {
+        // A Saturday, then Sunday and the Monday holiday.
+        {QDate(2026, 8, 15), QDate(2026, 8, 18), 0},
+        {QDate(2026, 8, 15), QDate(2026, 8, 21), 3},
+        // Christmas on a Friday of another year; the walk crosses the weekend.
+        {QDate(2027, 12, 24), QDate(2027, 12, 27), 1},
+        {QDate(2027, 12, 25), QDate(2027, 12, 27), 0},
+        {QDate(2026, 8, 14), QDate(2026, 8, 14), 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.desde.toString().toStdString());
+        EXPECT_EQ(dias.Siguiente(dias.DesdeEl(c.desde), c.siguientes), c.esperado);
+    }
+    EXPECT_FALSE(dias.EsHabil(QDate(2031, 12, 25)));
+    EXPECT_TRUE(DiasHabiles().EsHabil(QDate(2026, 8, 17)));
+}
+
+// The bank's values around a Saturday to-date whose Monday is a holiday: a cheque received due
+// on the day after D0 and one issued due after D3, besides March's cheque long due.
+class SaldosYCheques : public PruebaListadosFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaListadosFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        fila(QStringLiteral("SI7010817"), QStringLiteral("Feriado"));
+        const QDate dia(2026, 8, 10);
+        cabeza(dia, QStringLiteral("VA"), QStringLiteral("00000030"), QStringLiteral("Valores"));
+        linea({dia, "VA", "00000030", "0001", "2001", 300, QDate(2026, 8, 19), "Recibido", "CH",
+               "00000777"});
+        linea({dia, "VA", "00000030", "0002", "2001", -200, QDate(2026, 8, 25), "Emitido", "CH",
+               "00000778"});
+        linea({dia, "VA", "00000030", "0003", "1001", -100});
+    }
+    static ListadosFondos::Pedido saldos()
+    {
+        auto p = pedido(3, QStringLiteral("Listado de Saldos y Cheques"));
+        p.desde = {};
+        p.hasta = QDate(2026, 8, 15);
+        return p;
+    }
+    static QString baldes(std::initializer_list<double> importes)
+    {
+        QString t;
+        for (double v : importes)
+            t += RutinasImpresion::FormateoImporte(2, v, 19, 0, true);
+        return t;
+    }
+};
+
+TEST_P(SaldosYCheques, TheBucketsFollowTheBusinessDays)
+{
+    const QStringList todo = lineas(saldos(), false);
+    ASSERT_EQ(todo.size(), 10) << todo.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(todo[2].trimmed(), QStringLiteral("Listado de Saldos y Cheques  al 15/08/2026"));
+    // The day's label is the Tuesday, not the Saturday.
+    QString rotulos = QString(36, QLatin1Char(' '));
+    for (const char *d : {"18/08/2026", "19/08/2026", "20/08/2026", "21/08/2026"})
+        rotulos += QString::fromLatin1(d).rightJustified(19);
+    EXPECT_EQ(todo[5], rotulos);
+    const QStringList l = todo.mid(todo.indexOf(QString()) + 1);
+    // 1600 in all; the cheque received out of the first two, the one issued in all but the last.
+    ASSERT_EQ(l.size(), 2) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l[0],
+              QStringLiteral("2001         Banc") + baldes({1500, 1500, 1800, 1800, 1800, 1600}));
+    EXPECT_EQ(l[1],
+              QStringLiteral("TOTALES:         ") + baldes({1500, 1500, 1800, 1800, 1800, 1600}));
+}
+
+TEST_P(SaldosYCheques, TheDetailGroupsTheValuesStillToClearByDueDate)
+{
+    const struct
+    {
+        const char *nombre;
+        int nivel;
+        bool detalle, sinMovimientos;
+        QStringList esperado;
+    } casos[] = {
+        {"level 2 without detail prints nothing", 2, false, false, {}},
+        {"level 2 with detail: the detail alone",
+         2,
+         true,
+         false,
+         {QStringLiteral("2001         Banco Uno").leftJustified(77) +
+              QStringLiteral("SALDO ANTERIOR: ") + baldes({1500}),
+          QStringLiteral("FECHA: 19/08/26"),
+          QString(18, QLatin1Char(' ')) +
+              QStringLiteral("100826 VA 0001-00000030    CH 00000777            300,00") +
+              QString(20, QLatin1Char(' ')) + QStringLiteral("Recibido"),
+          QString(), QStringLiteral("FECHA: 25/08/26"),
+          QString(18, QLatin1Char(' ')) + QStringLiteral("100826 VA 0001-00000030    CH 00000778") +
+              QString(19, QLatin1Char(' ')) + QStringLiteral("            200,00 Emitido"),
+          QString()}},
+        {"without the movements: each due date's totals and balance",
+         1,
+         true,
+         true,
+         {QStringLiteral("2001         Banco Uno").leftJustified(77) +
+              QStringLiteral("SALDO ANTERIOR: ") + baldes({1500}),
+          QStringLiteral("FECHA: 19/08/26"),
+          QStringLiteral("                           TOTAL").leftJustified(55) +
+              baldes({300, 0, 1800}),
+          QStringLiteral("FECHA: 25/08/26"),
+          QStringLiteral("                           TOTAL").leftJustified(55) +
+              baldes({0, 200, 1600}),
+          QStringLiteral("2001         Banc") + baldes({1500, 1500, 1800, 1800, 1800, 1600}),
+          QStringLiteral("TOTALES:         ") + baldes({1500, 1500, 1800, 1800, 1800, 1600})}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto p = saldos();
+        p.nivel = c.nivel;
+        p.detalle = c.detalle;
+        p.sinMovimientos = c.sinMovimientos;
+        bool impreso = false;
+        const auto hecho = enTexto(p, impreso);
+        if (c.esperado.isEmpty()) {
+            EXPECT_FALSE(hecho.has_value());
+            EXPECT_FALSE(impreso);
+            continue;
+        }
+        EXPECT_EQ(lineas(p), c.esperado);
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SaldosYCheques);
 
 } // namespace
