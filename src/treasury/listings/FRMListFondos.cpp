@@ -42,9 +42,13 @@ namespace {
 
 // The kinds this window lists: each item's code and text.
 const std::pair<int, const char *> kListados[] = {
-    {1, "Listado por Fecha"},           {2, "Mayor de Cuentas"},
-    {3, "Listado de Saldos y Cheques"}, {4, "Balance de Sumas y Saldos"},
-    {5, "Listado por Cód.Comprobante"}, {6, "Asiento Contable"},
+    {1, "Listado por Fecha"},
+    {2, "Mayor de Cuentas"},
+    {3, "Listado de Saldos y Cheques"},
+    {4, "Balance de Sumas y Saldos"},
+    {5, "Listado por Cód.Comprobante"},
+    {6, "Asiento Contable"},
+    {0, " Estado de Flujo de Efectivo"},
 };
 
 ListaOpciones *Opciones(const char *nombre, std::initializer_list<const char *> items)
@@ -324,7 +328,8 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
         return false;
     }
     p.tipo = Tipo();
-    if (RutinasGenerales::VerificoInhabilitacion(p.tipo, m_bloqueos)) {
+    // The cash-flow statement, code 0, is the tenth operation of the user's rights.
+    if (RutinasGenerales::VerificoInhabilitacion(p.tipo == 0 ? 10 : p.tipo, m_bloqueos)) {
         Dialogos::MsgBox(QStringLiteral("Opción No habilitada para el usuario."),
                          Dialogos::Icono::Exclamacion, p.item);
         return false;
@@ -334,6 +339,10 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
         TXTFechaD->setValor(QDate());
     p.desde = TXTFechaD->Valor();
     p.hasta = TXTFechaH->Valor();
+    if (p.tipo == 0 && (!p.desde.isValid() || !p.hasta.isValid())) {
+        Aviso(QStringLiteral("Ambas Fechas son Obligatorias."), TXTFechaD);
+        return false;
+    }
     if (p.desde.isValid() && p.hasta.isValid() && p.desde > p.hasta) {
         Aviso(QStringLiteral("Fecha Desde Mayor a Hasta"), TXTFechaD);
         return false;

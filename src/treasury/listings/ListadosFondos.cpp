@@ -129,6 +129,12 @@ public:
         case 6:
             Cuentas();
             break;
+        case 0:
+            if (m_nivel == 1)
+                Flujo();
+            else
+                SinConcepto();
+            break;
         default:
             break;
         }
@@ -190,6 +196,21 @@ private:
                 "DEBITOS      TOTAL CREDITOS        SALDO ACTUAL");
             m.columnas = {"NRO.CTA.", "NOMBRE",   "SDO ANTERIOR",
                           "DEBITOS",  "CREDITOS", "SDO ACTUAL"};
+            break;
+        case 0:
+            m.ancho = 79;
+            if (m_nivel == 1) {
+                m.cabeza = QStringLiteral("COD. DESCRIPCION                              PER. "
+                                          "ACTUAL         PER. ANTERIOR");
+                m.cabeza2 = Blancos(47) + FechaLarga(m_hasta) + Blancos(12) +
+                            FechaLarga(m_hasta.addYears(-1));
+                m.columnas = {"CODIGO", "DESCRIPCION", "PERIODO ACTUAL", "PERIODO ANTERIOR"};
+            } else {
+                m.cabeza = QStringLiteral(
+                    "FECHA  CC CASA NRO.COMP. L RNG NRO.CUENTA   DESCRIPCION                   ");
+                m.columnas = {"FECHA", "CC",  "CASA",       "NRO.COMP.",
+                              "L",     "RNG", "NRO.CUENTA", "DESCRIPCION"};
+            }
             break;
         case 6:
             m.cabeza = QStringLiteral(
@@ -787,6 +808,180 @@ private:
         return m_sigo;
     }
 
+    // The cash accounts' flows of a period summed by concept code, in the currency of the run.
+    QHash<QString, double> Flujos(const QDate &desde, const QDate &hasta) const
+    {
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT CODEFE, SUM(") + ImporteConSigno() +
+                QStringLiteral(") AS IMPORTE FROM MOVFDOSI,PLANCTAS WHERE MOVFDOSI.FECHA >= ? AND "
+                               "MOVFDOSI.FECHA <= ? AND MOVFDOSI.CUENTA=PLANCTAS.NROCUENTA AND "
+                               "PLANCTAS.CTAEFE='S' GROUP BY CODEFE ORDER BY CODEFE"),
+            {desde, hasta}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        QHash<QString, double> flujos;
+        for (; !rst.Eof(); rst.MoveNext())
+            flujos[CompletoEspacios(rst.Texto(QStringLiteral("CODEFE")), 3)] +=
+                rst.Fields(QStringLiteral("IMPORTE")).toDouble();
+        return flujos;
+    }
+    QString ImporteConSigno() const
+    {
+        return m_p.extranjera ? QStringLiteral("IMPSEXTR") : QStringLiteral("IMPSLOCAL");
+    }
+    // The balance of the cash accounts at the end of the day.
+    double Caja(const QDate &fecha) const
+    {
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT SUM(") + ImporteConSigno() +
+                QStringLiteral(") AS SALDOMON FROM MOVFDOSI, PLANCTAS WHERE MOVFDOSI.FECHA <= ? "
+                               "AND MOVFDOSI.CUENTA=PLANCTAS.NROCUENTA AND PLANCTAS.CTAEFE='S'"),
+            {fecha}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        return rst.Eof() ? 0 : Redondeo(rst.Fields(QStringLiteral("SALDOMON")).toDouble());
+    }
+
+    // Kind 0 at level 1: the cash flows by concept of the period beside the year before.
+    void Flujo()
+    {
+        struct Concepto
+        {
+            QString codigo, descripcion;
+            double actual = 0, anterior = 0;
+        };
+        std::vector<Concepto> conceptos{
+            {Blancos(3), CompletoEspacios(QStringLiteral("Sin Codigo"), 30)}};
+        Recordset tabla;
+        if (RutinasPemrin::AbroFilasTablas(tabla, QStringLiteral("CLAVE,FUNCION"),
+                                           QStringLiteral("SI911")))
+            for (; !tabla.Eof(); tabla.MoveNext())
+                conceptos.push_back(
+                    {CompletoEspacios(tabla.Texto(QStringLiteral("CLAVE")).mid(5, 3), 3),
+                     CompletoEspacios(tabla.Texto(QStringLiteral("FUNCION")), 30)});
+        const QDate desdeAnterior = m_desde.addYears(-1), hastaAnterior = m_hasta.addYears(-1);
+        const auto sumo = [&](const QHash<QString, double> &flujos, double Concepto::*periodo) {
+            for (auto it = flujos.begin(); it != flujos.end(); ++it)
+                for (Concepto &c : conceptos)
+                    if (c.codigo.compare(it.key(), Qt::CaseInsensitive) == 0) {
+                        const double v =
+                            c.codigo.startsWith(QLatin1Char('E')) ? -it.value() : it.value();
+                        c.*periodo = Redondeo(c.*periodo + v);
+                        break;
+                    }
+        };
+        sumo(Flujos(m_desde, m_hasta), &Concepto::actual);
+        sumo(Flujos(desdeAnterior, hastaAnterior), &Concepto::anterior);
+        const auto par = [this](const QString &cabeza, double actual, double anterior) {
+            Celdas({{2, Texto(cabeza.trimmed())}, {3, Cifra(actual)}, {4, Cifra(anterior)}});
+            return Linea(CompletoEspacios(cabeza, 36) + Importe(actual, 21) + QLatin1Char(' ') +
+                         Importe(anterior, 21));
+        };
+        const std::pair<QChar, const char *> secciones[] = {{QLatin1Char(' '), "SIN CODIGO"},
+                                                            {QLatin1Char('A'), "INGRESOS"},
+                                                            {QLatin1Char('E'), "EGRESOS"}};
+        for (const auto &[letra, nombre] : secciones) {
+            bool abierta = false;
+            for (const Concepto &c : conceptos) {
+                if (c.codigo.at(0).toUpper() != letra || (c.actual == 0 && c.anterior == 0))
+                    continue;
+                if (!abierta) {
+                    abierta = true;
+                    Celdas({{2, Texto(QString::fromLatin1(nombre))}});
+                    Linea(Blancos(5) + QString::fromLatin1(nombre));
+                }
+                Celdas({{1, Texto(c.codigo)},
+                        {2, Texto(c.descripcion)},
+                        {3, Cifra(c.actual)},
+                        {4, Cifra(c.anterior)}});
+                Linea(c.codigo + Blancos(2) + c.descripcion + QLatin1Char(' ') +
+                      Importe(c.actual, 21) + QLatin1Char(' ') + Importe(c.anterior, 21));
+            }
+            if (abierta)
+                Linea(Blancos(36) + QString(21, QLatin1Char('-')) + QLatin1Char(' ') +
+                      QString(21, QLatin1Char('-')));
+        }
+        // Each activity's net flow: its income less its expense. The uncoded flows count in
+        // the net change alone.
+        const std::pair<QChar, const char *> actividades[] = {
+            {QLatin1Char('0'), "ACT. SIN CLASIFICAR"},
+            {QLatin1Char('C'), "ACT. OPERATIVAS"},
+            {QLatin1Char('F'), "ACT. FINANCIACION"},
+            {QLatin1Char('I'), "ACT. INVERSION"}};
+        const auto neto = [](const Concepto &c, double Concepto::*periodo) {
+            return c.codigo.startsWith(QLatin1Char('E')) ? -(c.*periodo) : c.*periodo;
+        };
+        for (const auto &[letra, nombre] : actividades) {
+            double actual = 0, anterior = 0;
+            for (const Concepto &c : conceptos)
+                if (c.codigo.at(0) != QLatin1Char(' ') && c.codigo.at(1).toUpper() == letra) {
+                    actual += neto(c, &Concepto::actual);
+                    anterior += neto(c, &Concepto::anterior);
+                }
+            actual = Redondeo(actual);
+            anterior = Redondeo(anterior);
+            if (actual != 0 || anterior != 0)
+                par(Blancos(5) + QString::fromLatin1(nombre), actual, anterior);
+        }
+        double netoActual = 0, netoAnterior = 0;
+        for (const Concepto &c : conceptos) {
+            netoActual += neto(c, &Concepto::actual);
+            netoAnterior += neto(c, &Concepto::anterior);
+        }
+        Linea(Blancos(36) + QString(21, QLatin1Char('=')) + QLatin1Char(' ') +
+              QString(21, QLatin1Char('=')));
+        par(Blancos(5) + QStringLiteral("INCREMENTO/DISMINUCION NETO"), Redondeo(netoActual),
+            Redondeo(netoAnterior));
+        Linea(QString());
+        par(Blancos(5) + QStringLiteral("SALDO INICIO PERIODO"), Caja(m_desde.addDays(-1)),
+            Caja(desdeAnterior.addDays(-1)));
+        par(Blancos(5) + QStringLiteral("SALDO FIN PERIODO"), Caja(m_hasta), Caja(hastaAnterior));
+        m_terminado = m_sigo;
+    }
+
+    // Kind 0 at level 2: the cash movements that carry no concept.
+    void SinConcepto()
+    {
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT MOVFDOSI.*, PLANCTAS.NOMCUENTA FROM MOVFDOSI,PLANCTAS WHERE "
+                           "MOVFDOSI.FECHA >= ? AND MOVFDOSI.FECHA <= ? AND "
+                           "MOVFDOSI.CUENTA=PLANCTAS.NROCUENTA AND PLANCTAS.CTAEFE='S' ORDER BY "
+                           "MOVFDOSI.FECHA , MOVFDOSI.CODIGO , MOVFDOSI.CASA , MOVFDOSI.NUMERO , "
+                           "MOVFDOSI.LETRA, MOVFDOSI.RNG"),
+            {m_desde, m_hasta}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        const int total = RutinasPemrin::CuentoRegistros(rst);
+        int hechas = 0;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            if (!Sigo(hechas++, total))
+                return;
+            const Renglon l = Renglon::De(rst, m_p.extranjera);
+            if (!CompletoEspacios(l.efe, 3).startsWith(QLatin1Char(' ')))
+                continue;
+            const QString rng = QString::number(rst.Texto(QStringLiteral("RNG")).trimmed().toInt())
+                                    .rightJustified(3);
+            const QString nombre = CompletoEspacios(rst.Texto(QStringLiteral("NOMCUENTA")), 30);
+            Celdas({{1, Fecha(l.fecha)},
+                    {2, Texto(l.codigo)},
+                    {3, Texto(l.casa)},
+                    {4, Texto(l.numero)},
+                    {5, Texto(l.letra)},
+                    {6, Texto(rng)},
+                    {7, Texto(l.cuenta)},
+                    {8, Texto(nombre)}});
+            if (!Linea(FechaLinea(l.fecha) + QLatin1Char(' ') + l.codigo + QLatin1Char(' ') +
+                       RutinasDorsel::FormateoNumeroCorto(l.casa + l.numero, DatosGenerales.PAIS) +
+                       Blancos(2) + l.letra + QLatin1Char(' ') + rng + QLatin1Char(' ') +
+                       CompletoEspacios(l.cuenta, 12) + QLatin1Char(' ') + nombre))
+                return;
+        }
+        m_terminado = m_sigo;
+    }
+
     // The run's totals after the last account.
     void FinCuentas()
     {
@@ -869,6 +1064,11 @@ QString Titulo(const Pedido &p)
     }
     case 3:
         return item + al;
+    case 0:
+        return p.nivel == 1 && !p.sinBalanceo
+                   ? item
+                   : QLatin1Char(' ') + RutinasImpresion::QuitoAcentos(p.item.trimmed()) +
+                         QStringLiteral(" - Sin Codigo");
     default:
         return item;
     }

@@ -319,4 +319,105 @@ TEST_P(SaldosYCheques, TheDetailGroupsTheValuesStillToClearByDueDate)
 
 TMOX_MOTORES_DE_PRUEBA(SaldosYCheques);
 
+// The cash account's flows by concept: a customer's cash and a cash payment this year, a loan
+// and the opening the year before, and a code no concept has.
+class FlujoDeEfectivo : public PruebaListadosFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaListadosFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        inserto(QStringLiteral("UPDATE PLANCTAS SET CTAEFE='S' WHERE NROCUENTA='1001'"), {});
+        fila(QStringLiteral("SI911AC1"), QStringLiteral("Cobranzas"));
+        fila(QStringLiteral("SI911AF1"), QStringLiteral("Prestamos"));
+        fila(QStringLiteral("SI911EC1"), QStringLiteral("Pagos a proveedores"));
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET CODEFE='AC1' WHERE CODIGO='RC' AND "
+                               "CUENTA='1001'"),
+                {});
+        movimiento(QDate(2026, 9, 1), "EC1", -300, "00000040");
+        movimiento(QDate(2026, 9, 2), "ZZZ", 50, "00000041");
+        movimiento(QDate(2025, 3, 1), "AF1", 400, "00000042");
+    }
+    void movimiento(const QDate &fecha, const char *concepto, double importe, const char *numero)
+    {
+        linea({fecha, "CJ", numero, "0001", "1001", importe});
+        linea({fecha, "CJ", numero, "0002", "3001", -importe});
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET CODEFE=? WHERE NUMERO=? AND CUENTA='1001'"),
+                {QString::fromLatin1(concepto), QString::fromLatin1(numero)});
+    }
+    static QString par(const QString &cabeza, double actual, double anterior)
+    {
+        return cabeza.leftJustified(36) +
+               RutinasImpresion::FormateoImporte(2, actual, 21, 0, true) + QLatin1Char(' ') +
+               RutinasImpresion::FormateoImporte(2, anterior, 21, 0, true);
+    }
+    static QString concepto(const char *codigo, const char *nombre, double actual, double anterior)
+    {
+        return par(QString::fromLatin1(codigo) + QStringLiteral("  ") + QString::fromLatin1(nombre),
+                   actual, anterior);
+    }
+};
+
+TEST_P(FlujoDeEfectivo, TheStatementComparesThePeriodWithTheYearBefore)
+{
+    auto p = pedido(0, QStringLiteral(" Estado de Flujo de Efectivo"));
+    const QStringList todo = lineas(p, false);
+    ASSERT_GE(todo.size(), 8);
+    EXPECT_EQ(todo[0].size(), 77) << "the page is 79 columns wide";
+    EXPECT_EQ(todo[2].trimmed(), QStringLiteral("Estado de Flujo de Efectivo"));
+    EXPECT_EQ(todo[5], QString(47, u' ') + QStringLiteral("31/12/2026") + QString(12, u' ') +
+                           QStringLiteral("31/12/2025"));
+    const QString raya = QString(36, u' ') + QString(21, u'-') + u' ' + QString(21, u'-');
+    const QStringList esperado{
+        QStringLiteral("     SIN CODIGO"),
+        concepto("   ", "Sin Codigo", 0, 1000),
+        raya,
+        QStringLiteral("     INGRESOS"),
+        concepto("AC1", "Cobranzas", 1200, 0),
+        concepto("AF1", "Prestamos", 0, 400),
+        raya,
+        QStringLiteral("     EGRESOS"),
+        concepto("EC1", "Pagos a proveedores", 300, 0),
+        raya,
+        par(QStringLiteral("     ACT. OPERATIVAS"), 900, 0),
+        par(QStringLiteral("     ACT. FINANCIACION"), 0, 400),
+        QString(36, u' ') + QString(21, u'=') + u' ' + QString(21, u'='),
+        par(QStringLiteral("     INCREMENTO/DISMINUCION NETO"), 900, 1400),
+        QString(),
+        par(QStringLiteral("     SALDO INICIO PERIODO"), 1400, 0),
+        // The unknown code's 50 is in the balance only.
+        par(QStringLiteral("     SALDO FIN PERIODO"), 2350, 1400),
+    };
+    EXPECT_EQ(todo.mid(todo.indexOf(QString()) + 1), esperado);
+}
+
+TEST_P(FlujoDeEfectivo, ALeapDayPeriodAndTheUncodedMovements)
+{
+    movimiento(QDate(2023, 2, 28), "AF1", 70, "00000050");
+    movimiento(QDate(2023, 2, 27), "AF1", 5, "00000051");
+    auto p = pedido(0, QStringLiteral(" Estado de Flujo de Efectivo"));
+    p.desde = QDate(2024, 2, 29);
+    p.hasta = QDate(2024, 12, 31);
+    const QStringList l = lineas(p);
+    // The year before starts on 28/02/2023: 70 in, 5 out.
+    EXPECT_TRUE(l.contains(concepto("AF1", "Prestamos", 0, 70))) << l.join(u'\n').toStdString();
+
+    p = pedido(0, QStringLiteral(" Estado de Flujo de Efectivo"));
+    p.nivel = 2;
+    // Every cash line has a code, the unknown one too: nothing is listed and no file is kept.
+    bool impreso = true;
+    EXPECT_FALSE(enTexto(p, impreso).has_value());
+    EXPECT_FALSE(impreso);
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET CODEFE=NULL WHERE NUMERO='00000040'"), {});
+    const QStringList todo = lineas(p, false);
+    ASSERT_GE(todo.size(), 3);
+    EXPECT_EQ(todo[2].trimmed(), QStringLiteral("Estado de Flujo de Efectivo - Sin Codigo"));
+    EXPECT_EQ(todo.mid(todo.indexOf(QString()) + 1),
+              QStringList{QStringLiteral("010926 CJ 0001-00000040  X   1 1001         Caja")});
+}
+
+TMOX_MOTORES_DE_PRUEBA(FlujoDeEfectivo);
+
 } // namespace

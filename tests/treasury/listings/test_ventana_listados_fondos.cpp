@@ -73,6 +73,7 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         {4, true, true, false, false, false, false, false, false},
         {5, false, false, true, true, false, false, false, false},
         {6, true, false, false, false, false, false, false, false},
+        {0, false, false, false, false, false, false, false, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -116,6 +117,8 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
          "Listado por Fecha", "TXTFechaD"},
         {"balances need a to date", 3, "01012026", "", "Error en las Fechas",
          "Listado de Saldos y Cheques", "TXTFechaD"},
+        {"the cash flow needs both dates, before their order", 0, "01022026", "",
+         "Ambas Fechas son Obligatorias.", " Estado de Flujo de Efectivo", "TXTFechaD"},
         {"an impossible date", 4, "31022026", "", "Fecha Inválida", "Control de Fecha",
          "TXTFechaD"},
         {"an impossible to date", 6, "", "30022026", "Fecha Inválida", "Control de Fecha",
