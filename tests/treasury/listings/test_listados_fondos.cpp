@@ -181,6 +181,58 @@ TEST_P(ListadosFondosPrueba, AnInterruptedRunLeavesNoFile)
     EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
 }
 
+TEST_P(ListadosFondosPrueba, TheWorkbookTakesTheDetailAndTheTotalsOnlyWhenAsked)
+{
+    for (const bool totales : {false, true}) {
+        SCOPED_TRACE(totales);
+        const auto celdas = ListadoDePrueba::EnLibro(
+            m_dir.filePath(QStringLiteral("balance%1.xlsx").arg(int(totales))), dialogos,
+            [&](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                return ListadosFondos::Imprimo(
+                    r, pedido(4, QStringLiteral("Balance de Sumas y Saldos")),
+                    [] { return false; });
+            },
+            0);
+        ASSERT_EQ(celdas.size(), totales ? 5u : 4u);
+        QStringList titulos;
+        for (int i = 0; i < 6; ++i)
+            titulos << celdas[0].value(i).toString();
+        EXPECT_EQ(titulos, (QStringList{"NRO.CTA.", "NOMBRE", "SDO ANTERIOR", "DEBITOS", "CREDITOS",
+                                        "SDO ACTUAL"}));
+        EXPECT_EQ(celdas[3].value(0).toString(), QStringLiteral("3001"));
+        EXPECT_EQ(celdas[3].value(1).toString(), QStringLiteral("Proveedores"));
+        EXPECT_EQ(celdas[3].value(5).typeId(), QMetaType::Double);
+        EXPECT_DOUBLE_EQ(celdas[3].value(5).toDouble(), -700);
+        if (totales) {
+            EXPECT_EQ(celdas[4].value(0).toString(), QStringLiteral("TOTAL GENERAL"));
+            EXPECT_DOUBLE_EQ(celdas[4].value(2).toDouble(), 3000);
+            EXPECT_DOUBLE_EQ(celdas[4].value(3).toDouble(), 1700);
+        }
+    }
+}
+
+TEST_P(ListadosFondosPrueba, OnThePrinterEachMonthOfTheJournalEndsWithItsTotalsAndItsPage)
+{
+    impresoraEnArchivo();
+    const QStringList l = impresoEnArchivo([&](RegistroListado &r) {
+        return ListadosFondos::Imprimo(r, pedido(1, QStringLiteral("Listado por Fecha")),
+                                       [] { return false; });
+    });
+    const QString texto = l.join(u'\n');
+    // March's voucher and its total, then May's on a page of its own.
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("Pag\\.N\\.: 00000[12]$")), 2);
+    const QRegularExpression total(QStringLiteral("^TOTAL DEBITOS Y CREDITOS: +([0-9.,]+) +"
+                                                  "([0-9.,]+)$"),
+                                   QRegularExpression::MultilineOption);
+    QStringList sumas;
+    for (auto it = total.globalMatch(texto); it.hasNext();)
+        sumas << it.next().captured(1);
+    EXPECT_EQ(sumas, (QStringList{"500,00", "1.200,00"})) << texto.toStdString();
+    EXPECT_LT(texto.indexOf(QStringLiteral("500,00\n")),
+              texto.indexOf(QStringLiteral("Pag.N.: 000002")));
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosFondosPrueba);
 
 TEST(DiasHabiles, HolidaysFallOnTheirDayOfEveryYear)
