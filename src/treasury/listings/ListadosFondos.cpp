@@ -62,6 +62,8 @@ struct Renglon
     QDate fecha, vencimiento, conciliacion;
     QString codigo, casa, numero, letra, cuenta, clearing, valor, nroValor, asociado, ccosto,
         concepto, efe;
+    // The text of the voucher's header, when the statement read it.
+    QString texto;
     bool debito = false;
     double importe = 0;
 
@@ -511,23 +513,31 @@ private:
     // in the account's currency.
     std::vector<Renglon> Movimientos(const Cuenta &c) const
     {
-        QString sentencia =
-            QStringLiteral("SELECT * FROM MOVFDOSI WHERE FECHA >= ? AND CUENTA = ?");
+        // The voucher's text comes with each line, read once for the whole account.
+        QString sentencia = QStringLiteral(
+            "SELECT MOVFDOSI.*, MOVFDOSC.TEXTO AS TEXTOMOV FROM MOVFDOSI LEFT JOIN MOVFDOSC ON "
+            "MOVFDOSC.FECHA = MOVFDOSI.FECHA AND MOVFDOSC.CODIGO = MOVFDOSI.CODIGO AND "
+            "MOVFDOSC.CASA = MOVFDOSI.CASA AND MOVFDOSC.NUMERO = MOVFDOSI.NUMERO AND "
+            "MOVFDOSC.LETRA = MOVFDOSI.LETRA WHERE MOVFDOSI.FECHA >= ? AND MOVFDOSI.CUENTA = ?");
         QVariantList valores{m_desde, c.numero};
         if (m_p.tipo != 3) {
-            sentencia += QStringLiteral(" AND FECHA <= ?");
+            sentencia += QStringLiteral(" AND MOVFDOSI.FECHA <= ?");
             valores << m_hasta;
         }
-        sentencia += QStringLiteral(" ORDER BY CUENTA, ") +
-                     (m_p.tipo == 3 ? QStringLiteral("FVTO") : QStringLiteral("FECHA")) +
-                     QStringLiteral(", CODIGO , CASA , NUMERO , LETRA, RNG");
+        sentencia +=
+            QStringLiteral(" ORDER BY MOVFDOSI.CUENTA, ") +
+            (m_p.tipo == 3 ? QStringLiteral("MOVFDOSI.FVTO") : QStringLiteral("MOVFDOSI.FECHA")) +
+            QStringLiteral(", MOVFDOSI.CODIGO , MOVFDOSI.CASA , MOVFDOSI.NUMERO , "
+                           "MOVFDOSI.LETRA, MOVFDOSI.RNG");
         clsConexion &cn = *ConexionGestion;
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
                                         cn.UbicacionCursor, cn);
         std::vector<Renglon> renglones;
-        for (; !rst.Eof(); rst.MoveNext())
+        for (; !rst.Eof(); rst.MoveNext()) {
             renglones.push_back(Renglon::De(rst, c.extranjera));
+            renglones.back().texto = rst.Texto(QStringLiteral("TEXTOMOV")).trimmed();
+        }
         return renglones;
     }
 
@@ -651,8 +661,7 @@ private:
                 continue;
             const double corriente = Redondeo(mesAnterior + mesDebitos - mesCreditos);
             const bool saldoEnLinea = m_p.totalMes && m_p.conSaldo;
-            const QString texto = RutinasPemrin::LeoTextoMovimiento(l->fecha, l->codigo, l->casa,
-                                                                    l->numero, l->letra);
+            const QString &texto = l->texto;
             const QString asociado =
                 c.tipo == QLatin1String("B") ? FechaCorta(l->conciliacion) : l->asociado;
             Celdas({{1, Fecha(l->fecha)},
