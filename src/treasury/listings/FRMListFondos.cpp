@@ -16,6 +16,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
@@ -23,6 +24,7 @@
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasImpresionListado.h"
+#include "RutinasPemrinFondos.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
@@ -48,6 +50,7 @@ const std::pair<int, const char *> kListados[] = {
     {4, "Balance de Sumas y Saldos"},
     {5, "Listado por Cód.Comprobante"},
     {6, "Asiento Contable"},
+    {8, "Cheques"},
     {0, " Estado de Flujo de Efectivo"},
 };
 
@@ -103,6 +106,8 @@ FRMListFondos::FRMListFondos(QWidget *padre)
       TXTOPD(Texto("TXTOPD", 8, "Con Click de la derecha Consulta Movimientos")),
       TXTCasaH(Texto("TXTCasaH", 4, "Con Doble Click repite la Sucursal Desde")),
       TXTOPH(Texto("TXTOPH", 8, "Con Doble Click repite el Número Desde")),
+      TXTCodCH(Texto("TXTCodCH", 2,
+                     "Cód. Comprobante que se desea tomar para la impresión de los Cheques")),
       CHKBalanceo(Marca("CHKBalanceo", "Sin &Balanceo",
                         "Si está marcado, sólo lista los que no balancean")),
       CHKCbioH(Marca("CHKCbioH", "Cambio de &Hoja",
@@ -168,7 +173,10 @@ FRMListFondos::FRMListFondos(QWidget *padre)
         ++n;
     }
     enPanel->addLayout(marcas, 4, 2);
-    enPanel->addWidget(PGBImportando, 5, 0, 1, 3);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Cheques"),
+                                           {rotulado("Cód.C&heque", TXTCodCH), TXTCodCH}),
+                       5, 1);
+    enPanel->addWidget(PGBImportando, 6, 0, 1, 3);
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasSarvel::CargoDatosGenerales();
@@ -206,6 +214,14 @@ FRMListFondos::FRMListFondos(QWidget *padre)
                 RutinasGenerales::PasoSiguienteControl(this);
             }
         });
+    // The cheques are listed in their account's currency.
+    RutinasGenerales::AlDejarCampo(*TXTCtaD, [this] {
+        Recordset cuenta;
+        if (Tipo() == 8 && !TXTCtaD->text().trimmed().isEmpty() &&
+            RutinasPemrin::AbroPlanCuentas(cuenta, TXTCtaD->text().trimmed()) > 0)
+            OPTMoneda->setListIndex(
+                cuenta.Texto(QStringLiteral("CODMONEDA")).trimmed() == QLatin1String("E") ? 1 : 0);
+    });
     for (QLineEdit *campo : {TXTCasaD, TXTCasaH, TXTOPD, TXTOPH})
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) { ConsultoMovimiento(campo); });
     const std::pair<QLineEdit *, QLineEdit *> copias[] = {
@@ -257,12 +273,13 @@ void FRMListFondos::Habilito()
     const auto en = [t](std::initializer_list<int> tipos) {
         return std::find(tipos.begin(), tipos.end(), t) != tipos.end();
     };
-    FRACuenta->setEnabled(en({2, 3, 4, 6}));
-    TXTCtaH->setEnabled(true);
+    FRACuenta->setEnabled(en({2, 3, 4, 6, 8}));
+    TXTCtaH->setEnabled(t != 8);
+    TXTCodCH->setEnabled(t == 8);
     FRACuentas->setEnabled(en({2, 3, 4}));
     COMOrden->setEnabled(en({2, 3, 4}));
     FRACodigo->setEnabled(en({5}));
-    FRAComprobantes->setEnabled(en({1, 5}));
+    FRAComprobantes->setEnabled(en({1, 5, 8}));
     CHKBalanceo->setEnabled(t == 1);
     CHKCbioH->setEnabled(t == 2);
     CHKTotMes->setEnabled(t == 2);
@@ -347,9 +364,24 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
         Aviso(QStringLiteral("Fecha Desde Mayor a Hasta"), TXTFechaD);
         return false;
     }
-    if (p.tipo == 3 && !p.hasta.isValid()) {
+    if ((p.tipo == 3 && !p.hasta.isValid()) ||
+        (p.tipo == 8 && (!p.desde.isValid() || !p.hasta.isValid()))) {
         Aviso(QStringLiteral("Error en las Fechas"), TXTFechaD);
         return false;
+    }
+    if (p.tipo == 8) {
+        if (TXTCodCH->text().trimmed().isEmpty()) {
+            Aviso(QStringLiteral("Código de Cheque faltante"), TXTCodCH);
+            return false;
+        }
+        Recordset cuenta;
+        if (TXTCtaD->text().trimmed().isEmpty() ||
+            RutinasPemrin::AbroPlanCuentas(cuenta, TXTCtaD->text().trimmed()) <= 0 ||
+            cuenta.Texto(QStringLiteral("TIPOCUENTA")).trimmed() != QLatin1String("B")) {
+            Aviso(QStringLiteral("Nro. de Cuenta Inválida"), TXTCtaD);
+            return false;
+        }
+        p.codigoCheque = TXTCodCH->text().trimmed();
     }
     p.nivel = OPTNivel->ListIndex() + 1;
     p.extranjera = OPTMoneda->ListIndex() == 1;

@@ -47,6 +47,7 @@ public:
     QLineEdit *TXTOPD;
     QLineEdit *TXTCasaH;
     QLineEdit *TXTOPH;
+    QLineEdit *TXTCodCH;
     QCheckBox *CHKBalanceo;
     QCheckBox *CHKCbioH;
     QCheckBox *CHKTotMes;

@@ -131,6 +131,9 @@ public:
         case 6:
             Cuentas();
             break;
+        case 8:
+            Cheques();
+            break;
         case 0:
             if (m_nivel == 1)
                 Flujo();
@@ -198,6 +201,16 @@ private:
                 "DEBITOS      TOTAL CREDITOS        SALDO ACTUAL");
             m.columnas = {"NRO.CTA.", "NOMBRE",   "SDO ANTERIOR",
                           "DEBITOS",  "CREDITOS", "SDO ACTUAL"};
+            break;
+        case 8:
+            m.ancho = 79;
+            m.anchoEmpresa = 64;
+            m.ceros = false;
+            m.rotuloAparte = true;
+            m.cabeza = QStringLiteral("FECHA  TC SUC. N.COMPR. N.CHEQUE F.VTO. NOMBRE DE LA ORDEN "
+                                      "             IMPORTE");
+            m.columnas = {"FECHA",   "TC",     "SUC.",    "N.COMPR.",
+                          "N.CHEQ.", "F.VTO.", "IMPORTE", "ORDEN"};
             break;
         case 0:
             m.ancho = 79;
@@ -991,6 +1004,76 @@ private:
         m_terminado = m_sigo;
     }
 
+    // Kind 8: the cheques issued on the bank account in the period, with their total.
+    void Cheques()
+    {
+        const auto cero = [](const QString &t, int n) {
+            return t.trimmed().rightJustified(n, QLatin1Char('0'));
+        };
+        const auto zeta = [&cero](const QString &t, int n) {
+            return t.trimmed().isEmpty() ? QString(n, QLatin1Char('z')) : cero(t, n);
+        };
+        const QString clave =
+            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("CASA"), QStringLiteral("NUMERO"));
+        const bool porNumero = Instalacion("FUSK") || Instalacion("LURK");
+        clsConexion &cn = *ConexionGestion;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT * FROM MOVFDOSI WHERE FECHA >= ? AND FECHA <= ? AND CUENTA = ? "
+                           "AND ") +
+                clave + QStringLiteral(" >= ? AND ") + clave +
+                QStringLiteral(" <= ? AND CODCOMP = ?") +
+                (porNumero
+                     ? QStringLiteral(" ORDER BY CUENTA, FECHA, CASA, NUMERO, CODIGO, LETRA, RNG")
+                     : QStringLiteral(" ORDER BY CUENTA, FECHA, CODIGO , CASA , NUMERO , LETRA, "
+                                      "RNG")),
+            {m_desde, m_hasta, m_p.ctaDesde.trimmed(),
+             QString(cero(m_p.casaDesde, 4) + cero(m_p.nroDesde, 8)),
+             QString(zeta(m_p.casaHasta, 4) + zeta(m_p.nroHasta, 8)), m_p.codigoCheque.trimmed()},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        const int total = RutinasPemrin::CuentoRegistros(rst);
+        double suma = 0;
+        bool primero = true;
+        int hechas = 0;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            if (!Sigo(hechas++, total))
+                return;
+            const Renglon l = Renglon::De(rst, m_p.extranjera);
+            if (l.debito)
+                continue;
+            if (std::exchange(primero, false) &&
+                !Linea(CompletoEspacios(l.cuenta, 12) + QLatin1Char(' ') + Nombre(l.cuenta)))
+                return;
+            const QString orden = rst.Texto(QStringLiteral("ORDENCHEQ")).trimmed();
+            suma += l.importe;
+            Celdas({{1, Fecha(l.fecha)},
+                    {2, Texto(l.codigo)},
+                    {3, Texto(l.casa)},
+                    {4, Texto(l.numero)},
+                    {5, Texto(l.nroValor)},
+                    {6, Fecha(l.vencimiento)},
+                    {7, Cifra(l.importe)},
+                    {8, Texto(orden)}});
+            if (!Linea(FechaLinea(l.fecha) + QLatin1Char(' ') + l.codigo + QLatin1Char(' ') +
+                       CompletoEspacios(RutinasDorsel::FormateoNumeroCorto(l.casa + l.numero,
+                                                                           DatosGenerales.PAIS),
+                                        13) +
+                       QLatin1Char(' ') + l.nroValor + QLatin1Char(' ') +
+                       FechaLinea(l.vencimiento) + QLatin1Char(' ') + CompletoEspacios(orden, 22) +
+                       QLatin1Char(' ') + Importe(l.importe, 18).right(16)))
+                return;
+        }
+        if (!primero) {
+            Linea(QString());
+            CeldasTotal({{1, Texto(QStringLiteral("TOTAL"))},
+                         {2, Texto(QStringLiteral("CHEQUES:"))},
+                         {7, Cifra(suma)}});
+            Linea(CompletoEspacios(QStringLiteral("TOTAL CHEQUES:"), 61) + Importe(suma, 18));
+        }
+        m_terminado = m_sigo;
+    }
+
     // The run's totals after the last account.
     void FinCuentas()
     {
@@ -1073,6 +1156,8 @@ QString Titulo(const Pedido &p)
     }
     case 3:
         return item + al;
+    case 8:
+        return QStringLiteral(" Listado de Cheques ");
     case 0:
         return p.nivel == 1 && !p.sinBalanceo
                    ? item

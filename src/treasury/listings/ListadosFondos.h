@@ -10,7 +10,8 @@ struct RegistroListado;
 
 // The fund movement listings without their window: the journals by date (kind 1) and by voucher
 // code (5), the account ledger (2), the balances with the cheques to clear (3), the trial
-// balance (4) and the funds entry (6), on the funds page frame, with the cells of the
+// balance (4), the funds entry (6), the cheques issued on a bank account (8) and the cash-flow
+// statement (0), on the funds page frame, with the cells of the
 // spreadsheet destinations. Every outside value reaches the statements bound.
 namespace ListadosFondos {
 
@@ -34,6 +35,8 @@ struct Pedido
     QString orden = QStringLiteral("C");
     QString tipoCta;
     QStringList seleccion;
+    // The value code of the cheques listed from the account `ctaDesde`.
+    QString codigoCheque;
     bool sinBalanceo = false;
     bool cambioHoja = false;
     bool totalMes = false;

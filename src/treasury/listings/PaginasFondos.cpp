@@ -61,9 +61,9 @@ bool PaginasFondos::encabezado()
     const QString pagina = m_m.ceros
                                ? QStringLiteral("%1").arg(m_r.HojaActual, 6, 10, QLatin1Char('0'))
                                : QString::number(m_r.HojaActual).rightJustified(6);
-    bool bien =
-        escribo(CompletoEspacios(CompletoEspacios(DatosGenerales.NombreEmpresa, 40), w - 16) +
-                QStringLiteral("Pag.N.: ") + pagina);
+    bool bien = escribo(CompletoEspacios(CompletoEspacios(DatosGenerales.NombreEmpresa, 40),
+                                         m_m.anchoEmpresa > 0 ? m_m.anchoEmpresa : w - 16) +
+                        QStringLiteral("Pag.N.: ") + pagina);
     const QString periodo =
         QStringLiteral("Periodo: ") + m_m.desde + QStringLiteral(" - ") + m_m.hasta;
     const QString izquierda = m_m.domicilio ? DatosGenerales.Direccion.trimmed() : QString();
@@ -71,8 +71,12 @@ bool PaginasFondos::encabezado()
     if (m_m.domicilio)
         bien = bien && escribo(DatosGenerales.Localidad.trimmed() + QLatin1Char(' ') +
                                DatosGenerales.Provincia.trimmed());
-    bien = bien &&
-           escribo(CompletoEspacios(m_m.rotuloMoneda, Centro(w, m_m.titulo.size())) + m_m.titulo);
+    if (m_m.rotuloAparte)
+        bien = bien && escribo(m_m.rotuloMoneda) &&
+               escribo(QString(Centro(w, m_m.titulo.size()), QLatin1Char(' ')) + m_m.titulo);
+    else
+        bien = bien && escribo(CompletoEspacios(m_m.rotuloMoneda, Centro(w, m_m.titulo.size())) +
+                               m_m.titulo);
     const QString raya(w, QLatin1Char('-'));
     bien = bien && escribo(raya);
     // The column titles go with the first page's heading, once a run.

@@ -25,6 +25,11 @@ public:
         bool domicilio = false;
         // The page number zero-filled ("000001"), else right-aligned with blanks.
         bool ceros = true;
+        // The width the company's name is padded to before the page number (0: the listing's
+        // width less 16).
+        int anchoEmpresa = 0;
+        // The currency on a line of its own above the title, instead of at the title's left.
+        bool rotuloAparte = false;
     };
 
     PaginasFondos(RegistroListado &r, Marco marco);

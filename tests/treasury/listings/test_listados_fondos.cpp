@@ -233,6 +233,39 @@ TEST_P(ListadosFondosPrueba, OnThePrinterEachMonthOfTheJournalEndsWithItsTotalsA
               texto.indexOf(QStringLiteral("Pag.N.: 000002")));
 }
 
+TEST_P(ListadosFondosPrueba, TheChequesIssuedOnTheBankWithTheirTotal)
+{
+    const QDate dia(2026, 4, 2);
+    cabeza(dia, QStringLiteral("OP"), QStringLiteral("00000060"), QStringLiteral("Pago"));
+    linea({dia, "OP", "00000060", "0001", "2001", -1234.5, {}, "", "CH", "00000124"});
+    linea({dia, "OP", "00000060", "0002", "2001", 99, {}, "", "CH", "00000900"});
+    linea({dia, "OP", "00000060", "0003", "2001", -10, {}, "", "TR", "00000125"});
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET ORDENCHEQ=? WHERE RNG='0001' AND NUMERO=?"),
+            {QStringLiteral("Ferreteria Norte S.A. de Quilmes"), QStringLiteral("00000060")});
+    auto p = pedido(8, QStringLiteral("Cheques"));
+    p.ctaDesde = QStringLiteral("2001");
+    p.codigoCheque = QStringLiteral("CH");
+    const QStringList todo = lineas(p, false);
+    ASSERT_GE(todo.size(), 9) << todo.join(u'\n').toStdString();
+    EXPECT_EQ(todo[0], QStringLiteral("Ferreteria del Sur").leftJustified(64) +
+                           QStringLiteral("Pag.N.:      1"));
+    EXPECT_EQ(todo[2], QString()) << "the currency's own line";
+    EXPECT_EQ(todo[3].trimmed(), QStringLiteral("Listado de Cheques"));
+    EXPECT_EQ(todo[4], QString(79, u'-'));
+    // The debit and the transfer are not cheques issued; the payee is cut to its column.
+    const QStringList esperado{
+        QStringLiteral("2001         Banco Uno"),
+        QStringLiteral("100326 OP 0001-00000001 00000123 160326                        ") +
+            QStringLiteral("500,00").rightJustified(16),
+        QStringLiteral("020426 OP 0001-00000060 00000124        Ferreteria Norte S.A.  ") +
+            QStringLiteral("1.234,50").rightJustified(16),
+        QString(),
+        QStringLiteral("TOTAL CHEQUES:").leftJustified(61) +
+            QStringLiteral("1.734,50").rightJustified(18),
+    };
+    EXPECT_EQ(todo.mid(todo.indexOf(QString(), 3) + 1), esperado);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosFondosPrueba);
 
 TEST(DiasHabiles, HolidaysFallOnTheirDayOfEveryYear)

@@ -74,6 +74,7 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         {5, false, false, true, true, false, false, false, false},
         {6, true, false, false, false, false, false, false, false},
         {0, false, false, false, false, false, false, false, false},
+        {8, true, false, false, true, false, false, false, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -88,6 +89,8 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         EXPECT_EQ(v.CHKTotMes->isEnabled(), c.mayor);
         EXPECT_EQ(v.CHKDetalle->isEnabled(), c.detalle);
         EXPECT_EQ(v.CMDSelMul->isVisibleTo(&v), c.seleccion);
+        EXPECT_EQ(v.TXTCtaH->isEnabledTo(v.FRACuenta), c.tipo != 8);
+        EXPECT_EQ(v.TXTCodCH->isEnabled(), c.tipo == 8);
     }
     // The checks that depend on another.
     elijo(v, 2);
@@ -112,6 +115,8 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
         const char *desde, *hasta;
         const char *mensaje, *titulo;
         const char *foco;
+        const char *cuenta = "";
+        const char *codigo = "";
     } casos[] = {
         {"dates out of order", 1, "10052026", "01052026", "Fecha Desde Mayor a Hasta",
          "Listado por Fecha", "TXTFechaD"},
@@ -119,6 +124,14 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
          "Listado de Saldos y Cheques", "TXTFechaD"},
         {"the cash flow needs both dates, before their order", 0, "01022026", "",
          "Ambas Fechas son Obligatorias.", " Estado de Flujo de Efectivo", "TXTFechaD"},
+        {"cheques need both dates", 8, "01012026", "", "Error en las Fechas", "Cheques",
+         "TXTFechaD", "2001", "CH"},
+        {"cheques need their value code", 8, "01012026", "31122026", "Código de Cheque faltante",
+         "Cheques", "TXTCodCH", "2001", ""},
+        {"cheques of a cash account", 8, "01012026", "31122026", "Nro. de Cuenta Inválida",
+         "Cheques", "TXTCtaD", "1001", "CH"},
+        {"cheques of no account", 8, "01012026", "31122026", "Nro. de Cuenta Inválida", "Cheques",
+         "TXTCtaD", "", "CH"},
         {"an impossible date", 4, "31022026", "", "Fecha Inválida", "Control de Fecha",
          "TXTFechaD"},
         {"an impossible to date", 6, "", "30022026", "Fecha Inválida", "Control de Fecha",
@@ -131,6 +144,8 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
         elijo(v, c.tipo);
         QTest::keyClicks(v.TXTFechaD, QString::fromLatin1(c.desde));
         QTest::keyClicks(v.TXTFechaH, QString::fromLatin1(c.hasta));
+        v.TXTCtaD->setText(QString::fromLatin1(c.cuenta));
+        v.TXTCodCH->setText(QString::fromLatin1(c.codigo));
         v.CMDAceptar()->setFocus();
         dialogos.olvido();
         v.Aceptar();
