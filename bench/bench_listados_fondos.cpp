@@ -12,12 +12,12 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "ListadosFondos.h"
+#include "MedidaPorVuelta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -100,27 +100,12 @@ struct Empresa
 
 std::unique_ptr<Empresa> g_empresa;
 
-template <class Corrida>
-void mido(benchmark::State &state, const char *falla, const Corrida &corrida)
-{
-    for (auto _ : state) {
-        QElapsedTimer reloj;
-        reloj.start();
-        const bool hecho = corrida();
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        if (!hecho) {
-            state.SkipWithError(falla);
-            return;
-        }
-    }
-}
-
 void Programa(benchmark::State &state)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
-    mido(state, "el mayor no se imprimió", [e] {
+    MidoCorridas(state, "el mayor no se imprimió", [e] {
         ListadosFondos::Pedido p;
         p.tipo = 2;
         p.item = QStringLiteral("Mayor de Cuentas");
@@ -141,7 +126,7 @@ void Plano(benchmark::State &state)
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
-    mido(state, "la lectura plana falló", [] {
+    MidoCorridas(state, "la lectura plana falló", [] {
         QSqlQuery q(ConexionGestion->ConexionActiva());
         q.setForwardOnly(true);
         if (!q.prepare(QStringLiteral(

@@ -54,16 +54,6 @@ const std::pair<int, const char *> kListados[] = {
     {0, " Estado de Flujo de Efectivo"},
 };
 
-ListaOpciones *Opciones(const char *nombre, std::initializer_list<const char *> items)
-{
-    auto *lista = new ListaOpciones;
-    lista->setObjectName(QLatin1String(nombre));
-    for (const char *item : items)
-        lista->AddItem(QString::fromUtf8(item));
-    lista->setListIndex(0);
-    return lista;
-}
-
 QLineEdit *Texto(const char *nombre, int largo, const char *pista = nullptr)
 {
     auto *t = new QLineEdit;
@@ -99,9 +89,9 @@ FRMListFondos::FRMListFondos(QWidget *padre)
       TXTCtaD(Texto("TXTCtaD", 12, "Con Click de la derecha Consulta Cuentas")),
       TXTCtaH(Texto("TXTCtaH", 12, "Con Doble Click repite la Cuenta Desde")),
       CMDSelMul(new QPushButton(QStringLiteral("...."))),
-      OPTNivel(Opciones("OPTNivel", {"1", "2"})), TXTTipo(Texto("TXTTipo", 1)),
-      COMTabla(Combo("COMTabla")), COMOrden(Combo("COMOrden")), COMCodD(Combo("COMCodD")),
-      COMCodH(Combo("COMCodH")),
+      OPTNivel(RutinasGenerales::ListaDeOpciones("OPTNivel", {"1", "2"})),
+      TXTTipo(Texto("TXTTipo", 1)), COMTabla(Combo("COMTabla")), COMOrden(Combo("COMOrden")),
+      COMCodD(Combo("COMCodD")), COMCodH(Combo("COMCodH")),
       TXTCasaD(Texto("TXTCasaD", 4, "Con Click de la derecha Consulta Movimientos")),
       TXTOPD(Texto("TXTOPD", 8, "Con Click de la derecha Consulta Movimientos")),
       TXTCasaH(Texto("TXTCasaH", 4, "Con Doble Click repite la Sucursal Desde")),
@@ -118,7 +108,8 @@ FRMListFondos::FRMListFondos(QWidget *padre)
                       "Si está marcado, lista el saldo por renglón, en lugar del Concepto")),
       CHKDetalle(Marca("CHKDetalle", "D&etalle", "Agrega al resumen un detalle de movimientos")),
       CHKSinMov(Marca("CHKSinMov", "Si&n Mov.", "Imprime el Detalle pero sin movimientos")),
-      OPTMoneda(Opciones("OPTMoneda", {"Local", "Extranjera"})), PGBImportando(new QProgressBar)
+      OPTMoneda(RutinasGenerales::ListaDeOpciones("OPTMoneda", {"Local", "Extranjera"})),
+      PGBImportando(new QProgressBar)
 {
     OPTListado->setObjectName(QStringLiteral("OPTListado"));
     for (const auto &[codigo, texto] : kListados) {

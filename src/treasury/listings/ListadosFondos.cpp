@@ -305,6 +305,24 @@ private:
         return *it;
     }
 
+    // The condition of the branch and number range on the concatenated key, its bounds
+    // appended: blank lower parts are zeros, blank upper parts reach the highest.
+    QString RangoComprobantes(QVariantList &valores) const
+    {
+        const auto cero = [](const QString &t, int n) {
+            return t.trimmed().rightJustified(n, QLatin1Char('0'));
+        };
+        const auto zeta = [&cero](const QString &t, int n) {
+            return t.trimmed().isEmpty() ? QString(n, QLatin1Char('z')) : cero(t, n);
+        };
+        const QString clave =
+            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("CASA"), QStringLiteral("NUMERO"));
+        valores << QString(cero(m_p.casaDesde, 4) + cero(m_p.nroDesde, 8))
+                << QString(zeta(m_p.casaHasta, 4) + zeta(m_p.nroHasta, 8));
+        return QStringLiteral(" AND ") + clave + QStringLiteral(" >= ? AND ") + clave +
+               QStringLiteral(" <= ?");
+    }
+
     // Kinds 1 and 5: voucher by voucher, each line on its side.
     void Diario()
     {
@@ -321,20 +339,8 @@ private:
                                                      : m_p.codHasta.trimmed());
         if (!QString(m_p.casaDesde + m_p.nroDesde + m_p.casaHasta + m_p.nroHasta)
                  .trimmed()
-                 .isEmpty()) {
-            const auto cero = [](const QString &t, int n) {
-                return t.trimmed().rightJustified(n, QLatin1Char('0'));
-            };
-            const auto zeta = [&cero](const QString &t, int n) {
-                return t.trimmed().isEmpty() ? QString(n, QLatin1Char('z')) : cero(t, n);
-            };
-            const QString clave =
-                RutinasBaseDatos::ConcatenoSQL(QStringLiteral("CASA"), QStringLiteral("NUMERO"));
-            sentencia += QStringLiteral(" AND ") + clave + QStringLiteral(" >= ? AND ") + clave +
-                         QStringLiteral(" <= ?");
-            valores << QString(cero(m_p.casaDesde, 4) + cero(m_p.nroDesde, 8))
-                    << QString(zeta(m_p.casaHasta, 4) + zeta(m_p.nroHasta, 8));
-        }
+                 .isEmpty())
+            sentencia += RangoComprobantes(valores);
         sentencia += m_p.tipo == 1
                          ? QStringLiteral(" ORDER BY FECHA, CODIGO, CASA, NUMERO, LETRA, RNG ")
                          : QStringLiteral(" ORDER BY CODIGO, FECHA, CASA, NUMERO, LETRA, RNG");
@@ -1007,31 +1013,22 @@ private:
     // Kind 8: the cheques issued on the bank account in the period, with their total.
     void Cheques()
     {
-        const auto cero = [](const QString &t, int n) {
-            return t.trimmed().rightJustified(n, QLatin1Char('0'));
-        };
-        const auto zeta = [&cero](const QString &t, int n) {
-            return t.trimmed().isEmpty() ? QString(n, QLatin1Char('z')) : cero(t, n);
-        };
-        const QString clave =
-            RutinasBaseDatos::ConcatenoSQL(QStringLiteral("CASA"), QStringLiteral("NUMERO"));
         const bool porNumero = Instalacion("FUSK") || Instalacion("LURK");
         clsConexion &cn = *ConexionGestion;
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT * FROM MOVFDOSI WHERE FECHA >= ? AND FECHA <= ? AND CUENTA = ? "
-                           "AND ") +
-                clave + QStringLiteral(" >= ? AND ") + clave +
-                QStringLiteral(" <= ? AND CODCOMP = ?") +
-                (porNumero
-                     ? QStringLiteral(" ORDER BY CUENTA, FECHA, CASA, NUMERO, CODIGO, LETRA, RNG")
-                     : QStringLiteral(" ORDER BY CUENTA, FECHA, CODIGO , CASA , NUMERO , LETRA, "
-                                      "RNG")),
-            {m_desde, m_hasta, m_p.ctaDesde.trimmed(),
-             QString(cero(m_p.casaDesde, 4) + cero(m_p.nroDesde, 8)),
-             QString(zeta(m_p.casaHasta, 4) + zeta(m_p.nroHasta, 8)), m_p.codigoCheque.trimmed()},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        // The number range is always applied here: open bounds reach every voucher.
+        QVariantList valores{m_desde, m_hasta, m_p.ctaDesde.trimmed()};
+        QString sentencia =
+            QStringLiteral(
+                "SELECT * FROM MOVFDOSI WHERE FECHA >= ? AND FECHA <= ? AND CUENTA = ?") +
+            RangoComprobantes(valores) + QStringLiteral(" AND CODCOMP = ?");
+        valores << m_p.codigoCheque.trimmed();
+        sentencia +=
+            porNumero ? QStringLiteral(" ORDER BY CUENTA, FECHA, CASA, NUMERO, CODIGO, LETRA, RNG")
+                      : QStringLiteral(" ORDER BY CUENTA, FECHA, CODIGO , CASA , NUMERO , LETRA, "
+                                       "RNG");
+        RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
+                                        cn.UbicacionCursor, cn);
         const int total = RutinasPemrin::CuentoRegistros(rst);
         double suma = 0;
         bool primero = true;
