@@ -2,6 +2,7 @@
 // with their messages and focus, the run through the output options into a text file, and the
 // multiple selection of accounts kept across runs.
 
+#include "CancelacionDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "ConsultaCuentasFondos.h"
 #include "EditFecha.h"
@@ -9,7 +10,9 @@
 #include "FocoDePrueba.h"
 #include "ListaOpciones.h"
 #include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "PruebaListadosFondos.h"
+#include "RutinasDorselOpcionesUsuario.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
@@ -227,6 +230,73 @@ TEST_P(VentanaListadosFondos, TheAccountsChosenStayForTheNextRunUntilTheKindChan
     elijo(v, 2);
     EXPECT_TRUE(v.Seleccion().isEmpty());
     EXPECT_EQ(v.CMDSelMul->text(), QStringLiteral("...."));
+}
+
+TEST_P(VentanaListadosFondos, CancelAsksWhetherToInterruptAndAnInterruptedRunKeepsNoFile)
+{
+    const struct
+    {
+        Dialogos::Respuesta respuesta;
+        const char *final;
+        bool archivo;
+    } casos[] = {
+        {Dialogos::Respuesta::Si, "Proceso Interrumpido", false},
+        {Dialogos::Respuesta::No, "Proceso Terminado", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.final);
+        FRMListFondos v;
+        elijo(v, 1);
+        dialogos.olvido();
+        dialogos.respondo(c.respuesta);
+        QStringList l;
+        {
+            const CancelacionAlEmpezar usuario(
+                *v.CMDAceptar(), *v.findChild<QPushButton *>(QStringLiteral("CMDCancelar")));
+            l = corro(v);
+        }
+        EXPECT_EQ(!l.isEmpty(), c.archivo);
+        ASSERT_EQ(dialogos.mostrados().size(), 2);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Desea Interrumpir el Proceso?"));
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Listados de Movimientos"));
+        EXPECT_EQ(dialogos.mostrados()[1].texto, QString::fromLatin1(c.final));
+        EXPECT_EQ(dialogos.mostrados()[1].titulo, QStringLiteral("Listado por Fecha"));
+        EXPECT_TRUE(v.CMDAceptar()->isEnabled());
+    }
+}
+
+TEST_P(VentanaListadosFondos, ABarredKindIsToldTwiceAndNothingRuns)
+{
+    PerfilUsuario = QStringLiteral("ANA     1");
+    // The ledger (2) and the cash-flow statement (10) barred.
+    QString bloqueos(30, u'N');
+    bloqueos[1] = bloqueos[9] = u'S';
+    fila(kPrefijoBloqueos + QStringLiteral("ANA     LF"), bloqueos);
+    const struct
+    {
+        int tipo;
+        bool barrado;
+    } casos[] = {{2, true}, {0, true}, {4, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        FRMListFondos v;
+        elijo(v, c.tipo);
+        v.TXTFechaD->setValor(QDate(2026, 1, 1));
+        v.TXTFechaH->setValor(QDate(2026, 12, 31));
+        dialogos.olvido();
+        if (c.barrado) {
+            // Refused before the output options are asked.
+            v.Aceptar();
+            ASSERT_EQ(dialogos.mostrados().size(), 2);
+            EXPECT_EQ(dialogos.mostrados()[0].titulo,
+                      QStringLiteral("Inhabilitación de la Operación"));
+            EXPECT_EQ(dialogos.mostrados()[1].texto,
+                      QStringLiteral("Opción No habilitada para el usuario."));
+        } else {
+            EXPECT_FALSE(corro(v).isEmpty());
+        }
+    }
+    PerfilUsuario.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosFondos);
