@@ -177,6 +177,8 @@ FRMListFondos::FRMListFondos(QWidget *padre)
     RutinasDorsel::CargoComboTablas(*COMTabla, QStringLiteral("72"), 2, 15, QStringLiteral("SEL"));
     COMTabla->AddItem(QStringLiteral("00;Todas"));
     COMTabla->setListIndex(0);
+    // The order shows its name; its letter is the value.
+    COMOrden->setColumnasVisibles(1);
     for (const char *orden : {"Cuenta;C", "Alfabético;A", "Tipo de Cuenta;T", "Cuenta Contable;X"})
         COMOrden->AddItem(QString::fromUtf8(orden));
     COMOrden->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
@@ -267,6 +269,7 @@ void FRMListFondos::Habilito()
     FRACuenta->setEnabled(en({2, 3, 4, 6, 8}));
     TXTCtaH->setEnabled(t != 8);
     TXTCodCH->setEnabled(t == 8);
+    OPTNivel->setEnabled(t != 8);
     FRACuentas->setEnabled(en({2, 3, 4}));
     COMOrden->setEnabled(en({2, 3, 4}));
     FRACodigo->setEnabled(en({5}));
@@ -378,8 +381,6 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
     p.extranjera = OPTMoneda->ListIndex() == 1;
     p.codDesde = COMCodD->Valor();
     p.codHasta = COMCodH->Valor();
-    if (p.tipo == 1)
-        p.codDesde = p.codHasta = QString();
     p.casaDesde = TXTCasaD->text();
     p.nroDesde = TXTOPD->text();
     p.casaHasta = TXTCasaH->text();

@@ -94,6 +94,7 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         EXPECT_EQ(v.CMDSelMul->isVisibleTo(&v), c.seleccion);
         EXPECT_EQ(v.TXTCtaH->isEnabledTo(v.FRACuenta), c.tipo != 8);
         EXPECT_EQ(v.TXTCodCH->isEnabled(), c.tipo == 8);
+        EXPECT_EQ(v.OPTNivel->isEnabled(), c.tipo != 8);
     }
     // The checks that depend on another.
     elijo(v, 2);
