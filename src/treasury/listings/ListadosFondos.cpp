@@ -1,5 +1,6 @@
 #include "ListadosFondos.h"
 
+#include "ClsMovfdosi.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DiasHabiles.h"
@@ -8,7 +9,9 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasPemrinFondos.h"
@@ -133,6 +136,9 @@ public:
             break;
         case 8:
             Cheques();
+            if (m_p.formulario)
+                return PaginasListado::Termino(m_r,
+                                               m_terminado && m_formularios > 0 && !m_r.Cancelado);
             break;
         case 0:
             if (m_nivel == 1)
@@ -1011,11 +1017,11 @@ private:
     }
 
     // Kind 8: the cheques issued on the bank account in the period, with their total.
-    void Cheques()
+    // The lines of the cheques asked for, in printing order.
+    void AbroCheques(Recordset &rst) const
     {
         const bool porNumero = Instalacion("FUSK") || Instalacion("LURK");
         clsConexion &cn = *ConexionGestion;
-        Recordset rst;
         // The number range is always applied here: open bounds reach every voucher.
         QVariantList valores{m_desde, m_hasta, m_p.ctaDesde.trimmed()};
         QString sentencia =
@@ -1029,6 +1035,16 @@ private:
                                        "RNG");
         RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
                                         cn.UbicacionCursor, cn);
+    }
+
+    void Cheques()
+    {
+        if (m_p.formulario) {
+            Formularios();
+            return;
+        }
+        Recordset rst;
+        AbroCheques(rst);
         const int total = RutinasPemrin::CuentoRegistros(rst);
         double suma = 0;
         bool primero = true;
@@ -1069,6 +1085,218 @@ private:
             Linea(CompletoEspacios(QStringLiteral("TOTAL CHEQUES:"), 61) + Importe(suma, 18));
         }
         m_terminado = m_sigo;
+    }
+
+    // A cheque model as the forms read it: each field's column and line, the widths, the sheet
+    // and the printer's pitch and spacing, the texts.
+    struct ModeloCheque
+    {
+        std::array<int, 19> columna{}, linea{};
+        int anchoImporte = 14, anchoLetras1 = 50, anchoLetras2 = 50, anchoTalon = 14,
+            anchoOrdenTalon = 10;
+        int mesPago = 0, anioPago = 0, mesEmision = 0, anioEmision = 0;
+        bool anioLargoPago = false, anioLargoEmision = false;
+        int lineas = 18, porHoja = 0, blancas = 0;
+        bool ocho = false, comprimido = false, noALaOrden = false;
+        std::array<QString, 6> textos;
+
+        static int Numero(const QString &fila, int posicion, int largo)
+        {
+            return fila.mid(posicion - 1, largo).trimmed().toInt();
+        }
+        static ModeloCheque Leo(const QString &modelo)
+        {
+            const auto fila = [&modelo](const char *n) {
+                return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI741") + modelo +
+                                                       QLatin1String(n));
+            };
+            ModeloCheque m;
+            const QString f0 = fila("00").leftJustified(100);
+            const auto col = [&f0](int posicion) {
+                const int c = Numero(f0, posicion, 3);
+                return c > 131 ? 0 : c;
+            };
+            for (int k = 1; k <= 13; ++k)
+                m.columna[std::size_t(k)] = col(1 + 3 * (k - 1));
+            m.columna[14] = col(51);
+            m.columna[18] = col(46);
+            m.columna[15] = col(64);
+            m.columna[16] = col(68);
+            m.columna[17] = col(72);
+            m.mesPago = col(40);
+            m.anioPago = col(43);
+            m.mesEmision = col(54);
+            m.anioEmision = col(57);
+            m.anioLargoPago = f0.mid(60, 1) == QLatin1String("S");
+            m.anioLargoEmision = f0.mid(61, 1) == QLatin1String("S");
+            const QString f1 = fila("01").leftJustified(100);
+            for (int k = 1; k <= 14; ++k)
+                m.linea[std::size_t(k)] = Numero(f1, 1 + 2 * (k - 1), 2);
+            m.linea[15] = Numero(f1, 38, 2);
+            m.linea[16] = Numero(f1, 44, 2);
+            m.linea[17] = Numero(f1, 47, 2);
+            m.linea[18] = Numero(f1, 50, 2);
+            const auto ancho = [&f1](int posicion, int omision) {
+                const int a = Numero(f1, posicion, 2);
+                return a > 0 ? a : omision;
+            };
+            m.anchoImporte = ancho(31, 14);
+            m.anchoLetras1 = ancho(33, 50);
+            m.anchoLetras2 = ancho(35, 50);
+            m.anchoTalon = ancho(41, 14);
+            m.anchoOrdenTalon = ancho(53, 10);
+            const QString f2 = fila("02");
+            if (!f2.isEmpty()) {
+                m.lineas = std::clamp(Numero(f2, 1, 2), 0, 24);
+                m.porHoja = Numero(f2, 3, 2);
+                m.blancas = Numero(f2, 5, 2);
+                m.ocho = f2.mid(6, 1) == QLatin1String("8");
+                m.comprimido = f2.mid(7, 1) == QLatin1String("C");
+                m.noALaOrden = f2.mid(59, 1) == QLatin1String("S");
+            }
+            for (int r = 0; r < 2; ++r) {
+                const QString f = fila(r == 0 ? "03" : "04").leftJustified(100);
+                for (int t = 0; t < 3; ++t)
+                    m.textos[std::size_t(r * 3 + t)] =
+                        RutinasGenerales::SinEspaciosFinales(f.mid(t * 20, 20));
+            }
+            return m;
+        }
+    };
+
+    // A date as the forms lay it out: the day at the field's column, the month's name from its
+    // column and the year from its own.
+    static QString FechaFormulario(const QDate &d, int columna, int mes, int anio, bool largo)
+    {
+        static const char *const kMeses[] = {"ENERO",     "FEBRERO", "MARZO",     "ABRIL",
+                                             "MAYO",      "JUNIO",   "JULIO",     "AGOSTO",
+                                             "SETIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+        if (!d.isValid())
+            return {};
+        QString t = d.toString(QStringLiteral("dd"));
+        t = t.leftJustified(std::max(int(t.size()), mes - columna)) +
+            QString::fromLatin1(kMeses[d.month() - 1]);
+        t = t.leftJustified(std::max(int(t.size()), anio - columna)) +
+            d.toString(largo ? QStringLiteral("yyyy") : QStringLiteral("yy"));
+        return t;
+    }
+
+    // Kind 8 on the cheque forms: each cheque's fields at their columns and lines, the sheets
+    // counted, and the stub numbers written back when asked.
+    void Formularios()
+    {
+        const ModeloCheque m = ModeloCheque::Leo(m_p.modelo);
+        const bool impresora = m_r.Destino == QLatin1String("I");
+        const QString salto16 = m_r.Salto16;
+        if (impresora && !m.comprimido) {
+            m_r.FuenteComprimida = m_r.FuenteNormal;
+            m_r.TamanoComprimida = m_r.TamanoNormal;
+        }
+        if (impresora && m.ocho)
+            m_r.Salto16 = m_r.Salto18;
+        RutinasImpresion::ImprimoEncabezado(m_r);
+        const int ancho = m.comprimido ? 131 : 80;
+        int hoja =
+            m.porHoja > 0 && m_p.comienzo >= 1 && m_p.comienzo <= m.porHoja ? m_p.comienzo : 1;
+        int talon = m_p.talon;
+        ClsMovfdosi renglon;
+        renglon.setConexionActiva(*ConexionGestion);
+        Recordset rst;
+        AbroCheques(rst);
+        const int total = RutinasPemrin::CuentoRegistros(rst);
+        int hechas = 0;
+        const auto escribo = [this](const QString &texto) {
+            m_r.Linea = texto;
+            RutinasImpresion::ImprimoLinea(m_r);
+            return !m_r.Cancelado;
+        };
+        bool bien = true;
+        for (; bien && !rst.Eof(); rst.MoveNext()) {
+            if (!Sigo(hechas++, total)) {
+                bien = false;
+                break;
+            }
+            const Renglon l = Renglon::De(rst, m_p.extranjera);
+            const double importe = Redondeo(l.importe);
+            if (l.debito || importe == 0)
+                continue;
+            const QString orden = rst.Texto(QStringLiteral("ORDENCHEQ")).trimmed();
+            std::array<qint16, 4> anchos{qint16(m.anchoLetras1), qint16(m.anchoLetras2), 0, 0};
+            std::array<QString, 4> letras;
+            RutinasDorsel::ArmoImporteEnLetras(importe, QString(), anchos, letras, QString());
+            const QString estrellas =
+                RutinasImpresion::FormateoImporte(m_dec, importe, qint16(m.anchoImporte), 0, true)
+                    .replace(QLatin1Char(' '), QLatin1Char('*'));
+            const bool paraguay = DatosGenerales.PAIS == QLatin1String("P");
+            std::array<QString, 19> campos;
+            campos[1] = estrellas + QStringLiteral(".-");
+            campos[2] = FechaFormulario(l.vencimiento, m.columna[2], m.mesPago, m.anioPago,
+                                        m.anioLargoPago);
+            campos[3] = m.noALaOrden ? orden + QStringLiteral(" - NO A LA ORDEN") : orden;
+            campos[4] = letras[0].leftJustified(
+                m.anchoLetras1,
+                paraguay && !letras[1].trimmed().isEmpty() ? QLatin1Char(' ') : QLatin1Char('-'));
+            campos[5] = letras[1].leftJustified(m.anchoLetras2, QLatin1Char('-'));
+            campos[6] = l.codigo + QLatin1Char(' ') + l.numero;
+            campos[7] = DatosGenerales.NombreEmpresa;
+            for (std::size_t t = 0; t < m.textos.size(); ++t)
+                campos[8 + t] = m.textos[t];
+            campos[14] = FechaFormulario(l.fecha, m.columna[14], m.mesEmision, m.anioEmision,
+                                         m.anioLargoEmision);
+            campos[15] = QString(QStringLiteral("********") + estrellas).right(m.anchoTalon);
+            campos[16] = FechaLinea(l.vencimiento).trimmed();
+            campos[17] = FechaLinea(l.fecha);
+            campos[18] = orden.left(m.anchoOrdenTalon);
+            for (int n = 1; bien && n <= m.lineas; ++n) {
+                QString linea(ancho, QLatin1Char(' '));
+                for (std::size_t f = 1; f < campos.size(); ++f) {
+                    if (m.linea[f] != n || m.columna[f] == 0)
+                        continue;
+                    const QString texto = RutinasGenerales::SinEspaciosFinales(campos[f]);
+                    const int desde = m.columna[f] - 1;
+                    if (desde < ancho)
+                        linea.replace(desde, std::min(int(texto.size()), ancho - desde),
+                                      texto.left(ancho - desde));
+                }
+                bien = escribo(linea);
+            }
+            if (!bien)
+                break;
+            ++m_formularios;
+            if (m_p.renumero) {
+                renglon.setFecha(l.fecha);
+                renglon.setCODIGO(l.codigo);
+                renglon.setCASA(l.casa);
+                renglon.setNUMERO(l.numero);
+                renglon.setLetra(l.letra);
+                renglon.setRNG(rst.Texto(QStringLiteral("RNG")));
+                const QString numero = QString::number(talon++).rightJustified(8, QLatin1Char('0'));
+                renglon.setNROCOMP(numero);
+                renglon.setTALON(numero);
+                // A failed update is shown by the statement's wrapper; the printing goes on.
+                renglon.ActualizarNroComp();
+            }
+            if (m.porHoja > 0) {
+                if (hoja == m.porHoja) {
+                    for (int b = 0; bien && b < m.blancas; ++b)
+                        bien = escribo(QString());
+                    hoja = 1;
+                } else {
+                    ++hoja;
+                }
+            }
+            if (bien && m_r.Destino == QLatin1String("P") && m_formularios % 2 == 0) {
+                RutinasImpresion::CierroPagina(m_r);
+                if (CodigoConsulta == QLatin1String("FIN"))
+                    bien = false;
+                else
+                    RutinasImpresion::ImprimoEncabezado(m_r);
+            }
+        }
+        m_r.Salto16 = salto16;
+        // Closing the forms feeds no blank lines after the last cheque.
+        m_r.Salto = QStringLiteral("N");
+        m_terminado = bien && m_sigo;
     }
 
     // The run's totals after the last account.
@@ -1126,6 +1354,7 @@ private:
     PaginasFondos m_pag;
     bool m_sigo = true;
     bool m_terminado = false;
+    int m_formularios = 0;
     QHash<QString, QString> m_nombres;
     double m_anterior = 0, m_actual = 0, m_debitos = 0, m_creditos = 0;
     std::array<double, 6> m_baldes{};

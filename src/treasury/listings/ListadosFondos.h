@@ -37,6 +37,13 @@ struct Pedido
     QStringList seleccion;
     // The value code of the cheques listed from the account `ctaDesde`.
     QString codigoCheque;
+    // The cheques printed on the forms of the cheque model (3 digits) instead of listed: the
+    // first one at that place of its sheet, each numbered from the stub number when asked.
+    bool formulario = false;
+    QString modelo;
+    int comienzo = 1;
+    bool renumero = false;
+    int talon = 0;
     bool sinBalanceo = false;
     bool cambioHoja = false;
     bool totalMes = false;

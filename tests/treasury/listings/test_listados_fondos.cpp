@@ -5,6 +5,9 @@
 #include "DiasHabiles.h"
 #include "ParametrosConsulta.h"
 #include "PruebaListadosFondos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasImpresionImportes.h"
 
 #include <gtest/gtest.h>
@@ -504,5 +507,144 @@ TEST_P(FlujoDeEfectivo, ALeapDayPeriodAndTheUncodedMovements)
 }
 
 TMOX_MOTORES_DE_PRUEBA(FlujoDeEfectivo);
+
+// The bank's cheques on the forms of a model written into the coded table, on the direct
+// printer whose port is a file.
+class FormulariosDeCheque : public PruebaListadosFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaListadosFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        impresoraEnArchivo();
+        const QDate dia(2026, 3, 20);
+        cabeza(dia, QStringLiteral("OP"), QStringLiteral("00000070"), QStringLiteral("Pagos"));
+        linea({dia, "OP", "00000070", "0001", "2001", -250, QDate(2026, 4, 5), "", "CH"});
+        linea({dia, "OP", "00000070", "0002", "2001", 0, {}, "", "CH"});
+        linea({dia, "OP", "00000070", "0003", "2001", -75.5, {}, "", "CH"});
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET ORDENCHEQ='Proveedor SA' WHERE CODCOMP='CH'"),
+                {});
+    }
+    // Row "00" with the amount at `columnaImporte`, the due date at 10 (month at 15, year at
+    // 30), the payee at 10 and the words at 5; row "01" puts them on lines 1 to 4.
+    void modelo(int columnaImporte, const QString &fila02 = {})
+    {
+        QString f0(100, u' ');
+        const auto pongo = [](QString &f, int posicion, int valor, int largo) {
+            f.replace(posicion - 1, largo, QString::number(valor).rightJustified(largo, u'0'));
+        };
+        pongo(f0, 1, columnaImporte, 3);
+        pongo(f0, 4, 10, 3);
+        pongo(f0, 7, 10, 3);
+        pongo(f0, 10, 5, 3);
+        pongo(f0, 40, 15, 3);
+        pongo(f0, 43, 30, 3);
+        QString f1(100, u' ');
+        for (int k = 1; k <= 4; ++k)
+            pongo(f1, 1 + 2 * (k - 1), k, 2);
+        fila(QStringLiteral("SI74100100"), f0);
+        fila(QStringLiteral("SI74100101"), f1);
+        if (!fila02.isEmpty())
+            fila(QStringLiteral("SI74100102"), fila02);
+    }
+    ListadosFondos::Pedido formularios() const
+    {
+        auto p = pedido(8, QStringLiteral("Cheques"));
+        p.ctaDesde = QStringLiteral("2001");
+        p.codigoCheque = QStringLiteral("CH");
+        p.formulario = true;
+        p.modelo = QStringLiteral("001");
+        return p;
+    }
+    QStringList imprimo(const ListadosFondos::Pedido &p)
+    {
+        return impresoEnArchivo([&p](RegistroListado &r) {
+            return ListadosFondos::Imprimo(r, p, [] { return false; });
+        });
+    }
+    static QString palabras(double importe)
+    {
+        std::array<qint16, 4> anchos{50, 50, 0, 0};
+        std::array<QString, 4> lineas;
+        RutinasDorsel::ArmoImporteEnLetras(importe, QString(), anchos, lineas, QString());
+        return lineas[0];
+    }
+};
+
+TEST_P(FormulariosDeCheque, EachFieldAtItsColumnAndLineAndAZeroChequeNotPrinted)
+{
+    modelo(60);
+    const QStringList l = imprimo(formularios());
+    // Without row "02": 18 lines a cheque, three cheques of an amount.
+    const qsizetype primera = l.indexOf(QRegularExpression(QStringLiteral(".*\\.-")));
+    ASSERT_GE(primera, 0) << l.join(u'\n').toStdString();
+    ASSERT_GE(l.size(), primera + 3 * 18 - 14) << l.join(u'\n').toStdString();
+    const QStringList cheque = l.mid(primera, 4);
+    EXPECT_EQ(cheque[0], QString(59, u' ') + QStringLiteral("********500,00.-"));
+    EXPECT_EQ(cheque[1], QString(9, u' ') + QStringLiteral("16   MARZO") + QString(10, u' ') +
+                             QStringLiteral("26"));
+    EXPECT_EQ(cheque[2], QString(9, u' ') + QStringLiteral("Proveedor SA"));
+    EXPECT_EQ(cheque[3], QString(4, u' ') + palabras(500).leftJustified(50, u'-'));
+    EXPECT_EQ(l.value(primera + 18), QString(59, u' ') + QStringLiteral("********250,00.-"));
+    EXPECT_EQ(l.value(primera + 19), QString(9, u' ') + QStringLiteral("05   ABRIL") +
+                                         QString(10, u' ') + QStringLiteral("26"));
+    // The third has no due date, and the zero cheque between them printed nothing.
+    EXPECT_EQ(l.value(primera + 36), QString(59, u' ') + QStringLiteral("*********75,50.-"));
+    EXPECT_EQ(l.value(primera + 37), QString());
+    EXPECT_EQ(ListadoDePrueba::Cuento(l.join(u'\n'), QStringLiteral("\\.-$")), 3);
+}
+
+TEST_P(FormulariosDeCheque, AColumnBeyondTheFormIsNotPrinted)
+{
+    modelo(140);
+    const QStringList l = imprimo(formularios());
+    EXPECT_EQ(ListadoDePrueba::Cuento(l.join(u'\n'), QStringLiteral("\\*\\.-")), 0);
+    EXPECT_EQ(ListadoDePrueba::Cuento(l.join(u'\n'), QStringLiteral("^ {9}Proveedor SA$")), 3);
+}
+
+TEST_P(FormulariosDeCheque, SheetsOfThreeFromTheThirdPlaceAndTheStubNumbers)
+{
+    // Two lines a cheque, three a sheet, four empty lines after a full sheet.
+    modelo(60, QStringLiteral("020304"));
+    auto p = formularios();
+    p.comienzo = 3;
+    p.renumero = true;
+    p.talon = 1500;
+    const QStringList l = imprimo(p);
+    const qsizetype primera = l.indexOf(QRegularExpression(QStringLiteral(".*\\.-")));
+    ASSERT_GE(primera, 0);
+    const QStringList esperado{
+        QString(59, u' ') + QStringLiteral("********500,00.-"),
+        QString(9, u' ') + QStringLiteral("16   MARZO") + QString(10, u' ') + QStringLiteral("26"),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(59, u' ') + QStringLiteral("********250,00.-"),
+        QString(9, u' ') + QStringLiteral("05   ABRIL") + QString(10, u' ') + QStringLiteral("26"),
+        QString(59, u' ') + QStringLiteral("*********75,50.-"),
+        QString(),
+    };
+    EXPECT_EQ(l.mid(primera, esperado.size()), esperado) << l.join(u'\n').toStdString();
+    // Numbered in print order, the zero cheque left as it was.
+    QStringList numeros;
+    Recordset rst;
+    clsConexion &cn = *ConexionGestion;
+    ASSERT_GT(RutinasBaseDatos::AbroRecordset(
+                  rst,
+                  QStringLiteral("SELECT NROCOMP, TALON FROM MOVFDOSI WHERE CODCOMP='CH' ORDER BY "
+                                 "FECHA, NUMERO, RNG"),
+                  {}, cn.TipoDeCursor, cn.UbicacionCursor, cn),
+              0);
+    for (; !rst.Eof(); rst.MoveNext())
+        numeros << rst.Texto(QStringLiteral("NROCOMP")).trimmed() + u'/' +
+                       rst.Texto(QStringLiteral("TALON")).trimmed();
+    EXPECT_EQ(numeros,
+              (QStringList{"00001500/00001500", "00001501/00001501", "/", "00001502/00001502"}));
+}
+
+TMOX_MOTORES_DE_PRUEBA(FormulariosDeCheque);
 
 } // namespace
