@@ -11,7 +11,6 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
-#include "FRMSalida.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -27,6 +26,7 @@
 #include "RutinasPemrinFondos.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
+#include "TablasFilas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -108,6 +108,10 @@ FRMListFondos::FRMListFondos(QWidget *padre)
                       "Si está marcado, lista el saldo por renglón, en lugar del Concepto")),
       CHKDetalle(Marca("CHKDetalle", "D&etalle", "Agrega al resumen un detalle de movimientos")),
       CHKSinMov(Marca("CHKSinMov", "Si&n Mov.", "Imprime el Detalle pero sin movimientos")),
+      CHKForm(Marca("CHKForm", "&Formulario",
+                    "Si está marcado, indica que se desea la impresión del Formulario")),
+      COMModelo(Combo("COMModelo")), TXTChCom(Texto("TXTChCom", 2)),
+      CHKRenum(new QCheckBox(QStringLiteral("&Renumera?"))), TXTTalon(Texto("TXTTalon", 8)),
       OPTMoneda(RutinasGenerales::ListaDeOpciones("OPTMoneda", {"Local", "Extranjera"})),
       PGBImportando(new QProgressBar)
 {
@@ -164,9 +168,14 @@ FRMListFondos::FRMListFondos(QWidget *padre)
         ++n;
     }
     enPanel->addLayout(marcas, 4, 2);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Cheques"),
-                                           {rotulado("Cód.C&heque", TXTCodCH), TXTCodCH}),
-                       5, 1);
+    CHKRenum->setObjectName(QStringLiteral("CHKRenum"));
+    enPanel->addWidget(Campos::MarcoEnFila(QString::fromUtf8("Cód.Cheque"), {TXTCodCH, CHKForm}), 5,
+                       1);
+    FRACheques = Campos::MarcoEnFila(QStringLiteral("Cheques"),
+                                     {rotulado("&Modelo", COMModelo), COMModelo,
+                                      rotulado("&Nro.Comienzo", TXTChCom), TXTChCom, CHKRenum,
+                                      rotulado("&Nro.Inic.", TXTTalon), TXTTalon});
+    enPanel->addWidget(FRACheques, 5, 2);
     enPanel->addWidget(PGBImportando, 6, 0, 1, 3);
 
     RutinasGenerales::InicializoFormulario(this);
@@ -183,8 +192,15 @@ FRMListFondos::FRMListFondos(QWidget *padre)
         COMOrden->AddItem(QString::fromUtf8(orden));
     COMOrden->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
     COMOrden->setListIndex(0);
+    RutinasDorsel::CargoComboTablas(*COMModelo, QStringLiteral("74"), 3, 25,
+                                    QStringLiteral("FMdl"));
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("LF"), PerfilUsuario);
+    // The user barred from renumbering cheques prints them as they are numbered.
+    if (m_bloqueos.mid(20, 1) == QLatin1String("S")) {
+        CHKRenum->setChecked(false);
+        m_renumeraBarrado = true;
+    }
 
     for (EditFecha *campo : {TXTFechaD, TXTFechaH}) {
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
@@ -210,10 +226,15 @@ FRMListFondos::FRMListFondos(QWidget *padre)
     // The cheques are listed in their account's currency.
     RutinasGenerales::AlDejarCampo(*TXTCtaD, [this] {
         Recordset cuenta;
-        if (Tipo() == 8 && !TXTCtaD->text().trimmed().isEmpty() &&
-            RutinasPemrin::AbroPlanCuentas(cuenta, TXTCtaD->text().trimmed()) > 0)
-            OPTMoneda->setListIndex(
-                cuenta.Texto(QStringLiteral("CODMONEDA")).trimmed() == QLatin1String("E") ? 1 : 0);
+        if (Tipo() != 8 || TXTCtaD->text().trimmed().isEmpty() ||
+            RutinasPemrin::AbroPlanCuentas(cuenta, TXTCtaD->text().trimmed()) <= 0)
+            return;
+        OPTMoneda->setListIndex(
+            cuenta.Texto(QStringLiteral("CODMONEDA")).trimmed() == QLatin1String("E") ? 1 : 0);
+        // The account's own cheque model, when it names one.
+        const QString modelo = cuenta.Texto(QStringLiteral("MODELOCHEQ")).trimmed();
+        if (CHKForm->isChecked() && !modelo.isEmpty())
+            COMModelo->setValor(modelo);
     });
     for (QLineEdit *campo : {TXTCasaD, TXTCasaH, TXTOPD, TXTOPH})
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) { ConsultoMovimiento(campo); });
@@ -228,7 +249,8 @@ FRMListFondos::FRMListFondos(QWidget *padre)
         COMCodH->setListIndex(COMCodD->ListIndex());
         RutinasGenerales::PasoSiguienteControl(this);
     });
-    connect(CHKDetalle, &QCheckBox::toggled, this, &FRMListFondos::Habilito);
+    for (QCheckBox *c : {CHKDetalle, CHKForm, CHKRenum})
+        connect(c, &QCheckBox::toggled, this, &FRMListFondos::Habilito);
     connect(CHKTotMes, &QCheckBox::toggled, this, [this](bool marcado) {
         if (!marcado)
             CHKConSal->setChecked(false);
@@ -269,6 +291,10 @@ void FRMListFondos::Habilito()
     FRACuenta->setEnabled(en({2, 3, 4, 6, 8}));
     TXTCtaH->setEnabled(t != 8);
     TXTCodCH->setEnabled(t == 8);
+    CHKForm->setEnabled(t == 8);
+    FRACheques->setEnabled(t == 8 && CHKForm->isChecked());
+    CHKRenum->setEnabled(!m_renumeraBarrado);
+    TXTTalon->setEnabled(CHKRenum->isChecked());
     OPTNivel->setEnabled(t != 8);
     FRACuentas->setEnabled(en({2, 3, 4}));
     COMOrden->setEnabled(en({2, 3, 4}));
@@ -376,6 +402,24 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
             return false;
         }
         p.codigoCheque = TXTCodCH->text().trimmed();
+        p.formulario = CHKForm->isChecked();
+        if (p.formulario) {
+            p.modelo = COMModelo->Valor().trimmed().rightJustified(3, QLatin1Char('0'));
+            if (COMModelo->Valor().trimmed().isEmpty() ||
+                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI741") + p.modelo +
+                                                QStringLiteral("00"))
+                    .isEmpty()) {
+                Aviso(QStringLiteral("Modelo Inválido"), COMModelo);
+                return false;
+            }
+            p.renumero = CHKRenum->isChecked();
+            p.talon = TXTTalon->text().trimmed().toInt();
+            if (p.renumero && p.talon <= 0) {
+                Aviso(QStringLiteral("Nro. Talón Inicial Inválido"), TXTTalon);
+                return false;
+            }
+            p.comienzo = TXTChCom->text().trimmed().toInt();
+        }
     }
     p.nivel = OPTNivel->ListIndex() + 1;
     p.extranjera = OPTMoneda->ListIndex() == 1;
@@ -413,10 +457,8 @@ void FRMListFondos::Aceptar()
     p.item = Titulo();
     if (!Controlo(p))
         return;
-    RespuestaConsulta.clear();
-    CodigoConsulta.clear();
-    FRMSalida::Muestro(this);
-    if (CodigoConsulta != QLatin1String("ACEPTAR"))
+    // The forms go to the printer, the screen or the word processor only.
+    if (!CorridaListado::PidoSalida(*this, p.formulario ? QStringLiteral("IPW") : QString()))
         return;
     PGBImportando->setValue(0);
     PGBImportando->show();

@@ -54,6 +54,12 @@ public:
     QCheckBox *CHKConSal;
     QCheckBox *CHKDetalle;
     QCheckBox *CHKSinMov;
+    QCheckBox *CHKForm;
+    ComboMultiColumna *COMModelo;
+    QLineEdit *TXTChCom;
+    QCheckBox *CHKRenum;
+    QLineEdit *TXTTalon;
+    QGroupBox *FRACheques;
     ListaOpciones *OPTMoneda;
     QProgressBar *PGBImportando;
     QGroupBox *FRACuenta;
@@ -73,4 +79,5 @@ private:
     QString m_bloqueos;
     int m_tipoAnterior = 0;
     bool m_interrumpir = false;
+    bool m_renumeraBarrado = false;
 };

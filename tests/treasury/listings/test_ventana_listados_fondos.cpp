@@ -104,7 +104,15 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
     v.CHKConSal->setChecked(true);
     v.CHKTotMes->setChecked(false);
     EXPECT_FALSE(v.CHKConSal->isChecked()) << "unticking the month totals unticks the balance";
+    elijo(v, 8);
+    EXPECT_FALSE(v.FRACheques->isEnabled());
+    v.CHKForm->setChecked(true);
+    EXPECT_TRUE(v.FRACheques->isEnabled());
+    EXPECT_FALSE(v.TXTTalon->isEnabled());
+    v.CHKRenum->setChecked(true);
+    EXPECT_TRUE(v.TXTTalon->isEnabled());
     elijo(v, 3);
+    EXPECT_FALSE(v.FRACheques->isEnabled());
     EXPECT_FALSE(v.CHKSinMov->isEnabled());
     v.CHKDetalle->setChecked(true);
     EXPECT_TRUE(v.CHKSinMov->isEnabled());
@@ -112,6 +120,9 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
 
 TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
 {
+    // Two cheque models listed, the second without its row of columns.
+    fila(QStringLiteral("SI74100100"), QString(75, u' ') + QStringLiteral("Banco Uno"));
+    fila(QStringLiteral("SI74100201"), QString(75, u' ') + QStringLiteral("Incompleto"));
     const struct
     {
         const char *nombre;
@@ -121,6 +132,9 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
         const char *foco;
         const char *cuenta = "";
         const char *codigo = "";
+        // On the forms: the model chosen and the first stub number, when renumbering.
+        const char *modelo = nullptr;
+        const char *talon = nullptr;
     } casos[] = {
         {"dates out of order", 1, "10052026", "01052026", "Fecha Desde Mayor a Hasta",
          "Listado por Fecha", "TXTFechaD"},
@@ -136,6 +150,10 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
          "Cheques", "TXTCtaD", "1001", "CH"},
         {"cheques of no account", 8, "01012026", "31122026", "Nro. de Cuenta Inválida", "Cheques",
          "TXTCtaD", "", "CH"},
+        {"a model without its row", 8, "01012026", "31122026", "Modelo Inválido", "Cheques",
+         "COMModelo", "2001", "CH", "002"},
+        {"renumbering from no stub", 8, "01012026", "31122026", "Nro. Talón Inicial Inválido",
+         "Cheques", "TXTTalon", "2001", "CH", "001", "0"},
         {"an impossible date", 4, "31022026", "", "Fecha Inválida", "Control de Fecha",
          "TXTFechaD"},
         {"an impossible to date", 6, "", "30022026", "Fecha Inválida", "Control de Fecha",
@@ -150,6 +168,14 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
         QTest::keyClicks(v.TXTFechaH, QString::fromLatin1(c.hasta));
         v.TXTCtaD->setText(QString::fromLatin1(c.cuenta));
         v.TXTCodCH->setText(QString::fromLatin1(c.codigo));
+        if (c.modelo != nullptr) {
+            v.CHKForm->setChecked(true);
+            v.COMModelo->setValor(QString::fromLatin1(c.modelo));
+        }
+        if (c.talon != nullptr) {
+            v.CHKRenum->setChecked(true);
+            v.TXTTalon->setText(QString::fromLatin1(c.talon));
+        }
         v.CMDAceptar()->setFocus();
         dialogos.olvido();
         v.Aceptar();
@@ -272,12 +298,25 @@ TEST_P(VentanaListadosFondos, ABarredKindIsToldTwiceAndNothingRuns)
     // The ledger (2) and the cash-flow statement (10) barred.
     QString bloqueos(30, u'N');
     bloqueos[1] = bloqueos[9] = u'S';
-    fila(kPrefijoBloqueos + QStringLiteral("ANA     LF"), bloqueos);
     const struct
     {
         int tipo;
         bool barrado;
     } casos[] = {{2, true}, {0, true}, {4, false}};
+    {
+        // Renumbering barred (position 21) is off from the start.
+        QString solo(30, u'N');
+        solo[20] = u'S';
+        fila(kPrefijoBloqueos + QStringLiteral("ANA     LF"), solo);
+        FRMListFondos v;
+        elijo(v, 8);
+        v.CHKForm->setChecked(true);
+        EXPECT_FALSE(v.CHKRenum->isEnabled());
+        EXPECT_FALSE(v.CHKRenum->isChecked());
+        inserto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE=?"),
+                {QString(kPrefijoBloqueos + QStringLiteral("ANA     LF"))});
+    }
+    fila(kPrefijoBloqueos + QStringLiteral("ANA     LF"), bloqueos);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
         FRMListFondos v;
