@@ -339,6 +339,39 @@ TEST_P(VentanaListadosFondos, ABarredKindIsToldTwiceAndNothingRuns)
     PerfilUsuario.clear();
 }
 
+TEST_P(VentanaListadosFondos, TheChequeAccountGivesItsCurrencyAndItsModel)
+{
+    plan(QStringLiteral("2002"), QStringLiteral("B"), QStringLiteral("Banco Dolares"),
+         QStringLiteral("1.1.03"), QStringLiteral("E"));
+    inserto(QStringLiteral("UPDATE PLANCTAS SET MODELOCHEQ='002' WHERE NROCUENTA='2002'"), {});
+    fila(QStringLiteral("SI74100100"), QString(75, u' ') + QStringLiteral("Banco Uno"));
+    fila(QStringLiteral("SI74100200"), QString(75, u' ') + QStringLiteral("Banco Dolares"));
+    const struct
+    {
+        const char *cuenta;
+        bool formulario;
+        int moneda;
+        const char *modelo;
+    } casos[] = {
+        {"2002", true, 1, "002"},
+        {"2002", false, 1, "001"},
+        {"2001", true, 0, "001"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cuenta);
+        FRMListFondos v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        elijo(v, 8);
+        v.CHKForm->setChecked(c.formulario);
+        v.OPTMoneda->setListIndex(1 - c.moneda);
+        v.TXTCtaD->setFocus();
+        QTest::keyClicks(v.TXTCtaD, QString::fromLatin1(c.cuenta));
+        FocoDePrueba::DejoConTab(*v.TXTCtaD);
+        EXPECT_EQ(v.OPTMoneda->ListIndex(), c.moneda);
+        EXPECT_EQ(v.COMModelo->Valor(), QString::fromLatin1(c.modelo));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosFondos);
 
 } // namespace
