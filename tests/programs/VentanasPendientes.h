@@ -10,7 +10,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCashFlow",
     "FRMClasificacionABC",
     "FRMListCostos",
-    "FRMListFondos",
     "FRMListTarjetas",
     "FRMListValores",
     "FRMListadoCtaCte",
