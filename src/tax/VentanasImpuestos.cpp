@@ -4,6 +4,7 @@
 #include "FRMConsultaCtaCC.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
+#include "FRMSoporteLibroVentasCompras.h"
 #include "FRMSoporteMagnetico.h"
 #include "FRMSoporteMagneticoClt.h"
 #include "FRMSoporteMagneticoResumen.h"
@@ -19,6 +20,9 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMCITI(padre); });
     Ventanas::Registro(QStringLiteral("FRMRG1361"),
                        [](QWidget *padre) -> QWidget * { return new FRMRG1361(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMSoporteLibroVentasCompras"),
+        [](QWidget *padre) -> QWidget * { return new FRMSoporteLibroVentasCompras(padre); });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
     Ventanas::Registro(QStringLiteral("FRMAsiento"),

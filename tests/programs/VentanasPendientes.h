@@ -27,7 +27,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMProyeccionCtaCteClientes",
     "FRMRG1547",
     "FRMReciboFC",
-    "FRMSoporteLibroVentasCompras",
     "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
 };

@@ -1,0 +1,93 @@
+#include "FRMSoporteLibroVentasCompras.h"
+
+#include "LibrosParaguay.h"
+#include "ListaOpciones.h"
+#include "RutinasGeneralesFormularios.h"
+
+#include <QCheckBox>
+
+namespace {
+
+using Campos::Tipo;
+
+// The folder the files were last written to.
+const QString kCarpetaLibrosParaguay = QStringLiteral("00143");
+
+std::vector<Campos::Campo> camposLibrosParaguay()
+{
+    const QString periodo = QStringLiteral("Período de declaración");
+    const QString opciones = QStringLiteral("Opciones");
+    return {
+        {.nombre = QStringLiteral("OPTCondicion"),
+         .tipo = Tipo::Opciones,
+         .marco = QStringLiteral("Condición")},
+        {.nombre = QStringLiteral("TXTAnio"),
+         .etiqueta = QStringLiteral("Añ&o"),
+         .largo = 4,
+         .marco = periodo},
+        {.nombre = QStringLiteral("TXTMes"),
+         .etiqueta = QStringLiteral("&Mes"),
+         .largo = 2,
+         .alLado = true,
+         .marco = periodo},
+        {.nombre = QStringLiteral("CHKVentas"),
+         .etiqueta = QStringLiteral("Libro de &Ventas"),
+         .tipo = Tipo::Casilla,
+         .marco = opciones},
+        {.nombre = QStringLiteral("CHKCompras"),
+         .etiqueta = QStringLiteral("Libro de C&ompras"),
+         .tipo = Tipo::Casilla,
+         .alLado = true,
+         .marco = opciones},
+        {.nombre = QStringLiteral("CHKConsolidado"),
+         .etiqueta = QStringLiteral("&Importes Consolidados"),
+         .tipo = Tipo::Casilla,
+         .marco = opciones},
+        {.nombre = QStringLiteral("CHKListaAsiento"),
+         .etiqueta = QStringLiteral("&Listar Soportes"),
+         .tipo = Tipo::Casilla,
+         .alLado = true,
+         .marco = opciones},
+        {.nombre = QStringLiteral("TXTPath"),
+         .marco = QStringLiteral("&Ubicación de los archivos a generar")},
+    };
+}
+
+} // namespace
+
+FRMSoporteLibroVentasCompras::FRMSoporteLibroVentasCompras(QWidget *padre)
+    : VentanaMensual(padre, QStringLiteral("FRMSoporteLibroVentasCompras"), LibrosParaguay::kTitulo,
+                     camposLibrosParaguay(), kCarpetaLibrosParaguay)
+{
+    auto *condicion = m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"));
+    condicion->AddItem(QStringLiteral("Original"));
+    condicion->AddItem(QStringLiteral("Rectificativa"));
+    condicion->setListIndex(0);
+    m_campos->setValor(QStringLiteral("CHKVentas"), true);
+    m_campos->setValor(QStringLiteral("CHKCompras"), true);
+    auto *ventas = m_campos->Control<QCheckBox>(QStringLiteral("CHKVentas"));
+    auto *consolidado = m_campos->Control<QCheckBox>(QStringLiteral("CHKConsolidado"));
+    // Only the sales book consolidates.
+    connect(ventas, &QCheckBox::toggled, consolidado, &QWidget::setEnabled);
+    RutinasGenerales::InicializoFormulario(this);
+}
+
+bool FRMSoporteLibroVentasCompras::Genero(const Corrida &c, ResumenArchivos &resumen)
+{
+    LibrosParaguay::Pedido p;
+    p.anio = c.anio;
+    p.mes = c.mes;
+    p.condicion = QString::number(
+        m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"))->ListIndex() + 1);
+    p.ventas = m_campos->Valor(QStringLiteral("CHKVentas")).toBool();
+    p.compras = m_campos->Valor(QStringLiteral("CHKCompras")).toBool();
+    p.consolidado = p.ventas && m_campos->Valor(QStringLiteral("CHKConsolidado")).toBool();
+    p.carpeta = c.carpeta;
+    p.listado = c.listado;
+    LibrosParaguay::Resultado resultado;
+    if (!LibrosParaguay::Genero(p, c.cancelo, resultado, c.proceso, c.avance) ||
+        resultado.cancelado)
+        return false;
+    resumen = std::move(resultado.resumen);
+    return true;
+}

@@ -1,0 +1,106 @@
+#include "VentanaMensual.h"
+
+#include "CorridaListado.h"
+#include "Dialogos.h"
+#include "EmpresaActual.h"
+#include "NumerosYParametros.h"
+#include "RegistroListado.h"
+#include "ResumenArchivos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablasFilas.h"
+#include "Ventanas.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+VentanaMensual::VentanaMensual(QWidget *padre, const QString &nombre, const QString &titulo,
+                               std::vector<Campos::Campo> campos, QString parametro)
+    : VentanaCorrida(padre, nombre, titulo, QStringLiteral("PANEL")),
+      m_campos(std::make_unique<Campos::Tabla>(m_panel, std::move(campos))),
+      m_parametro(std::move(parametro)), m_proceso(new QLabel(this)),
+      m_avance(DisposicionConAvance(m_campos->Disposicion(), m_proceso))
+{
+    m_campos->Habilito(Campos::Nuevo);
+    m_proceso->setObjectName(QStringLiteral("LBLProceso"));
+    const QString carpeta = RutinasGenerales::LeoParametro(m_parametro);
+    m_campos->setValor(QStringLiteral("TXTPath"),
+                       carpeta.isEmpty() ? DirectorioEmpresaActual : carpeta);
+    // The month before this one (December of last year in January).
+    const QDate anterior = QDate::currentDate().addMonths(-1);
+    m_campos->setValor(QStringLiteral("TXTMes"),
+                       QString::number(anterior.month()).rightJustified(2, u'0'));
+    m_campos->setValor(QStringLiteral("TXTAnio"), QString::number(anterior.year()));
+    connect(m_aceptar, &QPushButton::clicked, this, &VentanaMensual::Acepto);
+}
+
+VentanaMensual::~VentanaMensual() = default;
+
+void VentanaMensual::Acepto()
+{
+    const QString anio = m_campos->Valor(QStringLiteral("TXTAnio")).toString().trimmed();
+    if (anio.size() != 4) {
+        Dialogos::MsgBox(QStringLiteral("El año ingesado no tiene 4 digitos"),
+                         Dialogos::Icono::Informacion, windowTitle());
+        RutinasGenerales::DoyFoco(m_campos->Control(QStringLiteral("TXTAnio")));
+        return;
+    }
+    const QString mes = QString(QStringLiteral("00") +
+                                m_campos->Valor(QStringLiteral("TXTMes")).toString().trimmed())
+                            .right(2);
+    m_campos->setValor(QStringLiteral("TXTMes"), mes);
+    // "13" would be taken as January of the next year.
+    bool numerico = false;
+    const int m = mes.toInt(&numerico);
+    if (!numerico || m < 1 || m > 12) {
+        Dialogos::MsgBox(QStringLiteral("El mes ingresado no es válido."),
+                         Dialogos::Icono::Informacion, windowTitle());
+        RutinasGenerales::DoyFoco(m_campos->Control(QStringLiteral("TXTMes")));
+        return;
+    }
+    if (!Controlo())
+        return;
+    QString carpeta = m_campos->Valor(QStringLiteral("TXTPath")).toString().trimmed();
+    if (!carpeta.isEmpty() && !carpeta.endsWith(u'/'))
+        carpeta += u'/';
+    m_campos->setValor(QStringLiteral("TXTPath"), carpeta);
+    RegistroListado listado;
+    const bool conListado = m_campos->Valor(QStringLiteral("CHKListaAsiento")).toBool();
+    if (conListado && !CorridaListado::AbroSalida(*this, listado, QStringLiteral("PAWI")))
+        return;
+    RutinasGenerales::GraboParametro(m_parametro, carpeta);
+
+    Corrida c;
+    c.anio = anio.toInt();
+    c.mes = m;
+    c.carpeta = carpeta;
+    c.listado = conListado ? &listado : nullptr;
+    c.avance = [this](int hechos, int total) {
+        m_avance->setMaximum(std::max(total, 1));
+        m_avance->setValue(hechos);
+    };
+    c.proceso = [this](const QString &t) {
+        m_proceso->setText(t);
+        m_avance->setValue(0);
+    };
+    ResumenArchivos resumen;
+    bool bien = false;
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        c.cancelo = [&] {
+            return CorridaEnLote::CancelacionConfirmada(
+                cancelacionPedida, windowTitle(),
+                QStringLiteral("Está seguro que desea cancelar el Proceso ?"));
+        };
+        bien = Genero(c, resumen);
+    });
+    m_proceso->clear();
+    if (bien) {
+        resumen.LlenoParametros();
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMSoporteMagneticoResumen"));
+        RutinasGenerales::LimpioParametros();
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ApoyoLibros.h"
+#include "TablaDeCampos.h"
+#include "VentanaCorrida.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class ResumenArchivos;
+struct RegistroListado;
+
+// A window that writes the files of a month ("TXTMes", "TXTAnio") into a folder ("TXTPath") kept
+// in a parameter row, with a control listing when "CHKListaAsiento" is checked: the period
+// checked, the output options asked, the folder kept, the run with its progress and a cancel the
+// user confirms, then the summary of the files written.
+class VentanaMensual : public VentanaCorrida
+{
+    Q_OBJECT
+
+public:
+    ~VentanaMensual() override;
+
+    Campos::Tabla &Campos() const { return *m_campos; }
+    void Acepto();
+
+protected:
+    struct Corrida
+    {
+        int anio = 0;
+        int mes = 0;
+        QString carpeta;                    // ends in "/" or is empty
+        RegistroListado *listado = nullptr; // opened, when asked for
+        std::function<bool()> cancelo;      // asked before each record
+        std::function<void(const QString &)> proceso;
+        ApoyoLibros::Avance avance;
+    };
+
+    // `campos` lays out the panel; the folder starts at `parametro`'s row, else the company's.
+    VentanaMensual(QWidget *padre, const QString &nombre, const QString &titulo,
+                   std::vector<Campos::Campo> campos, QString parametro);
+
+    // The run: true when it ended well, its files in `resumen`; false after a message or a cancel.
+    virtual bool Genero(const Corrida &corrida, ResumenArchivos &resumen) = 0;
+    // The window's own checks before the output options; false stops there.
+    virtual bool Controlo() { return true; }
+
+    std::unique_ptr<Campos::Tabla> m_campos;
+
+private:
+    QString m_parametro;
+    QLabel *m_proceso;
+    QProgressBar *m_avance;
+};
