@@ -8,6 +8,7 @@
 #include "FRMSoporteMagnetico.h"
 #include "FRMSoporteMagneticoClt.h"
 #include "FRMSoporteMagneticoResumen.h"
+#include "FRMSoporteRetenciones.h"
 #include "VentanaSoporteJurisdicciones.h"
 #include "Ventanas.h"
 #include "VentanasCITI.h"
@@ -23,6 +24,9 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMSoporteLibroVentasCompras"),
         [](QWidget *padre) -> QWidget * { return new FRMSoporteLibroVentasCompras(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSoporteRetenciones"), [](QWidget *padre) -> QWidget * {
+        return new FRMSoporteRetenciones(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
     Ventanas::Registro(QStringLiteral("FRMAsiento"),

@@ -27,6 +27,5 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMProyeccionCtaCteClientes",
     "FRMRG1547",
     "FRMReciboFC",
-    "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
 };

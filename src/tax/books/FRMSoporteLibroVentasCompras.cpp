@@ -1,7 +1,6 @@
 #include "FRMSoporteLibroVentasCompras.h"
 
 #include "LibrosParaguay.h"
-#include "ListaOpciones.h"
 #include "RutinasGeneralesFormularios.h"
 
 #include <QCheckBox>
@@ -59,10 +58,7 @@ FRMSoporteLibroVentasCompras::FRMSoporteLibroVentasCompras(QWidget *padre)
     : VentanaMensual(padre, QStringLiteral("FRMSoporteLibroVentasCompras"), LibrosParaguay::kTitulo,
                      camposLibrosParaguay(), kCarpetaLibrosParaguay)
 {
-    auto *condicion = m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"));
-    condicion->AddItem(QStringLiteral("Original"));
-    condicion->AddItem(QStringLiteral("Rectificativa"));
-    condicion->setListIndex(0);
+    PreparoCondicion();
     m_campos->setValor(QStringLiteral("CHKVentas"), true);
     m_campos->setValor(QStringLiteral("CHKCompras"), true);
     auto *ventas = m_campos->Control<QCheckBox>(QStringLiteral("CHKVentas"));
@@ -77,8 +73,7 @@ bool FRMSoporteLibroVentasCompras::Genero(const Corrida &c, ResumenArchivos &res
     LibrosParaguay::Pedido p;
     p.anio = c.anio;
     p.mes = c.mes;
-    p.condicion = QString::number(
-        m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"))->ListIndex() + 1);
+    p.condicion = Condicion();
     p.ventas = m_campos->Valor(QStringLiteral("CHKVentas")).toBool();
     p.compras = m_campos->Valor(QStringLiteral("CHKCompras")).toBool();
     p.consolidado = p.ventas && m_campos->Valor(QStringLiteral("CHKConsolidado")).toBool();

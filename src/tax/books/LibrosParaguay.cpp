@@ -38,43 +38,11 @@ double unidades(double valor)
     return RutinasGenerales::RedondeoDecimales(valor, 0);
 }
 
-// The identifier's fields: all but its last character, and its last character.
-std::pair<QString, QString> partido(const QString &identificador)
-{
-    return {identificador.chopped(std::min<qsizetype>(1, identificador.size())),
-            identificador.right(1)};
-}
-
-// The company's and the legal representative's header fields, shared by both books.
-std::vector<Valor> cabeceraComun(const Cabecera &c, const QString &libro, const QString &tipo)
-{
-    const auto [ruc, digito] = partido(digitos(DatosGenerales.CuitNumero));
-    QString rucRL = digitos(DatosGenerales.CUITRLNumero);
-    if (rucRL.isEmpty())
-        rucRL = QStringLiteral("0");
-    const auto [representante, digitoRL] = partido(rucRL);
-    return {QStringLiteral("1"),
-            QString::number(c.anio).rightJustified(4, u'0') +
-                QString::number(c.mes).rightJustified(2, u'0'),
-            c.condicion,
-            libro,
-            tipo,
-            ruc,
-            digito,
-            DatosGenerales.NombreEmpresa.trimmed(),
-            representante,
-            digitoRL,
-            DatosGenerales.NombreRL.trimmed(),
-            c.registros,
-            c.total};
-}
-
 Tabla tablaCabecera(Libro libro)
 {
-    std::vector<Campo> campos = {Texto(0, 1),   Texto(0, 6),  Texto(0, 1),  Texto(0, 3),
-                                 Texto(0, 3),   Texto(0, 20), Texto(0, 1),  Texto(0, 80),
-                                 Texto(0, 20),  Texto(0, 1),  Texto(0, 80), General(0, 12),
-                                 General(0, 20)};
+    std::vector<Campo> campos = CamposEmpresa();
+    campos.push_back(General(0, 12));
+    campos.push_back(General(0, 20));
     if (libro == Libro::Compras)
         campos.push_back(Texto(0, 2));
     return Seguidos(std::move(campos));
@@ -631,6 +599,39 @@ QString CodigoComprobanteSET(const QString &clase, const QString &letra,
     return tipo;
 }
 
+std::pair<QString, QString> Partido(const QString &identificador)
+{
+    return {identificador.chopped(std::min<qsizetype>(1, identificador.size())),
+            identificador.right(1)};
+}
+
+std::vector<Campo> CamposEmpresa()
+{
+    return {Texto(0, 1), Texto(0, 6),  Texto(0, 1),  Texto(0, 3), Texto(0, 3), Texto(0, 20),
+            Texto(0, 1), Texto(0, 80), Texto(0, 20), Texto(0, 1), Texto(0, 80)};
+}
+
+std::vector<Valor> ValoresEmpresa(const Cabecera &c, const QString &formulario, const QString &tipo)
+{
+    const auto [ruc, digito] = Partido(digitos(DatosGenerales.CuitNumero));
+    QString rucRL = digitos(DatosGenerales.CUITRLNumero);
+    if (rucRL.isEmpty())
+        rucRL = QStringLiteral("0");
+    const auto [representante, digitoRL] = Partido(rucRL);
+    return {QStringLiteral("1"),
+            QString::number(c.anio).rightJustified(4, u'0') +
+                QString::number(c.mes).rightJustified(2, u'0'),
+            c.condicion,
+            formulario,
+            tipo,
+            ruc,
+            digito,
+            DatosGenerales.NombreEmpresa.trimmed(),
+            representante,
+            digitoRL,
+            DatosGenerales.NombreRL.trimmed()};
+}
+
 const Tabla &TablaCabecera(Libro libro)
 {
     static const Tabla ventas = tablaCabecera(Libro::Ventas);
@@ -648,8 +649,10 @@ const Tabla &TablaDetalle(Libro libro)
 std::optional<QByteArray> ArmoCabecera(Libro libro, const Cabecera &c, QString *motivo)
 {
     std::vector<Valor> valores =
-        libro == Libro::Ventas ? cabeceraComun(c, QStringLiteral("921"), QStringLiteral("221"))
-                               : cabeceraComun(c, QStringLiteral("911"), QStringLiteral("211"));
+        libro == Libro::Ventas ? ValoresEmpresa(c, QStringLiteral("921"), QStringLiteral("221"))
+                               : ValoresEmpresa(c, QStringLiteral("911"), QStringLiteral("211"));
+    valores.emplace_back(c.registros);
+    valores.emplace_back(c.total);
     if (libro == Libro::Compras)
         valores.emplace_back(DatosGenerales.Exportador == QLatin1String("S")
                                  ? QStringLiteral("SI")
@@ -659,7 +662,7 @@ std::optional<QByteArray> ArmoCabecera(Libro libro, const Cabecera &c, QString *
 
 std::optional<QByteArray> ArmoDetalle(Libro libro, const Detalle &d, QString *motivo)
 {
-    const auto [identificador, digito] = partido(d.identificador);
+    const auto [identificador, digito] = Partido(d.identificador);
     std::vector<Valor> valores = {QStringLiteral("2"), identificador, digito, d.nombre.trimmed()};
     if (libro == Libro::Compras)
         valores.emplace_back(d.timbrado);

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct RegistroListado;
 
@@ -48,6 +50,15 @@ struct Cabecera
 };
 
 std::optional<QByteArray> ArmoCabecera(Libro libro, const Cabecera &c, QString *motivo);
+
+// The first eleven fields of the header of every file of Paraguay's tax authority: "1", the
+// period, the condition, the form's and the record kind's codes, the company's identifier, its
+// check digit and name, and the legal representative's.
+std::vector<RegistroFijo::Campo> CamposEmpresa();
+std::vector<RegistroFijo::Valor> ValoresEmpresa(const Cabecera &c, const QString &formulario,
+                                                const QString &tipo);
+// The identifier's fields: all but its last character, and its last character.
+std::pair<QString, QString> Partido(const QString &identificador);
 
 struct Detalle
 {

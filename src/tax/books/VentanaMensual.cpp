@@ -3,6 +3,7 @@
 #include "CorridaListado.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
+#include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "RegistroListado.h"
 #include "ResumenArchivos.h"
@@ -39,6 +40,20 @@ VentanaMensual::VentanaMensual(QWidget *padre, const QString &nombre, const QStr
 }
 
 VentanaMensual::~VentanaMensual() = default;
+
+void VentanaMensual::PreparoCondicion()
+{
+    auto *condicion = m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"));
+    condicion->AddItem(QStringLiteral("Original"));
+    condicion->AddItem(QStringLiteral("Rectificativa"));
+    condicion->setListIndex(0);
+}
+
+QString VentanaMensual::Condicion() const
+{
+    return QString::number(
+        m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"))->ListIndex() + 1);
+}
 
 void VentanaMensual::Acepto()
 {

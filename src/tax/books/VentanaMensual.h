@@ -47,6 +47,10 @@ protected:
 
     // The run: true when it ended well, its files in `resumen`; false after a message or a cancel.
     virtual bool Genero(const Corrida &corrida, ResumenArchivos &resumen) = 0;
+    // The option list "OPTCondicion" of the windows that have one: "Original" chosen, or
+    // "Rectificativa"; its code ("1" or "2") goes into the files' headers.
+    void PreparoCondicion();
+    QString Condicion() const;
     // The window's own checks before the output options; false stops there.
     virtual bool Controlo() { return true; }
 
