@@ -4,6 +4,7 @@
 #include "FRMConsultaCtaCC.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
+#include "FRMRG1547.h"
 #include "FRMSoporteLibroVentasCompras.h"
 #include "FRMSoporteMagnetico.h"
 #include "FRMSoporteMagneticoClt.h"
@@ -27,6 +28,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMSoporteRetenciones"), [](QWidget *padre) -> QWidget * {
         return new FRMSoporteRetenciones(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMRG1547"),
+                       [](QWidget *padre) -> QWidget * { return new FRMRG1547(padre); });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
     Ventanas::Registro(QStringLiteral("FRMAsiento"),

@@ -25,7 +25,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosVales",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
-    "FRMRG1547",
     "FRMReciboFC",
     "FRMSoporteSociedades",
 };

@@ -5,6 +5,7 @@
 
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "FRMSoporteMagnetico.h"
 #include "NumerosYParametros.h"
@@ -12,6 +13,7 @@
 #include "RutinasBaseDatos.h"
 #include "SoporteProveedores.h"
 #include "TablaDeCampos.h"
+#include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QDialog>

@@ -47,8 +47,8 @@ std::vector<Campos::Campo> camposRG1361()
 } // namespace
 
 FRMRG1361::FRMRG1361(QWidget *padre)
-    : VentanaMensual(padre, QStringLiteral("FRMRG1361"), SoporteRG1361::kTitulo, camposRG1361(),
-                     kParametroCarpeta)
+    : VentanaArchivosPeriodo(padre, QStringLiteral("FRMRG1361"), SoporteRG1361::kTitulo,
+                             camposRG1361(), kParametroCarpeta)
 {
     m_campos->setValor(QStringLiteral("CHKVentas"), true);
     m_campos->setValor(QStringLiteral("CHKCompras"), true);

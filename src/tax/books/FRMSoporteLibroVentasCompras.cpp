@@ -55,8 +55,9 @@ std::vector<Campos::Campo> camposLibrosParaguay()
 } // namespace
 
 FRMSoporteLibroVentasCompras::FRMSoporteLibroVentasCompras(QWidget *padre)
-    : VentanaMensual(padre, QStringLiteral("FRMSoporteLibroVentasCompras"), LibrosParaguay::kTitulo,
-                     camposLibrosParaguay(), kCarpetaLibrosParaguay)
+    : VentanaArchivosPeriodo(padre, QStringLiteral("FRMSoporteLibroVentasCompras"),
+                             LibrosParaguay::kTitulo, camposLibrosParaguay(),
+                             kCarpetaLibrosParaguay)
 {
     PreparoCondicion();
     m_campos->setValor(QStringLiteral("CHKVentas"), true);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VentanaMensual.h"
+#include "VentanaArchivosPeriodo.h"
 
 // "Soportes Magnéticos Libro de Ventas/Compras": Paraguay's sales and purchase book files of a
 // month, original or rectification, the generic sales consolidated when asked.
-class FRMSoporteLibroVentasCompras final : public VentanaMensual
+class FRMSoporteLibroVentasCompras final : public VentanaArchivosPeriodo
 {
     Q_OBJECT
 public:

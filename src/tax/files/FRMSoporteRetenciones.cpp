@@ -36,8 +36,9 @@ std::vector<Campos::Campo> camposRetencionesParaguay()
 } // namespace
 
 FRMSoporteRetenciones::FRMSoporteRetenciones(QWidget *padre)
-    : VentanaMensual(padre, QStringLiteral("FRMSoporteRetenciones"), RetencionesParaguay::kTitulo,
-                     camposRetencionesParaguay(), kCarpetaRetencionesParaguay)
+    : VentanaArchivosPeriodo(padre, QStringLiteral("FRMSoporteRetenciones"),
+                             RetencionesParaguay::kTitulo, camposRetencionesParaguay(),
+                             kCarpetaRetencionesParaguay)
 {
     PreparoCondicion();
     RutinasGenerales::InicializoFormulario(this);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VentanaMensual.h"
+#include "VentanaArchivosPeriodo.h"
 
 // "Soportes Magnéticos Retenciones en la Fuente": Paraguay's file of the withholdings made in a
 // month, original or rectification.
-class FRMSoporteRetenciones final : public VentanaMensual
+class FRMSoporteRetenciones final : public VentanaArchivosPeriodo
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "VentanaMensual.h"
+#include "VentanaArchivosPeriodo.h"
 
 #include "CorridaListado.h"
 #include "Dialogos.h"
@@ -19,8 +19,9 @@
 
 #include <algorithm>
 
-VentanaMensual::VentanaMensual(QWidget *padre, const QString &nombre, const QString &titulo,
-                               std::vector<Campos::Campo> campos, QString parametro)
+VentanaArchivosPeriodo::VentanaArchivosPeriodo(QWidget *padre, const QString &nombre,
+                                               const QString &titulo,
+                                               std::vector<Campos::Campo> campos, QString parametro)
     : VentanaCorrida(padre, nombre, titulo, QStringLiteral("PANEL")),
       m_campos(std::make_unique<Campos::Tabla>(m_panel, std::move(campos))),
       m_parametro(std::move(parametro)), m_proceso(new QLabel(this)),
@@ -33,15 +34,17 @@ VentanaMensual::VentanaMensual(QWidget *padre, const QString &nombre, const QStr
                        carpeta.isEmpty() ? DirectorioEmpresaActual : carpeta);
     // The month before this one (December of last year in January).
     const QDate anterior = QDate::currentDate().addMonths(-1);
-    m_campos->setValor(QStringLiteral("TXTMes"),
-                       QString::number(anterior.month()).rightJustified(2, u'0'));
-    m_campos->setValor(QStringLiteral("TXTAnio"), QString::number(anterior.year()));
-    connect(m_aceptar, &QPushButton::clicked, this, &VentanaMensual::Acepto);
+    if (m_campos->Control(QStringLiteral("TXTMes"))) {
+        m_campos->setValor(QStringLiteral("TXTMes"),
+                           QString::number(anterior.month()).rightJustified(2, u'0'));
+        m_campos->setValor(QStringLiteral("TXTAnio"), QString::number(anterior.year()));
+    }
+    connect(m_aceptar, &QPushButton::clicked, this, &VentanaArchivosPeriodo::Acepto);
 }
 
-VentanaMensual::~VentanaMensual() = default;
+VentanaArchivosPeriodo::~VentanaArchivosPeriodo() = default;
 
-void VentanaMensual::PreparoCondicion()
+void VentanaArchivosPeriodo::PreparoCondicion()
 {
     auto *condicion = m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"));
     condicion->AddItem(QStringLiteral("Original"));
@@ -49,20 +52,20 @@ void VentanaMensual::PreparoCondicion()
     condicion->setListIndex(0);
 }
 
-QString VentanaMensual::Condicion() const
+QString VentanaArchivosPeriodo::Condicion() const
 {
     return QString::number(
         m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"))->ListIndex() + 1);
 }
 
-void VentanaMensual::Acepto()
+bool VentanaArchivosPeriodo::LeoPeriodo(Corrida &c)
 {
     const QString anio = m_campos->Valor(QStringLiteral("TXTAnio")).toString().trimmed();
     if (anio.size() != 4) {
         Dialogos::MsgBox(QStringLiteral("El año ingesado no tiene 4 digitos"),
                          Dialogos::Icono::Informacion, windowTitle());
         RutinasGenerales::DoyFoco(m_campos->Control(QStringLiteral("TXTAnio")));
-        return;
+        return false;
     }
     const QString mes = QString(QStringLiteral("00") +
                                 m_campos->Valor(QStringLiteral("TXTMes")).toString().trimmed())
@@ -75,9 +78,19 @@ void VentanaMensual::Acepto()
         Dialogos::MsgBox(QStringLiteral("El mes ingresado no es válido."),
                          Dialogos::Icono::Informacion, windowTitle());
         RutinasGenerales::DoyFoco(m_campos->Control(QStringLiteral("TXTMes")));
-        return;
+        return false;
     }
-    if (!Controlo())
+    c.anio = anio.toInt();
+    c.mes = m;
+    c.desde = QDate(c.anio, c.mes, 1);
+    c.hasta = c.desde.addMonths(1).addDays(-1);
+    return true;
+}
+
+void VentanaArchivosPeriodo::Acepto()
+{
+    Corrida c;
+    if (!LeoPeriodo(c))
         return;
     QString carpeta = m_campos->Valor(QStringLiteral("TXTPath")).toString().trimmed();
     if (!carpeta.isEmpty() && !carpeta.endsWith(u'/'))
@@ -89,9 +102,6 @@ void VentanaMensual::Acepto()
         return;
     RutinasGenerales::GraboParametro(m_parametro, carpeta);
 
-    Corrida c;
-    c.anio = anio.toInt();
-    c.mes = m;
     c.carpeta = carpeta;
     c.listado = conListado ? &listado : nullptr;
     c.avance = [this](int hechos, int total) {

@@ -4,6 +4,7 @@
 #include "TablaDeCampos.h"
 #include "VentanaCorrida.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -15,16 +16,17 @@ class QProgressBar;
 class ResumenArchivos;
 struct RegistroListado;
 
-// A window that writes the files of a month ("TXTMes", "TXTAnio") into a folder ("TXTPath") kept
-// in a parameter row, with a control listing when "CHKListaAsiento" is checked: the period
-// checked, the output options asked, the folder kept, the run with its progress and a cancel the
-// user confirms, then the summary of the files written.
-class VentanaMensual : public VentanaCorrida
+// A window that writes the files of a period into a folder ("TXTPath") kept in a parameter row,
+// with a control listing when "CHKListaAsiento" is checked: the period checked, the output
+// options asked, the folder kept, the run with its progress and a cancel the user confirms, then
+// the summary of the files written. The period is a month ("TXTMes", "TXTAnio", the month before
+// this one proposed) unless the window reads another.
+class VentanaArchivosPeriodo : public VentanaCorrida
 {
     Q_OBJECT
 
 public:
-    ~VentanaMensual() override;
+    ~VentanaArchivosPeriodo() override;
 
     Campos::Tabla &Campos() const { return *m_campos; }
     void Acepto();
@@ -34,6 +36,7 @@ protected:
     {
         int anio = 0;
         int mes = 0;
+        QDate desde, hasta;
         QString carpeta;                    // ends in "/" or is empty
         RegistroListado *listado = nullptr; // opened, when asked for
         std::function<bool()> cancelo;      // asked before each record
@@ -42,8 +45,8 @@ protected:
     };
 
     // `campos` lays out the panel; the folder starts at `parametro`'s row, else the company's.
-    VentanaMensual(QWidget *padre, const QString &nombre, const QString &titulo,
-                   std::vector<Campos::Campo> campos, QString parametro);
+    VentanaArchivosPeriodo(QWidget *padre, const QString &nombre, const QString &titulo,
+                           std::vector<Campos::Campo> campos, QString parametro);
 
     // The run: true when it ended well, its files in `resumen`; false after a message or a cancel.
     virtual bool Genero(const Corrida &corrida, ResumenArchivos &resumen) = 0;
@@ -51,8 +54,9 @@ protected:
     // "Rectificativa"; its code ("1" or "2") goes into the files' headers.
     void PreparoCondicion();
     QString Condicion() const;
-    // The window's own checks before the output options; false stops there.
-    virtual bool Controlo() { return true; }
+    // The period typed into `corrida`; false, after a message and with the focus on the wrong
+    // field, when it is not one.
+    virtual bool LeoPeriodo(Corrida &corrida);
 
     std::unique_ptr<Campos::Tabla> m_campos;
 
