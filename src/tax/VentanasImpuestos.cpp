@@ -10,6 +10,7 @@
 #include "FRMSoporteMagneticoClt.h"
 #include "FRMSoporteMagneticoResumen.h"
 #include "FRMSoporteRetenciones.h"
+#include "FRMSoporteSociedades.h"
 #include "VentanaSoporteJurisdicciones.h"
 #include "Ventanas.h"
 #include "VentanasCITI.h"
@@ -30,6 +31,8 @@ void Registro()
     });
     Ventanas::Registro(QStringLiteral("FRMRG1547"),
                        [](QWidget *padre) -> QWidget * { return new FRMRG1547(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSoporteSociedades"),
+                       [](QWidget *padre) -> QWidget * { return new FRMSoporteSociedades(padre); });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
     Ventanas::Registro(QStringLiteral("FRMAsiento"),

@@ -26,5 +26,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
     "FRMReciboFC",
-    "FRMSoporteSociedades",
 };
