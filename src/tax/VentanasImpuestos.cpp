@@ -2,6 +2,7 @@
 
 #include "FRMAsiento.h"
 #include "FRMConsultaCtaCC.h"
+#include "FRMListadosLibroVentasCompras.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
 #include "FRMRG1547.h"
@@ -33,6 +34,9 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMRG1547(padre); });
     Ventanas::Registro(QStringLiteral("FRMSoporteSociedades"),
                        [](QWidget *padre) -> QWidget * { return new FRMSoporteSociedades(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMListadosLibroVentasCompras"),
+        [](QWidget *padre) -> QWidget * { return new FRMListadosLibroVentasCompras(padre); });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
     Ventanas::Registro(QStringLiteral("FRMAsiento"),

@@ -18,7 +18,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
     "FRMListadosArticulos",
-    "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
     "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",

@@ -32,13 +32,8 @@ VentanaArchivosPeriodo::VentanaArchivosPeriodo(QWidget *padre, const QString &no
     const QString carpeta = RutinasGenerales::LeoParametro(m_parametro);
     m_campos->setValor(QStringLiteral("TXTPath"),
                        carpeta.isEmpty() ? DirectorioEmpresaActual : carpeta);
-    // The month before this one (December of last year in January).
-    const QDate anterior = QDate::currentDate().addMonths(-1);
-    if (m_campos->Control(QStringLiteral("TXTMes"))) {
-        m_campos->setValor(QStringLiteral("TXTMes"),
-                           QString::number(anterior.month()).rightJustified(2, u'0'));
-        m_campos->setValor(QStringLiteral("TXTAnio"), QString::number(anterior.year()));
-    }
+    if (m_campos->Control(QStringLiteral("TXTMes")))
+        PropongoMes(*m_campos);
     connect(m_aceptar, &QPushButton::clicked, this, &VentanaArchivosPeriodo::Acepto);
 }
 
@@ -58,30 +53,44 @@ QString VentanaArchivosPeriodo::Condicion() const
         m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"))->ListIndex() + 1);
 }
 
-bool VentanaArchivosPeriodo::LeoPeriodo(Corrida &c)
+bool LeoMes(QWidget &ventana, Campos::Tabla &campos, int &anio, int &mes)
 {
-    const QString anio = m_campos->Valor(QStringLiteral("TXTAnio")).toString().trimmed();
-    if (anio.size() != 4) {
+    const QString a = campos.Valor(QStringLiteral("TXTAnio")).toString().trimmed();
+    if (a.size() != 4) {
         Dialogos::MsgBox(QStringLiteral("El año ingesado no tiene 4 digitos"),
-                         Dialogos::Icono::Informacion, windowTitle());
-        RutinasGenerales::DoyFoco(m_campos->Control(QStringLiteral("TXTAnio")));
+                         Dialogos::Icono::Informacion, ventana.windowTitle());
+        RutinasGenerales::DoyFoco(campos.Control(QStringLiteral("TXTAnio")));
         return false;
     }
-    const QString mes = QString(QStringLiteral("00") +
-                                m_campos->Valor(QStringLiteral("TXTMes")).toString().trimmed())
-                            .right(2);
-    m_campos->setValor(QStringLiteral("TXTMes"), mes);
+    const QString m =
+        QString(QStringLiteral("00") + campos.Valor(QStringLiteral("TXTMes")).toString().trimmed())
+            .right(2);
+    campos.setValor(QStringLiteral("TXTMes"), m);
     // "13" would be taken as January of the next year.
     bool numerico = false;
-    const int m = mes.toInt(&numerico);
-    if (!numerico || m < 1 || m > 12) {
+    mes = m.toInt(&numerico);
+    if (!numerico || mes < 1 || mes > 12) {
         Dialogos::MsgBox(QStringLiteral("El mes ingresado no es válido."),
-                         Dialogos::Icono::Informacion, windowTitle());
-        RutinasGenerales::DoyFoco(m_campos->Control(QStringLiteral("TXTMes")));
+                         Dialogos::Icono::Informacion, ventana.windowTitle());
+        RutinasGenerales::DoyFoco(campos.Control(QStringLiteral("TXTMes")));
         return false;
     }
-    c.anio = anio.toInt();
-    c.mes = m;
+    anio = a.toInt();
+    return true;
+}
+
+void PropongoMes(Campos::Tabla &campos)
+{
+    const QDate anterior = QDate::currentDate().addMonths(-1);
+    campos.setValor(QStringLiteral("TXTMes"),
+                    QString::number(anterior.month()).rightJustified(2, u'0'));
+    campos.setValor(QStringLiteral("TXTAnio"), QString::number(anterior.year()));
+}
+
+bool VentanaArchivosPeriodo::LeoPeriodo(Corrida &c)
+{
+    if (!LeoMes(*this, *m_campos, c.anio, c.mes))
+        return false;
     c.desde = QDate(c.anio, c.mes, 1);
     c.hasta = c.desde.addMonths(1).addDays(-1);
     return true;

@@ -16,6 +16,13 @@ class QProgressBar;
 class ResumenArchivos;
 struct RegistroListado;
 
+// The month of a window's "TXTMes" and "TXTAnio": a year of 4 characters ("El año ingesado no
+// tiene 4 digitos") and a month from 1 to 12 ("El mes ingresado no es válido."), written back
+// with two digits. False, the focus on the wrong field, otherwise.
+bool LeoMes(QWidget &ventana, Campos::Tabla &campos, int &anio, int &mes);
+// The month before this one (December of last year in January) into the same fields.
+void PropongoMes(Campos::Tabla &campos);
+
 // A window that writes the files of a period into a folder ("TXTPath") kept in a parameter row,
 // with a control listing when "CHKListaAsiento" is checked: the period checked, the output
 // options asked, the folder kept, the run with its progress and a cancel the user confirms, then
