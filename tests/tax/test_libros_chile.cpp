@@ -4,8 +4,11 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "FRMListadosLibroVentasCompras.h"
 #include "LibrosChile.h"
 #include "ListadoDePrueba.h"
+#include "NumerosYParametros.h"
+#include "TablaDeCampos.h"
 
 #include <QTemporaryDir>
 
@@ -27,7 +30,8 @@ protected:
         ASSERT_TRUE(m_carpeta.isValid());
         const char *codigos[][4] = {{"FC", "Factura", "FC", "+"},
                                     {"NC", "Nota Credito", "NC", "-"},
-                                    {"RC", "Recibo", "RC", "-"}};
+                                    {"RC", "Recibo", "RC", "-"},
+                                    {"FP", "Factura Proveed", "FP", "+"}};
         for (const auto &c : codigos)
             ASSERT_NO_FATAL_FAILURE(
                 filaTablas(QStringLiteral("SI121") + QLatin1String(c[0]),
@@ -157,6 +161,117 @@ TEST_P(LibrosChileEnBase, HojasTimbradasMonedaExtranjeraYNadaQueImprimir)
     m_p.resumen = false;
     imprimo(impreso);
     EXPECT_FALSE(impreso);
+}
+
+TEST_P(LibrosChileEnBase, LasCategoriasDeCompras)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        filaTablas(QStringLiteral("SI121TQ"),
+                   funcionTablas({{1, "Tique Proveedor"}, {16, "TQ"}, {26, "S"}, {60, "+"}})));
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES "
+                               "('P1','Proveedor Uno','76.222.222-2')")));
+    struct Compra
+    {
+        const char *codigo, *letra, *fiscal, *clasificacion;
+    };
+    const Compra compras[] = {{"FP", "A", "E", ""}, {"FP", "A", "", ""},   {"FP", "A", "", "BU"},
+                              {"FP", "E", "", ""},  {"FP", "Z", "", "BU"}, {"FP", "C", "", ""},
+                              {"TQ", "B", "", ""},  {"FP", "E", "E", ""}};
+    int n = 0;
+    for (const Compra &c : compras) {
+        const QString numero = QStringLiteral("00010000%1").arg(++n, 4, 10, QLatin1Char('0'));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                           "FECEMISION,FECCONTAB,TOTALML,GRAVT1ML,IVAT1ML,SIGNO,FISCAL,"
+                           "CLASIFICACION) VALUES ('P1',?,?,?,?,?,?,119,100,19,1,?,?)"),
+            {numero, QLatin1String(c.codigo), numero, QLatin1String(c.letra), QDate(2024, 4, 2),
+             QDate(2024, 4, 2), QLatin1String(c.fiscal), QLatin1String(c.clasificacion)}))
+            << ConexionGestion->ErrDescription().toStdString();
+    }
+    m_p.ventas = false;
+    m_p.resumen = true;
+    m_p.nivel = 3;
+    bool impreso = false;
+    const QString texto = imprimo(impreso);
+    ASSERT_TRUE(impreso);
+    const std::pair<int, const char *> filas[] = {{1, "FACTURAS ELECTRONICAS"},
+                                                  {2, "FACTURAS NO ELECTRONICAS"},
+                                                  {1, "FACTURAS ACTIVO FIJO"},
+                                                  {2, "FACTURAS DE IMPORTACIONES"},
+                                                  {1, "FACTURAS IMPORTACIONES A.FIJO"},
+                                                  {1, "FACTURAS EXENTAS"},
+                                                  {0, "NOTAS DE DEBITO"},
+                                                  {0, "NOTAS DE CREDITO"},
+                                                  {8, "TOTAL COMPRAS"}};
+    for (const auto &[cantidad, nombre] : filas)
+        EXPECT_EQ(
+            ListadoDePrueba::Cuento(
+                texto, u'^' +
+                           QRegularExpression::escape(QString::number(cantidad).rightJustified(10) +
+                                                      u' ' + QString::fromLatin1(nombre)) +
+                           QStringLiteral(" *( \\d.*)?\r?$")),
+            1)
+            << nombre;
+    EXPECT_TRUE(texto.contains(QStringLiteral("Resumen Libro de Compras Mes de ABRIL de 2024")));
+}
+
+TEST_P(LibrosChileEnBase, LasCeldasDeLaPlanilla)
+{
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        m_carpeta.filePath(QStringLiteral("libro.xlsx")), dialogos,
+        [this](RegistroListado &r) { return LibrosChile::Imprimo(r, m_p, {}); }, 0);
+    const auto fila = [&celdas](int columna, const QString &valor) -> QList<QVariant> {
+        for (const QList<QVariant> &f : celdas)
+            if (f.value(columna).toString() == valor)
+                return f;
+        return {};
+    };
+    EXPECT_EQ(fila(0, QStringLiteral("Folio")),
+              (QList<QVariant>{"Folio", "Fecha", "Documento", "Nombre Cliente", "R.U.T.", "Exento",
+                               "Asento", "I.V.A.", "Total"}));
+    const QList<QVariant> factura = fila(2, QStringLiteral("00000010"));
+    ASSERT_EQ(factura.size(), 9);
+    EXPECT_EQ(factura[0].toDouble(), 1);
+    EXPECT_EQ(factura[1].toString(), QStringLiteral("03/04/2024"));
+    EXPECT_EQ(factura[3].toString(), QStringLiteral("Cliente Uno"));
+    EXPECT_EQ(factura[4].toString(), QStringLiteral("76.111.111-1"));
+    EXPECT_EQ(factura[5].toDouble(), 0);
+    EXPECT_EQ(factura[6].toDouble(), 100);
+    EXPECT_EQ(factura[7].toDouble(), 19);
+    EXPECT_EQ(factura[8].toDouble(), 119);
+    const QList<QVariant> boletas = fila(2, QStringLiteral("00000101 - 00000180"));
+    ASSERT_EQ(boletas.size(), 9);
+    EXPECT_EQ(boletas[1].toString(), QStringLiteral("05"));
+    EXPECT_EQ(boletas[8].toDouble(), 95200);
+}
+
+TEST_P(LibrosChileEnBase, LaVentanaSegunElMenuSuMesYUnaCancelacion)
+{
+    for (const char *lado : {"V", "C"}) {
+        ParametroFormulario = QLatin1String(lado);
+        FRMListadosLibroVentasCompras v;
+        EXPECT_EQ(v.Lado(), QLatin1String(lado));
+        EXPECT_EQ(v.windowTitle(), *lado == 'V' ? QStringLiteral("Libro de Ventas")
+                                                : QStringLiteral("Libro de Compras"));
+        EXPECT_TRUE(ParametroFormulario.isEmpty()) << "the window takes the side";
+    }
+    ParametroFormulario = QStringLiteral("V");
+    FRMListadosLibroVentasCompras v;
+    v.show();
+    v.Campos().setValor(QStringLiteral("TXTAnio"), QStringLiteral("2024"));
+    v.Campos().setValor(QStringLiteral("TXTMes"), QStringLiteral("13"));
+    v.Acepto();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("El mes ingresado no es válido.")});
+    v.Campos().setValor(QStringLiteral("TXTMes"), QStringLiteral("4"));
+    const QString archivo = m_carpeta.filePath(QStringLiteral("ventana"));
+    EXPECT_FALSE(ListadoDePrueba::CanceloAlEmpezar(
+        v, [&v] { v.Acepto(); }, dialogos, archivo, Dialogos::Respuesta::Si))
+        << "a cancelled book is discarded";
+    const auto seguido = ListadoDePrueba::CanceloAlEmpezar(
+        v, [&v] { v.Acepto(); }, dialogos, archivo, Dialogos::Respuesta::No);
+    ASSERT_TRUE(seguido);
+    EXPECT_TRUE(seguido->contains("TOTAL BOLETAS"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(LibrosChileEnBase);
