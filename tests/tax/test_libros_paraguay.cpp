@@ -5,6 +5,7 @@
 
 #include "CodePage.h"
 #include "Conexiones.h"
+#include "CorridaDeArchivos.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
@@ -545,28 +546,7 @@ TEST_P(LibrosParaguayEnBase, ElListadoDeControlYSuCierre)
 class VentanaLibrosParaguay : public LibrosParaguayEnBase
 {
 protected:
-    void SetUp() override
-    {
-        LibrosParaguayEnBase::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Ventanas::Registro(
-            QStringLiteral("FRMSoporteMagneticoResumen"), [this](QWidget *padre) -> QWidget * {
-                for (int k = 1; RutinasGenerales::ParametrosTexto[k].size() > 0; ++k)
-                    m_resumen << RutinasGenerales::ParametrosTexto[k] + u'|' +
-                                     RutinasGenerales::ParametrosTexto[k + 50] + u'|' +
-                                     QString::number(RutinasGenerales::ParametrosEntero[k]);
-                auto *d = new QDialog(padre);
-                QTimer::singleShot(0, d, &QDialog::accept);
-                return d;
-            });
-    }
-    void TearDown() override
-    {
-        Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
-        LibrosParaguayEnBase::TearDown();
-    }
-    QStringList m_resumen;
+    CorridaDeArchivos::Resumen m_resumen;
 };
 
 TEST_P(VentanaLibrosParaguay, PropuestasControlesYCorrida)
@@ -575,8 +555,7 @@ TEST_P(VentanaLibrosParaguay, PropuestasControlesYCorrida)
     FRMSoporteLibroVentasCompras v;
     Campos::Tabla &c = v.Campos();
     auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
-    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
-    ASSERT_TRUE(aceptar && cancelar);
+    ASSERT_TRUE(aceptar);
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Soportes Magnéticos Libro de Ventas/Compras"));
     const QDate anterior = QDate::currentDate().addMonths(-1);
     EXPECT_EQ(c.Valor(QStringLiteral("TXTAnio")).toString(), QString::number(anterior.year()));
@@ -614,7 +593,7 @@ TEST_P(VentanaLibrosParaguay, PropuestasControlesYCorrida)
     c.Control<ListaOpciones>(QStringLiteral("OPTCondicion"))->setListIndex(1);
     aceptar->click();
     EXPECT_EQ(c.Valor(QStringLiteral("TXTMes")).toString(), QStringLiteral("04"));
-    EXPECT_EQ(m_resumen,
+    EXPECT_EQ(m_resumen.entradas,
               (QStringList{QStringLiteral("LibroVentas_202404_1.TXT|Libro de Ventas|8"),
                            QStringLiteral("LibroCompras_202404.TXT|Libro de Compras|0")}));
     EXPECT_TRUE(lineasLeidas(LibrosParaguay::NombreVentas(m_p, 1), Libro::Ventas)
@@ -625,24 +604,10 @@ TEST_P(VentanaLibrosParaguay, PropuestasControlesYCorrida)
     // "&Cancelar" during the run, confirmed: no file and no summary.
     for (const QString &a : archivos())
         QFile::remove(m_carpeta.filePath(a));
-    m_resumen.clear();
-    dialogos.olvido();
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, &v, [&v, &vigia, cancelar] {
-        if (v.EnProceso()) {
-            vigia.stop();
-            cancelar->click();
-        }
-    });
-    vigia.start(0);
-    QTimer::singleShot(0, aceptar, &QPushButton::click);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.textos().isEmpty() && !v.EnProceso(); }));
-    EXPECT_EQ(dialogos.textos(),
-              QStringList{QStringLiteral("Está seguro que desea cancelar el Proceso ?")});
+    m_resumen.entradas.clear();
+    ASSERT_NO_FATAL_FAILURE(CorridaDeArchivos::CanceloEnCurso(v, dialogos));
     EXPECT_TRUE(archivos().isEmpty());
-    EXPECT_TRUE(m_resumen.isEmpty());
-    EXPECT_TRUE(aceptar->isEnabled());
+    EXPECT_TRUE(m_resumen.entradas.isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(LibrosParaguayEnBase);

@@ -4,6 +4,7 @@
 
 #include "CodePage.h"
 #include "Conexiones.h"
+#include "CorridaDeArchivos.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
@@ -214,27 +215,7 @@ TEST_P(RetencionesParaguayEnBase, MasRegistrosQueLosQueAdmiteLaCabeceraRechazanL
 class VentanaRetencionesParaguay : public RetencionesParaguayEnBase
 {
 protected:
-    void SetUp() override
-    {
-        RetencionesParaguayEnBase::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Ventanas::Registro(
-            QStringLiteral("FRMSoporteMagneticoResumen"), [this](QWidget *padre) -> QWidget * {
-                m_resumen << RutinasGenerales::ParametrosTexto[1] + u'|' +
-                                 RutinasGenerales::ParametrosTexto[51] + u'|' +
-                                 QString::number(RutinasGenerales::ParametrosEntero[1]);
-                auto *d = new QDialog(padre);
-                QTimer::singleShot(0, d, &QDialog::accept);
-                return d;
-            });
-    }
-    void TearDown() override
-    {
-        Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
-        RetencionesParaguayEnBase::TearDown();
-    }
-    QStringList m_resumen;
+    CorridaDeArchivos::Resumen m_resumen;
 };
 
 TEST_P(VentanaRetencionesParaguay, ElMesSeControlaYUnaCancelacionNoEscribeNada)
@@ -244,35 +225,21 @@ TEST_P(VentanaRetencionesParaguay, ElMesSeControlaYUnaCancelacionNoEscribeNada)
     FRMSoporteRetenciones v;
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Soportes Magnéticos Retenciones en la Fuente"));
     auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
-    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
-    ASSERT_TRUE(aceptar && cancelar);
+    ASSERT_TRUE(aceptar);
     EXPECT_EQ(v.Campos().Valor(QStringLiteral("TXTPath")).toString(), m_p.carpeta);
     v.Campos().setValor(QStringLiteral("TXTAnio"), QStringLiteral("2024"));
     v.Campos().setValor(QStringLiteral("TXTMes"), QStringLiteral("13"));
     aceptar->click();
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("El mes ingresado no es válido.")});
 
-    dialogos.olvido();
-    dialogos.respondo(Dialogos::Respuesta::Si);
     v.Campos().setValor(QStringLiteral("TXTMes"), QStringLiteral("4"));
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, &v, [&v, &vigia, cancelar] {
-        if (v.EnProceso()) {
-            vigia.stop();
-            cancelar->click();
-        }
-    });
-    vigia.start(0);
-    QTimer::singleShot(0, aceptar, &QPushButton::click);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.textos().isEmpty() && !v.EnProceso(); }));
-    EXPECT_EQ(dialogos.textos(),
-              QStringList{QStringLiteral("Está seguro que desea cancelar el Proceso ?")});
+    ASSERT_NO_FATAL_FAILURE(CorridaDeArchivos::CanceloEnCurso(v, dialogos));
     EXPECT_TRUE(QDir(m_carpeta.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(m_resumen.isEmpty());
+    EXPECT_TRUE(m_resumen.entradas.isEmpty());
 
     dialogos.olvido();
     aceptar->click();
-    EXPECT_EQ(m_resumen,
+    EXPECT_EQ(m_resumen.entradas,
               QStringList{QStringLiteral("Retenciones_202404.TXT|Retenciones en la Fuente|4")});
     EXPECT_EQ(lineas().size(), 5);
 }

@@ -4,6 +4,7 @@
 // cancelled run.
 
 #include "Conexiones.h"
+#include "CorridaDeArchivos.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditFecha.h"
@@ -256,26 +257,7 @@ TEST_P(SoporteRG1547EnBase, SinCodigosNoCorreYSinMovimientosDaUnArchivoVacio)
 class VentanaRG1547 : public SoporteRG1547EnBase
 {
 protected:
-    void SetUp() override
-    {
-        SoporteRG1547EnBase::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Ventanas::Registro(
-            QStringLiteral("FRMSoporteMagneticoResumen"), [this](QWidget *padre) -> QWidget * {
-                m_resumen << RutinasGenerales::ParametrosTexto[1] + u'|' +
-                                 QString::number(RutinasGenerales::ParametrosEntero[1]);
-                auto *d = new QDialog(padre);
-                QTimer::singleShot(0, d, &QDialog::accept);
-                return d;
-            });
-    }
-    void TearDown() override
-    {
-        Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
-        SoporteRG1547EnBase::TearDown();
-    }
-    QStringList m_resumen;
+    CorridaDeArchivos::Resumen m_resumen;
 };
 
 TEST_P(VentanaRG1547, FechasInvertidasYUnaCancelacionQueNoDejaArchivo)
@@ -290,8 +272,7 @@ TEST_P(VentanaRG1547, FechasInvertidasYUnaCancelacionQueNoDejaArchivo)
     EXPECT_EQ(desde->Valor(), QDate(anterior.year(), anterior.month(), 1));
     EXPECT_EQ(hasta->Valor(), QDate(anterior.year(), anterior.month(), anterior.daysInMonth()));
     auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
-    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
-    ASSERT_TRUE(aceptar && cancelar);
+    ASSERT_TRUE(aceptar);
     desde->setValor(m_p.hasta);
     hasta->setValor(m_p.desde);
     aceptar->click();
@@ -301,24 +282,14 @@ TEST_P(VentanaRG1547, FechasInvertidasYUnaCancelacionQueNoDejaArchivo)
 
     desde->setValor(m_p.desde);
     hasta->setValor(m_p.hasta);
-    dialogos.olvido();
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, &v, [&v, &vigia, cancelar] {
-        if (v.EnProceso()) {
-            vigia.stop();
-            cancelar->click();
-        }
-    });
-    vigia.start(0);
-    QTimer::singleShot(0, aceptar, &QPushButton::click);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.textos().isEmpty() && !v.EnProceso(); }));
+    ASSERT_NO_FATAL_FAILURE(CorridaDeArchivos::CanceloEnCurso(v, dialogos));
     EXPECT_TRUE(QDir(m_carpeta.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(m_resumen.isEmpty());
+    EXPECT_TRUE(m_resumen.entradas.isEmpty());
 
     dialogos.olvido();
     aceptar->click();
-    EXPECT_EQ(m_resumen, QStringList{QStringLiteral("DETALLE202404|6")});
+    EXPECT_EQ(m_resumen.entradas,
+              QStringList{QStringLiteral("DETALLE202404|R.G. 1547/03 A.F.I.P.|6")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteRG1547EnBase);

@@ -14,21 +14,9 @@ const QString kCarpetaLibrosParaguay = QStringLiteral("00143");
 
 std::vector<Campos::Campo> camposLibrosParaguay()
 {
-    const QString periodo = QStringLiteral("Período de declaración");
     const QString opciones = QStringLiteral("Opciones");
-    return {
-        {.nombre = QStringLiteral("OPTCondicion"),
-         .tipo = Tipo::Opciones,
-         .marco = QStringLiteral("Condición")},
-        {.nombre = QStringLiteral("TXTAnio"),
-         .etiqueta = QStringLiteral("Añ&o"),
-         .largo = 4,
-         .marco = periodo},
-        {.nombre = QStringLiteral("TXTMes"),
-         .etiqueta = QStringLiteral("&Mes"),
-         .largo = 2,
-         .alLado = true,
-         .marco = periodo},
+    std::vector<Campos::Campo> campos = CamposCondicionYMes();
+    const std::vector<Campos::Campo> resto = {
         {.nombre = QStringLiteral("CHKVentas"),
          .etiqueta = QStringLiteral("Libro de &Ventas"),
          .tipo = Tipo::Casilla,
@@ -50,6 +38,8 @@ std::vector<Campos::Campo> camposLibrosParaguay()
         {.nombre = QStringLiteral("TXTPath"),
          .marco = QStringLiteral("&Ubicación de los archivos a generar")},
     };
+    campos.insert(campos.end(), resto.begin(), resto.end());
+    return campos;
 }
 
 } // namespace

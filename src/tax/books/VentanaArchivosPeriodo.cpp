@@ -39,6 +39,23 @@ VentanaArchivosPeriodo::VentanaArchivosPeriodo(QWidget *padre, const QString &no
 
 VentanaArchivosPeriodo::~VentanaArchivosPeriodo() = default;
 
+std::vector<Campos::Campo> CamposCondicionYMes()
+{
+    const QString periodo = QStringLiteral("Período de declaración");
+    return {{.nombre = QStringLiteral("OPTCondicion"),
+             .tipo = Campos::Tipo::Opciones,
+             .marco = QStringLiteral("Condición")},
+            {.nombre = QStringLiteral("TXTAnio"),
+             .etiqueta = QStringLiteral("Añ&o"),
+             .largo = 4,
+             .marco = periodo},
+            {.nombre = QStringLiteral("TXTMes"),
+             .etiqueta = QStringLiteral("&Mes"),
+             .largo = 2,
+             .alLado = true,
+             .marco = periodo}};
+}
+
 void VentanaArchivosPeriodo::PreparoCondicion()
 {
     auto *condicion = m_campos->Control<ListaOpciones>(QStringLiteral("OPTCondicion"));

@@ -22,6 +22,9 @@ struct RegistroListado;
 bool LeoMes(QWidget &ventana, Campos::Tabla &campos, int &anio, int &mes);
 // The month before this one (December of last year in January) into the same fields.
 void PropongoMes(Campos::Tabla &campos);
+// Paraguay's windows' first fields: "OPTCondicion" in its frame, then the year and the month of
+// the declaration.
+std::vector<Campos::Campo> CamposCondicionYMes();
 
 // A window that writes the files of a period into a folder ("TXTPath") kept in a parameter row,
 // with a control listing when "CHKListaAsiento" is checked: the period checked, the output

@@ -10,20 +10,8 @@ const QString kCarpetaRetencionesParaguay = QStringLiteral("00140");
 
 std::vector<Campos::Campo> camposRetencionesParaguay()
 {
-    const QString periodo = QStringLiteral("Período de declaración");
-    return {
-        {.nombre = QStringLiteral("OPTCondicion"),
-         .tipo = Campos::Tipo::Opciones,
-         .marco = QStringLiteral("Condición")},
-        {.nombre = QStringLiteral("TXTAnio"),
-         .etiqueta = QStringLiteral("Añ&o"),
-         .largo = 4,
-         .marco = periodo},
-        {.nombre = QStringLiteral("TXTMes"),
-         .etiqueta = QStringLiteral("&Mes"),
-         .largo = 2,
-         .alLado = true,
-         .marco = periodo},
+    std::vector<Campos::Campo> campos = CamposCondicionYMes();
+    const std::vector<Campos::Campo> resto = {
         {.nombre = QStringLiteral("CHKListaAsiento"),
          .etiqueta = QStringLiteral("&Listar Soportes"),
          .tipo = Campos::Tipo::Casilla,
@@ -31,6 +19,8 @@ std::vector<Campos::Campo> camposRetencionesParaguay()
         {.nombre = QStringLiteral("TXTPath"),
          .marco = QStringLiteral("&Ubicación de los archivos a generar")},
     };
+    campos.insert(campos.end(), resto.begin(), resto.end());
+    return campos;
 }
 
 } // namespace
