@@ -2,18 +2,25 @@
 // the runs at a date on each engine: the twenty largest and the rest as "Otros", local and
 // foreign apart, the branch, and the listing with its group totals.
 
+#include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "CorridaDeArchivos.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EditFecha.h"
 #include "EmpresaDePrueba.h"
+#include "FRMSoporteSociedades.h"
 #include "ListadoDePrueba.h"
 #include "RellenoDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "SaldosSociedades.h"
+#include "TablaDeCampos.h"
+#include "TablasFilas.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -209,6 +216,37 @@ TEST_P(SaldosSociedadesEnBase, UnaCancelacionNoEscribeNada)
         m_p, [&n] { return ++n == 10; }, r));
     EXPECT_TRUE(r.cancelado);
     EXPECT_TRUE(QDir(m_carpeta.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_P(SaldosSociedadesEnBase, LaVentanaConSuFechaSucursalYMarcaDeLaEmpresa)
+{
+    ASSERT_NO_FATAL_FAILURE(deudores());
+    ASSERT_NO_FATAL_FAILURE(
+        filaTablas(QStringLiteral("SI2610002"), QStringLiteral("Sucursal Dos")));
+    RutinasGenerales::GraboParametro(QStringLiteral("00147"), m_p.carpeta);
+    DatosGenerales.PeriodoClientes.IngresoHasta = QDate(2024, 4, 30);
+    CorridaDeArchivos::Resumen resumen;
+    FRMSoporteSociedades v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Soportes Magnéticos Sociedades"));
+    auto *fecha = v.Campos().Control<EditFecha>(QStringLiteral("TXTHastaFecha"));
+    EXPECT_EQ(fecha->Valor(), QDate(2024, 4, 30));
+    auto *sucursal = v.Campos().Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
+    EXPECT_EQ(sucursal->Valor().trimmed(), QStringLiteral("0002")) << "the first branch";
+    v.Campos().setValor(QStringLiteral("CHKCompras"), false);
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    aceptar->click();
+    EXPECT_EQ(resumen.entradas,
+              (QStringList{QStringLiteral("DeuLoc.TXT|Deudores Locales (G.P.J. V9.0 R1)|0"),
+                           QStringLiteral("DeuExt.TXT|Deudores del Exterior (G.P.J. V9.0 R1)|1")}));
+    // The company's mark, whatever the workstation's.
+    RutinasGenerales::GraboParametro(QStringLiteral("MARCADECIMAL"), QStringLiteral("."));
+    sucursal->setListIndex(sucursal->ListCount() - 1);
+    resumen.entradas.clear();
+    aceptar->click();
+    ASSERT_EQ(resumen.entradas.size(), 2);
+    EXPECT_EQ(lineas("DeuExt.TXT"),
+              QStringList{registro("5512345678", "Cliente E01", "000000000700.00", true)});
+    EXPECT_EQ(lineas("DeuLoc.TXT").size(), 21);
 }
 
 TMOX_MOTORES_DE_PRUEBA(SaldosSociedadesEnBase);
