@@ -15,6 +15,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 
+#include <QHash>
 #include <QIODevice>
 
 #include <algorithm>
@@ -78,41 +79,87 @@ struct Importes
     double gravado10 = 0, iva10 = 0, gravadoOtra = 0, ivaOtra = 0, exento = 0;
 };
 
-Importes leoTasas(const Comprobante &c)
+// The rate rows of every voucher of the period, of both sides, read once per run in rate order:
+// a query per voucher would cost a round trip each.
+class Tasas
 {
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        c.deProveedor ? QStringLiteral("SELECT ALICUOTA,GRAVADOML,NOGRAVADOML,IVAML FROM "
-                                       "CTAPROTASAS WHERE PROVEEDOR=? AND NROINTERNO=? AND "
-                                       "CODIGO=? ORDER BY TASA")
-                      : QStringLiteral("SELECT ALICUOTA,GRAVADOML,NOGRAVADOML,IVAML FROM "
-                                       "CTACLITASAS WHERE CLIENTE=? AND NROINTERNO=? AND "
-                                       "CODIGO=? ORDER BY TASA"),
-        QVariantList{c.parte, c.interno, c.codigo}, 3, 3, *ConexionGestion);
-    const double s = std::abs(c.signo);
-    Importes i;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const double alicuota = rst.Fields(QStringLiteral("ALICUOTA")).toDouble();
-        const double gravado = rst.Fields(QStringLiteral("GRAVADOML")).toDouble() * s;
-        const double noGravado = rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble() * s;
-        const double iva = rst.Fields(QStringLiteral("IVAML")).toDouble() * s;
-        if (alicuota == 10) {
-            i.gravado10 += gravado;
-            i.exento += noGravado;
-            i.iva10 += iva;
-        } else if (alicuota == 0) {
-            i.exento += noGravado + gravado;
-        } else {
-            i.gravadoOtra += gravado;
-            i.exento += noGravado;
-            i.ivaOtra += iva;
-        }
-        for (double *a : {&i.gravado10, &i.iva10, &i.gravadoOtra, &i.ivaOtra, &i.exento})
-            *a = unidades(*a);
+public:
+    Tasas(const QDate &desde, const QDate &hasta)
+    {
+        leo(false, desde, hasta);
+        leo(true, desde, hasta);
     }
-    return i;
-}
+
+    // The voucher's amounts, each rounded to whole units after each of its rows.
+    Importes De(const Comprobante &c) const
+    {
+        const double s = std::abs(c.signo);
+        Importes i;
+        for (const Fila &f : m_filas.value(clave(c.deProveedor, c.parte, c.interno, c.codigo))) {
+            const double gravado = f.gravado * s, noGravado = f.noGravado * s, iva = f.iva * s;
+            if (f.alicuota == 10) {
+                i.gravado10 += gravado;
+                i.exento += noGravado;
+                i.iva10 += iva;
+            } else if (f.alicuota == 0) {
+                i.exento += noGravado + gravado;
+            } else {
+                i.gravadoOtra += gravado;
+                i.exento += noGravado;
+                i.ivaOtra += iva;
+            }
+            for (double *a : {&i.gravado10, &i.iva10, &i.gravadoOtra, &i.ivaOtra, &i.exento})
+                *a = unidades(*a);
+        }
+        return i;
+    }
+
+private:
+    struct Fila
+    {
+        double alicuota = 0, gravado = 0, noGravado = 0, iva = 0;
+    };
+
+    static QString clave(bool deProveedor, const QString &parte, const QString &interno,
+                         const QString &codigo)
+    {
+        return (deProveedor ? QStringLiteral("P") : QStringLiteral("C")) + parte.trimmed() +
+               u'\x1f' + interno.trimmed() + u'\x1f' + codigo.trimmed();
+    }
+
+    // The rows of the side's vouchers of the period, as the book selects them: the customers'
+    // by issue date, the suppliers' by booking date.
+    void leo(bool deProveedor, const QDate &desde, const QDate &hasta)
+    {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordsetAsincronico(
+            rst,
+            deProveedor
+                ? QStringLiteral(
+                      "SELECT T.PROVEEDOR AS PARTE,T.NROINTERNO,T.CODIGO,T.ALICUOTA,T.GRAVADOML,"
+                      "T.NOGRAVADOML,T.IVAML FROM CTAPROTASAS T,CTAPROCOMP C WHERE "
+                      "C.PROVEEDOR=T.PROVEEDOR AND C.NROINTERNO=T.NROINTERNO AND "
+                      "C.CODIGO=T.CODIGO AND C.FECCONTAB>=? AND C.FECCONTAB<=? AND "
+                      "C.FECANULACION IS NULL ORDER BY T.PROVEEDOR,T.NROINTERNO,T.CODIGO,T.TASA")
+                : QStringLiteral(
+                      "SELECT T.CLIENTE AS PARTE,T.NROINTERNO,T.CODIGO,T.ALICUOTA,T.GRAVADOML,"
+                      "T.NOGRAVADOML,T.IVAML FROM CTACLITASAS T,CTACLICOMP C WHERE "
+                      "C.CLIENTE=T.CLIENTE AND C.NROINTERNO=T.NROINTERNO AND C.CODIGO=T.CODIGO "
+                      "AND C.FECEMISION>=? AND C.FECEMISION<=? AND C.FECANULACION IS NULL ORDER "
+                      "BY T.CLIENTE,T.NROINTERNO,T.CODIGO,T.TASA"),
+            QVariantList{desde, hasta}, 3, 3, *ConexionGestionData);
+        for (; !rst.Eof(); rst.MoveNext())
+            m_filas[clave(deProveedor, rst.Texto(QStringLiteral("PARTE")),
+                          rst.Texto(QStringLiteral("NROINTERNO")),
+                          rst.Texto(QStringLiteral("CODIGO")))]
+                .push_back({rst.Fields(QStringLiteral("ALICUOTA")).toDouble(),
+                            rst.Fields(QStringLiteral("GRAVADOML")).toDouble(),
+                            rst.Fields(QStringLiteral("NOGRAVADOML")).toDouble(),
+                            rst.Fields(QStringLiteral("IVAML")).toDouble()});
+    }
+
+    QHash<QString, std::vector<Fila>> m_filas;
+};
 
 // The customers' and the suppliers' vouchers of the period, the columns named alike.
 QString consulta(bool deProveedor)
@@ -314,10 +361,10 @@ class Corrida
 {
 public:
     Corrida(Libro libro, const Pedido &p, ArchivosDeSalida &archivos, ResumenArchivos &resumen,
-            std::optional<Control> &control, const std::function<bool()> &cancelo,
-            const ApoyoLibros::Avance &avance)
+            std::optional<Control> &control, const Tasas &tasas,
+            const std::function<bool()> &cancelo, const ApoyoLibros::Avance &avance)
         : m_libro(libro), m_p(p), m_archivos(archivos), m_resumen(resumen), m_control(control),
-          m_cancelo(cancelo), m_avance(avance)
+          m_tasas(tasas), m_cancelo(cancelo), m_avance(avance)
     {
     }
 
@@ -417,7 +464,7 @@ private:
         d.nombre = nombre;
         d.numero = RutinasDorsel::FormateoNumeroComprobante(c.numero, QStringLiteral("P"));
         d.fecha = fecha(c);
-        const Importes i = leoTasas(c);
+        const Importes i = m_tasas.De(c);
         asigno(d, i);
         d.total = unidades(i.gravado10 + i.iva10 + i.gravadoOtra + i.ivaOtra + i.exento);
         if (m_p.consolidado && (d.tipo == QLatin1String("1") || d.tipo == QLatin1String("6"))) {
@@ -468,7 +515,7 @@ private:
         if (identificador.startsWith(QLatin1String("99999901")))
             nombre = QStringLiteral("Proveedores del Exterior");
         d.nombre = nombre;
-        Importes i = leoTasas(c);
+        Importes i = m_tasas.De(c);
         if (d.tipo == QLatin1String("4")) {
             d.numero = c.anioDespacho.right(2) + c.aduana.rightJustified(3, u'0') + c.despacho;
             (i.iva10 == 0 ? i.gravadoOtra : i.gravado10) = unidades(c.aduanero);
@@ -559,6 +606,7 @@ private:
     ArchivosDeSalida &m_archivos;
     ResumenArchivos &m_resumen;
     std::optional<Control> &m_control;
+    const Tasas &m_tasas;
     const std::function<bool()> &m_cancelo;
     const ApoyoLibros::Avance &m_avance;
     std::array<Acumulado, kGrupos.size()> m_grupos;
@@ -698,13 +746,15 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
     if (p.listado)
         control.emplace(*p.listado, p);
     bool bien = true;
+    const Tasas tasas(QDate(p.anio, p.mes, 1), RutinasGenerales::UltimoDiaMes(p.mes, p.anio));
     for (const Libro libro : {Libro::Ventas, Libro::Compras}) {
         if (!(libro == Libro::Ventas ? p.ventas : p.compras))
             continue;
         if (proceso)
             proceso(libro == Libro::Ventas ? QStringLiteral("Generando Soporte de Ventas")
                                            : QStringLiteral("Generando Soporte de Compras"));
-        const Paso paso = Corrida(libro, p, archivos, resumen, control, cancelo, avance).Genero();
+        const Paso paso =
+            Corrida(libro, p, archivos, resumen, control, tasas, cancelo, avance).Genero();
         bien = paso != Paso::Falla;
         resultado.cancelado = paso == Paso::Cancelado;
         if (paso != Paso::Sigo)
