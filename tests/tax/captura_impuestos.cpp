@@ -1,7 +1,8 @@
-// Draws the tax files windows (CITI sales and purchases, R.G. 1361, the supplier-side files,
-// SIRCAR and SIFERE, Paraguay's books and withholdings, R.G. 1547, the companies' balances and
-// Chile's printed books) over a small SQLite company and saves them as PNG images:
-// captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the tax files windows (CITI sales and purchases, R.G. 1361, the supplier-side files and
+// the summary of a run's files, SIRCAR and SIFERE, Paraguay's books and withholdings, R.G. 1547,
+// the companies' balances and Chile's printed books) over a small SQLite company and saves them
+// as PNG images: captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real
+// drawing.
 
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
@@ -11,9 +12,11 @@
 #include "FRMRG1547.h"
 #include "FRMSoporteLibroVentasCompras.h"
 #include "FRMSoporteMagnetico.h"
+#include "FRMSoporteMagneticoResumen.h"
 #include "FRMSoporteRetenciones.h"
 #include "FRMSoporteSociedades.h"
 #include "NumerosYParametros.h"
+#include "ResumenArchivos.h"
 #include "VentanaSoporteJurisdicciones.h"
 #include "VentanasCITI.h"
 #include "VentanasDelSistema.h"
@@ -60,6 +63,18 @@ int main(int argc, char *argv[])
         FRMSoporteMagnetico ventana;
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSoporteMagnetico.png")))
+            estado = 1;
+    }
+    {
+        ResumenArchivos resumen;
+        resumen.Agrego(QStringLiteral("IVACPR.340"),
+                       QStringLiteral("AFIP Auditoria Fiscal de Sistemas"), 1250);
+        resumen.Agrego(QStringLiteral("IVACPR.TXT"),
+                       QStringLiteral("Especificaciones del archivo IVACPR.340"), 45);
+        resumen.LlenoParametros();
+        FRMSoporteMagneticoResumen ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSoporteMagneticoResumen.png")))
             estado = 1;
     }
     {

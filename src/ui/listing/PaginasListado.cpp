@@ -6,9 +6,13 @@
 #include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+
 PaginasListado::PaginasListado(RegistroListado &r, QString titulo,
-                               std::function<void(bool)> encabezado)
-    : m_r(r), m_titulo(std::move(titulo)), m_encabezado(std::move(encabezado))
+                               std::function<void(bool)> encabezado, int ancho)
+    : m_r(r), m_titulo(std::move(titulo)), m_encabezado(std::move(encabezado)), m_ancho(ancho)
 {
     // The first line opens a page.
     m_r.LineaActual = 80;
@@ -18,6 +22,16 @@ bool PaginasListado::lugar(bool nuevaHoja)
 {
     if (!nuevaHoja && m_r.LineaActual < m_r.Lineas - 6)
         return true;
+    // The cells a caller put for the line it makes room for wait out the page's close and its
+    // heading, which write rows of their own (the titles, on the first page): written with the
+    // heading's first line, they would come before the titles.
+    std::vector<CeldaListado> pendientes(CeldasListado.size());
+    CeldasListado.swap(pendientes);
+    const auto repongo = qScopeGuard([&pendientes] {
+        if (std::any_of(pendientes.begin(), pendientes.end(),
+                        [](const CeldaListado &c) { return !c.vacia(); }))
+            CeldasListado = std::move(pendientes);
+    });
     if (m_impreso) {
         RutinasImpresion::CierroPagina(m_r);
         if (CodigoConsulta == QLatin1String("FIN") ||
@@ -38,7 +52,7 @@ bool PaginasListado::lugar(bool nuevaHoja)
 
 bool PaginasListado::linea(const QString &texto)
 {
-    m_r.Linea = texto.left(131);
+    m_r.Linea = texto.left(m_ancho);
     RutinasImpresion::ImprimoLinea(m_r);
     m_impreso = true;
     return !m_r.Cancelado;

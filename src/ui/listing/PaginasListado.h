@@ -13,14 +13,16 @@ class PaginasListado final
 {
 public:
     // `encabezado` prints the listing's heading lines; it is told whether the page carries the
-    // full heading: the first page, and the pages the listing asks for.
-    PaginasListado(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado);
+    // full heading: the first page, and the pages the listing asks for. A line is cut to `ancho`
+    // characters: the tax files' control listings draw their rules 134 wide.
+    PaginasListado(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado,
+                   int ancho = 131);
 
     // Room for the next line: a new page when the page is full or when `nuevaHoja`. False when
     // the listing must end (the last page asked for was printed, the user stopped the screen
     // output, or the output failed).
     bool lugar(bool nuevaHoja = false);
-    // Prints the line (cut to 131 characters); false when the output failed.
+    // Prints the line (cut to the listing's width); false when the output failed.
     bool linea(const QString &texto);
     bool impreso() const { return m_impreso; }
     // The pages from the next one on carry `titulo`, the next one with the full heading: a
@@ -40,6 +42,7 @@ private:
     RegistroListado &m_r;
     QString m_titulo;
     std::function<void(bool)> m_encabezado;
+    int m_ancho;
     bool m_primera = true;
     bool m_impreso = false;
     bool m_fin = false;
