@@ -225,6 +225,7 @@ TEST_P(SoporteRG1547EnBase, CadaMedioConCadaComprobanteYLoQueQuedaAfuera)
         "Orden de Pago")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Desde-Hasta Fecha: 01/04/2024 - 30/04/2024")));
+    EXPECT_TRUE(texto.contains(QString(134, u'-') + QStringLiteral("\r\n"))) << "its rules' width";
     EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^0[568]/04/2024 OP 0001-0000000\\d "
                                                             "0[16] ")),
               6);

@@ -111,20 +111,22 @@ public:
         : m_p(p), m_codigos(codigos), m_registros(registros), m_cuenta(cuenta)
     {
         if (p.listado)
-            m_pag.emplace(*p.listado, QStringLiteral("Listado Soporte Magnetico RG 1547/03 AFIP"),
-                          [this](bool primera) {
-                              const QString guiones(131, u'-');
-                              if (primera)
-                                  m_pag->linea(QStringLiteral("Desde-Hasta Fecha: ") +
-                                               m_p.desde.toString(QStringLiteral("dd/MM/yyyy")) +
-                                               QStringLiteral(" - ") +
-                                               m_p.hasta.toString(QStringLiteral("dd/MM/yyyy")));
-                              m_pag->linea(guiones);
-                              m_pag->linea(QStringLiteral(
-                                  "  Fecha    CM Orden Pago    MP Descripcion           Importe "
-                                  "Proveedor                      Factura       Observaciones"));
-                              m_pag->linea(guiones);
-                          });
+            m_pag.emplace(
+                *p.listado, QStringLiteral("Listado Soporte Magnetico RG 1547/03 AFIP"),
+                [this](bool primera) {
+                    const QString guiones(134, u'-');
+                    if (primera)
+                        m_pag->linea(QStringLiteral("Desde-Hasta Fecha: ") +
+                                     m_p.desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                                     QStringLiteral(" - ") +
+                                     m_p.hasta.toString(QStringLiteral("dd/MM/yyyy")));
+                    m_pag->linea(guiones);
+                    m_pag->linea(QStringLiteral(
+                        "  Fecha    CM Orden Pago    MP Descripcion           Importe "
+                        "Proveedor                      Factura       Observaciones"));
+                    m_pag->linea(guiones);
+                },
+                134);
     }
 
     // False when the listing was stopped by the user or failed, or a record could not be built.
