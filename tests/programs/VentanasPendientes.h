@@ -13,7 +13,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListFondos",
     "FRMListTarjetas",
     "FRMListValores",
-    "FRMListadoCtaCte",
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
