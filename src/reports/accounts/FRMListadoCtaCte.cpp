@@ -17,8 +17,8 @@
 #include "TablasCombos.h"
 #include "TablasFilas.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -94,29 +94,34 @@ FRMListadoCtaCte::FRMListadoCtaCte(QWidget *padre)
         Frame[std::size_t(n)] = Campos::MarcoEnFila(QString::fromUtf8(titulo), w);
         return Frame[std::size_t(n)];
     };
-    auto *enPanel = new QGridLayout(m_panel);
-    enPanel->addWidget(rango(0,
-                             Clientes() ? QStringLiteral("Número de Cliente")
-                                        : QStringLiteral("Número de Proveedor"),
-                             0),
-                       0, 0, 1, 2);
-    enPanel->addWidget(rango(1, QStringLiteral("Razón Social"), 2), 1, 0, 1, 2);
-    enPanel->addWidget(rango(2, QStringLiteral("Código Agrupamiento"), 4), 2, 0, 1, 2);
-    enPanel->addWidget(rango(4, QStringLiteral("Vendedor/Cobrador"), 6), 3, 0, 1, 2);
+    // Three columns, so that the window fits a small screen: the ranges, the kind and its
+    // balance options, the form and the rest.
     Frame[6] = MarcoRango(QStringLiteral("Fecha"), TXTDesdeFecha, TXTHastaFecha);
-    enPanel->addWidget(Frame[6], 4, 0, 1, 2);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Tipo de Listado"), {OPTTipo}), 5, 0);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("C&ondición Saldo"), {OPTCondicion}), 5,
-                       1);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Moneda Impresión"), {OPTMoneda}), 6, 0);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Forma del Listado"), {OPTForma}), 6, 1);
-    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Tipo de Cuenta"), {OPTTica}), 7, 0);
-    enPanel->addWidget(marco(9, "&Ordenado Por ", {OPTOrden}), 7, 1);
-    enPanel->addWidget(marco(7, "&Sucursal", {COMSucursal}), 8, 0);
-    enPanel->addWidget(marco(3, "&Nivel de Información", {SPNNivel}), 8, 1);
-    enPanel->addWidget(marco(5, "C&antidad de Líneas", {TXTLineas}), 9, 0);
-    enPanel->addWidget(marco(10, "Coti&zación", {TXTCotizacion}), 9, 1);
-    enPanel->addWidget(marco(8, "", {CHKNoListarAplicados, CHKSalto}), 10, 0, 1, 2);
+    auto *enPanel = new QHBoxLayout(m_panel);
+    const auto columna = [enPanel](std::initializer_list<QWidget *> marcos) {
+        auto *c = new QVBoxLayout;
+        for (QWidget *m : marcos)
+            c->addWidget(m);
+        c->addStretch();
+        enPanel->addLayout(c);
+    };
+    columna({rango(0,
+                   Clientes() ? QStringLiteral("Número de Cliente")
+                              : QStringLiteral("Número de Proveedor"),
+                   0),
+             rango(1, QStringLiteral("Razón Social"), 2),
+             rango(2, QStringLiteral("Código Agrupamiento"), 4),
+             rango(4, QStringLiteral("Vendedor/Cobrador"), 6), Frame[6],
+             marco(8, "", {CHKNoListarAplicados, CHKSalto})});
+    columna({Campos::MarcoEnFila(QStringLiteral("&Tipo de Listado"), {OPTTipo}),
+             Campos::MarcoEnFila(QStringLiteral("C&ondición Saldo"), {OPTCondicion}),
+             Campos::MarcoEnFila(QStringLiteral("&Moneda Impresión"), {OPTMoneda}),
+             marco(10, "Coti&zación", {TXTCotizacion})});
+    columna({Campos::MarcoEnFila(QStringLiteral("&Forma del Listado"), {OPTForma}),
+             Campos::MarcoEnFila(QStringLiteral("&Tipo de Cuenta"), {OPTTica}),
+             marco(9, "&Ordenado Por ", {OPTOrden}), marco(7, "&Sucursal", {COMSucursal}),
+             marco(3, "&Nivel de Información", {SPNNivel}),
+             marco(5, "C&antidad de Líneas", {TXTLineas})});
 
     const PeriodoArea &periodo =
         Clientes() ? DatosGenerales.PeriodoClientes : DatosGenerales.PeriodoProveedores;

@@ -229,7 +229,8 @@ private:
 
 void Listado::rangos()
 {
-    const auto rango = [](const char *rotulo, const QString &desde, const QString &hasta) {
+    const auto rango = [](const char *rotulo, const QString &desde,
+                          const QString &hasta) -> QString {
         return L(rotulo) + desde + QStringLiteral(" - ") + hasta;
     };
     m_rangos << rango("Desde-Hasta Numero       : ", m_p.desdeNumero, m_p.hastaNumero)
@@ -313,17 +314,17 @@ std::vector<Parte> Listado::partes()
     QVariantList valores;
     QString where =
         RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("NUMERO"), desde, hasta, {}, valores);
-    where = RutinasBaseDatos::ArmoRangoWhere(
+    where += RutinasBaseDatos::ArmoRangoWhere(
         t + QStringLiteral("RAZONSOC"), m_p.desdeNombre.trimmed(),
         QString(m_p.hastaNombre.trimmed() + QString(20, QLatin1Char('z'))).left(20), where,
         valores);
-    where = RutinasBaseDatos::ArmoRangoWhere(
+    where += RutinasBaseDatos::ArmoRangoWhere(
         t + QStringLiteral("AGRUPA"), m_p.desdeAgrupa.trimmed(),
         QString(m_p.hastaAgrupa.trimmed() + QStringLiteral("zzzzzzzzz")).left(7), where, valores);
     const QString columnaVendedor =
         m_p.orden == QLatin1String("C") ? QStringLiteral("COBRADOR") : QStringLiteral("VENDEDOR");
     if (cliente())
-        where = RutinasBaseDatos::ArmoRangoWhere(
+        where += RutinasBaseDatos::ArmoRangoWhere(
             t + columnaVendedor, m_p.desdeVendedor.trimmed(),
             QString(m_p.hastaVendedor.trimmed() + QStringLiteral("zzz")).left(3), where, valores);
     const QString union_ = t + QStringLiteral("NUMERO=") + L(m_l.libro) + QLatin1Char('.') +

@@ -1,0 +1,369 @@
+// The current-account listings of both sides on each engine, printed into a text file and read
+// back: the rows decoded, the voucher groups of the period by their balance, the account by
+// number with its stored balances, the totals by level, order and code structure, the heads
+// that are missing, and ranges typed with the characters of a statement.
+
+#include "CuentasDePrueba.h"
+#include "Recordset.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Lado = PedidoCuentas::Lado;
+
+// A row as the ledger's statement gives it, in memory.
+Recordset FilaEnMemoria(Lado lado, const char *moneda, double totalML, double totalME,
+                        double cotizacion, const QVariant &anulacion, const QString &codigo,
+                        const QString &condicion)
+{
+    const bool clientes = lado == Lado::Cliente;
+    const QStringList columnas{clientes ? QStringLiteral("CLIENTE") : QStringLiteral("PROVEEDOR"),
+                               QStringLiteral("CABEZA"),
+                               QStringLiteral("CODCABEZA"),
+                               QStringLiteral("APLICADO"),
+                               QStringLiteral("CODAPLICAD"),
+                               QStringLiteral("CONDCOMPRA"),
+                               QStringLiteral("FECEMISION"),
+                               QStringLiteral("NROREAL"),
+                               QStringLiteral("FECVENC"),
+                               clientes ? QStringLiteral("VENDEDOR") : QStringLiteral("FECCONTAB"),
+                               QStringLiteral("MONEDAORIG"),
+                               QStringLiteral("LETRA"),
+                               QStringLiteral("USUARIO"),
+                               QStringLiteral("TOTALML"),
+                               QStringLiteral("SALDOML"),
+                               QStringLiteral("TOTALME"),
+                               QStringLiteral("SALDOME"),
+                               QStringLiteral("COTIZACION"),
+                               QStringLiteral("XFILLER"),
+                               QStringLiteral("FECANULACION"),
+                               QStringLiteral("FUNSI12"),
+                               QStringLiteral("FUNSI08")};
+    const QDate dia(2026, 3, 10);
+    std::vector<QList<QVariant>> filas{{QStringLiteral("12"),
+                                        QStringLiteral("000100000001"),
+                                        QStringLiteral("FA"),
+                                        QStringLiteral("000000000000"),
+                                        QStringLiteral("FA"),
+                                        QStringLiteral("01"),
+                                        dia,
+                                        QStringLiteral("000100000001"),
+                                        dia,
+                                        clientes ? QVariant(QStringLiteral("007")) : QVariant(dia),
+                                        QLatin1String(moneda),
+                                        QStringLiteral("A"),
+                                        QStringLiteral("ANA"),
+                                        totalML,
+                                        totalML,
+                                        totalME,
+                                        totalME,
+                                        cotizacion,
+                                        QString(),
+                                        anulacion,
+                                        codigo,
+                                        condicion}};
+    return Recordset::EnMemoria(columnas, std::move(filas), Recordset::Acceso::SoloLectura);
+}
+
+TEST(MovimientoCuentaLeo, EachSideDecodesItsRowsAsTheListingsCountThem)
+{
+    const QString factura = FilaCodificada(
+        {{1, QStringLiteral("Factura")}, {16, QStringLiteral("FC")}, {60, QStringLiteral("+")}});
+    const QString recibo = FilaCodificada(
+        {{1, QStringLiteral("Recibo")}, {16, QStringLiteral("RC")}, {60, QStringLiteral("-")}});
+    // Nothing follows the kind: trimmed, the row has no sign at all.
+    const QString sinSigno =
+        FilaCodificada({{1, QStringLiteral("Interno")}, {16, QStringLiteral("XX")}});
+    const QString cuenta = FilaCodificada({{1, QStringLiteral("Cta Cte")}});
+    const QString contado =
+        FilaCodificada({{1, QStringLiteral("Contado")}, {31, QStringLiteral("S")}});
+    struct Caso
+    {
+        const char *nombre;
+        const char *moneda;
+        double totalML, totalME, cotizacion;
+        QVariant anulacion;
+        QString codigo, condicion;
+        double ml, me;
+        int signo, peso;
+        bool tieneCodigo;
+    };
+    const Caso casos[] = {
+        {"an invoice, rounded", "L", 121.004, 0.004, 1, {}, factura, cuenta, 121, 0, 1, 1, true},
+        {"annulled", "L", 121, 3, 1, QDate(2026, 3, 11), factura, cuenta, 0, 0, 1, 1, true},
+        {"a cash condition", "L", 50, 0, 1, {}, factura, contado, 50, 0, 1, 0, true},
+        {"foreign at rate 0", "E", 80, 10, 0, {}, factura, cuenta, 0, 10, 1, 1, true},
+        {"local at rate 0", "L", 80, 10, 0, {}, factura, cuenta, 80, 0, 1, 1, true},
+        {"a receipt", "L", 30, 0, 1, {}, recibo, cuenta, 30, 0, -1, -1, true},
+        {"no sign", "L", 30, 0, 1, {}, sinSigno, cuenta, 30, 0, 0, 0, true},
+        {"no voucher code row", "L", 30, 0, 1, {}, QString(), QString(), 30, 0, 0, 0, false},
+    };
+    for (const Lado lado : {Lado::Cliente, Lado::Proveedor})
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) +
+                         (lado == Lado::Cliente ? " (customers)" : " (suppliers)"));
+            const Recordset rst = FilaEnMemoria(lado, c.moneda, c.totalML, c.totalME, c.cotizacion,
+                                                c.anulacion, c.codigo, c.condicion);
+            const MovimientoCuenta m = MovimientoCuenta::Leo(rst, lado);
+            EXPECT_DOUBLE_EQ(m.totalML, c.ml);
+            EXPECT_DOUBLE_EQ(m.totalME, c.me);
+            EXPECT_DOUBLE_EQ(m.saldoML, c.ml) << "the balances are decoded as the amounts";
+            EXPECT_EQ(m.signo, c.signo);
+            EXPECT_EQ(m.Peso(), c.peso);
+            EXPECT_EQ(m.tieneCodigo, c.tieneCodigo);
+            EXPECT_TRUE(m.EsCabeza());
+            EXPECT_EQ(m.parte, QStringLiteral("12     ")) << "the party held as 7 characters";
+        }
+}
+
+TEST(FallaCondicion, TheBalanceConditionTestsBothCurrenciesOrTheHeadsOwn)
+{
+    struct Caso
+    {
+        const char *condicion;
+        double ml, me;
+        bool ambas, extranjera, falla;
+    };
+    const Caso casos[] = {
+        {"1", 5, 5, false, false, false}, {"2", 0, 5, false, false, false},
+        {"2", 0, 5, false, true, true},   {"2", 0, 5, true, false, false},
+        {"2", 3, 5, true, false, true},   {"3", -1, 0, false, false, false},
+        {"3", 0, -1, false, false, true}, {"3", 0, -1, true, false, false},
+        {"4", 1, 0, false, false, false}, {"4", 0, 0, true, false, true},
+        {"5", 0, 0, true, false, true},   {"5", 0, 5, true, false, false},
+        {"5", 0, 5, false, false, true},  {"5", 0, 5, false, true, false},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(LadoListado::FallaCondicion(QLatin1String(c.condicion), c.ml, c.me, c.ambas,
+                                              c.extranjera),
+                  c.falla)
+            << c.condicion << " " << c.ml << "/" << c.me << (c.ambas ? " both" : "")
+            << (c.extranjera ? " foreign head" : "");
+}
+
+class ListadoCtaCte : public CuentasDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        CuentasDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        cliente("0000001", "Cliente Uno");
+        // A settled invoice, an open one and, before the period, one whose receipt falls in it.
+        cli({"0000001", "000100000001", "FA", "", "", QDate(2026, 3, 10), 121, 0});
+        cli({"0000001", "000100000001", "FA", "000100000009", "RC", QDate(2026, 3, 20), 121});
+        cli({"0000001", "000100000002", "FA", "", "", QDate(2026, 3, 15), 50, 50});
+        cli({"0000001", "000100000003", "FA", "", "", QDate(2026, 2, 10), 80, 50});
+        cli({"0000001", "000100000003", "FA", "000100000010", "RC", QDate(2026, 3, 5), 30});
+        m_pedido.tipo = QStringLiteral("F");
+    }
+};
+
+// The detail lines of the listing: those that begin with an internal number.
+QStringList Detalles(const QStringList &lineas)
+{
+    QStringList d;
+    static const QRegularExpression numero(QStringLiteral("^\\d{12} "));
+    for (const QString &l : lineas)
+        if (numero.match(l).hasMatch())
+            d << l;
+    return d;
+}
+
+// The first line that begins with `inicio`; -1 for none.
+qsizetype Linea(const QStringList &lineas, const QString &inicio)
+{
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        if (lineas[i].startsWith(inicio))
+            return i;
+    return -1;
+}
+
+// A line of the listing as the text file keeps it, without the blanks it ends in (an amount of
+// 0 prints as blanks).
+QString Renglon(const QString &texto)
+{
+    QString t = texto;
+    while (t.endsWith(u' '))
+        t.chop(1);
+    return t;
+}
+
+const QString kCero(14, u' ');
+
+TEST_P(ListadoCtaCte, MovementsByDatePrintEachGroupWithItsBalanceFromZero)
+{
+    m_pedido.condicion = QStringLiteral("1");
+    const QStringList l = lineas(m_pedido);
+    const QString f = QStringLiteral(" 01 007 L 1,0000");
+    EXPECT_EQ(Detalles(l),
+              (QStringList{
+                  Renglon(QStringLiteral("000100000001 0001-00000001 FA Factura         100326 "
+                                         "100426") +
+                          f + QStringLiteral("        121,00") + kCero +
+                          QStringLiteral("        121,00") + kCero),
+                  Renglon(QStringLiteral("000100000009 0001-00000009 RC Recibo          200326 "
+                                         "200426") +
+                          f + QStringLiteral("       -121,00") + kCero + kCero + kCero),
+                  Renglon(QStringLiteral("000100000002 0001-00000002 FA Factura         150326 "
+                                         "150426") +
+                          f + QStringLiteral("         50,00") + kCero +
+                          QStringLiteral("         50,00") + kCero),
+                  Renglon(QStringLiteral("000100000010 0001-00000010 RC Recibo          050326 "
+                                         "050426") +
+                          f + QStringLiteral("        -30,00") + kCero +
+                          QStringLiteral("        -30,00") + kCero),
+              }));
+    // The heading, and an empty line before each group but the first.
+    const qsizetype cabecera = Linea(l, QStringLiteral("0000001 - "));
+    ASSERT_GE(cabecera, 0);
+    EXPECT_EQ(l[cabecera], QStringLiteral("0000001 - Cliente Uno    4444-5555"));
+    EXPECT_EQ(l.value(cabecera + 1), QString());
+    EXPECT_TRUE(l.value(cabecera + 2).startsWith(QStringLiteral("000100000001")));
+    const qsizetype recibo = Linea(l, QStringLiteral("000100000009"));
+    EXPECT_EQ(l.value(recibo + 1), QString());
+    EXPECT_TRUE(l.value(recibo + 2).startsWith(QStringLiteral("000100000002")));
+    // The party's total, after a line of "-" at this level, and the general one.
+    const qsizetype total = Linea(l, QStringLiteral(" TOTAL CLIENTE "));
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(l[total - 1], QString(131, u'-'));
+    EXPECT_EQ(l[total], QStringLiteral(" TOTAL CLIENTE 0000001 Cliente Uno").leftJustified(103) +
+                            QStringLiteral("         20,00"));
+    EXPECT_EQ(l.value(total + 1), QString(131, u'-'));
+    EXPECT_EQ(l.value(total + 2), QStringLiteral(" TOTAL GENERAL").leftJustified(103) +
+                                      QStringLiteral("         20,00"));
+    // The page's heading.
+    EXPECT_EQ(l.value(0), QStringLiteral("Ferreteria del Sur"));
+    EXPECT_EQ(l.value(1), QStringLiteral("Fecha : 17/12/2026").leftJustified(116) +
+                              QStringLiteral("Hoja Nro:    1"));
+    const QString titulo = QStringLiteral("Listado de Cuentas Corrientes ordenado por Numero");
+    EXPECT_EQ(l.value(2), QString((132 - titulo.size()) / 2, u' ') + titulo);
+    EXPECT_EQ(l.mid(3, 6),
+              (QStringList{QStringLiteral("Desde-Hasta Numero       :  -"),
+                           QStringLiteral("Desde-Hasta Razon Social :  -"),
+                           QStringLiteral("Desde-Hasta Agrupamiento :  -"),
+                           QStringLiteral("Moneda                   : Moneda Origen"),
+                           QStringLiteral("Desde-Hasta Fecha        : 01/03/2026 - 31/03/2026"),
+                           QStringLiteral("Desde-Hasta Vendedor     :  -")}));
+    EXPECT_EQ(l.value(9), QString(131, u'-'));
+    EXPECT_EQ(l.value(10), QStringLiteral("Nro. Interno Comprobante   CM Referencia      F.Emi. "
+                                          "F.Vto. CV Ven M  Cambio Imp. M.Local  Imp. M.Extr. "
+                                          "Saldo M.Local Saldo M.Extr."));
+}
+
+TEST_P(ListadoCtaCte, TheConditionLeavesOutTheGroupsAndHeadsThatFailIt)
+{
+    // A head with a local balance of 0 and a foreign one of 5.
+    cliente("0000002", "Cliente Dos");
+    cli({"0000002", "000100000020", "FA", "", "", QDate(2026, 3, 12), 100, 0, "L", 5, 5, 20});
+    struct Caso
+    {
+        const char *tipo;
+        const char *condicion;
+        const char *moneda;
+        bool noAplicados;
+        QStringList vistos;
+    };
+    const QString saldada = QStringLiteral("000100000001");
+    const QString recibo = QStringLiteral("000100000009");
+    const QString abierta = QStringLiteral("000100000002");
+    const QString anterior = QStringLiteral("000100000003");
+    const QString aplicacion = QStringLiteral("000100000010");
+    const QString dos = QStringLiteral("000100000020");
+    const Caso casos[] = {
+        // The settled invoice: left out under "Distinto a Cero", printed under "Todos".
+        {"F", "5", "1", false, {abierta, aplicacion, dos}},
+        {"F", "1", "1", false, {saldada, recibo, abierta, aplicacion, dos}},
+        {"F", "2", "1", false, {saldada, recibo}},
+        // In voucher order, a head left out with its applications.
+        {"C", "5", "1", false, {abierta, anterior, aplicacion}},
+        {"C", "1", "1", false, {saldada, recibo, abierta, anterior, aplicacion, dos}},
+        // The head with 0 and 5: both balances under "Ambas Monedas", its own one else; a
+        // local voucher's foreign balance is 0, so it is equal to zero in both currencies.
+        {"C", "2", "2", true, {saldada, abierta, anterior, dos}},
+        {"C", "2", "1", true, {saldada, dos}},
+        {"C", "5", "2", true, {abierta, anterior, dos}},
+        {"C", "5", "1", true, {abierta, anterior}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " condition " + c.condicion + " currency " + c.moneda +
+                     (c.noAplicados ? " heads only" : ""));
+        PedidoCuentas p = m_pedido;
+        p.tipo = QLatin1String(c.tipo);
+        p.condicion = QLatin1String(c.condicion);
+        p.moneda = QLatin1String(c.moneda);
+        p.noAplicados = c.noAplicados;
+        QStringList vistos;
+        for (const QString &d : Detalles(lineas(p)))
+            vistos << d.left(12);
+        EXPECT_EQ(vistos, c.vistos);
+    }
+}
+
+TEST_P(ListadoCtaCte, TheAccountByNumberShowsTheStoredBalances)
+{
+    m_pedido.tipo = QStringLiteral("C");
+    m_pedido.condicion = QStringLiteral("1");
+    const QStringList l = lineas(m_pedido);
+    // Columns as in the movements but for the condition, right-aligned in 3; the balances are
+    // the rows' own.
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("000100000003"))),
+              Renglon(QStringLiteral("000100000003 0001-00000003 FA Factura         100226 "
+                                     "100326 01 007 L 1,0000         80,00") +
+                      kCero + QStringLiteral("         50,00")));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("000100000010"))),
+              Renglon(QStringLiteral("000100000010 0001-00000010 RC Recibo          050326 "
+                                     "050426 01 007 L 1,0000        -30,00")));
+    // The stored balances are what the totals add.
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL CLIENTE "))),
+              QStringLiteral(" TOTAL CLIENTE 0000001 Cliente Uno").leftJustified(103) +
+                  QStringLiteral("        100,00"));
+    EXPECT_EQ(Linea(l, QStringLiteral("Desde-Hasta Fecha")), -1)
+        << "the period is not the account's by number";
+}
+
+TEST_P(ListadoCtaCte, AnApplicationWithoutItsHeadStopsTheListingWithNothingLeft)
+{
+    cli({"0000001", "000100000077", "FA", "000100000078", "RC", QDate(2026, 3, 8), 10});
+    for (const char *tipo : {"F"}) {
+        m_pedido.tipo = QLatin1String(tipo);
+        dialogos.olvido();
+        bool impreso = true;
+        EXPECT_FALSE(listo(m_pedido, impreso).has_value()) << "the output is discarded";
+        EXPECT_FALSE(impreso);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        const Dialogos::Mensaje &m = dialogos.mostrados()[0];
+        EXPECT_EQ(m.texto, QStringLiteral("No existe el movimiento cabeza:\n\nCliente: 0000001\n"
+                                          "Cabeza : 000100000077\nCodigo : FA"));
+        EXPECT_EQ(m.icono, Dialogos::Icono::Critico);
+        EXPECT_EQ(m.titulo, m_pedido.titulo);
+    }
+}
+
+TEST_P(ListadoCtaCte, RangesTypedWithQuotesAndWildcardsSelectAsTyped)
+{
+    cliente("0000005", "O'Brien 100%_");
+    cli({"0000005", "000100000050", "FA", "", "", QDate(2026, 3, 12), 70, 70});
+    cliente("0000006", "O'Brien 100%x");
+    cli({"0000006", "000100000060", "FA", "", "", QDate(2026, 3, 12), 60, 60});
+    m_pedido.desdeNombre = QStringLiteral("O'Brien 100%_");
+    m_pedido.hastaNombre = QStringLiteral("O'Brien 100%_");
+    QStringList vistos;
+    for (const QString &d : Detalles(lineas(m_pedido)))
+        vistos << d.left(12);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("000100000050")});
+}
+
+TEST_P(ListadoCtaCte, NoPartyInTheRangeLeavesNoFile)
+{
+    m_pedido.desdeNumero = QStringLiteral("0000009");
+    bool impreso = true;
+    EXPECT_FALSE(listo(m_pedido, impreso).has_value());
+    EXPECT_FALSE(impreso);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ListadoCtaCte);
+
+} // namespace
