@@ -165,7 +165,7 @@ protected:
 QStringList Detalles(const QStringList &lineas)
 {
     QStringList d;
-    static const QRegularExpression numero(QStringLiteral("^\\d{12} "));
+    static const QRegularExpression numero(QStringLiteral("^\\d{12}[ *]"));
     for (const QString &l : lineas)
         if (numero.match(l).hasMatch())
             d << l;
@@ -365,5 +365,200 @@ TEST_P(ListadoCtaCte, NoPartyInTheRangeLeavesNoFile)
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadoCtaCte);
+
+// Four customers in two zones and three branches of a three-level structure, two of seller 007
+// and two of 008, each with an open invoice of 10, 20, 30 and 40.
+class TotalesCtaCte : public CuentasDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        CuentasDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const std::tuple<const char *, const char *, double> clientes[] = {{"0101001", "007", 10},
+                                                                           {"0101002", "007", 20},
+                                                                           {"0102001", "008", 30},
+                                                                           {"0201001", "008", 40}};
+        int n = 0;
+        for (const auto &[numero, vendedor, importe] : clientes) {
+            cliente(numero, "Cliente", vendedor);
+            const QByteArray cabeza = QByteArray("00010000000") + char('1' + n++);
+            cli({numero, cabeza.constData(), "FA", "", "", QDate(2026, 3, 10), importe, importe});
+        }
+        filaTablas(QStringLiteral("SI82101"), QStringLiteral("Norte"));
+        filaTablas(QStringLiteral("SI8210101"), QStringLiteral("Ferreterias"));
+        m_pedido.tipo = QStringLiteral("F");
+    }
+};
+
+TEST_P(TotalesCtaCte, EachLevelAndOrderPrintsItsTotalsAndBreaksThePage)
+{
+    const char *const ordenes = "NRAVC";
+    for (int niveles = 1; niveles <= 3; ++niveles)
+        for (const char *o = ordenes; *o; ++o)
+            for (int nivel = 1; nivel <= 5; ++nivel)
+                for (const bool salto : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1 levels, order %2, level %3%4")
+                                     .arg(niveles)
+                                     .arg(QLatin1Char(*o))
+                                     .arg(nivel)
+                                     .arg(salto ? QStringLiteral(", page break") : QString())
+                                     .toStdString());
+                    estructura(niveles);
+                    PedidoCuentas p = m_pedido;
+                    p.orden = QString(QLatin1Char(*o));
+                    p.nivel = nivel;
+                    p.salto = salto;
+                    const QStringList l = lineas(p);
+                    const bool numero = *o == 'N';
+                    const int ramos = numero && niveles > 2 && nivel <= 3 ? 3 : 0;
+                    const int zonas = numero && niveles >= 2 && nivel <= 4 ? 2 : 0;
+                    const int vendedores = *o == 'V' && nivel <= 4 ? 2 : 0;
+                    const int cobradores = *o == 'C' && nivel <= 4 ? 2 : 0;
+                    EXPECT_EQ(Detalles(l).size(), nivel == 1 ? 4 : 0);
+                    EXPECT_EQ(cuento(l, QStringLiteral(" TOTAL CLIENTE ")), nivel <= 2 ? 4 : 0);
+                    EXPECT_EQ(cuento(l, QStringLiteral(" TOTAL Ramo ")), ramos);
+                    EXPECT_EQ(cuento(l, QStringLiteral(" TOTAL Zona ")), zonas);
+                    EXPECT_EQ(cuento(l, QStringLiteral(" TOTAL VENDEDOR ")), vendedores);
+                    EXPECT_EQ(cuento(l, QStringLiteral(" TOTAL COBRADOR ")), cobradores);
+                    EXPECT_EQ(l.filter(QStringLiteral("Hoja Nro:")).size(),
+                              1 + (salto ? ramos + zonas + vendedores + cobradores : 0));
+                    EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL GENERAL"))),
+                              QStringLiteral(" TOTAL GENERAL").leftJustified(103) +
+                                  QStringLiteral("        100,00"));
+                }
+}
+
+TEST_P(TotalesCtaCte, AGroupTotalNamesItsLevelAndItsCodedRow)
+{
+    estructura(3);
+    const QStringList l = lineas(m_pedido);
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL Ramo 0101"))),
+              QStringLiteral(" TOTAL Ramo 0101 Ferreterias").leftJustified(103) +
+                  QStringLiteral("         30,00"));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL Zona 01"))),
+              QStringLiteral(" TOTAL Zona 01 Norte").leftJustified(103) +
+                  QStringLiteral("         60,00"));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL Zona 02"))),
+              QStringLiteral(" TOTAL Zona 02").leftJustified(103) +
+                  QStringLiteral("         40,00"))
+        << "a group without its row";
+    m_pedido.orden = QStringLiteral("V");
+    const QStringList v = lineas(m_pedido);
+    EXPECT_EQ(v.value(Linea(v, QStringLiteral(" TOTAL VENDEDOR "))),
+              QStringLiteral(" TOTAL VENDEDOR 007 Siete").leftJustified(103) +
+                  QStringLiteral("         30,00"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(TotalesCtaCte);
+
+// Suppliers: two of them, a voucher of the first in a payment order, a documented one, and a
+// receipt applied in the period to a voucher of February.
+class ProveedoresCtaCte : public CuentasDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        CuentasDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        proveedor("0000001", "Proveedor Uno");
+        proveedor("0000002", "Proveedor Dos");
+        pro({"0000001", "000100000001", "FA", "", "", QDate(2026, 3, 10), 121, 121});
+        pro({"0000001", "000100000002", "DP", "", "", QDate(2026, 3, 11), 60, 60});
+        pro({"0000002", "000100000003", "FA", "", "", QDate(2026, 2, 10), 80, 50});
+        pro({"0000002", "000100000003", "FA", "000100000009", "RC", QDate(2026, 3, 5), 30});
+        ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,NROCOMP,CODCOMP) "
+                               "VALUES ('0000001','000000000001','0001','000100000001','FA')"));
+        m_pedido.lado = Lado::Proveedor;
+        m_pedido.tipo = QStringLiteral("F");
+        m_pedido.titulo = QStringLiteral("Listados de Cuentas Corrientes de Proveedores");
+    }
+};
+
+TEST_P(ProveedoresCtaCte, MovementsByDateMarkTheVouchersOfAPaymentOrder)
+{
+    const QStringList l = lineas(m_pedido);
+    const QString f = QStringLiteral(" 01    L 1,0000");
+    EXPECT_EQ(Detalles(l),
+              (QStringList{
+                  Renglon(QStringLiteral("000100000001*0001-00000001 FA Factura         100326 "
+                                         "100426") +
+                          f + QStringLiteral("        121,00") + kCero +
+                          QStringLiteral("        121,00") + kCero),
+                  Renglon(QStringLiteral("000100000002 0001-00000002 DP Pagare          110326 "
+                                         "110426") +
+                          f + QStringLiteral("         60,00") + kCero +
+                          QStringLiteral("         60,00") + kCero),
+                  Renglon(QStringLiteral("000100000009 0001-00000009 RC Recibo          050326 "
+                                         "050426") +
+                          f + QStringLiteral("        -30,00") + kCero +
+                          QStringLiteral("        -30,00") + kCero),
+              }));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("0000001 - "))),
+              QStringLiteral("0000001 - Proveedor Uno  Tel.: 4444-5555"));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("Nro. Interno"))),
+              QStringLiteral("Nro. Interno Comprobante   CM Referencia      F.Emi. F.Vto. CV    M "
+                             " Cambio Imp. M.Local  Imp. M.Extr. Saldo M.Local Saldo M.Extr."));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL PROVEEDOR 0000001"))),
+              QStringLiteral(" TOTAL PROVEEDOR 0000001 Proveedor Uno").leftJustified(102) +
+                  QStringLiteral("        181,00"));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral(" TOTAL GENERAL"))),
+              QStringLiteral(" TOTAL GENERAL").leftJustified(102) +
+                  QStringLiteral("        151,00"));
+    EXPECT_EQ(Linea(l, QStringLiteral("Desde-Hasta Vendedor")), -1) << "suppliers have none";
+}
+
+TEST_P(ProveedoresCtaCte, TheAccountKindKeepsTheDocumentedVouchersOrTheOthers)
+{
+    const std::pair<const char *, QStringList> casos[] = {
+        {"D", {QStringLiteral("000100000002")}},
+        {"C", {QStringLiteral("000100000001"), QStringLiteral("000100000009")}},
+        {"A",
+         {QStringLiteral("000100000001"), QStringLiteral("000100000002"),
+          QStringLiteral("000100000009")}},
+    };
+    for (const auto &[tica, vistos] : casos) {
+        SCOPED_TRACE(tica);
+        PedidoCuentas p = m_pedido;
+        p.tica = QLatin1String(tica);
+        QStringList v;
+        for (const QString &d : Detalles(lineas(p)))
+            v << d.left(12);
+        EXPECT_EQ(v, vistos);
+    }
+}
+
+TEST_P(ProveedoresCtaCte, AUserSeesTheSuppliersOfHisClassAndBelow)
+{
+    DatosGenerales.NMOD = QStringLiteral("KEMA");
+    proveedor("0000003", "Proveedor Tres", QStringLiteral("5X"));
+    proveedor("0000004", "Proveedor Cuatro", QStringLiteral("9"));
+    pro({"0000003", "000100000031", "FA", "", "", QDate(2026, 3, 10), 10, 10});
+    pro({"0000004", "000100000041", "FA", "", "", QDate(2026, 3, 10), 10, 10});
+    const std::pair<const char *, QStringList> casos[] = {
+        // Positions 1-8 the user, 9 the class.
+        {"ANA     5",
+         {QStringLiteral("0000001"), QStringLiteral("0000002"), QStringLiteral("0000003")}},
+        {"ANA     9",
+         {QStringLiteral("0000001"), QStringLiteral("0000002"), QStringLiteral("0000003"),
+          QStringLiteral("0000004")}},
+        {"ANA      ", {QStringLiteral("0000001"), QStringLiteral("0000002")}},
+    };
+    for (const auto &[perfil, vistos] : casos) {
+        SCOPED_TRACE(perfil);
+        PerfilUsuario = QLatin1String(perfil);
+        const QStringList l = lineas(m_pedido);
+        QStringList v;
+        for (const QString &t : l.filter(QRegularExpression(QStringLiteral("^ TOTAL PROVEEDOR "))))
+            v << t.mid(17, 7);
+        EXPECT_EQ(v, vistos);
+    }
+    DatosGenerales.NMOD.clear();
+    PerfilUsuario.clear();
+}
+
+TMOX_MOTORES_DE_PRUEBA(ProveedoresCtaCte);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LadoListado.h"
 
+#include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -7,6 +8,7 @@
 #include "LineasListado.h"
 #include "PaginasListado.h"
 #include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
@@ -327,6 +329,10 @@ std::vector<Parte> Listado::partes()
         where += RutinasBaseDatos::ArmoRangoWhere(
             t + columnaVendedor, m_p.desdeVendedor.trimmed(),
             QString(m_p.hastaVendedor.trimmed() + QStringLiteral("zzz")).left(3), where, valores);
+    // A user sees the suppliers of his own class and below.
+    if (!cliente() && DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA"))
+        where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                 ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), valores, L(m_l.tabla));
     const QString union_ = t + QStringLiteral("NUMERO=") + L(m_l.libro) + QLatin1Char('.') +
                            L(m_l.columna) + QLatin1Char(' ');
     where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + union_;
