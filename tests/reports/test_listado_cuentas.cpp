@@ -324,11 +324,100 @@ TEST_P(ListadoCtaCte, TheAccountByNumberShowsTheStoredBalances)
         << "the period is not the account's by number";
 }
 
+TEST_P(ListadoCtaCte, TheAccountByDateRunsFromTheBalanceBeforeThePeriod)
+{
+    m_pedido.tipo = QStringLiteral("C");
+    m_pedido.forma = QStringLiteral("F");
+    m_pedido.condicion = QStringLiteral("1");
+    // A customer with a balance before the period and nothing in it is not listed.
+    cliente("0000003", "Cliente Tres");
+    cli({"0000003", "000100000030", "FA", "", "", QDate(2026, 2, 1), 70, 70});
+    const QStringList l = lineas(m_pedido);
+    const QString f = QStringLiteral(" 01 007 L 1,0000");
+    EXPECT_EQ(Detalles(QStringList(l).replaceInStrings(
+                  QRegularExpression(QStringLiteral("^\\d{6} ")), QString())),
+              (QStringList{
+                  QStringLiteral("000100000010 0001-00000010 RC Recibo          050426") + f +
+                      QStringLiteral("        -30,00") + kCero + QStringLiteral("         50,00"),
+                  QStringLiteral("000100000001 0001-00000001 FA Factura         100426") + f +
+                      QStringLiteral("        121,00") + kCero + QStringLiteral("        171,00"),
+                  QStringLiteral("000100000002 0001-00000002 FA Factura         150426") + f +
+                      QStringLiteral("         50,00") + kCero + QStringLiteral("        221,00"),
+                  QStringLiteral("000100000009 0001-00000009 RC Recibo          200426") + f +
+                      QStringLiteral("       -121,00") + kCero + QStringLiteral("        100,00"),
+              }));
+    EXPECT_TRUE(l.value(Linea(l, QStringLiteral("050326 000100000010")))
+                    .startsWith(QStringLiteral("050326 000100000010 ")))
+        << "the issue date comes first";
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("0000001 - "))),
+              QStringLiteral("0000001 - Cliente Uno    4444-5555").leftJustified(84) +
+                  QStringLiteral(" Saldo Anterior ==>         80,00"));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral(" SALDO ACTUAL "))),
+              QStringLiteral(" SALDO ACTUAL 0000001 Cliente Uno").leftJustified(103) +
+                  QStringLiteral("        100,00"));
+    EXPECT_EQ(Linea(l, QStringLiteral("0000003 - ")), -1);
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("F.Emi."))),
+              QStringLiteral("F.Emi. Nro. Interno Comprobante   CM Referencia      F.Vto. CV Ven M "
+                             " Cambio Imp. M.Local  Imp. M.Extr. Saldo M.Local Saldo M.Extr."));
+    EXPECT_GE(Linea(l, QStringLiteral("Desde-Hasta Fecha        : 01/03/2026 - 31/03/2026")), 0);
+}
+
+TEST_P(ListadoCtaCte, TheAccountByDateTestsTheBalanceItPrints)
+{
+    // A customer of local vouchers settled in the period, and one whose only row in the period
+    // is of another branch.
+    cliente("0000002", "Cliente Dos");
+    cli({"0000002", "000100000021", "FA", "", "", QDate(2026, 3, 2), 40, 0});
+    cli({"0000002", "000100000021", "FA", "000100000022", "RC", QDate(2026, 3, 3), 40});
+    cliente("0000004", "Cliente Cuatro");
+    cli({"0000004", "000100000041", "FA", "", "", QDate(2026, 2, 2), 40, 40});
+    cli({"0000004", "000200000042", "FA", "", "", QDate(2026, 3, 4), 15, 15});
+    struct Caso
+    {
+        const char *condicion;
+        const char *moneda;
+        const char *sucursal;
+        QStringList actuales;
+    };
+    const auto actual = [](const char *numero, const char *importe) -> QString {
+        return QString(QStringLiteral(" SALDO ACTUAL ") + QLatin1String(numero)).left(21) +
+               QLatin1Char('|') + QLatin1String(importe);
+    };
+    const Caso casos[] = {
+        // Local vouchers alone: "Igual a Cero" tests the local balance, not a foreign 0.
+        {"2", "1", "", {actual("0000002", "")}},
+        {"2",
+         "2",
+         "",
+         {actual("0000001", "100,00"), actual("0000002", ""), actual("0000004", "55,00")}},
+        {"5", "1", "", {actual("0000001", "100,00"), actual("0000004", "55,00")}},
+        // The other branch's row is out of the tested balance and of the printed one alike.
+        {"1", "1", "0001", {actual("0000001", "100,00"), actual("0000002", "")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string("condition ") + c.condicion + " currency " + c.moneda +
+                     " branch " + c.sucursal);
+        PedidoCuentas p = m_pedido;
+        p.tipo = QStringLiteral("C");
+        p.forma = QStringLiteral("F");
+        p.condicion = QLatin1String(c.condicion);
+        p.moneda = QLatin1String(c.moneda);
+        p.sucursal = QLatin1String(c.sucursal);
+        QStringList vistos;
+        for (const QString &t :
+             lineas(p).filter(QRegularExpression(QStringLiteral("^ SALDO ACTUAL "))))
+            vistos << t.left(21) + QLatin1Char('|') + t.mid(103, 14).trimmed();
+        EXPECT_EQ(vistos, c.actuales);
+    }
+}
+
 TEST_P(ListadoCtaCte, AnApplicationWithoutItsHeadStopsTheListingWithNothingLeft)
 {
     cli({"0000001", "000100000077", "FA", "000100000078", "RC", QDate(2026, 3, 8), 10});
-    for (const char *tipo : {"F"}) {
+    for (const auto &[tipo, forma] : {std::pair{"F", "N"}, std::pair{"C", "F"}}) {
+        SCOPED_TRACE(std::string(tipo) + forma);
         m_pedido.tipo = QLatin1String(tipo);
+        m_pedido.forma = QLatin1String(forma);
         dialogos.olvido();
         bool impreso = true;
         EXPECT_FALSE(listo(m_pedido, impreso).has_value()) << "the output is discarded";

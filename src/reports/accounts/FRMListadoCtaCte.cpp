@@ -159,10 +159,8 @@ FRMListadoCtaCte::FRMListadoCtaCte(QWidget *padre)
     RutinasDorsel::CargoComboTablas(*COMSucursal, QStringLiteral("26"), 4, 20, QString());
     COMSucursal->AddItem(QStringLiteral(";Todas"));
     COMSucursal->setListIndex(COMSucursal->ListCount() - 1);
-    // The statement letters and the account by date are not printed by this window yet: they
-    // cannot be asked for.
+    // The statement letters are not printed by this window yet: they cannot be asked for.
     OPTTipo->setItemEnabled(2, false);
-    OPTForma->setItemEnabled(1, false);
     OPTTipo->setListIndex(0);
     OPTCondicion->setListIndex(4);
     OPTMoneda->setListIndex(0);

@@ -131,6 +131,7 @@ public:
 
     bool movimientos();
     bool cuentaCorriente();
+    bool porFecha();
     // Ends the listing, kept when it ran to its end and printed something.
     bool termino(bool terminado)
     {
@@ -146,6 +147,11 @@ private:
                RutinasImpresion::QuitoAcentos(p.ordenTitulo);
     }
     bool cliente() const { return m_p.lado == Lado::Cliente; }
+    // The account by date: a running balance from the balance before the period.
+    bool formaFecha() const
+    {
+        return m_p.tipo != QLatin1String("F") && m_p.forma == QLatin1String("F");
+    }
     bool porVendedor() const
     {
         return cliente() && (m_p.orden == QLatin1String("V") || m_p.orden == QLatin1String("C"));
@@ -227,6 +233,8 @@ private:
     Par m_totalParte, m_total2, m_total1, m_totalVendedor, m_general;
     QString m_ultimoVendedor, m_nombreVendedor;
     bool m_cancelado = false;
+    Par m_anterior;
+    bool m_anteriorPendiente = false;
 };
 
 void Listado::rangos()
@@ -298,7 +306,8 @@ void Listado::encabezado()
         for (int n = 0; n < titulos.size(); ++n)
             Celda(n + 1, Textual(titulos[n]));
     }
-    linea(QStringLiteral("Nro. Interno Comprobante   CM Referencia      F.Emi. ") +
+    linea((formaFecha() ? QStringLiteral("F.Emi. Nro. Interno Comprobante   CM Referencia      ")
+                        : QStringLiteral("Nro. Interno Comprobante   CM Referencia      F.Emi. ")) +
           (cliente() ? QStringLiteral("F.Vto. CV Ven M  Cambio Imp. M.Local  Imp. M.Extr. "
                                       "Saldo M.Local Saldo M.Extr.")
                      : QStringLiteral("F.Vto. CV    M  Cambio Imp. M.Local  Imp. M.Extr. "
@@ -497,7 +506,8 @@ void Listado::cierroParte(const Parte *siguiente, bool fin)
     if (m_p.nivel <= 2 && lugar()) {
         if (m_p.nivel == 1)
             linea(kRaya);
-        QString texto = L(m_l.totalParte) + p.numero.trimmed() + QLatin1Char(' ') + p.nombre;
+        const QString rotulo = formaFecha() ? QStringLiteral(" SALDO ACTUAL ") : L(m_l.totalParte);
+        QString texto = rotulo + p.numero.trimmed() + QLatin1Char(' ') + p.nombre;
         if (cliente()) {
             QDate hoy;
             double valoresML = 0;
@@ -511,8 +521,7 @@ void Listado::cierroParte(const Parte *siguiente, bool fin)
                 texto += QStringLiteral("  Credito:") +
                          FormateoImporte(qint16(m_decimales), p.credito, 12).trimmed();
         }
-        total(texto, m_totalParte, L(m_l.totalParte).trimmed() + QLatin1Char(' ') + p.numero,
-              p.nombre);
+        total(texto, m_totalParte, rotulo.trimmed() + QLatin1Char(' ') + p.numero, p.nombre);
     }
     m_totalParte = {};
     if (m_p.orden == QLatin1String("N")) {
@@ -558,7 +567,7 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
     const Parte &p = *m_impresaParte;
     if (!m_encabezadoParte) {
         m_encabezadoParte = true;
-        const QString cabecera =
+        QString cabecera =
             cliente()
                 ? CompletoEspacios(p.numero.trimmed() + QStringLiteral(" - ") + p.nombre +
                                        QLatin1Char(' ') + p.direccion + QLatin1Char(' ') +
@@ -568,6 +577,20 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
                 : CompletoEspacios(p.numero + QStringLiteral(" - ") + p.nombre +
                                        QStringLiteral("  Tel.: ") + p.telefonos,
                                    83);
+        if (formaFecha()) {
+            // The balance before the period, on the party's first heading only.
+            cabecera = cabecera.left(cliente() ? 84 : 83);
+            if (std::exchange(m_anteriorPendiente, false)) {
+                cabecera += QStringLiteral(" Saldo Anterior ==>") +
+                            FormateoImporte(qint16(m_decimales), m_anterior.ml, 14) +
+                            FormateoImporte(2, m_anterior.me, 14);
+                if (RutinasImpresion::TomaCeldas(m_registro)) {
+                    Celda(m_l.celdaSaldo - 1, Textual(QStringLiteral("Saldo Anterior ==>")));
+                    Celda(m_l.celdaSaldo, Plana(m_anterior.ml));
+                    Celda(m_l.celdaSaldo + 1, Plana(m_anterior.me));
+                }
+            }
+        }
         linea(cabecera);
         linea(QString());
     } else if (primeraDelGrupo) {
@@ -578,15 +601,17 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
     const int decimalesCambio =
         pais == QLatin1String("P") ? 0 : (pais == QLatin1String("U") ? 2 : 4);
     const QString interno = m.EsCabeza() ? m.cabeza : m.aplicado;
-    QString texto = CompletoEspacios(interno, 12);
+    QString bloque = CompletoEspacios(interno, 12);
     if (cliente())
-        texto += QLatin1Char(' ');
+        bloque += QLatin1Char(' ');
     else
-        texto += m.EsCabeza() ? LadoListado::MarcoOrdenPago(m.parte, m.cabeza, m.codAplicado)
-                              : QStringLiteral(" ");
-    texto += CompletoEspacios(numero, 13) + QLatin1Char(' ') + CompletoEspacios(m.codAplicado, 2) +
-             QLatin1Char(' ') + CompletoEspacios(m.nombreCorto, 15) + QLatin1Char(' ') +
-             Dmy(m.emision) + QLatin1Char(' ') + Dmy(m.vencimiento);
+        bloque += m.EsCabeza() ? LadoListado::MarcoOrdenPago(m.parte, m.cabeza, m.codAplicado)
+                               : QStringLiteral(" ");
+    bloque += CompletoEspacios(numero, 13) + QLatin1Char(' ') + CompletoEspacios(m.codAplicado, 2) +
+              QLatin1Char(' ') + CompletoEspacios(m.nombreCorto, 15) + QLatin1Char(' ');
+    QString texto = formaFecha() ? QString(Dmy(m.emision) + QLatin1Char(' ') + bloque)
+                                 : QString(bloque + Dmy(m.emision) + QLatin1Char(' '));
+    texto += Dmy(m.vencimiento);
     if (cliente())
         texto += cv + QLatin1Char(' ') + CompletoEspacios(m.vendedor, 3) + QLatin1Char(' ');
     else
@@ -745,6 +770,85 @@ bool Listado::cuentaCorriente()
     return true;
 }
 
+bool Listado::porFecha()
+{
+    const QString fecha = L(m_l.fecha);
+    const QString orden = QStringLiteral(" ORDER BY ") + fecha +
+                          QStringLiteral(",CABEZA,CODCABEZA,APLICADO,CODAPLICAD");
+    const QString condicion = QStringLiteral(" AND ") + fecha + QStringLiteral("<=?");
+    // A row of the period, with its head and its amounts as presented.
+    struct Tomada
+    {
+        const MovimientoCuenta *m;
+        Par importes;
+    };
+    for (const Parte &parte : partes()) {
+        m_listado = true;
+        const std::vector<MovimientoCuenta> filas_ = filas(parte, condicion, {m_p.hasta}, orden);
+        std::vector<Tomada> periodo;
+        Par anterior;
+        Par suma;
+        bool enLocal = false;
+        bool enExtranjera = false;
+        // The rows are taken once, so that the balance printed is the one tested: every filter
+        // leaves a row out of both.
+        for (const MovimientoCuenta &m : filas_) {
+            if (m_cancelo())
+                return false;
+            if (!m_p.sucursal.isEmpty() && m.cabeza.left(4) != m_p.sucursal)
+                continue;
+            std::optional<Cabeza> cabeza;
+            if (m.EsCabeza()) {
+                cabeza = Cabeza{m.moneda, m.clase};
+            } else {
+                cabeza = cabezaDe(m);
+                if (m_cancelado)
+                    return false;
+                if (cabeza->clase.isEmpty())
+                    continue;
+            }
+            if (m.signo == 0 || !paso(m, *cabeza) || !pasoTica(*cabeza))
+                continue;
+            Par importes{m.totalML, m.totalME};
+            moneda(importes, cabeza->moneda);
+            const int peso = m.Peso();
+            if (m.fecha < m_p.desde) {
+                anterior.Sumo(importes.ml * peso, importes.me * peso);
+                continue;
+            }
+            suma.Sumo(importes.ml * peso, importes.me * peso);
+            (cabeza->moneda == QLatin1String("E") ? enExtranjera : enLocal) = true;
+            periodo.push_back({&m, importes});
+        }
+        if (periodo.empty())
+            continue;
+        Par final = anterior;
+        final.Sumo(suma.ml, suma.me);
+        // In the currency of origin only the currencies the party's rows are in are tested: a
+        // party of local vouchers alone has no foreign balance to be zero.
+        const bool ambas = m_p.moneda != QLatin1String("1") || (enLocal && enExtranjera);
+        if (LadoListado::FallaCondicion(m_p.condicion, final.ml, final.me, ambas, enExtranjera))
+            continue;
+        abroParte(parte);
+        m_anterior = anterior;
+        m_anteriorPendiente = true;
+        Par corriente;
+        bool primera = true;
+        for (const Tomada &t : periodo) {
+            const int peso = t.m->Peso();
+            Par aporte{t.importes.ml * peso, t.importes.me * peso};
+            if (std::exchange(primera, false))
+                aporte.Sumo(anterior.ml, anterior.me);
+            sumo(aporte.ml, aporte.me);
+            corriente.Sumo(aporte.ml, aporte.me);
+            if (!detalle(*t.m, t.importes, corriente, t.m->condicion.trimmed().rightJustified(3),
+                         false))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 MovimientoCuenta MovimientoCuenta::Leo(const Recordset &rst, PedidoCuentas::Lado lado)
@@ -832,7 +936,7 @@ bool ListoCuentaCorriente(RegistroListado &r, const PedidoCuentas &p,
                           const std::function<bool()> &cancelo)
 {
     Listado l(r, p, cancelo);
-    return l.termino(l.cuentaCorriente());
+    return l.termino(p.forma == QLatin1String("F") ? l.porFecha() : l.cuentaCorriente());
 }
 
 QString LeoVendedor(const QString &codigo)

@@ -75,8 +75,10 @@ namespace LadoListado {
 // voucher's balance meets the condition.
 bool ListoMovimientos(RegistroListado &r, const PedidoCuentas &p,
                       const std::function<bool()> &cancelo);
-// Kind "C", form "N": every row of each party with its stored balance, the voucher heads that
-// fail the condition left out with their applications.
+// Kind "C": by number ("N"), every row of each party with its stored balance, the voucher heads
+// that fail the condition left out with their applications; by date ("F"), the rows of the
+// period with a running balance from the balance before it, the parties whose final balance
+// fails the condition left out.
 bool ListoCuentaCorriente(RegistroListado &r, const PedidoCuentas &p,
                           const std::function<bool()> &cancelo);
 
