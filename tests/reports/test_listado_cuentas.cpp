@@ -4,6 +4,7 @@
 // that are missing, and ranges typed with the characters of a statement.
 
 #include "CuentasDePrueba.h"
+#include "LibroDeCalculo.h"
 #include "Recordset.h"
 
 #include <QRegularExpression>
@@ -192,6 +193,15 @@ QString Renglon(const QString &texto)
 }
 
 const QString kCero(14, u' ');
+
+// The cells of a workbook's row as texts.
+QStringList Textos(const QList<QVariant> &fila)
+{
+    QStringList t;
+    for (const QVariant &v : fila)
+        t << v.toString();
+    return t;
+}
 
 TEST_P(ListadoCtaCte, MovementsByDatePrintEachGroupWithItsBalanceFromZero)
 {
@@ -409,6 +419,60 @@ TEST_P(ListadoCtaCte, TheAccountByDateTestsTheBalanceItPrints)
             vistos << t.left(21) + QLatin1Char('|') + t.mid(103, 14).trimmed();
         EXPECT_EQ(vistos, c.actuales);
     }
+}
+
+TEST_P(ListadoCtaCte, TheWorkbookHoldsTitlesOnceADetailRowEachAndTotalsWhenAsked)
+{
+    m_pedido.condicion = QStringLiteral("1");
+    const auto libro = [this](bool totales) {
+        return ListadoDePrueba::EnLibro(
+            QDir(m_dir.path()).filePath(QStringLiteral("cuentas.xlsx")), dialogos,
+            [&](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                return LadoListado::ListoMovimientos(r, m_pedido, [] { return false; });
+            },
+            72);
+    };
+    const LibroDeCalculo::Celdas celdas = libro(false);
+    ASSERT_EQ(celdas.size(), 5U) << "the titles and four movements";
+    EXPECT_EQ(Textos(celdas[0]), (QStringList{"Cliente",
+                                              "Razon Social",
+                                              "Telefono",
+                                              "Cabeza",
+                                              "Aplicado",
+                                              "Letra",
+                                              "Comprobante",
+                                              "CM",
+                                              "Referencia",
+                                              "CC",
+                                              "Descripcion",
+                                              "Fecha Emision",
+                                              "Fecha Vencimiento",
+                                              "Vendedor/Cobrador",
+                                              "Apellido y Nombre",
+                                              "",
+                                              "Moneda",
+                                              "Cambio",
+                                              "Importe M.L.",
+                                              "Importe M.E.",
+                                              "Saldo M.L.",
+                                              "Saldo M.E."}));
+    const QList<QVariant> &recibo = celdas[2];
+    ASSERT_GE(recibo.size(), 22);
+    EXPECT_EQ(Textos(recibo).mid(0, 17),
+              (QStringList{"0000001", "Cliente Uno", "4444-5555", "000100000001", "000100000009",
+                           "A", "0001-00000009", "RC", "Recibo", "01", "Cta Cte", "20/03/2026",
+                           "20/04/2026", "007", "Siete", "", "L"}));
+    const double numeros[] = {1, -121, 0, 0, 0};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_DOUBLE_EQ(recibo[17 + n].toDouble(), numeros[n]) << "cell " << 18 + n;
+    const LibroDeCalculo::Celdas conTotales = libro(true);
+    ASSERT_EQ(conTotales.size(), 7U) << "the party's total and the general one";
+    EXPECT_EQ(conTotales[5].value(0).toString(), QStringLiteral("TOTAL CLIENTE 0000001"));
+    EXPECT_EQ(conTotales[5].value(1).toString(), QStringLiteral("Cliente Uno"));
+    EXPECT_DOUBLE_EQ(conTotales[5].value(20).toDouble(), 20);
+    EXPECT_EQ(conTotales[6].value(0).toString(), QStringLiteral("TOTAL GENERAL"));
+    EXPECT_DOUBLE_EQ(conTotales[6].value(20).toDouble(), 20);
 }
 
 TEST_P(ListadoCtaCte, AnApplicationWithoutItsHeadStopsTheListingWithNothingLeft)
@@ -646,6 +710,35 @@ TEST_P(ProveedoresCtaCte, AUserSeesTheSuppliersOfHisClassAndBelow)
     }
     DatosGenerales.NMOD.clear();
     PerfilUsuario.clear();
+}
+
+TEST_P(ProveedoresCtaCte, TheWorkbookHoldsTheSuppliersTwentyCells)
+{
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        QDir(m_dir.path()).filePath(QStringLiteral("proveedores.xlsx")), dialogos,
+        [this](RegistroListado &r) {
+            return LadoListado::ListoMovimientos(r, m_pedido, [] { return false; });
+        },
+        72);
+    ASSERT_EQ(celdas.size(), 4U);
+    EXPECT_EQ(Textos(celdas[0]), (QStringList{"Proveedor",     "Razon Social",
+                                              "Telefono",      "Cabeza",
+                                              "Aplicado",      "Letra",
+                                              "Comprobante",   "CM",
+                                              "Referencia",    "CC",
+                                              "Descripcion",   "Fecha Contabilizacion",
+                                              "Fecha Emision", "Fecha Vencimiento",
+                                              "Moneda",        "Cambio",
+                                              "Importe M.L.",  "Importe M.E.",
+                                              "Saldo M.L.",    "Saldo M.E."}));
+    const QList<QVariant> &factura = celdas[1];
+    ASSERT_EQ(factura.size(), 20);
+    EXPECT_EQ(factura[0].toString(), QStringLiteral("0000001"));
+    EXPECT_EQ(factura[9].toString(), QStringLiteral("01"));
+    EXPECT_EQ(factura[11].toString(), QStringLiteral("10/03/2026"));
+    EXPECT_EQ(factura[14].toString(), QStringLiteral("L"));
+    EXPECT_DOUBLE_EQ(factura[16].toDouble(), 121);
+    EXPECT_DOUBLE_EQ(factura[18].toDouble(), 121);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ProveedoresCtaCte);

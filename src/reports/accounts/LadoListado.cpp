@@ -29,7 +29,6 @@ namespace {
 
 using Lado = PedidoCuentas::Lado;
 using LineasListado::Celda;
-using LineasListado::Fechada;
 using LineasListado::Plana;
 using LineasListado::Textual;
 using RutinasImpresion::FormateoImporte;
@@ -638,9 +637,9 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
         celda(Textual(cliente() ? cv.trimmed() : m.condicion));
         celda(Textual(m.descripcionCondicion));
         if (!cliente())
-            celda(Fechada(m.fecha));
-        celda(Fechada(m.emision));
-        celda(Fechada(m.vencimiento));
+            celda(Textual(FormatoFecha::Texto(m.fecha)));
+        celda(Textual(FormatoFecha::Texto(m.emision)));
+        celda(Textual(FormatoFecha::Texto(m.vencimiento)));
         if (cliente()) {
             celda(Textual(m.vendedor));
             celda(Textual(vendedor(m.vendedor)));
