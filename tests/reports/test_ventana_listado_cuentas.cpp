@@ -128,6 +128,19 @@ TEST_P(VentanaListadoCtaCte, TheKindFormAndCurrencyEnableWhatTheyUse)
     EXPECT_FALSE(v->NoListarAplicados()->isEnabled());
     EXPECT_FALSE(v->NoListarAplicados()->isChecked());
     EXPECT_EQ(v->Pedido().condicion, QStringLiteral("5"));
+    // The letters: in the currency of origin, every balance, their lines per page, no level.
+    v->Salto()->setChecked(true);
+    v->Moneda()->setListIndex(1);
+    v->Tipo()->setListIndex(2);
+    EXPECT_FALSE(v->Salto()->isChecked());
+    EXPECT_FALSE(v->Salto()->isEnabled());
+    EXPECT_EQ(v->Pedido().moneda, QStringLiteral("1"));
+    EXPECT_FALSE(v->Moneda()->ItemEnabled(1));
+    EXPECT_FALSE(v->Moneda()->ItemEnabled(2));
+    EXPECT_EQ(v->Pedido().condicion, QStringLiteral("1"));
+    EXPECT_TRUE(v->Marco(5)->isEnabled());
+    EXPECT_FALSE(v->Marco(3)->isEnabled());
+    EXPECT_TRUE(v->Forma()->isEnabled());
     // The account by number: no period.
     v->Condicion()->setListIndex(0);
     v->Tipo()->setListIndex(0);

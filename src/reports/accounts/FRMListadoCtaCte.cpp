@@ -159,8 +159,6 @@ FRMListadoCtaCte::FRMListadoCtaCte(QWidget *padre)
     RutinasDorsel::CargoComboTablas(*COMSucursal, QStringLiteral("26"), 4, 20, QString());
     COMSucursal->AddItem(QStringLiteral(";Todas"));
     COMSucursal->setListIndex(COMSucursal->ListCount() - 1);
-    // The statement letters are not printed by this window yet: they cannot be asked for.
-    OPTTipo->setItemEnabled(2, false);
     OPTTipo->setListIndex(0);
     OPTCondicion->setListIndex(4);
     OPTMoneda->setListIndex(0);
@@ -274,6 +272,7 @@ PedidoCuentas FRMListadoCtaCte::Pedido() const
     p.cotizacion = TXTCotizacion->Valor();
     p.textoCotizacion = TXTCotizacion->text();
     p.nivel = SPNNivel->value();
+    p.lineas = TXTLineas->value();
     p.noAplicados = CHKNoListarAplicados->isChecked();
     p.salto = CHKSalto->isChecked();
     p.titulo = windowTitle();
@@ -290,12 +289,16 @@ void FRMListadoCtaCte::Aceptar()
         }
         return true;
     };
+    const bool carta = p.tipo == QLatin1String("R");
     const auto imprimo = p.tipo == QLatin1String("F") ? &LadoListado::ListoMovimientos
                                                       : &LadoListado::ListoCuentaCorriente;
     CorridaListado::Corro(
         *this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
-        [imprimo, p](RegistroListado &r, const std::function<bool()> &cancelo) {
+        [imprimo, p, carta](RegistroListado &r, const std::function<bool()> &cancelo) {
+            // The letters' lines are kept for the next run once the output is open.
+            if (carta)
+                LadoListado::GuardoLineasCarta(p.lineas);
             imprimo(r, p, cancelo);
         },
-        cotizacion);
+        cotizacion, carta ? QStringLiteral("PWI") : QString());
 }

@@ -5,6 +5,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FormatoFecha.h"
+#include "ImpresionWindows.h"
 #include "LineasListado.h"
 #include "PaginasListado.h"
 #include "ParametrosConsulta.h"
@@ -17,7 +18,10 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "SalidaListado.h"
+#include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <QVariantList>
@@ -88,7 +92,8 @@ struct Par
 // A party of the selection.
 struct Parte
 {
-    QString numero, agrupa, nombre, direccion, localidad, postal, telefonos, cuit, vendedor;
+    QString numero, agrupa, nombre, direccion, localidad, postal, provincia, telefonos, cuit,
+        vendedor;
     double credito = 0;
     // The sort key: the number, after the seller's code in the orders by seller.
     QString clave;
@@ -111,8 +116,8 @@ class Listado final : public CorridaPaginada
 {
 public:
     Listado(RegistroListado &r, const PedidoCuentas &p, const std::function<bool()> &cancelo)
-        : CorridaPaginada(r, Titulo(p), [this](bool) { encabezado(); }), m_p(p), m_l(De(p.lado)),
-          m_cancelo(cancelo), m_decimales(DatosGenerales.DecimalImporte)
+        : CorridaPaginada(r, Titulo(p), [this](bool) { encabezado(); }), m_p(Ajustado(p)),
+          m_l(De(p.lado)), m_cancelo(cancelo), m_decimales(DatosGenerales.DecimalImporte)
     {
         RutinasSarvel::LeoEstructuraNiveles(p.lado == Lado::Cliente
                                                 ? DatosGenerales.EstructuraClientes
@@ -126,6 +131,10 @@ public:
         CeldasListado.assign(26, {});
         CodigoConsulta.clear();
         rangos();
+        if (carta()) {
+            r.Lineas = qint16(m_p.lineas);
+            m_pag.carta([this] { pieCarta(); });
+        }
     }
 
     bool movimientos();
@@ -140,12 +149,25 @@ public:
     }
 
 private:
+    // A letter is printed in the currency of origin.
+    static PedidoCuentas Ajustado(PedidoCuentas p)
+    {
+        if (p.tipo == QLatin1String("R"))
+            p.moneda = QStringLiteral("1");
+        return p;
+    }
     static QString Titulo(const PedidoCuentas &p)
     {
         return QStringLiteral("Listado de Cuentas Corrientes ordenado por ") +
                RutinasImpresion::QuitoAcentos(p.ordenTitulo);
     }
     bool cliente() const { return m_p.lado == Lado::Cliente; }
+    bool carta() const { return m_p.tipo == QLatin1String("R"); }
+    // A letter leaves out the annulled vouchers.
+    QString sinAnulados() const
+    {
+        return carta() ? QStringLiteral(" AND FECANULACION IS NULL") : QString();
+    }
     // The account by date: a running balance from the balance before the period.
     bool formaFecha() const
     {
@@ -179,6 +201,29 @@ private:
     }
 
     void encabezado();
+    void encabezadoCarta();
+    void pieCarta();
+    void finCarta();
+    bool detalleCarta(const MovimientoCuenta &m, const Par &importes, const Par &saldos,
+                      bool primeraDelGrupo);
+    QString lineaImportes(const QString &texto, const Par &par) const
+    {
+        return texto + FormateoImporte(qint16(m_decimales), par.ml, 14) + QString(4, u' ') +
+               FormateoImporte(2, par.me, 14);
+    }
+    // The printer's normal ("N") or compressed ("C") print: a direct printer takes its
+    // control codes as they are, a printer document changes its font.
+    void fuente(const char *modo);
+    QString provincia(const QString &codigo)
+    {
+        if (codigo != m_ultimaProvincia || m_nombreProvincia.isNull()) {
+            m_ultimaProvincia = codigo;
+            QString funcion;
+            RutinasSarvel::LeoProvincia(codigo, m_nombreProvincia, funcion);
+            m_nombreProvincia = m_nombreProvincia.trimmed();
+        }
+        return m_nombreProvincia;
+    }
     bool lugar()
     {
         const bool salto = std::exchange(m_salto, false);
@@ -213,7 +258,7 @@ private:
         return m_nombreVendedor;
     }
 
-    const PedidoCuentas &m_p;
+    const PedidoCuentas m_p;
     const Lados &m_l;
     const std::function<bool()> &m_cancelo;
     const int m_decimales;
@@ -234,6 +279,12 @@ private:
     bool m_cancelado = false;
     Par m_anterior;
     bool m_anteriorPendiente = false;
+    // The letter: what its printed rows carry to the next page, and whether its first page is
+    // printed (a page after it is a continuation, whatever the balance carried).
+    Par m_transporte;
+    bool m_continuacion = false;
+    bool m_primeraFila = true;
+    QString m_ultimaProvincia, m_nombreProvincia;
 };
 
 void Listado::rangos()
@@ -260,6 +311,10 @@ void Listado::rangos()
 
 void Listado::encabezado()
 {
+    if (carta()) {
+        encabezadoCarta();
+        return;
+    }
     if (m_registro.HojaActual == 1)
         for (const QString &r : std::as_const(m_rangos))
             linea(r);
@@ -373,6 +428,7 @@ std::vector<Parte> Listado::partes()
         p.localidad = texto("LOCALIDAD");
         p.postal = texto("CODPOSTAL");
         p.telefonos = texto("TELEFONOS");
+        p.provincia = texto("PROVINCIA");
         p.clave = p.numero;
         if (cliente()) {
             p.cuit = texto("CUIT");
@@ -493,6 +549,7 @@ void Listado::abroParte(const Parte &parte)
             cierroParte(&parte);
         m_impresaParte = parte;
         m_encabezadoParte = false;
+        m_primeraFila = true;
     }
     m_impresa = true;
 }
@@ -501,6 +558,10 @@ void Listado::cierroParte(const Parte *siguiente, bool fin)
 {
     if (!m_impresaParte)
         return;
+    if (carta()) {
+        finCarta();
+        return;
+    }
     const Parte &p = *m_impresaParte;
     if (m_p.nivel <= 2 && lugar()) {
         if (m_p.nivel == 1)
@@ -559,6 +620,8 @@ void Listado::cierroParte(const Parte *siguiente, bool fin)
 bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par &saldos,
                       const QString &cv, bool primeraDelGrupo)
 {
+    if (carta())
+        return detalleCarta(m, importes, saldos, primeraDelGrupo);
     if (m_p.nivel != 1)
         return true;
     if (!lugar())
@@ -655,6 +718,130 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
     return linea(texto);
 }
 
+void Listado::fuente(const char *modo)
+{
+    RegistroListado &r = m_registro;
+    if (r.Destino != QLatin1String("I"))
+        return;
+    if (r.TipoImpresora == QLatin1String("W"))
+        RutinasImpresion::CambioFuenteImpresora(r, L(modo));
+    else if (r.salida)
+        r.salida->EscriboCodigos((*modo == 'N' ? r.FuenteNormal : r.FuenteComprimida).trimmed());
+}
+
+void Listado::encabezadoCarta()
+{
+    const Parte &p = *m_impresaParte;
+    const auto &d = DatosGenerales;
+    fuente("N");
+    linea(CompletoEspacios(d.NombreEmpresa, 40));
+    linea(CompletoEspacios(d.Direccion, 35));
+    linea(d.Cp.trimmed() + QStringLiteral(" - ") + d.Localidad.trimmed());
+    linea(CompletoEspacios(d.Provincia, 30));
+    linea(QStringLiteral("Tel: ") + CompletoEspacios(d.Telefonos, 20));
+    linea(QString());
+    // The place and date end at column 78.
+    const QString lugar_ = d.Localidad.trimmed();
+    linea(QString(std::max<qsizetype>(0, 66 - lugar_.size()), u' ') + lugar_ +
+          QStringLiteral(", ") + CompletoEspacios(m_registro.Fecha, 10));
+    const QString sangria(8, u' ');
+    linea(QStringLiteral("Sr(es): ") + p.nombre);
+    linea(sangria + p.direccion);
+    const QString localidad = sangria + p.postal + QStringLiteral(" - ") + p.localidad;
+    if (cliente()) {
+        linea(CompletoEspacios(localidad, 56) + EtiquetaIdTributaria.trimmed() + QLatin1Char(' ') +
+              p.cuit);
+        linea(CompletoEspacios(sangria + provincia(p.provincia), 56) +
+              QStringLiteral("Cliente Nro.: ") + p.numero.trimmed());
+    } else {
+        linea(localidad);
+        linea(CompletoEspacios(sangria + provincia(p.provincia), 56) +
+              QStringLiteral("Proveedor Nro.: ") + p.numero.trimmed());
+    }
+    if (!m_continuacion) {
+        const QString espacios(26, u' ');
+        const QString nos = QStringLiteral("Nos dirigimos a usted(s) con el objeto de enviarle(s)");
+        linea(QString());
+        linea(QStringLiteral("DE NUESTRA CONSIDERACION :"));
+        linea(cliente() ? nos + espacios : espacios + nos);
+        linea(cliente() ? QStringLiteral("un resumen de vuestra cuenta corriente.")
+                        : QStringLiteral("un resumen de nuestra cuenta corriente."));
+    }
+    fuente("C");
+    linea(QString());
+    const QString local = d.MonedaLocal.trimmed();
+    const QString extranjera = d.MonedaExt.trimmed();
+    linea((formaFecha() ? QStringLiteral(" Fec.Emi.  Nro. Interno Comprobante    ")
+                        : QStringLiteral("Nro. Interno Comprobante    Fec.Emi.   ")) +
+          QStringLiteral("Fec.Vto.  Descripcion") +
+          QString(QStringLiteral("IMPORTE ") + local).rightJustified(17) +
+          QString(QStringLiteral("IMPORTE ") + extranjera).rightJustified(18) +
+          QString(QStringLiteral("SALDO ") + local).rightJustified(18) +
+          QString(QStringLiteral("SALDO ") + extranjera).rightJustified(18));
+    linea(kRaya);
+    if (m_continuacion)
+        linea(
+            lineaImportes(QString(80, u' ') + QStringLiteral("  TRANSPORTE ==>   "), m_transporte));
+    m_continuacion = true;
+}
+
+void Listado::pieCarta()
+{
+    // A letter that goes on to another printed page carries its balance at the foot.
+    if (m_continuacion && m_registro.Destino == QLatin1String("I"))
+        linea(
+            lineaImportes(QString(80, u' ') + QStringLiteral("  TRANSPORTE ==>   "), m_transporte));
+}
+
+bool Listado::detalleCarta(const MovimientoCuenta &m, const Par &importes, const Par &saldos,
+                           bool primeraDelGrupo)
+{
+    if (m_p.nivel != 1)
+        return true;
+    if (!lugar())
+        return false;
+    if (formaFecha() && std::exchange(m_anteriorPendiente, false))
+        linea(
+            lineaImportes(QString(79, u' ') + QStringLiteral(" Saldo Anterior ==> "), m_anterior));
+    else if (primeraDelGrupo && !m_primeraFila)
+        linea(QString());
+    m_primeraFila = false;
+    const QString numero = RutinasDorsel::FormateoNumeroCorto(m.nroReal, DatosGenerales.PAIS);
+    const QString bloque = CompletoEspacios(m.EsCabeza() ? m.cabeza : m.aplicado, 12) +
+                           QLatin1Char(' ') + CompletoEspacios(numero, 13) + QLatin1Char(' ');
+    const QString emision = CompletoEspacios(FormatoFecha::Texto(m.emision), 10) + QLatin1Char(' ');
+    const QString texto = (formaFecha() ? emision + bloque : bloque + emision) +
+                          CompletoEspacios(FormatoFecha::Texto(m.vencimiento), 10) +
+                          QLatin1Char(' ') + CompletoEspacios(m.nombreCorto.left(14), 14) +
+                          lineaImportes({}, Par{importes.ml * m.signo, importes.me * m.signo}) +
+                          QString(4, u' ') + lineaImportes({}, saldos);
+    if (formaFecha())
+        m_transporte = saldos;
+    else
+        m_transporte.Sumo(saldos.ml, saldos.me);
+    return linea(texto);
+}
+
+void Listado::finCarta()
+{
+    if (m_p.nivel <= 2 && lugar()) {
+        if (m_p.nivel == 1)
+            linea(kRaya);
+        linea(lineaImportes(QString(80, u' ') + (formaFecha()
+                                                     ? QStringLiteral("Saldo Actual ==>   ")
+                                                     : QStringLiteral("  T O T A L  ==>   ")),
+                            m_totalParte));
+        linea(kRaya);
+        fuente("N");
+        linea(QStringLiteral("Sin otro particular, lo(s) saludamos muy atentamente."));
+        // Each letter on its own pages.
+        m_salto = true;
+        m_continuacion = false;
+    }
+    m_totalParte = {};
+    m_transporte = {};
+}
+
 bool Listado::movimientos()
 {
     const QString orden = QStringLiteral(" ORDER BY CABEZA,CODCABEZA,APLICADO,CODAPLICAD");
@@ -737,7 +924,7 @@ bool Listado::cuentaCorriente()
         Cabeza cabeza;
         bool salteoCabeza = false;
         QString grupo;
-        for (const MovimientoCuenta &m : filas(parte, condicion, {}, orden)) {
+        for (const MovimientoCuenta &m : filas(parte, condicion + sinAnulados(), {}, orden)) {
             if (m_cancelo())
                 return false;
             if (m.EsCabeza()) {
@@ -783,7 +970,8 @@ bool Listado::porFecha()
     };
     for (const Parte &parte : partes()) {
         m_listado = true;
-        const std::vector<MovimientoCuenta> filas_ = filas(parte, condicion, {m_p.hasta}, orden);
+        const std::vector<MovimientoCuenta> filas_ =
+            filas(parte, condicion + sinAnulados(), {m_p.hasta}, orden);
         std::vector<Tomada> periodo;
         Par anterior;
         Par suma;
@@ -936,6 +1124,18 @@ bool ListoCuentaCorriente(RegistroListado &r, const PedidoCuentas &p,
 {
     Listado l(r, p, cancelo);
     return l.termino(p.forma == QLatin1String("F") ? l.porFecha() : l.cuentaCorriente());
+}
+
+bool GuardoLineasCarta(int lineas)
+{
+    Transaccion t(*ConexionGestion);
+    if (!t.Iniciada())
+        return false;
+    const QString clave = QStringLiteral("SI00102");
+    QString funcion = RutinasPemrin::LeoFuncionTablasBloqueando(clave);
+    funcion = funcion.leftJustified(100, u' ');
+    funcion.replace(35, 2, QString::number(std::clamp(lineas, 19, 99)));
+    return !RutinasPemrin::GraboFuncionTablas(clave, funcion).isEmpty() && t.commit();
 }
 
 QString LeoVendedor(const QString &codigo)

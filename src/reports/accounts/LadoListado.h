@@ -36,6 +36,8 @@ struct PedidoCuentas
     double cotizacion = 0;
     QString textoCotizacion;
     int nivel = 1;
+    // The letters' lines per page.
+    int lineas = 36;
     bool noAplicados = false;
     bool salto = false;
     // The caption of the window, for its messages.
@@ -82,6 +84,9 @@ bool ListoMovimientos(RegistroListado &r, const PedidoCuentas &p,
 bool ListoCuentaCorriente(RegistroListado &r, const PedidoCuentas &p,
                           const std::function<bool()> &cancelo);
 
+// The letters' lines per page stored for the next run, in the one row of the general data
+// that holds them and nothing else of it changed. False when it could not be written.
+bool GuardoLineasCarta(int lineas);
 // The seller's or collector's name; "Vendedor/Cobrador Inexistente" when there is none.
 QString LeoVendedor(const QString &codigo);
 // "*" when a payment order holds the supplier's voucher, else a blank.
