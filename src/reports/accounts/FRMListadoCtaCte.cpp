@@ -25,16 +25,6 @@
 
 namespace {
 
-ListaOpciones *Opciones(QWidget *padre, const char *nombre,
-                        std::initializer_list<const char *> items)
-{
-    auto *lista = new ListaOpciones(padre);
-    lista->setObjectName(QLatin1String(nombre));
-    for (const char *item : items)
-        lista->AddItem(QString::fromUtf8(item));
-    return lista;
-}
-
 template <class Control> Control *Nombrado(Control *c, const QString &nombre)
 {
     c->setObjectName(nombre);

@@ -22,21 +22,6 @@
 #include <QSpinBox>
 #include <QTimer>
 
-namespace {
-
-ListaOpciones *Opciones(QWidget *padre, const char *nombre,
-                        std::initializer_list<const char *> items)
-{
-    auto *lista = new ListaOpciones(padre);
-    lista->setObjectName(QLatin1String(nombre));
-    for (const char *item : items)
-        lista->AddItem(QString::fromUtf8(item));
-    lista->setListIndex(0);
-    return lista;
-}
-
-} // namespace
-
 FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadosVendedores"),
                      QStringLiteral("Listados de Vendedores")),
