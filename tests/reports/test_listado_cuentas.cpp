@@ -604,6 +604,24 @@ TEST_P(TotalesCtaCte, AGroupTotalNamesItsLevelAndItsCodedRow)
                   QStringLiteral("         30,00"));
 }
 
+TEST_P(TotalesCtaCte, TheLastPageAskedForEndsTheListingWithWhatItPrinted)
+{
+    estructura(3);
+    m_pedido.salto = true;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        m_ruta,
+        [this](RegistroListado &r) {
+            return LadoListado::ListoMovimientos(r, m_pedido, [] { return false; });
+        },
+        impreso, 72, 2);
+    ASSERT_TRUE(texto.has_value()) << "the pages printed stand";
+    EXPECT_TRUE(impreso);
+    const QStringList l = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(l.filter(QStringLiteral("Hoja Nro:")).size(), 2);
+    EXPECT_EQ(cuento(l, QStringLiteral(" TOTAL GENERAL")), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(TotalesCtaCte);
 
 // Suppliers: two of them, a voucher of the first in a payment order, a documented one, and a

@@ -3,13 +3,16 @@
 // listing run into a text file, cancelled or not.
 
 #include "ComboMultiColumna.h"
+#include "ConsultaFalsa.h"
 #include "CuentasDePrueba.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "FRMListadoCtaCte.h"
 #include "ListaOpciones.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "VentanasInterfaz.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -235,6 +238,32 @@ TEST_P(VentanaListadoCtaCte, CancellingWhileTheListingRunsAsksAndOnlyYesStopsIt)
     const std::optional<QByteArray> completo = corro(Dialogos::Respuesta::No);
     ASSERT_TRUE(completo);
     EXPECT_TRUE(completo->contains("TOTAL GENERAL"));
+}
+
+TEST_P(VentanaListadoCtaCte, TheLookUpsFillTheRangesWithTheCodeOrTheName)
+{
+    ConsultaFalsa general(QStringLiteral("FRMConsulta"), [] { VentanasInterfaz::Registro(); });
+    auto v = ventana("P");
+    v->show();
+    struct Caso
+    {
+        int campo;
+        const char *respuesta;
+        QString texto;
+    };
+    for (const Caso &c : {Caso{2, "0000007", QStringLiteral("Proveedor Siete")},
+                          Caso{5, "A01", QStringLiteral("A01")}}) {
+        SCOPED_TRACE(c.campo);
+        general.respondo(QLatin1String(c.respuesta));
+        RutinasGenerales::ParametrosTexto[0] = QStringLiteral("Proveedor Siete").leftJustified(200);
+        QTest::mousePress(v->Campo(c.campo), Qt::RightButton);
+        EXPECT_EQ(v->Campo(c.campo)->text(), c.texto);
+    }
+    general.respondo({});
+    QTest::mousePress(v->Campo(3), Qt::RightButton);
+    EXPECT_TRUE(v->Campo(3)->text().isEmpty()) << "nothing chosen, nothing copied";
+    EXPECT_EQ(general.pedidos(),
+              (QStringList{QStringLiteral("P/"), QStringLiteral("P/"), QStringLiteral("P/")}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadoCtaCte);

@@ -140,12 +140,14 @@ public:
     bool movimientos();
     bool cuentaCorriente();
     bool porFecha();
-    // Ends the listing, kept when it ran to its end and printed something.
+    // Ends the listing, kept when it ran to its end and printed something, or stopped at the
+    // last page asked for.
     bool termino(bool terminado)
     {
         if (terminado && m_impresa)
             cierroParte(nullptr, true);
-        return PaginasListado::Termino(m_registro, Bien(terminado && m_impresa));
+        const bool completo = (terminado && m_impresa) || m_pag.ultimaHoja();
+        return PaginasListado::Termino(m_registro, Bien(completo));
     }
 
 private:
