@@ -44,9 +44,9 @@ protected:
     }
     static std::unique_ptr<FRMListadoCtaCte> ventana(const char *lado)
     {
-        CodigoConsulta = QLatin1String(lado);
+        ParametroFormulario = QLatin1String(lado);
         auto v = std::make_unique<FRMListadoCtaCte>();
-        EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the side letter is taken";
+        EXPECT_TRUE(ParametroFormulario.isEmpty()) << "the side letter is taken";
         return v;
     }
     QString m_archivo;

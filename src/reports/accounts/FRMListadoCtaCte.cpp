@@ -46,7 +46,7 @@ int LineasCarta()
 
 FRMListadoCtaCte::FRMListadoCtaCte(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadoCtaCte"), QString()),
-      m_lado(std::exchange(CodigoConsulta, QString()) == QLatin1String("C")
+      m_lado(std::exchange(ParametroFormulario, QString()) == QLatin1String("C")
                  ? PedidoCuentas::Lado::Cliente
                  : PedidoCuentas::Lado::Proveedor),
       OPTTipo(Opciones(m_panel, "OPTTipo",
