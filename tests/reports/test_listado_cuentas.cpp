@@ -6,6 +6,7 @@
 #include "CuentasDePrueba.h"
 #include "LibroDeCalculo.h"
 #include "Recordset.h"
+#include "TextosDePrueba.h"
 
 #include <QRegularExpression>
 
@@ -475,6 +476,62 @@ TEST_P(ListadoCtaCte, TheWorkbookHoldsTitlesOnceADetailRowEachAndTotalsWhenAsked
     EXPECT_DOUBLE_EQ(conTotales[6].value(20).toDouble(), 20);
 }
 
+TEST_P(ListadoCtaCte, TheInstallationsShowTheirOwnColumns)
+{
+    ejecuto(QStringLiteral("UPDATE CTACLI SET XFILLER='OBRA-12345678' WHERE "
+                           "CABEZA='000100000002'"));
+    struct Caso
+    {
+        const char *instalacion;
+        QString inicio;
+    };
+    const Caso casos[] = {
+        {"", QStringLiteral("000100000002 0001-00000002 FA Factura         150326")},
+        {"NANS", QStringLiteral("000100000002 0001-00000002 FA Factur 12345678 150326")},
+        {"GISP", QStringLiteral("000100000002 0001-00000002 FA Factur ANA      150326")},
+        {"SUSF", QStringLiteral("OBRA-1234567 0001-00000002 FA Factura         150326")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        const QStringList l = lineas(m_pedido);
+        EXPECT_GE(Linea(l, c.inicio), 0) << l.join(u'\n').toStdString();
+    }
+    DatosGenerales.NMOD.clear();
+}
+
+TEST_P(ListadoCtaCte, TheCodesAskedForNarrowTheRowsAndACancelAsksNone)
+{
+    DatosGenerales.NMOD = QStringLiteral("SKEW");
+    m_pedido.condicion = QStringLiteral("1");
+    struct Caso
+    {
+        QList<std::optional<QString>> respuestas;
+        QStringList vistos;
+    };
+    const QString factura1 = QStringLiteral("000100000001");
+    const QString recibo9 = QStringLiteral("000100000009");
+    const QString factura2 = QStringLiteral("000100000002");
+    const QString recibo10 = QStringLiteral("000100000010");
+    const Caso casos[] = {
+        {{QStringLiteral("FA"), QStringLiteral("FA")}, {factura1, factura2}},
+        {{QStringLiteral("RC"), QString()}, {recibo9, recibo10}},
+        {{QStringLiteral("FA"), std::nullopt}, {factura1, recibo9, factura2, recibo10}},
+    };
+    for (const Caso &c : casos) {
+        TextosDePrueba textos;
+        textos.respuestas = c.respuestas;
+        QStringList vistos;
+        for (const QString &d : Detalles(lineas(m_pedido)))
+            vistos << d.left(12);
+        EXPECT_EQ(vistos, c.vistos);
+        ASSERT_FALSE(textos.pedidos.isEmpty());
+        EXPECT_EQ(textos.pedidos[0].texto, QStringLiteral("Desde Codigo"));
+        EXPECT_EQ(textos.pedidos[0].titulo, QStringLiteral("Cuentas Corrientes"));
+    }
+    DatosGenerales.NMOD.clear();
+}
+
 TEST_P(ListadoCtaCte, AnApplicationWithoutItsHeadStopsTheListingWithNothingLeft)
 {
     cli({"0000001", "000100000077", "FA", "000100000078", "RC", QDate(2026, 3, 8), 10});
@@ -757,6 +814,61 @@ TEST_P(ProveedoresCtaCte, TheWorkbookHoldsTheSuppliersTwentyCells)
     EXPECT_EQ(factura[14].toString(), QStringLiteral("L"));
     EXPECT_DOUBLE_EQ(factura[16].toDouble(), 121);
     EXPECT_DOUBLE_EQ(factura[18].toDouble(), 121);
+}
+
+TEST_P(ProveedoresCtaCte, TheInstallationsShowTheirOwnColumnsAndTitles)
+{
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET XFILLER='OBRA-1234567X' WHERE "
+                           "CABEZA='000100000002'"));
+    struct Caso
+    {
+        const char *instalacion;
+        QString linea, titulo;
+    };
+    const Caso casos[] = {
+        {"GISP", QStringLiteral("000100000002 0001-00000002 DP Pagare ANA      110326 110426 01"),
+         QStringLiteral("Nro. Interno Comprobante   CM Referencia      F.Emi. F.Vto. CV    M ")},
+        {"BOMU", QStringLiteral("000100000002 OBRA-1 234567 DP Pagare          110326 110426 01"),
+         QStringLiteral("Nro. Interno Obra   Desti. CM Referencia      F.Emi. F.Vto. CV    M ")},
+        {"TUGA",
+         QStringLiteral("000100000002 0001-00000002 DP Pagare          110326 110426 01 "
+                        "OBRA-1234567        60,00"),
+         QStringLiteral("Nro. Interno Comprobante   CM Referencia      F.Emi. F.Vto. CV "
+                        "Liquidacion  Imp. M.Local")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        const QStringList l = lineas(m_pedido);
+        EXPECT_GE(Linea(l, c.linea), 0) << l.join(u'\n').toStdString();
+        EXPECT_GE(Linea(l, c.titulo), 0);
+    }
+    DatosGenerales.NMOD.clear();
+}
+
+TEST_P(ProveedoresCtaCte, AFilmAskedForKeepsItsRowsAndNoAnswerKeepsAll)
+{
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET XFILLER='Tiburon' WHERE CABEZA='000100000002'"));
+    DatosGenerales.NMOD = QStringLiteral("GUXO");
+    const std::pair<std::optional<QString>, QStringList> casos[] = {
+        {QStringLiteral(" tiburon "), {QStringLiteral("000100000002")}},
+        {std::nullopt,
+         {QStringLiteral("000100000001"), QStringLiteral("000100000002"),
+          QStringLiteral("000100000009")}},
+    };
+    for (const auto &[respuesta, vistos] : casos) {
+        TextosDePrueba textos;
+        textos.respuestas = {respuesta};
+        QStringList v;
+        for (const QString &d : Detalles(lineas(m_pedido)))
+            v << d.left(12);
+        EXPECT_EQ(v, vistos);
+        ASSERT_EQ(textos.pedidos.size(), 1);
+        EXPECT_EQ(textos.pedidos[0].texto,
+                  QStringLiteral("Ingrese el Nombre de la Pelicula a Listar"));
+        EXPECT_EQ(textos.pedidos[0].titulo, QStringLiteral("Pelicula"));
+    }
+    DatosGenerales.NMOD.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ProveedoresCtaCte);

@@ -1,5 +1,6 @@
 #include "LadoListado.h"
 
+#include "CajaDeTexto.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -131,6 +132,24 @@ public:
         CeldasListado.assign(26, {});
         CodigoConsulta.clear();
         rangos();
+        if (cliente() && instalacion("SKEW")) {
+            const QString titulo = QStringLiteral("Cuentas Corrientes");
+            const std::optional<QString> desde =
+                Dialogos::InputBox(QStringLiteral("Desde Codigo"), titulo, {});
+            const std::optional<QString> hasta =
+                desde ? Dialogos::InputBox(QStringLiteral("Hasta Codigo"), titulo, {})
+                      : std::nullopt;
+            if (hasta)
+                m_codigos = {desde->trimmed(),
+                             hasta->trimmed().isEmpty() ? QStringLiteral("zz") : hasta->trimmed()};
+        }
+        if (!cliente() && (instalacion("GUXO") || instalacion("WELO")))
+            m_pelicula = Dialogos::InputBox(QStringLiteral("Ingrese el Nombre de la Pelicula a "
+                                                           "Listar"),
+                                            QStringLiteral("Pelicula"), {})
+                             .value_or(QString())
+                             .trimmed()
+                             .toUpper();
         if (carta()) {
             r.Lineas = qint16(m_p.lineas);
             m_pag.carta([this] { pieCarta(); });
@@ -164,6 +183,7 @@ private:
                RutinasImpresion::QuitoAcentos(p.ordenTitulo);
     }
     bool cliente() const { return m_p.lado == Lado::Cliente; }
+    bool instalacion(const char *codigo) const { return m_instalacion == QLatin1String(codigo); }
     bool carta() const { return m_p.tipo == QLatin1String("R"); }
     // A letter leaves out the annulled vouchers.
     QString sinAnulados() const
@@ -287,6 +307,10 @@ private:
     bool m_continuacion = false;
     bool m_primeraFila = true;
     QString m_ultimaProvincia, m_nombreProvincia;
+    const QString m_instalacion = DatosGenerales.NMOD.trimmed();
+    // The installations' own filters: a range of voucher codes, a film's title.
+    std::optional<std::pair<QString, QString>> m_codigos;
+    QString m_pelicula;
 };
 
 void Listado::rangos()
@@ -362,12 +386,15 @@ void Listado::encabezado()
         for (int n = 0; n < titulos.size(); ++n)
             Celda(n + 1, Textual(titulos[n]));
     }
-    linea((formaFecha() ? QStringLiteral("F.Emi. Nro. Interno Comprobante   CM Referencia      ")
-                        : QStringLiteral("Nro. Interno Comprobante   CM Referencia      F.Emi. ")) +
-          (cliente() ? QStringLiteral("F.Vto. CV Ven M  Cambio Imp. M.Local  Imp. M.Extr. "
-                                      "Saldo M.Local Saldo M.Extr.")
-                     : QStringLiteral("F.Vto. CV    M  Cambio Imp. M.Local  Imp. M.Extr. "
-                                      "Saldo M.Local Saldo M.Extr.")));
+    const QString numeros = !cliente() && instalacion("BOMU")
+                                ? QStringLiteral("Nro. Interno Obra   Desti. CM Referencia      ")
+                                : QStringLiteral("Nro. Interno Comprobante   CM Referencia      ");
+    const QString resto = cliente()             ? QStringLiteral("F.Vto. CV Ven M  Cambio ")
+                          : instalacion("TUGA") ? QStringLiteral("F.Vto. CV Liquidacion  ")
+                                                : QStringLiteral("F.Vto. CV    M  Cambio ");
+    linea(
+        (formaFecha() ? QStringLiteral("F.Emi. ") + numeros : numeros + QStringLiteral("F.Emi. ")) +
+        resto + QStringLiteral("Imp. M.Local  Imp. M.Extr. Saldo M.Local Saldo M.Extr."));
     linea(kRaya);
 }
 
@@ -460,8 +487,10 @@ std::vector<MovimientoCuenta> Listado::filas(const Parte &parte, const QString &
         RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"), QStringLiteral("CODAPLICAD")) +
         QStringLiteral(") AS FUNSI12,(SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=") +
         RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI081'"), QStringLiteral("CONDCOMPRA")) +
-        QStringLiteral(") AS FUNSI08 FROM ") + L(m_l.libro) + QStringLiteral(" WHERE ") +
-        L(m_l.columna) + QStringLiteral("=?") + condicion + orden;
+        QStringLiteral(") AS FUNSI08") +
+        (instalacion("KURV") && cliente() ? QStringLiteral(",KURVELCOMEN") : QString()) +
+        QStringLiteral(" FROM ") + L(m_l.libro) + QStringLiteral(" WHERE ") + L(m_l.columna) +
+        QStringLiteral("=?") + condicion + orden;
     QVariantList todos{parte.numero.trimmed()};
     todos += valores;
     Recordset rst;
@@ -508,6 +537,10 @@ std::optional<Cabeza> Listado::cabezaDe(const MovimientoCuenta &m)
 bool Listado::paso(const MovimientoCuenta &m, const Cabeza &cabeza) const
 {
     if (!m_p.sucursal.isEmpty() && m.cabeza.left(4) != m_p.sucursal)
+        return false;
+    if (m_codigos && (m.codAplicado < m_codigos->first || m.codAplicado > m_codigos->second))
+        return false;
+    if (!m_pelicula.isEmpty() && m.xfiller.left(8).trimmed().toUpper() != m_pelicula)
         return false;
     if (m_p.moneda != QLatin1String("2") && m.moneda != cabeza.moneda && m.cotizacion == 0)
         return false;
@@ -661,10 +694,21 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
         linea(QString());
     }
     const QString pais = DatosGenerales.PAIS.trimmed();
-    const QString numero = RutinasDorsel::FormateoNumeroCorto(m.nroReal, pais);
+    const QString numero = !cliente() && instalacion("BOMU")
+                               ? m.xfiller.mid(0, 6) + QLatin1Char(' ') + m.xfiller.mid(6, 6)
+                               : RutinasDorsel::FormateoNumeroCorto(m.nroReal, pais);
+    QString referencia = m.nombreCorto;
+    if (cliente() && instalacion("NANS"))
+        referencia = CompletoEspacios(m.nombreCorto.left(6), 6) + QLatin1Char(' ') +
+                     m.xfiller.trimmed().right(8).rightJustified(8);
+    else if (instalacion("GISP"))
+        referencia = CompletoEspacios(m.nombreCorto.left(6), 6) + QLatin1Char(' ') +
+                     CompletoEspacios(m.usuario, 8);
     const int decimalesCambio =
         pais == QLatin1String("P") ? 0 : (pais == QLatin1String("U") ? 2 : 4);
-    const QString interno = m.EsCabeza() ? m.cabeza : m.aplicado;
+    const QString interno = cliente() && instalacion("SUSF") ? m.xfiller
+                            : m.EsCabeza()                   ? m.cabeza
+                                                             : m.aplicado;
     QString bloque = CompletoEspacios(interno, 12);
     if (cliente())
         bloque += QLatin1Char(' ');
@@ -672,19 +716,24 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
         bloque += m.EsCabeza() ? LadoListado::MarcoOrdenPago(m.parte, m.cabeza, m.codAplicado)
                                : QStringLiteral(" ");
     bloque += CompletoEspacios(numero, 13) + QLatin1Char(' ') + CompletoEspacios(m.codAplicado, 2) +
-              QLatin1Char(' ') + CompletoEspacios(m.nombreCorto, 15) + QLatin1Char(' ');
+              QLatin1Char(' ') + CompletoEspacios(referencia, 15) + QLatin1Char(' ');
     QString texto = formaFecha() ? QString(Dmy(m.emision) + QLatin1Char(' ') + bloque)
                                  : QString(bloque + Dmy(m.emision) + QLatin1Char(' '));
     texto += Dmy(m.vencimiento);
     if (cliente())
         texto += cv + QLatin1Char(' ') + CompletoEspacios(m.vendedor, 3) + QLatin1Char(' ');
     else
-        texto += QLatin1Char(' ') + CompletoEspacios(m.condicion, 2) + QStringLiteral("    ");
+        texto += QLatin1Char(' ') + CompletoEspacios(m.condicion, 2);
     const int signo = m.signo;
-    texto += CompletoEspacios(m.moneda, 1) + QLatin1Char(' ') +
-             FormateoImporte(qint16(decimalesCambio), m.cotizacion, 6) +
-             FormateoImporte(qint16(m_decimales), importes.ml * signo, 14) +
-             FormateoImporte(2, importes.me * signo, 14) +
+    const QString local = FormateoImporte(qint16(m_decimales), importes.ml * signo, 14);
+    if (!cliente() && instalacion("TUGA"))
+        texto += QLatin1Char(' ') + CompletoEspacios(m.xfiller.left(12), 12) + local.right(13);
+    else
+        texto += (cliente() ? QString() : QStringLiteral("    ")) + CompletoEspacios(m.moneda, 1) +
+                 QLatin1Char(' ') + FormateoImporte(qint16(decimalesCambio), m.cotizacion, 6) +
+                 local;
+    texto += (cliente() && instalacion("KURV") ? m.kurvelcomen.right(14).rightJustified(14)
+                                               : FormateoImporte(2, importes.me * signo, 14)) +
              FormateoImporte(qint16(m_decimales), saldos.ml, 14) +
              FormateoImporte(2, saldos.me, 14);
     if (RutinasImpresion::TomaCeldas(m_registro)) {
@@ -698,7 +747,7 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
         celda(Textual(m.letra));
         celda(Textual(numero));
         celda(Textual(m.codAplicado));
-        celda(Textual(m.nombreCorto));
+        celda(Textual(referencia));
         celda(Textual(cliente() ? cv.trimmed() : m.condicion));
         celda(Textual(m.descripcionCondicion));
         if (!cliente())
@@ -1054,6 +1103,9 @@ MovimientoCuenta MovimientoCuenta::Leo(const Recordset &rst, PedidoCuentas::Lado
     m.moneda = texto("MONEDAORIG").trimmed();
     m.letra = texto("LETRA");
     m.usuario = texto("USUARIO");
+    m.xfiller = texto("XFILLER");
+    if (rst.TieneCampo(QStringLiteral("KURVELCOMEN")))
+        m.kurvelcomen = texto("KURVELCOMEN").trimmed();
     m.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
     m.vencimiento = rst.Fields(QStringLiteral("FECVENC")).toDate();
     if (lado == PedidoCuentas::Lado::Cliente) {

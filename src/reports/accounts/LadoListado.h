@@ -50,7 +50,7 @@ struct PedidoCuentas
 struct MovimientoCuenta
 {
     QString parte, cabeza, codCabeza, aplicado, codAplicado, condicion, nroReal, vendedor;
-    QString moneda, letra, usuario;
+    QString moneda, letra, usuario, xfiller, kurvelcomen;
     QDate emision, vencimiento, fecha;
     double totalML = 0, totalME = 0, saldoML = 0, saldoME = 0, cotizacion = 0;
     QString nombreCorto, clase, descripcionCondicion;
