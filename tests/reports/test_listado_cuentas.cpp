@@ -532,6 +532,21 @@ TEST_P(ListadoCtaCte, TheCodesAskedForNarrowTheRowsAndACancelAsksNone)
     DatosGenerales.NMOD.clear();
 }
 
+TEST_P(ListadoCtaCte, AReceiptShowsTheDaysAfterItsVoucherWasDue)
+{
+    DatosGenerales.NMOD = QStringLiteral("MEGO");
+    m_pedido.tipo = QStringLiteral("C");
+    m_pedido.condicion = QStringLiteral("1");
+    // The invoice of February 10 fell due on March 10; its receipt on April 5.
+    const QStringList l = lineas(m_pedido);
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("000100000010"))).mid(59, 4), QStringLiteral(" 26 "));
+    // The receipt of the invoice of March 10, due April 10, came on April 20.
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("000100000009"))).mid(59, 4), QStringLiteral(" 10 "));
+    EXPECT_EQ(l.value(Linea(l, QStringLiteral("000100000001"))).mid(59, 4), QStringLiteral(" 01 "))
+        << "a voucher shows its condition";
+    DatosGenerales.NMOD.clear();
+}
+
 TEST_P(ListadoCtaCte, AnApplicationWithoutItsHeadStopsTheListingWithNothingLeft)
 {
     cli({"0000001", "000100000077", "FA", "000100000078", "RC", QDate(2026, 3, 8), 10});

@@ -57,15 +57,13 @@ struct Lados
     const char *rotuloCodigo;
     int anchoTotal; // the text of a total line before its two amounts
     int celdaSaldo; // the first of the two balance cells
-    int celdas;     // the cells of a detail line
 };
 
-constexpr Lados kClientes{
-    "CLIENTES",  "CTACLI",    "CLIENTE",   "FECEMISION", "DC", "SI821", " TOTAL CLIENTE ",
-    "Cliente: ", "Cabeza : ", "Codigo : ", 103,          21,   24};
+constexpr Lados kClientes{"CLIENTES",        "CTACLI",    "CLIENTE",   "FECEMISION", "DC", "SI821",
+                          " TOTAL CLIENTE ", "Cliente: ", "Cabeza : ", "Codigo : ",  103,  21};
 constexpr Lados kProveedores{
-    "PROVEEDO",    "CTAPRO",      "PROVEEDOR",   "FECCONTAB", "DA", "SI831", " TOTAL PROVEEDOR ",
-    "Proveedor: ", "Cabeza   : ", "Codigo   : ", 102,         19,   20};
+    "PROVEEDO",          "CTAPRO",      "PROVEEDOR",   "FECCONTAB",   "DA", "SI831",
+    " TOTAL PROVEEDOR ", "Proveedor: ", "Cabeza   : ", "Codigo   : ", 102,  19};
 
 const Lados &De(Lado lado)
 {
@@ -973,6 +971,7 @@ bool Listado::cuentaCorriente()
     for (const Parte &parte : partes()) {
         m_listado = true;
         Cabeza cabeza;
+        QDate vencimientoCabeza;
         bool salteoCabeza = false;
         QString grupo;
         for (const MovimientoCuenta &m : filas(parte, condicion + sinAnulados(), {}, orden)) {
@@ -980,6 +979,7 @@ bool Listado::cuentaCorriente()
                 return false;
             if (m.EsCabeza()) {
                 cabeza = Cabeza{m.moneda, m.clase};
+                vencimientoCabeza = m.vencimiento;
                 salteoCabeza = false;
             }
             if (!paso(m, cabeza))
@@ -1000,7 +1000,16 @@ bool Listado::cuentaCorriente()
             const QString clave = m.cabeza + m.codCabeza;
             const bool nuevo = !m_p.noAplicados && clave != grupo;
             grupo = clave;
-            if (!detalle(m, importes, saldos, m.condicion.trimmed().rightJustified(3), nuevo))
+            QString cv = m.condicion.trimmed().rightJustified(3);
+            // The days a receipt came after its voucher was due.
+            if (instalacion("MEGO") && cliente() && m_p.tipo == QLatin1String("C") &&
+                !m.EsCabeza() && m.clase == QLatin1String("RC")) {
+                const qint64 dias = vencimientoCabeza.isValid() && m.vencimiento.isValid()
+                                        ? vencimientoCabeza.daysTo(m.vencimiento)
+                                        : 0;
+                cv = dias < 1 ? QStringLiteral("   ") : QString::number(dias).rightJustified(3);
+            }
+            if (!detalle(m, importes, saldos, cv, nuevo))
                 return false;
         }
     }
