@@ -162,6 +162,8 @@ FRMListadoCtaCte::FRMListadoCtaCte(QWidget *padre)
                      QStringLiteral("A;Agrupamiento")};
         Frame[4]->setVisible(false);
     }
+    // The list shows the orders' captions alone.
+    OPTOrden->setColWidths(QStringLiteral("0;20"));
     for (const QString &o : std::as_const(m_ordenes))
         OPTOrden->AddItem(o);
     OPTOrden->setListIndex(0);
