@@ -12,7 +12,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListCostos",
     "FRMListTarjetas",
     "FRMListValores",
-    "FRMListadoCtaCte",
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",

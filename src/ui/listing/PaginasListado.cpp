@@ -33,6 +33,8 @@ bool PaginasListado::lugar(bool nuevaHoja)
             CeldasListado = std::move(pendientes);
     });
     if (m_impreso) {
+        if (m_pie)
+            m_pie();
         RutinasImpresion::CierroPagina(m_r);
         if (CodigoConsulta == QLatin1String("FIN") ||
             (m_r.HastaHoja > 0 && m_r.HojaActual >= m_r.HastaHoja)) {
@@ -42,10 +44,12 @@ bool PaginasListado::lugar(bool nuevaHoja)
     }
     using RutinasPemrin::CompletoEspacios;
     RutinasImpresion::ImprimoEncabezado(m_r);
-    linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40));
-    linea(CompletoEspacios(QStringLiteral("Fecha : ") + CompletoEspacios(m_r.Fecha, 10), 116) +
-          QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5));
-    linea(QString((132 - m_titulo.size()) / 2, QLatin1Char(' ')) + m_titulo);
+    if (!m_carta) {
+        linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40));
+        linea(CompletoEspacios(QStringLiteral("Fecha : ") + CompletoEspacios(m_r.Fecha, 10), 116) +
+              QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5));
+        linea(QString((132 - m_titulo.size()) / 2, QLatin1Char(' ')) + m_titulo);
+    }
     m_encabezado(std::exchange(m_primera, false) || nuevaHoja);
     return !m_r.Cancelado;
 }

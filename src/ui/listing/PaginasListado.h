@@ -34,6 +34,13 @@ public:
     }
     // The listing ended at the last page asked for: what is printed stands.
     bool ultimaHoja() const;
+    // A letter: its pages carry only what `encabezado` prints (no company, date and title
+    // lines), and `pie` prints the foot of every full page before the page is ended.
+    void carta(std::function<void()> pie)
+    {
+        m_carta = true;
+        m_pie = std::move(pie);
+    }
 
     // Ends the listing: kept when `bien`, else discarded. Answers `bien`.
     static bool Termino(RegistroListado &r, bool bien);
@@ -43,6 +50,8 @@ private:
     QString m_titulo;
     std::function<void(bool)> m_encabezado;
     int m_ancho;
+    std::function<void()> m_pie;
+    bool m_carta = false;
     bool m_primera = true;
     bool m_impreso = false;
     bool m_fin = false;

@@ -13,6 +13,7 @@
 
 class ComboMultiColumna;
 class EditFecha;
+class ListaOpciones;
 class QGroupBox;
 class QPushButton;
 class QWidget;
@@ -69,6 +70,9 @@ protected:
     static Campos::Campo CampoTalles(const QString &marco, bool alLado);
     // An option list's entries, the first one chosen.
     void LlenoOpciones(const QString &nombre, const QStringList &textos);
+    // An option list of a window's own layout, named, with its entries, the first one chosen.
+    static ListaOpciones *Opciones(QWidget *padre, const char *nombre,
+                                   std::initializer_list<const char *> items);
     // A combo's entries ("code;text"), the first one chosen.
     ComboMultiColumna *LlenoCombo(const QString &nombre, const QStringList &entradas);
     // The level of information from 1 (the one set) to `maximo`.
