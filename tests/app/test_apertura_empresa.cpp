@@ -5,6 +5,7 @@
 #include "AperturaEmpresa.h"
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "BaseIniDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "Correo.h"
@@ -76,55 +77,18 @@ protected:
         EmpresaDePrueba::TearDown();
     }
 
-    // The base ini of the test database, with extra lines of section DATABASE.
     // The base ini of the test database, with extra lines of section DATABASE; with
     // `contabilidad` the accounting database is the same one.
     void escriboBaseIni(const QStringList &extra, const QString &motor = {},
                         bool contabilidad = false)
     {
-        clsConexion cn;
-        base->configuro(cn);
-        QStringList donde;
-        if (base->motor() == MotorDePrueba::Sqlite) {
-            donde << QStringLiteral("ARCHIVO=") + base->archivoSqlite();
-        } else {
-            donde << QStringLiteral("SERVER=") + cn.DataSource
-                  << QStringLiteral("ARCHIVO=") + cn.InitialCatalog
-                  << QStringLiteral("PROVEEDOR=") + cn.Provider
-                  << QStringLiteral("USUARIO=") + cn.UserID
-                  << QStringLiteral("PWD=") + RutinasBaseDatos::CodificoClave(cn.Password, true);
-        }
-        QStringList lineas{QStringLiteral("[DATABASE]"),
-                           QStringLiteral("BASE=") + (motor.isNull() ? cn.TipoDeBase : motor)};
-        // The dialect every company on these engines writes in its base ini.
-        lineas << donde << QStringLiteral("FECHA=") + cn.EntrecomilladorFecha
-               << QStringLiteral("FORMATOFECHA=") + cn.FormatoFecha
-               << QStringLiteral("CONCATENACION=") + cn.Concatenacion
-               << QStringLiteral("DELETE_FROM=") + cn.DeleteFrom
-               << QStringLiteral("TRANSACCIONES=S") << extra << QString()
-               << QStringLiteral("[CONTABILIDAD]");
-        if (contabilidad)
-            lineas << QStringLiteral("BASE=") + cn.TipoDeBase << donde;
-        else
-            lineas << QStringLiteral("BASE=Sin Conexion");
-        QFile ini(base->carpeta() + QStringLiteral("Tmo7Base.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(lineas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        BaseIniDePrueba::Escribo(*base, extra, motor, contabilidad);
     }
 
     // A users file with ADMIN's password (none when empty) and one user, ANA, password 4321.
     void escriboUsuarios(const QString &claveAdmin)
     {
-        ArchivoUsuarios::Cabecera cabecera;
-        if (!claveAdmin.isEmpty())
-            cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(claveAdmin, {});
-        ArchivoUsuarios::Usuario ana;
-        ana.Nombre = QStringLiteral("ANA");
-        ana.Nivel = QStringLiteral("5");
-        ana.Clave = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
-        ana.NuncaVence = true;
-        ana.Derechos = QByteArray(ArchivoUsuarios::kLargoDerechos, char(0x80));
-        ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(base->carpeta(), cabecera, {ana}, {}));
+        BaseIniDePrueba::EscriboUsuarios(base->carpeta(), claveAdmin);
     }
 
     // The audit rows written, as operation and key.
