@@ -8,6 +8,7 @@
 #include "MenuConsolidador.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "Sistema.h"
 #include "Transaccion.h"
 
 #include <QDir>
@@ -117,18 +118,6 @@ bool esNombre(const QString &nombre)
 QString ArchivoTemporaria()
 {
     return DirectorioTemporaria + QString::fromLatin1(kArchivoTemporaria);
-}
-
-void AbroBaseTemporaria(const QString &modo)
-{
-    if (ConexionTemporaria->State())
-        return;
-    const std::optional<QString> carpeta = Dialogos::ElijoCarpeta(
-        QStringLiteral("Directorio Base de Datos temporaria"),
-        DirectorioTemporaria.isEmpty() ? DirectorioEmpresaActual : DirectorioTemporaria);
-    if (!carpeta || carpeta->trimmed().isEmpty())
-        return;
-    AbroBaseTemporariaEn(modo, *carpeta);
 }
 
 bool AbroBaseTemporariaEn(const QString &modo, const QString &carpeta)
@@ -308,6 +297,80 @@ bool BlanqueoTablaTemporaria(const QString &tabla)
 bool ConservoDatos()
 {
     return g_conservoDatos;
+}
+
+QString DestinoCompactacion(const QString &nombre)
+{
+    const QString base = nombre.trimmed().section(QLatin1Char('.'), 0, 0).trimmed();
+    return base.isEmpty() ? QString() : DirectorioTemporaria + base + QStringLiteral(".MDB");
+}
+
+bool CompactoBaseTemporaria(const QString &destino,
+                            const std::function<void(const QStringList &)> &progreso)
+{
+    const QString titulo = QStringLiteral("Compactar Base de Datos");
+    const QString archivo = ArchivoTemporaria();
+    progreso({});
+    if (QFileInfo::exists(destino)) {
+        if (Dialogos::MsgBox(QStringLiteral("!!! ATENCION !!!\rLa base de datos Compactada:\r") +
+                                 destino +
+                                 QStringLiteral(" ya existe.\r\rDesea borrar la base de datos "
+                                                "Compactada ?"),
+                             Dialogos::Icono::Exclamacion, titulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+            return false;
+        borroArchivo(destino);
+    }
+    const QString caption = QStringLiteral("Compactar ") + archivo;
+    const auto interrumpo = [&caption] {
+        Dialogos::MsgBox(QStringLiteral("Proceso Interrumpido"), Dialogos::Icono::Exclamacion,
+                         caption);
+        return false;
+    };
+    const auto fallo = [&caption, &interrumpo](const QString &descripcion) {
+        Dialogos::MsgBox(QStringLiteral("Error Nº: -1\r   ") + descripcion + QStringLiteral("\r\r"),
+                         Dialogos::Icono::Critico, caption);
+        return interrumpo();
+    };
+    clsConexion &cn = *ConexionTemporaria;
+    if (!cn.State())
+        return fallo(QStringLiteral("La base de datos Temporaria no está abierta."));
+    bool hecho = false;
+    {
+        Sistema::RelojDeArena reloj;
+        progreso({QStringLiteral("Compactando"), archivo + QStringLiteral(" en"), destino});
+        // The copy is made from the open file, its log included, and written whole; a failure
+        // has been told by the connection.
+        hecho =
+            cn.Execute(QStringLiteral("VACUUM INTO ?"), {destino}, QStringLiteral("Compactando"));
+        RutinasBaseDatos::CierroConexion(cn);
+    }
+    if (MDIMenuPrincipal *ventana = MDIMenuPrincipal::Instancia())
+        ventana->HabilitoCompactar(false);
+    if (!hecho)
+        return interrumpo();
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    progreso(
+        {QStringLiteral("Base de Datos Compactada"), archivo + QStringLiteral(" en"), destino});
+    Dialogos::MsgBox(QStringLiteral("Proceso Terminado"), Dialogos::Icono::Exclamacion, caption);
+    const QString copia = DirectorioTemporaria + QStringLiteral("TMO7TMO7.BAK");
+    if (Dialogos::MsgBox(QStringLiteral("Desea reemplazar la base de datos Temporaria\rpor la "
+                                        "nueva base de datos Compactada ?\r\rNOTA: La base de "
+                                        "datos temporaria quedara como:\r      ") +
+                             copia + QStringLiteral("\r"),
+                         Dialogos::Icono::Exclamacion, titulo,
+                         Dialogos::Botones::SiNo) != Dialogos::Respuesta::Si)
+        return true;
+    if (QFileInfo::exists(copia) && !borroArchivo(copia))
+        return fallo(QStringLiteral("No se pudo borrar ") + copia);
+    // The connection is closed: its log has gone into the file, which moves alone.
+    if (!QFile::rename(archivo, copia))
+        return fallo(QStringLiteral("No se pudo renombrar ") + archivo);
+    QFile::remove(archivo + QStringLiteral("-wal"));
+    QFile::remove(archivo + QStringLiteral("-shm"));
+    if (!QFile::rename(destino, archivo))
+        return fallo(QStringLiteral("No se pudo renombrar ") + destino);
+    return true;
 }
 
 } // namespace Consolidador

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The intermediate database: the one file that travels between the company that exports and
 // the one that imports, TMO7TMO7.MDB in a folder the user chooses. It is an SQLite file opened
 // on the intermediate connection as engine "ACCESS" (so that the statements of the steps run as
@@ -14,14 +16,10 @@ namespace Consolidador {
 inline constexpr char kArchivoTemporaria[] = "TMO7TMO7.MDB";
 QString ArchivoTemporaria();
 
-// The intermediate database opened for an export ("G") or an import ("A"): when it is not open
-// yet, the user chooses its folder, then it is opened in it. Callers test the intermediate
-// connection's state.
-void AbroBaseTemporaria(const QString &modo);
-// The same in the folder given (ending in "/"), which becomes the intermediate folder. An
-// export creates the file when missing (readable by the user alone) and, when it exists, asks
-// whether to start from an empty one; an import never creates it. False, after a message, when
-// it did not open.
+// The intermediate database opened for an export ("G") or an import ("A") in the folder given
+// (ending in "/"), which becomes the intermediate folder. An export creates the file when missing
+// (readable by the user alone) and, when it exists, asks whether to start from an empty one; an
+// import never creates it. False, after a message, when it did not open.
 bool AbroBaseTemporariaEn(const QString &modo, const QString &carpeta);
 
 // "S" when the intermediate database has the table or it was created now with the structure
@@ -43,5 +41,16 @@ bool BlanqueoTablaTemporaria(const QString &tabla);
 QStringList TablasCompanieras(const QString &tabla);
 // The keep-data answer of the last question.
 bool ConservoDatos();
+
+// The file a compaction writes for the name the user typed: the name trimmed and cut at its
+// first "." (an extension typed is dropped), with ".MDB", in the intermediate folder; empty
+// for a blank name.
+QString DestinoCompactacion(const QString &nombre);
+// Compacts the intermediate database into `destino` (asking first whether to replace a file of
+// that name: No ends at once, touching nothing), closes the intermediate connection, and offers
+// to put the compacted file in its place, the previous one kept as TMO7TMO7.BAK. `progreso`
+// gets the three texts of the run. False when it was declined or failed (told).
+bool CompactoBaseTemporaria(const QString &destino,
+                            const std::function<void(const QStringList &)> &progreso);
 
 } // namespace Consolidador

@@ -3,6 +3,7 @@
 #include "ArchivoEmpresas.h"
 #include "ConexionesConsolidador.h"
 #include "FRMAbout.h"
+#include "FRMCompactar.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 #include "Registro.h"
@@ -27,6 +28,8 @@ void RegistroVentanas()
 {
     Ventanas::Registro(QStringLiteral("FRMAbout"),
                        [](QWidget *padre) -> QWidget * { return new FRMAbout(padre); });
+    Ventanas::Registro(QStringLiteral("FRMCompactar"),
+                       [](QWidget *padre) -> QWidget * { return new FRMCompactar(padre); });
 }
 
 bool Main()

@@ -9,6 +9,7 @@
 #include "EmpresaDePrueba.h"
 #include "Esquema.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,62 @@ TEST_P(BaseTemporariaDePrueba, UnBorradoQueFallaTerminaElPaso)
                                                        QStringLiteral("Generación")));
     EXPECT_EQ(filas(QStringLiteral("DEPOSITOS")), 1);
     EXPECT_GE(dialogos.mostrados().size(), 2);
+}
+
+TEST_P(BaseTemporariaDePrueba, CompactarEscribeElNombreConMDBYAlReemplazarDejaElBAK)
+{
+    for (const Dialogos::Respuesta reemplazo : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        SCOPED_TRACE(reemplazo == Dialogos::Respuesta::Si ? "reemplaza" : "no reemplaza");
+        for (const char *archivoViejo : {"TMO7TMO7.MDB", "TMO7TMO7.BAK", "datos.MDB"})
+            QFile::remove(carpeta.filePath(QString::fromLatin1(archivoViejo)));
+        ASSERT_TRUE(abro("G"));
+        enTemporaria(QStringLiteral("CREATE TABLE T (A TEXT)"));
+        for (int i = 0; i < 50; ++i)
+            enTemporaria(QStringLiteral("INSERT INTO T VALUES ('fila %1')").arg(i));
+        const QString destino = Consolidador::DestinoCompactacion(QStringLiteral(" datos.mdb "));
+        ASSERT_EQ(destino, carpeta.filePath(QStringLiteral("datos.MDB")));
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        dialogos.respondo(reemplazo);
+        QList<QStringList> progreso;
+        EXPECT_TRUE(Consolidador::CompactoBaseTemporaria(
+            destino, [&progreso](const QStringList &textos) { progreso << textos; }));
+        EXPECT_EQ(dialogos.textos().value(0), QStringLiteral("Proceso Terminado"));
+        ASSERT_FALSE(progreso.isEmpty());
+        EXPECT_EQ(progreso.constLast().value(0), QStringLiteral("Base de Datos Compactada"));
+        // The step that comes next asks for the folder again.
+        EXPECT_FALSE(ConexionTemporaria->State());
+        const bool reemplazada = reemplazo == Dialogos::Respuesta::Si;
+        EXPECT_EQ(QFileInfo::exists(carpeta.filePath(QStringLiteral("TMO7TMO7.BAK"))), reemplazada);
+        EXPECT_EQ(QFileInfo::exists(destino), !reemplazada);
+        // Whichever file is the intermediate one now holds every row.
+        ASSERT_TRUE(abro("A"));
+        EXPECT_EQ(filas(QStringLiteral("T")), 50);
+        ConexionTemporaria->CloseDB();
+        if (!reemplazada) {
+            EXPECT_EQ(QFileInfo(destino).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                      QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+}
+
+TEST_P(BaseTemporariaDePrueba, UnDestinoExistenteRespondidoNoDejaTodoComoEstaba)
+{
+    ASSERT_TRUE(abro("G"));
+    enTemporaria(QStringLiteral("CREATE TABLE T (A TEXT)"));
+    const QString destino = Consolidador::DestinoCompactacion(QStringLiteral("datos"));
+    QFile otro(destino);
+    ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
+    otro.write("no es de la temporaria");
+    otro.close();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(Consolidador::CompactoBaseTemporaria(destino, [](const QStringList &) {}));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].porDefecto, Dialogos::Respuesta::No);
+    EXPECT_TRUE(ConexionTemporaria->State());
+    ASSERT_TRUE(otro.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otro.readAll(), QByteArray("no es de la temporaria"));
+    EXPECT_TRUE(RutinasBaseDatos::VerificoTabla(*ConexionTemporaria, QStringLiteral("T")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(BaseTemporariaDePrueba);
