@@ -45,7 +45,7 @@ void SeleccionoYAbroEmpresa(QWidget *padre)
 {
     terminoSesion();
     {
-        FRMSeleccionEmpresa seleccion(FRMSeleccionEmpresa::Modo::Seleccion, padre);
+        FRMSeleccionEmpresa seleccion(FRMSeleccionEmpresa::Modo::Consolidacion, padre);
         seleccion.exec();
         if (!Encontrado) {
             EmpresaActual.clear();
