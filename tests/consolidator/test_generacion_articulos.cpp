@@ -1,0 +1,241 @@
+// The export frame through the article step, the company on SQLite and on PostgreSQL: the
+// range and its "z"-padded upper bound, the deposits after the articles, the keep-data answer,
+// the cancel question, a save that fails and is retried or given up, and a file that carries
+// every row by itself.
+
+#include "BaseTemporaria.h"
+#include "ConexionQueFalla.h"
+#include "ConexionesConsolidador.h"
+#include "DatosGenerales.h"
+#include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
+#include "GeneracionArticulos.h"
+#include "PasoExportacion.h"
+#include "Recordset.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using Consolidador::ConexionTemporaria;
+using Consolidador::GeneracionArticulos;
+using Consolidador::PasoExportacion;
+using Fin = PasoExportacion::Fin;
+
+class GeneracionDeArticulos : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(carpeta.isValid());
+        ConexionTemporaria = std::make_unique<clsConexion>();
+        ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
+        DirectorioEmpresaActual = base->carpeta();
+        // One level of six characters.
+        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+        for (const char *numero : {"A1", "A2", "B1", "C1"})
+            ejecuto(
+                QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('%1','Articulo %1')")
+                    .arg(QString::fromLatin1(numero)));
+        for (const char *fila : {"'A1','01',1", "'A1','02',2", "'B1','01',3", "'C1','01',4"})
+            ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO) VALUES (") +
+                    QString::fromLatin1(fila) + QLatin1Char(')'));
+        ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                       carpeta.path() + QLatin1Char('/')));
+        dialogos.soloLosEsperados();
+    }
+    void TearDown() override
+    {
+        ConexionTemporaria->CloseDB();
+        Consolidador::DirectorioTemporaria.clear();
+        DirectorioEmpresaActual.clear();
+        DatosGenerales.EstructuraArticulos.clear();
+        EmpresaDePrueba::TearDown();
+    }
+
+    Fin exporto(PasoExportacion &paso, const QString &desde = {}, const QString &hasta = {})
+    {
+        return paso.Corro(GeneracionArticulos::Tablas(), QStringLiteral("ARTICULO"),
+                          GeneracionArticulos::Copias(desde, hasta));
+    }
+    // A column of every row of an intermediate table, in key order.
+    static QStringList enTemporaria(const QString &consulta)
+    {
+        QStringList fuera;
+        Recordset rst = LecturaDe(*ConexionTemporaria, consulta);
+        for (; !rst.Eof(); rst.MoveNext())
+            fuera << rst.Fields(0).toString();
+        return fuera;
+    }
+
+    QTemporaryDir carpeta;
+};
+
+TEST_P(GeneracionDeArticulos, CopiaElRangoConSusDepositosYElTopeTomaElPrefijo)
+{
+    struct Caso
+    {
+        const char *desde;
+        const char *hasta;
+        QStringList articulos;
+        QStringList depositos;
+    };
+    const Caso casos[] = {
+        {"", "", {"A1", "A2", "B1", "C1"}, {"A1 01", "A1 02", "B1 01", "C1 01"}},
+        {"", "A", {"A1", "A2"}, {"A1 01", "A1 02"}},
+        {"B1", "", {"B1", "C1"}, {"B1 01", "C1 01"}},
+        {"A2", "B1", {"A2", "B1"}, {"B1 01"}},
+    };
+    bool primera = true;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.desde) + "-" + caso.hasta);
+        dialogos.olvido();
+        // The rows of the run before are cleared when asked.
+        if (!primera)
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        PasoExportacion paso(QStringLiteral("Generación de Artículos"));
+        QStringList fases;
+        paso.AlMostrar([&fases](int etiqueta, const QString &texto) {
+            if (etiqueta == 2 && !texto.isEmpty())
+                fases << texto;
+        });
+        EXPECT_EQ(exporto(paso, QString::fromLatin1(caso.desde), QString::fromLatin1(caso.hasta)),
+                  Fin::Terminado);
+        EXPECT_EQ(dialogos.textos().constLast(), QStringLiteral("Proceso Terminado"));
+        EXPECT_EQ(fases, (QStringList{QStringLiteral("Generando Artículos"),
+                                      QStringLiteral("Generando Depósitos")}));
+        EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
+                  caso.articulos);
+        EXPECT_EQ(enTemporaria(QStringLiteral("SELECT ARTICULO || ' ' || DEPOSITO FROM DEPOSITOS "
+                                              "ORDER BY ARTICULO, DEPOSITO")),
+                  caso.depositos);
+        EXPECT_EQ(paso.Escritas(), caso.articulos.size() + caso.depositos.size());
+        primera = false;
+    }
+    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT DESCRIP FROM ARTICULO ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("Articulo A2"), QStringLiteral("Articulo B1")}));
+}
+
+TEST_P(GeneracionDeArticulos, ConservandoLosDatosDosVecesQuedaUnaFilaPorClaveConLoUltimo)
+{
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    PasoExportacion paso(QStringLiteral("Generación de Artículos"));
+    ASSERT_EQ(exporto(paso), Fin::Terminado);
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESCRIP='Cambiado' WHERE NUMERO='B1'"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ASSERT_EQ(exporto(paso), Fin::Terminado);
+    EXPECT_TRUE(Consolidador::ConservoDatos());
+    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO || ':' || DESCRIP FROM ARTICULO ORDER BY "
+                                          "NUMERO")),
+              (QStringList{QStringLiteral("A1:Articulo A1"), QStringLiteral("A2:Articulo A2"),
+                           QStringLiteral("B1:Cambiado"), QStringLiteral("C1:Articulo C1")}));
+    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
+              QStringList{QStringLiteral("4")});
+}
+
+TEST_P(GeneracionDeArticulos, CancelarPreguntaYSoloElSiInterrumpe)
+{
+    for (const Dialogos::Respuesta respuesta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Dialogos::Respuesta::Si ? "si" : "no");
+        dialogos.olvido();
+        ConexionTemporaria->Execute(QStringLiteral("DELETE FROM ARTICULO"));
+        ConexionTemporaria->Execute(QStringLiteral("DELETE FROM DEPOSITOS"));
+        PasoExportacion paso(QStringLiteral("Generación de Artículos"));
+        // "&Cancelar" pressed while the second article shows.
+        paso.AlMostrar([&paso](int etiqueta, const QString &texto) {
+            if (etiqueta == 0 && texto == QLatin1String("A2"))
+                paso.Cancelo();
+        });
+        dialogos.respondo(respuesta);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        const Fin fin = exporto(paso);
+        EXPECT_EQ(dialogos.textos().value(0),
+                  QStringLiteral("Esta seguro que desea cancelar el Proceso."));
+        EXPECT_EQ(dialogos.mostrados().value(0).porDefecto, Dialogos::Respuesta::No);
+        if (respuesta == Dialogos::Respuesta::Si) {
+            EXPECT_EQ(fin, Fin::Interrumpido);
+            EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Proceso Interrumpido"));
+            // What was written stays; nothing after the question.
+            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
+                      (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
+                      QStringList{QStringLiteral("0")});
+        } else {
+            EXPECT_EQ(fin, Fin::Terminado);
+            EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Proceso Terminado"));
+            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
+                      QStringList{QStringLiteral("4")});
+        }
+    }
+}
+
+TEST_P(GeneracionDeArticulos, UnaGrabacionQueFallaSeReintentaOSeAbandona)
+{
+    // The second article's save is refused once: Retry writes it, Cancel gives it up.
+    for (const Dialogos::Respuesta respuesta :
+         {Dialogos::Respuesta::Reintentar, Dialogos::Respuesta::Cancelar}) {
+        SCOPED_TRACE(respuesta == Dialogos::Respuesta::Reintentar ? "reintenta" : "cancela");
+        dialogos.olvido();
+        ConexionTemporaria->Execute(QStringLiteral("DELETE FROM ARTICULO"));
+        ConexionTemporaria->Execute(QStringLiteral("DELETE FROM DEPOSITOS"));
+        PasoExportacion paso(QStringLiteral("Generación de Artículos"));
+        std::unique_ptr<ConexionQueFalla> falla;
+        paso.AlMostrar([&falla](int etiqueta, const QString &texto) {
+            if (etiqueta == 0 && texto == QLatin1String("A2"))
+                // The lookup-free save opens its empty recordset, then inserts: the insert fails.
+                falla = std::make_unique<ConexionQueFalla>(*ConexionTemporaria, 2);
+        });
+        dialogos.respondo(Dialogos::Respuesta::Aceptar); // the save wrapper's message
+        dialogos.respondo(Dialogos::Respuesta::No);      // its offer to mail the error
+        dialogos.respondo(respuesta);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        const Fin fin = exporto(paso);
+        ASSERT_TRUE(falla && falla->fallo());
+        EXPECT_TRUE(dialogos.textos().contains(QStringLiteral(
+            "No se pudo grabar el registro en Artículos.\r\n¿Desea volver a intentarlo?")))
+            << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        if (respuesta == Dialogos::Respuesta::Reintentar) {
+            EXPECT_EQ(fin, Fin::Terminado);
+            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
+                      QStringList{QStringLiteral("4")});
+        } else {
+            EXPECT_EQ(fin, Fin::Interrumpido);
+            EXPECT_EQ(paso.NoEscritas(), 1);
+            EXPECT_EQ(dialogos.textos().constLast(), QStringLiteral("Proceso Interrumpido"));
+            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO")),
+                      QStringList{QStringLiteral("A1")});
+        }
+    }
+}
+
+TEST_P(GeneracionDeArticulos, ElArchivoCopiadoSoloLlevaTodasLasFilas)
+{
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    PasoExportacion paso(QStringLiteral("Generación de Artículos"));
+    ASSERT_EQ(exporto(paso), Fin::Terminado);
+    // Carried while the program still holds it open: the file alone, without its log.
+    QTemporaryDir otra;
+    ASSERT_TRUE(QFile::copy(Consolidador::ArchivoTemporaria(),
+                            otra.filePath(QStringLiteral("TMO7TMO7.MDB"))));
+    ConexionTemporaria->CloseDB();
+    ASSERT_TRUE(
+        Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"), otra.path() + QLatin1Char('/')));
+    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
+              QStringList{QStringLiteral("4")});
+    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
+              QStringList{QStringLiteral("4")});
+}
+
+TMOX_MOTORES_DE_PRUEBA(GeneracionDeArticulos);
+
+} // namespace
