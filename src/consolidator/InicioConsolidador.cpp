@@ -4,6 +4,7 @@
 #include "ConexionesConsolidador.h"
 #include "FRMAbout.h"
 #include "FRMCompactar.h"
+#include "FRMGeneracionArticulos.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 #include "Registro.h"
@@ -28,6 +29,9 @@ void RegistroVentanas()
 {
     Ventanas::Registro(QStringLiteral("FRMAbout"),
                        [](QWidget *padre) -> QWidget * { return new FRMAbout(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionArticulos"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionArticulos(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMCompactar"),
                        [](QWidget *padre) -> QWidget * { return new FRMCompactar(padre); });
 }

@@ -9,13 +9,21 @@
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "FRMGeneracionArticulos.h"
+#include "FRMPathBD.h"
 #include "GeneracionArticulos.h"
+#include "ListasDeArchivos.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
+#include "VentanasDePrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -234,6 +242,36 @@ TEST_P(GeneracionDeArticulos, ElArchivoCopiadoSoloLlevaTodasLasFilas)
               QStringList{QStringLiteral("4")});
     EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
               QStringList{QStringLiteral("4")});
+}
+
+TEST_P(GeneracionDeArticulos, LaVentanaPideLaCarpetaCorreYSeCierraYCancelarAntesNoTocaNada)
+{
+    ConexionTemporaria->CloseDB();
+    ASSERT_TRUE(QFile::remove(Consolidador::ArchivoTemporaria()));
+    {
+        Consolidador::FRMGeneracionArticulos ventana;
+        ventana.BotonCancelar()->click();
+        EXPECT_EQ(ventana.result(), QDialog::Rejected);
+        EXPECT_FALSE(QFileInfo::exists(Consolidador::ArchivoTemporaria()));
+    }
+    Consolidador::FRMGeneracionArticulos ventana;
+    ventana.show();
+    ventana.Campo(0)->setText(QStringLiteral("A"));
+    ventana.Campo(1)->setText(QStringLiteral("A"));
+    // The folder window opens on the folder chosen before.
+    QString ofrecida;
+    alMostrarse<Consolidador::FRMPathBD>([&ofrecida](Consolidador::FRMPathBD *carpetas) {
+        ofrecida = carpetas->Listas()->Carpeta();
+        carpetas->BotonAceptar()->click();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ventana.BotonAceptar()->click();
+    EXPECT_EQ(QDir(ofrecida), QDir(carpeta.path()));
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    EXPECT_EQ(ventana.Final(), PasoExportacion::Fin::Terminado);
+    EXPECT_EQ(ventana.result(), QDialog::Accepted);
+    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GeneracionDeArticulos);
