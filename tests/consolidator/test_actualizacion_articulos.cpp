@@ -1,0 +1,213 @@
+// The import frame through the article import, the company on SQLite and on PostgreSQL: what
+// is added or brought up to date by the options, the average costs never taken, a null equal to
+// an empty text, a text wider than its column refused and listed, a column the company lacks
+// left out, and a file without the table.
+
+#include "ActualizacionArticulos.h"
+#include "BaseTemporaria.h"
+#include "ConexionesConsolidador.h"
+#include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
+#include "Esquema.h"
+#include "PasoImportacion.h"
+#include "Recordset.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using Consolidador::ActualizacionArticulos;
+using Consolidador::ConexionTemporaria;
+using Consolidador::PasoImportacion;
+using FinImportacion = PasoImportacion::Fin;
+
+class ActualizacionDeArticulos : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(carpeta.isValid());
+        ConexionTemporaria = std::make_unique<clsConexion>();
+        ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
+        DirectorioEmpresaActual = base->carpeta();
+        ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                       carpeta.path() + QLatin1Char('/')));
+        ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("ARTICULO")),
+                  QStringLiteral("S"));
+        // The company: A1 to be updated, A2 differing only in its average cost.
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME) VALUES "
+                               "('A1','Viejo',5,6)"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME) VALUES "
+                               "('A2','Igual',5,6)"));
+        temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME,FECPPBATCH) "
+                                  "VALUES ('A1','Nuevo',99,98,'2026-01-01')"));
+        temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME) VALUES "
+                                  "('A2','Igual',77,6)"));
+        temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME,FECPPBATCH) "
+                                  "VALUES ('A3','Alta',50,51,'2026-01-01')"));
+        dialogos.soloLosEsperados();
+    }
+    void TearDown() override
+    {
+        ConexionTemporaria->CloseDB();
+        Consolidador::DirectorioTemporaria.clear();
+        DirectorioEmpresaActual.clear();
+        EmpresaDePrueba::TearDown();
+    }
+
+    void temporaria(const QString &sentencia)
+    {
+        ASSERT_TRUE(ConexionTemporaria->Execute(sentencia))
+            << ConexionTemporaria->ErrDescription().toStdString();
+    }
+    // Runs the import; the novelties by article.
+    QStringList importo(ActualizacionArticulos &articulos,
+                        FinImportacion esperado = FinImportacion::Terminado)
+    {
+        PasoImportacion paso(QStringLiteral("Actualización de Articulos"));
+        QStringList novedades;
+        paso.AlNovedad([&novedades](const Recordset &fila, const QString &novedad) {
+            novedades << fila.Texto(QStringLiteral("NUMERO")).trimmed() + QLatin1Char(' ') +
+                             novedad;
+        });
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        EXPECT_EQ(paso.Corro(articulos.Paso()), esperado);
+        return novedades;
+    }
+    // NUMERO, DESCRIP, PPPML and whether FECPPBATCH is null, of every company article.
+    QStringList empresa()
+    {
+        QStringList filas;
+        Recordset rst =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT * FROM ARTICULO ORDER BY NUMERO"));
+        for (; !rst.Eof(); rst.MoveNext())
+            filas << rst.Texto(QStringLiteral("NUMERO")).trimmed() + QLatin1Char(' ') +
+                         rst.Texto(QStringLiteral("DESCRIP")).trimmed() + QLatin1Char(' ') +
+                         QString::number(rst.Fields(QStringLiteral("PPPML")).toDouble()) +
+                         (rst.Fields(QStringLiteral("FECPPBATCH")).isNull() ? "" : " fecha");
+        return filas;
+    }
+
+    QTemporaryDir carpeta;
+};
+
+TEST_P(ActualizacionDeArticulos, AgregaYActualizaSegunLasOpcionesSinTomarLosCostosPromedio)
+{
+    struct Caso
+    {
+        bool actualizar;
+        bool agregar;
+        QStringList novedades;
+        QStringList empresa;
+    };
+    const Caso casos[] = {
+        {false, false, {}, {"A1 Viejo 5", "A2 Igual 5"}},
+        {false, true, {"A3 Alta"}, {"A1 Viejo 5", "A2 Igual 5", "A3 Alta 0"}},
+        {true, false, {"A1 Actualizacion"}, {"A1 Nuevo 5", "A2 Igual 5"}},
+        {true, true, {"A1 Actualizacion", "A3 Alta"}, {"A1 Nuevo 5", "A2 Igual 5", "A3 Alta 0"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.actualizar) + std::to_string(caso.agregar));
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A3'"));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET DESCRIP='Viejo' WHERE NUMERO='A1'"));
+        dialogos.olvido();
+        ActualizacionArticulos articulos;
+        articulos.Actualizar = caso.actualizar;
+        articulos.Agregar = caso.agregar;
+        EXPECT_EQ(importo(articulos), caso.novedades);
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+        EXPECT_EQ(empresa(), caso.empresa);
+        EXPECT_EQ(articulos.Modificados(), caso.actualizar ? 1 : 0);
+        EXPECT_EQ(articulos.Altas(), caso.agregar ? 1 : 0);
+    }
+}
+
+TEST_P(ActualizacionDeArticulos, UnNuloYUnTextoVacioSonIguales)
+{
+    temporaria(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO<>'A2'"));
+    for (const auto &[enEmpresa, enTemporaria] :
+         {std::pair{"NULL", "''"}, std::pair{"''", "NULL"}}) {
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA=%1 WHERE NUMERO='A2'")
+                    .arg(QString::fromLatin1(enEmpresa)));
+        temporaria(QStringLiteral("UPDATE ARTICULO SET MARCA=%1 WHERE NUMERO='A2'")
+                       .arg(QString::fromLatin1(enTemporaria)));
+        dialogos.olvido();
+        ActualizacionArticulos articulos;
+        EXPECT_TRUE(importo(articulos).isEmpty()) << enEmpresa << " " << enTemporaria;
+        EXPECT_EQ(articulos.Modificados(), 0);
+    }
+    // A real difference is one.
+    temporaria(QStringLiteral("UPDATE ARTICULO SET MARCA='MK' WHERE NUMERO='A2'"));
+    ActualizacionArticulos articulos;
+    EXPECT_EQ(importo(articulos), QStringList{QStringLiteral("A2 Actualizacion")});
+}
+
+TEST_P(ActualizacionDeArticulos, UnTextoMasAnchoQueSuColumnaSeRechazaYLosDemasSiguen)
+{
+    const int ancho = Esquema::LargoDe(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"));
+    ASSERT_GT(ancho, 0);
+    // A file made elsewhere, whose table does not hold its texts to the company's widths.
+    temporaria(QStringLiteral("DROP TABLE ARTICULO"));
+    temporaria(QStringLiteral("CREATE TABLE ARTICULO (NUMERO TEXT, DESCRIP TEXT, PPPML REAL)"));
+    temporaria(QStringLiteral("INSERT INTO ARTICULO VALUES ('A1','%1',1), ('A3','Alta',2)")
+                   .arg(QString(ancho + 1, u'x')));
+    ActualizacionArticulos articulos;
+    EXPECT_EQ(importo(articulos),
+              (QStringList{QStringLiteral("A1 No grabado: DESCRIP excede %1 caracteres").arg(ancho),
+                           QStringLiteral("A3 Alta")}));
+    EXPECT_EQ(empresa(), (QStringList{"A1 Viejo 5", "A2 Igual 5", "A3 Alta 0"}));
+    EXPECT_EQ(articulos.Modificados(), 0);
+    EXPECT_EQ(articulos.Altas(), 1);
+}
+
+TEST_P(ActualizacionDeArticulos, UnaColumnaQueLaEmpresaNoTieneSeDejaDeLado)
+{
+    temporaria(QStringLiteral("ALTER TABLE ARTICULO ADD COLUMN SOLO_AQUI VARCHAR(10)"));
+    temporaria(QStringLiteral("UPDATE ARTICULO SET SOLO_AQUI='x'"));
+    ActualizacionArticulos articulos;
+    EXPECT_EQ(importo(articulos),
+              (QStringList{QStringLiteral("A1 Actualizacion"), QStringLiteral("A3 Alta")}));
+    EXPECT_EQ(empresa(), (QStringList{"A1 Nuevo 5", "A2 Igual 5", "A3 Alta 0"}));
+}
+
+TEST_P(ActualizacionDeArticulos, UnArchivoSinLaTablaNoLeeNadaYCancelarPregunta)
+{
+    temporaria(QStringLiteral("DROP TABLE ARTICULO"));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionArticulos sinTabla;
+    PasoImportacion paso(QStringLiteral("Actualización de Articulos"));
+    EXPECT_EQ(paso.Corro(sinTabla.Paso()), FinImportacion::SinTabla);
+    EXPECT_EQ(dialogos.titulos(),
+              QStringList{QStringLiteral("Error en la Verificación de las Tablas")});
+
+    ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("ARTICULO")), QStringLiteral("S"));
+    temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('B1','Uno')"));
+    temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('B2','Dos')"));
+    dialogos.olvido();
+    ActualizacionArticulos articulos;
+    PasoImportacion cancelado(QStringLiteral("Actualización de Articulos"));
+    cancelado.AlMostrar([&cancelado](int etiqueta, const QString &texto) {
+        if (etiqueta == 0 && texto == QLatin1String("B1"))
+            cancelado.Cancelo();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    EXPECT_EQ(cancelado.Corro(articulos.Paso()), FinImportacion::Interrumpido);
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{QStringLiteral("Esta seguro que desea cancelar el Proceso."),
+                           QStringLiteral("Proceso Interrumpido")}));
+    // The row shown when "&Cancelar" was pressed is written; the question comes before the next.
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO LIKE 'B%'")),
+              QStringList{QStringLiteral("B1")});
+}
+
+TMOX_MOTORES_DE_PRUEBA(ActualizacionDeArticulos);
+
+} // namespace
