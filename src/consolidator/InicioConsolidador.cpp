@@ -3,6 +3,7 @@
 #include "ArchivoEmpresas.h"
 #include "ConexionesConsolidador.h"
 #include "FRMAbout.h"
+#include "FRMActualizacionArticulos.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
 #include "InstanciaUnica.h"
@@ -32,6 +33,9 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMGeneracionArticulos"), [](QWidget *padre) -> QWidget * {
         return new FRMGeneracionArticulos(padre);
     });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionArticulos"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMCompactar"),
                        [](QWidget *padre) -> QWidget * { return new FRMCompactar(padre); });
 }

@@ -3,12 +3,14 @@
 // the cancel question, a save that fails and is retried or given up, and a file that carries
 // every row by itself.
 
+#include "ActualizacionArticulos.h"
 #include "BaseTemporaria.h"
 #include "ConexionQueFalla.h"
 #include "ConexionesConsolidador.h"
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "FRMActualizacionArticulos.h"
 #include "FRMGeneracionArticulos.h"
 #include "FRMPathBD.h"
 #include "GeneracionArticulos.h"
@@ -272,6 +274,55 @@ TEST_P(GeneracionDeArticulos, LaVentanaPideLaCarpetaCorreYSeCierraYCancelarAntes
     EXPECT_EQ(ventana.result(), QDialog::Accepted);
     EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
               (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+}
+
+// Every column of every company article, but the average costs, as text.
+QStringList articulosDeLaEmpresa()
+{
+    QStringList filas;
+    Recordset rst =
+        LecturaDe(*ConexionGestion, QStringLiteral("SELECT * FROM ARTICULO ORDER BY NUMERO"));
+    for (; !rst.Eof(); rst.MoveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rst.FieldCount(); ++i)
+            if (!Consolidador::ActualizacionArticulos::EsCostoPromedio(rst.FieldName(i)))
+                campos << rst.FieldName(i).toUpper() + QLatin1Char('=') + rst.Fields(i).toString();
+        filas << campos.join(QLatin1Char('|'));
+    }
+    return filas;
+}
+
+TEST_P(GeneracionDeArticulos, IdaYVueltaPorLasVentanasDevuelveCadaColumnaMenosLosCostos)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PRESCOMPRA='CJ', MARCA='MK', PPPML=7, "
+                           "PRULTCPAML=12.5 WHERE NUMERO='A2'"));
+    const QStringList antes = articulosDeLaEmpresa();
+    ConexionTemporaria->CloseDB();
+    alMostrarse<Consolidador::FRMPathBD>(
+        [](Consolidador::FRMPathBD *carpetas) { carpetas->BotonAceptar()->click(); });
+    dialogos.respondo(Dialogos::Respuesta::No); // the file exists: kept
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    {
+        Consolidador::FRMGeneracionArticulos generacion;
+        generacion.show();
+        generacion.BotonAceptar()->click();
+        ASSERT_EQ(generacion.Final(), PasoExportacion::Fin::Terminado);
+    }
+    // What the import brings back: a lost article, a changed one.
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A2'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESCRIP='Otra cosa', PPPML=3 WHERE NUMERO='B1'"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::FRMActualizacionArticulos actualizacion;
+    actualizacion.show();
+    actualizacion.BotonAceptar()->click();
+    EXPECT_EQ(actualizacion.Final(), Consolidador::PasoImportacion::Fin::Terminado);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    EXPECT_EQ(articulosDeLaEmpresa(), antes);
+    // The company keeps its own average cost; a new article starts without one.
+    EXPECT_EQ(columna(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO IN ('A2','B1') "
+                                     "ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("3")}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GeneracionDeArticulos);
