@@ -5,6 +5,7 @@
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
 #include "InstanciaUnica.h"
+#include "MDIMenuPrincipal.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "Sistema.h"
@@ -24,10 +25,6 @@ namespace Consolidador {
 namespace {
 
 MDIMenuPrincipal *g_instancia = nullptr;
-
-// Told on items whose window is not part of the program yet.
-const QString kNoDisponible = QStringLiteral("Esta opción aún no está disponible.");
-const char *const kPropiedadNoDisponible = "noDisponible";
 
 // The form code of the users' locks on the consolidator's steps.
 const QString kFormaOpciones = QStringLiteral("CS");
@@ -58,19 +55,6 @@ constexpr Paso kPasosMenu[MDIMenuPrincipal::kPasos] = {
     {"&Valores", "FRMGeneracionValores", "FRMActualizacionValores"},
     {"&Tabla Generica", "FRMGeneracionTablaGenerica", "FRMActualizacionTablaGenerica"},
 };
-
-QAction *noDisponible(QAction *accion)
-{
-    accion->setEnabled(false);
-    accion->setStatusTip(kNoDisponible);
-    accion->setProperty(kPropiedadNoDisponible, true);
-    return accion;
-}
-
-bool disponible(const QAction *item)
-{
-    return !item->property(kPropiedadNoDisponible).toBool();
-}
 
 const QString kOtrasVentanas = QStringLiteral(
     "Hay Formularios o Procesos ejecutándose. Cierre los Formularios o termine los Procesos antes "
@@ -128,7 +112,7 @@ void MDIMenuPrincipal::ArmoMenuArchivo()
     for (int item : {1, 3, 5})
         connect(items[item - 1], &QAction::triggered, this, [this, item] { ElijoArchivo(item); });
     if (!Ventanas::Registrado(QStringLiteral("FRMCompactar")))
-        noDisponible(items[2]);
+        ::MDIMenuPrincipal::NoDisponible(items[2]);
 }
 
 void MDIMenuPrincipal::ArmoMenuPasos(Arreglo arreglo, const QString &nombre, const QString &titulo)
@@ -143,7 +127,7 @@ void MDIMenuPrincipal::ArmoMenuPasos(Arreglo arreglo, const QString &nombre, con
         QAction *accion = menu->addAction(texto);
         const QString formulario = FormularioPaso(arreglo, item);
         if (!Ventanas::Registrado(formulario))
-            noDisponible(accion);
+            ::MDIMenuPrincipal::NoDisponible(accion);
         connect(accion, &QAction::triggered, this,
                 [this, formulario] { Ventanas::AbroDialogo(this, formulario); });
         m_items[arreglo].append(accion);
@@ -154,14 +138,7 @@ void MDIMenuPrincipal::ArmoMenuAyuda()
 {
     QMenu *menu = menuBar()->addMenu(QStringLiteral("A&yuda"));
     menu->setObjectName(QStringLiteral("MNUAyuda"));
-    // The program has no help to search yet.
-    noDisponible(menu->addAction(QStringLiteral("&Buscar ayuda sobre ...")));
-    menu->addSeparator();
-    QAction *acerca = menu->addAction(QStringLiteral("&Acerca de ..."));
-    if (!Ventanas::Registrado(QStringLiteral("FRMAbout")))
-        noDisponible(acerca);
-    connect(acerca, &QAction::triggered, this,
-            [this] { Ventanas::AbroDialogo(this, QStringLiteral("FRMAbout")); });
+    ::MDIMenuPrincipal::ArmoMenuAyuda(menu, this);
 }
 
 void MDIMenuPrincipal::ArmoBarraDeEstado()
@@ -207,7 +184,7 @@ void MDIMenuPrincipal::HabilitoMenusProcesos(const QString &usuario)
         const int desde = arreglo == Generar ? 0 : kPasos;
         for (int item = 1; item <= kPasos; ++item) {
             QAction *accion = m_items[arreglo][item - 1];
-            accion->setEnabled(disponible(accion) &&
+            accion->setEnabled(::MDIMenuPrincipal::Disponible(accion) &&
                                bloqueos.at(desde + item - 1) != QLatin1Char('S'));
         }
     }
@@ -216,7 +193,7 @@ void MDIMenuPrincipal::HabilitoMenusProcesos(const QString &usuario)
 void MDIMenuPrincipal::HabilitoCompactar(bool habilitado)
 {
     QAction *compactar = m_items[Archivo][2];
-    compactar->setEnabled(habilitado && disponible(compactar));
+    compactar->setEnabled(habilitado && ::MDIMenuPrincipal::Disponible(compactar));
 }
 
 bool MDIMenuPrincipal::ControlFormularios(const QString &texto)

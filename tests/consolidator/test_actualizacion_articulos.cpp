@@ -7,10 +7,10 @@
 #include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
 #include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
 #include "Esquema.h"
 #include "PasoImportacion.h"
 #include "Recordset.h"
+#include "TemporariaDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +25,15 @@ using Consolidador::ConexionTemporaria;
 using Consolidador::PasoImportacion;
 using FinImportacion = PasoImportacion::Fin;
 
-class ActualizacionDeArticulos : public EmpresaDePrueba
+class ActualizacionDeArticulos : public TemporariaDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        TemporariaDePrueba::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(carpeta.isValid());
-        ConexionTemporaria = std::make_unique<clsConexion>();
-        ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
-        DirectorioEmpresaActual = base->carpeta();
-        ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
-                                                       carpeta.path() + QLatin1Char('/')));
+        ASSERT_TRUE(abroTemporaria("G"));
         ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("ARTICULO")),
                   QStringLiteral("S"));
         // The company: A1 to be updated, A2 differing only in its average cost.
@@ -46,27 +41,14 @@ protected:
                                "('A1','Viejo',5,6)"));
         ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME) VALUES "
                                "('A2','Igual',5,6)"));
-        temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME,FECPPBATCH) "
-                                  "VALUES ('A1','Nuevo',99,98,'2026-01-01')"));
-        temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME) VALUES "
-                                  "('A2','Igual',77,6)"));
-        temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME,FECPPBATCH) "
-                                  "VALUES ('A3','Alta',50,51,'2026-01-01')"));
-        dialogos.soloLosEsperados();
-    }
-    void TearDown() override
-    {
-        ConexionTemporaria->CloseDB();
-        Consolidador::DirectorioTemporaria.clear();
-        DirectorioEmpresaActual.clear();
-        EmpresaDePrueba::TearDown();
+        enTemporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME,FECPPBATCH) "
+                                    "VALUES ('A1','Nuevo',99,98,'2026-01-01')"));
+        enTemporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME) VALUES "
+                                    "('A2','Igual',77,6)"));
+        enTemporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML,PPPME,FECPPBATCH) "
+                                    "VALUES ('A3','Alta',50,51,'2026-01-01')"));
     }
 
-    void temporaria(const QString &sentencia)
-    {
-        ASSERT_TRUE(ConexionTemporaria->Execute(sentencia))
-            << ConexionTemporaria->ErrDescription().toStdString();
-    }
     // Runs the import; the novelties by article.
     QStringList importo(ActualizacionArticulos &articulos,
                         FinImportacion esperado = FinImportacion::Terminado)
@@ -94,8 +76,6 @@ protected:
                          (rst.Fields(QStringLiteral("FECPPBATCH")).isNull() ? "" : " fecha");
         return filas;
     }
-
-    QTemporaryDir carpeta;
 };
 
 TEST_P(ActualizacionDeArticulos, AgregaYActualizaSegunLasOpcionesSinTomarLosCostosPromedio)
@@ -131,20 +111,20 @@ TEST_P(ActualizacionDeArticulos, AgregaYActualizaSegunLasOpcionesSinTomarLosCost
 
 TEST_P(ActualizacionDeArticulos, UnNuloYUnTextoVacioSonIguales)
 {
-    temporaria(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO<>'A2'"));
-    for (const auto &[enEmpresa, enTemporaria] :
+    enTemporaria(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO<>'A2'"));
+    for (const auto &[enEmpresa, enElArchivo] :
          {std::pair{"NULL", "''"}, std::pair{"''", "NULL"}}) {
         ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA=%1 WHERE NUMERO='A2'")
                     .arg(QString::fromLatin1(enEmpresa)));
-        temporaria(QStringLiteral("UPDATE ARTICULO SET MARCA=%1 WHERE NUMERO='A2'")
-                       .arg(QString::fromLatin1(enTemporaria)));
+        enTemporaria(QStringLiteral("UPDATE ARTICULO SET MARCA=%1 WHERE NUMERO='A2'")
+                         .arg(QString::fromLatin1(enElArchivo)));
         dialogos.olvido();
         ActualizacionArticulos articulos;
-        EXPECT_TRUE(importo(articulos).isEmpty()) << enEmpresa << " " << enTemporaria;
+        EXPECT_TRUE(importo(articulos).isEmpty()) << enEmpresa << " " << enElArchivo;
         EXPECT_EQ(articulos.Modificados(), 0);
     }
     // A real difference is one.
-    temporaria(QStringLiteral("UPDATE ARTICULO SET MARCA='MK' WHERE NUMERO='A2'"));
+    enTemporaria(QStringLiteral("UPDATE ARTICULO SET MARCA='MK' WHERE NUMERO='A2'"));
     ActualizacionArticulos articulos;
     EXPECT_EQ(importo(articulos), QStringList{QStringLiteral("A2 Actualizacion")});
 }
@@ -154,10 +134,10 @@ TEST_P(ActualizacionDeArticulos, UnTextoMasAnchoQueSuColumnaSeRechazaYLosDemasSi
     const int ancho = Esquema::LargoDe(QStringLiteral("ARTICULO"), QStringLiteral("DESCRIP"));
     ASSERT_GT(ancho, 0);
     // A file made elsewhere, whose table does not hold its texts to the company's widths.
-    temporaria(QStringLiteral("DROP TABLE ARTICULO"));
-    temporaria(QStringLiteral("CREATE TABLE ARTICULO (NUMERO TEXT, DESCRIP TEXT, PPPML REAL)"));
-    temporaria(QStringLiteral("INSERT INTO ARTICULO VALUES ('A1','%1',1), ('A3','Alta',2)")
-                   .arg(QString(ancho + 1, u'x')));
+    enTemporaria(QStringLiteral("DROP TABLE ARTICULO"));
+    enTemporaria(QStringLiteral("CREATE TABLE ARTICULO (NUMERO TEXT, DESCRIP TEXT, PPPML REAL)"));
+    enTemporaria(QStringLiteral("INSERT INTO ARTICULO VALUES ('A1','%1',1), ('A3','Alta',2)")
+                     .arg(QString(ancho + 1, u'x')));
     ActualizacionArticulos articulos;
     EXPECT_EQ(importo(articulos),
               (QStringList{QStringLiteral("A1 No grabado: DESCRIP excede %1 caracteres").arg(ancho),
@@ -169,8 +149,8 @@ TEST_P(ActualizacionDeArticulos, UnTextoMasAnchoQueSuColumnaSeRechazaYLosDemasSi
 
 TEST_P(ActualizacionDeArticulos, UnaColumnaQueLaEmpresaNoTieneSeDejaDeLado)
 {
-    temporaria(QStringLiteral("ALTER TABLE ARTICULO ADD COLUMN SOLO_AQUI VARCHAR(10)"));
-    temporaria(QStringLiteral("UPDATE ARTICULO SET SOLO_AQUI='x'"));
+    enTemporaria(QStringLiteral("ALTER TABLE ARTICULO ADD COLUMN SOLO_AQUI VARCHAR(10)"));
+    enTemporaria(QStringLiteral("UPDATE ARTICULO SET SOLO_AQUI='x'"));
     ActualizacionArticulos articulos;
     EXPECT_EQ(importo(articulos),
               (QStringList{QStringLiteral("A1 Actualizacion"), QStringLiteral("A3 Alta")}));
@@ -179,7 +159,7 @@ TEST_P(ActualizacionDeArticulos, UnaColumnaQueLaEmpresaNoTieneSeDejaDeLado)
 
 TEST_P(ActualizacionDeArticulos, UnArchivoSinLaTablaNoLeeNadaYCancelarPregunta)
 {
-    temporaria(QStringLiteral("DROP TABLE ARTICULO"));
+    enTemporaria(QStringLiteral("DROP TABLE ARTICULO"));
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ActualizacionArticulos sinTabla;
     PasoImportacion paso(QStringLiteral("Actualización de Articulos"));
@@ -188,8 +168,8 @@ TEST_P(ActualizacionDeArticulos, UnArchivoSinLaTablaNoLeeNadaYCancelarPregunta)
               QStringList{QStringLiteral("Error en la Verificación de las Tablas")});
 
     ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("ARTICULO")), QStringLiteral("S"));
-    temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('B1','Uno')"));
-    temporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('B2','Dos')"));
+    enTemporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('B1','Uno')"));
+    enTemporaria(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('B2','Dos')"));
     dialogos.olvido();
     ActualizacionArticulos articulos;
     PasoImportacion cancelado(QStringLiteral("Actualización de Articulos"));

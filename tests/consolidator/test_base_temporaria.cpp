@@ -3,13 +3,10 @@
 // emptied as answered; its tables take the company's structure; clearing a table clears its
 // companions, and a clearing that fails ends the step.
 
-#include "BaseTemporaria.h"
-#include "ConexionesConsolidador.h"
-#include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
 #include "Esquema.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "TemporariaDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -24,41 +21,11 @@ namespace {
 
 using Consolidador::ConexionTemporaria;
 
-class BaseTemporariaDePrueba : public EmpresaDePrueba
+class BaseTemporariaDePrueba : public TemporariaDePrueba
 {
 protected:
-    void SetUp() override
-    {
-        EmpresaDePrueba::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(carpeta.isValid());
-        ConexionTemporaria = std::make_unique<clsConexion>();
-        ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
-        DirectorioEmpresaActual = base->carpeta();
-        Consolidador::DirectorioTemporaria.clear();
-        dialogos.soloLosEsperados();
-    }
-    void TearDown() override
-    {
-        ConexionTemporaria->CloseDB();
-        Consolidador::DirectorioTemporaria.clear();
-        DirectorioEmpresaActual.clear();
-        EmpresaDePrueba::TearDown();
-    }
-
     QString archivo() const { return carpeta.filePath(QStringLiteral("TMO7TMO7.MDB")); }
-    bool abro(const char *modo)
-    {
-        return Consolidador::AbroBaseTemporariaEn(QString::fromLatin1(modo),
-                                                  carpeta.path() + QLatin1Char('/'));
-    }
-    void enTemporaria(const QString &sentencia)
-    {
-        ASSERT_TRUE(ConexionTemporaria->Execute(sentencia))
-            << sentencia.toStdString() << ": "
-            << ConexionTemporaria->ErrDescription().toStdString();
-    }
+    bool abro(const char *modo) { return abroTemporaria(modo); }
     qint64 filas(const QString &tabla)
     {
         Recordset rst =
@@ -95,8 +62,6 @@ protected:
         std::sort(fuera.begin(), fuera.end());
         return fuera;
     }
-
-    QTemporaryDir carpeta;
 };
 
 TEST_P(BaseTemporariaDePrueba, UnaExportacionCreaElArchivoSoloDelUsuarioYUnaImportacionNo)

@@ -9,7 +9,6 @@
 #include "ConexionesConsolidador.h"
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
-#include "EmpresaDePrueba.h"
 #include "FRMActualizacionArticulos.h"
 #include "FRMGeneracionArticulos.h"
 #include "FRMPathBD.h"
@@ -17,6 +16,7 @@
 #include "ListasDeArchivos.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
+#include "TemporariaDePrueba.h"
 #include "VentanasDePrueba.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +37,14 @@ using Consolidador::GeneracionArticulos;
 using Consolidador::PasoExportacion;
 using Fin = PasoExportacion::Fin;
 
-class GeneracionDeArticulos : public EmpresaDePrueba
+class GeneracionDeArticulos : public TemporariaDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        TemporariaDePrueba::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(carpeta.isValid());
-        ConexionTemporaria = std::make_unique<clsConexion>();
-        ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
-        DirectorioEmpresaActual = base->carpeta();
         // One level of six characters.
         DatosGenerales.EstructuraArticulos = QStringLiteral("16");
         for (const char *numero : {"A1", "A2", "B1", "C1"})
@@ -58,17 +54,12 @@ protected:
         for (const char *fila : {"'A1','01',1", "'A1','02',2", "'B1','01',3", "'C1','01',4"})
             ejecuto(QStringLiteral("INSERT INTO DEPOSITOS (ARTICULO,DEPOSITO,STKMINIMO) VALUES (") +
                     QString::fromLatin1(fila) + QLatin1Char(')'));
-        ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
-                                                       carpeta.path() + QLatin1Char('/')));
-        dialogos.soloLosEsperados();
+        ASSERT_TRUE(abroTemporaria("G"));
     }
     void TearDown() override
     {
-        ConexionTemporaria->CloseDB();
-        Consolidador::DirectorioTemporaria.clear();
-        DirectorioEmpresaActual.clear();
         DatosGenerales.EstructuraArticulos.clear();
-        EmpresaDePrueba::TearDown();
+        TemporariaDePrueba::TearDown();
     }
 
     Fin exporto(PasoExportacion &paso, const QString &desde = {}, const QString &hasta = {})
@@ -77,7 +68,7 @@ protected:
                           GeneracionArticulos::Copias(desde, hasta));
     }
     // A column of every row of an intermediate table, in key order.
-    static QStringList enTemporaria(const QString &consulta)
+    static QStringList deTemporaria(const QString &consulta)
     {
         QStringList fuera;
         Recordset rst = LecturaDe(*ConexionTemporaria, consulta);
@@ -85,8 +76,6 @@ protected:
             fuera << rst.Fields(0).toString();
         return fuera;
     }
-
-    QTemporaryDir carpeta;
 };
 
 TEST_P(GeneracionDeArticulos, CopiaElRangoConSusDepositosYElTopeTomaElPrefijo)
@@ -123,15 +112,15 @@ TEST_P(GeneracionDeArticulos, CopiaElRangoConSusDepositosYElTopeTomaElPrefijo)
         EXPECT_EQ(dialogos.textos().constLast(), QStringLiteral("Proceso Terminado"));
         EXPECT_EQ(fases, (QStringList{QStringLiteral("Generando Artículos"),
                                       QStringLiteral("Generando Depósitos")}));
-        EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
+        EXPECT_EQ(deTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
                   caso.articulos);
-        EXPECT_EQ(enTemporaria(QStringLiteral("SELECT ARTICULO || ' ' || DEPOSITO FROM DEPOSITOS "
+        EXPECT_EQ(deTemporaria(QStringLiteral("SELECT ARTICULO || ' ' || DEPOSITO FROM DEPOSITOS "
                                               "ORDER BY ARTICULO, DEPOSITO")),
                   caso.depositos);
         EXPECT_EQ(paso.Escritas(), caso.articulos.size() + caso.depositos.size());
         primera = false;
     }
-    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT DESCRIP FROM ARTICULO ORDER BY NUMERO")),
+    EXPECT_EQ(deTemporaria(QStringLiteral("SELECT DESCRIP FROM ARTICULO ORDER BY NUMERO")),
               (QStringList{QStringLiteral("Articulo A2"), QStringLiteral("Articulo B1")}));
 }
 
@@ -145,11 +134,11 @@ TEST_P(GeneracionDeArticulos, ConservandoLosDatosDosVecesQuedaUnaFilaPorClaveCon
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ASSERT_EQ(exporto(paso), Fin::Terminado);
     EXPECT_TRUE(Consolidador::ConservoDatos());
-    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO || ':' || DESCRIP FROM ARTICULO ORDER BY "
+    EXPECT_EQ(deTemporaria(QStringLiteral("SELECT NUMERO || ':' || DESCRIP FROM ARTICULO ORDER BY "
                                           "NUMERO")),
               (QStringList{QStringLiteral("A1:Articulo A1"), QStringLiteral("A2:Articulo A2"),
                            QStringLiteral("B1:Cambiado"), QStringLiteral("C1:Articulo C1")}));
-    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
+    EXPECT_EQ(deTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
               QStringList{QStringLiteral("4")});
 }
 
@@ -176,14 +165,14 @@ TEST_P(GeneracionDeArticulos, CancelarPreguntaYSoloElSiInterrumpe)
             EXPECT_EQ(fin, Fin::Interrumpido);
             EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Proceso Interrumpido"));
             // What was written stays; nothing after the question.
-            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
+            EXPECT_EQ(deTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
                       (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
-            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
+            EXPECT_EQ(deTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
                       QStringList{QStringLiteral("0")});
         } else {
             EXPECT_EQ(fin, Fin::Terminado);
             EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Proceso Terminado"));
-            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
+            EXPECT_EQ(deTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
                       QStringList{QStringLiteral("4")});
         }
     }
@@ -216,13 +205,13 @@ TEST_P(GeneracionDeArticulos, UnaGrabacionQueFallaSeReintentaOSeAbandona)
             << dialogos.textos().join(QLatin1Char('|')).toStdString();
         if (respuesta == Dialogos::Respuesta::Reintentar) {
             EXPECT_EQ(fin, Fin::Terminado);
-            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
+            EXPECT_EQ(deTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
                       QStringList{QStringLiteral("4")});
         } else {
             EXPECT_EQ(fin, Fin::Interrumpido);
             EXPECT_EQ(paso.NoEscritas(), 1);
             EXPECT_EQ(dialogos.textos().constLast(), QStringLiteral("Proceso Interrumpido"));
-            EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO")),
+            EXPECT_EQ(deTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO")),
                       QStringList{QStringLiteral("A1")});
         }
     }
@@ -240,9 +229,9 @@ TEST_P(GeneracionDeArticulos, ElArchivoCopiadoSoloLlevaTodasLasFilas)
     ConexionTemporaria->CloseDB();
     ASSERT_TRUE(
         Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"), otra.path() + QLatin1Char('/')));
-    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
+    EXPECT_EQ(deTemporaria(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
               QStringList{QStringLiteral("4")});
-    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
+    EXPECT_EQ(deTemporaria(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")),
               QStringList{QStringLiteral("4")});
 }
 
@@ -272,7 +261,7 @@ TEST_P(GeneracionDeArticulos, LaVentanaPideLaCarpetaCorreYSeCierraYCancelarAntes
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
     EXPECT_EQ(ventana.Final(), PasoExportacion::Fin::Terminado);
     EXPECT_EQ(ventana.result(), QDialog::Accepted);
-    EXPECT_EQ(enTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
+    EXPECT_EQ(deTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
               (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
 }
 
