@@ -4,8 +4,8 @@
 
 #include "AperturaEmpresa.h"
 #include "ArchivoUsuarios.h"
+#include "AperturaDePrueba.h"
 #include "Auditoria.h"
-#include "BaseIniDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "Correo.h"
@@ -40,41 +40,15 @@
 
 namespace {
 
-class AperturaDeEmpresa : public EmpresaDePrueba
+class AperturaDeEmpresa : public AperturaDePrueba
 {
 protected:
-    void SetUp() override
-    {
-        EmpresaDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(estacion.isValid());
-        qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", estacion.path().toLocal8Bit());
-        ventana = std::make_unique<MDIMenuPrincipal>();
-        EmpresaActual = QStringLiteral("Prueba");
-        DirectorioEmpresaActual = base->carpeta();
-        escriboBaseIni({});
-        // The company audits its operations.
-        ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00106"),
-                                               QString(68, u' ') + QLatin1Char('S')));
-        PerfilUsuario.clear();
-        ControlDeClaves = false;
-        Encontrado = false;
-        // An opening shows only the messages its test expects and answers.
-        dialogos.soloLosEsperados();
-    }
+    void PreparoVentana() override { ventana = std::make_unique<MDIMenuPrincipal>(); }
     void TearDown() override
     {
         ConstantesInicio::CierroConexiones();
         ventana.reset();
-        PerfilUsuario.clear();
-        ControlDeClaves = false;
-        EmpresaActual.clear();
-        DirectorioEmpresaActual.clear();
-        qunsetenv("TMOX_REGISTRO");
-        qunsetenv("XDG_RUNTIME_DIR");
-        EmpresaDePrueba::TearDown();
+        AperturaDePrueba::TearDown();
     }
 
     // The base ini of the test database, with extra lines of section DATABASE; with
@@ -91,17 +65,7 @@ protected:
         BaseIniDePrueba::EscriboUsuarios(base->carpeta(), claveAdmin);
     }
 
-    // The audit rows written, as operation and key.
-    QStringList auditados()
-    {
-        QStringList filas;
-        Recordset rst =
-            LecturaDe(*ConexionGestion, QStringLiteral("SELECT * FROM AUDITA ORDER BY SECUENCIA"));
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Texto(QStringLiteral("OPERACION")).trimmed() + QLatin1Char(' ') +
-                         rst.Texto(QStringLiteral("CLAVE")).trimmed();
-        return filas;
-    }
+    QStringList auditados() { return AperturaDePrueba::auditados(*ConexionGestion); }
 
     bool menusDeOpcionesHabilitados() const
     {
@@ -109,7 +73,6 @@ protected:
                ventana->MenuSuperior(QStringLiteral("MNUOpciones"))->menuAction()->isEnabled();
     }
 
-    QTemporaryDir estacion;
     std::unique_ptr<MDIMenuPrincipal> ventana;
 };
 

@@ -3,9 +3,9 @@
 // only a company with an administrator password may be updated.
 
 #include "AperturaConsolidador.h"
+#include "AperturaDePrueba.h"
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
-#include "BaseIniDePrueba.h"
 #include "ConexionesConsolidador.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
@@ -36,33 +36,17 @@ const QString kSinClave = QStringLiteral(
     "La empresa no tiene clave de administrador; defínala en el sistema de gestión para "
     "actualizar.");
 
-class AperturaDelConsolidador : public EmpresaDePrueba
+class AperturaDelConsolidador : public AperturaDePrueba
 {
 protected:
-    void SetUp() override
+    void PreparoVentana() override
     {
-        EmpresaDePrueba::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(estacion.isValid());
-        qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", estacion.path().toLocal8Bit());
         Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
         Consolidador::ConexionModelo = std::make_unique<clsConexion>();
         // One step of each menu is part of the program here.
         for (const QString &f : formularios())
             Ventanas::Registro(f, [](QWidget *padre) -> QWidget * { return new QDialog(padre); });
         ventana = std::make_unique<MDIMenuPrincipal>();
-        EmpresaActual = QStringLiteral("Prueba");
-        DirectorioEmpresaActual = base->carpeta();
-        BaseIniDePrueba::Escribo(*base, {});
-        // The company audits its operations.
-        ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00106"),
-                                               QString(68, u' ') + QLatin1Char('S')));
-        PerfilUsuario.clear();
-        ControlDeClaves = false;
-        Encontrado = false;
-        dialogos.soloLosEsperados();
     }
     void TearDown() override
     {
@@ -70,13 +54,7 @@ protected:
         ventana.reset();
         for (const QString &f : formularios())
             Ventanas::Retiro(f);
-        PerfilUsuario.clear();
-        ControlDeClaves = false;
-        EmpresaActual.clear();
-        DirectorioEmpresaActual.clear();
-        qunsetenv("TMOX_REGISTRO");
-        qunsetenv("XDG_RUNTIME_DIR");
-        EmpresaDePrueba::TearDown();
+        AperturaDePrueba::TearDown();
     }
 
     static QStringList formularios()
@@ -89,19 +67,6 @@ protected:
         return ventana->Menu(arreglo)->menuAction()->isEnabled() &&
                ventana->Item(arreglo, 1)->isEnabled();
     }
-    // The audit rows written, as operation and key.
-    QStringList auditados()
-    {
-        QStringList filas;
-        Recordset rst =
-            LecturaDe(*ConexionGestion, QStringLiteral("SELECT * FROM AUDITA ORDER BY SECUENCIA"));
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Texto(QStringLiteral("OPERACION")).trimmed() + QLatin1Char(' ') +
-                         rst.Texto(QStringLiteral("CLAVE")).trimmed();
-        return filas;
-    }
-
-    QTemporaryDir estacion;
     std::unique_ptr<MDIMenuPrincipal> ventana;
 };
 
@@ -140,21 +105,15 @@ TEST_P(AperturaDelConsolidador, ElLoginHabilitaAmbosPasosAuditaLaEntradaYLaSalid
     EXPECT_TRUE(habilitado(MDIMenuPrincipal::Actualizar));
     EXPECT_EQ(ventana->Panel(2)->text(), QStringLiteral("ANA"));
     EXPECT_EQ(ConexionGestion->AppUserLoggin, QStringLiteral("ANA     "));
-    EXPECT_EQ(auditados(), QStringList{QStringLiteral("I Ingreso al Sistema")});
+    EXPECT_EQ(auditados(*ConexionGestion), QStringList{QStringLiteral("I Ingreso al Sistema")});
 
     Consolidador::LiberoConexionesSalida();
     EXPECT_FALSE(ConexionGestion->State());
     EXPECT_FALSE(ConexionGestionData->State());
     clsConexion cn;
     abro(cn);
-    Recordset rst = LecturaDe(cn, QStringLiteral("SELECT OPERACION, CLAVE FROM AUDITA ORDER BY "
-                                                 "SECUENCIA"));
-    QStringList filas;
-    for (; !rst.Eof(); rst.MoveNext())
-        filas << rst.Texto(QStringLiteral("OPERACION")).trimmed() + QLatin1Char(' ') +
-                     rst.Texto(QStringLiteral("CLAVE")).trimmed();
-    EXPECT_EQ(filas, (QStringList{QStringLiteral("I Ingreso al Sistema"),
-                                  QStringLiteral("O Egreso del Sistema")}));
+    EXPECT_EQ(auditados(cn), (QStringList{QStringLiteral("I Ingreso al Sistema"),
+                                          QStringLiteral("O Egreso del Sistema")}));
 }
 
 TEST_P(AperturaDelConsolidador, UnLoginCanceladoDejaLaEmpresaAbiertaYLosPasosApagados)
