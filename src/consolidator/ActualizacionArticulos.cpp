@@ -16,8 +16,6 @@ namespace Consolidador {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Articulos");
-
 bool esNumero(const QVariant &v)
 {
     switch (v.metaType().id()) {
@@ -37,13 +35,13 @@ bool esNumero(const QVariant &v)
 // The first text wider than the company's column for it, as "<COLUMNA> excede <n> caracteres";
 // empty when
 // every text fits. SQLite would keep a wider text where the other engines refuse it.
-QString textoDemasiadoAncho(const Recordset &fila, const Recordset &destino)
+QString textoDemasiadoAncho(const QString &tabla, const Recordset &fila, const Recordset &destino)
 {
     for (int i = 0; i < fila.FieldCount(); ++i) {
         const QString campo = fila.FieldName(i);
         if (!destino.TieneCampo(campo))
             continue;
-        const int ancho = Esquema::LargoDe(QStringLiteral("ARTICULO"), campo);
+        const int ancho = Esquema::LargoDe(tabla, campo);
         if (ancho > 0 && fila.Texto(campo).size() > ancho)
             return campo.toUpper() + QStringLiteral(" excede ") + QString::number(ancho) +
                    QStringLiteral(" caracteres");
@@ -54,12 +52,13 @@ QString textoDemasiadoAncho(const Recordset &fila, const Recordset &destino)
 // The intermediate row's values put into the company's, field by field, only where the company
 // has the field. With `soloDistintos`, only values that differ; the answer tells whether any
 // did. A value the company refuses makes `rechazado` name its field.
-bool copio(const Recordset &fila, Recordset &destino, bool soloDistintos, QString &rechazado)
+bool copio(const Recordset &fila, Recordset &destino, bool soloDistintos,
+           const std::function<bool(const QString &)> &omito, QString &rechazado)
 {
     bool cambio = false;
     for (int i = 0; i < fila.FieldCount(); ++i) {
         const QString campo = fila.FieldName(i);
-        if (ActualizacionArticulos::EsCostoPromedio(campo) || !destino.TieneCampo(campo))
+        if ((omito && omito(campo)) || !destino.TieneCampo(campo))
             continue;
         const QVariant valor = fila.Fields(i);
         if (soloDistintos && ActualizacionArticulos::MismoValor(destino.Fields(campo), valor))
@@ -125,30 +124,48 @@ PasoImportacion::Paso ActualizacionArticulos::Paso()
 
 QString ActualizacionArticulos::Importo(const Recordset &fila, bool &detengo)
 {
+    EscrituraImportada escritura;
+    escritura.tabla = QStringLiteral("ARTICULO");
+    escritura.titulo = QStringLiteral("Articulos");
+    escritura.condicion = QStringLiteral("NUMERO=?");
+    escritura.valores = {fila.Texto(QStringLiteral("NUMERO")).trimmed()};
+    escritura.comparo = true;
+    escritura.omito = &EsCostoPromedio;
+    escritura.alAgregar = [](Recordset &nueva) {
+        nueva.setField(QStringLiteral("FECPPBATCH"), QVariant());
+        for (const char *campo : {"PPPML", "PPPME", "PPPLBATCH", "PPPEBATCH"})
+            nueva.setField(QString::fromLatin1(campo), 0);
+    };
+    return escritura.Importo(fila, Actualizar, Agregar, m_modificados, m_altas, detengo);
+}
+
+QString EscrituraImportada::Importo(const Recordset &fila, bool actualizar, bool agregar,
+                                    int &modificados, int &altas, bool &detengo) const
+{
     clsConexion &cn = *ConexionGestion;
-    const QString numero = fila.Texto(QStringLiteral("NUMERO")).trimmed();
     QString motivo;
     QString novedad;
     bool escrita = false;
-    const bool grabada = GraboConReintento(cn, kTitulo, [&] {
+    const bool grabada = GraboConReintento(cn, titulo, [&] {
         novedad.clear();
         motivo.clear();
         Transaccion transaccion(cn);
         if (!transaccion.Iniciada())
             return false;
         Recordset destino;
-        if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ARTICULO WHERE NUMERO=?"), {numero},
-                              destino, 2, 0, kTitulo) &&
+        if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
+                                  condicion,
+                              valores, destino, 2, 0, titulo) &&
             cn.Fallo())
             return false;
         const bool existe = !destino.Eof();
-        if (existe ? !Actualizar : !Agregar)
+        if (existe ? !actualizar : !agregar)
             return true;
         if (!existe)
             destino.AddNew();
-        motivo = textoDemasiadoAncho(fila, destino);
+        motivo = textoDemasiadoAncho(tabla, fila, destino);
         QString rechazado;
-        const bool cambio = copio(fila, destino, existe, rechazado);
+        const bool cambio = copio(fila, destino, existe && comparo, omito, rechazado);
         if (motivo.isEmpty() && !rechazado.isEmpty())
             motivo = rechazado + QStringLiteral(" rechazado");
         if (!motivo.isEmpty()) {
@@ -157,13 +174,10 @@ QString ActualizacionArticulos::Importo(const Recordset &fila, bool &detengo)
         }
         if (existe && !cambio)
             return true;
-        if (!existe) {
-            destino.setField(QStringLiteral("FECPPBATCH"), QVariant());
-            for (const char *campo : {"PPPML", "PPPME", "PPPLBATCH", "PPPEBATCH"})
-                destino.setField(QString::fromLatin1(campo), 0);
-        }
-        QString titulo = kTitulo;
-        if (!RutinasBaseDatos::GraboRecordset(destino, false, titulo, cn))
+        if (!existe && alAgregar)
+            alAgregar(destino);
+        QString tituloGrabacion = titulo;
+        if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
             return false;
         if (!transaccion.commit())
             return false;
@@ -179,7 +193,7 @@ QString ActualizacionArticulos::Importo(const Recordset &fila, bool &detengo)
     if (!motivo.isEmpty())
         return QStringLiteral("No grabado: ") + motivo;
     if (escrita)
-        ++(novedad == QLatin1String("Alta") ? m_altas : m_modificados);
+        ++(novedad == QLatin1String("Alta") ? altas : modificados);
     return novedad;
 }
 

@@ -114,10 +114,11 @@ bool PasoExportacion::CopioTabla(const TablaExportada &t)
     clsConexion &cn = *ConexionGestion;
     Recordset origen;
     // A source that cannot be read ends the program through the wrapper.
-    RutinasBaseDatos::AbroRecordset(origen,
-                                    QStringLiteral("SELECT * FROM ") + t.tabla + t.condicion +
-                                        QStringLiteral(" ORDER BY ") + t.orden,
-                                    t.valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    RutinasBaseDatos::AbroRecordset(
+        origen,
+        (t.consulta.isEmpty() ? QStringLiteral("SELECT * FROM ") + t.tabla : t.consulta) +
+            t.condicion + QStringLiteral(" ORDER BY ") + t.orden,
+        t.valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     for (; !origen.Eof(); origen.MoveNext()) {
         Sistema::DejoProcesarEventos();
         if (Detengo())

@@ -29,8 +29,9 @@ struct TablaExportada
     QString titulo;
     // The phase shown while it is copied ("Generando Artículos"); empty for none.
     QString fase;
-    // What follows "SELECT * FROM <tabla>": the step's conditions with "?" marks, and their
-    // values in order.
+    // The source statement up to its conditions; "SELECT * FROM <tabla>" when empty.
+    QString consulta;
+    // What follows it: the step's conditions with "?" marks, and their values in order.
     QString condicion;
     QVariantList valores;
     // The ORDER BY columns: the source is read in key order.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ActualizacionArticulos.h"
+#include "PasoExportacion.h"
+#include "PasoImportacion.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace Consolidador {
+
+// The price export: the LISTAS rows of the lists chosen, of the articles from `desde` to
+// `hasta`, whose last change falls in the dates given, of article lists, of article/customer
+// lists, or both.
+struct GeneracionPrecios
+{
+    QStringList listas;
+    QString desde;
+    QString hasta;
+    QDate desdeFecha;
+    QDate hastaFecha;
+    bool listasArticulos = true;
+    bool listasArticulosClientes = true;
+
+    static QStringList Tablas() { return {QStringLiteral("LISTAS")}; }
+    TablaExportada Copia() const;
+};
+
+// The price import: each intermediate price of an article the company has, added or brought up
+// to date as the options say; a price of an article the company lacks is listed and skipped.
+class ActualizacionPrecios final
+{
+public:
+    bool Actualizar = true;
+    bool Agregar = true;
+
+    PasoImportacion::Paso Paso();
+    QString Importo(const Recordset &fila, bool &detengo);
+
+    int Modificados() const { return m_modificados; }
+    int Altas() const { return m_altas; }
+
+private:
+    int m_modificados = 0;
+    int m_altas = 0;
+};
+
+} // namespace Consolidador
