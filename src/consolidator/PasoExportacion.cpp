@@ -93,6 +93,8 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
 
 bool PasoExportacion::Detengo()
 {
+    if (m_pedida && m_pedida())
+        m_cancelado = true;
     if (!m_cancelado)
         return false;
     if (Dialogos::MsgBox(QStringLiteral("Esta seguro que desea cancelar el Proceso."),

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <utility>
 
 class Recordset;
 class clsConexion;
@@ -62,6 +63,9 @@ public:
     void AlMostrar(std::function<void(int, const QString &)> etiqueta);
     // "&Cancelar" during the run: the user is asked before the next row.
     void Cancelo() { m_cancelado = true; }
+    // Asked between rows whether the user pressed "&Cancelar" meanwhile, for a window whose
+    // run notes the request itself.
+    void AlPedirCancelacion(std::function<bool()> pedida) { m_pedida = std::move(pedida); }
 
     // `tablas` are made in the intermediate database in their order; the keep-data question is
     // asked of `principal`; `copias` are copied in their order.
@@ -81,6 +85,7 @@ private:
 
     QString m_titulo;
     std::function<void(int, const QString &)> m_etiqueta;
+    std::function<bool()> m_pedida;
     bool m_cancelado = false;
     bool m_interrumpido = false;
     int m_escritas = 0;

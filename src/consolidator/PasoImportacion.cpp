@@ -33,6 +33,8 @@ void PasoImportacion::Muestro(int etiqueta, const QString &texto) const
 
 bool PasoImportacion::Detengo()
 {
+    if (m_pedida && m_pedida())
+        m_cancelado = true;
     if (!m_cancelado)
         return false;
     if (Dialogos::MsgBox(QStringLiteral("Esta seguro que desea cancelar el Proceso."),

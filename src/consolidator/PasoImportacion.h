@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class Recordset;
 
@@ -43,6 +44,9 @@ public:
     // Every row with a novelty, for the listing.
     void AlNovedad(std::function<void(const Recordset &, const QString &)> novedad);
     void Cancelo() { m_cancelado = true; }
+    // Asked between rows whether the user pressed "&Cancelar" meanwhile, for a window whose
+    // run notes the request itself.
+    void AlPedirCancelacion(std::function<bool()> pedida) { m_pedida = std::move(pedida); }
 
     Fin Corro(const Paso &paso);
 
@@ -55,6 +59,7 @@ private:
     QString m_titulo;
     std::function<void(int, const QString &)> m_etiqueta;
     std::function<void(const Recordset &, const QString &)> m_novedad;
+    std::function<bool()> m_pedida;
     bool m_cancelado = false;
     int m_leidas = 0;
 };

@@ -21,8 +21,12 @@ protected:
     virtual PasoExportacion::Fin Corro(PasoExportacion &paso) = 0;
 
 private:
-    void Ejecuto() final { m_final = Corro(m_paso); }
-    void Detengo() final { m_paso.Cancelo(); }
+    void Ejecuto(const std::function<bool()> &pedida) final
+    {
+        m_paso.AlPedirCancelacion(pedida);
+        m_final = Corro(m_paso);
+        m_paso.AlPedirCancelacion({});
+    }
 
     PasoExportacion m_paso;
     PasoExportacion::Fin m_final = PasoExportacion::Fin::SinTemporaria;

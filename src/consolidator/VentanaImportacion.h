@@ -20,8 +20,12 @@ protected:
     virtual PasoImportacion::Fin Corro(PasoImportacion &paso) = 0;
 
 private:
-    void Ejecuto() final { m_final = Corro(m_paso); }
-    void Detengo() final { m_paso.Cancelo(); }
+    void Ejecuto(const std::function<bool()> &pedida) final
+    {
+        m_paso.AlPedirCancelacion(pedida);
+        m_final = Corro(m_paso);
+        m_paso.AlPedirCancelacion({});
+    }
 
     PasoImportacion m_paso;
     PasoImportacion::Fin m_final = PasoImportacion::Fin::Interrumpido;

@@ -4,7 +4,6 @@
 #include "FRMPathBD.h"
 #include "RutinasGeneralesFormularios.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,13 +12,8 @@ namespace Consolidador {
 
 VentanaPaso::VentanaPaso(const QString &nombre, const QString &titulo, const QString &modo,
                          int etiquetas, QWidget *padre)
-    : QDialog(padre), Panel(new QWidget), m_modo(modo),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : VentanaCorrida(padre, nombre, titulo, QStringLiteral("PANEL")), Panel(m_panel), m_modo(modo)
 {
-    setObjectName(nombre);
-    setWindowTitle(titulo);
-    Panel->setObjectName(QStringLiteral("PANEL"));
     for (int i = 0; i < etiquetas; ++i) {
         auto *etiqueta = new QLabel;
         etiqueta->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -31,8 +25,7 @@ VentanaPaso::VentanaPaso(const QString &nombre, const QString &titulo, const QSt
         etiqueta->setPalette(paleta);
         m_etiquetas << etiqueta;
     }
-    connect(CMDAceptar, &QPushButton::clicked, this, &VentanaPaso::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &VentanaPaso::reject);
+    connect(m_aceptar, &QPushButton::clicked, this, &VentanaPaso::Acepto);
 }
 
 void VentanaPaso::Armo()
@@ -41,7 +34,7 @@ void VentanaPaso::Armo()
     todo->addWidget(Panel, 1);
     for (QLabel *etiqueta : m_etiquetas)
         todo->addWidget(etiqueta);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
     RutinasGenerales::InicializoFormulario(this);
 }
 
@@ -53,38 +46,14 @@ void VentanaPaso::Muestro(int etiqueta, const QString &texto)
     }
 }
 
-void VentanaPaso::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
-void VentanaPaso::reject()
-{
-    // While the run goes on the window stays: the run asks before the next row.
-    if (m_corriendo) {
-        Detengo();
-        return;
-    }
-    QDialog::reject();
-}
-
 void VentanaPaso::Acepto()
 {
-    if (m_corriendo || !Valido())
+    if (EnProceso() || !Valido())
         return;
-    m_corriendo = true;
-    Panel->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDCancelar->setFocus();
-    AbroBaseTemporaria(m_modo, this);
-    Ejecuto();
-    Panel->setEnabled(true);
-    CMDAceptar->setEnabled(true);
-    m_corriendo = false;
+    m_corrida.Corro([this](const std::function<bool()> &pedida) {
+        AbroBaseTemporaria(m_modo, this);
+        Ejecuto(pedida);
+    });
     accept();
 }
 

@@ -1,25 +1,29 @@
 #pragma once
 
-#include <QDialog>
+#include "VentanaCorrida.h"
+
+#include <QList>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
 
 namespace Consolidador {
 
-// The window every consolidator step shares: the step's selection or options in `Panel`, the
-// progress labels, "&Aceptar" and "&Cancelar". "&Aceptar" checks the selection, opens the
-// intermediate database (to write it in an export, to read it in an import) and runs the step,
-// then closes the window, finished or interrupted; "&Cancelar" closes it while idle and asks
-// the run to stop while it runs.
-class VentanaPaso : public QDialog
+// The window every consolidator step shares, on the run windows' behaviour: the step's
+// selection or options in `Panel`, the progress labels, "&Aceptar" and "&Cancelar". "&Aceptar"
+// checks the selection, opens the intermediate database (to write it in an export, to read it
+// in an import) and runs the step, then closes the window, finished or interrupted; "&Cancelar"
+// closes it while idle and asks the run to stop while it runs.
+class VentanaPaso : public VentanaCorrida
 {
     Q_OBJECT
 
 public:
     QLabel *Etiqueta(int indice) const { return m_etiquetas.value(indice); }
-    QPushButton *BotonAceptar() const { return CMDAceptar; }
-    QPushButton *BotonCancelar() const { return CMDCancelar; }
+    QPushButton *BotonAceptar() const { return m_aceptar; }
+    QPushButton *BotonCancelar() const { return m_cancelar; }
 
 protected:
     // `modo` "G" for an export, "A" for an import; `etiquetas` progress labels.
@@ -29,26 +33,20 @@ protected:
     // Lays out the panel (which the step has filled) over the labels and buttons.
     void Armo();
     void Muestro(int etiqueta, const QString &texto);
-    void keyPressEvent(QKeyEvent *evento) override;
-    void reject() override;
 
     // The step's own check of its selection; false leaves the window as it is.
     virtual bool Valido() { return true; }
-    // The run, the intermediate database opened if it could be.
-    virtual void Ejecuto() = 0;
-    // "&Cancelar" while the run goes on.
-    virtual void Detengo() = 0;
+    // The run, the intermediate database opened if it could be; `pedida` tells between rows
+    // whether "&Cancelar" was pressed meanwhile.
+    virtual void Ejecuto(const std::function<bool()> &pedida) = 0;
 
-    QWidget *Panel;
+    QWidget *const Panel;
 
 private:
     void Acepto();
 
     QString m_modo;
     QList<QLabel *> m_etiquetas;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
-    bool m_corriendo = false;
 };
 
 } // namespace Consolidador

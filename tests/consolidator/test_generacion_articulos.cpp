@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -263,6 +264,21 @@ TEST_P(GeneracionDeArticulos, LaVentanaPideLaCarpetaCorreYSeCierraYCancelarAntes
     EXPECT_EQ(ventana.result(), QDialog::Accepted);
     EXPECT_EQ(deTemporaria(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
               (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+
+    // "&Cancelar" pressed during a run asks before the next row; Yes interrupts it.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No); // the rows already there are kept
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::FRMGeneracionArticulos otra;
+    otra.show();
+    QTimer::singleShot(0, &otra, [&otra] { otra.BotonCancelar()->click(); });
+    otra.BotonAceptar()->click();
+    EXPECT_EQ(otra.Final(), PasoExportacion::Fin::Interrumpido);
+    EXPECT_EQ(dialogos.textos().value(1),
+              QStringLiteral("Esta seguro que desea cancelar el Proceso."));
+    EXPECT_EQ(dialogos.textos().value(2), QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(otra.result(), QDialog::Accepted);
 }
 
 // Every column of every company article, but the average costs, as text.
