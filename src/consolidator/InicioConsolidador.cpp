@@ -1,11 +1,13 @@
 #include "InicioConsolidador.h"
 
+#include "ActualizacionPreciosVentana.h"
 #include "ArchivoEmpresas.h"
 #include "ConexionesConsolidador.h"
 #include "FRMAbout.h"
 #include "FRMActualizacionArticulos.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
+#include "FRMGeneracionPrecios.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 #include "Registro.h"
@@ -36,6 +38,11 @@ void RegistroVentanas()
     Ventanas::Registro(
         QStringLiteral("FRMActualizacionArticulos"),
         [](QWidget *padre) -> QWidget * { return new FRMActualizacionArticulos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionPrecios"),
+                       [](QWidget *padre) -> QWidget * { return new FRMGeneracionPrecios(padre); });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionPrecios(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMCompactar"),
                        [](QWidget *padre) -> QWidget * { return new FRMCompactar(padre); });
 }

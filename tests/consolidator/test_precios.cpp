@@ -2,16 +2,22 @@
 // two kinds of list, the dates of the last change and the article range; an imported price of
 // an article the company lacks listed and skipped, existing prices overwritten, new ones added.
 
+#include "ActualizacionPreciosVentana.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "FRMGeneracionPrecios.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 #include "Precios.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "TemporariaDePrueba.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -145,6 +151,44 @@ TEST_P(PreciosDelConsolidador, LaImportacionSaltaElArticuloInexistenteYPisaOAgre
               (QStringList{QStringLiteral("15"), QStringLiteral("11"), QStringLiteral("16")}));
     EXPECT_TRUE(
         columna(QStringLiteral("SELECT ARTICULO FROM LISTAS WHERE ARTICULO='Z9'")).isEmpty());
+}
+
+TEST_P(PreciosDelConsolidador, LasVentanasPidenUnaListaExportanLaElegidaEImportan)
+{
+    filaTablas(QStringLiteral("SI20101"), QStringLiteral("Mayorista      "));
+    filaTablas(QStringLiteral("SI20102"), QStringLiteral("Minorista      "));
+    Consolidador::FRMGeneracionPrecios generacion;
+    ASSERT_EQ(generacion.Listas()->count(), 2);
+    EXPECT_EQ(generacion.Listas()->item(1)->text(), QStringLiteral("02 Minorista"));
+    generacion.DesdeFecha()->setValor(QDate(2026, 1, 1));
+    generacion.HastaFecha()->setValor(QDate(2026, 12, 31));
+    generacion.show();
+    // Nothing ticked: told, and nothing runs.
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    generacion.BotonAceptar()->click();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("No se ha seleccionado Ninguna Lista")});
+    EXPECT_TRUE(generacion.isVisible());
+    EXPECT_FALSE(RutinasBaseDatos::VerificoTabla(*Consolidador::ConexionTemporaria,
+                                                 QStringLiteral("LISTAS")));
+
+    generacion.Listas()->item(1)->setCheckState(Qt::Checked);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    generacion.BotonAceptar()->click();
+    EXPECT_EQ(generacion.Final(), Consolidador::PasoExportacion::Fin::Terminado);
+    EXPECT_EQ(exportados(), QStringList{QStringLiteral("A1/0/02")});
+
+    // Back into the company, changed there meanwhile.
+    ejecuto(QStringLiteral("UPDATE LISTAS SET PRECIO=1 WHERE LISTA='02'"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::FRMActualizacionPrecios actualizacion;
+    actualizacion.show();
+    actualizacion.BotonAceptar()->click();
+    EXPECT_EQ(actualizacion.Final(), Consolidador::PasoImportacion::Fin::Terminado);
+    EXPECT_EQ(columna(QStringLiteral("SELECT PRECIO FROM LISTAS WHERE LISTA='02'")),
+              QStringList{QStringLiteral("11")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(PreciosDelConsolidador);
