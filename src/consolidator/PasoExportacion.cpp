@@ -8,6 +8,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
+#include "Traspasos.h"
 
 #include <QSqlQuery>
 
@@ -72,6 +73,7 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
             return Fin::SinTemporaria;
     // Rows the user asked to clear and that stayed would be exported beside the new ones.
     bool sigo = ControloDatosTemporaria(principal, m_titulo);
+    const qint64 traspaso = sigo ? Traspasos::Empiezo(principal) : 0;
     {
         const Sistema::RelojDeArena reloj;
         for (const TablaExportada &t : copias)
@@ -80,6 +82,8 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
     }
     if (!sigo)
         m_interrumpido = true;
+    if (!m_interrumpido)
+        Traspasos::Termino(traspaso);
     // The file may be carried alone: what its write-ahead log holds goes into it now.
     QSqlQuery(ConexionTemporaria->ConexionActiva())
         .exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

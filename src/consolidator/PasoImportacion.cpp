@@ -6,6 +6,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
+#include "Traspasos.h"
 
 #include <utility>
 
@@ -56,6 +57,9 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
         for (const QString &tabla : paso.tablas)
             if (VerificoTablaTemporaria(tabla) != QLatin1String("S"))
                 return Fin::SinTabla;
+    // A file of an origin the user does not accept is not read.
+    if (!interrumpido && !Traspasos::AceptoOrigen(paso.principal, m_titulo))
+        interrumpido = true;
     if (!interrumpido) {
         const Sistema::RelojDeArena reloj;
         clsConexion &cn = *ConexionTemporaria;

@@ -59,6 +59,8 @@ protected:
             novedades << fila.Texto(QStringLiteral("NUMERO")).trimmed() + QLatin1Char(' ') +
                              novedad;
         });
+        // A file made by hand names no origin: the user goes on all the same.
+        dialogos.respondo(Dialogos::Respuesta::Si);
         dialogos.respondo(Dialogos::Respuesta::Aceptar);
         EXPECT_EQ(paso.Corro(articulos.Paso()), esperado);
         return novedades;
@@ -102,7 +104,9 @@ TEST_P(ActualizacionDeArticulos, AgregaYActualizaSegunLasOpcionesSinTomarLosCost
         articulos.Actualizar = caso.actualizar;
         articulos.Agregar = caso.agregar;
         EXPECT_EQ(importo(articulos), caso.novedades);
-        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+        EXPECT_EQ(dialogos.textos(),
+                  (QStringList{QStringLiteral("El archivo no indica quién lo generó. ¿Continúa?"),
+                               QStringLiteral("Proceso Terminado")}));
         EXPECT_EQ(empresa(), caso.empresa);
         EXPECT_EQ(articulos.Modificados(), caso.actualizar ? 1 : 0);
         EXPECT_EQ(articulos.Altas(), caso.agregar ? 1 : 0);
@@ -178,10 +182,12 @@ TEST_P(ActualizacionDeArticulos, UnArchivoSinLaTablaNoLeeNadaYCancelarPregunta)
             cancelado.Cancelo();
     });
     dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     EXPECT_EQ(cancelado.Corro(articulos.Paso()), FinImportacion::Interrumpido);
     EXPECT_EQ(dialogos.textos(),
-              (QStringList{QStringLiteral("Esta seguro que desea cancelar el Proceso."),
+              (QStringList{QStringLiteral("El archivo no indica quién lo generó. ¿Continúa?"),
+                           QStringLiteral("Esta seguro que desea cancelar el Proceso."),
                            QStringLiteral("Proceso Interrumpido")}));
     // The row shown when "&Cancelar" was pressed is written; the question comes before the next.
     EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO LIKE 'B%'")),

@@ -15,6 +15,7 @@
 #include "GeneracionArticulos.h"
 #include "ListasDeArchivos.h"
 #include "PasoExportacion.h"
+#include "PasoImportacion.h"
 #include "Recordset.h"
 #include "TemporariaDePrueba.h"
 #include "VentanasDePrueba.h"
@@ -46,6 +47,8 @@ protected:
         TemporariaDePrueba::SetUp();
         if (HasFatalFailure())
             return;
+        EmpresaActual = QStringLiteral("Prueba");
+        DatosGenerales.Cuit = QStringLiteral("30-1");
         // One level of six characters.
         DatosGenerales.EstructuraArticulos = QStringLiteral("16");
         for (const char *numero : {"A1", "A2", "B1", "C1"})
@@ -60,6 +63,8 @@ protected:
     void TearDown() override
     {
         DatosGenerales.EstructuraArticulos.clear();
+        DatosGenerales.Cuit.clear();
+        EmpresaActual.clear();
         TemporariaDePrueba::TearDown();
     }
 
@@ -317,17 +322,51 @@ TEST_P(GeneracionDeArticulos, IdaYVueltaPorLasVentanasDevuelveCadaColumnaMenosLo
     ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A2'"));
     ejecuto(QStringLiteral("UPDATE ARTICULO SET DESCRIP='Otra cosa', PPPML=3 WHERE NUMERO='B1'"));
     dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     Consolidador::FRMActualizacionArticulos actualizacion;
     actualizacion.show();
     actualizacion.BotonAceptar()->click();
     EXPECT_EQ(actualizacion.Final(), Consolidador::PasoImportacion::Fin::Terminado);
-    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Generado por Prueba (30-1)")))
+        << dialogos.textos()[0].toStdString();
+    EXPECT_FALSE(dialogos.textos()[0].contains(QStringLiteral("no terminó")));
+    EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Proceso Terminado"));
     EXPECT_EQ(articulosDeLaEmpresa(), antes);
     // The company keeps its own average cost; a new article starts without one.
     EXPECT_EQ(columna(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO IN ('A2','B1') "
                                      "ORDER BY NUMERO")),
               (QStringList{QStringLiteral("0"), QStringLiteral("3")}));
+}
+
+TEST_P(GeneracionDeArticulos, UnaImportacionNombraUnaExportacionQueNoTerminoYSinAceptarNoLee)
+{
+    PasoExportacion paso(QStringLiteral("Generación de Artículos"));
+    paso.AlMostrar([&paso](int etiqueta, const QString &texto) {
+        if (etiqueta == 0 && texto == QLatin1String("A2"))
+            paso.Cancelo();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ASSERT_EQ(exporto(paso), Fin::Interrumpido);
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A1'"));
+
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::ActualizacionArticulos articulos;
+    Consolidador::PasoImportacion importacion(QStringLiteral("Actualización de Articulos"));
+    EXPECT_EQ(importacion.Corro(articulos.Paso()),
+              Consolidador::PasoImportacion::Fin::Interrumpido);
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[0].porDefecto, Dialogos::Respuesta::No);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(QStringLiteral("Generado por Prueba (30-1) el ")));
+    EXPECT_TRUE(
+        dialogos.textos()[0].endsWith(QStringLiteral(". Esa exportación no terminó. ¿Continúa?")))
+        << dialogos.textos()[0].toStdString();
+    EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Proceso Interrumpido"));
+    EXPECT_TRUE(columna(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO='A1'")).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(GeneracionDeArticulos);

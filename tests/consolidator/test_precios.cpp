@@ -139,6 +139,7 @@ TEST_P(PreciosDelConsolidador, LaImportacionSaltaElArticuloInexistenteYPisaOAgre
         novedades << fila.Texto(QStringLiteral("ARTICULO")) + QLatin1Char('/') +
                          fila.Texto(QStringLiteral("LISTA")) + QLatin1Char(' ') + novedad;
     });
+    dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     EXPECT_EQ(paso.Corro(precios.Paso()), Consolidador::PasoImportacion::Fin::Terminado);
     EXPECT_EQ(novedades,
@@ -182,6 +183,7 @@ TEST_P(PreciosDelConsolidador, LasVentanasPidenUnaListaExportanLaElegidaEImporta
     // Back into the company, changed there meanwhile.
     ejecuto(QStringLiteral("UPDATE LISTAS SET PRECIO=1 WHERE LISTA='02'"));
     dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     Consolidador::FRMActualizacionPrecios actualizacion;
     actualizacion.show();
