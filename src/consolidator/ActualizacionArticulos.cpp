@@ -1,6 +1,7 @@
 #include "ActualizacionArticulos.h"
 
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "Esquema.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
@@ -106,6 +107,24 @@ bool ActualizacionArticulos::MismoValor(const QVariant &empresa, const QVariant 
         return empresa.toDateTime() == otra;
     }
     return empresa.toString() == temporaria.toString();
+}
+
+QString ActualizacionArticulos::Cabecera()
+{
+    return QStringLiteral("Articulo  Descripcion").leftJustified(60) +
+           QStringLiteral(" Observaciones");
+}
+
+QString ActualizacionArticulos::LineaNovedad(const Recordset &fila, const QString &novedad,
+                                             QStringList &celdas)
+{
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
+    const QString numero = fila.Texto(QStringLiteral("NUMERO"));
+    const QString descripcion = fila.Texto(QStringLiteral("DESCRIP"));
+    celdas = {numero.trimmed(), descripcion.trimmed(), novedad};
+    return QString(numero.leftJustified(LongitudNiveles) + QLatin1Char(' ') + descripcion)
+               .leftJustified(60, u' ', true) +
+           QLatin1Char(' ') + novedad;
 }
 
 PasoImportacion::Paso ActualizacionArticulos::Paso()

@@ -51,6 +51,12 @@ public:
     int Modificados() const { return m_modificados; }
     int Altas() const { return m_altas; }
 
+    // The listing's column heading, and a novelty's line: the number padded to the article
+    // code's length, a blank and the description, padded or cut to 60 characters, a blank and
+    // the novelty; its cells the number, the description and the novelty.
+    static QString Cabecera();
+    static QString LineaNovedad(const Recordset &fila, const QString &novedad, QStringList &celdas);
+
     // The fields an import never takes: the company's own average costs and their date.
     static bool EsCostoPromedio(const QString &campo);
     // Whether a company value and an intermediate one are the same: a null and an empty text

@@ -17,7 +17,18 @@ PasoImportacion::Fin FRMActualizacionPrecios::Corro(PasoImportacion &paso)
     ActualizacionPrecios precios;
     precios.Actualizar = Actualizar()->isChecked();
     precios.Agregar = Agregar()->isChecked();
-    return paso.Corro(precios.Paso());
+    Novedades novedades;
+    novedades.que = QStringLiteral("Precios");
+    novedades.cabecera = ActualizacionPrecios::Cabecera();
+    novedades.columnas = {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
+                          QStringLiteral("Lista"), QStringLiteral("Observaciones")};
+    novedades.linea = [&precios](const Recordset &fila, const QString &novedad,
+                                 QStringList &celdas) {
+        return precios.LineaNovedad(fila, novedad, celdas);
+    };
+    novedades.modificados = [&precios] { return precios.Modificados(); };
+    novedades.altas = [&precios] { return precios.Altas(); };
+    return CorroListando(paso, precios.Paso(), novedades);
 }
 
 } // namespace Consolidador

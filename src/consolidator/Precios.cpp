@@ -1,6 +1,7 @@
 #include "Precios.h"
 
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "GeneracionArticulos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -34,6 +35,24 @@ TablaExportada GeneracionPrecios::Copia() const
     t.etiqueta0 = [](const Recordset &r) { return r.Texto(QStringLiteral("ARTICULO")).trimmed(); };
     t.etiqueta1 = [](const Recordset &r) { return r.Texto(QStringLiteral("DESCRIP")).trimmed(); };
     return t;
+}
+
+QString ActualizacionPrecios::Cabecera()
+{
+    return QStringLiteral("Articulo  Descripcion").leftJustified(60) +
+           QStringLiteral(" Lista Observaciones");
+}
+
+QString ActualizacionPrecios::LineaNovedad(const Recordset &fila, const QString &novedad,
+                                           QStringList &celdas) const
+{
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
+    const QString articulo = fila.Texto(QStringLiteral("ARTICULO"));
+    const QString lista = fila.Texto(QStringLiteral("LISTA"));
+    celdas = {articulo.trimmed(), m_descripcion, lista, novedad};
+    return QString(articulo.leftJustified(LongitudNiveles) + QLatin1Char(' ') + m_descripcion)
+               .leftJustified(60, u' ', true) +
+           QStringLiteral("  ") + lista + QStringLiteral("  ") + novedad;
 }
 
 PasoImportacion::Paso ActualizacionPrecios::Paso()

@@ -41,7 +41,16 @@ public:
     int Modificados() const { return m_modificados; }
     int Altas() const { return m_altas; }
 
+    // The listing's column heading, and a novelty's line: the article padded to the article
+    // code's length, a blank and the company's description, padded or cut to 60 characters,
+    // two blanks, the list, two blanks and the novelty; its cells article, description, list
+    // and novelty.
+    static QString Cabecera();
+    QString LineaNovedad(const Recordset &fila, const QString &novedad, QStringList &celdas) const;
+
 private:
+    // The company's description of the last article looked up; empty when it lacked it.
+    QString m_descripcion;
     int m_modificados = 0;
     int m_altas = 0;
 };

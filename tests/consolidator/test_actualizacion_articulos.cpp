@@ -6,14 +6,20 @@
 #include "ActualizacionArticulos.h"
 #include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
+#include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "Esquema.h"
+#include "FRMActualizacionArticulos.h"
+#include "ListadoDePrueba.h"
+#include "ListadoNovedades.h"
 #include "PasoImportacion.h"
 #include "Recordset.h"
 #include "TemporariaDePrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -192,6 +198,100 @@ TEST_P(ActualizacionDeArticulos, UnArchivoSinLaTablaNoLeeNadaYCancelarPregunta)
     // The row shown when "&Cancelar" was pressed is written; the question comes before the next.
     EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO LIKE 'B%'")),
               QStringList{QStringLiteral("B1")});
+}
+
+// The import listed into a text file of `lineas` lines a page up to page `hastaHoja`: its
+// lines, read back.
+QStringList listoImportacion(ActualizacionArticulos &articulos, const QString &ruta, int lineas,
+                             int hastaHoja, FinImportacion &fin)
+{
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        ruta,
+        [&](RegistroListado &r) {
+            Consolidador::ListadoNovedades listado(
+                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Articulos")),
+                ActualizacionArticulos::Cabecera(),
+                {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
+                 QStringLiteral("Observaciones")});
+            PasoImportacion paso(QStringLiteral("Actualización de Articulos"));
+            paso.AlNovedad([&listado](const Recordset &fila, const QString &novedad) {
+                QStringList celdas;
+                listado.Linea(ActualizacionArticulos::LineaNovedad(fila, novedad, celdas), celdas);
+            });
+            fin = paso.Corro(articulos.Paso());
+            listado.TotalesMaestro(articulos.Modificados(), articulos.Altas());
+            return listado.Termino(fin == FinImportacion::Terminado);
+        },
+        impreso, lineas, hastaHoja);
+    return texto ? QString::fromLatin1(*texto).split(QStringLiteral("\r\n")) : QStringList();
+}
+
+TEST_P(ActualizacionDeArticulos, ElListadoLlevaElTituloLaCabeceraCadaNovedadYLosTotales)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionArticulos articulos;
+    FinImportacion fin = FinImportacion::Interrumpido;
+    const QStringList lineas =
+        listoImportacion(articulos, carpeta.filePath(QStringLiteral("novedades.txt")), 0, 0, fin);
+    DatosGenerales.EstructuraArticulos.clear();
+    EXPECT_EQ(fin, FinImportacion::Terminado);
+    const QString titulo = QStringLiteral("Listado de Novedades de Actualizacion de Articulos");
+    // Laid out by hand from the listing's layout: centred on 132 columns, numbers padded to
+    // the code's six characters, the description to 60, then the novelty.
+    EXPECT_TRUE(lineas.contains(QString((132 - titulo.size()) / 2, u' ') + titulo))
+        << lineas.join(QLatin1Char('\n')).toStdString();
+    const QString blancos = QStringLiteral(" ");
+    // "Articulo  Descripcion" (21) and 39 blanks make 60.
+    EXPECT_TRUE(lineas.contains(QStringLiteral("Articulo  Descripcion") + blancos.repeated(39) +
+                                QStringLiteral(" Observaciones")));
+    // "A1" padded to 6, a blank and "Nuevo" (12), and 48 blanks.
+    EXPECT_TRUE(lineas.contains(QStringLiteral("A1") + blancos.repeated(5) +
+                                QStringLiteral("Nuevo") + blancos.repeated(48) +
+                                QStringLiteral(" Actualizacion")));
+    EXPECT_TRUE(lineas.contains(QStringLiteral("A3") + blancos.repeated(5) +
+                                QStringLiteral("Alta") + blancos.repeated(49) +
+                                QStringLiteral(" Alta")));
+    EXPECT_TRUE(lineas.contains(QStringLiteral("** Registros Modificados= 1   Dados de Alta= 1")));
+    EXPECT_EQ(lineas.filter(QStringLiteral("A2 ")).size(), 0);
+}
+
+TEST_P(ActualizacionDeArticulos, LaUltimaHojaPedidaTerminaElListadoPeroNoLaImportacion)
+{
+    for (int i = 0; i < 30; ++i)
+        enTemporaria(
+            QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('N%1','Nuevo %1')")
+                .arg(i, 2, 10, QLatin1Char('0')));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionArticulos articulos;
+    FinImportacion fin = FinImportacion::Interrumpido;
+    const QStringList lineas =
+        listoImportacion(articulos, carpeta.filePath(QStringLiteral("corto.txt")), 20, 1, fin);
+    EXPECT_EQ(fin, FinImportacion::Terminado);
+    EXPECT_EQ(articulos.Altas(), 31);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ARTICULO")),
+              QStringList{QStringLiteral("33")});
+    // One page only, which stands.
+    EXPECT_FALSE(lineas.isEmpty());
+    EXPECT_EQ(lineas.filter(QStringLiteral("Hoja Nro:")).size(), 1);
+    EXPECT_EQ(lineas.filter(QStringLiteral("Dados de Alta=")).size(), 0);
+}
+
+TEST_P(ActualizacionDeArticulos, SinAceptarLasOpcionesDeSalidaNadaCorreYLaVentanaQueda)
+{
+    Consolidador::FRMActualizacionArticulos ventana;
+    ventana.show();
+    EXPECT_FALSE(ventana.Listar()->isChecked());
+    ventana.Listar()->setChecked(true);
+    alMostrarse<FRMSalida>([](FRMSalida *salida) { salida->reject(); });
+    ventana.BotonAceptar()->click();
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ActualizacionDeArticulos);
