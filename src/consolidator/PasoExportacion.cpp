@@ -3,6 +3,7 @@
 #include "BaseTemporaria.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
+#include "CorridaEnLote.h"
 #include "Dialogos.h"
 #include "ErrorBaseDatos.h"
 #include "Recordset.h"
@@ -97,18 +98,13 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
 
 bool PasoExportacion::Detengo()
 {
-    if (m_pedida && m_pedida())
-        m_cancelado = true;
-    if (!m_cancelado)
-        return false;
-    if (Dialogos::MsgBox(QStringLiteral("Esta seguro que desea cancelar el Proceso."),
-                         Dialogos::Icono::Pregunta, m_titulo, Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+    // A request is asked about once: No goes on, and only a later request asks again.
+    const bool detengo = CorridaEnLote::CancelacionConfirmada(
+        [this] { return std::exchange(m_cancelado, false) || (m_pedida && m_pedida()); }, m_titulo,
+        kPreguntaCancelar);
+    if (detengo)
         m_interrumpido = true;
-        return true;
-    }
-    m_cancelado = false;
-    return false;
+    return detengo;
 }
 
 bool PasoExportacion::CopioTabla(const TablaExportada &t)

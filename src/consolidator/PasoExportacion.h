@@ -13,6 +13,9 @@ class clsConexion;
 
 namespace Consolidador {
 
+// What the steps ask when the user pressed "&Cancelar" during a run.
+inline constexpr QLatin1String kPreguntaCancelar("Esta seguro que desea cancelar el Proceso.");
+
 // A save tried again while it fails: a row that another workstation changed meanwhile is tried
 // again up to three times without asking; any other failure (told by the save wrapper) asks
 // whether to retry. False when the user declined: the row is not written.

@@ -2,6 +2,7 @@
 
 #include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
+#include "CorridaEnLote.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -34,16 +35,10 @@ void PasoImportacion::Muestro(int etiqueta, const QString &texto) const
 
 bool PasoImportacion::Detengo()
 {
-    if (m_pedida && m_pedida())
-        m_cancelado = true;
-    if (!m_cancelado)
-        return false;
-    if (Dialogos::MsgBox(QStringLiteral("Esta seguro que desea cancelar el Proceso."),
-                         Dialogos::Icono::Pregunta, m_titulo, Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
-        return true;
-    m_cancelado = false;
-    return false;
+    // A request is asked about once: No goes on, and only a later request asks again.
+    return CorridaEnLote::CancelacionConfirmada(
+        [this] { return std::exchange(m_cancelado, false) || (m_pedida && m_pedida()); }, m_titulo,
+        kPreguntaCancelar);
 }
 
 PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)

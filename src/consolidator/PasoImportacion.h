@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PasoExportacion.h"
+
 #include <QString>
 #include <QStringList>
 
