@@ -2,8 +2,6 @@
 
 #include "Precios.h"
 
-#include <QCheckBox>
-
 namespace Consolidador {
 
 FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
@@ -15,8 +13,6 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
 PasoImportacion::Fin FRMActualizacionPrecios::Corro(PasoImportacion &paso)
 {
     ActualizacionPrecios precios;
-    precios.Actualizar = Actualizar()->isChecked();
-    precios.Agregar = Agregar()->isChecked();
     Novedades novedades;
     novedades.que = QStringLiteral("Precios");
     novedades.cabecera = ActualizacionPrecios::Cabecera();
@@ -26,9 +22,7 @@ PasoImportacion::Fin FRMActualizacionPrecios::Corro(PasoImportacion &paso)
                                  QStringList &celdas) {
         return precios.LineaNovedad(fila, novedad, celdas);
     };
-    novedades.modificados = [&precios] { return precios.Modificados(); };
-    novedades.altas = [&precios] { return precios.Altas(); };
-    return CorroListando(paso, precios.Paso(), novedades);
+    return CorroListando(paso, precios, precios.Paso(), novedades);
 }
 
 } // namespace Consolidador

@@ -29,17 +29,11 @@ struct GeneracionPrecios
 
 // The price import: each intermediate price of an article the company has, added or brought up
 // to date as the options say; a price of an article the company lacks is listed and skipped.
-class ActualizacionPrecios final
+class ActualizacionPrecios final : public ImportacionMaestro
 {
 public:
-    bool Actualizar = true;
-    bool Agregar = true;
-
     PasoImportacion::Paso Paso();
     QString Importo(const Recordset &fila, bool &detengo);
-
-    int Modificados() const { return m_modificados; }
-    int Altas() const { return m_altas; }
 
     // The listing's column heading, and a novelty's line: the article padded to the article
     // code's length, a blank and the company's description, padded or cut to 60 characters,
@@ -51,8 +45,6 @@ public:
 private:
     // The company's description of the last article looked up; empty when it lacked it.
     QString m_descripcion;
-    int m_modificados = 0;
-    int m_altas = 0;
 };
 
 } // namespace Consolidador

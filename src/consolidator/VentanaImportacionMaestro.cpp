@@ -40,9 +40,12 @@ bool VentanaImportacionMaestro::Valido()
 }
 
 PasoImportacion::Fin VentanaImportacionMaestro::CorroListando(PasoImportacion &paso,
+                                                              ImportacionMaestro &importacion,
                                                               const PasoImportacion::Paso &pasos,
                                                               const Novedades &novedades)
 {
+    importacion.Actualizar = CHKMod->isChecked();
+    importacion.Agregar = CHKAlta->isChecked();
     if (!CHKLista->isChecked())
         return paso.Corro(pasos);
     ListadoNovedades listado(m_registro, ListadoNovedades::Titulo(novedades.que),
@@ -54,7 +57,7 @@ PasoImportacion::Fin VentanaImportacionMaestro::CorroListando(PasoImportacion &p
     });
     const PasoImportacion::Fin fin = paso.Corro(pasos);
     paso.AlNovedad({});
-    listado.TotalesMaestro(novedades.modificados(), novedades.altas());
+    listado.TotalesMaestro(importacion.Modificados(), importacion.Altas());
     listado.Termino(fin == PasoImportacion::Fin::Terminado);
     return fin;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportacionMaestro.h"
 #include "RegistroListado.h"
 #include "VentanaImportacion.h"
 
@@ -33,11 +34,10 @@ protected:
         QStringList columnas;
         // A novelty's line and its cells.
         std::function<QString(const Recordset &, const QString &, QStringList &)> linea;
-        std::function<int()> modificados;
-        std::function<int()> altas;
     };
-    // The step's run, listed when the user asked for it.
-    PasoImportacion::Fin CorroListando(PasoImportacion &paso, const PasoImportacion::Paso &pasos,
+    // The step's run with the window's options, listed when the user asked for it.
+    PasoImportacion::Fin CorroListando(PasoImportacion &paso, ImportacionMaestro &importacion,
+                                       const PasoImportacion::Paso &pasos,
                                        const Novedades &novedades);
 
 private:
