@@ -40,8 +40,9 @@ int main(int argc, char *argv[])
         v.findChild<ListaOpciones *>(QStringLiteral("OPTListado"))->setListIndex(i);
         v.DisposicionOpcion();
         v.show();
-        if (!GuardoCaptura(v, carpeta + QStringLiteral("FRMCierres-%1.png")
-                                            .arg(QString::fromLatin1(opciones[i]))))
+        if (!GuardoCaptura(
+                v, carpeta +
+                       QStringLiteral("FRMCierres-%1.png").arg(QString::fromLatin1(opciones[i]))))
             estado = 1;
     }
     ConstantesInicio::CierroConexiones();
