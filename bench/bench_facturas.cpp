@@ -542,11 +542,7 @@ int main(int argc, char **argv)
                     "el posteo tarda %.2f veces el piso crudo\n",
                     kFacturas / (posteo / 1000), kFacturas / (crudo / 1000), posteo / crudo);
     g_empresa.reset();
-    // The program's connections go before the application that their drivers belong to.
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
     benchmark::Shutdown();
     return 0;
 }

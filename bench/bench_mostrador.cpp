@@ -543,11 +543,9 @@ int main(int argc, char **argv)
     TablasSeguridad::Registro();
     FacturaDePrueba::DatosGeneralesDelPuesto();
     ControlDeClaves = true;
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    InicioIntercalado(argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe, true))
+        return *fin;
     const double programa = informe.tiempos["Mostrador"];
     const double piso = informe.tiempos["Piso"];
     if (programa > 0 && piso > 0)
@@ -555,11 +553,7 @@ int main(int argc, char **argv)
                     "el programa tarda %.2f veces el piso\n",
                     kLineas, kVentas / (programa / 1000), kVentas / (piso / 1000), programa / piso);
     g_empresa.reset();
-    // The program's connections go before the application that their drivers belong to.
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
     benchmark::Shutdown();
     return 0;
 }

@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -215,11 +216,9 @@ int main(int argc, char **argv)
     DatosGenerales.DecimalCantidadesImp = 2;
     DatosGenerales.Audit = true;
     ControlDeClaves = true;
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["Ordenes"];
     const double piso = informe.tiempos["PisoOrdenes"];
     if (g_empresa && programa > 0 && piso > 0)

@@ -33,6 +33,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -296,11 +297,9 @@ int main(int argc, char **argv)
     DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
     DatosGenerales.FechaTrabajo = QDate(2026, 12, 15);
     DatosGenerales.EstructuraProveedores = QStringLiteral("17");
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["OrdenesDePago"];
     const double piso = informe.tiempos["PisoOrdenesDePago"];
     if (g_empresaOrdenes && programa > 0 && piso > 0)

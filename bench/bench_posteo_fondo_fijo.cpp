@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -330,11 +331,9 @@ int main(int argc, char **argv)
     TablasSeguridad::Registro();
     DatosGenerales.DecimalImporte = 2;
     PerfilUsuario = QStringLiteral("ANA     9");
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["Rendiciones"];
     const double piso = informe.tiempos["PisoRendiciones"];
     if (g_empresa && programa > 0 && piso > 0)

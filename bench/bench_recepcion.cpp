@@ -35,6 +35,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -333,11 +334,9 @@ int main(int argc, char **argv)
     DatosGenerales.Audit = true;
     DatosGenerales.ImpProv = QStringLiteral("T");
     DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["Recepciones"];
     const double piso = informe.tiempos["PisoRecepciones"];
     if (g_empresa && programa > 0 && piso > 0)

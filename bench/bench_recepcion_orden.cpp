@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -271,11 +272,9 @@ int main(int argc, char **argv)
     VentanasCompras::Registro();
     PruebasRecepcionOrden::DecimalesRecepcionOrden();
     DatosGenerales.Audit = true;
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["RecepcionesOrden"];
     const double piso = informe.tiempos["PisoRecepcionesOrden"];
     if (g_empresaOrden && programa > 0 && piso > 0)
