@@ -47,19 +47,12 @@ constexpr int kArticulos = 20;
 constexpr int kVentas = 10; // per timed run
 const QString kContador = QStringLiteral("SI091FC0001A");
 
-struct EmpresaDelMostrador
+struct EmpresaDelMostrador : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaDelMostrador(MotorDePrueba motor) : base(motor)
+    explicit EmpresaDelMostrador(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         // VAT 21 % as rate 1, the code FA printing invoices A, and the funds accounts of the
         // code: the customer's at slot 1, local cash at 3.
         const std::pair<const char *, QString> filas[] = {

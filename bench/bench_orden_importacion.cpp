@@ -36,19 +36,12 @@ namespace {
 
 constexpr int kOrdenes = 10;
 
-struct EmpresaImportaciones
+struct EmpresaImportaciones : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaImportaciones(MotorDePrueba motor) : base(motor)
+    explicit EmpresaImportaciones(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         lista = piso.OpenDB() && ConexionGestion->Execute(QStringLiteral(
                                      "INSERT INTO ARTICULO (NUMERO,DESCRIP,EQUIVALENC,FABRICANTE) "
                                      "VALUES ('A1','Remera','EQ','FAB')"));

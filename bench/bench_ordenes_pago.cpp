@@ -39,19 +39,12 @@ namespace {
 
 constexpr int kOrdenes = 300;
 
-struct EmpresaOrdenes
+struct EmpresaOrdenes : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaOrdenes(MotorDePrueba motor) : base(motor)
+    explicit EmpresaOrdenes(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = FilaDeTablas;

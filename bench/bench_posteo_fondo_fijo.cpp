@@ -40,19 +40,12 @@ constexpr int kRendiciones = 20;
 constexpr int kLineas = 50;
 const QDate kDia(2026, 3, 10);
 
-struct EmpresaRendiciones
+struct EmpresaRendiciones : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRendiciones(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRendiciones(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = FilaDeTablas;

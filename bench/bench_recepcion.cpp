@@ -44,19 +44,12 @@ namespace {
 constexpr int kRecepciones = 100;
 constexpr int kItems = 20;
 
-struct EmpresaRecepciones
+struct EmpresaRecepciones : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRecepciones(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRecepciones(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = FilaDeTablas;

@@ -45,19 +45,12 @@ QString articuloDelBanco(int a)
     return QStringLiteral("I%1").arg(a, 2, 10, QLatin1Char('0'));
 }
 
-struct EmpresaRecepcionesOrden
+struct EmpresaRecepcionesOrden : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRecepcionesOrden(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRecepcionesOrden(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         for (const QString &fila : PruebasRecepcionOrden::FilasEmpresaRecepcionOrden())

@@ -48,19 +48,12 @@ QString facturaRecibos(int i)
     return QStringLiteral("0001%1").arg(100 + i, 8, 10, QLatin1Char('0'));
 }
 
-struct EmpresaRecibos
+struct EmpresaRecibos : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRecibos(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRecibos(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = [](std::initializer_list<std::pair<int, const char *>> campos) {
