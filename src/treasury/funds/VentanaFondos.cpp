@@ -5,6 +5,7 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "ListaYDetalle.h"
+#include "MenuABM.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesControles.h"
@@ -102,20 +103,11 @@ void VentanaFondos::ConectoLista()
 bool VentanaFondos::ProcesoTecla(const QEvent &evento, bool conFila,
                                  const std::function<void(const QString &)> &proceso)
 {
-    switch (static_cast<const QKeyEvent &>(evento).key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        proceso(conFila ? QStringLiteral("M") : QStringLiteral("N"));
-        return true;
-    case Qt::Key_Insert:
-        proceso(QStringLiteral("N"));
-        return true;
-    case Qt::Key_Delete:
-        proceso(QStringLiteral("E"));
-        return true;
-    default:
+    const QString modo = MenuABM::ModoDeTecla(static_cast<const QKeyEvent &>(evento), conFila);
+    if (modo.isEmpty())
         return false;
-    }
+    proceso(modo);
+    return true;
 }
 
 bool VentanaFondos::event(QEvent *evento)
