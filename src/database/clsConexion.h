@@ -390,9 +390,9 @@ private:
     // On PostgreSQL, a statement's savepoint still defined at the innermost level: released by
     // the next statement in the same round trip.
     bool m_puntoPendiente = false;
-    // On PostgreSQL, the savepoints that open and close inner levels, not sent yet: they travel
-    // ahead of the next statement, in its round trip. A level that ends before any statement
-    // was sent inside it leaves nothing to send.
+    // On PostgreSQL, the begin of the transaction and the savepoints that open and close inner
+    // levels, not sent yet: they travel ahead of the next statement, in its round trip. A level
+    // that ends before any statement was sent inside it leaves nothing to send.
     QStringList m_puntosDiferidos;
     // Recordsets and transactions hold a weak reference to the connection object.
     std::shared_ptr<const char> m_vida = std::make_shared<const char>('\0');
