@@ -638,6 +638,16 @@ void clsConexion::CloseDB()
     muestroInformes();
 }
 
+QSqlDatabase clsConexion::ConexionActiva() const
+{
+    if (m_puntosDiferidos.value(0) == kComienzoDiferido) {
+        QSqlQuery comienzo(m_db);
+        if (comienzo.exec(QString(kComienzoDiferido)))
+            m_puntosDiferidos.removeFirst();
+    }
+    return m_db;
+}
+
 QDate clsConexion::FechaDelServidor()
 {
     const QDate hoy = QDate::currentDate();
