@@ -121,6 +121,63 @@ void Corro(QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &
     Listo(ventana, corrida, listado);
 }
 
+ValoresFondos ValoresDeFondos(const RegistroListado &r, const QString &titulo,
+                              const QString &moneda)
+{
+    ValoresFondos v{.titulo = titulo, .moneda = moneda};
+    if (moneda == QLatin1String("E"))
+        v.leyenda = QStringLiteral("En ") + DatosGenerales.MonedaExt.leftJustified(10, u' ', true);
+    else
+        v.decimales = DatosGenerales.DecimalImporte;
+    if (r.Destino == QLatin1String("P"))
+        v.ancho = 77;
+    else if (r.Carro == QLatin1String("L"))
+        v.ancho = 132;
+    return v;
+}
+
+std::optional<std::pair<QDate, QDate>> PeriodoFondos(EditFecha &desde, EditFecha &hasta,
+                                                     const QString &titulo)
+{
+    const QDate d = desde.Valor().isValid() ? desde.Valor() : QDate(1900, 1, 1);
+    const QDate h = hasta.Valor().isValid() ? hasta.Valor() : QDate(2099, 12, 31);
+    if (d > h) {
+        Dialogos::MsgBox(QStringLiteral("Fecha Desde Mayor a Hasta"), Dialogos::Icono::Exclamacion,
+                         titulo);
+        RutinasGenerales::DoyFoco(&desde);
+        return std::nullopt;
+    }
+    return std::pair{d, h};
+}
+
+void CorroFondos(QWidget &ventana, CorridaEnLote &corrida, const QString &titulo,
+                 const QString &tituloPregunta, const QString &moneda,
+                 const std::function<bool()> &controlo, const ListadoFondos &listado)
+{
+    if ((controlo && !controlo()) || !PidoSalida(ventana))
+        return;
+    bool interrumpido = false;
+    corrida.ConfirmoAlPedir([&tituloPregunta] {
+        return Dialogos::MsgBox(QStringLiteral("Desea Interrumpir el Proceso?"),
+                                Dialogos::Icono::Pregunta, tituloPregunta, Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    });
+    corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        RegistroListado r = ListadoGlobal;
+        r.Cancelado = false;
+        RutinasImpresion::AbroListado(r);
+        listado(r, ValoresDeFondos(r, titulo, moneda), [&] {
+            if (cancelacionPedida())
+                interrumpido = true;
+            return interrumpido;
+        });
+    });
+    corrida.ConfirmoAlPedir({});
+    Dialogos::MsgBox(interrumpido ? QStringLiteral("Proceso Interrumpido")
+                                  : QStringLiteral("Proceso Terminado"),
+                     Dialogos::Icono::Exclamacion, titulo);
+}
+
 void AlConsultar(QWidget &ventana, QLineEdit &campo,
                  std::function<std::optional<QString>()> consulta)
 {
