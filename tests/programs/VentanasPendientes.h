@@ -17,7 +17,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
-    "FRMListadosArticulos",
     "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
     "FRMListadosNovedadesClientes",
