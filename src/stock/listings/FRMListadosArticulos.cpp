@@ -379,6 +379,8 @@ ListadosArticulos::Pedido FRMListadosArticulos::Pedido() const
         p.hastaFecha = TXTHastaFecha[std::size_t(t)]->Valor();
         p.coeficienteCierre = m_coeficienteCierre;
     }
+    if (QCheckBox *c = CHKListaDepositos[std::size_t(t)])
+        p.listaDepositos = c->isChecked();
     if (ListaDeSeleccion *l = LSTDepositos[std::size_t(t)])
         for (int i = 0; i < l->ListCount(); ++i)
             if (l->Selected(i))

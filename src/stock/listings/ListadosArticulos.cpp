@@ -311,6 +311,10 @@ private:
         m_pag.linea(m_pag.raya());
         QStringList celdas;
         m_pag.linea(titulos(celdas));
+        if (m_p.pestania == Pestania::StockValorizado && m_p.listaDepositos)
+            m_pag.linea(QString(30, u' ') +
+                        QStringLiteral("Depto Descripcion       Precio Unitario  "
+                                       "Stock Actual   I m p o r t e"));
         m_pag.linea(m_pag.raya());
         m_titulos = false;
     }
@@ -711,13 +715,8 @@ private:
             valorUnitario(rst, numero, factor), qint16(m_dPrecios));
         const double importe =
             RutinasGenerales::RedondeoDecimales(unitario * s, qint16(m_dImporte));
-        if (!noVendidos) {
-            const QString &c = m_p.condicion;
-            if ((c == QLatin1String("C") && importe == 0) ||
-                (c == QLatin1String("S") && importe != 0) ||
-                (c == QLatin1String("N") && importe >= 0))
-                return true;
-        }
+        if (!noVendidos && !cumple(importe))
+            return true;
         const QString clave = claveGrupo(rst);
         if (!cortes(clave))
             return false;
@@ -772,7 +771,66 @@ private:
             return false;
         for (std::size_t i = 0; i < celdas.size(); ++i)
             LineasListado::Celda(int(i) + 1, celdas[i]);
-        return m_pag.linea(linea);
+        if (!m_pag.linea(linea))
+            return false;
+        return noVendidos || !m_p.listaDepositos || porDeposito(numero, unitario);
+    }
+
+    // Whether the condition of the valued stock keeps an amount.
+    bool cumple(double importe) const
+    {
+        const QString &c = m_p.condicion;
+        return !((c == QLatin1String("C") && importe == 0) ||
+                 (c == QLatin1String("S") && importe != 0) ||
+                 (c == QLatin1String("N") && importe >= 0));
+    }
+
+    // The article's stock in each deposit chosen, from its items up to the stock date, valued at
+    // its unit value; the listing's totals take none of it, only the article's own stock.
+    bool porDeposito(const QString &numero, double unitario)
+    {
+        QVariantList valores{numero};
+        const QString sentencia =
+            QStringLiteral("SELECT ARTICULO,REGISTRO,SUM(UNIDADES*SIGNO) AS CANTIDAD FROM ITITEMS "
+                           "WHERE ARTICULO=? AND ") +
+            RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("REGISTRO"), m_p.depositos,
+                                                 valores) +
+            QStringLiteral(" AND FECEMISION<=? GROUP BY ARTICULO,REGISTRO ORDER BY ARTICULO,"
+                           "REGISTRO");
+        valores << m_p.hastaFecha;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordsetGestion(rst, sentencia, valores);
+        const int dc = m_decimales.DecimalCantidades;
+        Acumulado suma;
+        int filas = 0;
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+            const QString deposito = rst.Texto(QStringLiteral("REGISTRO"));
+            const double cantidad = rst.Fields(QStringLiteral("CANTIDAD")).toDouble();
+            const double importe =
+                RutinasGenerales::RedondeoDecimales(cantidad * unitario, qint16(m_dImporte));
+            if (!cumple(importe))
+                continue;
+            if (filas++ == 0 && !linea(QString()))
+                return false;
+            if (!linea(QString(32, u' ') + ajustado(deposito, 2) + QStringLiteral("   ") +
+                       m_depositos.Nombre(deposito, 15, QStringLiteral("* INEXISTENTE *")) +
+                       QString(7, u' ') + Cifra(m_dPrecios, unitario, 11) + QStringLiteral("  ") +
+                       Cifra(dc, cantidad, 11, -1) + u' ' + Cifra(m_dImporte, importe, 16)))
+                return false;
+            suma.cantidad = this->cantidad(suma.cantidad + cantidad);
+            suma.importe =
+                RutinasGenerales::RedondeoDecimales(suma.importe + importe, qint16(m_dImporte));
+        }
+        if (filas == 1)
+            return linea(QString());
+        if (filas < 2)
+            return true;
+        const QString raya = QString(30, u' ') + QString(72, u'-');
+        return linea(raya) &&
+               linea(QString(39, u' ') + QStringLiteral("TOTAL DEPOSITOS") + QString(18, u' ') +
+                     Cifra(dc, suma.cantidad, 11, -1) + u' ' +
+                     Cifra(m_dImporte, suma.importe, 16)) &&
+               linea(raya);
     }
 
     const Pedido &m_p;
@@ -789,6 +847,7 @@ private:
     bool m_titulos = true;
     QString m_mesFactor;
     double m_factor = 0;
+    LineasListado::NombreTablas m_depositos{QStringLiteral("SI151")};
 };
 
 } // namespace

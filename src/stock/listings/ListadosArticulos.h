@@ -62,8 +62,10 @@ struct Pedido
     double cotizacion = 1;
     // The closing month's coefficient of the base "G".
     double coeficienteCierre = 0;
-    // The deposits the stock is summed in (below minimum, not sold).
+    // The deposits the stock is summed in (below minimum, not sold) or broken down into (the
+    // valued stock with `listaDepositos`).
     QStringList depositos;
+    bool listaDepositos = false;
 };
 
 // The tab's listing on the opened output, `cancelo` asked before each article. True when it

@@ -299,6 +299,54 @@ TEST_P(ListadosDeArticulos, ValorizadoPorBaseConElFactorLaCotizacionYLaBusquedaH
     }
 }
 
+TEST_P(ListadosDeArticulos, ElDesgloseEnDepositosSumaLosElegidosYNoLosTotales)
+{
+    articulo("0101001", "Bulones", {{QStringLiteral("PPPML"), 2.0}});
+    tablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
+    // Deposit 02 has no row of its own: its name is missing.
+    const std::pair<const char *, double> porDeposito[] = {{"01", 5}, {"02", 3}, {"03", 2}};
+    for (const auto &[deposito, unidades] : porDeposito) {
+        stock("0101001", deposito, unidades);
+        fila(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("0101001"),
+             {{QStringLiteral("REGISTRO"), QLatin1String(deposito)},
+              {QStringLiteral("ITEM"), QString::fromLatin1(deposito).toInt()},
+              {QStringLiteral("FECEMISION"), QDate(2024, 3, 1)},
+              {QStringLiteral("UNIDADES"), unidades},
+              {QStringLiteral("SIGNO"), 1}});
+    }
+    PedidoArticulos p = pedido(PestaniaArticulos::StockValorizado);
+    p.base = QStringLiteral("I");
+    p.nivel = 0;
+    p.listaDepositos = true;
+    const std::optional<QStringList> lineas = listo(p);
+    ASSERT_TRUE(lineas);
+    EXPECT_TRUE(lineas->contains(QString(30, u' ') +
+                                 QStringLiteral("Depto Descripcion       Precio Unitario  "
+                                                "Stock Actual   I m p o r t e")));
+    const QString raya = QString(30, u' ') + QString(72, u'-');
+    const QStringList esperadas{
+        QStringLiteral("0101001 Bulones").leftJustified(86) + QStringLiteral("       2,00") +
+            QStringLiteral("           10,00") + QStringLiteral("  ") +
+            QStringLiteral("20,00").rightJustified(16),
+        QString(32, u' ') + QStringLiteral("01   Central        ") + QString(7, u' ') +
+            QStringLiteral("       2,00  ") + QStringLiteral("5,00").rightJustified(11) + u' ' +
+            QStringLiteral("10,00").rightJustified(16),
+        QString(32, u' ') + QStringLiteral("02   * INEXISTENTE *") + QString(7, u' ') +
+            QStringLiteral("       2,00  ") + QStringLiteral("3,00").rightJustified(11) + u' ' +
+            QStringLiteral("6,00").rightJustified(16),
+        raya,
+        QString(39, u' ') + QStringLiteral("TOTAL DEPOSITOS") + QString(18, u' ') +
+            QStringLiteral("8,00").rightJustified(11) + u' ' +
+            QStringLiteral("16,00").rightJustified(16),
+        raya,
+        QString(131, u'-'),
+        QStringLiteral(" TOTAL GENERAL").leftJustified(97) +
+            QStringLiteral("10,00").rightJustified(16) + QStringLiteral("  ") +
+            QStringLiteral("20,00").rightJustified(16),
+        QString(131, u'-')};
+    EXPECT_EQ(detalle(*lineas), esperadas);
+}
+
 TEST_P(ListadosDeArticulos, LaCondicionDelValorizadoYSusTotales)
 {
     articulo("0101001", "Positivo", {{QStringLiteral("PPPML"), 10.0}});
