@@ -433,6 +433,50 @@ TEST_P(ListadosDeArticulos, NivelesDeInformacionYOrdenesContraLosTotales)
     }
 }
 
+TEST_P(ListadosDeArticulos, LasCeldasDelLibroConLosTitulosUnaVezYLosTotalesSiSePiden)
+{
+    for (const char *numero : {"0101001", "0101002", "0102001", "0201001"}) {
+        articulo(numero, "Articulo", {{QStringLiteral("PPPML"), 1.5}});
+        stock(numero, "01", 2);
+    }
+    for (const bool totales : {false, true}) {
+        SCOPED_TRACE(totales ? "with totals" : "without totals");
+        PedidoArticulos p = pedido(PestaniaArticulos::StockValorizado);
+        p.base = QStringLiteral("I");
+        p.etiquetaBase = QStringLiteral("P.P.P. M.L.Art.");
+        // Pages of 16 lines: the heading takes most of each, so the rows span several pages.
+        const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
+            m_dir.filePath(QStringLiteral("articulos%1.xlsx").arg(int(totales))), dialogos,
+            [&p, totales](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                return ListadosArticulos::ImprimoListadoStock(r, p, [] { return false; });
+            },
+            16);
+        // Three sub-group totals, two group totals and the general total.
+        ASSERT_EQ(c.size(), totales ? 11U : 5U);
+        EXPECT_EQ(c[0],
+                  (QList<QVariant>{QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
+                                   QStringLiteral("P.P.P. M.L.Art."), QStringLiteral("Stock"),
+                                   QStringLiteral("Importe"), QStringLiteral("Codigo Barras")}));
+        int titulos = 0;
+        for (const QList<QVariant> &fila : c)
+            titulos += fila.value(0).toString() == QLatin1String("Articulo");
+        EXPECT_EQ(titulos, 1) << "the titles on the first page only";
+        const QList<QVariant> &primera = c[1];
+        EXPECT_EQ(primera.value(0).toString(), QStringLiteral("0101001"));
+        EXPECT_EQ(primera.value(2).typeId(), QMetaType::Double) << "a number as a number";
+        EXPECT_DOUBLE_EQ(primera.value(2).toDouble(), 1.5);
+        EXPECT_DOUBLE_EQ(primera.value(3).toDouble(), 2);
+        EXPECT_DOUBLE_EQ(primera.value(4).toDouble(), 3);
+        if (totales) {
+            const QList<QVariant> &general = c.back();
+            EXPECT_EQ(general.value(0).toString(), QStringLiteral("TOTAL GENERAL"));
+            EXPECT_DOUBLE_EQ(general.value(3).toDouble(), 8);
+            EXPECT_DOUBLE_EQ(general.value(4).toDouble(), 12);
+        }
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosDeArticulos);
 
 // The window on the same company: its tabs as the user's locks and the company's definitions
