@@ -57,6 +57,14 @@ QSpinBox *giro(const QString &nombre, int maximo, int valor)
     return g;
 }
 
+// A caption over its field, its mnemonic leading there.
+QLabel *rotulo(const QString &texto, QWidget *campo)
+{
+    auto *l = new QLabel(texto);
+    l->setBuddy(campo);
+    return l;
+}
+
 QGroupBox *marco(const QString &titulo, std::initializer_list<QWidget *> controles)
 {
     auto *m = new QGroupBox(titulo);
@@ -71,6 +79,8 @@ ComboMultiColumna *comboDeCodigos(const QString &nombre)
     auto *c = new ComboMultiColumna;
     c->setObjectName(nombre);
     c->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
+    // The label shows; the code is the value.
+    c->setColumnasVisibles(1);
     return c;
 }
 
@@ -182,11 +192,11 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     // Valued stock.
     {
         QGridLayout *p = pagina(kValorizado);
-        p->addWidget(
-            marco(QStringLiteral("Va&lorización"),
-                  {COMValorizacion, new QLabel(QStringLiteral("&Fecha Cierre")), TXTFechaCierre,
-                   new QLabel(QStringLiteral("Cotización")), TXTCotizacion}),
-            0, 1, 3, 1);
+        p->addWidget(marco(QStringLiteral("Va&lorización"),
+                           {COMValorizacion,
+                            rotulo(QStringLiteral("&Fecha Cierre"), TXTFechaCierre), TXTFechaCierre,
+                            rotulo(QStringLiteral("Cotización"), TXTCotizacion), TXTCotizacion}),
+                     0, 1, 3, 1);
         p->addWidget(condicion(kValorizado, QStringLiteral("Co&ndición Valorización"),
                                {QStringLiteral("T;Todos"), QStringLiteral("C;Con Valorización"),
                                 QStringLiteral("S;Sin Valorización"),
@@ -214,8 +224,9 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
         QGridLayout *p = pagina(kNoVendidos);
         p->addWidget(
             marco(QStringLiteral("Va&lorización"),
-                  {COMValo, new QLabel(QStringLiteral("&Fecha Cierre")), hastaFecha(kNoVendidos),
-                   new QLabel(QStringLiteral("Cotización")), TXTCotizacion2}),
+                  {COMValo, rotulo(QStringLiteral("&Fecha Cierre"), hastaFecha(kNoVendidos)),
+                   TXTHastaFecha[kNoVendidos], rotulo(QStringLiteral("Cotización"), TXTCotizacion2),
+                   TXTCotizacion2}),
             0, 1, 3, 1);
         p->addWidget(nivel(kNoVendidos), 0, 2);
         p->addWidget(depositos(kNoVendidos, false), 3, 0, 1, 3);
