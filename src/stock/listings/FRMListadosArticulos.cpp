@@ -2,17 +2,14 @@
 
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
-#include "ConsultaGestion.h"
 #include "CorridaListado.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
-#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
-#include "RutinasBaseDatos.h"
 #include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
@@ -21,7 +18,6 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
-#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -296,24 +292,8 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
                                    true);
     for (int i = 2; i < 10; i += 2)
         CorridaListado::CopioDesde(*this, *TXTCampo[std::size_t(i)], *TXTCampo[std::size_t(i) + 1]);
-    // A description bound takes the description of the article chosen.
     for (QLineEdit *campo : {TXTCampo[2], TXTCampo[3]})
-        CorridaListado::AlConsultar(*this, *campo, [this, campo]() -> std::optional<QString> {
-            campo->setEnabled(false);
-            CodigoConsulta = CorridaListado::kArticulos.tipo;
-            Ventanas::AbroDialogo(this, CorridaListado::kArticulos.consulta);
-            const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
-            campo->setEnabled(true);
-            campo->setFocus(Qt::OtherFocusReason);
-            Recordset rst;
-            if (elegido.isEmpty() || elegido == CorridaListado::kArticulos.tipo ||
-                !RutinasBaseDatos::AbroRecordsetGestion(
-                    rst, QStringLiteral("SELECT DESCRIP FROM ARTICULO WHERE NUMERO=?"),
-                    {elegido}) ||
-                rst.Eof())
-                return std::nullopt;
-            return rst.Texto(QStringLiteral("DESCRIP")).trimmed();
-        });
+        CorridaListado::PreparoDescripcion(*this, *campo, CorridaListado::kArticulos);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosArticulos::Aceptar);
 }
 

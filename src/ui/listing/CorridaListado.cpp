@@ -1,12 +1,14 @@
 #include "CorridaListado.h"
 
 #include "ClicDerecho.h"
+#include "ConsultaGestion.h"
 #include "CorridaEnLote.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "FRMSalida.h"
 #include "ParametrosConsulta.h"
+#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
@@ -209,6 +211,27 @@ void ConsultoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &cla
         campo.setText(codigo);
         RutinasGenerales::PasoSiguienteControl(&ventana);
     }
+}
+
+void PreparoDescripcion(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase)
+{
+    AlConsultar(ventana, campo, [&ventana, &campo, clase]() -> std::optional<QString> {
+        campo.setEnabled(false);
+        CodigoConsulta = clase.tipo;
+        if (!clase.subtipo.isEmpty())
+            SubtipoConsulta = clase.subtipo;
+        Ventanas::AbroDialogo(&ventana, clase.consulta);
+        const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
+        campo.setEnabled(true);
+        campo.setFocus(Qt::OtherFocusReason);
+        Recordset rst;
+        if (elegido.isEmpty() || elegido == clase.tipo ||
+            !RutinasBaseDatos::AbroRecordsetGestion(
+                rst, QStringLiteral("SELECT DESCRIP FROM ARTICULO WHERE NUMERO=?"), {elegido}) ||
+            rst.Eof())
+            return std::nullopt;
+        return rst.Texto(QStringLiteral("DESCRIP")).trimmed();
+    });
 }
 
 void PreparoCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta,

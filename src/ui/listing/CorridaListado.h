@@ -130,6 +130,9 @@ void ConsultoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &cla
 // A code field of the kind: a right click opens its look-up; leaving it with a code typed
 // completes its levels.
 void PreparoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase);
+// A description field: a right click opens the look-up of the kind's articles, disabled
+// meanwhile, and the description of the article chosen goes into the field, the focus moving on.
+void PreparoDescripcion(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase);
 // A range of codes of the kind: a right click on either field opens its look-up; a double click
 // on `hasta` copies `desde` (and the focus moves on when `avanzo`); leaving a field with a code
 // typed completes its levels.

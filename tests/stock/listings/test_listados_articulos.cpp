@@ -5,11 +5,13 @@
 // the condition, and the levels of information against the subtotals and totals they print.
 
 #include "ComboMultiColumna.h"
+#include "ConsultaFalsa.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "FRMListadosArticulos.h"
 #include "FRMSalida.h"
 #include "FilasDeArticulo.h"
+#include "FocoDePrueba.h"
 #include "ListaDeSeleccion.h"
 #include "ListadoDePrueba.h"
 #include "ListadosArticulos.h"
@@ -17,9 +19,11 @@
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
 #include "VentanasDePrueba.h"
+#include "VentanasInterfaz.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -629,6 +633,46 @@ TEST_P(VentanaListadosArticulos, LosControlesDeLaCorridaConSuMensajeYSuFoco)
         QWidget *foco = v.findChild<QWidget *>(QLatin1String(c.foco));
         ASSERT_NE(foco, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([foco] { return foco->hasFocus(); }));
+    }
+}
+
+TEST_P(VentanaListadosArticulos, LosRangosConSuConsultaSuCompletadoYElDobleClic)
+{
+    articulo("0101001", "Bulones de acero");
+    ConsultaFalsa consulta(QStringLiteral("FRMConsulta"), [] { VentanasInterfaz::Registro(); });
+    FRMListadosArticulos v;
+    v.show();
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    auto *desde = control<QLineEdit>(v, QStringLiteral("TXTCampo0"));
+    auto *hasta = control<QLineEdit>(v, QStringLiteral("TXTCampo1"));
+    auto *descripcion = control<QLineEdit>(v, QStringLiteral("TXTCampo3"));
+    consulta.respondo(QStringLiteral("0101001"));
+    // The article's code into a code bound, its description into a description bound.
+    QTest::mousePress(hasta, Qt::RightButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0101001"));
+    EXPECT_TRUE(desde->text().isEmpty()) << "the look-up fills its own bound only";
+    QTest::mousePress(descripcion, Qt::RightButton);
+    EXPECT_EQ(descripcion->text(), QStringLiteral("Bulones de acero"));
+    EXPECT_EQ(consulta.pedidos(), (QStringList{QStringLiteral("A/"), QStringLiteral("A/")}));
+    // A double click copies the lower bound, an empty one too.
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_TRUE(hasta->text().isEmpty());
+    // A code typed is completed by the levels of the structure; an empty one is left silently.
+    const struct
+    {
+        const char *tecleado, *completo;
+    } casos[] = {{"1.1.1", "0101001"}, {"", ""}};
+    ASSERT_TRUE(FocoDePrueba::Activa(v)) << "back from the look-up";
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        dialogos.olvido();
+        desde->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([desde] { return desde->hasFocus(); }));
+        desde->setText(QLatin1String(c.tecleado));
+        hasta->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([hasta] { return hasta->hasFocus(); }));
+        EXPECT_EQ(desde->text(), QLatin1String(c.completo));
+        EXPECT_TRUE(dialogos.mostrados().empty());
     }
 }
 
