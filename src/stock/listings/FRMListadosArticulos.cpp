@@ -38,10 +38,10 @@ using ListadosArticulos::Pestania;
 constexpr int kValorizado = int(Pestania::StockValorizado);
 constexpr int kBajoMinimo = int(Pestania::BajoMinimo);
 constexpr int kNoVendidos = int(Pestania::NoVendidos);
+constexpr int kHastaFecha = int(Pestania::StockHastaFecha);
 
 // The tabs whose listing is not written yet.
-constexpr int kSinListado[] = {int(Pestania::ListasPrecios), int(Pestania::Etiquetas),
-                               int(Pestania::StockHastaFecha)};
+constexpr int kSinListado[] = {int(Pestania::ListasPrecios), int(Pestania::Etiquetas)};
 
 // A spin of the window: its limits and its start.
 QSpinBox *giro(const QString &nombre, int maximo, int valor)
@@ -227,6 +227,20 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
         p->addWidget(nivel(kNoVendidos), 0, 2);
         p->addWidget(depositos(kNoVendidos, false), 3, 0, 1, 3);
     }
+    // Stock up to a date.
+    {
+        QGridLayout *p = pagina(kHastaFecha);
+        p->addWidget(condicion(kHastaFecha, QStringLiteral("Co&ndición Stock"),
+                               {QStringLiteral("T;Todos"), QStringLiteral("C;Con Stock"),
+                                QStringLiteral("S;Sin Stock"), QStringLiteral("N;Stock Negativo"),
+                                QStringLiteral("D;Stock Distinto Cero")}),
+                     0, 1, 3, 1);
+        p->addWidget(marco(QStringLiteral("&Hasta Fecha"), {hastaFecha(kHastaFecha)}), 0, 2);
+        p->addWidget(nivel(kHastaFecha), 1, 2);
+        QGroupBox *f = depositos(kHastaFecha, true);
+        p->addWidget(CHKListaDepositos[kHastaFecha], 2, 2);
+        p->addWidget(f, 3, 0, 1, 3);
+    }
 
     auto *enPanel = new QVBoxLayout(m_panel);
     enPanel->addLayout(filtros);
@@ -246,7 +260,8 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
                               auxiliares.Abierto() && !auxiliares.Eof());
     for (ComboMultiColumna *c : {COMValorizacion, COMValo})
         c->setListIndex(0);
-    for (EditFecha *f : {TXTFechaCierre, TXTHastaFecha[kValorizado], TXTHastaFecha[kNoVendidos]}) {
+    for (EditFecha *f : {TXTFechaCierre, TXTHastaFecha[kValorizado], TXTHastaFecha[kNoVendidos],
+                         TXTHastaFecha[kHastaFecha]}) {
         f->setValor(QDate::currentDate());
         // A double click gives today, not the voucher-entry period.
         RutinasGenerales::PreparoFecha(*this, *f, m_cancelar, Dialogos::Icono::Exclamacion,
@@ -260,7 +275,7 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     COMDesdeMarca->setListIndex(COMDesdeMarca->ListCount() > 0 ? 0 : -1);
     COMHastaMarca->setListIndex(COMHastaMarca->ListCount() - 1);
     RutinasSarvel::CargoListaDepositos(*LSTDepositos[kValorizado], QStringLiteral("LSTA"), true);
-    for (int t : {kBajoMinimo, kNoVendidos})
+    for (int t : {kBajoMinimo, kNoVendidos, kHastaFecha})
         RutinasDorsel::CopioLista(*LSTDepositos[kValorizado], *LSTDepositos[std::size_t(t)]);
     RutinasDorsel::CargoComboTablas(*COMDesdeOrigen, QStringLiteral("10"), 2, 20, {});
     RutinasDorsel::CopioCombo(*COMDesdeOrigen, *COMHastaOrigen);
@@ -287,6 +302,9 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     connect(CHKListaDepositos[kValorizado], &QCheckBox::toggled, this,
             [this] { SigoDepositos(kValorizado); });
     SigoDepositos(kValorizado);
+    connect(CHKListaDepositos[kHastaFecha], &QCheckBox::toggled, this,
+            [this] { SigoDepositos(kHastaFecha); });
+    SigoDepositos(kHastaFecha);
 
     CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], CorridaListado::kArticulos,
                                    true);
@@ -352,7 +370,8 @@ ListadosArticulos::Pedido FRMListadosArticulos::Pedido() const
     if (SPNNivel[std::size_t(t)] != nullptr)
         p.nivel = SPNNivel[std::size_t(t)]->value();
     if (ListaOpciones *c = OPTCondicion[std::size_t(t)]) {
-        static const QStringList kCondiciones[] = {{}, {}, {"T", "C", "S", "N"}, {"T", "C", "S"}};
+        static const QStringList kCondiciones[] = {
+            {}, {}, {"T", "C", "S", "N"}, {"T", "C", "S"}, {}, {}, {}, {"T", "C", "S", "N", "D"}};
         p.condicion = kCondiciones[t].value(std::max(0, c->ListIndex()), QStringLiteral("T"));
     }
     if (t == kBajoMinimo) {
@@ -370,6 +389,8 @@ ListadosArticulos::Pedido FRMListadosArticulos::Pedido() const
         p.hastaFecha = TXTHastaFecha[std::size_t(t)]->Valor();
         p.coeficienteCierre = m_coeficienteCierre;
     }
+    if (t == kHastaFecha)
+        p.hastaFecha = TXTHastaFecha[kHastaFecha]->Valor();
     if (QCheckBox *c = CHKListaDepositos[std::size_t(t)])
         p.listaDepositos = c->isChecked();
     if (ListaDeSeleccion *l = LSTDepositos[std::size_t(t)])

@@ -18,8 +18,8 @@ class QTabWidget;
 
 // "Listados Artículos": the article filters over the eight tabs `SSTabDatos`, the tab chosen
 // deciding the listing (ListadosArticulos), through the output options and the listing output.
-// The price lists, the labels and the stock up to a date are not listed yet: their tabs stay
-// disabled, and no tab offers the order by deposit.
+// The price lists and the labels are not listed yet: their tabs stay disabled; no tab offers the
+// order by deposit, and the stock up to a date has no breakdown by size.
 class FRMListadosArticulos final : public VentanaListado
 {
     Q_OBJECT

@@ -217,6 +217,8 @@ public:
         }
         if (p.pestania == Pestania::CamposAuxiliares)
             m_auxiliares = leoAuxiliares();
+        if (p.pestania == Pestania::StockHastaFecha && p.listaDepositos)
+            m_columnas = columnasDeposito(p.depositos);
         CeldasListado.assign(21, CeldaListado());
     }
 
@@ -236,6 +238,8 @@ private:
     struct Acumulado
     {
         double cantidad = 0, importe = 0;
+        // The stock up to a date by deposit column: "STOCK", "TOTAL" and each deposit.
+        std::vector<double> columnas = {};
     };
 
     static QString titulo(const Pedido &p)
@@ -249,7 +253,11 @@ private:
     {
         return m_p.pestania == Pestania::StockValorizado || m_p.pestania == Pestania::NoVendidos;
     }
-    bool agrupado() const { return valorizado(); }
+    bool agrupado() const { return valorizado() || hastaFecha(); }
+    bool hastaFecha() const { return m_p.pestania == Pestania::StockHastaFecha; }
+    bool porColumnas() const { return hastaFecha() && !m_columnas.empty(); }
+    // The width of the deposit columns, "STOCK" and "TOTAL" among them.
+    int anchoColumnas() const { return 10 * (int(m_columnas.size()) + 2); }
     // Whether the listing's subtotals by level or brand apply at all.
     bool conGrupos() const
     {
@@ -282,6 +290,9 @@ private:
         if (m_p.pestania == Pestania::BajoMinimo)
             w += ArmoRangoWhere(QStringLiteral("ORIGEN"), m_p.desdeOrigen.trimmed(),
                                 m_p.hastaOrigen, w, valores);
+        if (hastaFecha())
+            w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                 QStringLiteral("INVENTARIO='S'");
         static const std::pair<const char *, const char *> kOrdenes[] = {
             {"N", " ORDER BY NUMERO"},
             {"D", " ORDER BY DESCRIP,NUMERO"},
@@ -303,7 +314,7 @@ private:
             m_pag.linea(QStringLiteral("Desde-Hasta Descripcion: ") +
                         m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") +
                         hastaCompleto(m_p.hastaDescripcion, 20));
-            if (m_p.pestania == Pestania::StockValorizado)
+            if (m_p.pestania == Pestania::StockValorizado || hastaFecha())
                 m_pag.linea(QStringLiteral("Hasta Fecha: ") + fechaLarga(m_p.hastaFecha));
             if (valorizado() && BaseConvertida(m_p.base))
                 m_pag.linea(QStringLiteral("Cotizacion : ") + QString::number(m_p.cotizacion));
@@ -365,6 +376,24 @@ private:
                     campos;
             break;
         }
+        case Pestania::StockHastaFecha:
+            celdas = {"Articulo", "Descripcion"};
+            if (porColumnas()) {
+                linea = ajustado(articulo + QStringLiteral("Descripcion"), 131 - anchoColumnas()) +
+                        QStringLiteral("     STOCK     TOTAL");
+                celdas << "STOCK"
+                       << "TOTAL";
+                for (const Columna &c : m_columnas) {
+                    linea += u' ' + c.nombre.rightJustified(9, u' ', true);
+                    celdas << c.nombre;
+                }
+            } else {
+                linea = articulo + QStringLiteral("Descripcion").leftJustified(126 - m_columna) +
+                        QStringLiteral("Stock");
+                celdas << "Stock";
+            }
+            celdas << "Codigo Barras";
+            break;
         default:
             linea = articulo + QStringLiteral("Descripcion").leftJustified(45 - m_columna);
             celdas = {"Articulo", "Descripcion"};
@@ -535,6 +564,26 @@ private:
 
     bool lineaTotal(const QString &leyenda, const Acumulado &a)
     {
+        const int dc = m_decimales.DecimalCantidades;
+        if (porColumnas()) {
+            if (m_registro.ExportarTotales != 0) {
+                LineasListado::Celda(1, Textual(leyenda.trimmed()));
+                for (std::size_t k = 0; k < a.columnas.size(); ++k)
+                    LineasListado::Celda(int(k) + 3, Plana(a.columnas[k]));
+            }
+            QString texto = ajustado(leyenda, 131 - anchoColumnas());
+            for (double v : a.columnas)
+                texto += u' ' + Cifra(dc, v, 9, -1);
+            return linea(texto) && linea(m_pag.raya());
+        }
+        if (hastaFecha()) {
+            if (m_registro.ExportarTotales != 0) {
+                LineasListado::Celda(1, Textual(leyenda.trimmed()));
+                LineasListado::Celda(3, Plana(a.cantidad));
+            }
+            return linea(ajustado(leyenda, 114) + u' ' + Cifra(dc, a.cantidad, 16)) &&
+                   linea(m_pag.raya());
+        }
         if (m_registro.ExportarTotales != 0) {
             LineasListado::Celda(1, Textual(leyenda.trimmed()));
             LineasListado::Celda(celdaDe(QStringLiteral("Stock")), Plana(a.cantidad));
@@ -554,9 +603,12 @@ private:
         return lineaTotal(QStringLiteral(" TOTAL GENERAL"), m_acumulados[0]);
     }
 
-    void acumulo(double cantidad, double importe)
+    void acumulo(double cantidad, double importe, const std::vector<double> &columnas = {})
     {
         for (Acumulado &a : m_acumulados) {
+            a.columnas.resize(columnas.size());
+            for (std::size_t k = 0; k < columnas.size(); ++k)
+                a.columnas[k] = this->cantidad(a.columnas[k] + columnas[k]);
             a.cantidad = this->cantidad(a.cantidad + cantidad);
             a.importe =
                 RutinasGenerales::RedondeoDecimales(a.importe + importe, qint16(m_dImporte));
@@ -577,6 +629,8 @@ private:
             return bajoMinimo(rst, numero, descripcion, cabeza, depositos);
         case Pestania::CamposAuxiliares:
             return auxiliares(rst, numero, descripcion);
+        case Pestania::StockHastaFecha:
+            return aFecha(rst, numero, descripcion);
         default:
             return valuado(rst, numero, descripcion, cabeza, depositos);
         }
@@ -776,6 +830,108 @@ private:
         return noVendidos || !m_p.listaDepositos || porDeposito(numero, unitario);
     }
 
+    // A deposit column: its code and its short name.
+    struct Columna
+    {
+        QString codigo, nombre;
+    };
+
+    // The first eight deposits chosen that the coded table has, in code order.
+    static std::vector<Columna> columnasDeposito(const QStringList &depositos)
+    {
+        std::vector<Columna> columnas;
+        Recordset rst;
+        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
+                                       QStringLiteral("SI151"));
+        for (; rst.Abierto() && !rst.Eof() && columnas.size() < 8; rst.MoveNext()) {
+            const QString codigo = rst.Texto(QStringLiteral("CLAVE")).mid(5, 2);
+            if (depositos.contains(codigo))
+                columnas.push_back(
+                    {codigo, rst.Texto(QStringLiteral("FUNCION")).left(9).trimmed()});
+        }
+        return columnas;
+    }
+
+    // Whether the condition of the stock up to a date keeps a quantity.
+    bool cumpleStock(double s) const
+    {
+        const QString &c = m_p.condicion;
+        if (c == QLatin1String("N"))
+            return s < 0;
+        if (c == QLatin1String("C"))
+            return s > 0;
+        if (c == QLatin1String("S"))
+            return s == 0;
+        if (c == QLatin1String("D"))
+            return s != 0;
+        return true;
+    }
+
+    // The stock of the article at the end of the stock date over every deposit and, by deposit
+    // column, that of each deposit chosen from its items up to the date.
+    bool aFecha(const Recordset &rst, const QString &numero, const QString &descripcion)
+    {
+        const double s =
+            cantidad(RutinasDorsel::SumoStockAFecha(numero, {}, {}, {}, m_p.hastaFecha).unidades);
+        if (!cumpleStock(s))
+            return true;
+        std::vector<double> columnas;
+        if (porColumnas()) {
+            columnas.assign(m_columnas.size() + 2, 0);
+            columnas[0] = s;
+            QVariantList valores{numero, m_p.hastaFecha};
+            QStringList codigos;
+            for (const Columna &c : m_columnas)
+                codigos << c.codigo;
+            Recordset items;
+            RutinasBaseDatos::AbroRecordsetGestion(
+                items,
+                QStringLiteral("SELECT ARTICULO,REGISTRO,SUM(UNIDADES*SIGNO) AS CANTIDAD FROM "
+                               "ITITEMS WHERE ARTICULO=? AND FECEMISION<=? AND ") +
+                    RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("REGISTRO"), codigos,
+                                                         valores) +
+                    QStringLiteral(" GROUP BY ARTICULO,REGISTRO ORDER BY ARTICULO,REGISTRO"),
+                valores);
+            for (; items.Abierto() && !items.Eof(); items.MoveNext()) {
+                const qsizetype k = codigos.indexOf(items.Texto(QStringLiteral("REGISTRO")));
+                if (k < 0)
+                    continue;
+                const double q = items.Fields(QStringLiteral("CANTIDAD")).toDouble();
+                columnas[std::size_t(k) + 2] = cantidad(q);
+                columnas[1] = cantidad(columnas[1] + q);
+            }
+        }
+        const QString clave = claveGrupo(rst);
+        if (!cortes(clave))
+            return false;
+        m_anterior = clave;
+        m_hayAnterior = true;
+        acumulo(s, 0, columnas);
+        if (!conDetalle())
+            return true;
+        const int dc = m_decimales.DecimalCantidades;
+        const QString texto = ajustado(numero, m_columna) + u' ' + descripcion;
+        const QString barras = rst.Texto(QStringLiteral("CODBARRAS")).trimmed();
+        QString linea;
+        std::vector<CeldaListado> celdas{Textual(numero), Textual(descripcion)};
+        if (porColumnas()) {
+            linea = ajustado(texto, 131 - anchoColumnas());
+            for (double v : columnas) {
+                linea += u' ' + Cifra(dc, v, 9, -1);
+                celdas.push_back(Plana(v));
+            }
+        } else {
+            linea = ajustado(texto, 115) + u' ' + Cifra(dc, s, 15);
+            celdas.push_back(Plana(s));
+        }
+        celdas.push_back(Textual(barras));
+        if (!m_pag.lugar())
+            return false;
+        for (std::size_t i = 0; i < celdas.size(); ++i)
+            LineasListado::Celda(int(i) + 1, celdas[i]);
+        return m_pag.linea(linea);
+    }
+
     // Whether the condition of the valued stock keeps an amount.
     bool cumple(double importe) const
     {
@@ -848,6 +1004,7 @@ private:
     QString m_mesFactor;
     double m_factor = 0;
     LineasListado::NombreTablas m_depositos{QStringLiteral("SI151")};
+    std::vector<Columna> m_columnas;
 };
 
 } // namespace

@@ -10,7 +10,8 @@
 struct RegistroListado;
 
 // The stock listings of the article listings window, without the window: the article master,
-// the valued stock, the stock below minimum, the articles not sold and the auxiliary fields,
+// the valued stock, the stock below minimum, the articles not sold, the auxiliary fields and the
+// stock up to a date (in one column or a column per deposit),
 // each with its page heading, its column titles and cells, and, where it has them, its groups by
 // code level or brand with their subtotals and the general total.
 namespace ListadosArticulos {
@@ -52,9 +53,11 @@ struct Pedido
     // on subtotals of ever fewer levels.
     int nivel = 1;
     // Valued stock: "T", "C" valued, "S" not valued, "N" negative; below minimum: "T", "C"
-    // below it, "S" not below it.
+    // below it, "S" not below it; stock up to a date: "T", "C" above 0, "S" at 0, "N" below 0,
+    // "D" not 0.
     QString condicion = QStringLiteral("T");
-    // The stock date of the valued stock, the limit of the last sale of the articles not sold.
+    // The stock date of the valued stock and of the stock up to a date, the limit of the last
+    // sale of the articles not sold.
     QDate hastaFecha;
     // The valuation base's code (one letter, or a price list's two characters) and its label.
     QString base = QStringLiteral("A");
@@ -63,7 +66,7 @@ struct Pedido
     // The closing month's coefficient of the base "G".
     double coeficienteCierre = 0;
     // The deposits the stock is summed in (below minimum, not sold) or broken down into (the
-    // valued stock with `listaDepositos`).
+    // valued stock and the stock up to a date with `listaDepositos`).
     QStringList depositos;
     bool listaDepositos = false;
 };

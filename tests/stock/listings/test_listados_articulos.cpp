@@ -2,7 +2,9 @@
 // line and heading laid out by hand from their column tables, the stock below minimum of the
 // worked example, the articles not sold against their last sale, the auxiliary fields' widths and
 // dates, the valued stock by base (the update factor, the converted rate, the historical search),
-// the condition, and the levels of information against the subtotals and totals they print.
+// the condition, the deposit breakdown, the stock up to a date in one column and by deposit
+// column, the workbook's cells, and the levels of information against the subtotals and totals
+// they print; then the window's tabs, enabling, look-ups and checks.
 
 #include "ComboMultiColumna.h"
 #include "ConsultaFalsa.h"
@@ -351,6 +353,79 @@ TEST_P(ListadosDeArticulos, ElDesgloseEnDepositosSumaLosElegidosYNoLosTotales)
     EXPECT_EQ(detalle(*lineas), esperadas);
 }
 
+TEST_P(ListadosDeArticulos, StockHastaFechaEnUnaColumnaYPorColumnaDeDeposito)
+{
+    articulo("0101001", "Bulones");
+    articulo("0101002", "Sin inventario", {{QStringLiteral("INVENTARIO"), QStringLiteral("N")}});
+    articulo("0101003", "Agotado");
+    tablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
+    tablas(QStringLiteral("SI15102"), QStringLiteral("Norte"));
+    // Deposit 01 received 4 more the day after the stock date: they do not count; an item on
+    // the date does.
+    const struct
+    {
+        const char *deposito;
+        double ahora;
+        QDate fecha;
+        double unidades;
+    } movimientos[] = {{"01", 9, QDate(2024, 12, 31), 5},
+                       {"02", 3, QDate(2024, 5, 1), 3},
+                       {"03", 2, QDate(2024, 5, 1), 2}};
+    int item = 0;
+    const auto movimiento = [&](const char *deposito, const QDate &fecha, double unidades) {
+        fila(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QStringLiteral("0101001"),
+             {{QStringLiteral("REGISTRO"), QLatin1String(deposito)},
+              {QStringLiteral("ITEM"), ++item},
+              {QStringLiteral("FECEMISION"), fecha},
+              {QStringLiteral("UNIDADES"), unidades},
+              {QStringLiteral("SIGNO"), 1}});
+    };
+    for (const auto &m : movimientos) {
+        stock("0101001", m.deposito, m.ahora);
+        movimiento(m.deposito, m.fecha, m.unidades);
+    }
+    movimiento("01", QDate(2025, 1, 1), 4);
+    stock("0101002", "01", 7);
+    const QString cabeza = QStringLiteral("0101001  Bulones");
+    const struct
+    {
+        const char *caso;
+        bool porDeposito;
+        const char *condicion;
+        QStringList lineas;
+    } casos[] = {
+        {"one column",
+         false,
+         "T",
+         {cabeza.leftJustified(116) + QStringLiteral("10,00").rightJustified(15),
+          QStringLiteral("0101003  Agotado")}},
+        {"one column, not zero",
+         false,
+         "D",
+         {cabeza.leftJustified(116) + QStringLiteral("10,00").rightJustified(15)}},
+        {"by deposit",
+         true,
+         "D",
+         {cabeza.leftJustified(91) + QStringLiteral("     10,00      8,00      5,00      3,00")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        PedidoArticulos p = pedido(PestaniaArticulos::StockHastaFecha);
+        p.nivel = 0;
+        p.condicion = QLatin1String(c.condicion);
+        p.listaDepositos = c.porDeposito;
+        const std::optional<QStringList> lineas = listo(p);
+        ASSERT_TRUE(lineas);
+        EXPECT_EQ(detalle(*lineas).filter(QRegularExpression(QStringLiteral("^0101"))), c.lineas);
+        if (c.porDeposito)
+            EXPECT_TRUE(
+                lineas->contains(QStringLiteral("ArticuloDescripcion").leftJustified(91) +
+                                 QStringLiteral("     STOCK     TOTAL   Central     Norte")));
+        const QString total = detalle(*lineas).filter(QStringLiteral(" TOTAL GENERAL")).value(0);
+        EXPECT_TRUE(total.contains(QStringLiteral("10,00"))) << total.toStdString();
+    }
+}
+
 TEST_P(ListadosDeArticulos, LaCondicionDelValorizadoYSusTotales)
 {
     articulo("0101001", "Positivo", {{QStringLiteral("PPPML"), 10.0}});
@@ -584,6 +659,14 @@ TEST_P(VentanaListadosArticulos, LosControlesDeLaCorridaConSuMensajeYSuFoco)
                  l->setSelected(i, false);
          },
          "No se ha seleccionado ningún deposito", "LSTDepositos2"},
+        {"stock up to a date by deposit without one", PestaniaArticulos::StockHastaFecha,
+         [&v] {
+             v.findChild<QCheckBox *>(QStringLiteral("CHKListaDepositos7"))->setChecked(true);
+             auto *l = v.findChild<ListaDeSeleccion *>(QStringLiteral("LSTDepositos7"));
+             for (int i = 0; i < l->ListCount(); ++i)
+                 l->setSelected(i, false);
+         },
+         "No se ha seleccionado ningún deposito", "LSTDepositos7"},
         {"updated base on a month without coefficient", PestaniaArticulos::StockValorizado,
          [&v] {
              v.findChild<QCheckBox *>(QStringLiteral("CHKListaDepositos2"))->setChecked(false);
