@@ -138,7 +138,10 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
         auto *orden = new ListaOpciones;
         orden->setObjectName(QStringLiteral("OPTOrden%1").arg(t));
         m_ordenes[std::size_t(t)] = ordenes;
-        for (const QString &o : ordenes)
+        // The valued stock and the stock up to a date also list by deposit.
+        if (t == kValorizado || t == kHastaFecha)
+            m_ordenes[std::size_t(t)].insert(4, QStringLiteral("P;Depósito"));
+        for (const QString &o : m_ordenes[std::size_t(t)])
             orden->AddItem(o.mid(2));
         orden->setListIndex(0);
         OPTOrden[std::size_t(t)] = orden;
@@ -305,6 +308,9 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     connect(CHKListaDepositos[kHastaFecha], &QCheckBox::toggled, this,
             [this] { SigoDepositos(kHastaFecha); });
     SigoDepositos(kHastaFecha);
+    for (int t : {kValorizado, kHastaFecha})
+        connect(OPTOrden[std::size_t(t)], &ListaOpciones::Cambio, this,
+                [this, t] { SigoOrden(t); });
 
     CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], CorridaListado::kArticulos,
                                    true);
@@ -333,6 +339,16 @@ void FRMListadosArticulos::SigoDepositos(int t)
 {
     QCheckBox *casilla = CHKListaDepositos[std::size_t(t)];
     FRADepositos[std::size_t(t)]->setEnabled(casilla->isChecked());
+}
+
+void FRMListadosArticulos::SigoOrden(int t)
+{
+    // The deposit order lists by deposit: its box is ticked and held.
+    const bool porDeposito = codigoOrden(t) == QLatin1String("P");
+    QCheckBox *casilla = CHKListaDepositos[std::size_t(t)];
+    casilla->setChecked(porDeposito);
+    casilla->setEnabled(!porDeposito);
+    SigoDepositos(t);
 }
 
 int FRMListadosArticulos::pestania() const

@@ -18,8 +18,8 @@ class QTabWidget;
 
 // "Listados Artículos": the article filters over the eight tabs `SSTabDatos`, the tab chosen
 // deciding the listing (ListadosArticulos), through the output options and the listing output.
-// The price lists and the labels are not listed yet: their tabs stay disabled; no tab offers the
-// order by deposit, and the stock up to a date has no breakdown by size.
+// The price lists and the labels are not listed yet: their tabs stay disabled; the stock up to a
+// date has no breakdown by size.
 class FRMListadosArticulos final : public VentanaListado
 {
     Q_OBJECT
@@ -37,6 +37,7 @@ private:
     // The enabling that follows the valuation base and the deposit box of a tab.
     void SigoBase(int pestania);
     void SigoDepositos(int pestania);
+    void SigoOrden(int pestania);
 
     int pestania() const;
     QString codigoOrden(int pestania) const;

@@ -255,13 +255,17 @@ private:
     }
     bool agrupado() const { return valorizado() || hastaFecha(); }
     bool hastaFecha() const { return m_p.pestania == Pestania::StockHastaFecha; }
+    // The deposit order: a row per deposit and article, read from the items.
+    bool porDeposito() const { return agrupado() && m_p.orden == QLatin1String("P"); }
     bool porColumnas() const { return hastaFecha() && !m_columnas.empty(); }
     // The width of the deposit columns, "STOCK" and "TOTAL" among them.
     int anchoColumnas() const { return 10 * (int(m_columnas.size()) + 2); }
     // Whether the listing's subtotals by level or brand apply at all.
     bool conGrupos() const
     {
-        return agrupado() && (m_p.orden == QLatin1String("N") || m_p.orden == QLatin1String("M")) &&
+        return agrupado() &&
+               (m_p.orden == QLatin1String("N") || m_p.orden == QLatin1String("M") ||
+                porDeposito()) &&
                m_p.nivel != 0 && m_niveles >= 2;
     }
     bool conDetalle() const { return !agrupado() || m_p.nivel < 2; }
@@ -303,7 +307,55 @@ private:
         for (const auto &[codigo, texto] : kOrdenes)
             if (m_p.orden == QLatin1String(codigo))
                 orden = QLatin1String(texto);
-        return QStringLiteral("SELECT * FROM ARTICULO") + w + orden;
+        if (!porDeposito())
+            return QStringLiteral("SELECT * FROM ARTICULO") + w + orden;
+        return consultaPorDeposito(valores);
+    }
+
+    // The stock of each deposit chosen and article up to the stock date, from the items.
+    QString consultaPorDeposito(QVariantList &valores) const
+    {
+        using RutinasBaseDatos::ArmoRangoWhere;
+        const QString stock = QStringLiteral("ROUND(CAST(SUM(ITITEMS.UNIDADES*ITITEMS.SIGNO) AS "
+                                             "NUMERIC),%1)")
+                                  .arg(m_decimales.DecimalCantidades);
+        QString s = QStringLiteral("SELECT ARTICULO.NUMERO,MAX(ARTICULO.DESCRIP) AS DESCRIP,"
+                                   "MAX(ARTICULO.CODTALLE) AS CODTALLE,MAX(ARTICULO.CODBARRAS) AS "
+                                   "CODBARRAS");
+        if (valorizado())
+            for (const char *c : {"PPPML", "PPPME", "PRULTCPAML", "PRULTCPAME", "FOB", "PRECIOSTD",
+                                  "PRECIOREP", "FECULTCPA", "FECULTVTA"})
+                s += QStringLiteral(",MAX(ARTICULO.%1) AS %1").arg(QLatin1String(c));
+        s += u',' + stock + QStringLiteral(" AS STOCK,ITITEMS.REGISTRO FROM ARTICULO,ITITEMS");
+        QString w = QStringLiteral(" WHERE ARTICULO.NUMERO=ITITEMS.ARTICULO");
+        w += ArmoRangoWhere(QStringLiteral("ARTICULO.NUMERO"), m_p.desdeArticulo.trimmed(),
+                            hastaCompleto(m_p.hastaArticulo, m_largo), w, valores);
+        w += ArmoRangoWhere(QStringLiteral("ARTICULO.DESCRIP"), m_p.desdeDescripcion.trimmed(),
+                            hastaCompleto(m_p.hastaDescripcion, 20), w, valores);
+        w += ArmoRangoWhere(QStringLiteral("ARTICULO.MARCA"), m_p.desdeMarca.trimmed(),
+                            m_p.hastaMarca, w, valores);
+        w += ArmoRangoWhere(QStringLiteral("ARTICULO.CODBARRAS"), m_p.desdeBarras.trimmed(),
+                            hastaCompleto(m_p.hastaBarras, 15), w, valores);
+        w += ArmoRangoWhere(QStringLiteral("ARTICULO.EQUIVALENC"), m_p.desdeEquivalencia.trimmed(),
+                            hastaCompleto(m_p.hastaEquivalencia, 9), w, valores);
+        w += ArmoRangoWhere(QStringLiteral("ARTICULO.AGRUPMIEN"), m_p.desdeAgrupamiento.trimmed(),
+                            hastaCompleto(m_p.hastaAgrupamiento, 20), w, valores);
+        w += QStringLiteral(" AND ARTICULO.INVENTARIO='S' AND ") +
+             RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("ITITEMS.REGISTRO"), m_p.depositos,
+                                                  valores) +
+             QStringLiteral(" AND ITITEMS.FECEMISION<=?");
+        valores << m_p.hastaFecha;
+        w += QStringLiteral(" GROUP BY ITITEMS.REGISTRO,ARTICULO.NUMERO");
+        static const std::pair<const char *, const char *> kCondiciones[] = {
+            {"N", "<0"}, {"C", ">0"}, {"S", "=0"}, {"D", "<>0"}};
+        if (hastaFecha()) {
+            for (const auto &[codigo, comparacion] : kCondiciones)
+                if (m_p.condicion == QLatin1String(codigo))
+                    w += QStringLiteral(" HAVING ") + stock + QLatin1String(comparacion);
+        } else if (m_p.condicion == QLatin1String("C")) {
+            w += QStringLiteral(" HAVING ") + stock + QStringLiteral("<>0");
+        }
+        return s + w + QStringLiteral(" ORDER BY ITITEMS.REGISTRO,ARTICULO.NUMERO");
     }
 
     void encabezado(bool primera)
@@ -322,7 +374,7 @@ private:
         m_pag.linea(m_pag.raya());
         QStringList celdas;
         m_pag.linea(titulos(celdas));
-        if (m_p.pestania == Pestania::StockValorizado && m_p.listaDepositos)
+        if (m_p.pestania == Pestania::StockValorizado && m_p.listaDepositos && !porDeposito())
             m_pag.linea(QString(30, u' ') +
                         QStringLiteral("Depto Descripcion       Precio Unitario  "
                                        "Stock Actual   I m p o r t e"));
@@ -417,6 +469,11 @@ private:
                    << "Importe"
                    << "Codigo Barras";
             break;
+        }
+        if (porDeposito()) {
+            celdas[0] = QStringLiteral("Deposito");
+            celdas.insert(2, QStringLiteral("Articulo"));
+            celdas.insert(3, QStringLiteral("Descripcion"));
         }
         if (m_titulos)
             for (int i = 0; i < celdas.size(); ++i)
@@ -524,10 +581,29 @@ private:
     }
 
     // The subtotals of the groups that end before `clave` (an empty key ends them all).
-    bool cortes(const QString &clave)
+    bool cortes(const QString &clave, const QString &deposito = {})
     {
-        if (!m_hayAnterior || !conGrupos())
+        if (!m_hayAnterior)
             return true;
+        // A deposit that changes ends every group of the one before.
+        const bool otroDeposito = porDeposito() && deposito != m_depositoAnterior;
+        if (conGrupos() && !cortesNivel(otroDeposito ? QString() : clave))
+            return false;
+        if (!otroDeposito)
+            return true;
+        if (!conGrupos() && !linea(m_pag.raya()))
+            return false;
+        const bool bien = lineaTotal(
+            QStringLiteral(" TOTAL DEPOSITO ") + m_depositoAnterior + QStringLiteral(" - ") +
+                m_depositos.Nombre(m_depositoAnterior, 15, QStringLiteral("* INEXISTENTE *"))
+                    .trimmed(),
+            m_acumulados[0]);
+        m_acumulados[0] = {};
+        return bien;
+    }
+
+    bool cortesNivel(const QString &clave)
+    {
         bool primera = true;
         const auto subtotal = [&](std::size_t nivel, const QString &leyenda, bool imprimo) {
             bool bien = true;
@@ -539,7 +615,7 @@ private:
             m_acumulados[nivel] = {};
             return bien;
         };
-        if (m_p.orden == QLatin1String("N")) {
+        if (m_p.orden != QLatin1String("M")) {
             for (int nivel = 4; nivel >= 1; --nivel) {
                 if (m_niveles <= nivel)
                     continue;
@@ -579,7 +655,7 @@ private:
         if (hastaFecha()) {
             if (m_registro.ExportarTotales != 0) {
                 LineasListado::Celda(1, Textual(leyenda.trimmed()));
-                LineasListado::Celda(3, Plana(a.cantidad));
+                LineasListado::Celda(celdaDe(QStringLiteral("Stock")), Plana(a.cantidad));
             }
             return linea(ajustado(leyenda, 114) + u' ' + Cifra(dc, a.cantidad, 16)) &&
                    linea(m_pag.raya());
@@ -598,6 +674,9 @@ private:
     {
         if (!cortes(QString()))
             return false;
+        // The deposit order ends with its last deposit's total.
+        if (porDeposito())
+            return true;
         if (!conGrupos() && !linea(m_pag.raya()))
             return false;
         return lineaTotal(QStringLiteral(" TOTAL GENERAL"), m_acumulados[0]);
@@ -762,6 +841,8 @@ private:
         double s = 0;
         if (noVendidos)
             s = RutinasDorsel::SumoStockArticulo(numero, {}, {}, depositos).unidades;
+        else if (porDeposito())
+            s = cantidad(rst.Fields(QStringLiteral("STOCK")).toDouble());
         else if (rst.Texto(QStringLiteral("INVENTARIO")).trimmed() == QLatin1String("S"))
             s = RutinasDorsel::SumoStockAFecha(numero, {}, {}, {}, m_p.hastaFecha).unidades;
         double factor = 0;
@@ -772,9 +853,11 @@ private:
         if (!noVendidos && !cumple(importe))
             return true;
         const QString clave = claveGrupo(rst);
-        if (!cortes(clave))
+        const QString deposito = rst.Texto(QStringLiteral("REGISTRO"));
+        if (!cortes(clave, deposito))
             return false;
         m_anterior = clave;
+        m_depositoAnterior = deposito;
         m_hayAnterior = true;
         acumulo(s, importe);
         if (!conDetalle())
@@ -784,7 +867,8 @@ private:
         const QDate compra = rst.Fields(QStringLiteral("FECULTCPA")).toDate();
         const QString barras = rst.Texto(QStringLiteral("CODBARRAS")).trimmed();
         QString linea;
-        std::vector<CeldaListado> celdas{Textual(numero)};
+        std::vector<CeldaListado> celdas = celdasDeposito(deposito);
+        celdas.push_back(Textual(numero));
         if (noVendidos) {
             linea = ajustado(ajustado(numero, m_columna) + u' ' + descripcion, 63) + u' ' +
                     rst.Texto(QStringLiteral("MARCA")) + QStringLiteral("    ") +
@@ -827,7 +911,7 @@ private:
             LineasListado::Celda(int(i) + 1, celdas[i]);
         if (!m_pag.linea(linea))
             return false;
-        return noVendidos || !m_p.listaDepositos || porDeposito(numero, unitario);
+        return noVendidos || !m_p.listaDepositos || porDeposito() || desglose(numero, unitario);
     }
 
     // A deposit column: its code and its short name.
@@ -852,6 +936,16 @@ private:
         return columnas;
     }
 
+    // The deposit order's first cells: the deposit's code and name.
+    std::vector<CeldaListado> celdasDeposito(const QString &deposito)
+    {
+        if (!porDeposito())
+            return {};
+        return {
+            Textual(deposito),
+            Textual(m_depositos.Nombre(deposito, 15, QStringLiteral("* INEXISTENTE *")).trimmed())};
+    }
+
     // Whether the condition of the stock up to a date keeps a quantity.
     bool cumpleStock(double s) const
     {
@@ -871,8 +965,10 @@ private:
     // column, that of each deposit chosen from its items up to the date.
     bool aFecha(const Recordset &rst, const QString &numero, const QString &descripcion)
     {
-        const double s =
-            cantidad(RutinasDorsel::SumoStockAFecha(numero, {}, {}, {}, m_p.hastaFecha).unidades);
+        const double s = cantidad(
+            porDeposito()
+                ? rst.Fields(QStringLiteral("STOCK")).toDouble()
+                : RutinasDorsel::SumoStockAFecha(numero, {}, {}, {}, m_p.hastaFecha).unidades);
         if (!cumpleStock(s))
             return true;
         std::vector<double> columnas;
@@ -902,9 +998,11 @@ private:
             }
         }
         const QString clave = claveGrupo(rst);
-        if (!cortes(clave))
+        const QString deposito = rst.Texto(QStringLiteral("REGISTRO"));
+        if (!cortes(clave, deposito))
             return false;
         m_anterior = clave;
+        m_depositoAnterior = deposito;
         m_hayAnterior = true;
         acumulo(s, 0, columnas);
         if (!conDetalle())
@@ -913,7 +1011,8 @@ private:
         const QString texto = ajustado(numero, m_columna) + u' ' + descripcion;
         const QString barras = rst.Texto(QStringLiteral("CODBARRAS")).trimmed();
         QString linea;
-        std::vector<CeldaListado> celdas{Textual(numero), Textual(descripcion)};
+        std::vector<CeldaListado> celdas = celdasDeposito(deposito);
+        celdas.insert(celdas.end(), {Textual(numero), Textual(descripcion)});
         if (porColumnas()) {
             linea = ajustado(texto, 131 - anchoColumnas());
             for (double v : columnas) {
@@ -943,7 +1042,7 @@ private:
 
     // The article's stock in each deposit chosen, from its items up to the stock date, valued at
     // its unit value; the listing's totals take none of it, only the article's own stock.
-    bool porDeposito(const QString &numero, double unitario)
+    bool desglose(const QString &numero, double unitario)
     {
         QVariantList valores{numero};
         const QString sentencia =
@@ -1005,6 +1104,7 @@ private:
     double m_factor = 0;
     LineasListado::NombreTablas m_depositos{QStringLiteral("SI151")};
     std::vector<Columna> m_columnas;
+    QString m_depositoAnterior;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "FilasDeArticulo.h"
 #include "FocoDePrueba.h"
 #include "ListaDeSeleccion.h"
+#include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
 #include "ListadosArticulos.h"
 #include "ParametrosConsulta.h"
@@ -426,6 +427,69 @@ TEST_P(ListadosDeArticulos, StockHastaFechaEnUnaColumnaYPorColumnaDeDeposito)
     }
 }
 
+TEST_P(ListadosDeArticulos, PorDepositoCadaDepositoConSuTotalYSinTotalGeneral)
+{
+    articulo("0101001", "Bulones", {{QStringLiteral("PPPML"), 2.0}});
+    articulo("0101002", "Tuercas", {{QStringLiteral("PPPML"), 1.0}});
+    tablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
+    int item = 0;
+    const auto movimiento = [&](const char *articulo, const char *deposito, double unidades) {
+        fila(QStringLiteral("ITITEMS"), QStringLiteral("ARTICULO"), QLatin1String(articulo),
+             {{QStringLiteral("REGISTRO"), QLatin1String(deposito)},
+              {QStringLiteral("ITEM"), ++item},
+              {QStringLiteral("FECEMISION"), QDate(2024, 6, 1)},
+              {QStringLiteral("UNIDADES"), unidades},
+              {QStringLiteral("SIGNO"), 1}});
+    };
+    movimiento("0101001", "01", 5);
+    movimiento("0101002", "01", 0);
+    movimiento("0101001", "02", 3);
+    movimiento("0101002", "03", 9) /* a deposit not chosen */;
+    const struct
+    {
+        PestaniaArticulos pestania;
+        const char *condicion;
+        QStringList filas;
+        QStringList totales;
+    } casos[] = {
+        {PestaniaArticulos::StockHastaFecha,
+         "T",
+         {"0101001", "0101002", "0101001"},
+         {" TOTAL DEPOSITO 01 - Central", " TOTAL DEPOSITO 02 - * INEXISTENTE *"}},
+        {PestaniaArticulos::StockHastaFecha, "S", {"0101002"}, {" TOTAL DEPOSITO 01 - Central"}},
+        {PestaniaArticulos::StockValorizado,
+         "C",
+         {"0101001", "0101001"},
+         {" TOTAL DEPOSITO 01 - Central", " TOTAL DEPOSITO 02 - * INEXISTENTE *"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(int(c.pestania)) + c.condicion);
+        PedidoArticulos p = pedido(c.pestania);
+        p.orden = QStringLiteral("P");
+        p.base = QStringLiteral("I");
+        p.nivel = 0;
+        p.condicion = QLatin1String(c.condicion);
+        const std::optional<QStringList> lineas = listo(p);
+        ASSERT_TRUE(lineas);
+        const QStringList d = detalle(*lineas);
+        QStringList filas;
+        for (const QString &l : d)
+            if (l.startsWith(QStringLiteral("0101")))
+                filas << l.left(7);
+        EXPECT_EQ(filas, c.filas);
+        QStringList totales;
+        for (const QString &l : d)
+            if (l.startsWith(QStringLiteral(" TOTAL")))
+                totales << l.left(
+                                int(QStringLiteral(" TOTAL DEPOSITO 02 - * INEXISTENTE *").size()))
+                               .trimmed();
+        QStringList esperados;
+        for (const QString &t : c.totales)
+            esperados << t.trimmed();
+        EXPECT_EQ(totales, esperados) << "no general total in the deposit order";
+    }
+}
+
 TEST_P(ListadosDeArticulos, LaCondicionDelValorizadoYSusTotales)
 {
     articulo("0101001", "Positivo", {{QStringLiteral("PPPML"), 10.0}});
@@ -607,6 +671,26 @@ TEST_P(VentanaListadosArticulos, LasPestaniasSegunLosBloqueosYLosCamposAuxiliare
     FRMListadosArticulos v;
     EXPECT_TRUE(control<QTabWidget>(v, QStringLiteral("SSTabDatos"))
                     ->isTabEnabled(int(PestaniaArticulos::CamposAuxiliares)));
+}
+
+TEST_P(VentanaListadosArticulos, ElOrdenPorDepositoMarcaYFijaListarDepositos)
+{
+    FRMListadosArticulos v;
+    for (const char *t : {"2", "7"}) {
+        SCOPED_TRACE(t);
+        auto *orden = control<ListaOpciones>(v, QStringLiteral("OPTOrden") + QLatin1String(t));
+        auto *casilla =
+            control<QCheckBox>(v, QStringLiteral("CHKListaDepositos") + QLatin1String(t));
+        // "P;Depósito" stands between the brand and the barcode.
+        ASSERT_EQ(orden->ListCount(), 6);
+        orden->setListIndex(4);
+        EXPECT_TRUE(casilla->isChecked());
+        EXPECT_FALSE(casilla->isEnabled());
+        orden->setListIndex(1);
+        EXPECT_FALSE(casilla->isChecked());
+        EXPECT_TRUE(casilla->isEnabled());
+    }
+    EXPECT_EQ(control<ListaOpciones>(v, QStringLiteral("OPTOrden0"))->ListCount(), 5);
 }
 
 TEST_P(VentanaListadosArticulos, LaBaseHabilitaLaFechaDeCierreYLaCotizacion)
