@@ -242,6 +242,7 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
         p->addWidget(nivel(kHastaFecha), 1, 2);
         QGroupBox *f = depositos(kHastaFecha, true);
         p->addWidget(CHKListaDepositos[kHastaFecha], 2, 2);
+        p->addWidget(CHKListarTalles, 2, 1);
         p->addWidget(f, 3, 0, 1, 3);
     }
 
@@ -284,7 +285,6 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     RutinasDorsel::CopioCombo(*COMDesdeOrigen, *COMHastaOrigen);
     COMDesdeOrigen->setListIndex(COMDesdeOrigen->ListCount() > 0 ? 0 : -1);
     COMHastaOrigen->setListIndex(COMHastaOrigen->ListCount() - 1);
-    CHKListarTalles->hide();
 
     // The user's locks: a tab whose place in the text is "S" cannot be chosen.
     QString usuario;
@@ -339,6 +339,13 @@ void FRMListadosArticulos::SigoDepositos(int t)
 {
     QCheckBox *casilla = CHKListaDepositos[std::size_t(t)];
     FRADepositos[std::size_t(t)]->setEnabled(casilla->isChecked());
+    if (t != kHastaFecha)
+        return;
+    // The deposit columns leave no room for the sizes; the deposit order has both.
+    const bool sinTalles = casilla->isChecked() && codigoOrden(t) != QLatin1String("P");
+    if (sinTalles)
+        CHKListarTalles->setChecked(false);
+    CHKListarTalles->setEnabled(!sinTalles);
 }
 
 void FRMListadosArticulos::SigoOrden(int t)
@@ -405,8 +412,10 @@ ListadosArticulos::Pedido FRMListadosArticulos::Pedido() const
         p.hastaFecha = TXTHastaFecha[std::size_t(t)]->Valor();
         p.coeficienteCierre = m_coeficienteCierre;
     }
-    if (t == kHastaFecha)
+    if (t == kHastaFecha) {
         p.hastaFecha = TXTHastaFecha[kHastaFecha]->Valor();
+        p.listaTalles = CHKListarTalles->isChecked();
+    }
     if (QCheckBox *c = CHKListaDepositos[std::size_t(t)])
         p.listaDepositos = c->isChecked();
     if (ListaDeSeleccion *l = LSTDepositos[std::size_t(t)])

@@ -18,8 +18,7 @@ class QTabWidget;
 
 // "Listados Artículos": the article filters over the eight tabs `SSTabDatos`, the tab chosen
 // deciding the listing (ListadosArticulos), through the output options and the listing output.
-// The price lists and the labels are not listed yet: their tabs stay disabled; the stock up to a
-// date has no breakdown by size.
+// The price lists and the labels are not listed yet: their tabs stay disabled.
 class FRMListadosArticulos final : public VentanaListado
 {
     Q_OBJECT

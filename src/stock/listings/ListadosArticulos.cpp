@@ -217,7 +217,8 @@ public:
         }
         if (p.pestania == Pestania::CamposAuxiliares)
             m_auxiliares = leoAuxiliares();
-        if (p.pestania == Pestania::StockHastaFecha && p.listaDepositos)
+        // The deposit columns stand before the sizes; the deposit order has neither.
+        if (hastaFecha() && p.listaDepositos && p.orden != QLatin1String("P"))
             m_columnas = columnasDeposito(p.depositos);
         CeldasListado.assign(21, CeldaListado());
     }
@@ -238,6 +239,7 @@ private:
     struct Acumulado
     {
         double cantidad = 0, importe = 0;
+        LineasListado::Talles talles{};
         // The stock up to a date by deposit column: "STOCK", "TOTAL" and each deposit.
         std::vector<double> columnas = {};
     };
@@ -258,6 +260,7 @@ private:
     // The deposit order: a row per deposit and article, read from the items.
     bool porDeposito() const { return agrupado() && m_p.orden == QLatin1String("P"); }
     bool porColumnas() const { return hastaFecha() && !m_columnas.empty(); }
+    bool porTalles() const { return hastaFecha() && m_p.listaTalles && !porColumnas(); }
     // The width of the deposit columns, "STOCK" and "TOTAL" among them.
     int anchoColumnas() const { return 10 * (int(m_columnas.size()) + 2); }
     // Whether the listing's subtotals by level or brand apply at all.
@@ -326,7 +329,12 @@ private:
             for (const char *c : {"PPPML", "PPPME", "PRULTCPAML", "PRULTCPAME", "FOB", "PRECIOSTD",
                                   "PRECIOREP", "FECULTCPA", "FECULTVTA"})
                 s += QStringLiteral(",MAX(ARTICULO.%1) AS %1").arg(QLatin1String(c));
-        s += u',' + stock + QStringLiteral(" AS STOCK,ITITEMS.REGISTRO FROM ARTICULO,ITITEMS");
+        s += u',' + stock + QStringLiteral(" AS STOCK");
+        if (porTalles())
+            for (int n = 0; n < LineasListado::kTalles; ++n)
+                s += QStringLiteral(",SUM(ITITEMS.CANTALLE%1*ITITEMS.SIGNO) AS CANTIDADT%1")
+                         .arg(n, 2, 10, QLatin1Char('0'));
+        s += QStringLiteral(",ITITEMS.REGISTRO FROM ARTICULO,ITITEMS");
         QString w = QStringLiteral(" WHERE ARTICULO.NUMERO=ITITEMS.ARTICULO");
         w += ArmoRangoWhere(QStringLiteral("ARTICULO.NUMERO"), m_p.desdeArticulo.trimmed(),
                             hastaCompleto(m_p.hastaArticulo, m_largo), w, valores);
@@ -373,6 +381,11 @@ private:
         }
         m_pag.linea(m_pag.raya());
         QStringList celdas;
+        // By size, a line per size curve before the last, which the column titles carry.
+        if (porTalles())
+            for (int c = 1; c < m_curvas.Cantidad(); ++c)
+                m_pag.linea(QString(58, u' ') + u'[' + QString::number(c).rightJustified(2) +
+                            QStringLiteral("]   ") + m_curvas.Etiquetas(c));
         m_pag.linea(titulos(celdas));
         if (m_p.pestania == Pestania::StockValorizado && m_p.listaDepositos && !porDeposito())
             m_pag.linea(QString(30, u' ') +
@@ -430,7 +443,16 @@ private:
         }
         case Pestania::StockHastaFecha:
             celdas = {"Articulo", "Descripcion"};
-            if (porColumnas()) {
+            if (porTalles()) {
+                const int c = m_curvas.Cantidad();
+                linea = ajustado(articulo + QStringLiteral("Descripcion"), 57) +
+                        QStringLiteral(" [") + QString::number(c).rightJustified(2) +
+                        QStringLiteral("]   ") + m_curvas.Etiquetas(c) + QStringLiteral(" Total");
+                celdas << QStringLiteral("[ 1]");
+                for (int t = 0; t < LineasListado::kTalles; ++t)
+                    celdas << m_curvas.Talle(1, t);
+                celdas << "Total";
+            } else if (porColumnas()) {
                 linea = ajustado(articulo + QStringLiteral("Descripcion"), 131 - anchoColumnas()) +
                         QStringLiteral("     STOCK     TOTAL");
                 celdas << "STOCK"
@@ -652,6 +674,22 @@ private:
                 texto += u' ' + Cifra(dc, v, 9, -1);
             return linea(texto) && linea(m_pag.raya());
         }
+        if (porTalles()) {
+            const int primera = celdaDe(QStringLiteral("Descripcion")) + 2;
+            double suma = 0;
+            QString texto = ajustado(leyenda, 65);
+            for (std::size_t k = 0; k < a.talles.size(); ++k) {
+                texto += Cifra(dc, a.talles[k], 4, -1);
+                suma += a.talles[k];
+                if (m_registro.ExportarTotales != 0)
+                    LineasListado::Celda(primera + int(k), Plana(a.talles[k]));
+            }
+            if (m_registro.ExportarTotales != 0) {
+                LineasListado::Celda(1, Textual(leyenda.trimmed()));
+                LineasListado::Celda(celdaDe(QStringLiteral("Total")), Plana(cantidad(suma)));
+            }
+            return linea(texto + Cifra(dc, cantidad(suma), 6, -1)) && linea(m_pag.raya());
+        }
         if (hastaFecha()) {
             if (m_registro.ExportarTotales != 0) {
                 LineasListado::Celda(1, Textual(leyenda.trimmed()));
@@ -682,9 +720,12 @@ private:
         return lineaTotal(QStringLiteral(" TOTAL GENERAL"), m_acumulados[0]);
     }
 
-    void acumulo(double cantidad, double importe, const std::vector<double> &columnas = {})
+    void acumulo(double cantidad, double importe, const std::vector<double> &columnas = {},
+                 const LineasListado::Talles &talles = {})
     {
         for (Acumulado &a : m_acumulados) {
+            for (std::size_t k = 0; k < talles.size(); ++k)
+                a.talles[k] = this->cantidad(a.talles[k] + talles[k]);
             a.columnas.resize(columnas.size());
             for (std::size_t k = 0; k < columnas.size(); ++k)
                 a.columnas[k] = this->cantidad(a.columnas[k] + columnas[k]);
@@ -965,10 +1006,21 @@ private:
     // column, that of each deposit chosen from its items up to the date.
     bool aFecha(const Recordset &rst, const QString &numero, const QString &descripcion)
     {
-        const double s = cantidad(
-            porDeposito()
-                ? rst.Fields(QStringLiteral("STOCK")).toDouble()
-                : RutinasDorsel::SumoStockAFecha(numero, {}, {}, {}, m_p.hastaFecha).unidades);
+        LineasListado::Talles talles{};
+        double s = 0;
+        if (porDeposito()) {
+            s = cantidad(rst.Fields(QStringLiteral("STOCK")).toDouble());
+            if (porTalles())
+                for (int n = 0; n < LineasListado::kTalles; ++n)
+                    talles[std::size_t(n)] = cantidad(
+                        rst.Fields(QStringLiteral("CANTIDADT%1").arg(n, 2, 10, QLatin1Char('0')))
+                            .toDouble());
+        } else {
+            const Cantidades c = RutinasDorsel::SumoStockAFecha(numero, {}, {}, {}, m_p.hastaFecha);
+            s = cantidad(c.unidades);
+            for (std::size_t n = 0; n < talles.size(); ++n)
+                talles[n] = cantidad(c.talles[n]);
+        }
         if (!cumpleStock(s))
             return true;
         std::vector<double> columnas;
@@ -1004,7 +1056,7 @@ private:
         m_anterior = clave;
         m_depositoAnterior = deposito;
         m_hayAnterior = true;
-        acumulo(s, 0, columnas);
+        acumulo(s, 0, columnas, porTalles() ? talles : LineasListado::Talles{});
         if (!conDetalle())
             return true;
         const int dc = m_decimales.DecimalCantidades;
@@ -1019,6 +1071,19 @@ private:
                 linea += u' ' + Cifra(dc, v, 9, -1);
                 celdas.push_back(Plana(v));
             }
+        } else if (porTalles()) {
+            const int curva = m_curvas.Posicion(rst.Texto(QStringLiteral("CODTALLE")));
+            const QString posicion = QString::number(curva).rightJustified(2);
+            linea = ajustado(texto, 57) + QStringLiteral(" [") + posicion + QStringLiteral("]   ");
+            celdas.push_back(Textual(u'[' + posicion + u']'));
+            double suma = 0;
+            for (double t : talles) {
+                linea += Cifra(dc, t, 4, -1);
+                celdas.push_back(Plana(t));
+                suma += t;
+            }
+            linea += Cifra(dc, cantidad(suma), 6, -1);
+            celdas.push_back(Plana(cantidad(suma)));
         } else {
             linea = ajustado(texto, 115) + u' ' + Cifra(dc, s, 15);
             celdas.push_back(Plana(s));
@@ -1105,6 +1170,7 @@ private:
     LineasListado::NombreTablas m_depositos{QStringLiteral("SI151")};
     std::vector<Columna> m_columnas;
     QString m_depositoAnterior;
+    LineasListado::CurvasTalles m_curvas{porTalles()};
 };
 
 } // namespace

@@ -69,6 +69,8 @@ struct Pedido
     // valued stock and the stock up to a date with `listaDepositos`).
     QStringList depositos;
     bool listaDepositos = false;
+    // The stock up to a date split by size (where no deposit columns are listed).
+    bool listaTalles = false;
 };
 
 // The tab's listing on the opened output, `cancelo` asked before each article. True when it

@@ -490,6 +490,36 @@ TEST_P(ListadosDeArticulos, PorDepositoCadaDepositoConSuTotalYSinTotalGeneral)
     }
 }
 
+TEST_P(ListadosDeArticulos, StockHastaFechaPorTalleConSusCurvas)
+{
+    // Two curves: the second is the article's.
+    tablas(QStringLiteral("SI191CH   1"), QStringLiteral("   S   M   L"));
+    tablas(QStringLiteral("SI191NUM  1"), QStringLiteral("  38  40  42  44"));
+    articulo("0101001", "Remeras", {{QStringLiteral("CODTALLE"), QStringLiteral("NUM")}});
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,BULTOS,UNIDADES,"
+                       "TALLE00,TALLE01,TALLE03) VALUES ('0101001','01','','',0,6,1,2,3)")));
+    PedidoArticulos p = pedido(PestaniaArticulos::StockHastaFecha);
+    p.listaTalles = true;
+    p.nivel = 0;
+    const std::optional<QStringList> lineas = listo(p);
+    ASSERT_TRUE(lineas);
+    EXPECT_TRUE(lineas->contains(QString(58, u' ') + QStringLiteral("[ 1]      S   M   L")))
+        << "the first curve heads the titles";
+    EXPECT_TRUE(lineas->contains(
+        QStringLiteral("ArticuloDescripcion").leftJustified(57) + QStringLiteral(" [ 2]   ") +
+        QStringLiteral("  38  40  42  44").leftJustified(60) + QStringLiteral(" Total")));
+    QString tallas;
+    for (double t : {1.0, 2.0, 0.0, 3.0})
+        tallas += t == 0 ? QString(4, u' ') : QString::number(t, 'f', 2).replace(u'.', u',');
+    // Each size in 4: "1,00" fills it.
+    const QString esperada = QStringLiteral("0101001  Remeras").leftJustified(57) +
+                             QStringLiteral(" [ 2]   ") + tallas + QString(11 * 4, u' ') +
+                             QStringLiteral("  6,00");
+    EXPECT_EQ(detalle(*lineas).filter(QRegularExpression(QStringLiteral("^0101"))),
+              QStringList{esperada});
+}
+
 TEST_P(ListadosDeArticulos, LaCondicionDelValorizadoYSusTotales)
 {
     articulo("0101001", "Positivo", {{QStringLiteral("PPPML"), 10.0}});
@@ -691,6 +721,18 @@ TEST_P(VentanaListadosArticulos, ElOrdenPorDepositoMarcaYFijaListarDepositos)
         EXPECT_TRUE(casilla->isEnabled());
     }
     EXPECT_EQ(control<ListaOpciones>(v, QStringLiteral("OPTOrden0"))->ListCount(), 5);
+    // On the stock up to a date the deposit columns leave no room for the sizes, unless by
+    // deposit.
+    auto *orden = control<ListaOpciones>(v, QStringLiteral("OPTOrden7"));
+    auto *depositos = control<QCheckBox>(v, QStringLiteral("CHKListaDepositos7"));
+    auto *talles = control<QCheckBox>(v, QStringLiteral("CHKListarTalles"));
+    orden->setListIndex(0);
+    talles->setChecked(true);
+    depositos->setChecked(true);
+    EXPECT_FALSE(talles->isChecked());
+    EXPECT_FALSE(talles->isEnabled());
+    orden->setListIndex(4);
+    EXPECT_TRUE(talles->isEnabled()) << "the deposit order lists sizes";
 }
 
 TEST_P(VentanaListadosArticulos, LaBaseHabilitaLaFechaDeCierreYLaCotizacion)
