@@ -1,9 +1,11 @@
-// The valued stock by the historical weighted cost ("B") of 20,000 articles, each with its stock
-// row and an item in the last 180 days, printed into a text file, on SQLite and (when
-// TMOX_TEST_PG names a server) on PostgreSQL; beside it, in the same run, a plain baseline by
-// QSqlQuery that reads the same rows (the articles in order, then per article its newest items
-// of the window, its stock and its items after the date) and writes the same number of lines.
-// Three runs of each side, interleaved; each side's median time and their ratio are printed.
+// Two article listings printed into a text file, on SQLite and (when TMOX_TEST_PG names a
+// server) on PostgreSQL, over 20,000 articles with their stock rows and 200,000 items in four
+// deposits within the last 180 days: the valued stock by the historical weighted cost ("B"),
+// and the stock up to a date by deposit. Beside each, in the same run, a plain baseline by
+// QSqlQuery that reads the same rows (for the first the articles in order, then per article its
+// newest items of the window, its stock and its items after the date; for the second the same
+// grouped statement) and writes a line per row. Three runs of each side, interleaved; each
+// side's median time and their ratio are printed.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -32,11 +34,13 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 constexpr int kArticulos = 20000;
+constexpr int kItemsPorArticulo = 10;
 constexpr int kPorSentencia = 500;
 const QDate kFecha(2026, 6, 30);
 
@@ -81,25 +85,38 @@ struct EmpresaListados
             QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO,PPPML) VALUES ");
         QString stock = QStringLiteral(
             "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,BULTOS,UNIDADES) VALUES ");
-        QString items = QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
-                                       "ARTICULO,REGISTRO,ES,SIGNO,UNIDADES,PPPML) VALUES ");
-        QVariantList va, vs, vi;
+        QVariantList va, vs;
         for (int i = desde; i < desde + kPorSentencia; ++i) {
             const QString coma = i > desde ? QStringLiteral(",") : QString();
             articulos += coma + QStringLiteral("(?,'Articulo','S',10)");
             stock += coma + QStringLiteral("(?,'01','','',0,?)");
-            items += coma + QStringLiteral("(?,'EN',?,'X','0001',?,'01','E',1,1,?)");
             va << numero(i);
             vs << numero(i) << double(1 + i % 7);
-            vi << kFecha.addDays(-(i % 170)) << numero(i) << numero(i) << double(5 + i % 11);
         }
-        return ejecuto(articulos, va) && ejecuto(stock, vs) && ejecuto(items, vi);
+        if (!ejecuto(articulos, va) || !ejecuto(stock, vs))
+            return false;
+        for (int k = 0; k < kItemsPorArticulo; ++k) {
+            QString items =
+                QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,"
+                               "ITEM,ARTICULO,REGISTRO,ES,SIGNO,UNIDADES,PPPML) VALUES ");
+            QVariantList vi;
+            for (int i = desde; i < desde + kPorSentencia; ++i) {
+                items += (i > desde ? QStringLiteral(",") : QString()) +
+                         QStringLiteral("(?,'EN',?,'X',?,?,?,'E',1,1,?)");
+                vi << kFecha.addDays(-((i + 17 * k) % 170)) << numero(i) << k + 1 << numero(i)
+                   << QString::number(1 + (i + k) % 4).rightJustified(2, u'0')
+                   << double(5 + (i + k) % 11);
+            }
+            if (!ejecuto(items, vi))
+                return false;
+        }
+        return true;
     }
 };
 
 std::map<MotorDePrueba, std::unique_ptr<EmpresaListados>> g_empresas;
-// (engine, baseline) -> the time of each run, in milliseconds
-std::map<std::pair<MotorDePrueba, bool>, std::vector<double>> g_milisegundos;
+// (engine, baseline, which listing) -> the time of each run, in milliseconds
+std::map<std::tuple<MotorDePrueba, bool, bool>, std::vector<double>> g_milisegundos;
 
 double mediana(std::vector<double> v)
 {
@@ -121,12 +138,13 @@ EmpresaListados *empresa(benchmark::State &state, MotorDePrueba motor)
     return e.get();
 }
 
+// `porDeposito`: the stock up to a date by deposit, else the valued stock.
 void anoto(benchmark::State &state, MotorDePrueba motor, bool consultas, const QElapsedTimer &reloj,
-           int lineas)
+           int lineas, bool porDeposito = false)
 {
     state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
     state.counters["lineas"] = lineas;
-    g_milisegundos[{motor, consultas}].push_back(double(reloj.nsecsElapsed()) / 1e6);
+    g_milisegundos[{motor, consultas, porDeposito}].push_back(double(reloj.nsecsElapsed()) / 1e6);
 }
 
 int lineasDe(const QString &ruta)
@@ -219,6 +237,75 @@ void ConsultasValorizado(benchmark::State &state, MotorDePrueba motor)
     ConexionGestion.swap(e->gestion);
 }
 
+void StockPorDeposito(benchmark::State &state, MotorDePrueba motor)
+{
+    EmpresaListados *e = empresa(state, motor);
+    if (!e)
+        return;
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("hastafecha.txt"));
+    ListadosArticulos::Pedido p;
+    p.pestania = ListadosArticulos::Pestania::StockHastaFecha;
+    p.orden = QStringLiteral("P");
+    p.hastaFecha = kFecha;
+    p.nivel = 0;
+    p.depositos = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                   QStringLiteral("04")};
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = ruta;
+        RutinasImpresion::AbroListado(r);
+        if (!ListadosArticulos::ImprimoListadoStock(r, p, [] { return false; })) {
+            state.SkipWithError("el listado no quedo");
+            break;
+        }
+        anoto(state, motor, false, reloj, lineasDe(ruta), true);
+    }
+    ConexionGestion.swap(e->gestion);
+}
+
+void ConsultaPorDeposito(benchmark::State &state, MotorDePrueba motor)
+{
+    EmpresaListados *e = empresa(state, motor);
+    if (!e)
+        return;
+    QSqlDatabase db = ConexionGestion->ConexionActiva();
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("consulta.txt"));
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT ARTICULO.NUMERO,MAX(ARTICULO.DESCRIP),SUM(ITITEMS.UNIDADES*ITITEMS.SIGNO),"
+            "ITITEMS.REGISTRO FROM ARTICULO,ITITEMS WHERE ARTICULO.NUMERO=ITITEMS.ARTICULO AND "
+            "ARTICULO.INVENTARIO='S' AND ITITEMS.REGISTRO IN (?,?,?,?) AND ITITEMS.FECEMISION<=? "
+            "GROUP BY ITITEMS.REGISTRO,ARTICULO.NUMERO ORDER BY ITITEMS.REGISTRO,ARTICULO.NUMERO"));
+        for (const char *d : {"01", "02", "03", "04"})
+            q.addBindValue(QLatin1String(d));
+        q.addBindValue(kFecha);
+        QFile salida(ruta);
+        if (!q.exec() || !salida.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("no se pudo leer");
+            break;
+        }
+        QTextStream texto(&salida);
+        int lineas = 0;
+        while (q.next()) {
+            texto << q.value(3).toString() << ' ' << q.value(0).toString() << ' '
+                  << q.value(1).toString() << ' ' << q.value(2).toDouble() << "\r\n";
+            ++lineas;
+        }
+        texto.flush();
+        anoto(state, motor, true, reloj, lineas, true);
+    }
+    ConexionGestion.swap(e->gestion);
+}
+
 void TresVeces(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
@@ -231,6 +318,10 @@ BENCHMARK_CAPTURE(StockValorizado, Sqlite, MotorDePrueba::Sqlite)->Apply(TresVec
 BENCHMARK_CAPTURE(ConsultasValorizado, Sqlite, MotorDePrueba::Sqlite)->Apply(TresVeces);
 BENCHMARK_CAPTURE(StockValorizado, Postgres, MotorDePrueba::Postgres)->Apply(TresVeces);
 BENCHMARK_CAPTURE(ConsultasValorizado, Postgres, MotorDePrueba::Postgres)->Apply(TresVeces);
+BENCHMARK_CAPTURE(StockPorDeposito, Sqlite, MotorDePrueba::Sqlite)->Apply(TresVeces);
+BENCHMARK_CAPTURE(ConsultaPorDeposito, Sqlite, MotorDePrueba::Sqlite)->Apply(TresVeces);
+BENCHMARK_CAPTURE(StockPorDeposito, Postgres, MotorDePrueba::Postgres)->Apply(TresVeces);
+BENCHMARK_CAPTURE(ConsultaPorDeposito, Postgres, MotorDePrueba::Postgres)->Apply(TresVeces);
 
 int main(int argc, char **argv)
 {
@@ -244,18 +335,20 @@ int main(int argc, char **argv)
     DatosGenerales.DecimalImporte = 2;
     InicioIntercalado(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (MotorDePrueba motor : {MotorDePrueba::Sqlite, MotorDePrueba::Postgres}) {
-        const auto listado = g_milisegundos.find({motor, false});
-        const auto consultas = g_milisegundos.find({motor, true});
-        if (listado == g_milisegundos.end() || consultas == g_milisegundos.end())
-            continue;
-        const double l = mediana(listado->second);
-        const double c = mediana(consultas->second);
-        std::printf("%s (medianas): %.0f ms por el stock valorizado, %.0f ms por consultas "
-                    "preparadas, razón %.2f\n",
-                    motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", l, c,
-                    c > 0 ? l / c : 0.0);
-    }
+    for (MotorDePrueba motor : {MotorDePrueba::Sqlite, MotorDePrueba::Postgres})
+        for (const bool porDeposito : {false, true}) {
+            const auto listado = g_milisegundos.find({motor, false, porDeposito});
+            const auto consultas = g_milisegundos.find({motor, true, porDeposito});
+            if (listado == g_milisegundos.end() || consultas == g_milisegundos.end())
+                continue;
+            const double l = mediana(listado->second);
+            const double c = mediana(consultas->second);
+            std::printf("%s (medianas): %.0f ms por %s, %.0f ms por consultas preparadas, "
+                        "razón %.2f\n",
+                        motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", l,
+                        porDeposito ? "el stock a fecha por depósito" : "el stock valorizado", c,
+                        c > 0 ? l / c : 0.0);
+        }
     g_empresas.clear();
     ConexionGestion.reset();
     benchmark::Shutdown();
