@@ -5,8 +5,11 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kArchivos = 50;
@@ -39,6 +42,15 @@ FRMSoporteMagneticoResumen::FRMSoporteMagneticoResumen(QWidget *parent)
         registros->setTextAlignment(Qt::AlignCenter);
         m_tabla->setItem(fila, 2, registros);
     }
+    // Every name and description is read whole: the table is as wide as what its columns hold.
+    m_tabla->setWordWrap(false);
+    QHeaderView *cabecera = m_tabla->horizontalHeader();
+    int ancho = 2 * m_tabla->frameWidth() + m_tabla->verticalScrollBar()->sizeHint().width();
+    for (int columna = 0; columna < m_tabla->columnCount(); ++columna) {
+        m_tabla->resizeColumnToContents(columna);
+        ancho += std::max(m_tabla->columnWidth(columna), cabecera->sectionSizeHint(columna));
+    }
+    m_tabla->setMinimumWidth(ancho);
     auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);

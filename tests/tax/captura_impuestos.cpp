@@ -1,13 +1,16 @@
-// Draws the tax files windows (CITI sales and purchases, R.G. 1361, the supplier-side files,
-// SIRCAR and SIFERE) over a small SQLite company and saves them as PNG images:
-// captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the tax files windows (CITI sales and purchases, R.G. 1361, the supplier-side files and
+// the summary of a run's files, SIRCAR and SIFERE) over a small SQLite company and saves them as
+// PNG images: captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real
+// drawing.
 
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMRG1361.h"
 #include "FRMSoporteMagnetico.h"
+#include "FRMSoporteMagneticoResumen.h"
 #include "NumerosYParametros.h"
+#include "ResumenArchivos.h"
 #include "VentanaSoporteJurisdicciones.h"
 #include "VentanasCITI.h"
 #include "VentanasDelSistema.h"
@@ -54,6 +57,18 @@ int main(int argc, char *argv[])
         FRMSoporteMagnetico ventana;
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSoporteMagnetico.png")))
+            estado = 1;
+    }
+    {
+        ResumenArchivos resumen;
+        resumen.Agrego(QStringLiteral("IVACPR.340"),
+                       QStringLiteral("AFIP Auditoria Fiscal de Sistemas"), 1250);
+        resumen.Agrego(QStringLiteral("IVACPR.TXT"),
+                       QStringLiteral("Especificaciones del archivo IVACPR.340"), 45);
+        resumen.LlenoParametros();
+        FRMSoporteMagneticoResumen ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSoporteMagneticoResumen.png")))
             estado = 1;
     }
     {

@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "FRMSoporteMagnetico.h"
+#include "ListadoDePrueba.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -16,6 +17,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -338,6 +340,60 @@ TEST_P(SoporteMagneticoProveedores, TheRunAdvancesTheBarAndACancelIsConfirmedFir
     EXPECT_EQ(v->ProgressBar1()->value(), 0);
     EXPECT_FALSE(v->EnProceso());
     EXPECT_TRUE(m_resumenes.isEmpty());
+}
+
+TEST_P(SoporteMagneticoProveedores, TheWindowRunsTheWriterAsksOnceOnCancelAndKeepsItsListing)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    filaTablas(QStringLiteral("SI121FP"), funcionTablas({{16, "FP"}, {26, "S"}, {60, "+"}}));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,CODIGOCUIT,IMPUESTO) "
+                           "VALUES ('0000001','Ñandú S.A.','30-71234567-1','1','1')"));
+    for (const char *s : {"'000100000001','000100000123','2024-03-04'",
+                          "'000100000002','000100000124','2024-03-05'"})
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,NROREAL,FECEMISION,"
+                               "CODIGO,LETRA,FECCONTAB,TOTALML,GRAVT1ML,IVAT1ML,SIGNO) VALUES "
+                               "('0000001',") +
+                QString::fromLatin1(s) + QStringLiteral(",'FP','A','2024-03-10',121,100,21,1)"));
+    QFile viejo(QDir(carpeta.path()).filePath(QStringLiteral("IVACPR.340")));
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("viejo\r\n");
+    viejo.close();
+    const auto lee = [&](const QString &nombre) {
+        QFile f(QDir(carpeta.path()).filePath(nombre));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    FRMSoporteMagnetico v;
+    elijo(v, QStringLiteral("COMTipo"), QStringLiteral("F"));
+    v.CambioTipo();
+    v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate(2024, 3, 1));
+    v.Campos().setValor(QStringLiteral("TXTHastaFecha"), QDate(2024, 3, 31));
+    v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+    ASSERT_TRUE(aceptar && cancelar);
+
+    // "&Cancelar" pressed as the run begins: one question, the old file kept, no summary.
+    {
+        const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        v.Acepto();
+    }
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Está seguro que desea cancelar el proceso ?")});
+    EXPECT_EQ(lee(QStringLiteral("IVACPR.340")), QByteArray("viejo\r\n"));
+    EXPECT_TRUE(m_resumenes.isEmpty());
+
+    // With its listing: the files, the listing kept with a line per record, the summary.
+    const QString listado = QDir(carpeta.path()).filePath(QStringLiteral("control"));
+    v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
+    ListadoDePrueba::RespondoSalida(listado);
+    v.Acepto();
+    EXPECT_EQ(lee(QStringLiteral("IVACPR.340")).count('\n'), 2);
+    const QString texto = QString::fromLatin1(lee(QStringLiteral("control.txt")));
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^0[45]0324 FA 0001-0000012[34] ")), 2)
+        << texto.toStdString();
+    EXPECT_EQ(m_resumenes, QStringList{QStringLiteral("IVACPR.340")});
 }
 
 TEST_P(SoporteMagneticoProveedores, TheVoucherCodeOfAWithholdingIsItsFirstByNumber)

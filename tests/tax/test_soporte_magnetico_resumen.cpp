@@ -36,6 +36,15 @@ TEST(SoporteMagneticoResumen, ListaLosArchivosDeLasCasillas)
     EXPECT_EQ(d.Tabla()->item(0, 2)->text(), QStringLiteral("3"));
     EXPECT_EQ(d.Tabla()->item(1, 1)->text(), QStringLiteral("El último"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Soporte Magnético Archivos Generados"));
+    // Shown, every column holds its texts whole.
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QFontMetrics letras = d.Tabla()->fontMetrics();
+    for (int fila = 0; fila < d.Tabla()->rowCount(); ++fila)
+        for (int columna = 0; columna < 3; ++columna)
+            EXPECT_GT(d.Tabla()->columnWidth(columna),
+                      letras.horizontalAdvance(d.Tabla()->item(fila, columna)->text()))
+                << fila << " " << columna;
 }
 
 TEST(SoporteMagneticoResumen, ShowsTheEntriesTrimmedAndClearsTheSlotsWhenClosed)

@@ -6,12 +6,20 @@
 
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "ListadoDePrueba.h"
 #include "NumerosYParametros.h"
+#include "PaginasListado.h"
+#include "RutasDePrueba.h"
 #include "SoporteProveedores.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +196,60 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // The run's control listing, printed into a text file of `lineas` lines a page up to page
+    // `hastaHoja` (0: all) and ended as the window ends it; its lines from the title of its
+    // first page on, or nothing when it was discarded.
+    std::optional<QStringList> listo(const PedidoSoporteProveedores &pedido, Resultado &r,
+                                     int lineas = 0, int hastaHoja = 0) const
+    {
+        bool impreso = false;
+        const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+            m_carpeta.filePath(QStringLiteral("control.lst")),
+            [&](RegistroListado &listado) {
+                PedidoSoporteProveedores p = pedido;
+                p.listado = &listado;
+                r = GeneroSoporteMagnetico(p);
+                return PaginasListado::Termino(listado,
+                                               r.fin == Fin::Terminado && r.listadoImpreso);
+            },
+            impreso, lineas, hastaHoja);
+        if (!texto)
+            return std::nullopt;
+        EXPECT_TRUE(impreso);
+        const QStringList todas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
+        QStringList lineasDetalle;
+        bool desde = false;
+        for (const QString &l : todas) {
+            desde = desde || l.contains(QStringLiteral("Listado Soporte Magnetico "));
+            if (desde)
+                lineasDetalle << l;
+        }
+        EXPECT_TRUE(desde) << "the first page has its title";
+        while (!lineasDetalle.isEmpty() && lineasDetalle.last().trimmed().isEmpty())
+            lineasDetalle.removeLast();
+        return lineasDetalle;
+    }
+    // The listing's text file keeps no blanks at the end of a line.
+    static QStringList sinBlancosFinales(const QStringList &lineas)
+    {
+        QStringList sin;
+        for (const QString &l : lineas)
+            sin << QString(l).remove(QRegularExpression(QStringLiteral(" +$")));
+        return sin;
+    }
+    static QString raya() { return QString(134, QLatin1Char('-')); }
+    static QString titulo(int sangria, const char *tipo)
+    {
+        return QString(sangria, QLatin1Char(' ')) + QStringLiteral("Listado Soporte Magnetico ") +
+               QString::fromUtf8(tipo);
+    }
+    static QString totales(const char *registros, int ancho, const char *importes)
+    {
+        return QString(QStringLiteral(" TOTAL  Registros ") + QString::fromLatin1(registros))
+                   .leftJustified(ancho) +
+               QString::fromLatin1(importes);
+    }
+
     // The files of the folder, for a run that must leave it as it was.
     QStringList archivos() const { return QDir(m_carpeta.path()).entryList(QDir::Files); }
 
@@ -418,6 +480,152 @@ TEST_P(SoporteProveedoresTest, VatPerceptionsTakeSignOneAndTheAccountingMonth)
     EXPECT_EQ(lee(QStringLiteral("IVAPV51.TXT")), QByteArray());
 }
 
+TEST_P(SoporteProveedoresTest, TheControlListingOfThePurchaseVatFiles)
+{
+    const QString blancos14(14, QLatin1Char(' '));
+    struct Caso
+    {
+        const char *tipo, *sucursal;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        {"A",
+         "0001",
+         {titulo(44, "Archivo IVACPR.DAT"),
+          QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"),
+          QStringLiteral("Sucursal         : 0001"), raya(),
+          QStringLiteral("Fecha  TC Comprobante   Vendedor        CUIT/Doc.           Total       "
+                         "Gravado     Liquidado        Exento  Percepciones CM Cambio CO"),
+          raya(),
+          QStringLiteral("240304 01 0001-00000123 Ñandú S.A.      30712345671      1.210,00      "
+                         "1.000,00        210,00") +
+              blancos14 + QStringLiteral("         42,75 01 1,0000  "),
+          QStringLiteral("240310 03 0002-00000045 Exento SRL      20123456783        500,00") +
+              blancos14 + blancos14 + QStringLiteral("        500,00") + blancos14 +
+              QStringLiteral(" 02******* E"),
+          QStringLiteral("240315 06 0003-00000077 Juan Pérez      20334445556        594,50      "
+                         "  500,00         94,50") +
+              blancos14 + blancos14 + QStringLiteral(" 01 1,0000  ")}},
+        {"F",
+         "",
+         {titulo(39, "Auditoria Fiscal IVACPR.340"),
+          QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"), raya(),
+          QStringLiteral("Fecha  TC Comprobante   Proveedor       CUIT/Doc.           Total       "
+                         "Gravado    No Gravado  Liquidado R.I. O.P.Exentas   Percepcion"),
+          raya(),
+          QStringLiteral("040324 FA 0001-00000123 Ñandú S.A.      30712345671      1.210,00      "
+                         "1.000,00") +
+              blancos14 + QStringLiteral("        210,00") + blancos14 +
+              QStringLiteral("        30,50"),
+          QStringLiteral("100324 CA 0002-00000045 Exento SRL      20123456783        500,00") +
+              blancos14 + blancos14 + blancos14 + QStringLiteral("        500,00") +
+              QString(13, QLatin1Char(' ')),
+          QStringLiteral("150324 FB 0003-00000077 Juan Pérez      20334445556        594,50      "
+                         "  500,00") +
+              blancos14 + QStringLiteral("         94,50") + blancos14 +
+              QString(13, QLatin1Char(' '))}},
+        {"H",
+         "",
+         {titulo(43, "Percepcion de I.V.A."),
+          QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"),
+          QStringLiteral("Sucursal         : "), QStringLiteral("Regimen          : 493"), raya(),
+          QStringLiteral("C.U.I.T.        Razon Social                     Fecha    Comprobante  "
+                         "          Importe"),
+          raya(),
+          QStringLiteral("30-71234567-1   Ñandú S.A.                     04/03/2024 0001-00000123 "
+                         "           30,50"),
+          QStringLiteral("30-71234567-1   Ñandú S.A.                     25/03/2024 0001-00000200 "
+                         "            7,50"),
+          raya(), totales("2", 72, "           38,00"), raya()}},
+    };
+    for (const Caso &caso : casos) {
+        Resultado r;
+        const std::optional<QStringList> lineas = listo(pedido(caso.tipo, caso.sucursal), r);
+        ASSERT_EQ(r.fin, Fin::Terminado) << caso.tipo;
+        ASSERT_TRUE(lineas) << caso.tipo;
+        EXPECT_EQ(*lineas, sinBlancosFinales(caso.lineas)) << caso.tipo;
+    }
+}
+
+TEST_P(SoporteProveedoresTest, TheControlListingOfTheWithholdings)
+{
+    ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,INTEGRANTE,FECRETEN,NRORETEN,"
+                           "CARTA,IMPRETEN) VALUES ('S','0000009','0000001','2024-03-12','1',"
+                           "'000100000055',150.4)"));
+    for (const char *s : {"'0000001','CO','2024-03-12','o1','000100000401','000100001000',12,400",
+                          "'0000002','CB','2024-03-07','c3','000100000203','000100000802',30,100"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,NROOP,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B',") +
+                QString::fromLatin1(s) + QStringLiteral(",'1')"));
+    const QString columnas =
+        QStringLiteral("Provdor Razon Social                                Fecha     CUIT       "
+                       "   Certificado   Importe Retenido");
+    const QString desdeHasta = QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024");
+    const auto nombre = [](const char *n) { return QString::fromUtf8(n).leftJustified(40); };
+    struct Caso
+    {
+        const char *tipo, *jurisdiccion;
+        QStringList lineas;
+    };
+    // Córdoba names its supplier by the CUIT of 11 digits and counts two records a withholding.
+    const Caso casos[] = {
+        {"S",
+         "",
+         {titulo(40, "Retencion de Constructoras"), desdeHasta, raya(), columnas, raya(),
+          QStringLiteral("0000001 ") + nombre("Ñandú S.A.") +
+              QStringLiteral(" 12/03/2024 30-71234567-1   0001-00000055          150,40"),
+          raya(), totales("1", 89, "          150,40"), raya()}},
+        {"B",
+         "CO",
+         {titulo(39, "Retencion de Ingresos Brutos"), desdeHasta,
+          QStringLiteral("Jurisdiccion: CO"), raya(), columnas, raya(),
+          QStringLiteral("0000001 ") + nombre("Ñandú S.A.") +
+              QStringLiteral(" 12/03/2024 30-71234567-1   0001-00000401           12,00"),
+          raya(), totales("1", 89, "           12,00"), raya()}},
+        {"B",
+         "CB",
+         {titulo(39, "Retencion de Ingresos Brutos"), desdeHasta,
+          QStringLiteral("Jurisdiccion: CB"), raya(), columnas, raya(),
+          QStringLiteral("0000002 ") + nombre("Exento SRL") +
+              QStringLiteral(" 07/03/2024 20123456783     0001-00000203           30,00"),
+          raya(), totales("2", 89, "           30,00"), raya()}},
+    };
+    for (const Caso &caso : casos) {
+        PedidoSoporteProveedores p = pedido(caso.tipo);
+        p.jurisdiccion = QString::fromLatin1(caso.jurisdiccion);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        Resultado r;
+        const std::optional<QStringList> lineas = listo(p, r);
+        ASSERT_EQ(r.fin, Fin::Terminado) << caso.tipo << caso.jurisdiccion;
+        ASSERT_TRUE(lineas) << caso.tipo << caso.jurisdiccion;
+        EXPECT_EQ(*lineas, sinBlancosFinales(caso.lineas)) << caso.tipo << caso.jurisdiccion;
+    }
+}
+
+TEST_P(SoporteProveedoresTest, TheListingsLastPageEndsTheListingOnly)
+{
+    // A page of 12 lines holds the heading and one record: the listing asked up to page 1 ends
+    // there, and the file and the summary hold every record.
+    Resultado r;
+    const std::optional<QStringList> lineas = listo(pedido("F"), r, 12, 1);
+    ASSERT_EQ(r.fin, Fin::Terminado);
+    ASSERT_TRUE(lineas) << "what was printed stands";
+    EXPECT_EQ(ListadoDePrueba::Cuento(lineas->join(QLatin1Char('\n')), QStringLiteral("^\\d{6} ")),
+              1);
+    EXPECT_EQ(registrosDe(lee(QStringLiteral("IVACPR.340"))).size(), 3);
+    ASSERT_EQ(r.resumen.Archivos().size(), 2U);
+    EXPECT_EQ(r.resumen.Archivos()[0].registros, 3);
+
+    // A range without a record lists nothing: the listing is discarded, the run ends well.
+    PedidoSoporteProveedores vacio = pedido("H");
+    vacio.desde = vacio.hasta = QDate(2024, 1, 2);
+    EXPECT_FALSE(listo(vacio, r));
+    EXPECT_EQ(r.fin, Fin::Terminado);
+    EXPECT_FALSE(r.listadoImpreso);
+    EXPECT_EQ(lee(QStringLiteral("IVAPV51.TXT")), QByteArray());
+}
+
 TEST_P(SoporteProveedoresTest, TheAppendQuestion)
 {
     const QByteArray viejo = "registro anterior\r\n";
@@ -460,7 +668,8 @@ TEST_P(SoporteProveedoresTest, ACancelLeavesEveryFileAsItWas)
 {
     dejo(QStringLiteral("IVACPR.340"), "viejo 340\r\n");
     dejo(QStringLiteral("IVACPR.TXT"), "viejo txt\r\n");
-    // Cancelled at the first row, then at the second; a No lets the run go on.
+    // Cancelled at the first row, then at the second: the window has asked its question, the
+    // writer asks none of its own.
     for (int fila : {1, 2}) {
         PedidoSoporteProveedores p = pedido("F");
         int leidas = 0;
@@ -470,26 +679,65 @@ TEST_P(SoporteProveedoresTest, ACancelLeavesEveryFileAsItWas)
         p.avanceProgreso = [&] { ++avances; };
         p.pidioCancelar = [&] { return ++leidas == fila; };
         dialogos.olvido();
-        dialogos.respondo(Dialogos::Respuesta::Si);
         const Resultado r = GeneroSoporteMagnetico(p);
         EXPECT_EQ(r.fin, Fin::Cancelado) << fila;
         EXPECT_TRUE(r.resumen.Archivos().empty());
         EXPECT_EQ(avances, fila);
         EXPECT_EQ(filas, 7) << "the vouchers of the range, annulled ones left out";
-        ASSERT_EQ(dialogos.textos().size(), 1);
-        EXPECT_EQ(dialogos.textos()[0],
-                  QStringLiteral("Está seguro que desea cancelar el proceso ?"));
-        EXPECT_EQ(dialogos.titulos()[0], QStringLiteral("Soportes Magnéticos Proveedores"));
+        EXPECT_TRUE(dialogos.textos().isEmpty());
         EXPECT_EQ(lee(QStringLiteral("IVACPR.340")), QByteArray("viejo 340\r\n"));
         EXPECT_EQ(lee(QStringLiteral("IVACPR.TXT")), QByteArray("viejo txt\r\n"));
         EXPECT_EQ(archivos(),
                   (QStringList{QStringLiteral("IVACPR.340"), QStringLiteral("IVACPR.TXT")}));
     }
-    PedidoSoporteProveedores p = pedido("F");
-    p.pidioCancelar = [] { return true; };
-    dialogos.respondo(Dialogos::Respuesta::No);
-    EXPECT_EQ(GeneroSoporteMagnetico(p).fin, Fin::Terminado);
-    EXPECT_EQ(registrosDe(lee(QStringLiteral("IVACPR.340"))).size(), 3);
+}
+
+TEST_P(SoporteProveedoresTest, AWriterEndedWithoutAWordLeavesNoPartialFile)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,NRORETEN,CARTA,"
+                       "NROOP,CODRET,IMPRETEN,IMPSUJRET) WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                       "ALL SELECT i + 1 FROM n WHERE i < 100000) SELECT 'B','0000001','CF',?,"
+                       "CAST(i AS VARCHAR(12)),'000100000001','000100000002','1',30,1000 FROM n"),
+        {QDate(2024, 3, 15)}))
+        << ConexionGestion->ErrDescription().toStdString();
+    // Too short to hold a record, the old file would be started anew without a question.
+    dejo(QStringLiteral("ARCIBA10.TXT"), "viejo\r\n");
+    QProcess escritor;
+    escritor.start(RutasDePrueba::ProgramaVecino(QStringLiteral("escritor_soportes_de_prueba")),
+                   {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                        : QStringLiteral("postgres"),
+                    base->archivoSqlite(), m_carpeta.path()});
+    ASSERT_TRUE(escritor.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return escritor.canReadLine() || escritor.state() == QProcess::NotRunning; },
+        300000));
+    ASSERT_EQ(escritor.readLine(), QByteArray("escribiendo\n"))
+        << escritor.readAllStandardError().toStdString();
+    escritor.kill();
+    ASSERT_TRUE(escritor.waitForFinished());
+    EXPECT_EQ(escritor.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), QByteArray("viejo\r\n"));
+}
+
+TEST_P(SoporteProveedoresTest, ANumberWiderThanItsFieldStopsTheRunAndWritesNothing)
+{
+    // A record widened by its amount would shift every later field: the run stops at it.
+    for (const char *s : {"'c1','000100000001',30,1000", "'c2','000100000002',2000000000,1000"})
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,JURISDICCION,FECRETEN,"
+                               "NRORETEN,CARTA,IMPRETEN,IMPSUJRET,CODRET) VALUES ('B','0000001',"
+                               "'CF','2024-03-15',") +
+                QString::fromLatin1(s) + QStringLiteral(",'1')"));
+    dejo(QStringLiteral("ARCIBA10.TXT"), "viejo\r\n");
+    PedidoSoporteProveedores p = pedido("B");
+    p.jurisdiccion = QStringLiteral("CF");
+    EXPECT_EQ(GeneroSoporteMagnetico(p).fin, Fin::Cancelado);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(
+        dialogos.textos()[0].startsWith(QStringLiteral("El archivo ARCIBA10.TXT no admite")))
+        << dialogos.textos()[0].toStdString();
+    EXPECT_EQ(lee(QStringLiteral("ARCIBA10.TXT")), QByteArray("viejo\r\n"));
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[1], QString()) << "no summary";
 }
 
 TEST_P(SoporteProveedoresTest, AFolderThatCannotBeWrittenWritesNothing)
@@ -540,6 +788,38 @@ TEST_P(SoporteProveedoresTest, GrossIncomePerceptionsByJurisdiction)
                                sicol("30-71234567-1", "123456", "20/03/2024", "FA", "888800000009",
                                      "0000000000001.00", "0000000000040.00");
     EXPECT_EQ(lee(QStringLiteral("SICOLPER.TXT")), capital);
+    // Its listing signs the credit note and totals both the perceptions and their bases.
+    Resultado listado;
+    const std::optional<QStringList> lineas = listo(pedidoP("CF"), listado);
+    ASSERT_EQ(listado.fin, Fin::Terminado);
+    ASSERT_TRUE(lineas);
+    const auto proveedor = [](const char *numero, const char *nombre) -> QString {
+        return QString::fromLatin1(numero) + QLatin1Char(' ') +
+               QString::fromUtf8(nombre).leftJustified(40) + QStringLiteral("  ");
+    };
+    EXPECT_EQ(
+        *lineas,
+        sinBlancosFinales(
+            {titulo(38, "Percepcion de Ingresos Brutos"),
+             QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"),
+             QStringLiteral("Jurisdiccion     : CF"), raya(),
+             QStringLiteral("Proveedor                                         Nro.C.U.I.T.       "
+                            "Fecha     Comprobante         Percepcion  Base de Calculo"),
+             raya(),
+             proveedor("0000001", "Ñandú S.A.") +
+                 QStringLiteral(
+                     "30-71234567-1    04/03/2024  A 0001-00000123          12,25        "
+                     "  408,33"),
+             proveedor("0000002", "Exento SRL") +
+                 QStringLiteral(
+                     "20-12345678-3    10/03/2024  A 0002-00000045          -6,00        "
+                     " -500,00"),
+             proveedor("0000001", "Ñandú S.A.") +
+                 QStringLiteral(
+                     "30-71234567-1    20/03/2024  A 8888-00000009           1,00        "
+                     "   40,00"),
+             raya(), totales("3", 93, "            7,25          -51,67"), raya()}));
+    EXPECT_EQ(lee(QStringLiteral("SICOLPER.TXT")), capital);
 
     // Santa Fe: invoices and debit notes only, the amount with a comma.
     ASSERT_EQ(GeneroSoporteMagnetico(pedidoP("SF")).fin, Fin::Terminado);
@@ -569,6 +849,22 @@ TEST_P(SoporteProveedoresTest, GrossIncomePerceptionsByJurisdiction)
     EXPECT_EQ(lee(QStringLiteral("IBMenP2.TXT")),
               QByteArray(bsas("30-71234567-1", "04/03/2024", "FA", "000100000123", "00000002.00") +
                          bsas("20-12345678-3", "10/03/2024", "CA", "000200000045", "-0000006.00")));
+    // Its listing has no base column and one total.
+    Resultado listadoBa;
+    const std::optional<QStringList> lineasBa = listo(pedidoP("BA"), listadoBa);
+    ASSERT_TRUE(lineasBa);
+    EXPECT_EQ(
+        lineasBa->mid(2),
+        sinBlancosFinales(
+            {QStringLiteral("Jurisdiccion     : BA"), raya(),
+             QStringLiteral("Proveedor                                         "
+                            "Nro.C.U.I.T.       Fecha     Comprobante         Percepcion"),
+             raya(),
+             proveedor("0000001", "Ñandú S.A.") +
+                 QStringLiteral("30-71234567-1    04/03/2024  A 0001-00000123           2,00"),
+             proveedor("0000002", "Exento SRL") +
+                 QStringLiteral("20-12345678-3    10/03/2024  A 0002-00000045          -6,00"),
+             raya(), totales("2", 93, "           -4,00"), raya()}));
     ASSERT_EQ(ba.resumen.Archivos().size(), 1U);
     EXPECT_EQ(ba.resumen.Archivos()[0].descripcion,
               QStringLiteral("Percepción de Ingresos Brutos Bs.As. (IBMensual V2.0 R14)"));
@@ -1116,6 +1412,31 @@ TEST_P(SoporteProveedoresTest, IncomeTaxWithholdings)
     EXPECT_EQ(porOrden[0].left(28), QByteArray("0605/03/2024000100001100    "));
     // Income tax takes no invoice.
     EXPECT_EQ(corrida("F").fin, Fin::SinArchivos);
+
+    // The listing numbers its records and names the certificate by its year.
+    PedidoSoporteProveedores p = pedido("G");
+    p.dato = QStringLiteral("C");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    Resultado r;
+    const std::optional<QStringList> lineas = listo(p, r);
+    ASSERT_EQ(r.fin, Fin::Terminado);
+    ASSERT_TRUE(lineas);
+    EXPECT_EQ(
+        lineas->mid(1),
+        sinBlancosFinales(
+            {QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"), raya(),
+             QStringLiteral("Orden   Fecha    T.I. CUIT         Regimen Provdor Razon Social  "
+                            "                               Importe Certificado      Orden "
+                            "de Pago"),
+             raya(),
+             QStringLiteral("00001 05/03/2024 80 30-71234567-1 078   0000001 ") +
+                 QStringLiteral("Ñandú S.A.").leftJustified(36) +
+                 QStringLiteral("          120,50 0001-2024-000501 0001-00001100"),
+             QStringLiteral("00002 06/03/2024 96 20-12345678-3 000   0000002 ") +
+                 QStringLiteral("Exento SRL").leftJustified(36) +
+                 QStringLiteral("           50,00 0001-2024-000502 0001-00001101"),
+             raya(), totales("2", 87, "          170,50"), raya()}));
 }
 
 TEST_P(SoporteProveedoresTest, VatWithholdingsByInvoice)
@@ -1137,9 +1458,26 @@ TEST_P(SoporteProveedoresTest, VatWithholdingsByInvoice)
                 QString::fromLatin1(s + 1));
     PedidoSoporteProveedores p = pedido("I");
     p.dato = QStringLiteral("F");
-    const Resultado r = GeneroSoporteMagnetico(p);
+    Resultado r;
+    const std::optional<QStringList> lineas = listo(p, r);
     DatosGenerales.RegimenRetIVA = regimenEmpresa;
     ASSERT_EQ(r.fin, Fin::Terminado);
+    // The listing names the voucher withheld; the credit note counts against the invoice.
+    ASSERT_TRUE(lineas);
+    EXPECT_EQ(
+        lineas->mid(3),
+        sinBlancosFinales(
+            {QStringLiteral("Orden   Fecha    T.I. CUIT         Regimen Provdor Razon Social  "
+                            "             Comprobante       Importe Certificado      Orden "
+                            "de Pago"),
+             raya(),
+             QStringLiteral("00001 20/03/2024 80 30-71234567-1 499   0000001 Ñandú S.A.       "
+                            "          0001-00000123       25,00 0001-2024-000601 "
+                            "0001-00001200"),
+             QStringLiteral("00002 21/03/2024 96 20-12345678-3 000   0000002 Exento SRL       "
+                            "          0002-00000045       -7,00 0001-2024-000602 "
+                            "0001-00001201"),
+             raya(), totales("2", 87, "           18,00"), raya()}));
     const auto registro = [](const char *codigo, const char *emision, const char *numero,
                              const char *importe, const char *regimen, const char *base,
                              const char *fecha, const char *retenido, const char *documento,

@@ -249,6 +249,24 @@ TEST(CamposDeDialogo, ALeaveRuleRunsOnEveryLeavingTheUserMakesAndOnNoOther)
 
 // Fields taller than their window scroll; one given the focus from code, as a check that refuses
 // its value gives it, comes into view, as one reached by Tab does.
+// A long text the program puts in a field shows from its beginning; in the field the user is
+// typing in, the cursor stays at the end of what was put.
+TEST_F(CamposDeVentana, ATextPutInAFieldShowsItsBeginningUnlessTheUserIsInIt)
+{
+    const QString largo = QStringLiteral("Botín de seguridad puntera de acero, talle especial");
+    Campos::Tabla &primera = *v.tablas[0];
+    auto *a = qobject_cast<QLineEdit *>(primera.Control(QStringLiteral("TXTA")));
+    ASSERT_NE(a, nullptr);
+    v.campo("TXTFecha")->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return foco() == v.campo("TXTFecha"); }));
+    primera.setValor(QStringLiteral("TXTA"), largo);
+    EXPECT_EQ(a->cursorPosition(), 0);
+    a->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return foco() == a; }));
+    primera.setValor(QStringLiteral("TXTA"), largo);
+    EXPECT_EQ(a->cursorPosition(), largo.size());
+}
+
 TEST(CamposDesplazables, AFieldGivenTheFocusIsScrolledIntoView)
 {
     QWidget ventana;

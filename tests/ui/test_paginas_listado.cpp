@@ -127,6 +127,11 @@ TEST_F(PaginasDeListado, EncabezadosDeStockEn132Y80ColumnasYDeFondos)
          {},
          {empresa, fecha.leftJustified(116) + QStringLiteral("Hoja Nro:    1"),
           QString(57, u' ') + QStringLiteral("Listado de Prueba"), QStringLiteral("Cabecera")}},
+        // Lines of 134 keep the heading of 132.
+        {"134",
+         {.ancho = 134},
+         {empresa, fecha.leftJustified(116) + QStringLiteral("Hoja Nro:    1"),
+          QString(57, u' ') + QStringLiteral("Listado de Prueba"), QStringLiteral("Cabecera")}},
         {"80",
          {.ancho = 79},
          {empresa, fecha.leftJustified(64) + QStringLiteral("Hoja Nro:    1"),

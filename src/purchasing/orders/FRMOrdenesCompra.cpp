@@ -145,8 +145,9 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
         if (!conShift)
             MenuCabecera(QCursor::pos());
     });
-    RutinasGrilla::ConectoMenuGrilla(*this, *Tabla, kTitulo + QStringLiteral(" Items"),
-                                     [this] { MenuItems(QCursor::pos()); });
+    RutinasGrilla::ConectoMenuGrilla(
+        *this, *Tabla, kTitulo + QStringLiteral(" Items Items"),
+        [this] { MenuItems(QCursor::pos()); }, [this] { tallesConFondoDeItems(); });
     TablaI->Vista()->installEventFilter(this);
     TablaI->Vista()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TablaI->Vista(), &QWidget::customContextMenuRequested, this,
@@ -162,10 +163,12 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
     columnasBrowse();
     conectoConsultas();
     RutinasGenerales::InicializoFormulario(this);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*TablaC,
-                                                  QStringLiteral("Ordenes de Compra Cabeza"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*TablaI,
-                                                  QStringLiteral("Ordenes de Compra Items"));
+    for (const auto &[grilla, nombre] :
+         {std::pair{static_cast<GrillaConfigurable *>(TablaC), QStringLiteral(" Cabeza")},
+          std::pair{static_cast<GrillaConfigurable *>(TablaI), QStringLiteral(" Items")},
+          std::pair{static_cast<GrillaConfigurable *>(Tabla), QStringLiteral(" Items Items")}})
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*grilla, kTitulo + nombre);
+    tallesConFondoDeItems();
     cargoCombos();
     m_rango->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
     m_rango->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
@@ -513,6 +516,14 @@ void FRMOrdenesCompra::muestroItems()
     }
     Tabla->Refresco();
     muestroTalles(Tabla->FilaActual());
+}
+
+void FRMOrdenesCompra::tallesConFondoDeItems()
+{
+    GrillaConfigurable &talles = *m_talles->Grilla();
+    GrillaConfigurable::Estilo estilo = talles.EstiloActual();
+    estilo.fondo = Tabla->EstiloActual().fondo;
+    talles.AplicoEstilo(estilo);
 }
 
 void FRMOrdenesCompra::muestroTalles(int fila)

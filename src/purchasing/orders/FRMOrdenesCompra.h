@@ -85,6 +85,8 @@ private:
     // The sizes ordered and received of the row's item under its article's curve; the grid
     // emptied for a row without one.
     void muestroTalles(int fila);
+    // The sizes grid under the items takes their grid's background, as the user's layout has it.
+    void tallesConFondoDeItems();
     void muestroTotales();
     void vuelvoAlBrowse();
     // The order read into the entry panel and shown with its items; false (told, the browse

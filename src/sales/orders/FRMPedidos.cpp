@@ -85,8 +85,9 @@ std::vector<Campos::Campo> camposCabecera(const SesionPedidos::Modo &modo)
         Campo("COMEstado", "E&stado", Campos::Tipo::Combo, "", true),
         Campo("COMTransporte", "T&ransporte", Campos::Tipo::Combo),
         Campo("COMOperacion", "Tipo de O&peración", Campos::Tipo::Combo, "", true),
-        Texto("TXTEntrega", "&Lugar de Entrega",
-              DatosGenerales.NMOD == QLatin1String("GOPV") ? 120 : 50),
+        // The place holds what its column does, for every installation: a longer one would be
+        // refused by the save. The customer's longer delivery address is cut to it as it is put.
+        Texto("TXTEntrega", "&Lugar de Entrega", 40),
         Texto("TXTReferencia", "&Nro. de Referencia", 20, true),
         Campo("CHKCongela", "Con&gela Precio", Campos::Tipo::Casilla),
         Campo("CHKCongelaCot", "Congela Cotizac&ión", Campos::Tipo::Casilla, "", true),

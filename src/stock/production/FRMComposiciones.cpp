@@ -16,10 +16,14 @@
 #include "Registro.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGrilla.h"
+#include "RutinasGrillaArreglo.h"
+#include "RutinasPemrinConsultas.h"
 #include "VentanaDocumento.h"
 #include "VentanaLista.h"
 #include "Ventanas.h"
@@ -50,6 +54,8 @@ namespace {
 const QString kSeccionComposiciones = QStringLiteral("Composiciones\\");
 const QString kVerEstructura = QStringLiteral("Ver Estructura");
 enum ColumnaItem { kItNumero, kItMateria, kItDescripcion, kItSustituto, kItCantidad, kItColumnas };
+// The browse grid's column of the raw material's description.
+constexpr int kColumnaDescripcionMateria = 4;
 
 QString seccionAnchos()
 {
@@ -235,6 +241,11 @@ FRMComposiciones::FRMComposiciones(QWidget *parent)
     VentanaLista::ConectoGrilla(
         *this, *m_tabs, m_estado, [this](const QString &modo) { Procesar(modo); },
         [this] { menuDeLista(true); });
+    // The raw material's description is the other article's, joined: the statement neither
+    // orders nor filters by it.
+    RutinasGrilla::ConectoOrdenYFiltro(*this, m_estado, {kColumnaDescripcionMateria});
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_elementos, QStringLiteral("COMPOSICIONES ITEMS"),
+                                     [this] { menuDeItems(); });
     m_estructura->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_estructura, &QTreeWidget::customContextMenuRequested, this,
             [this] { menuDeLista(false); });
@@ -257,8 +268,14 @@ FRMComposiciones::FRMComposiciones(QWidget *parent)
     });
     for (QLineEdit *campo : {m_producto, m_materia, m_sustituto})
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) { consulto(campo); });
+    for (QLineEdit *rango : {m_desde, m_hasta})
+        AlClicDerecho(rango, [this, rango](Qt::KeyboardModifiers) {
+            if (RutinasPemrin::ConsultoGeneral(*rango, QStringLiteral("F")))
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
     AlClicDerecho(m_cantidad, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
     m_estructura->installEventFilter(this);
+    m_grilla->Vista()->installEventFilter(this);
     m_elementos->Vista()->installEventFilter(this);
     m_hasta->installEventFilter(this);
 }
@@ -688,38 +705,63 @@ bool FRMComposiciones::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     const int tecla = static_cast<QKeyEvent *>(evento)->key();
-    if (objeto == m_estructura) {
+    if (objeto == m_estructura || objeto == m_grilla->Vista()) {
         const QString modo = VentanaLista::OperacionDeTecla(tecla);
-        if (modo.isEmpty())
-            return false;
-        Procesar(modo);
+        if (!modo.isEmpty()) {
+            Procesar(modo);
+            return true;
+        }
+        // On the grid, Ctrl for a descending sort, a letter or digit for the first-letter
+        // search.
+        return objeto == m_grilla->Vista() &&
+               RutinasGenerales::TeclaDeBusqueda(*static_cast<QKeyEvent *>(evento), *m_grilla);
+    }
+    if (objeto == m_elementos->Vista() && m_entrada->isEnabled())
+        return teclaDeItems(tecla) ||
+               RutinasGenerales::TeclaDeBusqueda(*static_cast<QKeyEvent *>(evento), *m_elementos);
+    return QWidget::eventFilter(objeto, evento);
+}
+
+bool FRMComposiciones::teclaDeItems(int tecla)
+{
+    const int fila = filaActual();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        m_materia->setFocus();
         return true;
     }
-    if (objeto == m_elementos->Vista() && m_entrada->isEnabled()) {
-        const int fila = filaActual();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            m_materia->setFocus();
-            return true;
-        }
-        if (tecla == Qt::Key_Insert) {
-            if (fila < CO::kFilas - 1 && !m_items[std::size_t(fila)].vacio())
-                m_elementos->Vista()->setCurrentIndex(
-                    m_elementos->Vista()->model()->index(fila + 1, 1));
-            m_materia->setFocus();
-            return true;
-        }
-        if (tecla == Qt::Key_Delete && !m_items[std::size_t(fila)].vacio()) {
-            if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el item ") +
-                                     m_items[std::size_t(fila)].numero + QLatin1Char('?'),
-                                 Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                                 Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
-                m_items[std::size_t(fila)] = {};
-                muestroItems();
-            }
-            return true;
-        }
+    if (tecla == Qt::Key_Insert) {
+        if (fila < CO::kFilas - 1 && !m_items[std::size_t(fila)].vacio())
+            m_elementos->Vista()->setCurrentIndex(
+                m_elementos->Vista()->model()->index(fila + 1, 1));
+        m_materia->setFocus();
+        return true;
     }
-    return QWidget::eventFilter(objeto, evento);
+    if (tecla == Qt::Key_Delete && !m_items[std::size_t(fila)].vacio()) {
+        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el item ") +
+                                 m_items[std::size_t(fila)].numero + QLatin1Char('?'),
+                             Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+            m_items[std::size_t(fila)] = {};
+            muestroItems();
+        }
+        return true;
+    }
+    return false;
+}
+
+void FRMComposiciones::menuDeItems()
+{
+    if (!m_entrada->isEnabled())
+        return;
+    const bool lleno = !m_items[std::size_t(filaActual())].vacio();
+    const QString modo =
+        MenuABM::MuestroOpciones(QCursor::pos(), {{QStringLiteral("Nuevo"), !lleno},
+                                                  {QStringLiteral("Eliminar"), lleno},
+                                                  {QStringLiteral("Modificar"), lleno}});
+    if (!modo.isEmpty())
+        teclaDeItems(modo == QLatin1String("N")   ? Qt::Key_Insert
+                     : modo == QLatin1String("E") ? Qt::Key_Delete
+                                                  : Qt::Key_Return);
 }
 
 void FRMComposiciones::closeEvent(QCloseEvent *evento)

@@ -84,6 +84,12 @@ private:
     // The main window's menu of list windows over the grid or the structure list (which hides
     // the images); the operation chosen runs.
     void menuDeLista(bool conImagenes);
+    // The items grid's keys while a composition is entered: Enter to the raw material, Insert
+    // to the next empty row, Delete empties a row after asking; false for any other key.
+    bool teclaDeItems(int tecla);
+    // The items grid's own menu: "Nuevo" on an empty row, "Eliminar" and "Modificar" on a
+    // filled one, as Insert, Delete and Enter.
+    void menuDeItems();
     void aviso(const QString &texto);
 
     EstadoGrilla m_estado;

@@ -11,6 +11,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGrillaArreglo.h"
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
 #include "Ventanas.h"
@@ -92,6 +93,8 @@ FRMExplosion::FRMExplosion(QWidget *padre)
     m_grilla->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grilla->Vista()->setSelectionMode(QAbstractItemView::MultiSelection);
     m_grilla->Enlazo(&m_filas);
+    // The grid toolkit's menu only with Shift: a plain right click does nothing here.
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_grilla, QStringLiteral("Explosion"), [] {});
 
     m_nivel->setRange(1, 9);
     m_nivel->setValue(9);

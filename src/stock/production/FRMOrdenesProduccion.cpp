@@ -18,11 +18,13 @@
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGrilla.h"
 #include "RutinasPemrinConsultas.h"
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
@@ -276,6 +278,26 @@ FRMOrdenesProduccion::FRMOrdenesProduccion(QWidget *parent)
     VentanaLista::ConectoGrilla(
         *this, *m_tabs, m_estadoOrdenes, [this](const QString &modo) { Procesar(modo); },
         [this] { menuOrdenes(); });
+    for (EstadoGrilla *e : {&m_estadoOrdenes, &m_estadoItems})
+        RutinasGrilla::ConectoOrdenYFiltro(*this, *e);
+    // The items of the order: a double click modifies the order, the menu deletes the item (the
+    // grid toolkit's menu with Shift).
+    connect(m_items->Vista(), &QAbstractItemView::doubleClicked, this,
+            [this] { Procesar(QStringLiteral("M")); });
+    connect(m_items, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (conShift) {
+            RutinasGrilla::ProcesoMenuGrilla(*this, m_estadoItems);
+            return;
+        }
+        const bool hay = !m_items->Texto(m_items->FilaActual(), 0).trimmed().isEmpty();
+        const QString modo =
+            MenuABM::MuestroOpciones(QCursor::pos(), {{QStringLiteral("Nuevo"), false},
+                                                      {QStringLiteral("Eliminar"), true, hay}});
+        if (modo == QLatin1String("E")) {
+            m_items->Vista()->setFocus(Qt::OtherFocusReason);
+            Procesar(modo);
+        }
+    });
     connect(m_ordenes, &BrowseGrid::FilaActualCambiada, this, [this] {
         const QString n = numeroActual();
         m_estadoItems.valoresWhere = {n};
@@ -291,7 +313,8 @@ FRMOrdenesProduccion::FRMOrdenesProduccion(QWidget *parent)
         AlClicDerecho(f, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
     for (QLineEdit *codigo : {m_producto, m_materia})
         AlClicDerecho(codigo, [this, codigo](Qt::KeyboardModifiers) { consultoArticulo(*codigo); });
-    m_elementos->Vista()->installEventFilter(this);
+    for (QTableView *v : {m_ordenes->Vista(), m_items->Vista(), m_elementos->Vista()})
+        v->installEventFilter(this);
     connect(m_elementos->Vista(), &QTableView::doubleClicked, this, [this] {
         if (m_datos->isEnabled())
             m_materia->setFocus();
@@ -314,10 +337,25 @@ void FRMOrdenesProduccion::consultoArticulo(QLineEdit &campo)
 
 bool FRMOrdenesProduccion::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto != m_elementos->Vista() || evento->type() != QEvent::KeyPress ||
-        !m_datos->isEnabled())
+    if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
-    switch (static_cast<QKeyEvent *>(evento)->key()) {
+    const auto &tecla = *static_cast<QKeyEvent *>(evento);
+    // The lists: the order's keys, then (as the entry's grid) Ctrl for a descending sort, a
+    // letter or digit for the first-letter search.
+    if (objeto == m_ordenes->Vista() || objeto == m_items->Vista()) {
+        QString modo = VentanaLista::OperacionDeTecla(tecla.key());
+        if (objeto == m_items->Vista() && modo != QLatin1String("E"))
+            modo.clear();
+        if (!modo.isEmpty()) {
+            Procesar(modo);
+            return true;
+        }
+        return RutinasGenerales::TeclaDeBusqueda(tecla, objeto == m_ordenes->Vista() ? *m_ordenes
+                                                                                     : *m_items);
+    }
+    if (objeto != m_elementos->Vista() || !m_datos->isEnabled())
+        return QWidget::eventFilter(objeto, evento);
+    switch (tecla.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         m_materia->setFocus();
@@ -334,7 +372,7 @@ bool FRMOrdenesProduccion::eventFilter(QObject *objeto, QEvent *evento)
         EliminarItem();
         return true;
     default:
-        return QWidget::eventFilter(objeto, evento);
+        return RutinasGenerales::TeclaDeBusqueda(tecla, *m_elementos);
     }
 }
 

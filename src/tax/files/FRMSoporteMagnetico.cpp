@@ -38,22 +38,6 @@ const QString kMarcoCodigos = QStringLiteral("Códigos &Retenciones");
 const QString kMarcoJurisdiccionProveedores = QStringLiteral("&Jurisdicción");
 const QString kMarcoDato = QStringLiteral("&Dato del Comprobante");
 
-// The kinds of file, each with its code after ";".
-const QStringList kTiposSoporteProveedores{
-    QStringLiteral("Archivo IVACPR.DAT;A"),
-    QStringLiteral("Auditoria Fiscal IVACPR.340;F"),
-    QStringLiteral("Percepción de I.V.A.;H"),
-    QStringLiteral("Percepción de Ingresos Brutos;P"),
-    QStringLiteral("Retención de Ganancias;G"),
-    QStringLiteral("Retención de I.V.A.;I"),
-    QStringLiteral("Retención de Ingresos Brutos;B"),
-    QStringLiteral("Retención de Constructoras;S"),
-    QStringLiteral("Retención de Servicios Eventuales;N"),
-    QStringLiteral("Retención de Servicio de Limpieza;L"),
-    QStringLiteral("Retención de Servicio de Seguridad;D"),
-    QStringLiteral("Retención General de Contribuciones;T"),
-};
-
 // The social-security withholdings each report under their own regime.
 const QHash<QString, QString> kRegimenesSeguridadSocial{
     {QStringLiteral("S"), QStringLiteral("740")}, {QStringLiteral("N"), QStringLiteral("742")},
@@ -121,11 +105,11 @@ FRMSoporteMagnetico::FRMSoporteMagnetico(QWidget *padre)
     auto *tipo = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
     tipo->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
     tipo->setColumnasVisibles(1);
-    for (const QString &t : kTiposSoporteProveedores)
-        tipo->AddItem(t);
+    const QStringList &tipos = SoporteProveedores::TiposDeArchivo();
     // Only two installations withhold VAT on cereals.
-    if (DatosGenerales.NMOD == u"KALV" || DatosGenerales.NMOD == u"RENK")
-        tipo->AddItem(QStringLiteral("Retención de I.V.A. Cereales;Z"));
+    const bool cereales = DatosGenerales.NMOD == u"KALV" || DatosGenerales.NMOD == u"RENK";
+    for (qsizetype i = 0; i < tipos.size() - (cereales ? 0 : 1); ++i)
+        tipo->AddItem(tipos[i]);
     auto *dato = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMDato"));
     dato->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
     dato->setColumnasVisibles(1);

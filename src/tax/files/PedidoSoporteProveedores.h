@@ -31,8 +31,8 @@ struct PedidoSoporteProveedores
     // The progress of the run: its rows, once before the first, then a step per row read.
     std::function<void(qint32 filas)> inicioProgreso;
     std::function<void()> avanceProgreso;
-    // Whether the user asked to cancel since the last row: the window answers its cancel
-    // request and lowers it.
+    // Whether the user asked to cancel since the last row and confirmed it: the window asks its
+    // question on a cancel request and lowers the request, so the run stops without asking.
     std::function<bool()> pidioCancelar;
     // The window's CodigoMovimiento: the voucher code of the first withholding of the kind,
     // supplier, date, payment order and certificate ("" when there is none), for the VAT files

@@ -3,6 +3,7 @@
 #include "ApoyoRutinas.h"
 #include "ArchivosDeSalida.h"
 #include "Conexiones.h"
+#include "ControlSoporteProveedores.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "Recordset.h"
@@ -11,6 +12,7 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
+#include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 
@@ -21,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace SoporteProveedores {
 
@@ -77,6 +80,22 @@ const QHash<QString, std::pair<QString, QString>> kPercepciones{
 double redondeo2(double valor)
 {
     return RedondeoDecimales(valor, 2);
+}
+
+// An amount of a listing line, right-aligned in `ancho`; blanks for zero.
+QString enColumnas(double valor, int ancho, int decimales = DatosGenerales.DecimalImporte)
+{
+    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, qint16(ancho));
+}
+
+QString numeroCorto(const QString &numero)
+{
+    return RutinasDorsel::FormateoNumeroCorto(numero, DatosGenerales.PAIS);
+}
+
+QString fechaListado(const QDate &fecha)
+{
+    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // One supplier voucher of the purchase files, with the values its records derive from it.
@@ -277,10 +296,13 @@ private:
     bool grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
                const std::vector<Valor> &valores);
     bool cabe(const QString &nombre, qint64 registros, int digitos) const;
+    // The control listing of the kind, under its column heading.
+    ControlSoporteProveedores &listado(const QString &columnas);
 
     const PedidoSoporteProveedores &m_pedido;
     ArchivosDeSalida m_archivos;
     ResumenArchivos m_resumen;
+    std::optional<ControlSoporteProveedores> m_listado;
 };
 
 Resultado Corrida::Genero()
@@ -318,7 +340,12 @@ Resultado Corrida::Genero()
         return {Fin::Cancelado, {}};
     }
     m_resumen.LlenoParametros();
-    return {Fin::Terminado, m_resumen};
+    return {Fin::Terminado, m_resumen, m_listado && m_listado->Impreso()};
+}
+
+ControlSoporteProveedores &Corrida::listado(const QString &columnas)
+{
+    return m_listado.emplace(m_pedido, columnas);
 }
 
 // Files that take appended records keep their old content unless the user starts them anew;
@@ -367,17 +394,14 @@ bool Corrida::recorro(const QString &consulta, const std::function<bool(const Re
     return true;
 }
 
-// The step of a row, and the user's chance to stop the run there.
+// The step of a row, and the user's chance to stop the run there: the window has asked its
+// question, so a cancel it answers is one the user confirmed.
 bool Corrida::sigo()
 {
     if (m_pedido.avanceProgreso)
         m_pedido.avanceProgreso();
     QCoreApplication::processEvents();
-    if (!m_pedido.pidioCancelar || !m_pedido.pidioCancelar())
-        return true;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?"),
-                            Dialogos::Icono::Pregunta, m_pedido.titulo, Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) != Dialogos::Respuesta::Si;
+    return !m_pedido.pidioCancelar || !m_pedido.pidioCancelar();
 }
 
 bool Corrida::grabo(QIODevice &archivo, const QString &nombre, const Tabla &tabla,
@@ -419,6 +443,10 @@ bool Corrida::ivacpr()
         return false;
     const QString sucursal = m_pedido.sucursal.trimmed();
     const QString empresa = Cuit11(DatosGenerales.Cuit);
+    ControlSoporteProveedores &control =
+        listado(QStringLiteral("Fecha  TC Comprobante   Vendedor        CUIT/Doc.           Total  "
+                               "     Gravado     Liquidado        Exento  Percepciones CM Cambio "
+                               "CO"));
     qint32 registros = 0;
     const bool leido = recorro(consultaComprobantes(), [&](const Recordset &rst) {
         const Comprobante c = leo(rst);
@@ -437,11 +465,15 @@ bool Corrida::ivacpr()
         // A foreign-currency voucher is coded as one, with or without its exchange rate.
         const QString moneda =
             c.moneda.startsWith(QLatin1Char('E')) ? QStringLiteral("02") : QStringLiteral("01");
+        const QString tipo =
+            RutinasDorsel::TraduzcoComprobanteAfip({}, c.clase(), c.letra, {}, QStringLiteral("N"));
+        const double percepciones =
+            std::abs(redondeo2(c.percepcionIva + c.percepcionAduana + c.percepcionIIBB));
+        const QString exento = c.gravado == 0 ? QStringLiteral("E") : QStringLiteral(" ");
         if (!grabo(*archivo, nombre, DetalleIvacpr(),
                    {{},
                     c.emision,
-                    RutinasDorsel::TraduzcoComprobanteAfip({}, c.clase(), c.letra, {},
-                                                           QStringLiteral("N")),
+                    tipo,
                     c.numero,
                     {},
                     {},
@@ -454,14 +486,22 @@ bool Corrida::ivacpr()
                     AlicuotaCentesimos(iva, c.gravado) % 10000,
                     std::abs(iva),
                     std::abs(c.noGravado),
-                    std::abs(redondeo2(c.percepcionIva + c.percepcionAduana + c.percepcionIIBB)),
+                    percepciones,
                     moneda,
                     std::abs(c.cotizacion),
                     {},
-                    c.gravado == 0 ? QStringLiteral("E") : QString(),
+                    exento,
                     {}}))
             return false;
-        return cabe(nombre, ++registros, 8);
+        return cabe(nombre, ++registros, 8) &&
+               control.Linea(
+                   c.emision.toString(QStringLiteral("yyMMdd")) + QLatin1Char(' ') + tipo +
+                   QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') + c.nombre.left(15) +
+                   QLatin1Char(' ') + Cuit11(c.identificador) +
+                   enColumnas(std::abs(c.total), 14, 2) + enColumnas(std::abs(c.gravado), 14, 2) +
+                   enColumnas(std::abs(iva), 14, 2) + enColumnas(std::abs(c.noGravado), 14, 2) +
+                   enColumnas(percepciones, 14, 2) + QLatin1Char(' ') + moneda +
+                   enColumnas(std::abs(c.cotizacion), 7, 4) + QLatin1Char(' ') + exento);
     });
     if (!leido)
         return false;
@@ -531,6 +571,10 @@ bool Corrida::ivacpr340()
     if (!especificacion)
         return false;
     const QString empresa = Cuit11(DatosGenerales.Cuit);
+    ControlSoporteProveedores &control =
+        listado(QStringLiteral("Fecha  TC Comprobante   Proveedor       CUIT/Doc.           Total "
+                               "      Gravado    No Gravado  Liquidado R.I. O.P.Exentas   "
+                               "Percepcion"));
     qint32 registros = 0;
     const bool leido = recorro(consultaComprobantes(), [&](const Recordset &rst) {
         const Comprobante c = leo(rst);
@@ -538,6 +582,8 @@ bool Corrida::ivacpr340()
             return true;
         // An exempt supplier's non-taxed amount is reported as exempt.
         const bool exento = condicionIvaDe(c) == QLatin1String("04");
+        const double noGravado = exento ? 0.0 : std::abs(c.noGravado);
+        const double exentas = exento ? std::abs(c.noGravado) : 0.0;
         if (!grabo(*archivo, nombre, RegistroIvacpr340(),
                    {c.emision,
                     c.clase().left(1),
@@ -546,12 +592,12 @@ bool Corrida::ivacpr340()
                     c.nombre,
                     Cuit11(c.identificador),
                     std::abs(c.total),
-                    exento ? 0.0 : std::abs(c.noGravado),
+                    noGravado,
                     std::abs(c.gravado),
                     {},
                     std::abs(c.ivaAjustado()),
                     std::abs(c.ivaNoInscriptoAjustado()),
-                    exento ? std::abs(c.noGravado) : 0.0,
+                    exentas,
                     std::abs(c.percepcionIva),
                     m_pedido.desde,
                     m_pedido.hasta,
@@ -560,7 +606,13 @@ bool Corrida::ivacpr340()
                     {}}))
             return false;
         ++registros;
-        return true;
+        return control.Linea(
+            c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + c.clase().left(1) +
+            c.letra + QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') +
+            c.nombre.left(15) + QLatin1Char(' ') + Cuit11(c.identificador) +
+            enColumnas(std::abs(c.total), 14, 2) + enColumnas(std::abs(c.gravado), 14, 2) +
+            enColumnas(noGravado, 14, 2) + enColumnas(std::abs(c.ivaAjustado()), 14, 2) +
+            enColumnas(exentas, 14, 2) + enColumnas(std::abs(c.percepcionIva), 13, 2));
     });
     if (!leido)
         return false;
@@ -579,7 +631,11 @@ bool Corrida::ivapv51()
     if (!archivo)
         return false;
     const QString sucursal = m_pedido.sucursal.trimmed();
+    ControlSoporteProveedores &control =
+        listado(QStringLiteral("C.U.I.T.        Razon Social                     Fecha    "
+                               "Comprobante            Importe"));
     qint32 registros = 0;
+    double total = 0;
     const bool leido = recorro(consultaPercepcionesIva(), [&](const Recordset &rst) {
         const Comprobante c = leo(rst);
         if (c.sucursal() == QLatin1String("8888") ||
@@ -598,9 +654,13 @@ bool Corrida::ivapv51()
                     c.percepcionIva}))
             return false;
         ++registros;
-        return true;
+        total = ApoyoRutinas::RedondeoML(total + c.percepcionIva);
+        return control.Linea(c.identificador.left(15) + QLatin1Char(' ') + c.nombre.left(30) +
+                             QLatin1Char(' ') + fechaListado(fecha) + QLatin1Char(' ') +
+                             numeroCorto(c.numero) + QLatin1Char(' ') +
+                             enColumnas(c.percepcionIva, 16));
     });
-    if (!leido)
+    if (!leido || !control.Totales(registros, 72, {total}, DatosGenerales.DecimalImporte))
         return false;
     m_resumen.Agrego(nombre, QStringLiteral("Percepción de I.V.A. (I.V.A. V5.2 R1)"), registros);
     return true;
@@ -613,7 +673,15 @@ bool Corrida::percepcionesIIBB()
     QIODevice *archivo = abro(nombre, false);
     if (!archivo)
         return false;
+    const bool capital = jurisdiccion == QLatin1String("CF");
+    const QString columnas =
+        QStringLiteral("Proveedor                                         Nro.C.U.I.T.       "
+                       "Fecha     Comprobante         Percepcion");
+    ControlSoporteProveedores &control =
+        listado(capital ? columnas + QStringLiteral("  Base de Calculo") : columnas);
     qint32 registros = 0;
+    double percibido = 0;
+    double bases = 0;
     const bool leido = recorro(
         consultaPercepcionesIIBB(),
         [&](const Recordset &rst) {
@@ -625,12 +693,13 @@ bool Corrida::percepcionesIIBB()
             const QString tipo = c.clase() == QLatin1String("DP")   ? QStringLiteral("D")
                                  : c.clase() == QLatin1String("CP") ? QStringLiteral("C")
                                                                     : QStringLiteral("F");
+            // A perception of rate 0 is taken on the voucher's taxed and non-taxed amounts.
+            const double base = ApoyoRutinas::RedondeoML(
+                c.alicuota == 0 ? c.gravado + c.noGravado : c.percepcion / (c.alicuota / 100));
             bool escrito = false;
-            if (jurisdiccion == QLatin1String("CF")) {
+            if (capital) {
                 const QString digitos =
                     RutinasGenerales::DejoSoloDigitos(c.ingresosBrutos, QString());
-                const double base = ApoyoRutinas::RedondeoML(
-                    c.alicuota == 0 ? c.gravado + c.noGravado : c.percepcion / (c.alicuota / 100));
                 escrito = grabo(*archivo, nombre, RegistroSicolper(),
                                 {c.identificador13(),
                                  digitos.size() == 6 ? digitos : QStringLiteral("000000"),
@@ -652,12 +721,24 @@ bool Corrida::percepcionesIIBB()
                                 {c.identificador13(), c.emision, tipo, c.letra, c.numero,
                                  c.percepcion * c.signo});
             }
-            if (escrito)
-                ++registros;
-            return escrito;
+            if (!escrito)
+                return false;
+            ++registros;
+            percibido = ApoyoRutinas::RedondeoML(percibido + c.percepcion * c.signo);
+            bases = ApoyoRutinas::RedondeoML(bases + base * c.signo);
+            return control.Linea(
+                c.proveedor + QLatin1Char(' ') +
+                rst.Texto(QStringLiteral("RAZONSOC")).leftJustified(40, QLatin1Char(' '), true) +
+                QStringLiteral("  ") + c.identificador.left(15) + QStringLiteral("  ") +
+                fechaListado(c.emision) + QStringLiteral("  ") + c.letra + QLatin1Char(' ') +
+                numeroCorto(c.numero) + enColumnas(c.percepcion * c.signo, 15) +
+                (capital ? enColumnas(base * c.signo, 16) : QString()));
         },
         {jurisdiccion});
-    if (!leido)
+    if (!leido || !control.Totales(registros, 93,
+                                   capital ? std::vector<double>{percibido, bases}
+                                           : std::vector<double>{percibido},
+                                   DatosGenerales.DecimalImporte))
         return false;
     m_resumen.Agrego(nombre, kPercepciones.value(jurisdiccion).second, registros);
     return true;
@@ -679,6 +760,25 @@ QString consultaSeguridadSocial(const QString &tipo)
                           "PROVEEDO.NUMERO, PROVEEDO.CUIT, PROVEEDO.RAZONSOC");
 }
 
+// The listing of the withholdings made to suppliers, social-security and gross-income alike.
+const QString kColumnasRetenciones =
+    QStringLiteral("Provdor Razon Social                                Fecha     CUIT          "
+                   "Certificado   Importe Retenido");
+
+// A withholding's listing line: its supplier, date, identifier column (as the kind gives it),
+// certificate and amount.
+QString lineaRetencion(const Recordset &rst, const QString &identificador,
+                       const QString &certificado, double retenido)
+{
+    return rst.Texto(QStringLiteral("NUMERO")).leftJustified(7, QLatin1Char(' '), true) +
+           QLatin1Char(' ') +
+           rst.Texto(QStringLiteral("RAZONSOC")).leftJustified(40, QLatin1Char(' '), true) +
+           QLatin1Char(' ') + fechaListado(rst.Fields(QStringLiteral("FECRETEN")).toDate()) +
+           QLatin1Char(' ') + identificador +
+           RutinasDorsel::FormateoNumeroComprobante(certificado, DatosGenerales.PAIS) +
+           enColumnas(retenido, 16);
+}
+
 bool Corrida::seguridadSocial()
 {
     const QString v31 = QStringLiteral("RETENV31.DAT");
@@ -688,7 +788,9 @@ bool Corrida::seguridadSocial()
     if (!archivo43)
         return false;
     const QString tipo = m_pedido.tipo.trimmed();
+    ControlSoporteProveedores &control = listado(kColumnasRetenciones);
     qint32 registros = 0;
+    double total = 0;
     const bool leido = recorro(
         consultaSeguridadSocial(tipo),
         [&](const Recordset &rst) {
@@ -706,10 +808,14 @@ bool Corrida::seguridadSocial()
                        {m_pedido.codigo, cuit, {}, fecha, retenido, certificado}))
                 return false;
             ++registros;
-            return true;
+            total = ApoyoRutinas::RedondeoML(total + retenido);
+            return control.Linea(lineaRetencion(
+                rst,
+                rst.Texto(QStringLiteral("CUIT")).trimmed().leftJustified(15) + QLatin1Char(' '),
+                certificado, retenido));
         },
         {tipo});
-    if (!leido)
+    if (!leido || !control.Totales(registros, 89, {total}, DatosGenerales.DecimalImporte))
         return false;
     m_resumen.Agrego(v31, QStringLiteral("Retenciones con destino al SUSS (S.I.J.P. V4.0 R0)"),
                      registros);
@@ -809,12 +915,15 @@ bool Corrida::retencionesIIBB()
         if (!archivos.back())
             return false;
     }
-    const CondicionCodigos codigos =
-        ArmoSQLIN(m_pedido.codigos, QStringLiteral("RETENCIO.CODRET"));
+    const CondicionCodigos codigos = ArmoSQLIN(m_pedido.codigos, QStringLiteral("RETENCIO.CODRET"));
     const QVariantList valores = QVariantList{jurisdiccion} + codigos.valores;
     const QString sucursal = m_pedido.sucursal.trimmed();
     std::vector<qint32> cuentas(nombres.size(), 0);
     QString anterior; // the supplier of the last row written, for the register files
+    ControlSoporteProveedores &control = listado(kColumnasRetenciones);
+    const bool conPadrones =
+        jurisdiccion == QLatin1String("CB") || jurisdiccion == QLatin1String("SL");
+    double total = 0;
     const bool leido = recorro(
         consultaRetencionesIIBB(jurisdiccion, codigos.texto),
         [&](const Recordset &rst) {
@@ -827,6 +936,15 @@ bool Corrida::retencionesIIBB()
                 return true;
             const QString identificador = rst.Texto(QStringLiteral("CUIT"));
             const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
+            const auto listo = [&] {
+                total = ApoyoRutinas::RedondeoML(total + retenido);
+                return control.Linea(lineaRetencion(
+                    rst,
+                    conPadrones ? QString(Cuit11(identificador) + QString(5, QLatin1Char(' ')))
+                                : QString(identificador.leftJustified(15, QLatin1Char(' '), true) +
+                                          QLatin1Char(' ')),
+                    certificado, retenido));
+            };
             bool escrito = false;
             if (jurisdiccion == QLatin1String("BA")) {
                 const QString digitos = RutinasGenerales::DejoSoloDigitos(identificador, QString());
@@ -837,9 +955,11 @@ bool Corrida::retencionesIIBB()
             } else if (jurisdiccion == QLatin1String("ME")) {
                 escrito = mendoza(*archivos[0], nombres[0].first, rst, retenido, base, certificado,
                                   cuentas[0]);
-            } else if (jurisdiccion == QLatin1String("CB") || jurisdiccion == QLatin1String("SL")) {
+            } else if (conPadrones) {
+                // The register files count their records themselves.
                 return conPadron(archivos, nombres, rst, retenido, base, certificado, cuentas,
-                                 anterior);
+                                 anterior) &&
+                       listo();
             } else if (jurisdiccion == QLatin1String("CO")) {
                 escrito =
                     corrientes(*archivos[0], nombres[0].first, rst, retenido, base, certificado);
@@ -883,13 +1003,15 @@ bool Corrida::retencionesIIBB()
                                  retenido,
                                  retenido});
             }
-            if (escrito)
-                for (qint32 &cuenta : cuentas)
-                    ++cuenta;
-            return escrito;
+            if (!escrito)
+                return false;
+            for (qint32 &cuenta : cuentas)
+                ++cuenta;
+            return listo();
         },
         valores);
-    if (!leido)
+    // The withholdings' file counts the run's records: the last of the jurisdiction's files.
+    if (!leido || !control.Totales(cuentas.back(), 89, {total}, DatosGenerales.DecimalImporte))
         return false;
     // The Mendoza office reads its file up to an end-of-file mark.
     if (jurisdiccion == QLatin1String("ME") && archivos[0]->write("\x1a\r\n") != 3)
@@ -1175,7 +1297,13 @@ bool Corrida::nacionales()
     const QString tipo = m_pedido.tipo.trimmed();
     const bool ganancia = tipo == QLatin1String("G");
     const bool porFactura = m_pedido.dato.trimmed() == QLatin1String("F");
+    ControlSoporteProveedores &control = listado(
+        QStringLiteral("Orden   Fecha    T.I. CUIT         Regimen Provdor Razon Social       ") +
+        (porFactura ? QStringLiteral("        Comprobante       Importe")
+                    : QStringLiteral("                          Importe")) +
+        QStringLiteral(" Certificado      Orden de Pago"));
     qint32 registros = 0;
+    double total = 0;
     const auto fila = [&](const Recordset &rst) {
         const auto importe = [&](const char *columna) {
             return ApoyoRutinas::RedondeoML(rst.Fields(QString::fromLatin1(columna)).toDouble());
@@ -1185,12 +1313,14 @@ bool Corrida::nacionales()
             return true;
         const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
         const QString carta = Numero12(rst.Texto(QStringLiteral("CARTA")));
-        const QString certificado = RutinasGenerales::DejoSoloDigitos(
-            carta.left(4) + QLatin1Char('-') + fecha.toString(QStringLiteral("yyyy")) +
-                QLatin1Char('-') + carta.mid(6),
-            QString());
-        const QString orden =
-            RutinasGenerales::DejoSoloDigitos(rst.Texto(QStringLiteral("NROOP")), QString());
+        // The certificate names the year it was made in.
+        const QString textoCertificado = carta.left(4) + QLatin1Char('-') +
+                                         fecha.toString(QStringLiteral("yyyy")) + QLatin1Char('-') +
+                                         carta.mid(6);
+        const QString certificado = RutinasGenerales::DejoSoloDigitos(textoCertificado, QString());
+        const QString nroOp = rst.Texto(QStringLiteral("NROOP"));
+        const QString textoOrden = nroOp.left(4).leftJustified(4) + QLatin1Char('-') + nroOp.mid(4);
+        const QString orden = RutinasGenerales::DejoSoloDigitos(nroOp, QString());
         const QString clase = rst.Texto(QStringLiteral("FUNCION")).mid(15, 2);
         const bool credito = clase == QLatin1String("CP");
         // Income tax by the withholding's regime, VAT by the code of the voucher withheld.
@@ -1262,11 +1392,27 @@ bool Corrida::nacionales()
                     rst.Texto(QStringLiteral("CODPOSTAL")), documento}))
             return false;
         ++registros;
-        return true;
+        // A credit note withheld counts against the others.
+        const double firmado = porFactura && credito ? -retenido : retenido;
+        total = redondeo2(total + firmado);
+        return control.Linea(
+            QString::number(registros).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
+            fechaListado(fecha) + QLatin1Char(' ') + documento + QLatin1Char(' ') +
+            rst.Texto(QStringLiteral("CUIT")).leftJustified(13, QLatin1Char(' '), true) +
+            QLatin1Char(' ') + regimen + QStringLiteral("   ") +
+            rst.Texto(QStringLiteral("NUMERO")).leftJustified(7, QLatin1Char(' '), true) +
+            QLatin1Char(' ') +
+            (porFactura
+                 ? QString(nombre.leftJustified(26, QLatin1Char(' '), true) + QLatin1Char(' ') +
+                           RutinasDorsel::FormateoNumeroComprobante(
+                               rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS))
+                 : QString(nombre.leftJustified(35, QLatin1Char(' '), true) + QLatin1Char(' '))) +
+            enColumnas(firmado, porFactura ? 12 : 16, 2) + QLatin1Char(' ') + textoCertificado +
+            QLatin1Char(' ') + textoOrden);
     };
     const bool leido =
         recorro(porFactura ? consultaFacturasIva() : consultaNacional(!ganancia), fila, {tipo});
-    if (!leido)
+    if (!leido || !control.Totales(registros, 87, {total}, 2))
         return false;
     m_resumen.Agrego(retenciones,
                      ganancia ? QStringLiteral("Retenciones de Ganancias (SI.CO.RE. V7.1 R3)")
@@ -1277,6 +1423,26 @@ bool Corrida::nacionales()
 }
 
 } // namespace
+
+const QStringList &TiposDeArchivo()
+{
+    static const QStringList kTipos{
+        QStringLiteral("Archivo IVACPR.DAT;A"),
+        QStringLiteral("Auditoria Fiscal IVACPR.340;F"),
+        QStringLiteral("Percepción de I.V.A.;H"),
+        QStringLiteral("Percepción de Ingresos Brutos;P"),
+        QStringLiteral("Retención de Ganancias;G"),
+        QStringLiteral("Retención de I.V.A.;I"),
+        QStringLiteral("Retención de Ingresos Brutos;B"),
+        QStringLiteral("Retención de Constructoras;S"),
+        QStringLiteral("Retención de Servicios Eventuales;N"),
+        QStringLiteral("Retención de Servicio de Limpieza;L"),
+        QStringLiteral("Retención de Servicio de Seguridad;D"),
+        QStringLiteral("Retención General de Contribuciones;T"),
+        QStringLiteral("Retención de I.V.A. Cereales;Z"),
+    };
+    return kTipos;
+}
 
 CondicionCodigos ArmoSQLIN(const QString &codigos, const QString &columna)
 {
@@ -1299,12 +1465,12 @@ QString CodigoMovimiento(const QString &tipo, const QString &proveedor, const QD
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT CODCABEZA FROM RETENCIO WHERE TIPO = ? AND PROVEEDOR = ? AND "
-                       "FECRETEN >= ? AND FECRETEN < ? AND NROOP = ? AND CARTA = ? ORDER BY NRORETEN"),
+        QStringLiteral(
+            "SELECT CODCABEZA FROM RETENCIO WHERE TIPO = ? AND PROVEEDOR = ? AND "
+            "FECRETEN >= ? AND FECRETEN < ? AND NROOP = ? AND CARTA = ? ORDER BY NRORETEN"),
         {tipo, proveedor.trimmed(), fecha, fecha.addDays(1), ordenPago.trimmed(),
          certificado.trimmed()},
-        3, 3,
-        *ConexionGestion);
+        3, 3, *ConexionGestion);
     return rst.Eof() ? QString() : rst.Texto(QStringLiteral("CODCABEZA")).trimmed();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // The supplier-side tax files: for the kind of a request, the fixed-width files the company hands
@@ -23,9 +24,13 @@ enum class Fin {
 struct Resultado
 {
     Fin fin = Fin::SinArchivos;
-    ResumenArchivos resumen; // the files written, for the summary window
+    ResumenArchivos resumen;     // the files written, for the summary window
     bool listadoImpreso = false; // the request's control listing holds what the run printed
 };
+
+// The kinds of file, each its text and its code after ";", in the order the window offers them;
+// the last, VAT withholdings on cereals, only to the installations that make them.
+const QStringList &TiposDeArchivo();
 
 // Runs the request. At a normal end the shared parameter slots hold the summary, which the
 // window then shows in FRMSoporteMagneticoResumen; after any other end no summary is due.

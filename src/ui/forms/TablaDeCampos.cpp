@@ -335,9 +335,13 @@ void Tabla::setValor(const QString &nombre, const QVariant &valor)
         n->setValor(valor.toDouble());
     else if (auto *f = qobject_cast<EditFecha *>(w))
         f->setValor(valor.toDate());
-    else if (auto *t = qobject_cast<QLineEdit *>(w))
+    else if (auto *t = qobject_cast<QLineEdit *>(w)) {
         t->setText(valor.toString());
-    else if (auto *c = qobject_cast<ComboMultiColumna *>(w))
+        // A text longer than its field shows its beginning, as a field the user is not in
+        // should; one being typed in keeps its cursor where the typing goes on.
+        if (!t->hasFocus())
+            t->setCursorPosition(0);
+    } else if (auto *c = qobject_cast<ComboMultiColumna *>(w))
         c->setValor(valor.toString());
     else if (auto *g = qobject_cast<QSpinBox *>(w))
         g->setValue(valor.toInt());

@@ -89,9 +89,9 @@ class MenuDeGrilla final : public QObject
 {
 public:
     MenuDeGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre,
-                 std::function<void()> propio)
+                 std::function<void()> propio, std::function<void()> trasMenu)
         : QObject(grilla.Vista()), m_ventana(ventana), m_grilla(grilla), m_nombre(nombre),
-          m_propio(std::move(propio))
+          m_propio(std::move(propio)), m_trasMenu(std::move(trasMenu))
     {
         grilla.Vista()->installEventFilter(this);
         grilla.Vista()->viewport()->installEventFilter(this);
@@ -109,10 +109,13 @@ protected:
             teclas = static_cast<QKeyEvent *>(evento)->modifiers();
         else
             return false;
-        if (m_propio && !(teclas & Qt::ShiftModifier))
+        if (m_propio && !(teclas & Qt::ShiftModifier)) {
             m_propio();
-        else
-            ProcesoMenuGrilla(m_ventana, m_grilla, m_nombre);
+            return true;
+        }
+        ProcesoMenuGrilla(m_ventana, m_grilla, m_nombre);
+        if (m_trasMenu)
+            m_trasMenu();
         return true;
     }
 
@@ -121,6 +124,7 @@ private:
     Grilla &m_grilla;
     QString m_nombre;
     std::function<void()> m_propio;
+    std::function<void()> m_trasMenu;
 };
 
 bool esLetraODigito(QChar caracter)
@@ -351,9 +355,9 @@ void ConectoOrdenGrilla(QWidget &ventana, GrillaArreglo &grilla,
 }
 
 void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre,
-                       std::function<void()> propio)
+                       std::function<void()> propio, std::function<void()> trasMenu)
 {
-    new MenuDeGrilla(ventana, grilla, nombre, std::move(propio));
+    new MenuDeGrilla(ventana, grilla, nombre, std::move(propio), std::move(trasMenu));
 }
 
 void AvanzoGrillaTalles(Grilla &grilla, bool &cancelo, int &tecla)

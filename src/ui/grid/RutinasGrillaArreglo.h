@@ -69,9 +69,10 @@ void FiltroNumericoEnCeldas(Grilla &grilla);
 // The grid toolkit's menu of a grid over a window's lines under its layout name (which heads
 // its printed pages), on the right button with or without Shift and on the context-menu key.
 // A window with a menu of its own for the grid (`propio`) has it on the plain right button and
-// the plain context-menu key, and the toolkit's only with Shift.
+// the plain context-menu key, and the toolkit's only with Shift. `trasMenu` runs after the
+// toolkit's menu, for a window whose other grids follow the look the user may have changed.
 void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre,
-                       std::function<void()> propio = {});
+                       std::function<void()> propio = {}, std::function<void()> trasMenu = {});
 
 // Sorts the lines of a grid over a window's lines by the grid columns given, in that order:
 // each cell as the array holds it, numbers (under the regional marks) by value, dates

@@ -6,6 +6,8 @@
 #include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -17,6 +19,12 @@ QString centrado(const QString &texto, int ancho)
 }
 
 } // namespace
+
+PaginasListado::PaginasListado(RegistroListado &r, QString titulo,
+                               std::function<void(bool)> encabezado, int ancho)
+    : PaginasListado(r, std::move(titulo), std::move(encabezado), FormaPagina{.ancho = ancho})
+{
+}
 
 PaginasListado::PaginasListado(RegistroListado &r, QString titulo,
                                std::function<void(bool)> encabezado, FormaPagina forma)
@@ -31,6 +39,16 @@ bool PaginasListado::lugar(bool nuevaHoja)
 {
     if (!nuevaHoja && m_r.LineaActual < m_r.Lineas - 6)
         return true;
+    // The cells a caller put for the line it makes room for wait out the page's close and its
+    // heading, which write rows of their own (the titles, on the first page): written with the
+    // heading's first line, they would come before the titles.
+    std::vector<CeldaListado> pendientes(CeldasListado.size());
+    CeldasListado.swap(pendientes);
+    const auto repongo = qScopeGuard([&pendientes] {
+        if (std::any_of(pendientes.begin(), pendientes.end(),
+                        [](const CeldaListado &c) { return !c.vacia(); }))
+            CeldasListado = std::move(pendientes);
+    });
     if (m_impreso) {
         RutinasImpresion::CierroPagina(m_r);
         if (CodigoConsulta == QLatin1String("FIN") ||
@@ -51,8 +69,9 @@ bool PaginasListado::lugar(bool nuevaHoja)
 void PaginasListado::cabeceraStock()
 {
     using RutinasPemrin::CompletoEspacios;
-    // The page is one column wider than its lines: 132 for 131, 80 for 79.
-    const int pagina = m_forma.ancho + 1;
+    // The heading stands on 132 columns, or 80 for a listing of 79; a wider line (the tax files'
+    // rules of 134) keeps the heading of 132.
+    const int pagina = std::min(m_forma.ancho + 1, 132);
     linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40));
     linea(CompletoEspacios(QStringLiteral("Fecha : ") + CompletoEspacios(m_r.Fecha, 10),
                            pagina - 16) +

@@ -33,9 +33,12 @@ class PaginasListado final
 {
 public:
     // `encabezado` prints the listing's heading lines; it is told whether the page carries the
-    // full heading: the first page, and the pages the listing asks for.
+    // full heading: the first page, and the pages the listing asks for. A line is cut to `ancho`
+    // characters: the tax files' control listings draw their rules 134 wide.
     PaginasListado(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado,
-                   FormaPagina forma = {});
+                   int ancho = 131);
+    PaginasListado(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado,
+                   FormaPagina forma);
 
     int ancho() const { return m_forma.ancho; }
     // A line of dashes across the page.

@@ -1,9 +1,9 @@
 // Draws the purchase-order window over a small SQLite company (the browse with an order's items,
-// the order opened on its header, items and totals, its items again with sizes, and the item
-// dialog with and without sizes) and reprints that order on the program's PDF printer:
-// captura_ordenes_compra <folder> leaves there the windows' PNG images and the order's PDF
-// (pdftoppm turns its page into an image). Run it under a display (Xvfb) to look at the real
-// drawing.
+// the order opened on its header, items and totals, the totals as Uruguay titles them,
+// its items again with sizes, and the item dialog with and without sizes) and reprints
+// that order on the program's PDF printer: captura_ordenes_compra <folder> leaves there the
+// windows' PNG images and the order's PDF (pdftoppm turns its page into an image). Run it under
+// a display (Xvfb) to look at the real drawing.
 
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
@@ -80,6 +80,20 @@ int main(int argc, char *argv[])
                                   "click");
         dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
         ventana.ProcesoOpcion(QStringLiteral("I"));
+    }
+    // The totals as Uruguay titles them, its second tax in the sixth line.
+    {
+        const QString paisEmpresa = DatosGenerales.PAIS;
+        DatosGenerales.PAIS = QStringLiteral("U");
+        FRMOrdenesCompra ventana;
+        ventana.resize(1100, 700);
+        ventana.show();
+        ventana.ConsultoOrdenes();
+        ventana.ProcesoOpcion(QStringLiteral("M"));
+        ventana.findChild<QTabWidget *>(QStringLiteral("TabDatos"))->setCurrentIndex(2);
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMOrdenesCompra-Totales-U.png")))
+            estado = 1;
+        DatosGenerales.PAIS = paisEmpresa;
     }
     // The same order with sizes: the window's sizes grid under the items, and the item dialog
     // with its sizes grid and, for the company without sizes, without it.

@@ -7,6 +7,7 @@
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditFecha.h"
@@ -23,6 +24,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "Registro.h"
 #include "RutinasGeneralesOpciones.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -31,6 +33,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QColor>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +44,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -519,6 +524,46 @@ TEST_P(VentanaOrdenesCompra, SinTallesElDialogoNoMuestraLaGrillaDeTalles)
     EXPECT_FALSE(talles->isVisible());
     EXPECT_FALSE(talles->isEnabled());
     EXPECT_TRUE(control<QWidget>(d, "TXTBultos1")->isEnabled());
+}
+
+// The entry panel's items keep a layout of their own, apart from the browse's items, and the
+// sizes grid under them takes its background.
+TEST_P(VentanaOrdenesCompra, LosItemsDeLaOrdenTienenSuDisenoYLosTallesTomanSuFondo)
+{
+    const QString items = QStringLiteral("Ordenes de Compra Items Items");
+    const QString browse = QStringLiteral("Ordenes de Compra Items");
+    const auto borro = qScopeGuard([&] {
+        for (const QString &nombre : {items, browse})
+            Registry::BorroClaveRegistro(ConfiguracionGrilla::Seccion(nombre));
+    });
+    const QColor amarillo(0xFF, 0xFF, 0xC0), gris(0xE0, 0xE0, 0xE0);
+    // The browse's items are a browse grid, the others grids over the window's lines.
+    const auto grilla = [](QWidget &v, const char *nombre) -> GrillaConfigurable * {
+        if (qstrcmp(nombre, "TablaI") == 0)
+            return control<BrowseGrid>(v, nombre);
+        return control<GrillaArreglo>(v, nombre);
+    };
+    {
+        auto v = abro();
+        for (const auto &[nombre, cual, color] :
+             {std::tuple{items, "Tabla", amarillo}, std::tuple{browse, "TablaI", gris}}) {
+            GrillaConfigurable *g = grilla(*v, cual);
+            ASSERT_NE(g, nullptr);
+            GrillaConfigurable::Estilo estilo = g->EstiloActual();
+            estilo.fondo = color;
+            g->AplicoEstilo(estilo);
+            ConfiguracionGrilla::GraboConfiguracionGrilla(*g, nombre, false);
+        }
+    }
+    auto v = abro();
+    const auto fondo = [&](const char *cual) {
+        GrillaArreglo *g = control<GrillaArreglo>(*v, cual);
+        return g->Vista()->palette().color(QPalette::Base);
+    };
+    // The browse's items paint their locked look over any layout: what matters is that their
+    // layout is not the entry's.
+    EXPECT_EQ(fondo("Tabla"), amarillo);
+    EXPECT_EQ(fondo("TalleT"), amarillo);
 }
 
 // The reception date: a double click puts today's and moves on, an impossible date is told in

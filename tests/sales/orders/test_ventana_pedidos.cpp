@@ -267,6 +267,22 @@ TEST_P(VentanaPedidos, LaCabeceraNuevaQuedaBajoUnNumeroTransitorioYSeControlaAlD
     EXPECT_TRUE(v->isVisible());
 }
 
+// The customer's delivery address is longer than the document's delivery place: the header
+// takes what the place holds, and is written.
+TEST_P(VentanaPedidos, UnDomicilioDeEntregaLargoDelClienteSeTomaHastaLoQueCabeEnLaCabecera)
+{
+    const QString domicilio =
+        QStringLiteral("Avenida Presidente Figueroa Alcorta 3400, depósito 2, portón trasero");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET DOMENTREGA = '%1' WHERE NUMERO = '0000001'")
+                .arg(domicilio.left(60)));
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    EXPECT_EQ(filas(QStringLiteral("SELECT ENTREGA FROM PDCABEZA WHERE NROPED LIKE '8888%'")),
+              QStringList{domicilio.left(40)});
+}
+
 TEST_P(VentanaPedidos, LasTasasDeUnDocumentoNuevoValenDesdeQueSeAceptaLaCabecera)
 {
     // The customer's discount, the day's exchange rate and the financing surcharge of its

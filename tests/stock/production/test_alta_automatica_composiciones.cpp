@@ -269,6 +269,50 @@ TEST_P(AltaAutomatica, LaVentanaCargaElArchivoElegidoYUnaCancelacionPreguntaAnte
     EXPECT_FALSE(v.isVisible());
 }
 
+// The window asks for the output before it loads: given up, nothing is loaded; to a text file,
+// the listing names each product written. Into a workbook, the listing's rows are cells: the
+// heading, a product a row, the totals.
+TEST_P(AltaAutomatica, ElListadoSalePorLaSalidaElegidaYEnElLibroCadaProductoEsUnaFila)
+{
+    FRMAltaAutomComposiciones v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    const QString ruta = archivo("P,A,,1,1\nQ,B,,2,1\n");
+    dialogos.respondoArchivo(ruta);
+    v.ElijoArchivo();
+    v.CHKLista()->setChecked(true);
+    ListadoDePrueba::RespondoSalida(std::nullopt);
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_TRUE(textos().isEmpty()) << "given up at the output options";
+    EXPECT_TRUE(guardadas().isEmpty());
+
+    const QString salida = m_dir.filePath(QStringLiteral("novedades"));
+    ListadoDePrueba::RespondoSalida(salida);
+    v.Aceptar();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    QFile f(salida + QStringLiteral(".txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Listado de Novedades de Alta Automatica")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("** Registros Modificados=0   Dados de Alta=2")));
+
+    ejecuto(QStringLiteral("DELETE FROM COMPOSIC"));
+    const QString segundo = archivo("P,A,,1,1\nQ,B,,2,1\n");
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("novedades.xlsx")), dialogos,
+        [&segundo](RegistroListado &r) {
+            return AA::Proceso(segundo, {}, Gestion(), kTituloAlta, &r).terminado;
+        },
+        0);
+    ASSERT_GE(celdas.size(), 3U);
+    EXPECT_EQ(celdas[0].value(0).toString(), QStringLiteral("Composicion"));
+    EXPECT_EQ(celdas[0].value(2).toString(), QStringLiteral("Observaciones"));
+    EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral("P"));
+    EXPECT_EQ(celdas[1].value(1).toString(), QStringLiteral("Art P"));
+    EXPECT_EQ(celdas[1].value(2).toString(), QStringLiteral("Alta"));
+    EXPECT_EQ(celdas[2].value(0).toString(), QStringLiteral("Q"));
+}
+
 // A workstation killed halfway through a file of 500 products leaves none of them or all; let run
 // to the end, it leaves them all; the database is sound after each.
 TEST_P(AltaAutomatica, UnPuestoMatadoMientrasCargaNoDejaNadaYTerminadoDejaTodo)

@@ -9,18 +9,23 @@
 #include "FRMComposiciones.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesOpciones.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -162,6 +167,95 @@ TEST_P(VentanaComposiciones, UnaComposicionNuevaPasaSusControlesYQuedaEnLaGrilla
     ASSERT_EQ(sub->childCount(), 2);
     EXPECT_EQ(sub->child(0)->text(1), QStringLiteral(".2........"));
     EXPECT_EQ(sub->child(0)->text(2), QStringLiteral("..20000"));
+}
+
+// The browse grid: a first letter finds its row, Ctrl and a heading dropped sort descending, the
+// filter bar narrows the rows; the raw material's description, another article's, neither sorts
+// nor filters; Insert starts a new composition.
+TEST_P(VentanaComposiciones, LaGrillaBuscaPorLetraOrdenaYFiltraSalvoPorLaDescripcionDeMateria)
+{
+    std::vector<Composiciones::Item> items(Composiciones::kFilas);
+    items[0] = {QStringLiteral("001"), QStringLiteral("50000"), {}, {}, QStringLiteral("1")};
+    ASSERT_TRUE(Composiciones::Grabo(QStringLiteral("40000"), 1, items, {}, true, Gestion(),
+                                     QStringLiteral("Composiciones")));
+    FRMComposiciones v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.CHKEstructura()->setChecked(false);
+    v.Continuar();
+    BrowseGrid &g = *v.Tabla();
+    ASSERT_EQ(filasDeLaGrilla(v), (QStringList{"10000 20000", "10000 30000", "40000 50000"}));
+    constexpr int kMateria = 3, kDescripcionMateria = 4;
+    g.setCeldaActual(0, kMateria);
+    QTest::keyClick(g.Vista(), Qt::Key_5);
+    EXPECT_EQ(g.FilaActual(), 2);
+
+    QTest::keyClick(g.Vista(), Qt::Key_Control, Qt::ControlModifier);
+    g.AgregoAgrupada(kMateria, false);
+    bool deshago = false;
+    Q_EMIT g.ColumnaAgrupada(kMateria, deshago);
+    EXPECT_FALSE(deshago);
+    EXPECT_EQ(filasDeLaGrilla(v), (QStringList{"40000 50000", "10000 30000", "10000 20000"}));
+    Q_EMIT g.ColumnaAgrupada(kDescripcionMateria, deshago);
+    EXPECT_TRUE(deshago);
+
+    g.setFilterText(kDescripcionMateria, QStringLiteral("Art 30000"));
+    g.setFilterText(kMateria, QStringLiteral("20000"));
+    dialogos.olvido();
+    Q_EMIT g.FiltroConfirmado();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << ultimo().toStdString();
+    EXPECT_EQ(filasDeLaGrilla(v), QStringList{QStringLiteral("10000 20000")});
+    EXPECT_TRUE(g.FilterText(kDescripcionMateria).isEmpty());
+
+    QTest::keyClick(g.Vista(), Qt::Key_Insert);
+    EXPECT_FALSE(v.TABDatos()->isTabEnabled(0));
+    EXPECT_TRUE(v.TXTNumero()->isEnabled());
+}
+
+// The items grid's own menu by the right button: "Eliminar" and "Modificar" on a filled row,
+// "Nuevo" alone on an empty one, acting as Delete, Enter and Insert.
+TEST_P(VentanaComposiciones, ElMenuDeLosItemsOfreceLoQuePermiteSuFila)
+{
+    MDIMenuPrincipal principal;
+    FRMComposiciones v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Continuar();
+    v.ListView1()->setCurrentItem(v.ListView1()->topLevelItem(0));
+    v.Procesar(QStringLiteral("M"));
+    v.AlEnter(v.TXTUnidades());
+    QTableView *items = v.TBLElementos()->Vista();
+    // Answers the next menu with the code given and notes the captions it showed.
+    QStringList vistos;
+    const auto elijo = [&](int fila, const char *codigo) {
+        items->setCurrentIndex(items->model()->index(fila, 1));
+        QTimer::singleShot(0, [&vistos, codigo] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            vistos.clear();
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text();
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && a->data().toString() == QLatin1String(codigo))
+                    a->trigger();
+            menu->close();
+        });
+        QTest::mouseClick(items->viewport(), Qt::RightButton);
+    };
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    elijo(1, "E");
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Eliminar"), QStringLiteral("Modificar")}));
+    EXPECT_EQ(ultimo(), QStringLiteral("Está seguro que desea eliminar el item 002?"));
+    EXPECT_TRUE(v.Items()[1].vacio());
+    elijo(1, "N");
+    // The field the entry gives the focus to is the window's, which takes it back from the
+    // closed menu.
+    const auto enMateria = [&v] { return v.focusWidget() == v.TXTMateriaPrima(); };
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Nuevo")});
+    EXPECT_TRUE(enMateria());
+    v.TBLElementos()->Vista()->setFocus();
+    elijo(0, "M");
+    EXPECT_TRUE(enMateria());
+    EXPECT_EQ(v.TXTMateriaPrima()->text(), QStringLiteral("20000"));
 }
 
 TEST_P(VentanaComposiciones, UnaModificacionSinItemsSeRechazaYLaVistaQuedaParaElUsuario)

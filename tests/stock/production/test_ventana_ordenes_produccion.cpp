@@ -192,6 +192,62 @@ TEST_P(VentanaOrdenesProduccion, LaAprobacionDesdeLaListaYUnaOrdenCerradaRechaza
     EXPECT_EQ(items(QStringLiteral("00000005")), (QStringList{"0000 P", "0001 A"}));
 }
 
+// The lists: a first letter finds its row, Ctrl and a heading dropped sort descending, the
+// filter bar narrows the rows; Insert on the orders starts a new one, Delete on an order's items
+// asks before deleting the item.
+TEST_P(VentanaOrdenesProduccion, LasListasBuscanPorLetraOrdenanFiltranYTomanSusTeclas)
+{
+    ejecuto(QStringLiteral(
+        "INSERT INTO ORDPROD (NUMERO,ITEM,ARTICULO,DEPOSITO,APRODUCIR,UTILIZADO,FECEMISION) VALUES "
+        "('00000005','0000','P','01',10,0,'2026-03-02'),('00000005','0001','A','01',2,0,"
+        "'2026-03-02'),('00000009','0000','P','01',4,0,'2026-03-03'),('00000009','0001','B','01',"
+        "3,0,'2026-03-03')"));
+    auto v = std::make_unique<FRMOrdenesProduccion>();
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    v->TXTDHFecha(0)->clear();
+    v->TXTDHFecha(1)->clear();
+    v->Continuar();
+    BrowseGrid &ordenes = *v->Tabla();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ordenes.CantidadFilas() == 2; }));
+    const auto numeros = [&ordenes] {
+        QStringList n;
+        for (int f = 0; f < ordenes.CantidadFilas(); ++f)
+            n << ordenes.Texto(f, 0).trimmed();
+        return n;
+    };
+    ordenes.setCeldaActual(0, 1);
+    ordenes.setCeldaActual(0, 0);
+    ordenes.Vista()->setFocus();
+    QTest::keyClick(ordenes.Vista(), Qt::Key_0);
+    EXPECT_EQ(ordenes.FilaActual(), 1) << "the next row whose number begins so";
+
+    QTest::keyClick(ordenes.Vista(), Qt::Key_Control, Qt::ControlModifier);
+    ordenes.AgregoAgrupada(0, false);
+    bool deshago = false;
+    Q_EMIT ordenes.ColumnaAgrupada(0, deshago);
+    EXPECT_FALSE(deshago);
+    EXPECT_EQ(numeros(), (QStringList{"00000009", "00000005"}));
+    ordenes.setFilterText(0, QStringLiteral("00000005"));
+    Q_EMIT ordenes.FiltroConfirmado();
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("00000005")});
+
+    ordenes.setCeldaActual(0, 0);
+    BrowseGrid &suyos = *v->Tabla2();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return suyos.CantidadFilas() == 1; }));
+    suyos.Vista()->setFocus();
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    QTest::keyClick(suyos.Vista(), Qt::Key_Delete);
+    EXPECT_FALSE(dialogos.textos().isEmpty()) << "the item's deletion is asked";
+    EXPECT_EQ(items(QStringLiteral("00000005")), (QStringList{"0000 P", "0001 A"}));
+
+    ordenes.Vista()->setFocus();
+    QTest::keyClick(ordenes.Vista(), Qt::Key_Insert);
+    EXPECT_TRUE(v->TXTProducto()->isEnabled());
+    EXPECT_TRUE(v->TXTProducto()->text().isEmpty());
+}
+
 // The entry table's keys: Enter and a double click edit the current row, Insert goes to the
 // first free row, Delete asks and removes the current row's item.
 TEST_P(VentanaOrdenesProduccion, LasTeclasDeLaTablaDeEntrada)
