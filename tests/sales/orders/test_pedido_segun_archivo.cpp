@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -243,6 +244,19 @@ TEST_P(PedidoSegunArchivo, ElArchivoDePruebaDaUnPedidoNumeradoQueSeImprimeYSeBor
     EXPECT_TRUE(impreso.indexOf(QRegularExpression(QStringLiteral("^A1 +3[.,]00$"))) >= 0)
         << impreso.join(u'|').toStdString();
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+// The listings add an item's sizes up to its units: with sizes on, the first size holds the
+// quantity, the others nothing.
+TEST_P(PedidoSegunArchivo, ConTallesLaCantidadQuedaTambienEnElPrimero)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    const auto vuelvo = qScopeGuard([&] { ConexionGestion->Talle = talle; });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(importo(archivo(texto({"Nro cliente=1", "4;EQ-TORN"}))).first);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CANTPED, CANTPEDT00, CANTPEDT01, CANTFRET00 FROM "
+                                   "PDITEMS")),
+              QStringList{QStringLiteral("4|4|0|0")});
 }
 
 TEST_P(PedidoSegunArchivo, UnArchivoQueNoDaPedidoNoEscribeNadaYQuedaParaOtroIntento)
