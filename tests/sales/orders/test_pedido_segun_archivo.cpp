@@ -265,8 +265,9 @@ TEST_P(PedidoSegunArchivo, UnArchivoQueNoDaPedidoNoEscribeNadaYQuedaParaOtroInte
     {
         const char *caso;
         QStringList lineas;
-        const char *cliente; // of the failure's message
-        const char *motivo;  // the message before it; empty: none of its own
+        const char *cliente;  // of the failure's message
+        const char *motivo;   // the message before it; empty: none of its own
+        bool agotada = false; // the order numbering's counter has run out
     } casos[] = {
         {"cliente inexistente", {"Nro cliente=77", "1;EQ-TORN"}, "000077", ""},
         {"letras por cantidad", {"Nro cliente=1", "1;EQ-TORN", "dos;EQ-ARAN"}, "", "La cantidad"},
@@ -278,15 +279,16 @@ TEST_P(PedidoSegunArchivo, UnArchivoQueNoDaPedidoNoEscribeNadaYQuedaParaOtroInte
         {"numeración agotada",
          {"Nro cliente=1", "1;EQ-TORN"},
          "0000001",
-         "La numeración SI091PD0001X (contador 3) llegó al número 99999999"},
+         "La numeración SI091PD0001X (contador 3) llegó al número 99999999",
+         true},
     };
-    const auto numeracion = [this] {
+    const auto numeracion = [] {
         return filas(QStringLiteral("SELECT CLAVE, FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
         dialogos.olvido();
-        if (QLatin1String(k.caso) == QLatin1String("numeración agotada"))
+        if (k.agotada)
             filaTablas(QStringLiteral("SI091PD0001X"), QStringLiteral("00000000").repeated(2) +
                                                            QStringLiteral("99999999") +
                                                            QStringLiteral("00000000").repeated(6));
