@@ -63,9 +63,15 @@ bool ContieneNoNumericos(const QString &texto)
 
 QString EntrecomilloCSV(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (!t.isEmpty() && t.contains(QLatin1Char(',')))
-        return QLatin1Char('"') + t + QLatin1Char('"');
+    QString t = texto;
+    for (QChar &c : t)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    t = t.trimmed();
+    // A quote left single would end the field early and shift the fields after it.
+    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')))
+        return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+               QLatin1Char('"');
     return t;
 }
 
