@@ -951,6 +951,13 @@ protected:
         return campo(QStringLiteral("SELECT FECINFBCO FROM PROVEEDO WHERE NUMERO = ?"),
                      {QLatin1String(proveedor)});
     }
+    // The control listing the run wrote.
+    QString listado() const
+    {
+        QFile f(m_carpeta.filePath(QStringLiteral("listado.txt")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll());
+    }
 
     QTemporaryDir m_carpeta;
 };
@@ -1067,9 +1074,7 @@ TEST_P(SoporteCitibankPrueba, ElArchivoSusRegistrosYLasMarcas)
     EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
     EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(
         texto.contains(QStringLiteral("Contenido del diskette de envio al Banco Citibank")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
@@ -1269,9 +1274,7 @@ TEST_P(SoporteBancoPatagoniaPrueba, ElPadronLasOrdenesYLasMarcas)
     EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
     EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Adherente : 1234567")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Convenio  : 7654321")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Sin Cambios", 32) + ' ' +
@@ -1369,9 +1372,7 @@ TEST_P(SoporteAbnAmroPrueba, LosCuatroArchivosYLasMarcas)
     EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
     EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Sucursal: SUC001")));
     EXPECT_TRUE(texto.contains(QStringLiteral("0000003   ") + a("Sin Cambios", 30) + ' ' +
                                a("A la orden", 35) + " 0001-00000012 1   04/03/2026 20/03/2026" +
@@ -1515,9 +1516,7 @@ TEST_P(SoporteFrancesPrueba, SistemaSieteSusLotesOrdenadosYSuNumeracion)
         EXPECT_EQ(informado(p).toDate(), QDate(2026, 3, 31)) << p;
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 4);
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta de debito : 123456789")));
     const QString tercero = a("30712345670", 15) + blancos(2) + a("A la orden", 40) + blancos(2) +
                             "36" + blancos(3) + "01/04/26" +
@@ -1722,9 +1721,7 @@ TEST_P(SoporteFrancesPlusPrueba, SistemaSietePlusUnArchivoPorClaseYFecha)
     EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
     EXPECT_EQ(SoporteFrances::UltimoPago(), 41) << "nor numbers its payments from the row";
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Codigo de Cliente: AB123")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("A la orden", 40) +
                                "  6   01/04/2026" + QStringLiteral("10,00").rightJustified(13) +
@@ -1886,9 +1883,7 @@ TEST_P(SoporteFrancesCashPrueba, BbvaCashArchivosNumeradosPorClaseYFecha)
 
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 7);
     EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Pago con Cheques     : CHQ1")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("A la orden", 40) +
                                "  CH   10/04/2026" + QStringLiteral("3,00").rightJustified(13) +
@@ -2040,9 +2035,7 @@ TEST_P(SoporteRioPIRyPPrueba, ProveedoresPagosDocumentosYPie)
     EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
     EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del Archivo del Banco Rio (PIRyP)")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Servicios SA", 32) + " " +
                                blancos(30) + "  T  31/03/2026" +
@@ -2168,9 +2161,7 @@ TEST_P(SoporteCredicoopPrueba, LasTransferenciasDeCadaFormaEnSuArchivo)
         EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
     EXPECT_TRUE(enviada("00000010").isNull()) << "a cheque is no transfer";
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(
         texto.contains(QStringLiteral("Contenido del diskette de envio al Banco Credicoop")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Cuatro SA", 30) + "  " +
@@ -2335,9 +2326,7 @@ TEST_P(SoporteMarivaPrueba, ChequesYTransferenciasEnSusArchivos)
         EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
     EXPECT_TRUE(enviada("00000010").isNull()) << "a form the bank does not take";
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     for (const char *l : {"Contenido del diskette de envio al Banco Mariva", "Cuenta     : 1234567",
                           "DV         : 8", "Tipo Cuenta: 1", "Sucursal   : 0045"})
         EXPECT_TRUE(texto.contains(QLatin1String(l))) << l;
@@ -2752,9 +2741,7 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
             suma += centavosDe(SoporteMassPayment::Pago(), 10, QString::fromLatin1(l));
     EXPECT_EQ(centavosDe(SoporteMassPayment::Pie(), 3, pie), suma);
     EXPECT_EQ(enviada("00000015").toDate(), kHoy);
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
     EXPECT_TRUE(texto.contains(a("0000003", 10) + a("Sin Cambios", 29) + " " +
                                a("A la orden", 35) + " 0001-00000013 079  05/03/2026 20/04/2026" +
@@ -3048,9 +3035,7 @@ TEST_P(SoporteHSBCPrueba, LosPagosSusComprobantesRetencionesYProveedores)
     EXPECT_EQ(QDir(m_carpeta.path()).entryList(QDir::Files),
               QStringList({"HSBC.CSV", "HSBCPROV.CSV", "listado.txt"}));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del diskette de envio al Banco HSBC")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta : 0123456789")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Sin Cambios", 32) + " " +

@@ -85,6 +85,23 @@ protected:
                  QLatin1String(proveedor), fecha.addDays(30)});
     }
 
+    // The summary of generated files answers at once, its first three entries kept in `resumen`
+    // as "name|description|records".
+    static void capturoResumen(QStringList &resumen)
+    {
+        Ventanas::Registro(
+            QStringLiteral("FRMSoporteMagneticoResumen"), [&resumen](QWidget *padre) -> QWidget * {
+                for (int k = 1; k <= 3; ++k)
+                    resumen << RutinasGenerales::ParametrosTexto[std::size_t(k)] + u'|' +
+                                   RutinasGenerales::ParametrosTexto[std::size_t(50 + k)] + u'|' +
+                                   QString::number(
+                                       RutinasGenerales::ParametrosEntero[std::size_t(k)]);
+                auto *d = new QDialog(padre);
+                QTimer::singleShot(0, d, &QDialog::accept);
+                return d;
+            });
+    }
+
     template <class T> static T *control(const FRMGenBancos &v, const QString &nombre)
     {
         auto *c = qobject_cast<T *>(v.Control(nombre));
@@ -501,16 +518,7 @@ TEST_P(VentanaBancos, HsbcLlevaLosDatosDeSuPestaniaYMuestraSusArchivos)
     proveedor("0000001", "Ferreteria Norte", "CB");
     pago("00000010", QDate(2026, 3, 2), "0000001", "CH", 1500.25);
     QStringList resumen;
-    Ventanas::Registro(
-        QStringLiteral("FRMSoporteMagneticoResumen"), [&resumen](QWidget *padre) -> QWidget * {
-            for (int k = 1; k <= 3; ++k)
-                resumen << RutinasGenerales::ParametrosTexto[std::size_t(k)] + u'|' +
-                               RutinasGenerales::ParametrosTexto[std::size_t(50 + k)] + u'|' +
-                               QString::number(RutinasGenerales::ParametrosEntero[std::size_t(k)]);
-            auto *d = new QDialog(padre);
-            QTimer::singleShot(0, d, &QDialog::accept);
-            return d;
-        });
+    capturoResumen(resumen);
     const QString puerto = definoMatricialEnPuerto();
     {
         FRMGenBancos v;
@@ -769,16 +777,7 @@ TEST_P(VentanaBancos, CredicoopMuestraElResumenDeSusArchivos)
     pago("00000013", QDate(2026, 3, 5), "0000004", "CH", 100);
     pago("00000014", QDate(2026, 3, 6), "0000004", "CH", 50);
     QStringList resumen;
-    Ventanas::Registro(
-        QStringLiteral("FRMSoporteMagneticoResumen"), [&resumen](QWidget *padre) -> QWidget * {
-            for (int k = 1; k <= 3; ++k)
-                resumen << RutinasGenerales::ParametrosTexto[std::size_t(k)] + u'|' +
-                               RutinasGenerales::ParametrosTexto[std::size_t(50 + k)] + u'|' +
-                               QString::number(RutinasGenerales::ParametrosEntero[std::size_t(k)]);
-            auto *d = new QDialog(padre);
-            QTimer::singleShot(0, d, &QDialog::accept);
-            return d;
-        });
+    capturoResumen(resumen);
     const QString puerto = definoMatricialEnPuerto();
     {
         FRMGenBancos v;
