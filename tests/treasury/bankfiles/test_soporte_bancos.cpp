@@ -3167,5 +3167,117 @@ TEST_P(SoporteHSBCPrueba, SinArchivosNiMarcasNiResumen)
 
 TMOX_MOTORES_DE_PRUEBA(SoporteHSBCPrueba);
 
+// Two workstations run one tab at once: while this one has written its lines, the other runs the
+// same lines into another folder and completes first. Only the other's files are written, each
+// line is stamped once, by it, and this run is told and leaves nothing.
+TEST_P(SoporteFrancesCashPrueba, DosPuestosEnUnaPestanaUnSoloEnvio)
+{
+    using Escritura = std::function<Resultado(const SoporteBancos::Pedido &, RegistroListado &,
+                                              const std::function<bool()> &)>;
+    const struct
+    {
+        const char *banco;
+        Escritura genero;
+    } casos[] = {
+        {"Citibank",
+         [](const SoporteBancos::Pedido &p, RegistroListado &r, const std::function<bool()> &c) {
+             return SoporteCitibank::Genero(p, {QStringLiteral("12345")}, r, c);
+         }},
+        {"Patagonia",
+         [](const SoporteBancos::Pedido &p, RegistroListado &r, const std::function<bool()> &c) {
+             return SoporteBancoPatagonia::Genero(p,
+                                                  {QStringLiteral("1234567"),
+                                                   QStringLiteral("7654321"), QStringLiteral("999"),
+                                                   true, false, true},
+                                                  r, c);
+         }},
+        {"ABN-AMRO",
+         [](const SoporteBancos::Pedido &p, RegistroListado &r, const std::function<bool()> &c) {
+             return SoporteAbnAmro::Genero(p, QStringLiteral("SUC001"), r, c);
+         }},
+        {"Sistema Siete",
+         [](const SoporteBancos::Pedido &p, RegistroListado &r, const std::function<bool()> &c) {
+             return SoporteFrances::GeneroSistema7(
+                 p,
+                 {QStringLiteral("1"), QStringLiteral("0000123456789"), QStringLiteral("02"),
+                  QStringLiteral("1"), QString()},
+                 r, c);
+         }},
+        {"Sistema Siete+",
+         [](const SoporteBancos::Pedido &p, RegistroListado &r, const std::function<bool()> &c) {
+             return SoporteFrances::GeneroSistema7Plus(
+                 p,
+                 {QStringLiteral("1"), QStringLiteral("123456789"), QStringLiteral("7"),
+                  QStringLiteral("1"), QStringLiteral("AB123")},
+                 r, c);
+         }},
+        {"BBVA CASH",
+         [](const SoporteBancos::Pedido &p, RegistroListado &r, const std::function<bool()> &c) {
+             SoporteFrances::Parametros f;
+             f.cuenta = QStringLiteral("1234567890123456");
+             f.codCliente = QStringLiteral("CHQ1");
+             return SoporteFrances::GeneroCash(p, f, r, c);
+         }},
+        {"HSBC",
+         [](const SoporteBancos::Pedido &p, RegistroListado &r, const std::function<bool()> &c) {
+             ResumenArchivos resumen;
+             return SoporteHSBC::Genero(p, {QStringLiteral("0123456789"), {}, false, false}, r, c,
+                                        resumen);
+         }},
+    };
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto corro = [](const Escritura &genero, const QString &carpeta,
+                          const std::function<bool()> &cancelacion) {
+        SoporteBancos::Pedido p;
+        p.titulo = QStringLiteral("Generación de Soporte para Bancos");
+        p.cuenta = QStringLiteral("BCO1");
+        p.desde = QDate(2026, 3, 1);
+        p.hasta = QDate(2026, 3, 31);
+        p.codigos = {QStringLiteral("CH"), QStringLiteral("BD")};
+        p.fecha = kHoy;
+        p.hora = QTime(10, 15, 0);
+        p.carpeta = carpeta;
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = QDir(carpeta).filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        return genero(p, r, cancelacion);
+    };
+    const auto archivosEn = [](const QTemporaryDir &d) {
+        QStringList l = QDir(d.path()).entryList(QDir::Files);
+        l.removeAll(QStringLiteral("listado.txt"));
+        return l;
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.banco);
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
+        const int lineas = filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI"));
+        QTemporaryDir mia, delOtro;
+        Resultado resultadoOtro = Resultado::Fallido;
+        bool corrio = false;
+        const auto mientras = [&] {
+            if (!std::exchange(corrio, true))
+                otro.actuo([&] { resultadoOtro = corro(c.genero, delOtro.path(), {}); });
+            return false;
+        };
+        dialogos.olvido();
+        EXPECT_EQ(corro(c.genero, mia.path(), mientras), Resultado::Fallido);
+        EXPECT_EQ(resultadoOtro, Resultado::Hecho);
+        EXPECT_TRUE(mensajes().contains(SoporteBancos::kOtroPuesto))
+            << mensajes().join(u'|').toStdString();
+        EXPECT_TRUE(archivosEn(mia).isEmpty()) << archivosEn(mia).join(u' ').toStdString();
+        EXPECT_FALSE(archivosEn(delOtro).isEmpty());
+        // Whatever the other sent stays stamped with its run; a run again finds nothing more of
+        // its lines to send.
+        const int enviadas =
+            filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy});
+        EXPECT_GT(enviadas, 0);
+        EXPECT_LE(enviadas, lineas);
+        QTemporaryDir otraVez;
+        EXPECT_EQ(corro(c.genero, otraVez.path(), {}), Resultado::SinPagos);
+    }
+}
+
 } // namespace aplicados
 } // namespace
