@@ -3115,9 +3115,27 @@ TEST_P(SoporteHSBCPrueba, SinProveedoresQueInformarUnSoloArchivo)
     EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 1, 10));
 }
 
+// A voucher whose type has no row in the coded table goes as an invoice that adds.
+TEST_P(SoporteHSBCPrueba, UnTipoSinSuFilaVaComoFacturaQueSuma)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121FP'"));
+    ASSERT_EQ(generoHSBC(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    QStringList tipos;
+    for (const QStringList &r : filasCSV(SoporteHSBC::kPagos))
+        if (r.front() == u"DC")
+            tipos << r.value(2) + u' ' + r.value(6) + u' ' + r.value(8);
+    EXPECT_EQ(tipos, QStringList({"0003-00000007 Nota de Credito -", "0001-00000010 Factura +",
+                                  "0002-00000555 Factura +", "0003-00000007 Nota de Credito -",
+                                  "0001-00000010 Factura +", "0002-00000555 Factura +"}));
+}
+
 // A run that does not end leaves no file, no mark, no supplier stamped and no summary.
 TEST_P(SoporteHSBCPrueba, SinArchivosNiMarcasNiResumen)
 {
+    // The marking's first statement refused: the one after the last of the five lines is asked
+    // whether to cancel.
+    std::optional<ConexionQueFalla> falla;
+    int preguntas = 0;
     const struct
     {
         const char *caso;
@@ -3136,6 +3154,18 @@ TEST_P(SoporteHSBCPrueba, SinArchivosNiMarcasNiResumen)
          Resultado::Fallido,
          QStringLiteral("El importe del pago OP 0001-00000011 del proveedor 0000002 no cabe en el "
                         "archivo.")},
+        {"la marca falla",
+         [this] {
+             ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 500.5 WHERE NUMERO = "
+                                    "'00000011'"));
+         },
+         [&] {
+             if (++preguntas == 5)
+                 falla.emplace(*ConexionGestion, 1);
+             return false;
+         },
+         Resultado::Fallido,
+         {}},
         {"una carpeta que no existe",
          [this] {
              ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 500.5 WHERE NUMERO = "
@@ -3152,6 +3182,12 @@ TEST_P(SoporteHSBCPrueba, SinArchivosNiMarcasNiResumen)
         dialogos.olvido();
         dialogos.respondo(Dialogos::Respuesta::Si);
         EXPECT_EQ(generoHSBC({}, c.cancelacion), c.resultado);
+        if (falla) {
+            EXPECT_TRUE(falla->fallo());
+            EXPECT_TRUE(falla->sentencias().value(0).startsWith(u"UPDATE MOVFDOSI SET FECBANCO"))
+                << falla->sentencias().value(0).toStdString();
+            falla.reset();
+        }
         if (!c.mensaje.isEmpty()) {
             ASSERT_EQ(mensajes().size(), 1);
             EXPECT_EQ(mensajes()[0], c.mensaje);
