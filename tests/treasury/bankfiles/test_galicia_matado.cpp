@@ -1,16 +1,20 @@
 // A workstation killed at random while it writes Banco Galicia's files, and run again until it
 // is done, on each engine: after each kill no bank file exists and nothing is marked, and no
 // work file is left in the folder; the run that ends names the four files, whose lines are
-// exactly the lines marked.
+// exactly the lines marked. And two workstation processes running the same tab at once: one
+// set of files, each line marked once.
 
 #include "PruebaFondos.h"
 #include "PuestoMatado.h"
+#include "RutasDePrueba.h"
 #include "SoporteGalicia.h"
 #include "Transaccion.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,46 @@ TEST_P(GaliciaMatado, MatadoYVueltoACorrerHastaTerminar)
     hechos.sort();
     EXPECT_EQ(hechos, esperados);
     EXPECT_EQ(lineas, kLineas);
+    EXPECT_EQ(marcadas(), kLineas);
+    EXPECT_EQ(SoporteGalicia::UltimoArchivo(), 3);
+}
+
+// Two workstations, two processes, on the same tab: the first holds after its fifth line while
+// the second runs through; released, the first is refused. One set of files, the second's, and
+// every line marked once, by it, under the second's file numbers alone.
+TEST_P(GaliciaMatado, DosProcesosEnLaMismaPestanaEnvianUnaSolaVez)
+{
+    QTemporaryDir carpetaOtro;
+    const auto puesto = [this](QProcess &p, const QString &carpeta, const char *etapa) {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TMOX_CARPETA_BANCOS"), carpeta);
+        p.setProcessEnvironment(entorno);
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("galicia_de_prueba")),
+                {GetParam() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
+                                                       : QStringLiteral("sqlite"),
+                 base->archivoSqlite(), QLatin1String(etapa)});
+        ASSERT_TRUE(p.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+    };
+    QProcess primero, segundo;
+    ASSERT_NO_FATAL_FAILURE(puesto(primero, m_carpeta.path(), "5"));
+    ASSERT_EQ(primero.readLine().trimmed(), QByteArray("RETENIDA"))
+        << primero.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(puesto(segundo, carpetaOtro.path(), "0"));
+    ASSERT_TRUE(segundo.state() == QProcess::NotRunning || segundo.waitForFinished(60000));
+    EXPECT_EQ(segundo.readLine().trimmed(), QByteArray("HECHO"))
+        << segundo.readAllStandardError().toStdString();
+    EXPECT_EQ(segundo.exitCode(), 0);
+    primero.write("\n");
+    ASSERT_TRUE(primero.waitForFinished(60000));
+    EXPECT_EQ(primero.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(primero.exitCode(), 4) << "the held run was not refused";
+
+    EXPECT_TRUE(archivos().isEmpty()) << archivos().join(u' ').toStdString();
+    QStringList delOtro = QDir(carpetaOtro.path()).entryList(QDir::Files);
+    delOtro.removeAll(QStringLiteral("listado.txt"));
+    EXPECT_EQ(delOtro.size(), 4) << delOtro.join(u' ').toStdString();
     EXPECT_EQ(marcadas(), kLineas);
     EXPECT_EQ(SoporteGalicia::UltimoArchivo(), 3);
 }
