@@ -194,29 +194,30 @@ public:
             return transferencia ? RF::Valor(valor) : RF::Valor();
         };
         const QString ordenCheque = texto("ORDENCHEQF").trimmed().left(60);
-        if (!escriboPago(rst, {{},
-                               {},
-                               {},
-                               {},
-                               {},
-                               m_p.cuentaBanco,
-                               fecha(pago),
-                               importe,
-                               QString(texto("CASA") + QLatin1Char('-') + texto("NUMERO")),
-                               cuit,
-                               fecha(vence),
-                               siNo(m_p.cruzado),
-                               siNo(m_p.noALaOrden),
-                               clase,
-                               lugar,
-                               ordenCheque,
-                               {},
-                               numeroCuenta,
-                               prefijo,
-                               deTransferencia(QStringLiteral("01")),
-                               deTransferencia(cuit),
-                               deTransferencia(QStringLiteral("FAC")),
-                               {}}))
+        if (!escriboEnPagos(rst, Pago(),
+                            {{},
+                             {},
+                             {},
+                             {},
+                             {},
+                             m_p.cuentaBanco,
+                             fecha(pago),
+                             importe,
+                             QString(texto("CASA") + QLatin1Char('-') + texto("NUMERO")),
+                             cuit,
+                             fecha(vence),
+                             siNo(m_p.cruzado),
+                             siNo(m_p.noALaOrden),
+                             clase,
+                             lugar,
+                             ordenCheque,
+                             {},
+                             numeroCuenta,
+                             prefijo,
+                             deTransferencia(QStringLiteral("01")),
+                             deTransferencia(cuit),
+                             deTransferencia(QStringLiteral("FAC")),
+                             {}}))
             return std::nullopt;
         m_centavos += std::llround(importe * 100);
         if (!comprobantes(rst) || !retenciones(rst))
@@ -284,15 +285,8 @@ private:
         return r.has_value();
     }
 
-    bool escriboPago(const Recordset &rst, const std::vector<RF::Valor> &valores)
-    {
-        if (!escribo(Pago(), valores, rst, m_pagos))
-            return false;
-        ++m_lineasPagos;
-        return true;
-    }
-
-    bool escriboDetalle(const Recordset &rst, const RF::Tabla &tabla,
+    // A record of the payments' file: payment, voucher or withholding.
+    bool escriboEnPagos(const Recordset &rst, const RF::Tabla &tabla,
                         const std::vector<RF::Valor> &valores)
     {
         if (!escribo(tabla, valores, rst, m_pagos))
@@ -340,7 +334,7 @@ private:
                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + a.codCabeza);
             const QString descripcion = tramo(fila, 1, 15);
             const QString signo = tramo(fila, 60, 1);
-            if (!escriboDetalle(rst, Detalle(),
+            if (!escriboEnPagos(rst, Detalle(),
                                 {{},
                                  {},
                                  numeroComprobante(a.nroReal),
@@ -369,7 +363,7 @@ private:
         v[10] = rst.Fields(QStringLiteral("FECHA")).toDate();
         for (const auto &[campo, valor] : r.otros)
             v[std::size_t(campo - 1)] = valor;
-        return escriboDetalle(rst, Retencion(), v);
+        return escriboEnPagos(rst, Retencion(), v);
     }
 
     // The payment order's withholdings of a kind, not annulled, with or without the vouchers
