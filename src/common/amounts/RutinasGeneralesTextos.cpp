@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "Instalacion.h"
 #include "NumerosConMarcas.h"
+#include "RegistroFijo.h"
 
 #include <cmath>
 
@@ -63,16 +64,7 @@ bool ContieneNoNumericos(const QString &texto)
 
 QString EntrecomilloCSV(const QString &texto)
 {
-    QString t = texto;
-    for (QChar &c : t)
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    t = t.trimmed();
-    // A quote left single would end the field early and shift the fields after it.
-    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')))
-        return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-               QLatin1Char('"');
-    return t;
+    return RegistroFijo::CampoComas(texto.trimmed());
 }
 
 namespace {
