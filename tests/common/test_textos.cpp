@@ -22,8 +22,19 @@ TEST(Textos, DigitsOnlyAndQuotedCsvFields)
 
     EXPECT_EQ(EntrecomilloCSV(QStringLiteral(" a,b ")), QStringLiteral("\"a,b\""));
     EXPECT_EQ(EntrecomilloCSV(QStringLiteral("  ab  ")), QStringLiteral("ab"));
-    EXPECT_EQ(EntrecomilloCSV(QStringLiteral("di \"x\", y")), QStringLiteral("\"di \"x\", y\""));
-    EXPECT_EQ(EntrecomilloCSV(QStringLiteral("   ")), QString());
+    // Embedded quotes doubled, so that a reader takes the field whole; line breaks and tabs,
+    // which would split the record, are blanks.
+    const struct
+    {
+        const char *texto, *campo;
+    } casos[] = {{"di \"x\", y", "\"di \"\"x\"\", y\""},
+                 {"P\"rez", "\"P\"\"rez\""},
+                 {"a\tb\r\nc", "a b  c"},
+                 {" x,\ny ", "\"x, y\""},
+                 {"   ", ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(EntrecomilloCSV(QString::fromUtf8(c.texto)), QString::fromUtf8(c.campo))
+            << c.texto;
 }
 
 TEST(Textos, CodeSumsAreReportedWhenTheyPassSixteenBits)

@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "Instalacion.h"
 #include "NumerosConMarcas.h"
+#include "RegistroFijo.h"
 
 #include <cmath>
 
@@ -63,10 +64,7 @@ bool ContieneNoNumericos(const QString &texto)
 
 QString EntrecomilloCSV(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (!t.isEmpty() && t.contains(QLatin1Char(',')))
-        return QLatin1Char('"') + t + QLatin1Char('"');
-    return t;
+    return RegistroFijo::CampoComas(texto.trimmed());
 }
 
 namespace {

@@ -23,7 +23,8 @@ QDate ConviertoFecha(const QString &texto, const QString &orden);
 // Whether the trimmed text holds any character other than "0" to "9" (false when empty).
 bool ContieneNoNumericos(const QString &texto);
 
-// The trimmed text, in double quotes when it holds a "," (a quote inside it stays single).
+// The trimmed text as one comma-separated field: tabs and line breaks become blanks, and a text
+// holding a "," or a double quote goes between double quotes, its own quotes doubled.
 QString EntrecomilloCSV(const QString &texto);
 
 // The sum of the Windows-1252 codes of every character; nothing when it passes 32767, the most a

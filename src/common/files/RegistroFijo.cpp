@@ -359,12 +359,17 @@ std::optional<QString> TextoCampo(const Campo &campo, const Valor &valor, Forma 
             *motivo = otraClase(campo);
         return std::nullopt;
     }
-    QString texto = sinControles(t->left(campo.ancho));
-    if (forma == Forma::Comas &&
-        (texto.contains(QLatin1Char(',')) || texto.contains(QLatin1Char('"'))))
-        texto = QLatin1Char('"') + texto.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                QLatin1Char('"');
-    return texto;
+    const QString texto = t->left(campo.ancho);
+    return forma == Forma::Comas ? CampoComas(texto) : sinControles(texto);
+}
+
+QString CampoComas(const QString &texto)
+{
+    QString t = sinControles(texto);
+    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')))
+        return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+               QLatin1Char('"');
+    return t;
 }
 
 bool EscriboCampo(QString &registro, const Campo &campo, const Valor &valor, QString *motivo)

@@ -86,6 +86,11 @@ bool EscriboCampo(QString &registro, const Campo &campo, const Valor &valor, QSt
 std::optional<QByteArray> ArmoRegistro(const Tabla &tabla, const std::vector<Valor> &valores,
                                        Forma forma, FinLinea fin, QString *motivo);
 
+// A text as one field of a comma-separated record: control characters (tab, CR, LF) become
+// blanks, and a text holding a comma or a double quote goes between double quotes, its own quotes
+// doubled, so that a reader takes it whole.
+QString CampoComas(const QString &texto);
+
 // A field's characters read back: a text as it stands; blanks as no value for an amount or a
 // date; a constant as no value, unchecked (other programs may write something else there).
 // Nothing when the characters do not read as the field's kind.

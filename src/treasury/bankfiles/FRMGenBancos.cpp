@@ -25,6 +25,7 @@
 #include "SoporteDataNet.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
+#include "SoporteHSBC.h"
 #include "SoporteItau.h"
 #include "SoporteMariva.h"
 #include "SoporteMassPayment.h"
@@ -693,25 +694,12 @@ void FRMGenBancos::grabo(int p)
     t.commit();
 }
 
-bool FRMGenBancos::hayEscritor(int p) const
-{
-    return p == StandardBank || p == Rio || p == AbnAmro || p == Citibank || p == Itau ||
-           p == Galicia || p == Frances || p == Patagonia || p == MassPayment || p == DataNet || p == SNP || p == Mariva || p == Credicoop || p == RioPIRyP;
-}
-
 void FRMGenBancos::Continuar()
 {
     const int p = m_pestanias->currentIndex();
     if (!controlo(p))
         return;
     grabo(p);
-    if (!hayEscritor(p)) {
-        rechazo(QStringLiteral("La generación del soporte de ") +
-                    sinMnemonico(Pestanias()[std::size_t(p)].titulo) +
-                    QStringLiteral(" todavía no está disponible en esta versión."),
-                m_continuar);
-        return;
-    }
     RegistroListado r;
     if (!CorridaListado::AbroSalida(*this, r, QStringLiteral("PWI")))
         return;
@@ -755,6 +743,15 @@ void FRMGenBancos::genero(int p, RegistroListado &r, const std::function<bool()>
             {valor(QStringLiteral("TXTTipoCta0")), valor(QStringLiteral("TXTSucursal1")),
              valor(QStringLiteral("TXTNroCliente1")), valor(QStringLiteral("TXTCliente1"))},
             r, cancelacion);
+        break;
+    case HSBC:
+        SoporteHSBC::Genero(
+            pedido,
+            {texto(QStringLiteral("TXTCuentaBco0"))->text(),
+             m_campos->Control<EditFecha>(QStringLiteral("TXTFechaPago"))->Valor(),
+             m_campos->Control<QCheckBox>(QStringLiteral("CHKChequeCruzado"))->isChecked(),
+             m_campos->Control<QCheckBox>(QStringLiteral("CHKChequeOrden"))->isChecked()},
+            r, cancelacion, resumen);
         break;
     case AbnAmro:
         SoporteAbnAmro::Genero(pedido, valor(QStringLiteral("TXTSucursal2")), r, cancelacion);

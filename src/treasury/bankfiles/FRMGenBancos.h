@@ -73,7 +73,6 @@ private:
     void grabo(int pestania);
     void genero(int pestania, RegistroListado &r, const std::function<bool()> &cancelacion,
                 ResumenArchivos &resumen);
-    bool hayEscritor(int pestania) const;
     void rechazo(const QString &mensaje, QWidget *foco);
     EditTexto *texto(const QString &nombre) const;
     QString valor(const QString &nombre) const;

@@ -143,7 +143,8 @@ std::optional<QByteArray> Corrida::Registro(const RegistroFijo::Tabla &tabla,
     // Which field refused it: an amount is named as such, since that is what the user fixes.
     bool importe = false;
     for (std::size_t i = 0; i < tabla.campos.size() && i < valores.size(); ++i)
-        if (tabla.campos[i].tipo == RegistroFijo::Tipo::Centavos &&
+        if ((tabla.campos[i].tipo == RegistroFijo::Tipo::Centavos ||
+             tabla.campos[i].tipo == RegistroFijo::Tipo::NumeroFijo) &&
             !RegistroFijo::TextoCampo(tabla.campos[i], valores[i], forma, nullptr))
             importe = true;
     NoCabe(&linea, importe, motivo);
@@ -499,7 +500,7 @@ std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral("SELECT PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROREAL,TOTALML,"
-                       "FECEMISION FROM CTAPRO WHERE PROVEEDOR = ? AND NROREAL = ? AND "
+                       "FECEMISION,FECVENC FROM CTAPRO WHERE PROVEEDOR = ? AND NROREAL = ? AND "
                        "CODAPLICAD = ? AND FECCONTAB = ? ORDER BY PROVEEDOR,CABEZA,CODCABEZA,"
                        "APLICADO,CODAPLICAD"),
         {linea.Texto(QStringLiteral("CTAASOC")).trimmed(),
@@ -512,13 +513,16 @@ std::vector<Aplicacion> Aplicaciones(const Recordset &linea)
                      rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
                      rst.Fields(QStringLiteral("TOTALML")).toDouble(),
                      rst.Fields(QStringLiteral("FECEMISION")).toDate(),
-                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed()};
+                     rst.Texto(QStringLiteral("CODAPLICAD")).trimmed(),
+                     rst.Fields(QStringLiteral("FECVENC")).toDate(),
+                     rst.Texto(QStringLiteral("CODCABEZA")).trimmed()};
         if (rst.Texto(QStringLiteral("APLICADO")) != sinAplicar) {
             Recordset cabeza;
             if (LeoCabeza(rst, cabeza)) {
                 a.nroReal = cabeza.Texto(QStringLiteral("NROREAL")).trimmed();
                 a.tipo = cabeza.Texto(QStringLiteral("CODAPLICAD")).trimmed();
                 a.emision = cabeza.Fields(QStringLiteral("FECEMISION")).toDate();
+                a.vence = cabeza.Fields(QStringLiteral("FECVENC")).toDate();
             } else {
                 a.tipo.clear();
             }

@@ -241,6 +241,8 @@ struct Aplicacion
     double total = 0;
     QDate emision;  // the voucher's issue date (the row's own when its head is gone)
     QString codigo; // the row's own voucher code (CODAPLICAD)
+    QDate vence;    // the voucher's due date (the row's own when its head is gone)
+    QString codCabeza; // the code of the voucher the row belongs to (CODCABEZA)
 };
 
 // The head row of the voucher a row of the supplier's account belongs to (its NROREAL, LETRA,

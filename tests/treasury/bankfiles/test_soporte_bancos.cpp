@@ -7,13 +7,14 @@
 // from run to run in its row, and kept by a cancelled run; Standard Bank's old lists and per-kind
 // files; Galicia's four kinds in both layouts, its file numbers and its supplier stamps.
 
+#include "ArchivoDelimitado.h"
 #include "CodePage.h"
 #include "ConexionQueFalla.h"
 #include "OtroPuesto.h"
 #include "PruebaFondos.h"
 #include "RegistroFijo.h"
-#include "RutinasBaseDatos.h"
 #include "ResumenArchivos.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasImpresionImportes.h"
 #include "SoporteAbnAmro.h"
 #include "SoporteBancoPatagonia.h"
@@ -22,6 +23,7 @@
 #include "SoporteDataNet.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
+#include "SoporteHSBC.h"
 #include "SoporteItau.h"
 #include "SoporteMariva.h"
 #include "SoporteMassPayment.h"
@@ -39,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -948,6 +951,13 @@ protected:
         return campo(QStringLiteral("SELECT FECINFBCO FROM PROVEEDO WHERE NUMERO = ?"),
                      {QLatin1String(proveedor)});
     }
+    // The control listing the run wrote.
+    QString listado() const
+    {
+        QFile f(m_carpeta.filePath(QStringLiteral("listado.txt")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll());
+    }
 
     QTemporaryDir m_carpeta;
 };
@@ -1064,9 +1074,7 @@ TEST_P(SoporteCitibankPrueba, ElArchivoSusRegistrosYLasMarcas)
     EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
     EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(
         texto.contains(QStringLiteral("Contenido del diskette de envio al Banco Citibank")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
@@ -1266,9 +1274,7 @@ TEST_P(SoporteBancoPatagoniaPrueba, ElPadronLasOrdenesYLasMarcas)
     EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
     EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Adherente : 1234567")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Convenio  : 7654321")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Sin Cambios", 32) + ' ' +
@@ -1366,9 +1372,7 @@ TEST_P(SoporteAbnAmroPrueba, LosCuatroArchivosYLasMarcas)
     EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
     EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Sucursal: SUC001")));
     EXPECT_TRUE(texto.contains(QStringLiteral("0000003   ") + a("Sin Cambios", 30) + ' ' +
                                a("A la orden", 35) + " 0001-00000012 1   04/03/2026 20/03/2026" +
@@ -1512,9 +1516,7 @@ TEST_P(SoporteFrancesPrueba, SistemaSieteSusLotesOrdenadosYSuNumeracion)
         EXPECT_EQ(informado(p).toDate(), QDate(2026, 3, 31)) << p;
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 4);
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta de debito : 123456789")));
     const QString tercero = a("30712345670", 15) + blancos(2) + a("A la orden", 40) + blancos(2) +
                             "36" + blancos(3) + "01/04/26" +
@@ -1719,9 +1721,7 @@ TEST_P(SoporteFrancesPlusPrueba, SistemaSietePlusUnArchivoPorClaseYFecha)
     EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
     EXPECT_EQ(SoporteFrances::UltimoPago(), 41) << "nor numbers its payments from the row";
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Codigo de Cliente: AB123")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("A la orden", 40) +
                                "  6   01/04/2026" + QStringLiteral("10,00").rightJustified(13) +
@@ -1883,9 +1883,7 @@ TEST_P(SoporteFrancesCashPrueba, BbvaCashArchivosNumeradosPorClaseYFecha)
 
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO = ?"), {kHoy}), 7);
     EXPECT_TRUE(informado("0000001").isNull()) << "this service stamps no supplier";
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Pago con Cheques     : CHQ1")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("A la orden", 40) +
                                "  CH   10/04/2026" + QStringLiteral("3,00").rightJustified(13) +
@@ -2037,9 +2035,7 @@ TEST_P(SoporteRioPIRyPPrueba, ProveedoresPagosDocumentosYPie)
     EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
     EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del Archivo del Banco Rio (PIRyP)")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Servicios SA", 32) + " " +
                                blancos(30) + "  T  31/03/2026" +
@@ -2165,9 +2161,7 @@ TEST_P(SoporteCredicoopPrueba, LasTransferenciasDeCadaFormaEnSuArchivo)
         EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
     EXPECT_TRUE(enviada("00000010").isNull()) << "a cheque is no transfer";
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(
         texto.contains(QStringLiteral("Contenido del diskette de envio al Banco Credicoop")));
     EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Cuatro SA", 30) + "  " +
@@ -2332,9 +2326,7 @@ TEST_P(SoporteMarivaPrueba, ChequesYTransferenciasEnSusArchivos)
         EXPECT_EQ(enviada(n).toDate(), kHoy) << n;
     EXPECT_TRUE(enviada("00000010").isNull()) << "a form the bank does not take";
 
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     for (const char *l : {"Contenido del diskette de envio al Banco Mariva", "Cuenta     : 1234567",
                           "DV         : 8", "Tipo Cuenta: 1", "Sucursal   : 0045"})
         EXPECT_TRUE(texto.contains(QLatin1String(l))) << l;
@@ -2749,9 +2741,7 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
             suma += centavosDe(SoporteMassPayment::Pago(), 10, QString::fromLatin1(l));
     EXPECT_EQ(centavosDe(SoporteMassPayment::Pie(), 3, pie), suma);
     EXPECT_EQ(enviada("00000015").toDate(), kHoy);
-    QFile listado(m_carpeta.filePath(QStringLiteral("listado.txt")));
-    ASSERT_TRUE(listado.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(listado.readAll());
+    const QString texto = listado();
     EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta Cliente: 12345")));
     EXPECT_TRUE(texto.contains(a("0000003", 10) + a("Sin Cambios", 29) + " " +
                                a("A la orden", 35) + " 0001-00000013 079  05/03/2026 20/04/2026" +
@@ -2786,6 +2776,432 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteMassPaymentPrueba);
+
+// HSBC's two comma-separated files on the payments above, with every kind of withholding of the
+// first payment order: built by hand, read back with a CSV reader.
+class SoporteHSBCPrueba : public SoporteCitibankPrueba
+{
+protected:
+    void SetUp() override
+    {
+        SoporteCitibankPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.Cuit = QStringLiteral("30-99999999-7");
+        DatosGenerales.RG2682 = QStringLiteral("N");
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET IGRBRT = '901-123456-7', IMPUESTO = '1' WHERE "
+                               "NUMERO = '0000001'"));
+        filaTablas(QStringLiteral("SI021P1"), funcionTablas({{1, "Monotributista"}}));
+        filaTablas(QStringLiteral("SI121NC"), funcionTablas({{1, "Nota de Credito"}, {60, "-"}}));
+        filaTablas(QStringLiteral("SI481NC"), funcionTablas({{61, "493"}}));
+        filaTablas(QStringLiteral("SI4910781"), funcionTablas({{1, "Ganancias"}, {61, "078"}}));
+        filaTablas(QStringLiteral("SI53101001"), funcionTablas({{1, "Buenos Aires"}}));
+        filaTablas(QStringLiteral("SI531010012"),
+                   funcionTablas({{31, "Ret IIBB BA"}, {46, "101"}}));
+        filaTablas(QStringLiteral("SI53102002"), funcionTablas({{1, "Cordoba"}}));
+        filaTablas(QStringLiteral("SI531020022"),
+                   funcionTablas({{31, "Ret IIBB Cba"}, {46, "202"}}));
+        // The first payment order also settles a credit note.
+        ctapro("0000001", "000000000097", "NC", "000000000000", "NC", "000300000007",
+               QDate(2026, 2, 15), -50);
+        ctapro("0000001", "000000000097", "NC", "000100000010", "OP", "000100000010",
+               QDate(2026, 3, 2), -50);
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION = FECCONTAB"));
+        inserto(QStringLiteral("UPDATE CTAPRO SET FECVENC = ? WHERE CABEZA = '000000000099' AND "
+                               "APLICADO = '000000000000'"),
+                {QDate(2026, 3, 1)});
+        for (const auto &[nroInterno, codigo, nroReal] :
+             {std::tuple{"000000000099", "FP", "000200000555"},
+              std::tuple{"000000000097", "NC", "000300000007"}})
+            inserto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL) "
+                                   "VALUES ('0000001',?,?,?)"),
+                    {QLatin1String(nroInterno), QLatin1String(codigo), QLatin1String(nroReal)});
+        // A deferred cheque due the day after it is paid, and a payee holding a comma and quotes.
+        pago("00000013", "0001", QDate(2026, 3, 5), "0000003", "BD", 20, QDate(2026, 3, 6));
+        ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECEMISION = FECHA"));
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET ORDENCHEQ = ? WHERE NUMERO = '00000012'"),
+                {QStringLiteral("Pérez, \"El Sol\"")});
+
+        const struct
+        {
+            const char *tipo, *numero;
+            double abonado, sujeto, retenido;
+            const char *carta, *cabeza, *codCabeza, *jurisdiccion, *codigo;
+        } retenciones[] = {
+            {"I", "000000000011", 0, 800, 16, "000112000123", "000000000099", "FP", "", ""},
+            {"I", "000000000012", 0, 100, 2, "000112000124", "000000000097", "NC", "", ""},
+            {"G", "000000000021", 0, 5000, 100, "000212000456", nullptr, "", "", "078"},
+            {"S", "000000000031", 10000, 8000, 160, "000100000077", nullptr, "", "", ""},
+            {"D", "000000000041", 0, 3000, 30, "000100000078", nullptr, "", "", ""},
+            {"N", "000000000051", 0, 500, 5, "000100000081", "000000000099", "FP", "", ""},
+            {"N", "000000000052", 0, 700, 7, "000100000082", "000000000097", "NC", "", ""},
+            // Nothing withheld: not summed.
+            {"N", "000000000053", 0, 900, 0, "000100000083", "000000000099", "FP", "", ""},
+            {"B", "000000000061", 0, 1000, 25, "000100000091", "000000000099", "FP", "01", "001"},
+            {"B", "000000000062", 0, 500, 5, "000100000092", "000000000097", "NC", "01", "001"},
+            {"B", "000000000063", 0, 1000, 35, "000100000093", "000000000099", "FP", "02", "002"},
+            {"B", "000000000064", 0, 200, 3, "000100000094", nullptr, "", "01", "001"}};
+        for (const auto &r : retenciones)
+            retencion(r.tipo, r.numero, QDate(2026, 3, 2), "000100000010", r.abonado, r.sujeto,
+                      r.retenido, r.carta, r.cabeza, r.codCabeza, r.jurisdiccion, r.codigo);
+        // Annulled: left out. Of the day before, for another order: in the month's accumulated.
+        retencion("B", "000000000065", QDate(2026, 3, 2), "000100000010", 0, 9999, 999,
+                  "000100000095", "000000000099", "FP", "01", "001", QDate(2026, 3, 3));
+        retencion("G", "000000000020", QDate(2026, 3, 1), "000100000009", 0, 2000, 40,
+                  "000212000455", nullptr, "", "", "078");
+    }
+    void retencion(const char *tipo, const char *numero, const QDate &fecha, const char *orden,
+                   double abonado, double sujeto, double retenido, const char *carta,
+                   const char *cabeza, const char *codCabeza, const char *jurisdiccion,
+                   const char *codigo, const QDate &anulada = {})
+    {
+        inserto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,"
+                               "IMPABONADO,IMPSUJRET,IMPRETEN,CARTA,CABEZA,CODCABEZA,JURISDICCION,"
+                               "CODRET,FECANULACION) VALUES (?,'0000001',?,?,?,?,?,?,?,?,?,?,?,?)"),
+                {QLatin1String(tipo), fecha, QLatin1String(numero), QLatin1String(orden), abonado,
+                 sujeto, retenido, QLatin1String(carta),
+                 cabeza ? QVariant(QLatin1String(cabeza)) : QVariant(QMetaType(QMetaType::QString)),
+                 QLatin1String(codCabeza), QLatin1String(jurisdiccion), QLatin1String(codigo),
+                 nula(anulada)});
+    }
+    Resultado generoHSBC(const QDate &fechaPago = QDate(2026, 3, 3),
+                         const std::function<bool()> &cancelacion = {},
+                         SoporteBancos::Proceso proceso = SoporteBancos::Proceso::NoEnviados)
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_carpeta.filePath(QStringLiteral("listado.txt"));
+        RutinasImpresion::AbroListado(r);
+        SoporteBancos::Pedido p = pedido();
+        p.proceso = proceso;
+        if (!m_otraCarpeta.isEmpty())
+            p.carpeta = m_otraCarpeta;
+        m_resumen = ResumenArchivos();
+        return SoporteHSBC::Genero(p, {QStringLiteral("0123456789"), fechaPago, true, false}, r,
+                                   cancelacion, m_resumen);
+    }
+    // The file's rows as a CSV reader takes them.
+    std::vector<QStringList> filasCSV(const QString &nombre) const
+    {
+        ArchivoDelimitado::Formato f;
+        f.encabezado = false;
+        ArchivoDelimitado::Tabla t;
+        QString error;
+        EXPECT_TRUE(ArchivoDelimitado::leo(leo(nombre), f, t, error)) << error.toStdString();
+        std::vector<QStringList> filas;
+        for (const QList<QVariant> &fila : t.filas) {
+            QStringList campos;
+            for (const QVariant &v : fila)
+                campos << v.toString();
+            filas.push_back(campos);
+        }
+        return filas;
+    }
+
+    ResumenArchivos m_resumen;
+    QString m_otraCarpeta;
+};
+
+QByteArray csv(const std::vector<QStringList> &registros)
+{
+    QByteArray b;
+    for (const QStringList &r : registros)
+        b += CodePage::aWindows1252(r.join(u',')) + "\r\n";
+    return b;
+}
+
+QStringList pagoHSBC(const char *pago, const char *importe, const char *numero, const char *vence,
+                     const char *clase, const char *lugar, const QString &ordenCheque,
+                     const QStringList &transferencia = {"", "", "", "", "", ""})
+{
+    return QStringList{"ID",   "I",           "CC",  "ARS", "N", "0123456789", pago,  importe,
+                       numero, "30712345670", vence, "Y",   "N", clase,        lugar, ordenCheque}
+           << transferencia << "";
+}
+
+// The records that follow each line of the first payment order: its vouchers in the account's
+// order (the credit note, the row whose head is gone under its own values, the invoice), then
+// its withholdings by kind.
+// A record's fields as written, split at their commas.
+QStringList deCampos(const char *registro)
+{
+    return QString::fromUtf8(registro).split(u',');
+}
+
+std::vector<QStringList> ordenUno()
+{
+    return {
+        deCampos("DC,I,0003-00000007,2026,,15022026,Nota de Credito,-00000050.00,-,$,"),
+        deCampos("DC,I,0001-00000010,2026,,02032026,Factura Proveed,000000234.56,+,$,"),
+        deCampos("DC,I,0002-00000555,2026,01032026,01022026,Factura Proveed,000001000.00,+,$,"),
+        // VAT summed, with the last row's certificate (its year put in) and regime.
+        deCampos("RE,I,I,00012026000124,Imp.Ret. IVA,493,Comp.Ret. "
+                 "IVA,000000900.00,000000018.00,$,03/2026,,,,,,,,0002-00000555/0003-00000007,"),
+        // Income tax with the month's accumulated up to it.
+        deCampos("RE,I,G,00022026000456,Imp.Ret. Gcias,078,Comp.Ret. "
+                 "Gcias,000005000.00,000000100.00,$,03/2026,,,,,000000140.00,,,,"),
+        deCampos("RE,I,S,000100000077,Imp.Ret. SUSS,740,Comp.Ret. "
+                 "SUSS,000010000.00,000000160.00,$,03/2026,,,,,,000008000.00,,,"),
+        deCampos("RE,I,S,000100000078,Imp.Ret. SUSS,754,Comp. Ret. "
+                 "SUSS,000003000.00,000000030.00,$,03/2026,,,,,,000000030.00,,,"),
+        deCampos("RE,I,S,000100000082,Imp.Ret. SUSS,742,Comp.Ret. "
+                 "SUSS,000001200.00,000000012.00,$,03/2026,,,,,,000000012.00,,0002-00000555/"
+                 "0003-00000007,"),
+        // Two jurisdictions, each with its own sums and rate; then the one not on a voucher.
+        deCampos("RE,I,B,000100000092,Imp.Ret. IIBB,101,Comp.Ret. "
+                 "IIBB,000001500.00,000000030.00,$,03/2026,Buenos Aires,Ret IIBB "
+                 "BA,02.00,02.00,,,,0002-00000555/0003-00000007,"),
+        deCampos("RE,I,B,000100000093,Imp.Ret. IIBB,202,Comp.Ret. "
+                 "IIBB,000001000.00,000000035.00,$,03/2026,Cordoba,Ret IIBB "
+                 "Cba,03.50,03.50,,,,0002-00000555,"),
+        deCampos(
+            "RE,I,B,000100000094,Imp.Ret. IIBB,101,Comp.Ret. "
+            "IIBB,000000200.00,000000003.00,$,03/2026,Buenos Aires,Ret IIBB BA,01.50,01.50,,,,,")};
+}
+
+QStringList cabeceraHSBC(int lineas, const char *nombre)
+{
+    return {"FH",          "31032026", "PCBE", QString::number(lineas), "A", "C", "AR", "HBAR",
+            "30999999997", nombre,     ""};
+}
+
+TEST_P(SoporteHSBCPrueba, LosPagosSusComprobantesRetencionesYProveedores)
+{
+    ASSERT_EQ(generoHSBC(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QString pagador = QStringLiteral("Pérez, \"El Sol\"");
+    // Two cheques of one payment order: each followed by all of the order's records.
+    std::vector<QStringList> pagos{
+        pagoHSBC("03032026", "00001000.00", "0001-00000010", "03032026", "N", "123", "A la orden")};
+    for (const QStringList &r : ordenUno())
+        pagos.push_back(r);
+    pagos.push_back(
+        pagoHSBC("03032026", "00000234.56", "0001-00000010", "03032026", "N", "123", "A la orden"));
+    for (const QStringList &r : ordenUno())
+        pagos.push_back(r);
+    // A transfer on its issue date, later than the payment date; a cheque paid on its issue
+    // date; a deferred cheque due the day after paid two days after.
+    pagos.push_back(pagoHSBC("03032026", "00000500.50", "0001-00000011", "03032026", "T", "054",
+                             "A la orden", {"", "1234567", "12", "01", "30712345670", "FAC"}));
+    pagos.push_back(pagoHSBC("04032026", "00000075.00", "0001-00000012", "04032026", "N", "045",
+                             QStringLiteral("\"Pérez, \"\"El Sol\"\"\"")));
+    pagos.push_back(
+        pagoHSBC("05032026", "00000020.00", "0001-00000013", "07032026", "D", "045", "A la orden"));
+    std::vector<QStringList> archivoPagos{cabeceraHSBC(int(pagos.size()) + 1, "HSBC.CSV")};
+    archivoPagos.insert(archivoPagos.end(), pagos.begin(), pagos.end());
+    const QByteArray hecho = leo(SoporteHSBC::kPagos);
+    EXPECT_EQ(QString::fromLatin1(hecho).split(QStringLiteral("\r\n")),
+              QString::fromLatin1(csv(archivoPagos)).split(QStringLiteral("\r\n")));
+    EXPECT_EQ(hecho, csv(archivoPagos));
+
+    // The supplier never sent and the one changed since; not the one unchanged.
+    const std::vector<QStringList> proveedores{
+        cabeceraHSBC(3, "HSBCPROV.CSV"),
+        {"SP", "I", "U", "30712345670", "Ferreteria Norte", "Calle 1", "Lanus", "1824",
+         "Buenos Aires", "123", "901-123456-7", "Monotributista", "", "", "", "", "", ""},
+        {"SP", "I", "U", "30712345670", "Servicios SA", "Calle 1", "Lanus", "1824", "Buenos Aires",
+         "", "", "Responsable Inscripto", "", "", "", "", "", ""}};
+    EXPECT_EQ(QString::fromLatin1(leo(SoporteHSBC::kProveedores)),
+              QString::fromLatin1(csv(proveedores)));
+
+    // Read back: each record's fields by its table, the payee one field, the header's count.
+    const std::vector<QStringList> leidas = filasCSV(SoporteHSBC::kPagos);
+    ASSERT_EQ(leidas.size(), archivoPagos.size());
+    EXPECT_EQ(leidas.front().value(3).toInt(), int(leidas.size()));
+    for (const QStringList &r : leidas) {
+        const RF::Tabla &t = r.front() == u"FH"   ? SoporteHSBC::Cabecera()
+                             : r.front() == u"ID" ? SoporteHSBC::Pago()
+                             : r.front() == u"DC" ? SoporteHSBC::Detalle()
+                                                  : SoporteHSBC::Retencion();
+        EXPECT_EQ(r.size(), qsizetype(t.campos.size())) << r.join(u',').toStdString();
+    }
+    EXPECT_EQ(leidas[leidas.size() - 2].value(15), pagador);
+    EXPECT_EQ(filasCSV(SoporteHSBC::kProveedores).front().value(3), QStringLiteral("3"));
+
+    ASSERT_EQ(m_resumen.Archivos().size(), 2U);
+    EXPECT_EQ(m_resumen.Archivos()[0].nombre, SoporteHSBC::kPagos);
+    EXPECT_EQ(m_resumen.Archivos()[0].descripcion, QStringLiteral("Archivo de Pagos y Detalles"));
+    EXPECT_EQ(m_resumen.Archivos()[0].registros, qint32(pagos.size()));
+    EXPECT_EQ(m_resumen.Archivos()[1].nombre, SoporteHSBC::kProveedores);
+    EXPECT_EQ(m_resumen.Archivos()[1].registros, 2);
+
+    for (const auto &[numero, rng] : {std::pair{"00000010", "0001"}, std::pair{"00000010", "0002"},
+                                      std::pair{"00000011", "0001"}, std::pair{"00000012", "0001"},
+                                      std::pair{"00000013", "0001"}})
+        EXPECT_EQ(enviada(numero, rng).toDate(), kHoy) << numero << rng;
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000002").toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(informado("0000003").toDate(), QDate(2026, 1, 10));
+    // No work file is left beside the bank's.
+    EXPECT_EQ(QDir(m_carpeta.path()).entryList(QDir::Files),
+              QStringList({"HSBC.CSV", "HSBCPROV.CSV", "listado.txt"}));
+
+    const QString texto = listado();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Contenido del diskette de envio al Banco HSBC")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cuenta : 0123456789")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Sin Cambios", 32) + " " +
+                               a("A la orden", 31) + " D  07/03/2026" +
+                               QStringLiteral("20,00").rightJustified(13) + " 045"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("30-71234567-0 ") + a("Servicios SA", 32) + " " +
+                               a("A la orden", 31) + " T  03/03/2026" +
+                               QStringLiteral("500,50").rightJustified(13) + " 1234567 12"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  TOTAL") + blancos(82) +
+                               QStringLiteral("1.830,06").rightJustified(16)));
+}
+
+// The payment date of each line: the tab's when it is later than the line's issue date; and
+// the social-security base by "Aplicar RG 2682/09".
+TEST_P(SoporteHSBCPrueba, LaFechaDePagoYLaBaseDeLaSeguridadSocial)
+{
+    const struct
+    {
+        const char *caso;
+        QDate fechaPago;
+        const char *rg2682, *primera, *segunda, *base, *tercero;
+    } casos[] = {
+        {"sin fecha de pago", {}, "N", "02032026", "04032026", "000010000.00", "000008000.00"},
+        {"una fecha anterior", QDate(2026, 3, 1), "N", "02032026", "04032026", "000010000.00",
+         "000008000.00"},
+        {"una fecha posterior y RG 2682", QDate(2026, 3, 4), "S", "04032026", "04032026",
+         "000008000.00", "000000160.00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DatosGenerales.RG2682 = QLatin1String(c.rg2682);
+        ASSERT_EQ(generoHSBC(c.fechaPago, {}, SoporteBancos::Proceso::Ambos), Resultado::Hecho)
+            << mensajes().join(u'|').toStdString();
+        std::vector<QStringList> pagos, seguridad;
+        for (const QStringList &r : filasCSV(SoporteHSBC::kPagos)) {
+            if (r.front() == u"ID")
+                pagos.push_back(r);
+            if (r.value(2) == u"S" && r.value(5) == u"740")
+                seguridad.push_back(r);
+        }
+        ASSERT_EQ(pagos.size(), 5U);
+        EXPECT_EQ(pagos[0].value(6), QLatin1String(c.primera));
+        EXPECT_EQ(pagos[0].value(10), QLatin1String(c.primera));
+        EXPECT_EQ(pagos[3].value(6), QLatin1String(c.segunda));
+        ASSERT_EQ(seguridad.size(), 2U);
+        EXPECT_EQ(seguridad[0].value(7), QLatin1String(c.base));
+        EXPECT_EQ(seguridad[0].value(16), QLatin1String(c.tercero));
+    }
+}
+
+TEST(SoporteHSBC, UnChequeDiferidoSePagaDosDiasDespuesComoMinimo)
+{
+    const QDate pago(2026, 3, 5);
+    const struct
+    {
+        QDate vence, pagado;
+    } casos[] = {{{}, QDate(2026, 3, 7)},
+                 {QDate(2026, 3, 1), QDate(2026, 3, 7)},
+                 {QDate(2026, 3, 6), QDate(2026, 3, 7)},
+                 {QDate(2026, 3, 7), QDate(2026, 3, 7)},
+                 {QDate(2026, 3, 8), QDate(2026, 3, 8)}};
+    for (const auto &c : casos)
+        EXPECT_EQ(SoporteHSBC::VencimientoDiferido(pago, c.vence), c.pagado)
+            << c.vence.toString(Qt::ISODate).toStdString();
+}
+
+// With no supplier to report, the payments' file alone, and one summary entry.
+TEST_P(SoporteHSBCPrueba, SinProveedoresQueInformarUnSoloArchivo)
+{
+    inserto(QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = ?, FECMOD = NULL"),
+            {QDate(2026, 1, 10)});
+    ASSERT_EQ(generoHSBC(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(m_carpeta.filePath(SoporteHSBC::kPagos)));
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(SoporteHSBC::kProveedores)));
+    ASSERT_EQ(m_resumen.Archivos().size(), 1U);
+    EXPECT_EQ(m_resumen.Archivos()[0].nombre, SoporteHSBC::kPagos);
+    EXPECT_EQ(informado("0000001").toDate(), QDate(2026, 1, 10));
+}
+
+// A voucher whose type has no row in the coded table goes as an invoice that adds.
+TEST_P(SoporteHSBCPrueba, UnTipoSinSuFilaVaComoFacturaQueSuma)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121FP'"));
+    ASSERT_EQ(generoHSBC(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    QStringList tipos;
+    for (const QStringList &r : filasCSV(SoporteHSBC::kPagos))
+        if (r.front() == u"DC")
+            tipos << r.value(2) + u' ' + r.value(6) + u' ' + r.value(8);
+    EXPECT_EQ(tipos, QStringList({"0003-00000007 Nota de Credito -", "0001-00000010 Factura +",
+                                  "0002-00000555 Factura +", "0003-00000007 Nota de Credito -",
+                                  "0001-00000010 Factura +", "0002-00000555 Factura +"}));
+}
+
+// A run that does not end leaves no file, no mark, no supplier stamped and no summary.
+TEST_P(SoporteHSBCPrueba, SinArchivosNiMarcasNiResumen)
+{
+    // The marking's first statement refused: the one after the last of the five lines is asked
+    // whether to cancel.
+    std::optional<ConexionQueFalla> falla;
+    int preguntas = 0;
+    const struct
+    {
+        const char *caso;
+        std::function<void()> preparo;
+        std::function<bool()> cancelacion;
+        Resultado resultado;
+        QString mensaje;
+    } casos[] = {
+        {"cancelado", [] {}, [] { return true; }, Resultado::Cancelado, {}},
+        {"un importe que no cabe",
+         [this] {
+             ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 123456789 WHERE NUMERO = "
+                                    "'00000011'"));
+         },
+         {},
+         Resultado::Fallido,
+         QStringLiteral("El importe del pago OP 0001-00000011 del proveedor 0000002 no cabe en el "
+                        "archivo.")},
+        {"la marca falla",
+         [this] {
+             ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 500.5 WHERE NUMERO = "
+                                    "'00000011'"));
+         },
+         [&] {
+             if (++preguntas == 5)
+                 falla.emplace(*ConexionGestion, 1);
+             return false;
+         },
+         Resultado::Fallido,
+         {}},
+        {"una carpeta que no existe",
+         [this] {
+             ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 500.5 WHERE NUMERO = "
+                                    "'00000011'"));
+             m_otraCarpeta = m_carpeta.filePath(QStringLiteral("no/existe"));
+         },
+         {},
+         Resultado::Fallido,
+         {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.preparo();
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_EQ(generoHSBC({}, c.cancelacion), c.resultado);
+        if (falla) {
+            EXPECT_TRUE(falla->fallo());
+            EXPECT_TRUE(falla->sentencias().value(0).startsWith(u"UPDATE MOVFDOSI SET FECBANCO"))
+                << falla->sentencias().value(0).toStdString();
+            falla.reset();
+        }
+        if (!c.mensaje.isEmpty()) {
+            ASSERT_EQ(mensajes().size(), 1);
+            EXPECT_EQ(mensajes()[0], c.mensaje);
+        }
+        EXPECT_EQ(QDir(m_carpeta.path()).entryList({QStringLiteral("HSBC*")}, QDir::Files),
+                  QStringList());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")),
+                  0);
+        EXPECT_TRUE(informado("0000001").isNull());
+        EXPECT_TRUE(m_resumen.Archivos().empty());
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(SoporteHSBCPrueba);
 
 } // namespace aplicados
 } // namespace

@@ -85,6 +85,23 @@ protected:
                  QLatin1String(proveedor), fecha.addDays(30)});
     }
 
+    // The summary of generated files answers at once, its first three entries kept in `resumen`
+    // as "name|description|records".
+    static void capturoResumen(QStringList &resumen)
+    {
+        Ventanas::Registro(
+            QStringLiteral("FRMSoporteMagneticoResumen"), [&resumen](QWidget *padre) -> QWidget * {
+                for (int k = 1; k <= 3; ++k)
+                    resumen << RutinasGenerales::ParametrosTexto[std::size_t(k)] + u'|' +
+                                   RutinasGenerales::ParametrosTexto[std::size_t(50 + k)] + u'|' +
+                                   QString::number(
+                                       RutinasGenerales::ParametrosEntero[std::size_t(k)]);
+                auto *d = new QDialog(padre);
+                QTimer::singleShot(0, d, &QDialog::accept);
+                return d;
+            });
+    }
+
     template <class T> static T *control(const FRMGenBancos &v, const QString &nombre)
     {
         auto *c = qobject_cast<T *>(v.Control(nombre));
@@ -494,42 +511,54 @@ TEST_P(VentanaBancos, LaAyudaDeCadaPestaniaLlevaSuTituloYSuTexto)
               QStringLiteral("  3ro EN ADELANTE EL NUMERO DE CUENTA"));
 }
 
-// A tab whose writer is not part of the program yet stores its parameters and says so, without
-// asking for the output.
-TEST_P(VentanaBancos, UnBancoSinEscritorLoDiceYGuardaSusDatos)
+// HSBC's tab stores its parameters, takes its account, payment date and cheque marks to the
+// payments' file, and shows both files in the summary.
+TEST_P(VentanaBancos, HsbcLlevaLosDatosDeSuPestaniaYMuestraSusArchivos)
 {
-    const struct
+    proveedor("0000001", "Ferreteria Norte", "CB");
+    pago("00000010", QDate(2026, 3, 2), "0000001", "CH", 1500.25);
+    QStringList resumen;
+    capturoResumen(resumen);
+    const QString puerto = definoMatricialEnPuerto();
     {
-        int pestania;
-        std::function<void(const FRMGenBancos &)> preparo;
-        const char *nombre, *clave;
-        int posicionValor;
-    } casos[] = {
-        {ParametrosBancos::HSBC,
-         [](const FRMGenBancos &v) {
-             elijo(v, 3, "CH");
-             elijo(v, 4, "BD");
-             escribo(v, "TXTCuenta2", "BCO1");
-         },
-         "HSBC", "TBNL101", 35},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.clave);
         FRMGenBancos v;
-        v.TABDatos()->setCurrentIndex(c.pestania);
-        c.preparo(v);
+        const int p = ParametrosBancos::HSBC;
+        v.TABDatos()->setCurrentIndex(p);
+        control<EditFecha>(v, QStringLiteral("TXTFechaD%1").arg(p))->setValor(QDate(2026, 3, 1));
+        control<EditFecha>(v, QStringLiteral("TXTFechaH%1").arg(p))->setValor(QDate(2026, 3, 31));
+        control<EditTexto>(v, QStringLiteral("TXTCuenta%1").arg(p))->setText("BCO1");
+        control<EditTexto>(v, QStringLiteral("TXTPath%1").arg(p))->setText(m_dir.path());
+        elijo(v, 3, "CH");
+        elijo(v, 4, "BD");
+        escribo(v, "TXTCuentaBco0", "0123456789");
+        control<EditFecha>(v, QStringLiteral("TXTFechaPago"))->setValor(QDate(2026, 3, 9));
+        control<QCheckBox>(v, QStringLiteral("CHKChequeOrden"))->setChecked(true);
         dialogos.olvido();
-        const auto mostrada = salidaRechazada();
+        alMostrarse<FRMSalida>([](FRMSalida *s) {
+            auto *impresoras = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            impresoras->setCurrentIndex(impresoras->findData(QStringLiteral("I01")));
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        ExtremoDelPuerto extremo(puerto);
         v.Continuar();
-        ASSERT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_EQ(dialogos.mostrados()[0].texto,
-                  QStringLiteral("La generación del soporte de ") + QString::fromUtf8(c.nombre) +
-                      QStringLiteral(" todavía no está disponible en esta versión."));
-        EXPECT_FALSE(*mostrada);
-        EXPECT_EQ(funcionTablas(QLatin1String(c.clave)).mid(c.posicionValor - 1, 2),
-                  QStringLiteral("CH"));
-        DescartoRespuestasPendientes();
+        EXPECT_TRUE(extremo.recibido().contains("Contenido del diskette de envio al Banco HSBC"));
     }
+    Ventanas::Retiro(QStringLiteral("FRMSoporteMagneticoResumen"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty())
+        << dialogos.mostrados().value(0).texto.toStdString();
+    EXPECT_EQ(resumen, QStringList({"HSBC.CSV|Archivo de Pagos y Detalles|1",
+                                    "HSBCPROV.CSV|Archivo de Datos de los Proveedores|1", "||0"}));
+    QFile f(m_dir.filePath(QStringLiteral("HSBC.CSV")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lineas = f.readAll().split('\n');
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_TRUE(lineas[1].startsWith("ID,I,CC,ARS,N,0123456789,09032026,00001500.25,0001-00000010,"
+                                     "30712345670,09032026,N,Y,N,"))
+        << lineas[1].toStdString();
+    EXPECT_EQ(funcionTablas(QStringLiteral("TBNL101")).mid(34, 2), QStringLiteral("CH"));
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT FECBANCO FROM MOVFDOSI WHERE NUMERO='00000010'")).toDate(),
+        QDate::currentDate());
 }
 
 TEST_P(VentanaBancos, EnterEnLaCuentaLaValidaAntesDeSeguir)
@@ -748,16 +777,7 @@ TEST_P(VentanaBancos, CredicoopMuestraElResumenDeSusArchivos)
     pago("00000013", QDate(2026, 3, 5), "0000004", "CH", 100);
     pago("00000014", QDate(2026, 3, 6), "0000004", "CH", 50);
     QStringList resumen;
-    Ventanas::Registro(
-        QStringLiteral("FRMSoporteMagneticoResumen"), [&resumen](QWidget *padre) -> QWidget * {
-            for (int k = 1; k <= 3; ++k)
-                resumen << RutinasGenerales::ParametrosTexto[std::size_t(k)] + u'|' +
-                               RutinasGenerales::ParametrosTexto[std::size_t(50 + k)] + u'|' +
-                               QString::number(RutinasGenerales::ParametrosEntero[std::size_t(k)]);
-            auto *d = new QDialog(padre);
-            QTimer::singleShot(0, d, &QDialog::accept);
-            return d;
-        });
+    capturoResumen(resumen);
     const QString puerto = definoMatricialEnPuerto();
     {
         FRMGenBancos v;
