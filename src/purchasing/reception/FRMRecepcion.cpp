@@ -287,7 +287,8 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
     connect(CMDCancelar, &QPushButton::clicked, this, [this] { Cancelo(); });
 
     ArtRecCarga = [this](RegistroItemRecepcion &r) {
-        return FRMArtRecCarga::Muestro(r, m_s.cabecera.proveedor, this);
+        return FRMArtRecCarga::Muestro(r, m_s.cabecera.proveedor, m_s.cabecera.codigoMovimiento,
+                                       m_s.cabecera.sucursal, this);
     };
     Numera = [](const SesionRecepcion &s) {
         PedidoNumera p;

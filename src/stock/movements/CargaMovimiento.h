@@ -157,6 +157,13 @@ bool ControloDespachoPartida(Aceptacion &a, RegItemMovimiento &registro, const Q
 // record's dispatch data and the origin and customs it finds.
 QString ControloAceptacion(Aceptacion &a, RegItemMovimiento &registro, const QString &titulo);
 
+// What one installation asks of an article moved under a movement code: not disabled, not of a
+// brand reserved to the client's own system unless the base ini's section `seccion` names the
+// code, and let through for the code, brand and branch. False after its message.
+bool ControloArticuloGisp(const QDate &inhabilitado, const QString &seccion,
+                          const QString &codigoMovimiento, const QString &marca,
+                          const QString &sucursal, const QString &titulo);
+
 // The stock availability of the units in the exit deposit, with the other rows of the movement;
 // an entry passes.
 bool ControloStockItem(const ClsArticulo &articulo, const RegItemMovimiento &registro,

@@ -48,6 +48,7 @@ protected:
         r.Moneda = QStringLiteral("L");
         r.Cantidad = unidades;
         r.Bultos = bultos;
+        r.setDiaContable(QDate(2026, 3, 2));
         return r;
     }
     // The user's barred operations of the reception: "S" at each position given.

@@ -251,6 +251,7 @@ TEST_P(VentanaRecepcion, ElDialogoDeItemControlaYDevuelveLaLinea)
 {
     ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE = 'S' WHERE NUMERO = 'A1'"));
     RegistroItemRecepcion r;
+    r.setDiaContable(QDate(2026, 3, 2));
     FRMArtRecCarga d(r, QStringLiteral("0000010"));
     d.show();
     d.findChild<QLineEdit *>(QStringLiteral("TXTArticulo"))->setText(QStringLiteral("A1"));
