@@ -529,6 +529,82 @@ TEST_P(DialogoItemRecepcion, LaDevolucionNecesitaElStockDelDeposito)
     }
 }
 
+// An article whose average cost was closed on or after the reception's accounting date is
+// refused, and its code cleared for another; a later date passes.
+TEST_P(DialogoItemRecepcion, ElCierreDelCostoPromedioRehusaElArticulo)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET FECPPBATCH = ? WHERE NUMERO = 'A0'"),
+        {QDate(2026, 3, 2)}));
+    for (const QDate &contable : {QDate(2026, 3, 2), QDate(2026, 3, 3)}) {
+        SCOPED_TRACE(contable.toString(Qt::ISODate).toStdString());
+        dialogos.olvido();
+        RegistroItemRecepcion r = nueva(0, 0);
+        r.setDiaContable(contable);
+        FRMArtRecCarga d(r, QStringLiteral("0000010"));
+        d.show();
+        articulo(d, "A0");
+        const bool pasa = contable > QDate(2026, 3, 2);
+        EXPECT_EQ(vio(QStringLiteral("La fecha de cierre del P.P.P. del artículo no puede ser "
+                                     "mayor o igual a la fecha de emisión del comprobante.")),
+                  !pasa);
+        EXPECT_EQ(en<QLineEdit>(d, "TXTArticulo")->text(), pasa ? QStringLiteral("A0") : QString());
+    }
+}
+
+// The boxes of three installations: an inventory code, the NPI code in the same box under its
+// own caption and width, humidity and weight difference; each goes back in its own field.
+TEST_P(DialogoItemRecepcion, LasCajasDeCadaInstalacionVuelvenEnSuCampo)
+{
+    struct Caso
+    {
+        const char *instalacion;
+        bool codigo, humedad;
+        const char *rotulo;
+    } casos[] = {{"KOLM", true, false, "Código In&ventario"},
+                 {"ZAPU", true, false, "&NPI"},
+                 {"DULI", false, true, ""},
+                 {"", false, false, ""}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        RegistroItemRecepcion r = nueva(1, 1);
+        r.Articulo = QStringLiteral("A0");
+        r.CodInventario = QStringLiteral("INV1");
+        r.CodigoNPI = QStringLiteral("NPI-000000001");
+        FRMArtRecCarga d(r, QStringLiteral("0000010"));
+        d.show();
+        auto *codigo = en<QLineEdit>(d, "TXTCodInventario");
+        EXPECT_EQ(codigo->isVisible(), c.codigo);
+        EXPECT_EQ(en<EditNumero>(d, "TXTHumedad")->isVisible(), c.humedad);
+        EXPECT_EQ(en<EditNumero>(d, "TXTDifPeso")->isVisible(), c.humedad);
+        if (!c.codigo)
+            continue;
+        EXPECT_EQ(codigo->text(),
+                  *c.instalacion == 'Z' ? QStringLiteral("NPI-000000001") : QStringLiteral("INV1"));
+        codigo->setText(QStringLiteral("NPI-000000002X"));
+        d.Aceptar();
+        ASSERT_EQ(CodigoConsulta, RegistroItemRecepcion::Aceptado);
+        if (*c.instalacion == 'Z') {
+            EXPECT_EQ(r.CodigoNPI, QStringLiteral("NPI-000000002X"));
+            EXPECT_EQ(r.CodInventario, QStringLiteral("INV1"));
+        } else {
+            EXPECT_EQ(r.CodInventario, QStringLiteral("NPI-")) << "four characters";
+        }
+    }
+    DatosGenerales.NMOD = QStringLiteral("DULI");
+    RegistroItemRecepcion r = nueva(1, 1);
+    r.Articulo = QStringLiteral("A0");
+    FRMArtRecCarga d(r, QStringLiteral("0000010"));
+    d.show();
+    en<EditNumero>(d, "TXTHumedad")->setValor(12.5);
+    en<EditNumero>(d, "TXTDifPeso")->setValor(-3);
+    d.Aceptar();
+    ASSERT_EQ(CodigoConsulta, RegistroItemRecepcion::Aceptado);
+    EXPECT_FLOAT_EQ(r.Humedad, 12.5f);
+    EXPECT_FLOAT_EQ(r.DifPeso, -3.f);
+}
+
 TMOX_MOTORES_DE_PRUEBA(DialogoItemRecepcion);
 
 } // namespace
