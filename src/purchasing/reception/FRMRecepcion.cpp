@@ -11,6 +11,7 @@
 #include "FRMCAI.h"
 #include "FRMDatos99.h"
 #include "FRMNumera.h"
+#include "FRMPercepcionIIBBConfirma.h"
 #include "GrabacionRecepcion.h"
 #include "GrillaArreglo.h"
 #include "ImpresionRecepcion.h"
@@ -539,7 +540,10 @@ bool FRMRecepcion::AceptoCabecera()
             return Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, kTitulo,
                                     Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
         },
-        kTitulo);
+        kTitulo,
+        [this](ArregloLineas &lineas) {
+            return FRMPercepcionIIBBConfirma::CargoPercepciones(lineas, this);
+        });
     if (foco) {
         if (!foco->isEmpty())
             RutinasGenerales::DoyFoco(Control(*foco));
