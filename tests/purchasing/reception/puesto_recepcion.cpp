@@ -2,13 +2,16 @@
 // A1 on its item 001 each reception, for the tests that kill it or run two at once. With
 // "campania N" it first posts what an earlier run left numbered and not posted, then receives
 // until the company holds N receptions, numbered one after the other under branch 0001. With
-// "recibo N" it receives N times under its own branch (the second argument after the mode).
+// "confirmo N" it does the same through the confirmation, each number taken from the code's
+// counter as the numbering dialog would and printed nowhere. With "recibo N" it receives N
+// times under its own branch (the second argument after the mode).
 // The exit code says what went wrong; a reception that could not be posted writes why.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
 #include "CabeceraProveedor.h"
 #include "ComprobantePendiente.h"
+#include "ConfirmacionRecepcion.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
@@ -87,6 +90,30 @@ bool recibo(const QString &sucursal)
            PosteoDocumento::Fin::Registrado;
 }
 
+// One reception confirmed as the window's "Aceptar" does it: checked, numbered with the code's
+// next number under branch 0001 (the counter raised with the pending row), not printed, posted.
+bool confirmo()
+{
+    Recepcion::SesionRecepcion s = recepcion();
+    s.cabecera.sucursal = QStringLiteral("0001");
+    Recepcion::ServiciosConfirmacion servicios;
+    servicios.PidoNumero =
+        [](const Recepcion::SesionRecepcion &r) -> std::optional<NumeracionSugerida::Eleccion> {
+        NumeracionSugerida::Eleccion e;
+        if (!NumeracionSugerida::Sugiero(QStringLiteral("IR"), r.cabecera.sucursal,
+                                         QStringLiteral("X"), {}, 1, e.sugerencia))
+            return std::nullopt;
+        e.sucursal = e.sugerencia.sucursal;
+        e.numero = e.sugerencia.numero;
+        e.valor = e.sugerencia.contador + 1;
+        return e;
+    };
+    servicios.Imprimo = [](Recepcion::SesionRecepcion &) {};
+    servicios.ImprimoAsiento = [](const Recepcion::SesionRecepcion &) {};
+    Recepcion::Confirmacion confirmacion(std::move(servicios));
+    return confirmacion.Acepto(s) == Recepcion::Confirmacion::Fin::Registrada;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,7 +121,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 5) {
-        QTextStream(stderr) << "uso: puesto_recepcion sqlite|postgres archivo campania|recibo "
+        QTextStream(stderr) << "uso: puesto_recepcion sqlite|postgres archivo campania|confirmo|recibo "
                                "cantidad [sucursal]\n";
         return 2;
     }
@@ -114,7 +141,12 @@ int main(int argc, char **argv)
     ConexionGestion->AppUserLoggin = QStringLiteral("PUESTO");
     const int cantidad = args[4].toInt();
     int fin = 0;
-    if (args[3] == QLatin1String("campania")) {
+    if (args[3] == QLatin1String("confirmo")) {
+        Recepcion::ReanudoPendientes(QStringLiteral("Puesto"));
+        while (fin == 0 && cuenta(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")) < cantidad)
+            if (!confirmo())
+                fin = 8;
+    } else if (args[3] == QLatin1String("campania")) {
         Recepcion::ReanudoPendientes(QStringLiteral("Puesto"));
         while (fin == 0 && cuenta(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")) < cantidad)
             if (!recibo(QStringLiteral("0001")))

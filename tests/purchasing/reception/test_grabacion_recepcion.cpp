@@ -425,6 +425,62 @@ TEST_P(GrabacionRecepcionPrueba, UnPuestoMatadoAlAzarNoDejaRecepcionesAMedias)
     RecordProperty("muertes", muertes);
 }
 
+// The same workstation numbering each reception through the confirmation, killed at random
+// (between a number and its commit too) and started again until it has posted 300: every
+// number of the branch is used once and none is lost, a reception numbered and not posted is
+// held by its pending row, and each one held is posted when the workstation starts again.
+TEST_P(GrabacionRecepcionPrueba, UnPuestoMatadoAlConfirmarNoPierdeNiRepiteNumeros)
+{
+    constexpr int kRecepciones = 300;
+    orden({"001,A1,100000,0"});
+    const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
+    const auto mayor = [](const char *sql) {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(QLatin1String(sql), rst, 3, 2);
+        return rst.Eof() ? 0 : rst.Fields(0).toString().mid(4).toInt();
+    };
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    int muertes = 0, hechas = 0, retenidas = 0, vueltasConRetenida = 0;
+    for (int vuelta = 0; vuelta <= 12 && (hechas < kRecepciones || retenidas > 0); ++vuelta) {
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("confirmo"), QString::number(kRecepciones)});
+        ASSERT_TRUE(p.waitForStarted());
+        if (!p.waitForFinished(vuelta == 12 ? 900000
+                                            : QRandomGenerator::global()->bounded(50, 600))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        hechas = uno("SELECT COUNT(*) FROM ITCABEZA");
+        retenidas = uno("SELECT COUNT(*) FROM FACPENDIENTES WHERE ORIGEN = 'IR'");
+        EXPECT_LE(retenidas, 1);
+        vueltasConRetenida += retenidas;
+        EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA"), hechas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
+        EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
+        // Posted and held, the numbers run from 1 without a gap.
+        const int ultimo = std::max(
+            mayor("SELECT MAX(NROCOMP) FROM ITCABEZA"),
+            mayor("SELECT MAX(NUMERO) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
+        EXPECT_EQ(ultimo, hechas + retenidas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM ITCABEZA I JOIN FACPENDIENTES F ON F.ORIGEN = 'IR' "
+                      "AND F.NUMERO = I.NROCOMP"),
+                  0)
+            << "a posted number is not held as well";
+    }
+    EXPECT_EQ(hechas, kRecepciones);
+    EXPECT_EQ(retenidas, 0);
+    EXPECT_EQ(mayor("SELECT MIN(NROCOMP) FROM ITCABEZA"), 1);
+    RecordProperty("muertes", muertes);
+    RecordProperty("muertesConRecepcionRetenida", vueltasConRetenida);
+}
+
 // Two workstations receiving one order line 500 times each at once: the order's received
 // units are the sum, and neither gives up on a deadlock.
 TEST_P(GrabacionRecepcionPrueba, DosPuestosQueRecibenLaMismaLineaSumanSinInterbloquearse)
