@@ -44,7 +44,8 @@ Campos::Campo campoOrden(const char *nombre, const char *etiqueta, Tipo tipo, bo
 } // namespace
 
 FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre)
-    : DialogoItemRecepcion(registro, padre), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+    : DialogoItemRecepcion(registro, padre),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     Sistema::RelojDeArena reloj;

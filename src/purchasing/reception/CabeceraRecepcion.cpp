@@ -320,8 +320,9 @@ AceptoCabecera(SesionRecepcion &s, const QString &proveedorTecleado, CabeceraAce
         }
         bool jurisdicciones = false;
         for (int k = 0; k < s.percepciones.Filas(); ++k)
-            jurisdicciones = jurisdicciones ||
-                             !s.percepciones(k, RutinasDorsel::kPercJurisdiccion).trimmed().isEmpty();
+            jurisdicciones =
+                jurisdicciones ||
+                !s.percepciones(k, RutinasDorsel::kPercJurisdiccion).trimmed().isEmpty();
         if (jurisdicciones && confirmoPercepciones && !confirmoPercepciones(s.percepciones))
             return QStringLiteral("CMDContinuar");
     }

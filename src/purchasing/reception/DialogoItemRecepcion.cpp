@@ -51,7 +51,8 @@ ComboMultiColumna *DialogoItemRecepcion::preparoComunes()
     return deposito;
 }
 
-void DialogoItemRecepcion::preparoGrillas(std::function<bool(int talle, double cantidad)> controlTalle)
+void DialogoItemRecepcion::preparoGrillas(
+    std::function<bool(int talle, double cantidad)> controlTalle)
 {
     const QString talles = QStringLiteral("Recepcion Items Talles");
     const QString series = QStringLiteral("Recepcion Items Series");
@@ -110,8 +111,8 @@ void DialogoItemRecepcion::leoPresentacion()
 
 CargaMovimiento::ItemSerie DialogoItemRecepcion::itemSerie() const
 {
-    return {control<QLineEdit>("TXTArticulo")->text().trimmed(), m_registro.Signo, {},
-            windowTitle()};
+    return {
+        control<QLineEdit>("TXTArticulo")->text().trimmed(), m_registro.Signo, {}, windowTitle()};
 }
 
 void DialogoItemRecepcion::consultoSeries()

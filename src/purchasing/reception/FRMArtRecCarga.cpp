@@ -2,9 +2,9 @@
 
 #include "ApoyoRutinas.h"
 #include "CargaMovimiento.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "RutinasDorselListas.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -13,15 +13,17 @@
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RutinasDorselCostos.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselImpuestos.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselRedondeo.h"
-#include "RutinasDorselCostos.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasGeneralesDialogos.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 
@@ -145,6 +147,10 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     connect(deposito, &QComboBox::activated, this, [this] { cargoTalles(); });
     RutinasGenerales::AlDejarCampo(*Control(QStringLiteral("TXTBultos")),
                                    [this] { bultosAUnidades(); });
+    AlDobleClic(Control(QStringLiteral("TXTCantidad")), [this] { bultosAUnidades(true); });
+    RutinasGenerales::CalculadoraConClicDerecho(
+        {Control(QStringLiteral("TXTBultos")), Control(QStringLiteral("TXTCantidad")),
+         Control(QStringLiteral("TXTDescuento")), Control(QStringLiteral("TXTPrecio"))});
     auto *ejecutar = control<QPushButton>("CMDEjecutar");
     GrillasItem::ConectoCargaAutomatica(*control<QLineEdit>("TXTSerie"), *ejecutar);
     connect(ejecutar, &QPushButton::clicked, this, [this] { Ejecutar(); });
@@ -317,17 +323,17 @@ void FRMArtRecCarga::reinicioLinea()
     }
 }
 
-void FRMArtRecCarga::bultosAUnidades()
+void FRMArtRecCarga::bultosAUnidades(bool siempre)
 {
     if (!m_leido)
         return;
     auto *unidades = control<EditNumero>("TXTCantidad");
-    if (unidades->Valor() != 0 && !m_registro.ItemOrden.isEmpty() &&
+    if (!siempre && unidades->Valor() != 0 && !m_registro.ItemOrden.isEmpty() &&
         m_articulo.DOBLEMED() == QLatin1String("S"))
         return;
-    unidades->setValor(RutinasDorsel::RedondeoCantidades(
-        control<EditNumero>("TXTBultos")->Valor() * m_unidadesPorBulto,
-        RutinasGenerales::DecimalesDeLaEmpresa()));
+    unidades->setValor(RutinasDorsel::RedondeoCantidades(control<EditNumero>("TXTBultos")->Valor() *
+                                                             m_unidadesPorBulto,
+                                                         RutinasGenerales::DecimalesDeLaEmpresa()));
     unidades->selectAll();
 }
 
@@ -348,15 +354,16 @@ bool FRMArtRecCarga::controloTalle(int talle, double cantidad)
         }
         const double pendiente = RutinasDorsel::RedondeoCantidades(pedido - recibido, decimales);
         if (entrada && barrada(8) && q > pendiente) {
-            Dialogos::MsgBox(QStringLiteral("Cantidad Excede Pendiente de la Orden de Compra en: ") +
-                                 QString::number(q - pendiente),
-                             Dialogos::Icono::Critico, windowTitle());
+            Dialogos::MsgBox(
+                QStringLiteral("Cantidad Excede Pendiente de la Orden de Compra en: ") +
+                    QString::number(q - pendiente),
+                Dialogos::Icono::Critico, windowTitle());
             return false;
         }
     }
     // The stock question of a return; the reception's own options play no part in it.
-    return entrada || CargaMovimiento::ControloTalle(m_talles, talle, q, m_registro.Signo, {},
-                                                     windowTitle());
+    return entrada ||
+           CargaMovimiento::ControloTalle(m_talles, talle, q, m_registro.Signo, {}, windowTitle());
 }
 
 void FRMArtRecCarga::leoImpuestos()
@@ -467,9 +474,9 @@ std::optional<QString> FRMArtRecCarga::controlo()
     const bool dobleMedida = m_articulo.DOBLEMED() == QLatin1String("S");
     if (!Gestion().Talle && !dobleMedida)
         control<EditNumero>("TXTCantidad")
-            ->setValor(RutinasDorsel::RedondeoCantidades(
-                control<EditNumero>("TXTBultos")->Valor() * m_unidadesPorBulto,
-                RutinasGenerales::DecimalesDeLaEmpresa()));
+            ->setValor(RutinasDorsel::RedondeoCantidades(control<EditNumero>("TXTBultos")->Valor() *
+                                                             m_unidadesPorBulto,
+                                                         RutinasGenerales::DecimalesDeLaEmpresa()));
     const double unidades = control<EditNumero>("TXTCantidad")->Valor();
     const double bultos = control<EditNumero>("TXTBultos")->Valor();
     if (unidades != 0 && bultos == 0 && dobleMedida)
@@ -524,10 +531,9 @@ std::optional<QString> FRMArtRecCarga::controlo()
     // This installation's articles may be disabled, or reserved to its own system's movement
     // codes.
     if (DatosGenerales.NMOD.trimmed() == QLatin1String("GISP") &&
-        !CargaMovimiento::ControloArticuloGisp(m_articulo.FECINHAB(),
-                                               QStringLiteral("WSCODIGOSRECEPCION"),
-                                               m_codigoMovimiento, m_articulo.MARCA().trimmed(),
-                                               m_sucursal, titulo))
+        !CargaMovimiento::ControloArticuloGisp(
+            m_articulo.FECINHAB(), QStringLiteral("WSCODIGOSRECEPCION"), m_codigoMovimiento,
+            m_articulo.MARCA().trimmed(), m_sucursal, titulo))
         return QStringLiteral("TXTArticulo");
     return std::nullopt;
 }

@@ -52,8 +52,9 @@ private:
     // A new article starts its line afresh: its internal tax and purchase presentation, no lot,
     // no quantities, discount or price, its sizes and serials reloaded, a price suggested.
     void reinicioLinea();
-    // Packages to units by the presentation, unless an order's double-measure line has units.
-    void bultosAUnidades();
+    // Packages to units by the presentation, unless an order's double-measure line has units
+    // (a double click on the units does it always).
+    void bultosAUnidades(bool siempre = false);
     // A size's quantity against the order item's received (a return) or pending (an entry with
     // the operation barred) units of that size, and the stock a return leaves.
     bool controloTalle(int talle, double cantidad);

@@ -519,9 +519,10 @@ bool ControloArticuloGisp(const QDate &inhabilitado, const QString &seccion,
                          titulo);
         return false;
     }
-    const QString servicio = ArchivoIni::leo(DirectorioEmpresaActual + QStringLiteral("Tmo7Base.ini"),
-                                             seccion, codigoMovimiento, {})
-                                 .trimmed();
+    const QString servicio =
+        ArchivoIni::leo(DirectorioEmpresaActual + QStringLiteral("Tmo7Base.ini"), seccion,
+                        codigoMovimiento, {})
+            .trimmed();
     if (servicio.isEmpty() &&
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI401") + marca).mid(31, 1) ==
             QLatin1String("S")) {

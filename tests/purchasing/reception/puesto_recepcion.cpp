@@ -11,8 +11,8 @@
 #include "BaseDePrueba.h"
 #include "CabeceraProveedor.h"
 #include "ComprobantePendiente.h"
-#include "ConfirmacionRecepcion.h"
 #include "Conexiones.h"
+#include "ConfirmacionRecepcion.h"
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -121,8 +121,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 5) {
-        QTextStream(stderr) << "uso: puesto_recepcion sqlite|postgres archivo campania|confirmo|recibo "
-                               "cantidad [sucursal]\n";
+        QTextStream(stderr)
+            << "uso: puesto_recepcion sqlite|postgres archivo campania|confirmo|recibo "
+               "cantidad [sucursal]\n";
         return 2;
     }
     const MotorDePrueba motor =

@@ -249,10 +249,9 @@ TEST_P(CabeceraRecepcionPrueba, LaNotaDeCreditoConfirmaLasPercepcionesDeLaAplica
     filaTablas(QStringLiteral("SI03101"), QStringLiteral("Capital Federal"));
     ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) "
                            "VALUES ('0000010','000100000100','FA','000000000000','FA')"));
-    ejecuto(
-        QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,"
-                       "MONEDAORIG,MONEDAIMP,COTIZACION,CONDCOMPRA) VALUES "
-                       "('0000010','000100000100','FA','B','2026-03-01','L','L',1,'01')"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,"
+                           "MONEDAORIG,MONEDAIMP,COTIZACION,CONDCOMPRA) VALUES "
+                           "('0000010','000100000100','FA','B','2026-03-01','L','L',1,'01')"));
     struct Caso
     {
         const char *nombre;

@@ -10,8 +10,8 @@
 #include "Conexiones.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
-#include "FocoDePrueba.h"
 #include "FRMArtRecCarga.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ParametrosConsulta.h"
 #include "RecepcionDePrueba.h"
@@ -163,6 +163,10 @@ TEST_P(DialogoItemRecepcion, UnArticuloNuevoReiniciaLaLinea)
     en<EditNumero>(d, "TXTPrecio")->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return en<EditNumero>(d, "TXTCantidad")->Valor() == 36; }))
         << en<EditNumero>(d, "TXTCantidad")->Valor();
+    // A double click on the units gives the product again.
+    en<EditNumero>(d, "TXTCantidad")->setValor(5);
+    QTest::mouseDClick(en<EditNumero>(d, "TXTCantidad"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(en<EditNumero>(d, "TXTCantidad")->Valor(), 36);
 
     DatosGenerales.PAIS = QStringLiteral("U");
     RegistroItemRecepcion u = nueva(0, 0);
@@ -269,7 +273,8 @@ TEST_P(DialogoItemRecepcion, LaGrillaDeTallesControlaCadaTalle)
         EXPECT_DOUBLE_EQ(en<EditNumero>(d, "TXTCantidad")->Valor(), c.guarda ? suma : 0);
         EXPECT_DOUBLE_EQ(en<EditNumero>(d, "TXTBultos")->Valor(), c.guarda ? suma : 0);
         if (*c.mensaje)
-            EXPECT_TRUE(vio(QString::fromUtf8(c.mensaje))) << dialogos.textos().join(u'|').toStdString();
+            EXPECT_TRUE(vio(QString::fromUtf8(c.mensaje)))
+                << dialogos.textos().join(u'|').toStdString();
         else
             EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
         if (c.guarda) {

@@ -465,9 +465,9 @@ TEST_P(GrabacionRecepcionPrueba, UnPuestoMatadoAlConfirmarNoPierdeNiRepiteNumero
         EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
         EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
         // Posted and held, the numbers run from 1 without a gap.
-        const int ultimo = std::max(
-            mayor("SELECT MAX(NROCOMP) FROM ITCABEZA"),
-            mayor("SELECT MAX(NUMERO) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
+        const int ultimo =
+            std::max(mayor("SELECT MAX(NROCOMP) FROM ITCABEZA"),
+                     mayor("SELECT MAX(NUMERO) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
         EXPECT_EQ(ultimo, hechas + retenidas);
         EXPECT_EQ(uno("SELECT COUNT(*) FROM ITCABEZA I JOIN FACPENDIENTES F ON F.ORIGEN = 'IR' "
                       "AND F.NUMERO = I.NROCOMP"),
