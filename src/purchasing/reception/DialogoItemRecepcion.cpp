@@ -14,7 +14,6 @@
 #include "RutinasDorselRedondeo.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGrillaArreglo.h"
-#include "TablasBusquedas.h"
 #include "TablasCombos.h"
 
 #include <QCloseEvent>
@@ -101,12 +100,10 @@ void DialogoItemRecepcion::cargoTalles()
 
 void DialogoItemRecepcion::leoPresentacion()
 {
-    QString nombre, funcion;
-    double unidades = 0;
-    RutinasSarvel::LeoPresentacion(control<ComboMultiColumna>("COMPresentacion")->Valor(), nombre,
-                                   unidades, false, funcion);
-    m_unidadesPorBulto = unidades == 0 ? 1 : unidades;
-    m_seriePorBulto = funcion.mid(30, 1) == QLatin1String("S");
+    const CargaMovimiento::Presentacion p =
+        CargaMovimiento::PresentacionDe(control<ComboMultiColumna>("COMPresentacion")->Valor());
+    m_unidadesPorBulto = p.unidadesPorBulto;
+    m_seriePorBulto = p.seriePorBulto;
 }
 
 CargaMovimiento::ItemSerie DialogoItemRecepcion::itemSerie() const

@@ -118,6 +118,14 @@ void ExtranjeraDesdeLocal(double precioML, double cotizacion, double &precioME)
         precioME = RedondeoME(precioML / cotizacion);
 }
 
+Presentacion PresentacionDe(const QString &codigo)
+{
+    QString nombre, funcion;
+    double unidades = 0;
+    RutinasSarvel::LeoPresentacion(codigo, nombre, unidades, false, funcion);
+    return {unidades == 0 ? 1 : unidades, funcion.mid(30, 1) == QLatin1String("S")};
+}
+
 int FilaDeSlot(int slot)
 {
     return slot / 2;

@@ -34,6 +34,15 @@ void Valorizo(const ClsArticulo &articulo, const QString &valorizacion, double c
 double LocalDesdeExtranjera(double precioME, double cotizacion);
 void ExtranjeraDesdeLocal(double precioML, double cotizacion, double &precioME);
 
+// A presentation's units per package (1 when it gives none) and whether it counts the serials
+// of its goods by package rather than by unit.
+struct Presentacion
+{
+    double unidadesPorBulto = 1;
+    bool seriePorBulto = false;
+};
+Presentacion PresentacionDe(const QString &codigo);
+
 // The serial grid from the record's slots, and the number of cells that hold a serial.
 ArregloLineas CargoSeries(const RegItemMovimiento &registro);
 int CuentoSeries(const ArregloLineas &series);
