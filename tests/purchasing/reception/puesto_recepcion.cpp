@@ -100,7 +100,7 @@ bool confirmo()
     servicios.PidoNumero =
         [](const Recepcion::SesionRecepcion &r) -> std::optional<NumeracionSugerida::Eleccion> {
         NumeracionSugerida::Eleccion e;
-        if (!NumeracionSugerida::Sugiero(QStringLiteral("IR"), r.cabecera.sucursal,
+        if (!NumeracionSugerida::Sugiero(r.cabecera.codigoMovimiento, r.cabecera.sucursal,
                                          QStringLiteral("X"), {}, 1, e.sugerencia))
             return std::nullopt;
         e.sucursal = e.sugerencia.sucursal;
