@@ -115,7 +115,12 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     control<EditNumero>("TXTInterno")
         ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
                                                                 : DatosGenerales.DecimalPreciosME);
-    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
+    // A double click on the due date of the lot or dispatch gives back the line's own.
+    RutinasGenerales::PreparoFecha(
+        *this, *control<EditFecha>("TXTFecVtoDesp"), CMDCancelar, Dialogos::Icono::Exclamacion,
+        [this] { return QDate::fromString(m_registro.FecVtoDesp, QStringLiteral("ddMMyyyy")); });
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar,
+                                            Dialogos::Icono::Exclamacion);
     // These countries' prices carry no fixed internal tax.
     if (QStringList{QStringLiteral("P"), QStringLiteral("U"), QStringLiteral("R"),
                     QStringLiteral("B"), QStringLiteral("Z")}

@@ -175,6 +175,41 @@ TEST_P(DialogoItemRecepcion, UnArticuloNuevoReiniciaLaLinea)
     EXPECT_FALSE(en<EditNumero>(uruguay, "TXTInterno")->isVisible());
 }
 
+// A double click on the serials' due date puts today's, on the lot's due date the line's own
+// back; an invalid date is told with the warning icon and keeps the focus.
+TEST_P(DialogoItemRecepcion, LosDoblesClicDeLasFechasYLaFechaInvalida)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PARTIDA = 'S' WHERE NUMERO = 'A1'"));
+    RegistroItemRecepcion r = nueva(1, 1);
+    r.Articulo = QStringLiteral("A1");
+    r.FecVtoDesp = QStringLiteral("15082027");
+    FRMArtRecCarga d(r, QStringLiteral("0000010"));
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *lote = en<EditFecha>(d, "TXTFecVtoDesp");
+    ASSERT_TRUE(lote->isEnabled());
+    EXPECT_EQ(lote->Valor(), QDate(2027, 8, 15));
+    lote->setValor(QDate(2030, 1, 1));
+    QTest::mouseDClick(lote, Qt::LeftButton);
+    EXPECT_EQ(lote->Valor(), QDate(2027, 8, 15));
+    auto *series = en<EditFecha>(d, "TXTFechaVto");
+    QTest::mouseDClick(series, Qt::LeftButton);
+    EXPECT_EQ(series->Valor(), QDate::currentDate());
+
+    RegistroItemRecepcion otro = r;
+    FRMArtRecCarga invalida(otro, QStringLiteral("0000010"));
+    ASSERT_TRUE(FocoDePrueba::Activa(invalida));
+    auto *fecha = en<EditFecha>(invalida, "TXTFecVtoDesp");
+    dialogos.olvido();
+    fecha->setFocus();
+    fecha->setText(QStringLiteral("31/02/2027"));
+    en<QLineEdit>(invalida, "TXTPartida")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    ASSERT_EQ(dialogos.mostrados().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Exclamacion);
+    EXPECT_EQ(invalida.focusWidget(), fecha);
+}
+
 // The record takes the grid's 40 cells in reading order, a blank pair kept in its place, the
 // serials without line breaks or tabs; the line's figures go back with them.
 TEST_P(DialogoItemRecepcion, LaLineaVuelveConSusCuarentaSeriesEnOrdenDeLectura)
