@@ -23,6 +23,7 @@
 #include "EmpresaPorMotor.h"
 #include "GrabacionRecepcion.h"
 #include "InformeDeMedianas.h"
+#include "NumeroDelContador.h"
 #include "PosteoDocumento.h"
 #include "PosteoMedido.h"
 #include "ProcesoPorCaso.h"
@@ -172,17 +173,7 @@ void Confirmaciones(benchmark::State &state)
         return;
     DialogosDePrueba dialogos;
     Recepcion::ServiciosConfirmacion servicios;
-    servicios.PidoNumero =
-        [](const Recepcion::SesionRecepcion &s) -> std::optional<NumeracionSugerida::Eleccion> {
-        NumeracionSugerida::Eleccion n;
-        if (!NumeracionSugerida::Sugiero(s.cabecera.codigoMovimiento, s.cabecera.sucursal,
-                                         QStringLiteral("X"), {}, 1, n.sugerencia))
-            return std::nullopt;
-        n.sucursal = n.sugerencia.sucursal;
-        n.numero = n.sugerencia.numero;
-        n.valor = n.sugerencia.contador + 1;
-        return n;
-    };
+    servicios.PidoNumero = NumeroDelContador;
     servicios.PidoCai = [](const Recepcion::PedidoCai &) {
         return std::optional<Recepcion::Cai>(
             Recepcion::Cai{QStringLiteral("12345678901234"), QDate(2026, 12, 31)});

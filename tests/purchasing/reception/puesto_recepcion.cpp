@@ -17,6 +17,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "GrabacionRecepcion.h"
+#include "NumeroDelContador.h"
 #include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "clsConexion.h"
@@ -97,17 +98,7 @@ bool confirmo()
     Recepcion::SesionRecepcion s = recepcion();
     s.cabecera.sucursal = QStringLiteral("0001");
     Recepcion::ServiciosConfirmacion servicios;
-    servicios.PidoNumero =
-        [](const Recepcion::SesionRecepcion &r) -> std::optional<NumeracionSugerida::Eleccion> {
-        NumeracionSugerida::Eleccion e;
-        if (!NumeracionSugerida::Sugiero(r.cabecera.codigoMovimiento, r.cabecera.sucursal,
-                                         QStringLiteral("X"), {}, 1, e.sugerencia))
-            return std::nullopt;
-        e.sucursal = e.sugerencia.sucursal;
-        e.numero = e.sugerencia.numero;
-        e.valor = e.sugerencia.contador + 1;
-        return e;
-    };
+    servicios.PidoNumero = NumeroDelContador;
     servicios.Imprimo = [](Recepcion::SesionRecepcion &) {};
     servicios.ImprimoAsiento = [](const Recepcion::SesionRecepcion &) {};
     Recepcion::Confirmacion confirmacion(std::move(servicios));
