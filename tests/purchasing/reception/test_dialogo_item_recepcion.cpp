@@ -400,6 +400,7 @@ TEST_P(DialogoItemRecepcion, LasSeriesSeGeneranDesdeUnNumeroOSePegan)
     EXPECT_EQ((QStringList{celda(d, 0, 0), celda(d, 1, 2), celda(d, 1, 3), celda(d, 2, 0)}),
               (QStringList{QStringLiteral("1000"), QStringLiteral("P-1"),
                            QStringLiteral("02/06/2027"), QStringLiteral("P-2")}));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << "every line found a free pair";
     d.Aceptar();
     EXPECT_TRUE(vio(QStringLiteral("Números de serie Ingresados No coinciden con la cantidad.")))
         << "five serials for three units";
@@ -411,6 +412,22 @@ TEST_P(DialogoItemRecepcion, LasSeriesSeGeneranDesdeUnNumeroOSePegan)
     EXPECT_EQ((QStringList{r.Series[0], r.Series[1], r.Series[2], r.VtoSeries[2]}),
               (QStringList{QStringLiteral("1000"), QStringLiteral("1001"), QStringLiteral("1002"),
                            QStringLiteral("01/05/2027")}));
+
+    // A full grid takes no pasted line, and says how many were left out.
+    RegistroItemRecepcion lleno = nueva(40, 40);
+    lleno.Articulo = QStringLiteral("A1");
+    FRMArtRecCarga e(lleno, QStringLiteral("0000010"));
+    e.show();
+    en<QLineEdit>(e, "TXTSerie")->setText(QStringLiteral("1"));
+    e.Ejecutar();
+    en<QLineEdit>(e, "TXTSerie")->clear();
+    dialogos.olvido();
+    QApplication::clipboard()->setText(QStringLiteral("P-1\r\nP-2\r\n"));
+    e.Ejecutar();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("2 números de serie elegidos no entraron en la grilla: "
+                                         "se tomaron hasta la última celda.")});
+    EXPECT_EQ(celda(e, 19, 2), QStringLiteral("40"));
 }
 
 // How many serials the start number gives: one a unit, at most 40, or one a package when the
