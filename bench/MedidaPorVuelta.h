@@ -11,6 +11,23 @@
 
 #include <memory>
 
+// Each iteration times one run of `corrida`, which changes nothing that the next one reads; a
+// run that fails skips the case with `falla`.
+template <class Corrida>
+void MidoCorridas(benchmark::State &state, const char *falla, const Corrida &corrida)
+{
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const bool hecho = corrida();
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        if (!hecho) {
+            state.SkipWithError(falla);
+            return;
+        }
+    }
+}
+
 // Each iteration times one run of `corrida` after the company put its data back as they were
 // before any run (`deshago()`, its reason in `error`); a run that fails skips the case with
 // `falla`.

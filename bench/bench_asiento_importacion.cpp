@@ -14,12 +14,12 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "InformeDeMedianas.h"
+#include "MedidaPorVuelta.h"
 #include "RegistroAsiento.h"
 #include "TablasSeguridad.h"
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -146,27 +146,12 @@ AsientoImportacion::Parametros parametros(const QString &ruta)
     return p;
 }
 
-template <class Corrida>
-void mido(benchmark::State &state, const char *falla, const Corrida &corrida)
-{
-    for (auto _ : state) {
-        QElapsedTimer reloj;
-        reloj.start();
-        const bool hecho = corrida();
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        if (!hecho) {
-            state.SkipWithError(falla);
-            return;
-        }
-    }
-}
-
 void Programa(benchmark::State &state)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
-    mido(state, "el asiento no se escribió entero", [e] {
+    MidoCorridas(state, "el asiento no se escribió entero", [e] {
         const AsientoImportacion::Resumen r =
             AsientoImportacion::GeneroAsiento(parametros(e->ruta), {}, nullptr);
         QFile f(e->ruta);
@@ -197,7 +182,7 @@ void Plano(benchmark::State &state)
             e->registros = f.readAll();
     }
     const QString ruta = e->ruta + QStringLiteral(".plano");
-    mido(state, "la escritura plana falló", [&] {
+    MidoCorridas(state, "la escritura plana falló", [&] {
         QFile f(ruta);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;

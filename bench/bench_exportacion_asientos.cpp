@@ -14,11 +14,11 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "InformeDeMedianas.h"
+#include "MedidaPorVuelta.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasImpuestos.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -152,27 +152,12 @@ CorridaAsientos::Pedido pedido(const QString &ruta)
     return p;
 }
 
-template <class Corrida>
-void mido(benchmark::State &state, const char *falla, const Corrida &corrida)
-{
-    for (auto _ : state) {
-        QElapsedTimer reloj;
-        reloj.start();
-        const bool hecho = corrida();
-        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-        if (!hecho) {
-            state.SkipWithError(falla);
-            return;
-        }
-    }
-}
-
 void Programa(benchmark::State &state)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
-    mido(state, "el asiento no se escribió entero", [e] {
+    MidoCorridas(state, "el asiento no se escribió entero", [e] {
         if (CorridaAsientos::Ejecuto(pedido(e->ruta), [] { return true; }) !=
             CorridaAsientos::Resultado::Exito)
             return false;
@@ -186,7 +171,7 @@ void Plano(benchmark::State &state)
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
-    mido(state, "la lectura plana falló", [] {
+    MidoCorridas(state, "la lectura plana falló", [] {
         QSqlQuery q(ConexionGestion->ConexionActiva());
         q.setForwardOnly(true);
         qint64 filas = 0;

@@ -41,6 +41,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -49,19 +50,12 @@ namespace {
 constexpr int kRecepciones = 100;
 constexpr int kItems = 20;
 
-struct EmpresaRecepciones
+struct EmpresaRecepciones : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRecepciones(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRecepciones(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = FilaDeTablas;
@@ -414,11 +408,9 @@ int main(int argc, char **argv)
     DatosGenerales.Audit = true;
     DatosGenerales.ImpProv = QStringLiteral("T");
     DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     for (const auto &[caso, base, que] :
          {std::tuple("Recepciones", "PisoRecepciones", "recepciones"),
           std::tuple("Confirmaciones", "PisoConfirmaciones", "confirmaciones")}) {

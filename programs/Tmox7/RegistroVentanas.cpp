@@ -6,6 +6,7 @@
 #include "VentanasImpresion.h"
 #include "VentanasImpuestos.h"
 #include "VentanasInterfaz.h"
+#include "VentanasReportes.h"
 #include "VentanasStock.h"
 #include "VentanasTesoreria.h"
 #include "VentanasVentas.h"
@@ -21,4 +22,5 @@ void RegistroVentanas()
     VentanasVentas::Registro();
     VentanasCompras::Registro();
     VentanasImpuestos::Registro();
+    VentanasReportes::Registro();
 }

@@ -134,15 +134,9 @@ void InstaloAperturaFiscal(std::function<void()> paso)
     aperturaFiscal() = std::move(paso);
 }
 
-bool AbroBasesDeDatos()
+bool AbroConexionesEmpresa(const BaseIni::Configuracion &c)
 {
-    const std::optional<BaseIni::Configuracion> leida =
-        BaseIni::LeoBaseIni(DirectorioEmpresaActual);
-    if (!leida)
-        return fallo();
-    const BaseIni::Configuracion &c = *leida;
     anotoBaseActual(c);
-
     configuroPrincipal(*ConexionGestion, c);
     ConexionGestion->TrazaSelect = c.TrazaSelect;
     ConexionGestion->TrazaInsert = c.TrazaInsert;
@@ -159,6 +153,18 @@ bool AbroBasesDeDatos()
     configuroGrillas(*ConexionGestionData, c);
     if (!abro(*ConexionGestionData, c.Gestion))
         return fallo();
+    return true;
+}
+
+bool AbroBasesDeDatos()
+{
+    const std::optional<BaseIni::Configuracion> leida =
+        BaseIni::LeoBaseIni(DirectorioEmpresaActual);
+    if (!leida)
+        return fallo();
+    const BaseIni::Configuracion &c = *leida;
+    if (!AbroConexionesEmpresa(c))
+        return false;
     // Without an accounting database both accounting connections stay closed.
     if (c.Contabilidad) {
         configuroPrincipal(*ConexionContabilidad, c);

@@ -5,6 +5,10 @@
 class clsConexion;
 class QString;
 
+namespace BaseIni {
+struct Configuracion;
+}
+
 // Opening a company: from a company chosen by the user to a company open for a logged-in user.
 namespace ConstantesInicio {
 
@@ -17,6 +21,11 @@ void AbroEmpresa();
 // A failure has been reported and the program ended; False then, which a caller only sees when
 // the end of the program has been replaced (in tests).
 bool AbroBasesDeDatos();
+
+// The company's two connections (ConexionGestion, ConexionGestionData) configured from its
+// base ini and opened, the tables the database lacks added. A failure has been reported and
+// the program ended; False then, as above.
+bool AbroConexionesEmpresa(const BaseIni::Configuracion &c);
 
 // Opens, on a connection of a window's own, the company database of the company in that folder
 // as its base ini says, configured as the main connection is; the open company is not touched.

@@ -91,13 +91,6 @@ std::function<bool()> &controlRegional()
 // session state or the user's rights say.
 const char *const kPropiedadNoDisponible = "noDisponible";
 
-QAction *noDisponible(QAction *accion)
-{
-    accion->setEnabled(false);
-    accion->setStatusTip(kNoDisponible);
-    accion->setProperty(kPropiedadNoDisponible, true);
-    return accion;
-}
 
 } // namespace
 
@@ -156,7 +149,7 @@ void MDIMenuPrincipal::PreparoMenu()
         if (m.arreglo == 1)
             ArmoMenuArchivo(menu);
         else if (m.arreglo == 0)
-            ArmoMenuAyuda(menu);
+            ArmoMenuAyuda(menu, this);
         else {
             ArmoArreglo(m.arreglo, menu);
             // Business functions wait for a company and a logged-in user.
@@ -203,7 +196,7 @@ void MDIMenuPrincipal::ArmoMenuArchivo(QMenu *menu)
                                                       {9, QStringLiteral("FRMConfigurarBaseIni")}};
     for (const auto &[indice, formulario] : administracion)
         if (!Ventanas::Registrado(formulario))
-            noDisponible(arreglo[indice - 1]);
+            NoDisponible(arreglo[indice - 1]);
     // No File operation runs while other windows are open: it would pull the company from
     // under them. The operation in progress is known to the forms it opens until it ends.
     const auto alElegir = [this, &arreglo](int indice, auto &&operacion) {
@@ -273,7 +266,7 @@ void MDIMenuPrincipal::ArmoArreglo(int numero, QMenu *menu)
             ArmoArreglo(fila.submenu, submenu);
             arreglo.append(submenu->menuAction());
         } else if (!MenuPrincipalOpciones::Disponible(fila)) {
-            arreglo.append(noDisponible(menu->addAction(texto)));
+            arreglo.append(NoDisponible(menu->addAction(texto)));
         } else {
             QAction *accion = menu->addAction(texto);
             // The table lives as long as the program, so the row can be held by reference.
@@ -314,16 +307,16 @@ void MDIMenuPrincipal::CargoMenuComplementos()
     }
 }
 
-void MDIMenuPrincipal::ArmoMenuAyuda(QMenu *menu)
+void MDIMenuPrincipal::ArmoMenuAyuda(QMenu *menu, QWidget *ventana)
 {
     // The program has no help to search yet.
-    noDisponible(menu->addAction(QStringLiteral("&Buscar ayuda sobre ...")));
+    NoDisponible(menu->addAction(QStringLiteral("&Buscar ayuda sobre ...")));
     menu->addSeparator();
     QAction *acerca = menu->addAction(QStringLiteral("&Acerca de ..."));
     if (!Ventanas::Registrado(QStringLiteral("FRMAbout")))
-        noDisponible(acerca);
-    connect(acerca, &QAction::triggered, this,
-            [this] { Ventanas::AbroDialogo(this, QStringLiteral("FRMAbout")); });
+        NoDisponible(acerca);
+    connect(acerca, &QAction::triggered, ventana,
+            [ventana] { Ventanas::AbroDialogo(ventana, QStringLiteral("FRMAbout")); });
 }
 
 void MDIMenuPrincipal::ArmoMenusContextuales()
@@ -583,6 +576,14 @@ bool MDIMenuPrincipal::ControlFormularios()
         activateWindow();
     Sistema::DejoProcesarEventos();
     return true;
+}
+
+QAction *MDIMenuPrincipal::NoDisponible(QAction *accion)
+{
+    accion->setEnabled(false);
+    accion->setStatusTip(kNoDisponible);
+    accion->setProperty(kPropiedadNoDisponible, true);
+    return accion;
 }
 
 bool MDIMenuPrincipal::Disponible(const QAction *item)

@@ -55,6 +55,11 @@ public:
     static bool Disponible(const QAction *item);
     // Enables or disables an item; an item that is not available stays disabled.
     static void Habilito(QAction *item, bool habilitado);
+    // Marks an item whose window is not part of the program yet: disabled, with a status tip
+    // that says so, whatever the session or the user's rights say later.
+    static QAction *NoDisponible(QAction *accion);
+    // The Help menu of a main window: the help search (not available) and the about box.
+    static void ArmoMenuAyuda(QMenu *menu, QWidget *ventana);
     // A top menu by its name (MNUArchivo, MNUStock, ... MNUAyuda).
     QMenu *MenuSuperior(const QString &nombre) const;
     // Item `indice` (from 1, separators counted) of the item array numbered `arreglo`: 1 the File
@@ -82,7 +87,6 @@ private:
     void PreparoMenu();
     void ArmoMenuArchivo(QMenu *menu);
     void ArmoArreglo(int arreglo, QMenu *menu);
-    void ArmoMenuAyuda(QMenu *menu);
     void ArmoMenusContextuales();
     void ArmoBarraDeEstado();
     void AgregoUltimasEmpresas();

@@ -2,11 +2,16 @@
 
 #include "FRMAsiento.h"
 #include "FRMConsultaCtaCC.h"
+#include "FRMListadosLibroVentasCompras.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
+#include "FRMRG1547.h"
+#include "FRMSoporteLibroVentasCompras.h"
 #include "FRMSoporteMagnetico.h"
 #include "FRMSoporteMagneticoClt.h"
 #include "FRMSoporteMagneticoResumen.h"
+#include "FRMSoporteRetenciones.h"
+#include "FRMSoporteSociedades.h"
 #include "VentanaSoporteJurisdicciones.h"
 #include "Ventanas.h"
 #include "VentanasCITI.h"
@@ -19,6 +24,19 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMCITI(padre); });
     Ventanas::Registro(QStringLiteral("FRMRG1361"),
                        [](QWidget *padre) -> QWidget * { return new FRMRG1361(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMSoporteLibroVentasCompras"),
+        [](QWidget *padre) -> QWidget * { return new FRMSoporteLibroVentasCompras(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSoporteRetenciones"), [](QWidget *padre) -> QWidget * {
+        return new FRMSoporteRetenciones(padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMRG1547"),
+                       [](QWidget *padre) -> QWidget * { return new FRMRG1547(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSoporteSociedades"),
+                       [](QWidget *padre) -> QWidget * { return new FRMSoporteSociedades(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMListadosLibroVentasCompras"),
+        [](QWidget *padre) -> QWidget * { return new FRMListadosLibroVentasCompras(padre); });
     Ventanas::Registro(QStringLiteral("FRMCITIVentas"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITIVentas(padre); });
     Ventanas::Registro(QStringLiteral("FRMAsiento"),

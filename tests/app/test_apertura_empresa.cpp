@@ -4,6 +4,7 @@
 
 #include "AperturaEmpresa.h"
 #include "ArchivoUsuarios.h"
+#include "AperturaDePrueba.h"
 #include "Auditoria.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -39,105 +40,32 @@
 
 namespace {
 
-class AperturaDeEmpresa : public EmpresaDePrueba
+class AperturaDeEmpresa : public AperturaDePrueba
 {
 protected:
-    void SetUp() override
-    {
-        EmpresaDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(estacion.isValid());
-        qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", estacion.path().toLocal8Bit());
-        ventana = std::make_unique<MDIMenuPrincipal>();
-        EmpresaActual = QStringLiteral("Prueba");
-        DirectorioEmpresaActual = base->carpeta();
-        escriboBaseIni({});
-        // The company audits its operations.
-        ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00106"),
-                                               QString(68, u' ') + QLatin1Char('S')));
-        PerfilUsuario.clear();
-        ControlDeClaves = false;
-        Encontrado = false;
-        // An opening shows only the messages its test expects and answers.
-        dialogos.soloLosEsperados();
-    }
+    void PreparoVentana() override { ventana = std::make_unique<MDIMenuPrincipal>(); }
     void TearDown() override
     {
         ConstantesInicio::CierroConexiones();
         ventana.reset();
-        PerfilUsuario.clear();
-        ControlDeClaves = false;
-        EmpresaActual.clear();
-        DirectorioEmpresaActual.clear();
-        qunsetenv("TMOX_REGISTRO");
-        qunsetenv("XDG_RUNTIME_DIR");
-        EmpresaDePrueba::TearDown();
+        AperturaDePrueba::TearDown();
     }
 
-    // The base ini of the test database, with extra lines of section DATABASE.
     // The base ini of the test database, with extra lines of section DATABASE; with
     // `contabilidad` the accounting database is the same one.
     void escriboBaseIni(const QStringList &extra, const QString &motor = {},
                         bool contabilidad = false)
     {
-        clsConexion cn;
-        base->configuro(cn);
-        QStringList donde;
-        if (base->motor() == MotorDePrueba::Sqlite) {
-            donde << QStringLiteral("ARCHIVO=") + base->archivoSqlite();
-        } else {
-            donde << QStringLiteral("SERVER=") + cn.DataSource
-                  << QStringLiteral("ARCHIVO=") + cn.InitialCatalog
-                  << QStringLiteral("PROVEEDOR=") + cn.Provider
-                  << QStringLiteral("USUARIO=") + cn.UserID
-                  << QStringLiteral("PWD=") + RutinasBaseDatos::CodificoClave(cn.Password, true);
-        }
-        QStringList lineas{QStringLiteral("[DATABASE]"),
-                           QStringLiteral("BASE=") + (motor.isNull() ? cn.TipoDeBase : motor)};
-        // The dialect every company on these engines writes in its base ini.
-        lineas << donde << QStringLiteral("FECHA=") + cn.EntrecomilladorFecha
-               << QStringLiteral("FORMATOFECHA=") + cn.FormatoFecha
-               << QStringLiteral("CONCATENACION=") + cn.Concatenacion
-               << QStringLiteral("DELETE_FROM=") + cn.DeleteFrom
-               << QStringLiteral("TRANSACCIONES=S") << extra << QString()
-               << QStringLiteral("[CONTABILIDAD]");
-        if (contabilidad)
-            lineas << QStringLiteral("BASE=") + cn.TipoDeBase << donde;
-        else
-            lineas << QStringLiteral("BASE=Sin Conexion");
-        QFile ini(base->carpeta() + QStringLiteral("Tmo7Base.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(lineas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        BaseIniDePrueba::Escribo(*base, extra, motor, contabilidad);
     }
 
     // A users file with ADMIN's password (none when empty) and one user, ANA, password 4321.
     void escriboUsuarios(const QString &claveAdmin)
     {
-        ArchivoUsuarios::Cabecera cabecera;
-        if (!claveAdmin.isEmpty())
-            cabecera.ClaveAdmin = ArchivoUsuarios::NuevaClave(claveAdmin, {});
-        ArchivoUsuarios::Usuario ana;
-        ana.Nombre = QStringLiteral("ANA");
-        ana.Nivel = QStringLiteral("5");
-        ana.Clave = ArchivoUsuarios::NuevaClave(QStringLiteral("4321"), {});
-        ana.NuncaVence = true;
-        ana.Derechos = QByteArray(ArchivoUsuarios::kLargoDerechos, char(0x80));
-        ASSERT_TRUE(ArchivoUsuarios::GraboArchivo(base->carpeta(), cabecera, {ana}, {}));
+        BaseIniDePrueba::EscriboUsuarios(base->carpeta(), claveAdmin);
     }
 
-    // The audit rows written, as operation and key.
-    QStringList auditados()
-    {
-        QStringList filas;
-        Recordset rst =
-            LecturaDe(*ConexionGestion, QStringLiteral("SELECT * FROM AUDITA ORDER BY SECUENCIA"));
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Texto(QStringLiteral("OPERACION")).trimmed() + QLatin1Char(' ') +
-                         rst.Texto(QStringLiteral("CLAVE")).trimmed();
-        return filas;
-    }
+    QStringList auditados() { return AperturaDePrueba::auditados(*ConexionGestion); }
 
     bool menusDeOpcionesHabilitados() const
     {
@@ -145,7 +73,6 @@ protected:
                ventana->MenuSuperior(QStringLiteral("MNUOpciones"))->menuAction()->isEnabled();
     }
 
-    QTemporaryDir estacion;
     std::unique_ptr<MDIMenuPrincipal> ventana;
 };
 

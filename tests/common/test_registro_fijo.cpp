@@ -63,6 +63,11 @@ TEST(RegistroFijo, CadaClaseEnCadaForma)
         {"fecha vacía", Fecha(1, 6, QStringLiteral("yyMMdd")), QDate(), Forma::Fijo, "      "},
         {"sin valor, fijo", Centavos(1, 4), Valor(), Forma::Fijo, "    "},
         {"sin valor, delimitado", Centavos(1, 4), Valor(), Forma::Tabulado, ""},
+        {"general, un blanco antes", General(1, 20), 1500000.0, Forma::Tabulado, " 1500000"},
+        {"general cero", General(1, 20), qint64(0), Forma::Tabulado, " 0"},
+        {"general negativo, sin blanco", General(1, 20), -5.0, Forma::Tabulado, "-5"},
+        {"general redondeado", General(1, 20), 2.5, Forma::Tabulado, " 3"},
+        {"general fijo, a la derecha", General(1, 6), -12.4, Forma::Fijo, "   -12"},
         {"constante", Constante(1, QStringLiteral("H1")), Valor(), Forma::Fijo, "H1"},
         {"constante delimitada", Constante(1, QStringLiteral("H1")), qint64(9), Forma::Comas, "H1"},
     };
@@ -91,6 +96,9 @@ TEST(RegistroFijo, LoQueNoCabeRechazaElRegistroConSuPosicion)
         {"número fijo de más", {QString(), qint64(0), 0.0, 100000.0}, 13},
         {"otra clase de valor", {QString(), QStringLiteral("1"), 0.0, 0.0}, 5},
     };
+    // The general form has no room for a number and its blank wider than the field.
+    EXPECT_FALSE(TextoCampo(General(1, 3), 100.0, Forma::Tabulado, nullptr));
+    EXPECT_TRUE(TextoCampo(General(1, 3), -99.0, Forma::Tabulado, nullptr));
     for (const Caso &c : casos) {
         for (Forma forma : {Forma::Fijo, Forma::Tabulado}) {
             QString motivo;
@@ -154,6 +162,8 @@ TEST(RegistroFijo, LoEscritoSeLeeIgual)
         {Fecha(1, 10, QStringLiteral("dd/MM/yyyy")), QDate(2026, 2, 28)},
         {Fecha(1, 8, QStringLiteral("yyyyMMdd")), QDate()},
         {Centavos(1, 4), Valor()},
+        {General(1, 9), qint64(1500000)},
+        {General(1, 3), qint64(-5)},
     };
     for (const Caso &c : casos) {
         const std::optional<QString> texto = TextoCampo(c.campo, c.valor, Forma::Fijo, nullptr);
@@ -179,6 +189,9 @@ TEST(RegistroFijo, LoQueNoSeLee)
         {NumeroFijo(1, 6, 2, QStringLiteral(".")), "001,50"},
         {Fecha(1, 8, QStringLiteral("yyyyMMdd")), "20260230"},
         {Fecha(1, 10, QStringLiteral("dd/MM/yyyy")), "05-01-2026"},
+        {General(1, 3), "12 "},
+        {General(1, 3), "   "},
+        {General(1, 4), " 1.5"},
     };
     for (const Caso &c : casos)
         EXPECT_FALSE(LeoCampo(c.campo, QString::fromLatin1(c.texto))) << c.texto;

@@ -125,6 +125,43 @@ TEST_F(Seleccion, AceptarTrasOrdenarPreguntaSiGuardarElOrden)
     }
 }
 
+// The consolidator's choice only sorts: a sorted list is stored on Aceptar without a question,
+// and Cancelar leaves the file as it was.
+TEST_F(Seleccion, LaDelConsolidadorSoloOrdenaYGuardaElOrdenAlAceptar)
+{
+    struct Caso
+    {
+        bool ordena;
+        bool acepta;
+    };
+    for (const Caso caso : {Caso{true, false}, Caso{true, true}, Caso{false, true}}) {
+        escribo(original);
+        dialogos.olvido();
+        ConstantesInicio::GraboUltimaEmpresa(QStringLiteral("Cinco"));
+        FRMSeleccionEmpresa f(Modo::Consolidacion);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Selección de Empresa"));
+        EXPECT_FALSE(f.BotonSube()->isVisibleTo(&f));
+        EXPECT_FALSE(f.BotonGuardarOrden()->isVisibleTo(&f));
+        EXPECT_FALSE(f.TXTPasswordSUPER()->isVisibleTo(&f));
+        EXPECT_EQ(filas(f).value(0), QStringLiteral("Cinco"));
+        if (caso.ordena) {
+            f.Grilla()->Vista()->horizontalHeader()->sectionClicked(0);
+            ASSERT_EQ(filas(f), QStringList({"Cinco", "Cuatro", "Dos", "Tres", "Uno"}));
+        }
+        f.Grilla()->setFilaActual(1);
+        (caso.acepta ? f.BotonAceptar() : f.BotonCancelar())->click();
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(Encontrado, caso.acepta);
+        if (caso.acepta)
+            EXPECT_EQ(EmpresaActual, caso.ordena ? QStringLiteral("Cuatro") : QStringLiteral("Dos"));
+        EXPECT_EQ(contenido(), caso.ordena && caso.acepta
+                                   ? QByteArray("Cinco,/srv/cinco/\r\nCuatro,/srv/cuatro/\r\n"
+                                                "Dos,/srv/dos/\r\nTres,modelo\\\r\nUno,/srv/uno/\r\n")
+                                   : original)
+            << caso.ordena << caso.acepta;
+    }
+}
+
 TEST_F(Seleccion, EnterEnLaGrillaAceptaYUnaLetraBuscaEnLaColumna)
 {
     FRMSeleccionEmpresa f(Modo::Seleccion);

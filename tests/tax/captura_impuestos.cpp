@@ -1,14 +1,20 @@
 // Draws the tax files windows (CITI sales and purchases, R.G. 1361, the supplier-side files and
-// the summary of a run's files, SIRCAR and SIFERE) over a small SQLite company and saves them as
-// PNG images: captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real
+// the summary of a run's files, SIRCAR and SIFERE, Paraguay's books and withholdings, R.G. 1547,
+// the companies' balances and Chile's printed books) over a small SQLite company and saves them
+// as PNG images: captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real
 // drawing.
 
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMListadosLibroVentasCompras.h"
 #include "FRMRG1361.h"
+#include "FRMRG1547.h"
+#include "FRMSoporteLibroVentasCompras.h"
 #include "FRMSoporteMagnetico.h"
 #include "FRMSoporteMagneticoResumen.h"
+#include "FRMSoporteRetenciones.h"
+#include "FRMSoporteSociedades.h"
 #include "NumerosYParametros.h"
 #include "ResumenArchivos.h"
 #include "VentanaSoporteJurisdicciones.h"
@@ -82,6 +88,32 @@ int main(int argc, char *argv[])
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSIFERE.png")))
             estado = 1;
+    }
+    const auto guardo = [&](QWidget &ventana, const QString &nombre) {
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + nombre + QStringLiteral(".png")))
+            estado = 1;
+    };
+    {
+        FRMSoporteLibroVentasCompras ventana;
+        guardo(ventana, QStringLiteral("FRMSoporteLibroVentasCompras"));
+    }
+    {
+        FRMSoporteRetenciones ventana;
+        guardo(ventana, QStringLiteral("FRMSoporteRetenciones"));
+    }
+    {
+        FRMRG1547 ventana;
+        guardo(ventana, QStringLiteral("FRMRG1547"));
+    }
+    {
+        FRMSoporteSociedades ventana;
+        guardo(ventana, QStringLiteral("FRMSoporteSociedades"));
+    }
+    {
+        ParametroFormulario = QStringLiteral("V");
+        FRMListadosLibroVentasCompras ventana;
+        guardo(ventana, QStringLiteral("FRMListadosLibroVentasCompras"));
     }
     ConstantesInicio::CierroConexiones();
     return estado;

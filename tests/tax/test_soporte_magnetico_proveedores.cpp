@@ -5,6 +5,7 @@
 
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "FRMSoporteMagnetico.h"
 #include "ListadoDePrueba.h"
@@ -13,6 +14,7 @@
 #include "RutinasBaseDatos.h"
 #include "SoporteProveedores.h"
 #include "TablaDeCampos.h"
+#include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QDialog>

@@ -73,6 +73,16 @@ int enterosNumeroFijo(const Campo &c)
     return c.ancho - c.decimales - (c.decimales > 0 ? static_cast<int>(c.formato.size()) : 0);
 }
 
+// The general numeric text form: 1500000 is " 1500000", -5 is "-5".
+std::optional<QString> general(double valor)
+{
+    const double redondeado = RutinasGenerales::RedondeoEnUnidades(valor, 0);
+    if (!std::isfinite(redondeado) || std::abs(redondeado) >= 9e17)
+        return std::nullopt;
+    const auto entero = static_cast<qint64>(redondeado);
+    return entero < 0 ? QString::number(entero) : QLatin1Char(' ') + QString::number(entero);
+}
+
 // The value's text at the field's width, or nothing when it does not fit.
 std::optional<QString> textoFijo(const Campo &c, const Valor &valor, QString *motivo)
 {
@@ -118,6 +128,15 @@ std::optional<QString> textoFijo(const Campo &c, const Valor &valor, QString *mo
         if (!f->isValid())
             return QString(c.ancho, QLatin1Char(' '));
         texto = f->toString(c.formato);
+        break;
+    }
+    case Tipo::General: {
+        const std::optional<double> v = numero(valor);
+        if (!v)
+            return refusa(otraClase(c));
+        texto = general(*v);
+        if (texto && texto->size() <= c.ancho)
+            texto = texto->rightJustified(c.ancho, QLatin1Char(' '));
         break;
     }
     case Tipo::Constante:
@@ -260,6 +279,21 @@ Campo Fecha(int posicion, int ancho, const QString &patron)
     return {posicion, ancho, Tipo::Fecha, 0, QLatin1Char(' '), patron};
 }
 
+Campo General(int posicion, int ancho)
+{
+    return {posicion, ancho, Tipo::General, 0, QLatin1Char(' '), {}};
+}
+
+Tabla Seguidos(std::vector<Campo> campos)
+{
+    int posicion = 1;
+    for (Campo &c : campos) {
+        c.posicion = posicion;
+        posicion += c.ancho;
+    }
+    return {posicion - 1, std::move(campos)};
+}
+
 Campo Constante(int posicion, const QString &texto)
 {
     return {posicion, static_cast<int>(texto.size()), Tipo::Constante, 0, QLatin1Char(' '), texto};
@@ -307,6 +341,16 @@ std::optional<QString> TextoCampo(const Campo &campo, const Valor &valor, Forma 
         return textoFijo(campo, valor, motivo);
     if (std::holds_alternative<std::monostate>(valor))
         return QString();
+    if (campo.tipo == Tipo::General) {
+        const std::optional<double> v = numero(valor);
+        const std::optional<QString> texto = v ? general(*v) : std::nullopt;
+        if (!texto || texto->size() > campo.ancho) {
+            if (motivo)
+                *motivo = v ? noCabe(campo) : otraClase(campo);
+            return std::nullopt;
+        }
+        return texto;
+    }
     if (campo.tipo != Tipo::Texto)
         return textoFijo(campo, valor, motivo);
     const auto *t = std::get_if<QString>(&valor);
@@ -373,6 +417,15 @@ std::optional<Valor> LeoCampo(const Campo &campo, QStringView texto)
         if (const std::optional<qint64> n = digitos(texto))
             return Valor(*n);
         return std::nullopt;
+    case Tipo::General: {
+        const QStringView numero = texto.trimmed();
+        const bool negativo = numero.startsWith(QLatin1Char('-'));
+        // Not negative, the number has its blank before it.
+        if (numero.isEmpty() || (!negativo && !texto.startsWith(QLatin1Char(' '))))
+            return std::nullopt;
+        const std::optional<qint64> n = digitos(negativo ? numero.mid(1) : numero);
+        return n ? std::optional<Valor>(negativo ? -*n : *n) : std::nullopt;
+    }
     case Tipo::Centavos:
     case Tipo::NumeroFijo: {
         if (blanco)

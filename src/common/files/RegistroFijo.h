@@ -22,7 +22,9 @@ enum class Tipo {
     Centavos,   // an amount times 10^decimals, rounded half away from zero
     NumeroFijo, // FormateoNumeroFijo's form: zero-filled integers, the mark, the decimals
     Fecha,      // a date by its pattern ("yyyyMMdd", "dd/MM/yyyy" ...)
-    Constante   // the field's own text, whatever the value
+    Constante,  // the field's own text, whatever the value
+    General     // a number rounded to whole units, a blank before it when it is not negative and
+                // no thousands mark; right-aligned by blanks in the fixed form, bare otherwise
 };
 
 // Fixed width: the fields at their positions, no separator. The others: the fields in table
@@ -54,12 +56,17 @@ Campo Centavos(int posicion, int ancho, int decimales = 2, QChar relleno = QLati
 Campo NumeroFijo(int posicion, int ancho, int decimales, const QString &marca);
 Campo Fecha(int posicion, int ancho, const QString &patron);
 Campo Constante(int posicion, const QString &texto);
+Campo General(int posicion, int ancho);
 
 struct Tabla
 {
     int largo = 0;
     std::vector<Campo> campos;
 };
+
+// The table of the fields one after another from position 1, whatever positions they were given:
+// the delimited layouts are tables of their fields' widest values.
+Tabla Seguidos(std::vector<Campo> campos);
 
 // Whether the table's fields follow one another from position 1 without a gap or an overlap and
 // their widths sum to the record length (and each constant, date pattern and number form fits

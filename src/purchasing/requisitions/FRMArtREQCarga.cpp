@@ -10,6 +10,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "LineaImputacion.h"
+#include "ModificacionesTextos.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselListas.h"
@@ -241,11 +242,17 @@ bool FRMArtREQCarga::LeoArticulo()
         campo->setFocus();
         return false;
     }
+    const bool suld = DatosGenerales.NMOD == QLatin1String("SULD");
     if (!RutinasDorsel::BuscoCodigoEntidad(m_articulo, codigo, true)) {
         nombre("Label1", {});
+        if (suld)
+            LineasTexto = {};
         campo->setFocus();
         return false;
     }
+    // Installation SULD: the article's extra description lines go with the item.
+    if (suld)
+        Modificaciones::LeoDescripcionArticulo(codigo);
     t.setValor(QStringLiteral("TXTArticulo"), codigo);
     if (m_articulo.FECINHAB().isValid()) {
         Dialogos::MsgBox(QStringLiteral("Articulo Inhabilitado"), Dialogos::Icono::Critico,

@@ -15,6 +15,7 @@
 #include "GrillaArreglo.h"
 #include "ImpresionRequerimiento.h"
 #include "MenuABM.h"
+#include "ModificacionesTextos.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -701,6 +702,11 @@ void FRMRequerimientos::EditoFila(int fila)
         // A new item takes the internal order note of the row above it.
         item.npi = conItem ? l(fila, kPropia1) : fila > 0 ? l(fila - 1, kPropia1) : QString();
     }
+    // Installation SULD: the row's extra description lines travel with the item through the
+    // dialog, which may take the article's own instead.
+    const TextosItem textos = m_sesion.TextosDeFila(fila);
+    LineasTexto = {};
+    std::copy(textos.begin(), textos.end(), LineasTexto.begin());
     FRMArtREQCarga dialogo(item, this);
     if (dialogo.exec() != QDialog::Accepted) {
         TBLElementos->Vista()->setFocus();
@@ -740,6 +746,9 @@ void FRMRequerimientos::EditoFila(int fila)
         e(fila, kPropia1) = item.npi.trimmed();
     }
     m_sesion.ultimaFila = std::max(m_sesion.ultimaFila, fila);
+    TextosItem tomados{};
+    std::copy_n(LineasTexto.begin(), kLineasTexto, tomados.begin());
+    m_sesion.GraboTextos(fila, tomados);
     refrescoEntrada();
     TBLElementos->setFilaActual(fila);
     TBLElementos->Vista()->setFocus();

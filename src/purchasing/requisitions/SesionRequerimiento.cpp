@@ -6,6 +6,7 @@
 #include "ClsReqitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -90,6 +91,28 @@ double precioDeArticulo(const QString &articulo)
     return std::max(precio, 0.0);
 }
 
+// Installation SULD keeps thirty extra description lines per item in its own table, under "R",
+// the department and the number; the window holds them in TextosItems by item number.
+bool conTextos()
+{
+    return DatosGenerales.NMOD == QLatin1String("SULD");
+}
+
+// The texts' routines take the document and the item from the exchange parameters.
+void documentoDeTextos(const QString &departamento, const QString &numero, const QString &item)
+{
+    auto &p = RutinasGenerales::ParametrosTexto;
+    p[1] = QStringLiteral("R");
+    p[2] = departamento.trimmed();
+    p[3] = numero.trimmed();
+    p[4] = item;
+}
+
+std::size_t lugarDeTextos(int fila)
+{
+    return std::size_t((fila + 1) % kFilas);
+}
+
 bool borroLineas(const QVariantList &valores, const QString &porItem)
 {
     return RutinasBaseDatos::EjecutoSentencia(
@@ -136,6 +159,30 @@ void SesionRequerimiento::Limpio()
     ultimaFila = -1;
     itemsCambiados = false;
     m_leidas.Olvido();
+    if (conTextos())
+        TextosItems.assign(std::size_t(kFilas), FilaTextos{});
+}
+
+TextosItem SesionRequerimiento::TextosDeFila(int fila) const
+{
+    TextosItem t{};
+    if (conTextos() && lugarDeTextos(fila) < TextosItems.size())
+        std::copy_n(TextosItems[lugarDeTextos(fila)].begin(), kLineasTexto, t.begin());
+    return t;
+}
+
+bool SesionRequerimiento::GraboTextos(int fila, const TextosItem &textos)
+{
+    if (!conTextos())
+        return true;
+    if (TextosItems.size() < std::size_t(kFilas))
+        TextosItems.resize(std::size_t(kFilas));
+    FilaTextos &f = TextosItems[lugarDeTextos(fila)];
+    std::copy(textos.begin(), textos.end(), f.begin());
+    f[kLineasTexto + 1] = ItemDeFila(fila);
+    documentoDeTextos(cabeza.Departamento(), cabeza.NUMERO(), ItemDeFila(fila));
+    std::copy(textos.begin(), textos.end(), LineasTexto.begin());
+    return Modificaciones::GraboTextosItem();
 }
 
 void SesionRequerimiento::MuestroItems()
@@ -180,6 +227,10 @@ void SesionRequerimiento::MuestroItems()
         items(fila, kRazonSocial) = nombres.value(item).second;
         ultimaFila = std::max(ultimaFila, fila);
     }
+    if (conTextos())
+        Modificaciones::LeoTextosPorItem(QStringLiteral("R") +
+                                         padre[0].toString().leftJustified(7, u' ', true) +
+                                         padre[1].toString().leftJustified(12, u' ', true));
 }
 
 bool SesionRequerimiento::TomoNumero(const QString &departamento)
@@ -311,8 +362,12 @@ bool SesionRequerimiento::EliminoItem(int fila)
                                                     departamento + numero + item, {},
                                                     QStringLiteral("REQITEMS")) &&
                       borroLineas({departamento, numero, item}, QStringLiteral(" AND ITEM = ?")) &&
-                      registro.Eliminar(departamento, numero, item) && transaccion.commit();
-    if (!bien)
+                      registro.Eliminar(departamento, numero, item);
+    if (bien && conTextos()) {
+        documentoDeTextos(departamento, numero, item);
+        Modificaciones::BorroTextos();
+    }
+    if (!(bien && transaccion.commit()))
         return false;
     // The row is gone from the database as from the window: a later save neither deletes it
     // again nor takes its absence for another workstation's.
@@ -335,6 +390,10 @@ bool EliminoRequerimiento(const QString &departamento, const QString &numero)
 {
     if (departamento.trimmed().isEmpty() || numero.trimmed().isEmpty())
         return true;
+    if (conTextos()) {
+        documentoDeTextos(departamento, numero, {});
+        Modificaciones::BorroTextos();
+    }
     ClsReqcabeza c;
     c.setConexionActiva(cn());
     return borroLineas({departamento.trimmed(), numero.trimmed()}, {}) &&

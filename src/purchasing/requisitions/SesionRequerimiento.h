@@ -4,6 +4,7 @@
 #include "ClsReqcabeza.h"
 #include "FilasHijas.h"
 #include "GrabacionRegistro.h"
+#include "ModificacionesTextos.h"
 
 #include <QString>
 
@@ -63,6 +64,10 @@ public:
     void Limpio();
     // The header read by the caller, its items as the database holds them now.
     void MuestroItems();
+    // Installation SULD: the extra description lines of the row's item, as loaded with the
+    // items or kept after its dialog; and those the dialog left, kept and written at once.
+    TextosItem TextosDeFila(int fila) const;
+    bool GraboTextos(int fila, const TextosItem &textos);
     // A new requisition: the next number of the branch's numbering row not used by the
     // department, the header stored with the user as creator, and audited.
     bool TomoNumero(const QString &departamento);

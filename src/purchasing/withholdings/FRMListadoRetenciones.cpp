@@ -20,30 +20,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace {
-
-ListaOpciones *opcionesRetenciones(const char *nombre, std::initializer_list<const char *> items)
-{
-    auto *lista = new ListaOpciones;
-    lista->setObjectName(QLatin1String(nombre));
-    for (const char *item : items)
-        lista->AddItem(QString::fromUtf8(item));
-    lista->setListIndex(0);
-    return lista;
-}
-
-} // namespace
-
 FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadoRetenciones"),
                      QStringLiteral("Listado Retenciones")),
       COMTipo(new ComboMultiColumna), TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
       COMSucursal(new ComboMultiColumna), COMJurisdiccion(new ComboMultiColumna),
       TXTCodigos(new QLineEdit),
-      OPTCondicion(opcionesRetenciones("OPTCondicion",
-                                       {"Con y Sin Retención", "Con Retención", "Sin Retención"})),
-      SPNNivel(new QSpinBox),
-      OPTSalto(opcionesRetenciones("OPTSalto", {"Sin Salto", "Por Proveedor", "Por Mes"}))
+      OPTCondicion(RutinasGenerales::ListaDeOpciones(
+          "OPTCondicion", {"Con y Sin Retención", "Con Retención", "Sin Retención"})),
+      SPNNivel(new QSpinBox), OPTSalto(RutinasGenerales::ListaDeOpciones(
+                                  "OPTSalto", {"Sin Salto", "Por Proveedor", "Por Mes"}))
 {
     for (int i = 0; i < 2; ++i) {
         TXTCampo[i] = new QLineEdit;

@@ -22,30 +22,18 @@
 #include <QSpinBox>
 #include <QTimer>
 
-namespace {
-
-ListaOpciones *Opciones(QWidget *padre, const char *nombre,
-                        std::initializer_list<const char *> items)
-{
-    auto *lista = new ListaOpciones(padre);
-    lista->setObjectName(QLatin1String(nombre));
-    for (const char *item : items)
-        lista->AddItem(QString::fromUtf8(item));
-    lista->setListIndex(0);
-    return lista;
-}
-
-} // namespace
-
 FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadosVendedores"),
                      QStringLiteral("Listados de Vendedores")),
       COMDesdeVendedor(new ComboMultiColumna), COMHastaVendedor(new ComboMultiColumna),
       TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
-      OPTTipo(Opciones(m_panel, "OPTTipo",
-                       {"Listado Maestro", "Comisiones por Ventas", "Comisiones por Cobranzas"})),
-      OPTMoneda(Opciones(m_panel, "OPTMoneda", {"Moneda Local", "Moneda Extranjera"})),
-      OPTOrden(Opciones(m_panel, "OPTOrden", {"Número", "Apellido y Nombre"})),
+      OPTTipo(RutinasGenerales::ListaDeOpciones(
+          "OPTTipo", {"Listado Maestro", "Comisiones por Ventas", "Comisiones por Cobranzas"},
+          m_panel)),
+      OPTMoneda(RutinasGenerales::ListaDeOpciones("OPTMoneda",
+                                                  {"Moneda Local", "Moneda Extranjera"}, m_panel)),
+      OPTOrden(
+          RutinasGenerales::ListaDeOpciones("OPTOrden", {"Número", "Apellido y Nombre"}, m_panel)),
       CHKSalto(new QCheckBox(QStringLiteral("&Salto de Hoja por Vendedor"))), SPNNivel(new QSpinBox)
 {
     COMDesdeVendedor->setObjectName(QStringLiteral("COMDesdeVendedor"));

@@ -37,8 +37,10 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
 {
     const Sistema::RelojDeArena reloj;
     const bool seleccion = m_modo == Modo::Seleccion;
-    setWindowTitle(seleccion ? QStringLiteral("Seleccionar Empresa")
-                             : QStringLiteral("Eliminar Empresa"));
+    const bool consolidacion = m_modo == Modo::Consolidacion;
+    setWindowTitle(seleccion       ? QStringLiteral("Seleccionar Empresa")
+                   : consolidacion ? QStringLiteral("Selección de Empresa")
+                                   : QStringLiteral("Eliminar Empresa"));
 
     GrillaEmpresas::Armo(*m_grilla, m_filas);
     QTableView *vista = m_grilla->Vista();
@@ -80,14 +82,17 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     m_sube->setVisible(seleccion);
     m_baja->setVisible(seleccion);
     m_guardar->setVisible(seleccion);
-    m_panelClave->setVisible(!seleccion);
+    m_panelClave->setVisible(m_modo == Modo::Eliminacion);
+    if (consolidacion)
+        vista->setToolTip(QStringLiteral("Haciendo Click en la columna de titulo se podra ordenar "
+                                         "la lista por la columna seleccionada. "));
 
     connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { alCambiarFila(); });
     connect(vista->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int columna) { ordeno(columna); });
     connect(vista, &QTableView::doubleClicked, this, [this] {
-        if (m_modo == Modo::Seleccion)
+        if (m_modo != Modo::Eliminacion)
             aceptar();
         else
             m_clave->setFocus();
@@ -98,7 +103,7 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(Modo modo, QWidget *parent)
     connect(m_aceptar, &QPushButton::clicked, this, [this] { aceptar(); });
     connect(m_cancelar, &QPushButton::clicked, this, &FRMSeleccionEmpresa::reject);
 
-    if (!m_lista.Cargo(seleccion, ConstantesInicio::LeoUltimaEmpresa()))
+    if (!m_lista.Cargo(m_modo != Modo::Eliminacion, ConstantesInicio::LeoUltimaEmpresa()))
         m_aceptar->setEnabled(false);
     lleno(0);
     Encontrado = false;
@@ -241,6 +246,15 @@ void FRMSeleccionEmpresa::aceptar()
                                             "Desea Guardar el Nuevo Orden ?."),
                              Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si)
+            GraboOrdenado();
+        accept();
+        return;
+    }
+    if (m_modo == Modo::Consolidacion) {
+        ConstantesInicio::GraboUltimaEmpresa(e->Nombre);
+        TomoEmpresaElegida();
+        // Only a sort changes the list here, and the user asked for it.
+        if (m_lista.Cambiado())
             GraboOrdenado();
         accept();
         return;

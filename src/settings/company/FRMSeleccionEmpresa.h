@@ -26,8 +26,9 @@ class FRMSeleccionEmpresa final : public QDialog, public VentanaConEnter
     Q_OBJECT
 
 public:
-    // The values of the File menu's operation that start the form.
-    enum class Modo { Seleccion = 1, Eliminacion = 3 };
+    // The values of the File menu's operation that start the form; the consolidator's own
+    // choice only sorts the list, and stores a sorted order without asking.
+    enum class Modo { Seleccion = 1, Consolidacion = 2, Eliminacion = 3 };
 
     // Once it has closed, Encontrado tells whether a company was chosen (EmpresaActual and
     // DirectorioEmpresaActual then name it) or, in deletion mode, one was removed.

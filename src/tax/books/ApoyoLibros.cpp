@@ -50,6 +50,12 @@ QString LineaControl(const QDate &fecha, const QString &tipo, const QString &des
            parte.leftJustified(8, u' ', true) + nombre.leftJustified(30, u' ', true);
 }
 
+QString SuperaRegistros(const QString &nombre)
+{
+    return QStringLiteral("El archivo ") + nombre +
+           QStringLiteral(" supera los registros que admite su formato.");
+}
+
 void Paro(const QString &texto, const QString &titulo)
 {
     Dialogos::MsgBox(texto + QStringLiteral("\n\nSe cancelará el proceso."),

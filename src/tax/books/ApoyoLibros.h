@@ -33,6 +33,8 @@ QString LineaControl(const QDate &fecha, const QString &tipo, const QString &des
 using LineaListado = std::function<bool(const QString &linea)>;
 // What a run tells of its progress: the vouchers written of those selected.
 using Avance = std::function<void(int hechos, int total)>;
+// The refusal of a file whose records are more than its layout's count admits.
+QString SuperaRegistros(const QString &nombre);
 // The message, followed by "Se cancelará el proceso.", under the title.
 void Paro(const QString &texto, const QString &titulo);
 // Writes the record; a record that could not be built stops the run with its reason.

@@ -15,6 +15,7 @@
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
+#include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QCoreApplication>

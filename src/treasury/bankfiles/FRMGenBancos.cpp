@@ -284,6 +284,12 @@ void FRMGenBancos::armo()
     }
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos), m_pestanias);
     m_campos->Habilito(Campos::Nuevo);
+    // A tab of few fields keeps them at its top: its frames do not take the room the tab of
+    // most fields gives the window.
+    for (int p = 0; p < m_pestanias->count(); ++p)
+        if (QWidget *pagina = m_campos->Pagina(m_pestanias->tabText(p)))
+            if (auto *columna = qobject_cast<QBoxLayout *>(pagina->layout()))
+                columna->addStretch(1);
     for (int p = 0; p < kPestanias; ++p) {
         TXTCuenta[std::size_t(p)] = texto(indice("TXTCuenta", p));
         LBLCuenta[std::size_t(p)] = findChild<QLabel *>(indice("LBLCuenta", p));

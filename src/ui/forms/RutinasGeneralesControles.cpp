@@ -209,6 +209,17 @@ QLabel *Rotulo(const QString &texto, QWidget *control, QWidget *padre)
     return rotulo;
 }
 
+ListaOpciones *ListaDeOpciones(const char *nombre, std::initializer_list<const char *> items,
+                               QWidget *padre)
+{
+    auto *lista = new ListaOpciones(padre);
+    lista->setObjectName(QLatin1String(nombre));
+    for (const char *item : items)
+        lista->AddItem(QString::fromUtf8(item));
+    lista->setListIndex(0);
+    return lista;
+}
+
 } // namespace RutinasGenerales
 
 namespace RutinasDorsel {

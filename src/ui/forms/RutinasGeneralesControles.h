@@ -5,8 +5,11 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
 class EditFecha;
 class EditNumero;
+class ListaOpciones;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +23,9 @@ namespace RutinasGenerales {
 // A label whose access key (the letter after "&") takes the user to the control; without its
 // control a label shows the "&" as it is.
 QLabel *Rotulo(const QString &texto, QWidget *control, QWidget *padre = nullptr);
+// An option list of that name with its items, the first one chosen.
+ListaOpciones *ListaDeOpciones(const char *nombre, std::initializer_list<const char *> items,
+                               QWidget *padre = nullptr);
 
 // The workstation's decimal and thousands marks: the home country's ("," and "."), unless the
 // workstation's settings name others (section "Varios", values "SimboloDecimal" and

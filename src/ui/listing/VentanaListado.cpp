@@ -164,6 +164,17 @@ ComboMultiColumna *VentanaListado::LlenoCombo(const QString &nombre, const QStri
     return combo;
 }
 
+ListaOpciones *VentanaListado::Opciones(QWidget *padre, const char *nombre,
+                                        std::initializer_list<const char *> items)
+{
+    auto *lista = new ListaOpciones(padre);
+    lista->setObjectName(QLatin1String(nombre));
+    for (const char *item : items)
+        lista->AddItem(QString::fromUtf8(item));
+    lista->setListIndex(0);
+    return lista;
+}
+
 void VentanaListado::LlenoOpciones(const QString &nombre, const QStringList &textos)
 {
     auto *o = m_campos->Control<ListaOpciones>(nombre);
@@ -270,4 +281,12 @@ void VentanaListado::Corro(const CorridaListado::Listado &listado,
     CorridaListado::Corro(*this, Fecha(QStringLiteral("TXTDesdeFecha")),
                           Fecha(QStringLiteral("TXTHastaFecha")), m_corrida, listado, controlo,
                           destinos);
+}
+
+void VentanaListado::CorroFondos(const QString &titulo, const QString &tituloPregunta,
+                                 const QString &moneda, const std::function<bool()> &controlo,
+                                 const CorridaListado::ListadoFondos &listado)
+{
+    CorridaListado::CorroFondos(*this, m_corrida, titulo, tituloPregunta, moneda, controlo,
+                                listado);
 }

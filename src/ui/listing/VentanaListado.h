@@ -13,6 +13,7 @@
 
 class ComboMultiColumna;
 class EditFecha;
+class ListaOpciones;
 class QGroupBox;
 class QPushButton;
 class QWidget;
@@ -69,6 +70,9 @@ protected:
     static Campos::Campo CampoTalles(const QString &marco, bool alLado);
     // An option list's entries, the first one chosen.
     void LlenoOpciones(const QString &nombre, const QStringList &textos);
+    // An option list of a window's own layout, named, with its entries, the first one chosen.
+    static ListaOpciones *Opciones(QWidget *padre, const char *nombre,
+                                   std::initializer_list<const char *> items);
     // A combo's entries ("code;text"), the first one chosen.
     ComboMultiColumna *LlenoCombo(const QString &nombre, const QStringList &entradas);
     // The level of information from 1 (the one set) to `maximo`.
@@ -99,6 +103,10 @@ protected:
     // The run over the period `TXTDesdeFecha` to `TXTHastaFecha` (see `CorridaListado::Corro`).
     void Corro(const CorridaListado::Listado &listado, const std::function<bool()> &controlo = {},
                const QString &destinos = {});
+    // The funds family's run (see `CorridaListado::CorroFondos`).
+    void CorroFondos(const QString &titulo, const QString &tituloPregunta, const QString &moneda,
+                     const std::function<bool()> &controlo,
+                     const CorridaListado::ListadoFondos &listado);
 
 private:
     std::unique_ptr<Campos::Tabla> m_campos;

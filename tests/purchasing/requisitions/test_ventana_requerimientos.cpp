@@ -22,6 +22,7 @@
 #include "GrillaArreglo.h"
 #include "ImpresorasEstacion.h"
 #include "MDIMenuPrincipal.h"
+#include "ModificacionesTextos.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
@@ -256,6 +257,58 @@ TEST_P(VentanaRequerimientos, ANewItemTakesTheInternalOrderNoteOfTheRowAbove)
     v->AgregoItem();
     EXPECT_EQ(propuesto, QStringLiteral("NP-7"));
     EXPECT_EQ(v->Sesion().items(0, kPropia1), QStringLiteral("NP-7"));
+}
+
+// Installation SULD: an item's extra description lines go with it. The article's are taken when
+// it is entered, the installation's form edits them, they are kept in its table under the
+// requisition and the item, shown again to the item's dialog and deleted with the item.
+TEST_P(VentanaRequerimientos, EnSuldLasLineasDelItemVanConElYSeBorranConEl)
+{
+    DatosGenerales.NMOD = Gestion().NMOD = QStringLiteral("SULD");
+    // Article codes of one level of two characters, so that "A1" is read as typed.
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    const auto repongo = qScopeGuard([] {
+        Ventanas::Retiro(QStringLiteral("MODItemSuld"));
+        Gestion().NMOD.clear();
+    });
+    ejecuto(QStringLiteral("INSERT INTO DESCRIP (ARTICULO,ITEM,DESCRIPCION) VALUES ('A1','01',"
+                           "'Acero inoxidable')"));
+    QStringList vistos;
+    Ventanas::Registro(QStringLiteral("MODItemSuld"), [&vistos](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [&vistos, d] {
+            vistos << LineasTexto[0] + u'/' + LineasTexto[1];
+            LineasTexto[1] = QStringLiteral("Rosca fina");
+            d->accept();
+        });
+        return d;
+    });
+    const auto textos = [] {
+        return filas(QStringLiteral("SELECT TIPO, PROVEEDOR, ITEM, TEXTO01, TEXTO02 FROM SULD"));
+    };
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    v->AceptoCabecera();
+    itemAlMostrarse("A1", 2);
+    v->AgregoItem();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Acero inoxidable/")});
+    const QString departamento = v->Sesion().cabeza.Departamento().trimmed();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("R|") + departamento +
+                                    QStringLiteral("|01|Acero inoxidable|Rosca fina")});
+
+    alMostrarse<FRMArtREQCarga>([](FRMArtREQCarga *d) {
+        control<ComboMultiColumna>(*d, "COMComprador")->setValor(QStringLiteral("GEN"));
+        d->Acepto();
+        if (d->isVisible())
+            d->reject();
+    });
+    v->EditoFila(0);
+    EXPECT_EQ(vistos.value(1), QStringLiteral("Acero inoxidable/Rosca fina"))
+        << "the lines kept come back to the item's dialog";
+
+    dialogos.respondo(Respuesta::Si);
+    v->EliminoFila(0);
+    EXPECT_TRUE(textos().isEmpty());
 }
 
 // The entry grid's own menu by the right button: "Nuevo" on a row without item adds one as

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -154,6 +155,18 @@ TEST_P(VentanaBancos, AbreConSusQuincePestaniasYSusValoresPorDefecto)
     EXPECT_EQ(v.Etiqueta(QStringLiteral("COMValor9"))->text(), QStringLiteral("Diferido"));
     EXPECT_EQ(v.Etiqueta(QStringLiteral("TXTPath7"))->text(),
               QStringLiteral("Ubicación y Nombre del archivo a generar"));
+}
+
+// A tab of few fields keeps them at its top: its date frame is as tall as its fields need, not
+// stretched to the room the tab of most fields gives the window.
+TEST_P(VentanaBancos, UnaPestaniaDePocosCamposLosTieneArriba)
+{
+    FRMGenBancos v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    const QWidget *fecha = control<EditFecha>(v, QStringLiteral("TXTFechaD0"))->parentWidget();
+    ASSERT_NE(qobject_cast<const QGroupBox *>(fecha), nullptr);
+    EXPECT_LE(fecha->height(), fecha->sizeHint().height());
 }
 
 TEST_P(VentanaBancos, CargaLosParametrosGuardadosDeCadaBanco)

@@ -7,6 +7,7 @@
 #include "ConexionQueFalla.h"
 #include "GeneracionConciliacion.h"
 #include "PruebaExtractos.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasPemrinConciliacion.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,208 @@
+// The customers' movements by date over 2,000 customers of 50 account rows each, on SQLite and on
+// the PostgreSQL server that TMOX_TEST_PG names (skipped without one), to a text file and to an
+// .xlsx workbook; beside them, in the same run, the same rows read by plain QSqlQuery and the
+// same output written bare (see ListadoDesnudo). Each case reports both times and their ratio.
+// Each engine runs in a process of its own, which creates its rows once.
+
+#include "EmpresaPorMotor.h"
+#include "LadoListado.h"
+#include "ListadoDesnudo.h"
+#include "TablasSeguridad.h"
+#include "VentanasConfiguracion.h"
+#include "VentanasDelSistema.h"
+#include "VentanasReportes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kClientes = 2'000;
+constexpr int kPorCliente = 50;
+
+// The customers "0000001" onwards, each with kPorCliente invoices of March, every fifth one a
+// receipt.
+struct EmpresaDeCuentas
+{
+    BaseDePrueba base;
+    bool lista = false;
+    QString error;
+
+    explicit EmpresaDeCuentas(MotorDePrueba motor) : base(motor)
+    {
+        if (!AbroEmpresaDelMotor(base, error))
+            return;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.EstructuraClientes = QStringLiteral("17");
+        const bool sqlite = motor == MotorDePrueba::Sqlite;
+        const auto numero = [sqlite](const QString &expresion, int ancho) {
+            return NumeroEnSerie(sqlite, expresion, ancho);
+        };
+        const QString serie = sqlite ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL "
+                                                      "SELECT I + 1 FROM N WHERE I < %1) ")
+                                     : QString();
+        const QString desde = sqlite ? QStringLiteral(" FROM N")
+                                     : QStringLiteral(" FROM generate_series(1, %1) AS N(I)");
+        const QString fecha = sqlite ? QStringLiteral("date('2026-03-01', '+' || (I % 28) || "
+                                                      "' days')")
+                                     : QStringLiteral("DATE '2026-03-01' + (I % 28)");
+        const QString filas = QString::number(kClientes * kPorCliente);
+        const QStringList sentencias{
+            QStringLiteral("INSERT INTO TABLAS (CLAVE, FUNCION) VALUES ('SI121FA', '") +
+                QStringLiteral("Factura        FC").leftJustified(59) +
+                QStringLiteral("+'), ('SI121RC', '") +
+                QStringLiteral("Recibo         RC").leftJustified(59) +
+                QStringLiteral("-'), ('SI08101', 'Cuenta Corriente')"),
+            QStringLiteral("INSERT INTO VENDEDOR (NUMERO, APEYNOM) VALUES ('001', 'Uno')"),
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, VENDEDOR, COBRADOR) ") +
+                (sqlite ? serie.arg(kClientes) : serie) + QStringLiteral("SELECT ") +
+                numero(QStringLiteral("I"), 7) + QStringLiteral(", 'CLIENTE ' || I, '001', '001'") +
+                desde.arg(kClientes),
+            QStringLiteral("INSERT INTO CTACLI (CLIENTE, CABEZA, CODCABEZA, APLICADO, CODAPLICAD, "
+                           "CONDCOMPRA, FECEMISION, FECVENC, NROREAL, VENDEDOR, MONEDAORIG, "
+                           "TOTALML, SALDOML, TOTALME, SALDOME, COTIZACION) ") +
+                (sqlite ? serie.arg(filas) : serie) + QStringLiteral("SELECT ") +
+                numero(QStringLiteral("(I - 1) / ") + QString::number(kPorCliente) +
+                           QStringLiteral(" + 1"),
+                       7) +
+                QStringLiteral(", ") + numero(QStringLiteral("I"), 12) +
+                QStringLiteral(", CASE WHEN I % 5 = 0 THEN 'RC' ELSE 'FA' END, '000000000000', "
+                               "CASE WHEN I % 5 = 0 THEN 'RC' ELSE 'FA' END, '01', ") +
+                fecha + QStringLiteral(", ") + fecha + QStringLiteral(", ") +
+                numero(QStringLiteral("I"), 12) +
+                QStringLiteral(", '001', 'L', I % 100 + 0.5, I % 100 + 0.5, 0, 0, 1") +
+                desde.arg(filas)};
+        if (!CorroSentencias(sentencias, error))
+            return;
+        QSqlQuery analisis(ConexionGestion->ConexionActiva());
+        for (const char *tabla : {"CLIENTES", "CTACLI"})
+            if (!analisis.exec(QStringLiteral("ANALYZE ") + QLatin1String(tabla))) {
+                error = analisis.lastError().text();
+                return;
+            }
+        lista = true;
+    }
+    ~EmpresaDeCuentas() { ConstantesInicio::CierroConexiones(); }
+    EmpresaDeCuentas(const EmpresaDeCuentas &) = delete;
+    EmpresaDeCuentas &operator=(const EmpresaDeCuentas &) = delete;
+};
+
+std::unique_ptr<EmpresaDeCuentas> g_empresa;
+
+bool Imprimo(RegistroListado &r)
+{
+    PedidoCuentas p;
+    p.tipo = QStringLiteral("F");
+    p.condicion = QStringLiteral("1");
+    p.desde = QDate(2026, 3, 1);
+    p.hasta = QDate(2026, 3, 31);
+    return LadoListado::ListoMovimientos(r, p, [] { return false; });
+}
+
+// The same rows read plainly: the customers, then each one's rows of the period in the
+// listing's order, every column the listing reads.
+std::optional<double> LecturaPlana()
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QSqlQuery clientes(ConexionGestion->ConexionActiva());
+    if (!clientes.exec(QStringLiteral("SELECT NUMERO, RAZONSOC, TELEFONOS FROM CLIENTES ORDER BY "
+                                      "NUMERO")))
+        return std::nullopt;
+    QSqlQuery filas(ConexionGestion->ConexionActiva());
+    filas.prepare(QStringLiteral(
+        "SELECT CABEZA, CODCABEZA, APLICADO, CODAPLICAD, CONDCOMPRA, FECEMISION, NROREAL, "
+        "FECVENC, VENDEDOR, MONEDAORIG, LETRA, USUARIO, TOTALML, SALDOML, TOTALME, SALDOME, "
+        "COTIZACION, XFILLER, FECANULACION FROM CTACLI WHERE CLIENTE = ? AND FECEMISION >= ? "
+        "AND FECEMISION <= ? ORDER BY CABEZA, CODCABEZA, APLICADO, CODAPLICAD"));
+    double suma = 0;
+    while (clientes.next()) {
+        filas.bindValue(0, clientes.value(0));
+        filas.bindValue(1, QDate(2026, 3, 1));
+        filas.bindValue(2, QDate(2026, 3, 31));
+        if (!filas.exec())
+            return std::nullopt;
+        while (filas.next())
+            suma += filas.value(12).toDouble();
+    }
+    benchmark::DoNotOptimize(suma);
+    return double(reloj.nsecsElapsed()) / 1e9;
+}
+
+void Caso(benchmark::State &state, bool libro)
+{
+    if (EmpresaDelCaso(state, g_empresa) == nullptr)
+        return;
+    QTemporaryDir carpeta;
+    DialogosDePrueba dialogos;
+    VersionExcel = 1;
+    for (auto _ : state) {
+        RegistroListado r;
+        const QString ruta = carpeta.filePath(libro ? QStringLiteral("listado.xlsx")
+                                                    : QStringLiteral("listado.txt"));
+        if (libro) {
+            dialogos.respondoArchivo(ruta);
+            r.Destino = QStringLiteral("E");
+        } else {
+            r.Destino = QStringLiteral("A");
+            r.Ruta = ruta;
+        }
+        const std::optional<double> listado = ListadoDesnudo::Listo(r, Imprimo);
+        const std::optional<double> lectura = LecturaPlana();
+        const std::optional<double> escritura = !listado ? std::nullopt
+                                                : libro
+                                                    ? ListadoDesnudo::Libro(ruta, carpeta.path())
+                                                    : ListadoDesnudo::Texto(ruta, carpeta.path());
+        if (!listado || !lectura || !escritura) {
+            state.SkipWithError("no se produjo o no se leyó el listado");
+            return;
+        }
+        state.SetIterationTime(*listado);
+        ListadoDesnudo::Informo(state, *listado, *lectura + *escritura);
+        state.counters["lectura_s"] = *lectura;
+        std::printf("%s %s: listado %.3f s, plano %.3f s (lectura %.3f, escritura %.3f), razon "
+                    "%.2f\n",
+                    MotorDelCaso(state) == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL",
+                    libro ? "xlsx" : "texto", *listado, *lectura + *escritura, *lectura, *escritura,
+                    *listado / (*lectura + *escritura));
+    }
+}
+
+void MovimientosTexto(benchmark::State &state)
+{
+    Caso(state, false);
+}
+
+void MovimientosXlsx(benchmark::State &state)
+{
+    Caso(state, true);
+}
+
+void UnaVueltaPorMotor(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"motor"})->Arg(0)->Arg(1);
+    b->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+}
+
+} // namespace
+
+BENCHMARK(MovimientosTexto)->Apply(UnaVueltaPorMotor);
+BENCHMARK(MovimientosXlsx)->Apply(UnaVueltaPorMotor);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
+    VentanasConfiguracion::Registro();
+    TablasSeguridad::Registro();
+    VentanasReportes::Registro();
+    const int estado = CorroPorMotor(argc, argv);
+    g_empresa.reset();
+    return estado;
+}

@@ -1,0 +1,219 @@
+#include "ActualizacionArticulos.h"
+
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Esquema.h"
+#include "PasoExportacion.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "Transaccion.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+
+namespace Consolidador {
+
+namespace {
+
+bool esNumero(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first text wider than the company's column for it, as "<COLUMNA> excede <n> caracteres";
+// empty when
+// every text fits. SQLite would keep a wider text where the other engines refuse it.
+QString textoDemasiadoAncho(const QString &tabla, const Recordset &fila, const Recordset &destino)
+{
+    for (int i = 0; i < fila.FieldCount(); ++i) {
+        const QString campo = fila.FieldName(i);
+        if (!destino.TieneCampo(campo))
+            continue;
+        const int ancho = Esquema::LargoDe(tabla, campo);
+        if (ancho > 0 && fila.Texto(campo).size() > ancho)
+            return campo.toUpper() + QStringLiteral(" excede ") + QString::number(ancho) +
+                   QStringLiteral(" caracteres");
+    }
+    return {};
+}
+
+// The intermediate row's values put into the company's, field by field, only where the company
+// has the field. With `soloDistintos`, only values that differ; the answer tells whether any
+// did. A value the company refuses makes `rechazado` name its field.
+bool copio(const Recordset &fila, Recordset &destino, bool soloDistintos,
+           const std::function<bool(const QString &)> &omito, QString &rechazado)
+{
+    bool cambio = false;
+    for (int i = 0; i < fila.FieldCount(); ++i) {
+        const QString campo = fila.FieldName(i);
+        if ((omito && omito(campo)) || !destino.TieneCampo(campo))
+            continue;
+        const QVariant valor = fila.Fields(i);
+        if (soloDistintos && ActualizacionArticulos::MismoValor(destino.Fields(campo), valor))
+            continue;
+        cambio = true;
+        if (!destino.setField(campo, valor)) {
+            rechazado = campo.toUpper();
+            return cambio;
+        }
+    }
+    return cambio;
+}
+
+} // namespace
+
+bool ActualizacionArticulos::EsCostoPromedio(const QString &campo)
+{
+    static const QStringList campos = {QStringLiteral("FECPPBATCH"), QStringLiteral("PPPML"),
+                                       QStringLiteral("PPPME"), QStringLiteral("PPPLBATCH"),
+                                       QStringLiteral("PPPEBATCH")};
+    return campos.contains(campo.toUpper());
+}
+
+bool ActualizacionArticulos::MismoValor(const QVariant &empresa, const QVariant &temporaria)
+{
+    const bool vacia = empresa.isNull() || empresa.toString().isEmpty();
+    const bool vaciaTemporaria = temporaria.isNull() || temporaria.toString().isEmpty();
+    if (vacia || vaciaTemporaria)
+        return vacia == vaciaTemporaria;
+    if (esNumero(empresa) || esNumero(temporaria)) {
+        bool a = false;
+        bool b = false;
+        const double x = empresa.toDouble(&a);
+        const double y = temporaria.toDouble(&b);
+        if (a && b)
+            return x == y || std::abs(x - y) <= 1e-9 * std::max(std::abs(x), std::abs(y));
+    }
+    if (empresa.metaType().id() == QMetaType::QDate)
+        return empresa.toDate() == temporaria.toDate();
+    if (empresa.metaType().id() == QMetaType::QDateTime) {
+        QDateTime otra = temporaria.toDateTime();
+        if (!otra.isValid())
+            otra =
+                QDateTime::fromString(temporaria.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return empresa.toDateTime() == otra;
+    }
+    return empresa.toString() == temporaria.toString();
+}
+
+QString ActualizacionArticulos::Cabecera()
+{
+    return QStringLiteral("Articulo  Descripcion").leftJustified(60) +
+           QStringLiteral(" Observaciones");
+}
+
+QString ActualizacionArticulos::LineaNovedad(const Recordset &fila, const QString &novedad,
+                                             QStringList &celdas)
+{
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
+    const QString numero = fila.Texto(QStringLiteral("NUMERO"));
+    const QString descripcion = fila.Texto(QStringLiteral("DESCRIP"));
+    celdas = {numero.trimmed(), descripcion.trimmed(), novedad};
+    return QString(numero.leftJustified(LongitudNiveles) + QLatin1Char(' ') + descripcion)
+               .leftJustified(60, u' ', true) +
+           QLatin1Char(' ') + novedad;
+}
+
+PasoImportacion::Paso ActualizacionArticulos::Paso()
+{
+    PasoImportacion::Paso paso;
+    paso.tablas = {QStringLiteral("ARTICULO")};
+    paso.principal = QStringLiteral("ARTICULO");
+    paso.orden = QStringLiteral("NUMERO");
+    paso.etiqueta0 = [](const Recordset &r) { return r.Texto(QStringLiteral("NUMERO")).trimmed(); };
+    paso.etiqueta1 = [](const Recordset &r) {
+        return r.Texto(QStringLiteral("DESCRIP")).trimmed();
+    };
+    paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
+    return paso;
+}
+
+QString ActualizacionArticulos::Importo(const Recordset &fila, bool &detengo)
+{
+    EscrituraImportada escritura;
+    escritura.tabla = QStringLiteral("ARTICULO");
+    escritura.titulo = QStringLiteral("Articulos");
+    escritura.condicion = QStringLiteral("NUMERO=?");
+    escritura.valores = {fila.Texto(QStringLiteral("NUMERO")).trimmed()};
+    escritura.comparo = true;
+    escritura.omito = &EsCostoPromedio;
+    escritura.alAgregar = [](Recordset &nueva) {
+        nueva.setField(QStringLiteral("FECPPBATCH"), QVariant());
+        for (const char *campo : {"PPPML", "PPPME", "PPPLBATCH", "PPPEBATCH"})
+            nueva.setField(QString::fromLatin1(campo), 0);
+    };
+    return escritura.Importo(fila, Actualizar, Agregar, m_modificados, m_altas, detengo);
+}
+
+QString EscrituraImportada::Importo(const Recordset &fila, bool actualizar, bool agregar,
+                                    int &modificados, int &altas, bool &detengo) const
+{
+    clsConexion &cn = *ConexionGestion;
+    QString motivo;
+    QString novedad;
+    bool escrita = false;
+    const bool grabada = GraboConReintento(cn, titulo, [&] {
+        novedad.clear();
+        motivo.clear();
+        Transaccion transaccion(cn);
+        if (!transaccion.Iniciada())
+            return false;
+        Recordset destino;
+        if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
+                                  condicion,
+                              valores, destino, 2, 0, titulo) &&
+            cn.Fallo())
+            return false;
+        const bool existe = !destino.Eof();
+        if (existe ? !actualizar : !agregar)
+            return true;
+        if (!existe)
+            destino.AddNew();
+        motivo = textoDemasiadoAncho(tabla, fila, destino);
+        QString rechazado;
+        const bool cambio = copio(fila, destino, existe && comparo, omito, rechazado);
+        if (motivo.isEmpty() && !rechazado.isEmpty())
+            motivo = rechazado + QStringLiteral(" rechazado");
+        if (!motivo.isEmpty()) {
+            destino.CancelUpdate();
+            return true;
+        }
+        if (existe && !cambio)
+            return true;
+        if (!existe && alAgregar)
+            alAgregar(destino);
+        QString tituloGrabacion = titulo;
+        if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
+            return false;
+        if (!transaccion.commit())
+            return false;
+        escrita = true;
+        novedad = existe ? QStringLiteral("Actualizacion") : QStringLiteral("Alta");
+        return true;
+    });
+    if (!grabada) {
+        // Declined after its failure: the run stops at this row.
+        detengo = true;
+        return QStringLiteral("No grabado: ") + cn.ErrDescription();
+    }
+    if (!motivo.isEmpty())
+        return QStringLiteral("No grabado: ") + motivo;
+    if (escrita)
+        ++(novedad == QLatin1String("Alta") ? altas : modificados);
+    return novedad;
+}
+
+} // namespace Consolidador

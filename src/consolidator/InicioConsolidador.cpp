@@ -1,0 +1,74 @@
+#include "InicioConsolidador.h"
+
+#include "ActualizacionPreciosVentana.h"
+#include "ArchivoEmpresas.h"
+#include "ConexionesConsolidador.h"
+#include "FRMAbout.h"
+#include "FRMActualizacionArticulos.h"
+#include "FRMCompactar.h"
+#include "FRMGeneracionArticulos.h"
+#include "FRMGeneracionPrecios.h"
+#include "InstanciaUnica.h"
+#include "MenuConsolidador.h"
+#include "Registro.h"
+#include "RegistroInterfaz.h"
+#include "ServiciosCreditoSeguridad.h"
+#include "TablasComunes.h"
+#include "TablasRegistros.h"
+#include "TablasSeguridad.h"
+#include "ValoresEstacion.h"
+#include "Ventanas.h"
+
+namespace Consolidador {
+
+void RegistroTablas()
+{
+    TablasRegistros::Registro();
+    TablasComunes::Registro();
+    TablasSeguridad::Registro();
+}
+
+void RegistroVentanas()
+{
+    Ventanas::Registro(QStringLiteral("FRMAbout"),
+                       [](QWidget *padre) -> QWidget * { return new FRMAbout(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionArticulos"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionArticulos(padre);
+    });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionArticulos"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionArticulos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionPrecios"),
+                       [](QWidget *padre) -> QWidget * { return new FRMGeneracionPrecios(padre); });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionPrecios(padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMCompactar"),
+                       [](QWidget *padre) -> QWidget * { return new FRMCompactar(padre); });
+}
+
+bool Main()
+{
+    std::unique_ptr<InstanciaUnica> instancia =
+        InstanciaUnica::Reservo(QString::fromLatin1(kNombreInstancia));
+    if (!instancia) {
+        // Whether or not the first copy answers, a second one never runs.
+        InstanciaUnica::AvisoALaPrimera(QString::fromLatin1(kNombreInstancia));
+        return false;
+    }
+    RegistroTablas();
+    ValoresEstacion::instalar(&Registry::LeoRegistro);
+    ServiciosCreditoSeguridad::Instalo();
+    RegistroInterfaz();
+    RegistroVentanas();
+    RutinasGenerales::CargoDirectorioEmpresas();
+    CreoConexiones();
+    // The window ends the program when it closes; it deletes itself then.
+    auto *ventana = new MDIMenuPrincipal;
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->Reservo(std::move(instancia));
+    ventana->showMaximized();
+    return true;
+}
+
+} // namespace Consolidador

@@ -1,0 +1,85 @@
+#include "ListadoNovedades.h"
+
+#include "RegistroListado.h"
+
+#include <utility>
+
+namespace Consolidador {
+
+namespace {
+const QString kRaya(131, QLatin1Char('-'));
+
+QStringList marcadas(const QStringList &celdas)
+{
+    QStringList fuera;
+    for (const QString &c : celdas)
+        fuera << QLatin1Char('$') + c;
+    return fuera;
+}
+} // namespace
+
+ListadoNovedades::ListadoNovedades(RegistroListado &r, const QString &titulo, QString cabecera,
+                                   QStringList columnas)
+    : m_r(r), m_cabecera(std::move(cabecera)), m_columnas(std::move(columnas)),
+      m_paginas(r, titulo, [this](bool primera) {
+          m_paginas.linea(kRaya);
+          // A workbook gets one row of titles.
+          if (primera)
+              PongoCeldas(marcadas(m_columnas));
+          m_paginas.linea(m_cabecera);
+          m_paginas.linea(kRaya);
+      })
+{
+}
+
+QString ListadoNovedades::Titulo(const QString &que)
+{
+    return QStringLiteral("Listado de Novedades de Actualizacion de ") + que;
+}
+
+QString ListadoNovedades::ConSigno(int numero)
+{
+    return numero >= 0 ? QLatin1Char(' ') + QString::number(numero) : QString::number(numero);
+}
+
+void ListadoNovedades::imprimo(const QString &texto, const QStringList &celdas)
+{
+    if (m_detenido)
+        return;
+    // The last page asked for, a stopped screen or a failed output end the printing, never
+    // the import.
+    if (!m_paginas.lugar()) {
+        m_detenido = true;
+        return;
+    }
+    PongoCeldas(marcadas(celdas));
+    if (!m_paginas.linea(texto))
+        m_detenido = true;
+}
+
+void ListadoNovedades::Linea(const QString &texto, const QStringList &celdas)
+{
+    m_conLineas = true;
+    imprimo(texto, celdas);
+}
+
+void ListadoNovedades::TotalesMaestro(int modificados, int altas)
+{
+    if (!m_paginas.impreso())
+        return;
+    QStringList celdas;
+    for (int i = 1; i < m_columnas.size(); ++i)
+        celdas << QString();
+    const QString totales = QStringLiteral("** Registros Modificados=") + ConSigno(modificados) +
+                            QStringLiteral("   Dados de Alta=") + ConSigno(altas);
+    celdas << totales;
+    imprimo(totales, celdas);
+}
+
+bool ListadoNovedades::Termino(bool terminado)
+{
+    return PaginasListado::Termino(m_r, terminado && m_conLineas && m_paginas.impreso() &&
+                                            !m_r.Cancelado);
+}
+
+} // namespace Consolidador

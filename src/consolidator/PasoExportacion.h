@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <utility>
+
+class Recordset;
+class clsConexion;
+
+namespace Consolidador {
+
+// What the steps ask when the user pressed "&Cancelar" during a run.
+inline constexpr QLatin1String kPreguntaCancelar("Esta seguro que desea cancelar el Proceso.");
+
+// A save tried again while it fails: a row that another workstation changed meanwhile is tried
+// again up to three times without asking; any other failure (told by the save wrapper) asks
+// whether to retry. False when the user declined: the row is not written.
+bool GraboConReintento(clsConexion &cn, const QString &titulo,
+                       const std::function<bool()> &intento);
+
+// One company table an export step copies into the intermediate database.
+struct TablaExportada
+{
+    QString tabla;
+    // Its key columns, by which a row already in the intermediate table is found when the
+    // user keeps the table's rows.
+    QStringList clave;
+    // The table in words: the title of its saves ("Artículos").
+    QString titulo;
+    // The phase shown while it is copied ("Generando Artículos"); empty for none.
+    QString fase;
+    // The source statement up to its conditions; "SELECT * FROM <tabla>" when empty.
+    QString consulta;
+    // What follows it: the step's conditions with "?" marks, and their values in order.
+    QString condicion;
+    QVariantList valores;
+    // The ORDER BY columns: the source is read in key order.
+    QString orden;
+    // The texts of progress labels 0 and 1 for a source row.
+    std::function<QString(const Recordset &)> etiqueta0;
+    std::function<QString(const Recordset &)> etiqueta1;
+};
+
+// The run every export step shares, widget-free: the intermediate tables made when missing,
+// the keep-data question, then each table copied row by row from the main connection into the
+// intermediate database, with the cancel question between rows, and the end message titled with
+// the step window's caption. The intermediate database is opened by the caller.
+class PasoExportacion final
+{
+public:
+    enum class Fin {
+        // No intermediate database, or a table that could not be made: nothing copied, nothing
+        // more told.
+        SinTemporaria,
+        Terminado,
+        Interrumpido,
+    };
+
+    explicit PasoExportacion(QString titulo);
+
+    // Receives the progress labels (0 key, 1 description, 2 phase) as they change.
+    void AlMostrar(std::function<void(int, const QString &)> etiqueta);
+    // "&Cancelar" during the run: the user is asked before the next row.
+    void Cancelo() { m_cancelado = true; }
+    // Asked between rows whether the user pressed "&Cancelar" meanwhile, for a window whose
+    // run notes the request itself.
+    void AlPedirCancelacion(std::function<bool()> pedida) { m_pedida = std::move(pedida); }
+
+    // `tablas` are made in the intermediate database in their order; the keep-data question is
+    // asked of `principal`; `copias` are copied in their order.
+    Fin Corro(const QStringList &tablas, const QString &principal,
+              const QList<TablaExportada> &copias);
+
+    // Rows written into the intermediate database, and rows given up, in the last run.
+    int Escritas() const { return m_escritas; }
+    int NoEscritas() const { return m_noEscritas; }
+
+private:
+    bool CopioTabla(const TablaExportada &t);
+    bool EscriboFila(const TablaExportada &t, Recordset &origen);
+    // Asks when the user pressed "&Cancelar"; true when the run stops.
+    bool Detengo();
+    void Muestro(int etiqueta, const QString &texto) const;
+
+    QString m_titulo;
+    std::function<void(int, const QString &)> m_etiqueta;
+    std::function<bool()> m_pedida;
+    bool m_cancelado = false;
+    bool m_interrumpido = false;
+    int m_escritas = 0;
+    int m_noEscritas = 0;
+};
+
+} // namespace Consolidador

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "PasoExportacion.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+class Recordset;
+
+namespace Consolidador {
+
+// The run every import step shares, widget-free: the intermediate tables verified, then the
+// step's main intermediate table read in key order, each row handed to the step, which checks
+// and writes it on the main connection and answers its novelty; the cancel question between
+// rows and the end message, titled with the step window's caption. The intermediate database is
+// opened by the caller.
+class PasoImportacion final
+{
+public:
+    enum class Fin {
+        // A table the file lacks: the verification has said so, and nothing more is told.
+        SinTabla,
+        Terminado,
+        Interrumpido,
+    };
+
+    // What an import step reads and what it does with each row.
+    struct Paso
+    {
+        QStringList tablas;
+        QString principal;
+        QString orden;
+        std::function<QString(const Recordset &)> etiqueta0;
+        std::function<QString(const Recordset &)> etiqueta1;
+        // The row's checks and writes; the answer is its novelty, empty for none. Setting
+        // `detengo` ends the run as interrupted after this row.
+        std::function<QString(const Recordset &fila, bool &detengo)> fila;
+    };
+
+    explicit PasoImportacion(QString titulo);
+
+    void AlMostrar(std::function<void(int, const QString &)> etiqueta);
+    // Every row with a novelty, for the listing.
+    void AlNovedad(std::function<void(const Recordset &, const QString &)> novedad);
+    void Cancelo() { m_cancelado = true; }
+    // Asked between rows whether the user pressed "&Cancelar" meanwhile, for a window whose
+    // run notes the request itself.
+    void AlPedirCancelacion(std::function<bool()> pedida) { m_pedida = std::move(pedida); }
+
+    Fin Corro(const Paso &paso);
+
+    int Leidas() const { return m_leidas; }
+
+private:
+    void Muestro(int etiqueta, const QString &texto) const;
+    bool Detengo();
+
+    QString m_titulo;
+    std::function<void(int, const QString &)> m_etiqueta;
+    std::function<void(const Recordset &, const QString &)> m_novedad;
+    std::function<bool()> m_pedida;
+    bool m_cancelado = false;
+    int m_leidas = 0;
+};
+
+} // namespace Consolidador

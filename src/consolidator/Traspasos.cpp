@@ -1,0 +1,80 @@
+#include "Traspasos.h"
+
+#include "Conexiones.h"
+#include "ConexionesConsolidador.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EmpresaActual.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+namespace Consolidador::Traspasos {
+
+namespace {
+
+const QString kFormato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+bool preparo(clsConexion &cn)
+{
+    return cn.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS TRASPASOS (ID INTEGER PRIMARY KEY "
+                                     "AUTOINCREMENT, PASO TEXT NOT NULL, EMPRESA TEXT, CUIT TEXT, "
+                                     "USUARIO TEXT, INICIO TEXT NOT NULL, FIN TEXT)"),
+                      QStringLiteral("Traspasos"));
+}
+
+} // namespace
+
+qint64 Empiezo(const QString &tabla)
+{
+    clsConexion &cn = *ConexionTemporaria;
+    if (!preparo(cn) ||
+        !cn.Execute(QStringLiteral("INSERT INTO TRASPASOS (PASO, EMPRESA, CUIT, USUARIO, INICIO) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
+                    {tabla.toUpper(), EmpresaActual, DatosGenerales.Cuit.trimmed(),
+                     ConexionGestion->AppUserLoggin.trimmed(),
+                     QDateTime::currentDateTime().toString(kFormato)},
+                    QStringLiteral("Traspasos")))
+        return 0;
+    QSqlQuery q(cn.ConexionActiva());
+    return q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next()
+               ? q.value(0).toLongLong()
+               : 0;
+}
+
+void Termino(qint64 traspaso)
+{
+    if (traspaso > 0)
+        ConexionTemporaria->Execute(QStringLiteral("UPDATE TRASPASOS SET FIN=? WHERE ID=?"),
+                                    {QDateTime::currentDateTime().toString(kFormato), traspaso},
+                                    QStringLiteral("Traspasos"));
+}
+
+bool AceptoOrigen(const QString &tabla, const QString &titulo)
+{
+    clsConexion &cn = *ConexionTemporaria;
+    QString pregunta = QStringLiteral("El archivo no indica quién lo generó. ¿Continúa?");
+    if (RutinasBaseDatos::VerificoTabla(cn, QStringLiteral("TRASPASOS"))) {
+        Recordset rst;
+        if (cn.OpenRecordset(
+                QStringLiteral("SELECT * FROM TRASPASOS WHERE PASO=? ORDER BY ID DESC"),
+                {tabla.toUpper()}, rst, 1, 2, QStringLiteral("Traspasos"))) {
+            const QDateTime inicio =
+                QDateTime::fromString(rst.Texto(QStringLiteral("INICIO")), kFormato);
+            pregunta = QStringLiteral("Generado por ") + rst.Texto(QStringLiteral("EMPRESA")) +
+                       QStringLiteral(" (") + rst.Texto(QStringLiteral("CUIT")) +
+                       QStringLiteral(") el ") +
+                       QLocale::system().toString(inicio, QLocale::ShortFormat) + QLatin1Char('.');
+            if (rst.Fields(QStringLiteral("FIN")).isNull())
+                pregunta += QStringLiteral(" Esa exportación no terminó.");
+            pregunta += QStringLiteral(" ¿Continúa?");
+        }
+        cn.CloseRecordset(rst);
+    }
+    return Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
+} // namespace Consolidador::Traspasos

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "VentanaCorrida.h"
+
+#include <QList>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace Consolidador {
+
+// The window every consolidator step shares, on the run windows' behaviour: the step's
+// selection or options in `Panel`, the progress labels, "&Aceptar" and "&Cancelar". "&Aceptar"
+// checks the selection, opens the intermediate database (to write it in an export, to read it
+// in an import) and runs the step, then closes the window, finished or interrupted; "&Cancelar"
+// closes it while idle and asks the run to stop while it runs.
+class VentanaPaso : public VentanaCorrida
+{
+    Q_OBJECT
+
+public:
+    QLabel *Etiqueta(int indice) const { return m_etiquetas.value(indice); }
+    QPushButton *BotonAceptar() const { return m_aceptar; }
+    QPushButton *BotonCancelar() const { return m_cancelar; }
+
+protected:
+    // `modo` "G" for an export, "A" for an import; `etiquetas` progress labels.
+    VentanaPaso(const QString &nombre, const QString &titulo, const QString &modo, int etiquetas,
+                QWidget *padre);
+
+    // Lays out the panel (which the step has filled) over the labels and buttons.
+    void Armo();
+    void Muestro(int etiqueta, const QString &texto);
+
+    // The step's own check of its selection; false leaves the window as it is.
+    virtual bool Valido() { return true; }
+    // The run, the intermediate database opened if it could be; `pedida` tells between rows
+    // whether "&Cancelar" was pressed meanwhile.
+    virtual void Ejecuto(const std::function<bool()> &pedida) = 0;
+
+    QWidget *const Panel;
+
+private:
+    void Acepto();
+
+    QString m_modo;
+    QList<QLabel *> m_etiquetas;
+};
+
+} // namespace Consolidador

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BaseTemporaria.h"
+#include "ConexionesConsolidador.h"
+#include "EmpresaActual.h"
+#include "EmpresaDePrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A company on the test's engine and an intermediate database in a folder of the test's own,
+// its connection made but not opened; messages only as the test expects them.
+class TemporariaDePrueba : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(carpeta.isValid());
+        Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
+        Consolidador::ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
+        DirectorioEmpresaActual = base->carpeta();
+        Consolidador::DirectorioTemporaria.clear();
+        dialogos.soloLosEsperados();
+    }
+    void TearDown() override
+    {
+        Consolidador::ConexionTemporaria->CloseDB();
+        Consolidador::DirectorioTemporaria.clear();
+        DirectorioEmpresaActual.clear();
+        EmpresaDePrueba::TearDown();
+    }
+
+    // The intermediate database opened in the test's folder: "G" to write, "A" to read.
+    bool abroTemporaria(const char *modo)
+    {
+        return Consolidador::AbroBaseTemporariaEn(QString::fromLatin1(modo),
+                                                  carpeta.path() + QLatin1Char('/'));
+    }
+    void enTemporaria(const QString &sentencia)
+    {
+        ASSERT_TRUE(Consolidador::ConexionTemporaria->Execute(sentencia))
+            << sentencia.toStdString() << ": "
+            << Consolidador::ConexionTemporaria->ErrDescription().toStdString();
+    }
+
+    QTemporaryDir carpeta;
+};

@@ -1,0 +1,92 @@
+// Draws the consolidator's main window with a company open, the company choice, the folder of
+// the intermediate database, its compaction, and the article export and import windows, and
+// saves each as a PNG image: captura_consolidador <folder>. Run it under a display (Xvfb) to
+// look at the real drawing.
+
+#include "ConexionesConsolidador.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDeCaptura.h"
+#include "FRMActualizacionArticulos.h"
+#include "FRMCompactar.h"
+#include "FRMGeneracionArticulos.h"
+#include "FRMPathBD.h"
+#include "FRMSeleccionEmpresa.h"
+#include "InicioConsolidador.h"
+#include "MenuConsolidador.h"
+#include "VentanasDelSistema.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: captura_consolidador <carpeta>\n");
+        return 2;
+    }
+    const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    QTemporaryDir empresa;
+    if (!AbroEmpresaDeCaptura(empresa))
+        return 1;
+    DialogosDePrueba dialogos;
+    Consolidador::RegistroVentanas();
+    Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
+    Consolidador::ConexionModelo = std::make_unique<clsConexion>();
+    // A company file of three companies in the list folder, the last one chosen first.
+    QFile lista(empresa.filePath(QStringLiteral("Tmo7Emp.dat")));
+    if (!lista.open(QIODevice::WriteOnly))
+        return 1;
+    lista.write("Ferreteria del Centro,/srv/empresas/centro/\r\nDistribuidora Norte,"
+                "/srv/empresas/norte/\r\nModelo,MODELO\\\r\n");
+    lista.close();
+    RutinasGenerales::FijoDirectorioEmpresas(empresa.path());
+    Consolidador::DirectorioTemporaria = empresa.path() + QLatin1Char('/');
+
+    int estado = 0;
+    Consolidador::MDIMenuPrincipal principal;
+    principal.resize(1024, 640);
+    principal.Panel(1)->setText(QStringLiteral("Ferreteria del Centro"));
+    principal.Panel(2)->setText(QStringLiteral("ANA"));
+    principal.HabilitoMenusProcesos(QStringLiteral("SUPER"));
+    principal.show();
+    estado |= GuardoCaptura(principal, carpeta + QStringLiteral("MDIMenuPrincipal.png")) ? 0 : 1;
+
+    FRMSeleccionEmpresa seleccion(FRMSeleccionEmpresa::Modo::Consolidacion);
+    seleccion.show();
+    estado |= GuardoCaptura(seleccion, carpeta + QStringLiteral("FRMSeleccionEmpresa.png")) ? 0 : 1;
+    seleccion.hide();
+
+    Consolidador::FRMPathBD carpetas(empresa.path());
+    carpetas.resize(560, 380);
+    carpetas.show();
+    estado |= GuardoCaptura(carpetas, carpeta + QStringLiteral("FRMPathBD.png")) ? 0 : 1;
+    carpetas.hide();
+
+    Consolidador::FRMCompactar compactar;
+    compactar.show();
+    estado |= GuardoCaptura(compactar, carpeta + QStringLiteral("FRMCompactar.png")) ? 0 : 1;
+    compactar.hide();
+
+    Consolidador::FRMGeneracionArticulos generacion;
+    generacion.Etiqueta(0)->setText(QStringLiteral("010001"));
+    generacion.Etiqueta(1)->setText(QStringLiteral("Botín de seguridad"));
+    generacion.Etiqueta(2)->setText(QStringLiteral("Generando Artículos"));
+    generacion.show();
+    estado |=
+        GuardoCaptura(generacion, carpeta + QStringLiteral("FRMGeneracionArticulos.png")) ? 0 : 1;
+    generacion.hide();
+
+    Consolidador::FRMActualizacionArticulos actualizacion;
+    actualizacion.show();
+    estado |=
+        GuardoCaptura(actualizacion, carpeta + QStringLiteral("FRMActualizacionArticulos.png")) ? 0
+                                                                                                : 1;
+    Consolidador::CierroConexiones();
+    return estado;
+}

@@ -1,0 +1,55 @@
+// Imports the articles and then the prices of the intermediate database in a folder into the
+// test's company, as the two import steps do, accepting the file's origin; says "FILA n" every
+// fifty rows read and "LISTO" at the end. The test of a killed import kills it at some row and
+// starts it again until it ends.
+
+#include "ActualizacionArticulos.h"
+#include "BaseDePrueba.h"
+#include "BaseTemporaria.h"
+#include "Conexiones.h"
+#include "ConexionesConsolidador.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
+#include "PasoImportacion.h"
+#include "Precios.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4) {
+        QTextStream(stderr)
+            << "uso: importador_consolidador_de_prueba sqlite|postgres archivo carpeta\n";
+        return 2;
+    }
+    if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
+                                                                     : MotorDePrueba::Postgres,
+                                  args[2]))
+        return 3;
+    DialogosDePrueba dialogos;
+    Consolidador::ConexionTemporaria = std::make_unique<clsConexion>();
+    Consolidador::ConexionTemporaria->Nombre = QStringLiteral("Temporaria");
+    if (!Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"), args[3]))
+        return 4;
+    QTextStream salida(stdout);
+    int filas = 0;
+    const auto corro = [&](const Consolidador::PasoImportacion::Paso &paso) {
+        Consolidador::PasoImportacion importacion(QStringLiteral("Importación"));
+        importacion.AlMostrar([&](int etiqueta, const QString &) {
+            if (etiqueta == 0 && ++filas % 50 == 0)
+                salida << "FILA " << filas << Qt::endl;
+        });
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        return importacion.Corro(paso) == Consolidador::PasoImportacion::Fin::Terminado;
+    };
+    Consolidador::ActualizacionArticulos articulos;
+    Consolidador::ActualizacionPrecios precios;
+    const bool bien = corro(articulos.Paso()) && corro(precios.Paso());
+    salida << (bien ? "LISTO" : "FALLO") << Qt::endl;
+    Consolidador::CierroConexiones();
+    return bien ? 0 : 5;
+}

@@ -1,0 +1,143 @@
+// One copy of the consolidator per user: the built program started again brings the first
+// copy's window forward, maximised, and ends with code 0; a copy killed leaves its socket
+// behind, and the next start takes its place.
+
+#include "InicioConsolidador.h"
+#include "InstanciaUnica.h"
+#include "MenuConsolidador.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Consolidador::InstanciaUnica;
+
+constexpr int kEspera = 20000;
+
+class InstanciaDelConsolidador : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(estacion.isValid());
+        qputenv("XDG_RUNTIME_DIR", estacion.path().toLocal8Bit());
+        qputenv("TMOX_REGISTRO", estacion.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        for (QProcess *p : procesos) {
+            p->kill();
+            p->waitForFinished(kEspera);
+            delete p;
+        }
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("TMOX_REGISTRO");
+    }
+
+    // The built program started in this test's runtime folder, with no display of its own.
+    QProcess *arranco()
+    {
+        auto *p = new QProcess;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p->setProcessEnvironment(entorno);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral(TMO7TMO7_PROGRAMA), {});
+        procesos.append(p);
+        EXPECT_TRUE(p->waitForStarted(kEspera));
+        return p;
+    }
+    static bool termino(QProcess *p)
+    {
+        return QTest::qWaitFor([p] { return p->state() == QProcess::NotRunning; }, kEspera);
+    }
+    static QString socket()
+    {
+        return InstanciaUnica::ArchivoSocket(QString::fromLatin1(Consolidador::kNombreInstancia));
+    }
+    // The first copy is ready for a second once it listens.
+    static bool escucha()
+    {
+        return QTest::qWaitFor([] { return QFileInfo::exists(socket()); }, kEspera);
+    }
+
+    QTemporaryDir estacion;
+    QList<QProcess *> procesos;
+};
+
+TEST_F(InstanciaDelConsolidador, ElProgramaArrancadoDeNuevoTraeLaPrimeraCopiaMaximizadaYTermina)
+{
+    std::unique_ptr<InstanciaUnica> primera =
+        InstanciaUnica::Reservo(QString::fromLatin1(Consolidador::kNombreInstancia));
+    ASSERT_TRUE(primera);
+    Consolidador::MDIMenuPrincipal ventana;
+    ventana.Reservo(std::move(primera));
+    ventana.showMinimized();
+    ASSERT_FALSE(ventana.isMaximized());
+
+    QProcess *segunda = arranco();
+    ASSERT_TRUE(termino(segunda)) << segunda->readAll().toStdString();
+    EXPECT_EQ(segunda->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(segunda->exitCode(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&ventana] { return ventana.isMaximized(); }, kEspera));
+    EXPECT_FALSE(ventana.isMinimized());
+}
+
+TEST_F(InstanciaDelConsolidador, DosArranquesDejanUnaCopiaYUnaMatadaDejaLugarALaSiguiente)
+{
+    QProcess *primera = arranco();
+    ASSERT_TRUE(escucha());
+    QProcess *segunda = arranco();
+    ASSERT_TRUE(termino(segunda));
+    EXPECT_EQ(segunda->exitCode(), 0);
+    EXPECT_EQ(primera->state(), QProcess::Running);
+
+    // Killed, the first copy can neither remove its socket nor let its lock go by itself.
+    primera->kill();
+    ASSERT_TRUE(termino(primera));
+    ASSERT_TRUE(QFileInfo::exists(socket()));
+    QProcess *tercera = arranco();
+    // The new first copy listens on a socket of its own: a later start finds it and ends,
+    // while it keeps running.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            return InstanciaUnica::AvisoALaPrimera(
+                QString::fromLatin1(Consolidador::kNombreInstancia), 200);
+        },
+        kEspera));
+    QProcess *cuarta = arranco();
+    ASSERT_TRUE(termino(cuarta));
+    EXPECT_EQ(cuarta->exitCode(), 0);
+    EXPECT_EQ(tercera->state(), QProcess::Running);
+}
+
+TEST_F(InstanciaDelConsolidador, SinPrimeraCopiaElAvisoNoEsRespondido)
+{
+    EXPECT_FALSE(
+        InstanciaUnica::AvisoALaPrimera(QString::fromLatin1(Consolidador::kNombreInstancia), 300));
+    // Nor by a copy that holds the name but listens for nothing else.
+    std::unique_ptr<InstanciaUnica> primera =
+        InstanciaUnica::Reservo(QString::fromLatin1(Consolidador::kNombreInstancia));
+    ASSERT_TRUE(primera);
+    QSignalSpy pedidas(primera.get(), &InstanciaUnica::Pedida);
+    QLocalSocket extrania;
+    extrania.connectToServer(socket());
+    ASSERT_TRUE(extrania.waitForConnected(kEspera));
+    extrania.write("OTRA COSA\n");
+    ASSERT_TRUE(extrania.waitForBytesWritten(kEspera));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&extrania] { return extrania.state() == QLocalSocket::UnconnectedState; }, kEspera));
+    EXPECT_EQ(pedidas.count(), 0);
+}
+
+} // namespace

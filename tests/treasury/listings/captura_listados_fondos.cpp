@@ -1,0 +1,46 @@
+// Draws the funds listings window over a small SQLite company in the ledger, the balances and
+// the cheques, and saves them as PNG images: captura_listados_fondos <folder>. Run it under a
+// display (Xvfb) to look at the real drawing.
+
+#include "ConstantesInicio.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDeCaptura.h"
+#include "FRMListFondos.h"
+#include "ListaOpciones.h"
+#include "VentanasDelSistema.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: captura_listados_fondos <carpeta>\n");
+        return 2;
+    }
+    const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    QTemporaryDir empresa;
+    if (!AbroEmpresaDeCaptura(empresa))
+        return 1;
+    DatosGenerales.DecimalImporte = 2;
+    DialogosDePrueba dialogos;
+
+    FRMListFondos ventana;
+    ventana.show();
+    int estado = 0;
+    const std::pair<int, const char *> tipos[] = {{1, "FRMListFondos-Mayor.png"},
+                                                  {2, "FRMListFondos-Saldos.png"},
+                                                  {6, "FRMListFondos-Cheques.png"}};
+    for (const auto &[indice, archivo] : tipos) {
+        ventana.OPTListado->setListIndex(indice);
+        if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
+            estado = 1;
+    }
+    ConstantesInicio::CierroConexiones();
+    return estado;
+}
