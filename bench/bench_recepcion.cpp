@@ -5,19 +5,25 @@
 // and updated, stock and average cost, serials and their history, the audit row, the ledger
 // and voucher rows, the rates, the entry, the supplier's last purchase). Beside it, in the same
 // run, the same rows by prepared QSqlQuery statements with the same commits; receptions per
-// second of each and their ratio are printed, from the medians of nine runs. Each engine runs
-// in a process of its own.
+// second of each and their ratio are printed, from the medians of nine runs. A second case runs
+// each reception through the confirmation, its number taken from the code's counter (read, then
+// raised with the duplicate check and the pending row in one commit) and printed nowhere, beside
+// the same statements with the counter's read and raise added. Each engine runs in a process of
+// its own.
 
 #include "AsientoRecepcion.h"
 #include "BaseDePrueba.h"
 #include "CabeceraProveedor.h"
 #include "ComprobantePendiente.h"
 #include "Conexiones.h"
+#include "ConfirmacionRecepcion.h"
 #include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "GrabacionRecepcion.h"
 #include "InformeDeMedianas.h"
+#include "NumeroDelContador.h"
 #include "PosteoDocumento.h"
 #include "PosteoMedido.h"
 #include "ProcesoPorCaso.h"
@@ -54,13 +60,17 @@ struct EmpresaRecepciones : EmpresaConPiso
         lista = piso.OpenDB();
         const auto fila = FilaDeTablas;
         // The reception code (an invoice with stock entry, cost and price updates and the entry
-        // model "M1"), VAT 21 and the model's lines.
+        // model "M1"), VAT 21, the model's lines and their accounts.
         const std::pair<const char *, QString> tablas[] = {
             {"SI121RC", fila({{1, "Recepcion"}, {16, "FP"}, {22, "ESS"}, {50, "PM1"}, {60, "+"}})},
             {"SI021A21", fila({{1, "IVA 21"}, {19, "DCCCC"}, {26, "  21.00"}, {61, "1"}})},
             {"SI561M101", fila({{1, "*"}, {16, "D"}, {17, "1"}})},
             {"SI561M102", fila({{1, "1.1.05"}, {16, "D"}, {17, "3"}})},
-            {"SI561M103", fila({{1, "/"}, {16, "H"}, {17, "D"}})}};
+            {"SI561M103", fila({{1, "/"}, {16, "H"}, {17, "D"}})},
+            // The entry's accounts, where the confirmation's check of the entry finds them.
+            {"SI4314.1.01", fila({{1, "Compras"}})},
+            {"SI4311.1.05", fila({{1, "IVA Credito Fiscal"}})},
+            {"SI4312.1.01", fila({{1, "Proveedores"}})}};
         lista = lista && GraboFilasTablas(*gestion, tablas);
         lista = lista && gestion->Execute(QStringLiteral(
                              "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUTACML,IMPUTACME) "
@@ -148,8 +158,55 @@ void Recepciones(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRecepciones);
 }
 
-// The same rows by hand, with the same two commits a reception.
-void PisoRecepciones(benchmark::State &state)
+// Each reception through the confirmation: its checks, its number from the code's counter with
+// the pending row, and its posting.
+void Confirmaciones(benchmark::State &state)
+{
+    EmpresaRecepciones *e = EmpresaDelCaso(state, g_empresa);
+    if (!e)
+        return;
+    DialogosDePrueba dialogos;
+    Recepcion::ServiciosConfirmacion servicios;
+    servicios.PidoNumero = NumeroDelContador;
+    servicios.PidoCai = [](const Recepcion::PedidoCai &) {
+        return std::optional<Recepcion::Cai>(
+            Recepcion::Cai{QStringLiteral("12345678901234"), QDate(2026, 12, 31)});
+    };
+    servicios.Imprimo = [](Recepcion::SesionRecepcion &) {};
+    servicios.ImprimoAsiento = [](const Recepcion::SesionRecepcion &) {};
+    for (auto _ : state) {
+        std::vector<Recepcion::SesionRecepcion> sesiones;
+        for (int r = 0; r < kRecepciones; ++r) {
+            sesiones.push_back(recepcion(++g_numero));
+            Recepcion::Cabecera &c = sesiones.back().cabecera;
+            // A branch of its own: the first case numbered branch 0001 without its counter.
+            c.numero.clear();
+            c.sucursal = QStringLiteral("0002");
+            c.operacion = QStringLiteral("01");
+            c.nroRealS = QStringLiteral("0003");
+            c.nroReal = QString::number(g_numero).rightJustified(8, u'0');
+            Recepcion::GeneroAsiento(sesiones.back());
+        }
+        QElapsedTimer reloj;
+        reloj.start();
+        for (Recepcion::SesionRecepcion &s : sesiones) {
+            Recepcion::Confirmacion confirmacion(servicios);
+            if (confirmacion.Acepto(s) != Recepcion::Confirmacion::Fin::Registrada) {
+                state.SkipWithError((QStringLiteral("a reception was not confirmed: ") +
+                                     dialogos.textos().join(u'|'))
+                                        .toUtf8()
+                                        .constData());
+                return;
+            }
+        }
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecepciones);
+}
+
+// The same rows by hand, with the same two commits a reception; with `Numera`, the counter read
+// before the first and raised in it, where the number's duplicate is looked for.
+template <bool Numera> void PisoRecepciones(benchmark::State &state)
 {
     EmpresaRecepciones *e = EmpresaDelCaso(state, g_empresa);
     if (!e)
@@ -208,6 +265,15 @@ void PisoRecepciones(benchmark::State &state)
                                       "IMPUTACION,DH,IMPORTEML,IMPORTEME) VALUES ('0000010',?,"
                                       "'RC',?,?,?,?,?)"));
     ultima.prepare(QStringLiteral("UPDATE PROVEEDO SET FECULTVTA = ? WHERE NUMERO = '0000010'"));
+    QSqlQuery contador(db), elevo(db), duplicado(db);
+    contador.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091PISO'"));
+    elevo.prepare(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI091PISO' AND "
+                                 "COALESCE(FUNCION,'') = ?"));
+    duplicado.prepare(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV = 'RC' AND "
+                                     "NROCOMP = ?"));
+    if (Numera)
+        e->piso.Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091PISO','')"));
     const QDate fecha(2026, 4, 6);
     for (auto _ : state) {
         QElapsedTimer reloj;
@@ -215,7 +281,20 @@ void PisoRecepciones(benchmark::State &state)
         for (int r = 0; r < kRecepciones; ++r) {
             const QString numero =
                 QStringLiteral("0009") + QString::number(++g_numero).rightJustified(8, u'0');
-            db.transaction();
+            if (Numera) {
+                corro(contador);
+                const QString leida = contador.next() ? contador.value(0).toString() : QString();
+                contador.finish();
+                db.transaction();
+                elevo.addBindValue(numero.mid(4));
+                elevo.addBindValue(leida);
+                corro(elevo);
+                duplicado.addBindValue(numero);
+                corro(duplicado);
+                duplicado.finish();
+            } else {
+                db.transaction();
+            }
             pendiente.addBindValue(numero);
             pendiente.addBindValue(QByteArray(4000, 'x'));
             pendiente.addBindValue(QDateTime::currentDateTime());
@@ -309,7 +388,9 @@ void PisoRecepciones(benchmark::State &state)
 } // namespace
 
 BENCHMARK(Recepciones)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK(PisoRecepciones)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(PisoRecepciones<false>)->Name("PisoRecepciones")->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(Confirmaciones)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(PisoRecepciones<true>)->Name("PisoConfirmaciones")->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
@@ -330,14 +411,19 @@ int main(int argc, char **argv)
     InformeDeMedianas informe;
     if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
         return *fin;
-    const double programa = informe.tiempos["Recepciones"];
-    const double piso = informe.tiempos["PisoRecepciones"];
-    if (g_empresa && programa > 0 && piso > 0)
-        std::printf(
-            "recepciones de %d items por segundo, %s: programa %.1f, sentencias "
-            "preparadas %.1f, relación %.2f\n",
-            kItems, g_empresa->base.motor() == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL",
-            kRecepciones / (programa / 1000), kRecepciones / (piso / 1000), programa / piso);
+    for (const auto &[caso, base, que] :
+         {std::tuple("Recepciones", "PisoRecepciones", "recepciones"),
+          std::tuple("Confirmaciones", "PisoConfirmaciones", "confirmaciones")}) {
+        const double programa = informe.tiempos[caso];
+        const double piso = informe.tiempos[base];
+        if (g_empresa && programa > 0 && piso > 0)
+            std::printf(
+                "%s de %d items por segundo, %s: programa %.1f, sentencias preparadas %.1f, "
+                "relación %.2f\n",
+                que, kItems,
+                g_empresa->base.motor() == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL",
+                kRecepciones / (programa / 1000), kRecepciones / (piso / 1000), programa / piso);
+    }
     g_empresa.reset();
     CierroConexionesDelPrograma();
     benchmark::Shutdown();

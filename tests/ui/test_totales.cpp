@@ -244,7 +244,7 @@ TEST_F(Totales, PastingFillsTheFreePairs)
     a(0, 1) = QStringLiteral("01/01/2030");
     QApplication::clipboard()->setText(
         QStringLiteral("A1\t01/01/2025\r\nA2\r\n \r\n\t\r\nA3 \t 02/02/2026 \r\n"));
-    RutinasDorsel::PegoDesdePortapapeles(a);
+    EXPECT_EQ(RutinasDorsel::PegoDesdePortapapeles(a), 0);
     EXPECT_EQ(a(0, 0), QStringLiteral("OCUPADO"));
     EXPECT_EQ(a(0, 2), QStringLiteral("A1"));
     EXPECT_EQ(a(0, 3), QStringLiteral("01/01/2025"));
@@ -254,17 +254,18 @@ TEST_F(Totales, PastingFillsTheFreePairs)
     EXPECT_EQ(a(1, 3), QStringLiteral("02/02/2026"));
     EXPECT_TRUE(a(2, 0).isEmpty());
 
-    // An empty clipboard changes nothing; lines beyond the last free pair are dropped.
+    // An empty clipboard changes nothing; lines beyond the last free pair are dropped, and
+    // counted.
     QApplication::clipboard()->clear();
-    RutinasDorsel::PegoDesdePortapapeles(a);
+    EXPECT_EQ(RutinasDorsel::PegoDesdePortapapeles(a), 0);
     EXPECT_TRUE(a(2, 0).isEmpty());
     ArregloLineas lleno(20, 4);
     for (int f = 0; f < 20; ++f)
         for (int c : {0, 2})
             lleno(f, c) = QStringLiteral("X");
     lleno(19, 2).clear();
-    QApplication::clipboard()->setText(QStringLiteral("B1\r\nB2"));
-    RutinasDorsel::PegoDesdePortapapeles(lleno);
+    QApplication::clipboard()->setText(QStringLiteral("B1\r\nB2\r\n\r\nB3"));
+    EXPECT_EQ(RutinasDorsel::PegoDesdePortapapeles(lleno), 2) << "a blank line is no serial";
     EXPECT_EQ(lleno(19, 2), QStringLiteral("B1"));
     EXPECT_TRUE(lleno(19, 3).isEmpty());
 }

@@ -41,18 +41,6 @@ double SeriesRequeridas(double bultos, double cantidad, bool porBulto)
     return porBulto ? bultos : cantidad;
 }
 
-ArregloLineas GrillaSeries(const RegistroItemRecepcion &r)
-{
-    ArregloLineas g(kFilasGrillaSeries, 4);
-    for (int k = 0; k < RegistroItemRecepcion::kSeries; ++k) {
-        const int f = CargaMovimiento::FilaDeSlot(k);
-        const int c = CargaMovimiento::ColumnaDeSlot(k);
-        g(f, c) = r.Series[std::size_t(k)].trimmed();
-        g(f, c + 1) = r.VtoSeries[std::size_t(k)].trimmed();
-    }
-    return g;
-}
-
 void CargoSeriesEnGrilla(ArregloLineas &grilla, const QStringList &series,
                          const QString &vencimiento)
 {
@@ -66,18 +54,6 @@ void CargoSeriesEnGrilla(ArregloLineas &grilla, const QStringList &series,
         const int c = CargaMovimiento::ColumnaDeSlot(k);
         grilla(f, c) = series.at(k);
         grilla(f, c + 1) = fecha;
-    }
-}
-
-void TomoSeriesDeGrilla(const ArregloLineas &grilla, RegistroItemRecepcion &r)
-{
-    for (int k = 0; k < RegistroItemRecepcion::kSeries; ++k) {
-        const int f = CargaMovimiento::FilaDeSlot(k);
-        const int c = CargaMovimiento::ColumnaDeSlot(k);
-        QString serie = f < grilla.Filas() ? grilla(f, c) : QString();
-        serie.remove(u'\r').remove(u'\n').remove(u'\t');
-        r.Series[std::size_t(k)] = serie.trimmed();
-        r.VtoSeries[std::size_t(k)] = f < grilla.Filas() ? grilla(f, c + 1).trimmed() : QString();
     }
 }
 

@@ -20,14 +20,10 @@ QStringList SeriesAutomaticas(const QString &inicio, double cantidad);
 // unit.
 double SeriesRequeridas(double bultos, double cantidad, bool porBulto);
 
-// The grid of 20 rows (serial, due date, serial, due date) from the record's slots, filled row
-// by row, and the serials given (with the due date when it is one) in place of what it held.
-ArregloLineas GrillaSeries(const RegistroItemRecepcion &r);
+// The serials given, with the due date when it is one, in place of what the grid held, row by
+// row.
 void CargoSeriesEnGrilla(ArregloLineas &grilla, const QStringList &series,
                          const QString &vencimiento);
-// The record's 40 slots in slot order from the grid: serials trimmed and without CR, LF and
-// tabs, due dates trimmed.
-void TomoSeriesDeGrilla(const ArregloLineas &grilla, RegistroItemRecepcion &r);
 
 // What the acceptance checks, as the dialog's fields stand.
 struct AceptacionItemOrden

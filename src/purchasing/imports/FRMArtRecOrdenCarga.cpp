@@ -41,24 +41,16 @@ Campos::Campo campoOrden(const char *nombre, const char *etiqueta, Tipo tipo, bo
     return c;
 }
 
-QDate fechaContableDe(const RegistroItemRecepcion &r)
-{
-    return r.FechaContable == 0 ? QDate() : QDate(1899, 12, 30).addDays(r.FechaContable);
-}
-
 } // namespace
 
 FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre)
-    : DialogoItemRecepcion(registro, padre), m_series(RegistroItemRecepcion::kSeries / 2, 4),
-      m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo),
+    : DialogoItemRecepcion(registro, padre),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMArtRecOrdenCarga"));
     setWindowTitle(QStringLiteral("Recepción de Artículos"));
-    m_grillaSeries->setObjectName(QStringLiteral("TBLNumeroSerie"));
-    m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     Campos::Campo descripcion = campoOrden("TXTDescripcion", "", Tipo::Texto, true, 50);
@@ -98,39 +90,12 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
 
-    GrillasItem::ArmoSeries(*m_grillaSeries, m_series, 2300, 1800);
-    m_grillaSeries->setMinimumHeight(160);
-    GrillasItem::ArmoTalles(*m_grillaTalles, m_talles.grilla, RegistroItemRecepcion::kTalles);
-    m_grillaTalles->setMinimumHeight(120);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaTalles,
-                                                  QStringLiteral("Recepcion Items Talles"));
-    // Only the quantities row takes numbers; quantity and packages become their sum.
-    GrillasItem::ConectoTalles(*this, *m_grillaTalles, QStringLiteral("Recepcion Items Talles"),
-                               [this](int talle, double valor) {
-                                   CargaMovimiento::TomoTalle(m_talles, talle, valor, m_tallesItem);
-                                   const double suma = RutinasDorsel::RedondeoCantidades(
-                                       m_tallesItem.unidades,
-                                       RutinasGenerales::DecimalesDeLaEmpresa());
-                                   control<EditNumero>("TXTCantidad")->setValor(suma);
-                                   control<EditNumero>("TXTBultos")->setValor(suma);
-                                   return true;
-                               });
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
-                                                  QStringLiteral("Recepcion Items Series"));
+    preparoGrillas();
     RutinasGenerales::InicializoFormulario(this);
     ComboMultiColumna *deposito = preparoComunes();
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMPresentacion"),
                                     QStringLiteral("16"), 2, 15, QString());
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
-    m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
-        const bool aceptada =
-            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, itemSerie());
-        m_grillaSeries->Refresco();
-        return aceptada;
-    });
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_grillaSeries,
-                                     QStringLiteral("Recepcion Items Series"),
-                                     [this] { consultoSeries(); });
     auto *ejecutar = control<QPushButton>("CMDEjecutar");
     GrillasItem::ConectoCargaAutomatica(*control<QLineEdit>("TXTSerie"), *ejecutar);
     connect(ejecutar, &QPushButton::clicked, this, [this] { Ejecutar(); });
@@ -150,7 +115,7 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     if (!r.Presentacion.isEmpty())
         RutinasGenerales::AsignoCombo(*presentacion, r.Presentacion);
     presentacion->setEnabled(r.ItemOrden.isEmpty());
-    m_series = RecepcionImportacion::GrillaSeries(r);
+    m_series = r.GrillaSeries();
     m_grillaSeries->Refresco();
     control<QLineEdit>("TXTArticulo")->setEnabled(r.Articulo.isEmpty());
     for (int t = 0; t < RegistroItemRecepcion::kTalles; ++t)
@@ -204,45 +169,6 @@ void FRMArtRecOrdenCarga::abroSegunArticulo()
         vence->setValor(QDate());
 }
 
-void FRMArtRecOrdenCarga::leoPresentacion()
-{
-    QString nombre, funcion;
-    double unidades = 0;
-    RutinasSarvel::LeoPresentacion(control<ComboMultiColumna>("COMPresentacion")->Valor(), nombre,
-                                   unidades, false, funcion);
-    m_seriePorBulto = funcion.mid(30, 1) == QLatin1String("S");
-}
-
-void FRMArtRecOrdenCarga::cargoTalles()
-{
-    ClsArticulo leido;
-    leido.setConexionActiva(Gestion());
-    const QString articulo = control<QLineEdit>("TXTArticulo")->text().trimmed();
-    const ClsArticulo vacio;
-    const bool existe = !articulo.isEmpty() && leido.Leer(articulo, false);
-    m_talles = CargaMovimiento::CargoTalles(
-        existe ? leido : vacio, control<ComboMultiColumna>("COMDeposito")->Valor().trimmed(),
-        m_tallesItem);
-    m_grillaTalles->Enlazo(&m_talles.grilla);
-    // An article without a size curve keeps the grid locked.
-    m_grillaTalles->setEnabled(!m_talles.rotulos.isEmpty());
-    GrillasItem::MuestroTalles(*m_grillaTalles, RegistroItemRecepcion::kTalles, m_talles.rotulos);
-}
-
-CargaMovimiento::ItemSerie FRMArtRecOrdenCarga::itemSerie() const
-{
-    return {m_registro.Articulo, m_registro.Signo, {}, windowTitle()};
-}
-
-void FRMArtRecOrdenCarga::consultoSeries()
-{
-    GrillasItem::ConsultoSeries(
-        *this, *m_grillaSeries, m_series,
-        m_registro.Signo + u'R' +
-            m_registro.Articulo.trimmed().leftJustified(20, QLatin1Char(' '), true),
-        itemSerie());
-}
-
 void FRMArtRecOrdenCarga::Ejecutar()
 {
     const double n = RecepcionImportacion::SeriesRequeridas(
@@ -280,7 +206,7 @@ void FRMArtRecOrdenCarga::Aceptar()
         return;
     RecepcionImportacion::AceptacionItemOrden a;
     a.articulo = control<QLineEdit>("TXTArticulo")->text().trimmed();
-    a.fechaContable = fechaContableDe(m_registro);
+    a.fechaContable = m_registro.DiaContable();
     a.entradaSalida = m_registro.Signo;
     a.bultos = control<EditNumero>("TXTBultos")->Valor();
     a.cantidad = control<EditNumero>("TXTCantidad")->Valor();
@@ -313,7 +239,7 @@ void FRMArtRecOrdenCarga::Aceptar()
     r.FecVtoDesp = vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
     for (int t = 0; t < RegistroItemRecepcion::kTalles; ++t)
         r.CantTalle[std::size_t(t)] = float(m_tallesItem.talles[std::size_t(t)]);
-    RecepcionImportacion::TomoSeriesDeGrilla(m_series, r);
+    r.TomoSeries(m_series);
     CodigoConsulta = RegistroItemRecepcion::Aceptado;
     accept();
 }

@@ -23,8 +23,6 @@ public:
     // item), "Cancelar", or empty when it was closed another way.
     static QString Muestro(RegistroItemRecepcion &registro, QWidget *padre = nullptr);
 
-    GrillaArreglo *TBLNumeroSerie() const { return m_grillaSeries; }
-    GrillaArreglo *TalleT() const { return m_grillaTalles; }
     // "E&jecutar" with a start number, "Pega&r" without one.
     void Ejecutar();
     void Aceptar() override;
@@ -33,23 +31,8 @@ public:
 
 private:
     void abroSegunArticulo();
-    void leoPresentacion();
-    // The sizes grid of the article in the deposit chosen: the item's quantity of each size and
-    // the stock, committed and pending figures.
-    void cargoTalles();
-    // The serial cells' checks know the item by this.
-    CargaMovimiento::ItemSerie itemSerie() const;
-    // Right button on a serial column: the article's serials to choose from, each placed and
-    // checked as if typed.
-    void consultoSeries();
 
     QString m_nroserie, m_partida, m_despacho, m_doblemed;
-    bool m_seriePorBulto = false;
-    ArregloLineas m_series;
-    GrillaArreglo *m_grillaSeries;
-    CargaMovimiento::Talles m_talles;
-    MovimientosStock::RegItemMovimiento m_tallesItem; // the sizes typed, and their sum
-    GrillaArreglo *m_grillaTalles;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

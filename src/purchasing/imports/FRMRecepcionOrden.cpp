@@ -116,11 +116,10 @@ QString ceros(const QString &texto, int largo)
 FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
     : Ventana(padre, QStringLiteral("FRMRecepcionOrden"), RI::kTitulo,
               QStringLiteral("TXTOrdenImp")),
-      LBLOrden(new QLabel), m_lineas(0, 11), m_grillaTalles(new GrillaArreglo)
+      LBLOrden(new QLabel), m_lineas(0, 11)
 {
     Sistema::RelojDeArena reloj;
     LBLOrden->setObjectName(QStringLiteral("LBLOrden"));
-    m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
 
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, camposCabezaOrden());
     (new QVBoxLayout(PNLCabeza))->addLayout(m_cabeza->Disposicion());
@@ -144,13 +143,14 @@ FRMRecepcionOrden::FRMRecepcionOrden(QWidget *padre)
         m_tabla->AgregoColumna(k);
     }
     m_tabla->Enlazo(&m_lineas);
-    m_tabla->setSoloLectura(true);
     // The current row's sizes with their stock in its deposit, only looked at.
-    GrillasItem::ArmoTalles(*m_grillaTalles, m_lineasTalles, RI::kTalles);
-    m_grillaTalles->setSoloLectura(true);
-    m_grillaTalles->setFixedHeight(118);
-    connect(m_tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
+    armoTalles([this](int fila) -> std::optional<TallesFila> {
+        if (fila < 0 || fila >= int(m_s.filas.size()) || m_s.filas[std::size_t(fila)].Vacia())
+            return std::nullopt;
+        const RI::Fila &r = m_s.filas[std::size_t(fila)];
+        return TallesFila{r.articulo, r.deposito, r.talles};
+    });
+    m_tabla->setSoloLectura(true);
     VentanaRecepcion::ConectoTeclasItems(
         *this, *m_tabla,
         [this](int fila) {
@@ -503,30 +503,6 @@ void FRMRecepcionOrden::muestroItems()
     }
     m_tabla->Refresco();
     muestroTalles(m_tabla->Vista()->currentIndex().row());
-}
-
-void FRMRecepcionOrden::muestroTalles(int fila)
-{
-    const bool conArticulo =
-        fila >= 0 && fila < int(m_s.filas.size()) && !m_s.filas[std::size_t(fila)].Vacia();
-    const RI::Fila &r = conArticulo ? m_s.filas[std::size_t(fila)] : RI::Fila{};
-    ClsArticulo leido;
-    leido.setConexionActiva(Gestion());
-    const ClsArticulo vacio;
-    const bool existe = conArticulo && leido.Leer(r.articulo.trimmed(), false);
-    MovimientosStock::RegItemMovimiento cantidades;
-    cantidades.talles = r.talles;
-    const CargaMovimiento::Talles talles =
-        CargaMovimiento::CargoTalles(existe ? leido : vacio, r.deposito.trimmed(), cantidades);
-    // The window shows the rows of quantity and stock alone.
-    for (int f = 0; f < m_lineasTalles.Filas(); ++f)
-        for (int c = 0; c <= RI::kTalles; ++c)
-            m_lineasTalles(f, c) = talles.grilla(f, c);
-    // It wears the items grid's background, whatever layout the user gave that one.
-    GrillaConfigurable::Estilo estilo = m_grillaTalles->EstiloActual();
-    estilo.fondo = m_tabla->EstiloActual().fondo;
-    m_grillaTalles->AplicoEstilo(estilo);
-    GrillasItem::MuestroTalles(*m_grillaTalles, RI::kTalles, talles.rotulos);
 }
 
 void FRMRecepcionOrden::TeclaItems(int tecla)

@@ -34,7 +34,6 @@ public:
     std::function<bool()> PreguntoAutomatica;
 
     RecepcionImportacion::SesionRecepcionOrden &Sesion() { return m_s; }
-    GrillaArreglo *TalleT() const { return m_grillaTalles; }
 
     // "Co&ntinuar": false (the focus on the field to mend) when refused.
     bool Continuo();
@@ -63,13 +62,10 @@ private:
     void alCambiarPestania(int pestania);
     bool entroAItems();
     void muestroItems();
-    void muestroTalles(int fila);
 
     RecepcionImportacion::SesionRecepcionOrden m_s;
     std::unique_ptr<RecepcionImportacion::ConfirmacionRecepcionOrden> m_confirmacion;
     QLabel *LBLOrden;
     ArregloLineas m_lineas;
-    ArregloLineas m_lineasTalles{2, RecepcionImportacion::kTalles + 1};
-    GrillaArreglo *m_grillaTalles;
     int m_etapaCabecera = 0; // 0 idle, 1 header checked, 2 data checked
 };

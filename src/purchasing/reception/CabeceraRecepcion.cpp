@@ -280,10 +280,10 @@ bool LeoDatosProveedor(SesionRecepcion &s, const QString &tecleado, bool propone
     return true;
 }
 
-std::optional<QString> AceptoCabecera(SesionRecepcion &s, const QString &proveedorTecleado,
-                                      CabeceraAceptada &aceptada,
-                                      const std::function<bool(const QString &)> &pregunto,
-                                      const QString &titulo)
+std::optional<QString>
+AceptoCabecera(SesionRecepcion &s, const QString &proveedorTecleado, CabeceraAceptada &aceptada,
+               const std::function<bool(const QString &)> &pregunto, const QString &titulo,
+               const std::function<bool(ArregloLineas &)> &confirmoPercepciones)
 {
     Cabecera &c = s.cabecera;
     aceptada = {};
@@ -307,16 +307,24 @@ std::optional<QString> AceptoCabecera(SesionRecepcion &s, const QString &proveed
         return QStringLiteral("TXTNumero");
     if (!LeoAplicacion(s, titulo))
         return QStringLiteral("TXTAplicacion");
-    if (c.tipo.tipo == QLatin1String("CP") && c.calculoPercepciones != QLatin1String("N") &&
-        !c.aplicacion.trimmed().isEmpty()) {
-        // A credit note computes its own perceptions on the applied voucher's lines.
-        RutinasDorsel::LeoPercepcionesComprobante(QStringLiteral("P"), c.proveedor, c.Aplicacion(),
-                                                  c.codigoAplicado, s.percepciones,
-                                                  QStringLiteral("N"));
-        for (int k = 0; k < s.percepciones.Filas(); ++k) {
-            s.percepciones(k, RutinasDorsel::kPercImporte) = QStringLiteral("0");
-            s.percepciones(k, RutinasDorsel::kPercImporteME) = QStringLiteral("0");
+    if (c.tipo.tipo == QLatin1String("CP") && c.calculoPercepciones != QLatin1String("N")) {
+        if (!c.aplicacion.trimmed().isEmpty()) {
+            // A credit note computes its own perceptions on the applied voucher's lines.
+            RutinasDorsel::LeoPercepcionesComprobante(QStringLiteral("P"), c.proveedor,
+                                                      c.Aplicacion(), c.codigoAplicado,
+                                                      s.percepciones, QStringLiteral("N"));
+            for (int k = 0; k < s.percepciones.Filas(); ++k) {
+                s.percepciones(k, RutinasDorsel::kPercImporte) = QStringLiteral("0");
+                s.percepciones(k, RutinasDorsel::kPercImporteME) = QStringLiteral("0");
+            }
         }
+        bool jurisdicciones = false;
+        for (int k = 0; k < s.percepciones.Filas(); ++k)
+            jurisdicciones =
+                jurisdicciones ||
+                !s.percepciones(k, RutinasDorsel::kPercJurisdiccion).trimmed().isEmpty();
+        if (jurisdicciones && confirmoPercepciones && !confirmoPercepciones(s.percepciones))
+            return QStringLiteral("CMDContinuar");
     }
     if (!aceptada.cotizacionFija && c.congelaCotizacion != QLatin1String("S"))
         c.cotizacion = CtaCteProveedores::CotizacionDelDia(c.emision);

@@ -59,11 +59,13 @@ struct CabeceraAceptada
 // the branch, the supplier's disabling date, the accounting date's range, the supplier's
 // perceptions, the order, the application, the rate and the goods voucher applied, the supplier
 // voucher ticked by the code, the letter of the supplier's tax row, what option 12 bars, the
-// condition's due date and, in Paraguay, whether prices come with VAT (`pregunto`). A refusal
-// has been told (but a missing branch) and names the field to mend; nothing when accepted.
-std::optional<QString> AceptoCabecera(SesionRecepcion &s, const QString &proveedorTecleado,
-                                      CabeceraAceptada &aceptada,
-                                      const std::function<bool(const QString &)> &pregunto,
-                                      const QString &titulo);
+// condition's due date and, in Paraguay, whether prices come with VAT (`pregunto`). A credit
+// note's gross-income perception lines, when one has a jurisdiction, go to
+// `confirmoPercepciones`, whose No stops at "CMDContinuar". A refusal has been told (but a missing
+// branch and an unconfirmed perception) and names the field to mend; nothing when accepted.
+std::optional<QString>
+AceptoCabecera(SesionRecepcion &s, const QString &proveedorTecleado, CabeceraAceptada &aceptada,
+               const std::function<bool(const QString &)> &pregunto, const QString &titulo,
+               const std::function<bool(ArregloLineas &)> &confirmoPercepciones = {});
 
 } // namespace Recepcion

@@ -1,9 +1,10 @@
 #include "FRMArtRecCarga.h"
 
+#include "ApoyoRutinas.h"
 #include "CargaMovimiento.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -12,15 +13,19 @@
 #include "GrillasItem.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RutinasDorselCostos.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselImpuestos.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasGeneralesDialogos.h"
 #include "Sistema.h"
+#include "TablasCombos.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -32,8 +37,6 @@
 namespace {
 
 using Campos::Tipo;
-
-constexpr int kFilasSeries = RegistroItemRecepcion::kSeries / 2;
 
 Campos::Campo campo(const char *nombre, const char *etiqueta, Tipo tipo, bool alLado = false,
                     int largo = 0, const char *marco = "")
@@ -48,34 +51,45 @@ constexpr const char *kCargaAutomatica = "Car&ga Automática";
 } // namespace
 
 FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &proveedor,
+                               const QString &codigoMovimiento, const QString &sucursal,
                                QWidget *padre)
-    : DialogoItemRecepcion(registro, padre), m_proveedor(proveedor), m_series(kFilasSeries, 4),
-      m_grillaSeries(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+    : DialogoItemRecepcion(registro, padre), m_proveedor(proveedor),
+      m_codigoMovimiento(codigoMovimiento), m_sucursal(sucursal),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     Sistema::RelojDeArena reloj;
     m_articulo.setConexionActiva(Gestion());
     setObjectName(QStringLiteral("FRMArtRecCarga"));
     setWindowTitle(QStringLiteral("Recepción de  Artículos"));
-    m_grillaSeries->setObjectName(QStringLiteral("TBLNumeroSerie"));
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     Campos::Campo descripcion = campo("TXTDescripcion", "", Tipo::Texto, true, 50);
     descripcion.enCelda = true;
     descripcion.celdas = 3;
+    Campos::Campo talles = campo("TalleT", "", Tipo::Propio);
+    talles.crear = [this] { return m_grillaTalles; };
+    talles.celdas = 6;
     Campos::Campo series = campo("TBLNumeroSerie", "", Tipo::Propio);
     series.crear = [this] { return m_grillaSeries; };
-    series.celdas = 4;
+    series.celdas = 6;
     std::vector<Campos::Campo> campos = {
         campo("TXTArticulo", "A&rtículo", Tipo::Texto, false, 20),
         std::move(descripcion),
-        campo("COMDeposito", "&Depósito", Tipo::Combo),
+        campo("COMPresentacion", "&Prs.", Tipo::Combo),
+        campo("COMDeposito", "&Depósito", Tipo::Combo, true),
         campo("TXTBultos", "&Bultos", Tipo::Numero),
         campo("TXTCantidad", "&Unidades", Tipo::Numero, true),
         campo("TXTPrecio", "Prec&io", Tipo::Numero),
         campo("TXTDescuento", "D&escuento", Tipo::Numero, true),
+        campo("TXTInterno", "I.Intern&o", Tipo::Numero, true),
         campo("TXTPartida", "Par&tida", Tipo::Texto, false, 12),
-        campo("CHKCumplido", "Dar p&or cumplido este ítem", Tipo::Casilla, true),
+        campo("TXTFecVtoDesp", "&Vto.", Tipo::Fecha, true),
+        std::move(talles),
+        campo("TXTCodInventario", "Código In&ventario", Tipo::Texto, false, 4),
+        campo("TXTHumedad", "&Humedad", Tipo::Numero, true),
+        campo("TXTDifPeso", "Dif. Peso", Tipo::Numero, true),
+        campo("CHKCumplido", "Dar p&or cumplido este ítem", Tipo::Casilla),
         campo("TXTSerie", "Número", Tipo::Texto, false, 15, kCargaAutomatica),
         campo("TXTFechaVto", "Vencimiento", Tipo::Fecha, true, 0, kCargaAutomatica),
         campo("CMDEjecutar", "Pega&r", Tipo::Boton, true, 0, kCargaAutomatica),
@@ -90,26 +104,58 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
 
-    GrillasItem::ArmoSeries(*m_grillaSeries, m_series, 2300, 1800);
-    m_grillaSeries->setMinimumHeight(160);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grillaSeries,
-                                                  QStringLiteral("Recepcion Items Series"));
+    preparoGrillas([this](int talle, double cantidad) { return controloTalle(talle, cantidad); });
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;
     m_opciones = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("IR"), PerfilUsuario);
     ComboMultiColumna *deposito = preparoComunes();
+    auto *presentacion = control<ComboMultiColumna>("COMPresentacion");
+    RutinasDorsel::CargoComboTablas(*presentacion, QStringLiteral("01"), 2, 15, QString());
     control<EditNumero>("TXTDescuento")->setFmtDecDigits(2);
-    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
-    m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
-        const CargaMovimiento::ItemSerie item{
-            m_articulo.NUMERO(), m_registro.Signo, {}, windowTitle()};
-        const bool aceptada =
-            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, item);
-        m_grillaSeries->Refresco();
-        return aceptada;
-    });
+    control<EditNumero>("TXTInterno")
+        ->setFmtDecDigits(registro.Moneda == QLatin1String("L") ? DatosGenerales.DecimalPrecios
+                                                                : DatosGenerales.DecimalPreciosME);
+    // A double click on the due date of the lot or dispatch gives back the line's own.
+    RutinasGenerales::PreparoFecha(
+        *this, *control<EditFecha>("TXTFecVtoDesp"), CMDCancelar, Dialogos::Icono::Exclamacion,
+        [this] { return QDate::fromString(m_registro.FecVtoDesp, QStringLiteral("ddMMyyyy")); });
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar,
+                                            Dialogos::Icono::Exclamacion);
+    // These countries' prices carry no fixed internal tax.
+    if (QStringList{QStringLiteral("P"), QStringLiteral("U"), QStringLiteral("R"),
+                    QStringLiteral("B"), QStringLiteral("Z")}
+            .contains(DatosGenerales.PAIS))
+        m_campos->Oculto(QStringLiteral("TXTInterno"));
+    if (Gestion().Talle) {
+        // The units come from the sizes.
+        control<EditNumero>("TXTBultos")->setEnabled(false);
+        control<EditNumero>("TXTCantidad")->setEnabled(false);
+    } else {
+        m_campos->Oculto(QStringLiteral("TalleT"));
+    }
+    // Installations that keep an inventory code, the goods' humidity and weight difference, or
+    // an NPI code on each line.
+    const QString instalacion = DatosGenerales.NMOD.trimmed();
+    if (instalacion == QLatin1String("ZAPU")) {
+        m_campos->Etiqueta(QStringLiteral("TXTCodInventario"))->setText(QStringLiteral("&NPI"));
+        control<QLineEdit>("TXTCodInventario")->setMaxLength(15);
+    } else if (instalacion != QLatin1String("KOLM")) {
+        m_campos->Oculto(QStringLiteral("TXTCodInventario"));
+    }
+    if (instalacion != QLatin1String("DULI")) {
+        m_campos->Oculto(QStringLiteral("TXTHumedad"));
+        m_campos->Oculto(QStringLiteral("TXTDifPeso"));
+    }
     connect(control<QLineEdit>("TXTArticulo"), &QLineEdit::textEdited, this,
             [this] { m_leido = false; });
+    connect(presentacion, &QComboBox::activated, this, [this] { leoPresentacion(); });
+    connect(deposito, &QComboBox::activated, this, [this] { cargoTalles(); });
+    RutinasGenerales::AlDejarCampo(*Control(QStringLiteral("TXTBultos")),
+                                   [this] { bultosAUnidades(); });
+    AlDobleClic(Control(QStringLiteral("TXTCantidad")), [this] { bultosAUnidades(true); });
+    RutinasGenerales::CalculadoraConClicDerecho(
+        {Control(QStringLiteral("TXTBultos")), Control(QStringLiteral("TXTCantidad")),
+         Control(QStringLiteral("TXTDescuento")), Control(QStringLiteral("TXTPrecio"))});
     auto *ejecutar = control<QPushButton>("CMDEjecutar");
     GrillasItem::ConectoCargaAutomatica(*control<QLineEdit>("TXTSerie"), *ejecutar);
     connect(ejecutar, &QPushButton::clicked, this, [this] { Ejecutar(); });
@@ -121,50 +167,64 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     const RegistroItemRecepcion &r = registro;
     muestroComunes(*deposito);
     control<EditNumero>("TXTDescuento")->setValor(double(r.Descuento));
+    control<EditNumero>("TXTInterno")->setValor(r.Interno);
+    control<EditNumero>("TXTHumedad")->setValor(double(r.Humedad));
+    control<EditNumero>("TXTDifPeso")->setValor(double(r.DifPeso));
     control<QLineEdit>("TXTPartida")->setText(r.Partida);
+    control<EditFecha>("TXTFecVtoDesp")
+        ->setValor(QDate::fromString(r.FecVtoDesp, QStringLiteral("ddMMyyyy")));
     control<QCheckBox>("CHKCumplido")->setChecked(r.Cumplido == QLatin1String("S"));
+    control<QLineEdit>("TXTCodInventario")
+        ->setText(instalacion == QLatin1String("ZAPU") ? r.CodigoNPI : r.CodInventario);
     const bool libre = r.PrecioFijo == QLatin1String("N");
-    const bool recibeFactura = !barrada(13);
-    control<EditNumero>("TXTPrecio")->setEnabled(libre && recibeFactura && !barrada(5));
-    control<EditNumero>("TXTDescuento")->setEnabled(libre && recibeFactura && !barrada(4));
+    control<EditNumero>("TXTPrecio")->setEnabled(libre && !barrada(5));
+    control<EditNumero>("TXTDescuento")->setEnabled(libre && !barrada(4));
+    // A line without presentation counts its packages as units.
+    if (r.Presentacion.isEmpty())
+        presentacion->setCurrentIndex(-1);
+    else
+        RutinasGenerales::AsignoCombo(*presentacion, r.Presentacion);
+    leoPresentacion();
+    for (int t = 0; t < RegistroItemRecepcion::kTalles; ++t)
+        m_tallesItem.talles[std::size_t(t)] = double(r.CantTalle[std::size_t(t)]);
+    m_series = r.GrillaSeries();
+    if (!r.Articulo.isEmpty()) {
+        // The article of a line already entered stays.
+        control<QLineEdit>("TXTArticulo")->setEnabled(false);
+        m_leido = m_articulo.Leer(r.Articulo, false);
+        if (m_leido) {
+            abroSegunArticulo();
+            leoImpuestos();
+        }
+    }
+    if (barrada(13))
+        for (const char *nombre : {"TXTPrecio", "TXTDescuento", "TXTInterno"}) {
+            control<EditNumero>(nombre)->setValor(0);
+            control<EditNumero>(nombre)->setEnabled(false);
+        }
     const bool conOrden = !r.ItemOrden.isEmpty() && r.Signo != QLatin1String("S") &&
                           r.DiferenciaPrecio != QLatin1String("S");
     auto *cumplido = control<QCheckBox>("CHKCumplido");
     cumplido->setEnabled(conOrden && !barrada(9));
     if (conOrden)
         cumplido->setText(QStringLiteral("Dar p&or cumplido el ítem ") + r.ItemOrden);
-    for (int k = 0; k < RegistroItemRecepcion::kSeries; ++k) {
-        const int f = CargaMovimiento::FilaDeSlot(k);
-        const int c = CargaMovimiento::ColumnaDeSlot(k);
-        m_series(f, c) = r.Series[std::size_t(k)];
-        m_series(f, c + 1) = r.VtoSeries[std::size_t(k)];
-    }
+    else
+        cumplido->setChecked(false);
+    cargoTalles();
     m_grillaSeries->Refresco();
-    {
-        QString nombre, funcion;
-        double porBulto = 0;
-        RutinasSarvel::LeoPresentacion(r.Presentacion, nombre, porBulto, false, funcion);
-        m_seriePorBulto = funcion.mid(30, 1) == QLatin1String("S");
-    }
-    if (!r.Articulo.isEmpty()) {
-        // The article of a line already entered stays.
-        m_leido = m_articulo.Leer(r.Articulo);
-        control<QLineEdit>("TXTArticulo")->setEnabled(false);
-        if (m_leido)
-            leoImpuestos();
-    }
     m_grillaSeries->setEnabled(usaSeries());
     m_campos->Marco(QString::fromUtf8(kCargaAutomatica))->setEnabled(usaSeries());
-    resize(720, 480);
+    resize(760, Gestion().Talle ? 640 : 520);
 }
 
 FRMArtRecCarga::~FRMArtRecCarga() = default;
 
 QString FRMArtRecCarga::Muestro(RegistroItemRecepcion &registro, const QString &proveedor,
+                                const QString &codigoMovimiento, const QString &sucursal,
                                 QWidget *padre)
 {
     CodigoConsulta.clear();
-    FRMArtRecCarga dialogo(registro, proveedor, padre);
+    FRMArtRecCarga dialogo(registro, proveedor, codigoMovimiento, sucursal, padre);
     dialogo.exec();
     return CodigoConsulta;
 }
@@ -177,8 +237,7 @@ bool FRMArtRecCarga::usaSeries() const
 
 bool FRMArtRecCarga::leoArticulo()
 {
-    if (m_leido)
-        return true;
+    m_leido = false;
     auto *articulo = control<QLineEdit>("TXTArticulo");
     QString codigo = articulo->text().trimmed();
     if (codigo.isEmpty()) {
@@ -186,17 +245,130 @@ bool FRMArtRecCarga::leoArticulo()
                          windowTitle());
         return false;
     }
-    if (!RutinasDorsel::BuscoCodigoEntidad(m_articulo, codigo, true))
+    // A new line takes the article by any of its codes; one entered before keeps its number.
+    if (articulo->isEnabled() ? !RutinasDorsel::BuscoCodigoEntidad(m_articulo, codigo, true)
+                              : !m_articulo.Leer(codigo, true))
         return false;
     articulo->setText(codigo);
     auto *descripcion = control<QLineEdit>("TXTDescripcion");
     if (m_articulo.MODIFDESCR() != QLatin1String("S") || descripcion->text().trimmed().isEmpty())
         descripcion->setText(m_articulo.DESCRIP().trimmed());
+    if (m_articulo.INTERNOFIJO() != QLatin1String("S"))
+        control<EditNumero>("TXTInterno")->setValor(0);
+    // An article tracked by its dispatch alone goes in under no lot.
+    if (m_articulo.PARTIDA() != QLatin1String("S") && m_articulo.DESPACHO() == QLatin1String("S"))
+        control<QLineEdit>("TXTPartida")->setText(QStringLiteral("000000000000"));
     m_leido = true;
+    abroSegunArticulo();
+    if (!RutinasDorsel::ControloFechaPPP(m_articulo, m_registro.DiaContable())) {
+        articulo->clear();
+        m_leido = false;
+        abroSegunArticulo();
+        return false;
+    }
     leoImpuestos();
+    return true;
+}
+
+void FRMArtRecCarga::abroSegunArticulo()
+{
+    const auto marca = [this](const QString &valor) {
+        return m_leido && valor == QLatin1String("S");
+    };
+    const bool diferencia = m_registro.DiferenciaPrecio == QLatin1String("S");
+    control<QLineEdit>("TXTDescripcion")->setEnabled(marca(m_articulo.MODIFDESCR()));
+    if (!barrada(13))
+        control<EditNumero>("TXTInterno")->setEnabled(marca(m_articulo.INTERNOFIJO()));
+    if (!Gestion().Talle)
+        control<EditNumero>("TXTCantidad")->setEnabled(marca(m_articulo.DOBLEMED()));
+    control<QLineEdit>("TXTPartida")->setEnabled(marca(m_articulo.PARTIDA()) && !diferencia);
+    auto *vence = control<EditFecha>("TXTFecVtoDesp");
+    const bool vencimiento = marca(m_articulo.PARTIDA()) || marca(m_articulo.DESPACHO());
+    if (!vencimiento || diferencia)
+        vence->setValor(QDate());
+    vence->setEnabled(vencimiento && !diferencia);
     m_grillaSeries->setEnabled(usaSeries());
     m_campos->Marco(QString::fromUtf8(kCargaAutomatica))->setEnabled(usaSeries());
-    return true;
+    if (usaSeries())
+        m_grillaSeries->setCeldaActual(0, 0);
+}
+
+void FRMArtRecCarga::reinicioLinea()
+{
+    const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
+    double interno = 0;
+    if (m_articulo.INTERNOFIJO() == QLatin1String("S")) {
+        interno = m_articulo.INTERNOVALOR();
+        // The article keeps its tax in local currency.
+        if (m_registro.Moneda == QLatin1String("E"))
+            interno = RutinasDorsel::RedondeoPreciosME(
+                m_registro.Cotizacion == 0 ? 0 : interno / m_registro.Cotizacion, decimales);
+    }
+    control<EditNumero>("TXTInterno")->setValor(interno);
+    RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMPresentacion"),
+                                  m_articulo.PRESCOMPRA().trimmed());
+    leoPresentacion();
+    control<EditFecha>("TXTFecVtoDesp")->setValor(QDate());
+    control<QLineEdit>("TXTPartida")->clear();
+    for (const char *nombre : {"TXTDescuento", "TXTBultos", "TXTCantidad", "TXTPrecio"})
+        control<EditNumero>(nombre)->setValor(0);
+    m_tallesItem.talles.fill(0);
+    m_tallesItem.unidades = m_tallesItem.bultos = 0;
+    m_series = m_registro.GrillaSeries();
+    m_grillaSeries->Refresco();
+    cargoTalles();
+    if (!barrada(13)) {
+        propongoPrecio();
+        return;
+    }
+    // An invoice received barred leaves price, discount and internal tax at 0.
+    for (const char *nombre : {"TXTPrecio", "TXTDescuento", "TXTInterno"}) {
+        control<EditNumero>(nombre)->setValor(0);
+        control<EditNumero>(nombre)->setEnabled(false);
+    }
+}
+
+void FRMArtRecCarga::bultosAUnidades(bool siempre)
+{
+    if (!m_leido)
+        return;
+    auto *unidades = control<EditNumero>("TXTCantidad");
+    if (!siempre && unidades->Valor() != 0 && !m_registro.ItemOrden.isEmpty() &&
+        m_articulo.DOBLEMED() == QLatin1String("S"))
+        return;
+    unidades->setValor(RutinasDorsel::RedondeoCantidades(control<EditNumero>("TXTBultos")->Valor() *
+                                                             m_unidadesPorBulto,
+                                                         RutinasGenerales::DecimalesDeLaEmpresa()));
+    unidades->selectAll();
+}
+
+bool FRMArtRecCarga::controloTalle(int talle, double cantidad)
+{
+    const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
+    const double q = RutinasDorsel::RedondeoCantidades(cantidad, decimales);
+    const std::size_t t = std::size_t(talle);
+    const double pedido = double(m_registro.PedidoTalle[t]);
+    const double recibido = double(m_registro.RecibidoTalle[t]);
+    const bool entrada = m_registro.Signo == QLatin1String("E");
+    if (!m_registro.ItemOrden.isEmpty()) {
+        if (!entrada && q > recibido) {
+            Dialogos::MsgBox(QStringLiteral("Cantidad Excede Recibido de la Orden de Compra en: ") +
+                                 QString::number(q - recibido),
+                             Dialogos::Icono::Critico, windowTitle());
+            return false;
+        }
+        const double pendiente = RutinasDorsel::RedondeoCantidades(pedido - recibido, decimales);
+        if (entrada && barrada(8) && q > pendiente) {
+            Dialogos::MsgBox(
+                QStringLiteral("Cantidad Excede Pendiente de la Orden de Compra en: ") +
+                    QString::number(q - pendiente),
+                Dialogos::Icono::Critico, windowTitle());
+            return false;
+        }
+    }
+    // The stock question of a return; the reception's own options play no part in it.
+    return entrada ||
+           CargaMovimiento::ControloTalle(m_talles, talle, q, m_registro.Signo, {}, windowTitle());
 }
 
 void FRMArtRecCarga::leoImpuestos()
@@ -241,9 +413,10 @@ void FRMArtRecCarga::propongoPrecio()
 
 QString FRMArtRecCarga::focoCantidad() const
 {
-    if (Control(QStringLiteral("TXTBultos"))->isEnabled())
-        return QStringLiteral("TXTBultos");
-    return QStringLiteral("TXTCantidad");
+    for (const char *nombre : {"TXTBultos", "TXTCantidad"})
+        if (Control(QString::fromLatin1(nombre))->isEnabled())
+            return QString::fromLatin1(nombre);
+    return QStringLiteral("TalleT");
 }
 
 void FRMArtRecCarga::Ejecutar()
@@ -271,13 +444,16 @@ EfectoEnter FRMArtRecCarga::AlEnter(QWidget *control)
 {
     if (control == m_grillaSeries || m_grillaSeries->isAncestorOf(control))
         return EfectoEnter::DelControl;
+    if (control == m_grillaTalles || m_grillaTalles->isAncestorOf(control)) {
+        const std::optional<bool> sinMas = GrillasItem::EnterEnTalles(*m_grillaTalles);
+        if (!sinMas)
+            return EfectoEnter::DelControl;
+        return *sinMas ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    }
     if (control == this->control<QLineEdit>("TXTArticulo")) {
-        const bool nuevo = !m_leido;
         if (!leoArticulo())
             return EfectoEnter::Queda;
-        // An invoice received barred leaves price, discount and internal tax at 0.
-        if (nuevo && !barrada(13))
-            propongoPrecio();
+        reinicioLinea();
         return EfectoEnter::Siguiente;
     }
     if (control == CMDAceptar) {
@@ -300,8 +476,16 @@ std::optional<QString> FRMArtRecCarga::controlo()
     if (control<ComboMultiColumna>("COMDeposito")->Valor().trimmed().isEmpty())
         return refuso(QStringLiteral("Depósito Inexistente."), QStringLiteral("COMDeposito"),
                       Dialogos::Icono::Informacion);
+    const bool dobleMedida = m_articulo.DOBLEMED() == QLatin1String("S");
+    if (!Gestion().Talle && !dobleMedida)
+        control<EditNumero>("TXTCantidad")
+            ->setValor(RutinasDorsel::RedondeoCantidades(control<EditNumero>("TXTBultos")->Valor() *
+                                                             m_unidadesPorBulto,
+                                                         RutinasGenerales::DecimalesDeLaEmpresa()));
     const double unidades = control<EditNumero>("TXTCantidad")->Valor();
     const double bultos = control<EditNumero>("TXTBultos")->Valor();
+    if (unidades != 0 && bultos == 0 && dobleMedida)
+        return QStringLiteral("TXTBultos");
     const bool diferencia = m_registro.DiferenciaPrecio == QLatin1String("S");
     if (unidades != 0 && usaSeries()) {
         const double n = m_seriePorBulto ? bultos : unidades;
@@ -313,7 +497,8 @@ std::optional<QString> FRMArtRecCarga::controlo()
                                          "cantidad."),
                           QStringLiteral("TBLNumeroSerie"));
     }
-    if (unidades != 0 && !diferencia) {
+    // With sizes each size was checked as it was typed.
+    if (unidades != 0 && !diferencia && !Gestion().Talle) {
         const bool entrada = m_registro.Signo == QLatin1String("E");
         if (!m_registro.ItemOrden.isEmpty()) {
             if (!entrada && bultos > m_registro.BultRecibidos)
@@ -345,9 +530,16 @@ std::optional<QString> FRMArtRecCarga::controlo()
                             QStringLiteral("N"), QStringLiteral("N")))
             return focoCantidad();
     }
-    if (unidades != 0 && !diferencia && m_articulo.PARTIDA() == QLatin1String("S") &&
-        control<QLineEdit>("TXTPartida")->text().trimmed().isEmpty())
+    auto *partida = control<QLineEdit>("TXTPartida");
+    if (unidades != 0 && !diferencia && partida->isEnabled() && partida->text().trimmed().isEmpty())
         return QStringLiteral("TXTPartida");
+    // This installation's articles may be disabled, or reserved to its own system's movement
+    // codes.
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("GISP") &&
+        !CargaMovimiento::ControloArticuloGisp(
+            m_articulo.FECINHAB(), QStringLiteral("WSCODIGOSRECEPCION"), m_codigoMovimiento,
+            m_articulo.MARCA().trimmed(), m_sucursal, titulo))
+        return QStringLiteral("TXTArticulo");
     return std::nullopt;
 }
 
@@ -361,30 +553,31 @@ void FRMArtRecCarga::Aceptar()
     }
     setEnabled(false);
     RegistroItemRecepcion &r = m_registro;
+    const bool npi = DatosGenerales.NMOD.trimmed() == QLatin1String("ZAPU");
+    const QString inventario = control<QLineEdit>("TXTCodInventario")->text().trimmed();
+    if (npi)
+        r.CodigoNPI = inventario;
     r.Articulo = control<QLineEdit>("TXTArticulo")->text().trimmed();
     r.Descripcion = control<QLineEdit>("TXTDescripcion")->text().trimmed();
+    r.Presentacion = control<ComboMultiColumna>("COMPresentacion")->Valor().trimmed();
     r.Deposito = control<ComboMultiColumna>("COMDeposito")->Valor().trimmed();
-    r.Bultos = control<EditNumero>("TXTBultos")->Valor();
-    r.Cantidad = control<EditNumero>("TXTCantidad")->Valor();
-    r.Precio = control<EditNumero>("TXTPrecio")->Valor();
     r.Descuento = float(control<EditNumero>("TXTDescuento")->Valor());
+    r.Cantidad = control<EditNumero>("TXTCantidad")->Valor();
+    r.Bultos = control<EditNumero>("TXTBultos")->Valor();
+    r.Precio = control<EditNumero>("TXTPrecio")->Valor();
     r.Partida = control<QLineEdit>("TXTPartida")->text().trimmed();
+    const QDate vence = control<EditFecha>("TXTFecVtoDesp")->Valor();
+    r.FecVtoDesp = vence.isValid() ? vence.toString(QStringLiteral("ddMMyyyy")) : QString();
+    r.Interno = control<EditNumero>("TXTInterno")->Valor();
+    for (int t = 0; t < RegistroItemRecepcion::kTalles; ++t)
+        r.CantTalle[std::size_t(t)] = float(ApoyoRutinas::Numero(m_talles.grilla, 0, t + 1));
+    r.TomoSeries(m_series);
     r.Cumplido =
         control<QCheckBox>("CHKCumplido")->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-    // Packed in reading order, the blanks skipped.
-    int k = 0;
-    r.Series.fill(QString());
-    r.VtoSeries.fill(QString());
-    for (int s = 0; s < RegistroItemRecepcion::kSeries; ++s) {
-        const int f = CargaMovimiento::FilaDeSlot(s);
-        const int c = CargaMovimiento::ColumnaDeSlot(s);
-        const QString serie = m_series(f, c).trimmed();
-        if (serie.isEmpty())
-            continue;
-        r.Series[std::size_t(k)] = serie;
-        r.VtoSeries[std::size_t(k)] = m_series(f, c + 1).trimmed();
-        ++k;
-    }
+    if (!npi)
+        r.CodInventario = inventario;
+    r.Humedad = float(control<EditNumero>("TXTHumedad")->Valor());
+    r.DifPeso = float(control<EditNumero>("TXTDifPeso")->Valor());
     CodigoConsulta = RegistroItemRecepcion::Aceptado;
     accept();
 }

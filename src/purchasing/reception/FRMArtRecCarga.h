@@ -1,33 +1,34 @@
 #pragma once
 
-#include "ArregloLineas.h"
 #include "ClsArticulo.h"
 #include "DialogoItemRecepcion.h"
 #include "TablasBusquedas.h"
 
 #include <optional>
 
-class GrillaArreglo;
 class QPushButton;
 
 // "Recepción de  Artículos": one line of a goods reception, entered or changed over the record
-// the reception window hands it: the article, its deposit, packages and units, price and
-// discount (locked when the order froze them), the lot, and up to 40 serial numbers with their
-// due dates, checked before the line goes back.
+// the reception window hands it: the article, its presentation and deposit, packages and units
+// (or the units of each size), price and discount (locked when the order froze them), the fixed
+// internal tax, the lot and its due date, up to 40 serial numbers with their due dates, and the
+// boxes some installations add, checked before the line goes back.
 class FRMArtRecCarga final : public DialogoItemRecepcion
 {
     Q_OBJECT
 public:
+    // The reception window's supplier (whose codes an article may be typed by), and the
+    // movement code and branch one installation checks articles against.
     FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &proveedor,
+                   const QString &codigoMovimiento = {}, const QString &sucursal = {},
                    QWidget *padre = nullptr);
     ~FRMArtRecCarga() override;
 
     // Shows the dialog modally over the line; its answer: "Aceptar" (the record then holds the
     // line), "Cancelar", or empty when it was closed another way.
     static QString Muestro(RegistroItemRecepcion &registro, const QString &proveedor,
+                           const QString &codigoMovimiento, const QString &sucursal,
                            QWidget *padre = nullptr);
-
-    GrillaArreglo *TBLNumeroSerie() const { return m_grillaSeries; }
 
     EfectoEnter AlEnter(QWidget *control) override;
     // "&Aceptar": the checks in order, each refusal focusing its field; the line goes back when
@@ -42,7 +43,23 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The article typed, read (by its codes for a new line, by its number for one entered
+    // before) and checked against the accounting date; its marks open or close the fields.
     bool leoArticulo();
+    // What the article's marks open: description, internal tax, units, lot and due date, the
+    // serial grid.
+    void abroSegunArticulo();
+    // A new article starts its line afresh: its internal tax and purchase presentation, no lot,
+    // no quantities, discount or price, its sizes and serials reloaded, a price suggested.
+    void reinicioLinea();
+    // Packages to units by the presentation, unless an order's double-measure line has units
+    // (a double click on the units does it always).
+    void bultosAUnidades(bool siempre = false);
+    // A size's quantity against the order item's received (a return) or pending (an entry with
+    // the operation barred) units of that size, and the stock a return leaves.
+    bool controloTalle(int talle, double cantidad);
+    // Where the units are mended: packages, else units, else the sizes grid.
+    QString focoCantidad() const;
     bool usaSeries() const;
     bool barrada(int posicion) const;
     void leoImpuestos();
@@ -53,20 +70,17 @@ private:
     // by its mark alone), and a price rounded as the price field.
     double convierto(const QString &direccion, double precio) const;
     double redondeo(double precio) const;
-    // Where a refused quantity is mended: packages, else units, when open to typing.
-    QString focoCantidad() const;
     // The first check that refuses, told, with the field to focus; nothing when all pass.
     std::optional<QString> controlo();
 
     QString m_proveedor;
+    QString m_codigoMovimiento;
+    QString m_sucursal;
     ClsArticulo m_articulo;
     bool m_leido = false;
     QString m_opciones;
     RutinasSarvel::NombresImpuesto m_letras{};
     RutinasSarvel::FactoresImpuesto m_tasas{};
-    bool m_seriePorBulto = false;
-    ArregloLineas m_series;
-    GrillaArreglo *m_grillaSeries;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

@@ -2,6 +2,7 @@
 
 #include "AsientoRecepcion.h"
 #include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -11,6 +12,7 @@
 #include "FRMCAI.h"
 #include "FRMDatos99.h"
 #include "FRMNumera.h"
+#include "FRMPercepcionIIBBConfirma.h"
 #include "GrabacionRecepcion.h"
 #include "GrillaArreglo.h"
 #include "ImpresionRecepcion.h"
@@ -154,6 +156,8 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
     auto *items = new QWidget;
     auto *columnaItems = new QVBoxLayout(items);
     columnaItems->addWidget(m_tabla);
+    columnaItems->addWidget(m_grillaTalles);
+    m_grillaTalles->setVisible(Gestion().Talle);
     TBLDatos->addTab(items, QStringLiteral("&Items"));
     auto *totales = new QWidget;
     auto *rejilla = new QGridLayout(totales);
@@ -204,6 +208,16 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
         m_tabla->AgregoColumna(k);
     }
     m_tabla->Enlazo(&m_lineas);
+    // With sizes in use, the current row's sizes with their stock in its deposit.
+    armoTalles([this](int fila) -> std::optional<TallesFila> {
+        if (fila < 0 || fila > m_s.items.ultimaFila ||
+            m_s.items.filas[std::size_t(fila)].articulo.isEmpty())
+            return std::nullopt;
+        const FilaRecepcion &r = m_s.items.filas[std::size_t(fila)];
+        TallesFila t{r.articulo, r.deposito, {}};
+        std::copy(r.Talles.begin(), r.Talles.end(), t.talles.begin());
+        return t;
+    });
     m_tabla->setSoloLectura(true);
     VentanaRecepcion::ConectoTeclasItems(
         *this, *m_tabla,
@@ -287,7 +301,8 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
     connect(CMDCancelar, &QPushButton::clicked, this, [this] { Cancelo(); });
 
     ArtRecCarga = [this](RegistroItemRecepcion &r) {
-        return FRMArtRecCarga::Muestro(r, m_s.cabecera.proveedor, this);
+        return FRMArtRecCarga::Muestro(r, m_s.cabecera.proveedor, m_s.cabecera.codigoMovimiento,
+                                       m_s.cabecera.sucursal, this);
     };
     Numera = [](const SesionRecepcion &s) {
         PedidoNumera p;
@@ -538,7 +553,10 @@ bool FRMRecepcion::AceptoCabecera()
             return Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, kTitulo,
                                     Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
         },
-        kTitulo);
+        kTitulo,
+        [this](ArregloLineas &lineas) {
+            return FRMPercepcionIIBBConfirma::CargoPercepciones(lineas, this);
+        });
     if (foco) {
         if (!foco->isEmpty())
             RutinasGenerales::DoyFoco(Control(*foco));
@@ -646,6 +664,8 @@ void FRMRecepcion::muestroItems()
             m_lineas(f, c) = columnas.value(c);
     }
     m_tabla->Refresco();
+    if (Gestion().Talle)
+        muestroTalles(m_tabla->Vista()->currentIndex().row());
 }
 
 void FRMRecepcion::muestroTotales()

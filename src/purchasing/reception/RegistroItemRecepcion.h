@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ArregloLineas.h"
+
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -54,4 +57,14 @@ struct RegistroItemRecepcion
     QString Proveedor;
     QString NombreProveedor;
     QString OrdenCompra;
+
+    // The serial grid of the item dialogs (20 rows of serial, due date, serial, due date) from
+    // the 40 slots, slot k in row k / 2, first pair when k is even; and the 40 slots back from
+    // it in that reading order, blanks kept where they stand: serials trimmed and without CR,
+    // LF and tabs, due dates trimmed.
+    ArregloLineas GrillaSeries() const;
+    // The accounting date as a date, none while it is 0; and set from one.
+    QDate DiaContable() const;
+    void setDiaContable(const QDate &dia);
+    void TomoSeries(const ArregloLineas &grilla);
 };

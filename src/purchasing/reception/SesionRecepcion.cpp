@@ -341,6 +341,7 @@ RegistroItemRecepcion SesionRecepcion::Registro(int fila) const
     r.Moneda = c.monedaOrigen;
     r.PorcentajePrecio = float(c.actualizacion);
     r.PreciosConIva = c.preciosConIva;
+    r.setDiaContable(c.contable);
     r.CodInventario = f.codigoInventario;
     r.Humedad = f.humedad;
     r.DifPeso = f.difPeso;

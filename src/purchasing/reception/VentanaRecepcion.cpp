@@ -1,8 +1,12 @@
 #include "VentanaRecepcion.h"
 
+#include "CargaMovimiento.h"
+#include "ClsArticulo.h"
+#include "Conexiones.h"
 #include "Dialogos.h"
 #include "FRMComentario.h"
 #include "GrillaArreglo.h"
+#include "GrillasItem.h"
 #include "MenuABM.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGrillaArreglo.h"
@@ -11,6 +15,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -97,7 +102,7 @@ bool ConfirmoEliminacion(const QString &titulo)
 Ventana::Ventana(QWidget *padre, const QString &nombre, const QString &titulo,
                  const QString &primerCampo)
     : QWidget(padre), PNLCabeza(new QFrame), TBLDatos(new QTabWidget), m_tabla(new GrillaArreglo),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_grillaTalles(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))), m_primerCampo(primerCampo)
 {
     setObjectName(nombre);
@@ -105,6 +110,7 @@ Ventana::Ventana(QWidget *padre, const QString &nombre, const QString &titulo,
     PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     TBLDatos->setObjectName(QStringLiteral("TBLDatos"));
     m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     PidoComentario = [this] {
@@ -114,6 +120,39 @@ Ventana::Ventana(QWidget *padre, const QString &nombre, const QString &titulo,
 }
 
 Ventana::~Ventana() = default;
+
+void Ventana::armoTalles(std::function<std::optional<TallesFila>(int fila)> fila)
+{
+    m_tallesFila = std::move(fila);
+    GrillasItem::ArmoTalles(*m_grillaTalles, m_lineasTalles, RegistroItemRecepcion::kTalles);
+    m_grillaTalles->setSoloLectura(true);
+    m_grillaTalles->setFixedHeight(118);
+    connect(m_tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
+}
+
+void Ventana::muestroTalles(int fila)
+{
+    const std::optional<TallesFila> r = m_tallesFila ? m_tallesFila(fila) : std::nullopt;
+    ClsArticulo leido;
+    leido.setConexionActiva(Gestion());
+    const ClsArticulo vacio;
+    const bool existe = r && leido.Leer(r->articulo.trimmed(), false);
+    MovimientosStock::RegItemMovimiento cantidades;
+    if (r)
+        cantidades.talles = r->talles;
+    const CargaMovimiento::Talles talles = CargaMovimiento::CargoTalles(
+        existe ? leido : vacio, r ? r->deposito.trimmed() : QString(), cantidades);
+    // The window shows the rows of quantity and stock alone.
+    for (int f = 0; f < m_lineasTalles.Filas(); ++f)
+        for (int c = 0; c <= RegistroItemRecepcion::kTalles; ++c)
+            m_lineasTalles(f, c) = talles.grilla(f, c);
+    // It wears the items grid's background, whatever layout the user gave that one.
+    GrillaConfigurable::Estilo estilo = m_grillaTalles->EstiloActual();
+    estilo.fondo = m_tabla->EstiloActual().fondo;
+    m_grillaTalles->AplicoEstilo(estilo);
+    GrillasItem::MuestroTalles(*m_grillaTalles, RegistroItemRecepcion::kTalles, talles.rotulos);
+}
 
 QWidget *Ventana::Control(const QString &nombre) const
 {

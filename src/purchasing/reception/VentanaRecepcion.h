@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArregloLineas.h"
 #include "RecepcionRetenida.h"
 #include "RegistroItemRecepcion.h"
 #include "RutinasGeneralesFormularios.h"
@@ -8,8 +9,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GrillaArreglo;
 class QFrame;
@@ -56,6 +59,7 @@ public:
 
     QWidget *Control(const QString &nombre) const;
     GrillaArreglo *Tabla() const { return m_tabla; }
+    GrillaArreglo *TalleT() const { return m_grillaTalles; }
     QTabWidget *Pestanias() const { return TBLDatos; }
 
 protected:
@@ -78,6 +82,19 @@ protected:
     void cancelo(bool vacia, bool retenida, const QString &numero);
     // The held reception let go (its pending row stays for the next opening).
     virtual void suelto() = 0;
+    // What the sizes grid shows of an items row with its article: the article, its deposit and
+    // its quantity of each size.
+    struct TallesFila
+    {
+        QString articulo, deposito;
+        std::array<double, RegistroItemRecepcion::kTalles> talles{};
+    };
+    // The sizes grid ("TalleT", placed by each window under its items grid, bound before this)
+    // only looked at: it follows the current row, showing its article's sizes as captions, its
+    // quantity of each and the stock of each in its deposit, blank for a row without article
+    // (`fila` answers nothing then).
+    void armoTalles(std::function<std::optional<TallesFila>(int fila)> fila);
+    void muestroTalles(int fila);
     // Enter on the items grid is the grid's own.
     bool enGrilla(const QWidget *control) const;
 
@@ -93,6 +110,7 @@ protected:
     QFrame *PNLCabeza;
     QTabWidget *TBLDatos;
     GrillaArreglo *m_tabla;
+    GrillaArreglo *m_grillaTalles;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
     bool m_itemsCargados = false;
@@ -101,6 +119,8 @@ protected:
 
 private:
     QString m_primerCampo;
+    ArregloLineas m_lineasTalles{2, RegistroItemRecepcion::kTalles + 1};
+    std::function<std::optional<TallesFila>(int fila)> m_tallesFila;
 };
 
 } // namespace VentanaRecepcion

@@ -90,16 +90,6 @@ RepartoSeries RepartoRespuesta(const QString &respuesta, int desde)
     return r;
 }
 
-QString AvisoOmitidos(int omitidos)
-{
-    return omitidos == 1
-               ? QStringLiteral("Un número de serie elegido no entró en la grilla: se tomaron "
-                                "hasta la última celda.")
-               : QString::number(omitidos) +
-                     QStringLiteral(" números de serie elegidos no entraron en la grilla: se "
-                                    "tomaron hasta la última celda.");
-}
-
 std::optional<CodigoBalanza> LeoCodigoBalanza(const QString &texto)
 {
     const QString t = texto.trimmed();

@@ -55,8 +55,6 @@ struct RepartoSeries
     int omitidos = 0;
 };
 RepartoSeries RepartoRespuesta(const QString &respuesta, int desde);
-// The notice of the numbers the grid had no cells for.
-QString AvisoOmitidos(int omitidos);
 
 // A scale's bar code: 13 characters beginning "20" (packages in thousandths) or "24" (packages
 // whole); the article is in characters 3 to 7, the packages in 8 to 12.

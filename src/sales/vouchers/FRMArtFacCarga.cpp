@@ -1089,7 +1089,7 @@ void FRMArtFacCarga::ConsultaSeries()
     m_grillaSeries->setCeldaActual(celda / kColumnasSerie, celda % kColumnasSerie);
     m_grillaSeries->setFocus(Qt::OtherFocusReason);
     if (todas && reparto.omitidos > 0)
-        Dialogos::MsgBox(CargaItem::AvisoOmitidos(reparto.omitidos), Dialogos::Icono::Exclamacion,
+        Dialogos::MsgBox(GrillasItem::AvisoOmitidos(reparto.omitidos), Dialogos::Icono::Exclamacion,
                          windowTitle());
 }
 

@@ -118,6 +118,14 @@ void ExtranjeraDesdeLocal(double precioML, double cotizacion, double &precioME)
         precioME = RedondeoME(precioML / cotizacion);
 }
 
+Presentacion PresentacionDe(const QString &codigo)
+{
+    QString nombre, funcion;
+    double unidades = 0;
+    RutinasSarvel::LeoPresentacion(codigo, nombre, unidades, false, funcion);
+    return {unidades == 0 ? 1 : unidades, funcion.mid(30, 1) == QLatin1String("S")};
+}
+
 int FilaDeSlot(int slot)
 {
     return slot / 2;
@@ -503,27 +511,34 @@ QString ControloAceptacion(Aceptacion &a, RegItemMovimiento &registro, const QSt
             return a.despachoHabilitado ? QStringLiteral("TXTDespacho")
                                         : QStringLiteral("TXTPartida");
     }
-    if (DatosGenerales.NMOD == QLatin1String("GISP")) {
-        if (a.inhabilitado.isValid()) {
-            Dialogos::MsgBox(QStringLiteral("El Artículo está Inhabilitado"),
-                             Dialogos::Icono::Critico, titulo);
-            return QStringLiteral("TXTArticulo");
-        }
-        const QString servicio =
-            ArchivoIni::leo(DirectorioEmpresaActual + QStringLiteral("Tmo7Base.ini"),
-                            QStringLiteral("WSCODIGOSMOVIMIENTOS"), a.codigoMovimiento, {})
-                .trimmed();
-        if (servicio.isEmpty() &&
-            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI401") + a.marca).mid(31, 1) ==
-                QLatin1String("S")) {
-            Dialogos::MsgBox(QStringLiteral("El Artículo es uso exclusivo del ZUV"),
-                             Dialogos::Icono::Critico, titulo);
-            return QStringLiteral("TXTArticulo");
-        }
-        if (Modificaciones::ControloArticuloHabilitado(a.codigoMovimiento, a.marca, a.sucursal))
-            return QStringLiteral("TXTArticulo");
-    }
+    if (DatosGenerales.NMOD == QLatin1String("GISP") &&
+        !ControloArticuloGisp(a.inhabilitado, QStringLiteral("WSCODIGOSMOVIMIENTOS"),
+                              a.codigoMovimiento, a.marca, a.sucursal, titulo))
+        return QStringLiteral("TXTArticulo");
     return QString();
+}
+
+bool ControloArticuloGisp(const QDate &inhabilitado, const QString &seccion,
+                          const QString &codigoMovimiento, const QString &marca,
+                          const QString &sucursal, const QString &titulo)
+{
+    if (inhabilitado.isValid()) {
+        Dialogos::MsgBox(QStringLiteral("El Artículo está Inhabilitado"), Dialogos::Icono::Critico,
+                         titulo);
+        return false;
+    }
+    const QString servicio =
+        ArchivoIni::leo(DirectorioEmpresaActual + QStringLiteral("Tmo7Base.ini"), seccion,
+                        codigoMovimiento, {})
+            .trimmed();
+    if (servicio.isEmpty() &&
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI401") + marca).mid(31, 1) ==
+            QLatin1String("S")) {
+        Dialogos::MsgBox(QStringLiteral("El Artículo es uso exclusivo del ZUV"),
+                         Dialogos::Icono::Critico, titulo);
+        return false;
+    }
+    return !Modificaciones::ControloArticuloHabilitado(codigoMovimiento, marca, sucursal);
 }
 
 bool ControloStockItem(const ClsArticulo &articulo, const RegItemMovimiento &registro,

@@ -34,6 +34,15 @@ void Valorizo(const ClsArticulo &articulo, const QString &valorizacion, double c
 double LocalDesdeExtranjera(double precioME, double cotizacion);
 void ExtranjeraDesdeLocal(double precioML, double cotizacion, double &precioME);
 
+// A presentation's units per package (1 when it gives none) and whether it counts the serials
+// of its goods by package rather than by unit.
+struct Presentacion
+{
+    double unidadesPorBulto = 1;
+    bool seriePorBulto = false;
+};
+Presentacion PresentacionDe(const QString &codigo);
+
 // The serial grid from the record's slots, and the number of cells that hold a serial.
 ArregloLineas CargoSeries(const RegItemMovimiento &registro);
 int CuentoSeries(const ArregloLineas &series);
@@ -156,6 +165,13 @@ bool ControloDespachoPartida(Aceptacion &a, RegItemMovimiento &registro, const Q
 // after the refusal's message, or empty when the item passes. The dispatch check fills the
 // record's dispatch data and the origin and customs it finds.
 QString ControloAceptacion(Aceptacion &a, RegItemMovimiento &registro, const QString &titulo);
+
+// What one installation asks of an article moved under a movement code: not disabled, not of a
+// brand reserved to the client's own system unless the base ini's section `seccion` names the
+// code, and let through for the code, brand and branch. False after its message.
+bool ControloArticuloGisp(const QDate &inhabilitado, const QString &seccion,
+                          const QString &codigoMovimiento, const QString &marca,
+                          const QString &sucursal, const QString &titulo);
 
 // The stock availability of the units in the exit deposit, with the other rows of the movement;
 // an entry passes.

@@ -419,12 +419,10 @@ void FRMArtMovCarga::ArticuloIngresado()
 
 void FRMArtMovCarga::LeoPresentacionElegida()
 {
-    QString nombre, funcion;
-    double unidades = 0;
-    RutinasSarvel::LeoPresentacion(control<ComboMultiColumna>("COMPresentacion")->Valor(), nombre,
-                                   unidades, false, funcion);
-    m_unidadesPorBulto = unidades == 0 ? 1 : unidades;
-    m_seriePorBulto = funcion.mid(30, 1) == QLatin1String("S");
+    const CargaMovimiento::Presentacion p =
+        CargaMovimiento::PresentacionDe(control<ComboMultiColumna>("COMPresentacion")->Valor());
+    m_unidadesPorBulto = p.unidadesPorBulto;
+    m_seriePorBulto = p.seriePorBulto;
 }
 
 void FRMArtMovCarga::ValorizoItem()

@@ -4,6 +4,7 @@
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "EditFecha.h"
 #include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
@@ -169,13 +170,27 @@ void ConectoCargaAutomatica(QLineEdit &inicio, QPushButton &boton)
     });
 }
 
+QString AvisoOmitidos(int omitidos)
+{
+    return omitidos == 1
+               ? QStringLiteral("Un número de serie elegido no entró en la grilla: se tomaron "
+                                "hasta la última celda.")
+               : QString::number(omitidos) +
+                     QStringLiteral(" números de serie elegidos no entraron en la grilla: se "
+                                    "tomaron hasta la última celda.");
+}
+
 bool CargaAutomatica(
     QLineEdit &inicio, const QPushButton &boton, const EditFecha &vence, GrillaArreglo &grilla,
     ArregloLineas &series, QWidget &despues,
     const std::function<void(const QString &inicio, const QString &vencimiento)> &genero)
 {
     if (boton.text() == QLatin1String("Pega&r")) {
-        RutinasDorsel::PegoDesdePortapapeles(series);
+        if (const int omitidas = RutinasDorsel::PegoDesdePortapapeles(series); omitidas > 0) {
+            grilla.Refresco();
+            Dialogos::MsgBox(AvisoOmitidos(omitidas), Dialogos::Icono::Exclamacion,
+                             despues.window()->windowTitle());
+        }
     } else {
         if (inicio.text().trimmed().isEmpty()) {
             inicio.setFocus(Qt::OtherFocusReason);

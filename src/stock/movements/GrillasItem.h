@@ -56,10 +56,13 @@ std::optional<EfectoEnter> EnterEnGrillas(const QWidget *control, const QWidget 
 // cell after the last one placed.
 void ConsultoSeries(QWidget &ventana, GrillaArreglo &grilla, ArregloLineas &series,
                     const QString &pedido, const CargaMovimiento::ItemSerie &item);
+// The notice of the serials the grid had no cells for.
+QString AvisoOmitidos(int omitidos);
 // The frame "Car&ga Automática" beside a serial grid: its button reads "E&jecutar" while the
 // start number has text and "Pega&r" while it is blank.
 void ConectoCargaAutomatica(QLineEdit &inicio, QPushButton &boton);
-// Its button pressed: "Pega&r" puts the clipboard's lines into the grid's empty pairs;
+// Its button pressed: "Pega&r" puts the clipboard's lines into the grid's empty pairs, telling
+// how many found none;
 // "E&jecutar" fills the grid afresh through `genero` from the start number and the due date
 // ("DD/MM/YYYY", empty when `vence` holds none), and a blank start only takes the focus (false
 // is answered). Then the grid is redrawn and the focus goes to `despues`.

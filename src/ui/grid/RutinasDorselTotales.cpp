@@ -132,12 +132,13 @@ void TotalizoColumnasGrilla(Grilla &grilla, const ArregloLineas &arreglo, qint16
     grilla.PongoRotulo(primera - 1, QStringLiteral("Totales"));
 }
 
-void PegoDesdePortapapeles(ArregloLineas &arreglo)
+int PegoDesdePortapapeles(ArregloLineas &arreglo)
 {
     const QString texto = QApplication::clipboard()->text().trimmed();
     const int filas = std::min(arreglo.Filas(), 20);
     if (texto.isEmpty() || arreglo.Columnas() < 4)
-        return;
+        return 0;
+    int omitidas = 0;
     for (const QString &linea : texto.split(QStringLiteral("\r\n"))) {
         if (linea.trimmed().isEmpty())
             continue;
@@ -162,7 +163,10 @@ void PegoDesdePortapapeles(ArregloLineas &arreglo)
                     puesto = true;
                     break;
                 }
+        if (!puesto)
+            ++omitidas;
     }
+    return omitidas;
 }
 
 void PreparoGrillaRetenciones(ArregloLineas &arreglo, Grilla &grilla)

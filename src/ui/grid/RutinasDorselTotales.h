@@ -31,8 +31,9 @@ void TotalizoMovimientosStock(Grilla &grilla, const ArregloLineas &arreglo, cons
 void TotalizoColumnasGrilla(Grilla &grilla, const ArregloLineas &arreglo, qint16 primera);
 
 // Pastes the clipboard's lines (a first value, a TAB, a second value) into the free pairs of
-// the array (columns 0 and 1, then 2 and 3, of lines 0 to 19); lines left over are dropped.
-void PegoDesdePortapapeles(ArregloLineas &arreglo);
+// the array (columns 0 and 1, then 2 and 3, of lines 0 to 19); lines left over are dropped, and
+// their number answered.
+int PegoDesdePortapapeles(ArregloLineas &arreglo);
 
 // The retentions' array and grid for the company's country: 31 lines in Argentina and 11
 // elsewhere, where columns 1 and 3 are hidden; column 5 only in Paraguay; then the totals.

@@ -143,14 +143,14 @@ TEST_P(CargaItemRecepcionOrdenPrueba, LasSeriesVuelvenAlRegistroEnSuOrden)
         QStringLiteral("31/12/2027"));
     EXPECT_EQ(RI::ControloAceptacionItem(a), QString());
     RegistroItemRecepcion r;
-    RI::TomoSeriesDeGrilla(a.series, r);
+    r.TomoSeries(a.series);
     EXPECT_EQ(r.Series[0], QStringLiteral("BCDEFGHIJKLMNOP"));
     EXPECT_EQ(r.Series[1], QStringLiteral("B2"));
     EXPECT_EQ(r.Series[2], QStringLiteral("C3"));
     EXPECT_EQ(r.VtoSeries[2], QStringLiteral("31/12/2027"));
     EXPECT_TRUE(r.Series[3].isEmpty());
     // And back into a grid, row by row.
-    const ArregloLineas g = RI::GrillaSeries(r);
+    const ArregloLineas g = r.GrillaSeries();
     EXPECT_EQ(g(0, 0), QStringLiteral("BCDEFGHIJKLMNOP"));
     EXPECT_EQ(g(0, 2), QStringLiteral("B2"));
     EXPECT_EQ(g(1, 0), QStringLiteral("C3"));

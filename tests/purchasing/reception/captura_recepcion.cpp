@@ -1,6 +1,7 @@
 // Draws the goods-reception window on each of its four tabs with a reception of two lines
-// entered, and its item dialog over a line with serials, over a small SQLite company, and saves
-// them as PNG images: captura_recepcion <folder>. Run it under a display (Xvfb) to look at the
+// entered, and its item dialog over a line with serials, over one with neither sizes nor
+// serials and over one with both, over a small SQLite company, and saves them as PNG images:
+// captura_recepcion <folder>. Run it under a display (Xvfb) to look at the
 // real drawing.
 
 #include "Conexiones.h"
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
     tabla("SI071001", QStringLiteral("Transportes del Sur"));
     tabla("SI25101", QStringLiteral("Compra de mercaderia"));
     tabla("SI37120000101", QStringLiteral("      1.00"));
+    tabla("SI191CS   1", QStringLiteral("S   M   L   XL  "));
     for (const char *f :
          {"INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO,PROVINCIA,CODFACT,CONDCPA,"
           "TRANSPORTE) VALUES ('0000010','Distribuidora Diez S.A.','30712345671','RI','01','RC',"
@@ -76,7 +78,11 @@ int main(int argc, char *argv[])
           "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,NROSERIE) VALUES "
           "('A1','Taladro percutor 750 W','21','S','S')",
           "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,NROSERIE) VALUES "
-          "('A2','Mechas para hormigon x 5','21','S','N')"})
+          "('A2','Mechas para hormigon x 5','21','S','N')",
+          "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,NROSERIE,CODTALLE) VALUES "
+          "('A3','Casco de seguridad','21','S','S','CS')",
+          "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS,TALLE00,"
+          "TALLE01,TALLE02) VALUES ('A3','01','0','0',14,14,4,6,4)"})
         ConexionGestion->Execute(QString::fromUtf8(f));
 
     int estado = 0;
@@ -127,6 +133,35 @@ int main(int argc, char *argv[])
         FRMArtRecCarga dialogo(r, QStringLiteral("0000010"));
         dialogo.show();
         capturo(dialogo, "FRMArtRecCarga.png");
+    }
+    {
+        RegistroItemRecepcion r;
+        r.Articulo = QStringLiteral("A2");
+        r.Descripcion = QStringLiteral("Mechas para hormigon x 5");
+        r.Deposito = QStringLiteral("01");
+        r.Cantidad = r.Bultos = 10;
+        r.Precio = 4200;
+        FRMArtRecCarga dialogo(r, QStringLiteral("0000010"));
+        dialogo.show();
+        capturo(dialogo, "FRMArtRecCarga-SinSeries.png");
+    }
+    {
+        Gestion().Talle = true;
+        RegistroItemRecepcion r;
+        r.Articulo = QStringLiteral("A3");
+        r.Descripcion = QStringLiteral("Casco de seguridad");
+        r.Deposito = QStringLiteral("01");
+        r.Cantidad = r.Bultos = 3;
+        r.CantTalle[0] = 1;
+        r.CantTalle[1] = 2;
+        r.Precio = 12500;
+        r.Series[0] = QStringLiteral("CS-0001");
+        r.Series[1] = QStringLiteral("CS-0002");
+        r.Series[2] = QStringLiteral("CS-0003");
+        FRMArtRecCarga dialogo(r, QStringLiteral("0000010"));
+        dialogo.show();
+        capturo(dialogo, "FRMArtRecCarga-Talles.png");
+        Gestion().Talle = false;
     }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

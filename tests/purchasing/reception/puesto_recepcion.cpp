@@ -2,7 +2,9 @@
 // A1 on its item 001 each reception, for the tests that kill it or run two at once. With
 // "campania N" it first posts what an earlier run left numbered and not posted, then receives
 // until the company holds N receptions, numbered one after the other under branch 0001. With
-// "recibo N" it receives N times under its own branch (the second argument after the mode).
+// "confirmo N" it does the same through the confirmation, each number taken from the code's
+// counter as the numbering dialog would and printed nowhere. With "recibo N" it receives N
+// times under its own branch (the second argument after the mode).
 // The exit code says what went wrong; a reception that could not be posted writes why.
 
 #include "Auditoria.h"
@@ -10,10 +12,12 @@
 #include "CabeceraProveedor.h"
 #include "ComprobantePendiente.h"
 #include "Conexiones.h"
+#include "ConfirmacionRecepcion.h"
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "GrabacionRecepcion.h"
+#include "NumeroDelContador.h"
 #include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "clsConexion.h"
@@ -87,6 +91,20 @@ bool recibo(const QString &sucursal)
            PosteoDocumento::Fin::Registrado;
 }
 
+// One reception confirmed as the window's "Aceptar" does it: checked, numbered with the code's
+// next number under branch 0001 (the counter raised with the pending row), not printed, posted.
+bool confirmo()
+{
+    Recepcion::SesionRecepcion s = recepcion();
+    s.cabecera.sucursal = QStringLiteral("0001");
+    Recepcion::ServiciosConfirmacion servicios;
+    servicios.PidoNumero = NumeroDelContador;
+    servicios.Imprimo = [](Recepcion::SesionRecepcion &) {};
+    servicios.ImprimoAsiento = [](const Recepcion::SesionRecepcion &) {};
+    Recepcion::Confirmacion confirmacion(std::move(servicios));
+    return confirmacion.Acepto(s) == Recepcion::Confirmacion::Fin::Registrada;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,8 +112,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 5) {
-        QTextStream(stderr) << "uso: puesto_recepcion sqlite|postgres archivo campania|recibo "
-                               "cantidad [sucursal]\n";
+        QTextStream(stderr)
+            << "uso: puesto_recepcion sqlite|postgres archivo campania|confirmo|recibo "
+               "cantidad [sucursal]\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -114,7 +133,12 @@ int main(int argc, char **argv)
     ConexionGestion->AppUserLoggin = QStringLiteral("PUESTO");
     const int cantidad = args[4].toInt();
     int fin = 0;
-    if (args[3] == QLatin1String("campania")) {
+    if (args[3] == QLatin1String("confirmo")) {
+        Recepcion::ReanudoPendientes(QStringLiteral("Puesto"));
+        while (fin == 0 && cuenta(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")) < cantidad)
+            if (!confirmo())
+                fin = 8;
+    } else if (args[3] == QLatin1String("campania")) {
         Recepcion::ReanudoPendientes(QStringLiteral("Puesto"));
         while (fin == 0 && cuenta(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")) < cantidad)
             if (!recibo(QStringLiteral("0001")))

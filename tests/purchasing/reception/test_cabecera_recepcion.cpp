@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "PerfilUsuario.h"
 #include "RecepcionDePrueba.h"
+#include "RutinasDorselPercepciones.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,61 @@ TEST_P(CabeceraRecepcionPrueba, LaAceptacionDeLaCabeceraSeDetieneEnElCampoQueCor
                                            QStringLiteral("T")));
     EXPECT_DOUBLE_EQ(c.bonificacion1, 0);
     EXPECT_FALSE(c.generaCtaCte);
+}
+
+// A credit note applied to an invoice takes the invoice's gross-income perception lines with no
+// amounts, and the user confirms them: No stops the header at "Continuar"; with no line to
+// confirm nothing is asked.
+TEST_P(CabeceraRecepcionPrueba, LaNotaDeCreditoConfirmaLasPercepcionesDeLaAplicada)
+{
+    DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET CALCPIBPR = 'S'"));
+    filaTablas(QStringLiteral("SI03101"), QStringLiteral("Capital Federal"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) "
+                           "VALUES ('0000010','000100000100','FA','000000000000','FA')"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,"
+                           "MONEDAORIG,MONEDAIMP,COTIZACION,CONDCOMPRA) VALUES "
+                           "('0000010','000100000100','FA','B','2026-03-01','L','L',1,'01')"));
+    struct Caso
+    {
+        const char *nombre;
+        bool conLinea;
+        bool confirma;
+        int preguntas;
+        const char *foco; // nullptr: accepted
+    } casos[] = {{"confirmadas", true, true, 1, nullptr},
+                 {"no confirmadas", true, false, 1, "CMDContinuar"},
+                 {"sin líneas", false, false, 0, nullptr}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecuto(QStringLiteral("DELETE FROM CTAPROPERCEP"));
+        if (k.conLinea)
+            ejecuto(QStringLiteral("INSERT INTO CTAPROPERCEP (PROVEEDOR,NROINTERNO,CODIGO,"
+                                   "JURISDICCION,SITUACION,ALICUOTA,IMPORTEML,IMPORTEME,"
+                                   "COEFICIENTE) VALUES ('0000010','000100000100','FA','01',"
+                                   "'1',3,30,0,100)"));
+        SesionRecepcion s = sesion("DV");
+        s.cabecera.sucursal = QStringLiteral("0001");
+        s.cabecera.aplicacionS = QStringLiteral("1");
+        s.cabecera.aplicacion = QStringLiteral("100");
+        int preguntas = 0;
+        QStringList importes;
+        Recepcion::CabeceraAceptada aceptada;
+        const std::optional<QString> foco = Recepcion::AceptoCabecera(
+            s, QStringLiteral("0000010"), aceptada, {}, QStringLiteral("T"),
+            [&](ArregloLineas &lineas) {
+                ++preguntas;
+                for (int f = 0; f < lineas.Filas(); ++f)
+                    if (!lineas(f, RutinasDorsel::kPercJurisdiccion).isEmpty())
+                        importes << lineas(f, RutinasDorsel::kPercJurisdiccion) + u'=' +
+                                        lineas(f, RutinasDorsel::kPercImporte);
+                return k.confirma;
+            });
+        EXPECT_EQ(foco.value_or(QString()), QLatin1String(k.foco))
+            << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(preguntas, k.preguntas);
+        EXPECT_EQ(importes, k.conLinea ? QStringList{QStringLiteral("01=0")} : QStringList{});
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(CabeceraRecepcionPrueba);

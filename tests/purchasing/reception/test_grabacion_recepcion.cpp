@@ -43,6 +43,34 @@ protected:
         return CuentaDe(*ConexionGestion,
                         QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
     }
+    // The receiving workstation run in `modo` towards `recepciones`, killed at random (the
+    // thirteenth round left to finish) and started again while `sigo` says so; after each
+    // round the database is sound and `reviso` looks at it. The kills made.
+    int matoAlAzar(const char *modo, int recepciones, const std::function<bool()> &sigo,
+                   const std::function<void()> &reviso)
+    {
+        int muertes = 0;
+        for (int vuelta = 0; vuelta <= 12 && sigo(); ++vuelta) {
+            QProcess p;
+            p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion")),
+                    {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                         : QStringLiteral("postgres"),
+                     base->archivoSqlite(), QLatin1String(modo), QString::number(recepciones)});
+            EXPECT_TRUE(p.waitForStarted());
+            if (!p.waitForFinished(vuelta == 12 ? 900000
+                                                : QRandomGenerator::global()->bounded(50, 600))) {
+                p.kill();
+                ++muertes;
+                EXPECT_TRUE(p.waitForFinished(60000));
+            } else {
+                EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            }
+            SCOPED_TRACE(vuelta);
+            EXPECT_TRUE(BaseIntegra(GetParam()));
+            reviso();
+        }
+        return muertes;
+    }
     // What a posting writes, table by table.
     QStringList escrito()
     {
@@ -392,37 +420,65 @@ TEST_P(GrabacionRecepcionPrueba, UnPuestoMatadoAlAzarNoDejaRecepcionesAMedias)
     constexpr int kRecepciones = 300;
     orden({"001,A1,100000,0"});
     const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
-    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
-    int muertes = 0, hechas = 0;
-    for (int vuelta = 0; vuelta <= 12 && hechas < kRecepciones; ++vuelta) {
-        QProcess p;
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_recepcion")),
-                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-                 base->archivoSqlite(), QStringLiteral("campania"), QString::number(kRecepciones)});
-        ASSERT_TRUE(p.waitForStarted());
-        if (!p.waitForFinished(vuelta == 12 ? 900000
-                                            : QRandomGenerator::global()->bounded(50, 600))) {
-            p.kill();
-            ++muertes;
-            ASSERT_TRUE(p.waitForFinished(60000));
-        } else {
-            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        }
-        SCOPED_TRACE(vuelta);
-        ASSERT_TRUE(BaseIntegra(GetParam()));
-        hechas = uno("SELECT COUNT(*) FROM ITCABEZA");
-        EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA"), hechas);
-        EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
-        EXPECT_EQ(uno("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'IR'"), hechas);
-        // Killed before its first reception, the workstation left no stock row.
-        EXPECT_EQ(uno("SELECT CAST(COALESCE(SUM(UNIDADES), 0) AS INTEGER) FROM STOCK WHERE "
-                      "ARTICULO = 'A1'"),
-                  hechas);
-        EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
-        EXPECT_LE(uno("SELECT COUNT(*) FROM FACPENDIENTES"), 1);
-    }
+    int hechas = 0;
+    const int muertes = matoAlAzar(
+        "campania", kRecepciones, [&] { return hechas < kRecepciones; },
+        [&] {
+            hechas = uno("SELECT COUNT(*) FROM ITCABEZA");
+            EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA"), hechas);
+            EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
+            EXPECT_EQ(uno("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'IR'"), hechas);
+            // Killed before its first reception, the workstation left no stock row.
+            EXPECT_EQ(uno("SELECT CAST(COALESCE(SUM(UNIDADES), 0) AS INTEGER) FROM STOCK WHERE "
+                          "ARTICULO = 'A1'"),
+                      hechas);
+            EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
+            EXPECT_LE(uno("SELECT COUNT(*) FROM FACPENDIENTES"), 1);
+        });
     EXPECT_EQ(hechas, kRecepciones);
     RecordProperty("muertes", muertes);
+}
+
+// The same workstation numbering each reception through the confirmation, killed at random
+// (between a number and its commit too) and started again until it has posted 300: every
+// number of the branch is used once and none is lost, a reception numbered and not posted is
+// held by its pending row, and each one held is posted when the workstation starts again.
+TEST_P(GrabacionRecepcionPrueba, UnPuestoMatadoAlConfirmarNoPierdeNiRepiteNumeros)
+{
+    constexpr int kRecepciones = 300;
+    orden({"001,A1,100000,0"});
+    const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
+    const auto mayor = [](const char *sql) {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(QLatin1String(sql), rst, 3, 2);
+        return rst.Eof() ? 0 : rst.Fields(0).toString().mid(4).toInt();
+    };
+    int hechas = 0, retenidas = 0, vueltasConRetenida = 0;
+    const int muertes = matoAlAzar(
+        "confirmo", kRecepciones, [&] { return hechas < kRecepciones || retenidas > 0; },
+        [&] {
+            hechas = uno("SELECT COUNT(*) FROM ITCABEZA");
+            retenidas = uno("SELECT COUNT(*) FROM FACPENDIENTES WHERE ORIGEN = 'IR'");
+            EXPECT_LE(retenidas, 1);
+            vueltasConRetenida += retenidas;
+            EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA"), hechas);
+            EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS"), hechas) << "each reception whole";
+            EXPECT_EQ(uno("SELECT CAST(CANTREC AS INTEGER) FROM OCITEMS"), hechas);
+            // Posted and held, the numbers run from 1 without a gap.
+            const int ultimo =
+                std::max(mayor("SELECT MAX(NROCOMP) FROM ITCABEZA"),
+                         mayor("SELECT MAX(NUMERO) FROM FACPENDIENTES WHERE ORIGEN = 'IR'"));
+            EXPECT_EQ(ultimo, hechas + retenidas);
+            EXPECT_EQ(uno("SELECT COUNT(*) FROM ITCABEZA I JOIN FACPENDIENTES F ON F.ORIGEN = "
+                          "'IR' AND F.NUMERO = I.NROCOMP"),
+                      0)
+                << "a posted number is not held as well";
+        });
+    EXPECT_EQ(hechas, kRecepciones);
+    EXPECT_EQ(retenidas, 0);
+    EXPECT_EQ(mayor("SELECT MIN(NROCOMP) FROM ITCABEZA"), 1);
+    RecordProperty("muertes", muertes);
+    RecordProperty("muertesConRecepcionRetenida", vueltasConRetenida);
 }
 
 // Two workstations receiving one order line 500 times each at once: the order's received

@@ -311,6 +311,24 @@ TEST_P(SesionRecepcionPrueba, LaSesionComoTextoVuelveIgual)
     EXPECT_FALSE(leida.SesionDeTexto("{}"));
 }
 
+// The line handed to the item dialog carries what the dialog reads of the header: the
+// accounting date its average-cost check compares with, the currency, the rate and the price
+// percentage.
+TEST_P(SesionRecepcionPrueba, LaLineaLlevaAlDialogoLoQueEsteLeeDeLaCabecera)
+{
+    SesionRecepcion s = sesion();
+    s.cabecera.contable = QDate(2026, 3, 5);
+    s.cabecera.monedaOrigen = QStringLiteral("E");
+    s.cabecera.cotizacion = 3.5;
+    s.cabecera.actualizacion = 10;
+    ASSERT_TRUE(s.AgregoItem(linea("A1", 2, 10)));
+    const RegistroItemRecepcion r = s.Registro(0);
+    EXPECT_EQ(r.DiaContable(), QDate(2026, 3, 5));
+    EXPECT_EQ(r.Moneda, QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(r.Cotizacion, 3.5);
+    EXPECT_FLOAT_EQ(r.PorcentajePrecio, 10.f);
+}
+
 TMOX_MOTORES_DE_PRUEBA(SesionRecepcionPrueba);
 
 } // namespace

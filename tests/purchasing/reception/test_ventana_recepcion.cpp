@@ -224,6 +224,45 @@ TEST_P(VentanaRecepcion, LasTeclasDeLaGrillaPasanPorElDialogoYLosTotalesLasSigue
     EXPECT_EQ(dialogos_, abiertos);
 }
 
+// With sizes in use, the grid under the items follows the current row: its article's sizes as
+// captions (a nameless one hidden), the row's quantity of each and the stock in its deposit; a
+// row whose article has no curve shows none.
+TEST_P(VentanaRecepcion, LaGrillaDeTallesSigueLaFilaActual)
+{
+    const bool antes = Gestion().Talle;
+    Gestion().Talle = true;
+    filaTablas(QStringLiteral("SI191T1   1"), QStringLiteral("S   M   L   "));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE = 'T1' WHERE NUMERO = 'A1'"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                           "BULTOS,TALLE01) VALUES ('A1','01','0','0',7,7,7)"));
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    pestania(*w, 1);
+    RegistroItemRecepcion r = linea("A1", 4, 10);
+    r.Deposito = QStringLiteral("01");
+    r.CantTalle[1] = 4;
+    ASSERT_TRUE(w->Sesion().AgregoItem(r));
+    ASSERT_TRUE(w->Sesion().AgregoItem(linea("A2", 1, 3)));
+    QTableView *v = w->Tabla()->Vista();
+    GrillaArreglo *talles = w->TalleT();
+    EXPECT_TRUE(talles->isVisibleTo(w.get()));
+    const QAbstractItemModel *m = talles->Vista()->model();
+    const auto celda = [m](int fila, int columna) {
+        return m->data(m->index(fila, columna)).toString();
+    };
+    v->setCurrentIndex(v->model()->index(2, 1));
+    v->setCurrentIndex(v->model()->index(0, 1));
+    EXPECT_EQ(talles->Columna(2).Caption, QStringLiteral("M"));
+    EXPECT_FALSE(talles->Columna(4).Visible) << "a size without a name is hidden";
+    EXPECT_EQ(QStringList({celda(0, 0), celda(0, 2), celda(1, 0), celda(1, 2)}),
+              QStringList({"Cantidad", "4", "Stock", "7"}));
+    EXPECT_TRUE(celda(0, 1).isEmpty()) << "a zero is left blank";
+    v->setCurrentIndex(v->model()->index(1, 1));
+    EXPECT_FALSE(talles->Columna(2).Visible) << "the second row's article has no curve";
+    EXPECT_TRUE(celda(0, 2).isEmpty());
+    Gestion().Talle = antes;
+}
+
 // A row whose article was deleted meanwhile is taken out of the totals with the amounts it
 // stored.
 TEST_P(VentanaRecepcion, BorrarUnItemCuyoArticuloYaNoExisteRestaLoQueGuardo)
@@ -251,6 +290,7 @@ TEST_P(VentanaRecepcion, ElDialogoDeItemControlaYDevuelveLaLinea)
 {
     ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE = 'S' WHERE NUMERO = 'A1'"));
     RegistroItemRecepcion r;
+    r.setDiaContable(QDate(2026, 3, 2));
     FRMArtRecCarga d(r, QStringLiteral("0000010"));
     d.show();
     d.findChild<QLineEdit *>(QStringLiteral("TXTArticulo"))->setText(QStringLiteral("A1"));

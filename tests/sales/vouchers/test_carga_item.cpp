@@ -20,6 +20,7 @@
 #include "FacturacionDePrueba.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "GrillasItem.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
 #include "ParametrosConsulta.h"
@@ -736,7 +737,7 @@ TEST_P(DialogoItemSeries, LaConsultaDeSeriesLlenaHastaLaUltimaCeldaYDiceCuantasQ
     EXPECT_EQ(pedido, QStringLiteral("Consulta de Números de Serie"));
     EXPECT_EQ(d.SeriesItem()(7, 3), QStringLiteral("S1"));
     EXPECT_EQ(d.SeriesItem()(7, 4), QStringLiteral("S2")) << "the last cell takes one number";
-    EXPECT_EQ(textos(), QStringList{CargaItem::AvisoOmitidos(1)});
+    EXPECT_EQ(textos(), QStringList{GrillasItem::AvisoOmitidos(1)});
     EXPECT_EQ(series->FilaActual(), 7);
     EXPECT_EQ(series->ColumnaActual(), 4);
     EXPECT_TRUE(SubtipoConsulta.isEmpty());
