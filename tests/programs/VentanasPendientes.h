@@ -21,6 +21,5 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMProcesoFacturasCredito",
-    "FRMProyeccionCtaCteClientes",
     "FRMReciboFC",
 };

@@ -253,83 +253,7 @@ bool confidencialProyeccion()
 
 bool LeoCubetas(const Pedido &p, Cubetas &c)
 {
-    c = {};
-    const QString familia =
-        p.tipo == QLatin1String("A") ? QStringLiteral("23") : QStringLiteral("22");
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI") + familia + QLatin1Char('1') +
-                                       p.analisis.trimmed().leftJustified(2));
-    bool meses = false;
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        const QString clave = rst.Fields(0).toString();
-        const QString funcion = rst.Fields(1).toString().leftJustified(100);
-        if (clave.mid(7, 1) == QLatin1String("0")) {
-            c.titulo = funcion.left(30).trimmed();
-            meses = funcion.at(30) == QLatin1Char('S');
-            continue;
-        }
-        // A column left empty in the analysis is a row of blanks.
-        if (c.cantidad == 6 || funcion.left(3).trimmed().isEmpty())
-            continue;
-        int n = funcion.left(3).trimmed().toInt();
-        if (!meses && n == 999)
-            n = 1999;
-        if (p.tipo == QLatin1String("A"))
-            n = -n;
-        ++c.cantidad;
-        c.rotulos[std::size_t(c.cantidad)] = funcion.mid(4, 16).trimmed();
-        c.limites[std::size_t(c.cantidad)] =
-            meses ? p.referencia.addMonths(n) : p.referencia.addDays(n);
-    }
-    return c.cantidad > 0;
-}
-
-std::array<double, 7> Reparto(const Abierto &a, const Cubetas &c, const QString &tipo,
-                              int decimales)
-{
-    const double base = a.total < a.saldo || a.saldo < 0 ? a.saldo : a.total;
-    std::array<double, 51> cuotas{};
-    for (std::size_t k = 1; k < cuotas.size(); ++k)
-        cuotas[k] = redondeoProyeccion(base * a.cuotas[k], decimales);
-    if (a.total > a.saldo && a.saldo >= 0) {
-        // The part paid comes off the first instalments.
-        double pagado = redondeoProyeccion(a.total - a.saldo, decimales);
-        for (std::size_t k = 1; k < cuotas.size() && pagado > 0; ++k) {
-            if (cuotas[k] >= pagado) {
-                cuotas[k] = redondeoProyeccion(cuotas[k] - pagado, decimales);
-                pagado = 0;
-            } else {
-                pagado = redondeoProyeccion(pagado - cuotas[k], decimales);
-                cuotas[k] = 0;
-            }
-        }
-    }
-    const bool plazos = !a.documentado && std::abs(a.cuotas[1] - 1.0) > 1e-9;
-    const QDate base0 = a.baseVencimiento ? a.vencimiento : a.emision;
-    std::array<double, 7> cubetas{};
-    for (std::size_t k = 1; k < cuotas.size(); ++k) {
-        if (cuotas[k] == 0)
-            continue;
-        const QDate vence = plazos ? base0.addDays(qint64(a.dias[k])) : a.vencimiento;
-        int cubeta = 0;
-        if (tipo == QLatin1String("A")) {
-            for (int b = c.cantidad; b >= 1 && cubeta == 0; --b)
-                if (c.limites[std::size_t(b)] >= vence)
-                    cubeta = b;
-            for (int b = 1; b <= c.cantidad && cubeta == 0; ++b)
-                if (c.limites[std::size_t(b)] <= vence)
-                    cubeta = b;
-        } else {
-            for (int b = 1; b <= c.cantidad && cubeta == 0; ++b)
-                if (c.limites[std::size_t(b)] >= vence)
-                    cubeta = b;
-        }
-        if (cubeta > 0)
-            cubetas[std::size_t(cubeta)] =
-                redondeoProyeccion(cubetas[std::size_t(cubeta)] + cuotas[k], decimales);
-    }
-    return cubetas;
+    return ProyeccionSaldos::LeoCubetas(p.tipo, p.analisis, p.referencia, c);
 }
 
 bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
@@ -505,7 +429,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
             totales[0] = {};
         }
     }
-    if (bien && listado.impreso())
+    if (bien && !anterior.isEmpty())
         bien =
             cierroProveedor(QString()) && imprimoTotal(5, 5, QStringLiteral(" TOTAL GENERAL"),
                                                        QStringLiteral("TOTAL GENERAL"), {}, false);
