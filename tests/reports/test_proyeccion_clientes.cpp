@@ -6,6 +6,7 @@
 
 #include "CuentasDePrueba.h"
 #include "DefinicionesOtros.h"
+#include "LibroDeCalculo.h"
 #include "ProyeccionClientes.h"
 
 #include <QRegularExpression>
@@ -281,6 +282,79 @@ TEST_P(ProyeccionCtaCteClientes, NothingToProjectLeavesNoListing)
     bool impreso = true;
     EXPECT_FALSE(proyecto(m_p, impreso).has_value());
     EXPECT_FALSE(impreso);
+}
+
+TEST_P(ProyeccionCtaCteClientes, AStoppedRunLeavesNoListingAndTheLastPageAskedKeepsItsPages)
+{
+    for (int i = 1; i <= 40; ++i)
+        comprobante("0000001", QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char('0')).toLatin1(),
+                    "FA", 100, 100);
+    PS::Cubetas c;
+    ASSERT_TRUE(PS::LeoCubetas(m_p.tipo, m_p.analisis, m_p.referencia, c));
+    const auto paginas = [](const QByteArray &texto) { return texto.count("Hoja Nro:"); };
+    bool impreso = false;
+    // The user confirms the stop at the fifth row.
+    int filas = 0;
+    EXPECT_FALSE(ListadoDePrueba::EnTexto(
+                     m_ruta,
+                     [&](RegistroListado &r) {
+                         return PC::Imprimo(r, m_p, c, [&filas] { return ++filas == 5; });
+                     },
+                     impreso, 72)
+                     .has_value());
+    EXPECT_FALSE(impreso);
+    const std::optional<QByteArray> todo = ListadoDePrueba::EnTexto(
+        m_ruta, [&](RegistroListado &r) { return PC::Imprimo(r, m_p, c); }, impreso, 20);
+    ASSERT_TRUE(todo.has_value());
+    ASSERT_GT(paginas(*todo), 2);
+    const std::optional<QByteArray> dos = ListadoDePrueba::EnTexto(
+        m_ruta, [&](RegistroListado &r) { return PC::Imprimo(r, m_p, c); }, impreso, 20, 2);
+    ASSERT_TRUE(dos.has_value());
+    EXPECT_EQ(paginas(*dos), 2);
+}
+
+TEST_P(ProyeccionCtaCteClientes, TheWorkbookCarriesTheVoucherCellsAndTheTotalsWhenAsked)
+{
+    comprobante("0000001", "000100000001", "FA", 1000, 700);
+    PS::Cubetas c;
+    ASSERT_TRUE(PS::LeoCubetas(m_p.tipo, m_p.analisis, m_p.referencia, c));
+    const auto libro = [&](bool totales) {
+        return ListadoDePrueba::EnLibro(
+            QDir(m_dir.path()).filePath(QStringLiteral("proyeccion.xlsx")), dialogos,
+            [&](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                return PC::Imprimo(r, m_p, c);
+            },
+            72);
+    };
+    const auto textos = [](const QList<QVariant> &fila, int desde, int cuantos) {
+        QStringList t;
+        for (int i = desde; i < desde + cuantos && i < fila.size(); ++i)
+            t << fila[i].toString();
+        return t;
+    };
+    const LibroDeCalculo::Celdas celdas = libro(false);
+    ASSERT_EQ(celdas.size(), 2U) << "the titles and the voucher";
+    EXPECT_EQ(textos(celdas[0], 0, 15),
+              (QStringList{"Cliente", "Razon Social", "Telefono", "CM", "Descripcion", "CV",
+                           "Descripcion", "Fecha Emision", "Fecha Vencimiento", "Vendedor/Cobrador",
+                           "Apellido y Nombre", "Letra", "Comprobante", "Moneda Origen",
+                           "Cliente Real"}));
+    EXPECT_EQ(textos(celdas[0], 21, 2), (QStringList{"TOTAL", "Agrupamiento"}));
+    const QList<QVariant> &fila = celdas[1];
+    ASSERT_GE(fila.size(), 22);
+    EXPECT_EQ(textos(fila, 0, 15), (QStringList{"0000001", "UNO", "4444-5555", "FA", "Factura",
+                                                "30", "30 y 60", "01/01/2026", "01/01/2026", "007",
+                                                "Siete", "A", "0001-00000001", "L", "R-77"}));
+    const double montos[] = {200, 500, 0, 0, 0, 0, 700};
+    for (int b = 0; b < 7; ++b)
+        EXPECT_DOUBLE_EQ(fila[15 + b].toDouble(), montos[b]) << "cell " << 16 + b;
+    // With the totals: the customer's and the general one besides.
+    const LibroDeCalculo::Celdas conTotales = libro(true);
+    ASSERT_EQ(conTotales.size(), 4U);
+    EXPECT_EQ(textos(conTotales[2], 0, 2), (QStringList{"TOTAL CLIENTE 0000001", "UNO"}));
+    EXPECT_EQ(conTotales[3].value(0).toString(), QStringLiteral("TOTAL GENERAL"));
+    EXPECT_DOUBLE_EQ(conTotales[3].value(21).toDouble(), 700);
 }
 
 TEST_P(ProyeccionCtaCteClientes, TheDeliveryDateCountsForTheVouchersThatHaveIt)

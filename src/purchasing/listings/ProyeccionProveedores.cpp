@@ -163,6 +163,7 @@ public:
         return true;
     }
     bool impreso() const { return m_pag.impreso(); }
+    bool ultimaHoja() const { return m_pag.ultimaHoja(); }
 
 private:
     static QString tituloProyeccion(const Pedido &p)
@@ -433,7 +434,8 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
         bien =
             cierroProveedor(QString()) && imprimoTotal(5, 5, QStringLiteral(" TOTAL GENERAL"),
                                                        QStringLiteral("TOTAL GENERAL"), {}, false);
-    const bool listo = bien && listado.impreso();
+    // Stopped at the last page asked for, what was printed stands.
+    const bool listo = (bien && listado.impreso()) || listado.ultimaHoja();
     PaginasListado::Termino(r, listo);
     return listo;
 }

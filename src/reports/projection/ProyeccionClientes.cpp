@@ -156,6 +156,7 @@ public:
         return true;
     }
     bool impreso() const { return m_pag.impreso(); }
+    bool ultimaHoja() const { return m_pag.ultimaHoja(); }
 
 private:
     static QString titulo(const Pedido &p)
@@ -461,7 +462,8 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
         bien = cierroCliente(QString(), QString()) &&
                imprimoTotal(5, true, QStringLiteral(" TOTAL GENERAL"),
                             {QStringLiteral("TOTAL GENERAL")}, false);
-    const bool listo = bien && listado.impreso();
+    // Stopped at the last page asked for, what was printed stands.
+    const bool listo = (bien && listado.impreso()) || listado.ultimaHoja();
     PaginasListado::Termino(r, listo);
     return listo;
 }
