@@ -1,5 +1,6 @@
 #include "ProyeccionProveedores.h"
 
+#include "AbiertosProyeccion.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -10,14 +11,13 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselCredito.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
-#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace ProyeccionProveedores {
@@ -57,15 +57,15 @@ QString ordenDePago(const QString &proveedor, const QString &cabeza, const QStri
 }
 
 // One row of the supplier's ledger as the run reads it.
-struct FilaProyeccion
+struct FilaProyeccion : AbiertosProyeccion::Fila
 {
-    QString cabeza, codCabeza, aplicado, codAplicado, condicion, nroReal, moneda, letra;
-    QDate emision, vencimiento, contable;
-    double totalML = 0, saldoML = 0, totalME = 0, saldoME = 0;
+    QString aplicado, nroReal, letra;
+    QDate contable;
 };
 
 std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor, const Pedido &p)
 {
+    const bool local = p.moneda != QLatin1String("2");
     QVariantList valores{proveedor};
     // VORP lists only the vouchers of the codes chosen.
     const QString codigos =
@@ -95,10 +95,11 @@ std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor, const Ped
         f.contable = rst.Fields(8).toDate();
         f.moneda = rst.Fields(9).toString().trimmed();
         f.letra = rst.Fields(10).toString().trimmed();
-        f.totalML = rst.Fields(11).toDouble();
         f.saldoML = rst.Fields(12).toDouble();
-        f.totalME = rst.Fields(13).toDouble();
         f.saldoME = rst.Fields(14).toDouble();
+        f.total = rst.Fields(local ? 11 : 13).toDouble();
+        f.saldo = local ? RutinasGenerales::RedondeoImportes(f.saldoML)
+                        : RutinasGenerales::RedondeoDosDecimales(f.saldoME);
         filas.push_back(f);
     }
     return filas;
@@ -261,7 +262,6 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
              const std::function<bool()> &cancelo)
 {
     const int d = p.moneda == QLatin1String("2") ? 2 : DatosGenerales.DecimalImporte;
-    const bool local = p.moneda != QLatin1String("2");
     RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
     const int d1 = DigitosNivel[1];
     const int d2 = DigitosNivel[2];
@@ -293,6 +293,12 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                         where + QStringLiteral(" ORDER BY ") + orden,
                                     valores, 0, 0, *ConexionGestion);
 
+    const AbiertosProyeccion::Reglas reglas{.sucursal = p.sucursal,
+                                            .saldosMayores = p.saldosMayores,
+                                            .cuentas = p.cuentas,
+                                            .documentada = QStringLiteral("DA"),
+                                            .sinCuotas = QStringLiteral("OP"),
+                                            .decimales = d};
     ListadoProyeccion listado(r, p, c, d);
     std::array<std::array<double, 7>, 6> totales{};
     bool bien = true;
@@ -351,44 +357,13 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                 break;
             }
             const FilaProyeccion &f = filas[i];
-            const double propio = f.moneda == QLatin1String("E")
-                                      ? RutinasGenerales::RedondeoDosDecimales(f.saldoME)
-                                      : RutinasGenerales::RedondeoImportes(f.saldoML);
-            const QString codigo =
-                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + f.codAplicado);
-            const QString clase = codigo.mid(15, 2);
-            if ((!p.sucursal.isEmpty() && f.cabeza.left(4) != p.sucursal) || propio == 0 ||
-                std::abs(propio) < p.saldosMayores || codigo.isEmpty() ||
-                (p.cuentas == QLatin1String("D") && clase != QLatin1String("DA")) ||
-                (p.cuentas == QLatin1String("C") && clase == QLatin1String("DA")))
+            const std::optional<AbiertosProyeccion::Comprobante> abierto =
+                AbiertosProyeccion::Leo(filas, i, reglas);
+            if (!abierto)
                 continue;
-            Abierto a;
-            a.total = local ? f.totalML : f.totalME;
-            a.saldo = local ? RutinasGenerales::RedondeoImportes(f.saldoML)
-                            : RutinasGenerales::RedondeoDosDecimales(f.saldoME);
-            a.emision = f.emision;
-            a.vencimiento = f.vencimiento;
-            a.documentado = clase == QLatin1String("DA");
-            std::size_t ultima = i;
-            for (std::size_t j = i + 1; j < filas.size() && filas[j].cabeza == f.cabeza &&
-                                        filas[j].codCabeza == f.codCabeza;
-                 ++j) {
-                ultima = j;
-                const FilaProyeccion &g = filas[j];
-                const QString otro =
-                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + g.codAplicado);
-                if (g.condicion.isEmpty() || g.vencimiento == g.emision || otro.isEmpty() ||
-                    otro.mid(15, 2) == QLatin1String("OP"))
-                    continue;
-                const int signo = otro.mid(59, 1) == QLatin1String("-") ? -1 : 1;
-                a.total = redondeoProyeccion(a.total + (local ? g.totalML : g.totalME) * signo, d);
-            }
-            i = ultima;
-            const QString fila08 =
-                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + f.condicion);
-            const QString condicion = fila08.left(30).trimmed();
-            a.baseVencimiento = fila08.mid(36, 1) == QLatin1String("S");
-            RutinasSarvel::LeoCuotasCondicion(f.condicion, a.dias, a.cuotas);
+            const Abierto &a = abierto->abierto;
+            const QString &codigo = abierto->codigo;
+            const QString condicion = abierto->condicion.left(30).trimmed();
             const std::array<double, 7> montos = Reparto(a, c, p.tipo, d);
             if (numero != anterior) {
                 bien = cierroProveedor(numero);

@@ -1,5 +1,6 @@
 #include "ProyeccionClientes.h"
 
+#include "AbiertosProyeccion.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "LadoListado.h"
@@ -7,14 +8,13 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselCredito.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -57,11 +57,9 @@ bool porVendedor(const Pedido &p)
 }
 
 // One row of the customer's ledger as the run reads it.
-struct Fila
+struct Fila : AbiertosProyeccion::Fila
 {
-    QString cabeza, codCabeza, codAplicado, condicion, nroReal, moneda, letra, nroRealCli;
-    QDate fecha, vencimiento;
-    double total = 0, saldo = 0, saldoML = 0, saldoME = 0;
+    QString nroReal, letra, nroRealCli;
 };
 
 std::vector<Fila> filasDeCliente(const QString &cliente, const Pedido &p, int decimales)
@@ -92,7 +90,7 @@ std::vector<Fila> filasDeCliente(const QString &cliente, const Pedido &p, int de
         f.codCabeza = rst.Fields(1).toString();
         f.codAplicado = rst.Fields(2).toString().trimmed();
         f.condicion = rst.Fields(3).toString().trimmed();
-        f.fecha = rst.Fields(4).toDate();
+        f.emision = rst.Fields(4).toDate();
         f.nroReal = rst.Fields(5).toString().trimmed();
         f.vencimiento = rst.Fields(6).toDate();
         f.moneda = rst.Fields(7).toString().trimmed();
@@ -103,7 +101,7 @@ std::vector<Fila> filasDeCliente(const QString &cliente, const Pedido &p, int de
         f.saldo = redondeo(local ? f.saldoML : f.saldoME, decimales);
         f.nroRealCli = rst.Fields(13).toString().trimmed();
         if (p.fechaEntrega && !rst.Fields(14).isNull() && rst.Fields(14).toDate().isValid())
-            f.fecha = rst.Fields(14).toDate();
+            f.emision = rst.Fields(14).toDate();
         filas.push_back(f);
     }
     return filas;
@@ -313,6 +311,13 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                         QStringLiteral(" ORDER BY ") + orden,
                                     valores, 0, 0, *ConexionGestion);
 
+    const AbiertosProyeccion::Reglas reglas{.sucursal = p.sucursal,
+                                            .saldosMayores = p.saldosMayores,
+                                            .cuentas = p.cuentas,
+                                            .documentada = QStringLiteral("DC"),
+                                            .sinCuotas = QStringLiteral("RC"),
+                                            .conSigno = true,
+                                            .decimales = d};
     Listado listado(r, p, c, d);
     // Voucher, customer, level-2 group, level-1 group, seller or collector, listing.
     std::array<Montos, 6> totales{};
@@ -380,44 +385,20 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                 break;
             }
             const Fila &f = filas[i];
-            const double propio = f.moneda == QLatin1String("E")
-                                      ? RutinasGenerales::RedondeoDosDecimales(f.saldoME)
-                                      : RutinasGenerales::RedondeoImportes(f.saldoML);
-            const QString codigo =
-                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + f.codAplicado);
-            const QString clase = codigo.mid(15, 2);
-            if ((!p.sucursal.isEmpty() && f.cabeza.left(4) != p.sucursal) || propio == 0 ||
-                std::abs(propio) < p.saldosMayores || codigo.mid(59, 1).trimmed().isEmpty() ||
-                (p.cuentas == QLatin1String("D") && clase != QLatin1String("DC")) ||
-                (p.cuentas == QLatin1String("C") && clase == QLatin1String("DC")))
+            const std::optional<AbiertosProyeccion::Comprobante> abierto =
+                AbiertosProyeccion::Leo(filas, i, reglas);
+            if (!abierto)
                 continue;
-            ProyeccionSaldos::Abierto a;
-            a.total = f.total;
-            a.saldo = f.saldo;
-            a.emision = f.fecha;
-            a.vencimiento = f.vencimiento;
-            a.documentado = clase == QLatin1String("DC");
-            const QString fila08 =
-                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + f.condicion);
-            a.baseVencimiento = fila08.mid(36, 1) == QLatin1String("S");
-            RutinasSarvel::LeoCuotasCondicion(f.condicion, a.dias, a.cuotas);
-            if (instalacion("LIPT") && !ProyeccionSaldos::AlgunaCuotaEnTermino(a, c, p.tipo, d))
-                continue;
-            std::size_t ultima = i;
-            for (std::size_t j = i + 1; j < filas.size() && filas[j].cabeza == f.cabeza &&
-                                        filas[j].codCabeza == f.codCabeza;
-                 ++j) {
-                ultima = j;
-                const Fila &g = filas[j];
-                const QString otro =
-                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + g.codAplicado);
-                if (g.condicion.isEmpty() || g.vencimiento == g.fecha || otro.isEmpty() ||
-                    otro.mid(15, 2) == QLatin1String("RC"))
+            const ProyeccionSaldos::Abierto &a = abierto->abierto;
+            if (instalacion("LIPT")) {
+                // LIPT weighs the voucher by its own amount alone.
+                ProyeccionSaldos::Abierto propio = a;
+                propio.total = abierto->totalPropio;
+                if (!ProyeccionSaldos::AlgunaCuotaEnTermino(propio, c, p.tipo, d))
                     continue;
-                const int signo = otro.mid(59, 1) == QLatin1String("-") ? -1 : 1;
-                a.total = redondeo(a.total + g.total * signo, d);
             }
-            i = ultima;
+            const QString &codigo = abierto->codigo;
+            const QString &fila08 = abierto->condicion;
             const Montos montos = ProyeccionSaldos::Reparto(a, c, p.tipo, d);
             if (numero != anterior) {
                 bien = cierroCliente(numero, persona);
@@ -442,7 +423,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                 // KOSP shows the voucher code in place of the condition.
                 const QString primero = instalacion("KOSP") ? f.codAplicado : f.condicion;
                 const QString rotulo = primero.leftJustified(2, QLatin1Char(' '), true) +
-                                       QLatin1Char(' ') + fechaCorta(f.fecha) + QLatin1Char(' ') +
+                                       QLatin1Char(' ') + fechaCorta(f.emision) + QLatin1Char(' ') +
                                        comprobante.leftJustified(13, QLatin1Char(' '), true) +
                                        QLatin1Char(' ') + f.moneda.left(1).leftJustified(1) +
                                        QLatin1Char(' ') + fechaCorta(f.vencimiento) +
@@ -451,7 +432,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                 bien = listado.comprobante(rotulo, montos,
                                            {numero, nombre, telefonos, f.codAplicado,
                                             codigo.left(15).trimmed(), f.condicion,
-                                            fila08.left(30).trimmed(), fechaLarga(f.fecha),
+                                            fila08.left(30).trimmed(), fechaLarga(f.emision),
                                             fechaLarga(f.vencimiento), persona, nombrePersona,
                                             f.letra, comprobante, f.moneda, f.nroRealCli, agrupa});
             }
