@@ -15,6 +15,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+#include "TextosProyeccion.h"
 #include "clsConexion.h"
 
 #include <utility>
@@ -24,25 +25,10 @@ namespace ProyeccionProveedores {
 
 namespace {
 
-double redondeoProyeccion(double v, int d)
-{
-    return RutinasGenerales::RedondeoDecimales(v, qint16(d));
-}
-
-QString fechaCorta(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("ddMMyy")) : QString(6, QLatin1Char(' '));
-}
-
-QString fechaLarga(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-bool instalacionProyeccion(const char *codigo)
-{
-    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
-}
+using TextosProyeccion::FechaCorta;
+using TextosProyeccion::FechaLarga;
+using TextosProyeccion::Instalacion;
+using TextosProyeccion::Redondeo;
 
 // The payment order that took the voucher, right-aligned in 8; blanks when none did.
 QString ordenDePago(const QString &proveedor, const QString &cabeza, const QString &codigo)
@@ -69,7 +55,7 @@ std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor, const Ped
     QVariantList valores{proveedor};
     // VORP lists only the vouchers of the codes chosen.
     const QString codigos =
-        instalacionProyeccion("VORP")
+        Instalacion("VORP")
             ? QStringLiteral(" AND ") + RutinasBaseDatos::CondicionEnCodigos(
                                             QStringLiteral("CODCABEZA"), p.codigos, valores)
             : QString();
@@ -136,7 +122,7 @@ public:
             CeldasListado[std::size_t(13 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
             suma += montos[std::size_t(b)];
         }
-        CeldasListado[20] = CeldaListado::Numero(redondeoProyeccion(suma, m_d));
+        CeldasListado[20] = CeldaListado::Numero(Redondeo(suma, m_d));
         return m_pag.linea(linea(rotulo, montos));
     }
     bool raya() { return m_pag.linea(QString(131, QLatin1Char('-'))); }
@@ -155,7 +141,7 @@ public:
                 CeldasListado[std::size_t(13 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
                 suma += montos[std::size_t(b)];
             }
-            CeldasListado[20] = CeldaListado::Numero(redondeoProyeccion(suma, m_d));
+            CeldasListado[20] = CeldaListado::Numero(Redondeo(suma, m_d));
         }
         if (!m_pag.linea(linea(rotulo, montos)) || !raya())
             return false;
@@ -180,7 +166,7 @@ private:
     bool lugar() { return m_pag.lugar(std::exchange(m_saltoPendiente, false)); }
     QString linea(const QString &rotulo, const std::array<double, 7> &montos) const
     {
-        const bool vorp = instalacionProyeccion("VORP");
+        const bool vorp = Instalacion("VORP");
         QString t = rotulo.leftJustified(vorp ? 33 : 32, QLatin1Char(' '), true);
         for (int b = 1; b <= m_c.cantidad; ++b)
             t += (b == 1 ? QString() : QStringLiteral(" ")) +
@@ -204,17 +190,17 @@ private:
                                                           : QStringLiteral("Moneda Local")));
         }
         raya();
-        const bool vorp = instalacionProyeccion("VORP");
+        const bool vorp = Instalacion("VORP");
         QString fechas = QStringLiteral("Provdor Razon Social").leftJustified(31);
         QString rotulos =
-            (instalacionProyeccion("KOSP")   ? QStringLiteral("CM F.Emis Comprobante   M F.Vto.")
-             : instalacionProyeccion("TOLV") ? QStringLiteral("CM N.OPT  Comprobante   M F.Vto.")
-             : vorp                          ? QStringLiteral("CC F.Emi. Comprobante   CM F.Vto.")
-                                             : QStringLiteral("CC F.Emi. Comprobante   M F.Vto."))
+            (Instalacion("KOSP")   ? QStringLiteral("CM F.Emis Comprobante   M F.Vto.")
+             : Instalacion("TOLV") ? QStringLiteral("CM N.OPT  Comprobante   M F.Vto.")
+             : vorp                ? QStringLiteral("CC F.Emi. Comprobante   CM F.Vto.")
+                                   : QStringLiteral("CC F.Emi. Comprobante   M F.Vto."))
                 .leftJustified(vorp ? 32 : 31);
         for (int b = 1; b <= m_c.cantidad; ++b) {
             const int ancho = b == 1 ? 15 : 17;
-            fechas += fechaLarga(m_c.limites[std::size_t(b)]).rightJustified(ancho);
+            fechas += FechaLarga(m_c.limites[std::size_t(b)]).rightJustified(ancho);
             rotulos += m_c.rotulos[std::size_t(b)].rightJustified(b == 1 && vorp ? 14 : ancho);
         }
         m_pag.linea(fechas);
@@ -230,7 +216,7 @@ private:
                 CeldasListado[1 + i] = QStringLiteral("$") + QLatin1String(titulos[i]);
             for (int b = 1; b <= 6; ++b)
                 CeldasListado[std::size_t(13 + b)] =
-                    QStringLiteral("$") + fechaLarga(m_c.limites[std::size_t(b)]);
+                    QStringLiteral("$") + FechaLarga(m_c.limites[std::size_t(b)]);
             CeldasListado[20] = QStringLiteral("$TOTAL");
         }
         m_pag.linea(rotulos);
@@ -385,22 +371,21 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                     f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
                 // KOSP shows the voucher code in place of the condition, TOLV the payment order
                 // in place of the issue date, VORP the voucher code in place of the currency.
-                const QString primero = instalacionProyeccion("KOSP") ? f.codAplicado : f.condicion;
-                const QString emitido = instalacionProyeccion("TOLV")
+                const QString primero = Instalacion("KOSP") ? f.codAplicado : f.condicion;
+                const QString emitido = Instalacion("TOLV")
                                             ? ordenDePago(numero, f.cabeza, f.codAplicado).right(6)
-                                            : fechaCorta(f.emision);
-                const QString moneda = instalacionProyeccion("VORP")
-                                           ? f.codAplicado.leftJustified(2)
-                                           : f.moneda.left(1);
+                                            : FechaCorta(f.emision);
+                const QString moneda =
+                    Instalacion("VORP") ? f.codAplicado.leftJustified(2) : f.moneda.left(1);
                 const QString rotulo = primero.leftJustified(2, QLatin1Char(' '), true) +
                                        QLatin1Char(' ') + emitido + QLatin1Char(' ') + comprobante +
                                        QLatin1Char(' ') + moneda + QLatin1Char(' ') +
-                                       fechaCorta(f.vencimiento);
+                                       FechaCorta(f.vencimiento);
                 bien = listado.comprobante(
                     rotulo, montos,
                     {numero, nombre, telefonos, f.codAplicado, codigo.left(15).trimmed(),
-                     f.condicion, condicion, fechaLarga(f.contable), fechaLarga(f.emision),
-                     fechaLarga(f.vencimiento), f.letra, comprobante, f.moneda});
+                     f.condicion, condicion, FechaLarga(f.contable), FechaLarga(f.emision),
+                     FechaLarga(f.vencimiento), f.letra, comprobante, f.moneda});
             }
             totales[0] = {};
         }

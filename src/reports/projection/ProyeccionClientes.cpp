@@ -12,6 +12,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+#include "TextosProyeccion.h"
 #include "clsConexion.h"
 
 #include <algorithm>
@@ -22,6 +23,11 @@ namespace ProyeccionClientes {
 
 namespace {
 
+using TextosProyeccion::FechaCorta;
+using TextosProyeccion::FechaLarga;
+using TextosProyeccion::Instalacion;
+using TextosProyeccion::Redondeo;
+
 using ProyeccionSaldos::Cubetas;
 using Montos = std::array<double, 7>;
 
@@ -30,26 +36,6 @@ using Montos = std::array<double, 7>;
 constexpr int kAnchoMonto[7] = {0, 12, 12, 15, 15, 15, 15};
 constexpr int kAnchoRotulo[7] = {0, 14, 14, 16, 16, 16, 16};
 constexpr int kRotulo = 41;
-
-double redondeo(double v, int d)
-{
-    return RutinasGenerales::RedondeoDecimales(v, qint16(d));
-}
-
-QString fechaCorta(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("ddMMyy")) : QString(6, QLatin1Char(' '));
-}
-
-QString fechaLarga(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-bool instalacion(const char *codigo)
-{
-    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
-}
 
 bool porVendedor(const Pedido &p)
 {
@@ -97,8 +83,8 @@ std::vector<Fila> filasDeCliente(const QString &cliente, const Pedido &p, int de
         f.letra = rst.Fields(8).toString().trimmed();
         f.saldoML = rst.Fields(10).toDouble();
         f.saldoME = rst.Fields(12).toDouble();
-        f.total = redondeo(rst.Fields(local ? 9 : 11).toDouble(), decimales);
-        f.saldo = redondeo(local ? f.saldoML : f.saldoME, decimales);
+        f.total = Redondeo(rst.Fields(local ? 9 : 11).toDouble(), decimales);
+        f.saldo = Redondeo(local ? f.saldoML : f.saldoME, decimales);
         f.nroRealCli = rst.Fields(13).toString().trimmed();
         if (p.fechaEntrega && !rst.Fields(14).isNull() && rst.Fields(14).toDate().isValid())
             f.emision = rst.Fields(14).toDate();
@@ -175,7 +161,7 @@ private:
         double suma = 0;
         for (int b = 1; b <= 6; ++b) {
             CeldasListado[std::size_t(15 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
-            suma = redondeo(suma + montos[std::size_t(b)], m_d);
+            suma = Redondeo(suma + montos[std::size_t(b)], m_d);
         }
         CeldasListado[22] = CeldaListado::Numero(suma);
     }
@@ -222,12 +208,12 @@ private:
             m_p.fechaEntrega ? QStringLiteral("F.Ent.") : QStringLiteral("F.Emi.");
         QString limites = QStringLiteral("Cliente Razon Social").leftJustified(39);
         QString rotulos =
-            (instalacion("KOSP")
+            (Instalacion("KOSP")
                  ? QStringLiteral("CM F.Emis Comprobante   M F.Vto. C.Real")
                  : QStringLiteral("CV ") + fecha + QStringLiteral(" Comprobante   M F.Vto. C.Real"))
                 .leftJustified(39);
         for (int b = 1; b <= m_c.cantidad; ++b) {
-            limites += fechaLarga(m_c.limites[std::size_t(b)]).rightJustified(kAnchoRotulo[b]);
+            limites += FechaLarga(m_c.limites[std::size_t(b)]).rightJustified(kAnchoRotulo[b]);
             rotulos += m_c.rotulos[std::size_t(b)].rightJustified(kAnchoRotulo[b]);
         }
         m_pag.linea(limites);
@@ -250,7 +236,7 @@ private:
                          : QLatin1String(m_p.fechaEntrega ? "Fecha Entrega" : "Fecha Emision"));
             for (int b = 1; b <= 6; ++b)
                 CeldasListado[std::size_t(15 + b)] =
-                    QStringLiteral("$") + fechaLarga(m_c.limites[std::size_t(b)]);
+                    QStringLiteral("$") + FechaLarga(m_c.limites[std::size_t(b)]);
             CeldasListado[22] = QStringLiteral("$TOTAL");
             CeldasListado[23] = QStringLiteral("$Agrupamiento");
         }
@@ -390,7 +376,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
             if (!abierto)
                 continue;
             const ProyeccionSaldos::Abierto &a = abierto->abierto;
-            if (instalacion("LIPT")) {
+            if (Instalacion("LIPT")) {
                 // LIPT weighs the voucher by its own amount alone.
                 ProyeccionSaldos::Abierto propio = a;
                 propio.total = abierto->totalPropio;
@@ -421,19 +407,19 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                 const QString comprobante = RutinasDorsel::FormateoNumeroCorto(
                     f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
                 // KOSP shows the voucher code in place of the condition.
-                const QString primero = instalacion("KOSP") ? f.codAplicado : f.condicion;
+                const QString primero = Instalacion("KOSP") ? f.codAplicado : f.condicion;
                 const QString rotulo = primero.leftJustified(2, QLatin1Char(' '), true) +
-                                       QLatin1Char(' ') + fechaCorta(f.emision) + QLatin1Char(' ') +
+                                       QLatin1Char(' ') + FechaCorta(f.emision) + QLatin1Char(' ') +
                                        comprobante.leftJustified(13, QLatin1Char(' '), true) +
                                        QLatin1Char(' ') + f.moneda.left(1).leftJustified(1) +
-                                       QLatin1Char(' ') + fechaCorta(f.vencimiento) +
+                                       QLatin1Char(' ') + FechaCorta(f.vencimiento) +
                                        QLatin1Char(' ') +
                                        f.nroRealCli.leftJustified(7, QLatin1Char(' '), true);
                 bien = listado.comprobante(rotulo, montos,
                                            {numero, nombre, telefonos, f.codAplicado,
                                             codigo.left(15).trimmed(), f.condicion,
-                                            fila08.left(30).trimmed(), fechaLarga(f.emision),
-                                            fechaLarga(f.vencimiento), persona, nombrePersona,
+                                            fila08.left(30).trimmed(), FechaLarga(f.emision),
+                                            FechaLarga(f.vencimiento), persona, nombrePersona,
                                             f.letra, comprobante, f.moneda, f.nroRealCli, agrupa});
             }
             totales[0] = {};
