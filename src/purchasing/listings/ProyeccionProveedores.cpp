@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Esquema.h"
 #include "PaginasListado.h"
+#include "PaginasProyeccion.h"
 #include "PerfilUsuario.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
@@ -92,14 +93,14 @@ std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor, const Ped
 }
 
 // The listing: its page head, the lines of every level and their cells.
-class ListadoProyeccion final
+class ListadoProyeccion final : public PaginasProyeccion
 {
 public:
     ListadoProyeccion(RegistroListado &r, const Pedido &p, const Cubetas &c, int decimales)
-        : m_r(r), m_p(p), m_c(c), m_d(decimales),
-          m_pag(r, tituloProyeccion(p), [this](bool primera) { encabezado(primera); })
+        : PaginasProyeccion(r, tituloProyeccion(p), c, decimales, formato(),
+                            p.saltoDeHoja && p.orden == QLatin1String("N")),
+          m_p(p)
     {
-        CeldasListado.assign(21, QString());
     }
 
     bool cabecera(const QString &numero, const QString &nombre, const QString &telefonos)
@@ -110,49 +111,26 @@ public:
                            nombre.leftJustified(30, QLatin1Char(' '), true) +
                            QStringLiteral(" Tel.: ") + telefonos.left(20));
     }
-    bool comprobante(const QString &rotulo, const std::array<double, 7> &montos,
-                     const QStringList &celdasTexto)
+    bool comprobante(const QString &rotulo, const Montos &montos, const QStringList &celdasTexto)
     {
         if (!lugar())
             return false;
         for (qsizetype i = 0; i < celdasTexto.size() && i < 13; ++i)
             CeldasListado[std::size_t(1 + i)] = QStringLiteral("$") + celdasTexto[i];
-        double suma = 0;
-        for (int b = 1; b <= 6; ++b) {
-            CeldasListado[std::size_t(13 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
-            suma += montos[std::size_t(b)];
-        }
-        CeldasListado[20] = CeldaListado::Numero(Redondeo(suma, m_d));
-        return m_pag.linea(linea(rotulo, montos));
+        return lineaConMontos(rotulo, montos);
     }
-    bool raya() { return m_pag.linea(QString(131, QLatin1Char('-'))); }
-    // A total line and its rule; subtotals take their place on the page like details.
-    bool total(const QString &rotulo, const QString &celda1, const QString &celda2,
-               const std::array<double, 7> &montos, bool subtotal)
-    {
-        if ((subtotal || !m_pag.impreso()) && !lugar())
-            return false;
-        if (m_r.ExportarTotales != 0) {
-            CeldasListado[1] = QStringLiteral("$") + celda1;
-            if (!celda2.isEmpty())
-                CeldasListado[2] = QStringLiteral("$") + celda2;
-            double suma = 0;
-            for (int b = 1; b <= 6; ++b) {
-                CeldasListado[std::size_t(13 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
-                suma += montos[std::size_t(b)];
-            }
-            CeldasListado[20] = CeldaListado::Numero(Redondeo(suma, m_d));
-        }
-        if (!m_pag.linea(linea(rotulo, montos)) || !raya())
-            return false;
-        if (subtotal && m_p.saltoDeHoja && m_p.orden == QLatin1String("N"))
-            m_saltoPendiente = true;
-        return true;
-    }
-    bool impreso() const { return m_pag.impreso(); }
-    bool ultimaHoja() const { return m_pag.ultimaHoja(); }
 
 private:
+    // VORP gives the voucher code a column of its own: the label widens by one, the first
+    // amount narrows by one.
+    static Formato formato()
+    {
+        const bool vorp = Instalacion("VORP");
+        return {.rotulo = vorp ? 33 : 32,
+                .anchos = {0, vorp ? 13 : 14, 16, 16, 16, 16, 16},
+                .primeraCelda = 14,
+                .celdas = 21};
+    }
     static QString tituloProyeccion(const Pedido &p)
     {
         const QString tipo = p.tipo == QLatin1String("A") ? QStringLiteral("Antiguedad")
@@ -163,20 +141,9 @@ private:
         return tipo + QStringLiteral(" de Cuentas Corrientes ordenado por ") +
                RutinasImpresion::QuitoAcentos(orden);
     }
-    bool lugar() { return m_pag.lugar(std::exchange(m_saltoPendiente, false)); }
-    QString linea(const QString &rotulo, const std::array<double, 7> &montos) const
+    void encabezado(bool primera) override
     {
-        const bool vorp = Instalacion("VORP");
-        QString t = rotulo.leftJustified(vorp ? 33 : 32, QLatin1Char(' '), true);
-        for (int b = 1; b <= m_c.cantidad; ++b)
-            t += (b == 1 ? QString() : QStringLiteral(" ")) +
-                 RutinasImpresion::FormateoImporte(qint16(m_d), montos[std::size_t(b)],
-                                                   b == 1 ? (vorp ? 13 : 14) : 16);
-        return t;
-    }
-    void encabezado(bool primera)
-    {
-        m_pag.linea(QString((132 - m_c.titulo.size()) / 2, QLatin1Char(' ')) + m_c.titulo);
+        centrado(m_c.titulo);
         if (primera) {
             const std::pair<const char *, std::pair<QString, QString>> filtros[] = {
                 {"Desde-Hasta Numero       : ", {m_p.numeroDesde, m_p.numeroHasta}},
@@ -223,13 +190,8 @@ private:
         raya();
     }
 
-    RegistroListado &m_r;
     const Pedido &m_p;
-    const Cubetas &m_c;
-    int m_d;
-    PaginasListado m_pag;
     bool m_titulos = true;
-    bool m_saltoPendiente = false;
 };
 
 bool confidencialProyeccion()
@@ -294,7 +256,8 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                   const QString &c1, const QString &c2, bool subtotal) {
         bool ok = true;
         if (p.nivel <= hastaNivel)
-            ok = listado.total(rotulo, c1, c2, totales[std::size_t(indice)], subtotal);
+            ok = listado.total(rotulo, c2.isEmpty() ? QStringList{c1} : QStringList{c1, c2},
+                               totales[std::size_t(indice)], subtotal);
         totales[std::size_t(indice)] = {};
         return ok;
     };

@@ -5,6 +5,7 @@
 #include "DatosGenerales.h"
 #include "LadoListado.h"
 #include "PaginasListado.h"
+#include "PaginasProyeccion.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
@@ -29,13 +30,15 @@ using TextosProyeccion::Instalacion;
 using TextosProyeccion::Redondeo;
 
 using ProyeccionSaldos::Cubetas;
-using Montos = std::array<double, 7>;
 
-// The widths of the six bucket amounts, each after a blank but the first, and of their limit
-// dates and titles in the heading.
-constexpr int kAnchoMonto[7] = {0, 12, 12, 15, 15, 15, 15};
+using Montos = PaginasProyeccion::Montos;
+
+// The label of 41 and the six bucket amounts, each after a blank but the first; the cells 1 to
+// 23, the amounts from 16.
+const PaginasProyeccion::Formato kFormato{
+    .rotulo = 41, .anchos = {0, 12, 12, 15, 15, 15, 15}, .primeraCelda = 16, .celdas = 31};
+// The widths of the limit dates and titles in the heading.
 constexpr int kAnchoRotulo[7] = {0, 14, 14, 16, 16, 16, 16};
-constexpr int kRotulo = 41;
 
 bool porVendedor(const Pedido &p)
 {
@@ -93,15 +96,13 @@ std::vector<Fila> filasDeCliente(const QString &cliente, const Pedido &p, int de
     return filas;
 }
 
-// The listing: its page heading, the lines of every level and their cells.
-class Listado final
+// The listing: its page heading, the customer and voucher lines and their cells.
+class Listado final : public PaginasProyeccion
 {
 public:
     Listado(RegistroListado &r, const Pedido &p, const Cubetas &c, int decimales)
-        : m_r(r), m_p(p), m_c(c), m_d(decimales),
-          m_pag(r, titulo(p), [this](bool primera) { encabezado(primera); })
+        : PaginasProyeccion(r, titulo(p), c, decimales, kFormato, p.saltoDeHoja), m_p(p)
     {
-        CeldasListado.assign(31, QString());
     }
 
     bool cabecera(const QString &numero, const QString &nombre, const QString &telefonos,
@@ -110,37 +111,15 @@ public:
         return lugar() && m_pag.linea(numero.leftJustified(8) + nombre + QStringLiteral(" Tel.: ") +
                                       telefonos + QStringLiteral(" Agrup.: ") + agrupa);
     }
+    // The voucher line; its text cells 1 to 15, then the grouping's, after the amounts'.
     bool comprobante(const QString &rotulo, const Montos &montos, const QStringList &celdas)
     {
         if (!lugar())
             return false;
         for (qsizetype i = 0; i < celdas.size(); ++i)
             CeldasListado[std::size_t(i < 15 ? 1 + i : 23)] = QStringLiteral("$") + celdas[i];
-        celdasMontos(montos);
-        return m_pag.linea(linea(rotulo, montos));
+        return lineaConMontos(rotulo, montos);
     }
-    bool raya() { return m_pag.linea(QString(131, QLatin1Char('-'))); }
-    // A total line and its rule; the group and seller totals take their place on the page like
-    // the details and may leave a page break pending, and a total that opens the listing starts
-    // its first page.
-    bool total(const QString &rotulo, const QStringList &celdas, const Montos &montos,
-               bool subtotal)
-    {
-        if ((subtotal || !m_pag.impreso()) && !lugar())
-            return false;
-        if (m_r.ExportarTotales != 0) {
-            for (qsizetype i = 0; i < celdas.size(); ++i)
-                CeldasListado[std::size_t(1 + i)] = QStringLiteral("$") + celdas[i];
-            celdasMontos(montos);
-        }
-        if (!m_pag.linea(linea(rotulo, montos)) || !raya())
-            return false;
-        if (subtotal && m_p.saltoDeHoja)
-            m_saltoPendiente = true;
-        return true;
-    }
-    bool impreso() const { return m_pag.impreso(); }
-    bool ultimaHoja() const { return m_pag.ultimaHoja(); }
 
 private:
     static QString titulo(const Pedido &p)
@@ -155,31 +134,7 @@ private:
                 orden = QLatin1String(rotulo);
         return tipo + QStringLiteral(" de Cuentas Corrientes ordenado por ") + orden;
     }
-    bool lugar() { return m_pag.lugar(std::exchange(m_saltoPendiente, false)); }
-    void celdasMontos(const Montos &montos)
-    {
-        double suma = 0;
-        for (int b = 1; b <= 6; ++b) {
-            CeldasListado[std::size_t(15 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
-            suma = Redondeo(suma + montos[std::size_t(b)], m_d);
-        }
-        CeldasListado[22] = CeldaListado::Numero(suma);
-    }
-    QString linea(const QString &rotulo, const Montos &montos) const
-    {
-        QString t = rotulo.leftJustified(kRotulo, QLatin1Char(' '), true);
-        for (int b = 1; b <= m_c.cantidad; ++b)
-            t += (b == 1 ? QString() : QStringLiteral(" ")) +
-                 RutinasImpresion::FormateoImporte(qint16(m_d), montos[std::size_t(b)],
-                                                   qint16(kAnchoMonto[b]));
-        return t;
-    }
-    void centrado(const QString &texto)
-    {
-        m_pag.linea(QString(std::max<qsizetype>(0, (132 - texto.size()) / 2), QLatin1Char(' ')) +
-                    texto);
-    }
-    void encabezado(bool primera)
+    void encabezado(bool primera) override
     {
         centrado(m_c.titulo);
         if (primera) {
@@ -242,13 +197,8 @@ private:
         }
     }
 
-    RegistroListado &m_r;
     const Pedido &m_p;
-    const Cubetas &m_c;
-    int m_d;
-    PaginasListado m_pag;
     bool m_titulos = true;
-    bool m_saltoPendiente = false;
 };
 
 // An upper bound filled with "z" and cut to the width given.
