@@ -10,7 +10,6 @@
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "TextosProyeccion.h"
