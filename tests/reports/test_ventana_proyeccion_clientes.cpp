@@ -100,6 +100,8 @@ TEST_P(VentanaProyeccionClientes, WithoutAnAnalysisTheFocusGoesToItAndNothingIsA
     QWidget *analisis = v.Campos().Control(QStringLiteral("COMAnalisis"));
     EXPECT_TRUE(QTest::qWaitFor([analisis] { return analisis->hasFocus(); }));
     EXPECT_FALSE(preguntada);
+    // The answer for the output options is still waiting: they were never asked.
+    EXPECT_EQ(DescartoRespuestasPendientes(), 1);
     EXPECT_FALSE(QFile::exists(m_ruta));
 }
 
