@@ -428,6 +428,16 @@ TEST_P(ProyeccionCtaCteClientes, TheRangesTypedReachTheStatementsAsValues)
     EXPECT_TRUE(l.contains(QStringLiteral("Desde-Hasta Razon Social : O'BRIEN - O'BRIEN")));
 }
 
+TEST_P(ProyeccionCtaCteClientes, WithoutACodeStructureTheNumberRangeTakesWholeNumbers)
+{
+    DatosGenerales.EstructuraClientes.clear();
+    comprobante("0000001", "000100000001", "FA", 400, 400);
+    comprobante("0000002", "000100000002", "FA", 400, 400);
+    m_p.numeroDesde = QStringLiteral("0000001");
+    m_p.numeroHasta = QStringLiteral("0000002");
+    EXPECT_EQ(comprobantes(proyecto(m_p)).size(), 2);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ProyeccionCtaCteClientes);
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "TextosProyeccion.h"
 #include "clsConexion.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -222,7 +221,8 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
         p.orden == QLatin1String("C") ? QStringLiteral("COBRADOR") : QStringLiteral("VENDEDOR");
 
     QString numeroDesde = p.numeroDesde.trimmed();
-    QString numeroHasta = hasta(p.numeroHasta, std::max(1, int(LongitudNiveles)));
+    // Without a code structure a customer number is its whole 7 characters.
+    QString numeroHasta = hasta(p.numeroHasta, LongitudNiveles > 0 ? int(LongitudNiveles) : 7);
     RutinasBaseDatos::AjustoRangoExistente(QStringLiteral("CLIENTE"), QStringLiteral("CTACLI"),
                                            numeroDesde, numeroHasta, *ConexionGestion);
     QVariantList valores;
