@@ -1,6 +1,7 @@
 #include "VentanasReportes.h"
 
 #include "FRMListadoCtaCte.h"
+#include "FRMProyeccionCtaCteClientes.h"
 #include "Ventanas.h"
 
 namespace VentanasReportes {
@@ -9,6 +10,9 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMListadoCtaCte"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoCtaCte(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMProyeccionCtaCteClientes"),
+        [](QWidget *padre) -> QWidget * { return new FRMProyeccionCtaCteClientes(padre); });
 }
 
 } // namespace VentanasReportes

@@ -20,6 +20,5 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMProcesoFacturasCredito",
-    "FRMProyeccionCtaCteClientes",
     "FRMReciboFC",
 };

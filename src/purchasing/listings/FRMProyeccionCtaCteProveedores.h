@@ -1,14 +1,12 @@
 #pragma once
 
 #include "ProyeccionProveedores.h"
-#include "VentanaListado.h"
+#include "VentanaProyeccion.h"
 
-// "Proyección/Antiguedad Cuentas Corrientes de Proveedores": the supplier, name and grouping
-// ranges, the reference date, projection or aging with its analysis, the currency, the kind of
-// account, the order, the detail level, the minimum balance, the branch, the page break and,
-// under VORP, the voucher codes; "&Aceptar" asks where the listing goes and prints it
-// (ProyeccionProveedores), "&Cancelar" during the listing asks whether to stop it.
-class FRMProyeccionCtaCteProveedores final : public VentanaListado
+// "Proyección/Antiguedad Cuentas Corrientes de Proveedores": the request of both sides
+// (VentanaProyeccion) and, under VORP, the voucher codes; "&Aceptar" asks where the listing goes
+// and prints it (ProyeccionProveedores), "&Cancelar" during the listing asks whether to stop it.
+class FRMProyeccionCtaCteProveedores final : public VentanaProyeccion
 {
     Q_OBJECT
 public:
@@ -18,7 +16,5 @@ public:
     void Acepto();
 
 private:
-    void CargoAnalisis();
-    void PreparoNombresYAgrupaciones();
     ProyeccionProveedores::Pedido pedido() const;
 };

@@ -1,48 +1,35 @@
 #include "ProyeccionProveedores.h"
 
+#include "AbiertosProyeccion.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Esquema.h"
 #include "PaginasListado.h"
+#include "PaginasProyeccion.h"
 #include "PerfilUsuario.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselCredito.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+#include "TextosProyeccion.h"
 #include "clsConexion.h"
 
-#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace ProyeccionProveedores {
 
 namespace {
 
-double redondeoProyeccion(double v, int d)
-{
-    return RutinasGenerales::RedondeoDecimales(v, qint16(d));
-}
-
-QString fechaCorta(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("ddMMyy")) : QString(6, QLatin1Char(' '));
-}
-
-QString fechaLarga(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-bool instalacionProyeccion(const char *codigo)
-{
-    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
-}
+using TextosProyeccion::FechaCorta;
+using TextosProyeccion::FechaLarga;
+using TextosProyeccion::Instalacion;
+using TextosProyeccion::Redondeo;
 
 // The payment order that took the voucher, right-aligned in 8; blanks when none did.
 QString ordenDePago(const QString &proveedor, const QString &cabeza, const QString &codigo)
@@ -57,19 +44,19 @@ QString ordenDePago(const QString &proveedor, const QString &cabeza, const QStri
 }
 
 // One row of the supplier's ledger as the run reads it.
-struct FilaProyeccion
+struct FilaProyeccion : AbiertosProyeccion::Fila
 {
-    QString cabeza, codCabeza, aplicado, codAplicado, condicion, nroReal, moneda, letra;
-    QDate emision, vencimiento, contable;
-    double totalML = 0, saldoML = 0, totalME = 0, saldoME = 0;
+    QString aplicado, nroReal, letra;
+    QDate contable;
 };
 
 std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor, const Pedido &p)
 {
+    const bool local = p.moneda != QLatin1String("2");
     QVariantList valores{proveedor};
     // VORP lists only the vouchers of the codes chosen.
     const QString codigos =
-        instalacionProyeccion("VORP")
+        Instalacion("VORP")
             ? QStringLiteral(" AND ") + RutinasBaseDatos::CondicionEnCodigos(
                                             QStringLiteral("CODCABEZA"), p.codigos, valores)
             : QString();
@@ -95,24 +82,25 @@ std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor, const Ped
         f.contable = rst.Fields(8).toDate();
         f.moneda = rst.Fields(9).toString().trimmed();
         f.letra = rst.Fields(10).toString().trimmed();
-        f.totalML = rst.Fields(11).toDouble();
         f.saldoML = rst.Fields(12).toDouble();
-        f.totalME = rst.Fields(13).toDouble();
         f.saldoME = rst.Fields(14).toDouble();
+        f.total = rst.Fields(local ? 11 : 13).toDouble();
+        f.saldo = local ? RutinasGenerales::RedondeoImportes(f.saldoML)
+                        : RutinasGenerales::RedondeoDosDecimales(f.saldoME);
         filas.push_back(f);
     }
     return filas;
 }
 
 // The listing: its page head, the lines of every level and their cells.
-class ListadoProyeccion final
+class ListadoProyeccion final : public PaginasProyeccion
 {
 public:
     ListadoProyeccion(RegistroListado &r, const Pedido &p, const Cubetas &c, int decimales)
-        : m_r(r), m_p(p), m_c(c), m_d(decimales),
-          m_pag(r, tituloProyeccion(p), [this](bool primera) { encabezado(primera); })
+        : PaginasProyeccion(r, tituloProyeccion(p), c, decimales, formato(),
+                            p.saltoDeHoja && p.orden == QLatin1String("N")),
+          m_p(p)
     {
-        CeldasListado.assign(21, QString());
     }
 
     bool cabecera(const QString &numero, const QString &nombre, const QString &telefonos)
@@ -123,48 +111,26 @@ public:
                            nombre.leftJustified(30, QLatin1Char(' '), true) +
                            QStringLiteral(" Tel.: ") + telefonos.left(20));
     }
-    bool comprobante(const QString &rotulo, const std::array<double, 7> &montos,
-                     const QStringList &celdasTexto)
+    bool comprobante(const QString &rotulo, const Montos &montos, const QStringList &celdasTexto)
     {
         if (!lugar())
             return false;
         for (qsizetype i = 0; i < celdasTexto.size() && i < 13; ++i)
             CeldasListado[std::size_t(1 + i)] = QStringLiteral("$") + celdasTexto[i];
-        double suma = 0;
-        for (int b = 1; b <= 6; ++b) {
-            CeldasListado[std::size_t(13 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
-            suma += montos[std::size_t(b)];
-        }
-        CeldasListado[20] = CeldaListado::Numero(redondeoProyeccion(suma, m_d));
-        return m_pag.linea(linea(rotulo, montos));
+        return lineaConMontos(rotulo, montos);
     }
-    bool raya() { return m_pag.linea(QString(131, QLatin1Char('-'))); }
-    // A total line and its rule; subtotals take their place on the page like details.
-    bool total(const QString &rotulo, const QString &celda1, const QString &celda2,
-               const std::array<double, 7> &montos, bool subtotal)
-    {
-        if ((subtotal || !m_pag.impreso()) && !lugar())
-            return false;
-        if (m_r.ExportarTotales != 0) {
-            CeldasListado[1] = QStringLiteral("$") + celda1;
-            if (!celda2.isEmpty())
-                CeldasListado[2] = QStringLiteral("$") + celda2;
-            double suma = 0;
-            for (int b = 1; b <= 6; ++b) {
-                CeldasListado[std::size_t(13 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
-                suma += montos[std::size_t(b)];
-            }
-            CeldasListado[20] = CeldaListado::Numero(redondeoProyeccion(suma, m_d));
-        }
-        if (!m_pag.linea(linea(rotulo, montos)) || !raya())
-            return false;
-        if (subtotal && m_p.saltoDeHoja && m_p.orden == QLatin1String("N"))
-            m_saltoPendiente = true;
-        return true;
-    }
-    bool impreso() const { return m_pag.impreso(); }
 
 private:
+    // VORP gives the voucher code a column of its own: the label widens by one, the first
+    // amount narrows by one.
+    static Formato formato()
+    {
+        const bool vorp = Instalacion("VORP");
+        return {.rotulo = vorp ? 33 : 32,
+                .anchos = {0, vorp ? 13 : 14, 16, 16, 16, 16, 16},
+                .primeraCelda = 14,
+                .celdas = 21};
+    }
     static QString tituloProyeccion(const Pedido &p)
     {
         const QString tipo = p.tipo == QLatin1String("A") ? QStringLiteral("Antiguedad")
@@ -175,20 +141,9 @@ private:
         return tipo + QStringLiteral(" de Cuentas Corrientes ordenado por ") +
                RutinasImpresion::QuitoAcentos(orden);
     }
-    bool lugar() { return m_pag.lugar(std::exchange(m_saltoPendiente, false)); }
-    QString linea(const QString &rotulo, const std::array<double, 7> &montos) const
+    void encabezado(bool primera) override
     {
-        const bool vorp = instalacionProyeccion("VORP");
-        QString t = rotulo.leftJustified(vorp ? 33 : 32, QLatin1Char(' '), true);
-        for (int b = 1; b <= m_c.cantidad; ++b)
-            t += (b == 1 ? QString() : QStringLiteral(" ")) +
-                 RutinasImpresion::FormateoImporte(qint16(m_d), montos[std::size_t(b)],
-                                                   b == 1 ? (vorp ? 13 : 14) : 16);
-        return t;
-    }
-    void encabezado(bool primera)
-    {
-        m_pag.linea(QString((132 - m_c.titulo.size()) / 2, QLatin1Char(' ')) + m_c.titulo);
+        centrado(m_c.titulo);
         if (primera) {
             const std::pair<const char *, std::pair<QString, QString>> filtros[] = {
                 {"Desde-Hasta Numero       : ", {m_p.numeroDesde, m_p.numeroHasta}},
@@ -202,17 +157,17 @@ private:
                                                           : QStringLiteral("Moneda Local")));
         }
         raya();
-        const bool vorp = instalacionProyeccion("VORP");
+        const bool vorp = Instalacion("VORP");
         QString fechas = QStringLiteral("Provdor Razon Social").leftJustified(31);
         QString rotulos =
-            (instalacionProyeccion("KOSP")   ? QStringLiteral("CM F.Emis Comprobante   M F.Vto.")
-             : instalacionProyeccion("TOLV") ? QStringLiteral("CM N.OPT  Comprobante   M F.Vto.")
-             : vorp                          ? QStringLiteral("CC F.Emi. Comprobante   CM F.Vto.")
-                                             : QStringLiteral("CC F.Emi. Comprobante   M F.Vto."))
+            (Instalacion("KOSP")   ? QStringLiteral("CM F.Emis Comprobante   M F.Vto.")
+             : Instalacion("TOLV") ? QStringLiteral("CM N.OPT  Comprobante   M F.Vto.")
+             : vorp                ? QStringLiteral("CC F.Emi. Comprobante   CM F.Vto.")
+                                   : QStringLiteral("CC F.Emi. Comprobante   M F.Vto."))
                 .leftJustified(vorp ? 32 : 31);
         for (int b = 1; b <= m_c.cantidad; ++b) {
             const int ancho = b == 1 ? 15 : 17;
-            fechas += fechaLarga(m_c.limites[std::size_t(b)]).rightJustified(ancho);
+            fechas += FechaLarga(m_c.limites[std::size_t(b)]).rightJustified(ancho);
             rotulos += m_c.rotulos[std::size_t(b)].rightJustified(b == 1 && vorp ? 14 : ancho);
         }
         m_pag.linea(fechas);
@@ -228,20 +183,15 @@ private:
                 CeldasListado[1 + i] = QStringLiteral("$") + QLatin1String(titulos[i]);
             for (int b = 1; b <= 6; ++b)
                 CeldasListado[std::size_t(13 + b)] =
-                    QStringLiteral("$") + fechaLarga(m_c.limites[std::size_t(b)]);
+                    QStringLiteral("$") + FechaLarga(m_c.limites[std::size_t(b)]);
             CeldasListado[20] = QStringLiteral("$TOTAL");
         }
         m_pag.linea(rotulos);
         raya();
     }
 
-    RegistroListado &m_r;
     const Pedido &m_p;
-    const Cubetas &m_c;
-    int m_d;
-    PaginasListado m_pag;
     bool m_titulos = true;
-    bool m_saltoPendiente = false;
 };
 
 bool confidencialProyeccion()
@@ -253,90 +203,13 @@ bool confidencialProyeccion()
 
 bool LeoCubetas(const Pedido &p, Cubetas &c)
 {
-    c = {};
-    const QString familia =
-        p.tipo == QLatin1String("A") ? QStringLiteral("23") : QStringLiteral("22");
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI") + familia + QLatin1Char('1') +
-                                       p.analisis.trimmed().leftJustified(2));
-    bool meses = false;
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        const QString clave = rst.Fields(0).toString();
-        const QString funcion = rst.Fields(1).toString().leftJustified(100);
-        if (clave.mid(7, 1) == QLatin1String("0")) {
-            c.titulo = funcion.left(30).trimmed();
-            meses = funcion.at(30) == QLatin1Char('S');
-            continue;
-        }
-        // A column left empty in the analysis is a row of blanks.
-        if (c.cantidad == 6 || funcion.left(3).trimmed().isEmpty())
-            continue;
-        int n = funcion.left(3).trimmed().toInt();
-        if (!meses && n == 999)
-            n = 1999;
-        if (p.tipo == QLatin1String("A"))
-            n = -n;
-        ++c.cantidad;
-        c.rotulos[std::size_t(c.cantidad)] = funcion.mid(4, 16).trimmed();
-        c.limites[std::size_t(c.cantidad)] =
-            meses ? p.referencia.addMonths(n) : p.referencia.addDays(n);
-    }
-    return c.cantidad > 0;
-}
-
-std::array<double, 7> Reparto(const Abierto &a, const Cubetas &c, const QString &tipo,
-                              int decimales)
-{
-    const double base = a.total < a.saldo || a.saldo < 0 ? a.saldo : a.total;
-    std::array<double, 51> cuotas{};
-    for (std::size_t k = 1; k < cuotas.size(); ++k)
-        cuotas[k] = redondeoProyeccion(base * a.cuotas[k], decimales);
-    if (a.total > a.saldo && a.saldo >= 0) {
-        // The part paid comes off the first instalments.
-        double pagado = redondeoProyeccion(a.total - a.saldo, decimales);
-        for (std::size_t k = 1; k < cuotas.size() && pagado > 0; ++k) {
-            if (cuotas[k] >= pagado) {
-                cuotas[k] = redondeoProyeccion(cuotas[k] - pagado, decimales);
-                pagado = 0;
-            } else {
-                pagado = redondeoProyeccion(pagado - cuotas[k], decimales);
-                cuotas[k] = 0;
-            }
-        }
-    }
-    const bool plazos = !a.documentado && std::abs(a.cuotas[1] - 1.0) > 1e-9;
-    const QDate base0 = a.baseVencimiento ? a.vencimiento : a.emision;
-    std::array<double, 7> cubetas{};
-    for (std::size_t k = 1; k < cuotas.size(); ++k) {
-        if (cuotas[k] == 0)
-            continue;
-        const QDate vence = plazos ? base0.addDays(qint64(a.dias[k])) : a.vencimiento;
-        int cubeta = 0;
-        if (tipo == QLatin1String("A")) {
-            for (int b = c.cantidad; b >= 1 && cubeta == 0; --b)
-                if (c.limites[std::size_t(b)] >= vence)
-                    cubeta = b;
-            for (int b = 1; b <= c.cantidad && cubeta == 0; ++b)
-                if (c.limites[std::size_t(b)] <= vence)
-                    cubeta = b;
-        } else {
-            for (int b = 1; b <= c.cantidad && cubeta == 0; ++b)
-                if (c.limites[std::size_t(b)] >= vence)
-                    cubeta = b;
-        }
-        if (cubeta > 0)
-            cubetas[std::size_t(cubeta)] =
-                redondeoProyeccion(cubetas[std::size_t(cubeta)] + cuotas[k], decimales);
-    }
-    return cubetas;
+    return ProyeccionSaldos::LeoCubetas(p.tipo, p.analisis, p.referencia, c);
 }
 
 bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
              const std::function<bool()> &cancelo)
 {
     const int d = p.moneda == QLatin1String("2") ? 2 : DatosGenerales.DecimalImporte;
-    const bool local = p.moneda != QLatin1String("2");
     RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
     const int d1 = DigitosNivel[1];
     const int d2 = DigitosNivel[2];
@@ -368,6 +241,12 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                         where + QStringLiteral(" ORDER BY ") + orden,
                                     valores, 0, 0, *ConexionGestion);
 
+    const AbiertosProyeccion::Reglas reglas{.sucursal = p.sucursal,
+                                            .saldosMayores = p.saldosMayores,
+                                            .cuentas = p.cuentas,
+                                            .documentada = QStringLiteral("DA"),
+                                            .sinCuotas = QStringLiteral("OP"),
+                                            .decimales = d};
     ListadoProyeccion listado(r, p, c, d);
     std::array<std::array<double, 7>, 6> totales{};
     bool bien = true;
@@ -377,7 +256,8 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                   const QString &c1, const QString &c2, bool subtotal) {
         bool ok = true;
         if (p.nivel <= hastaNivel)
-            ok = listado.total(rotulo, c1, c2, totales[std::size_t(indice)], subtotal);
+            ok = listado.total(rotulo, c2.isEmpty() ? QStringList{c1} : QStringList{c1, c2},
+                               totales[std::size_t(indice)], subtotal);
         totales[std::size_t(indice)] = {};
         return ok;
     };
@@ -426,44 +306,13 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                 break;
             }
             const FilaProyeccion &f = filas[i];
-            const double propio = f.moneda == QLatin1String("E")
-                                      ? RutinasGenerales::RedondeoDosDecimales(f.saldoME)
-                                      : RutinasGenerales::RedondeoImportes(f.saldoML);
-            const QString codigo =
-                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + f.codAplicado);
-            const QString clase = codigo.mid(15, 2);
-            if ((!p.sucursal.isEmpty() && f.cabeza.left(4) != p.sucursal) || propio == 0 ||
-                std::abs(propio) < p.saldosMayores || codigo.isEmpty() ||
-                (p.cuentas == QLatin1String("D") && clase != QLatin1String("DA")) ||
-                (p.cuentas == QLatin1String("C") && clase == QLatin1String("DA")))
+            const std::optional<AbiertosProyeccion::Comprobante> abierto =
+                AbiertosProyeccion::Leo(filas, i, reglas);
+            if (!abierto)
                 continue;
-            Abierto a;
-            a.total = local ? f.totalML : f.totalME;
-            a.saldo = local ? RutinasGenerales::RedondeoImportes(f.saldoML)
-                            : RutinasGenerales::RedondeoDosDecimales(f.saldoME);
-            a.emision = f.emision;
-            a.vencimiento = f.vencimiento;
-            a.documentado = clase == QLatin1String("DA");
-            std::size_t ultima = i;
-            for (std::size_t j = i + 1; j < filas.size() && filas[j].cabeza == f.cabeza &&
-                                        filas[j].codCabeza == f.codCabeza;
-                 ++j) {
-                ultima = j;
-                const FilaProyeccion &g = filas[j];
-                const QString otro =
-                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + g.codAplicado);
-                if (g.condicion.isEmpty() || g.vencimiento == g.emision || otro.isEmpty() ||
-                    otro.mid(15, 2) == QLatin1String("OP"))
-                    continue;
-                const int signo = otro.mid(59, 1) == QLatin1String("-") ? -1 : 1;
-                a.total = redondeoProyeccion(a.total + (local ? g.totalML : g.totalME) * signo, d);
-            }
-            i = ultima;
-            const QString fila08 =
-                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + f.condicion);
-            const QString condicion = fila08.left(30).trimmed();
-            a.baseVencimiento = fila08.mid(36, 1) == QLatin1String("S");
-            RutinasSarvel::LeoCuotasCondicion(f.condicion, a.dias, a.cuotas);
+            const Abierto &a = abierto->abierto;
+            const QString &codigo = abierto->codigo;
+            const QString condicion = abierto->condicion.left(30).trimmed();
             const std::array<double, 7> montos = Reparto(a, c, p.tipo, d);
             if (numero != anterior) {
                 bien = cierroProveedor(numero);
@@ -485,31 +334,31 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                     f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
                 // KOSP shows the voucher code in place of the condition, TOLV the payment order
                 // in place of the issue date, VORP the voucher code in place of the currency.
-                const QString primero = instalacionProyeccion("KOSP") ? f.codAplicado : f.condicion;
-                const QString emitido = instalacionProyeccion("TOLV")
+                const QString primero = Instalacion("KOSP") ? f.codAplicado : f.condicion;
+                const QString emitido = Instalacion("TOLV")
                                             ? ordenDePago(numero, f.cabeza, f.codAplicado).right(6)
-                                            : fechaCorta(f.emision);
-                const QString moneda = instalacionProyeccion("VORP")
-                                           ? f.codAplicado.leftJustified(2)
-                                           : f.moneda.left(1);
+                                            : FechaCorta(f.emision);
+                const QString moneda =
+                    Instalacion("VORP") ? f.codAplicado.leftJustified(2) : f.moneda.left(1);
                 const QString rotulo = primero.leftJustified(2, QLatin1Char(' '), true) +
                                        QLatin1Char(' ') + emitido + QLatin1Char(' ') + comprobante +
                                        QLatin1Char(' ') + moneda + QLatin1Char(' ') +
-                                       fechaCorta(f.vencimiento);
+                                       FechaCorta(f.vencimiento);
                 bien = listado.comprobante(
                     rotulo, montos,
                     {numero, nombre, telefonos, f.codAplicado, codigo.left(15).trimmed(),
-                     f.condicion, condicion, fechaLarga(f.contable), fechaLarga(f.emision),
-                     fechaLarga(f.vencimiento), f.letra, comprobante, f.moneda});
+                     f.condicion, condicion, FechaLarga(f.contable), FechaLarga(f.emision),
+                     FechaLarga(f.vencimiento), f.letra, comprobante, f.moneda});
             }
             totales[0] = {};
         }
     }
-    if (bien && listado.impreso())
+    if (bien && !anterior.isEmpty())
         bien =
             cierroProveedor(QString()) && imprimoTotal(5, 5, QStringLiteral(" TOTAL GENERAL"),
                                                        QStringLiteral("TOTAL GENERAL"), {}, false);
-    const bool listo = bien && listado.impreso();
+    // Stopped at the last page asked for, what was printed stands.
+    const bool listo = (bien && listado.impreso()) || listado.ultimaHoja();
     PaginasListado::Termino(r, listo);
     return listo;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ProyeccionSaldos.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 
 struct RegistroListado;
@@ -37,32 +38,11 @@ struct Pedido
     QStringList codigos; // VORP: the voucher codes listed; none lists nothing
 };
 
-// The buckets of an analysis: up to six, each with its caption and limit date.
-struct Cubetas
-{
-    QString titulo;
-    int cantidad = 0;
-    std::array<QString, 7> rotulos{}; // from 1
-    std::array<QDate, 7> limites{};   // from 1
-};
-// The analysis of the request's family (22 projection, 23 aging) read from the coded table;
-// false when it has no buckets.
+using ProyeccionSaldos::Abierto;
+using ProyeccionSaldos::Cubetas;
+using ProyeccionSaldos::Reparto;
+// The analysis of the request's kind and code, counted from its reference date.
 bool LeoCubetas(const Pedido &pedido, Cubetas &cubetas);
-
-// One open voucher as the spread needs it.
-struct Abierto
-{
-    double total = 0; // C: its total with the instalment-bearing rows after it
-    double saldo = 0; // B
-    QDate emision, vencimiento;
-    bool documentado = false;     // kind "DA": always its own due date
-    bool baseVencimiento = false; // the condition counts its days from the due date
-    std::array<float, 51> dias{};
-    std::array<double, 51> cuotas{};
-};
-// The six bucket amounts (from 1) of an open voucher, rounded to the decimals.
-std::array<double, 7> Reparto(const Abierto &a, const Cubetas &c, const QString &tipo,
-                              int decimales);
 
 // The listing on the output already opened, which it ends, asking `cancelo` before each row
 // (true: the user confirmed he stops it); false when nothing was listed, the user stopped it or
