@@ -57,6 +57,8 @@ PasoImportacion::Fin VentanaImportacionMaestro::CorroListando(PasoImportacion &p
     });
     const PasoImportacion::Fin fin = paso.Corro(pasos);
     paso.AlNovedad({});
+    if (const QString nota = novedades.nota ? novedades.nota() : QString(); !nota.isEmpty())
+        listado.Linea(nota, {QString(), QString(), nota});
     listado.TotalesMaestro(importacion.Modificados(), importacion.Altas());
     listado.Termino(fin == PasoImportacion::Fin::Terminado);
     return fin;

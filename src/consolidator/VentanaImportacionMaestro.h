@@ -34,6 +34,8 @@ protected:
         QStringList columnas;
         // A novelty's line and its cells.
         std::function<QString(const Recordset &, const QString &, QStringList &)> linea;
+        // What the listing says of the run as a whole before its totals; empty for nothing.
+        std::function<QString()> nota;
     };
     // The step's run with the window's options, listed when the user asked for it.
     PasoImportacion::Fin CorroListando(PasoImportacion &paso, ImportacionMaestro &importacion,
