@@ -97,7 +97,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Distribuidora de Insumos Agropecuarios del Litoral Sociedad Anónima"));
     clientes.Etiqueta(2)->setText(QStringLiteral("Generando Clientes"));
     clientes.show();
-    estado |= GuardoCaptura(clientes, carpeta + QStringLiteral("FRMGeneracionClientes.png")) ? 0 : 1;
+    estado |=
+        GuardoCaptura(clientes, carpeta + QStringLiteral("FRMGeneracionClientes.png")) ? 0 : 1;
     clientes.hide();
 
     Consolidador::FRMActualizacionPartes proveedores(Consolidador::LadoParte::Proveedores());

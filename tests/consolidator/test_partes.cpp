@@ -470,29 +470,24 @@ TEST_P(PartesDelConsolidador, CadaSentenciaQueFallaDejaLaParteEnteraONadaYLaSigu
     dialogos.respondoPor({});
 }
 
-// The import listed into a text file: its lines, read back.
-QStringList listoImportacion(ActualizacionPartes &partes, const QString &ruta)
+// The customer import's listing on an opened output, as the window prints it.
+ListadoDePrueba::Imprimo listoImportacion(ActualizacionPartes &partes)
 {
-    bool impreso = false;
-    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
-        ruta,
-        [&](RegistroListado &r) {
-            Consolidador::ListadoNovedades listado(
-                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Clientes")),
-                partes.Cabecera(),
-                {QStringLiteral("Cliente"), QStringLiteral("Razon Social"),
-                 QStringLiteral("Observaciones")});
-            PasoImportacion paso(QStringLiteral("Actualización de Clientes"));
-            paso.AlNovedad([&listado](const Recordset &fila, const QString &novedad) {
-                QStringList celdas;
-                listado.Linea(ActualizacionPartes::LineaNovedad(fila, novedad, celdas), celdas);
-            });
-            const PasoImportacion::Fin fin = paso.Corro(partes.Paso());
-            listado.TotalesMaestro(partes.Modificados(), partes.Altas());
-            return listado.Termino(fin == PasoImportacion::Fin::Terminado);
-        },
-        impreso);
-    return texto ? QString::fromLatin1(*texto).split(QStringLiteral("\r\n")) : QStringList();
+    return [&partes](RegistroListado &r) {
+        Consolidador::ListadoNovedades listado(
+            r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Clientes")),
+            partes.Cabecera(),
+            {QStringLiteral("Cliente"), QStringLiteral("Razon Social"),
+             QStringLiteral("Observaciones")});
+        PasoImportacion paso(QStringLiteral("Actualización de Clientes"));
+        paso.AlNovedad([&listado](const Recordset &fila, const QString &novedad) {
+            QStringList celdas;
+            listado.Linea(ActualizacionPartes::LineaNovedad(fila, novedad, celdas), celdas);
+        });
+        const PasoImportacion::Fin fin = paso.Corro(partes.Paso());
+        listado.TotalesMaestro(partes.Modificados(), partes.Altas());
+        return listado.Termino(fin == PasoImportacion::Fin::Terminado);
+    };
 }
 
 TEST_P(PartesDelConsolidador, ElListadoCortaElNumeroASieteYLaRazonSocialASesenta)
@@ -509,8 +504,11 @@ TEST_P(PartesDelConsolidador, ElListadoCortaElNumeroASieteYLaRazonSocialASesenta
     dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ActualizacionPartes partes(l);
-    const QStringList lineas =
-        listoImportacion(partes, carpeta.filePath(QStringLiteral("novedades.txt")));
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("novedades.txt")), listoImportacion(partes), impreso);
+    ASSERT_TRUE(texto && impreso);
+    const QStringList lineas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
     const QString blancos = QStringLiteral(" ");
     const QString titulo = QStringLiteral("Listado de Novedades de Actualizacion de Clientes");
     EXPECT_TRUE(lineas.contains(QString((132 - titulo.size()) / 2, u' ') + titulo))
@@ -535,22 +533,7 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ActualizacionPartes partes(l);
     const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
-        carpeta.filePath(QStringLiteral("novedades.xlsx")), dialogos,
-        [&](RegistroListado &r) {
-            Consolidador::ListadoNovedades listado(
-                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Clientes")),
-                partes.Cabecera(),
-                {QStringLiteral("Cliente"), QStringLiteral("Razon Social"),
-                 QStringLiteral("Observaciones")});
-            PasoImportacion paso(QStringLiteral("Actualización de Clientes"));
-            paso.AlNovedad([&listado](const Recordset &fila, const QString &novedad) {
-                QStringList c;
-                listado.Linea(ActualizacionPartes::LineaNovedad(fila, novedad, c), c);
-            });
-            const PasoImportacion::Fin fin = paso.Corro(partes.Paso());
-            return listado.Termino(fin == PasoImportacion::Fin::Terminado);
-        },
-        0);
+        carpeta.filePath(QStringLiteral("novedades.xlsx")), dialogos, listoImportacion(partes), 0);
     QStringList filas;
     for (const QList<QVariant> &fila : celdas) {
         QStringList textos;
