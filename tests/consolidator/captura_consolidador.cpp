@@ -7,6 +7,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionArticulos.h"
+#include "FRMActualizacionCuenta.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
@@ -106,6 +107,11 @@ int main(int argc, char *argv[])
     estado |=
         GuardoCaptura(proveedores, carpeta + QStringLiteral("FRMActualizacionProveedores.png")) ? 0
                                                                                                  : 1;
+    proveedores.hide();
+
+    Consolidador::FRMActualizacionCuenta cuenta;
+    cuenta.show();
+    estado |= GuardoCaptura(cuenta, carpeta + QStringLiteral("FRMActualizacionCuenta.png")) ? 0 : 1;
     Consolidador::CierroConexiones();
     return estado;
 }

@@ -547,7 +547,7 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
     EXPECT_TRUE(filas.contains(QStringLiteral("P3|Tres|Alta")));
 }
 
-TEST_P(PartesDelConsolidador, ElProgramaRegistraLasCuatroVentanasConSuNombreYTitulo)
+TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombreYTitulo)
 {
     Consolidador::RegistroVentanas();
     const std::pair<const char *, const char *> ventanas[] = {
@@ -555,6 +555,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasCuatroVentanasConSuNombreYTit
         {"FRMGeneracionProveedores", "Generación de Proveedores"},
         {"FRMActualizacionClientes", "Actualización de Clientes"},
         {"FRMActualizacionProveedores", "Actualización de Proveedores"},
+        {"FRMActualizacionCuenta", "Actualización de Cuentas Corrientes Deudoras"},
     };
     for (const auto &[nombre, titulo] : ventanas) {
         SCOPED_TRACE(nombre);
