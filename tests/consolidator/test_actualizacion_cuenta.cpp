@@ -219,14 +219,7 @@ TEST_P(ActualizacionDeCuentas, CadaSentenciaQueFallaDejaElReciboEnteroONadaYLaSi
     enTemporaria(QStringLiteral("DELETE FROM CTACLICOMP WHERE CODIGO<>'RC'"));
     const QStringList antes = cabezas();
     const QStringList filasAntes = columna(QStringLiteral("SELECT COUNT(*) FROM CTACLI"));
-    dialogos.respondoPor([](const Dialogos::Mensaje &m) {
-        if (m.botones == Dialogos::Botones::SiNo)
-            return m.texto.contains(QStringLiteral("Continúa")) ? Dialogos::Respuesta::Si
-                                                                : Dialogos::Respuesta::No;
-        if (m.botones == Dialogos::Botones::ReintentarCancelar)
-            return Dialogos::Respuesta::Cancelar;
-        return Dialogos::Respuesta::Aceptar;
-    });
+    dialogos.respondoPor(&RechazoLosFallos);
     int fallidas = 0;
     // The first three statements read the voucher code and the condition from the coded
     // table, before the voucher's transaction: a coded table that cannot be read is the

@@ -432,15 +432,7 @@ TEST_P(PartesDelConsolidador, CadaSentenciaQueFallaDejaLaParteEnteraONadaYLaSigu
                                  "correo: P5 01 cinco@a.com",
                                  "percepcion: P1 01",
                                  "percepcion: P2 09"};
-    // A failure is told and not mailed, and its row given up when the user is asked.
-    dialogos.respondoPor([](const Dialogos::Mensaje &m) {
-        if (m.botones == Dialogos::Botones::SiNo)
-            return m.texto.contains(QStringLiteral("¿Continúa?")) ? Dialogos::Respuesta::Si
-                                                                  : Dialogos::Respuesta::No;
-        if (m.botones == Dialogos::Botones::ReintentarCancelar)
-            return Dialogos::Respuesta::Cancelar;
-        return Dialogos::Respuesta::Aceptar;
-    });
+    dialogos.respondoPor(&RechazoLosFallos);
     int fallidas = 0;
     for (int enesima = 1;; ++enesima) {
         SCOPED_TRACE(enesima);
