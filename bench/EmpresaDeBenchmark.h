@@ -95,6 +95,28 @@ inline bool CorroSentencias(const QStringList &sentencias, QString &error)
     return true;
 }
 
+// A company of the case's engine for a comparison of the program with prepared statements
+// doing its work: the program's connections open when `abierta` (else `error` says why) and the
+// baseline's own connection (`piso`) set on the same database, not opened; the company that
+// derives from it fills its rows and sets `lista` once it is ready.
+struct EmpresaConPiso
+{
+    BaseDePrueba base;
+    clsConexion piso;
+    bool abierta = false;
+    bool lista = false;
+    QString error;
+
+    explicit EmpresaConPiso(MotorDePrueba motor) : base(motor)
+    {
+        abierta = AbroEmpresaDelMotor(base, error);
+        if (!abierta)
+            return;
+        base.configuro(piso);
+        piso.MostrarErrores = false;
+    }
+};
+
 // The program's connections closed, before the application their drivers belong to ends.
 inline void CierroConexionesDelPrograma()
 {

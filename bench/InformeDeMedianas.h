@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ProcesoPorCaso.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,4 +46,22 @@ inline void InicioIntercalado(int argc, char **argv)
 inline void TresCorridasEnMilisegundos(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+// The cases of the engine the program was started for, run with their medians kept in
+// `informe` (their repetitions interleaved when `intercalado`): nullopt. Started without a
+// filter, the program runs itself once per engine ("motor" 0 and 1) instead and answers the
+// status to end with.
+inline std::optional<int> CorroPorMotorConMedianas(int argc, char **argv,
+                                                   InformeDeMedianas &informe,
+                                                   bool intercalado = false)
+{
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
+    if (intercalado)
+        InicioIntercalado(argc, argv);
+    else
+        benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
 #include "EmpresaActual.h"
 #include "RegistroAsiento.h"
 #include "RutinasBaseDatos.h"
@@ -178,10 +179,7 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
                 "piso\n",
                 qPrintable(nombre), kRenglones, ok ? "confirmada" : "FALLIDA", tImportacion,
                 kRenglones / tImportacion, tPiso, tPiso / tImportacion);
-    ConexionContabilidad.reset();
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -240,11 +241,9 @@ int main(int argc, char **argv)
     TablasSeguridad::Registro();
     VentanasConfiguracion::Registro();
     VentanasVentas::Registro();
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    InicioIntercalado(argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe, true))
+        return *fin;
     benchmark::Shutdown();
     const double programa = informe.tiempos["Generacion"];
     const double base = informe.tiempos["QSqlQueryUpserts"];

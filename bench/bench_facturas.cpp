@@ -51,19 +51,12 @@ using namespace SesionFacturacion;
 constexpr int kFacturas = 200; // per timed run
 const QDate kEmision(2026, 3, 10);
 
-struct EmpresaDeFacturas
+struct EmpresaDeFacturas : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaDeFacturas(MotorDePrueba motor) : base(motor)
+    explicit EmpresaDeFacturas(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         QString f(100, QLatin1Char(' '));
         f.replace(0, 6, QStringLiteral("IVA 21"));
         f.replace(18, 5, QStringLiteral("DAA D"));
@@ -542,11 +535,7 @@ int main(int argc, char **argv)
                     "el posteo tarda %.2f veces el piso crudo\n",
                     kFacturas / (posteo / 1000), kFacturas / (crudo / 1000), posteo / crudo);
     g_empresa.reset();
-    // The program's connections go before the application that their drivers belong to.
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
     benchmark::Shutdown();
     return 0;
 }

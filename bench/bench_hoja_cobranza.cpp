@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -193,11 +194,9 @@ int main(int argc, char **argv)
     VentanasDelSistema::Instalo();
     // The customers, sellers and accounts the sheet reads.
     TablasRegistros::Registro();
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     benchmark::Shutdown();
     double hoja = 0;
     double lectura = 0;

@@ -47,19 +47,12 @@ constexpr int kArticulos = 20;
 constexpr int kVentas = 10; // per timed run
 const QString kContador = QStringLiteral("SI091FC0001A");
 
-struct EmpresaDelMostrador
+struct EmpresaDelMostrador : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaDelMostrador(MotorDePrueba motor) : base(motor)
+    explicit EmpresaDelMostrador(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         // VAT 21 % as rate 1, the code FA printing invoices A, and the funds accounts of the
         // code: the customer's at slot 1, local cash at 3.
         const std::pair<const char *, QString> filas[] = {
@@ -543,11 +536,9 @@ int main(int argc, char **argv)
     TablasSeguridad::Registro();
     FacturaDePrueba::DatosGeneralesDelPuesto();
     ControlDeClaves = true;
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    InicioIntercalado(argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe, true))
+        return *fin;
     const double programa = informe.tiempos["Mostrador"];
     const double piso = informe.tiempos["Piso"];
     if (programa > 0 && piso > 0)
@@ -555,11 +546,7 @@ int main(int argc, char **argv)
                     "el programa tarda %.2f veces el piso\n",
                     kLineas, kVentas / (programa / 1000), kVentas / (piso / 1000), programa / piso);
     g_empresa.reset();
-    // The program's connections go before the application that their drivers belong to.
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
     benchmark::Shutdown();
     return 0;
 }

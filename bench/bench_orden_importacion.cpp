@@ -29,25 +29,19 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int kOrdenes = 10;
 
-struct EmpresaImportaciones
+struct EmpresaImportaciones : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaImportaciones(MotorDePrueba motor) : base(motor)
+    explicit EmpresaImportaciones(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         lista = piso.OpenDB() && ConexionGestion->Execute(QStringLiteral(
                                      "INSERT INTO ARTICULO (NUMERO,DESCRIP,EQUIVALENC,FABRICANTE) "
                                      "VALUES ('A1','Remera','EQ','FAB')"));
@@ -215,11 +209,9 @@ int main(int argc, char **argv)
     DatosGenerales.DecimalCantidadesImp = 2;
     DatosGenerales.Audit = true;
     ControlDeClaves = true;
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["Ordenes"];
     const double piso = informe.tiempos["PisoOrdenes"];
     if (g_empresa && programa > 0 && piso > 0)

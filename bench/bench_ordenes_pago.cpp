@@ -33,24 +33,18 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr int kOrdenes = 300;
 
-struct EmpresaOrdenes
+struct EmpresaOrdenes : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaOrdenes(MotorDePrueba motor) : base(motor)
+    explicit EmpresaOrdenes(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = FilaDeTablas;
@@ -296,11 +290,9 @@ int main(int argc, char **argv)
     DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
     DatosGenerales.FechaTrabajo = QDate(2026, 12, 15);
     DatosGenerales.EstructuraProveedores = QStringLiteral("17");
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["OrdenesDePago"];
     const double piso = informe.tiempos["PisoOrdenesDePago"];
     if (g_empresaOrdenes && programa > 0 && piso > 0)

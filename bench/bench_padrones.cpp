@@ -5,8 +5,9 @@
 // about one read of the file.
 //
 // Beside them, the VAT exclusion import of 20,000 suppliers against a list of 200,000 records
-// on SQLite, searched by halving in the file, and a plain loop of the same 20,000 bound
-// updates in one transaction: the import's cost over the updates it must make anyway.
+// on SQLite, searched by halving in the file, and the same work written plainly: the suppliers
+// read by one query, the same halving search, the same updates by one prepared statement in one
+// transaction and the same news lines written to a file.
 
 #include "ActualizacionPadrones.h"
 #include "ConstantesInicio.h"
@@ -24,13 +25,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "InformeDeMedianas.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -196,23 +200,93 @@ void ImportacionExclusionIva(benchmark::State &state)
     }
 }
 
-void BucleDeActualizaciones(benchmark::State &state)
+// The import's work written plainly: the suppliers read by one query, each CUIT searched by
+// halving in the list mapped in memory, the changed ones updated by one prepared statement in one
+// transaction, and a line of the same fields written for each to a text file.
+void ImportacionPlana(benchmark::State &state)
 {
     ExclusionesIva *e = exclusionesIva(state);
     if (e == nullptr)
         return;
-    const QDate vence(2099, 12, 31);
+    constexpr qint64 kLargo = 131; // the list's record with its CR LF
+    QSqlDatabase db = ConexionGestion->ConexionActiva();
     for (auto _ : state) {
         state.PauseTiming();
         e->limpio();
         state.ResumeTiming();
-        Transaccion t(*ConexionGestion);
-        for (int n = 1; n <= kProveedoresIva; ++n)
-            RutinasBaseDatos::EjecutoUnRegistro(
-                QStringLiteral("UPDATE PROVEEDO SET EXCLUSIONIVA=?,FECVTOEXI=? WHERE NUMERO=?"),
-                {50.0, vence, QString::number(n).rightJustified(7, QLatin1Char('0'))},
-                *ConexionGestion, QStringLiteral("Actualizando Proveedor"));
-        t.commit();
+        QFile lista(e->lista);
+        QFile novedades(carpetaBase().path() + QStringLiteral("/novedades_planas.txt"));
+        const uchar *mapa = lista.open(QIODevice::ReadOnly) ? lista.map(0, lista.size()) : nullptr;
+        if (mapa == nullptr || !novedades.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            state.SkipWithError("no se abrieron los archivos");
+            return;
+        }
+        const qint64 registros = lista.size() / kLargo;
+        QSqlQuery leo(db);
+        leo.setForwardOnly(true);
+        QSqlQuery actualizo(db);
+        if (!leo.exec(QStringLiteral("SELECT NUMERO,RAZONSOC,CUIT,EXCLUSIONIVA,FECVTOEXI FROM "
+                                     "PROVEEDO ORDER BY NUMERO")) ||
+            !actualizo.prepare(
+                QStringLiteral("UPDATE PROVEEDO SET EXCLUSIONIVA=?,FECVTOEXI=? WHERE NUMERO=?")) ||
+            !db.transaction()) {
+            state.SkipWithError("no se leyeron los proveedores");
+            return;
+        }
+        const QDate hoy = QDate::currentDate();
+        int actualizados = 0;
+        while (leo.next()) {
+            const QByteArray cuit = leo.value(2).toString().trimmed().toLatin1();
+            if (cuit.size() != 11)
+                continue;
+            const char *hallado = nullptr;
+            for (qint64 bajo = 0, alto = registros - 1; !hallado && alto >= bajo;) {
+                const qint64 medio = (bajo + alto + 1) / 2;
+                const char *r = reinterpret_cast<const char *>(mapa) + medio * kLargo;
+                const int orden = std::memcmp(cuit.constData(), r + 1, 11);
+                if (orden == 0)
+                    hallado = r;
+                else if (orden < 0)
+                    alto = medio - 1;
+                else
+                    bajo = medio + 1;
+            }
+            if (!hallado)
+                continue;
+            const double porcentaje =
+                QByteArray(hallado + 96, 12).trimmed().replace(',', '.').toDouble();
+            const QDate vence = QDate::fromString(QString::fromLatin1(hallado + 85, 10),
+                                                  QStringLiteral("dd/MM/yyyy"));
+            const double antes = leo.value(3).toDouble();
+            const QDate vencia = leo.value(4).toDate();
+            if ((std::abs(porcentaje - antes) < 0.005 && vence == vencia) || !vence.isValid() ||
+                vence < hoy)
+                continue;
+            const QString numero = leo.value(0).toString().trimmed();
+            actualizo.bindValue(0, porcentaje);
+            actualizo.bindValue(1, vence.toString(Qt::ISODate));
+            actualizo.bindValue(2, numero);
+            if (!actualizo.exec() || actualizo.numRowsAffected() != 1) {
+                db.rollback();
+                state.SkipWithError("una actualizacion fallo");
+                return;
+            }
+            const QString linea =
+                numero.leftJustified(10) + leo.value(1).toString().trimmed().leftJustified(41) +
+                QString::fromLatin1(cuit).leftJustified(18) +
+                QString::number(antes, 'f', 2).rightJustified(7) + QString(3, u' ') +
+                (vencia.isValid() ? vencia.toString(QStringLiteral("dd/MM/yyyy"))
+                                  : QString(10, u' ')) +
+                QString(3, u' ') + QString::number(porcentaje, 'f', 2).rightJustified(10) +
+                QString(2, u' ') + vence.toString(QStringLiteral("dd/MM/yyyy")) +
+                QStringLiteral("\r\n");
+            novedades.write(linea.toLatin1());
+            ++actualizados;
+        }
+        // Every supplier whose CUIT the list holds (all but those past its last record) is
+        // there with a later date: a side that updated fewer did less.
+        if (!db.commit() || actualizados != (kRegistrosIva - 1) / 10)
+            state.SkipWithError("no se actualizaron todos los proveedores");
     }
 }
 
@@ -233,7 +307,7 @@ BENCHMARK(ImportacionExclusionIva)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BucleDeActualizaciones)
+BENCHMARK(ImportacionPlana)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
@@ -259,13 +333,11 @@ int main(int argc, char **argv)
                 t("RegistrosFijosPocos"), t("RegistrosFijos"), t("LineasPrimero"),
                 t("LineasUltimo"), t("LecturaSecuencial"),
                 t("LecturaSecuencial") > 0 ? t("LineasUltimo") / t("LecturaSecuencial") : 0.0);
-    std::printf("Exclusion de I.V.A.: %d proveedores contra %d registros en %.0f ms; las mismas "
-                "%d actualizaciones solas: %.0f ms; la importacion cuesta %.2f veces el bucle\n",
-                kProveedoresIva, kRegistrosIva, t("ImportacionExclusionIva"), kProveedoresIva,
-                t("BucleDeActualizaciones"),
-                t("BucleDeActualizaciones") > 0
-                    ? t("ImportacionExclusionIva") / t("BucleDeActualizaciones")
-                    : 0.0);
+    std::printf("Exclusion de I.V.A.: %d proveedores contra %d registros en %.0f ms; lo mismo "
+                "escrito plano: %.0f ms; la importacion cuesta %.2f veces lo plano\n",
+                kProveedoresIva, kRegistrosIva, t("ImportacionExclusionIva"), t("ImportacionPlana"),
+                t("ImportacionPlana") > 0 ? t("ImportacionExclusionIva") / t("ImportacionPlana")
+                                          : 0.0);
     std::fflush(stdout);
     empresa.reset();
     ConstantesInicio::CierroConexiones();

@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,19 +40,12 @@ constexpr int kRendiciones = 20;
 constexpr int kLineas = 50;
 const QDate kDia(2026, 3, 10);
 
-struct EmpresaRendiciones
+struct EmpresaRendiciones : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRendiciones(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRendiciones(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = FilaDeTablas;
@@ -330,11 +324,9 @@ int main(int argc, char **argv)
     TablasSeguridad::Registro();
     DatosGenerales.DecimalImporte = 2;
     PerfilUsuario = QStringLiteral("ANA     9");
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["Rendiciones"];
     const double piso = informe.tiempos["PisoRendiciones"];
     if (g_empresa && programa > 0 && piso > 0)

@@ -35,6 +35,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -43,19 +44,12 @@ namespace {
 constexpr int kRecepciones = 100;
 constexpr int kItems = 20;
 
-struct EmpresaRecepciones
+struct EmpresaRecepciones : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRecepciones(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRecepciones(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = FilaDeTablas;
@@ -333,11 +327,9 @@ int main(int argc, char **argv)
     DatosGenerales.Audit = true;
     DatosGenerales.ImpProv = QStringLiteral("T");
     DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["Recepciones"];
     const double piso = informe.tiempos["PisoRecepciones"];
     if (g_empresa && programa > 0 && piso > 0)

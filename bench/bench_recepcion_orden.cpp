@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,19 +45,12 @@ QString articuloDelBanco(int a)
     return QStringLiteral("I%1").arg(a, 2, 10, QLatin1Char('0'));
 }
 
-struct EmpresaRecepcionesOrden
+struct EmpresaRecepcionesOrden : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRecepcionesOrden(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRecepcionesOrden(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         for (const QString &fila : PruebasRecepcionOrden::FilasEmpresaRecepcionOrden())
@@ -271,11 +265,9 @@ int main(int argc, char **argv)
     VentanasCompras::Registro();
     PruebasRecepcionOrden::DecimalesRecepcionOrden();
     DatosGenerales.Audit = true;
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["RecepcionesOrden"];
     const double piso = informe.tiempos["PisoRecepcionesOrden"];
     if (g_empresaOrden && programa > 0 && piso > 0)

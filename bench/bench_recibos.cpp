@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -47,19 +48,12 @@ QString facturaRecibos(int i)
     return QStringLiteral("0001%1").arg(100 + i, 8, 10, QLatin1Char('0'));
 }
 
-struct EmpresaRecibos
+struct EmpresaRecibos : EmpresaConPiso
 {
-    BaseDePrueba base;
-    clsConexion piso; // the baseline's own connection, on the same database
-    bool lista = false;
-    QString error;
-
-    explicit EmpresaRecibos(MotorDePrueba motor) : base(motor)
+    explicit EmpresaRecibos(MotorDePrueba motor) : EmpresaConPiso(motor)
     {
-        if (!AbroEmpresaDelMotor(base, error))
+        if (!abierta)
             return;
-        base.configuro(piso);
-        piso.MostrarErrores = false;
         clsConexion *gestion = ConexionGestion.get();
         lista = piso.OpenDB();
         const auto fila = [](std::initializer_list<std::pair<int, const char *>> campos) {
@@ -325,11 +319,9 @@ int main(int argc, char **argv)
     DatosGenerales.EstructuraClientes = QStringLiteral("17");
     DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
     RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
-    if (!CasosFiltrados(argc, argv))
-        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
     InformeDeMedianas informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (const std::optional<int> fin = CorroPorMotorConMedianas(argc, argv, informe))
+        return *fin;
     const double programa = informe.tiempos["Recibos"];
     const double piso = informe.tiempos["PisoRecibos"];
     if (g_empresaRecibos && programa > 0 && piso > 0)
@@ -339,11 +331,7 @@ int main(int argc, char **argv)
                                                                             : "PostgreSQL",
                     kRecibos / (programa / 1000), kRecibos / (piso / 1000), programa / piso);
     g_empresaRecibos.reset();
-    // The program's connections go before the application that their drivers belong to.
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
     benchmark::Shutdown();
     return 0;
 }

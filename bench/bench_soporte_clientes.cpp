@@ -105,10 +105,7 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
                 "(consulta simple) %.2f s; el archivo rinde %.2f del piso\n",
                 qPrintable(nombre), kComprobantes, ok ? "escrito" : "FALLIDO", tArchivo,
                 kComprobantes / tArchivo, tPiso, tPiso / tArchivo);
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
 }
 
 } // namespace

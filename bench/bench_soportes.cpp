@@ -99,10 +99,7 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
                 "(consulta y escritura simples) %.2f s; el archivo rinde %.2f del piso\n",
                 qPrintable(nombre), kRetenciones, ok ? "escrito" : "FALLIDO", tArchivo,
                 kRetenciones / tArchivo, tPiso, tPiso / tArchivo);
-    ConexionGestion.reset();
-    ConexionGestionData.reset();
-    ConexionContabilidad.reset();
-    ConexionContabilidadData.reset();
+    CierroConexionesDelPrograma();
 }
 
 } // namespace

@@ -47,6 +47,9 @@ struct ValoresEnlazados : QSqlResult
 constexpr qsizetype kMaximoPreparadas = 256;
 // Statement texts kept rewritten for the engine per connection; past this many all are let go.
 constexpr qsizetype kMaximoConvertidas = 1024;
+// On PostgreSQL, the begin of a transaction not sent yet: the first of the statements that
+// travel ahead of the next one.
+constexpr QLatin1StringView kComienzoDiferido("BEGIN");
 
 // File systems that reach another computer, where SQLite's shared memory index of its
 // write-ahead log does not work.
@@ -633,6 +636,16 @@ void clsConexion::CloseDB()
     m_servidorEscapaBarras = true;
     // The close ended the transaction: what it kept is told now.
     muestroInformes();
+}
+
+QSqlDatabase clsConexion::ConexionActiva() const
+{
+    if (m_puntosDiferidos.value(0) == kComienzoDiferido) {
+        QSqlQuery comienzo(m_db);
+        if (comienzo.exec(QString(kComienzoDiferido)))
+            m_puntosDiferidos.removeFirst();
+    }
+    return m_db;
 }
 
 QDate clsConexion::FechaDelServidor()
@@ -1544,6 +1557,12 @@ quint64 clsConexion::comienzoNivel(bool real)
         // SQLite takes the write lock at the start, so that a transaction never meets another
         // workstation's writer half-way through; waiting for it is waiting out a lock conflict.
         ok = ejecutoControl(QStringLiteral("BEGIN IMMEDIATE"), titulo);
+    } else if (esPostgres()) {
+        // The server takes its locks and snapshots by statement, not at the begin: the begin
+        // travels ahead of the first statement, in its round trip, as the inner levels'
+        // savepoints do. A transaction that sends nothing costs no round trip at all.
+        m_puntosDiferidos = {QString(kComienzoDiferido)};
+        ok = true;
     } else {
         ok = m_db.transaction();
         if (!ok)
@@ -1607,7 +1626,11 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
             confirmar ? libero : QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + "; " + libero,
             titulo);
     }
+    // Still ahead of a first statement: the server never saw the transaction.
+    const bool nadaEnviado = m_puntosDiferidos.value(0) == kComienzoDiferido;
     m_puntosDiferidos.clear();
+    if (nadaEnviado)
+        return true;
     if (esSqlite()) {
         if (ejecutoControl(confirmar ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"),
                            titulo))

@@ -202,7 +202,9 @@ public:
     bool ExisteCampo(const QString &tabla, const QString &campo);
     QStringList Tablas(bool views);
 
-    QSqlDatabase ConexionActiva() const { return m_db; }
+    // The driver's connection itself. Whoever takes it may run statements on it past this
+    // object: a transaction begun here and not sent yet is begun on the server first.
+    QSqlDatabase ConexionActiva() const;
 
     // How long record-lock conflicts are waited out: each attempt lets the engine wait one
     // step, and a statement gives up once the limit has passed since its first attempt.
@@ -390,10 +392,10 @@ private:
     // On PostgreSQL, a statement's savepoint still defined at the innermost level: released by
     // the next statement in the same round trip.
     bool m_puntoPendiente = false;
-    // On PostgreSQL, the savepoints that open and close inner levels, not sent yet: they travel
-    // ahead of the next statement, in its round trip. A level that ends before any statement
-    // was sent inside it leaves nothing to send.
-    QStringList m_puntosDiferidos;
+    // On PostgreSQL, the begin of the transaction and the savepoints that open and close inner
+    // levels, not sent yet: they travel ahead of the next statement, in its round trip. A level
+    // that ends before any statement was sent inside it leaves nothing to send.
+    mutable QStringList m_puntosDiferidos;
     // Recordsets and transactions hold a weak reference to the connection object.
     std::shared_ptr<const char> m_vida = std::make_shared<const char>('\0');
 };

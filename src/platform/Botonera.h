@@ -18,18 +18,28 @@ inline QHBoxLayout *FilaALaDerecha(std::initializer_list<QWidget *> controles)
     return fila;
 }
 
+// "Aceptar" and "Cancelar" named as designed ("CMDAceptar", "CMDCancelar"), neither answering
+// Enter by itself, which moves between the fields; with `salida`, "Cancelar" is the window's exit
+// (its "EXIT" tag), as in the windows that run a process.
+inline void NombroAceptarCancelar(QPushButton *aceptar, QPushButton *cancelar, bool salida = false)
+{
+    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    if (salida)
+        cancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    for (QPushButton *b : {aceptar, cancelar})
+        b->setAutoDefault(false);
+}
+
 // The row of "Aceptar" and "Cancelar" at the foot of the list and lookup windows: the two buttons
 // named as designed and put at the right; neither they nor the window's other buttons (`otros`)
 // answer Enter by themselves, which moves between the fields.
 inline QHBoxLayout *Botonera(QPushButton *aceptar, QPushButton *cancelar,
                              std::initializer_list<QPushButton *> otros = {})
 {
-    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     for (QPushButton *b : otros)
         b->setAutoDefault(false);
-    for (QPushButton *b : {aceptar, cancelar})
-        b->setAutoDefault(false);
+    NombroAceptarCancelar(aceptar, cancelar);
     return FilaALaDerecha({aceptar, cancelar});
 }
 

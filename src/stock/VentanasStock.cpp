@@ -20,6 +20,7 @@
 #include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
 #include "FRMListadoDespachos.h"
+#include "FRMListadosArticulos.h"
 #include "FRMListadosComposiciones.h"
 #include "FRMListadosOrdenesProduccion.h"
 #include "FRMListadosMovDespachos.h"
@@ -82,6 +83,8 @@ void Registro()
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionOrdenesProduccion(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadoDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadosArticulos"),
+                       [](QWidget *padre) -> QWidget * { return new FRMListadosArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadosComposiciones"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosComposiciones(padre);
     });

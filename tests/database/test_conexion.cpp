@@ -919,6 +919,58 @@ TEST_P(Conexion, CadaNivelInternoDeshaceSoloLoSuyoAunqueNoHayaCorridoNadaEnEl)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// A transaction whose first statement is refused, is a read, or that runs nothing at all, still
+// holds what follows until its end: another workstation sees none of it meanwhile, the roll back
+// undoes it, and after the end the connection writes outside any transaction again.
+TEST_P(Conexion, UnaTransaccionGuardaLoQueSigueASuPrimeraSentenciaAunqueFalleOSeaUnaLectura)
+{
+    enum class Primera { Ninguna, Refusada, Lectura };
+    struct Caso
+    {
+        const char *nombre;
+        Primera primera;
+        bool escribe;
+        bool confirma;
+        qint32 quedan;
+    };
+    const Caso casos[] = {
+        {"vacia confirmada", Primera::Ninguna, false, true, 0},
+        {"vacia deshecha", Primera::Ninguna, false, false, 0},
+        {"escritura deshecha", Primera::Ninguna, true, false, 0},
+        {"refusada y escritura deshecha", Primera::Refusada, true, false, 0},
+        {"refusada y escritura confirmada", Primera::Refusada, true, true, 1},
+        {"lectura y escritura deshecha", Primera::Lectura, true, false, 0},
+        {"lectura y escritura confirmada", Primera::Lectura, true, true, 1},
+    };
+    clsConexion otra;
+    abro(otra);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES")));
+        {
+            Transaccion t(cn);
+            ASSERT_TRUE(t.Iniciada());
+            if (c.primera == Primera::Refusada)
+                EXPECT_FALSE(cn.Execute(QStringLiteral("UPDATE NOEXISTE SET A=1")));
+            if (c.primera == Primera::Lectura)
+                EXPECT_EQ(cuento(cn), 0);
+            if (c.escribe) {
+                inserto(QStringLiteral("T1"), QStringLiteral("en la transaccion"), 1);
+                EXPECT_EQ(cuento(cn), 1);
+                EXPECT_EQ(cuento(otra), 0) << "seen before the end of its transaction";
+            }
+            ASSERT_TRUE(c.confirma ? t.commit() : t.rollback())
+                << cn.ErrDescription().toStdString();
+        }
+        EXPECT_FALSE(cn.EnTransaccion());
+        EXPECT_EQ(cuento(cn), c.quedan);
+        EXPECT_EQ(cuento(otra), c.quedan);
+        inserto(QStringLiteral("T2"), QStringLiteral("fuera de la transaccion"), 1);
+        EXPECT_EQ(cuento(otra, QStringLiteral("WHERE NUMERO='T2'")), 1)
+            << "the write after the end is not left inside a transaction";
+    }
+}
+
 // Another workstation holds the row of C1 locked for a while.
 Bloqueador FilaBloqueada(const BaseDePrueba &base, int milisegundos)
 {

@@ -33,10 +33,12 @@ inline bool EsperaLaFila(const BaseDePrueba &base, const QString &clave,
         base.configuro(cn);
         cn.MostrarErrores = false;
         cn.ClaseServidora = true;
-        QSqlQuery fila(cn.OpenDB() ? cn.ConexionActiva() : QSqlDatabase());
+        // The driver's connection is taken inside the transaction, which the server then holds.
+        const bool comenzada = cn.OpenDB() && cn.Transaction(0);
+        QSqlQuery fila(comenzada ? cn.ConexionActiva() : QSqlDatabase());
         fila.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=? FOR UPDATE"));
         fila.addBindValue(clave);
-        if (!cn.Transaction(0) || !fila.exec() || !fila.next()) {
+        if (!comenzada || !fila.exec() || !fila.next()) {
             paso = -1;
             return;
         }

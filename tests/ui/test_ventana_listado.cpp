@@ -9,6 +9,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMSalida.h"
 #include "ListaOpciones.h"
+#include "PaginasListado.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
@@ -86,6 +87,38 @@ public:
         });
     }
 
+    // The same lines as a funds listing runs them: over the period the fields give, stopping at
+    // once when told.
+    void AceptoFondos()
+    {
+        impresas = 0;
+        corrido = false;
+        CorroFondos(
+            QStringLiteral("Listado por Fecha"), windowTitle(), QStringLiteral("E"),
+            [this] {
+                periodo = CorridaListado::PeriodoFondos(Fecha(QStringLiteral("TXTDesdeFecha")),
+                                                        Fecha(QStringLiteral("TXTHastaFecha")),
+                                                        QStringLiteral("Listado por Fecha"));
+                return periodo.has_value();
+            },
+            [this](RegistroListado &r, const CorridaListado::ValoresFondos &v,
+                   const std::function<bool()> &interrumpo) {
+                corrido = true;
+                valores = v;
+                PaginasListado pag(
+                    r, v.titulo, [](bool) {},
+                    {.fondos = EncabezadoFondos{periodo->first, periodo->second, v.leyenda}});
+                for (int n = 1; n <= filas; ++n) {
+                    if (interrumpo())
+                        break;
+                    if (!pag.lugar() || !pag.linea(QStringLiteral("Renglón ") + QString::number(n)))
+                        break;
+                    ++impresas;
+                }
+                pag.Cierro(impresas == filas);
+            });
+    }
+
     QWidget *Campo(const char *nombre) const { return Campos().Control(QLatin1String(nombre)); }
     QPushButton *Aceptar() const { return m_aceptar; }
     QPushButton *Cancelar() const { return m_cancelar; }
@@ -95,6 +128,8 @@ public:
     bool corrido = false;
     bool interrumpido = false;
     bool panelDuranteLaCorrida = true;
+    std::optional<std::pair<QDate, QDate>> periodo;
+    CorridaListado::ValoresFondos valores;
 };
 
 class VentanaDeListado : public EmpresaDePrueba
@@ -256,6 +291,89 @@ TEST_P(VentanaDeListado, CancelarDuranteLaCorridaPreguntaYSoloSiLaDetiene)
         // Idle, "&Cancelar" closes the window.
         v.Cancelar()->click();
         EXPECT_FALSE(v.isVisible());
+    }
+}
+
+TEST_P(VentanaDeListado, FondosPreguntaAlCancelarYTerminaConSuMensaje)
+{
+    DatosGenerales.MonedaExt = QStringLiteral("Dolares");
+    const struct
+    {
+        Dialogos::Respuesta respuesta;
+        bool interrumpido;
+    } casos[] = {{Dialogos::Respuesta::No, false}, {Dialogos::Respuesta::Si, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.interrumpido ? "Si" : "No");
+        dialogos.olvido();
+        ListadoDePrueba v(m_periodo);
+        v.filas = 200;
+        v.show();
+        const QString ruta = alArchivo();
+        QTimer usuario;
+        QObject::connect(&usuario, &QTimer::timeout, &v, [&] {
+            if (!v.Aceptar()->isEnabled()) {
+                usuario.stop();
+                QTest::keyClick(&v, Qt::Key_Escape);
+            }
+        });
+        usuario.start(0);
+        dialogos.respondo(c.respuesta);
+        v.AceptoFondos();
+        usuario.stop();
+        ASSERT_TRUE(v.corrido);
+        ASSERT_EQ(dialogos.mostrados().size(), 2);
+        const Dialogos::Mensaje &pregunta = dialogos.mostrados()[0];
+        EXPECT_EQ(pregunta.texto, QStringLiteral("Desea Interrumpir el Proceso?"));
+        EXPECT_EQ(pregunta.titulo, QStringLiteral("Listado de Prueba"));
+        EXPECT_EQ(pregunta.porDefecto, Dialogos::Respuesta::No);
+        const Dialogos::Mensaje &fin = dialogos.mostrados()[1];
+        EXPECT_EQ(fin.texto, c.interrumpido ? QStringLiteral("Proceso Interrumpido")
+                                            : QStringLiteral("Proceso Terminado"));
+        EXPECT_EQ(fin.titulo, QStringLiteral("Listado por Fecha"));
+        EXPECT_EQ(v.impresas == v.filas, !c.interrumpido);
+        EXPECT_EQ(QFile::exists(ruta), !c.interrumpido) << "an interrupted listing is discarded";
+        EXPECT_EQ(v.valores.leyenda, QStringLiteral("En Dolares   "));
+        EXPECT_EQ(v.valores.decimales, 2);
+        EXPECT_EQ(v.valores.ancho, 80);
+        EXPECT_FALSE(v.EnProceso());
+        EXPECT_TRUE(v.isVisible());
+    }
+}
+
+TEST_P(VentanaDeListado, FondosConFechasVaciasListaDe1900A2099)
+{
+    ListadoDePrueba v(m_periodo);
+    v.show();
+    auto *desde = static_cast<EditFecha *>(v.Campo("TXTDesdeFecha"));
+    auto *hasta = static_cast<EditFecha *>(v.Campo("TXTHastaFecha"));
+    const struct
+    {
+        QDate desde, hasta;
+        std::optional<std::pair<QDate, QDate>> periodo;
+    } casos[] = {
+        {QDate(), QDate(), std::pair{QDate(1900, 1, 1), QDate(2099, 12, 31)}},
+        {QDate(2026, 2, 1), QDate(), std::pair{QDate(2026, 2, 1), QDate(2099, 12, 31)}},
+        {QDate(2026, 2, 1), QDate(2026, 1, 31), std::nullopt},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.desde.toString().toStdString() + c.hasta.toString().toStdString());
+        dialogos.olvido();
+        desde->setValor(c.desde);
+        hasta->setValor(c.hasta);
+        v.Aceptar()->setFocus();
+        const std::optional<std::pair<QDate, QDate>> periodo =
+            CorridaListado::PeriodoFondos(*desde, *hasta, QStringLiteral("Mayor de Cuentas"));
+        EXPECT_EQ(periodo, c.periodo);
+        EXPECT_EQ(desde->Valor(), c.desde) << "the fields stay as typed";
+        EXPECT_EQ(hasta->Valor(), c.hasta);
+        if (!c.periodo) {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha Desde Mayor a Hasta"));
+            EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Mayor de Cuentas"));
+            EXPECT_TRUE(QTest::qWaitFor([desde] { return desde->hasFocus(); }));
+        } else {
+            EXPECT_TRUE(dialogos.mostrados().empty());
+        }
     }
 }
 

@@ -13,11 +13,9 @@
 #include "ListaOpciones.h"
 #include "ListadoAsiento.h"
 #include "ParametrosConsulta.h"
-#include "RegistroListado.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
-#include "RutinasImpresionListado.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
@@ -211,27 +209,12 @@ AsientoImportacion::Parametros FRMAsientoImp::Pedido() const
 
 bool FRMAsientoImp::controlo()
 {
-    const Campos::Tabla &c = Campos();
-    const auto foco = [&c](const char *nombre) {
-        RutinasGenerales::DoyFoco(c.Control(QLatin1String(nombre)));
-        return false;
-    };
     if (!CorridaListado::ControloPeriodo(*this, Fecha(QStringLiteral("TXTDesdeFecha")),
                                          Fecha(QStringLiteral("TXTHastaFecha"))))
         return false;
-    const AsientoImportacion::Parametros p = Pedido();
-    if (p.formato.trimmed().isEmpty())
-        return foco("COMFormatoAsiento");
-    if (p.numeroAsiento.trimmed().isEmpty() && !p.renumera)
-        return foco("TXTNumeroAsiento");
-    if (p.archivo.isEmpty())
-        return foco("TXTArchivo");
-    if (!Fecha(QStringLiteral("TXTFechaAsiento")).Valor().isValid()) {
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                         windowTitle());
-        return foco("TXTFechaAsiento");
-    }
-    return true;
+    if (Pedido().formato.trimmed().isEmpty())
+        return CamposAsiento::Enfoco(Campos(), "COMFormatoAsiento");
+    return CamposAsiento::ControloAsiento(*this, Campos(), false);
 }
 
 void FRMAsientoImp::Aceptar()
@@ -255,17 +238,10 @@ void FRMAsientoImp::Aceptar()
                                     Dialogos::Botones::SiNo,
                                     Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
         };
-        if (!lista) {
-            AsientoImportacion::GeneroAsiento(p, cancelo, nullptr);
-            return;
-        }
-        // Each run opens its own copy, with no abort left from an earlier one.
-        RegistroListado r = ListadoGlobal;
-        r.Cancelado = false;
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado)
-            return;
-        ListadoAsiento listado(r, AsientoImportacion::FormaListado(p));
-        AsientoImportacion::GeneroAsiento(p, cancelo, &listado);
+        ListadoAsiento::Genero(
+            lista, [&] { return AsientoImportacion::FormaListado(p); },
+            [&](ListadoAsiento *listado) {
+                AsientoImportacion::GeneroAsiento(p, cancelo, listado);
+            });
     });
 }

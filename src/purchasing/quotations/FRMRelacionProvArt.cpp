@@ -70,24 +70,14 @@ std::vector<Campos::Campo> camposRelacion()
 } // namespace
 
 FRMRelacionProvArt::FRMRelacionProvArt(QWidget *padre)
-    : QWidget(padre), TabDatos(new QTabWidget), m_tabla(new BrowseGrid),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : VentanaMaestro(QStringLiteral("FRMRelacionProvArt"), MantenimientoRelacionProvArt::kTitulo,
+                     padre)
 {
-    setObjectName(QStringLiteral("FRMRelacionProvArt"));
-    setWindowTitle(MantenimientoRelacionProvArt::kTitulo);
     for (RegistroBase *r :
          std::initializer_list<RegistroBase *>{&m_relacion, &m_articulo, &m_proveedor})
         r->setConexionActiva(*ConexionGestion);
-    TabDatos->setObjectName(QStringLiteral("TabDatos"));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    TabDatos->addTab(m_tabla, QString::fromUtf8("&Relación Proveedor/Artículos"));
-    TabDatos->addTab(ArmoPropiedades(), QStringLiteral("&Propiedades"));
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(TabDatos, 1);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    Dispongo(QString::fromUtf8("&Relación Proveedor/Artículos"),
+             [this] { return ArmoPropiedades(); });
 
     const struct
     {

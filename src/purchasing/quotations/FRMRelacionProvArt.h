@@ -3,26 +3,18 @@
 #include "ClsArticulo.h"
 #include "ClsProveedo.h"
 #include "ClsRpaitems.h"
-#include "RutinasGeneralesFormularios.h"
-#include "RutinasGrilla.h"
-
-#include <QWidget>
+#include "VentanaMaestro.h"
 
 #include <memory>
 
-class BrowseGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
-namespace Campos {
-class Tabla;
-}
 
 // "Relación Proveedor/Artículos": the supplier-article relation rows in a browse grid, and the
 // properties of the one shown, created or modified (supplier and article fixed once saved).
 // The save and deletion are MantenimientoRelacionProvArt's.
-class FRMRelacionProvArt final : public QWidget, public VentanaConEnter
+class FRMRelacionProvArt final : public VentanaMaestro
 {
     Q_OBJECT
 public:
@@ -31,8 +23,6 @@ public:
 
     // Runs one action on the grid's current row: "N" new, "M" modify, "V" view, "E" delete.
     void Procesar(const QString &codigo);
-    const QString &Modo() const { return m_modo; }
-    BrowseGrid *Tabla() const { return m_tabla; }
 
     EfectoEnter AlEnter(QWidget *control) override;
 
@@ -50,17 +40,9 @@ private:
     ClsRpaitems m_relacion;
     ClsArticulo m_articulo;
     ClsProveedo m_proveedor;
-    QString m_modo;
-    QString m_bloqueos;
-    EstadoGrilla m_estado;
-    std::unique_ptr<Campos::Tabla> m_campos;
-    QTabWidget *TabDatos;
-    BrowseGrid *m_tabla;
     QWidget *PNLCabeza = nullptr;
     QLineEdit *TXTProveedor = nullptr;
     QLineEdit *TXTArticulo = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
 };

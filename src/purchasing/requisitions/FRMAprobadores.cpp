@@ -161,22 +161,11 @@ QStringList usuariosDe(const ComboMultiColumna &combo)
 } // namespace
 
 FRMAprobadores::FRMAprobadores(QWidget *padre)
-    : QWidget(padre), m_superiores(MantenimientoAprobadores::Filas()), TabDatos(new QTabWidget),
-      m_tabla(new BrowseGrid), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : VentanaMaestro(QStringLiteral("FRMAprobadores"), MantenimientoAprobadores::kTitulo, padre),
+      m_superiores(MantenimientoAprobadores::Filas())
 {
-    setObjectName(QStringLiteral("FRMAprobadores"));
-    setWindowTitle(MantenimientoAprobadores::kTitulo);
     m_aprobador.setConexionActiva(*ConexionGestion);
-    TabDatos->setObjectName(QStringLiteral("TabDatos"));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    TabDatos->addTab(m_tabla, QStringLiteral("Apro&badores"));
-    TabDatos->addTab(ArmoPropiedades(), QStringLiteral("&Propiedades"));
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(TabDatos, 1);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    Dispongo(QStringLiteral("Apro&badores"), [this] { return ArmoPropiedades(); });
 
     const QString importe = mascaraImporte();
     const struct

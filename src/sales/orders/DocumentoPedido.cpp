@@ -453,6 +453,26 @@ std::optional<int> DocumentoPedido::Agrego(FilaPedido nueva)
     return fila;
 }
 
+bool DocumentoPedido::GraboItemNuevo(FilaPedido nueva)
+{
+    const int fila = items.ultimaFila + 1;
+    const QString numero = items.NumeroNuevo();
+    if (fila >= kFilasPedido || numero.isEmpty())
+        return false;
+    nueva.item = numero;
+    CalculoTotal(nueva, PorFacturar(), tasas.tasaBonificacion, totales.reglas.decimalesImporte);
+    auto registroItem = nuevoRegistro();
+    registroItem->Limpiar();
+    lleno(*registroItem, nueva);
+    if (!registroItem->Grabar(QStringLiteral("I")))
+        return false;
+    items.filas[std::size_t(fila)] = nueva;
+    items.Tomo(fila, numero);
+    TotalizoItem(Operacion::Alta, nueva);
+    m_leidos[std::size_t(fila)] = std::move(registroItem);
+    return true;
+}
+
 bool DocumentoPedido::Cambio(int fila, FilaPedido nueva)
 {
     if (!items.EnUso(fila) || !m_leidos[std::size_t(fila)])

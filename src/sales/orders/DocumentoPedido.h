@@ -99,6 +99,10 @@ public:
     bool Cambio(int fila, FilaPedido nueva);
     // The rows given deleted, all or none.
     bool Elimino(const QList<int> &filasElegidas);
+    // Inside the caller's transaction, for an item taken from outside the item dialog: written
+    // under the next number after the last row used, then added to the rows and the totals.
+    // False when it was not written (told) or no row is left; the rows then stay as they were.
+    bool GraboItemNuevo(FilaPedido nueva);
     bool EliminoTodos();
 
 private:

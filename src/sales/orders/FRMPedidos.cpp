@@ -23,6 +23,7 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "OperacionesPedido.h"
+#include "PedidoSegunArchivo.h"
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -1032,6 +1033,10 @@ void FRMPedidos::ProcesoMenuDocumento(const QString &opcion)
         ActualizoSegunArchivo();
         return;
     }
+    if (opcion == QLatin1String("16") && DatosGenerales.NMOD == QLatin1String("DAST")) {
+        NuevoSegunArchivo();
+        return;
+    }
     if (cliente.isEmpty())
         return;
     if (opcion == QLatin1String("M")) {
@@ -1121,6 +1126,29 @@ void FRMPedidos::ActualizoSegunArchivo()
     RutinasGrilla::RefrescoGrilla(m_estadoC);
     RefrescoItemsConsulta();
     TablaC->Vista()->setFocus();
+}
+
+void FRMPedidos::NuevoSegunArchivo()
+{
+    if (m_modo.letra != QLatin1String("P"))
+        return;
+    const auto archivo = Dialogos::ElijoArchivo(
+        {SesionPedidos::kTituloSegunArchivo, {}, {},
+         QStringLiteral("Archivos de Texto (*.txt);;Todos los archivos (*.*)")});
+    if (!archivo)
+        return;
+    m_documento->accion = QStringLiteral("N");
+    limpioDocumento();
+    bool hecho = false;
+    {
+        Sistema::RelojDeArena reloj;
+        hecho = SesionPedidos::NuevoSegunArchivo(*m_documento, *archivo, QDate::currentDate());
+    }
+    if (!hecho)
+        return;
+    RutinasGrilla::RefrescoGrilla(m_estadoC);
+    RefrescoItemsConsulta();
+    muestroCabecera();
 }
 
 void FRMPedidos::ProcesoMenuItemsConsulta(const QString &opcion)

@@ -54,6 +54,9 @@ public:
     // Installation "NESK": the quantities to invoice of the orders from a spreadsheet the user
     // chooses, after the question.
     void ActualizoSegunArchivo();
+    // Installation "DAST": a new order from the order file the user chooses, printed, the file
+    // then deleted; the browse shows it.
+    void NuevoSegunArchivo();
     // The header grid's menu at the place given, then its answer run.
     void MenuDocumento(const QPoint &donde);
     // What the browse items grid's menu answered ("E", "M", "I") on the selected items.

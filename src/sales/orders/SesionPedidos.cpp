@@ -214,7 +214,8 @@ bool GraboCabeza(clsConexion &cn, ClsPdcabeza &registro, const QString &opcion, 
                  const Modo &modo, bool confirmaNuevo)
 {
     const bool alta = opcion == QLatin1String("A");
-    if (!alta && opcion != QLatin1String("M"))
+    const bool numerada = opcion == QLatin1String("I");
+    if (!alta && !numerada && opcion != QLatin1String("M"))
         return false;
     GrabacionRegistro grabacion(cn,
                                 QStringLiteral("el ") + modo.titulo.chopped(1) + QLatin1Char(' ') +
@@ -234,6 +235,11 @@ bool GraboCabeza(clsConexion &cn, ClsPdcabeza &registro, const QString &opcion, 
             bien = registro.Grabar(QStringLiteral("I"));
         }
         return bool(grabacion.Termino(bien));
+    }
+    if (numerada) {
+        registro.Limpiar();
+        lleno(registro, c, modo);
+        return bool(grabacion.Termino(bien && registro.Grabar(QStringLiteral("I"))));
     }
     lleno(registro, c, modo);
     const QString detalles = confirmaNuevo ? QString() : registro.Diferencias();

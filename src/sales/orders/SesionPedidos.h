@@ -112,7 +112,9 @@ std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecer
 QString NumeroTransitorio(clsConexion &cn, const QString &tipo, const QString &cliente);
 
 // Writes the header: "A" takes the transitory number and inserts the row in one transaction
-// with the table held, so that two workstations never take one number; "M" updates the row
+// with the table held, so that two workstations never take one number; "I" inserts the row
+// under the number the header already carries (taken from its numbering by the caller, inside
+// the caller's transaction); "M" updates the row
 // the record read or wrote before and writes the audit row ("N" when `confirmaNuevo`, else
 // "M" with the changes) in the same transaction. False when nothing was written; the record
 // then knows the row as before.

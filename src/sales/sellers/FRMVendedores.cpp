@@ -122,21 +122,10 @@ std::vector<Campos::Campo> CamposDelVendedor()
 } // namespace
 
 FRMVendedores::FRMVendedores(QWidget *padre)
-    : QWidget(padre), TabDatos(new QTabWidget), m_tabla(new BrowseGrid),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : VentanaMaestro(QStringLiteral("FRMVendedores"), MantenimientoVendedores::kTitulo, padre)
 {
-    setObjectName(QStringLiteral("FRMVendedores"));
-    setWindowTitle(MantenimientoVendedores::kTitulo);
     m_vendedor.setConexionActiva(*ConexionGestion);
-    TabDatos->setObjectName(QStringLiteral("TabDatos"));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    TabDatos->addTab(m_tabla, QStringLiteral("&Vendedores y Cobradores"));
-    TabDatos->addTab(ArmoPropiedades(), QStringLiteral("&Propiedades"));
-    QHBoxLayout *botones = Botonera(CMDAceptar, CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(TabDatos, 1);
-    todo->addLayout(botones);
+    Dispongo(QStringLiteral("&Vendedores y Cobradores"), [this] { return ArmoPropiedades(); });
 
     const struct
     {

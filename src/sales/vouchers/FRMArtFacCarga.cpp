@@ -747,14 +747,9 @@ void FRMArtFacCarga::BultosAUnidades(bool siempre)
 
 EfectoEnter FRMArtFacCarga::AlEnter(QWidget *control)
 {
-    if (control == m_tablaConsulta || m_tablaConsulta->isAncestorOf(control) ||
-        control == m_grillaSeries || m_grillaSeries->isAncestorOf(control))
-        return EfectoEnter::DelControl;
-    if (control == m_grillaTalles || m_grillaTalles->isAncestorOf(control)) {
-        // A cell being edited takes Enter; otherwise on to the next size shown.
-        return GrillasItem::EnterEnTalles(*m_grillaTalles).has_value() ? EfectoEnter::Queda
-                                                                       : EfectoEnter::DelControl;
-    }
+    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterEnGrillas(
+            control, *m_tablaConsulta, *m_grillaSeries, *m_grillaTalles))
+        return *efecto;
     auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
     if (control == txtArticulo) {
         const QPoint abajo = txtArticulo->mapTo(this, QPoint(0, txtArticulo->height()));

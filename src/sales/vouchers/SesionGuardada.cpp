@@ -3,8 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <type_traits>
+#include <utility>
 
 namespace SesionFacturacion {
 
@@ -334,69 +336,139 @@ template <class T> struct EsSecuencia<std::vector<T>> : std::true_type
 {
 };
 
-// Numbers keep every digit a double holds: JSON's numbers are doubles.
-template <class T> QJsonValue aJson(T &valor);
+// The text is written as the records are walked, straight into its bytes: a voucher makes
+// hundreds of values, and building a JSON document of them first, then writing it, cost a fifth
+// of a batch run. What it writes is what that document wrote (the same names, nesting and kinds
+// of value), so that the reader takes both alike.
+void escriboTexto(QByteArray &t, const QString &valor)
+{
+    const QByteArray u = valor.toUtf8();
+    t += '"';
+    for (const char c : u) {
+        switch (c) {
+        case '"':
+            t += "\\\"";
+            break;
+        case '\\':
+            t += "\\\\";
+            break;
+        case '\n':
+            t += "\\n";
+            break;
+        case '\r':
+            t += "\\r";
+            break;
+        case '\t':
+            t += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static const char digitos[] = "0123456789abcdef";
+                t += "\\u00";
+                t += digitos[(c >> 4) & 0xF];
+                t += digitos[c & 0xF];
+            } else {
+                t += c;
+            }
+        }
+    }
+    t += '"';
+}
+
+// Numbers keep every digit a double holds: JSON's numbers are doubles. One that is not finite
+// has no JSON form: it is written as null, which the reader refuses.
+void escriboNumero(QByteArray &t, double valor)
+{
+    if (qIsFinite(valor))
+        t += QByteArray::number(valor, 'g', QLocale::FloatingPointShortest);
+    else
+        t += "null";
+}
+
+template <class T> void escribo(QByteArray &t, T &valor);
 
 struct Escritura
 {
-    QJsonObject objeto;
+    QByteArray &texto;
+    bool primero = true;
     template <class T> void operator()(const char *nombre, T &valor)
     {
-        objeto.insert(QLatin1String(nombre), aJson(valor));
+        texto += primero ? '{' : ',';
+        primero = false;
+        texto += '"';
+        texto += nombre;
+        texto += "\":";
+        escribo(texto, valor);
     }
     template <class T> void opcional(const char *nombre, T &valor) { (*this)(nombre, valor); }
+    void cierro() { texto += primero ? "{}" : "}"; }
 };
 
-template <class T> QJsonValue aJson(T &valor)
+template <class T> void escriboSecuencia(QByteArray &t, T &valores)
+{
+    t += '[';
+    bool primero = true;
+    for (auto &v : valores) {
+        if (!std::exchange(primero, false))
+            t += ',';
+        escribo(t, v);
+    }
+    t += ']';
+}
+
+template <class T> void escribo(QByteArray &t, T &valor)
 {
     if constexpr (std::is_same_v<T, QString>) {
-        return valor;
+        escriboTexto(t, valor);
     } else if constexpr (std::is_same_v<T, bool>) {
-        return valor;
+        t += valor ? "true" : "false";
     } else if constexpr (std::is_arithmetic_v<T>) {
-        return double(valor);
+        escriboNumero(t, double(valor));
     } else if constexpr (std::is_enum_v<T>) {
-        return double(static_cast<int>(valor));
+        escriboNumero(t, double(static_cast<int>(valor)));
     } else if constexpr (std::is_same_v<T, QDate>) {
-        return valor.isValid() ? valor.toString(Qt::ISODate) : QString();
+        escriboTexto(t, valor.isValid() ? valor.toString(Qt::ISODate) : QString());
     } else if constexpr (std::is_same_v<T, ArregloLineas>) {
-        QJsonArray filas;
+        t += "{\"columnas\":";
+        escriboNumero(t, valor.Columnas());
+        t += ",\"filas\":[";
         for (int f = 0; f < valor.Filas(); ++f) {
-            QJsonArray fila;
-            for (int c = 0; c < valor.Columnas(); ++c)
-                fila.append(valor(f, c));
-            filas.append(fila);
+            t += f == 0 ? "[" : ",[";
+            for (int c = 0; c < valor.Columnas(); ++c) {
+                if (c > 0)
+                    t += ',';
+                escriboTexto(t, valor(f, c));
+            }
+            t += ']';
         }
-        QJsonObject o;
-        o.insert(QStringLiteral("columnas"), valor.Columnas());
-        o.insert(QStringLiteral("filas"), filas);
-        return o;
+        t += "]}";
     } else if constexpr (std::is_same_v<T, LineasComprobante>) {
         // Only the rows up to the last one in use hold anything; the rest stay empty.
-        QJsonArray filas;
+        t += '[';
         for (int f = 0; f <= valor.UltimoItem; ++f) {
-            QJsonArray matriz;
-            for (int c = 0; c < kColumnasItems; ++c)
-                matriz.append(valor.MatrizItems(f, c));
-            QJsonArray datos;
-            for (int c = 0; c < kColumnasDatosItems; ++c)
-                datos.append(valor.DatosItems(f, c));
-            QJsonObject fila;
-            fila.insert(QStringLiteral("matriz"), matriz);
-            fila.insert(QStringLiteral("datos"), datos);
-            fila.insert(QStringLiteral("valores"), aJson(valor.FilasItems[std::size_t(f)]));
-            filas.append(fila);
+            t += f == 0 ? "{\"matriz\":[" : ",{\"matriz\":[";
+            for (int c = 0; c < kColumnasItems; ++c) {
+                if (c > 0)
+                    t += ',';
+                escriboTexto(t, valor.MatrizItems(f, c));
+            }
+            t += "],\"datos\":[";
+            for (int c = 0; c < kColumnasDatosItems; ++c) {
+                if (c > 0)
+                    t += ',';
+                escriboTexto(t, valor.DatosItems(f, c));
+            }
+            t += "],\"valores\":";
+            escribo(t, valor.FilasItems[std::size_t(f)]);
+            t += '}';
         }
-        return filas;
+        t += ']';
     } else if constexpr (EsSecuencia<T>::value) {
-        QJsonArray a;
-        for (auto &e : valor)
-            a.append(aJson(e));
-        return a;
+        escriboSecuencia(t, valor);
     } else {
-        Escritura e;
+        Escritura e{t};
         visito(e, valor);
-        return e.objeto;
+        e.cierro();
     }
 }
 
@@ -498,9 +570,14 @@ template <class T> bool deJson(const QJsonValue &j, T &valor)
 
 } // namespace
 
-QByteArray SesionEnTexto(DatosPosteo datos)
+QByteArray SesionEnTexto(const DatosPosteo &datos)
 {
-    return QJsonDocument(aJson(datos).toObject()).toJson(QJsonDocument::Compact);
+    QByteArray texto;
+    texto.reserve(16 * 1024);
+    // The descriptions of the records serve the reader too, which fills them: the writer only
+    // reads what they name.
+    escribo(texto, const_cast<DatosPosteo &>(datos));
+    return texto;
 }
 
 std::optional<DatosPosteo> SesionDeTexto(const QByteArray &texto)

@@ -12,7 +12,7 @@
 // the payment left), in JSON.
 namespace SesionFacturacion {
 
-QByteArray SesionEnTexto(DatosPosteo datos);
+QByteArray SesionEnTexto(const DatosPosteo &datos);
 // Nothing when the text is not a voucher written by SesionEnTexto.
 std::optional<DatosPosteo> SesionDeTexto(const QByteArray &texto);
 

@@ -2,22 +2,17 @@
 
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
-#include "ConsultaGestion.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
-#include "ParametrosConsulta.h"
-#include "Recordset.h"
-#include "RutinasBaseDatos.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
-#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -104,25 +99,8 @@ FRMListadoDespachos::FRMListadoDespachos(QWidget *padre)
     CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], kArticulosConDespacho, true);
     CorridaListado::CopioDesde(*this, *TXTCampo[2], *TXTCampo[3]);
     CorridaListado::CopioDesde(*this, *TXTCampo[4], *TXTCampo[5]);
-    // A description field takes the description of the article chosen.
     for (QLineEdit *campo : {TXTCampo[2], TXTCampo[3]})
-        CorridaListado::AlConsultar(*this, *campo, [this, campo]() -> std::optional<QString> {
-            campo->setEnabled(false);
-            CodigoConsulta = kArticulosConDespacho.tipo;
-            SubtipoConsulta = kArticulosConDespacho.subtipo;
-            Ventanas::AbroDialogo(this, kArticulosConDespacho.consulta);
-            const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
-            campo->setEnabled(true);
-            campo->setFocus(Qt::OtherFocusReason);
-            Recordset rst;
-            if (elegido.isEmpty() || elegido == kArticulosConDespacho.tipo ||
-                !RutinasBaseDatos::AbroRecordsetGestion(
-                    rst, QStringLiteral("SELECT DESCRIP FROM ARTICULO WHERE NUMERO=?"),
-                    {elegido}) ||
-                rst.Eof())
-                return std::nullopt;
-            return rst.Texto(QStringLiteral("DESCRIP")).trimmed();
-        });
+        CorridaListado::PreparoDescripcion(*this, *campo, kArticulosConDespacho);
     RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, m_cancelar, Dialogos::Icono::Exclamacion,
                                    [] { return DatosGenerales.PeriodoStock.IngresoDesde; });
     RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, m_cancelar, Dialogos::Icono::Exclamacion,

@@ -148,6 +148,19 @@ std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)
     return true;
 }
 
+std::optional<EfectoEnter> EnterEnGrillas(const QWidget *control, const QWidget &consulta,
+                                          const QWidget &series, GrillaArreglo &talles)
+{
+    const auto en = [control](const QWidget &grilla) {
+        return control == &grilla || grilla.isAncestorOf(control);
+    };
+    if (en(consulta) || en(series))
+        return EfectoEnter::DelControl;
+    if (en(talles))
+        return EnterEnTalles(talles).has_value() ? EfectoEnter::Queda : EfectoEnter::DelControl;
+    return std::nullopt;
+}
+
 void ConectoCargaAutomatica(QLineEdit &inicio, QPushButton &boton)
 {
     QObject::connect(&inicio, &QLineEdit::textChanged, &boton, [&boton](const QString &texto) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CargaMovimiento.h"
+#include "RutinasGeneralesFormularios.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,11 @@ void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos
 // next size shown, in the typed row the user was last in, becomes current, or past the last one
 // the focus leaves the grid for the next control; the answer says whether it left.
 std::optional<bool> EnterEnTalles(GrillaArreglo &grilla);
+// Enter on the grids of an item dialog: the lookup (`consulta`) and the serials keep it for
+// themselves, the sizes a cell being edited takes, else it moves on as EnterEnTalles does;
+// nullopt on any other control.
+std::optional<EfectoEnter> EnterEnGrillas(const QWidget *control, const QWidget &consulta,
+                                          const QWidget &series, GrillaArreglo &talles);
 
 // The serial lookup on the current cell of a serial grid (a serial column only), asked for
 // `pedido`: the serials chosen placed and checked from that cell on, and the grid left on the

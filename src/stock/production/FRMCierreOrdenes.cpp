@@ -12,6 +12,7 @@
 #include "EmpresaActual.h"
 #include "FRMCierreOrdenesSeries.h"
 #include "FRMComentario.h"
+#include "FRMConsultaOrdProd.h"
 #include "FRMNumera.h"
 #include "FRMTallesOrdenProduccion.h"
 #include "ImpresionCierre.h"
@@ -34,7 +35,6 @@
 #include "TablasFilas.h"
 #include "TextoComentario.h"
 #include "ValesProduccion.h"
-#include "Ventanas.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -497,18 +497,10 @@ EfectoEnter FRMCierreOrdenes::AlEnter(QWidget *control)
 
 void FRMCierreOrdenes::consultoOrden()
 {
-    QWidget *numero = Control(QStringLiteral("TXTNumero"));
-    if (!numero->isEnabled() || !Ventanas::Registrado(QStringLiteral("FRMConsultaOrdProd")))
-        return;
-    CodigoConsulta.clear();
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaOrdProd"));
-    const QString elegida = std::exchange(CodigoConsulta, QString()).trimmed();
-    numero->setFocus(Qt::OtherFocusReason);
-    if (elegida.isEmpty())
-        return;
-    m_campos[0]->setValor(QStringLiteral("TXTNumero"), elegida);
-    if (AlEnter(numero) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
+    FRMConsultaOrdProd::ElijoPara(*this, *this, *Control(QStringLiteral("TXTNumero")),
+                                  [this](const QString &elegida) {
+                                      m_campos[0]->setValor(QStringLiteral("TXTNumero"), elegida);
+                                  });
 }
 
 void FRMCierreOrdenes::consultoPartida(QLineEdit &campo)

@@ -5,11 +5,15 @@
 #include "DatosGenerales.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
+#include "ParametrosConsulta.h"
 #include "RutinasGeneralesBusqueda.h"
+#include "Ventanas.h"
 
 #include <QCursor>
 #include <QKeyEvent>
 #include <QTableView>
+
+#include <utility>
 
 namespace {
 
@@ -150,4 +154,20 @@ bool FRMConsultaOrdProd::eventFilter(QObject *objeto, QEvent *evento)
         if (objeto == grilla->Vista())
             return RutinasGenerales::TeclaDeBusqueda(*static_cast<QKeyEvent *>(evento), *grilla);
     return false;
+}
+
+void FRMConsultaOrdProd::ElijoPara(QWidget &ventana, VentanaConEnter &enter, QWidget &numero,
+                                   const std::function<void(const QString &)> &pongo)
+{
+    if (!numero.isEnabled() || !Ventanas::Registrado(QStringLiteral("FRMConsultaOrdProd")))
+        return;
+    CodigoConsulta.clear();
+    Ventanas::AbroDialogo(&ventana, QStringLiteral("FRMConsultaOrdProd"));
+    const QString elegida = std::exchange(CodigoConsulta, QString()).trimmed();
+    numero.setFocus(Qt::OtherFocusReason);
+    if (elegida.isEmpty())
+        return;
+    pongo(elegida);
+    if (enter.AlEnter(&numero) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(&ventana);
 }

@@ -2,6 +2,9 @@
 
 #include "ConsultaEnLista.h"
 #include "ConsultaOrdenesProduccion.h"
+#include "RutinasGeneralesFormularios.h"
+
+#include <functional>
 
 // "Consulta Ordenes de Producción": the production order headers to choose one from, filtered
 // by the user's view options (turned on the list's menu and kept when the lookup closes), with
@@ -19,6 +22,12 @@ public:
     void Alterno(int entrada);
 
     void done(int resultado) override;
+
+    // This lookup from the order number field `numero` of `ventana`, when the field is on and
+    // the lookup is installed: the focus back on the field, and the order chosen, if any, typed
+    // into it by `pongo` and taken as Enter takes it (on to the next control when Enter moves).
+    static void ElijoPara(QWidget &ventana, VentanaConEnter &enter, QWidget &numero,
+                          const std::function<void(const QString &)> &pongo);
 
 protected:
     // A letter or digit typed on either list moves to the next row whose current column starts

@@ -10,6 +10,7 @@
 #include "EditNumero.h"
 #include "FRMArtValCarga.h"
 #include "FRMComentario.h"
+#include "FRMConsultaOrdProd.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ImpresionMovimiento.h"
@@ -29,7 +30,6 @@
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
-#include "Ventanas.h"
 
 #include <QAction>
 #include <QCursor>
@@ -337,18 +337,10 @@ bool FRMValesMovimientos::LeoOrdenProduccion(bool propone)
 
 void FRMValesMovimientos::consultoOrden()
 {
-    auto *numero = Control(QStringLiteral("TXTNumero"));
-    if (!numero->isEnabled() || !Ventanas::Registrado(QStringLiteral("FRMConsultaOrdProd")))
-        return;
-    CodigoConsulta.clear();
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaOrdProd"));
-    const QString elegida = std::exchange(CodigoConsulta, QString()).trimmed();
-    numero->setFocus(Qt::OtherFocusReason);
-    if (elegida.isEmpty())
-        return;
-    m_campos->setValor(QStringLiteral("TXTNumero"), elegida);
-    if (AlEnter(numero) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
+    FRMConsultaOrdProd::ElijoPara(*this, *this, *Control(QStringLiteral("TXTNumero")),
+                                  [this](const QString &elegida) {
+                                      m_campos->setValor(QStringLiteral("TXTNumero"), elegida);
+                                  });
 }
 
 bool FRMValesMovimientos::abroDialogo(ValesProduccion::FilaVale &fila, int numero, bool automatico)

@@ -5,7 +5,9 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
+#include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasPemrinAsientos.h"
 #include "TablaDeCampos.h"
 #include "TablasFilas.h"
@@ -29,6 +31,28 @@ void CargoFormatos(ComboMultiColumna &combo)
 void ProponoNumero(EditTexto &campo, const QDate &fecha, const QString &prefijo)
 {
     campo.setText(RutinasPemrin::ProximoNumeroAsiento(fecha, prefijo).right(campo.maxLength()));
+}
+
+bool Enfoco(const Campos::Tabla &campos, const char *nombre)
+{
+    RutinasGenerales::DoyFoco(campos.Control(QLatin1String(nombre)));
+    return false;
+}
+
+bool ControloAsiento(QWidget &ventana, const Campos::Tabla &campos, bool nombreArchivo)
+{
+    if (campos.Valor(QStringLiteral("TXTNumeroAsiento")).toString().trimmed().isEmpty() &&
+        !campos.Valor(QStringLiteral("CHKRenumera")).toBool())
+        return Enfoco(campos, "TXTNumeroAsiento");
+    const QString archivo = campos.Valor(QStringLiteral("TXTArchivo")).toString().trimmed();
+    if (archivo.isEmpty() || (nombreArchivo && !RutinasGenerales::ControloNombreArchivo(archivo)))
+        return Enfoco(campos, "TXTArchivo");
+    if (!campos.Control<EditFecha>(QStringLiteral("TXTFechaAsiento"))->Valor().isValid()) {
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                         ventana.windowTitle());
+        return Enfoco(campos, "TXTFechaAsiento");
+    }
+    return true;
 }
 
 void MuestroEnteros(Campos::Tabla &campos)

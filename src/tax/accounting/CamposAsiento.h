@@ -29,6 +29,13 @@ void MuestroEnteros(Campos::Tabla &campos);
 // emptied date takes again, and the entry date `TXTFechaAsiento` today.
 void PreparoFechas(QWidget &ventana, const Campos::Tabla &campos, const QWidget *cancelar,
                    const PeriodoArea &periodo);
+// The focus on the field `nombre`; false, as a check that stops there answers.
+bool Enfoco(const Campos::Tabla &campos, const char *nombre);
+// The entry's own fields as a run needs them, in order: its number (`TXTNumeroAsiento`) unless
+// renumbered (`CHKRenumera`), the file (`TXTArchivo`, its name checked too when `nombreArchivo`)
+// and the entry date (`TXTFechaAsiento`, "Fecha inválida"); false with the focus on the first
+// that fails.
+bool ControloAsiento(QWidget &ventana, const Campos::Tabla &campos, bool nombreArchivo);
 // The voucher reference of a summarised entry's lines in the frame `kMarcoRenglones`: code, branch
 // and number, captioned `codigo` and `numero`.
 std::vector<Campos::Campo> CamposRenglones(const QString &codigo, const QString &numero);

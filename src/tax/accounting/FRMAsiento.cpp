@@ -13,13 +13,11 @@
 #include "EmpresaActual.h"
 #include "ListaDeSeleccion.h"
 #include "NumerosYParametros.h"
-#include "RegistroListado.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
-#include "RutinasImpresionListado.h"
 #include "TablaDeCampos.h"
 #include "TablasFilas.h"
 
@@ -254,31 +252,17 @@ CorridaAsientos::Pedido FRMAsiento::Pedido() const
 bool FRMAsiento::controlo()
 {
     const Campos::Tabla &c = Campos();
-    const auto foco = [&c](const char *nombre) {
-        RutinasGenerales::DoyFoco(c.Control(QLatin1String(nombre)));
-        return false;
-    };
     if (!CorridaListado::ControloPeriodo(*this, Fecha(QStringLiteral("TXTDesdeFecha")),
-                                         Fecha(QStringLiteral("TXTHastaFecha"))))
+                                         Fecha(QStringLiteral("TXTHastaFecha"))) ||
+        !CamposAsiento::ControloAsiento(*this, c, true))
         return false;
-    if (c.Valor(QStringLiteral("TXTNumeroAsiento")).toString().trimmed().isEmpty() &&
-        !c.Valor(QStringLiteral("CHKRenumera")).toBool())
-        return foco("TXTNumeroAsiento");
-    const QString archivo = c.Valor(QStringLiteral("TXTArchivo")).toString().trimmed();
-    if (archivo.isEmpty() || !RutinasGenerales::ControloNombreArchivo(archivo))
-        return foco("TXTArchivo");
-    if (!Fecha(QStringLiteral("TXTFechaAsiento")).Valor().isValid()) {
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                         windowTitle());
-        return foco("TXTFechaAsiento");
-    }
     if (directo() && !c.Valor(QStringLiteral("CHKResumido")).toBool() &&
         c.Valor(QStringLiteral("COMCondicion")).toString() != QLatin1String("N") &&
         Dialogos::MsgBox(QStringLiteral("Está seguro que desea volver a generar el asiento para "
                                         "los comprobantes ya generados ?"),
                          Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
-        return foco("COMCondicion");
+        return CamposAsiento::Enfoco(c, "COMCondicion");
     return true;
 }
 
@@ -313,19 +297,15 @@ void FRMAsiento::Aceptar()
         };
         const ExportacionAsientos::Sigo sigo =
             pregunto(QStringLiteral("Está seguro que desea cancelar el proceso ?"));
-        if (!lista) {
-            CorridaAsientos::Ejecuto(p, sigo);
-            return;
-        }
-        // Each run opens its own copy, with no abort left from an earlier one.
-        RegistroListado r = ListadoGlobal;
-        r.Cancelado = false;
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado)
-            return;
-        ListadoAsiento listado(r, CorridaAsientos::FormaListado(p, leyenda));
-        CorridaAsientos::Ejecuto(
-            p, sigo, &listado,
-            pregunto(QStringLiteral("Está seguro que desea cancelar el listado ?")));
+        ListadoAsiento::Genero(
+            lista, [&] { return CorridaAsientos::FormaListado(p, leyenda); },
+            [&](ListadoAsiento *listado) {
+                if (listado == nullptr)
+                    CorridaAsientos::Ejecuto(p, sigo);
+                else
+                    CorridaAsientos::Ejecuto(
+                        p, sigo, listado,
+                        pregunto(QStringLiteral("Está seguro que desea cancelar el listado ?")));
+            });
     });
 }

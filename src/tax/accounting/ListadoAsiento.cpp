@@ -4,6 +4,7 @@
 #include "RegistroListado.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasImpresionListado.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablasFilas.h"
 
@@ -25,6 +26,22 @@ QString numeroCelda(double valor, bool local)
 }
 
 } // namespace
+
+void ListadoAsiento::Genero(bool lista, const std::function<Forma()> &forma,
+                            const std::function<void(ListadoAsiento *)> &genero)
+{
+    if (!lista) {
+        genero(nullptr);
+        return;
+    }
+    RegistroListado r = ListadoGlobal;
+    r.Cancelado = false;
+    RutinasImpresion::AbroListado(r);
+    if (r.Cancelado)
+        return;
+    ListadoAsiento listado(r, forma());
+    genero(&listado);
+}
 
 ListadoAsiento::ListadoAsiento(RegistroListado &r, Forma forma)
     : m_r(r), m_forma(std::move(forma)),

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 struct RegistroListado;
 
 // The control listing of an accounting entry, printed line by line as a run writes its records:
@@ -37,6 +39,12 @@ public:
     };
 
     ListadoAsiento(RegistroListado &r, Forma forma);
+
+    // A run of an entry, listed when `lista`: `genero` given the listing in the form `forma`
+    // answers, on a copy of the shared output record of its own (no abort left from an earlier
+    // run), or nothing when the output does not open; without `lista`, given none.
+    static void Genero(bool lista, const std::function<Forma()> &forma,
+                       const std::function<void(ListadoAsiento *)> &genero);
 
     // The line printed (one without amounts is skipped); false when the listing ends there: the
     // last page asked for was printed, or the output was stopped or failed.

@@ -2,6 +2,7 @@
 
 #include "AsientoCierre.h"
 #include "Bloqueos.h"
+#include "Botonera.h"
 #include "CargaDatosGenerales.h"
 #include "ClicDerecho.h"
 #include "ClsPlanctas.h"
@@ -113,11 +114,7 @@ FRMCierres::FRMCierres(QWidget *padre)
     setObjectName(QStringLiteral("FRMCierres"));
     setWindowTitle(kCaption);
     m_titulo = kCaption;
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    m_aceptar->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
+    NombroAceptarCancelar(m_aceptar, m_cancelar, true);
 
     m_opcion->setObjectName(QStringLiteral("OPTListado"));
     for (const char *o : {"Depuración Movimientos", "Generación Asiento Cont.",

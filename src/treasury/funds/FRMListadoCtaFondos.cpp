@@ -1,5 +1,6 @@
 #include "FRMListadoCtaFondos.h"
 
+#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "ConsultaCuentasFondos.h"
 #include "Dialogos.h"
@@ -33,11 +34,7 @@ FRMListadoCtaFondos::FRMListadoCtaFondos(QWidget *padre)
     : VentanaCorrida(padre, QStringLiteral("FRMListadoCtaFondos"), kTituloListado, QString()),
       m_orden(new ListaOpciones(this))
 {
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    m_aceptar->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
+    NombroAceptarCancelar(m_aceptar, m_cancelar, true);
     m_orden->setObjectName(QStringLiteral("OPTOrden"));
     for (const char *o : {"Número", "Alfabético", "Cuenta Contable", "Tipo Cuenta", "Equivalencia"})
         m_orden->AddItem(QString::fromUtf8(o));

@@ -70,6 +70,9 @@
 
 namespace {
 
+using ControlesNombrados::Boton;
+using ControlesNombrados::Nombrado;
+
 const QString kTitulo = QString::fromLatin1(MovimientoFondos::kTitulo);
 const QString kOrdenCabezas = QStringLiteral(" ORDER BY FECHA,CODIGO,CASA,NUMERO,LETRA");
 const QString kOrdenRenglones = QStringLiteral(" ORDER BY FECHA,CODIGO,CASA,NUMERO,LETRA,RNG");
@@ -78,16 +81,9 @@ const QString kSelectRenglones =
                    "MOVFDOSI.CUENTA = PLANCTAS.NROCUENTA");
 
 // A control of the window by its form name.
-template <class Control> Control *controlMov(QWidget *padre, const char *nombre)
-{
-    auto *c = new Control(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
 QLineEdit *campoTexto(QWidget *padre, const char *nombre, int largo)
 {
-    auto *t = controlMov<QLineEdit>(padre, nombre);
+    auto *t = Nombrado<QLineEdit>(padre, nombre);
     if (largo > 0)
         t->setMaxLength(largo);
     return t;
@@ -95,25 +91,17 @@ QLineEdit *campoTexto(QWidget *padre, const char *nombre, int largo)
 
 EditFecha *campoFecha(QWidget *padre, const char *nombre)
 {
-    return controlMov<EditFecha>(padre, nombre);
+    return Nombrado<EditFecha>(padre, nombre);
 }
 
 ComboMultiColumna *campoCombo(QWidget *padre, const char *nombre)
 {
-    return controlMov<ComboMultiColumna>(padre, nombre);
-}
-
-QPushButton *botonMov(QWidget *padre, const char *nombre, const char *caption)
-{
-    auto *b = controlMov<QPushButton>(padre, nombre);
-    b->setText(QString::fromUtf8(caption));
-    b->setAutoDefault(false);
-    return b;
+    return Nombrado<ComboMultiColumna>(padre, nombre);
 }
 
 QLabel *rotuloMov(QWidget *padre, const char *nombre)
 {
-    return controlMov<QLabel>(padre, nombre);
+    return Nombrado<QLabel>(padre, nombre);
 }
 
 // The grid columns of the lines, caption and field, in the order of TablaI.
@@ -177,39 +165,24 @@ bool veAuditoria()
 } // namespace
 
 FRMMovimientos::FRMMovimientos(QWidget *padre)
-    : QWidget(padre), m_tabs(new QTabWidget(this)), m_informa(new QLabel(this)),
-      m_tabla(new BrowseGrid(this)), m_tablaMas(new BrowseGrid(this)),
-      m_tablaI(new BrowseGrid(this))
+    : VentanaFondos(QStringLiteral("FRMMovimientos"), kTitulo, padre),
+      m_tablaMas(new BrowseGrid(this)), m_tablaI(new BrowseGrid(this))
 {
     const Sistema::RelojDeArena reloj;
-    setObjectName(QStringLiteral("FRMMovimientos"));
-    setWindowTitle(kTitulo);
-    ListaYDetalle::Nombro(*m_tabs, *m_informa);
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_tablaMas->setObjectName(QStringLiteral("TablaMas"));
     m_tablaI->setObjectName(QStringLiteral("TablaI"));
-    for (BrowseGrid *g : {m_tabla, m_tablaMas, m_tablaI})
+    for (BrowseGrid *g : {m_tablaMas, m_tablaI})
         g->setProperty("Tag", QStringLiteral("TABLA"));
     m_cuenta.setConexionActiva(*ConexionGestion);
 
     armoPestanaLista();
     armoPestanaMovimiento();
     armoPestanaRenglon();
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_informa);
-    todo->addWidget(m_tabs, 1);
-    resize(1000, 640);
+    Dispongo(1000, 640);
     Campos::AjustoAPantalla(*this);
 
-    // Load.
-    RutinasGenerales::InicializoFormulario(this);
-    QString usuario;
-    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("MF"), PerfilUsuario);
-    m_estadoTabla = {.grilla = m_tabla,
-                     .conexion = ConexionGestionData.get(),
-                     .select = QStringLiteral("SELECT * FROM MOVFDOSC"),
-                     .orden = kOrdenCabezas,
-                     .nombre = QStringLiteral("Mov. Fondos")};
+    Inicializo(QStringLiteral("MF"), QStringLiteral("SELECT * FROM MOVFDOSC"), kOrdenCabezas,
+               QStringLiteral("Mov. Fondos"));
     m_estadoTablaI = {.grilla = m_tablaI,
                       .conexion = ConexionGestionData.get(),
                       .select = kSelectRenglones,
@@ -220,8 +193,7 @@ FRMMovimientos::FRMMovimientos(QWidget *padre)
                         .select = kSelectRenglones,
                         .orden = kOrdenRenglones,
                         .nombre = QStringLiteral("Mov. Fondos Mas")};
-    ListaYDetalle::PreparoGrillas({&m_estadoTabla, &m_estadoTablaI, &m_estadoTablaMas});
-    RutinasGrilla::ConectoGrilla(*this, m_estadoTabla, true);
+    ListaYDetalle::PreparoGrillas({&m_estadoTablaI, &m_estadoTablaMas});
     RutinasGrilla::ConectoGrilla(*this, m_estadoTablaI, true);
     RutinasGrilla::ConectoGrilla(*this, m_estadoTablaMas, true);
     RutinasDorsel::CargoComboTablas(*m_codigo, QStringLiteral("12"), 2, 17, QStringLiteral("MOV"));
@@ -237,9 +209,7 @@ FRMMovimientos::FRMMovimientos(QWidget *padre)
     m_efe->insertItem(0, QStringLiteral("   ;Sin Código"));
     m_efe->setListIndex(0);
     m_cotiz->setEnabled(m_bloqueos.mid(12, 1) == QLatin1String("N"));
-    m_desde->setValor(DatosGenerales.PeriodoFondos.IngresoDesde);
-    m_fecha->setValor(DatosGenerales.PeriodoFondos.IngresoDesde);
-    m_hasta->setValor(DatosGenerales.PeriodoFondos.IngresoHasta);
+    MuestroPeriodo();
     m_local->setFmtDecDigits(DatosGenerales.DecimalImporte);
     if (!veAuditoria()) {
         for (int i = 11; i >= 8; --i)
@@ -262,7 +232,7 @@ void FRMMovimientos::armoPestanaLista()
     auto *pagina = new QWidget(m_tabs);
     m_desde = campoFecha(pagina, "TXTDesde");
     m_hasta = campoFecha(pagina, "TXTHasta");
-    m_cancelar = botonMov(pagina, "CMDCancelar", "&Cancelar");
+    m_cancelar = Boton(pagina, "CMDCancelar", "&Cancelar");
     m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
     const std::pair<const char *, const char *> columnas[] = {
         {"Fecha", "FECHA"},      {"Código", "CODIGO"},      {"Casa", "CASA"},
@@ -338,8 +308,7 @@ void FRMMovimientos::armoPestanaMovimiento()
     m_debCred.at(1) = rotuloMov(m_panel2, "LBLDebCred");
     m_saldos.at(1) = rotuloMov(m_panel2, "LBLSaldo");
     m_saldos.at(2) = rotuloMov(m_panel2, "LBLSaldo");
-    m_rAcepta = botonMov(m_panel2, "CMDRAcepta", "&Aceptar");
-    m_rCancel = botonMov(m_panel2, "CMDRCancel", "&Cancelar");
+    ArmoBotonesCabeza(m_panel2);
     auto *g = new QGridLayout(m_panel2);
     g->addWidget(m_tablaI, 0, 0, 1, 6);
     auto *rt = new QLabel(QStringLiteral("&Texto"), m_panel2);
@@ -369,7 +338,7 @@ void FRMMovimientos::armoPestanaRenglon()
     m_panel3->setObjectName(QStringLiteral("Panel3"));
     QWidget *p = m_panel3;
     m_rng = campoTexto(p, "TXTWRng", 4);
-    m_wCont = botonMov(p, "CMDWCont", "&Continuar");
+    m_wCont = Boton(p, "CMDWCont", "&Continuar");
     m_cta = campoTexto(p, "TXTWCta", 12);
     for (std::size_t i = 0; i < m_nombres.size(); ++i)
         m_nombres.at(i) = rotuloMov(p, "LBLTexto");
@@ -412,10 +381,10 @@ void FRMMovimientos::armoPestanaRenglon()
     m_concepto = campoTexto(p, "TXTWConcepto", 30);
     m_orden = campoTexto(p, "TXTWOrden", 50);
     m_efe = campoCombo(p, "COMIEEFE");
-    m_wAcepta = botonMov(p, "CMDWAcepta", "&Aceptar");
-    m_wCancela = botonMov(p, "CMDWCancela", "&Cancelar");
+    m_wAcepta = Boton(p, "CMDWAcepta", "&Aceptar");
+    m_wCancela = Boton(p, "CMDWCancela", "&Cancelar");
     m_wCancela->setProperty("Tag", QStringLiteral("EXIT"));
-    m_selVal = botonMov(p, "CMDWSelVal", "&Sel. Valores");
+    m_selVal = Boton(p, "CMDWSelVal", "&Sel. Valores");
     m_selVal->setToolTip(QStringLiteral("Selección de Valores para Depositar"));
     m_lblFecha = rotuloMov(p, "LBLFecha");
     m_lblAsiento = rotuloMov(p, "LBLAsiento");
@@ -516,19 +485,11 @@ void FRMMovimientos::conecto()
                                (descendente ? QStringLiteral(" DESC") : QString());
         HabilitaGrillaIN();
     });
-    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMMovimientos::cambioFila);
-    // With Shift the grid toolkit's own menu opens instead (ConectoGrilla).
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        RutinasGenerales::DoyFoco(m_tabla->Vista());
-        if (!conShift)
-            menuLista();
-    });
+    ConectoLista();
     connect(m_tablaI, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         if (!conShift)
             menuRenglones();
     });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { Procesar(hayFila() ? QStringLiteral("M") : QStringLiteral("N")); });
     connect(m_tablaI->Vista(), &QTableView::doubleClicked, this, [this] {
         ProcesarRenglon(FilasGrilla::CampoActual(*m_tablaI, QStringLiteral("RNG")).isEmpty()
                             ? QStringLiteral("N")
@@ -553,7 +514,6 @@ void FRMMovimientos::conecto()
             f, [this, f](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalendario(this, *f); });
     for (EditNumero *n : {m_local, m_extr, m_cotiz})
         AlClicDerecho(n, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
-    connect(m_cancelar, &QPushButton::clicked, this, &FRMMovimientos::cerrar);
     RutinasGenerales::AlDejarCampo(*m_fecha, [this] { dejoFecha(); });
     RutinasGenerales::AlDejarCampo(*m_casa, [this] {
         if (!m_casa->text().trimmed().isEmpty())
@@ -1645,9 +1605,6 @@ void FRMMovimientos::menuRenglones()
 
 bool FRMMovimientos::event(QEvent *evento)
 {
-    if ((evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Show) &&
-        !std::exchange(m_activada, true))
-        RutinasGenerales::DoyFoco(m_tabla->Vista());
     if (evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() == Qt::Key_1 && tecla->modifiers().testFlag(Qt::ControlModifier) &&
@@ -1656,46 +1613,31 @@ bool FRMMovimientos::event(QEvent *evento)
             control.exec();
             return true;
         }
-        if (tecla->key() == Qt::Key_Escape) {
-            if (m_tabs->currentIndex() == 0)
-                cerrar();
-            else if (m_tabs->currentIndex() == 1 && m_rCancel->isEnabled())
-                CancelarMovimiento();
-            return true;
-        }
     }
-    return QWidget::event(evento);
+    return VentanaFondos::event(evento);
+}
+
+void FRMMovimientos::EscapeEnDetalle()
+{
+    if (m_tabs->currentIndex() == 1 && m_rCancel->isEnabled())
+        CancelarMovimiento();
 }
 
 bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type t = evento->type();
     if ((objeto == m_tabla->Vista() || objeto == m_tablaI->Vista()) && t == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
         const bool lineas = objeto == m_tablaI->Vista();
         const bool conFila =
             lineas ? !FilasGrilla::CampoActual(*m_tablaI, QStringLiteral("RNG")).isEmpty()
                    : hayFila();
-        const auto proceso = [this, lineas](const char *modo) {
-            if (lineas)
-                ProcesarRenglon(QString::fromLatin1(modo));
-            else
-                Procesar(QString::fromLatin1(modo));
-        };
-        switch (tecla->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            proceso(conFila ? "M" : "N");
+        if (ProcesoTecla(*evento, conFila, [this, lineas](const QString &modo) {
+                if (lineas)
+                    ProcesarRenglon(modo);
+                else
+                    Procesar(modo);
+            }))
             return true;
-        case Qt::Key_Insert:
-            proceso("N");
-            return true;
-        case Qt::Key_Delete:
-            proceso("E");
-            return true;
-        default:
-            break;
-        }
     }
     if (objeto == m_numero && m_panel1->isEnabled()) {
         if (t == QEvent::MouseButtonDblClick) {
@@ -1820,11 +1762,6 @@ void FRMMovimientos::alEntrar(QObject *objeto)
         m_clcu->clear();
     else if (objeto == m_nroComp && m_nroComp->text().trimmed() == QLatin1String("00000000"))
         m_nroComp->clear();
-}
-
-void FRMMovimientos::cerrar()
-{
-    RutinasGenerales::CierroDesdeLaLista(*this, *m_tabs, m_puedoCerrar);
 }
 
 void FRMMovimientos::closeEvent(QCloseEvent *evento)

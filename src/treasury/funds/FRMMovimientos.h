@@ -4,25 +4,19 @@
 #include "ListaYDetalle.h"
 #include "MovimientoFondos.h"
 #include "RenglonFondos.h"
-#include "RutinasGrilla.h"
+#include "VentanaFondos.h"
 
 #include <QHash>
-#include <QWidget>
 
 #include <array>
 #include <memory>
 
-class BrowseGrid;
 class ClsMovfdosi;
 class ComboMultiColumna;
-class EditFecha;
 class EditNumero;
 class ListaOpciones;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTabWidget;
 namespace Campos {
 class Tabla;
 }
@@ -31,7 +25,7 @@ class Tabla;
 // first, stored with its marker text; then each line with its value as it is accepted) and
 // corrected. The work behind it is MovimientoFondos' (the header) and RenglonFondos' (the
 // lines).
-class FRMMovimientos final : public QWidget
+class FRMMovimientos final : public VentanaFondos
 {
     Q_OBJECT
 public:
@@ -39,7 +33,7 @@ public:
     ~FRMMovimientos() override;
 
     // The mode dispatcher of the movement grid: "N" new, "M" modify, and the popup's codes.
-    void Procesar(const QString &modo);
+    void Procesar(const QString &modo) override;
     void HabilitaGrilla();
     void HabilitaGrillaIN();
     void LimpiaCampos();
@@ -61,31 +55,21 @@ public:
     bool DejoCodigoValor();
     bool DejoNumeroValor();
 
-    QString Modo() const { return m_modo; }
     QString ModoRenglon() const { return m_modoRenglon; }
     const MovimientoFondos::Totales &Totales() const { return m_totales; }
-    QTabWidget *TABDatos() const { return m_tabs; }
-    QLabel *LBLInforma() const { return m_informa; }
-    BrowseGrid *Tabla() const { return m_tabla; }
     BrowseGrid *TablaI() const { return m_tablaI; }
     BrowseGrid *TablaMas() const { return m_tablaMas; }
-    EditFecha *TXTDesde() const { return m_desde; }
-    EditFecha *TXTHasta() const { return m_hasta; }
     QWidget *Panel1() const { return m_panel1; }
     QWidget *Panel2() const { return m_panel2; }
     QWidget *Panel3() const { return m_panel3; }
-    EditFecha *TXTFecha() const { return m_fecha; }
     ComboMultiColumna *COMCodigo() const { return m_codigo; }
     QLineEdit *TXTCasa() const { return m_casa; }
     QLineEdit *TXTNumero() const { return m_numero; }
     QLineEdit *TXTLetra() const { return m_letra; }
-    QPushButton *CMDContinuar() const { return m_continuar; }
     ComboMultiColumna *COMCodTex() const { return m_codTex; }
     QLineEdit *TXTTexto() const { return m_texto; }
     QLabel *LBLSaldo(int i) const { return m_saldos.at(std::size_t(i)); }
     QLabel *LBLDebCred(int i) const { return m_debCred.at(std::size_t(i)); }
-    QPushButton *CMDRAcepta() const { return m_rAcepta; }
-    QPushButton *CMDRCancel() const { return m_rCancel; }
     QLineEdit *TXTWRng() const { return m_rng; }
     QPushButton *CMDWCont() const { return m_wCont; }
     QLineEdit *TXTWCta() const { return m_cta; }
@@ -118,12 +102,12 @@ public:
     QPushButton *CMDWAcepta() const { return m_wAcepta; }
     QPushButton *CMDWCancela() const { return m_wCancela; }
     QPushButton *CMDWSelVal() const { return m_selVal; }
-    QPushButton *CMDCancelar() const { return m_cancelar; }
 
 protected:
     bool event(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+    void EscapeEnDetalle() override;
 
 private:
     ListaYDetalle::Controles detalle() const
@@ -135,10 +119,10 @@ private:
     void armoPestanaRenglon();
     void conecto();
     bool barrada(int posicion) const;
-    bool hayFila() const;
+    bool hayFila() const override;
     MovimientoFondos::Clave claveCabecera() const;
     MovimientoFondos::Clave claveFila() const;
-    void cambioFila();
+    void cambioFila() override;
     void abroRenglones(EstadoGrilla &estado, const MovimientoFondos::Clave &clave);
     void muestroSaldos();
     void vuelvoALaLista();
@@ -153,11 +137,10 @@ private:
     RenglonFondos::Datos datosRenglon() const;
     void muestroDatos(const RenglonFondos::Datos &d);
     void calculoSelVal();
-    void menuLista();
+    void menuLista() override;
     void menuRenglones();
     QString dh() const;
     void enfoco(RenglonFondos::Campo campo);
-    void cerrar();
     // What entering a line field fills in.
     void alEntrar(QObject *objeto);
     QList<QLineEdit *> camposQueRecuerdan() const;
@@ -166,17 +149,12 @@ private:
     void muestroTexto(const MovimientoFondos::Texto &texto);
     MovimientoFondos::Texto textoTipeado() const;
 
-    QString m_modo;
-    QString m_modoRenglon;
-    QString m_bloqueos;
     QString m_numeroPropuesto;
     QString m_numeroValorPropuesto;
     QString m_ultimaSucursal;
     QHash<QObject *, QString> m_ultimos;
     bool m_valorSugerido = false;
     bool m_cargando = false;
-    bool m_activada = false;
-    bool m_puedoCerrar = false;
     MovimientoFondos::Totales m_totales;
     MovimientoFondos::Codigo m_codigoMov;
     MovimientoFondos::Clave m_origenOperacion;
@@ -184,35 +162,24 @@ private:
     MovimientoFondos::Texto m_textoMostrado;
     RenglonFondos::Leido m_leido;
     ClsPlanctas m_cuenta;
-    EstadoGrilla m_estadoTabla;
     EstadoGrilla m_estadoTablaI;
     EstadoGrilla m_estadoTablaMas;
 
-    QTabWidget *m_tabs;
-    QLabel *m_informa;
-    BrowseGrid *m_tabla;
     BrowseGrid *m_tablaMas;
     BrowseGrid *m_tablaI;
-    EditFecha *m_desde = nullptr;
-    EditFecha *m_hasta = nullptr;
-    QPushButton *m_cancelar = nullptr;
     QWidget *m_panel1 = nullptr;
     std::unique_ptr<Campos::Tabla> m_cabecera;
     QWidget *m_panel2 = nullptr;
     QWidget *m_panel3 = nullptr;
-    EditFecha *m_fecha = nullptr;
     ComboMultiColumna *m_codigo = nullptr;
     QLineEdit *m_casa = nullptr;
     QLineEdit *m_numero = nullptr;
     QLineEdit *m_letra = nullptr;
     QPushButton *m_lupa = nullptr;
-    QPushButton *m_continuar = nullptr;
     ComboMultiColumna *m_codTex = nullptr;
     QLineEdit *m_texto = nullptr;
     std::array<QLabel *, 6> m_saldos{};
     std::array<QLabel *, 4> m_debCred{};
-    QPushButton *m_rAcepta = nullptr;
-    QPushButton *m_rCancel = nullptr;
     QLabel *m_lblFecha = nullptr;
     QLabel *m_lblAsiento = nullptr;
     QLineEdit *m_rng = nullptr;

@@ -1,5 +1,6 @@
 #include "FRMUtilMov.h"
 
+#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "ControlMovimientos.h"
 #include "ControlesFondos.h"
@@ -40,11 +41,7 @@ FRMUtilMov::FRMUtilMov(QWidget *padre)
     m_desde->setObjectName(QStringLiteral("TXTFechaD"));
     m_hasta->setObjectName(QStringLiteral("TXTFechaH"));
     m_moneda->setObjectName(QStringLiteral("OPTMoneda"));
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    m_aceptar->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
+    NombroAceptarCancelar(m_aceptar, m_cancelar, true);
     m_moneda->AddItem(QStringLiteral("Local"));
     m_moneda->AddItem(QStringLiteral("Ambas"));
     m_moneda->setListIndex(0);

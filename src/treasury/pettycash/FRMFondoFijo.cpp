@@ -63,36 +63,24 @@
 
 namespace {
 
+using ControlesNombrados::Boton;
+using ControlesNombrados::Nombrado;
+
 const QString kOrdenListaFF = QStringLiteral(" ORDER BY FECHA,CODIGO,CASA,NUMERO,LETRA");
 // The account types a line may take, and those that may pay the rendering.
 const QString kTiposLinea = QStringLiteral("YWR");
 const QString kTiposCabeza = QStringLiteral("BEW");
 
-template <class Control> Control *controlFF(QWidget *padre, const char *nombre)
-{
-    auto *c = new Control(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
 QLineEdit *textoFF(QWidget *padre, const char *nombre, int largo)
 {
-    auto *t = controlFF<QLineEdit>(padre, nombre);
+    auto *t = Nombrado<QLineEdit>(padre, nombre);
     t->setMaxLength(largo);
     return t;
 }
 
-QPushButton *botonFF(QWidget *padre, const char *nombre, const char *caption)
-{
-    auto *b = controlFF<QPushButton>(padre, nombre);
-    b->setText(QString::fromUtf8(caption));
-    b->setAutoDefault(false);
-    return b;
-}
-
 EditNumero *importeFF(QWidget *padre, const char *nombre, int decimales)
 {
-    auto *n = controlFF<EditNumero>(padre, nombre);
+    auto *n = Nombrado<EditNumero>(padre, nombre);
     n->setFmtDecDigits(decimales);
     return n;
 }
@@ -121,52 +109,27 @@ QString textoImporteFF(double valor, int decimales)
 } // namespace
 
 FRMFondoFijo::FRMFondoFijo(QWidget *padre)
-    : QWidget(padre), m_tabs(new QTabWidget(this)), m_informa(new QLabel(this)),
-      m_tabla(new BrowseGrid(this)), m_tablaI(new QTableWidget(this))
+    : VentanaFondos(QStringLiteral("FRMFondoFijo"), FondoFijo::kTitulo, padre),
+      m_tablaI(new QTableWidget(this))
 {
     const Sistema::RelojDeArena reloj;
-    setObjectName(QStringLiteral("FRMFondoFijo"));
-    setWindowTitle(FondoFijo::kTitulo);
-    m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    m_informa->setObjectName(QStringLiteral("LBLInforma"));
-    QFont negrita = m_informa->font();
-    negrita.setBold(true);
-    m_informa->setFont(negrita);
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    m_tabla->setProperty("Tag", QStringLiteral("TABLA"));
     m_tablaI->setObjectName(QStringLiteral("TablaI"));
     m_cabeza.setConexionActiva(*ConexionGestion);
 
     armoPestanaLista();
     armoPestanaCabeza();
     armoPestanaComprobantes();
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_informa);
-    todo->addWidget(m_tabs, 1);
-    resize(1000, 660);
+    Dispongo(1000, 660);
     Campos::AjustoAPantalla(*this);
 
-    RutinasGenerales::InicializoFormulario(this);
-    QString usuario;
-    m_opciones = RutinasDorsel::LeoOpcionesUsuario(usuario, FondoFijo::kOrigen, PerfilUsuario);
-    m_estadoTabla = {.grilla = m_tabla,
-                     .conexion = ConexionGestionData.get(),
-                     .select = QStringLiteral("SELECT * FROM MOVFDOSC"),
-                     .orden = kOrdenListaFF,
-                     .nombre = QStringLiteral("Fondo Fijo")};
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, m_estadoTabla.nombre);
-    m_tabla->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tabla->Vista()->setSelectionMode(QAbstractItemView::SingleSelection);
-    RutinasGrilla::ConectoGrilla(*this, m_estadoTabla, true);
+    Inicializo(FondoFijo::kOrigen, QStringLiteral("SELECT * FROM MOVFDOSC"), kOrdenListaFF,
+               QStringLiteral("Fondo Fijo"));
     m_condCompra = FondoFijo::LeoCondCompra();
     m_tasas = FondoFijo::CargoTasas();
     cargoListas();
 
-    const PeriodoFondosArea &periodo = DatosGenerales.PeriodoFondos;
-    m_desde->setValor(periodo.IngresoDesde);
-    m_hasta->setValor(periodo.IngresoHasta);
-    m_fecha->setValor(periodo.IngresoDesde);
-    m_wCotiz->setEnabled(m_opciones.mid(5, 1) == QLatin1String("N"));
+    MuestroPeriodo();
+    m_wCotiz->setEnabled(m_bloqueos.mid(5, 1) == QLatin1String("N"));
     habilitoCabeza(false, false);
     m_tabs->setCurrentIndex(0);
     m_tabs->setTabEnabled(2, false);
@@ -180,11 +143,7 @@ FRMFondoFijo::~FRMFondoFijo() = default;
 
 void FRMFondoFijo::armoPestanaLista()
 {
-    const RutinasGenerales::PestanaLista lista =
-        RutinasGenerales::ArmoPestanaLista(*m_tabs, QStringLiteral("&Fondos Fijos"), *m_tabla);
-    m_desde = lista.desde;
-    m_hasta = lista.hasta;
-    m_cancelar = lista.cancelar;
+    ArmoPestanaLista(QStringLiteral("&Fondos Fijos"));
     const std::pair<const char *, const char *> columnas[] = {
         {"Fecha", "FECHA"}, {"Código", "CODIGO"}, {"Casa", "CASA"},     {"Número", "NUMERO"},
         {"Letra", "LETRA"}, {"Texto", "TEXTO"},   {"Orig.", "ORIGMOV"}, {"Cód.", "COD"}};
@@ -200,7 +159,7 @@ void FRMFondoFijo::armoPestanaLista()
 void FRMFondoFijo::armoPestanaCabeza()
 {
     auto *pagina = new QWidget(m_tabs);
-    m_panelClave = controlFF<QWidget>(pagina, "PanelClave");
+    m_panelClave = Nombrado<QWidget>(pagina, "PanelClave");
     // The key in one row, "&Continuar" beside it.
     using Campos::Tipo;
     using VentanaDocumento::Campo;
@@ -222,23 +181,23 @@ void FRMFondoFijo::armoPestanaCabeza()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ABCEFXM]?")), m_letra));
     m_continuar = m_clave->Control<QPushButton>(QStringLiteral("CMDContinuar"));
 
-    m_panelCabeza = controlFF<QWidget>(pagina, "PanelCabeza");
+    m_panelCabeza = Nombrado<QWidget>(pagina, "PanelCabeza");
     QWidget *p = m_panelCabeza;
-    m_codText = controlFF<ComboMultiColumna>(p, "COMCodText");
+    m_codText = Nombrado<ComboMultiColumna>(p, "COMCodText");
     m_texto = textoFF(p, "TXTTexto", 50);
     m_cta = textoFF(p, "TXTCta", 12);
-    m_lblCta = controlFF<QLabel>(p, "LBLCta");
+    m_lblCta = Nombrado<QLabel>(p, "LBLCta");
     m_ccosto = textoFF(p, "TXTCCosto", 12);
-    m_lblCCosto = controlFF<QLabel>(p, "LBLCCosto");
+    m_lblCCosto = Nombrado<QLabel>(p, "LBLCCosto");
     m_anegoc = textoFF(p, "TXTANegoc", 12);
-    m_lblANegoc = controlFF<QLabel>(p, "LBLANegoc");
+    m_lblANegoc = Nombrado<QLabel>(p, "LBLANegoc");
     m_valor = new QGroupBox(QStringLiteral("Valor"), p);
     m_valor->setObjectName(QStringLiteral("FRMValor"));
-    m_comCodComp = controlFF<ComboMultiColumna>(m_valor, "COMCodComp");
+    m_comCodComp = Nombrado<ComboMultiColumna>(m_valor, "COMCodComp");
     m_codComp = textoFF(m_valor, "TXTCodComp", 2);
     m_sucComp = textoFF(m_valor, "TXTSucComp", 4);
     m_nroComp = textoFF(m_valor, "TXTNroComp", 8);
-    m_fvto = controlFF<EditFecha>(m_valor, "TXTFVto");
+    m_fvto = Nombrado<EditFecha>(m_valor, "TXTFVto");
     m_orden = textoFF(m_valor, "TXTOrden", 50);
     m_orden->setToolTip(QStringLiteral("Orden del Cheque"));
     auto *gv = new QGridLayout(m_valor);
@@ -248,13 +207,12 @@ void FRMFondoFijo::armoPestanaCabeza()
     gv->addWidget(m_nroComp, 0, 5);
     rotuloFF(gv, 1, 0, QStringLiteral("&Venc."), m_fvto);
     rotuloFF(gv, 1, 3, QStringLiteral("O&rden"), m_orden, 2);
-    m_efe = controlFF<ComboMultiColumna>(p, "COMIEEFE");
+    m_efe = Nombrado<ComboMultiColumna>(p, "COMIEEFE");
     for (std::size_t i = 0; i < m_saldo.size(); ++i) {
-        m_saldo.at(i) = controlFF<QLabel>(pagina, "LBLSaldo");
+        m_saldo.at(i) = Nombrado<QLabel>(pagina, "LBLSaldo");
         m_saldo.at(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    m_rAcepta = botonFF(p, "CMDRAcepta", "&Aceptar");
-    m_rCancel = botonFF(p, "CMDRCancel", "&Cancelar");
+    ArmoBotonesCabeza(p);
     m_rCancel->setProperty("Tag", QStringLiteral("EXIT"));
     m_tablaI->setParent(pagina);
     m_tablaI->setColumnCount(int(std::size(kColumnasRenglonesFF)));
@@ -303,31 +261,31 @@ void FRMFondoFijo::armoPestanaComprobantes()
 {
     m_pestanaComprobantes = new QWidget(m_tabs);
     QWidget *pagina = m_pestanaComprobantes;
-    m_lblRng = controlFF<QLabel>(pagina, "LBLRng");
-    m_lblAsiento = controlFF<QLabel>(pagina, "LBLAsiento");
-    m_lblFecha = controlFF<QLabel>(pagina, "LBLFecha");
+    m_lblRng = Nombrado<QLabel>(pagina, "LBLRng");
+    m_lblAsiento = Nombrado<QLabel>(pagina, "LBLAsiento");
+    m_lblFecha = Nombrado<QLabel>(pagina, "LBLFecha");
     for (std::size_t i = 0; i < m_wSaldo.size(); ++i) {
-        m_wSaldo.at(i) = controlFF<QLabel>(pagina, "LBLSaldo");
+        m_wSaldo.at(i) = Nombrado<QLabel>(pagina, "LBLSaldo");
         m_wSaldo.at(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     const int decimales = DatosGenerales.DecimalImporte;
 
-    m_panelLinea = controlFF<QWidget>(pagina, "PanelLinea");
+    m_panelLinea = Nombrado<QWidget>(pagina, "PanelLinea");
     QWidget *l = m_panelLinea;
     m_wCta = textoFF(l, "TXTWCta", 12);
-    m_wLblCta = controlFF<QLabel>(l, "LBLWCta");
+    m_wLblCta = Nombrado<QLabel>(l, "LBLWCta");
     m_wCCosto = textoFF(l, "TXTWCCosto", 12);
-    m_wLblCCosto = controlFF<QLabel>(l, "LBLWCCosto");
+    m_wLblCCosto = Nombrado<QLabel>(l, "LBLWCCosto");
     m_wANegoc = textoFF(l, "TXTWANegoc", 12);
-    m_wLblANegoc = controlFF<QLabel>(l, "LBLWANegoc");
+    m_wLblANegoc = Nombrado<QLabel>(l, "LBLWANegoc");
     m_wConcepto = textoFF(l, "TXTWConcepto", 30);
-    m_wDH = controlFF<ListaOpciones>(l, "OPTWDH");
+    m_wDH = Nombrado<ListaOpciones>(l, "OPTWDH");
     m_wDH->AddItem(QStringLiteral("Débito"));
     m_wDH->AddItem(QStringLiteral("Crédito"));
     m_wML.at(0) = importeFF(l, "TXTWML", decimales);
     m_wME.at(0) = importeFF(l, "TXTWME", 2);
     m_wCotiz = importeFF(l, "TXTWCotiz", 4);
-    m_wGenera = controlFF<QCheckBox>(l, "CHKWGenera");
+    m_wGenera = Nombrado<QCheckBox>(l, "CHKWGenera");
     m_wGenera->setText(QStringLiteral("&Genera IVA Proveedores"));
     auto *gl = new QGridLayout(l);
     rotuloFF(gl, 0, 0, QStringLiteral("Nº C&uenta"), m_wCta);
@@ -350,25 +308,25 @@ void FRMFondoFijo::armoPestanaComprobantes()
     m_wProveedor->setToolTip(QStringLiteral("Con Click de la derecha Consulta Proveedores"));
     m_wRazSocial = textoFF(c, "TXTWRazSocial", 40);
     m_wCuit = textoFF(c, "TXTWCUIT", 13);
-    m_wLblRazSocial = controlFF<QLabel>(c, "LBLWRazSocial");
-    m_wLblCuit = controlFF<QLabel>(c, "LBLWCUIT");
-    m_wCodigo = controlFF<ComboMultiColumna>(c, "COMWCodigo");
+    m_wLblRazSocial = Nombrado<QLabel>(c, "LBLWRazSocial");
+    m_wLblCuit = Nombrado<QLabel>(c, "LBLWCUIT");
+    m_wCodigo = Nombrado<ComboMultiColumna>(c, "COMWCodigo");
     m_wLetra = textoFF(c, "TXTWLetra", 1);
     m_wLetra->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[ABCEFXMabcefxm]?")), m_wLetra));
     m_wCasa = textoFF(c, "TXTWCasa", 4);
     m_wNumero = textoFF(c, "TXTWNumero", 8);
     m_wReal = textoFF(c, "TXTWReal", 8);
-    m_wEmision = controlFF<EditFecha>(c, "TXTWFecEmision");
-    m_wOperacion = controlFF<ComboMultiColumna>(c, "COMWOperacion");
-    m_wMoneda = controlFF<ListaOpciones>(c, "OPTWMoneda");
+    m_wEmision = Nombrado<EditFecha>(c, "TXTWFecEmision");
+    m_wOperacion = Nombrado<ComboMultiColumna>(c, "COMWOperacion");
+    m_wMoneda = Nombrado<ListaOpciones>(c, "OPTWMoneda");
     m_wMoneda->AddItem(QStringLiteral("Local"));
     m_wMoneda->AddItem(QStringLiteral("Extranjera"));
     m_wCai = textoFF(c, "TXTWCAI", 14);
-    m_wVtoCai = controlFF<EditFecha>(c, "TXTWFVtoCAI");
-    m_wFiscal = controlFF<ComboMultiColumna>(c, "COMWFiscal");
-    m_wTasa1 = controlFF<ComboMultiColumna>(c, "COMWTasas");
-    m_wTasa2 = controlFF<ComboMultiColumna>(c, "COMWTasas2");
+    m_wVtoCai = Nombrado<EditFecha>(c, "TXTWFVtoCAI");
+    m_wFiscal = Nombrado<ComboMultiColumna>(c, "COMWFiscal");
+    m_wTasa1 = Nombrado<ComboMultiColumna>(c, "COMWTasas");
+    m_wTasa2 = Nombrado<ComboMultiColumna>(c, "COMWTasas2");
     m_wControl = textoFF(c, "TXTNOrden", 20);
     m_wReferencia = textoFF(c, "TXTReferencia", 30);
     static const char *const kImportes[] = {
@@ -385,7 +343,7 @@ void FRMFondoFijo::armoPestanaComprobantes()
     m_wML.at(8)->setToolTip(
         QStringLiteral("Con la Tecla I, desglosa el Neto Gravado e IVA a Tasa 2"));
     for (std::size_t i = 0; i < m_wTotal.size(); ++i) {
-        m_wTotal.at(i) = controlFF<QLabel>(c, "LBLTotal");
+        m_wTotal.at(i) = Nombrado<QLabel>(c, "LBLTotal");
         m_wTotal.at(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     auto *gc = new QGridLayout(c);
@@ -419,8 +377,8 @@ void FRMFondoFijo::armoPestanaComprobantes()
     rotuloFF(gc, 6, 4, QStringLiteral("&Orden"), m_wControl);
     rotuloFF(gc, 7, 4, QStringLiteral("Re&ferencia"), m_wReferencia, 2);
 
-    m_wAcepta = botonFF(pagina, "CMDWAcepta", "&Aceptar");
-    m_wCancel = botonFF(pagina, "CMDWCancel", "&Cancelar");
+    m_wAcepta = Boton(pagina, "CMDWAcepta", "&Aceptar");
+    m_wCancel = Boton(pagina, "CMDWCancel", "&Cancelar");
     m_wCancel->setProperty("Tag", QStringLiteral("EXIT"));
     auto *cabeza = new QHBoxLayout;
     cabeza->addWidget(new QLabel(QStringLiteral("Renglón"), pagina));
@@ -508,14 +466,7 @@ void FRMFondoFijo::cargoListas()
 
 void FRMFondoFijo::conecto()
 {
-    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMFondoFijo::cambioFila);
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        RutinasGenerales::DoyFoco(m_tabla->Vista());
-        if (!conShift)
-            menuLista();
-    });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { Procesar(hayFila() ? QStringLiteral("M") : QStringLiteral("N")); });
+    ConectoLista();
     connect(m_tablaI, &QTableWidget::customContextMenuRequested, this, [this] { menuRenglones(); });
     connect(m_tablaI, &QTableWidget::cellDoubleClicked, this, [this] {
         ProcesarRenglon(m_rendicion.renglones.Vacia() ? QStringLiteral("N") : QStringLiteral("M"));
@@ -555,7 +506,6 @@ void FRMFondoFijo::conecto()
     connect(m_continuar, &QPushButton::clicked, this, &FRMFondoFijo::Continuar);
     connect(m_rAcepta, &QPushButton::clicked, this, &FRMFondoFijo::Aceptar);
     connect(m_rCancel, &QPushButton::clicked, this, &FRMFondoFijo::CancelarRendicion);
-    connect(m_cancelar, &QPushButton::clicked, this, &FRMFondoFijo::cerrar);
     connect(m_wAcepta, &QPushButton::clicked, this, &FRMFondoFijo::AceptarRenglon);
     connect(m_wCancel, &QPushButton::clicked, this, &FRMFondoFijo::CancelarRenglon);
     connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int pestana) {
@@ -883,7 +833,7 @@ void FRMFondoFijo::Procesar(const QString &modo)
         return;
     const FondoFijo::Clave fila = claveFila();
     const FondoFijo::Inicio inicio = FondoFijo::PuedoIniciar(
-        modo, nuevo ? QDate::currentDate() : fila.fecha, m_opciones, m_condCompra);
+        modo, nuevo ? QDate::currentDate() : fila.fecha, m_bloqueos, m_condCompra);
     if (!inicio.permitido)
         return;
     m_habilitaIva = inicio.habilitaIvaProveedores;
@@ -913,7 +863,7 @@ void FRMFondoFijo::Procesar(const QString &modo)
         m_numeroPropuesto.clear();
         const QDate hoy = QDate::currentDate();
         const PeriodoFondosArea &p = DatosGenerales.PeriodoFondos;
-        m_fecha->setValor(m_opciones.mid(4, 1) == QLatin1String("N") &&
+        m_fecha->setValor(m_bloqueos.mid(4, 1) == QLatin1String("N") &&
                                   (hoy < p.IngresoDesde || hoy > p.IngresoHasta)
                               ? p.IngresoHasta
                               : hoy);
@@ -955,7 +905,7 @@ void FRMFondoFijo::dejoFecha()
     if (!m_panelClave->isEnabled() || RutinasGenerales::FocoEnSalida() ||
         RutinasPemrin::ValidoFechaMascara(*m_fecha) != 0 || !m_fecha->Valor().isValid())
         return;
-    const FondoFijo::Fecha f = FondoFijo::VerificoFecha(m_fecha->Valor(), m_opciones);
+    const FondoFijo::Fecha f = FondoFijo::VerificoFecha(m_fecha->Valor(), m_bloqueos);
     m_continuar->setEnabled(f.aceptada);
     if (f.aceptada)
         m_habilitaIva = f.habilitaIvaProveedores;
@@ -1543,22 +1493,12 @@ void FRMFondoFijo::menuRenglones()
     ProcesarRenglon(RutinasGenerales::MenuDeLista(QStringLiteral("Eliminar"), conFila, {}));
 }
 
-bool FRMFondoFijo::event(QEvent *evento)
+void FRMFondoFijo::EscapeEnDetalle()
 {
-    if ((evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Show) &&
-        !std::exchange(m_activada, true))
-        RutinasGenerales::DoyFoco(m_tabla->Vista());
-    if (evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
-        if (m_tabs->currentIndex() == 0)
-            cerrar();
-        else if (m_tabs->currentIndex() == 2)
-            CancelarRenglon();
-        else
-            CancelarRendicion();
-        return true;
-    }
-    return QWidget::event(evento);
+    if (m_tabs->currentIndex() == 2)
+        CancelarRenglon();
+    else
+        CancelarRendicion();
 }
 
 bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
@@ -1566,28 +1506,17 @@ bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
     const QEvent::Type t = evento->type();
     if ((objeto == m_tabla->Vista() || objeto == m_tablaI) && t == QEvent::KeyPress) {
         const bool lineas = objeto == m_tablaI;
-        const auto procesa = [this, lineas](const QString &modo) {
-            if (lineas)
-                ProcesarRenglon(modo);
-            else
-                Procesar(modo);
+        if (ProcesoTecla(*evento, lineas ? !m_rendicion.renglones.Vacia() : hayFila(),
+                         [this, lineas](const QString &modo) {
+                             if (lineas)
+                                 ProcesarRenglon(modo);
+                             else
+                                 Procesar(modo);
+                         }))
             return true;
-        };
-        const bool hay = lineas ? !m_rendicion.renglones.Vacia() : hayFila();
-        switch (static_cast<QKeyEvent *>(evento)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return procesa(hay ? QStringLiteral("M") : QStringLiteral("N"));
-        case Qt::Key_Insert:
-            return procesa(QStringLiteral("N"));
-        case Qt::Key_Delete:
-            return procesa(QStringLiteral("E"));
-        default:
-            break;
-        }
     }
     if (objeto == m_numero && m_modo == QLatin1String("N") &&
-        ((t == QEvent::FocusIn && m_opciones.mid(7, 1) != QLatin1String("N")) ||
+        ((t == QEvent::FocusIn && m_bloqueos.mid(7, 1) != QLatin1String("N")) ||
          t == QEvent::MouseButtonDblClick))
         proponoNumero();
     // Keys "R" and "I" on the voucher's amounts: the line amount copied into a net, or the
@@ -1646,14 +1575,4 @@ bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
-}
-
-void FRMFondoFijo::cerrar()
-{
-    RutinasGenerales::CierroDesdeLaLista(*this, *m_tabs, m_puedoCerrar);
-}
-
-void FRMFondoFijo::closeEvent(QCloseEvent *evento)
-{
-    RutinasGenerales::AlCerrarDesdeLaLista(*evento, *m_tabs, m_puedoCerrar, m_modo.isEmpty());
 }

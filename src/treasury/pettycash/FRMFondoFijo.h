@@ -5,26 +5,20 @@
 #include "LineaFondoFijo.h"
 #include "MantenimientoValores.h"
 #include "PosteoFondoFijo.h"
-#include "RutinasGrilla.h"
+#include "VentanaFondos.h"
 
 #include <QHash>
-#include <QWidget>
 
 #include <array>
 #include <memory>
 #include <optional>
 
-class BrowseGrid;
 class ComboMultiColumna;
-class EditFecha;
 class EditNumero;
 class ListaOpciones;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTabWidget;
 class QTableWidget;
 namespace Campos {
 class Tabla;
@@ -35,7 +29,7 @@ class Tabla;
 // time on the voucher tab, each with the supplier voucher it pays, its VAT split and the tax
 // lines it adds; the whole rendering accepted at once and printed when its code asks. The work
 // behind it is FondoFijo's (header steps, lines, posting) and ImpresionFondoFijo's.
-class FRMFondoFijo final : public QWidget
+class FRMFondoFijo final : public VentanaFondos
 {
     Q_OBJECT
 public:
@@ -43,7 +37,7 @@ public:
     ~FRMFondoFijo() override;
 
     // "N" new, "M" modify, "E" delete, "7" renumber, on the current row of the list.
-    void Procesar(const QString &modo);
+    void Procesar(const QString &modo) override;
     void HabilitaGrilla();
     // "&Continuar" of the key of a new or renumbered rendering.
     void Continuar();
@@ -57,25 +51,17 @@ public:
     // The counterpart account's check, as leaving the field runs it.
     bool DejoCuentaCabeza();
 
-    QString Modo() const { return m_modo; }
     QString CondCompra() const { return m_condCompra; }
     const FondoFijo::Renglones &Renglones() const { return m_rendicion.renglones; }
     FondoFijo::Totales Totales() const { return FondoFijo::CalculoTotales(m_rendicion.renglones); }
 
-    QTabWidget *TABDatos() const { return m_tabs; }
-    QLabel *LBLInforma() const { return m_informa; }
-    BrowseGrid *Tabla() const { return m_tabla; }
     QTableWidget *TablaI() const { return m_tablaI; }
-    EditFecha *TXTDesde() const { return m_desde; }
-    EditFecha *TXTHasta() const { return m_hasta; }
     QWidget *PanelClave() const { return m_panelClave; }
     QWidget *PanelCabeza() const { return m_panelCabeza; }
-    EditFecha *TXTFecha() const { return m_fecha; }
     ComboMultiColumna *COMCodigo() const { return m_codigo; }
     QLineEdit *TXTCasa() const { return m_casa; }
     QLineEdit *TXTNumero() const { return m_numero; }
     QLineEdit *TXTLetra() const { return m_letra; }
-    QPushButton *CMDContinuar() const { return m_continuar; }
     ComboMultiColumna *COMCodText() const { return m_codText; }
     QLineEdit *TXTTexto() const { return m_texto; }
     QLineEdit *TXTCta() const { return m_cta; }
@@ -89,8 +75,6 @@ public:
     EditFecha *TXTFVto() const { return m_fvto; }
     ComboMultiColumna *COMIEEFE() const { return m_efe; }
     QLabel *LBLSaldo(int i) const { return m_saldo.at(std::size_t(i)); }
-    QPushButton *CMDRAcepta() const { return m_rAcepta; }
-    QPushButton *CMDRCancel() const { return m_rCancel; }
 
     QWidget *PanelLinea() const { return m_panelLinea; }
     QGroupBox *PanelComprobante() const { return m_panelComprobante; }
@@ -121,9 +105,8 @@ public:
     QPushButton *CMDWCancel() const { return m_wCancel; }
 
 protected:
-    bool event(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
+    void EscapeEnDetalle() override;
 
 private:
     void armoPestanaLista();
@@ -131,10 +114,10 @@ private:
     void armoPestanaComprobantes();
     void cargoListas();
     void conecto();
-    bool hayFila() const;
+    bool hayFila() const override;
     FondoFijo::Clave claveFila() const;
     FondoFijo::Clave claveCabeza() const;
-    void cambioFila();
+    void cambioFila() override;
     void consulto();
     void cargoRendicion();
     void muestroRenglones();
@@ -147,9 +130,8 @@ private:
     // The value number proposed by its code's counter, and taken when it is left as proposed.
     void proponoNumeroValor();
     void dejoNumeroValor();
-    void menuLista();
+    void menuLista() override;
     void menuRenglones();
-    void cerrar();
     int filaRenglon() const;
     // The exchange rate of the rendering's date: the second of the day's rates.
     double cotizacionDelDia() const;
@@ -164,10 +146,7 @@ private:
     void dejoImporte(int indice);
     void enfoco(FondoFijo::Campo campo);
 
-    QString m_modo;
-    QString m_modoRenglon;
     int m_filaModificada = -1;
-    QString m_opciones;
     QString m_condCompra;
     QString m_numeroPropuesto;
     std::optional<MantenimientoValores::Propuesta> m_valorPropuesto;
@@ -176,8 +155,6 @@ private:
     // What each line field held in the last line accepted, which a double click puts back.
     QHash<QObject *, QString> m_repetidos;
     bool m_habilitaIva = true;
-    bool m_activada = false;
-    bool m_puedoCerrar = false;
     bool m_ocupado = false;
     FondoFijo::Rendicion m_rendicion;
     FondoFijo::Tasas m_tasas;
@@ -188,24 +165,15 @@ private:
     RutinasPemrin::CuentaAnalizada m_cuentaLinea;
     // The header as read, which the acceptance writes over.
     ClsMovfdosc m_cabeza;
-    EstadoGrilla m_estadoTabla;
 
-    QTabWidget *m_tabs;
-    QLabel *m_informa;
-    BrowseGrid *m_tabla;
     QTableWidget *m_tablaI;
-    EditFecha *m_desde = nullptr;
-    EditFecha *m_hasta = nullptr;
-    QPushButton *m_cancelar = nullptr;
 
     QWidget *m_panelClave = nullptr;
     std::unique_ptr<Campos::Tabla> m_clave;
-    EditFecha *m_fecha = nullptr;
     ComboMultiColumna *m_codigo = nullptr;
     QLineEdit *m_casa = nullptr;
     QLineEdit *m_numero = nullptr;
     QLineEdit *m_letra = nullptr;
-    QPushButton *m_continuar = nullptr;
     QWidget *m_panelCabeza = nullptr;
     ComboMultiColumna *m_codText = nullptr;
     QLineEdit *m_texto = nullptr;
@@ -224,8 +192,6 @@ private:
     QLineEdit *m_orden = nullptr;
     ComboMultiColumna *m_efe = nullptr;
     std::array<QLabel *, 2> m_saldo{};
-    QPushButton *m_rAcepta = nullptr;
-    QPushButton *m_rCancel = nullptr;
 
     QWidget *m_pestanaComprobantes = nullptr;
     QWidget *m_panelLinea = nullptr;

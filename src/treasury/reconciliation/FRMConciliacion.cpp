@@ -1,6 +1,7 @@
 #include "FRMConciliacion.h"
 
 #include "Bloqueos.h"
+#include "Botonera.h"
 #include "CargaDatosGenerales.h"
 #include "ClicDerecho.h"
 #include "ClsExtractc.h"
@@ -84,11 +85,7 @@ FRMConciliacion::FRMConciliacion(QWidget *padre)
     setObjectName(QStringLiteral("FRMConciliacion"));
     setWindowTitle(kCaption);
     m_titulo = kCaption;
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    m_aceptar->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
+    NombroAceptarCancelar(m_aceptar, m_cancelar, true);
     m_opcion->setObjectName(QStringLiteral("OPTListado"));
     for (const char *o : kOpciones)
         m_opcion->AddItem(QString::fromUtf8(o));

@@ -49,27 +49,15 @@
 
 namespace {
 
+using ControlesNombrados::Boton;
+using ControlesNombrados::Nombrado;
+
 using GestionExtractos::kTitulo;
 using GestionExtractos::Resultado;
 
 const QString kOrdenCabezas = QStringLiteral(" ORDER BY FECHA,CUENTA");
 const QString kOrdenRenglones = QStringLiteral(" ORDER BY FECHA,CUENTA,RNG");
 const QString kImporte = QStringLiteral("###############,##0.00");
-
-template <class Control> Control *control(QWidget *padre, const char *nombre)
-{
-    auto *c = new Control(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
-QPushButton *boton(QWidget *padre, const char *nombre, const char *caption)
-{
-    auto *b = control<QPushButton>(padre, nombre);
-    b->setText(QString::fromUtf8(caption));
-    b->setAutoDefault(false);
-    return b;
-}
 
 void columnas(BrowseGrid &grilla, std::initializer_list<std::pair<const char *, const char *>> cols,
               std::initializer_list<const char *> importes)
@@ -103,47 +91,28 @@ void informo(const QString &texto, const QString &titulo = kTitulo,
 } // namespace
 
 FRMExtractos::FRMExtractos(QWidget *padre)
-    : QWidget(padre), m_tabs(new QTabWidget(this)), m_informa(new QLabel(this)),
-      m_tabla(new BrowseGrid(this)), m_tablaI(new BrowseGrid(this))
+    : VentanaFondos(QStringLiteral("FRMExtractos"), kTitulo, padre), m_tablaI(new BrowseGrid(this))
 {
     const Sistema::RelojDeArena reloj;
-    setObjectName(QStringLiteral("FRMExtractos"));
-    setWindowTitle(kTitulo);
-    ListaYDetalle::Nombro(*m_tabs, *m_informa);
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_tablaI->setObjectName(QStringLiteral("TablaI"));
-    for (BrowseGrid *g : {m_tabla, m_tablaI})
-        g->setProperty("Tag", QStringLiteral("TABLA"));
+    m_tablaI->setProperty("Tag", QStringLiteral("TABLA"));
     m_cabeza.setConexionActiva(*ConexionGestion);
 
     armoPestanaLista();
     armoPestanaDetalles();
     armoPestanaRenglon();
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_informa);
-    todo->addWidget(m_tabs, 1);
-    resize(900, 600);
+    Dispongo(900, 600);
 
-    RutinasGenerales::InicializoFormulario(this);
-    QString usuario;
-    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("EX"), PerfilUsuario);
-    m_estadoTabla = {.grilla = m_tabla,
-                     .conexion = ConexionGestionData.get(),
-                     .select = QStringLiteral("SELECT * FROM EXTRACTC"),
-                     .orden = kOrdenCabezas,
-                     .nombre = QStringLiteral("Extractos")};
+    Inicializo(QStringLiteral("EX"), QStringLiteral("SELECT * FROM EXTRACTC"), kOrdenCabezas,
+               QStringLiteral("Extractos"));
     m_estadoTablaI = {.grilla = m_tablaI,
                       .conexion = ConexionGestionData.get(),
                       .select = QStringLiteral("SELECT * FROM EXTRACTI"),
                       .orden = kOrdenRenglones,
                       .nombre = QStringLiteral("Extractos Renglon")};
-    ListaYDetalle::PreparoGrillas({&m_estadoTabla, &m_estadoTablaI});
-    RutinasGrilla::ConectoGrilla(*this, m_estadoTabla, true);
+    ListaYDetalle::PreparoGrillas({&m_estadoTablaI});
     RutinasGrilla::ConectoGrilla(*this, m_estadoTablaI);
-    const PeriodoFondosArea &periodo = DatosGenerales.PeriodoFondos;
-    m_desde->setValor(periodo.IngresoDesde);
-    m_fecha->setValor(periodo.IngresoDesde);
-    m_hasta->setValor(periodo.IngresoHasta);
+    MuestroPeriodo();
     m_panel1->setEnabled(false);
     m_panel2->setEnabled(false);
     m_tabs->setCurrentIndex(0);
@@ -156,11 +125,7 @@ FRMExtractos::FRMExtractos(QWidget *padre)
 
 void FRMExtractos::armoPestanaLista()
 {
-    const RutinasGenerales::PestanaLista lista =
-        RutinasGenerales::ArmoPestanaLista(*m_tabs, QStringLiteral("&Extractos"), *m_tabla);
-    m_desde = lista.desde;
-    m_hasta = lista.hasta;
-    m_cancelar = lista.cancelar;
+    ArmoPestanaLista(QStringLiteral("&Extractos"));
     columnas(*m_tabla,
              {{"Fecha", "FECHA"},
               {"Cuenta", "CUENTA"},
@@ -173,13 +138,13 @@ void FRMExtractos::armoPestanaLista()
 void FRMExtractos::armoPestanaDetalles()
 {
     auto *pagina = new QWidget(m_tabs);
-    m_panel1 = control<QWidget>(pagina, "Panel1");
-    m_fecha = control<EditFecha>(m_panel1, "TXTFecha");
-    m_codigo = control<QLineEdit>(m_panel1, "TXTCodigo");
+    m_panel1 = Nombrado<QWidget>(pagina, "Panel1");
+    m_fecha = Nombrado<EditFecha>(m_panel1, "TXTFecha");
+    m_codigo = Nombrado<QLineEdit>(m_panel1, "TXTCodigo");
     m_codigo->setMaxLength(12);
-    m_lupa = boton(m_panel1, "CMDLupaC", "....");
+    m_lupa = Boton(m_panel1, "CMDLupaC", "....");
     m_lupa->setToolTip(QStringLiteral("Ver Extractos"));
-    m_continuar = boton(m_panel1, "CMDContinuar", "&Continuar");
+    m_continuar = Boton(m_panel1, "CMDContinuar", "&Continuar");
     auto *clave = new QGridLayout(m_panel1);
     rotulado(clave, 0, 0, "&Fecha", m_fecha);
     rotulado(clave, 0, 2, "C&uenta", m_codigo);
@@ -187,20 +152,19 @@ void FRMExtractos::armoPestanaDetalles()
     clave->addWidget(m_continuar, 0, 5);
     clave->setColumnStretch(6, 1);
 
-    m_panel2 = control<QWidget>(pagina, "Panel2");
-    m_texto = control<QLineEdit>(m_panel2, "TXTTexto");
+    m_panel2 = Nombrado<QWidget>(pagina, "Panel2");
+    m_texto = Nombrado<QLineEdit>(m_panel2, "TXTTexto");
     m_texto->setMaxLength(50);
     m_texto->setProperty("Tag", QStringLiteral("TEXTO"));
-    m_salAnt = control<EditNumero>(m_panel2, "TXTSalAnt");
-    m_salAct = control<EditNumero>(m_panel2, "TXTSalAct");
+    m_salAnt = Nombrado<EditNumero>(m_panel2, "TXTSalAnt");
+    m_salAct = Nombrado<EditNumero>(m_panel2, "TXTSalAct");
     for (EditNumero *s : {m_salAnt, m_salAct})
         s->setFmtDecDigits(2);
-    m_saldo.at(0) = control<QLabel>(m_panel2, "LBLSaldo");
+    m_saldo.at(0) = Nombrado<QLabel>(m_panel2, "LBLSaldo");
     m_saldo.at(0)->setText(QStringLiteral("Saldo del Extracto"));
-    m_saldo.at(1) = control<QLabel>(m_panel2, "LBLSaldo");
+    m_saldo.at(1) = Nombrado<QLabel>(m_panel2, "LBLSaldo");
     m_saldo.at(1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_rAcepta = boton(m_panel2, "CMDRAcepta", "&Aceptar");
-    m_rCancel = boton(m_panel2, "CMDRCancel", "&Cancelar");
+    ArmoBotonesCabeza(m_panel2);
     m_rCancel->setProperty("Tag", QStringLiteral("EXIT"));
     columnas(*m_tablaI,
              {{"Rng.", "RNG"},
@@ -231,14 +195,7 @@ void FRMExtractos::armoPestanaDetalles()
 
 void FRMExtractos::conecto()
 {
-    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, &FRMExtractos::cambioFila);
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        RutinasGenerales::DoyFoco(m_tabla->Vista());
-        if (!conShift)
-            menuLista();
-    });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { Procesar(hayFila() ? QStringLiteral("M") : QStringLiteral("N")); });
+    ConectoLista();
     for (QObject *o :
          std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI->Vista(), m_desde, m_hasta,
                                           m_fecha, m_salAnt, m_salAct, m_texto})
@@ -294,7 +251,6 @@ void FRMExtractos::conecto()
             f, [this, f](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalendario(this, *f); });
     connect(m_rAcepta, &QPushButton::clicked, this, &FRMExtractos::Aceptar);
     connect(m_rCancel, &QPushButton::clicked, this, &FRMExtractos::CancelarExtracto);
-    connect(m_cancelar, &QPushButton::clicked, this, &FRMExtractos::cerrar);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pestana) {
         // The line tab is open only while a line is being keyed or imported.
         if (pestana != 2)
@@ -578,68 +534,33 @@ void FRMExtractos::menuLista()
         {{QStringLiteral("Renumerar"), conFila}, {QStringLiteral("Depurar"), conFila}}));
 }
 
-bool FRMExtractos::event(QEvent *evento)
+void FRMExtractos::EscapeEnDetalle()
 {
-    if ((evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Show) &&
-        !std::exchange(m_activada, true))
-        RutinasGenerales::DoyFoco(m_tabla->Vista());
-    if (evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
-        if (m_tabs->currentIndex() == 0)
-            cerrar();
-        else if (m_tabs->currentIndex() == 2) {
-            if (m_panel3->isEnabled())
-                CancelarRenglon();
-            else {
-                m_tabs->setCurrentIndex(1);
-                RutinasGenerales::DoyFoco(m_tablaI->Vista());
-            }
-        } else if (m_panel1->isEnabled())
-            vuelvoALaLista();
-        else if (m_panel2->isEnabled())
-            CancelarExtracto();
-        else
-            m_tabs->setCurrentIndex(0);
-        return true;
-    }
-    return QWidget::event(evento);
+    if (m_tabs->currentIndex() == 2) {
+        if (m_panel3->isEnabled())
+            CancelarRenglon();
+        else {
+            m_tabs->setCurrentIndex(1);
+            RutinasGenerales::DoyFoco(m_tablaI->Vista());
+        }
+    } else if (m_panel1->isEnabled())
+        vuelvoALaLista();
+    else if (m_panel2->isEnabled())
+        CancelarExtracto();
+    else
+        m_tabs->setCurrentIndex(0);
 }
 
 bool FRMExtractos::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type t = evento->type();
-    if (objeto == m_tabla->Vista() && t == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(evento)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Procesar(hayFila() ? QStringLiteral("M") : QStringLiteral("N"));
-            return true;
-        case Qt::Key_Insert:
-            Procesar(QStringLiteral("N"));
-            return true;
-        case Qt::Key_Delete:
-            Procesar(QStringLiteral("E"));
-            return true;
-        default:
-            break;
-        }
-    }
-    if (objeto == m_tablaI->Vista() && t == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(evento)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ProcesarRenglon(rngFila().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
-            return true;
-        case Qt::Key_Insert:
-            ProcesarRenglon(QStringLiteral("N"));
-            return true;
-        case Qt::Key_Delete:
-            ProcesarRenglon(QStringLiteral("E"));
-            return true;
-        default:
-            break;
-        }
-    }
+    if (objeto == m_tabla->Vista() && t == QEvent::KeyPress &&
+        ProcesoTecla(*evento, hayFila(), [this](const QString &modo) { Procesar(modo); }))
+        return true;
+    if (objeto == m_tablaI->Vista() && t == QEvent::KeyPress &&
+        ProcesoTecla(*evento, !rngFila().isEmpty(),
+                     [this](const QString &modo) { ProcesarRenglon(modo); }))
+        return true;
     // The line tab: each field proposes as it is entered, and a double click puts back what the
     // last line accepted had.
     if (t == QEvent::FocusIn) {
@@ -716,41 +637,30 @@ bool FRMExtractos::eventFilter(QObject *objeto, QEvent *evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void FRMExtractos::cerrar()
-{
-    RutinasGenerales::CierroDesdeLaLista(*this, *m_tabs, m_puedoCerrar);
-}
-
-void FRMExtractos::closeEvent(QCloseEvent *evento)
-{
-    // A statement being keyed keeps the window open until it is left as balanced.
-    RutinasGenerales::AlCerrarDesdeLaLista(*evento, *m_tabs, m_puedoCerrar, m_modo.isEmpty());
-}
-
 void FRMExtractos::armoPestanaRenglon()
 {
     auto *pagina = new QWidget(m_tabs);
-    m_panel4 = control<QWidget>(pagina, "Panel4");
-    m_wRng = control<QLineEdit>(m_panel4, "TXTWRng");
+    m_panel4 = Nombrado<QWidget>(pagina, "Panel4");
+    m_wRng = Nombrado<QLineEdit>(m_panel4, "TXTWRng");
     m_wRng->setMaxLength(4);
-    m_optModo = control<ListaOpciones>(m_panel4, "OPTModo");
+    m_optModo = Nombrado<ListaOpciones>(m_panel4, "OPTModo");
     m_optModo->AddItem(QStringLiteral("&Manual"));
     m_optModo->AddItem(QStringLiteral("Automático"));
-    m_optSistema = control<ListaOpciones>(m_panel4, "OPTSistema");
+    m_optSistema = Nombrado<ListaOpciones>(m_panel4, "OPTSistema");
     for (const char *s : {"Da&tanet", "Newnet", "Datacash"})
         m_optSistema->AddItem(QString::fromUtf8(s));
-    m_dataNet = control<QLineEdit>(m_panel4, "TXTDataNet");
-    m_newNet = control<QLineEdit>(m_panel4, "TXTNewNet");
-    m_dataCash = control<QLineEdit>(m_panel4, "TXTDataCash");
+    m_dataNet = Nombrado<QLineEdit>(m_panel4, "TXTDataNet");
+    m_newNet = Nombrado<QLineEdit>(m_panel4, "TXTNewNet");
+    m_dataCash = Nombrado<QLineEdit>(m_panel4, "TXTDataCash");
     m_dataNet->setMaxLength(5);
     m_newNet->setMaxLength(3);
     m_dataCash->setMaxLength(2);
-    m_datanetD = control<EditFecha>(m_panel4, "TXTDatanetD");
-    m_datanetH = control<EditFecha>(m_panel4, "TXTDatanetH");
-    m_wCont = boton(m_panel4, "CMDWCont", "&Continuar");
-    m_importando = control<QLabel>(pagina, "LBLImportando");
+    m_datanetD = Nombrado<EditFecha>(m_panel4, "TXTDatanetD");
+    m_datanetH = Nombrado<EditFecha>(m_panel4, "TXTDatanetH");
+    m_wCont = Boton(m_panel4, "CMDWCont", "&Continuar");
+    m_importando = Nombrado<QLabel>(pagina, "LBLImportando");
     m_importando->setText(QStringLiteral("Importando"));
-    m_progreso = control<QProgressBar>(pagina, "PGBImportando");
+    m_progreso = Nombrado<QProgressBar>(pagina, "PGBImportando");
     m_progreso->setRange(0, 10000);
     m_importando->hide();
     m_progreso->hide();
@@ -773,20 +683,20 @@ void FRMExtractos::armoPestanaRenglon()
     g4->addWidget(m_wCont, 7, 1);
     g4->setColumnStretch(2, 1);
 
-    m_panel3 = control<QWidget>(pagina, "Panel3");
-    m_wFecha = control<EditFecha>(m_panel3, "TXTWFecha");
-    m_wCodComp = control<ComboMultiColumna>(m_panel3, "COMWCodComp");
-    m_wCodCont = control<QLineEdit>(m_panel3, "TXTWCodCont");
+    m_panel3 = Nombrado<QWidget>(pagina, "Panel3");
+    m_wFecha = Nombrado<EditFecha>(m_panel3, "TXTWFecha");
+    m_wCodComp = Nombrado<ComboMultiColumna>(m_panel3, "COMWCodComp");
+    m_wCodCont = Nombrado<QLineEdit>(m_panel3, "TXTWCodCont");
     m_wCodCont->setMaxLength(2);
-    m_wNroComp = control<QLineEdit>(m_panel3, "TXTWNroComp");
+    m_wNroComp = Nombrado<QLineEdit>(m_panel3, "TXTWNroComp");
     m_wNroComp->setMaxLength(8);
-    m_wDH = control<ListaOpciones>(m_panel3, "OPTWDH");
+    m_wDH = Nombrado<ListaOpciones>(m_panel3, "OPTWDH");
     m_wDH->AddItem(QStringLiteral("Débito"));
     m_wDH->AddItem(QStringLiteral("Crédito"));
-    m_wLocal = control<EditNumero>(m_panel3, "TXTWLocal");
+    m_wLocal = Nombrado<EditNumero>(m_panel3, "TXTWLocal");
     m_wLocal->setFmtDecDigits(2);
-    m_wAcepta = boton(m_panel3, "CMDWAcepta", "&Aceptar");
-    m_wCancela = boton(m_panel3, "CMDWCancela", "&Cancelar");
+    m_wAcepta = Boton(m_panel3, "CMDWAcepta", "&Aceptar");
+    m_wCancela = Boton(m_panel3, "CMDWCancela", "&Cancelar");
     m_wCancela->setProperty("Tag", QStringLiteral("EXIT"));
     auto *g3 = new QGridLayout(m_panel3);
     rotulado(g3, 0, 0, "&Fecha", m_wFecha);

@@ -3,29 +3,22 @@
 #include "ClsExtractc.h"
 #include "ClsExtracti.h"
 #include "ListaYDetalle.h"
-#include "RutinasGrilla.h"
-
-#include <QWidget>
+#include "VentanaFondos.h"
 
 #include <array>
 
-class BrowseGrid;
 class ComboMultiColumna;
-class EditFecha;
 class EditNumero;
 class ListaOpciones;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
-class QTabWidget;
 
 // "Extractos": bank statements browsed by date range, entered (the header stored at once with
 // its marker text, then its balances), corrected, renumbered, deleted and purged. The statement
 // balances when the previous balance less the current one, plus its debit lines and less its
 // credit lines, is 0; the difference is kept up to date as the balance fields are typed and as
 // each line, keyed on the line tab, is written on its own. Every write is GestionExtractos'.
-class FRMExtractos final : public QWidget
+class FRMExtractos final : public VentanaFondos
 {
     Q_OBJECT
 public:
@@ -33,7 +26,7 @@ public:
 
     // The operation on the statement selected in the list: "N" new, "M" modify, "E" delete,
     // "7" renumber, "8" purge the list's date range; any other code does nothing.
-    void Procesar(const QString &modo);
+    void Procesar(const QString &modo) override;
     // "&Continuar" of the header key, in "N" and "7".
     void Continuar();
     // "&Aceptar" and "&Cancelar" of the header; both refused while the statement does not
@@ -57,26 +50,15 @@ public:
     void AceptarRenglon();
     void CancelarRenglon();
 
-    QString Modo() const { return m_modo; }
     double Diferencia() const { return m_diferencia; }
-    QTabWidget *TABDatos() const { return m_tabs; }
-    QLabel *LBLInforma() const { return m_informa; }
     QLabel *LBLSaldo(int i) const { return m_saldo.at(std::size_t(i)); }
-    BrowseGrid *Tabla() const { return m_tabla; }
     BrowseGrid *TablaI() const { return m_tablaI; }
-    EditFecha *TXTDesde() const { return m_desde; }
-    EditFecha *TXTHasta() const { return m_hasta; }
-    EditFecha *TXTFecha() const { return m_fecha; }
     QLineEdit *TXTCodigo() const { return m_codigo; }
     QLineEdit *TXTTexto() const { return m_texto; }
     EditNumero *TXTSalAnt() const { return m_salAnt; }
     EditNumero *TXTSalAct() const { return m_salAct; }
     QWidget *Panel1() const { return m_panel1; }
     QWidget *Panel2() const { return m_panel2; }
-    QPushButton *CMDContinuar() const { return m_continuar; }
-    QPushButton *CMDRAcepta() const { return m_rAcepta; }
-    QPushButton *CMDRCancel() const { return m_rCancel; }
-    QPushButton *CMDCancelar() const { return m_cancelar; }
     QWidget *Panel3() const { return m_panel3; }
     QWidget *Panel4() const { return m_panel4; }
     QLineEdit *TXTWRng() const { return m_wRng; }
@@ -99,9 +81,8 @@ public:
     QProgressBar *PGBImportando() const { return m_progreso; }
 
 protected:
-    bool event(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
+    void EscapeEnDetalle() override;
 
 private:
     ListaYDetalle::Controles detalle() const
@@ -115,10 +96,10 @@ private:
     QLineEdit *codigoDelSistema() const;
     void cambioSistema();
     void conecto();
-    bool hayFila() const;
+    bool hayFila() const override;
     QDate fechaFila() const;
     QString cuentaFila() const;
-    void cambioFila();
+    void cambioFila() override;
     // The lines grid on that statement; an invalid date opens it on none.
     void abroRenglones(const QDate &fecha, const QString &cuenta);
     void muestroCabeza(const ClsExtractc &cabeza);
@@ -126,9 +107,8 @@ private:
     // A balance field's value entering (+1) or leaving (-1) the difference.
     void muevoSaldo(double valor, int signo);
     void vuelvoALaLista();
-    void menuLista();
+    void menuLista() override;
     void menuRenglones();
-    void cerrar();
     void conectoRenglon();
     void importoRenglones();
     QString rngFila() const;
@@ -139,15 +119,10 @@ private:
     void aplicoCodigo();
     void proponoRenglon();
 
-    QString m_modo;
-    QString m_bloqueos;
     double m_diferencia = 0;
-    bool m_activada = false;
-    bool m_puedoCerrar = false;
     bool m_ocupado = false;
     // The header as read, which the acceptance writes back with only what changed.
     ClsExtractc m_cabeza;
-    QString m_modoRenglon;
     // The line being modified or deleted, as read.
     ClsExtracti m_renglon;
     // The statement code chosen: its definition and the significant digits of its numbers.
@@ -160,28 +135,17 @@ private:
         QString numero, codigo, dh;
         double importe = 0;
     } m_defecto;
-    EstadoGrilla m_estadoTabla;
     EstadoGrilla m_estadoTablaI;
 
-    QTabWidget *m_tabs;
-    QLabel *m_informa;
-    BrowseGrid *m_tabla;
     BrowseGrid *m_tablaI;
-    EditFecha *m_desde = nullptr;
-    EditFecha *m_hasta = nullptr;
-    QPushButton *m_cancelar = nullptr;
     QWidget *m_panel1 = nullptr;
-    EditFecha *m_fecha = nullptr;
     QLineEdit *m_codigo = nullptr;
     QPushButton *m_lupa = nullptr;
-    QPushButton *m_continuar = nullptr;
     QWidget *m_panel2 = nullptr;
     QLineEdit *m_texto = nullptr;
     EditNumero *m_salAnt = nullptr;
     EditNumero *m_salAct = nullptr;
     std::array<QLabel *, 2> m_saldo{};
-    QPushButton *m_rAcepta = nullptr;
-    QPushButton *m_rCancel = nullptr;
     QWidget *m_panel4 = nullptr;
     QLineEdit *m_wRng = nullptr;
     QPushButton *m_wCont = nullptr;

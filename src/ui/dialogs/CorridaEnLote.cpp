@@ -38,7 +38,8 @@ bool CorridaEnLote::Cancelo()
 {
     if (!m_enProceso)
         return true;
-    m_cancelacion = true;
+    if (!m_confirmoAlPedir || m_confirmoAlPedir())
+        m_cancelacion = true;
     return false;
 }
 

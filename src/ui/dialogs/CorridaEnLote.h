@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 class QPushButton;
 class QString;
@@ -21,6 +22,12 @@ public:
     // Cancel pressed, the close box or Escape: during a run the cancel is noted and false
     // returned; otherwise true, the window may close.
     bool Cancelo();
+    // Runs whose cancel is confirmed when it is asked, not at the next record: `confirmo` is
+    // asked at once and only its true notes the cancel.
+    void ConfirmoAlPedir(std::function<bool()> confirmo)
+    {
+        m_confirmoAlPedir = std::move(confirmo);
+    }
 
     // Whether a cancel asked since the last record (`cancelacionPedida`, which may be empty)
     // is confirmed: "Está seguro que desea cancelar el proceso ?" with the warning that every
@@ -37,4 +44,5 @@ private:
     QPushButton *m_cancelar;
     bool m_enProceso = false;
     bool m_cancelacion = false;
+    std::function<bool()> m_confirmoAlPedir;
 };

@@ -85,23 +85,29 @@ QString CodigoActual(const Grilla &grilla)
     return grilla.Texto(fila, 0).trimmed();
 }
 
-bool Tecla(const QKeyEvent &tecla, BrowseGrid &grilla,
-           const std::function<void(const QString &)> &proceso)
+QString ModoDeTecla(const QKeyEvent &tecla, bool conFila)
 {
     switch (tecla.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        proceso(QStringLiteral("M"));
-        return true;
+        return conFila ? QStringLiteral("M") : QStringLiteral("N");
     case Qt::Key_Insert:
-        proceso(QStringLiteral("N"));
-        return true;
+        return QStringLiteral("N");
     case Qt::Key_Delete:
-        proceso(QStringLiteral("E"));
-        return true;
+        return QStringLiteral("E");
     default:
-        return RutinasGenerales::TeclaDeBusqueda(tecla, grilla);
+        return {};
     }
+}
+
+bool Tecla(const QKeyEvent &tecla, BrowseGrid &grilla,
+           const std::function<void(const QString &)> &proceso)
+{
+    const QString modo = ModoDeTecla(tecla);
+    if (modo.isEmpty())
+        return RutinasGenerales::TeclaDeBusqueda(tecla, grilla);
+    proceso(modo);
+    return true;
 }
 
 } // namespace MenuABM

@@ -53,6 +53,11 @@ QString EligoColumnaFecha(const QPoint &donde, const std::array<ColumnaFecha, 3>
 // The code in the first column of the grid's current row, trimmed; empty when there is none.
 QString CodigoActual(const Grilla &grilla);
 
+// The action of a key on a list window's grid: Enter modifies ("M"), or adds ("N") where the
+// grid has no row (`conFila` false), Insert adds ("N"), Delete removes ("E"); empty for any other
+// key.
+QString ModoDeTecla(const QKeyEvent &tecla, bool conFila = true);
+
 // The keys of a list window's grid: Enter modifies ("M"), Insert adds ("N"), Delete removes
 // ("E"), each passed to `proceso`; Control marks the next sort as descending, and a letter or
 // digit moves to the next row that starts with it. False for any other key.

@@ -1,12 +1,14 @@
 #include "CorridaListado.h"
 
 #include "ClicDerecho.h"
+#include "ConsultaGestion.h"
 #include "CorridaEnLote.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "FRMSalida.h"
 #include "ParametrosConsulta.h"
+#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
@@ -121,6 +123,63 @@ void Corro(QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &
     Listo(ventana, corrida, listado);
 }
 
+ValoresFondos ValoresDeFondos(const RegistroListado &r, const QString &titulo,
+                              const QString &moneda)
+{
+    ValoresFondos v{.titulo = titulo, .moneda = moneda};
+    if (moneda == QLatin1String("E"))
+        v.leyenda = QStringLiteral("En ") + DatosGenerales.MonedaExt.leftJustified(10, u' ', true);
+    else
+        v.decimales = DatosGenerales.DecimalImporte;
+    if (r.Destino == QLatin1String("P"))
+        v.ancho = 77;
+    else if (r.Carro == QLatin1String("L"))
+        v.ancho = 132;
+    return v;
+}
+
+std::optional<std::pair<QDate, QDate>> PeriodoFondos(EditFecha &desde, EditFecha &hasta,
+                                                     const QString &titulo)
+{
+    const QDate d = desde.Valor().isValid() ? desde.Valor() : QDate(1900, 1, 1);
+    const QDate h = hasta.Valor().isValid() ? hasta.Valor() : QDate(2099, 12, 31);
+    if (d > h) {
+        Dialogos::MsgBox(QStringLiteral("Fecha Desde Mayor a Hasta"), Dialogos::Icono::Exclamacion,
+                         titulo);
+        RutinasGenerales::DoyFoco(&desde);
+        return std::nullopt;
+    }
+    return std::pair{d, h};
+}
+
+void CorroFondos(QWidget &ventana, CorridaEnLote &corrida, const QString &titulo,
+                 const QString &tituloPregunta, const QString &moneda,
+                 const std::function<bool()> &controlo, const ListadoFondos &listado)
+{
+    if ((controlo && !controlo()) || !PidoSalida(ventana))
+        return;
+    bool interrumpido = false;
+    corrida.ConfirmoAlPedir([&tituloPregunta] {
+        return Dialogos::MsgBox(QStringLiteral("Desea Interrumpir el Proceso?"),
+                                Dialogos::Icono::Pregunta, tituloPregunta, Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    });
+    corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        RegistroListado r = ListadoGlobal;
+        r.Cancelado = false;
+        RutinasImpresion::AbroListado(r);
+        listado(r, ValoresDeFondos(r, titulo, moneda), [&] {
+            if (cancelacionPedida())
+                interrumpido = true;
+            return interrumpido;
+        });
+    });
+    corrida.ConfirmoAlPedir({});
+    Dialogos::MsgBox(interrumpido ? QStringLiteral("Proceso Interrumpido")
+                                  : QStringLiteral("Proceso Terminado"),
+                     Dialogos::Icono::Exclamacion, titulo);
+}
+
 void AlConsultar(QWidget &ventana, QLineEdit &campo,
                  std::function<std::optional<QString>()> consulta)
 {
@@ -152,6 +211,27 @@ void ConsultoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &cla
         campo.setText(codigo);
         RutinasGenerales::PasoSiguienteControl(&ventana);
     }
+}
+
+void PreparoDescripcion(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase)
+{
+    AlConsultar(ventana, campo, [&ventana, &campo, clase]() -> std::optional<QString> {
+        campo.setEnabled(false);
+        CodigoConsulta = clase.tipo;
+        if (!clase.subtipo.isEmpty())
+            SubtipoConsulta = clase.subtipo;
+        Ventanas::AbroDialogo(&ventana, clase.consulta);
+        const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
+        campo.setEnabled(true);
+        campo.setFocus(Qt::OtherFocusReason);
+        Recordset rst;
+        if (elegido.isEmpty() || elegido == clase.tipo ||
+            !RutinasBaseDatos::AbroRecordsetGestion(
+                rst, QStringLiteral("SELECT DESCRIP FROM ARTICULO WHERE NUMERO=?"), {elegido}) ||
+            rst.Eof())
+            return std::nullopt;
+        return rst.Texto(QStringLiteral("DESCRIP")).trimmed();
+    });
 }
 
 void PreparoCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta,

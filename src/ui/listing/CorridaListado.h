@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -56,6 +57,43 @@ void Corro(QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &
            const Listado &listado, const std::function<bool()> &controlo = {},
            const QString &destinos = {});
 
+// What a funds listing runs with, worked out once its output is open.
+struct ValoresFondos
+{
+    // The listing chosen, which titles the run and its messages.
+    QString titulo;
+    // "E" foreign; any other code the window's own.
+    QString moneda;
+    // "En " and the foreign currency's name (10 characters); empty for the local currency.
+    QString leyenda;
+    int decimales = 2;
+    QString blanco = QString(132, QLatin1Char(' '));
+    // 80; 132 on a long carriage ("L"); 77 on the screen.
+    int ancho = 80;
+};
+ValoresFondos ValoresDeFondos(const RegistroListado &r, const QString &titulo,
+                              const QString &moneda);
+
+// The funds listings' period: an empty lower date stands for 01/01/1900 and an empty upper one
+// for 31/12/2099, the fields left as they are; a lower date after the upper one warns "Fecha
+// Desde Mayor a Hasta" under `titulo` and puts the focus on the lower date.
+std::optional<std::pair<QDate, QDate>> PeriodoFondos(EditFecha &desde, EditFecha &hasta,
+                                                     const QString &titulo);
+
+// What a funds listing does on the opened output, told whether to stop before each row: once
+// the user confirmed the interruption it stops at once, asked nothing more.
+using ListadoFondos = std::function<void(RegistroListado &, const ValoresFondos &,
+                                         const std::function<bool()> &interrumpo)>;
+
+// The funds family's run: `controlo` (the window's checks, its dates by its own rule; false:
+// nothing more happens), the output options, the listing opened on a copy of the shared record
+// and run in `moneda` even when the output refused to open (it stops at its first line then),
+// and "Proceso Terminado" or "Proceso Interrumpido" under `titulo`. "&Cancelar" or Escape during
+// the run asks "Desea Interrumpir el Proceso?" under `tituloPregunta` at once, No the default.
+void CorroFondos(QWidget &ventana, CorridaEnLote &corrida, const QString &titulo,
+                 const QString &tituloPregunta, const QString &moneda,
+                 const std::function<bool()> &controlo, const ListadoFondos &listado);
+
 // A kind of code that a range holds: the levels its codes complete to (the kind letter, also
 // the look-up's mode), the look-up window that chooses one and the look-up's sub-mode, when it
 // lists only some of the kind (the customers with service contracts, "SE").
@@ -92,6 +130,9 @@ void ConsultoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &cla
 // A code field of the kind: a right click opens its look-up; leaving it with a code typed
 // completes its levels.
 void PreparoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase);
+// A description field: a right click opens the look-up of the kind's articles, disabled
+// meanwhile, and the description of the article chosen goes into the field, the focus moving on.
+void PreparoDescripcion(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase);
 // A range of codes of the kind: a right click on either field opens its look-up; a double click
 // on `hasta` copies `desde` (and the focus moves on when `avanzo`); leaving a field with a code
 // typed completes its levels.

@@ -58,8 +58,13 @@ void SumaListado::Sumo(const SumaListado &otra, int decimalesImporte)
 
 QString Cifra(int decimales, double valor, int ancho, int grupos)
 {
-    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16, qint16(grupos))
-        .right(ancho);
+    const QString texto =
+        RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16, qint16(grupos));
+    // A figure wider than its column is starred across it: its left digits cut would print
+    // another figure.
+    if (texto.trimmed().size() > ancho)
+        return QString(ancho, QLatin1Char('*'));
+    return texto.right(ancho);
 }
 
 int LargoNiveles(const QString &estructura)

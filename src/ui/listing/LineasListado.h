@@ -53,7 +53,8 @@ struct SumaListado
 };
 
 // A number as the layouts print it: blanks for zero, formatted in 16 (with at most `grupos`
-// thousands marks, as FormateoImporte takes them) and cut to its column from the right.
+// thousands marks, as FormateoImporte takes them) and right-aligned in its column; one wider
+// than its column fills it with "*".
 QString Cifra(int decimales, double valor, int ancho, int grupos = 0);
 // The whole length of a code of the structure given (the company's article or supplier codes).
 int LargoNiveles(const QString &estructura);

@@ -10,9 +10,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// The text after the blanks that centre it on a page of `ancho`.
+QString centrado(const QString &texto, int ancho)
+{
+    return QString(std::max(0, (ancho - int(texto.size())) / 2), QLatin1Char(' ')) + texto;
+}
+
+} // namespace
+
 PaginasListado::PaginasListado(RegistroListado &r, QString titulo,
                                std::function<void(bool)> encabezado, int ancho)
-    : m_r(r), m_titulo(std::move(titulo)), m_encabezado(std::move(encabezado)), m_ancho(ancho)
+    : PaginasListado(r, std::move(titulo), std::move(encabezado), FormaPagina{.ancho = ancho})
+{
+}
+
+PaginasListado::PaginasListado(RegistroListado &r, QString titulo,
+                               std::function<void(bool)> encabezado, FormaPagina forma)
+    : m_r(r), m_titulo(std::move(titulo)), m_encabezado(std::move(encabezado)),
+      m_forma(std::move(forma))
 {
     // The first line opens a page.
     m_r.LineaActual = 80;
@@ -42,21 +59,51 @@ bool PaginasListado::lugar(bool nuevaHoja)
             return false;
         }
     }
-    using RutinasPemrin::CompletoEspacios;
     RutinasImpresion::ImprimoEncabezado(m_r);
-    if (!m_carta) {
-        linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40));
-        linea(CompletoEspacios(QStringLiteral("Fecha : ") + CompletoEspacios(m_r.Fecha, 10), 116) +
-              QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5));
-        linea(QString((132 - m_titulo.size()) / 2, QLatin1Char(' ')) + m_titulo);
-    }
+    // A letter's pages carry only what its own heading prints.
+    if (m_forma.fondos)
+        cabeceraFondos(*m_forma.fondos);
+    else if (!m_carta)
+        cabeceraStock();
     m_encabezado(std::exchange(m_primera, false) || nuevaHoja);
     return !m_r.Cancelado;
 }
 
+void PaginasListado::cabeceraStock()
+{
+    using RutinasPemrin::CompletoEspacios;
+    // The heading stands on 132 columns, or 80 for a listing of 79; a wider line (the tax files'
+    // rules of 134) keeps the heading of 132.
+    const int pagina = std::min(m_forma.ancho + 1, 132);
+    linea(CompletoEspacios(DatosGenerales.NombreEmpresa, 40));
+    linea(CompletoEspacios(QStringLiteral("Fecha : ") + CompletoEspacios(m_r.Fecha, 10),
+                           pagina - 16) +
+          QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5));
+    linea(centrado(m_titulo, pagina));
+}
+
+void PaginasListado::cabeceraFondos(const EncabezadoFondos &fondos)
+{
+    using RutinasPemrin::CompletoEspacios;
+    const int ancho = m_forma.ancho;
+    const QString hoja =
+        QString::number(m_r.HojaActual).rightJustified(6, fondos.hojaConCeros ? u'0' : u' ');
+    linea(CompletoEspacios(CompletoEspacios(DatosGenerales.NombreEmpresa, 40), ancho - 16) +
+          QStringLiteral("Pag.N.: ") + hoja);
+    // Centred on the listing's own width, a half blank rounded up.
+    const auto alCentro = [ancho](const QString &texto) -> QString {
+        return QString(std::max(0, (ancho - int(texto.size()) + 1) / 2), u' ') + texto;
+    };
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    linea(alCentro(QStringLiteral("Periodo: ") + fondos.desde.toString(formato) +
+                   QStringLiteral(" - ") + fondos.hasta.toString(formato)));
+    const QString titulo = QStringLiteral(" ") + m_titulo + QStringLiteral(" ");
+    linea(alCentro(fondos.moneda.isEmpty() ? titulo : fondos.moneda + titulo));
+}
+
 bool PaginasListado::linea(const QString &texto)
 {
-    m_r.Linea = texto.left(m_ancho);
+    m_r.Linea = texto.left(m_forma.ancho);
     RutinasImpresion::ImprimoLinea(m_r);
     m_impreso = true;
     return !m_r.Cancelado;

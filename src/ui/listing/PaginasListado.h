@@ -2,13 +2,33 @@
 
 #include "RegistroListado.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
-// The pages of a text listing of 131 columns on an opened output: before a line, a full page is
-// closed and the next one begun with what every page carries (the company, the listing date and
-// the page number, the title centred) and the listing's own heading lines.
+// What the funds listings' pages carry instead of the listing date: the period, the currency
+// the amounts are in, and the page number zero-filled or not.
+struct EncabezadoFondos
+{
+    QDate desde, hasta;
+    // "En " and the foreign currency's name; empty for the local currency.
+    QString moneda;
+    bool hojaConCeros = true;
+};
+
+// The shape of a listing's pages: the width its lines are cut to (131 unless the listing is of
+// 79 or wider) and, for the funds listings, their own heading.
+struct FormaPagina
+{
+    int ancho = 131;
+    std::optional<EncabezadoFondos> fondos = {};
+};
+
+// The pages of a text listing on an opened output: before a line, a full page is closed and the
+// next one begun with what every page carries (the company, the listing date and the page
+// number, the title centred on the page's width) and the listing's own heading lines.
 class PaginasListado final
 {
 public:
@@ -17,12 +37,18 @@ public:
     // characters: the tax files' control listings draw their rules 134 wide.
     PaginasListado(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado,
                    int ancho = 131);
+    PaginasListado(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado,
+                   FormaPagina forma);
+
+    int ancho() const { return m_forma.ancho; }
+    // A line of dashes across the page.
+    QString raya() const { return QString(m_forma.ancho, QLatin1Char('-')); }
 
     // Room for the next line: a new page when the page is full or when `nuevaHoja`. False when
     // the listing must end (the last page asked for was printed, the user stopped the screen
     // output, or the output failed).
     bool lugar(bool nuevaHoja = false);
-    // Prints the line (cut to the listing's width); false when the output failed.
+    // Prints the line (cut to the page's width); false when the output failed.
     bool linea(const QString &texto);
     bool impreso() const { return m_impreso; }
     // The pages from the next one on carry `titulo`, the next one with the full heading: a
@@ -44,17 +70,23 @@ public:
 
     // Ends the listing: kept when `bien`, else discarded. Answers `bien`.
     static bool Termino(RegistroListado &r, bool bien);
+    // Ends the listing once its last lines, totals included, are printed: kept when it reached
+    // its end (`terminado`) and printed something, so that a run of totals alone is a listing.
+    bool Cierro(bool terminado) { return Termino(m_r, terminado && m_impreso && !m_r.Cancelado); }
 
 private:
     RegistroListado &m_r;
     QString m_titulo;
     std::function<void(bool)> m_encabezado;
-    int m_ancho;
+    FormaPagina m_forma;
     std::function<void()> m_pie;
     bool m_carta = false;
     bool m_primera = true;
     bool m_impreso = false;
     bool m_fin = false;
+
+    void cabeceraStock();
+    void cabeceraFondos(const EncabezadoFondos &fondos);
 };
 
 // A listing's run on its pages: whether it listed anything, and whether what it printed stands.

@@ -282,3 +282,11 @@ void VentanaListado::Corro(const CorridaListado::Listado &listado,
                           Fecha(QStringLiteral("TXTHastaFecha")), m_corrida, listado, controlo,
                           destinos);
 }
+
+void VentanaListado::CorroFondos(const QString &titulo, const QString &tituloPregunta,
+                                 const QString &moneda, const std::function<bool()> &controlo,
+                                 const CorridaListado::ListadoFondos &listado)
+{
+    CorridaListado::CorroFondos(*this, m_corrida, titulo, tituloPregunta, moneda, controlo,
+                                listado);
+}

@@ -103,6 +103,10 @@ protected:
     // The run over the period `TXTDesdeFecha` to `TXTHastaFecha` (see `CorridaListado::Corro`).
     void Corro(const CorridaListado::Listado &listado, const std::function<bool()> &controlo = {},
                const QString &destinos = {});
+    // The funds family's run (see `CorridaListado::CorroFondos`).
+    void CorroFondos(const QString &titulo, const QString &tituloPregunta, const QString &moneda,
+                     const std::function<bool()> &controlo,
+                     const CorridaListado::ListadoFondos &listado);
 
 private:
     std::unique_ptr<Campos::Tabla> m_campos;

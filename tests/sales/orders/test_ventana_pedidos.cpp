@@ -547,6 +547,42 @@ TEST_P(VentanaPedidos, OneInstallationsSheetSetsTheQuantitiesToInvoiceAllOrNone)
         << "rounded to the quantity decimals; a row without customer or item changes nothing";
 }
 
+TEST_P(VentanaPedidos, OtraInstalacionDaDeAltaUnPedidoSegunArchivoYElBrowseLoMuestra)
+{
+    DatosGenerales.NMOD = QStringLiteral("DAST");
+    DatosGenerales.Sucursal = QStringLiteral("0002");
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,EQUIVALENC) "
+                           "VALUES ('A7','Bulon','01','S','EQ7')"));
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("pedido.txt"));
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write("Nro cliente=2\r\n6;EQ7\r\n");
+    archivo.close();
+    auto v = abro("P");
+    rango(*v, "", "");
+    v->ConsultoDocumentos();
+    dialogos.olvido();
+    // No file chosen: nothing happens.
+    v->ProcesoMenuDocumento(QStringLiteral("16"));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    dialogos.respondoArchivo(ruta);
+    v->ProcesoMenuDocumento(QStringLiteral("16"));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Se ha dado de alta correctamente el pedido Nº: "
+                                         "0002-00000001 para el cliente: 0000002 Cliente Dos")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROPED, ITEM, ARTICULO, CANTPED FROM PDITEMS WHERE "
+                                   "CLIENTE = '0000002'")),
+              QStringList{QStringLiteral("000200000001|001|A7|6")});
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("0002-00000001"));
+    QStringList numeros;
+    auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+    for (int f = 0; f < tablaC->CantidadFilas(); ++f)
+        numeros << tablaC->Modelo()->Valor(f, QStringLiteral("NROPED")).toString().trimmed();
+    EXPECT_TRUE(numeros.contains(QStringLiteral("000200000001")));
+    EXPECT_FALSE(QFile::exists(ruta));
+}
+
 // The right button of the customer fields: the range's bounds take the code chosen, "to" copies
 // "from" on a double click, and the header strip's customer is read as typed, the focus moving
 // on only when it was found. The lookup is asked for the invoiceable customers in the header.

@@ -176,6 +176,43 @@ TEST(SesionGuardada, ElComprobanteVuelveEnteroYUnTextoAjenoSeRechaza)
     EXPECT_FALSE(SesionDeTexto(sinCampo).has_value()) << "a value missing refuses the text";
 }
 
+// Texts and numbers that a JSON text must escape or could round: each comes back as it went, and
+// the same voucher written by a JSON document (as pending rows kept before were) reads back alike.
+TEST(SesionGuardada, LosTextosYNumerosDificilesVuelvenIgualesYUnTextoAnteriorSeLee)
+{
+    const QString textos[] = {QStringLiteral("comillas \"dobles\" y \\barras\\"),
+                              QStringLiteral("renglón\r\nsiguiente\ttab"),
+                              QString(QChar(1)) + QStringLiteral("control") + QChar(0x1f),
+                              QStringLiteral("Ñandú € 𝄞"), QStringLiteral("/ y \b\f")};
+    const double numeros[] = {0.1, 1.0 / 3, -0.0, 1e-300, 123456789012345.67, -2.5e21, 242};
+    DatosPosteo d;
+    FacturaDePrueba::Linea(d, 0, QStringLiteral("A1"), 2, 100);
+    for (const QString &t : textos) {
+        SCOPED_TRACE(t.toStdString());
+        d.cliente.razonSocial = t;
+        d.lineas.MatrizItems(0, kItemDescripcion) = t;
+        const std::optional<DatosPosteo> leida = SesionDeTexto(SesionEnTexto(d));
+        ASSERT_TRUE(leida.has_value());
+        EXPECT_EQ(leida->cliente.razonSocial, t);
+        EXPECT_EQ(leida->lineas.MatrizItems(0, kItemDescripcion), t);
+    }
+    for (const double n : numeros) {
+        SCOPED_TRACE(n);
+        d.lineas.FilasItems[0].Precio = n;
+        d.totales.TotalComprobante = n;
+        const std::optional<DatosPosteo> leida = SesionDeTexto(SesionEnTexto(d));
+        ASSERT_TRUE(leida.has_value());
+        EXPECT_EQ(leida->lineas.FilasItems[0].Precio, n);
+        EXPECT_EQ(leida->totales.TotalComprobante, n);
+    }
+    const QByteArray texto = SesionEnTexto(d);
+    const QByteArray anterior = QJsonDocument::fromJson(texto).toJson(QJsonDocument::Compact);
+    ASSERT_FALSE(anterior.isEmpty());
+    const std::optional<DatosPosteo> leida = SesionDeTexto(anterior);
+    ASSERT_TRUE(leida.has_value());
+    EXPECT_EQ(SesionEnTexto(*leida), texto);
+}
+
 // A counter voucher taken up from its pending row is still the counter's, for its totals and its
 // print; a text written before the window was kept reads as the wholesale voucher it was.
 TEST(SesionGuardada, ElComprobanteDelMostradorVuelveComoDelMostrador)
