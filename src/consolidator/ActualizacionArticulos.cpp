@@ -33,23 +33,6 @@ bool esNumero(const QVariant &v)
     }
 }
 
-// The first text wider than the company's column for it, as "<COLUMNA> excede <n> caracteres";
-// empty when
-// every text fits. SQLite would keep a wider text where the other engines refuse it.
-QString textoDemasiadoAncho(const QString &tabla, const Recordset &fila, const Recordset &destino)
-{
-    for (int i = 0; i < fila.FieldCount(); ++i) {
-        const QString campo = fila.FieldName(i);
-        if (!destino.TieneCampo(campo))
-            continue;
-        const int ancho = Esquema::LargoDe(tabla, campo);
-        if (ancho > 0 && fila.Texto(campo).size() > ancho)
-            return campo.toUpper() + QStringLiteral(" excede ") + QString::number(ancho) +
-                   QStringLiteral(" caracteres");
-    }
-    return {};
-}
-
 // The intermediate row's values put into the company's, field by field, only where the company
 // has the field. With `soloDistintos`, only values that differ; the answer tells whether any
 // did. A value the company refuses makes `rechazado` name its field.
@@ -74,6 +57,21 @@ bool copio(const Recordset &fila, Recordset &destino, bool soloDistintos,
 }
 
 } // namespace
+
+QString EscrituraImportada::TextoDemasiadoAncho(const QString &tabla, const Recordset &fila,
+                                                const Recordset &destino)
+{
+    for (int i = 0; i < fila.FieldCount(); ++i) {
+        const QString campo = fila.FieldName(i);
+        if (!destino.TieneCampo(campo))
+            continue;
+        const int ancho = Esquema::LargoDe(tabla, campo);
+        if (ancho > 0 && fila.Texto(campo).size() > ancho)
+            return campo.toUpper() + QStringLiteral(" excede ") + QString::number(ancho) +
+                   QStringLiteral(" caracteres");
+    }
+    return {};
+}
 
 bool ActualizacionArticulos::EsCostoPromedio(const QString &campo)
 {
@@ -182,7 +180,7 @@ QString EscrituraImportada::Importo(const Recordset &fila, bool actualizar, bool
             return true;
         if (!existe)
             destino.AddNew();
-        motivo = textoDemasiadoAncho(tabla, fila, destino);
+        motivo = TextoDemasiadoAncho(tabla, fila, destino);
         QString rechazado;
         const bool cambio = copio(fila, destino, existe && comparo, omito, rechazado);
         if (motivo.isEmpty() && !rechazado.isEmpty())
@@ -191,17 +189,26 @@ QString EscrituraImportada::Importo(const Recordset &fila, bool actualizar, bool
             destino.CancelUpdate();
             return true;
         }
-        if (existe && !cambio)
+        const bool graba = !existe || cambio;
+        if (!graba && !acompanio)
             return true;
-        if (!existe && alAgregar)
-            alAgregar(destino);
-        QString tituloGrabacion = titulo;
-        if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
-            return false;
+        if (graba) {
+            if (!existe && alAgregar)
+                alAgregar(destino);
+            QString tituloGrabacion = titulo;
+            if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
+                return false;
+        }
+        if (acompanio) {
+            motivo = acompanio();
+            if (!motivo.isEmpty())
+                return true;
+        }
         if (!transaccion.commit())
             return false;
-        escrita = true;
-        novedad = existe ? QStringLiteral("Actualizacion") : QStringLiteral("Alta");
+        escrita = graba;
+        if (graba)
+            novedad = existe ? QStringLiteral("Actualizacion") : QStringLiteral("Alta");
         return true;
     });
     if (!grabada) {

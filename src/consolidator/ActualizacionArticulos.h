@@ -27,12 +27,22 @@ struct EscrituraImportada
     std::function<bool(const QString &)> omito;
     // What a new row takes besides the intermediate row's values.
     std::function<void(Recordset &)> alAgregar;
+    // What goes with the row in its transaction, written after it also when the row itself
+    // was found unchanged (and not when the options leave it alone); an empty answer when all
+    // was written, else the reason, and the whole row is then rolled back.
+    std::function<QString()> acompanio;
 
     // The row's novelty: "Alta", "Actualizacion", "No grabado: <motivo>" (a text wider than its
     // column, a value the company refused, a save declined after its failure) or empty. A count
     // follows its commit; a declined save sets `detengo`.
     QString Importo(const Recordset &fila, bool actualizar, bool agregar, int &modificados,
                     int &altas, bool &detengo) const;
+
+    // The first text of `fila` wider than the company's column for it in `tabla`, as
+    // "<COLUMNA> excede <n> caracteres"; empty when every text fits. SQLite would keep a wider
+    // text where the other engines refuse it.
+    static QString TextoDemasiadoAncho(const QString &tabla, const Recordset &fila,
+                                       const Recordset &destino);
 };
 
 // The article import: each intermediate article added to the company when missing ("Agregar

@@ -5,8 +5,11 @@
 #include "ConexionesConsolidador.h"
 #include "FRMAbout.h"
 #include "FRMActualizacionArticulos.h"
+#include "FRMActualizacionCuenta.h"
+#include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
+#include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPrecios.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
@@ -43,6 +46,18 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionPrecios(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionCuenta"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionCuenta(padre);
+    });
+    for (const LadoParte *lado : {&LadoParte::Clientes(), &LadoParte::Proveedores()}) {
+        Ventanas::Registro(
+            QStringLiteral("FRMGeneracion") + lado->nombre,
+            [lado](QWidget *padre) -> QWidget * { return new FRMGeneracionPartes(*lado, padre); });
+        Ventanas::Registro(QStringLiteral("FRMActualizacion") + lado->nombre,
+                           [lado](QWidget *padre) -> QWidget * {
+                               return new FRMActualizacionPartes(*lado, padre);
+                           });
+    }
     Ventanas::Registro(QStringLiteral("FRMCompactar"),
                        [](QWidget *padre) -> QWidget * { return new FRMCompactar(padre); });
 }

@@ -63,17 +63,24 @@ void ListadoNovedades::Linea(const QString &texto, const QStringList &celdas)
     imprimo(texto, celdas);
 }
 
+QString ListadoNovedades::TotalesDeMaestro(int modificados, int altas)
+{
+    return QStringLiteral("** Registros Modificados=") + ConSigno(modificados) +
+           QStringLiteral("   Dados de Alta=") + ConSigno(altas);
+}
+
 void ListadoNovedades::TotalesMaestro(int modificados, int altas)
+{
+    Totales(TotalesDeMaestro(modificados, altas), int(m_columnas.size()));
+}
+
+void ListadoNovedades::Totales(const QString &texto, int celda)
 {
     if (!m_paginas.impreso())
         return;
-    QStringList celdas;
-    for (int i = 1; i < m_columnas.size(); ++i)
-        celdas << QString();
-    const QString totales = QStringLiteral("** Registros Modificados=") + ConSigno(modificados) +
-                            QStringLiteral("   Dados de Alta=") + ConSigno(altas);
-    celdas << totales;
-    imprimo(totales, celdas);
+    QStringList celdas(celda - 1);
+    celdas << texto;
+    imprimo(texto, celdas);
 }
 
 bool ListadoNovedades::Termino(bool terminado)

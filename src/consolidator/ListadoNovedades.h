@@ -24,11 +24,15 @@ public:
     // The totals line of a master-data step, its text in the last cell; only after a page was
     // started.
     void TotalesMaestro(int modificados, int altas);
+    // A totals line, its text in cell `celda` (from 1); only after a page was started.
+    void Totales(const QString &texto, int celda);
     // Ends the listing: kept when the run reached its end and printed a page, else discarded.
     bool Termino(bool terminado);
 
     // "Listado de Novedades de Actualizacion de " and what is imported.
     static QString Titulo(const QString &que);
+    // "** Registros Modificados= n   Dados de Alta= m".
+    static QString TotalesDeMaestro(int modificados, int altas);
     // A number as the totals write it: a blank before one that is not negative.
     static QString ConSigno(int numero);
 

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace Consolidador::Traspasos {
 
 namespace {
@@ -52,29 +54,51 @@ void Termino(qint64 traspaso)
                                     QStringLiteral("Traspasos"));
 }
 
-bool AceptoOrigen(const QString &tabla, const QString &titulo)
+namespace {
+
+// The latest export of `tabla` the file records, handed to `leo`; false with none.
+bool leoUltimo(const QString &tabla, const std::function<void(const Recordset &)> &leo)
 {
     clsConexion &cn = *ConexionTemporaria;
+    if (!RutinasBaseDatos::VerificoTabla(cn, QStringLiteral("TRASPASOS")))
+        return false;
+    Recordset rst;
+    const bool hay =
+        cn.OpenRecordset(QStringLiteral("SELECT * FROM TRASPASOS WHERE PASO=? ORDER BY ID DESC"),
+                         {tabla.toUpper()}, rst, 1, 2, QStringLiteral("Traspasos")) &&
+        !rst.Eof();
+    if (hay)
+        leo(rst);
+    cn.CloseRecordset(rst);
+    return hay;
+}
+
+} // namespace
+
+bool AceptoOrigen(const QString &tabla, const QString &titulo)
+{
     QString pregunta = QStringLiteral("El archivo no indica quién lo generó. ¿Continúa?");
-    if (RutinasBaseDatos::VerificoTabla(cn, QStringLiteral("TRASPASOS"))) {
-        Recordset rst;
-        if (cn.OpenRecordset(
-                QStringLiteral("SELECT * FROM TRASPASOS WHERE PASO=? ORDER BY ID DESC"),
-                {tabla.toUpper()}, rst, 1, 2, QStringLiteral("Traspasos"))) {
-            const QDateTime inicio =
-                QDateTime::fromString(rst.Texto(QStringLiteral("INICIO")), kFormato);
-            pregunta = QStringLiteral("Generado por ") + rst.Texto(QStringLiteral("EMPRESA")) +
-                       QStringLiteral(" (") + rst.Texto(QStringLiteral("CUIT")) +
-                       QStringLiteral(") el ") +
-                       QLocale::system().toString(inicio, QLocale::ShortFormat) + QLatin1Char('.');
-            if (rst.Fields(QStringLiteral("FIN")).isNull())
-                pregunta += QStringLiteral(" Esa exportación no terminó.");
-            pregunta += QStringLiteral(" ¿Continúa?");
-        }
-        cn.CloseRecordset(rst);
-    }
+    leoUltimo(tabla, [&pregunta](const Recordset &rst) {
+        const QDateTime inicio = QDateTime::fromString(rst.Texto(QStringLiteral("INICIO")), kFormato);
+        pregunta = QStringLiteral("Generado por ") + rst.Texto(QStringLiteral("EMPRESA")) +
+                   QStringLiteral(" (") + rst.Texto(QStringLiteral("CUIT")) +
+                   QStringLiteral(") el ") +
+                   QLocale::system().toString(inicio, QLocale::ShortFormat) + QLatin1Char('.');
+        if (rst.Fields(QStringLiteral("FIN")).isNull())
+            pregunta += QStringLiteral(" Esa exportación no terminó.");
+        pregunta += QStringLiteral(" ¿Continúa?");
+    });
     return Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
+bool SinTerminar(const QString &tabla)
+{
+    bool sinFin = false;
+    leoUltimo(tabla, [&sinFin](const Recordset &rst) {
+        sinFin = rst.Fields(QStringLiteral("FIN")).isNull();
+    });
+    return sinFin;
 }
 
 } // namespace Consolidador::Traspasos

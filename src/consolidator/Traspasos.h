@@ -19,4 +19,7 @@ void Termino(qint64 traspaso);
 // unknown. True when the user goes on.
 bool AceptoOrigen(const QString &tabla, const QString &titulo);
 
+// Whether the file's latest export of `tabla` began and never ended; false with no record.
+bool SinTerminar(const QString &tabla);
+
 } // namespace Consolidador::Traspasos

@@ -1,6 +1,5 @@
 #include "VentanaImportacionMaestro.h"
 
-#include "CorridaListado.h"
 #include "ListadoNovedades.h"
 
 #include <QCheckBox>
@@ -11,12 +10,10 @@ namespace Consolidador {
 
 VentanaImportacionMaestro::VentanaImportacionMaestro(const QString &nombre, const QString &titulo,
                                                      QWidget *padre)
-    : VentanaImportacion(nombre, titulo, padre),
-      CHKLista(new QCheckBox(QStringLiteral("Listar Novedades"))),
+    : VentanaImportacionListada(nombre, titulo, padre),
       CHKMod(new QCheckBox(QStringLiteral("Actualizar"))),
       CHKAlta(new QCheckBox(QStringLiteral("Agregar Nuevos")))
 {
-    CHKLista->setObjectName(QStringLiteral("CHKLista"));
     CHKMod->setObjectName(QStringLiteral("CHKMod"));
     CHKAlta->setObjectName(QStringLiteral("CHKAlta"));
     CHKMod->setChecked(true);
@@ -33,33 +30,18 @@ VentanaImportacionMaestro::VentanaImportacionMaestro(const QString &nombre, cons
     Armo();
 }
 
-bool VentanaImportacionMaestro::Valido()
-{
-    return !CHKLista->isChecked() ||
-           CorridaListado::AbroSalida(*this, m_registro, QStringLiteral("PEI"));
-}
-
 PasoImportacion::Fin VentanaImportacionMaestro::CorroListando(PasoImportacion &paso,
                                                               ImportacionMaestro &importacion,
                                                               const PasoImportacion::Paso &pasos,
-                                                              const Novedades &novedades)
+                                                              Novedades novedades)
 {
     importacion.Actualizar = CHKMod->isChecked();
     importacion.Agregar = CHKAlta->isChecked();
-    if (!CHKLista->isChecked())
-        return paso.Corro(pasos);
-    ListadoNovedades listado(m_registro, ListadoNovedades::Titulo(novedades.que),
-                             novedades.cabecera, novedades.columnas);
-    paso.AlNovedad([&](const Recordset &fila, const QString &novedad) {
-        QStringList celdas;
-        const QString linea = novedades.linea(fila, novedad, celdas);
-        listado.Linea(linea, celdas);
-    });
-    const PasoImportacion::Fin fin = paso.Corro(pasos);
-    paso.AlNovedad({});
-    listado.TotalesMaestro(importacion.Modificados(), importacion.Altas());
-    listado.Termino(fin == PasoImportacion::Fin::Terminado);
-    return fin;
+    novedades.totales = [&importacion] {
+        return ListadoNovedades::TotalesDeMaestro(importacion.Modificados(), importacion.Altas());
+    };
+    novedades.celdaTotales = int(novedades.columnas.size());
+    return VentanaImportacionListada::CorroListando(paso, pasos, novedades);
 }
 
 } // namespace Consolidador

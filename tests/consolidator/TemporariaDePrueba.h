@@ -2,6 +2,7 @@
 
 #include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
+#include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 
@@ -47,6 +48,18 @@ protected:
         ASSERT_TRUE(Consolidador::ConexionTemporaria->Execute(sentencia))
             << sentencia.toStdString() << ": "
             << Consolidador::ConexionTemporaria->ErrDescription().toStdString();
+    }
+
+    // The answers of a run whose statements fail in turn: the file's origin accepted, a
+    // failure told and never mailed, and the row given up when the user is asked.
+    static Dialogos::Respuesta RechazoLosFallos(const Dialogos::Mensaje &m)
+    {
+        if (m.botones == Dialogos::Botones::SiNo)
+            return m.texto.contains(QStringLiteral("¿Continúa?")) ? Dialogos::Respuesta::Si
+                                                                 : Dialogos::Respuesta::No;
+        if (m.botones == Dialogos::Botones::ReintentarCancelar)
+            return Dialogos::Respuesta::Cancelar;
+        return Dialogos::Respuesta::Aceptar;
     }
 
     QTemporaryDir carpeta;

@@ -7,8 +7,11 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionArticulos.h"
+#include "FRMActualizacionCuenta.h"
+#include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
+#include "FRMGeneracionPartes.h"
 #include "FRMPathBD.h"
 #include "FRMSeleccionEmpresa.h"
 #include "InicioConsolidador.h"
@@ -87,6 +90,28 @@ int main(int argc, char *argv[])
     estado |=
         GuardoCaptura(actualizacion, carpeta + QStringLiteral("FRMActualizacionArticulos.png")) ? 0
                                                                                                 : 1;
+    actualizacion.hide();
+
+    Consolidador::FRMGeneracionPartes clientes(Consolidador::LadoParte::Clientes());
+    clientes.Etiqueta(0)->setText(QStringLiteral("0001234"));
+    clientes.Etiqueta(1)->setText(
+        QStringLiteral("Distribuidora de Insumos Agropecuarios del Litoral Sociedad Anónima"));
+    clientes.Etiqueta(2)->setText(QStringLiteral("Generando Clientes"));
+    clientes.show();
+    estado |=
+        GuardoCaptura(clientes, carpeta + QStringLiteral("FRMGeneracionClientes.png")) ? 0 : 1;
+    clientes.hide();
+
+    Consolidador::FRMActualizacionPartes proveedores(Consolidador::LadoParte::Proveedores());
+    proveedores.show();
+    estado |=
+        GuardoCaptura(proveedores, carpeta + QStringLiteral("FRMActualizacionProveedores.png")) ? 0
+                                                                                                 : 1;
+    proveedores.hide();
+
+    Consolidador::FRMActualizacionCuenta cuenta;
+    cuenta.show();
+    estado |= GuardoCaptura(cuenta, carpeta + QStringLiteral("FRMActualizacionCuenta.png")) ? 0 : 1;
     Consolidador::CierroConexiones();
     return estado;
 }

@@ -15,6 +15,8 @@ DialogosDePrueba::~DialogosDePrueba()
 Dialogos::Respuesta DialogosDePrueba::mostrar(const Dialogos::Mensaje &mensaje)
 {
     m_mostrados.append(mensaje);
+    if (m_respuestas.isEmpty() && m_regla)
+        return m_regla(mensaje);
     if (m_soloEsperados && m_respuestas.isEmpty())
         ADD_FAILURE() << "mensaje inesperado (" << mensaje.titulo.toStdString()
                       << "): " << mensaje.texto.toStdString();

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QList>
 
+#include <functional>
+
 // Answers the program's message boxes in a test and keeps what was asked. Each message is
 // answered with the next queued answer, or else with its default button.
 class DialogosDePrueba final : public Dialogos::Interfaz
@@ -38,6 +40,12 @@ public:
     // The font the next font choice answers; with none queued it is cancelled.
     void respondoFuente(const QFont &fuente) { m_fuentes.append(fuente); }
     void respondo(Dialogos::Respuesta respuesta) { m_respuestas.append(respuesta); }
+    // Answers every message with no queued answer by `regla`, for a run whose messages depend
+    // on where it fails; an empty rule goes back to the default buttons.
+    void respondoPor(std::function<Dialogos::Respuesta(const Dialogos::Mensaje &)> regla)
+    {
+        m_regla = std::move(regla);
+    }
     // The answers given and not asked for are dropped.
     void sinRespuestas() { m_respuestas.clear(); }
     // From now on every message is one the test expects, with its answer queued: any other
@@ -53,6 +61,7 @@ private:
     QList<Dialogos::Mensaje> m_mostrados;
     QList<Dialogos::Respuesta> m_respuestas;
     bool m_soloEsperados = false;
+    std::function<Dialogos::Respuesta(const Dialogos::Mensaje &)> m_regla;
     QStringList m_carpetas;
     QList<QPair<QString, QString>> m_carpetasPedidas;
     QStringList m_archivos;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "RegistroListado.h"
+#include "VentanaImportacion.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+
+namespace Consolidador {
+
+// The window of an import step that lists its novelties on request: "Listar Novedades" (not
+// ticked when it opens) asks for the output options before the run, and the run prints a
+// line per novelty and the step's totals.
+class VentanaImportacionListada : public VentanaImportacion
+{
+    Q_OBJECT
+
+public:
+    QCheckBox *Listar() const { return CHKLista; }
+
+protected:
+    VentanaImportacionListada(const QString &nombre, const QString &titulo, QWidget *padre);
+
+    // What the step's listing shows.
+    struct Novedades
+    {
+        QString que; // what is imported, for the title ("Articulos")
+        QString cabecera;
+        QStringList columnas;
+        // A novelty's line and its cells.
+        std::function<QString(const Recordset &, const QString &, QStringList &)> linea;
+        // What the listing says of the run as a whole before its totals; empty for nothing.
+        std::function<QString()> nota;
+        // The totals line, once the run ended, and the cell (from 1) that holds it.
+        std::function<QString()> totales;
+        int celdaTotales = 0;
+    };
+    // The step's run, listed when the user asked for it.
+    PasoImportacion::Fin CorroListando(PasoImportacion &paso, const PasoImportacion::Paso &pasos,
+                                       const Novedades &novedades);
+
+    QCheckBox *const CHKLista;
+
+private:
+    // With "Listar Novedades", the output options: given up, nothing runs and the window stays.
+    bool Valido() override;
+
+    RegistroListado m_registro;
+};
+
+} // namespace Consolidador
