@@ -1,14 +1,17 @@
 #pragma once
 
 #include "BaseDePrueba.h"
+#include "Conexiones.h"
 #include "NombresDePrueba.h"
 #include "ProcesoPorCaso.h"
+#include "RutinasBaseDatos.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 // Benchmarks that measure one company database per engine, made once by the first case of the
@@ -58,4 +61,25 @@ inline int CorroPorMotor(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The company of the engine for a benchmark that keeps one per engine, each with a program
+// connection of its own (`gestion`), made on the first call (Empresa(MotorDePrueba) with
+// `lista` and `error`): its connection is swapped in as the program's, for the case to swap back
+// at its end. Null with the case skipped when the company could not be made.
+template <class Empresa>
+Empresa *EmpresaConSuConexion(benchmark::State &state,
+                              std::map<MotorDePrueba, std::unique_ptr<Empresa>> &empresas,
+                              MotorDePrueba motor)
+{
+    auto &e = empresas[motor];
+    if (!e)
+        e = std::make_unique<Empresa>(motor);
+    if (!e->lista) {
+        state.SkipWithError(e->error.toStdString().c_str());
+        return nullptr;
+    }
+    ConexionGestion.swap(e->gestion);
+    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
+    return e.get();
 }

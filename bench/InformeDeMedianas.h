@@ -4,10 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+// The median of a case's run times (the upper middle one of an even count); 0 for none.
+inline double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 // The console report of a comparison, keeping each benchmark's median time: the machine's
 // other work moves single runs by more than the differences measured.

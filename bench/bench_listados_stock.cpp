@@ -10,6 +10,7 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "InformeDeMedianas.h"
 #include "ListadosArticulos.h"
@@ -118,26 +119,6 @@ std::map<MotorDePrueba, std::unique_ptr<EmpresaListados>> g_empresas;
 // (engine, baseline, which listing) -> the time of each run, in milliseconds
 std::map<std::tuple<MotorDePrueba, bool, bool>, std::vector<double>> g_milisegundos;
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-EmpresaListados *empresa(benchmark::State &state, MotorDePrueba motor)
-{
-    auto &e = g_empresas[motor];
-    if (!e)
-        e = std::make_unique<EmpresaListados>(motor);
-    if (!e->lista) {
-        state.SkipWithError(e->error.toStdString().c_str());
-        return nullptr;
-    }
-    ConexionGestion.swap(e->gestion);
-    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-    return e.get();
-}
-
 // `porDeposito`: the stock up to a date by deposit, else the valued stock.
 void anoto(benchmark::State &state, MotorDePrueba motor, bool consultas, const QElapsedTimer &reloj,
            int lineas, bool porDeposito = false)
@@ -157,7 +138,7 @@ int lineasDe(const QString &ruta)
 
 void StockValorizado(benchmark::State &state, MotorDePrueba motor)
 {
-    EmpresaListados *e = empresa(state, motor);
+    EmpresaListados *e = EmpresaConSuConexion(state, g_empresas, motor);
     if (!e)
         return;
     QTemporaryDir dir;
@@ -186,7 +167,7 @@ void StockValorizado(benchmark::State &state, MotorDePrueba motor)
 
 void ConsultasValorizado(benchmark::State &state, MotorDePrueba motor)
 {
-    EmpresaListados *e = empresa(state, motor);
+    EmpresaListados *e = EmpresaConSuConexion(state, g_empresas, motor);
     if (!e)
         return;
     QSqlDatabase db = ConexionGestion->ConexionActiva();
@@ -239,7 +220,7 @@ void ConsultasValorizado(benchmark::State &state, MotorDePrueba motor)
 
 void StockPorDeposito(benchmark::State &state, MotorDePrueba motor)
 {
-    EmpresaListados *e = empresa(state, motor);
+    EmpresaListados *e = EmpresaConSuConexion(state, g_empresas, motor);
     if (!e)
         return;
     QTemporaryDir dir;
@@ -269,7 +250,7 @@ void StockPorDeposito(benchmark::State &state, MotorDePrueba motor)
 
 void ConsultaPorDeposito(benchmark::State &state, MotorDePrueba motor)
 {
-    EmpresaListados *e = empresa(state, motor);
+    EmpresaListados *e = EmpresaConSuConexion(state, g_empresas, motor);
     if (!e)
         return;
     QSqlDatabase db = ConexionGestion->ConexionActiva();
@@ -341,8 +322,8 @@ int main(int argc, char **argv)
             const auto consultas = g_milisegundos.find({motor, true, porDeposito});
             if (listado == g_milisegundos.end() || consultas == g_milisegundos.end())
                 continue;
-            const double l = mediana(listado->second);
-            const double c = mediana(consultas->second);
+            const double l = Mediana(listado->second);
+            const double c = Mediana(consultas->second);
             std::printf("%s (medianas): %.0f ms por %s, %.0f ms por consultas preparadas, "
                         "razón %.2f\n",
                         motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", l,

@@ -10,6 +10,7 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EmpresaPorMotor.h"
 #include "Esquema.h"
 #include "InformeDeMedianas.h"
 #include "RutinasBaseDatos.h"
@@ -118,25 +119,12 @@ std::map<MotorDePrueba, std::unique_ptr<EmpresaSaldos>> g_empresas;
 // (engine, baseline) -> the time of each run, in milliseconds
 std::map<std::pair<MotorDePrueba, bool>, std::vector<double>> g_milisegundos;
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 EmpresaSaldos *empresa(benchmark::State &state, MotorDePrueba motor)
 {
-    auto &e = g_empresas[motor];
-    if (!e)
-        e = std::make_unique<EmpresaSaldos>(motor);
-    if (!e->lista) {
-        state.SkipWithError(e->error.toStdString().c_str());
-        return nullptr;
-    }
-    ConexionGestion.swap(e->gestion);
-    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-    RutinasBaseDatos::Base().TRANSACCIONES = true;
-    return e.get();
+    EmpresaSaldos *e = EmpresaConSuConexion(state, g_empresas, motor);
+    if (e != nullptr)
+        RutinasBaseDatos::Base().TRANSACCIONES = true;
+    return e;
 }
 
 // What the rebuild left, for both sides to agree on: rows and their units, packages and sizes.
@@ -305,8 +293,8 @@ int main(int argc, char **argv)
         const auto consultas = g_milisegundos.find({motor, true});
         if (programa == g_milisegundos.end() || consultas == g_milisegundos.end())
             continue;
-        const double p = mediana(programa->second);
-        const double c = mediana(consultas->second);
+        const double p = Mediana(programa->second);
+        const double c = Mediana(consultas->second);
         std::printf("%s (medianas): %.0f ms por SaldosStock, %.0f ms por consultas preparadas, "
                     "razón %.2f\n",
                     motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", p, c,
