@@ -1,6 +1,7 @@
 // One workstation running the batch invoicing of the company's pending orders to its end, each
 // invoice numbered from the program's numbering row and printed by a print that prints nothing.
-// The crash test kills it at random and starts it again; the race test starts two at once. It
+// It writes a line before each document it takes up. The crash test kills it at random and
+// starts it again; the race test starts two at once. It
 // answers 0 when its run ended ("Proceso Terminado"), 6 when another workstation's run held the
 // company, 4 otherwise.
 
@@ -12,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -31,7 +34,15 @@ int main(int argc, char **argv)
     FacturacionBatch::Opciones o;
     o.sucursal = QStringLiteral("0001");
     o.emision = QDate(2026, 3, 10);
-    const FacturacionBatch::Resultado r = FacturacionBatch::ProcesoBatch(o, {});
+    // A line on the output before each document, so that the crash test can kill the run in
+    // its middle however fast the machine runs it.
+    FacturacionBatch::Servicios servicios;
+    servicios.cancelacionPedida = [] {
+        std::fputs("documento\n", stdout);
+        std::fflush(stdout);
+        return false;
+    };
+    const FacturacionBatch::Resultado r = FacturacionBatch::ProcesoBatch(o, servicios);
     ConstantesInicio::CierroConexiones();
     if (r.fin == FacturacionBatch::Fin::Terminado)
         return 0;

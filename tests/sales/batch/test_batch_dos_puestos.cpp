@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,21 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
         QProcess p;
         p.start(programa(), argumentos());
         ASSERT_TRUE(p.waitForStarted());
-        const int espera =
-            vuelta == kVueltasMatadas ? 900000 : QRandomGenerator::global()->bounded(100, 1500);
-        if (!p.waitForFinished(espera)) {
+        // Killed once it has taken up a random number of documents (the run writes a line
+        // before each), so that the kill falls inside the run on any machine; the last round
+        // runs to its end.
+        const int documentos = vuelta == kVueltasMatadas
+                                   ? 0
+                                   : QRandomGenerator::global()->bounded(1, kDocumentos * 3 / 4);
+        int vistos = 0;
+        if (documentos > 0)
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    vistos += int(p.readAllStandardOutput().count('\n'));
+                    return vistos >= documentos || p.state() == QProcess::NotRunning;
+                },
+                900000));
+        if (documentos > 0 && p.state() != QProcess::NotRunning) {
             p.kill();
             ASSERT_TRUE(p.waitForFinished(60000));
             ++muertes;
@@ -95,6 +108,8 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
             if (postgres)
                 ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
         } else {
+            // A run that ended while its lines were read is finished already.
+            ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(900000));
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         }
         ASSERT_TRUE(sana());
