@@ -47,3 +47,30 @@ inline void CorroPuestoHastaLaEtapa(const QString &programa, MotorDePrueba motor
         ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
     ASSERT_TRUE(BaseIntegra(motor));
 }
+
+// Lets the started workstation `p` run until it has written `lineas` lines on its output (it
+// writes one before each document it takes up) or `espera` ms have passed, and kills it if it
+// still runs; true when it was killed. Counting its lines puts the kill inside the run however
+// fast the machine is; the time bound also kills a run that waits on something. With `lineas`
+// 0 it runs to its end, which must be a good one.
+inline bool MatoTrasLineas(QProcess &p, int lineas, int espera = 900000)
+{
+    const bool hastaElFin = lineas <= 0;
+    int vistas = 0;
+    // Past the time bound it is killed as well: the wait's answer does not matter.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            vistas += int(p.readAllStandardOutput().count('\n'));
+            return (!hastaElFin && vistas >= lineas) || p.state() == QProcess::NotRunning;
+        },
+        hastaElFin ? 900000 : espera));
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_FALSE(hastaElFin) << "the run meant to end did not end";
+        return true;
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return false;
+}

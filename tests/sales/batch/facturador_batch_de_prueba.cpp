@@ -1,9 +1,8 @@
 // One workstation running the batch invoicing of the company's pending orders to its end, each
-// invoice numbered from the program's numbering row and printed by a print that prints nothing.
-// It writes a line before each document it takes up. The crash test kills it at random and
-// starts it again; the race test starts two at once. It
-// answers 0 when its run ended ("Proceso Terminado"), 6 when another workstation's run held the
-// company, 4 otherwise.
+// invoice numbered from the program's numbering row and printed by a print that prints nothing. It
+// writes a line before each document it takes up. The crash test kills it at random and starts it
+// again; the race test starts two at once. It answers 0 when its run ended ("Proceso Terminado"), 6
+// when another workstation's run held the company, 4 otherwise.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"

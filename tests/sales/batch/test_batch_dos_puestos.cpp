@@ -5,6 +5,7 @@
 
 #include "BatchDePrueba.h"
 #include "FilasDePrueba.h"
+#include "PuestoMatado.h"
 #include "RutasDePrueba.h"
 #include "SesionesDelServidor.h"
 
@@ -86,31 +87,16 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
         QProcess p;
         p.start(programa(), argumentos());
         ASSERT_TRUE(p.waitForStarted());
-        // Killed once it has taken up a random number of documents (the run writes a line
-        // before each), so that the kill falls inside the run on any machine; the last round
-        // runs to its end.
+        // Killed once it has taken up a random number of documents, so that the kill falls
+        // inside the run on any machine; the last round runs to its end.
         const int documentos = vuelta == kVueltasMatadas
                                    ? 0
                                    : QRandomGenerator::global()->bounded(1, kDocumentos * 3 / 4);
-        int vistos = 0;
-        if (documentos > 0)
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    vistos += int(p.readAllStandardOutput().count('\n'));
-                    return vistos >= documentos || p.state() == QProcess::NotRunning;
-                },
-                900000));
-        if (documentos > 0 && p.state() != QProcess::NotRunning) {
-            p.kill();
-            ASSERT_TRUE(p.waitForFinished(60000));
+        if (MatoTrasLineas(p, documentos)) {
             ++muertes;
             // The dead run's session holds the company until the server lets it go.
             if (postgres)
                 ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
-        } else {
-            // A run that ended while its lines were read is finished already.
-            ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(900000));
-            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         }
         ASSERT_TRUE(sana());
         ASSERT_FALSE(HasFailure());

@@ -1,14 +1,14 @@
 // One workstation accepting invoices as the invoice window does, each numbered from the one
-// numbering row of the company before it is printed (a print that prints nothing) and posted:
-// it first takes up what an earlier run of it left pending, as the window does when it opens.
-// The race test starts two at once; the crash test kills it at random and starts it again. With
-// --retengo it takes one voucher's number, fails its print and holds it, as an open window does,
-// until its standard input ends (or it is killed). With --electronica carpeta certificado clave it
-// accepts electronic invoices, authorised by the tests' double of the tax authority, until the
-// company holds that many: a voucher whose authorisation went unanswered is accepted again, as
-// the user would, and one refused goes back with its number. A last --mostrador makes them the
-// counter window's vouchers: cash sales whose payment tab was left empty, so that the cash takes
-// the total, posted with their fund movement.
+// numbering row of the company before it is printed (a print that prints nothing) and posted: it
+// first takes up what an earlier run of it left pending, as the window does when it opens. It
+// writes a line before each invoice it takes up. The race test starts two at once; the crash test
+// kills it at random and starts it again. With --retengo it takes one voucher's number, fails its
+// print and holds it, as an open window does, until its standard input ends (or it is killed). With
+// --electronica carpeta certificado clave it accepts electronic invoices, authorised by the tests'
+// double of the tax authority, until the company holds that many: a voucher whose authorisation
+// went unanswered is accepted again, as the user would, and one refused goes back with its number.
+// A last --mostrador makes them the counter window's vouchers: cash sales whose payment tab was
+// left empty, so that the cash takes the total, posted with their fund movement.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
@@ -24,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -90,6 +91,10 @@ int main(int argc, char **argv)
         return rst.Fields(QStringLiteral("N")).toInt();
     };
     for (int i = total ? hechas() : 0; i < cantidad; i = total ? hechas() : i + 1) {
+        // A line before each invoice, so that the crash tests can kill the run in its middle
+        // however fast the machine runs it.
+        std::fputs("factura\n", stdout);
+        std::fflush(stdout);
         SesionFacturacion::DatosPosteo d =
             FacturaDePrueba::FacturaSinNumero(QStringLiteral("CARRERA"));
         if (electronica) {

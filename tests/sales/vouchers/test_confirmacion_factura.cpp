@@ -9,6 +9,7 @@
 #include "DialogosEnTransaccion.h"
 #include "GrabacionDePrueba.h"
 #include "ImpresoraFiscal.h"
+#include "PuestoMatado.h"
 #include "RutasDePrueba.h"
 #include "ServidorSoapAfip.h"
 #include "SesionGuardada.h"
@@ -266,21 +267,16 @@ protected:
         return f.startsWith(QLatin1Char('<')) ? f : f.left(8);
     }
     int pendientes() { return FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")); }
-    // A run of the confirming workstation with `args`, killed after a random wait unless it is
-    // to run to its end; true when it was killed. A run that ends must end well.
-    static bool corroMatando(const QStringList &args, bool hastaElFin)
+    // A run of the confirming workstation with `args`, killed after it has taken up a random
+    // number of the `restantes` invoices still to do (it writes a line before each), or run
+    // to its end when `restantes` is 0; true when it was killed.
+    static bool corroMatando(const QStringList &args, int restantes)
     {
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")), args);
         EXPECT_TRUE(p.waitForStarted());
-        const int espera = hastaElFin ? 900000 : QRandomGenerator::global()->bounded(50, 800);
-        if (!p.waitForFinished(espera)) {
-            p.kill();
-            EXPECT_TRUE(p.waitForFinished(60000));
-            return true;
-        }
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return false;
+        return MatoTrasLineas(
+            p, restantes > 1 ? QRandomGenerator::global()->bounded(1, restantes) : 0);
     }
     QStringList numeros()
     {
@@ -1237,7 +1233,7 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
         if (corroMatando({sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
                           base->archivoSqlite(), QString::number(kFacturas),
                           QStringLiteral("--total")},
-                         vuelta == kVueltasMatadas))
+                         vuelta == kVueltasMatadas ? 0 : kFacturas - hechas))
             ++muertes;
         ASSERT_FALSE(HasFailure());
         SCOPED_TRACE(vuelta);
@@ -1304,10 +1300,12 @@ TEST_P(ConfirmacionDePrueba, LosMostradoresNumeranSinRepetirYUnoMuertoNoDejaNada
     constexpr int kVueltasMatadas = 40;
     int muertes = 0;
     for (int vuelta = 0; vuelta <= kVueltasMatadas; ++vuelta) {
-        if (completos() >= 2 * kPorPuesto + kDespues && pendientes() == 0)
+        const int hechas = completos();
+        if (hechas >= 2 * kPorPuesto + kDespues && pendientes() == 0)
             break;
         SCOPED_TRACE(vuelta);
-        if (corroMatando(argumentos(2 * kPorPuesto + kDespues, true), vuelta == kVueltasMatadas))
+        if (corroMatando(argumentos(2 * kPorPuesto + kDespues, true),
+                         vuelta == kVueltasMatadas ? 0 : 2 * kPorPuesto + kDespues - hechas))
             ++muertes;
         ASSERT_FALSE(HasFailure());
     }
@@ -1748,7 +1746,8 @@ TEST_P(ConfirmacionElectronica, UnPuestoMuertoAlAzarNoDaUnaAutorizacionAOtroComp
     const char *modos[] = {"A", "A", "silencio_tras_proceso", "R"};
     int muertes = 0;
     for (int vuelta = 0; vuelta <= vueltasMatadas; ++vuelta) {
-        if (FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")) >= facturas && pendientes() == 0)
+        const int hechas = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        if (hechas >= facturas && pendientes() == 0)
             break;
         const bool ultima = vuelta == vueltasMatadas;
         servidor->ordeno(
@@ -1762,13 +1761,13 @@ TEST_P(ConfirmacionElectronica, UnPuestoMuertoAlAzarNoDaUnaAutorizacionAOtroComp
                  base->carpeta(), ServidorAfip::certificados().firmaP12,
                  QLatin1String(ServidorAfip::kClaveFirma)});
         ASSERT_TRUE(p.waitForStarted());
-        if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(30, 1200))) {
-            p.kill();
+        // Killed after a random number of its invoices, or sooner while it waits on a silent
+        // service; the last round runs to its end.
+        const int lineas =
+            ultima ? 0 : QRandomGenerator::global()->bounded(1, std::max(2, facturas - hechas));
+        if (MatoTrasLineas(p, lineas, QRandomGenerator::global()->bounded(30, 1200)))
             ++muertes;
-            ASSERT_TRUE(p.waitForFinished(60000));
-        } else {
-            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        }
+        ASSERT_FALSE(HasFailure());
         SCOPED_TRACE(vuelta);
         const int posteados = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
         EXPECT_EQ(CuentaDe(*ConexionGestion,
