@@ -37,6 +37,14 @@ TEST(Textos, DigitsOnlyAndQuotedCsvFields)
             << c.texto;
 }
 
+TEST(Textos, TheSecondLineOfACommentIsItsCertification)
+{
+    EXPECT_EQ(SegundaLinea(QStringLiteral("Una sola linea")), QString());
+    EXPECT_EQ(SegundaLinea(QString()), QString());
+    EXPECT_EQ(SegundaLinea(QStringLiteral("Obra\r\nCert. 12\r\nFin")),
+              QStringLiteral("Cert. 12"));
+}
+
 TEST(Textos, CodeSumsAreReportedWhenTheyPassSixteenBits)
 {
     EXPECT_EQ(SumoCodigos(QStringLiteral("AB")), qint16(65 + 66));

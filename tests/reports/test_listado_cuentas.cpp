@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace {
 
 using Lado = PedidoCuentas::Lado;
@@ -476,6 +478,39 @@ TEST_P(ListadoCtaCte, TheWorkbookHoldsTitlesOnceADetailRowEachAndTotalsWhenAsked
     EXPECT_DOUBLE_EQ(conTotales[6].value(20).toDouble(), 20);
 }
 
+// DOZE's workbook carries two cells more: the certification on the second line of each
+// voucher's comment (none for a one-line comment or a voucher without its row) and its order.
+TEST_P(ListadoCtaCte, DozesWorkbookCarriesEachVouchersCertificationAndOrder)
+{
+    m_pedido.condicion = QStringLiteral("1");
+    ejecuto(QStringLiteral("UPDATE CTACLI SET REFERENCIA='OC-55' WHERE APLICADO='000100000009'"));
+    for (const auto &[numero, codigo, comentario] :
+         {std::tuple{"000100000009", "RC", "Pago\r\nCert. 7\r\nFin"},
+          std::tuple{"000100000001", "FA", "Una sola linea"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,COMENTARIO) VALUES "
+                           "('0000001',?,?,?)"),
+            {QLatin1String(numero), QLatin1String(codigo), QLatin1String(comentario)}));
+    DatosGenerales.NMOD = QStringLiteral("DOZE");
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        QDir(m_dir.path()).filePath(QStringLiteral("doze.xlsx")), dialogos,
+        [&](RegistroListado &r) {
+            return LadoListado::ListoMovimientos(r, m_pedido, [] { return false; });
+        },
+        72);
+    DatosGenerales.NMOD.clear();
+    ASSERT_EQ(celdas.size(), 5U) << "the titles and four movements";
+    EXPECT_EQ(Textos(celdas[0]).mid(21), (QStringList{"Saldo M.E.", "Certificacion", "Orden"}));
+    // Each row's head, voucher, certification and order.
+    const auto doze = [&](std::size_t fila) {
+        const QStringList t = Textos(celdas[fila]);
+        return QStringList{t.value(3), t.value(4), t.value(22), t.value(23)};
+    };
+    EXPECT_EQ(doze(1), (QStringList{"000100000001", "000000000000", "", ""}))
+        << "a one-line comment carries no certification";
+    EXPECT_EQ(doze(2), (QStringList{"000100000001", "000100000009", "Cert. 7", "OC-55"}));
+}
+
 TEST_P(ListadoCtaCte, TheInstallationsShowTheirOwnColumns)
 {
     ejecuto(QStringLiteral("UPDATE CTACLI SET XFILLER='OBRA-12345678' WHERE "
@@ -496,6 +531,18 @@ TEST_P(ListadoCtaCte, TheInstallationsShowTheirOwnColumns)
         DatosGenerales.NMOD = QLatin1String(c.instalacion);
         const QStringList l = lineas(m_pedido);
         EXPECT_GE(Linea(l, c.inicio), 0) << l.join(u'\n').toStdString();
+    }
+    // KURV's comment of the voucher takes the foreign amount's column, right-aligned in its 14.
+    ejecuto(QStringLiteral("UPDATE CTACLI SET KURVELCOMEN='Entrega lunes' WHERE "
+                           "CABEZA='000100000002'"));
+    for (const char *instalacion : {"", "KURV"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QLatin1String(instalacion);
+        const QStringList l = lineas(m_pedido);
+        const qsizetype factura = Linea(l, QStringLiteral("000100000002 "));
+        ASSERT_GE(factura, 0);
+        EXPECT_EQ(l[factura].contains(QStringLiteral("    50,00 Entrega lunes")), *instalacion != 0)
+            << l[factura].toStdString();
     }
     DatosGenerales.NMOD.clear();
 }

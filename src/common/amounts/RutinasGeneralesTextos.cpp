@@ -67,6 +67,12 @@ QString EntrecomilloCSV(const QString &texto)
     return RegistroFijo::CampoComas(texto.trimmed());
 }
 
+QString SegundaLinea(const QString &texto)
+{
+    const QStringList lineas = texto.split(QStringLiteral("\r\n"));
+    return lineas.size() > 1 ? lineas.at(1) : QString();
+}
+
 namespace {
 
 std::optional<qint16> sumo(const QByteArray &codigos, qsizetype desde, qsizetype paso)

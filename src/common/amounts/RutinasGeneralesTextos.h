@@ -27,6 +27,10 @@ bool ContieneNoNumericos(const QString &texto);
 // holding a "," or a double quote goes between double quotes, its own quotes doubled.
 QString EntrecomilloCSV(const QString &texto);
 
+// The second line of a text whose lines end in CR LF (a voucher's comment holds its
+// certification there); empty when it has one line or none.
+QString SegundaLinea(const QString &texto);
+
 // The sum of the Windows-1252 codes of every character; nothing when it passes 32767, the most a
 // 16-bit code sum holds (callers pass short codes).
 std::optional<qint16> SumoCodigos(const QString &texto);

@@ -16,6 +16,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -183,6 +184,14 @@ private:
     bool cliente() const { return m_p.lado == Lado::Cliente; }
     bool instalacion(const char *codigo) const { return m_instalacion == QLatin1String(codigo); }
     bool carta() const { return m_p.tipo == QLatin1String("R"); }
+    // DOZE's workbooks and delimited files carry each voucher's certification and order.
+    bool celdasDoze() const
+    {
+        const QString &d = m_registro.Destino;
+        return cliente() && instalacion("DOZE") &&
+               (d == QLatin1String("E") || d == QLatin1String("C") || d == QLatin1String("R") ||
+                d == QLatin1String("T"));
+    }
     // A letter leaves out the annulled vouchers.
     QString sinAnulados() const
     {
@@ -345,7 +354,7 @@ void Listado::encabezado()
     linea(kRaya);
     if (m_celdasTitulo && RutinasImpresion::TomaCeldas(m_registro)) {
         m_celdasTitulo = false;
-        const QStringList titulos =
+        QStringList titulos =
             cliente()
                 ? QStringList{QStringLiteral("Cliente"),
                               QStringLiteral("Razon Social"),
@@ -381,6 +390,8 @@ void Listado::encabezado()
                       QStringLiteral("Moneda"),        QStringLiteral("Cambio"),
                       QStringLiteral("Importe M.L."),  QStringLiteral("Importe M.E."),
                       QStringLiteral("Saldo M.L."),    QStringLiteral("Saldo M.E.")};
+        if (celdasDoze())
+            titulos << QStringLiteral("Certificacion") << QStringLiteral("Orden");
         for (int n = 0; n < titulos.size(); ++n)
             Celda(n + 1, Textual(titulos[n]));
     }
@@ -480,8 +491,9 @@ std::vector<MovimientoCuenta> Listado::filas(const Parte &parte, const QString &
                        "NROREAL,FECVENC,") +
         (cliente() ? QStringLiteral("VENDEDOR,") : QStringLiteral("FECCONTAB,")) +
         QStringLiteral("MONEDAORIG,LETRA,USUARIO,TOTALML,SALDOML,TOTALME,SALDOME,"
-                       "COTIZACION,XFILLER,FECANULACION,(SELECT TABLAS.FUNCION FROM "
-                       "TABLAS WHERE CLAVE=") +
+                       "COTIZACION,XFILLER,FECANULACION,") +
+        (cliente() ? QStringLiteral("REFERENCIA,") : QString()) +
+        QStringLiteral("(SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=") +
         RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI121'"), QStringLiteral("CODAPLICAD")) +
         QStringLiteral(") AS FUNSI12,(SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE=") +
         RutinasBaseDatos::ConcatenoSQL(QStringLiteral("'SI081'"), QStringLiteral("CONDCOMPRA")) +
@@ -763,6 +775,10 @@ bool Listado::detalle(const MovimientoCuenta &m, const Par &importes, const Par 
         celda(Plana(importes.me * signo));
         celda(Plana(saldos.ml));
         celda(Plana(saldos.me));
+        if (celdasDoze()) {
+            celda(CeldaListado(LadoListado::Certificacion(p.numero, numero, m.codAplicado)));
+            celda(CeldaListado(m.referencia));
+        }
     }
     return linea(texto);
 }
@@ -1113,6 +1129,8 @@ MovimientoCuenta MovimientoCuenta::Leo(const Recordset &rst, PedidoCuentas::Lado
     m.letra = texto("LETRA");
     m.usuario = texto("USUARIO");
     m.xfiller = texto("XFILLER");
+    if (rst.TieneCampo(QStringLiteral("REFERENCIA")))
+        m.referencia = texto("REFERENCIA");
     if (rst.TieneCampo(QStringLiteral("KURVELCOMEN")))
         m.kurvelcomen = texto("KURVELCOMEN").trimmed();
     m.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
@@ -1211,6 +1229,22 @@ QString LeoVendedor(const QString &codigo)
     if (rst.Eof())
         return QStringLiteral("Vendedor/Cobrador Inexistente");
     return rst.Texto(QStringLiteral("APEYNOM")).trimmed();
+}
+
+QString Certificacion(const QString &cliente, const QString &numero, const QString &codigo)
+{
+    Recordset rst;
+    clsConexion &cn = *ConexionGestion;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral(
+            "SELECT COMENTARIO FROM CTACLICOMP WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
+        {cliente.trimmed(),
+         RutinasGenerales::DejoSoloDigitos(numero, DatosGenerales.PAIS.trimmed()),
+         codigo.trimmed()},
+        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    return rst.Eof() ? QString()
+                     : RutinasGenerales::SegundaLinea(rst.Texto(QStringLiteral("COMENTARIO")));
 }
 
 QString MarcoOrdenPago(const QString &proveedor, const QString &numero, const QString &codigo)

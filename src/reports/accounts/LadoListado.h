@@ -50,7 +50,7 @@ struct PedidoCuentas
 struct MovimientoCuenta
 {
     QString parte, cabeza, codCabeza, aplicado, codAplicado, condicion, nroReal, vendedor;
-    QString moneda, letra, usuario, xfiller, kurvelcomen;
+    QString moneda, letra, usuario, xfiller, kurvelcomen, referencia;
     QDate emision, vencimiento, fecha;
     double totalML = 0, totalME = 0, saldoML = 0, saldoME = 0, cotizacion = 0;
     QString nombreCorto, clase, descripcionCondicion;
@@ -89,6 +89,9 @@ bool ListoCuentaCorriente(RegistroListado &r, const PedidoCuentas &p,
 bool GuardoLineasCarta(int lineas);
 // The seller's or collector's name; "Vendedor/Cobrador Inexistente" when there is none.
 QString LeoVendedor(const QString &codigo);
+// The certification of the customer's voucher printed as `numero` (its digits are the internal
+// number) of code `codigo`: the second line of its comment, empty when it has none.
+QString Certificacion(const QString &cliente, const QString &numero, const QString &codigo);
 // "*" when a payment order holds the supplier's voucher, else a blank.
 QString MarcoOrdenPago(const QString &proveedor, const QString &numero, const QString &codigo);
 

@@ -11,6 +11,7 @@
 #include "ResumenPorCodigo.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasGeneralesTextos.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
@@ -130,7 +131,7 @@ std::optional<Fila> Corrida::leoFila(const Recordset &rst)
     f.cliente = t("CLIENTECAB").trimmed();
     f.vendedor = t("VENDEDORCAB").trimmed();
     if (doze())
-        f.certificacion = Certificacion(t("COMENTARIO"));
+        f.certificacion = RutinasGenerales::SegundaLinea(t("COMENTARIO"));
     f.lista = t("LISTAPRE").trimmed();
     f.filler = t("FILLER");
     if (m_p.valorizado && !f.diferenciaPrecio)
@@ -333,12 +334,6 @@ void Normalizo(Pedido &p)
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
 {
     return Corrida::Imprimo(r, p, cancelo);
-}
-
-QString Certificacion(const QString &comentario)
-{
-    const QStringList lineas = comentario.split(QStringLiteral("\r\n"));
-    return lineas.size() > 1 ? lineas.at(1) : QString();
 }
 
 } // namespace ListadoItems

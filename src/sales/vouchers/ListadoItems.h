@@ -40,8 +40,4 @@ void Normalizo(Pedido &p);
 // passed (no totals are printed then). True when kept.
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo);
 
-// The second line of a voucher's comment (lines split at CR LF): its certification; empty when
-// it has one line or none.
-QString Certificacion(const QString &comentario);
-
 } // namespace ListadoItems

@@ -315,14 +315,6 @@ TEST_P(ListadosItems, CanceladoOHastaLaUltimaHojaTerminaSinTotales)
     EXPECT_FALSE(m_impreso);
 }
 
-TEST(CertificacionItems, EsLaSegundaLineaDelComentario)
-{
-    EXPECT_EQ(ListadoItems::Certificacion(QStringLiteral("Una sola linea")), QString());
-    EXPECT_EQ(ListadoItems::Certificacion(QString()), QString());
-    EXPECT_EQ(ListadoItems::Certificacion(QStringLiteral("Obra\r\nCert. 12\r\nFin")),
-              QStringLiteral("Cert. 12"));
-}
-
 TMOX_MOTORES_DE_PRUEBA(ListadosItems);
 
 } // namespace
