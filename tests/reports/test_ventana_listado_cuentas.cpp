@@ -8,6 +8,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
+#include "ExtremoDelPuerto.h"
 #include "FRMListadoCtaCte.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
@@ -224,6 +225,25 @@ TEST_P(VentanaListadoCtaCte, AcceptingListsTheKindChosenIntoTheOutputAsked)
         EXPECT_FALSE(QFile::exists(m_archivo + QStringLiteral(".txt")));
         EXPECT_EQ(v->Tipo()->ListIndex(), 0) << "the choices stay as they were";
     }
+}
+
+// A statement letter accepted through the window reaches the printer chosen: the letter head,
+// the movement and the closing.
+TEST_P(VentanaListadoCtaCte, AcceptingALetterPrintsItOnThePrinterChosen)
+{
+    ExtremoDelPuerto puerto(definoMatricialEnPuerto());
+    auto v = ventana("C");
+    v->show();
+    v->Tipo()->setListIndex(2);
+    ASSERT_EQ(v->Pedido().tipo, QStringLiteral("R"));
+    ListadoDePrueba::RespondoSalidaEn(QStringLiteral("I01"));
+    v->Aceptar();
+    const QByteArray recibido = puerto.recibido();
+    EXPECT_TRUE(recibido.contains("Sin otro particular, lo(s) saludamos muy atentamente."));
+    EXPECT_TRUE(recibido.contains("Sr(es): Cliente Uno"));
+    EXPECT_TRUE(recibido.contains("DE NUESTRA CONSIDERACION :"));
+    EXPECT_TRUE(recibido.contains("000100000001 0001-00000001 10/03/2026"));
+    EXPECT_TRUE(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
 }
 
 TEST_P(VentanaListadoCtaCte, CancellingWhileTheListingRunsAsksAndOnlyYesStopsIt)

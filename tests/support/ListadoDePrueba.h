@@ -78,20 +78,31 @@ inline int Cuento(const QString &texto, const QString &patron)
     return int(texto.count(QRegularExpression(patron, QRegularExpression::MultilineOption)));
 }
 
-// The output options, as soon as they show, answered with the text file `archivo`, or
-// cancelled.
-inline void RespondoSalida(const std::optional<QString> &archivo)
+// The output options, as soon as they show, answered with the entry of code `dato` ("AA" the
+// text file, "I01" printer 01, ...) and, for a file, the file `archivo`; or cancelled.
+inline void RespondoSalidaEn(const std::optional<QString> &dato, const QString &archivo = {})
 {
-    alMostrarse<FRMSalida>([archivo](FRMSalida *s) {
-        if (!archivo) {
+    alMostrarse<FRMSalida>([dato, archivo](FRMSalida *s) {
+        if (!dato) {
             s->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
             return;
         }
         auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
-        combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
-        s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(*archivo);
+        combo->setCurrentIndex(combo->findData(*dato));
+        if (!archivo.isEmpty())
+            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(archivo);
         s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
     });
+}
+
+// The output options, as soon as they show, answered with the text file `archivo`, or
+// cancelled.
+inline void RespondoSalida(const std::optional<QString> &archivo)
+{
+    if (archivo)
+        RespondoSalidaEn(QStringLiteral("AA"), *archivo);
+    else
+        RespondoSalidaEn(std::nullopt);
 }
 
 // The window's listing into the text file `archivo`, "&Cancelar" pressed as soon as it has begun
