@@ -69,6 +69,40 @@ std::optional<double> CoeficienteMes(const QDate &fecha)
     return RutinasGenerales::ConviertoNumeroPunto(funcion.left(15).trimmed());
 }
 
+QString HastaCompleto(const QString &hasta, int ancho)
+{
+    return hasta.trimmed().leftJustified(ancho, u'z', true);
+}
+
+QString FiltroArticulos(const Pedido &p, QVariantList &valores, const QString &tabla, QString w)
+{
+    using RutinasBaseDatos::ArmoRangoWhere;
+    const int largo = LineasListado::LargoNiveles(DatosGenerales.EstructuraArticulos);
+    const auto rango = [&](const char *columna, const QString &desde, const QString &hasta) {
+        w += ArmoRangoWhere(tabla + QLatin1String(columna), desde.trimmed(), hasta, w, valores);
+    };
+    rango("NUMERO", p.desdeArticulo, HastaCompleto(p.hastaArticulo, largo));
+    rango("DESCRIP", p.desdeDescripcion, HastaCompleto(p.hastaDescripcion, 20));
+    rango("MARCA", p.desdeMarca, p.hastaMarca);
+    rango("EQUIVALENC", p.desdeEquivalencia, HastaCompleto(p.hastaEquivalencia, 9));
+    rango("CODBARRAS", p.desdeBarras, HastaCompleto(p.hastaBarras, 15));
+    rango("AGRUPMIEN", p.desdeAgrupamiento, HastaCompleto(p.hastaAgrupamiento, 20));
+    return w;
+}
+
+QString OrdenArticulos(const QString &orden)
+{
+    static const std::pair<const char *, const char *> kOrdenes[] = {
+        {"D", " ORDER BY DESCRIP,NUMERO"},
+        {"E", " ORDER BY EQUIVALENC,NUMERO"},
+        {"M", " ORDER BY MARCA,NUMERO"},
+        {"B", " ORDER BY CODBARRAS,NUMERO"}};
+    for (const auto &[codigo, texto] : kOrdenes)
+        if (orden == QLatin1String(codigo))
+            return QLatin1String(texto);
+    return QStringLiteral(" ORDER BY NUMERO");
+}
+
 namespace {
 
 using LineasListado::Cifra;
@@ -273,46 +307,19 @@ private:
     }
     bool conDetalle() const { return !agrupado() || m_p.nivel < 2; }
 
-    QString hastaCompleto(const QString &hasta, int ancho) const
-    {
-        return hasta.trimmed().leftJustified(ancho, u'z', true);
-    }
-
     QString consulta(QVariantList &valores) const
     {
         using RutinasBaseDatos::ArmoRangoWhere;
-        QString w;
-        w += ArmoRangoWhere(QStringLiteral("NUMERO"), m_p.desdeArticulo.trimmed(),
-                            hastaCompleto(m_p.hastaArticulo, m_largo), w, valores);
-        w += ArmoRangoWhere(QStringLiteral("DESCRIP"), m_p.desdeDescripcion.trimmed(),
-                            hastaCompleto(m_p.hastaDescripcion, 20), w, valores);
-        w += ArmoRangoWhere(QStringLiteral("MARCA"), m_p.desdeMarca.trimmed(), m_p.hastaMarca, w,
-                            valores);
-        w += ArmoRangoWhere(QStringLiteral("EQUIVALENC"), m_p.desdeEquivalencia.trimmed(),
-                            hastaCompleto(m_p.hastaEquivalencia, 9), w, valores);
-        w += ArmoRangoWhere(QStringLiteral("CODBARRAS"), m_p.desdeBarras.trimmed(),
-                            hastaCompleto(m_p.hastaBarras, 15), w, valores);
-        w += ArmoRangoWhere(QStringLiteral("AGRUPMIEN"), m_p.desdeAgrupamiento.trimmed(),
-                            hastaCompleto(m_p.hastaAgrupamiento, 20), w, valores);
+        if (porDeposito())
+            return consultaPorDeposito(valores);
+        QString w = FiltroArticulos(m_p, valores);
         if (m_p.pestania == Pestania::BajoMinimo)
             w += ArmoRangoWhere(QStringLiteral("ORIGEN"), m_p.desdeOrigen.trimmed(),
                                 m_p.hastaOrigen, w, valores);
         if (hastaFecha())
             w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
                  QStringLiteral("INVENTARIO='S'");
-        static const std::pair<const char *, const char *> kOrdenes[] = {
-            {"N", " ORDER BY NUMERO"},
-            {"D", " ORDER BY DESCRIP,NUMERO"},
-            {"E", " ORDER BY EQUIVALENC,NUMERO"},
-            {"M", " ORDER BY MARCA,NUMERO"},
-            {"B", " ORDER BY CODBARRAS,NUMERO"}};
-        QString orden = QStringLiteral(" ORDER BY NUMERO");
-        for (const auto &[codigo, texto] : kOrdenes)
-            if (m_p.orden == QLatin1String(codigo))
-                orden = QLatin1String(texto);
-        if (!porDeposito())
-            return QStringLiteral("SELECT * FROM ARTICULO") + w + orden;
-        return consultaPorDeposito(valores);
+        return QStringLiteral("SELECT * FROM ARTICULO") + w + OrdenArticulos(m_p.orden);
     }
 
     // The stock of each deposit chosen and article up to the stock date, from the items.
@@ -335,19 +342,8 @@ private:
                 s += QStringLiteral(",SUM(ITITEMS.CANTALLE%1*ITITEMS.SIGNO) AS CANTIDADT%1")
                          .arg(n, 2, 10, QLatin1Char('0'));
         s += QStringLiteral(",ITITEMS.REGISTRO FROM ARTICULO,ITITEMS");
-        QString w = QStringLiteral(" WHERE ARTICULO.NUMERO=ITITEMS.ARTICULO");
-        w += ArmoRangoWhere(QStringLiteral("ARTICULO.NUMERO"), m_p.desdeArticulo.trimmed(),
-                            hastaCompleto(m_p.hastaArticulo, m_largo), w, valores);
-        w += ArmoRangoWhere(QStringLiteral("ARTICULO.DESCRIP"), m_p.desdeDescripcion.trimmed(),
-                            hastaCompleto(m_p.hastaDescripcion, 20), w, valores);
-        w += ArmoRangoWhere(QStringLiteral("ARTICULO.MARCA"), m_p.desdeMarca.trimmed(),
-                            m_p.hastaMarca, w, valores);
-        w += ArmoRangoWhere(QStringLiteral("ARTICULO.CODBARRAS"), m_p.desdeBarras.trimmed(),
-                            hastaCompleto(m_p.hastaBarras, 15), w, valores);
-        w += ArmoRangoWhere(QStringLiteral("ARTICULO.EQUIVALENC"), m_p.desdeEquivalencia.trimmed(),
-                            hastaCompleto(m_p.hastaEquivalencia, 9), w, valores);
-        w += ArmoRangoWhere(QStringLiteral("ARTICULO.AGRUPMIEN"), m_p.desdeAgrupamiento.trimmed(),
-                            hastaCompleto(m_p.hastaAgrupamiento, 20), w, valores);
+        QString w = FiltroArticulos(m_p, valores, QStringLiteral("ARTICULO."),
+                                    QStringLiteral(" WHERE ARTICULO.NUMERO=ITITEMS.ARTICULO"));
         w += QStringLiteral(" AND ARTICULO.INVENTARIO='S' AND ") +
              RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("ITITEMS.REGISTRO"), m_p.depositos,
                                                   valores) +
@@ -370,10 +366,10 @@ private:
     {
         if (primera) {
             m_pag.linea(QStringLiteral("Desde-Hasta Articulo   : ") + m_p.desdeArticulo.trimmed() +
-                        QStringLiteral(" - ") + hastaCompleto(m_p.hastaArticulo, m_largo));
+                        QStringLiteral(" - ") + HastaCompleto(m_p.hastaArticulo, m_largo));
             m_pag.linea(QStringLiteral("Desde-Hasta Descripcion: ") +
                         m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") +
-                        hastaCompleto(m_p.hastaDescripcion, 20));
+                        HastaCompleto(m_p.hastaDescripcion, 20));
             if (m_p.pestania == Pestania::StockValorizado || hastaFecha())
                 m_pag.linea(QStringLiteral("Hasta Fecha: ") + fechaLarga(m_p.hastaFecha));
             if (valorizado() && BaseConvertida(m_p.base))

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -72,6 +73,16 @@ struct Pedido
     // The stock up to a date split by size (where no deposit columns are listed).
     bool listaTalles = false;
 };
+
+// The upper bound of a range as typed, padded with "z" to the column's width.
+QString HastaCompleto(const QString &hasta, int ancho);
+// The window's article filters, each upper bound padded with "z" to its column, appended to
+// the condition `w` (" WHERE " starts it when empty) on the columns of `tabla` (a prefix such
+// as "ARTICULO."), the values bound appended to `valores`.
+QString FiltroArticulos(const Pedido &p, QVariantList &valores, const QString &tabla = {},
+                        QString w = {});
+// The statement's order of the window's order code, every one ending on the article number.
+QString OrdenArticulos(const QString &orden);
 
 // The tab's listing on the opened output, `cancelo` asked before each article. True when it
 // stands (it reached its end and printed something, totals alone included); otherwise the

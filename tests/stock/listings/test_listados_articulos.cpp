@@ -451,6 +451,8 @@ TEST_P(ListadosDeArticulos, PorDepositoCadaDepositoConSuTotalYSinTotalGeneral)
         const char *condicion;
         QStringList filas;
         QStringList totales;
+        // Both bounds of the article range; none when empty.
+        const char *articulo = "";
     } casos[] = {
         {PestaniaArticulos::StockHastaFecha,
          "T",
@@ -461,10 +463,16 @@ TEST_P(ListadosDeArticulos, PorDepositoCadaDepositoConSuTotalYSinTotalGeneral)
          "C",
          {"0101001", "0101001"},
          {" TOTAL DEPOSITO 01 - Central", " TOTAL DEPOSITO 02 - * INEXISTENTE *"}},
+        {PestaniaArticulos::StockHastaFecha,
+         "T",
+         {"0101002"},
+         {" TOTAL DEPOSITO 01 - Central"},
+         "0101002"},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(std::to_string(int(c.pestania)) + c.condicion);
+        SCOPED_TRACE(std::to_string(int(c.pestania)) + c.condicion + c.articulo);
         PedidoArticulos p = pedido(c.pestania);
+        p.desdeArticulo = p.hastaArticulo = QLatin1String(c.articulo);
         p.orden = QStringLiteral("P");
         p.base = QStringLiteral("I");
         p.nivel = 0;
