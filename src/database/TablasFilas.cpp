@@ -6,6 +6,7 @@
 #include "NumerosYParametros.h"
 #include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
+#include "Transaccion.h"
 
 #include <QList>
 
@@ -132,6 +133,17 @@ QString GraboFuncionTablas(const QString &clave, const QString &funcion)
     // The existence check above kept the row as it was before the write.
     olvidoFilasRetenidas();
     return existe ? QStringLiteral("U") : QStringLiteral("I");
+}
+
+bool GraboPosicionTablas(const QString &clave, int posicion, const QString &texto)
+{
+    Transaccion t(Gestion());
+    if (!t.Iniciada())
+        return false;
+    QString funcion = LeoFuncionTablasBloqueando(clave).leftJustified(100, u' ');
+    funcion.replace(posicion - 1, texto.size(), texto);
+    GraboFuncionTablas(clave, funcion);
+    return t.commit();
 }
 
 bool CreoFilaTablasSiFalta(const QString &clave, const QString &funcion, const QString &titulo)

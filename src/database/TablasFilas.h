@@ -55,6 +55,12 @@ private:
 // Writes FUNCION alone: "U" when the row existed, "I" when it was inserted.
 QString GraboFuncionTablas(const QString &clave, const QString &funcion);
 
+// Writes `texto` over the row's FUNCION from the 1-based `posicion` (the FUNCION padded to 100
+// first; the row inserted when none has the key), the rest as it stands: read locked and
+// written in one transaction, so another workstation's change to the rest of the row is never
+// lost. False when it could not be written (the connection has reported why).
+bool GraboPosicionTablas(const QString &clave, int posicion, const QString &texto);
+
 // Inserts the row unless one has the key: a row another workstation inserts at the same moment
 // is taken as made, never a failed insert shown to the user (PostgreSQL and SQLite say so in the
 // statement; other engines insert only when no row is there). False when the statement failed

@@ -23,7 +23,6 @@
 #include "SalidaListado.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
-#include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <QVariantList>
@@ -1209,14 +1208,8 @@ bool ListoCuentaCorriente(RegistroListado &r, const PedidoCuentas &p,
 
 bool GuardoLineasCarta(int lineas)
 {
-    Transaccion t(*ConexionGestion);
-    if (!t.Iniciada())
-        return false;
-    const QString clave = QStringLiteral("SI00102");
-    QString funcion = RutinasPemrin::LeoFuncionTablasBloqueando(clave);
-    funcion = funcion.leftJustified(100, u' ');
-    funcion.replace(35, 2, QString::number(std::clamp(lineas, 19, 99)));
-    return !RutinasPemrin::GraboFuncionTablas(clave, funcion).isEmpty() && t.commit();
+    return RutinasPemrin::GraboPosicionTablas(QStringLiteral("SI00102"), 36,
+                                              QString::number(std::clamp(lineas, 19, 99)));
 }
 
 QString LeoVendedor(const QString &codigo)
