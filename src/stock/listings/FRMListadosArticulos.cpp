@@ -8,6 +8,7 @@
 #include "EditNumero.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
+#include "ListasPrecios.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasDorselListas.h"
@@ -40,8 +41,11 @@ constexpr int kBajoMinimo = int(Pestania::BajoMinimo);
 constexpr int kNoVendidos = int(Pestania::NoVendidos);
 constexpr int kHastaFecha = int(Pestania::StockHastaFecha);
 
-// The tabs whose listing is not written yet.
-constexpr int kSinListado[] = {int(Pestania::ListasPrecios), int(Pestania::Etiquetas)};
+constexpr int kListasPrecios = int(Pestania::ListasPrecios);
+constexpr int kEtiquetas = int(Pestania::Etiquetas);
+// The label format's place in the general data's row.
+const QString kFilaEtiquetas = QStringLiteral("SI00106");
+constexpr int kPosicionEtiqueta = 28;
 
 // A spin of the window: its limits and its start.
 QSpinBox *giro(const QString &nombre, int maximo, int valor)
@@ -91,7 +95,9 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
       COMValo(comboDeCodigos(QStringLiteral("COMValo"))), TXTFechaCierre(new EditFecha),
       TXTCotizacion(new EditNumero), TXTCotizacion2(new EditNumero),
       COMDesdeOrigen(new ComboMultiColumna), COMHastaOrigen(new ComboMultiColumna),
-      CHKListarTalles(new QCheckBox(QStringLiteral("&Listar Talles")))
+      CHKListarTalles(new QCheckBox(QStringLiteral("&Listar Talles"))),
+      SPNEspaciado(giro(QStringLiteral("SPNEspaciado"), 9, 0)),
+      OPTFormatoEtiqueta(new ListaOpciones)
 {
     Sistema::RelojDeArena reloj;
     static constexpr int kLargos[] = {0, 0, 20, 20, 9, 9, 15, 15, 20, 20};
@@ -230,6 +236,54 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
         p->addWidget(nivel(kNoVendidos), 0, 2);
         p->addWidget(depositos(kNoVendidos, false), 3, 0, 1, 3);
     }
+    // The price lists and the labels: the currency, the taxes, the lists' codes, the copies.
+    const auto precios = [&](int t) {
+        QGridLayout *p = pagina(t);
+        auto *m = new ListaOpciones;
+        m->setObjectName(QStringLiteral("OPTMoneda%1").arg(t));
+        for (const char *o : {"Moneda Local", "Moneda Extranjera", "Moneda Lista"})
+            m->AddItem(QLatin1String(o));
+        m->setListIndex(0);
+        OPTMoneda[std::size_t(t)] = m;
+        auto *impuestos = new QCheckBox(QStringLiteral("&Incluir Impuestos"));
+        impuestos->setObjectName(QStringLiteral("CHKIncluyeImpuestos%1").arg(t));
+        CHKIncluyeImpuestos[std::size_t(t)] = impuestos;
+        auto *codigos = new QLineEdit;
+        codigos->setObjectName(QStringLiteral("TXTCodigosListas%1").arg(t));
+        TXTCodigosListas[std::size_t(t)] = codigos;
+        QSpinBox *copias = giro(QStringLiteral("SPNCopias%1").arg(t), 99, 1);
+        copias->setMinimum(1);
+        SPNCopias[std::size_t(t)] = copias;
+        p->addWidget(marco(QStringLiteral("M&oneda Emisión"), {m}), 0, 1, 3, 1);
+        p->addWidget(impuestos, 3, 0);
+        p->addWidget(marco(QStringLiteral("Códigos de &Listas"), {codigos}), 3, 1);
+        p->addWidget(
+            marco(t == kListasPrecios ? QStringLiteral("Co&pias") : QStringLiteral("Copias"),
+                  {copias}),
+            3, 2);
+        return p;
+    };
+    for (int l = 0; l < 5; ++l) {
+        auto *c = new ComboMultiColumna;
+        c->setObjectName(QStringLiteral("COMLista%1").arg(l));
+        COMLista[std::size_t(l)] = c;
+    }
+    {
+        QGridLayout *p = precios(kListasPrecios);
+        p->addWidget(marco(QStringLiteral("&Listas a Emitir"),
+                           {COMLista[0], COMLista[1], COMLista[2], COMLista[3]}),
+                     0, 2, 3, 1);
+        p->addWidget(marco(QStringLiteral("E&spaciado Entre Líneas"), {SPNEspaciado}), 4, 0);
+    }
+    {
+        QGridLayout *p = precios(kEtiquetas);
+        p->addWidget(marco(QStringLiteral("&Lista a Emitir"), {COMLista[4]}), 0, 2);
+        OPTFormatoEtiqueta->setObjectName(QStringLiteral("OPTFormatoEtiqueta"));
+        OPTFormatoEtiqueta->AddItem(QStringLiteral("88 mm x 22 mm"));
+        OPTFormatoEtiqueta->AddItem(QStringLiteral("88 mm x 35 mm"));
+        p->addWidget(marco(QStringLiteral("&Formato de Etiqueta"), {OPTFormatoEtiqueta}), 1, 2, 2,
+                     1);
+    }
     // Stock up to a date.
     {
         QGridLayout *p = pagina(kHastaFecha);
@@ -250,6 +304,11 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     enPanel->addLayout(filtros);
     enPanel->addWidget(SSTabDatos);
     RutinasGenerales::InicializoFormulario(this);
+
+    // The label format last used, from the general data.
+    const QString fila = RutinasPemrin::LeoFuncionTablas(kFilaEtiquetas);
+    const int formato = fila.isEmpty() ? 0 : fila.mid(kPosicionEtiqueta - 1, 1).toInt();
+    OPTFormatoEtiqueta->setListIndex(formato >= 1 && formato <= 2 ? formato - 1 : 0);
 
     // The valuation bases and the price lists, the same in both combos, from the first.
     for (const QString &b : ListadosArticulos::BasesValorizacion())
@@ -281,6 +340,24 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     RutinasSarvel::CargoListaDepositos(*LSTDepositos[kValorizado], QStringLiteral("LSTA"), true);
     for (int t : {kBajoMinimo, kNoVendidos, kHastaFecha})
         RutinasDorsel::CopioLista(*LSTDepositos[kValorizado], *LSTDepositos[std::size_t(t)]);
+    // The price lists: "No Imprimir" first, which the labels do not offer.
+    RutinasDorsel::CargoComboTablas(*COMLista[0], QStringLiteral("20"), 2, 15, {});
+    QStringList listas;
+    for (int i = 0; i < COMLista[0]->ListCount(); ++i)
+        listas << COMLista[0]->List(i);
+    // Kept in the order read, "No Imprimir" before them.
+    COMLista[0]->Clear();
+    COMLista[0]->ConfiguroColumnas(COMLista[0]->Delimitador(), COMLista[0]->ColumnaValor(), false,
+                                   COMLista[0]->ModoBusqueda());
+    COMLista[0]->AddItem(QStringLiteral(";No Imprimir"));
+    for (const QString &l : std::as_const(listas))
+        COMLista[0]->AddItem(l);
+    for (int l = 1; l < 5; ++l)
+        RutinasDorsel::CopioCombo(*COMLista[0], *COMLista[std::size_t(l)]);
+    COMLista[4]->removeItem(0);
+    COMLista[0]->setListIndex(COMLista[0]->ListCount() > 1 ? 1 : 0);
+    for (int l = 1; l < 5; ++l)
+        COMLista[std::size_t(l)]->setListIndex(COMLista[std::size_t(l)]->ListCount() > 0 ? 0 : -1);
     RutinasDorsel::CargoComboTablas(*COMDesdeOrigen, QStringLiteral("10"), 2, 20, {});
     RutinasDorsel::CopioCombo(*COMDesdeOrigen, *COMHastaOrigen);
     COMDesdeOrigen->setListIndex(COMDesdeOrigen->ListCount() > 0 ? 0 : -1);
@@ -293,8 +370,6 @@ FRMListadosArticulos::FRMListadosArticulos(QWidget *padre)
     for (int t = 0; t < 8; ++t)
         if (bloqueos.mid(t, 1) == QLatin1String("S"))
             SSTabDatos->setTabEnabled(t, false);
-    for (int t : kSinListado)
-        SSTabDatos->setTabEnabled(t, false);
 
     // The dependencies.
     connect(COMValorizacion, &QComboBox::currentIndexChanged, this,
@@ -416,6 +491,19 @@ ListadosArticulos::Pedido FRMListadosArticulos::Pedido() const
         p.hastaFecha = TXTHastaFecha[kHastaFecha]->Valor();
         p.listaTalles = CHKListarTalles->isChecked();
     }
+    if (t == kListasPrecios || t == kEtiquetas) {
+        p.moneda = QString::number(std::max(0, OPTMoneda[std::size_t(t)]->ListIndex()) + 1);
+        p.conImpuestos = CHKIncluyeImpuestos[std::size_t(t)]->isChecked();
+        p.codigosListas = TXTCodigosListas[std::size_t(t)]->text();
+        p.copias = SPNCopias[std::size_t(t)]->value();
+        p.espaciado = t == kListasPrecios ? SPNEspaciado->value() : 0;
+        for (int l = t == kListasPrecios ? 0 : 4; l < (t == kListasPrecios ? 4 : 5); ++l) {
+            const QString lista = codigo(COMLista[std::size_t(l)]);
+            if (!lista.isEmpty())
+                p.listas << lista.rightJustified(2, u'0');
+        }
+        p.formatoEtiqueta = QString::number(std::max(0, OPTFormatoEtiqueta->ListIndex()) + 1);
+    }
     if (QCheckBox *c = CHKListaDepositos[std::size_t(t)])
         p.listaDepositos = c->isChecked();
     if (ListaDeSeleccion *l = LSTDepositos[std::size_t(t)])
@@ -461,6 +549,16 @@ void FRMListadosArticulos::Aceptar()
     if (!Controlo() || !CorridaListado::PidoSalida(*this))
         return;
     const ListadosArticulos::Pedido p = Pedido();
+    const int t = pestania();
+    // The format chosen is the next opening's, on every workstation; a failed write is told
+    // and the labels are printed all the same.
+    if (t == kEtiquetas &&
+        !RutinasPemrin::GraboPosicionTablas(kFilaEtiquetas, kPosicionEtiqueta, p.formatoEtiqueta))
+        Dialogos::MsgBox(QStringLiteral("No se pudo guardar el formato de etiqueta."),
+                         Dialogos::Icono::Exclamacion, windowTitle());
     CorridaListado::Listo(*this, m_corrida,
-                          CorridaListado::DelPedido(&ListadosArticulos::ImprimoListadoStock, p));
+                          CorridaListado::DelPedido(t == kListasPrecios || t == kEtiquetas
+                                                        ? &ListadosArticulos::ImprimoListasPrecios
+                                                        : &ListadosArticulos::ImprimoListadoStock,
+                                                    p));
 }

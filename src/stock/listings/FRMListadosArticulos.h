@@ -17,8 +17,8 @@ class QSpinBox;
 class QTabWidget;
 
 // "Listados Artículos": the article filters over the eight tabs `SSTabDatos`, the tab chosen
-// deciding the listing (ListadosArticulos), through the output options and the listing output.
-// The price lists and the labels are not listed yet: their tabs stay disabled.
+// deciding the listing (ListadosArticulos, the price lists and labels of ListasPrecios), through
+// the output options and the listing output.
 class FRMListadosArticulos final : public VentanaListado
 {
     Q_OBJECT
@@ -62,6 +62,14 @@ private:
     ComboMultiColumna *COMDesdeOrigen;
     ComboMultiColumna *COMHastaOrigen;
     QCheckBox *CHKListarTalles;
+    // The price lists' and labels' tabs, by their place among the tabs' arrays.
+    std::array<ListaOpciones *, 8> OPTMoneda{};
+    std::array<QCheckBox *, 8> CHKIncluyeImpuestos{};
+    std::array<QLineEdit *, 8> TXTCodigosListas{};
+    std::array<QSpinBox *, 8> SPNCopias{};
+    std::array<ComboMultiColumna *, 5> COMLista{};
+    QSpinBox *SPNEspaciado;
+    ListaOpciones *OPTFormatoEtiqueta;
     // The closing coefficient that the last check of the base "G" read.
     double m_coeficienteCierre = 0;
 };

@@ -72,6 +72,18 @@ struct Pedido
     bool listaDepositos = false;
     // The stock up to a date split by size (where no deposit columns are listed).
     bool listaTalles = false;
+    // The price lists and the labels: the output currency ("1" local, "2" foreign, "3" each
+    // list's own), the prices with the taxes or without them, the text an article's LISTA
+    // must hold (blank: any), the copies, the blank lines after each article, the lists'
+    // codes (at most four; the labels take the first) and the label format ("1" 88 mm x 22
+    // mm, "2" 88 mm x 35 mm).
+    QString moneda = QStringLiteral("1");
+    bool conImpuestos = false;
+    QString codigosListas;
+    int copias = 1;
+    int espaciado = 0;
+    QStringList listas;
+    QString formatoEtiqueta = QStringLiteral("1");
 };
 
 // The upper bound of a range as typed, padded with "z" to the column's width.

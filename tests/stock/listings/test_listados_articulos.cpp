@@ -18,14 +18,17 @@
 #include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
 #include "ListadosArticulos.h"
+#include "ListasPrecios.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
+#include "TablasFilas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasInterfaz.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -90,21 +93,33 @@ protected:
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"), {clave, funcion}));
     }
 
-    // The listing's lines; none when it left no output.
-    std::optional<QStringList> listo(const PedidoArticulos &p)
+    using Imprimo = bool (*)(RegistroListado &, const PedidoArticulos &,
+                             const std::function<bool()> &);
+    // The listing's lines (the empty ones dropped unless `conVacias`, the blanks a line ends
+    // in always); none when it left no output.
+    std::optional<QStringList> listo(const PedidoArticulos &p,
+                                     Imprimo imprimo = &ListadosArticulos::ImprimoListadoStock,
+                                     bool conVacias = false)
     {
         bool impreso = false;
         const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
             m_dir.filePath(QStringLiteral("articulos.txt")),
-            [&p](RegistroListado &r) {
-                return ListadosArticulos::ImprimoListadoStock(r, p, [] { return false; });
-            },
+            [&p, imprimo](RegistroListado &r) { return imprimo(r, p, [] { return false; }); },
             impreso);
         EXPECT_EQ(impreso, texto.has_value());
         if (!texto)
             return std::nullopt;
         QStringList lineas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
-        lineas.removeAll(QString());
+        if (!conVacias) {
+            lineas.removeAll(QString());
+            return lineas;
+        }
+        for (QString &l : lineas)
+            while (l.endsWith(u' '))
+                l.chop(1);
+        // The file ends in a line end, and a page in the empty lines that fill it.
+        while (!lineas.isEmpty() && lineas.back().isEmpty())
+            lineas.removeLast();
         return lineas;
     }
     static PedidoArticulos pedido(PestaniaArticulos pestania)
@@ -660,6 +675,235 @@ TEST_P(ListadosDeArticulos, LasCeldasDelLibroConLosTitulosUnaVezYLosTotalesSiSeP
 
 TMOX_MOTORES_DE_PRUEBA(ListadosDeArticulos);
 
+// The price lists and the labels on the same company: two lists (one in pesos without the
+// taxes, one in dollars with them), a tax code of 21 %, today's rate of 100, the groups of the
+// code's first two levels.
+class PreciosDeArticulos : public ListadosDeArticulos
+{
+protected:
+    void SetUp() override
+    {
+        ListadosDeArticulos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
+        DatosGenerales.MonedaExt = QStringLiteral("Dolares");
+        tablas(QStringLiteral("SI20101"), QStringLiteral("Lista Uno       L N"));
+        tablas(QStringLiteral("SI20102"), QStringLiteral("Dolar           E S"));
+        tablas(QStringLiteral("SI20103"), QStringLiteral("Mayorista       L N"));
+        tablas(QStringLiteral("SI021A01"), QString(25, u' ') + QStringLiteral("  21.00"));
+        tablas(QStringLiteral("SI371") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+               QStringLiteral("    100.00"));
+        tablas(QStringLiteral("SI80101"), QStringLiteral("Ferreteria"));
+        tablas(QStringLiteral("SI8010101"), QStringLiteral("Bulones y tuercas"));
+        tablas(QStringLiteral("SI8010102"), QStringLiteral("Clavos"));
+        tablas(QStringLiteral("SI401B01"), QStringLiteral("Acme"));
+        const QVariantMap comun{{QStringLiteral("IMPUESTOS"), QStringLiteral("01")},
+                                {QStringLiteral("MARCA"), QStringLiteral("B01")}};
+        articulo("0101001", "Bulones", comun);
+        articulo("0101002", "Tuercas", comun);
+        articulo("0102001", "Clavos", comun);
+        precio("0101001", "01", 100);
+        precio("0101001", "02", 2);
+        precio("0101002", "01", 50);
+    }
+    void precio(const char *articulo, const char *lista, double importe)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO) VALUES (?,'0',?,?)"),
+            {QLatin1String(articulo), QLatin1String(lista), importe}));
+    }
+    static PedidoArticulos precios(const QStringList &listas)
+    {
+        PedidoArticulos p = pedido(PestaniaArticulos::ListasPrecios);
+        p.listas = listas;
+        p.conImpuestos = true;
+        return p;
+    }
+    std::optional<QStringList> lineas(const PedidoArticulos &p)
+    {
+        return listo(p, &ListadosArticulos::ImprimoListasPrecios, true);
+    }
+    // The article's line: its code (of 7, in a column of 8), its empty equivalence (9) and its
+    // description in `texto`, then each price
+    // after its blank and its currency mark.
+    static QString linea(const char *articulo, const char *descripcion, int texto,
+                         std::initializer_list<std::pair<const char *, const char *>> precios)
+    {
+        QString l =
+            QString(QLatin1String(articulo) + QString(11, u' ') + QLatin1String(descripcion))
+                .leftJustified(texto);
+        for (const auto &[marca, importe] : precios)
+            l += u' ' + QLatin1String(marca) + QString::fromLatin1(importe).rightJustified(12);
+        while (l.endsWith(u' '))
+            l.chop(1);
+        return l;
+    }
+};
+
+TEST(MuestroPrecio, CadaPrecioEnLaMonedaYConLosImpuestosPedidos)
+{
+    const auto datos = DatosGenerales;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 3;
+    const ListadosArticulos::ListaDePrecios pesos{QStringLiteral("01"), {}, false, false};
+    const ListadosArticulos::ListaDePrecios dolaresConIva{QStringLiteral("02"), {}, true, true};
+    const ListadosArticulos::ImpuestosPrecio iva{0.21, 0.05, false, 0};
+    const ListadosArticulos::ImpuestosPrecio internoFijo{0.21, 0.05, true, 10};
+    const struct
+    {
+        const char *caso;
+        double precio;
+        const ListadosArticulos::ListaDePrecios &lista;
+        const char *moneda;
+        bool conImpuestos;
+        const ListadosArticulos::ImpuestosPrecio &impuestos;
+        double valor;
+        int decimales;
+    } casos[] = {
+        {"pesos taxed by both rates", 100, pesos, "1", true, iva, 126, 2},
+        {"pesos untaxed as stored", 100, pesos, "1", false, iva, 100, 2},
+        {"dollars at today's rate, already taxed", 1.5, dolaresConIva, "1", true, iva, 150, 2},
+        {"dollars untaxed in pesos", 1.26, dolaresConIva, "1", false, iva, 100, 2},
+        {"pesos in dollars", 126, pesos, "2", false, iva, 1.26, 3},
+        {"the list's own currency", 1.2345, dolaresConIva, "3", true, iva, 1.235, 3},
+        {"a fixed internal tax in pesos", 100, pesos, "1", true, internoFijo, 131, 2},
+        {"a fixed internal tax in dollars adds a hundredth", 100, pesos, "2", true, internoFijo,
+         1.31, 3},
+        {"a fixed internal tax taken out", 131, dolaresConIva, "3", false, internoFijo, 108.182, 3},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ListadosArticulos::PrecioMostrado m = ListadosArticulos::MuestroPrecio(
+            c.precio, c.lista, QLatin1String(c.moneda), c.conImpuestos, c.impuestos, 100);
+        EXPECT_DOUBLE_EQ(m.valor, c.valor);
+        EXPECT_EQ(m.decimales, c.decimales);
+    }
+    DatosGenerales = datos;
+}
+
+TEST_P(PreciosDeArticulos, DosListasEnOchentaColumnasConSusGruposEnLaNormal)
+{
+    const std::optional<QStringList> l = lineas(precios({"01", "02"}));
+    ASSERT_TRUE(l);
+    const QString raya(79, u'-');
+    const QStringList esperadas{
+        QStringLiteral("Ferreteria del Sur"),
+        QStringLiteral("Fecha : 17/12/2026").leftJustified(63) + QStringLiteral("Hoja Nro:    1"),
+        QString(31, u' ') + QStringLiteral("Listas de Precios"),
+        QStringLiteral("Desde-Hasta Articulo   :  - zzzzzzz"),
+        QStringLiteral("Moneda Emision: Pesos -- Cambio: 100"),
+        QStringLiteral("Incluye Impuestos"),
+        raya,
+        QStringLiteral("ArticuloEquivale. Descripcion").leftJustified(47) +
+            QStringLiteral("       Lista Uno           Dolar"),
+        raya,
+        QString(),
+        QStringLiteral("01 - Ferreteria"),
+        QString(),
+        QStringLiteral("   0101 - Bulones y tuercas"),
+        QString(),
+        linea("0101001", "Bulones", 47, {{"   ", "121,00"}, {"   ", "200,00"}}),
+        linea("0101002", "Tuercas", 47, {{"   ", "60,50"}, {"   ", ""}}),
+        // An article without a price is left out; the group it opens is not.
+        QString(),
+        QStringLiteral("   0102 - Clavos"),
+    };
+    EXPECT_EQ(*l, esperadas) << l->join(u'\n').toStdString();
+}
+
+TEST_P(PreciosDeArticulos, TresListasEnCientoTreintaYUnaConLaMarcaDeLaMonedaDeCadaLista)
+{
+    PedidoArticulos p = precios({"01", "02", "03"});
+    p.moneda = QStringLiteral("3");
+    p.conImpuestos = false;
+    p.orden = QStringLiteral("D");
+    p.espaciado = 1;
+    const std::optional<QStringList> l = lineas(p);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->value(1), QStringLiteral("Fecha : 17/12/2026").leftJustified(115) +
+                               QStringLiteral("Hoja Nro:    1"));
+    EXPECT_EQ(l->value(4), QStringLiteral("Moneda Emision: Moneda Lista -- Cambio: 100"));
+    EXPECT_EQ(l->value(5), QStringLiteral("No Incluye Impuestos"));
+    EXPECT_EQ(l->value(6), QString(131, u'-'));
+    // The description order groups nothing; a blank line follows each article.
+    EXPECT_EQ(l->mid(9), (QStringList{linea("0101001", "Bulones", 83,
+                                            {{"Pes", "100,00"}, {"Dol", "1,653"}, {"   ", ""}}),
+                                      QString(),
+                                      linea("0101002", "Tuercas", 83,
+                                            {{"Pes", "50,00"}, {"   ", ""}, {"   ", ""}})}));
+}
+
+TEST_P(PreciosDeArticulos, ElFiltroDeListasYLasCopiasNumeradasDesdeLaMismaHoja)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET LISTA='B' WHERE NUMERO='0101002'")));
+    PedidoArticulos p = precios({"01"});
+    p.codigosListas = QStringLiteral("B");
+    p.copias = 2;
+    const std::optional<QStringList> l = lineas(p);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->filter(QStringLiteral("Hoja Nro:    1")).size(), 2);
+    EXPECT_EQ(l->filter(QStringLiteral("Desde-Hasta Articulo")).size(), 2);
+    EXPECT_EQ(l->filter(QStringLiteral("0101002 ")).size(), 2);
+    EXPECT_TRUE(l->filter(QStringLiteral("0101001 ")).isEmpty())
+        << "its LISTA does not hold the filter";
+}
+
+TEST_P(PreciosDeArticulos, LasEtiquetasDeADosConLasLineasDeSuFormato)
+{
+    precio("0102001", "01", 10);
+    struct Caso
+    {
+        const char *formato;
+        int blancas;
+    };
+    for (const Caso &c : {Caso{"1", 1}, Caso{"2", 4}}) {
+        SCOPED_TRACE(c.formato);
+        PedidoArticulos p = precios({"01"});
+        p.pestania = PestaniaArticulos::Etiquetas;
+        p.conImpuestos = false;
+        p.formatoEtiqueta = QLatin1String(c.formato);
+        const std::optional<QStringList> l =
+            listo(p, &ListadosArticulos::ImprimoListasPrecios, true);
+        ASSERT_TRUE(l);
+        QStringList esperadas{
+            QStringLiteral("Codigo: 0101001").leftJustified(37) + QStringLiteral("Codigo: 0101002"),
+            QStringLiteral("Bulones").leftJustified(37) + QStringLiteral("Tuercas"),
+            QStringLiteral("Marca : Acme").leftJustified(37) + QStringLiteral("Marca : Acme"),
+            QStringLiteral("Precio:      100,00").leftJustified(37) +
+                QStringLiteral("Precio:       50,00")};
+        for (int b = 0; b < c.blancas; ++b)
+            esperadas << QString();
+        esperadas << QStringLiteral("Codigo: 0102001") << QStringLiteral("Clavos")
+                  << QStringLiteral("Marca : Acme") << QStringLiteral("Precio:       10,00");
+        EXPECT_EQ(*l, esperadas) << l->join(u'\n').toStdString();
+    }
+}
+
+TEST_P(PreciosDeArticulos, ElLibroTomaLasCeldasDeCadaListaYSusTitulosUnaVez)
+{
+    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("precios.xlsx")), dialogos,
+        [](RegistroListado &r) {
+            return ListadosArticulos::ImprimoListasPrecios(r, precios({"01", "02"}),
+                                                           [] { return false; });
+        },
+        72);
+    ASSERT_EQ(c.size(), 3U) << "the titles and two articles";
+    QStringList titulos;
+    for (const QVariant &v : c[0])
+        titulos << v.toString();
+    EXPECT_EQ(titulos, (QStringList{"Articulo", "Equivalencia", "Descripcion", "Moneda",
+                                    "Lista Uno", "Moneda", "Dolar", "Codigo Barras"}));
+    EXPECT_EQ(c[1].value(0).toString(), QStringLiteral("0101001"));
+    EXPECT_EQ(c[1].value(3).toString(), QStringLiteral("Pesos"));
+    EXPECT_DOUBLE_EQ(c[1].value(4).toDouble(), 121);
+    EXPECT_DOUBLE_EQ(c[1].value(6).toDouble(), 200);
+}
+
+TMOX_MOTORES_DE_PRUEBA(PreciosDeArticulos);
+
 // The window on the same company: its tabs as the user's locks and the company's definitions
 // leave them, the enabling by base, and the run's checks with their messages and focus.
 class VentanaListadosArticulos : public ListadosDeArticulos
@@ -851,6 +1095,45 @@ TEST_P(VentanaListadosArticulos, LosControlesDeLaCorridaConSuMensajeYSuFoco)
         ASSERT_NE(foco, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([foco] { return foco->hasFocus(); }));
     }
+}
+
+// The labels' tab prints through the output asked and stores its format, alone in its row,
+// for the next opening; the lists' combos offer "No Imprimir" where the Part says.
+TEST_P(VentanaListadosArticulos, LasEtiquetasGuardanSuFormatoParaLaProximaApertura)
+{
+    tablas(QStringLiteral("SI20101"), QStringLiteral("Lista Uno       L N"));
+    tablas(QStringLiteral("SI00106"), QString(27, u'X') + QStringLiteral("1") + QString(10, u'Y'));
+    articulo("0101001", "Bulones");
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO) VALUES "
+                       "('0101001','0','01',10)")));
+    const QString archivo = m_dir.filePath(QStringLiteral("etiquetas"));
+    {
+        FRMListadosArticulos v;
+        v.show();
+        EXPECT_EQ(control<ListaOpciones>(v, QStringLiteral("OPTFormatoEtiqueta"))->ListIndex(), 0);
+        const auto valor = [&v](int l) {
+            return control<ComboMultiColumna>(v, QStringLiteral("COMLista%1").arg(l))
+                ->Valor()
+                .trimmed();
+        };
+        EXPECT_EQ(valor(0), QStringLiteral("01")) << "the first list";
+        EXPECT_EQ(valor(1), QString()) << "No Imprimir";
+        EXPECT_EQ(valor(4), QStringLiteral("01")) << "the labels offer no No Imprimir";
+        control<QTabWidget>(v, QStringLiteral("SSTabDatos"))
+            ->setCurrentIndex(int(PestaniaArticulos::Etiquetas));
+        control<ListaOpciones>(v, QStringLiteral("OPTFormatoEtiqueta"))->setListIndex(1);
+        ListadoDePrueba::RespondoSalida(archivo);
+        v.Aceptar();
+        QFile f(archivo + QStringLiteral(".txt"));
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.exists(); }));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("Codigo: 0101001"));
+    }
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).left(38),
+              QString(27, u'X') + QStringLiteral("2") + QString(10, u'Y'));
+    FRMListadosArticulos otra;
+    EXPECT_EQ(control<ListaOpciones>(otra, QStringLiteral("OPTFormatoEtiqueta"))->ListIndex(), 1);
 }
 
 TEST_P(VentanaListadosArticulos, LosRangosConSuConsultaSuCompletadoYElDobleClic)
