@@ -3,6 +3,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "LineasListado.h"
+#include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
@@ -290,6 +291,7 @@ private:
         return m_p.pestania == Pestania::StockValorizado || m_p.pestania == Pestania::NoVendidos;
     }
     bool agrupado() const { return valorizado() || hastaFecha(); }
+    static bool etoq() { return DatosGenerales.NMOD == QLatin1String("ETOQ"); }
     bool hastaFecha() const { return m_p.pestania == Pestania::StockHastaFecha; }
     // The deposit order: a row per deposit and article, read from the items.
     bool porDeposito() const { return agrupado() && m_p.orden == QLatin1String("P"); }
@@ -410,7 +412,9 @@ private:
         case Pestania::BajoMinimo:
             linea = articulo + QStringLiteral("Descripcion").leftJustified(45 - m_columna) +
                     QStringLiteral("     St.Actual St.comptido   Pend.Ent.   St.Minimo   "
-                                   "St.Maximo   Cpra.Min.   Cpra.Max.");
+                                   "St.Maximo") +
+                    (etoq() ? QStringLiteral(" Consumo Acu.  Reservado")
+                            : QStringLiteral("   Cpra.Min.   Cpra.Max."));
             celdas = {"Articulo",        "Descripcion",     "Stock Actual", "Stock Comprometido",
                       "Stock Pendiente", "Stock Reservado", "Stock Minimo", "Stock Maximo",
                       "Compra Minima",   "Compra Maxima",   "Lote Compra",  "Codigo Barras"};
@@ -785,7 +789,19 @@ private:
             return false;
         for (int i = 0; i < int(std::size(celdas)); ++i)
             LineasListado::Celda(i + 1, Textual(celdas[i]));
-        return m_pag.linea(linea);
+        if (!m_pag.linea(linea))
+            return false;
+        // SULD's additional description, a line for each of its texts that holds anything.
+        if (DatosGenerales.NMOD == QLatin1String("SULD")) {
+            Modificaciones::LeoDescripcionArticulo(numero);
+            for (int l = 0; l < kLineasTexto; ++l) {
+                const QString &t = LineasTexto[std::size_t(l)];
+                if (!t.trimmed().isEmpty() &&
+                    (!m_pag.lugar() || !m_pag.linea(QStringLiteral("   ") + t)))
+                    return false;
+            }
+        }
+        return true;
     }
 
     bool bajoMinimo(const Recordset &rst, const QString &numero, const QString &descripcion,
@@ -807,6 +823,11 @@ private:
             return true;
         if (aMinimo <= 0)
             aMinimo = aMaximo = 0;
+        // ETOQ's last two columns are the replenishment stock and the production reserve.
+        if (etoq()) {
+            aMinimo = rst.Fields(QStringLiteral("STKREPOSIC")).toDouble();
+            aMaximo = produccion;
+        }
         const int d = m_decimales.DecimalCantidades;
         const auto cifra = [d](double v) { return Cifra(d, v, 11, -1); };
         const QString linea = ajustado(cabeza, 48) + cifra(s) + u' ' + cifra(pedidos + produccion) +
@@ -815,15 +836,9 @@ private:
         if (!m_pag.lugar())
             return false;
         const double numeros[] = {
-            s,
-            pedidos,
-            compras,
-            produccion,
-            minimo,
-            maximo,
-            aMinimo,
-            aMaximo,
-            RutinasGenerales::ConviertoNumero(rst.Texto(QStringLiteral("LOTECOMPRA")))};
+            s,          pedidos, compras,
+            produccion, minimo,  maximo,
+            aMinimo,    aMaximo, rst.Fields(QStringLiteral("LOTECOMPRA")).toDouble()};
         LineasListado::Celda(1, Textual(numero));
         LineasListado::Celda(2, Textual(descripcion));
         for (int i = 0; i < int(std::size(numeros)); ++i)

@@ -19,6 +19,7 @@
 #include "ListadoDePrueba.h"
 #include "ListadosArticulos.h"
 #include "ListasPrecios.h"
+#include "MarcasDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
@@ -176,6 +177,19 @@ TEST_P(ListadosDeArticulos, ElMaestroConSuEncabezadoYSuLineaDispuestosPorColumna
             QStringLiteral(" 01 02 21 G1   001  AR S N  1101       4101       5101"),
     };
     EXPECT_EQ(*lineas, esperadas);
+
+    // SULD prints the article's additional description under it, a line for each text that
+    // holds anything.
+    for (const auto &[item, texto] :
+         {std::pair{1, "Acero templado"}, std::pair{2, "   "}, std::pair{3, "Zincado"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO DESCRIP (ARTICULO,ITEM,DESCRIPCION) VALUES (?,?,?)"),
+            {QStringLiteral("0101001"), item, QLatin1String(texto)}));
+    DatosGenerales.NMOD = QStringLiteral("SULD");
+    const std::optional<QStringList> suld = listo(pedido(PestaniaArticulos::Maestro));
+    ASSERT_TRUE(suld);
+    EXPECT_EQ(detalle(*suld), (QStringList{esperadas.back(), QStringLiteral("   Acero templado"),
+                                           QStringLiteral("   Zincado")}));
 }
 
 TEST_P(ListadosDeArticulos, BajoMinimoDelEjemploYSusCondiciones)
@@ -226,6 +240,21 @@ TEST_P(ListadosDeArticulos, BajoMinimoDelEjemploYSusCondiciones)
         if (lineas)
             EXPECT_EQ(detalle(*lineas), QStringList{linea});
     }
+
+    // ETOQ's last columns are the replenishment stock and the production reserve, the stock
+    // read as the number it is on a workstation whose decimal mark is ",".
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET STKREPOSIC=2.5 WHERE NUMERO='0101001'")));
+    const MarcasDePrueba marcas(QLatin1Char(','));
+    DatosGenerales.NMOD = QStringLiteral("ETOQ");
+    const std::optional<QStringList> etoq = listo(pedido(PestaniaArticulos::BajoMinimo));
+    ASSERT_TRUE(etoq);
+    EXPECT_TRUE(etoq->contains(QStringLiteral("ArticuloDescripcion").leftJustified(45) +
+                               QStringLiteral("     St.Actual St.comptido   Pend.Ent.   "
+                                              "St.Minimo   St.Maximo Consumo Acu.  Reservado")))
+        << etoq->join(u'\n').toStdString();
+    EXPECT_EQ(detalle(*etoq), QStringList{linea.left(linea.size() - 24) +
+                                          QStringLiteral("        2,50        1,00")});
 }
 
 TEST_P(ListadosDeArticulos, NoVendidosHastaLaFechaYLosNuncaVendidos)
