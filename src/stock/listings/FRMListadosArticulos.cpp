@@ -481,7 +481,9 @@ ListadosArticulos::Pedido FRMListadosArticulos::Pedido() const
         p.base = base(combo);
         p.etiquetaBase = combo.ListIndex() >= 0 ? combo.Columna(combo.ListIndex(), 0).trimmed()
                                                 : QStringLiteral("Sin Valorizar");
-        const double tasa = (t == kValorizado ? TXTCotizacion : TXTCotizacion2)->Valor();
+        const EditNumero *campo = t == kValorizado ? TXTCotizacion : TXTCotizacion2;
+        const double tasa = campo->Valor();
+        p.textoCotizacion = campo->text();
         // A rate of 0 would value every converted article at 0.
         p.cotizacion = tasa == 0 ? 1 : tasa;
         p.hastaFecha = TXTHastaFecha[std::size_t(t)]->Valor();

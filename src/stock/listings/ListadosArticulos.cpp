@@ -375,16 +375,33 @@ private:
             if (m_p.pestania == Pestania::StockValorizado || hastaFecha())
                 m_pag.linea(QStringLiteral("Hasta Fecha: ") + fechaLarga(m_p.hastaFecha));
             if (valorizado() && BaseConvertida(m_p.base))
-                m_pag.linea(QStringLiteral("Cotizacion : ") + QString::number(m_p.cotizacion));
+                m_pag.linea(QStringLiteral("Cotizacion : ") + m_p.textoCotizacion);
         }
         m_pag.linea(m_pag.raya());
         QStringList celdas;
-        // By size, a line per size curve before the last, which the column titles carry.
-        if (porTalles())
-            for (int c = 1; c < m_curvas.Cantidad(); ++c)
+        // The cells of the titles go with the first title line.
+        const QString cabecera = titulos(celdas);
+        // By size, a line per size curve before the last, which the column titles carry; on
+        // the first page each curve after the first puts its number and labels in the cells
+        // of the sizes.
+        if (porTalles()) {
+            const int curvas = m_curvas.Cantidad();
+            const auto celdasCurva = [this](int c) {
+                if (!m_titulos || c < 2)
+                    return;
+                LineasListado::Celda(3,
+                                     Textual(u'[' + QString::number(c).rightJustified(2) + u']'));
+                for (int t = 0; t < LineasListado::kTalles; ++t)
+                    LineasListado::Celda(4 + t, Textual(m_curvas.Talle(c, t)));
+            };
+            for (int c = 1; c < curvas; ++c) {
+                celdasCurva(c);
                 m_pag.linea(QString(58, u' ') + u'[' + QString::number(c).rightJustified(2) +
                             QStringLiteral("]   ") + m_curvas.Etiquetas(c));
-        m_pag.linea(titulos(celdas));
+            }
+            celdasCurva(curvas);
+        }
+        m_pag.linea(cabecera);
         if (m_p.pestania == Pestania::StockValorizado && m_p.listaDepositos && !porDeposito())
             m_pag.linea(QString(30, u' ') +
                         QStringLiteral("Depto Descripcion       Precio Unitario  "

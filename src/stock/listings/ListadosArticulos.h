@@ -64,6 +64,8 @@ struct Pedido
     QString base = QStringLiteral("A");
     QString etiquetaBase = QStringLiteral("Sin Valorizar");
     double cotizacion = 1;
+    // The rate as its field shows it, for the selection lines.
+    QString textoCotizacion;
     // The closing month's coefficient of the base "G".
     double coeficienteCierre = 0;
     // The deposits the stock is summed in (below minimum, not sold) or broken down into (the

@@ -332,10 +332,13 @@ TEST_P(ListadosDeArticulos, ValorizadoPorBaseConElFactorLaCotizacionYLaBusquedaH
         p.base = QLatin1String(c.base);
         p.etiquetaBase = QStringLiteral("Base ") + p.base;
         p.cotizacion = c.cotizacion;
+        p.textoCotizacion = QString::number(c.cotizacion) + QStringLiteral(",0000");
         p.coeficienteCierre = 2.5;
         p.nivel = 0;
         const std::optional<QStringList> lineas = listo(p);
         ASSERT_TRUE(lineas);
+        // The rate of a converted base, as its field shows it.
+        EXPECT_EQ(lineas->contains(QStringLiteral("Cotizacion : 350,0000")), p.base == u'N');
         const QStringList d = detalle(*lineas);
         ASSERT_GE(d.size(), 1);
         const QString &l = d[0];
@@ -570,6 +573,25 @@ TEST_P(ListadosDeArticulos, StockHastaFechaPorTalleConSusCurvas)
                              QStringLiteral("  6,00");
     EXPECT_EQ(detalle(*lineas).filter(QRegularExpression(QStringLiteral("^0101"))),
               QStringList{esperada});
+
+    // In the workbook the first curve's line carries the titles, the second's its number and
+    // labels in the cells of the sizes.
+    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("talles.xlsx")), dialogos,
+        [&p](RegistroListado &r) {
+            return ListadosArticulos::ImprimoListadoStock(r, p, [] { return false; });
+        },
+        72);
+    ASSERT_GE(c.size(), 3U);
+    const auto textos = [&c](std::size_t fila, int desde, int cuantas) {
+        QStringList t;
+        for (int i = desde; i < desde + cuantas; ++i)
+            t << c[fila].value(i).toString();
+        return t;
+    };
+    EXPECT_EQ(textos(0, 0, 6), (QStringList{"Articulo", "Descripcion", "[ 1]", "S", "M", "L"}));
+    EXPECT_EQ(textos(1, 2, 5), (QStringList{"[ 2]", "38", "40", "42", "44"}));
+    EXPECT_EQ(c[2].value(0).toString(), QStringLiteral("0101001"));
 }
 
 TEST_P(ListadosDeArticulos, LaCondicionDelValorizadoYSusTotales)
