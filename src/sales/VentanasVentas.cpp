@@ -20,6 +20,7 @@
 #include "FRMFacturacionMostrador.h"
 #include "FRMFacturacionServicios.h"
 #include "FRMFacturasCredito.h"
+#include "FRMProcesoFacturasCredito.h"
 #include "FRMGeneracionCatalogoPedidos.h"
 #include "FRMGraficacion.h"
 #include "FRMImpresionFacturas.h"
@@ -97,6 +98,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMFacturasCredito"), fabrica<FRMFacturasCredito>());
+    Ventanas::Registro(QStringLiteral("FRMProcesoFacturasCredito"),
+                       fabrica<FRMProcesoFacturasCredito>());
     Ventanas::Registro(QStringLiteral("FRMSubdiarioFacturaCredito"),
                        fabrica<FRMSubdiarioFacturaCredito>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),

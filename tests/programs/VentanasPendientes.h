@@ -19,6 +19,5 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
-    "FRMProcesoFacturasCredito",
     "FRMReciboFC",
 };

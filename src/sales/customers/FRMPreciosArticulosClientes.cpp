@@ -1,5 +1,6 @@
 #include "FRMPreciosArticulosClientes.h"
 
+#include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"

@@ -3,14 +3,21 @@
 // failure undoing the whole run even with the company's transactions off.
 
 #include "BaseDePrueba.h"
+#include "BrowseGrid.h"
 #include "ClsFaccred.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
+#include "FRMProcesoFacturasCredito.h"
+#include "PerfilUsuario.h"
 #include "ProcesoFacturasCredito.h"
 #include "clsConexion.h"
 
 #include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -152,5 +159,102 @@ TEST_P(ProcesoFacturas, LaCondicionLigaSusValores)
 }
 
 TMOX_MOTORES_DE_PRUEBA(ProcesoFacturas);
+
+// The window on the same rows: the range read into the grid, the operations on the rows chosen
+// by the grid's keys, the user's rights of the window, and the purge of the range the grid
+// shows rather than of fields edited since.
+class VentanaProcesoFacturas : public ProcesoFacturas
+{
+protected:
+    void SetUp() override
+    {
+        ProcesoFacturas::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_perfil = PerfilUsuario;
+        PerfilUsuario = QStringLiteral("ANA");
+    }
+    void TearDown() override
+    {
+        PerfilUsuario = m_perfil;
+        ProcesoFacturas::TearDown();
+    }
+    static void leo(FRMProcesoFacturasCredito &v, const char *desde, const char *hasta)
+    {
+        v.findChild<QLineEdit *>(QStringLiteral("TXTDHCliente0"))->setText(QLatin1String(desde));
+        v.findChild<QLineEdit *>(QStringLiteral("TXTDHCliente1"))->setText(QLatin1String(hasta));
+        v.findChild<QPushButton *>(QStringLiteral("CMDContinuar"))->click();
+    }
+    static QStringList numeros(const BrowseGrid &g)
+    {
+        QStringList n;
+        for (int f = 0; f < g.CantidadFilas(); ++f)
+            n << g.Texto(f, 3).trimmed();
+        return n;
+    }
+    static void tecla(FRMProcesoFacturasCredito &v, Qt::Key k)
+    {
+        QTest::keyClick(v.Tabla()->Vista(), k);
+    }
+    QString m_perfil;
+};
+
+TEST_P(VentanaProcesoFacturas, ElRangoLeidoYLasTeclasSobreLasElegidas)
+{
+    FRMProcesoFacturasCredito v;
+    v.show();
+    leo(v, "0000001", "0000001");
+    BrowseGrid &g = *v.Tabla();
+    EXPECT_EQ(numeros(g),
+              (QStringList{"000100000001", "000100000002", "000100000003", "000100000004"}));
+    const QAbstractItemModel &m = *g.Vista()->model();
+    EXPECT_EQ(m.data(m.index(0, 3)).toString(), QStringLiteral("0001-00000001"))
+        << "shown with its mask";
+    EXPECT_TRUE(g.Vista()->hasFocus());
+    // Delete cancels the rows chosen, after the question; Insert adds nothing.
+    g.SeleccionoFilas({1, 2});
+    dialogos.olvido();
+    tecla(v, Qt::Key_Insert);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    tecla(v, Qt::Key_Delete);
+    EXPECT_EQ(dialogos.textos().value(0),
+              QStringLiteral("Está seguro que desea Anular las Facturas de Crédito "
+                             "Seleccionadas."));
+    EXPECT_EQ(estados(), (QStringList{"EMITIDA", "ANULADA", "ANULADA", "ANULADA", "EMITIDA"}));
+    EXPECT_EQ(g.Texto(1, 22).trimmed(), QStringLiteral("ANULADA")) << "the grid read again";
+    // By invoice: the current row's invoice and its hidden code.
+    g.SeleccionoFilas({0});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_EQ(estados(), (QStringList{"ANULADA", "ANULADA", "ANULADA", "ANULADA", "EMITIDA"}));
+}
+
+TEST_P(VentanaProcesoFacturas, LosDerechosDelUsuarioYLaDepuracionDelRangoMostrado)
+{
+    // The user may not cancel (position 1).
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,'S')"),
+        {QStringLiteral("SI051") + QStringLiteral("ANA").leftJustified(8) + QStringLiteral("PF")}));
+    FRMProcesoFacturasCredito v;
+    v.show();
+    leo(v, "0000002", "0000002");
+    v.Tabla()->SeleccionoFilas({0});
+    dialogos.olvido();
+    tecla(v, Qt::Key_Delete);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Ud. no está habilitado para efectuar esta operación, "
+                                         "consulte con el Administrador (Usuario ADMIN).")});
+    EXPECT_EQ(estados(), (QStringList{"EMITIDA", "FIRMADA", "EMITIDA", "ANULADA", "EMITIDA"}));
+    // A range typed and not read is not the one purged.
+    v.findChild<QLineEdit *>(QStringLiteral("TXTDHCliente0"))->setText(QStringLiteral("0000001"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("6"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM FACCRED ORDER BY NUMERO")),
+              (QStringList{"000100000001", "000100000002", "000100000003", "000100000004"}));
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaProcesoFacturas);
 
 } // namespace
