@@ -23,9 +23,11 @@
 #include "ImpresorasEstacion.h"
 #include "MDIMenuPrincipal.h"
 #include "ModificacionesTextos.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
+#include "TablasCombos.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
 #include "Ventanas.h"
@@ -712,6 +714,73 @@ TEST_P(VentanaRequerimientos, TheItemDialogsRightButtonLooksUpReadsAndMovesOn)
     EXPECT_FALSE(QFile::exists(argumentos)) << "the packages take no calculator";
     QTest::mouseClick(control<QWidget>(d, "TXTCantidad"), Qt::RightButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argumentos); }, 30000));
+}
+
+// The account's right button opens the funds-account lookup only when the caller asks for it
+// with "CTASFONDOS" in the first shared text, else the accounting one; either way the account
+// chosen is read as typed (refused: the focus stays), and a lookup left empty changes nothing.
+TEST_P(VentanaRequerimientos, TheAccountsRightButtonOpensTheFundsAccountsWhenTheCallerAsks)
+{
+    QStringList pedidos;
+    QString respuesta;
+    const bool habiaContable = Ventanas::Registrado(QStringLiteral("FRMConsultaCtaCC"));
+    ASSERT_FALSE(Ventanas::Registrado(QStringLiteral("FRMConsultaCtaFondos")));
+    for (const bool fondos : {false, true}) {
+        const QString forma = fondos ? QStringLiteral("FRMConsultaCtaFondos")
+                                     : QStringLiteral("FRMConsultaCtaCC");
+        Ventanas::Registro(forma, [&, forma, fondos](QWidget *padre) {
+            pedidos << forma;
+            // The funds lookup answers its account padded to its width, in its own text.
+            if (fondos)
+                RespuestaConsulta = respuesta.isEmpty() ? respuesta : respuesta.leftJustified(12);
+            else
+                CodigoConsulta = respuesta;
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return static_cast<QWidget *>(d);
+        });
+    }
+    const auto devuelvo = qScopeGuard([=] {
+        RutinasGenerales::ParametrosTexto[0].clear();
+        Ventanas::Retiro(QStringLiteral("FRMConsultaCtaFondos"));
+        if (habiaContable)
+            VentanasImpuestos::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    });
+    struct Caso
+    {
+        const char *pedido, *elegida, *consulta;
+        const char *cuenta, *nombre, *mensaje; // the field and label after it, and what was said
+        bool sigue;                            // the focus moved on
+    };
+    const Caso casos[] = {
+        {"CTASFONDOS", "1100", "FRMConsultaCtaFondos", "1100", "Caja", "", true},
+        {" CTASFONDOS ", "1100", "FRMConsultaCtaFondos", "1100", "Caja", "", true},
+        {"CTASFONDOS", "9999", "FRMConsultaCtaFondos", "9999", "",
+         "No Existe la Cuenta o es No Imputable.", false},
+        {"CTASFONDOS", "", "FRMConsultaCtaFondos", "", "", "", false},
+        {"", "1100", "FRMConsultaCtaCC", "1100", "Caja", "", true},
+        {"CTA", "1100", "FRMConsultaCtaCC", "1100", "Caja", "", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.pedido) + " / " + c.elegida);
+        RutinasGenerales::ParametrosTexto[0] = QLatin1String(c.pedido);
+        respuesta = QLatin1String(c.elegida);
+        pedidos.clear();
+        ItemCompra item{.departamento = QStringLiteral("D01"), .emision = QDate(2026, 3, 10)};
+        FRMArtREQCarga d(item);
+        ASSERT_TRUE(FocoDePrueba::Activa(d));
+        auto *cuenta = control<QLineEdit>(d, "TXTImputacion");
+        dialogos.olvido();
+        QTest::mouseClick(cuenta, Qt::RightButton);
+        EXPECT_EQ(pedidos, QStringList{QLatin1String(c.consulta)});
+        EXPECT_EQ(cuenta->text().trimmed(), QLatin1String(c.cuenta));
+        EXPECT_EQ(control<QLabel>(d, "LBLImputacion")->text().trimmed(), QLatin1String(c.nombre));
+        EXPECT_EQ(dialogos.textos(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)}
+                                                : QStringList{});
+        EXPECT_EQ(d.focusWidget() != cuenta, c.sigue);
+    }
 }
 
 TEST(EtiquetaAFE, TakingTheTagOffUndoesAddingItOverRepeatedEdits)
