@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
@@ -155,6 +156,7 @@ bool SesionRequerimiento::Aprobado() const
 void SesionRequerimiento::Limpio()
 {
     cabeza.Limpiar();
+    creador.clear();
     items.Redimensiono(kFilas, kColumnas);
     ultimaFila = -1;
     itemsCambiados = false;
@@ -187,6 +189,7 @@ bool SesionRequerimiento::GraboTextos(int fila, const TextosItem &textos)
 
 void SesionRequerimiento::MuestroItems()
 {
+    creador = cabeza.USUARIO().trimmed();
     items.Redimensiono(kFilas, kColumnas);
     ultimaFila = -1;
     itemsCambiados = false;
@@ -256,6 +259,7 @@ bool SesionRequerimiento::TomoNumero(const QString &departamento)
         cabeza.setNUMERO({});
         return false;
     }
+    creador = PerfilUsuario.left(8).trimmed();
     m_leidas.Olvido();
     return true;
 }
