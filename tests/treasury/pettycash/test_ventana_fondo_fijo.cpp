@@ -565,6 +565,71 @@ TEST_P(VentanaFF, DosPuestosEnUnaRendicionNuncaPisanElCambioDelOtro)
     EXPECT_EQ(cuantas("CTAPROCOMP"), 1);
 }
 
+// A new rendering left with "&Cancelar" after "&Continuar" stays as its provisional header,
+// listed as any rendering and open to be modified later; the line it held is not stored.
+TEST_P(VentanaFF, UnaRendicionNuevaDejadaConCancelarQuedaProvisoriaEnLaLista)
+{
+    FRMFondoFijo v;
+    ASSERT_NO_FATAL_FAILURE(nueva(v));
+    ASSERT_NO_FATAL_FAILURE(factura(v, 121));
+    v.AceptarRenglon();
+    v.CancelarRenglon();
+    ASSERT_EQ(v.Renglones().Cantidad(), 2);
+    v.CancelarRendicion();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.Modo().isEmpty());
+    EXPECT_EQ(numeros(*v.Tabla(), "NUMERO"), QStringList{QStringLiteral("00000012")});
+    EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
+              QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+    for (const char *t : {"MOVFDOSI", "CTAPROCOMP", "CTAPRO", "CTAPROTASAS"})
+        EXPECT_EQ(cuantas(t), 0) << t;
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+    EXPECT_EQ(v.Renglones().Cantidad(), 0);
+    EXPECT_EQ(v.TXTTexto()->text(), QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+}
+
+// A rendering inside the funds period but outside the suppliers' is modified with its vouchers
+// locked: the user is told, the line paying a voucher is neither modified nor deleted, a line
+// without one is, and a new line cannot carry a voucher.
+TEST_P(VentanaFF, FueraDelPeriodoDeProveedoresSeModificaConLosComprobantesCerrados)
+{
+    FRMFondoFijo v;
+    ASSERT_NO_FATAL_FAILURE(guardada(v));
+    DatosGenerales.PeriodoProveedores.IngresoDesde = QDate(2026, 4, 1);
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Fecha Fuera de Rango para Proveedores.\nNo podrá "
+                                         "incorporar, modificar o eliminar información de IVA "
+                                         "Proveedores.")});
+    ASSERT_EQ(v.Renglones().Cantidad(), 2);
+    const QString cerrado = QStringLiteral("Fecha fuera de Rango de Proveedores.\nNo podrá "
+                                           "incorporar, modificar o eliminar información de IVA "
+                                           "Proveedores.");
+    for (const char *modo : {"M", "E"}) {
+        SCOPED_TRACE(modo);
+        v.TablaI()->selectRow(0);
+        dialogos.olvido();
+        v.ProcesarRenglon(QLatin1String(modo));
+        EXPECT_EQ(dialogos.textos(), QStringList{cerrado});
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+        EXPECT_EQ(v.Renglones().Cantidad(), 2);
+    }
+    // The VAT's own line carries no supplier: it opens, with no voucher to tick.
+    v.TablaI()->selectRow(1);
+    dialogos.olvido();
+    v.ProcesarRenglon(QStringLiteral("M"));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_FALSE(v.CHKWGenera()->isEnabled());
+    v.CancelarRenglon();
+    v.ProcesarRenglon(QStringLiteral("N"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_FALSE(v.CHKWGenera()->isEnabled());
+}
+
 TEST_P(VentanaFF, SinCondicionDeSaldoCeroSoloSeConsulta)
 {
     inserto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI081ZC'"), {});
