@@ -100,6 +100,7 @@ const char *const kColumnasRenglonesFF[] = {
     "Rng",        "Cuenta",     "Descripción", "C.Costo",      "A.Negoc.", "DH",
     "Importe ML", "Importe ME", "Proveedor",   "Razón Social", "CUIT",     "Letra",
     "Cód.",       "Suc.",       "Número",      "Concepto"};
+constexpr int kColumnaCuit = 10;
 
 QString textoImporteFF(double valor, int decimales)
 {
@@ -448,6 +449,12 @@ void FRMFondoFijo::cargoListas()
         caption(m_wVtoCai, QStringLiteral("F.&Vto."));
         caption(m_wControl, QStringLiteral("Contr&ol"));
         m_wCai->setMaxLength(15);
+    }
+    // Outside Argentina the tax id goes by the country's own name, in the lines grid too.
+    if (!pais.isEmpty() && pais != QLatin1String("A") && !EtiquetaIdTributaria.isEmpty()) {
+        if (pais != QLatin1String("P"))
+            caption(m_wCuit, EtiquetaIdTributaria);
+        m_tablaI->horizontalHeaderItem(kColumnaCuit)->setText(EtiquetaIdTributaria);
     }
     // A field the country keeps no value in is hidden with its caption.
     const auto oculto = [](QWidget *campo) {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -628,6 +629,64 @@ TEST_P(VentanaFF, FueraDelPeriodoDeProveedoresSeModificaConLosComprobantesCerrad
     v.ProcesarRenglon(QStringLiteral("N"));
     EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
     EXPECT_FALSE(v.CHKWGenera()->isEnabled());
+}
+
+// The voucher's authorisation code, its expiry and the tax id by country, as one table: their
+// captions, the code's length, which fields the country keeps at all, and the lines grid's tax
+// id column. Outside Argentina the tax id takes the name the country's settings give it.
+TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
+{
+    const QString pais = DatosGenerales.PAIS;
+    const QString etiqueta = EtiquetaIdTributaria;
+    const auto restauro = qScopeGuard([pais, etiqueta] {
+        DatosGenerales.PAIS = pais;
+        EtiquetaIdTributaria = etiqueta;
+    });
+    struct Caso
+    {
+        const char *pais, *etiqueta;
+        const char *cai, *vencimiento, *cuit, *columna; // captions; empty: hidden
+        int largo;                                      // of the code; 0: not looked at
+        bool control;
+    };
+    const Caso casos[] = {
+        {"", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", 0, false},
+        {"A", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", 0, false},
+        {"P", "R.U.C.", "Timb&rado", "F.&Vto Tim.", "R.&U.C.", "R.U.C.", 9, false},
+        {"B", "NIT", "Auto&riz.", "F.&Vto.", "NIT", "NIT", 15, true},
+        {"U", "R.U.T.", "", "", "R.U.T.", "R.U.T.", 0, false},
+    };
+    const auto rotulo = [](QWidget &v, const char *campo) -> QLabel * {
+        QWidget *w = v.findChild<QWidget *>(QLatin1String(campo));
+        if (w == nullptr)
+            return nullptr;
+        for (QLabel *r : v.findChildren<QLabel *>())
+            if (r->buddy() == w)
+                return r;
+        return nullptr;
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pais);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        EtiquetaIdTributaria = QLatin1String(c.etiqueta);
+        FRMFondoFijo v;
+        const bool conCai = *c.cai != 0;
+        for (const auto &[campo, texto] : {std::pair{"TXTWCAI", c.cai},
+                                           std::pair{"TXTWFVtoCAI", c.vencimiento},
+                                           std::pair{"TXTWCUIT", c.cuit}}) {
+            QLabel *r = rotulo(v, campo);
+            ASSERT_NE(r, nullptr) << campo;
+            EXPECT_EQ(!r->isHidden(), *texto != 0) << campo;
+            if (*texto != 0)
+                EXPECT_EQ(r->text(), QString::fromUtf8(texto)) << campo;
+        }
+        EXPECT_EQ(!v.TXTWCAI()->isHidden(), conCai);
+        EXPECT_EQ(!v.findChild<QWidget *>(QStringLiteral("COMWFiscal"))->isHidden(), conCai);
+        EXPECT_EQ(!v.findChild<QWidget *>(QStringLiteral("TXTNOrden"))->isHidden(), c.control);
+        if (c.largo > 0)
+            EXPECT_EQ(v.TXTWCAI()->maxLength(), c.largo);
+        EXPECT_EQ(v.TablaI()->horizontalHeaderItem(10)->text(), QLatin1String(c.columna));
+    }
 }
 
 TEST_P(VentanaFF, SinCondicionDeSaldoCeroSoloSeConsulta)
