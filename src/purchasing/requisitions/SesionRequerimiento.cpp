@@ -6,6 +6,7 @@
 #include "ClsReqitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -402,6 +403,20 @@ bool EliminoRequerimiento(const QString &departamento, const QString &numero)
     c.setConexionActiva(cn());
     return borroLineas({departamento.trimmed(), numero.trimmed()}, {}) &&
            c.Eliminar(departamento, numero);
+}
+
+bool SinAprobar(const QString &departamento, const QString &numero)
+{
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT DEPARTAMENTO FROM REQCABEZA WHERE DEPARTAMENTO = ? AND "
+                              "NUMERO = ? AND COALESCE(TRIM(USRAPROB1),'') = '' AND "
+                              "COALESCE(TRIM(USRAPROB2),'') = ''") +
+                   Dialecto::Bloqueando(cn().TipoDeBase),
+               {RutinasBaseDatos::ValorTexto(departamento.trimmed()),
+                RutinasBaseDatos::ValorTexto(numero.trimmed())},
+               cn().TipoDeCursor, cn().UbicacionCursor, cn()) > 0;
 }
 
 } // namespace Requerimientos

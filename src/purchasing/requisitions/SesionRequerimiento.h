@@ -94,5 +94,8 @@ private:
 
 // The requisition, its items and supplier lines, inside the caller's transaction.
 bool EliminoRequerimiento(const QString &departamento, const QString &numero);
+// Inside the caller's transaction, before a deletion: the header held, true while it exists and
+// neither level approved it (the list the user chose from may be older than that).
+bool SinAprobar(const QString &departamento, const QString &numero);
 
 } // namespace Requerimientos

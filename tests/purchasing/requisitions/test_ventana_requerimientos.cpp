@@ -40,6 +40,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -549,6 +551,74 @@ TEST_P(VentanaRequerimientos, TheFiltersShowTheRequisitionsOfEachApprovalStateAn
     auto sinDepartamento = abro();
     sinDepartamento->Consulto();
     EXPECT_TRUE(listados(*sinDepartamento).isEmpty());
+}
+
+// Delete from the browse panel: with the items grid focused the selected item goes, else the
+// whole requisition, each after Yes; an approved requisition gives either up with its message,
+// also one approved on another workstation after the list was read (checked again in the
+// deletion's transaction, nothing deleted); one deleted elsewhere is told by its class.
+TEST_P(VentanaRequerimientos, DeletingFromTheListsTakesAnItemOrTheRequisitionUnlessApproved)
+{
+    struct Caso
+    {
+        bool items;
+        const char *estado, *meanwhile;
+        bool pregunta;
+        const char *mensaje;
+        const char *queda; // headers|items
+    };
+    const char *const aprobada = "UPDATE REQCABEZA SET USRAPROB1='OTRO'";
+    const Caso casos[] = {
+        {true, "'S',NULL,NULL", "", true, "", "1|1"},
+        {false, "'S',NULL,NULL", "", true, "", "0|0"},
+        {true, "'S','JEFE',NULL", "", false,
+         "No se puede eliminar un Item de un Requerimiento Aprobado.", "1|2"},
+        {false, "'S','JEFE','JEFE'", "", false, "No se puede eliminar un Requerimiento Aprobado.",
+         "1|2"},
+        {true, "'S',NULL,NULL", aprobada, true,
+         "No se puede eliminar un Item de un Requerimiento Aprobado.", "1|2"},
+        {false, "'S',NULL,NULL", aprobada, true, "No se puede eliminar un Requerimiento Aprobado.",
+         "1|2"},
+        {false, "'S',NULL,NULL", "DELETE FROM REQCABEZA", false, "Requerimiento 00000005 Inexistente.",
+         "0|2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.items ? "items " : "header ") + c.estado + " " + c.meanwhile);
+        ejecuto(QStringLiteral("DELETE FROM REQITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM REQCABEZA"));
+        requerimiento("00000005", c.estado);
+        ejecuto(QStringLiteral("INSERT INTO REQITEMS (DEPARTAMENTO,NUMERO,ITEM,ARTICULO,CANTIDAD,"
+                               "BULTOS,PRECIO,SECTOR,COMPRADOR) VALUES ('D01','00000005','02',"
+                               "'A1',1,1,2,'S01','GEN')"));
+        auto v = abro();
+        v->Consulto();
+        auto *items = control<BrowseGrid>(*v, "Tabla2");
+        ASSERT_EQ(items->CantidadFilas(), 2);
+        QWidget *foco = c.items ? items->Vista() : control<BrowseGrid>(*v, "Tabla")->Vista();
+        QFocusEvent entra(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(foco, &entra);
+        items->Vista()->selectRow(0);
+        if (*c.meanwhile)
+            ejecuto(QLatin1String(c.meanwhile));
+        dialogos.olvido();
+        if (c.pregunta)
+            dialogos.respondo(Respuesta::Si);
+        v->Procesar(QStringLiteral("E"));
+        dialogos.sinRespuestas();
+        const QStringList dichos = dialogos.textos();
+        EXPECT_EQ(dichos.size(), (c.pregunta ? 1 : 0) + (*c.mensaje ? 1 : 0))
+            << dichos.join(u'|').toStdString();
+        if (*c.mensaje)
+            EXPECT_EQ(dichos.value(dichos.size() - 1), QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(columna(QStringLiteral("SELECT (SELECT COUNT(*) FROM REQCABEZA)||'|'||"
+                                         "(SELECT COUNT(*) FROM REQITEMS)")),
+                  QStringList{QLatin1String(c.queda)});
+        if (!c.items && *c.mensaje == 0)
+            EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION||CLAVE||TABLA FROM AUDITA WHERE "
+                                             "MENU='RQ'")),
+                      QStringList{QStringLiteral("ED0100000005REQCABEZA")});
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    }
 }
 
 // The item dialog's refusals, each with the field it leaves the focus on and its message when
