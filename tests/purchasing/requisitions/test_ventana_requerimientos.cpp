@@ -621,6 +621,46 @@ TEST_P(VentanaRequerimientos, DeletingFromTheListsTakesAnItemOrTheRequisitionUnl
     }
 }
 
+// Ctrl on the headers grid makes its next column sort descending, that one only.
+TEST_P(VentanaRequerimientos, CtrlOnTheHeadersSortsTheNextColumnDescendingOnce)
+{
+    for (const char *numero : {"00000001", "00000003", "00000002"})
+        requerimiento(numero, "'S',NULL,NULL");
+    auto v = abro();
+    v->Consulto();
+    auto &g = *control<BrowseGrid>(*v, "Tabla");
+    constexpr int kNumero = 1;
+    const auto ordeno = [&g] {
+        bool cancelo = false;
+        g.AgregoAgrupada(kNumero, false);
+        Q_EMIT g.ColumnaAgrupada(kNumero, cancelo);
+    };
+    QTest::keyClick(g.Vista(), Qt::Key_Control, Qt::ControlModifier);
+    ordeno();
+    EXPECT_EQ(listados(*v), (QStringList{QStringLiteral("00000003"), QStringLiteral("00000002"),
+                                         QStringLiteral("00000001")}));
+    ordeno();
+    EXPECT_EQ(listados(*v), (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002"),
+                                         QStringLiteral("00000003")}));
+}
+
+// "Ac&eptar" with no department chosen stores no header and takes no number.
+TEST_P(VentanaRequerimientos, AHeaderWithoutItsDepartmentIsRefused)
+{
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    auto *departamento = control<ComboMultiColumna>(*v, "COMSector");
+    departamento->setCurrentIndex(-1);
+    dialogos.olvido();
+    v->AceptoCabecera();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Departamento Inexistente")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM REQCABEZA")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+    EXPECT_EQ(v->focusWidget(), departamento);
+    EXPECT_TRUE(control<QWidget>(*v, "PNLCabeza")->isEnabled());
+}
+
 // The item dialog's refusals, each with the field it leaves the focus on and its message when
 // it has one.
 TEST_P(VentanaRequerimientos, TheItemDialogRefusesABadItemWithTheFocusOnItsField)
