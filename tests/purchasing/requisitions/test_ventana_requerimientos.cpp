@@ -893,6 +893,34 @@ TEST_P(VentanaRequerimientos, TheAccountsRightButtonOpensTheFundsAccountsWhenThe
     }
 }
 
+// The additional description holds several lines: Enter in it starts a new one (the focus
+// stays), an item's lines come back as they were, and the item accepted carries them.
+TEST_P(VentanaRequerimientos, TheAdditionalDescriptionTakesSeveralLines)
+{
+    ItemCompra item{.departamento = QStringLiteral("D01"),
+                    .emision = QDate(2026, 3, 10),
+                    .articulo = QStringLiteral("A1"),
+                    .desAdic = QStringLiteral("rosca fina\nacero"),
+                    .presentacion = QStringLiteral("UN"),
+                    .bultos = 1,
+                    .cantidad = 1,
+                    .comprador = QStringLiteral("GEN")};
+    FRMArtREQCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *descripcion = control<QPlainTextEdit>(d, "TXTDescripcion");
+    ASSERT_NE(descripcion, nullptr);
+    EXPECT_EQ(descripcion->toPlainText(), QStringLiteral("rosca fina\nacero"));
+    descripcion->setFocus();
+    descripcion->moveCursor(QTextCursor::End);
+    QTest::keyClick(descripcion, Qt::Key_Return);
+    QTest::keyClicks(descripcion, QStringLiteral("zincado"));
+    EXPECT_EQ(d.focusWidget(), descripcion);
+    EXPECT_EQ(descripcion->toPlainText(), QStringLiteral("rosca fina\nacero\nzincado"));
+    d.Acepto();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(item.desAdic, QStringLiteral("rosca fina\nacero\nzincado"));
+}
+
 TEST(EtiquetaAFE, TakingTheTagOffUndoesAddingItOverRepeatedEdits)
 {
     using ControlesItemCompra::ConAFE;
