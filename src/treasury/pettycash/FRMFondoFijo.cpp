@@ -798,8 +798,18 @@ void FRMFondoFijo::muestroRenglones()
     const QSignalBlocker quieto(m_tablaI);
     m_tablaI->setRowCount(r.Cantidad());
     for (int f = 0; f < r.Cantidad(); ++f)
-        for (int c = 0; c < m_tablaI->columnCount(); ++c)
-            m_tablaI->setItem(f, c, new QTableWidgetItem(r[f][std::size_t(c)]));
+        for (int c = 0; c < m_tablaI->columnCount(); ++c) {
+            const QString &texto = r[f][std::size_t(c)];
+            // The table keeps its amounts with a point; the grid shows them as the totals are.
+            if (c != FondoFijo::kImporteML && c != FondoFijo::kImporteME) {
+                m_tablaI->setItem(f, c, new QTableWidgetItem(texto));
+                continue;
+            }
+            auto *importe = new QTableWidgetItem(textoImporteFF(
+                texto.toDouble(), c == FondoFijo::kImporteML ? DatosGenerales.DecimalImporte : 2));
+            importe->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_tablaI->setItem(f, c, importe);
+        }
     muestroTotales();
 }
 

@@ -187,6 +187,10 @@ TEST_P(VentanaFF, UnaRendicionSeTipeaAceptaReleeYElimina)
               QStringLiteral("100.00") + QStringLiteral("100.00") + QStringLiteral("21.00"));
     EXPECT_EQ(v.Renglones()[1][kCuenta] + v.Renglones()[1][kImporteML], QStringLiteral("T21.00"));
     EXPECT_EQ(v.TablaI()->rowCount(), 2);
+    // The grid shows the amounts as the totals are, with the company's decimals.
+    EXPECT_EQ(v.TablaI()->item(0, kImporteML)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(v.TablaI()->item(1, kImporteML)->text(), QStringLiteral("21,00"));
+    EXPECT_EQ(v.TablaI()->item(0, kImporteME)->text(), QStringLiteral("0,00"));
     EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
     EXPECT_EQ(v.LBLRng()->text(), QStringLiteral("0003"));
     EXPECT_TRUE(v.TXTWCta()->text().isEmpty());
