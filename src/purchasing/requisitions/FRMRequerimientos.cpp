@@ -5,6 +5,7 @@
 #include "BrowseGrid.h"
 #include "ClsReqitems.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -265,6 +266,8 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
         comentario.exec();
     };
     DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*TBLElementos,
+                                                  QStringLiteral("REQUERIMIENTOS ITEMS ITEMS"));
 }
 
 FRMRequerimientos::~FRMRequerimientos() = default;

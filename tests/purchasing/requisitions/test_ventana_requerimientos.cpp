@@ -6,6 +6,7 @@
 #include "AvisosDeEventos.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
@@ -27,6 +28,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
+#include "Registro.h"
 #include "TablasCombos.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
@@ -919,6 +921,28 @@ TEST_P(VentanaRequerimientos, TheAdditionalDescriptionTakesSeveralLines)
     d.Acepto();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(item.desAdic, QStringLiteral("rosca fina\nacero\nzincado"));
+}
+
+// The entry grid opens with the layout the user saved for it, apart from the browse's items.
+TEST_P(VentanaRequerimientos, TheEntryGridOpensWithItsSavedLayout)
+{
+    const QString entrada = QStringLiteral("REQUERIMIENTOS ITEMS ITEMS");
+    const auto borro =
+        qScopeGuard([&] { Registry::BorroClaveRegistro(ConfiguracionGrilla::Seccion(entrada)); });
+    const QColor amarillo(0xFF, 0xFF, 0xC0);
+    {
+        auto v = abro();
+        auto *g = control<GrillaArreglo>(*v, "TBLElementos");
+        GrillaConfigurable::Estilo estilo = g->EstiloActual();
+        estilo.fondo = amarillo;
+        g->AplicoEstilo(estilo);
+        ConfiguracionGrilla::GraboConfiguracionGrilla(*g, entrada, false);
+    }
+    auto v = abro();
+    EXPECT_EQ(control<GrillaArreglo>(*v, "TBLElementos")->Vista()->palette().color(QPalette::Base),
+              amarillo);
+    EXPECT_NE(control<BrowseGrid>(*v, "Tabla2")->Vista()->palette().color(QPalette::Base),
+              amarillo);
 }
 
 TEST(EtiquetaAFE, TakingTheTagOffUndoesAddingItOverRepeatedEdits)
