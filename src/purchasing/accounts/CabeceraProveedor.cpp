@@ -76,7 +76,8 @@ bool LeoCodMovimiento(const QString &codigo, TipoComprobante &tipo)
     return true;
 }
 
-bool LeoProveedor(ClsProveedo &proveedor, QString &codigo, bool sobreescribo, LecturaProveedor &r)
+bool LeoProveedor(ClsProveedo &proveedor, QString &codigo, bool sobreescribo, LecturaProveedor &r,
+                  const QString &titulo)
 {
     r = LecturaProveedor();
     if (!RutinasDorsel::BuscoCodigoEntidad(proveedor, codigo, true))
@@ -84,7 +85,7 @@ bool LeoProveedor(ClsProveedo &proveedor, QString &codigo, bool sobreescribo, Le
     if (DatosGenerales.NMOD == QLatin1String("KEMA")) {
         if (!proveedor.VisibleParaNivel(PerfilUsuario.mid(8, 1))) {
             Dialogos::MsgBox(QStringLiteral("Proveedor Inexistente"), Dialogos::Icono::Exclamacion,
-                             QStringLiteral("Movimientos de Proveedores"));
+                             titulo);
             return false;
         }
     }

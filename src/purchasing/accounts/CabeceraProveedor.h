@@ -63,9 +63,11 @@ struct LecturaProveedor
 };
 // Resolves the code typed (alternate codes first, then the code structure) into the record and
 // the code into the supplier's number. Not found, or above the user's level under KEMA
-// ("Proveedor Inexistente"): false. A missing tax code is said and leaves the profile empty.
+// ("Proveedor Inexistente", titled with the caller's window): false. A missing tax code is said
+// and leaves the profile empty.
 bool LeoProveedor(ClsProveedo &proveedor, QString &codigo, bool sobreescribo,
-                  LecturaProveedor &lectura);
+                  LecturaProveedor &lectura,
+                  const QString &titulo = QStringLiteral("Movimientos de Proveedores"));
 
 // A text longer than 35 characters in the CAI box is the bar code printed on the supplier's
 // voucher: the CAI (characters 18-31), its due date (32-39, year, month and day) and the branch

@@ -11,6 +11,7 @@
 #include "EditFecha.h"
 #include "LineaImputacion.h"
 #include "ModificacionesTextos.h"
+#include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselListas.h"
@@ -143,8 +144,16 @@ void FRMArtREQCarga::conectoConsultas()
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
-    ConsultasTablas::ConConsultaContable(t.Control<QLineEdit>(QStringLiteral("TXTImputacion")),
-                                         QStringLiteral("CTA"), [this] { return LeeImputacion(); });
+    // A caller that imputes the item to a funds account says so in the first shared text; the
+    // account is read as any other once chosen.
+    auto *imputacion = t.Control<QLineEdit>(QStringLiteral("TXTImputacion"));
+    AlClicDerecho(imputacion, [this, imputacion](Qt::KeyboardModifiers) {
+        const auto leo = [this] { return LeeImputacion(); };
+        if (RutinasGenerales::ParametrosTexto[0].trimmed() == QLatin1String("CTASFONDOS"))
+            ConsultasTablas::ConsultoFondos(imputacion, leo);
+        else
+            ConsultasTablas::ConsultoContable(imputacion, QStringLiteral("CTA"), leo);
+    });
     ConsultasTablas::ConConsultaContable(t.Control<QLineEdit>(QStringLiteral("TXTCCosto")),
                                          QStringLiteral("CC"), [this] { return LeeCCosto(); });
     ConsultasTablas::ConConsultaContable(t.Control<QLineEdit>(QStringLiteral("TXTANegocio")),

@@ -5,6 +5,7 @@
 #include "BrowseGrid.h"
 #include "ClsReqitems.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -265,6 +266,8 @@ FRMRequerimientos::FRMRequerimientos(QWidget *padre) : QWidget(padre)
         comentario.exec();
     };
     DosPaneles::Inicializo(*this, m_estadoC, m_estadoI);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*TBLElementos,
+                                                  QStringLiteral("REQUERIMIENTOS ITEMS ITEMS"));
 }
 
 FRMRequerimientos::~FRMRequerimientos() = default;
@@ -477,6 +480,8 @@ void FRMRequerimientos::eliminoItemsConsulta()
     const QString numero = valorCabeza("NUMERO");
     Transaccion transaccion(*ConexionGestion);
     bool bien = transaccion.Iniciada();
+    const bool aprobado = bien && !SinAprobar(fila.departamento, numero);
+    bien = bien && !aprobado;
     for (int f : Tabla2->FilasSeleccionadas()) {
         if (!bien)
             break;
@@ -498,6 +503,11 @@ void FRMRequerimientos::eliminoItemsConsulta()
         transaccion.commit();
     else
         transaccion.rollback();
+    // Approved meanwhile: the list shows it as it is now.
+    if (aprobado) {
+        informo(QStringLiteral("No se puede eliminar un Item de un Requerimiento Aprobado."), this);
+        RutinasGrilla::RefrescoGrilla(m_estadoC);
+    }
     muestroItemsConsulta();
     Tabla2->Vista()->setFocus();
 }
@@ -520,12 +530,16 @@ void FRMRequerimientos::eliminoRequerimiento()
                   this))
         return;
     Transaccion transaccion(*ConexionGestion);
-    if (transaccion.Iniciada() && EliminoRequerimiento(fila.departamento, numero) &&
+    const bool iniciada = transaccion.Iniciada();
+    const bool aprobado = iniciada && !SinAprobar(fila.departamento, numero);
+    if (iniciada && !aprobado && EliminoRequerimiento(fila.departamento, numero) &&
         RutinasSarvel::GraboAuditoria(QStringLiteral("RQ"), QStringLiteral("E"),
                                       fila.departamento + numero, {}, QStringLiteral("REQCABEZA")))
         transaccion.commit();
     else
         transaccion.rollback();
+    if (aprobado)
+        informo(QStringLiteral("No se puede eliminar un Requerimiento Aprobado."), this);
     RutinasGrilla::RefrescoGrilla(m_estadoC);
     muestroItemsConsulta();
     Tabla->Vista()->setFocus();

@@ -140,7 +140,7 @@ void DocumentoRequerimiento::Cabecera(QStringList &a, QList<double> &n) const
     const QStringList observaciones = renglones(c.OBSER());
     for (int i = 0; i < 4; ++i)
         a[12 + i] = observaciones.value(i);
-    a[16] = c.USUARIO().trimmed();
+    a[16] = m_s.creador;
     a[17] = !c.USRAPROB2().trimmed().isEmpty() ? c.USRAPROB2().trimmed() : c.USRAPROB1().trimmed();
 }
 

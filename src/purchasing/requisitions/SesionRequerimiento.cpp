@@ -6,8 +6,10 @@
 #include "ClsReqitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
@@ -155,6 +157,7 @@ bool SesionRequerimiento::Aprobado() const
 void SesionRequerimiento::Limpio()
 {
     cabeza.Limpiar();
+    creador.clear();
     items.Redimensiono(kFilas, kColumnas);
     ultimaFila = -1;
     itemsCambiados = false;
@@ -187,6 +190,7 @@ bool SesionRequerimiento::GraboTextos(int fila, const TextosItem &textos)
 
 void SesionRequerimiento::MuestroItems()
 {
+    creador = cabeza.USUARIO().trimmed();
     items.Redimensiono(kFilas, kColumnas);
     ultimaFila = -1;
     itemsCambiados = false;
@@ -256,6 +260,7 @@ bool SesionRequerimiento::TomoNumero(const QString &departamento)
         cabeza.setNUMERO({});
         return false;
     }
+    creador = PerfilUsuario.left(8).trimmed();
     m_leidas.Olvido();
     return true;
 }
@@ -398,6 +403,20 @@ bool EliminoRequerimiento(const QString &departamento, const QString &numero)
     c.setConexionActiva(cn());
     return borroLineas({departamento.trimmed(), numero.trimmed()}, {}) &&
            c.Eliminar(departamento, numero);
+}
+
+bool SinAprobar(const QString &departamento, const QString &numero)
+{
+    Recordset rst;
+    return RutinasBaseDatos::AbroRecordset(
+               rst,
+               QStringLiteral("SELECT DEPARTAMENTO FROM REQCABEZA WHERE DEPARTAMENTO = ? AND "
+                              "NUMERO = ? AND COALESCE(TRIM(USRAPROB1),'') = '' AND "
+                              "COALESCE(TRIM(USRAPROB2),'') = ''") +
+                   Dialecto::Bloqueando(cn().TipoDeBase),
+               {RutinasBaseDatos::ValorTexto(departamento.trimmed()),
+                RutinasBaseDatos::ValorTexto(numero.trimmed())},
+               cn().TipoDeCursor, cn().UbicacionCursor, cn()) > 0;
 }
 
 } // namespace Requerimientos

@@ -56,13 +56,17 @@ public:
     ArregloLineas items;
     int ultimaFila = -1;
     bool itemsCambiados = false;
+    // Who raised the requisition, as its print names them: the logged-in user for a new one,
+    // the header's user for one loaded.
+    QString creador;
 
     // Approved at either level: the items are restricted, none is added or deleted.
     bool Aprobado() const;
     bool PuedoAgregar() const { return !Aprobado() && ultimaFila < kFilas - 1; }
 
     void Limpio();
-    // The header read by the caller, its items as the database holds them now.
+    // The header read by the caller (its creator with it), its items as the database holds
+    // them now.
     void MuestroItems();
     // Installation SULD: the extra description lines of the row's item, as loaded with the
     // items or kept after its dialog; and those the dialog left, kept and written at once.
@@ -90,5 +94,8 @@ private:
 
 // The requisition, its items and supplier lines, inside the caller's transaction.
 bool EliminoRequerimiento(const QString &departamento, const QString &numero);
+// Inside the caller's transaction, before a deletion: the header held, true while it exists and
+// neither level approved it (the list the user chose from may be older than that).
+bool SinAprobar(const QString &departamento, const QString &numero);
 
 } // namespace Requerimientos

@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace ConsultasTablas {
 
 namespace {
@@ -81,23 +83,47 @@ void ConConsultaFondos(QLineEdit *caja)
     });
 }
 
+bool ConsultoContable(QLineEdit *caja, const QString &tipo, const std::function<bool()> &leo)
+{
+    const QString modo = DatosGenerales.ImpProv;
+    if (modo == QLatin1String("N") || (tipo == QLatin1String("AN") && modo != QLatin1String("C"))) {
+        CodigoConsulta.clear();
+        return false;
+    }
+    if (!Ventanas::Registrado(kConsultaContable)) {
+        Dialogos::MsgBox(kNoDisponible, Dialogos::Icono::Informacion,
+                         caja->window()->windowTitle());
+        return false;
+    }
+    // The answer is taken and emptied, so that no other window reads it as its mode.
+    if (!RutinasPemrin::ConsultoGeneral(*caja, tipo, kConsultaContable) || (leo && !leo()))
+        return false;
+    RutinasGenerales::PasoSiguienteControl(caja->window());
+    return true;
+}
+
+bool ConsultoFondos(QLineEdit *caja, const std::function<bool()> &leo)
+{
+    RespuestaConsulta.clear();
+    if (!RutinasPemrin::ConsultoCuentasFondos(caja)) {
+        Dialogos::MsgBox(kNoDisponible, Dialogos::Icono::Informacion,
+                         caja->window()->windowTitle());
+        return false;
+    }
+    const QString elegida = std::exchange(RespuestaConsulta, QString()).trimmed();
+    if (elegida.isEmpty())
+        return false;
+    caja->setText(elegida);
+    if (!leo())
+        return false;
+    RutinasGenerales::PasoSiguienteControl(caja->window());
+    return true;
+}
+
 void ConConsultaContable(QLineEdit *caja, const QString &tipo, std::function<bool()> leo)
 {
     AlClicDerecho(caja, [caja, tipo, leo = std::move(leo)](Qt::KeyboardModifiers) {
-        const QString modo = DatosGenerales.ImpProv;
-        if (modo == QLatin1String("N") ||
-            (tipo == QLatin1String("AN") && modo != QLatin1String("C"))) {
-            CodigoConsulta.clear();
-            return;
-        }
-        if (!Ventanas::Registrado(kConsultaContable)) {
-            Dialogos::MsgBox(kNoDisponible, Dialogos::Icono::Informacion,
-                             caja->window()->windowTitle());
-            return;
-        }
-        // The answer is taken and emptied, so that no other window reads it as its mode.
-        if (RutinasPemrin::ConsultoGeneral(*caja, tipo, kConsultaContable) && (!leo || leo()))
-            RutinasGenerales::PasoSiguienteControl(caja->window());
+        ConsultoContable(caja, tipo, leo);
     });
 }
 

@@ -22,6 +22,12 @@ void ConConsultaFondos(QLineEdit *caja);
 // outside the outside accounting database (mode other than "C"). A code chosen moves the focus
 // on, once `leo` (when given) has read and accepted it; a code it refuses keeps the focus.
 void ConConsultaContable(QLineEdit *caja, const QString &tipo, std::function<bool()> leo = {});
+// One run of that lookup, for a box whose right button opens one lookup or another: true when
+// a code was chosen and accepted, and the focus moved on.
+bool ConsultoContable(QLineEdit *caja, const QString &tipo, const std::function<bool()> &leo);
+// The funds-account lookup on the box: the account chosen replaces its text and, once `leo` has
+// read and accepted it, the focus moves on (true).
+bool ConsultoFondos(QLineEdit *caja, const std::function<bool()> &leo);
 // The accounting boxes of a master, each local one beside its foreign one, and the kind of
 // their lookup.
 struct ParContable

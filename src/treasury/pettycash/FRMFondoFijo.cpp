@@ -100,6 +100,7 @@ const char *const kColumnasRenglonesFF[] = {
     "Rng",        "Cuenta",     "Descripción", "C.Costo",      "A.Negoc.", "DH",
     "Importe ML", "Importe ME", "Proveedor",   "Razón Social", "CUIT",     "Letra",
     "Cód.",       "Suc.",       "Número",      "Concepto"};
+constexpr int kColumnaCuit = 10;
 
 QString textoImporteFF(double valor, int decimales)
 {
@@ -449,6 +450,12 @@ void FRMFondoFijo::cargoListas()
         caption(m_wControl, QStringLiteral("Contr&ol"));
         m_wCai->setMaxLength(15);
     }
+    // Outside Argentina the tax id goes by the country's own name, in the lines grid too.
+    if (!pais.isEmpty() && pais != QLatin1String("A") && !EtiquetaIdTributaria.isEmpty()) {
+        if (pais != QLatin1String("P"))
+            caption(m_wCuit, EtiquetaIdTributaria);
+        m_tablaI->horizontalHeaderItem(kColumnaCuit)->setText(EtiquetaIdTributaria);
+    }
     // A field the country keeps no value in is hidden with its caption.
     const auto oculto = [](QWidget *campo) {
         campo->setVisible(false);
@@ -791,8 +798,18 @@ void FRMFondoFijo::muestroRenglones()
     const QSignalBlocker quieto(m_tablaI);
     m_tablaI->setRowCount(r.Cantidad());
     for (int f = 0; f < r.Cantidad(); ++f)
-        for (int c = 0; c < m_tablaI->columnCount(); ++c)
-            m_tablaI->setItem(f, c, new QTableWidgetItem(r[f][std::size_t(c)]));
+        for (int c = 0; c < m_tablaI->columnCount(); ++c) {
+            const QString &texto = r[f][std::size_t(c)];
+            // The table keeps its amounts with a point; the grid shows them as the totals are.
+            if (c != FondoFijo::kImporteML && c != FondoFijo::kImporteME) {
+                m_tablaI->setItem(f, c, new QTableWidgetItem(texto));
+                continue;
+            }
+            auto *importe = new QTableWidgetItem(textoImporteFF(
+                texto.toDouble(), c == FondoFijo::kImporteML ? DatosGenerales.DecimalImporte : 2));
+            importe->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_tablaI->setItem(f, c, importe);
+        }
     muestroTotales();
 }
 

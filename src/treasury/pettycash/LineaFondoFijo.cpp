@@ -420,7 +420,7 @@ bool LeoProveedor(Linea &l, const QString &alEntrar, TasasProveedor &tasas)
     proveedor.setConexionActiva(*ConexionGestion);
     CtaCteProveedores::LecturaProveedor r;
     QString codigo = l.proveedor.trimmed();
-    if (codigo.isEmpty() || !CtaCteProveedores::LeoProveedor(proveedor, codigo, true, r)) {
+    if (codigo.isEmpty() || !CtaCteProveedores::LeoProveedor(proveedor, codigo, true, r, kTitulo)) {
         l.razonSocial.clear();
         l.cuit.clear();
         l.clasificacion.clear();

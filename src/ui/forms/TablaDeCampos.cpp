@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -55,6 +56,12 @@ QWidget *creo(const Campo &c, QWidget *ventana)
     switch (c.tipo) {
     case Tipo::Texto:
     case Tipo::Clave: {
+        // A text over several rows holds several lines, Tab still moving on.
+        if (c.tipo == Tipo::Texto && c.filas > 1) {
+            auto *m = new QPlainTextEdit(ventana);
+            m->setTabChangesFocus(true);
+            return m;
+        }
         auto *e = new EditTexto(ventana);
         if (c.tipo == Tipo::Clave)
             e->setEchoMode(QLineEdit::Password);
@@ -311,6 +318,8 @@ QVariant Tabla::Valor(const QString &nombre) const
         return f->Valor();
     if (auto *t = qobject_cast<QLineEdit *>(w))
         return t->text();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return m->toPlainText();
     if (auto *c = qobject_cast<ComboMultiColumna *>(w))
         return c->Valor();
     if (auto *g = qobject_cast<QSpinBox *>(w))
@@ -341,7 +350,9 @@ void Tabla::setValor(const QString &nombre, const QVariant &valor)
         // should; one being typed in keeps its cursor where the typing goes on.
         if (!t->hasFocus())
             t->setCursorPosition(0);
-    } else if (auto *c = qobject_cast<ComboMultiColumna *>(w))
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m->setPlainText(valor.toString());
+    else if (auto *c = qobject_cast<ComboMultiColumna *>(w))
         c->setValor(valor.toString());
     else if (auto *g = qobject_cast<QSpinBox *>(w))
         g->setValue(valor.toInt());

@@ -27,7 +27,7 @@ class RegistroBase;
 namespace Campos {
 
 enum class Tipo {
-    Texto,    // EditTexto
+    Texto,    // EditTexto; over several rows (`filas`), a QPlainTextEdit of several lines
     Clave,    // EditTexto that never shows what is typed
     Numero,   // EditNumero
     Moneda,   // EditMoneda

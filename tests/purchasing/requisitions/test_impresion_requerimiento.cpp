@@ -224,6 +224,36 @@ TEST_P(ImpresionRequerimientoPrueba, ElModoDecideSiSePreguntaAntesDeImprimir)
     }
 }
 
+// The header's sixth line names who raised the requisition, as the entry holds them, and who
+// approved it: the second level when there is one, else the first.
+TEST_P(ImpresionRequerimientoPrueba, LaCabeceraNombraQuienLoPidioYQuienLoAprobo)
+{
+    filaTablas(QStringLiteral("SI641QC008"), CampoDeFormato(u'6', 1, "A16", 8));
+    filaTablas(QStringLiteral("SI641QC009"), CampoDeFormato(u'6', 10, "A17", 8));
+    copia("1", "ORIGINAL", 20);
+    requerimiento(2);
+    struct Caso
+    {
+        const char *creador, *aprobo1, *aprobo2, *linea;
+    };
+    const Caso casos[] = {
+        {"ANA", "", "", "ANA"},
+        {"ANA", "JEFE", "", "ANA      JEFE"},
+        {"ANA", "JEFE", "GERENTE", "ANA      GERENTE"},
+        {"", "JEFE", "", "         JEFE"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.creador) + "/" + c.aprobo1 + "/" + c.aprobo2);
+        m_s.creador = QLatin1String(c.creador);
+        m_s.cabeza.setUSRAPROB1(QLatin1String(c.aprobo1));
+        m_s.cabeza.setUSRAPROB2(QLatin1String(c.aprobo2));
+        dialogos.respondo(Respuesta::Si);
+        const QStringList lineas = imprimo(QStringLiteral("C"));
+        ASSERT_GT(lineas.size(), 5) << lineas.join(u'\n').toStdString();
+        EXPECT_EQ(lineas.at(5), QLatin1String(c.linea)) << lineas.join(u'\n').toStdString();
+    }
+}
+
 // On a PDF printer a new requisition's copy is "RQ", the department, "-" and the number, and a
 // department holding a separator still leaves its file in the PDF folder.
 TEST_P(ImpresionRequerimientoPrueba, ElPdfLlevaSuNombreYNoSaleDeSuCarpeta)

@@ -132,6 +132,29 @@ TEST_P(SesionDeRequerimiento, ANewRequisitionSkipsUsedNumbersAndPricesItsItemsFr
     EXPECT_EQ(avisos, QStringList{QStringLiteral("2070301|Sector: D01\nNúmero: 00000002")});
 }
 
+// The print names who raised the requisition: the logged-in user (the profile's first eight
+// characters) for a new one, while the row is stamped with the connection's user; the header's
+// user for one loaded; nobody once the entry is cleared.
+TEST_P(SesionDeRequerimiento, TheCreatorIsTheLoggedInUserForANewOneAndTheHeadersForOneLoaded)
+{
+    PerfilUsuario = QStringLiteral("ANA     3resto del perfil");
+    ASSERT_NE(ConexionGestion->AppUserLoggin.trimmed(), QStringLiteral("ANA"));
+    SesionRequerimiento s;
+    s.Limpio();
+    ASSERT_TRUE(s.TomoNumero(QStringLiteral("D01")));
+    EXPECT_EQ(s.creador, QStringLiteral("ANA"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT USUARIO FROM REQCABEZA")),
+              QStringList{ConexionGestion->AppUserLoggin.trimmed()});
+
+    SesionRequerimiento leida;
+    leida.Limpio();
+    ASSERT_TRUE(leida.cabeza.Leer(QStringLiteral("D01"), s.cabeza.NUMERO(), true));
+    leida.MuestroItems();
+    EXPECT_EQ(leida.creador, ConexionGestion->AppUserLoggin.trimmed());
+    leida.Limpio();
+    EXPECT_TRUE(leida.creador.isEmpty());
+}
+
 // The installations' own item columns are saved and read back with the other ones: GISP's
 // capital good and AFE, ZAPU's internal order note; elsewhere neither is written.
 TEST_P(SesionDeRequerimiento, EachInstallationKeepsItsOwnItemColumns)

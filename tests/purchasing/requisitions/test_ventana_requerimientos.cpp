@@ -6,6 +6,7 @@
 #include "AvisosDeEventos.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
@@ -23,9 +24,12 @@
 #include "ImpresorasEstacion.h"
 #include "MDIMenuPrincipal.h"
 #include "ModificacionesTextos.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
+#include "Registro.h"
+#include "TablasCombos.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
 #include "Ventanas.h"
@@ -38,6 +42,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -549,6 +555,114 @@ TEST_P(VentanaRequerimientos, TheFiltersShowTheRequisitionsOfEachApprovalStateAn
     EXPECT_TRUE(listados(*sinDepartamento).isEmpty());
 }
 
+// Delete from the browse panel: with the items grid focused the selected item goes, else the
+// whole requisition, each after Yes; an approved requisition gives either up with its message,
+// also one approved on another workstation after the list was read (checked again in the
+// deletion's transaction, nothing deleted); one deleted elsewhere is told by its class.
+TEST_P(VentanaRequerimientos, DeletingFromTheListsTakesAnItemOrTheRequisitionUnlessApproved)
+{
+    struct Caso
+    {
+        bool items;
+        const char *estado, *meanwhile;
+        bool pregunta;
+        const char *mensaje;
+        const char *queda; // headers|items
+    };
+    const char *const aprobada = "UPDATE REQCABEZA SET USRAPROB1='OTRO'";
+    const Caso casos[] = {
+        {true, "'S',NULL,NULL", "", true, "", "1|1"},
+        {false, "'S',NULL,NULL", "", true, "", "0|0"},
+        {true, "'S','JEFE',NULL", "", false,
+         "No se puede eliminar un Item de un Requerimiento Aprobado.", "1|2"},
+        {false, "'S','JEFE','JEFE'", "", false, "No se puede eliminar un Requerimiento Aprobado.",
+         "1|2"},
+        {true, "'S',NULL,NULL", aprobada, true,
+         "No se puede eliminar un Item de un Requerimiento Aprobado.", "1|2"},
+        {false, "'S',NULL,NULL", aprobada, true, "No se puede eliminar un Requerimiento Aprobado.",
+         "1|2"},
+        {false, "'S',NULL,NULL", "DELETE FROM REQCABEZA", false, "Requerimiento 00000005 Inexistente.",
+         "0|2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.items ? "items " : "header ") + c.estado + " " + c.meanwhile);
+        ejecuto(QStringLiteral("DELETE FROM REQITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM REQCABEZA"));
+        requerimiento("00000005", c.estado);
+        ejecuto(QStringLiteral("INSERT INTO REQITEMS (DEPARTAMENTO,NUMERO,ITEM,ARTICULO,CANTIDAD,"
+                               "BULTOS,PRECIO,SECTOR,COMPRADOR) VALUES ('D01','00000005','02',"
+                               "'A1',1,1,2,'S01','GEN')"));
+        auto v = abro();
+        v->Consulto();
+        auto *items = control<BrowseGrid>(*v, "Tabla2");
+        ASSERT_EQ(items->CantidadFilas(), 2);
+        QWidget *foco = c.items ? items->Vista() : control<BrowseGrid>(*v, "Tabla")->Vista();
+        QFocusEvent entra(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(foco, &entra);
+        items->Vista()->selectRow(0);
+        if (*c.meanwhile)
+            ejecuto(QLatin1String(c.meanwhile));
+        dialogos.olvido();
+        if (c.pregunta)
+            dialogos.respondo(Respuesta::Si);
+        v->Procesar(QStringLiteral("E"));
+        dialogos.sinRespuestas();
+        const QStringList dichos = dialogos.textos();
+        EXPECT_EQ(dichos.size(), (c.pregunta ? 1 : 0) + (*c.mensaje ? 1 : 0))
+            << dichos.join(u'|').toStdString();
+        if (*c.mensaje)
+            EXPECT_EQ(dichos.value(dichos.size() - 1), QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(columna(QStringLiteral("SELECT (SELECT COUNT(*) FROM REQCABEZA)||'|'||"
+                                         "(SELECT COUNT(*) FROM REQITEMS)")),
+                  QStringList{QLatin1String(c.queda)});
+        if (!c.items && *c.mensaje == 0)
+            EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION||CLAVE||TABLA FROM AUDITA WHERE "
+                                             "MENU='RQ'")),
+                      QStringList{QStringLiteral("ED0100000005REQCABEZA")});
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    }
+}
+
+// Ctrl on the headers grid makes its next column sort descending, that one only.
+TEST_P(VentanaRequerimientos, CtrlOnTheHeadersSortsTheNextColumnDescendingOnce)
+{
+    for (const char *numero : {"00000001", "00000003", "00000002"})
+        requerimiento(numero, "'S',NULL,NULL");
+    auto v = abro();
+    v->Consulto();
+    auto &g = *control<BrowseGrid>(*v, "Tabla");
+    constexpr int kNumero = 1;
+    const auto ordeno = [&g] {
+        bool cancelo = false;
+        g.AgregoAgrupada(kNumero, false);
+        Q_EMIT g.ColumnaAgrupada(kNumero, cancelo);
+    };
+    QTest::keyClick(g.Vista(), Qt::Key_Control, Qt::ControlModifier);
+    ordeno();
+    EXPECT_EQ(listados(*v), (QStringList{QStringLiteral("00000003"), QStringLiteral("00000002"),
+                                         QStringLiteral("00000001")}));
+    ordeno();
+    EXPECT_EQ(listados(*v), (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002"),
+                                         QStringLiteral("00000003")}));
+}
+
+// "Ac&eptar" with no department chosen stores no header and takes no number.
+TEST_P(VentanaRequerimientos, AHeaderWithoutItsDepartmentIsRefused)
+{
+    auto v = abro();
+    v->Procesar(QStringLiteral("N"));
+    auto *departamento = control<ComboMultiColumna>(*v, "COMSector");
+    departamento->setCurrentIndex(-1);
+    dialogos.olvido();
+    v->AceptoCabecera();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Departamento Inexistente")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM REQCABEZA")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+    EXPECT_EQ(v->focusWidget(), departamento);
+    EXPECT_TRUE(control<QWidget>(*v, "PNLCabeza")->isEnabled());
+}
+
 // The item dialog's refusals, each with the field it leaves the focus on and its message when
 // it has one.
 TEST_P(VentanaRequerimientos, TheItemDialogRefusesABadItemWithTheFocusOnItsField)
@@ -712,6 +826,123 @@ TEST_P(VentanaRequerimientos, TheItemDialogsRightButtonLooksUpReadsAndMovesOn)
     EXPECT_FALSE(QFile::exists(argumentos)) << "the packages take no calculator";
     QTest::mouseClick(control<QWidget>(d, "TXTCantidad"), Qt::RightButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argumentos); }, 30000));
+}
+
+// The account's right button opens the funds-account lookup only when the caller asks for it
+// with "CTASFONDOS" in the first shared text, else the accounting one; either way the account
+// chosen is read as typed (refused: the focus stays), and a lookup left empty changes nothing.
+TEST_P(VentanaRequerimientos, TheAccountsRightButtonOpensTheFundsAccountsWhenTheCallerAsks)
+{
+    QStringList pedidos;
+    QString respuesta;
+    const bool habiaContable = Ventanas::Registrado(QStringLiteral("FRMConsultaCtaCC"));
+    ASSERT_FALSE(Ventanas::Registrado(QStringLiteral("FRMConsultaCtaFondos")));
+    for (const bool fondos : {false, true}) {
+        const QString forma = fondos ? QStringLiteral("FRMConsultaCtaFondos")
+                                     : QStringLiteral("FRMConsultaCtaCC");
+        Ventanas::Registro(forma, [&, forma, fondos](QWidget *padre) {
+            pedidos << forma;
+            // The funds lookup answers its account padded to its width, in its own text.
+            if (fondos)
+                RespuestaConsulta = respuesta.isEmpty() ? respuesta : respuesta.leftJustified(12);
+            else
+                CodigoConsulta = respuesta;
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return static_cast<QWidget *>(d);
+        });
+    }
+    const auto devuelvo = qScopeGuard([=] {
+        RutinasGenerales::ParametrosTexto[0].clear();
+        Ventanas::Retiro(QStringLiteral("FRMConsultaCtaFondos"));
+        if (habiaContable)
+            VentanasImpuestos::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    });
+    struct Caso
+    {
+        const char *pedido, *elegida, *consulta;
+        const char *cuenta, *nombre, *mensaje; // the field and label after it, and what was said
+        bool sigue;                            // the focus moved on
+    };
+    const Caso casos[] = {
+        {"CTASFONDOS", "1100", "FRMConsultaCtaFondos", "1100", "Caja", "", true},
+        {" CTASFONDOS ", "1100", "FRMConsultaCtaFondos", "1100", "Caja", "", true},
+        {"CTASFONDOS", "9999", "FRMConsultaCtaFondos", "9999", "",
+         "No Existe la Cuenta o es No Imputable.", false},
+        {"CTASFONDOS", "", "FRMConsultaCtaFondos", "", "", "", false},
+        {"", "1100", "FRMConsultaCtaCC", "1100", "Caja", "", true},
+        {"CTA", "1100", "FRMConsultaCtaCC", "1100", "Caja", "", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.pedido) + " / " + c.elegida);
+        RutinasGenerales::ParametrosTexto[0] = QLatin1String(c.pedido);
+        respuesta = QLatin1String(c.elegida);
+        pedidos.clear();
+        ItemCompra item{.departamento = QStringLiteral("D01"), .emision = QDate(2026, 3, 10)};
+        FRMArtREQCarga d(item);
+        ASSERT_TRUE(FocoDePrueba::Activa(d));
+        auto *cuenta = control<QLineEdit>(d, "TXTImputacion");
+        dialogos.olvido();
+        QTest::mouseClick(cuenta, Qt::RightButton);
+        EXPECT_EQ(pedidos, QStringList{QLatin1String(c.consulta)});
+        EXPECT_EQ(cuenta->text().trimmed(), QLatin1String(c.cuenta));
+        EXPECT_EQ(control<QLabel>(d, "LBLImputacion")->text().trimmed(), QLatin1String(c.nombre));
+        EXPECT_EQ(dialogos.textos(), *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)}
+                                                : QStringList{});
+        EXPECT_EQ(d.focusWidget() != cuenta, c.sigue);
+    }
+}
+
+// The additional description holds several lines: Enter in it starts a new one (the focus
+// stays), an item's lines come back as they were, and the item accepted carries them.
+TEST_P(VentanaRequerimientos, TheAdditionalDescriptionTakesSeveralLines)
+{
+    ItemCompra item{.departamento = QStringLiteral("D01"),
+                    .emision = QDate(2026, 3, 10),
+                    .articulo = QStringLiteral("A1"),
+                    .desAdic = QStringLiteral("rosca fina\nacero"),
+                    .presentacion = QStringLiteral("UN"),
+                    .bultos = 1,
+                    .cantidad = 1,
+                    .comprador = QStringLiteral("GEN")};
+    FRMArtREQCarga d(item);
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *descripcion = control<QPlainTextEdit>(d, "TXTDescripcion");
+    ASSERT_NE(descripcion, nullptr);
+    EXPECT_EQ(descripcion->toPlainText(), QStringLiteral("rosca fina\nacero"));
+    descripcion->setFocus();
+    descripcion->moveCursor(QTextCursor::End);
+    QTest::keyClick(descripcion, Qt::Key_Return);
+    QTest::keyClicks(descripcion, QStringLiteral("zincado"));
+    EXPECT_EQ(d.focusWidget(), descripcion);
+    EXPECT_EQ(descripcion->toPlainText(), QStringLiteral("rosca fina\nacero\nzincado"));
+    d.Acepto();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(item.desAdic, QStringLiteral("rosca fina\nacero\nzincado"));
+}
+
+// The entry grid opens with the layout the user saved for it, apart from the browse's items.
+TEST_P(VentanaRequerimientos, TheEntryGridOpensWithItsSavedLayout)
+{
+    const QString entrada = QStringLiteral("REQUERIMIENTOS ITEMS ITEMS");
+    const auto borro =
+        qScopeGuard([&] { Registry::BorroClaveRegistro(ConfiguracionGrilla::Seccion(entrada)); });
+    const QColor amarillo(0xFF, 0xFF, 0xC0);
+    {
+        auto v = abro();
+        auto *g = control<GrillaArreglo>(*v, "TBLElementos");
+        GrillaConfigurable::Estilo estilo = g->EstiloActual();
+        estilo.fondo = amarillo;
+        g->AplicoEstilo(estilo);
+        ConfiguracionGrilla::GraboConfiguracionGrilla(*g, entrada, false);
+    }
+    auto v = abro();
+    EXPECT_EQ(control<GrillaArreglo>(*v, "TBLElementos")->Vista()->palette().color(QPalette::Base),
+              amarillo);
+    EXPECT_NE(control<BrowseGrid>(*v, "Tabla2")->Vista()->palette().color(QPalette::Base),
+              amarillo);
 }
 
 TEST(EtiquetaAFE, TakingTheTagOffUndoesAddingItOverRepeatedEdits)

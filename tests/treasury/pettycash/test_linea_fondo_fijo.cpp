@@ -6,6 +6,8 @@
 #include "LineaFondoFijo.h"
 #include "PruebaFondoFijo.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -487,6 +489,47 @@ TEST_P(LineaFF, ElProveedorLeidoCompletaElRenglonSegunElPais)
     EXPECT_EQ(l.vencimientoCaiProveedor, QDate(2026, 12, 31));
     EXPECT_EQ(l.cuit, QStringLiteral("30-71234567-8"));
     EXPECT_EQ(l.clasificacion, QStringLiteral("SB"));
+}
+
+// Under "KEMA" a supplier above the user's level (character 9 of the profile, "1" here) is not
+// there for the line: "Proveedor Inexistente", titled with the petty-cash window as all its
+// refusals, and nothing of it on the line. One at the user's level is read.
+TEST_P(LineaFF, EnKemaUnProveedorSobreElNivelDelUsuarioNoExiste)
+{
+    const QString instalacion = DatosGenerales.NMOD;
+    const auto restauro = qScopeGuard([instalacion] { DatosGenerales.NMOD = instalacion; });
+    DatosGenerales.NMOD = QStringLiteral("KEMA");
+    DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+    inserto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,AUXILIAR1) VALUES "
+                           "('0000030','Reservado SA','30-70000000-1','5 gerencia')"),
+            {});
+    inserto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO,AUXILIAR1) "
+                           "VALUES ('0000031','Abierto SA','30-70000001-1','RI','1 todos')"),
+            {});
+    tabla(QStringLiteral("SI021PRI"), QStringLiteral("Resp.Inscripto"));
+    struct Caso
+    {
+        const char *proveedor;
+        bool encontrado;
+        const char *nombre, *mensaje;
+    };
+    const Caso casos[] = {
+        {"0000030", false, "", "Proveedor Inexistente"},
+        {"0000031", true, "Abierto SA", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.proveedor);
+        dialogos.olvido();
+        Linea l = factura();
+        l.proveedor = QLatin1String(c.proveedor);
+        l.razonSocial = QStringLiteral("lo de antes");
+        FondoFijo::TasasProveedor tasasProveedor{};
+        EXPECT_EQ(FondoFijo::LeoProveedor(l, QString(), tasasProveedor), c.encontrado);
+        EXPECT_EQ(l.razonSocial, QLatin1String(c.nombre));
+        EXPECT_EQ(ultimoMensaje(), QLatin1String(c.mensaje));
+        if (!dialogos.mostrados().isEmpty())
+            EXPECT_EQ(dialogos.mostrados().back().titulo, FondoFijo::kTitulo);
+    }
 }
 
 // Leaving a voucher amount: the VAT a typed taxed net carries, and the foreign twins.

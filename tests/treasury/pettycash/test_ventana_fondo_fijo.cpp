@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -186,6 +187,10 @@ TEST_P(VentanaFF, UnaRendicionSeTipeaAceptaReleeYElimina)
               QStringLiteral("100.00") + QStringLiteral("100.00") + QStringLiteral("21.00"));
     EXPECT_EQ(v.Renglones()[1][kCuenta] + v.Renglones()[1][kImporteML], QStringLiteral("T21.00"));
     EXPECT_EQ(v.TablaI()->rowCount(), 2);
+    // The grid shows the amounts as the totals are, with the company's decimals.
+    EXPECT_EQ(v.TablaI()->item(0, kImporteML)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(v.TablaI()->item(1, kImporteML)->text(), QStringLiteral("21,00"));
+    EXPECT_EQ(v.TablaI()->item(0, kImporteME)->text(), QStringLiteral("0,00"));
     EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
     EXPECT_EQ(v.LBLRng()->text(), QStringLiteral("0003"));
     EXPECT_TRUE(v.TXTWCta()->text().isEmpty());
@@ -563,6 +568,129 @@ TEST_P(VentanaFF, DosPuestosEnUnaRendicionNuncaPisanElCambioDelOtro)
     // Whichever won, the rendering stands whole: its lines and its voucher once.
     EXPECT_EQ(cuantas("MOVFDOSI"), 3);
     EXPECT_EQ(cuantas("CTAPROCOMP"), 1);
+}
+
+// A new rendering left with "&Cancelar" after "&Continuar" stays as its provisional header,
+// listed as any rendering and open to be modified later; the line it held is not stored.
+TEST_P(VentanaFF, UnaRendicionNuevaDejadaConCancelarQuedaProvisoriaEnLaLista)
+{
+    FRMFondoFijo v;
+    ASSERT_NO_FATAL_FAILURE(nueva(v));
+    ASSERT_NO_FATAL_FAILURE(factura(v, 121));
+    v.AceptarRenglon();
+    v.CancelarRenglon();
+    ASSERT_EQ(v.Renglones().Cantidad(), 2);
+    v.CancelarRendicion();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    EXPECT_TRUE(v.Modo().isEmpty());
+    EXPECT_EQ(numeros(*v.Tabla(), "NUMERO"), QStringList{QStringLiteral("00000012")});
+    EXPECT_EQ(campo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
+              QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+    for (const char *t : {"MOVFDOSI", "CTAPROCOMP", "CTAPRO", "CTAPROTASAS"})
+        EXPECT_EQ(cuantas(t), 0) << t;
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+    EXPECT_EQ(v.Renglones().Cantidad(), 0);
+    EXPECT_EQ(v.TXTTexto()->text(), QStringLiteral("MOVIMIENTO EN PROCESO DE ALTA"));
+}
+
+// A rendering inside the funds period but outside the suppliers' is modified with its vouchers
+// locked: the user is told, the line paying a voucher is neither modified nor deleted, a line
+// without one is, and a new line cannot carry a voucher.
+TEST_P(VentanaFF, FueraDelPeriodoDeProveedoresSeModificaConLosComprobantesCerrados)
+{
+    FRMFondoFijo v;
+    ASSERT_NO_FATAL_FAILURE(guardada(v));
+    DatosGenerales.PeriodoProveedores.IngresoDesde = QDate(2026, 4, 1);
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_EQ(v.Modo(), QStringLiteral("M"));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Fecha Fuera de Rango para Proveedores.\nNo podrá "
+                                         "incorporar, modificar o eliminar información de IVA "
+                                         "Proveedores.")});
+    ASSERT_EQ(v.Renglones().Cantidad(), 2);
+    const QString cerrado = QStringLiteral("Fecha fuera de Rango de Proveedores.\nNo podrá "
+                                           "incorporar, modificar o eliminar información de IVA "
+                                           "Proveedores.");
+    for (const char *modo : {"M", "E"}) {
+        SCOPED_TRACE(modo);
+        v.TablaI()->selectRow(0);
+        dialogos.olvido();
+        v.ProcesarRenglon(QLatin1String(modo));
+        EXPECT_EQ(dialogos.textos(), QStringList{cerrado});
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+        EXPECT_EQ(v.Renglones().Cantidad(), 2);
+    }
+    // The VAT's own line carries no supplier: it opens, with no voucher to tick.
+    v.TablaI()->selectRow(1);
+    dialogos.olvido();
+    v.ProcesarRenglon(QStringLiteral("M"));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_FALSE(v.CHKWGenera()->isEnabled());
+    v.CancelarRenglon();
+    v.ProcesarRenglon(QStringLiteral("N"));
+    EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+    EXPECT_FALSE(v.CHKWGenera()->isEnabled());
+}
+
+// The voucher's authorisation code, its expiry and the tax id by country, as one table: their
+// captions, the code's length, which fields the country keeps at all, and the lines grid's tax
+// id column. Outside Argentina the tax id takes the name the country's settings give it.
+TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
+{
+    const QString pais = DatosGenerales.PAIS;
+    const QString etiqueta = EtiquetaIdTributaria;
+    const auto restauro = qScopeGuard([pais, etiqueta] {
+        DatosGenerales.PAIS = pais;
+        EtiquetaIdTributaria = etiqueta;
+    });
+    struct Caso
+    {
+        const char *pais, *etiqueta;
+        const char *cai, *vencimiento, *cuit, *columna; // captions; empty: hidden
+        int largo;                                      // of the code; 0: not looked at
+        bool control;
+    };
+    const Caso casos[] = {
+        {"", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", 0, false},
+        {"A", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", 0, false},
+        {"P", "R.U.C.", "Timb&rado", "F.&Vto Tim.", "R.&U.C.", "R.U.C.", 9, false},
+        {"B", "NIT", "Auto&riz.", "F.&Vto.", "NIT", "NIT", 15, true},
+        {"U", "R.U.T.", "", "", "R.U.T.", "R.U.T.", 0, false},
+    };
+    const auto rotulo = [](QWidget &v, const char *campo) -> QLabel * {
+        QWidget *w = v.findChild<QWidget *>(QLatin1String(campo));
+        if (w == nullptr)
+            return nullptr;
+        for (QLabel *r : v.findChildren<QLabel *>())
+            if (r->buddy() == w)
+                return r;
+        return nullptr;
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pais);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        EtiquetaIdTributaria = QLatin1String(c.etiqueta);
+        FRMFondoFijo v;
+        const bool conCai = *c.cai != 0;
+        for (const auto &[campo, texto] : {std::pair{"TXTWCAI", c.cai},
+                                           std::pair{"TXTWFVtoCAI", c.vencimiento},
+                                           std::pair{"TXTWCUIT", c.cuit}}) {
+            QLabel *r = rotulo(v, campo);
+            ASSERT_NE(r, nullptr) << campo;
+            EXPECT_EQ(!r->isHidden(), *texto != 0) << campo;
+            if (*texto != 0)
+                EXPECT_EQ(r->text(), QString::fromUtf8(texto)) << campo;
+        }
+        EXPECT_EQ(!v.TXTWCAI()->isHidden(), conCai);
+        EXPECT_EQ(!v.findChild<QWidget *>(QStringLiteral("COMWFiscal"))->isHidden(), conCai);
+        EXPECT_EQ(!v.findChild<QWidget *>(QStringLiteral("TXTNOrden"))->isHidden(), c.control);
+        if (c.largo > 0)
+            EXPECT_EQ(v.TXTWCAI()->maxLength(), c.largo);
+        EXPECT_EQ(v.TablaI()->horizontalHeaderItem(10)->text(), QLatin1String(c.columna));
+    }
 }
 
 TEST_P(VentanaFF, SinCondicionDeSaldoCeroSoloSeConsulta)
