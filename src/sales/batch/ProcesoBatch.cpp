@@ -41,8 +41,9 @@ using RutinasGenerales::RedondeoDecimales;
 
 namespace {
 
-// The items one invoice holds, the grid's rows permitting.
+// The items one invoice holds.
 constexpr int kItemsBatch = 3999;
+static_assert(kItemsBatch <= kFilasItemsMaximas);
 
 // One batch run at a time on a company ("TMFB" in its bytes): two over the same documents would
 // each number and print invoices of the same items, of which only one could post.
@@ -267,7 +268,11 @@ struct Factura
     bool saltar = false;
     double recargoCondicion = 0; // the sale condition's surcharge fraction
 
-    Factura() { vendedor.setConexionActiva(*ConexionGestion); }
+    Factura()
+    {
+        vendedor.setConexionActiva(*ConexionGestion);
+        lineas.Capacidad = kItemsBatch;
+    }
     bool conItems() const { return lineas.UltimoItem >= 0; }
 };
 
@@ -696,7 +701,7 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
     actual.PrecioOriginal = precio;
 
     // A full invoice goes out, and the item starts the next one of the same header.
-    if (f.lineas.UltimoItem + 1 >= std::min(kItemsBatch, f.lineas.Capacidad)) {
+    if (f.lineas.UltimoItem + 1 >= kItemsBatch) {
         if (!emito())
             return Item::Fin;
         reinicioItems();

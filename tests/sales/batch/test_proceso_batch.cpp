@@ -356,33 +356,41 @@ TEST_P(BatchDePrueba, ElDuodecimoDocumentoAcumuladoEmpiezaOtraFacturaConLosNumer
               (QStringList{"000100000001|11", "000100000002|1"}));
 }
 
-TEST_P(BatchDePrueba, UnaFacturaLlenaSigueEnOtraDeLaMismaCabecera)
+TEST_P(BatchDePrueba, LosItems4000SiguenEnOtraFacturaDeLaMismaCabecera)
 {
-    // One item more than an invoice's rows hold.
-    const int items = SesionFacturacion::kFilasItems + 1;
-    ASSERT_TRUE(ConexionGestion->Execute(
-        QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,CONDVENTA,VENDEDOR,"
-                       "ESTADO,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR,MONEDAEMIS,REFERENCIA) "
-                       "VALUES ('P','0000001','000000000001','FA','01','V1','PE','S','N',4,'L',"
-                       "'L','REF-1')"),
-        {}, QStringLiteral("Documento")));
-    for (int n = 1; n <= items; ++n)
+    // An order holds at most 999 items (three digits): ten orders of 400 gathered for one
+    // customer give the 4000 items, one more than an invoice holds.
+    constexpr int documentos = 10, porDocumento = 400;
+    for (int d = 1; d <= documentos; ++d) {
+        const QString numero = QStringLiteral("%1").arg(d, 12, 10, QLatin1Char('0'));
         ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,"
-                           "DESCUENTO,PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,"
-                           "CANTREM,BULTREM,CANTARE,BULTARE,DEPSALIDA,CUMPLIDO) VALUES ('P',"
-                           "'0000001','000000000001',?,'A1','01','01',0,1,1,1,0,0,0,0,0,0,0,0,"
-                           "'01','N')"),
-            {QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'))}, QStringLiteral("Item")));
-    ASSERT_EQ(ProcesoBatch(opciones(), {}).fin, Fin::Terminado) << mensajes();
-    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001|000000000001|400",
-                                       "000100000002|0000001|000000000001|1"}));
-    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, NROREF, CONDVENTA, VENDEDOR FROM ITCABEZA "
+            QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,CONDVENTA,VENDEDOR,"
+                           "ESTADO,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR,MONEDAEMIS) VALUES "
+                           "('P','0000001',?,'FA','01','V1','PE','S','N',4,'L','L')"),
+            {numero}, QStringLiteral("Documento")));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral(
+                "INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,DESCUENTO,"
+                "PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,CANTREM,BULTREM,CANTARE,"
+                "BULTARE,DEPSALIDA,CUMPLIDO) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                "i + 1 FROM n WHERE i < ?) SELECT 'P','0000001',?,SUBSTR(CAST(1000 + i AS "
+                "VARCHAR(4)),2,3),'A1','01','01',0,1,1,1,0,0,0,0,0,0,0,0,'01','N' FROM n"),
+            {porDocumento, numero}, QStringLiteral("Items")));
+    }
+    Opciones o = opciones();
+    o.acumular = true;
+    ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001||3999", "000100000002|0000001||1"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, CLIENTE, CONDVENTA, VENDEDOR FROM ITCABEZA "
                                    "ORDER BY NROCOMP")),
-              (QStringList{"000100000001|REF-1|01|V1", "000100000002|REF-1|01|V1"}));
+              (QStringList{"000100000001|0000001|01|V1", "000100000002|0000001|01|V1"}));
     EXPECT_EQ(CuentaDe(*ConexionGestion,
                        QStringLiteral("SELECT COUNT(*) FROM PDITEMS WHERE BULTFAC = 1")),
-              items);
+              documentos * porDocumento);
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROPED, FACTURA FROM PDCABEZA WHERE NROPED >= "
+                                   "'000000000009' ORDER BY NROPED")),
+              (QStringList{"000000000009|000100000001", "000000000010|000100000002"}));
+    EXPECT_EQ(pendientes(), 0);
 }
 
 TEST_P(BatchDePrueba, AcumularArticulosOrdenaLosItemsPorArticuloDespachoYPartida)
