@@ -176,6 +176,16 @@ Corrida::Corrida(RegistroListado &r, const Pedido &p)
 
 // --- Values ----------------------------------------------------------------------------------
 
+// The item columns leoItem reads: fetching an item's sixty columns for the dozen read cost a
+// long listing a quarter of its time. With sizes, every column: a company may lack some of them.
+QString columnasItems(bool talles)
+{
+    return talles ? QStringLiteral("*")
+                  : QStringLiteral("PROVEEDOR,NUMERO,ITEM,ARTICULO,DESCART,PRESENTA,DEPENTRADA,"
+                                   "FECRECEP,DESCUENTO,PRECIO,CANTPED,CANTREC,BULTPED,BULTREC,"
+                                   "CUMPLIDO");
+}
+
 Item Corrida::leoItem(const Recordset &rst) const
 {
     const auto t = [&rst](const char *n) { return rst.Texto(QLatin1String(n)); };
@@ -355,8 +365,9 @@ bool Corrida::recorroOrdenes(const std::function<bool()> &cancelo)
         Recordset items;
         RutinasBaseDatos::AbroRecordset(
             items,
-            QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR = ? AND NUMERO = ? AND "
-                           "CANTPED > CANTREC AND CUMPLIDO = 'N' ORDER BY PROVEEDOR,NUMERO,ITEM"),
+            QStringLiteral("SELECT ") + columnasItems(m_p.talles) +
+                QStringLiteral(" FROM OCITEMS WHERE PROVEEDOR = ? AND NUMERO = ? AND CANTPED > "
+                               "CANTREC AND CUMPLIDO = 'N' ORDER BY PROVEEDOR,NUMERO,ITEM"),
             {c.proveedor, c.numero}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
         bool conItems = false;
         m_grupoSuma = {};
@@ -421,7 +432,8 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
     clsConexion &cn = Gestion();
     Recordset filas;
     RutinasBaseDatos::AbroRecordset(filas,
-                                    QStringLiteral("SELECT * FROM OCITEMS") + where +
+                                    QStringLiteral("SELECT ") + columnasItems(m_p.talles) +
+                                        QStringLiteral(" FROM OCITEMS") + where +
                                         QStringLiteral(" ORDER BY ARTICULO,FECRECEP,PROVEEDOR,"
                                                        "NUMERO,ITEM"),
                                     valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
