@@ -221,8 +221,8 @@ TEST(SesionGuardada, UnaFacturaDe3999FilasVuelveEnteraYUnaDeMasSeRechaza)
     {
         int filas;
         bool leida;
-    } casos[] = {{kFilasItems + 1, true}, {kFilasItemsMaximas, true},
-                 {kFilasItemsMaximas + 1, false}};
+    } casos[] = {
+        {kFilasItems + 1, true}, {kFilasItemsMaximas, true}, {kFilasItemsMaximas + 1, false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.filas);
         DatosPosteo d;
