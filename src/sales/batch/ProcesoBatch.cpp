@@ -717,8 +717,24 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
         articulo.INVENTARIO() == QLatin1String("S") &&
         !ControloStock(articulo, actual.Deposito, unidades))
         return Item::Sigue;
-    const auto despachos = AsignoDespacho(articulo, m_o.tipo, actual.Deposito, fila.DESPACHO(),
-                                          fila.PARTIDA(), unidades, paquetes, f.lineas);
+    const auto asigno = [&] {
+        return AsignoDespacho(articulo, m_o.tipo, actual.Deposito, fila.DESPACHO(),
+                              fila.PARTIDA(), unidades, paquetes, f.lineas);
+    };
+    const auto escritas = [&](const std::vector<LineaDespacho> &v) {
+        return std::count_if(v.begin(), v.end(), [&](const LineaDespacho &d) {
+            return d.unidades != 0 || articulo.MODIFDESCR() == QLatin1String("S");
+        });
+    };
+    std::optional<std::vector<LineaDespacho>> despachos = asigno();
+    // An item spread over lots goes whole into one invoice: when its lines do not fit in the
+    // rows left, the invoice goes out and the item's lots are taken again in the next one.
+    if (despachos && f.lineas.UltimoItem + 1 + escritas(*despachos) > kItemsBatch) {
+        if (!emito())
+            return Item::Fin;
+        reinicioItems();
+        despachos = asigno();
+    }
     if (!despachos) {
         Dialogos::MsgBox(QStringLiteral("Despacho/Partida sin Stock\n\nCliente: ") + f.cliente +
                              QStringLiteral("\nPedido: ") + f.textoDocumento +

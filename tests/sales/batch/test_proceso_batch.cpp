@@ -356,27 +356,33 @@ TEST_P(BatchDePrueba, ElDuodecimoDocumentoAcumuladoEmpiezaOtraFacturaConLosNumer
               (QStringList{"000100000001|11", "000100000002|1"}));
 }
 
+// Order `d` of customer 0000001 with `items` items of one unit of article A1, numbered from 001,
+// in two statements: an invoice's worth of items one by one would outlast the case.
+void DocumentoDeItems(int d, int items)
+{
+    const QString numero = QStringLiteral("%1").arg(d, 12, 10, QLatin1Char('0'));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,CONDVENTA,VENDEDOR,"
+                       "ESTADO,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR,MONEDAEMIS) VALUES "
+                       "('P','0000001',?,'FA','01','V1','PE','S','N',4,'L','L')"),
+        {numero}, QStringLiteral("Documento")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral(
+            "INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,DESCUENTO,"
+            "PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,CANTREM,BULTREM,CANTARE,"
+            "BULTARE,DEPSALIDA,CUMPLIDO) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+            "i + 1 FROM n WHERE i < ?) SELECT 'P','0000001',?,SUBSTR(CAST(1000 + i AS "
+            "VARCHAR(4)),2,3),'A1','01','01',0,1,1,1,0,0,0,0,0,0,0,0,'01','N' FROM n"),
+        {items, numero}, QStringLiteral("Items")));
+}
+
 TEST_P(BatchDePrueba, LosItems4000SiguenEnOtraFacturaDeLaMismaCabecera)
 {
     // An order holds at most 999 items (three digits): ten orders of 400 gathered for one
     // customer give the 4000 items, one more than an invoice holds.
     constexpr int documentos = 10, porDocumento = 400;
-    for (int d = 1; d <= documentos; ++d) {
-        const QString numero = QStringLiteral("%1").arg(d, 12, 10, QLatin1Char('0'));
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,CONDVENTA,VENDEDOR,"
-                           "ESTADO,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR,MONEDAEMIS) VALUES "
-                           "('P','0000001',?,'FA','01','V1','PE','S','N',4,'L','L')"),
-            {numero}, QStringLiteral("Documento")));
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral(
-                "INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,DESCUENTO,"
-                "PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,CANTREM,BULTREM,CANTARE,"
-                "BULTARE,DEPSALIDA,CUMPLIDO) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
-                "i + 1 FROM n WHERE i < ?) SELECT 'P','0000001',?,SUBSTR(CAST(1000 + i AS "
-                "VARCHAR(4)),2,3),'A1','01','01',0,1,1,1,0,0,0,0,0,0,0,0,'01','N' FROM n"),
-            {porDocumento, numero}, QStringLiteral("Items")));
-    }
+    for (int d = 1; d <= documentos; ++d)
+        DocumentoDeItems(d, porDocumento);
     Opciones o = opciones();
     o.acumular = true;
     ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
@@ -390,6 +396,40 @@ TEST_P(BatchDePrueba, LosItems4000SiguenEnOtraFacturaDeLaMismaCabecera)
     EXPECT_EQ(filas(QStringLiteral("SELECT NROPED, FACTURA FROM PDCABEZA WHERE NROPED >= "
                                    "'000000000009' ORDER BY NROPED")),
               (QStringList{"000000000009|000100000001", "000000000010|000100000002"}));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+TEST_P(BatchDePrueba, UnItemDeVariosLotesQueNoCabeVaEnteroALaFacturaSiguiente)
+{
+    // 3998 items leave one row; the last order's item of A2 takes three lots.
+    for (int d = 1; d <= 9; ++d)
+        DocumentoDeItems(d, 400);
+    DocumentoDeItems(10, 398);
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO = 'S' WHERE NUMERO = 'A2'"));
+    ejecuto(QStringLiteral("DELETE FROM STOCK WHERE ARTICULO = 'A2'"));
+    for (const auto &[despacho, vence] :
+         {std::pair{"D1", "2026-06-01"}, {"D2", "2026-05-01"}, {"D3", "2026-07-01"}}) {
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS) VALUES ('A2','01','%1','0',2,2)")
+                    .arg(QLatin1String(despacho)));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,FECHAVTO) VALUES "
+                           "('A2',?,'0',?)"),
+            {QLatin1String(despacho), QDate::fromString(QLatin1String(vence), Qt::ISODate)},
+            QStringLiteral("Despacho")));
+    }
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,"
+                           "DESCUENTO,PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,"
+                           "CANTREM,BULTREM,CANTARE,BULTARE,DEPSALIDA,CUMPLIDO) VALUES ('P',"
+                           "'0000001','000000000010','399','A2','01','01',0,1,5,5,0,0,0,0,0,0,0,"
+                           "0,'01','N')"));
+    Opciones o = opciones();
+    o.acumular = true;
+    ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001||3998", "000100000002|0000001||3"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT DESPACHO, UNIDADES FROM ITITEMS WHERE NROCOMP = "
+                                   "'000100000002' ORDER BY ITEM")),
+              (QStringList{"D2|2", "D1|2", "D3|1"}));
     EXPECT_EQ(pendientes(), 0);
 }
 
