@@ -356,33 +356,13 @@ TEST_P(BatchDePrueba, ElDuodecimoDocumentoAcumuladoEmpiezaOtraFacturaConLosNumer
               (QStringList{"000100000001|11", "000100000002|1"}));
 }
 
-// Order `d` of customer 0000001 with `items` items of one unit of article A1, numbered from 001,
-// in two statements: an invoice's worth of items one by one would outlast the case.
-void DocumentoDeItems(int d, int items)
-{
-    const QString numero = QStringLiteral("%1").arg(d, 12, 10, QLatin1Char('0'));
-    ASSERT_TRUE(ConexionGestion->Execute(
-        QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,CONDVENTA,VENDEDOR,"
-                       "ESTADO,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR,MONEDAEMIS) VALUES "
-                       "('P','0000001',?,'FA','01','V1','PE','S','N',4,'L','L')"),
-        {numero}, QStringLiteral("Documento")));
-    ASSERT_TRUE(ConexionGestion->Execute(
-        QStringLiteral(
-            "INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,DESCUENTO,"
-            "PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,CANTREM,BULTREM,CANTARE,"
-            "BULTARE,DEPSALIDA,CUMPLIDO) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
-            "i + 1 FROM n WHERE i < ?) SELECT 'P','0000001',?,SUBSTR(CAST(1000 + i AS "
-            "VARCHAR(4)),2,3),'A1','01','01',0,1,1,1,0,0,0,0,0,0,0,0,'01','N' FROM n"),
-        {items, numero}, QStringLiteral("Items")));
-}
-
 TEST_P(BatchDePrueba, LosItems4000SiguenEnOtraFacturaDeLaMismaCabecera)
 {
     // An order holds at most 999 items (three digits): ten orders of 400 gathered for one
     // customer give the 4000 items, one more than an invoice holds.
     constexpr int documentos = 10, porDocumento = 400;
     for (int d = 1; d <= documentos; ++d)
-        DocumentoDeItems(d, porDocumento);
+        documentoDeItems(d, porDocumento);
     Opciones o = opciones();
     o.acumular = true;
     ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
@@ -403,8 +383,8 @@ TEST_P(BatchDePrueba, UnItemDeVariosLotesQueNoCabeVaEnteroALaFacturaSiguiente)
 {
     // 3998 items leave one row; the last order's item of A2 takes three lots.
     for (int d = 1; d <= 9; ++d)
-        DocumentoDeItems(d, 400);
-    DocumentoDeItems(10, 398);
+        documentoDeItems(d, 400);
+    documentoDeItems(10, 398);
     ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO = 'S' WHERE NUMERO = 'A2'"));
     ejecuto(QStringLiteral("DELETE FROM STOCK WHERE ARTICULO = 'A2'"));
     for (const auto &[despacho, vence] :
