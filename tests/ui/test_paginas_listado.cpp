@@ -194,7 +194,12 @@ TEST(CifraDeListado, UnaCifraMasAnchaQueSuColumnaSeLlenaDeAsteriscos)
                  {1234567.891, 2, 11, 0, "***********"},
                  {-99999.99, 2, 9, -1, "-99999,99"},
                  {-99999.99, 2, 8, -1, "********"},
-                 {0, 2, 6, 0, "      "}};
+                 {0, 2, 6, 0, "      "},
+                 {1234567890.12, 2, 16, 0, "1.234.567.890,12"},
+                 {12345678901234.5, 2, 16, 0, "****************"},
+                 {12345678901234.5, 2, 18, 0, "****************"},
+                 {-1, 0, 1, 0, "*"},
+                 {7, 0, 1, 0, "7"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(LineasListado::Cifra(c.decimales, c.valor, c.ancho, c.grupos),

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <array>
 #include <optional>
 
 namespace ListadoOrdenesCompra {
@@ -83,6 +84,37 @@ struct Item
 
 const QString kSinPresentacion = QStringLiteral("* PRS.INEXISTENTE *  ");
 
+// The item columns leoItem reads, in the order of ColumnasItem.
+constexpr std::array<const char *, 15> kColumnasItem{
+    "PROVEEDOR", "NUMERO",    "ITEM",    "ARTICULO", "DESCART", "PRESENTA", "DEPENTRADA", "FECRECEP",
+    "DESCUENTO", "PRECIO",    "CANTPED", "CANTREC",  "BULTPED", "BULTREC",  "CUMPLIDO"};
+
+// Where each column leoItem reads is in the items' rows; -1 when missing.
+struct ColumnasItem
+{
+    enum : int {
+        Proveedor,
+        Numero,
+        NumeroItem,
+        Articulo,
+        Descart,
+        Presenta,
+        Deposito,
+        Fecha,
+        Descuento,
+        Precio,
+        CantPed,
+        CantRec,
+        BultPed,
+        BultRec,
+        Cumplido
+    };
+    static_assert(Cumplido + 1 == kColumnasItem.size());
+    std::array<int, kColumnasItem.size()> posicion{};
+
+    static ColumnasItem De(const Recordset &rst);
+};
+
 class Corrida final : public CorridaPaginada
 {
 public:
@@ -141,6 +173,7 @@ private:
     QHash<QString, std::optional<Cabecera>> m_cabeceras;
     QHash<QString, Articulo> m_articulos;
     QHash<QString, Stock> m_stocks;
+    mutable std::optional<ColumnasItem> m_columnas;
     QString m_nombreProveedor;
     // The supplier of the last order with listed items, for its total.
     struct Grupo
@@ -176,26 +209,56 @@ Corrida::Corrida(RegistroListado &r, const Pedido &p)
 
 // --- Values ----------------------------------------------------------------------------------
 
+// Fetching an item's sixty columns for the fifteen read cost a long listing a quarter of its
+// time. With sizes, every column: a company may lack some of them.
+QString columnasItems(bool talles)
+{
+    if (talles)
+        return QStringLiteral("*");
+    QStringList columnas;
+    for (const char *c : kColumnasItem)
+        columnas << QLatin1String(c);
+    return columnas.join(QLatin1Char(','));
+}
+
+ColumnasItem ColumnasItem::De(const Recordset &rst)
+{
+    ColumnasItem c;
+    for (std::size_t k = 0; k < kColumnasItem.size(); ++k) {
+        c.posicion[k] = -1;
+        for (int i = 0; i < rst.FieldCount() && c.posicion[k] < 0; ++i)
+            if (rst.FieldName(i).compare(QLatin1String(kColumnasItem[k]), Qt::CaseInsensitive) ==
+                0)
+                c.posicion[k] = i;
+    }
+    return c;
+}
+
 Item Corrida::leoItem(const Recordset &rst) const
 {
-    const auto t = [&rst](const char *n) { return rst.Texto(QLatin1String(n)); };
-    const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
+    // Every item of the run comes from the same column list: the positions are found once.
+    if (!m_columnas)
+        m_columnas = ColumnasItem::De(rst);
+    const auto v = [&](int k) { return rst.Fields(m_columnas->posicion[std::size_t(k)]); };
+    const auto t = [&](int k) { return v(k).toString(); };
+    const auto n = [&](int k) { return v(k).toDouble(); };
+    using C = ColumnasItem;
     Item i;
-    i.proveedor = t("PROVEEDOR").trimmed();
-    i.numero = t("NUMERO");
-    i.item = t("ITEM");
-    i.articulo = t("ARTICULO").trimmed();
-    i.descripcion = t("DESCART");
-    i.presenta = t("PRESENTA");
-    i.deposito = t("DEPENTRADA");
-    i.fecha = rst.Fields(QStringLiteral("FECRECEP")).toDate();
-    i.descuento = n("DESCUENTO");
-    i.precio = n("PRECIO");
-    i.c.pedidas = n("CANTPED");
-    i.c.entregadas = n("CANTREC");
-    i.c.bPedidos = n("BULTPED");
-    i.c.bEntregados = n("BULTREC");
-    const bool cumplido = es(t("CUMPLIDO"), "S");
+    i.proveedor = t(C::Proveedor).trimmed();
+    i.numero = t(C::Numero);
+    i.item = t(C::NumeroItem);
+    i.articulo = t(C::Articulo).trimmed();
+    i.descripcion = t(C::Descart);
+    i.presenta = t(C::Presenta);
+    i.deposito = t(C::Deposito);
+    i.fecha = v(C::Fecha).toDate();
+    i.descuento = n(C::Descuento);
+    i.precio = n(C::Precio);
+    i.c.pedidas = n(C::CantPed);
+    i.c.entregadas = n(C::CantRec);
+    i.c.bPedidos = n(C::BultPed);
+    i.c.bEntregados = n(C::BultRec);
+    const bool cumplido = es(t(C::Cumplido), "S");
     i.c.listadas = m_r.Cantidad(i.c.pedidas - i.c.entregadas);
     i.c.bListados = m_r.Cantidad(i.c.bPedidos - i.c.bEntregados);
     if (cumplido || i.c.listadas < 0)
@@ -355,8 +418,9 @@ bool Corrida::recorroOrdenes(const std::function<bool()> &cancelo)
         Recordset items;
         RutinasBaseDatos::AbroRecordset(
             items,
-            QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR = ? AND NUMERO = ? AND "
-                           "CANTPED > CANTREC AND CUMPLIDO = 'N' ORDER BY PROVEEDOR,NUMERO,ITEM"),
+            QStringLiteral("SELECT ") + columnasItems(m_p.talles) +
+                QStringLiteral(" FROM OCITEMS WHERE PROVEEDOR = ? AND NUMERO = ? AND CANTPED > "
+                               "CANTREC AND CUMPLIDO = 'N' ORDER BY PROVEEDOR,NUMERO,ITEM"),
             {c.proveedor, c.numero}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
         bool conItems = false;
         m_grupoSuma = {};
@@ -421,7 +485,8 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
     clsConexion &cn = Gestion();
     Recordset filas;
     RutinasBaseDatos::AbroRecordset(filas,
-                                    QStringLiteral("SELECT * FROM OCITEMS") + where +
+                                    QStringLiteral("SELECT ") + columnasItems(m_p.talles) +
+                                        QStringLiteral(" FROM OCITEMS") + where +
                                         QStringLiteral(" ORDER BY ARTICULO,FECRECEP,PROVEEDOR,"
                                                        "NUMERO,ITEM"),
                                     valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);

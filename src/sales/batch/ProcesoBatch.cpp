@@ -41,8 +41,9 @@ using RutinasGenerales::RedondeoDecimales;
 
 namespace {
 
-// The items one invoice holds, the grid's rows permitting.
+// The items one invoice holds.
 constexpr int kItemsBatch = 3999;
+static_assert(kItemsBatch <= kFilasItemsMaximas);
 
 // One batch run at a time on a company ("TMFB" in its bytes): two over the same documents would
 // each number and print invoices of the same items, of which only one could post.
@@ -267,7 +268,11 @@ struct Factura
     bool saltar = false;
     double recargoCondicion = 0; // the sale condition's surcharge fraction
 
-    Factura() { vendedor.setConexionActiva(*ConexionGestion); }
+    Factura()
+    {
+        vendedor.setConexionActiva(*ConexionGestion);
+        lineas.Capacidad = kItemsBatch;
+    }
     bool conItems() const { return lineas.UltimoItem >= 0; }
 };
 
@@ -696,7 +701,7 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
     actual.PrecioOriginal = precio;
 
     // A full invoice goes out, and the item starts the next one of the same header.
-    if (f.lineas.UltimoItem + 1 >= std::min(kItemsBatch, f.lineas.Capacidad)) {
+    if (f.lineas.UltimoItem + 1 >= kItemsBatch) {
         if (!emito())
             return Item::Fin;
         reinicioItems();
@@ -712,8 +717,24 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
         articulo.INVENTARIO() == QLatin1String("S") &&
         !ControloStock(articulo, actual.Deposito, unidades))
         return Item::Sigue;
-    const auto despachos = AsignoDespacho(articulo, m_o.tipo, actual.Deposito, fila.DESPACHO(),
-                                          fila.PARTIDA(), unidades, paquetes, f.lineas);
+    const auto asigno = [&] {
+        return AsignoDespacho(articulo, m_o.tipo, actual.Deposito, fila.DESPACHO(),
+                              fila.PARTIDA(), unidades, paquetes, f.lineas);
+    };
+    const auto escritas = [&](const std::vector<LineaDespacho> &v) {
+        return std::count_if(v.begin(), v.end(), [&](const LineaDespacho &d) {
+            return d.unidades != 0 || articulo.MODIFDESCR() == QLatin1String("S");
+        });
+    };
+    std::optional<std::vector<LineaDespacho>> despachos = asigno();
+    // An item spread over lots goes whole into one invoice: when its lines do not fit in the
+    // rows left, the invoice goes out and the item's lots are taken again in the next one.
+    if (despachos && f.lineas.UltimoItem + 1 + escritas(*despachos) > kItemsBatch) {
+        if (!emito())
+            return Item::Fin;
+        reinicioItems();
+        despachos = asigno();
+    }
     if (!despachos) {
         Dialogos::MsgBox(QStringLiteral("Despacho/Partida sin Stock\n\nCliente: ") + f.cliente +
                              QStringLiteral("\nPedido: ") + f.textoDocumento +

@@ -4,15 +4,18 @@
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesRedondeo.h"
 
+#include <algorithm>
+
 namespace SesionFacturacion {
 
 namespace {
 
-// The stock-check list holds one entry per row the grid can hold, and one more.
+// The stock-check list holds one entry per row kept, and one more.
 ItemComprobante &entradaDe(int fila)
 {
-    if (ItemsComprobante.size() < std::size_t(kFilasItems + 1))
-        ItemsComprobante.resize(std::size_t(kFilasItems + 1));
+    const std::size_t entradas = std::size_t(std::max(fila, kFilasItems) + 1);
+    if (ItemsComprobante.size() < entradas)
+        ItemsComprobante.resize(entradas);
     return ItemsComprobante[std::size_t(fila)];
 }
 
@@ -20,23 +23,37 @@ ItemComprobante &entradaDe(int fila)
 
 bool LineasComprobante::EnUso(int fila) const
 {
-    return fila >= 0 && fila < Capacidad && !MatrizItems(fila, kItemArticulo).trimmed().isEmpty();
+    return fila >= 0 && fila < std::min(Capacidad, MatrizItems.Filas()) &&
+           !MatrizItems(fila, kItemArticulo).trimmed().isEmpty();
 }
 
 void LineasComprobante::Limpio()
 {
-    MatrizItems.Redimensiono(Capacidad, kColumnasItems);
-    DatosItems.Redimensiono(Capacidad, kColumnasDatosItems);
-    FilasItems.fill(FilaItem{});
+    const int filas = std::min(Capacidad, kFilasItems);
+    MatrizItems.Redimensiono(filas, kColumnasItems);
+    DatosItems.Redimensiono(filas, kColumnasDatosItems);
+    FilasItems.assign(std::size_t(filas + 1), FilaItem{});
     UltimoItem = -1;
     ItemsComprobante.assign(std::size_t(kFilasItems + 1), ItemComprobante{});
 }
 
-std::optional<int> LineasComprobante::FilaNueva(const QString &titulo) const
+void LineasComprobante::Reservo(int filas)
+{
+    filas = std::min(filas, Capacidad);
+    if (filas <= MatrizItems.Filas())
+        return;
+    MatrizItems.AmplioFilas(filas);
+    DatosItems.AmplioFilas(filas);
+    FilasItems.resize(std::size_t(filas + 1));
+}
+
+std::optional<int> LineasComprobante::FilaNueva(const QString &titulo)
 {
     const int fila = UltimoItem + 1;
-    if (fila < Capacidad)
+    if (fila < Capacidad) {
+        Reservo(fila + 1);
         return fila;
+    }
     Dialogos::MsgBox(QStringLiteral("La cantidad de items ha superado el màximo de ") +
                          QString::number(Capacidad),
                      Dialogos::Icono::Critico, titulo);
@@ -47,7 +64,7 @@ bool LineasComprobante::ControloItems(const QString &modo, int maximoItems,
                                       const QString &titulo) const
 {
     int cuenta = 0;
-    for (int fila = 0; fila < Capacidad; ++fila)
+    for (int fila = 0; fila < MatrizItems.Filas(); ++fila)
         if (EnUso(fila) && (FilasItems[std::size_t(fila)].Unidades != 0 ||
                             DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N")))
             ++cuenta;

@@ -5,17 +5,19 @@
 
 #include <QString>
 
-#include <array>
 #include <optional>
+#include <vector>
 
 // The item rows of a sales voucher behind its grid, apart from the window: the grid's text
 // matrix and the extra texts beside it, the values each row keeps, the last row in use, the item
 // limit, and a row stored or blanked with its entry of the voucher's stock-check list. New items
 // always go after the last row in use; a deleted row is blanked in place and never reused. The
-// wholesale voucher holds 400 rows, the counter's 200.
+// wholesale voucher holds 400 rows, the counter's 200, a batch invoice 3999.
 namespace SesionFacturacion {
 
 inline constexpr int kFilasItems = 400;
+// The most rows any voucher holds: a batch invoice's.
+inline constexpr int kFilasItemsMaximas = 3999;
 
 // The columns of the grid's matrix.
 enum ColumnaItem : int {
@@ -44,22 +46,28 @@ inline constexpr int kColumnasDatosItems = 6;
 
 struct LineasComprobante
 {
+    // The rows kept: every row a window's grid shows; a batch invoice's rows are added as its
+    // items come, rather than its 3999 made for each invoice.
     ArregloLineas MatrizItems{kFilasItems, kColumnasItems};
     ArregloLineas DatosItems{kFilasItems, kColumnasDatosItems};
-    std::array<FilaItem, kFilasItems + 1> FilasItems{};
+    std::vector<FilaItem> FilasItems = std::vector<FilaItem>(kFilasItems + 1);
     int UltimoItem = -1;         // -1: no row in use
-    int Capacidad = kFilasItems; // the rows the grid holds, never more than kFilasItems
+    int Capacidad = kFilasItems; // the rows the voucher holds, never more than kFilasItemsMaximas
 
     // A row is in use while its article is not blank.
     bool EnUso(int fila) const;
 
-    // Empties every row, the stock-check list included, for the next voucher.
+    // Empties every row, the stock-check list included, for the next voucher; the rows kept are
+    // the capacity's, up to a window's 400.
     void Limpio();
 
-    // The row a new item goes to: after the last one in use. None, with "La cantidad de items ha
-    // superado el màximo de " + the capacity under the window's caption, when the grid has no
-    // row left.
-    std::optional<int> FilaNueva(const QString &titulo) const;
+    // The rows kept made at least `filas`, within the capacity; the new ones empty.
+    void Reservo(int filas);
+
+    // The row a new item goes to: after the last one in use, kept from then on. None, with "La
+    // cantidad de items ha superado el màximo de " + the capacity under the window's caption,
+    // when the voucher has no row left.
+    std::optional<int> FilaNueva(const QString &titulo);
 
     // The item limit: "A" for an item to add, "M" for one changed. Rows without units of an
     // article whose description cannot be changed do not count; a limit above 998 is none.

@@ -532,8 +532,10 @@ template <class T> bool deJson(const QJsonValue &j, T &valor)
         }
     } else if constexpr (std::is_same_v<T, LineasComprobante>) {
         const QJsonArray filas = j.toArray();
-        if (!j.isArray() || filas.size() > kFilasItems)
+        if (!j.isArray() || filas.size() > kFilasItemsMaximas)
             return false;
+        valor.Capacidad = std::max(valor.Capacidad, int(filas.size()));
+        valor.Reservo(int(filas.size()));
         valor.UltimoItem = int(filas.size()) - 1;
         for (int f = 0; f <= valor.UltimoItem; ++f) {
             const QJsonObject fila = filas.at(f).toObject();

@@ -58,6 +58,11 @@ void SumaListado::Sumo(const SumaListado &otra, int decimalesImporte)
 
 QString Cifra(int decimales, double valor, int ancho, int grupos)
 {
+    // Within the 16 columns of a figure, written in its own width at once: the same text as
+    // the figure cut to it, starred when wider.
+    if (ancho > 0 && ancho <= 16)
+        return RutinasImpresion::FormateoImporte(qint16(decimales), valor, qint16(ancho),
+                                                 qint16(grupos));
     const QString texto =
         RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16, qint16(grupos));
     // A figure wider than its column is starred across it: its left digits cut would print

@@ -84,6 +84,26 @@ protected:
                 QStringLiteral("Item")));
     }
 
+    // Order `d` of customer 0000001 with `items` items of one unit of article A1 at 1, numbered from 001,
+    // in two statements: an invoice's worth of items one by one would outlast the case.
+    void documentoDeItems(int d, int items)
+    {
+        const QString numero = QStringLiteral("%1").arg(d, 12, 10, QLatin1Char('0'));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,CONDVENTA,VENDEDOR,"
+                           "ESTADO,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR,MONEDAEMIS) VALUES "
+                           "('P','0000001',?,'FA','01','V1','PE','S','N',4,'L','L')"),
+            {numero}, QStringLiteral("Documento")));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral(
+                "INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,DESCUENTO,"
+                "PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,CANTREM,BULTREM,CANTARE,"
+                "BULTARE,DEPSALIDA,CUMPLIDO) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                "i + 1 FROM n WHERE i < ?) SELECT 'P','0000001',?,SUBSTR(CAST(1000 + i AS "
+                "VARCHAR(4)),2,3),'A1','01','01',0,1,1,1,0,0,0,0,0,0,0,0,'01','N' FROM n"),
+            {items, numero}, QStringLiteral("Items")));
+    }
+
     // Every row a run reads or writes gone, the numbering from 1 and the stock as at the start,
     // for the next case of a table.
     void empiezoDeNuevo()

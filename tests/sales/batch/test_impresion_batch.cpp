@@ -202,6 +202,19 @@ TEST_P(ImpresionBatchDePrueba, LaFacturaYSuRemitoSalenEnPapelConSusCampos)
     EXPECT_EQ(m_control, QStringList{"Facturacion Batch"});
 }
 
+// An invoice past a window's 400 rows prints every line it holds, and its total.
+TEST_P(ImpresionBatchDePrueba, UnaFacturaDeMasDe400ItemsImprimeTodasSusLineas)
+{
+    copia(QStringLiteral("FCA01"), "ORIGINAL", true);
+    documentoDeItems(1, 450);
+    FacturacionBatch::Resultado r;
+    const QStringList lineas = corro(opciones(), &r);
+    ASSERT_EQ(r.fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(lineas.filter(QStringLiteral("Articulo A1")).size(), 450);
+    EXPECT_EQ(lineas.last(), QStringLiteral("Total:     544,50"));
+    EXPECT_EQ(facturas(), QStringList{"000100000001|0000001|000000000001|450"});
+}
+
 // On pre-printed forms each further sheet of the first invoice copy is a form of its own number,
 // taken from the invoice's row; the other copies and the posting keep the first.
 TEST_P(ImpresionBatchDePrueba, CadaHojaDeLaPrimeraCopiaPreimpresaLlevaSuNumero)

@@ -356,33 +356,61 @@ TEST_P(BatchDePrueba, ElDuodecimoDocumentoAcumuladoEmpiezaOtraFacturaConLosNumer
               (QStringList{"000100000001|11", "000100000002|1"}));
 }
 
-TEST_P(BatchDePrueba, UnaFacturaLlenaSigueEnOtraDeLaMismaCabecera)
+TEST_P(BatchDePrueba, LosItems4000SiguenEnOtraFacturaDeLaMismaCabecera)
 {
-    // One item more than an invoice's rows hold.
-    const int items = SesionFacturacion::kFilasItems + 1;
-    ASSERT_TRUE(ConexionGestion->Execute(
-        QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,CONDVENTA,VENDEDOR,"
-                       "ESTADO,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR,MONEDAEMIS,REFERENCIA) "
-                       "VALUES ('P','0000001','000000000001','FA','01','V1','PE','S','N',4,'L',"
-                       "'L','REF-1')"),
-        {}, QStringLiteral("Documento")));
-    for (int n = 1; n <= items; ++n)
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,"
-                           "DESCUENTO,PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,"
-                           "CANTREM,BULTREM,CANTARE,BULTARE,DEPSALIDA,CUMPLIDO) VALUES ('P',"
-                           "'0000001','000000000001',?,'A1','01','01',0,1,1,1,0,0,0,0,0,0,0,0,"
-                           "'01','N')"),
-            {QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'))}, QStringLiteral("Item")));
-    ASSERT_EQ(ProcesoBatch(opciones(), {}).fin, Fin::Terminado) << mensajes();
-    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001|000000000001|400",
-                                       "000100000002|0000001|000000000001|1"}));
-    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, NROREF, CONDVENTA, VENDEDOR FROM ITCABEZA "
+    // An order holds at most 999 items (three digits): ten orders of 400 gathered for one
+    // customer give the 4000 items, one more than an invoice holds.
+    constexpr int documentos = 10, porDocumento = 400;
+    for (int d = 1; d <= documentos; ++d)
+        documentoDeItems(d, porDocumento);
+    Opciones o = opciones();
+    o.acumular = true;
+    ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001||3999", "000100000002|0000001||1"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, CLIENTE, CONDVENTA, VENDEDOR FROM ITCABEZA "
                                    "ORDER BY NROCOMP")),
-              (QStringList{"000100000001|REF-1|01|V1", "000100000002|REF-1|01|V1"}));
+              (QStringList{"000100000001|0000001|01|V1", "000100000002|0000001|01|V1"}));
     EXPECT_EQ(CuentaDe(*ConexionGestion,
                        QStringLiteral("SELECT COUNT(*) FROM PDITEMS WHERE BULTFAC = 1")),
-              items);
+              documentos * porDocumento);
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROPED, FACTURA FROM PDCABEZA WHERE NROPED >= "
+                                   "'000000000009' ORDER BY NROPED")),
+              (QStringList{"000000000009|000100000001", "000000000010|000100000002"}));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+TEST_P(BatchDePrueba, UnItemDeVariosLotesQueNoCabeVaEnteroALaFacturaSiguiente)
+{
+    // 3998 items leave one row; the last order's item of A2 takes three lots.
+    for (int d = 1; d <= 9; ++d)
+        documentoDeItems(d, 400);
+    documentoDeItems(10, 398);
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO = 'S' WHERE NUMERO = 'A2'"));
+    ejecuto(QStringLiteral("DELETE FROM STOCK WHERE ARTICULO = 'A2'"));
+    for (const auto &[despacho, vence] :
+         {std::pair{"D1", "2026-06-01"}, {"D2", "2026-05-01"}, {"D3", "2026-07-01"}}) {
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS) VALUES ('A2','01','%1','0',2,2)")
+                    .arg(QLatin1String(despacho)));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,FECHAVTO) VALUES "
+                           "('A2',?,'0',?)"),
+            {QLatin1String(despacho), QDate::fromString(QLatin1String(vence), Qt::ISODate)},
+            QStringLiteral("Despacho")));
+    }
+    ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,"
+                           "DESCUENTO,PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,"
+                           "CANTREM,BULTREM,CANTARE,BULTARE,DEPSALIDA,CUMPLIDO) VALUES ('P',"
+                           "'0000001','000000000010','399','A2','01','01',0,1,5,5,0,0,0,0,0,0,0,"
+                           "0,'01','N')"));
+    Opciones o = opciones();
+    o.acumular = true;
+    ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001||3998", "000100000002|0000001||3"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT DESPACHO, UNIDADES FROM ITITEMS WHERE NROCOMP = "
+                                   "'000100000002' ORDER BY ITEM")),
+              (QStringList{"D2|2", "D1|2", "D3|1"}));
+    EXPECT_EQ(pendientes(), 0);
 }
 
 TEST_P(BatchDePrueba, AcumularArticulosOrdenaLosItemsPorArticuloDespachoYPartida)

@@ -214,6 +214,37 @@ TEST(SesionGuardada, LosTextosYNumerosDificilesVuelvenIgualesYUnTextoAnteriorSeL
     EXPECT_EQ(SesionEnTexto(*leida), texto);
 }
 
+// A batch invoice keeps up to 3999 rows, past a window's 400: all of them come back from its
+// pending row; a text of more rows than any voucher holds is refused rather than read.
+TEST(SesionGuardada, UnaFacturaDe3999FilasVuelveEnteraYUnaDeMasSeRechaza)
+{
+    const struct
+    {
+        int filas;
+        bool leida;
+    } casos[] = {
+        {kFilasItems + 1, true}, {kFilasItemsMaximas, true}, {kFilasItemsMaximas + 1, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.filas);
+        DatosPosteo d;
+        d.lineas.Capacidad = c.filas;
+        d.lineas.Reservo(c.filas);
+        for (int f = 0; f < c.filas; ++f)
+            FacturaDePrueba::Linea(d, f, QStringLiteral("A%1").arg(f), 1, f + 1);
+        d.lineas.UltimoItem = c.filas - 1;
+        const std::optional<DatosPosteo> leida = SesionDeTexto(SesionEnTexto(d));
+        ASSERT_EQ(leida.has_value(), c.leida);
+        if (!c.leida)
+            continue;
+        const int ultima = c.filas - 1;
+        EXPECT_EQ(leida->lineas.UltimoItem, ultima);
+        EXPECT_TRUE(leida->lineas.EnUso(ultima));
+        EXPECT_EQ(leida->lineas.MatrizItems(ultima, kItemArticulo),
+                  QStringLiteral("A%1").arg(ultima));
+        EXPECT_DOUBLE_EQ(leida->lineas.FilasItems[std::size_t(ultima)].Precio, c.filas);
+    }
+}
+
 // A counter voucher taken up from its pending row is still the counter's, for its totals and its
 // print; a text written before the window was kept reads as the wholesale voucher it was.
 TEST(SesionGuardada, ElComprobanteDelMostradorVuelveComoDelMostrador)

@@ -49,6 +49,37 @@ TEST(LineasComprobante, UnItemNuevoVaDespuesDelUltimoEnUsoYNoPasaDeLaFila399)
     EXPECT_EQ(vacia.FilaNueva(kTitulo), 0);
 }
 
+// A batch invoice starts with a window's 400 rows and gains a row for each item past them, up
+// to its capacity; each new row is in the stock-check list too.
+TEST(LineasComprobante, UnaCapacidadMayorQue400SumaFilasHastaElLimite)
+{
+    DialogosDePrueba dialogos;
+    LineasComprobante l;
+    l.Capacidad = kFilasItemsMaximas;
+    l.Limpio();
+    EXPECT_EQ(l.MatrizItems.Filas(), kFilasItems);
+    ItemActual item;
+    item.Unidades = 1;
+    for (int n = 0; n < kFilasItemsMaximas; ++n) {
+        const std::optional<int> fila = l.FilaNueva(kTitulo);
+        ASSERT_EQ(fila, n);
+        l.MatrizItems(n, kItemArticulo) = QStringLiteral("A%1").arg(n);
+        l.UltimoItem = n;
+        l.GuardoFila(n, item, 2, QString());
+    }
+    EXPECT_TRUE(l.EnUso(kFilasItemsMaximas - 1));
+    EXPECT_EQ(ItemsComprobante.at(kFilasItemsMaximas - 1).articulo,
+              QStringLiteral("A%1").arg(kFilasItemsMaximas - 1));
+    EXPECT_EQ(l.FilaNueva(kTitulo), std::nullopt);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("La cantidad de items ha superado el màximo de 3999"));
+
+    l.Limpio();
+    EXPECT_EQ(l.MatrizItems.Filas(), kFilasItems) << "the next invoice starts small again";
+    EXPECT_FALSE(l.EnUso(kFilasItems));
+}
+
 TEST(LineasComprobante, ElLimiteDeItemsCuentaSoloLasFilasQueValen)
 {
     struct Caso
