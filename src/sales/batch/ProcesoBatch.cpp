@@ -41,8 +41,10 @@ using RutinasGenerales::RedondeoDecimales;
 
 namespace {
 
-// The items one invoice holds.
+// The items one invoice holds; installation HOLV's invoices also make a delivery note of their
+// marked lines, whose items are numbered in three digits, so theirs hold at most 999.
 constexpr int kItemsBatch = 3999;
+constexpr int kItemsConRemito = 999;
 static_assert(kItemsBatch <= kFilasItemsMaximas);
 
 // One batch run at a time on a company ("TMFB" in its bytes): two over the same documents would
@@ -271,7 +273,8 @@ struct Factura
     Factura()
     {
         vendedor.setConexionActiva(*ConexionGestion);
-        lineas.Capacidad = kItemsBatch;
+        lineas.Capacidad =
+            DatosGenerales.NMOD == QLatin1String("HOLV") ? kItemsConRemito : kItemsBatch;
     }
     bool conItems() const { return lineas.UltimoItem >= 0; }
 };
@@ -701,7 +704,7 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
     actual.PrecioOriginal = precio;
 
     // A full invoice goes out, and the item starts the next one of the same header.
-    if (f.lineas.UltimoItem + 1 >= kItemsBatch) {
+    if (f.lineas.UltimoItem + 1 >= f.lineas.Capacidad) {
         if (!emito())
             return Item::Fin;
         reinicioItems();
@@ -718,8 +721,8 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
         !ControloStock(articulo, actual.Deposito, unidades))
         return Item::Sigue;
     const auto asigno = [&] {
-        return AsignoDespacho(articulo, m_o.tipo, actual.Deposito, fila.DESPACHO(),
-                              fila.PARTIDA(), unidades, paquetes, f.lineas);
+        return AsignoDespacho(articulo, m_o.tipo, actual.Deposito, fila.DESPACHO(), fila.PARTIDA(),
+                              unidades, paquetes, f.lineas);
     };
     const auto escritas = [&](const std::vector<LineaDespacho> &v) {
         return std::count_if(v.begin(), v.end(), [&](const LineaDespacho &d) {
@@ -729,7 +732,7 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
     std::optional<std::vector<LineaDespacho>> despachos = asigno();
     // An item spread over lots goes whole into one invoice: when its lines do not fit in the
     // rows left, the invoice goes out and the item's lots are taken again in the next one.
-    if (despachos && f.lineas.UltimoItem + 1 + escritas(*despachos) > kItemsBatch) {
+    if (despachos && f.lineas.UltimoItem + 1 + escritas(*despachos) > f.lineas.Capacidad) {
         if (!emito())
             return Item::Fin;
         reinicioItems();

@@ -379,6 +379,20 @@ TEST_P(BatchDePrueba, LosItems4000SiguenEnOtraFacturaDeLaMismaCabecera)
     EXPECT_EQ(pendientes(), 0);
 }
 
+// Installation HOLV's invoice makes a delivery note whose items have three digits: it holds 999.
+TEST_P(BatchDePrueba, EnHolvUnaFacturaTieneLos999ItemsDeSuRemito)
+{
+    for (int d = 1; d <= 3; ++d)
+        documentoDeItems(d, 400);
+    DatosGenerales.NMOD = QStringLiteral("HOLV");
+    Opciones o = opciones();
+    o.acumular = true;
+    const Fin fin = ProcesoBatch(o, {}).fin;
+    DatosGenerales.NMOD.clear();
+    ASSERT_EQ(fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001||999", "000100000002|0000001||201"}));
+}
+
 TEST_P(BatchDePrueba, UnItemDeVariosLotesQueNoCabeVaEnteroALaFacturaSiguiente)
 {
     // 3998 items leave one row; the last order's item of A2 takes three lots.
