@@ -43,33 +43,6 @@ CeldaListado texto(const QString &t)
     return QStringLiteral("$") + t;
 }
 
-// A file of the program's own opened for reading through the open routine (which tells why it
-// cannot), closed when this ends.
-class ArchivoLeido final
-{
-public:
-    explicit ArchivoLeido(const QString &ruta)
-    {
-        qint32 largo = 0;
-        if (RutinasGenerales::AbroArchivo(ruta, QStringLiteral("I"), m_numero, largo, false, true)
-                .isEmpty())
-            m_archivo = RutinasGenerales::ArchivoAbierto(m_numero);
-    }
-    ~ArchivoLeido()
-    {
-        if (m_archivo != nullptr)
-            RutinasGenerales::CierroArchivo(m_numero);
-    }
-    ArchivoLeido(const ArchivoLeido &) = delete;
-    ArchivoLeido &operator=(const ArchivoLeido &) = delete;
-
-    QFile *archivo() const { return m_archivo; }
-
-private:
-    qint16 m_numero = -1;
-    QFile *m_archivo = nullptr;
-};
-
 // The registry the run looks parties up in, opened at its start and closed at its end.
 class PadronAbierto final
 {
@@ -79,7 +52,7 @@ public:
     {
         if (ciudad)
             return m_ciudad.Abro(ruta);
-        m_archivo = std::make_unique<ArchivoLeido>(ruta);
+        m_archivo = std::make_unique<RutinasGenerales::ArchivoDeLectura>(ruta);
         if (m_archivo->archivo() == nullptr)
             return false;
         m_provincia.emplace(*m_archivo->archivo());
@@ -91,7 +64,7 @@ public:
     }
 
 private:
-    std::unique_ptr<ArchivoLeido> m_archivo;
+    std::unique_ptr<RutinasGenerales::ArchivoDeLectura> m_archivo;
     std::optional<PadronIIBB::Provincia> m_provincia;
     PadronIIBB::ArchivoCiudad m_ciudad;
 };
@@ -563,7 +536,7 @@ bool ControloArchivo(Miembro miembro, const QString &ruta)
     const QString titulo = QString::fromUtf8(d.titulo);
     QByteArray primera;
     {
-        const ArchivoLeido archivo(ruta);
+        const RutinasGenerales::ArchivoDeLectura archivo(ruta);
         if (archivo.archivo() == nullptr)
             return false;
         if (archivo.archivo()->size() <= 9) {
