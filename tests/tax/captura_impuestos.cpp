@@ -1,13 +1,17 @@
 // Draws the tax files windows (CITI sales and purchases, R.G. 1361, the supplier-side files and
 // the summary of a run's files, SIRCAR and SIFERE, Paraguay's books and withholdings, R.G. 1547,
-// the companies' balances and Chile's printed books) over a small SQLite company and saves them
+// the companies' balances, Chile's printed books, the four gross-income registry updates and the
+// perception confirmation) over a small SQLite company and saves them
 // as PNG images: captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real
 // drawing.
 
+#include "ConfirmacionPercepciones.h"
 #include "ConstantesInicio.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMActualizacionAlicuotasIIBB.h"
 #include "FRMListadosLibroVentasCompras.h"
+#include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
 #include "FRMRG1547.h"
 #include "FRMSoporteLibroVentasCompras.h"
@@ -15,6 +19,7 @@
 #include "FRMSoporteMagneticoResumen.h"
 #include "FRMSoporteRetenciones.h"
 #include "FRMSoporteSociedades.h"
+#include "ListaDeSeleccion.h"
 #include "NumerosYParametros.h"
 #include "ResumenArchivos.h"
 #include "VentanaSoporteJurisdicciones.h"
@@ -114,6 +119,27 @@ int main(int argc, char *argv[])
         ParametroFormulario = QStringLiteral("V");
         FRMListadosLibroVentasCompras ventana;
         guardo(ventana, QStringLiteral("FRMListadosLibroVentasCompras"));
+    }
+    using ActualizacionAlicuotasIIBB::Miembro;
+    for (const Miembro miembro : {Miembro::PercepcionBsAs, Miembro::PercepcionCABA,
+                                  Miembro::RetencionBsAs, Miembro::RetencionCABA}) {
+        FRMActualizacionAlicuotasIIBB ventana(miembro);
+        guardo(ventana, QString::fromLatin1(ActualizacionAlicuotasIIBB::DatosDe(miembro).ventana));
+    }
+    {
+        ArregloLineas lineas(3, 8);
+        const char *jurisdicciones[][2] = {
+            {"BA", "BUENOS AIRES"}, {"CF", "CAPITAL FEDERAL"}, {"CO", "CORDOBA"}};
+        for (int f = 0; f < 3; ++f) {
+            lineas(f, 0) = QString::fromLatin1(jurisdicciones[f][0]);
+            lineas(f, 1) = QString::fromLatin1(jurisdicciones[f][1]);
+            lineas(f, 4) = QStringLiteral("2.5");
+        }
+        ConfirmacionPercepciones::Lineas() = lineas;
+        FRMPercepcionIIBBConfirma ventana;
+        ventana.Lista()->item(1)->setSelected(true);
+        guardo(ventana, QStringLiteral("FRMPercepcionIIBBConfirma"));
+        ConfirmacionPercepciones::Lineas() = ArregloLineas();
     }
     ConstantesInicio::CierroConexiones();
     return estado;
