@@ -114,10 +114,23 @@ double corroPlano(const std::function<QByteArray(const QByteArray &)> &busco,
                                        "VALUES (?, ?, ?, ?, 0, ?)")) &&
            db.transaction() &&
            leo.exec(QStringLiteral("SELECT NUMERO, RAZONSOC, CUIT FROM CLIENTES ORDER BY NUMERO"));
+    // The customers are read whole first, as the program reads them: on PostgreSQL a query
+    // read row by row loses its rows to the next statement.
+    struct Cliente
+    {
+        QString numero, nombre;
+        QByteArray cuit;
+    };
+    std::vector<Cliente> clientes;
+    while (bien && leo.next())
+        clientes.push_back({leo.value(0).toString().trimmed(), leo.value(1).toString().trimmed(),
+                            leo.value(2).toString().trimmed().toLatin1()});
     int altas = 0;
-    while (bien && leo.next()) {
-        const QString numero = leo.value(0).toString().trimmed();
-        const QByteArray clave = leo.value(2).toString().trimmed().toLatin1();
+    for (const Cliente &cliente : clientes) {
+        if (!bien)
+            break;
+        const QString &numero = cliente.numero;
+        const QByteArray &clave = cliente.cuit;
         const QByteArray tasa = busco(clave);
         if (tasa.isEmpty())
             continue;
@@ -137,8 +150,7 @@ double corroPlano(const std::function<QByteArray(const QByteArray &)> &busco,
         alta.bindValue(4, QStringLiteral("1"));
         bien = bien && alta.exec();
         ++altas;
-        const QString linea = numero.leftJustified(8) +
-                              leo.value(1).toString().trimmed().leftJustified(30) +
+        const QString linea = numero.leftJustified(8) + cliente.nombre.leftJustified(30) +
                               QLatin1Char(' ') + QString::fromLatin1(clave).leftJustified(15) +
                               QStringLiteral(" N    1        ") +
                               QString::number(alicuota, 'f', 2).rightJustified(5) +
