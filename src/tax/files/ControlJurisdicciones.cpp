@@ -37,18 +37,12 @@ void ControlJurisdicciones::encabezado(const SoporteSIRCAR::Pedido &pedido, bool
 
 bool ControlJurisdicciones::imprimo(const QString &texto)
 {
-    return !m_paginas || m_fin || m_paginas->linea(texto);
+    return !m_paginas || m_paginas->terminado() || m_paginas->linea(texto);
 }
 
 bool ControlJurisdicciones::Linea(const QString &texto)
 {
-    if (!m_paginas || m_fin)
-        return true;
-    if (!m_paginas->lugar()) {
-        m_fin = true;
-        return m_paginas->ultimaHoja();
-    }
-    return m_paginas->linea(texto);
+    return !m_paginas || m_paginas->lineaDeControl(texto);
 }
 
 bool ControlJurisdicciones::Total(const QString &rotulo, const QString &montos)

@@ -40,5 +40,4 @@ private:
     const SoporteSIRCAR::Pedido &m_pedido;
     QString m_columnas;
     std::optional<PaginasListado> m_paginas;
-    bool m_fin = false;
 };

@@ -1,6 +1,7 @@
 #include "ActualizacionAlicuotasIIBB.h"
 
 #include "Conexiones.h"
+#include "CorridaEnLote.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
@@ -121,12 +122,10 @@ public:
     // The top of every row: the cancel asked since the last one, then the labels and progress.
     bool paso(const QString &numero, const QString &nombre, qint64 hecho, qint64 total)
     {
-        if (m_avance.cancelacionPedida && m_avance.cancelacionPedida() &&
-            Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?.\n\nSi "
-                                            "cancela el proceso todas las actualizaciones se "
-                                            "descartarán."),
-                             Dialogos::Icono::Pregunta, m_titulo, Dialogos::Botones::SiNo,
-                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
+        if (CorridaEnLote::CancelacionConfirmada(
+                m_avance.cancelacionPedida, m_titulo,
+                QStringLiteral("Está seguro que desea cancelar el proceso ?.\n\nSi cancela el "
+                               "proceso todas las actualizaciones se descartarán.")))
             m_cancelado = true;
         if (!sigue())
             return false;
