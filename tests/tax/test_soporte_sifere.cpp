@@ -266,6 +266,33 @@ TEST_P(SoporteSIFEREEnBase, TheControlListingGivesALinePerFileLineAndTheTotals)
         raya,
     };
     EXPECT_EQ(lineas, esperadas) << lineas.join(u'\n').toStdString();
+    f.close();
+
+    // The withholdings suffered: the certificate in its mask, three blanks before the CUIT.
+    RegistroListado otro;
+    otro.Destino = QStringLiteral("A");
+    otro.Ruta = ruta;
+    otro.Fecha = QStringLiteral("02/04/2024");
+    p = pedido("D");
+    p.listado = &otro;
+    p.tipoTexto = QStringLiteral("Retenciones");
+    p.jurisdiccionTexto = QStringLiteral("BUENOS AIRES");
+    RutinasImpresion::AbroListado(otro);
+    ASSERT_FALSE(otro.Cancelado);
+    ASSERT_EQ(SoporteSIFERE::Genero(p).fin, SoporteSIFERE::Fin::Terminado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList retenciones =
+        QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(retenciones.size(), 15) << retenciones.join(u'\n').toStdString();
+    EXPECT_EQ(retenciones[4], QStringLiteral("Jurisdiccion     : BUENOS AIRES"));
+    EXPECT_EQ(retenciones[6], QStringLiteral("J. Cliente Razon Social                              "
+                                             "Fecha   TC Certificado     C.U.I.T.           "
+                                             "Retencion"));
+    EXPECT_EQ(retenciones[8], QStringLiteral("BA 0000012 Ferreteria Sur SA                      "
+                                             "20/03/2024 RC 0001-00000123   30-71234567-9         "
+                                             " 50,00"));
+    EXPECT_EQ(retenciones[13], QStringLiteral(" TOTAL GENERAL") + QString(80, u' ') +
+                                   QStringLiteral("         50,00"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteSIFEREEnBase);
