@@ -1,15 +1,18 @@
 // Draws the tax files windows (CITI sales and purchases, R.G. 1361, the supplier-side files and
 // the summary of a run's files, SIRCAR and SIFERE, Paraguay's books and withholdings, R.G. 1547,
 // the companies' balances, Chile's printed books, the four gross-income registry updates and the
-// perception confirmation) over a small SQLite company and saves them
-// as PNG images: captura_impuestos <folder>. Run it under a display (Xvfb) to look at the real
-// drawing.
+// perception confirmation, the accounting lookup of each kind) over a small SQLite company and
+// saves them as PNG images: captura_impuestos <folder>. Run it under a display (Xvfb) to look at
+// the real drawing.
 
+#include "Conexiones.h"
 #include "ConfirmacionPercepciones.h"
 #include "ConstantesInicio.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionAlicuotasIIBB.h"
+#include "FRMConsultaCtaCC.h"
 #include "FRMListadosLibroVentasCompras.h"
 #include "FRMPercepcionIIBBConfirma.h"
 #include "FRMRG1361.h"
@@ -21,6 +24,7 @@
 #include "FRMSoporteSociedades.h"
 #include "ListaDeSeleccion.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "ResumenArchivos.h"
 #include "VentanaSoporteJurisdicciones.h"
 #include "VentanasCITI.h"
@@ -140,6 +144,21 @@ int main(int argc, char *argv[])
         ventana.Lista()->item(1)->setSelected(true);
         guardo(ventana, QStringLiteral("FRMPercepcionIIBBConfirma"));
         ConfirmacionPercepciones::Lineas() = ArregloLineas();
+    }
+    // The accounting lookup of each kind, over accounts and a cost centre kept in the coded
+    // table.
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    for (const auto &[clave, funcion] :
+         {std::pair{"SI4311110", "Caja                          NN"},
+          std::pair{"SI4314110", "Ventas                        SN"},
+          std::pair{"SI441200", "Comercial"}, std::pair{"SI442300", "Mayorista"}})
+        ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+            QVariantList{QString::fromLatin1(clave), QString::fromLatin1(funcion)});
+    for (const char *clase : {"CTA", "CC", "AN"}) {
+        CodigoConsulta = QString::fromLatin1(clase);
+        FRMConsultaCtaCC ventana;
+        guardo(ventana, QStringLiteral("FRMConsultaCtaCC_") + QLatin1String(clase));
     }
     ConstantesInicio::CierroConexiones();
     return estado;
