@@ -1,6 +1,5 @@
 #include "FRMActualizacionAlicuotasIIBB.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "EmpresaActual.h"
@@ -16,11 +15,11 @@
 #include "Ventanas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
@@ -30,17 +29,14 @@
 
 FRMActualizacionAlicuotasIIBB::FRMActualizacionAlicuotasIIBB(
     ActualizacionAlicuotasIIBB::Miembro miembro, QWidget *padre)
-    : QDialog(padre), m_miembro(miembro), PANEL(new QWidget), Drive1(new QComboBox),
-      Dir1(new QTreeView), File1(new QListView), m_opcion(new ComboMultiColumna),
-      ProgressBar1(new QProgressBar), Label1_0(new QLabel), Label1_1(new QLabel),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+    : VentanaCorrida(padre,
+                     QString::fromLatin1(ActualizacionAlicuotasIIBB::DatosDe(miembro).ventana),
+                     QString::fromUtf8(ActualizacionAlicuotasIIBB::DatosDe(miembro).titulo),
+                     QStringLiteral("PANEL")),
+      m_miembro(miembro), Drive1(new QComboBox), Dir1(new QTreeView), File1(new QListView),
+      m_opcion(new ComboMultiColumna), Label1_0(new QLabel), Label1_1(new QLabel)
 {
     const ActualizacionAlicuotasIIBB::Datos &d = ActualizacionAlicuotasIIBB::DatosDe(miembro);
-    setObjectName(QString::fromLatin1(d.ventana));
-    setWindowTitle(QString::fromUtf8(d.titulo));
-
     m_opcion->setObjectName(d.clientes ? QStringLiteral("COMProvincia")
                                        : QStringLiteral("COMIngresosBrutos"));
     m_opcion->ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
@@ -54,33 +50,23 @@ FRMActualizacionAlicuotasIIBB::FRMActualizacionAlicuotasIIBB(
         CHKActualizarAlicuota->setObjectName(QStringLiteral("CHKActualizarAlicuota"));
         filasOpciones->addRow(CHKActualizarAlicuota);
     }
-    auto *datos = new QVBoxLayout(PANEL);
-    datos->setContentsMargins(0, 0, 0, 0);
+    auto *datos = new QVBoxLayout;
     datos->addWidget(ListasDeArchivos::Marco(*Drive1, *Dir1, *File1), 1);
     datos->addWidget(opciones);
-    auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
-    auto *filas = new QFormLayout(proceso);
-    filas->addRow(ProgressBar1);
+    auto *enProceso = new QWidget;
+    auto *filas = new QFormLayout(enProceso);
+    filas->setContentsMargins(0, 0, 0, 0);
     filas->addRow(d.clientes ? QStringLiteral("Cliente") : QStringLiteral("Proveedor"), Label1_1);
     filas->addRow(QStringLiteral("Número"), Label1_0);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PANEL, 1);
-    todo->addWidget(proceso);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
-    const std::pair<QWidget *, const char *> nombres[] = {{PANEL, "PANEL"},
-                                                          {Drive1, "Drive1"},
-                                                          {Dir1, "Dir1"},
-                                                          {File1, "File1"},
-                                                          {ProgressBar1, "ProgressBar1"},
-                                                          {Label1_0, "Label1_0"},
-                                                          {Label1_1, "Label1_1"},
-                                                          {CMDAceptar, "CMDAceptar"},
-                                                          {CMDCancelar, "CMDCancelar"}};
+    ProgressBar1 = DisposicionConAvance(datos, enProceso);
+    const std::pair<QWidget *, const char *> nombres[] = {
+        {Drive1, "Drive1"},         {Dir1, "Dir1"},         {File1, "File1"},
+        {Label1_0, "Label1_0"},     {Label1_1, "Label1_1"}, {m_aceptar, "CMDAceptar"},
+        {m_cancelar, "CMDCancelar"}};
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     RutinasGenerales::InicializoFormulario(this);
     setMinimumWidth(520);
-    ProgressBar1->setValue(0);
 
     if (d.clientes) {
         RutinasDorsel::CargoComboTablas(*m_opcion, QStringLiteral("03"), 2, 20, {});
@@ -93,17 +79,7 @@ FRMActualizacionAlicuotasIIBB::FRMActualizacionAlicuotasIIBB(
     m_listas =
         new ListasDeArchivos(*this, *Drive1, *Dir1, *File1, {QStringLiteral("*.txt")},
                              empresa.isDir() ? empresa.absoluteFilePath() : QDir::currentPath());
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMActualizacionAlicuotasIIBB::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMActualizacionAlicuotasIIBB::Cancelo);
-}
-
-void FRMActualizacionAlicuotasIIBB::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMActualizacionAlicuotasIIBB::Acepto);
 }
 
 void FRMActualizacionAlicuotasIIBB::Acepto()
@@ -135,7 +111,7 @@ void FRMActualizacionAlicuotasIIBB::Acepto()
     if (RutinasDorsel::ConfirmoActualizacion(pregunta, titulo) != 6) {
         // The listing opened for a run that does not take place is thrown away.
         PaginasListado::Termino(r, false);
-        CMDCancelar->setFocus();
+        m_cancelar->setFocus();
         return;
     }
     bool confirmada = false;
@@ -157,16 +133,4 @@ void FRMActualizacionAlicuotasIIBB::Acepto()
     ProgressBar1->setValue(0);
     if (confirmada)
         Ventanas::AbroDialogo(this, QString::fromLatin1(AA::DatosDe(m_miembro).ventanaFinal));
-}
-
-void FRMActualizacionAlicuotasIIBB::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMActualizacionAlicuotasIIBB::reject()
-{
-    // The close box and Escape during a run ask to cancel it, as the button does.
-    Cancelo();
 }
