@@ -356,6 +356,37 @@ TEST_P(SoporteSIRCAREnBase, TheControlListingGivesALinePerRecordAndTheTotals)
     EXPECT_TRUE(unaHoja.contains(QStringLiteral("000100000001"))) << unaHoja.toStdString();
     EXPECT_FALSE(unaHoja.contains(QStringLiteral("Hoja Nro:    2"))) << unaHoja.toStdString();
     EXPECT_FALSE(unaHoja.contains(QStringLiteral("TOTAL GENERAL"))) << unaHoja.toStdString();
+    f.close();
+
+    // The withholdings made: a line per certificate, unsigned, under their own heading.
+    QFile::remove(ruta);
+    RegistroListado otro;
+    otro.Destino = QStringLiteral("A");
+    otro.Ruta = ruta;
+    otro.Fecha = QStringLiteral("02/04/2024");
+    RutinasImpresion::AbroListado(otro);
+    ASSERT_FALSE(otro.Cancelado);
+    SoporteSIRCAR::Pedido b = pedido("B");
+    b.listado = &otro;
+    b.tipoTexto = QStringLiteral("Determinativo de Retenciones");
+    ASSERT_EQ(SoporteSIRCAR::Genero(b).fin, SoporteSIRCAR::Fin::Terminado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList retenciones =
+        QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(retenciones.size(), 19) << retenciones.join(u'\n').toStdString();
+    EXPECT_EQ(retenciones[6], QStringLiteral("J. Proveedor Razon Social                           "
+                                             "     Fecha     Certificado  C.U.I.T.        Monto "
+                                             "Sujeto  Alicuota        Retenido"));
+    EXPECT_EQ(retenciones[8],
+              QStringLiteral("BA   0000001 Nandu S.A.                               "
+                             "20/03/2024   000100000123 30712345671         "
+                             "1.500,00     2,50            37,50"));
+    EXPECT_EQ(retenciones[12],
+              QStringLiteral("SF   0000001 Nandu S.A.                               "
+                             "21/03/2024   000200000124 30712345671           "
+                             "200,00     2,00             4,00"));
+    EXPECT_EQ(retenciones[17], QStringLiteral(" TOTAL GENERAL") + QString(80, u' ') +
+                                   QStringLiteral("      1.700,00                     33,50"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteSIRCAREnBase);
