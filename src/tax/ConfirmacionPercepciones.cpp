@@ -1,10 +1,5 @@
 #include "ConfirmacionPercepciones.h"
 
-#include "DatosGenerales.h"
-#include "NumerosYParametros.h"
-#include "RutinasGeneralesNumeros.h"
-#include "RutinasGeneralesRedondeo.h"
-
 namespace ConfirmacionPercepciones {
 
 ArregloLineas &Lineas()
@@ -13,20 +8,39 @@ ArregloLineas &Lineas()
     return lineas;
 }
 
-bool CopioImportes(const ArregloLineas &confirmadas, ArregloLineas &lineas)
+QList<int> FilasConJurisdiccion(const ArregloLineas &lineas)
 {
-    if (confirmadas.Filas() != lineas.Filas() || confirmadas.Columnas() <= kImporteME ||
-        lineas.Columnas() <= kImporteME)
+    QList<int> filas;
+    if (lineas.Columnas() <= kAlicuota)
+        return filas;
+    for (int f = 0; f < lineas.Filas(); ++f)
+        if (!lineas(f, kJurisdiccion).isEmpty())
+            filas << f;
+    return filas;
+}
+
+QString Item(const ArregloLineas &lineas, int fila)
+{
+    return lineas(fila, kJurisdiccion) + QStringLiteral(" - ") + lineas(fila, kProvincia);
+}
+
+ArregloLineas SinLasNoElegidas(const ArregloLineas &lineas, const QList<int> &filas,
+                               const QList<bool> &elegidas)
+{
+    ArregloLineas resultado = lineas;
+    for (qsizetype i = 0; i < filas.size(); ++i)
+        if (!elegidas.value(i))
+            resultado(filas[i], kAlicuota) = QStringLiteral("0");
+    return resultado;
+}
+
+bool CopioAlicuotas(const ArregloLineas &confirmadas, ArregloLineas &lineas)
+{
+    if (confirmadas.Filas() != lineas.Filas() || confirmadas.Columnas() <= kAlicuota ||
+        lineas.Columnas() <= kAlicuota)
         return false;
-    for (int f = 0; f < lineas.Filas(); ++f) {
-        for (const auto &[columna, decimales] :
-             {std::pair{kImporteML, DatosGenerales.DecimalImporte},
-              std::pair{kImporteME, qint16(2)}}) {
-            const double importe = RutinasGenerales::RedondeoDecimales(
-                RutinasGenerales::ConviertoNumero(confirmadas(f, columna)), decimales);
-            lineas(f, columna) = RutinasGenerales::FormateoNumero(importe, decimales);
-        }
-    }
+    for (int f = 0; f < lineas.Filas(); ++f)
+        lineas(f, kAlicuota) = confirmadas(f, kAlicuota);
     return true;
 }
 

@@ -3,14 +3,15 @@
 #include "ArregloLineas.h"
 
 #include <QDialog>
+#include <QList>
 
-class GrillaArreglo;
+class ListaDeSeleccion;
 class QPushButton;
 
-// The gross-income perceptions of a voucher shown for confirmation: one row per jurisdiction,
-// whose amounts in both currencies the user may correct. It works on the lines handed over in
-// ConfirmacionPercepciones::Lineas(); "&Aceptar" raises the found flag, "&Cancelar" and the
-// close box leave it down.
+// The jurisdictions of a credit note's gross-income perceptions, for the user to select those
+// that apply: the lines left unselected get the rate "0". It works on the lines handed over in
+// ConfirmacionPercepciones::Lineas(); "&Aceptar" writes the rates back and raises the found flag,
+// "&Cancelar" and the close box leave the lines as they were and the flag down.
 class FRMPercepcionIIBBConfirma final : public QDialog
 {
     Q_OBJECT
@@ -18,17 +19,18 @@ public:
     explicit FRMPercepcionIIBBConfirma(QWidget *padre = nullptr);
     ~FRMPercepcionIIBBConfirma() override;
 
-    // Shows the lines modally over `padre` and, when the user confirms, copies the amounts he
-    // confirmed back into them. The outcome is also left in the found flag.
+    // The lines' jurisdictions offered over `padre` and, when the user accepts, the rates of those
+    // not selected made "0". With no jurisdiction to offer it asks nothing and answers true. The
+    // outcome is also left in the found flag.
     static bool CargoPercepciones(ArregloLineas &lineas, QWidget *padre = nullptr);
 
-    GrillaArreglo *Grilla() const { return m_grilla; }
+    ListaDeSeleccion *Lista() const { return LSTJurisdicciones; }
 
 private:
     void Acepto();
 
-    ArregloLineas m_lineas;
-    GrillaArreglo *m_grilla;
+    QList<int> m_filas;
+    ListaDeSeleccion *LSTJurisdicciones;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 };

@@ -1,5 +1,6 @@
 #include "VentanasImpuestos.h"
 
+#include "FRMActualizacionAlicuotasIIBB.h"
 #include "FRMAsiento.h"
 #include "FRMConsultaCtaCC.h"
 #include "FRMListadosLibroVentasCompras.h"
@@ -20,6 +21,14 @@ namespace VentanasImpuestos {
 
 void Registro()
 {
+    using ActualizacionAlicuotasIIBB::Miembro;
+    for (const Miembro miembro : {Miembro::PercepcionBsAs, Miembro::PercepcionCABA,
+                                  Miembro::RetencionBsAs, Miembro::RetencionCABA})
+        Ventanas::Registro(
+            QString::fromLatin1(ActualizacionAlicuotasIIBB::DatosDe(miembro).ventana),
+            [miembro](QWidget *padre) -> QWidget * {
+                return new FRMActualizacionAlicuotasIIBB(miembro, padre);
+            });
     Ventanas::Registro(QStringLiteral("FRMCITI"),
                        [](QWidget *padre) -> QWidget * { return new FRMCITI(padre); });
     Ventanas::Registro(QStringLiteral("FRMRG1361"),

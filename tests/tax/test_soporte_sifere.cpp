@@ -3,11 +3,15 @@
 // back by its table; the declared date; and a cancelled run that leaves the earlier files as they
 // were.
 
+#include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
 #include "SoporteSIFERE.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -204,6 +208,91 @@ TEST_P(SoporteSIFEREEnBase, ACancelledRunLeavesTheEarlierFiles)
     EXPECT_EQ(filas, 3);
     EXPECT_EQ(texto("SIFEREPE.TXT"), QStringLiteral("anterior\r\n"));
     EXPECT_EQ(QDir(m_carpeta.path()).entryList(QDir::Files), QStringList{"SIFEREPE.TXT"});
+}
+
+// The control listing of the perceptions suffered: a line per file line, the dispatch after the
+// amount of a customs one, each jurisdiction's total and the general one.
+TEST_P(SoporteSIFEREEnBase, TheControlListingGivesALinePerFileLineAndTheTotals)
+{
+    const QString nombreEmpresa =
+        std::exchange(DatosGenerales.NombreEmpresa, QStringLiteral("EMPRESA DE PRUEBA"));
+    const auto restauro =
+        qScopeGuard([nombreEmpresa] { DatosGenerales.NombreEmpresa = nombreEmpresa; });
+    const QString ruta = m_carpeta.filePath(QStringLiteral("control.txt"));
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = ruta;
+    r.Fecha = QStringLiteral("02/04/2024");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    SoporteSIFERE::Pedido p = pedido("C");
+    p.listado = &r;
+    p.tipoTexto = QStringLiteral("Percepciones");
+    p.jurisdiccionTexto = QStringLiteral("Todas las Provincias");
+    ASSERT_EQ(SoporteSIFERE::Genero(p).fin, SoporteSIFERE::Fin::Terminado);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lineas =
+        QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString raya(134, u'-');
+    const QStringList esperadas{
+        QStringLiteral("EMPRESA DE PRUEBA"),
+        QStringLiteral("Fecha : 02/04/2024") + QString(98, u' ') + QStringLiteral("Hoja Nro:    1"),
+        QString(42, u' ') + QStringLiteral("Listado Si.Fe.Re. Soporte Magnetico Percepciones"),
+        QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"),
+        QStringLiteral("Jurisdiccion     : Todas las Provincias"),
+        raya,
+        QStringLiteral("J. Provdor Razon Social                              Fecha   TC "
+                       "Comprobante     C.U.I.T.          Percepcion Despacho"),
+        raya,
+        QStringLiteral("BA 0000001 Nandu S.A.                             02/03/2024 FC A "
+                       "0003-00000077 30-71234567-1          30,00"),
+        QStringLiteral("BA 0000001 Nandu S.A.                             10/03/2024 NC A "
+                       "0003-00000079 30-71234567-1          -6,00"),
+        QStringLiteral("BA 0000001 Nandu S.A.                             15/03/2024 FC A "
+                       "0003-00000080 30-71234567-1         100,00 24001IC04000123A"),
+        raya,
+        QStringLiteral(" TOTAL JURISDICCION BA") + QString(72, u' ') +
+            QStringLiteral("        124,00"),
+        raya,
+        QStringLiteral("SF 0000001 Nandu S.A.                             06/03/2024 FC A "
+                       "0003-00000078 30-71234567-1          12,50"),
+        raya,
+        QStringLiteral(" TOTAL JURISDICCION SF") + QString(72, u' ') +
+            QStringLiteral("         12,50"),
+        raya,
+        raya,
+        QStringLiteral(" TOTAL GENERAL") + QString(80, u' ') + QStringLiteral("        136,50"),
+        raya,
+    };
+    EXPECT_EQ(lineas, esperadas) << lineas.join(u'\n').toStdString();
+    f.close();
+
+    // The withholdings suffered: the certificate in its mask, three blanks before the CUIT.
+    RegistroListado otro;
+    otro.Destino = QStringLiteral("A");
+    otro.Ruta = ruta;
+    otro.Fecha = QStringLiteral("02/04/2024");
+    p = pedido("D");
+    p.listado = &otro;
+    p.tipoTexto = QStringLiteral("Retenciones");
+    p.jurisdiccionTexto = QStringLiteral("BUENOS AIRES");
+    RutinasImpresion::AbroListado(otro);
+    ASSERT_FALSE(otro.Cancelado);
+    ASSERT_EQ(SoporteSIFERE::Genero(p).fin, SoporteSIFERE::Fin::Terminado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList retenciones =
+        QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(retenciones.size(), 15) << retenciones.join(u'\n').toStdString();
+    EXPECT_EQ(retenciones[4], QStringLiteral("Jurisdiccion     : BUENOS AIRES"));
+    EXPECT_EQ(retenciones[6], QStringLiteral("J. Cliente Razon Social                              "
+                                             "Fecha   TC Certificado     C.U.I.T.           "
+                                             "Retencion"));
+    EXPECT_EQ(retenciones[8], QStringLiteral("BA 0000012 Ferreteria Sur SA                      "
+                                             "20/03/2024 RC 0001-00000123   30-71234567-9         "
+                                             " 50,00"));
+    EXPECT_EQ(retenciones[13], QStringLiteral(" TOTAL GENERAL") + QString(80, u' ') +
+                                   QStringLiteral("         50,00"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteSIFEREEnBase);

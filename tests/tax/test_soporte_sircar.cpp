@@ -3,12 +3,16 @@
 // its table; which rows are left out; and that a run removes the earlier files of its base only
 // when it succeeds, and nothing but those.
 
+#include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
+#include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasImpresionListado.h"
 #include "SoporteSIRCAR.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -267,6 +271,122 @@ TEST_P(SoporteSIRCAREnBase, OnlyASuccessfulRunRemovesTheBasesEarlierFiles)
     EXPECT_EQ(vacio.fin, SoporteSIRCAR::Fin::Terminado);
     EXPECT_TRUE(vacio.resumen.Archivos().empty());
     EXPECT_FALSE(archivos().contains(QStringLiteral("SIRCARDR.ME")));
+}
+
+// The control listing of the perceptions charged: a line per record under the kind's heading,
+// each jurisdiction's totals and the general ones; a listing that ends at the last page asked
+// for leaves the files whole.
+TEST_P(SoporteSIRCAREnBase, TheControlListingGivesALinePerRecordAndTheTotals)
+{
+    const QString nombreEmpresa =
+        std::exchange(DatosGenerales.NombreEmpresa, QStringLiteral("EMPRESA DE PRUEBA"));
+    const auto restauro =
+        qScopeGuard([nombreEmpresa] { DatosGenerales.NombreEmpresa = nombreEmpresa; });
+    const QString ruta = m_carpeta.filePath(QStringLiteral("control.txt"));
+    const auto corro = [&](qint32 hastaHoja) {
+        QFile::remove(ruta);
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = ruta;
+        r.Fecha = QStringLiteral("02/04/2024");
+        r.HastaHoja = hastaHoja;
+        RutinasImpresion::AbroListado(r);
+        EXPECT_FALSE(r.Cancelado);
+        if (hastaHoja > 0)
+            r.Lineas = 13;
+        SoporteSIRCAR::Pedido p = pedido("A");
+        p.listado = &r;
+        p.tipoTexto = QStringLiteral("Determinativo de Percepciones");
+        p.jurisdiccionTexto = QStringLiteral("Todas las Provincias");
+        return SoporteSIRCAR::Genero(p);
+    };
+    const SoporteSIRCAR::Resultado r = corro(0);
+    ASSERT_EQ(r.fin, SoporteSIRCAR::Fin::Terminado);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lineas =
+        QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    f.close();
+    const QString raya(134, u'-');
+    const QStringList esperadas{
+        QStringLiteral("EMPRESA DE PRUEBA"),
+        QStringLiteral("Fecha : 02/04/2024") + QString(98, u' ') + QStringLiteral("Hoja Nro:    1"),
+        QString(34, u' ') + QStringLiteral("Listado Soporte Magnetico Regimen Determinativo de "
+                                           "Percepciones"),
+        QStringLiteral("Desde-Hasta Fecha: 01/03/2024 - 31/03/2024"),
+        QStringLiteral("Jurisdiccion     : Todas las Provincias"),
+        raya,
+        QStringLiteral("J. Cliente Razon Social                                Fecha   TC  "
+                       "Comprobante    C.U.I.T.      Monto Sujeto  Alicuota       Percibido"),
+        raya,
+        QStringLiteral("BA 0000012 Ferreteria Sur SA                        05/03/2024 FC  A "
+                       "000100000001 30712345679       1.000,00     3,00            30,00"),
+        QStringLiteral("BA 0000012 Ferreteria Sur SA                        10/03/2024 NC  A "
+                       "000100000002 30712345679       1.000,00     1,50            15,00"),
+        QStringLiteral("BA 9900001 Juan Perez                               12/03/2024 FC  B "
+                       "000200000009 20334445556         100,00     3,00             3,00"),
+        raya,
+        QStringLiteral(" TOTAL JURISDICCION BA") + QString(72, u' ') +
+            QStringLiteral("        100,00                     18,00"),
+        raya,
+        QStringLiteral("CF 0000012 Ferreteria Sur SA                        05/03/2024 FC  A "
+                       "000100000001 30712345679       1.000,00     2,00            20,00"),
+        raya,
+        QStringLiteral(" TOTAL JURISDICCION CF") + QString(72, u' ') +
+            QStringLiteral("      1.000,00                     20,00"),
+        raya,
+        raya,
+        QStringLiteral(" TOTAL GENERAL") + QString(80, u' ') +
+            QStringLiteral("      1.100,00                     38,00"),
+        raya,
+    };
+    EXPECT_EQ(lineas, esperadas) << lineas.join(u'\n').toStdString();
+
+    // Pages of 13 lines, only the first asked for: the listing ends there, every file is whole.
+    const QByteArray ba = lee(QStringLiteral("SIRCARDP.BA"));
+    const QByteArray cf = lee(QStringLiteral("SIRCARDP.CF"));
+    ASSERT_TRUE(QFile::remove(m_carpeta.filePath(QStringLiteral("SIRCARDP.BA"))));
+    const SoporteSIRCAR::Resultado limitado = corro(1);
+    EXPECT_EQ(limitado.fin, SoporteSIRCAR::Fin::Terminado);
+    EXPECT_EQ(limitado.resumen.Archivos().size(), 2u);
+    EXPECT_EQ(lee(QStringLiteral("SIRCARDP.BA")), ba);
+    EXPECT_EQ(lee(QStringLiteral("SIRCARDP.CF")), cf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString unaHoja = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(unaHoja.contains(QStringLiteral("000100000001"))) << unaHoja.toStdString();
+    EXPECT_FALSE(unaHoja.contains(QStringLiteral("Hoja Nro:    2"))) << unaHoja.toStdString();
+    EXPECT_FALSE(unaHoja.contains(QStringLiteral("TOTAL GENERAL"))) << unaHoja.toStdString();
+    f.close();
+
+    // The withholdings made: a line per certificate, unsigned, under their own heading.
+    QFile::remove(ruta);
+    RegistroListado otro;
+    otro.Destino = QStringLiteral("A");
+    otro.Ruta = ruta;
+    otro.Fecha = QStringLiteral("02/04/2024");
+    RutinasImpresion::AbroListado(otro);
+    ASSERT_FALSE(otro.Cancelado);
+    SoporteSIRCAR::Pedido b = pedido("B");
+    b.listado = &otro;
+    b.tipoTexto = QStringLiteral("Determinativo de Retenciones");
+    ASSERT_EQ(SoporteSIRCAR::Genero(b).fin, SoporteSIRCAR::Fin::Terminado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList retenciones =
+        QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(retenciones.size(), 19) << retenciones.join(u'\n').toStdString();
+    EXPECT_EQ(retenciones[6], QStringLiteral("J. Proveedor Razon Social                           "
+                                             "     Fecha     Certificado  C.U.I.T.        Monto "
+                                             "Sujeto  Alicuota        Retenido"));
+    EXPECT_EQ(retenciones[8],
+              QStringLiteral("BA   0000001 Nandu S.A.                               "
+                             "20/03/2024   000100000123 30712345671         "
+                             "1.500,00     2,50            37,50"));
+    EXPECT_EQ(retenciones[12],
+              QStringLiteral("SF   0000001 Nandu S.A.                               "
+                             "21/03/2024   000200000124 30712345671           "
+                             "200,00     2,00             4,00"));
+    EXPECT_EQ(retenciones[17], QStringLiteral(" TOTAL GENERAL") + QString(80, u' ') +
+                                   QStringLiteral("      1.700,00                     33,50"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteSIRCAREnBase);

@@ -4,14 +4,20 @@
 
 #include "ComboMultiColumna.h"
 #include "EmpresaDePrueba.h"
-#include "TablasFilas.h"
+#include "FRMSalida.h"
 #include "NumerosYParametros.h"
+#include "PaginasListado.h"
 #include "TablaDeCampos.h"
+#include "TablasFilas.h"
 #include "VentanaSoporteJurisdicciones.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -142,6 +148,53 @@ TEST_P(VentanasSoporteJurisdicciones, AcceptHandsTheWriterTheRequestAndShowsTheS
     }
     EXPECT_EQ(m_resumenes, QStringList(2, QStringLiteral("SIFERERE.TXT")))
         << "only the runs that ended show their summary";
+}
+
+// "&Listar Soporte" asks for the output and hands the writer the opened listing with the texts
+// of its heading; without it the writer lists nothing, and giving up the output runs nothing.
+TEST_P(VentanasSoporteJurisdicciones, ListingAsksForTheOutputAndHandsItToTheWriter)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    struct Visto
+    {
+        bool listado;
+        QString tipo, jurisdiccion;
+    };
+    std::vector<Visto> vistos;
+    FRMSIRCAR v;
+    v.setEscritor([&](const SoporteSIRCAR::Pedido &p) {
+        vistos.push_back({p.listado != nullptr, p.tipoTexto, p.jurisdiccionTexto});
+        if (p.listado != nullptr)
+            PaginasListado::Termino(*p.listado, false);
+        return SoporteSIRCAR::Resultado{};
+    });
+    v.Campos().setValor(QStringLiteral("COMTipo"), QStringLiteral("A"));
+    v.CambioTipo();
+    v.Campos().setValor(QStringLiteral("COMJurisdiccion"), QStringLiteral("BA"));
+    v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate(2024, 3, 1));
+    v.Campos().setValor(QStringLiteral("TXTHastaFecha"), QDate(2024, 3, 31));
+    v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+    const QString archivo = carpeta.filePath(QStringLiteral("control.txt"));
+    for (const bool acepto : {true, false}) {
+        v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
+        alMostrarse<FRMSalida>([archivo, acepto](FRMSalida *s) {
+            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(archivo);
+            s->findChild<QPushButton *>(acepto ? QStringLiteral("CMDAceptar")
+                                               : QStringLiteral("CMDCancelar"))
+                ->click();
+        });
+        v.Acepto();
+    }
+    v.Campos().setValor(QStringLiteral("CHKListaAsiento"), false);
+    v.Acepto();
+    ASSERT_EQ(vistos.size(), 2U) << "the output given up ran nothing";
+    EXPECT_TRUE(vistos[0].listado);
+    EXPECT_EQ(vistos[0].tipo, QStringLiteral("Determinativo de Percepciones"));
+    EXPECT_EQ(vistos[0].jurisdiccion, QStringLiteral("BUENOS AIRES"));
+    EXPECT_FALSE(vistos[1].listado);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanasSoporteJurisdicciones);

@@ -233,6 +233,19 @@ void CierroArchivo(qint16 numero)
     abiertos().erase(numero);
 }
 
+ArchivoDeLectura::ArchivoDeLectura(const QString &ruta)
+{
+    qint32 largo = 0;
+    if (AbroArchivo(ruta, QStringLiteral("I"), m_numero, largo, false, true).isEmpty())
+        m_archivo = ArchivoAbierto(m_numero);
+}
+
+ArchivoDeLectura::~ArchivoDeLectura()
+{
+    if (m_archivo != nullptr)
+        CierroArchivo(m_numero);
+}
+
 namespace {
 
 // The choice for a current value: the folder mode answers a folder ending in "/".

@@ -54,6 +54,24 @@ QString AbroArchivo(const QString &ruta, const QString &modo, qint16 &numero, qi
 QFile *ArchivoAbierto(qint16 numero);
 void CierroArchivo(qint16 numero);
 
+// A file opened for reading through AbroArchivo (which tells why it cannot open one), closed
+// when this ends; read from where it lies, never loaded whole.
+class ArchivoDeLectura final
+{
+public:
+    explicit ArchivoDeLectura(const QString &ruta);
+    ~ArchivoDeLectura();
+    ArchivoDeLectura(const ArchivoDeLectura &) = delete;
+    ArchivoDeLectura &operator=(const ArchivoDeLectura &) = delete;
+
+    // nullptr when it could not be opened.
+    QFile *archivo() const { return m_archivo; }
+
+private:
+    qint16 m_numero = -1;
+    QFile *m_archivo = nullptr;
+};
+
 // Asks for a file (mode "A" proposes the current value as its name, "C" asks for a folder,
 // which comes back ending in "/") and writes the choice into the text: true when the user
 // chose. The dialog starts in the folder of the current value, or else of the default path. A

@@ -292,33 +292,6 @@ private:
     int m_modificados = 0;
 };
 
-// The list file opened through the open routine (which tells why it cannot open one), closed
-// when this ends; read from where it lies, never loaded whole.
-class ArchivoDeLista final
-{
-public:
-    explicit ArchivoDeLista(const QString &ruta)
-    {
-        qint32 largo = 0;
-        if (RutinasGenerales::AbroArchivo(ruta, QStringLiteral("I"), m_numero, largo, false, true)
-                .isEmpty())
-            m_archivo = RutinasGenerales::ArchivoAbierto(m_numero);
-    }
-    ~ArchivoDeLista()
-    {
-        if (m_archivo != nullptr)
-            RutinasGenerales::CierroArchivo(m_numero);
-    }
-    ArchivoDeLista(const ArchivoDeLista &) = delete;
-    ArchivoDeLista &operator=(const ArchivoDeLista &) = delete;
-
-    QIODevice *archivo() const { return m_archivo; }
-
-private:
-    qint16 m_numero = -1;
-    QIODevice *m_archivo = nullptr;
-};
-
 std::vector<ProveedorPadron> proveedoresPadron(const QString &porcentaje, const QString &fecha)
 {
     Recordset rst;
@@ -356,7 +329,7 @@ bool actualizoExclusion(const QString &porcentaje, const QString &fecha, const Q
 void corroGanancias(CorridaPadron &c)
 {
     c.muestro(QStringLiteral("Cargando Archivo"), QString());
-    const ArchivoDeLista archivo(c.pedido().archivo);
+    const RutinasGenerales::ArchivoDeLectura archivo(c.pedido().archivo);
     if (archivo.archivo() == nullptr) {
         c.cancelo();
         return;
@@ -412,7 +385,7 @@ void corroGanancias(CorridaPadron &c)
 
 void corroExclusionIva(CorridaPadron &c)
 {
-    const ArchivoDeLista archivo(c.pedido().archivo);
+    const RutinasGenerales::ArchivoDeLectura archivo(c.pedido().archivo);
     if (archivo.archivo() == nullptr) {
         c.cancelo();
         return;
@@ -494,7 +467,7 @@ void corroAgentes(CorridaPadron &c)
 {
     if (!c.audito())
         return;
-    const ArchivoDeLista archivo(c.pedido().archivo);
+    const RutinasGenerales::ArchivoDeLectura archivo(c.pedido().archivo);
     if (archivo.archivo() == nullptr) {
         c.cancelo();
         return;
@@ -550,7 +523,7 @@ void corroRegimenes(CorridaPadron &c)
 {
     if (!c.audito())
         return;
-    const ArchivoDeLista archivo(c.pedido().archivo);
+    const RutinasGenerales::ArchivoDeLectura archivo(c.pedido().archivo);
     if (archivo.archivo() == nullptr) {
         c.cancelo();
         return;

@@ -53,13 +53,7 @@ void ControlSoporteProveedores::Encabezado(const PedidoSoporteProveedores &pedid
 
 bool ControlSoporteProveedores::Linea(const QString &texto)
 {
-    if (!m_paginas || m_fin)
-        return true;
-    if (!m_paginas->lugar()) {
-        m_fin = true;
-        return m_paginas->ultimaHoja();
-    }
-    return m_paginas->linea(texto);
+    return !m_paginas || m_paginas->lineaDeControl(texto);
 }
 
 bool ControlSoporteProveedores::Totales(qint32 registros, int ancho,

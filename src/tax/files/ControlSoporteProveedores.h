@@ -35,5 +35,4 @@ private:
     void Encabezado(const PedidoSoporteProveedores &pedido, const QString &columnas, bool primera);
 
     std::optional<PaginasListado> m_paginas;
-    bool m_fin = false;
 };

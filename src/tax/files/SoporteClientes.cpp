@@ -137,9 +137,15 @@ QString primeros(const QString &texto, int largo, const QString &siFalta)
     return t.isEmpty() ? siFalta : t;
 }
 
-// The voucher a credit note was first applied to, by its application rows in the ledger, and
-// that voucher's head row.
-std::optional<Aplicado> leoAplicado(const Comprobante &nota)
+// The voucher a credit note was first applied to, as its first application row in the ledger
+// names it: its number and code.
+struct PrimeraAplicacion
+{
+    QString cabeza;
+    QString codigo;
+};
+
+std::optional<PrimeraAplicacion> primeraAplicacion(const Comprobante &nota)
 {
     Recordset aplicacion;
     if (!RutinasBaseDatos::AbroRecordsetGestion(
@@ -149,8 +155,16 @@ std::optional<Aplicado> leoAplicado(const Comprobante &nota)
                            "CODAPLICAD"),
             {nota.cliente, nota.nroInterno, nota.codigo}))
         return std::nullopt;
-    const QString cabeza = aplicacion.Texto(QStringLiteral("CABEZA"));
-    const QString codigo = aplicacion.Texto(QStringLiteral("CODCABEZA"));
+    return PrimeraAplicacion{aplicacion.Texto(QStringLiteral("CABEZA")),
+                             aplicacion.Texto(QStringLiteral("CODCABEZA"))};
+}
+
+// The voucher a credit note was first applied to and that voucher's head row.
+std::optional<Aplicado> leoAplicado(const Comprobante &nota)
+{
+    const std::optional<PrimeraAplicacion> primera = primeraAplicacion(nota);
+    if (!primera)
+        return std::nullopt;
     Recordset cabecera;
     if (!RutinasBaseDatos::AbroRecordsetGestion(
             cabecera,
@@ -160,7 +174,7 @@ std::optional<Aplicado> leoAplicado(const Comprobante &nota)
                                                QStringLiteral("CTACLI.CODCABEZA")) +
                 QStringLiteral(") AS FUNCION FROM CTACLI WHERE CLIENTE = ? AND CABEZA = ? AND "
                                "CODCABEZA = ? AND APLICADO = '000000000000' AND CODAPLICAD = ?"),
-            {nota.cliente, cabeza, codigo, codigo}))
+            {nota.cliente, primera->cabeza, primera->codigo, primera->codigo}))
         return std::nullopt;
     return Aplicado{cabecera.Texto(QStringLiteral("NROREAL")),
                     cabecera.Texto(QStringLiteral("LETRA")),
@@ -168,18 +182,12 @@ std::optional<Aplicado> leoAplicado(const Comprobante &nota)
                     cabecera.Texto(QStringLiteral("FUNCION")), std::nullopt};
 }
 
-// Córdoba's credit note: its first application row in the ledger, then the perception in the
-// jurisdiction of the voucher it names. Nothing without an application row; no perception when
-// that voucher has none.
+// Córdoba's credit note: the perception in the jurisdiction of the voucher it was first applied
+// to. Nothing without an application row; no perception when that voucher has none.
 std::optional<Aplicado> leoAplicadoCordoba(const Comprobante &nota)
 {
-    Recordset aplicacion;
-    if (!RutinasBaseDatos::AbroRecordsetGestion(
-            aplicacion,
-            QStringLiteral("SELECT CABEZA, CODCABEZA FROM CTACLI WHERE CLIENTE = ? AND NROINTERNO "
-                           "= ? AND CODAPLICAD = ? ORDER BY CLIENTE, CABEZA, CODCABEZA, APLICADO, "
-                           "CODAPLICAD"),
-            {nota.cliente, nota.nroInterno, nota.codigo}))
+    const std::optional<PrimeraAplicacion> primera = primeraAplicacion(nota);
+    if (!primera)
         return std::nullopt;
     Aplicado a;
     Recordset percibido;
@@ -189,8 +197,7 @@ std::optional<Aplicado> leoAplicadoCordoba(const Comprobante &nota)
                            "INNER JOIN CTACLIPERCEP P ON P.CLIENTE = C.CLIENTE AND P.NROINTERNO = "
                            "C.NROINTERNO AND P.CODIGO = C.CODIGO WHERE C.CLIENTE = ? AND "
                            "C.NROINTERNO = ? AND C.CODIGO = ? AND P.JURISDICCION = 'CB'"),
-            {nota.cliente, aplicacion.Texto(QStringLiteral("CABEZA")),
-             aplicacion.Texto(QStringLiteral("CODCABEZA"))})) {
+            {nota.cliente, primera->cabeza, primera->codigo})) {
         a.nroReal = percibido.Texto(QStringLiteral("NROREAL"));
         a.letra = percibido.Texto(QStringLiteral("LETRA"));
         a.emision = percibido.Fields(QStringLiteral("FECEMISION")).toDate();

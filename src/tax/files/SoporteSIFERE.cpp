@@ -2,6 +2,7 @@
 
 #include "ArchivosDeSalida.h"
 #include "Conexiones.h"
+#include "ControlJurisdicciones.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -66,16 +67,46 @@ QString letraTipo(const QString &clase)
     return clase == u"RC" ? QStringLiteral("R") : QStringLiteral("O");
 }
 
+QString columnasDe(const QString &tipo)
+{
+    return tipo == u"C"
+               ? QStringLiteral("J. Provdor Razon Social                              Fecha "
+                                "  TC Comprobante     C.U.I.T.          Percepcion "
+                                "Despacho")
+               : QStringLiteral("J. Cliente Razon Social                              Fecha "
+                                "  TC Certificado     C.U.I.T.           Retencion");
+}
+
+// A voucher or certificate number of 12 digits as "0001-00000123".
+QString conGuion(const QString &numero)
+{
+    return numero.left(4) + u'-' + numero.mid(4);
+}
+
 class Corrida
 {
 public:
-    explicit Corrida(const Pedido &p) : m_p(p), m_archivos(p.titulo) {}
+    explicit Corrida(const Pedido &p)
+        : m_p(p), m_archivos(p.titulo),
+          m_listado(p, QStringLiteral("Listado Si.Fe.Re. Soporte Magnetico "), columnasDe(p.tipo))
+    {
+    }
     Resultado Genero();
 
 private:
     bool grabo(QIODevice &archivo, const RF::Tabla &tabla, const std::vector<RF::Valor> &valores,
                const QString &nombre);
     bool fila(const Recordset &rst);
+    // The row's line after the previous jurisdiction's totals when it ends there; `resto` is
+    // what follows the date, up to the CUIT.
+    bool listo(const Recordset &rst, const QDate &fecha, const QString &resto, const QString &cuit,
+               double importe, const QString &despacho);
+    bool listoJurisdiccion();
+    Resultado termino(Resultado resultado)
+    {
+        m_listado.Termino(resultado.fin == Fin::Terminado);
+        return resultado;
+    }
 
     const Pedido &m_p;
     ArchivosDeSalida m_archivos;
@@ -83,7 +114,40 @@ private:
     QIODevice *m_aduana = nullptr;
     qint32 m_lineas = 0;
     qint32 m_lineasAduana = 0;
+    ControlJurisdicciones m_listado;
+    QString m_jurisdiccion; // of the last row listed
+    double m_sumaJurisdiccion = 0;
+    double m_sumaGeneral = 0;
 };
+
+bool Corrida::listoJurisdiccion()
+{
+    const bool bien = m_listado.Total(QStringLiteral(" TOTAL JURISDICCION ") + m_jurisdiccion,
+                                      ControlJurisdicciones::Importe(m_sumaJurisdiccion, 14));
+    m_sumaJurisdiccion = 0;
+    return bien;
+}
+
+bool Corrida::listo(const Recordset &rst, const QDate &fecha, const QString &resto,
+                    const QString &cuit, double importe, const QString &despacho)
+{
+    const QString jurisdiccion = rst.Texto(QStringLiteral("JURISDICCION")).trimmed();
+    if (!m_jurisdiccion.isNull() && jurisdiccion != m_jurisdiccion && !listoJurisdiccion())
+        return false;
+    m_jurisdiccion = jurisdiccion;
+    m_sumaJurisdiccion = RutinasGenerales::RedondeoDecimales(m_sumaJurisdiccion + importe, 2);
+    m_sumaGeneral = RutinasGenerales::RedondeoDecimales(m_sumaGeneral + importe, 2);
+    const QString numero = rst.Texto(QStringLiteral("NUMERO")).trimmed();
+    const QString nombre =
+        rst.Texto(numero.startsWith(QStringLiteral("99")) ? QStringLiteral("RAZSOCIAL")
+                                                          : QStringLiteral("RAZONSOC"))
+            .trimmed();
+    return m_listado.Linea(jurisdiccion + u' ' + numero.leftJustified(7, u' ', true) + u' ' +
+                           nombre.leftJustified(38, u' ', true) + u' ' +
+                           fecha.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + resto + cuit +
+                           u' ' + ControlJurisdicciones::Importe(importe, 14) +
+                           (despacho.isEmpty() ? QString() : u' ' + despacho));
+}
 
 bool Corrida::grabo(QIODevice &archivo, const RF::Tabla &tabla,
                     const std::vector<RF::Valor> &valores, const QString &nombre)
@@ -140,32 +204,44 @@ bool Corrida::fila(const Recordset &rst)
         const double importe = RutinasGenerales::RedondeoDecimales(
             rst.Fields(QStringLiteral("IMPRETEN")).toDouble() * double(factor) * -1, 2);
         ++m_lineas;
+        const QDate fechaRetencion = rst.Fields(QStringLiteral("FECRETEN")).toDate();
         return grabo(
-            *m_principal, RegistroRetenciones(),
-            {jurisdiccion, cuit, rst.Fields(QStringLiteral("FECRETEN")).toDate(),
-             certificado.left(4), certificado.mid(4).rightJustified(16, u'0'), RF::Valor{},
-             rst.Texto(QStringLiteral("NROOP")).trimmed().rightJustified(20, u'0').right(20),
-             importe},
-            kRetenciones);
+                   *m_principal, RegistroRetenciones(),
+                   {jurisdiccion, cuit, fechaRetencion, certificado.left(4),
+                    certificado.mid(4).rightJustified(16, u'0'), RF::Valor{},
+                    rst.Texto(QStringLiteral("NROOP")).trimmed().rightJustified(20, u'0').right(20),
+                    importe},
+                   kRetenciones) &&
+               listo(rst, fechaRetencion,
+                     SoporteSIRCAR::ClaseDeVenta(funcion.mid(15, 2).trimmed()).leftJustified(2) +
+                         u' ' + conGuion(certificado) + QString(3, u' '),
+                     cuit, importe, {});
     }
     const QDate fecha = FechaPercepcion(rst.Fields(QStringLiteral("FECEMISION")).toDate(),
                                         rst.Fields(QStringLiteral("FECCONTAB")).toDate());
     const double importe = RutinasGenerales::RedondeoDecimales(
         rst.Fields(QStringLiteral("IMPORTEML")).toDouble() * double(factor), 2);
     const QString despacho = rst.Texto(QStringLiteral("DESPACHO")).trimmed();
+    const QString clase = SoporteSIRCAR::ClaseDeVenta(funcion.mid(15, 2).trimmed());
+    const QString comprobante =
+        SoporteProveedores::Numero12(rst.Texto(QStringLiteral("NROREAL"))).right(12);
+    const QString letra = rst.Texto(QStringLiteral("LETRA")).left(1);
+    const QString resto = clase.leftJustified(2) + u' ' + letra.leftJustified(1) + u' ' +
+                          conGuion(comprobante) + u' ';
     if (!despacho.isEmpty()) {
         ++m_lineasAduana;
         return grabo(*m_aduana, RegistroAduana(), {jurisdiccion, cuit, fecha, despacho, importe},
-                     kAduana);
+                     kAduana) &&
+               listo(rst, fecha, resto, cuit, importe, despacho);
     }
-    const QString tipo = letraTipo(SoporteSIRCAR::ClaseDeVenta(funcion.mid(15, 2).trimmed()));
+    const QString tipo = letraTipo(clase);
     const bool sinLetra = tipo == u"R" || tipo == u"O";
     ++m_lineas;
     return grabo(*m_principal, RegistroPercepciones(),
-                 {jurisdiccion, cuit, fecha,
-                  SoporteProveedores::Numero12(rst.Texto(QStringLiteral("NROREAL"))).right(12),
-                  tipo, sinLetra ? QString() : rst.Texto(QStringLiteral("LETRA")).left(1), importe},
-                 kPercepciones);
+                 {jurisdiccion, cuit, fecha, comprobante, tipo, sinLetra ? QString() : letra,
+                  importe},
+                 kPercepciones) &&
+           listo(rst, fecha, resto, cuit, importe, {});
 }
 
 Resultado Corrida::Genero()
@@ -187,10 +263,15 @@ Resultado Corrida::Genero()
     for (; !rst.Eof(); rst.MoveNext()) {
         QCoreApplication::processEvents();
         if ((m_p.pidioCancelar && m_p.pidioCancelar()) || !fila(rst))
-            return {};
+            return termino({});
     }
+    if (!m_jurisdiccion.isNull() &&
+        (!listoJurisdiccion() ||
+         !m_listado.Total(QStringLiteral(" TOTAL GENERAL"),
+                          ControlJurisdicciones::Importe(m_sumaGeneral, 14))))
+        return termino({});
     if (!m_archivos.Confirmo())
-        return {};
+        return termino({});
     Resultado r{Fin::Terminado, {}};
     if (m_principal != nullptr && percepcion) {
         r.resumen.Agrego(kPercepciones,
@@ -204,7 +285,7 @@ Resultado Corrida::Genero()
                          QStringLiteral("Retenciones de Ingresos Brutos (Si.Fe.Re. V2.0.0)"),
                          m_lineas);
     }
-    return r;
+    return termino(r);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ArchivosDeSalida.h"
 #include "Conexiones.h"
+#include "ControlJurisdicciones.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -93,10 +94,41 @@ struct Fila
     }
 };
 
+QString columnasDe(const QString &tipo)
+{
+    if (tipo == u"A")
+        return QStringLiteral("J. Cliente Razon Social                                Fecha   TC  "
+                              "Comprobante    C.U.I.T.      Monto Sujeto  Alicuota       "
+                              "Percibido");
+    if (tipo == u"B")
+        return QStringLiteral("J. Proveedor Razon Social                                Fecha     "
+                              "Certificado  C.U.I.T.        Monto Sujeto  Alicuota        "
+                              "Retenido");
+    return QStringLiteral("J. Provdor Razon Social                                Fecha   TC  "
+                          "Comprobante    C.U.I.T.      Monto Sujeto  Alicuota       Percibido");
+}
+
+// The sums of a jurisdiction or of the run.
+struct Sumas
+{
+    double base = 0;
+    double importe = 0;
+
+    void sumo(const Fila &f)
+    {
+        base = redondeo(base + f.base);
+        importe = redondeo(importe + f.importe);
+    }
+};
+
 class Corrida
 {
 public:
-    explicit Corrida(const Pedido &p) : m_p(p), m_archivos(p.titulo) {}
+    explicit Corrida(const Pedido &p)
+        : m_p(p), m_archivos(p.titulo),
+          m_listado(p, QStringLiteral("Listado Soporte Magnetico Regimen "), columnasDe(p.tipo))
+    {
+    }
     Resultado Genero();
 
 private:
@@ -104,6 +136,9 @@ private:
     bool leo(const Recordset &rst, Fila &f) const;
     bool grabo();
     void borroAnteriores(const QStringList &escritos) const;
+    bool listoDetalle(double tasa);
+    bool listoTotal(const QString &rotulo, const Sumas &sumas);
+    Resultado termino(Resultado resultado);
 
     const Pedido &m_p;
     ArchivosDeSalida m_archivos;
@@ -114,7 +149,41 @@ private:
     qint32 m_registros = 0;
     Fila m_grupo;
     QStringList m_escritos;
+    ControlJurisdicciones m_listado;
+    Sumas m_jurisdiccion, m_general;
 };
+
+bool Corrida::listoDetalle(double tasa)
+{
+    const Fila &g = m_grupo;
+    const QString nombre = g.nombre.trimmed().leftJustified(40, u' ', true);
+    const QString fecha = g.fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString montos = ControlJurisdicciones::Importe(std::abs(g.base), 14) + QString(3, u' ') +
+                           ControlJurisdicciones::Importe(std::abs(tasa), 6) + QString(3, u' ') +
+                           ControlJurisdicciones::Importe(std::abs(g.importe), 14);
+    if (m_p.tipo == u"B")
+        return m_listado.Linea(g.jurisdiccion + QString(3, u' ') +
+                               g.numero.leftJustified(7, u' ', true) + u' ' + nombre + u' ' +
+                               fecha + QString(3, u' ') + g.comprobante + u' ' + g.cuit +
+                               QString(3, u' ') + montos);
+    return m_listado.Linea(g.jurisdiccion + u' ' + g.numero.leftJustified(7, u' ', true) + u' ' +
+                           nombre + u' ' + fecha + u' ' + g.clase.leftJustified(2, u' ', true) +
+                           QString(2, u' ') + g.letra + u' ' + g.comprobante + u' ' + g.cuit +
+                           u' ' + montos);
+}
+
+bool Corrida::listoTotal(const QString &rotulo, const Sumas &sumas)
+{
+    return m_listado.Total(rotulo, ControlJurisdicciones::Importe(sumas.base, 14) +
+                                       QString(12, u' ') +
+                                       ControlJurisdicciones::Importe(sumas.importe, 14));
+}
+
+Resultado Corrida::termino(Resultado resultado)
+{
+    m_listado.Termino(resultado.fin == Fin::Terminado);
+    return resultado;
+}
 
 bool Corrida::leo(const Recordset &rst, Fila &f) const
 {
@@ -218,7 +287,11 @@ bool Corrida::grabo()
                          Dialogos::Icono::Critico, m_p.titulo);
         return false;
     }
-    return m_archivo->write(*registro) == registro->size();
+    if (m_archivo->write(*registro) != registro->size())
+        return false;
+    m_jurisdiccion.sumo(m_grupo);
+    m_general.sumo(m_grupo);
+    return listoDetalle(tasa);
 }
 
 // Only the files this system names for the base, so that nothing else of the folder goes.
@@ -251,16 +324,27 @@ Resultado Corrida::Genero()
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, consulta(m_p), valores, 3, 3, *ConexionGestion);
     bool abierto = false;
+    // A group written; then, when the jurisdiction ends, its totals.
+    const auto cierroGrupo = [&](const Fila *siguiente) {
+        if (!grabo())
+            return false;
+        if (siguiente != nullptr && siguiente->jurisdiccion == m_grupo.jurisdiccion)
+            return true;
+        const bool bien = listoTotal(QStringLiteral(" TOTAL JURISDICCION ") + m_grupo.jurisdiccion,
+                                     m_jurisdiccion);
+        m_jurisdiccion = {};
+        return bien;
+    };
     for (; !rst.Eof(); rst.MoveNext()) {
         QCoreApplication::processEvents();
         if (m_p.pidioCancelar && m_p.pidioCancelar())
-            return {};
+            return termino({});
         Fila f;
         if (!leo(rst, f))
             continue;
         if (!abierto || f.clave() != m_grupo.clave()) {
-            if (abierto && !grabo())
-                return {};
+            if (abierto && !cierroGrupo(&f))
+                return termino({});
             m_grupo = f;
             m_grupo.base = 0;
             m_grupo.importe = 0;
@@ -269,15 +353,16 @@ Resultado Corrida::Genero()
         m_grupo.base = redondeo(m_grupo.base + f.base);
         m_grupo.importe = redondeo(m_grupo.importe + f.importe);
     }
-    if (abierto && !grabo())
-        return {};
+    if (abierto &&
+        (!cierroGrupo(nullptr) || !listoTotal(QStringLiteral(" TOTAL GENERAL"), m_general)))
+        return termino({});
     if (m_archivo != nullptr)
         m_resumen.Agrego(m_escritos.last(), descripcionDe(m_p.tipo) + m_jurisdiccionArchivo,
                          m_registros);
     if (!m_archivos.Confirmo())
-        return {};
+        return termino({});
     borroAnteriores(m_escritos);
-    return {Fin::Terminado, m_resumen};
+    return termino({Fin::Terminado, m_resumen});
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct RegistroListado;
+
 // The comma files of the provincial collection agents' system: the perceptions the company
 // charged its customers ("A"), the gross-income withholdings it made to its suppliers ("B") and
 // the perceptions its suppliers charged it ("C"), one file per jurisdiction, one record per
@@ -25,6 +27,11 @@ struct Pedido
     QString titulo = QStringLiteral("S.I.R.C.A.R."); // the title of the messages
     // Whether the user asked to cancel since the last row and confirmed it.
     std::function<bool()> pidioCancelar;
+    // The control listing on an output already opened, which the run ends; none when null. Its
+    // heading names the kind and the jurisdiction as the window lists them.
+    RegistroListado *listado = nullptr;
+    QString tipoTexto;
+    QString jurisdiccionTexto;
 };
 
 enum class Fin {
@@ -38,6 +45,9 @@ struct Resultado
     ResumenArchivos resumen;
 };
 
+// The files of the request and, when asked, the control listing: a line per record under the
+// kind's heading, each jurisdiction's totals and the general ones. The last page asked for ends
+// the listing only; an output the user stops, or that fails, cancels the run.
 Resultado Genero(const Pedido &pedido);
 
 // The file's base name of a type ("SIRCARDP"); each file adds "." and its jurisdiction.

@@ -7,6 +7,7 @@
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "NumerosYParametros.h"
+#include "RegistroListado.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -40,6 +41,9 @@ std::vector<Campos::Campo> camposJurisdicciones(const QString &marcoTipo)
          .tipo = Campos::Tipo::Combo,
          .marco = kMarcoSucursalJurisdicciones},
         {.nombre = QStringLiteral("COMTipo"), .tipo = Campos::Tipo::Combo, .marco = marcoTipo},
+        {.nombre = QStringLiteral("CHKListaAsiento"),
+         .etiqueta = QStringLiteral("&Listar Soporte"),
+         .tipo = Campos::Tipo::Casilla},
         {.nombre = QStringLiteral("COMJurisdiccion"),
          .tipo = Campos::Tipo::Combo,
          .marco = QStringLiteral("&Jurisdicción")},
@@ -126,6 +130,10 @@ void VentanaSoporteJurisdicciones::Acepto()
     if (!carpeta.isEmpty() && !carpeta.endsWith(u'/'))
         carpeta += u'/';
     m_campos->setValor(QStringLiteral("TXTPath"), carpeta);
+    RegistroListado listado;
+    const bool conListado = m_campos->Valor(QStringLiteral("CHKListaAsiento")).toBool();
+    if (conListado && !CorridaListado::AbroSalida(*this, listado, QStringLiteral("PAWI")))
+        return;
     RutinasGenerales::GraboParametro(m_parametro, carpeta);
 
     const Tipo &tipo = tipoElegido();
@@ -139,6 +147,14 @@ void VentanaSoporteJurisdicciones::Acepto()
                      : QString();
     p.carpeta = carpeta;
     p.titulo = windowTitle();
+    if (conListado) {
+        auto *jurisdicciones =
+            m_campos->Control<ComboMultiColumna>(QStringLiteral("COMJurisdiccion"));
+        const QString item = jurisdicciones->List(jurisdicciones->ListIndex());
+        p.listado = &listado;
+        p.tipoTexto = tipo.item;
+        p.jurisdiccionTexto = (item.contains(u';') ? item.section(u';', 1, 1) : item).trimmed();
+    }
     SoporteSIRCAR::Resultado resultado;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         p.pidioCancelar = [&] {

@@ -114,6 +114,13 @@ bool PaginasListado::ultimaHoja() const
     return m_fin && CodigoConsulta != QLatin1String("FIN") && !m_r.Cancelado;
 }
 
+bool PaginasListado::lineaDeControl(const QString &texto)
+{
+    if (m_fin || !lugar())
+        return ultimaHoja();
+    return linea(texto);
+}
+
 bool PaginasListado::Termino(RegistroListado &r, bool bien)
 {
     if (bien)

@@ -60,6 +60,12 @@ public:
     }
     // The listing ended at the last page asked for: what is printed stands.
     bool ultimaHoja() const;
+    // A line of a file run's control listing, which the last page asked for ends without ending
+    // the run: from then on lines are passed over and answer true. False when the run must end
+    // as cancelled: the user stopped the listing or its output failed.
+    bool lineaDeControl(const QString &texto);
+    // The listing has ended, at the last page asked for or stopped.
+    bool terminado() const { return m_fin; }
     // A letter: its pages carry only what `encabezado` prints (no company, date and title
     // lines), and `pie` prints the foot of every full page before the page is ended.
     void carta(std::function<void()> pie)

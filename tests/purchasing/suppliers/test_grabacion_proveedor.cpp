@@ -3,6 +3,7 @@
 // partners written in one transaction, audited after the commit; a failure at any statement
 // leaves the four tables as they were and the record ready for another attempt.
 
+#include "ActualizacionAlicuotasIIBB.h"
 #include "Bloqueador.h"
 #include "ClsProveedo.h"
 #include "ConexionQueFalla.h"
@@ -13,7 +14,10 @@
 #include "FilasDePrueba.h"
 #include "GrabacionProveedor.h"
 #include "OtroPuesto.h"
+#include "Recordset.h"
+#include "RegistroListado.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasImpresionListado.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -568,6 +572,63 @@ TEST_P(GrabacionProveedores, APartnerAnotherWorkstationChangedMeanwhileIsNeverOv
         QStringLiteral("Otro puesto modificó el Proveedor 0000009 mientras lo editaba")))
         << dialogos.mostrados().last().texto.toStdString();
     EXPECT_EQ(tablas(QStringLiteral("0000009"))[3], QStringLiteral("0000021|70"));
+}
+
+// Another workstation's gross-income registry update gives the supplier a new retention rate
+// while it is being edited here: a save that changed other fields keeps the update's rate; one
+// that changed the rate too is refused, writing nothing.
+TEST_P(GrabacionProveedores, ARegistryUpdateElsewhereKeepsItsRateAgainstAnEditHere)
+{
+    QTemporaryDir carpeta;
+    const QString padron = carpeta.filePath(QStringLiteral("padron.txt"));
+    {
+        QFile f(padron);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("01122026;01012027;31012027;20123456786;D;N;N;0,00;2,50;01;02\r\n");
+    }
+    const auto actualizo = [&] {
+        OtroPuesto otro(*base);
+        ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+        otro.actuo([&] {
+            RegistroListado r;
+            r.Destino = QStringLiteral("A");
+            r.Ruta = carpeta.filePath(QStringLiteral("novedades.txt"));
+            RutinasImpresion::AbroListado(r);
+            ASSERT_TRUE(ActualizacionAlicuotasIIBB::Proceso(
+                {ActualizacionAlicuotasIIBB::Miembro::RetencionBsAs, padron, QStringLiteral("4"),
+                 false},
+                r));
+        });
+    };
+    const auto alicuota = []() -> QString {
+        Recordset rst = LecturaDe(
+            *ConexionGestion, QStringLiteral("SELECT RETIIBBBA,RAZONSOC FROM PROVEEDO WHERE "
+                                             "NUMERO='0000009'"));
+        return QString::number(rst.Fields(0).toDouble()) + QLatin1Char('|') +
+               rst.Fields(1).toString().trimmed();
+    };
+    for (const bool tocoAlicuota : {false, true}) {
+        SCOPED_TRACE(tocoAlicuota ? "the rate edited too" : "the name edited");
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET RETIIBBBA=1,RAZONSOC='Vecino S.A.' WHERE "
+                               "NUMERO='0000009'"));
+        leoParaModificar(m_proveedor, m_datos, QStringLiteral("0000009"));
+        actualizo();
+        ASSERT_EQ(alicuota(), QStringLiteral("2.5|Vecino S.A."));
+        m_proveedor.setRAZONSOC(QStringLiteral("Vecino Nuevo S.A."));
+        if (tocoAlicuota)
+            m_proveedor.setRETIIBBBA(4);
+        dialogos.respondo(Respuesta::No);
+        const auto grabado = GrabacionProveedor::Grabo(m_proveedor, m_datos);
+        EXPECT_EQ(bool(grabado), !tocoAlicuota);
+        EXPECT_EQ(alicuota(), tocoAlicuota ? QStringLiteral("2.5|Vecino S.A.")
+                                           : QStringLiteral("2.5|Vecino Nuevo S.A."));
+        if (tocoAlicuota) {
+            EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+                QStringLiteral("Otro puesto modificó el Proveedor 0000009")))
+                << dialogos.mostrados().last().texto.toStdString();
+        }
+        dialogos.sinRespuestas();
+    }
 }
 
 TEST_P(GrabacionProveedores, ADeletionIsRefusedByEachTableThatNamesTheSupplier)

@@ -834,9 +834,12 @@ TEST_P(CabeceraFacturacionPrueba, ACreditNoteHasItsGrossIncomePerceptionsConfirm
         int preguntas = 0;
         QString jurisdiccion;
         Servicios servicios;
+        // The confirmation leaves the rate of a jurisdiction not chosen at "0".
         servicios.confirmoPercepciones = [&](ArregloLineas &lineas) {
             ++preguntas;
             jurisdiccion = lineas(0, 0);
+            if (k.confirma)
+                lineas(0, 4) = QStringLiteral("0");
             return k.confirma;
         };
         Comprobante comprobante;
@@ -851,6 +854,10 @@ TEST_P(CabeceraFacturacionPrueba, ACreditNoteHasItsGrossIncomePerceptionsConfirm
         EXPECT_EQ(preguntas, k.preguntas);
         if (preguntas > 0) {
             EXPECT_EQ(jurisdiccion, QStringLiteral("01"));
+        }
+        if (preguntas > 0 && k.confirma) {
+            EXPECT_EQ(h.Percepciones()(0, 4), QStringLiteral("0"))
+                << "the note's lines carry the rates the confirmation left";
         }
     }
 }
