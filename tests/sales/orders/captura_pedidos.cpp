@@ -1,5 +1,6 @@
 // Draws the orders window of a small SQLite company, its browse and the three tabs of an order
-// opened with two items, and the item dialog over one of them, and saves each as a PNG image:
+// opened with two items, the item dialog over one of them, and the main window with each mode's
+// window and its grids' menus, and saves each as a PNG image:
 // captura_pedidos <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "CargaItemPedido.h"
@@ -10,19 +11,50 @@
 #include "EmpresaDeCaptura.h"
 #include "FRMPedidos.h"
 #include "FRMPedidosCarga.h"
+#include "BrowseGrid.h"
 #include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
+#include "PuestoDePrueba.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasDelSistema.h"
 #include "VentanasVentas.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
+
+// Draws the screen under the window while the pop-up menu that `abro` shows over it is open,
+// then closes the menu; false when no menu opened or the image could not be saved.
+static bool GuardoMenu(const QWidget &ventana, const std::function<void()> &abro,
+                       const QString &archivo)
+{
+    bool bien = false;
+    QTimer reloj;
+    reloj.setSingleShot(true);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            const QRect r = ventana.frameGeometry();
+            bien = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                       .save(archivo, "PNG");
+            menu->close();
+        }
+    });
+    reloj.start(400);
+    abro();
+    return bien;
+}
 
 int main(int argc, char *argv[])
 {
@@ -92,6 +124,22 @@ int main(int argc, char *argv[])
         "INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,DEPSALIDA,PRESENTA,PRECIO,"
         "DESCUENTO,CANTPED,BULTPED,CANTFAC,BULTFAC,CUMPLIDO) VALUES ('P','0000001','000100000012',"
         "'002','010002','01','01','01',3200,10,12,12,4,4,'N')",
+        // A quotation and a delivery note of the same customer, so that each mode's menus have a
+        // document under them.
+        "INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,FECEMISION,FECRECEP,CONDVENTA,VENDEDOR,"
+        "ESTADO,TRANSPORTE,OPERACION,CONGELA,MONEDAINGR,MONEDAEMIS,RAZONSOC) VALUES ('E','0000001',"
+        "'000100000003','01','2026-03-05','2026-03-20','01','001','01','001','01','S','L','L',"
+        "'Ferretería del Centro')",
+        "INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,DEPSALIDA,PRESENTA,PRECIO,"
+        "CANTPED,BULTPED,CUMPLIDO) VALUES ('E','0000001','000100000003','001','010002','01','01',"
+        "'01',3200,20,20,'N')",
+        "INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,FECEMISION,FECRECEP,CONDVENTA,VENDEDOR,"
+        "ESTADO,TRANSPORTE,OPERACION,CONGELA,MONEDAINGR,MONEDAEMIS,RAZONSOC) VALUES ('R','0000001',"
+        "'000100000007','01','2026-03-08','2026-03-08','01','001','01','001','01','S','L','L',"
+        "'Ferretería del Centro')",
+        "INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,LISTA,DEPSALIDA,PRESENTA,PRECIO,"
+        "CANTPED,BULTPED,CUMPLIDO) VALUES ('R','0000001','000100000007','001','010002','01','01',"
+        "'01',3200,4,4,'N')",
     };
     for (const char *f : filas)
         ConexionGestion->Execute(QString::fromUtf8(f));
@@ -122,6 +170,45 @@ int main(int argc, char *argv[])
     FRMPedidosCarga dialogo(item, cabecera);
     dialogo.show();
     estado |= GuardoCaptura(dialogo, carpeta + QStringLiteral("FRMPedidosCarga.png")) ? 0 : 1;
+    dialogo.close();
+    ventana.close();
+
+    // The main window with each mode's window opened from its menu, and the menu of its header
+    // grid over the first document (with the browse items' menu for the orders).
+    PuestoDePrueba puesto;
+    MDIMenuPrincipal principal;
+    principal.resize(1300, 800);
+    principal.show();
+    const struct
+    {
+        int arreglo;
+        const char *archivo;
+    } modos[] = {{46, "Pedidos"}, {410, "Presupuestos"}, {48, "Remitos"}};
+    for (const auto &m : modos) {
+        principal.Item(m.arreglo, 1)->trigger();
+        QMdiSubWindow *marco = principal.Area()->activeSubWindow();
+        auto *pedidos = marco != nullptr ? qobject_cast<FRMPedidos *>(marco->widget()) : nullptr;
+        if (pedidos == nullptr) {
+            std::fprintf(stderr, "el menú no abrió %s\n", m.archivo);
+            return 1;
+        }
+        marco->resize(1100, 560);
+        pedidos->ConsultoDocumentos();
+        const QString nombre = QStringLiteral("MDIMenuPrincipal-") + QLatin1String(m.archivo);
+        for (const char *grilla : {"TablaC", "TablaI"}) {
+            auto *g = pedidos->findChild<BrowseGrid *>(QLatin1String(grilla));
+            if (g->CantidadFilas() == 0 || (m.arreglo != 46 && grilla[5] == 'I'))
+                continue;
+            g->setFilaActual(0);
+            QCursor::setPos(g->Vista()->viewport()->mapToGlobal(QPoint(160, 30)));
+            estado |= GuardoMenu(principal, [g] { g->MenuPedido(false); },
+                                 carpeta + nombre + QStringLiteral("-Menu") +
+                                     QLatin1String(grilla) + QStringLiteral(".png"))
+                          ? 0
+                          : 1;
+        }
+        marco->close();
+    }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();
