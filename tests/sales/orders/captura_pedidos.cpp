@@ -3,16 +3,19 @@
 // window and its grids' menus, and saves each as a PNG image:
 // captura_pedidos <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
+#include "BrowseGrid.h"
 #include "CargaItemPedido.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "EstacionDePrueba.h"
 #include "FRMPedidos.h"
 #include "FRMPedidosCarga.h"
-#include "BrowseGrid.h"
+#include "FilasDeFormato.h"
 #include "GrillaArreglo.h"
+#include "ImpresionPedido.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "PuestoDePrueba.h"
@@ -21,13 +24,14 @@
 #include "VentanasVentas.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -201,13 +205,62 @@ int main(int argc, char *argv[])
                 continue;
             g->setFilaActual(0);
             QCursor::setPos(g->Vista()->viewport()->mapToGlobal(QPoint(160, 30)));
-            estado |= GuardoMenu(principal, [g] { g->MenuPedido(false); },
-                                 carpeta + nombre + QStringLiteral("-Menu") +
-                                     QLatin1String(grilla) + QStringLiteral(".png"))
+            estado |= GuardoMenu(
+                          principal, [g] { g->MenuPedido(false); },
+                          carpeta + nombre + QStringLiteral("-Menu") + QLatin1String(grilla) +
+                              QStringLiteral(".png"))
                           ? 0
                           : 1;
         }
         marco->close();
+    }
+    // The order printed as a new one on the PDF printer, whose file pdftoppm turns into an image:
+    // its number and customer, each item's article, units, price and amount, and the totals.
+    ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("Pedidos PDF"), carpeta);
+    DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería Industrial del Sur");
+    const auto formato = [](const char *seccion, const QStringList &entradas) {
+        for (int i = 0; i < entradas.size(); ++i)
+            ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                QVariantList{QString(QStringLiteral("SI6411") + QLatin1String(seccion) +
+                                     QString::number(i + 1).rightJustified(3, u'0')),
+                             entradas.at(i)});
+    };
+    formato("C", {CampoDeFormato(u'1', 1, "A00", 40), CampoDeFormato(u'1', 60, "A15", 13),
+                  CampoDeFormato(u'2', 60, "A14", 15), CampoDeFormato(u'3', 1, "A01", 7),
+                  CampoDeFormato(u'3', 9, "A02", 40), CampoDeFormato(u'3', 60, "A17", 8),
+                  CampoDeFormato(u'4', 1, "A16", 40), CampoDeFormato(u'4', 60, "A18", 8),
+                  CampoDeFormato(u'5', 30, "A67", 17)});
+    formato("I",
+            {CampoDeFormato(u'1', 1, "A01", 6), CampoDeFormato(u'1', 8, "A02", 36),
+             CampoDeFormato(u'1', 45, "N02", 8, u'C'), CampoDeFormato(u'1', 54, "N06", 12, u'P'),
+             CampoDeFormato(u'1', 67, "N05", 6, u'2'), CampoDeFormato(u'1', 74, "N10", 12, u'I')});
+    formato("P", {CampoDeFormato(u'1', 60, "L", 9) + QStringLiteral("Subtotal:"),
+                  CampoDeFormato(u'1', 74, "N01", 12, u'I'),
+                  CampoDeFormato(u'2', 60, "L", 4) + QStringLiteral("IVA:"),
+                  CampoDeFormato(u'2', 74, "N06", 12, u'I'),
+                  CampoDeFormato(u'3', 60, "L", 6) + QStringLiteral("Total:"),
+                  CampoDeFormato(u'3', 74, "N10", 12, u'I'), CampoDeFormato(u'4', 1, "A26", 80),
+                  CampoDeFormato(u'5', 1, "A27", 80), CampoDeFormato(u'6', 1, "A28", 80)});
+    ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+        QVariantList{QStringLiteral("SI141PD101"), FilaCodificada({{1, QStringLiteral("ORIGINAL")},
+                                                                   {16, QStringLiteral("S")},
+                                                                   {17, QStringLiteral("01")},
+                                                                   {19, QStringLiteral("20")},
+                                                                   {21, QStringLiteral("02")},
+                                                                   {23, QStringLiteral("1")},
+                                                                   {24, QStringLiteral("1")},
+                                                                   {25, QStringLiteral("0")},
+                                                                   {26, QStringLiteral("S")},
+                                                                   {72, QStringLiteral("2")}})});
+    SesionPedidos::DocumentoPedido &pedido = ventana.Documento();
+    pedido.codigoMovimiento.formato = QStringLiteral("1");
+    pedido.accion = QStringLiteral("N");
+    SesionPedidos::Impresion(pedido);
+    if (!QFileInfo::exists(carpeta + QStringLiteral("PD0000001-000100000012.pdf"))) {
+        std::fprintf(stderr, "el pedido no se imprimió en PDF\n");
+        estado |= 1;
     }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

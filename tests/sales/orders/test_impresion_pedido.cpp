@@ -253,6 +253,40 @@ TEST_P(ImpresionPedidos, SiLaImpresionNoSalioBienSeImprimeOtraVezHastaQueSeDiceQ
     EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Pedidos")), 3);
 }
 
+// The total in words fills the foot's lines as wide as the format gives them; Paraguay's forms
+// fill each line with dashes to its width.
+TEST_P(ImpresionPedidos, ElTotalEnLetrasOcupaLosRenglonesDelAnchoDelFormato)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6411P%'"));
+    formatoDePrueba(QStringLiteral("1"), "P",
+                    {CampoDeFormato(u'1', 41, "A00", 1), CampoDeFormato(u'2', 1, "A26", 70),
+                     CampoDeFormato(u'3', 1, "A27", 70), CampoDeFormato(u'4', 1, "A28", 70)});
+    const struct
+    {
+        const char *pais;
+        QStringList palabras;
+    } casos[] = {
+        {"", {"CIENTO NOVENTA Y CUATRO MIL CIENTO TREINTA Y CUATRO CON 82/100"}},
+        // The words start after a blank, which the line's trimming leaves out here.
+        {"P",
+         {QStringLiteral(" CIENTO NOVENTA Y CUATRO MIL CIENTO TREINTA Y CUATRO CON 82/100")
+              .leftJustified(70, u'-')
+              .trimmed()}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pais);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        // 160,442 and its VAT: 194,134.82.
+        auto d = pedido(2);
+        for (int i = 0; i < 2; ++i)
+            d->items.filas[std::size_t(i)].precio = 80221;
+        dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+        const QStringList lineas = impreso(*d);
+        EXPECT_EQ(lineas.filter(QStringLiteral("CIENTO")), c.palabras)
+            << lineas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImpresionPedidos);
 
 // The copies marked for mail go to a real SMTP server through the program's mail path once the
