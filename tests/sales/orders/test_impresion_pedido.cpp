@@ -10,6 +10,7 @@
 #include "ExtremoDelPuerto.h"
 #include "FilasDeFormato.h"
 #include "ImpresionPedido.h"
+#include "ImpresoraFiscal.h"
 #include "ImpresorasEstacion.h"
 #include "RutinasBaseDatos.h"
 #include "TextoDePdf.h"
@@ -285,6 +286,49 @@ TEST_P(ImpresionPedidos, ElTotalEnLetrasOcupaLosRenglonesDelAnchoDelFormato)
         EXPECT_EQ(lineas.filter(QStringLiteral("CIENTO")), c.palabras)
             << lineas.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The movement code read gives the document the item limit of its copy rows, unless this
+// workstation's fiscal printer prints tickets; the items past the limit are refused.
+TEST_P(ImpresionPedidos, ElCodigoLeidoFijaElLimiteDeItemsSalvoConImpresoraFiscalDeTickets)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141PD1%'"));
+    copia("01", "ORIGINAL", "S", "12");
+    copia("02", "DUPLICADO", "S", "03", "01", true); // by mail: its limit does not count
+    filaTablas(QStringLiteral("SI12101"),
+               FilaCodificada({{1, QStringLiteral("Pedido")}, {21, QStringLiteral("1")}}));
+    const struct
+    {
+        const char *caso;
+        bool fiscal, hojaSuelta;
+        int maximo;
+    } casos[] = {
+        {"sin impresora fiscal", false, false, 12},
+        {"fiscal de tickets", true, false, 999},
+        {"fiscal de hoja suelta", true, true, 12},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        FISCAL::InstaloBuscador([&c] {
+            ImpresoraFiscalHojaSuelta = c.hojaSuelta;
+            return c.fiscal;
+        });
+        auto d = pedido(0);
+        d->cabecera.codigo = QStringLiteral("01");
+        ASSERT_TRUE(d->LeoCodigo());
+        EXPECT_EQ(d->maximoItems, c.maximo);
+    }
+    FISCAL::InstaloBuscador({});
+    ImpresoraFiscalHojaSuelta = false;
+    // Twelve items fill an order of that limit.
+    auto d = pedido(12);
+    d->cabecera.codigo = QStringLiteral("01");
+    ASSERT_TRUE(d->LeoCodigo());
+    EXPECT_FALSE(d->ControloItems());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No se pueden ingresar mas de 12 Items."));
+    d->items.filas[11] = {};
+    EXPECT_TRUE(d->ControloItems());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionPedidos);
