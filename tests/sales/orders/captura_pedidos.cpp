@@ -218,30 +218,23 @@ int main(int argc, char *argv[])
     // its number and customer, each item's article, units, price and amount, and the totals.
     ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("Pedidos PDF"), carpeta);
     DatosGenerales.NombreEmpresa = QStringLiteral("Ferretería Industrial del Sur");
-    const auto formato = [](const char *seccion, const QStringList &entradas) {
-        for (int i = 0; i < entradas.size(); ++i)
-            ConexionGestion->Execute(
-                QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-                QVariantList{QString(QStringLiteral("SI6411") + QLatin1String(seccion) +
-                                     QString::number(i + 1).rightJustified(3, u'0')),
-                             entradas.at(i)});
-    };
-    formato("C", {CampoDeFormato(u'1', 1, "A00", 40), CampoDeFormato(u'1', 60, "A15", 13),
-                  CampoDeFormato(u'2', 60, "A14", 15), CampoDeFormato(u'3', 1, "A01", 7),
-                  CampoDeFormato(u'3', 9, "A02", 40), CampoDeFormato(u'3', 60, "A17", 8),
-                  CampoDeFormato(u'4', 1, "A16", 40), CampoDeFormato(u'4', 60, "A18", 8),
-                  CampoDeFormato(u'5', 30, "A67", 17)});
-    formato("I",
-            {CampoDeFormato(u'1', 1, "A01", 6), CampoDeFormato(u'1', 8, "A02", 36),
-             CampoDeFormato(u'1', 45, "N02", 8, u'C'), CampoDeFormato(u'1', 54, "N06", 12, u'P'),
-             CampoDeFormato(u'1', 67, "N05", 6, u'2'), CampoDeFormato(u'1', 74, "N10", 12, u'I')});
-    formato("P", {CampoDeFormato(u'1', 60, "L", 9) + QStringLiteral("Subtotal:"),
-                  CampoDeFormato(u'1', 74, "N01", 12, u'I'),
-                  CampoDeFormato(u'2', 60, "L", 4) + QStringLiteral("IVA:"),
-                  CampoDeFormato(u'2', 74, "N06", 12, u'I'),
-                  CampoDeFormato(u'3', 60, "L", 6) + QStringLiteral("Total:"),
-                  CampoDeFormato(u'3', 74, "N10", 12, u'I'), CampoDeFormato(u'4', 1, "A26", 80),
-                  CampoDeFormato(u'5', 1, "A27", 80), CampoDeFormato(u'6', 1, "A28", 80)});
+    FormatoDeCaptura("C", {CampoDeFormato(u'1', 1, "A00", 40), CampoDeFormato(u'1', 60, "A15", 13),
+                           CampoDeFormato(u'2', 60, "A14", 15), CampoDeFormato(u'3', 1, "A01", 7),
+                           CampoDeFormato(u'3', 9, "A02", 40), CampoDeFormato(u'3', 60, "A17", 8),
+                           CampoDeFormato(u'4', 1, "A16", 40), CampoDeFormato(u'4', 60, "A18", 8),
+                           CampoDeFormato(u'5', 30, "A67", 17)});
+    FormatoDeCaptura(
+        "I", {CampoDeFormato(u'1', 1, "A01", 6), CampoDeFormato(u'1', 8, "A02", 36),
+              CampoDeFormato(u'1', 45, "N02", 8, u'C'), CampoDeFormato(u'1', 54, "N06", 12, u'P'),
+              CampoDeFormato(u'1', 67, "N05", 6, u'2'), CampoDeFormato(u'1', 74, "N10", 12, u'I')});
+    FormatoDeCaptura("P",
+                     {CampoDeFormato(u'1', 60, "L", 9) + QStringLiteral("Subtotal:"),
+                      CampoDeFormato(u'1', 74, "N01", 12, u'I'),
+                      CampoDeFormato(u'2', 60, "L", 4) + QStringLiteral("IVA:"),
+                      CampoDeFormato(u'2', 74, "N06", 12, u'I'),
+                      CampoDeFormato(u'3', 60, "L", 6) + QStringLiteral("Total:"),
+                      CampoDeFormato(u'3', 74, "N10", 12, u'I'), CampoDeFormato(u'4', 1, "A26", 80),
+                      CampoDeFormato(u'5', 1, "A27", 80), CampoDeFormato(u'6', 1, "A28", 80)});
     ConexionGestion->Execute(
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
         QVariantList{QStringLiteral("SI141PD101"), FilaCodificada({{1, QStringLiteral("ORIGINAL")},
