@@ -34,9 +34,18 @@ Marcas &MarcasRegionales()
 
 double ConviertoNumero(const QString &texto)
 {
+    bool valido = false;
+    return ConviertoNumero(texto, valido);
+}
+
+double ConviertoNumero(const QString &texto, bool &valido)
+{
+    valido = false;
     QString t = texto.trimmed();
-    if (t.isEmpty())
+    if (t.isEmpty()) {
+        valido = true;
         return 0;
+    }
     const QString moneda = QLocale::system().currencySymbol();
     if (!moneda.isEmpty())
         t.remove(moneda);
@@ -86,6 +95,7 @@ double ConviertoNumero(const QString &texto)
     const double valor = QLocale::c().toDouble(QString::fromLatin1(c), &ok);
     if (!ok || !std::isfinite(valor))
         return 0;
+    valido = true;
     return negativo ? -valor : valor;
 }
 

@@ -38,6 +38,9 @@ Marcas &MarcasRegionales();
 // negative in parentheses, the currency symbol and an exponent are understood; an empty or
 // unreadable text is 0.
 double ConviertoNumero(const QString &texto);
+// The same, telling whether the text was empty or a number (`valido`), for what must refuse a
+// text that is no number rather than read it as 0.
+double ConviertoNumero(const QString &texto, bool &valido);
 // A number written with "." as decimal mark and "," as thousands mark, on any workstation.
 double ConviertoNumeroPunto(const QString &texto);
 // A number written with "," as decimal mark and "." as thousands mark, on any workstation.

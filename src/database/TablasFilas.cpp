@@ -265,6 +265,26 @@ bool ExistenCopiasComprobante(const QString &tipo, const QString &copia)
         rst, QStringLiteral("FUNCION"), QStringLiteral("SI141") + tipo.trimmed() + copia.trimmed());
 }
 
+int ItemsDeCopias(const QString &tipo, const QString &copia, int posicion,
+                  const std::function<bool(const QString &fila)> &cuenta)
+{
+    int menor = 999;
+    Recordset rst;
+    if (!RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"),
+                                        QStringLiteral("SI141") + tipo + copia))
+        return menor;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString f =
+            RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
+        if (!cuenta(f))
+            continue;
+        const int lineas = f.mid(posicion - 1, 2).trimmed().toInt();
+        if (lineas > 0 && lineas < menor)
+            menor = lineas;
+    }
+    return menor;
+}
+
 void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int> &longitudes)
 {
     if (campos.trimmed().isEmpty())

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 
 class RegistroBase;
 class Recordset;
@@ -86,6 +87,12 @@ bool GraboTablas(const QString &opcion, const QString &clave, const QString &fun
 
 // Whether a voucher kind has copy rows for a copy code.
 bool ExistenCopiasComprobante(const QString &tipo, const QString &copia);
+
+// The most items a voucher may hold by its copy rows ("SI141" + kind + copy code): the smallest
+// count above zero of the two digits at `posicion` (from 1) of the rows `cuenta` keeps (their
+// FUNCION, 100 characters); 999, no limit, when none gives one.
+int ItemsDeCopias(const QString &tipo, const QString &copia, int posicion,
+                  const std::function<bool(const QString &fila)> &cuenta);
 
 // The print lengths of the numeric lines of a format for a list of two-digit field numbers:
 // element n (1-based) receives the length of the n-th field of the list.

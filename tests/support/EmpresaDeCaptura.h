@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -53,6 +54,18 @@ inline bool AbroEmpresaDeCaptura(const QTemporaryDir &empresa)
     RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
     RutinasGenerales::InstaloComportamientoVentanas();
     return true;
+}
+
+// The entries of a section ("C", "I", "P") of voucher format "1" in the open company's coded
+// table, numbered from 001.
+inline void FormatoDeCaptura(const char *seccion, const QStringList &entradas)
+{
+    for (int i = 0; i < entradas.size(); ++i)
+        ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+            QVariantList{QString(QStringLiteral("SI6411") + QLatin1String(seccion) +
+                                 QString::number(i + 1).rightJustified(3, u'0')),
+                         entradas.at(i)});
 }
 
 // Draws the window once the event loop has laid it out and painted it (after `espera`

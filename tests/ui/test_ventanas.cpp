@@ -5,6 +5,7 @@
 #include "DialogosDePrueba.h"
 #include "FRMResolucion.h"
 #include "MDIMenuPrincipal.h"
+#include "MenuABM.h"
 #include "PuestoDePrueba.h"
 #include "Registro.h"
 #include "RutinasGeneralesNumeros.h"
@@ -140,6 +141,39 @@ TEST_F(VentanasComunes, ThePopUpMenuOfListsIsPutBackAsDesigned)
     EXPECT_TRUE(items[5]->isSeparator());
     EXPECT_EQ(items[5]->text(), QStringLiteral("-"));
     EXPECT_FALSE(items[5]->isVisible());
+}
+
+// A window's separator in one of the menu's own places keeps no caption of that place: the style
+// would draw a separator with a caption as a titled section ("Copiar" between two items).
+TEST_F(VentanasComunes, AWindowsMenuShowsItsOwnItemsAndSeparatorsWithoutTheDesignedCaptions)
+{
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    const std::vector<MenuABM::Opcion> opciones{
+        {QStringLiteral("Nuevo"), false, false},
+        {QStringLiteral("Eliminar"), true, true},
+        {QStringLiteral("Eliminar Todo"), true, false},
+        {{}, true, true, true},
+        {QStringLiteral("Dar por Cumplido"), true, true},
+        {{}, true, true, true},
+        {QStringLiteral("Propio"), true, true, false, true}};
+    QStringList vistos;
+    QTimer::singleShot(0, menu, [&] {
+        for (QAction *a : menu->actions())
+            if (a->isVisible())
+                vistos << (a->isSeparator() ? QStringLiteral("|") + a->text() : a->text()) +
+                              (a->isEnabled() ? QString() : QStringLiteral("(no)")) +
+                              (a->isChecked() ? QStringLiteral("(x)") : QString());
+        menu->close();
+    });
+    EXPECT_TRUE(MenuABM::MuestroOpciones(QPoint(10, 10), opciones).isEmpty());
+    EXPECT_EQ(vistos, (QStringList{"Eliminar", "Eliminar Todo(no)", "|", "Dar por Cumplido", "|",
+                                   "Propio(x)"}));
+    // The menu is as the other windows find it.
+    EXPECT_EQ(menu->actions().at(3)->text(), QStringLiteral("Copiar"));
+    EXPECT_FALSE(menu->actions().at(3)->isSeparator());
 }
 
 TEST_F(VentanasComunes, ALookupAtTheTopOfTheMainWindow)

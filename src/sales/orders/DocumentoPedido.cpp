@@ -6,6 +6,8 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrabacionRegistro.h"
+#include "ImpresionPedido.h"
+#include "ImpresoraFiscal.h"
 #include "LineasComprobante.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
@@ -118,6 +120,9 @@ bool DocumentoPedido::LeoCodigo()
     QString funcion;
     RutinasSarvel::LeoImpuesto(QStringLiteral("I08"), caracter18, totales.impuestos.letras,
                                totales.impuestos.tasas, false, funcion);
+    // A fiscal printer that prints tickets, not on forms, holds any number of items.
+    maximoItems =
+        ItemsAUtilizar(*this, FISCAL::BuscoImpresoraFiscal() && !ImpresoraFiscalHojaSuelta);
     return true;
 }
 

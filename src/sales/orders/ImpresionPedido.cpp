@@ -8,7 +8,6 @@
 #include "Dialogos.h"
 #include "RegistroListado.h"
 #include "RutinasDorselDescuentos.h"
-#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -258,14 +257,11 @@ public:
             return;
         // The condition's three alternative terms, and the total in words.
         RutinasDorsel::PlazosAlternativos(m_plazos, c.emision, t, n);
-        std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-            QStringLiteral("SI641") + m_fila->copia.formato + QLatin1Char('P'),
-            QStringLiteral("262728"));
-        std::array<QString, 4> lineas;
-        if (RutinasDorsel::ArmoImporteEnLetras(n[10], NombreMonedaImpresa(m_impresion), anchos,
-                                               lineas, QStringLiteral("E")))
-            for (int i = 0; i < 3; ++i)
-                t[26 + i] = lineas[std::size_t(i)];
+        // The copy's format key ("SI641" and its character) names the lengths of the foot's
+        // three lines of words.
+        RutinasDorsel::ImporteEnLetrasFormato(
+            n[10], NombreMonedaImpresa(m_impresion), QStringLiteral("E"),
+            m_fila->copia.formato + QLatin1Char('P'), "262728", t, 26, 3);
     }
 
     const QString &Email() const { return m_email; }
@@ -379,19 +375,10 @@ int ItemsAUtilizar(const DocumentoPedido &d, bool impresoraFiscalDeTicket)
     const QString copias = CodigoCopias(d);
     if (copias.isEmpty() || d.modo.letra == QLatin1String("R") || impresoraFiscalDeTicket)
         return 999;
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"),
-                                   QStringLiteral("SI141") + d.modo.menuAuditoria + copias);
-    int menor = 999;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const QString f = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
-        if (f.mid(70, 1) == QLatin1String("S"))
-            continue;
-        const int maximo = f.mid(41, 2).trimmed().toInt();
-        if (maximo > 0 && maximo < menor)
-            menor = maximo;
-    }
-    return menor;
+    // Copies for mail print no items on paper.
+    return RutinasDorsel::ItemsDeCopias(d.modo.menuAuditoria, copias, 42, [](const QString &f) {
+        return f.mid(70, 1) != QLatin1String("S");
+    });
 }
 
 } // namespace SesionPedidos

@@ -500,27 +500,17 @@ int CabeceraFacturacion::ItemsAUtilizar(const Cabecera &c) const
     else if (letra == QLatin1String("I"))
         letra = c.monedaImpresion;
     const bool letraB = m_cliente.letra == QLatin1String("B");
-    int menor = 999;
-    Recordset rst;
-    if (!RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"),
-                                        QStringLiteral("SI141") + codigo.tipoImpresion + letra))
-        return menor;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        const QString f = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
-        // A cash sale leaves out the copies of an account voucher: at the counter only those
-        // that show no values.
-        const bool contado = codigo.tipoImpresion != QLatin1String("RE") &&
-                             m_condicion.saldoCero == QLatin1String("S");
-        if (mostrador() ? contado && En(f, 16) == QLatin1String("N")
-                        : contado || En(f, 71) == QLatin1String("S") ||
-                              (m_comprobante.origenItems == QLatin1String("FR") &&
-                               En(f, 16) != QLatin1String("S")))
-            continue;
-        const int lineas = En(f, letraB ? 69 : 42, 2).trimmed().toInt();
-        if (lineas > 0 && lineas < menor)
-            menor = lineas;
-    }
-    return menor;
+    // A cash sale leaves out the copies of an account voucher: at the counter only those that
+    // show no values.
+    const bool contado =
+        codigo.tipoImpresion != QLatin1String("RE") && m_condicion.saldoCero == QLatin1String("S");
+    return RutinasDorsel::ItemsDeCopias(
+        codigo.tipoImpresion, letra, letraB ? 69 : 42, [&](const QString &f) {
+            return mostrador() ? !(contado && En(f, 16) == QLatin1String("N"))
+                               : !(contado || En(f, 71) == QLatin1String("S") ||
+                                   (m_comprobante.origenItems == QLatin1String("FR") &&
+                                    En(f, 16) != QLatin1String("S")));
+        });
 }
 
 void CabeceraFacturacion::PreparoComprobante(Cabecera &c)

@@ -40,8 +40,9 @@ QString MuestroOpciones(const QPoint &donde, const std::vector<Opcion> &opciones
             const Opcion &o = opciones[i];
             QAction *a = acciones.at(qsizetype(i));
             a->setSeparator(o.separador);
-            if (!o.separador)
-                a->setText(o.titulo);
+            // A separator keeps no caption of the place it takes: the style would draw it as a
+            // titled section.
+            a->setText(o.separador ? QString() : o.titulo);
             a->setVisible(o.visible);
             a->setEnabled(o.separador || o.habilitado);
             a->setCheckable(o.marcado.has_value());

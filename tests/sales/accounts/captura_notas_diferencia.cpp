@@ -45,14 +45,6 @@ int main(int argc, char *argv[])
     DatosGenerales.NCRExt = QStringLiteral("NC");
     DatosGenerales.NDRExt = QStringLiteral("ND");
     DialogosDePrueba dialogos;
-    const auto formato = [](const char *seccion, const QStringList &entradas) {
-        for (int i = 0; i < entradas.size(); ++i)
-            ConexionGestion->Execute(
-                QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
-                QVariantList{QString(QStringLiteral("SI6411") + QLatin1String(seccion) +
-                                         QString::number(i + 1).rightJustified(3, u'0')),
-                             entradas.at(i)});
-    };
     const std::pair<const char *, QString> filas[] = {
         {"SI121NC", FilaCodificada({{1, QStringLiteral("Nota Cred. Dif.")},
                                     {16, QStringLiteral("NC")},
@@ -79,13 +71,15 @@ int main(int argc, char *argv[])
     for (const auto &[clave, funcion] : filas)
         ConexionGestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
                                  {QString::fromLatin1(clave), funcion});
-    formato("C", {CampoDeFormato(u'1', 1, "A00", 30), CampoDeFormato(u'1', 40, "A14", 15),
-                  CampoDeFormato(u'2', 40, "A15", 14), CampoDeFormato(u'3', 1, "A02", 30),
-                  CampoDeFormato(u'3', 40, "A17", 8), CampoDeFormato(u'4', 1, "A09", 15),
-                  CampoDeFormato(u'4', 40, "A38", 14)});
-    formato("I", {CampoDeFormato(u'1', 1, "A02", 40), CampoDeFormato(u'1', 50, "N10", 12, u'I')});
-    formato("P", {CampoDeFormato(u'1', 1, "N11", 12, u'I'), CampoDeFormato(u'1', 15, "N06", 12, u'I'),
-                  CampoDeFormato(u'1', 30, "N10", 12, u'I'), CampoDeFormato(u'2', 1, "A26", 60)});
+    FormatoDeCaptura("C", {CampoDeFormato(u'1', 1, "A00", 30), CampoDeFormato(u'1', 40, "A14", 15),
+                           CampoDeFormato(u'2', 40, "A15", 14), CampoDeFormato(u'3', 1, "A02", 30),
+                           CampoDeFormato(u'3', 40, "A17", 8), CampoDeFormato(u'4', 1, "A09", 15),
+                           CampoDeFormato(u'4', 40, "A38", 14)});
+    FormatoDeCaptura(
+        "I", {CampoDeFormato(u'1', 1, "A02", 40), CampoDeFormato(u'1', 50, "N10", 12, u'I')});
+    FormatoDeCaptura(
+        "P", {CampoDeFormato(u'1', 1, "N11", 12, u'I'), CampoDeFormato(u'1', 15, "N06", 12, u'I'),
+              CampoDeFormato(u'1', 30, "N10", 12, u'I'), CampoDeFormato(u'2', 1, "A26", 60)});
     ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("Notas"), carpeta);
     for (const char *s : {
              "INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,COPIASFACT) VALUES ('0000001',"

@@ -1,6 +1,8 @@
 // The purge of orders on each engine: which items and headers go by state, annulment, date,
 // ranges and the transitory branch, and a failed delete leaving everything as it was.
 
+#include "AvisosDeEventos.h"
+#include "Bloqueador.h"
 #include "ConexionQueFalla.h"
 #include "DepuracionPedidos.h"
 #include "EditFecha.h"
@@ -10,6 +12,7 @@
 #include "SentenciaQueFalla.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -97,6 +100,11 @@ TEST_P(DepuracionDePedidos, SeVanLosItemsTerminadosYLasCabezasQueQuedanVacias)
 
 TEST_P(DepuracionDePedidos, UnBorradoFallidoDejaTodoYCancela)
 {
+    QStringList avisos;
+    AvisosDeEventos::Instalo([&avisos](const QString &codigo, const QString &texto) {
+        avisos << codigo + u' ' + texto;
+    });
+    const auto quito = qScopeGuard([] { AvisosDeEventos::Instalo({}); });
     const QStringList antesCabezas = cabezas();
     const QStringList antesItems = items();
     const int lugar = LugarDeSentencia(
@@ -104,6 +112,7 @@ TEST_P(DepuracionDePedidos, UnBorradoFallidoDejaTodoYCancela)
         QStringLiteral("DELETE FROM PDCABEZA"));
     ASSERT_GT(lugar, 0);
     dialogos.olvido();
+    avisos.clear(); // the run that found the statement's place
     {
         ConexionQueFalla falla(Gestion(), lugar);
         EXPECT_FALSE(DepuracionPedidos::Depuro(modo, pedido()));
@@ -111,6 +120,33 @@ TEST_P(DepuracionDePedidos, UnBorradoFallidoDejaTodoYCancela)
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Cancelado."));
     EXPECT_EQ(cabezas(), antesCabezas);
     EXPECT_EQ(items(), antesItems);
+    // The run that went through is the only one told: the notice goes after the commit.
+    DepuracionPedidos::Pedido otro = pedido();
+    otro.clienteDesde = otro.clienteHasta = QStringLiteral("0000009");
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+    ASSERT_TRUE(DepuracionPedidos::Depuro(modo, otro));
+    EXPECT_EQ(avisos,
+              QStringList{QStringLiteral("4050201 ") + DepuracionPedidos::TextoAviso(modo, otro)});
+    EXPECT_TRUE(avisos.value(0).contains(QStringLiteral("Desde Cliente: 0000009\r\n")));
+}
+
+// Another workstation writes an item of a document the purge takes, and commits only once the
+// purge waits for it: the purge then sees the item, which it keeps with its header.
+TEST_P(DepuracionDePedidos, UnItemQueOtroPuestoGrabaEntretantoQuedaConSuCabeza)
+{
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) -> bool {
+        return cn.Execute(
+            QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,BULTPED,BULTFAC) VALUES "
+                           "('P','0000001','000100000003','003',5,0)"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    ASSERT_TRUE(DepuracionPedidos::Depuro(modo, pedido()));
+    EXPECT_TRUE(otro.confirmo());
+    // The annulled document 3 loses its finished and annulled items, not the new open one.
+    EXPECT_TRUE(cabezas().contains(QStringLiteral("000100000003")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM FROM PDITEMS WHERE NROPED = '000100000003'")),
+              QStringList{QStringLiteral("003")});
+    EXPECT_FALSE(cabezas().contains(QStringLiteral("000100000002")));
 }
 
 TEST_P(DepuracionDePedidos, LaVentanaDelModoDepuraSusRangosTrasConfirmar)

@@ -5,6 +5,7 @@
 // annulled; an annulment is undone only by its user; notices go once committed.
 
 #include "AvisosDePrueba.h"
+#include "Bloqueador.h"
 #include "ClsItitems.h"
 #include "ConexionQueFalla.h"
 #include "OperacionesPedido.h"
@@ -14,6 +15,7 @@
 #include "RutinasSarvelStock.h"
 #include "SentenciaQueFalla.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -178,6 +180,41 @@ TEST_P(OperacionesPedidos, UnRemitoFacturadoEntretantoPorOtroPuestoNoSeAnula)
                                      QStringLiteral("003|2|2")}));
     EXPECT_EQ(stock(), (QStringList{QStringLiteral("A1|-4"), QStringLiteral("A2|-5")}));
     EXPECT_TRUE(filas(QStringLiteral("SELECT CLAVE FROM AUDITA")).isEmpty());
+}
+
+// A sale on another workstation takes A1, waits until the reversal waits for it, then takes A2
+// and writes both: the reversal locks its articles in key order before it writes, so the two
+// queue and both commit. The other connection looks for a cycle at once, so that a deadlock
+// would refuse it.
+TEST_P(OperacionesPedidos, UnaReversionYUnaVentaDeLosMismosArticulosSeEsperanSinInterbloqueo)
+{
+    const QString tomo = QStringLiteral(
+        "UPDATE ARTICULO SET STKMINIMO = COALESCE(STKMINIMO, 0) + 1 WHERE NUMERO = ?");
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    Bloqueador venta(
+        *base, *ConexionGestion,
+        [&](clsConexion &otra) -> bool {
+            return (!postgres ||
+                    QSqlQuery(otra.ConexionActiva())
+                        .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'"))) &&
+                   otra.Execute(tomo, {QStringLiteral("A1")});
+        },
+        [&](clsConexion &otra) -> bool {
+            return otra.Execute(tomo, {QStringLiteral("A2")}) &&
+                   otra.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES - 1 WHERE "
+                                               "ARTICULO IN ('A1','A2') AND DEPOSITO = '01'"));
+        });
+    ASSERT_TRUE(venta.bloquea());
+    EXPECT_TRUE(EliminoDocumento(remitos, kCliente, kRemito));
+    EXPECT_TRUE(venta.confirmo()) << "the sale was refused";
+    EXPECT_EQ(pedido(), (QStringList{QStringLiteral("001|0|0"), QStringLiteral("002|0|0"),
+                                     QStringLiteral("003|1|1")}));
+    // The note's goods came back and the sale's unit of each went.
+    EXPECT_EQ(stock(), (QStringList{QStringLiteral("A1|-1"), QStringLiteral("A2|-1")}));
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT NUMERO, CAST(STKMINIMO AS INTEGER) FROM ARTICULO WHERE NUMERO IN "
+                  "('A1','A2') ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("A1|1"), QStringLiteral("A2|1")}));
 }
 
 TEST_P(OperacionesPedidos, UnPedidoSeAnulaSeDesanulaSoloPorQuienLoAnuloYSeAvisaTrasGrabar)

@@ -23,6 +23,7 @@
 #include "MODBonificacionesKurvel.h"
 #include "NumerosYParametros.h"
 #include "ProgramaFalso.h"
+#include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "VentanasDePrueba.h"
@@ -115,6 +116,33 @@ protected:
         v->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(v.get()));
         return v;
+    }
+    // Installation NESK's sheet in the folder: customer, order number and item as the sheet
+    // holds them, and the quantity, a number cell unless it reads as none.
+    static QString planillaCantidades(const QTemporaryDir &carpeta,
+                                      std::initializer_list<std::array<const char *, 4>> filas)
+    {
+        const QString ruta = carpeta.filePath(QStringLiteral("cantidades.xlsx"));
+        lxw_workbook *wb = workbook_new(ruta.toLocal8Bit().constData());
+        lxw_worksheet *h = workbook_add_worksheet(wb, "Pedidos");
+        const lxw_col_t columnas[] = {3, 5, 13, 11}; // D, F, N, L
+        for (int c = 0; c < 4; ++c)
+            worksheet_write_string(h, 0, columnas[c], "Titulo", nullptr);
+        lxw_row_t fila = 1;
+        for (const auto &f : filas) {
+            for (int c = 0; c < 3; ++c)
+                if (f[c] != nullptr)
+                    worksheet_write_string(h, fila, columnas[c], f[c], nullptr);
+            bool numero = false;
+            const double cantidad = QByteArray(f[3]).toDouble(&numero);
+            if (numero)
+                worksheet_write_number(h, fila, columnas[3], cantidad, nullptr);
+            else
+                worksheet_write_string(h, fila, columnas[3], f[3], nullptr);
+            ++fila;
+        }
+        EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+        return ruta;
     }
     template <class T> static T *control(QWidget &ventana, const char *nombre)
     {
@@ -490,24 +518,8 @@ TEST_P(VentanaPedidos, OneInstallationsSheetSetsTheQuantitiesToInvoiceAllOrNone)
     DatosGenerales.NMOD = QStringLiteral("NESK");
     DatosGenerales.DecimalCantidades = 2;
     QTemporaryDir carpeta;
-    // Customer, order number and item as the sheet holds them, and the quantity.
     const auto libro = [&carpeta](std::initializer_list<std::array<const char *, 4>> filas) {
-        const QString ruta = carpeta.filePath(QStringLiteral("cantidades.xlsx"));
-        lxw_workbook *wb = workbook_new(ruta.toLocal8Bit().constData());
-        lxw_worksheet *h = workbook_add_worksheet(wb, "Pedidos");
-        const lxw_col_t columnas[] = {3, 5, 13, 11}; // D, F, N, L
-        for (int c = 0; c < 4; ++c)
-            worksheet_write_string(h, 0, columnas[c], "Titulo", nullptr);
-        lxw_row_t fila = 1;
-        for (const auto &f : filas) {
-            for (int c = 0; c < 3; ++c)
-                if (f[c] != nullptr)
-                    worksheet_write_string(h, fila, columnas[c], f[c], nullptr);
-            worksheet_write_number(h, fila, columnas[3], QByteArray(f[3]).toDouble(), nullptr);
-            ++fila;
-        }
-        EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
-        return ruta;
+        return planillaCantidades(carpeta, filas);
     };
     const auto cantidades = [this] {
         return columna(QStringLiteral("SELECT ITEM || ':' || CAST(COALESCE(CANTFRE, 0) * 100 AS "
@@ -545,6 +557,45 @@ TEST_P(VentanaPedidos, OneInstallationsSheetSetsTheQuantitiesToInvoiceAllOrNone)
                            QStringLiteral("Proceso Terminado")}));
     EXPECT_EQ(cantidades(), QStringList({"001:0/0", "002:346/346", "003:150/150"}))
         << "rounded to the quantity decimals; a row without customer or item changes nothing";
+}
+
+// A quantity that is no number, or past any order's, refuses the whole sheet with its row; a
+// workbook the reader refuses, likewise: nothing is written.
+TEST_P(VentanaPedidos, OneInstallationsSheetWithABadQuantityOrFileWritesNothing)
+{
+    DatosGenerales.NMOD = QStringLiteral("NESK");
+    QTemporaryDir carpeta;
+    const struct
+    {
+        const char *caso, *cantidad, *mensaje; // nullptr: the damaged workbook
+    } casos[] = {
+        {"letters", "tres", "La cantidad de la fila 3 de la planilla no es válida: tres"},
+        {"letters after digits", "3x", "La cantidad de la fila 3 de la planilla no es válida: 3x"},
+        {"too large", "1e12", "La cantidad de la fila 3 de la planilla no es válida: "},
+        {"damaged workbook", nullptr, nullptr},
+    };
+    auto v = abro("P");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString ruta =
+            c.cantidad == nullptr
+                ? RutasDePrueba::Fixture(QStringLiteral("danados/xls_desborde.xls"))
+                : planillaCantidades(carpeta, {{"0000001", "000100000001", "002", "4"},
+                                               {"0000001", "000100000001", "003", c.cantidad}});
+        dialogos.olvido();
+        dialogos.respondoArchivo(ruta);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        v->ProcesoMenuDocumento(QStringLiteral("16"));
+        const QStringList textos = dialogos.textos();
+        ASSERT_GE(textos.size(), 3) << textos.join(u'\n').toStdString();
+        EXPECT_EQ(textos.last(), QStringLiteral("Proceso Cancelado"));
+        if (c.mensaje != nullptr)
+            EXPECT_TRUE(textos.at(textos.size() - 2).startsWith(QString::fromUtf8(c.mensaje)))
+                << textos.at(textos.size() - 2).toStdString();
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM PDITEMS WHERE CANTFRE <> 0 OR "
+                                         "BULTFRE <> 0")),
+                  QStringList{QStringLiteral("0")});
+    }
 }
 
 TEST_P(VentanaPedidos, OtraInstalacionDaDeAltaUnPedidoSegunArchivoYElBrowseLoMuestra)
