@@ -2,17 +2,20 @@
 // the user to its tab and control; the number with its pending row, the authorisation rules by
 // country, the perception thresholds, the posting with its notice after the commit, and a
 // posting that fails keeping the reception under its number for the next press, which neither
-// numbers nor prints again.
+// numbers nor prints again; installation GISP's service answering each step.
 
+#include "ArchivoIni.h"
 #include "AvisosDeEventos.h"
 #include "ComprobantePendiente.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionRecepcion.h"
 #include "RecepcionDePrueba.h"
+#include "ServidorSoapDePrueba.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -464,5 +467,113 @@ TEST_P(ConfirmacionRecepcionPrueba, UnNumeroQueOtroPuestoUsoEntreTantoNoSeGrabaD
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionRecepcionPrueba);
+
+// Installation GISP: the client's service validates the reception before its print and is told
+// of it inside the posting, after every local write. Its answers, press by press: a refused
+// validation holds the reception under its number, a refused number gives the number back, a
+// refused send rolls every local write back; the next press, with the service accepting, posts
+// it with one print.
+class ConfirmacionRecepcionGisp : public ConfirmacionRecepcionPrueba
+{
+protected:
+    void SetUp() override
+    {
+        ConfirmacionRecepcionPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
+                         {QStringLiteral("WSRECEPCIONVALIDACION"), QStringLiteral("WSRECEPCION")});
+        ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                      QStringLiteral("WSCODIGOSRECEPCION"), QStringLiteral("RC"),
+                                      QStringLiteral("RE7")));
+        // A brand of the client's own system on the article received.
+        filaTablas(QStringLiteral("SI401ZU"), QString(30, u' ') + u'S');
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA = 'ZU' WHERE NUMERO = 'A1'"));
+        m_nmod = ConexionGestion->NMOD;
+        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        qunsetenv("TMOX_INSTALACION");
+        if (ConexionGestion)
+            ConexionGestion->NMOD = m_nmod;
+        ConfirmacionRecepcionPrueba::TearDown();
+    }
+    std::unique_ptr<ServidorSoap> servidor;
+    QString m_nmod;
+};
+
+TEST_P(ConfirmacionRecepcionGisp, CadaRespuestaDelServicioRetieneDevuelveElNumeroODeshace)
+{
+    struct Caso
+    {
+        const char *nombre;
+        QByteArray validacion, envio;
+        FinConfirmacion primera;
+        const char *mensaje;
+        int numeros; // numbers asked by both presses
+    };
+    const Caso casos[] = {
+        {"validacion rehusada",
+         "Deposito <inexistente>",
+         {},
+         FinConfirmacion::Retenida,
+         "Deposito <inexistente>",
+         1},
+        {"numero rehusado",
+         "E0001: remito repetido",
+         {},
+         FinConfirmacion::Detenida,
+         "E0001: remito repetido",
+         2},
+        {"envio rehusado",
+         {},
+         "Marca desconocida",
+         FinConfirmacion::Retenida,
+         "Marca desconocida",
+         1},
+    };
+    int recibidas = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        SesionRecepcion s = nueva();
+        ASSERT_TRUE(s.AgregoItem(linea("A1", 2, 10)));
+        numeros = {QStringLiteral("0001%1").arg(++recibidas * 2 - 1, 8, 10, QLatin1Char('0')),
+                   QStringLiteral("0001%1").arg(recibidas * 2, 8, 10, QLatin1Char('0'))};
+        // The print runs between the validation and the send: the send finds its own answer.
+        QByteArray envio = k.envio;
+        alImprimir = [this, &envio](SesionRecepcion &) { servidor->respondo(envio); };
+        Confirmacion confirmacion(servicios());
+        const int pedidos0 = pedidos, impresiones0 = impresiones;
+        servidor->respondo(k.validacion);
+        dialogos.olvido();
+        EXPECT_EQ(confirmacion.Acepto(s), k.primera);
+        EXPECT_TRUE(vio(QLatin1String(k.mensaje))) << dialogos.textos().join(u'|').toStdString();
+        // Nothing local remains of a refused reception.
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM ITCABEZA"), recibidas - 1);
+        EXPECT_EQ(cuenta("SELECT COALESCE(CAST(SUM(UNIDADES) AS INTEGER), 0) FROM STOCK"),
+                  2 * (recibidas - 1));
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'IR'"), recibidas - 1);
+        EXPECT_EQ(pendientes(), k.primera == FinConfirmacion::Retenida ? 1 : 0);
+
+        envio.clear();
+        servidor->respondo({});
+        EXPECT_EQ(confirmacion.Acepto(s), FinConfirmacion::Registrada)
+            << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(pedidos - pedidos0, k.numeros);
+        EXPECT_EQ(impresiones - impresiones0, 1);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM ITCABEZA"), recibidas);
+        EXPECT_EQ(pendientes(), 0);
+    }
+    // The service heard each reception's validation and send, the article among them.
+    const QStringList oidos = servidor->pedidos();
+    EXPECT_GE(oidos.size(), 8);
+    EXPECT_FALSE(oidos.filter(QStringLiteral("A1")).isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionRecepcionGisp);
 
 } // namespace
