@@ -165,12 +165,24 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
         m_titulos[std::size_t(i)] = new QLabel(QString::fromUtf8(kTitulosTotales[std::size_t(i)]));
         m_titulos[std::size_t(i)]->setObjectName(
             QStringLiteral("P_") + QString::number(kEtiquetasTotales[std::size_t(i)]));
-        m_totales[std::size_t(i)] = new QLabel;
-        m_totales[std::size_t(i)]->setObjectName(QStringLiteral("TXTTotales_") +
-                                                 QString::number(i));
-        m_totales[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_totales[std::size_t(i)]->setFrameShape(QFrame::StyledPanel);
-        m_totales[std::size_t(i)]->setMinimumWidth(140);
+        auto *caja = new EditNumero;
+        m_totales[std::size_t(i)] = caja;
+        caja->setObjectName(QStringLiteral("TXTTotales_") + QString::number(i));
+        caja->setMinimumWidth(140);
+        caja->setFmtDecDigits(i == kCajaBultos     ? DatosGenerales.DecimalBultos
+                              : i == kCajaUnidades ? DatosGenerales.DecimalCantidades
+                                                   : m_s.reglas.decimalesImporte);
+        // One installation types the internal taxes and the perceptions over; the total
+        // follows them.
+        if (SesionRecepcion::CajaTecleable(i)) {
+            connect(caja, &QLineEdit::editingFinished, this, [this, i, caja] {
+                if (m_s.TecleoCaja(i, caja->Valor()))
+                    muestroTotales();
+            });
+        } else {
+            caja->setReadOnly(true);
+            caja->setFocusPolicy(Qt::NoFocus);
+        }
         const int fila = i % 7;
         const int columna = (i / 7) * 2;
         rejilla->addWidget(m_titulos[std::size_t(i)], fila, columna);
@@ -673,14 +685,13 @@ void FRMRecepcion::muestroTotales()
     const Cajas &t = m_s.Totales();
     const bool vacio = m_s.items.ultimaFila < 0;
     for (int i = 0; i < kCajas; ++i) {
-        const int decimales = i == kCajaBultos   ? DatosGenerales.DecimalBultos
-                              : i == kCajaUnidades ? DatosGenerales.DecimalCantidades
-                                                   : m_s.reglas.decimalesImporte;
-        m_totales[std::size_t(i)]->setText(
-            vacio ? QString()
-                  : RutinasGenerales::FormateoPatron(
-                        t[std::size_t(i)], QStringLiteral("##########,##0.") +
-                                               QString(decimales, QLatin1Char('0'))));
+        EditNumero *caja = m_totales[std::size_t(i)];
+        if (i != kCajaBultos && i != kCajaUnidades)
+            caja->setFmtDecDigits(m_s.reglas.decimalesImporte);
+        if (vacio)
+            caja->clear();
+        else
+            caja->setValor(t[std::size_t(i)]);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class EditNumero;
 class GrillaArreglo;
 class QLabel;
 
@@ -67,6 +68,6 @@ private:
     ArregloLineas m_imputaciones;
     GrillaArreglo *m_asiento;
     std::array<QLabel *, Recepcion::kCajas> m_titulos{};
-    std::array<QLabel *, Recepcion::kCajas> m_totales{};
+    std::array<EditNumero *, Recepcion::kCajas> m_totales{};
     bool m_factoresPendientes = false;
 };

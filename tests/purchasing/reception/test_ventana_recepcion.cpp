@@ -324,6 +324,38 @@ TEST_P(VentanaRecepcion, ElDialogoDeItemControlaYDevuelveLaLinea)
     EXPECT_EQ(CodigoConsulta, QStringLiteral("intacta"));
 }
 
+// Installation SUMO's totals tab: the internal taxes and the three perceptions take typing and
+// the total follows them; the other boxes are read only; elsewhere none takes typing.
+TEST_P(VentanaRecepcion, UnaInstalacionTecleaLosImpuestosDeLosTotales)
+{
+    for (const char *instalacion : {"SUMO", ""}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QLatin1String(instalacion);
+        auto w = ventana();
+        ASSERT_TRUE(cabecera(*w));
+        pestania(*w, 1);
+        w->TeclaItems(Qt::Key_Insert);
+        ASSERT_DOUBLE_EQ(w->Sesion().Totales()[kCajaTotal], 72.6);
+        const bool sumo = *instalacion != '\0';
+        const auto caja = [&w](int n) {
+            return w->findChild<EditNumero *>(QStringLiteral("TXTTotales_%1").arg(n));
+        };
+        for (int n = 0; n < Recepcion::kCajas; ++n)
+            EXPECT_EQ(caja(n)->isReadOnly(), !sumo || n < 6 || n > 9) << n;
+        if (!sumo)
+            continue;
+        pestania(*w, 2);
+        EditNumero *internos = caja(6);
+        internos->setFocus();
+        internos->selectAll();
+        QTest::keyClicks(internos, QStringLiteral("5"));
+        QTest::keyClick(internos, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(w->Sesion().Totales()[Recepcion::kCajaInternos], 5);
+        EXPECT_DOUBLE_EQ(w->Sesion().Totales()[kCajaTotal], 77.6);
+        EXPECT_DOUBLE_EQ(caja(kCajaTotal)->Valor(), 77.6);
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaRecepcion);
 
 } // namespace
