@@ -15,6 +15,7 @@
 #include "FRMPercepcionIIBBConfirma.h"
 #include "GrabacionRecepcion.h"
 #include "GrillaArreglo.h"
+#include "GrillaAsiento.h"
 #include "ImpresionRecepcion.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
@@ -140,8 +141,7 @@ std::vector<Campos::Campo> camposDatos()
 
 FRMRecepcion::FRMRecepcion(QWidget *padre)
     : Ventana(padre, QStringLiteral("FRMRecepcion"), kTitulo, QStringLiteral("TXTProveedor")),
-      LBLTexto(new QLabel), m_lineas(kFilasItems, 8), m_imputaciones(0, 7),
-      m_asiento(new GrillaArreglo)
+      LBLTexto(new QLabel), m_lineas(kFilasItems, 8), m_asiento(new GrillaArreglo)
 {
     Sistema::RelojDeArena reloj;
     LBLTexto->setObjectName(QStringLiteral("LBLTexto_0"));
@@ -238,13 +238,20 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
                    !m_s.items.filas[std::size_t(fila)].articulo.isEmpty();
         },
         [this](int tecla) { TeclaItems(tecla); });
-    for (const char *titulo : {"Imputación", "Descripción", "Centro Costos", "Area Negocio",
-                               "Importe ML", "Importe ME", "Concepto"})
-        m_asiento->AgregoColumna({.DataField = QString::fromUtf8(titulo),
-                                  .Caption = QString::fromUtf8(titulo),
-                                  .Width = 1400});
-    m_asiento->Enlazo(&m_imputaciones);
-    m_asiento->setSoloLectura(true);
+    // The entry's lines edited by the supplier movements' own grid and line dialog.
+    CtaCteProveedores::GrillaAsiento::Servicios asiento;
+    asiento.modificable = [this] { return ConAsiento(m_s.cabecera); };
+    asiento.pedido = [this] {
+        RenglonImputacion::Pedido p;
+        p.moneda = m_s.cabecera.monedaOrigen;
+        p.cotizacion = m_s.cabecera.cotizacion;
+        return p;
+    };
+    asiento.reconstruyo = [this](bool parcial) { ReconstruyoAsiento(m_s, !parcial); };
+    asiento.hayLugar = [this] { return LineaNueva(m_s, kTitulo).has_value(); };
+    m_grillaAsiento = new CtaCteProveedores::GrillaAsiento(*this, *m_asiento, m_s.asiento,
+                                                           QStringLiteral("Recepcion Imputaciones"),
+                                                           std::move(asiento));
 
     armo();
 
@@ -258,8 +265,6 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
         RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("IR"), PerfilUsuario);
     cargoCombos();
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Recepcion Items"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_asiento,
-                                                  QStringLiteral("Recepcion Imputaciones"));
 
     // The totals and masks each country has, under its own names.
     const QString &pais = DatosGenerales.PAIS;
@@ -438,8 +443,7 @@ void FRMRecepcion::limpioPantalla()
     abroCabecera();
     muestroItems();
     muestroTotales();
-    m_imputaciones.Redimensiono(0, m_imputaciones.Columnas());
-    m_asiento->Refresco();
+    muestroAsiento();
 }
 
 void FRMRecepcion::tomoCabecera()
@@ -695,14 +699,15 @@ void FRMRecepcion::muestroTotales()
     }
 }
 
+void FRMRecepcion::Imputaciones(const QString &comando)
+{
+    m_grillaAsiento->Imputaciones(comando);
+}
+
 void FRMRecepcion::muestroAsiento()
 {
-    const ArregloLineas &l = m_s.asiento.lineas;
-    m_imputaciones.Redimensiono(l.Filas(), m_imputaciones.Columnas());
-    for (int f = 0; f < l.Filas(); ++f)
-        for (int c = 0; c < m_imputaciones.Columnas() && c < l.Columnas(); ++c)
-            m_imputaciones(f, c) = l(f, c);
     m_asiento->Refresco();
+    m_grillaAsiento->Totalizo();
 }
 
 void FRMRecepcion::TeclaItems(int tecla)

@@ -356,6 +356,68 @@ TEST_P(VentanaRecepcion, UnaInstalacionTecleaLosImpuestosDeLosTotales)
     }
 }
 
+// The entry tab on the supplier movements' grid: the code's model built "Parcial" (its line
+// without an amount left out) on entering the tab, "Total" keeping that line, "Parcial" again,
+// Delete taking the current line out, "Borrar &Todo" only on Yes, and a new line refused with its
+// message when every row holds one.
+TEST_P(VentanaRecepcion, LaPestaniaDelAsientoSeEditaComoLaDeLosMovimientosDelProveedor)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121RC'"));
+    filaTablas(QStringLiteral("SI121RC"),
+               funcionTablas(
+                   {{1, "Recepcion"}, {16, "FP"}, {19, "1"}, {22, "ENN"}, {50, "PM1"}, {60, "+"}}));
+    filaTablas(QStringLiteral("SI561M101"), funcionTablas({{1, "*"}, {16, "D"}, {17, "1"}}));
+    filaTablas(QStringLiteral("SI561M102"), funcionTablas({{1, "1.1.05"}, {16, "D"}, {17, "3"}}));
+    filaTablas(QStringLiteral("SI561M103"), funcionTablas({{1, "1.1.09"}, {16, "D"}, {17, "9"}}));
+    filaTablas(QStringLiteral("SI561M104"), funcionTablas({{1, "/"}, {16, "H"}, {17, "D"}}));
+    for (const char *cuenta : {"4.1.01", "2.1.01", "1.1.05", "1.1.09"})
+        filaTablas(QStringLiteral("SI431") + QLatin1String(cuenta), funcionTablas({{1, "Cuenta"}}));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUTACML = '2.1.01' WHERE NUMERO = '0000010'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET IMPCOMPRA = '4.1.01' WHERE NUMERO = 'A1'"));
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    w->Sesion().cabecera.generaCtaCte = true;
+    pestania(*w, 1);
+    w->TeclaItems(Qt::Key_Insert);
+    pestania(*w, 3);
+    const auto cuentas = [&w] {
+        QStringList c;
+        const ArregloLineas &l = w->Sesion().asiento.lineas;
+        for (int f = 0; f < l.Filas() && !l.Vacia(f); ++f)
+            c << l(f, 0).trimmed() + u' ' + l(f, 4).trimmed() + u' ' + l(f, 5).trimmed();
+        return c;
+    };
+    const QStringList parcial = {QStringLiteral("4.1.01 D 60,00"), QStringLiteral("1.1.05 D 12,60"),
+                                 QStringLiteral("2.1.01 H 72,60")};
+    EXPECT_EQ(cuentas(), parcial);
+    w->Imputaciones(QStringLiteral("7"));
+    EXPECT_EQ(cuentas(),
+              (QStringList{parcial[0], parcial[1], QStringLiteral("1.1.09 D 0,00"), parcial[2]}));
+    w->Imputaciones(QStringLiteral("8"));
+    EXPECT_EQ(cuentas(), parcial);
+    GrillaArreglo *grilla = w->TDBImputaciones();
+    grilla->setFilaActual(1);
+    grilla->Vista()->selectRow(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(grilla->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(cuentas(), (QStringList{parcial[0], parcial[2]}));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    w->Imputaciones(QStringLiteral("9"));
+    EXPECT_EQ(cuentas().size(), 2);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    w->Imputaciones(QStringLiteral("9"));
+    EXPECT_TRUE(cuentas().isEmpty());
+
+    ArregloLineas &l = w->Sesion().asiento.lineas;
+    for (int f = 0; f < l.Filas(); ++f)
+        l(f, 0) = QStringLiteral("4.1.01");
+    dialogos.olvido();
+    QTest::keyClick(grilla->Vista(), Qt::Key_Insert);
+    EXPECT_TRUE(vio(QStringLiteral("No hay renglones libres en el asiento.")))
+        << dialogos.textos().join(u'|').toStdString();
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaRecepcion);
 
 } // namespace
