@@ -768,7 +768,8 @@ void FRMRecepcion::Cancelo()
 
 EfectoEnter FRMRecepcion::AlEnter(QWidget *control)
 {
-    if (enGrilla(control))
+    // Both grids take Enter for themselves: an item or an entry line to edit.
+    if (enGrilla(control) || control == m_asiento || m_asiento->isAncestorOf(control))
         return EfectoEnter::DelControl;
     if (control == this->control<QLineEdit>("TXTProveedor")) {
         tomoCabecera();

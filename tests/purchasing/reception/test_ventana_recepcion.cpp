@@ -8,8 +8,10 @@
 #include "FRMArtRecCarga.h"
 #include "FRMRecepcion.h"
 #include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RecepcionDePrueba.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -359,7 +362,7 @@ TEST_P(VentanaRecepcion, UnaInstalacionTecleaLosImpuestosDeLosTotales)
 // The entry tab on the supplier movements' grid: the code's model built "Parcial" (its line
 // without an amount left out) on entering the tab, "Total" keeping that line, "Parcial" again,
 // Delete taking the current line out, "Borrar &Todo" only on Yes, and a new line refused with its
-// message when every row holds one.
+// message when every row holds one; Insert and Enter through the line dialog.
 TEST_P(VentanaRecepcion, LaPestaniaDelAsientoSeEditaComoLaDeLosMovimientosDelProveedor)
 {
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121RC'"));
@@ -408,6 +411,34 @@ TEST_P(VentanaRecepcion, LaPestaniaDelAsientoSeEditaComoLaDeLosMovimientosDelPro
     dialogos.respondo(Dialogos::Respuesta::Si);
     w->Imputaciones(QStringLiteral("9"));
     EXPECT_TRUE(cuentas().isEmpty());
+
+    // Insert and Enter open the line dialog, told the command, the line, the currency, the rate
+    // and the balance; what it accepts goes into the line.
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), [&pedidos](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d, &pedidos] {
+            auto &t = RutinasGenerales::ParametrosTexto;
+            auto &n = RutinasGenerales::ParametrosNumero;
+            pedidos << CodigoConsulta + u' ' + t[0] + u' ' + t[6] + u' ' + QString::number(n[0]) +
+                           u' ' + QString::number(n[2]) + u' ' + QString::number(n[3]);
+            t[0] = QStringLiteral("1.1.05");
+            t[4] = QStringLiteral("D");
+            n[0] = 40 + n[0];
+            Encontrado = true;
+            d->accept();
+        });
+        return d;
+    });
+    w->Sesion().cabecera.cotizacion = 2;
+    QTest::keyClick(grilla->Vista(), Qt::Key_Insert);
+    grilla->setFilaActual(0);
+    QTest::keyClick(grilla->Vista(), Qt::Key_Return);
+    Ventanas::Retiro(QStringLiteral("FRMImputacionCarga"));
+    EXPECT_EQ(pedidos,
+              (QStringList{QStringLiteral("N  L 0 2 0"), QStringLiteral("M 1.1.05 L 40 2 40")}));
+    EXPECT_EQ(cuentas(), QStringList{QStringLiteral("1.1.05 D 80,00")});
+    w->Imputaciones(QStringLiteral("9"));
 
     ArregloLineas &l = w->Sesion().asiento.lineas;
     for (int f = 0; f < l.Filas(); ++f)
