@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ArchivoIni.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "RutasDePrueba.h"
 
@@ -98,3 +100,30 @@ inline void ApuntoAlServicio(const QString &carpeta, const QString &direccion,
     ArchivoIni::grabo(base, QStringLiteral("DATABASE"), QStringLiteral("NROEMPRESA"),
                       QStringLiteral("77"));
 }
+
+// Installation GISP for one test: its client's service on the stand-in (over HTTP), the program
+// pointed at it for the operations named, and the company's installation code GISP; the code
+// and the installation file put back after it.
+class InstalacionGisp
+{
+public:
+    InstalacionGisp(const QString &carpeta, const QStringList &operaciones)
+        : servidor(carpeta, false), m_nmod(ConexionGestion->NMOD)
+    {
+        ApuntoAlServicio(carpeta, servidor.direccion(), operaciones);
+        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
+    }
+    ~InstalacionGisp()
+    {
+        qunsetenv("TMOX_INSTALACION");
+        if (ConexionGestion)
+            ConexionGestion->NMOD = m_nmod;
+    }
+    InstalacionGisp(const InstalacionGisp &) = delete;
+    InstalacionGisp &operator=(const InstalacionGisp &) = delete;
+
+    ServidorSoap servidor;
+
+private:
+    QString m_nmod;
+};

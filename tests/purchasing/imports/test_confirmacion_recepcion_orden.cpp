@@ -201,29 +201,25 @@ protected:
         ConfirmacionRecepcionOrdenPrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        gisp = std::make_unique<InstalacionGisp>(
+            base->carpeta(),
+            QStringList{QStringLiteral("WSRECEPCIONVALIDACION"), QStringLiteral("WSRECEPCION")});
+        servidor = &gisp->servidor;
         ASSERT_FALSE(servidor->direccion().isEmpty());
-        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
-                         {QStringLiteral("WSRECEPCIONVALIDACION"), QStringLiteral("WSRECEPCION")});
         ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
                                       QStringLiteral("WSCODIGOSRECEPCION"), QStringLiteral("IM"),
                                       QStringLiteral("OP7")));
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
                 QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
         ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA='ZU' WHERE NUMERO='P1'"));
-        m_nmod = ConexionGestion->NMOD;
-        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
     }
     void TearDown() override
     {
-        servidor.reset();
-        qunsetenv("TMOX_INSTALACION");
-        if (ConexionGestion)
-            ConexionGestion->NMOD = m_nmod;
+        gisp.reset();
         ConfirmacionRecepcionOrdenPrueba::TearDown();
     }
-    std::unique_ptr<ServidorSoap> servidor;
-    QString m_nmod;
+    std::unique_ptr<InstalacionGisp> gisp;
+    ServidorSoap *servidor = nullptr;
 };
 
 TEST_P(ConfirmacionRecepcionOrdenGisp, CadaRespuestaDelServicioRetieneDevuelveElNumeroODeshace)

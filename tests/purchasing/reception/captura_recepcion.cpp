@@ -123,7 +123,8 @@ int main(int argc, char *argv[])
         ventana.Pestanias()->setCurrentIndex(3);
         capturo(ventana, "FRMRecepcion-Imputaciones.png");
     }
-    {
+    // Two drills with their serials.
+    const auto taladros = [] {
         RegistroItemRecepcion r;
         r.Articulo = QStringLiteral("A1");
         r.Descripcion = QStringLiteral("Taladro percutor 750 W");
@@ -132,6 +133,10 @@ int main(int argc, char *argv[])
         r.Precio = 85000;
         r.Series[0] = QStringLiteral("TP750-000101");
         r.Series[1] = QStringLiteral("TP750-000102");
+        return r;
+    };
+    {
+        RegistroItemRecepcion r = taladros();
         FRMArtRecCarga dialogo(r, QStringLiteral("0000010"));
         dialogo.show();
         capturo(dialogo, "FRMArtRecCarga.png");
@@ -181,12 +186,7 @@ int main(int argc, char *argv[])
     {
         // A company that keeps no serial numbers: no serial grid and no lot.
         DatosGenerales.HistorialSerie = QStringLiteral("N");
-        RegistroItemRecepcion r;
-        r.Articulo = QStringLiteral("A1");
-        r.Descripcion = QStringLiteral("Taladro percutor 750 W");
-        r.Deposito = QStringLiteral("01");
-        r.Cantidad = r.Bultos = 2;
-        r.Precio = 85000;
+        RegistroItemRecepcion r = taladros();
         FRMArtRecCarga dialogo(r, QStringLiteral("0000010"));
         dialogo.show();
         capturo(dialogo, "FRMArtRecCarga-EmpresaSinSeries.png");
