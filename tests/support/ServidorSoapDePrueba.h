@@ -6,6 +6,7 @@
 #include "EmpresaActual.h"
 #include "RutasDePrueba.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -126,4 +127,22 @@ public:
 
 private:
     QString m_nmod;
+};
+
+// The service's answers to a reception, press by press, as the receptions' confirmations meet
+// them: what the validation and the send answer (empty: accepted), whether the first press
+// leaves the reception held under its number (else stopped, the number given back), the
+// message shown, and the numbers both presses ask for.
+struct RespuestaGisp
+{
+    const char *nombre;
+    QByteArray validacion, envio;
+    bool retenida;
+    const char *mensaje;
+    int numeros;
+};
+inline const RespuestaGisp kRespuestasGisp[] = {
+    {"validacion rehusada", "Deposito <inexistente>", {}, true, "Deposito <inexistente>", 1},
+    {"numero rehusado", "E0001: remito repetido", {}, false, "E0001: remito repetido", 2},
+    {"envio rehusado", {}, "Marca desconocida", true, "Marca desconocida", 1},
 };

@@ -504,36 +504,8 @@ protected:
 
 TEST_P(ConfirmacionRecepcionGisp, CadaRespuestaDelServicioRetieneDevuelveElNumeroODeshace)
 {
-    struct Caso
-    {
-        const char *nombre;
-        QByteArray validacion, envio;
-        FinConfirmacion primera;
-        const char *mensaje;
-        int numeros; // numbers asked by both presses
-    };
-    const Caso casos[] = {
-        {"validacion rehusada",
-         "Deposito <inexistente>",
-         {},
-         FinConfirmacion::Retenida,
-         "Deposito <inexistente>",
-         1},
-        {"numero rehusado",
-         "E0001: remito repetido",
-         {},
-         FinConfirmacion::Detenida,
-         "E0001: remito repetido",
-         2},
-        {"envio rehusado",
-         {},
-         "Marca desconocida",
-         FinConfirmacion::Retenida,
-         "Marca desconocida",
-         1},
-    };
     int recibidas = 0;
-    for (const Caso &k : casos) {
+    for (const RespuestaGisp &k : kRespuestasGisp) {
         SCOPED_TRACE(k.nombre);
         SesionRecepcion s = nueva();
         ASSERT_TRUE(s.AgregoItem(linea("A1", 2, 10)));
@@ -546,14 +518,15 @@ TEST_P(ConfirmacionRecepcionGisp, CadaRespuestaDelServicioRetieneDevuelveElNumer
         const int pedidos0 = pedidos, impresiones0 = impresiones;
         servidor->respondo(k.validacion);
         dialogos.olvido();
-        EXPECT_EQ(confirmacion.Acepto(s), k.primera);
+        EXPECT_EQ(confirmacion.Acepto(s),
+                  k.retenida ? FinConfirmacion::Retenida : FinConfirmacion::Detenida);
         EXPECT_TRUE(vio(QLatin1String(k.mensaje))) << dialogos.textos().join(u'|').toStdString();
         // Nothing local remains of a refused reception.
         EXPECT_EQ(cuenta("SELECT COUNT(*) FROM ITCABEZA"), recibidas - 1);
         EXPECT_EQ(cuenta("SELECT COALESCE(CAST(SUM(UNIDADES) AS INTEGER), 0) FROM STOCK"),
                   2 * (recibidas - 1));
         EXPECT_EQ(cuenta("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'IR'"), recibidas - 1);
-        EXPECT_EQ(pendientes(), k.primera == FinConfirmacion::Retenida ? 1 : 0);
+        EXPECT_EQ(pendientes(), k.retenida ? 1 : 0);
 
         envio.clear();
         servidor->respondo({});
