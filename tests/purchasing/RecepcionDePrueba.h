@@ -43,6 +43,8 @@ protected:
         DatosGenerales.MinimoPerc = 0;
         DatosGenerales.MinimoIVARG212 = 0;
         DatosGenerales.RecargoFin = 0;
+        // As a company's general data are loaded: its serial numbers kept.
+        DatosGenerales.HistorialSerie = QStringLiteral("S");
         ConexionGestion->AppUserLoggin = QStringLiteral("COMPRAS");
         ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO) VALUES "
                                "('0000010','Diez S.A.','30712345671','RI')"));

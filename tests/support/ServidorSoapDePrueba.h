@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ArchivoIni.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "RutasDePrueba.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -98,3 +101,48 @@ inline void ApuntoAlServicio(const QString &carpeta, const QString &direccion,
     ArchivoIni::grabo(base, QStringLiteral("DATABASE"), QStringLiteral("NROEMPRESA"),
                       QStringLiteral("77"));
 }
+
+// Installation GISP for one test: its client's service on the stand-in (over HTTP), the program
+// pointed at it for the operations named, and the company's installation code GISP; the code
+// and the installation file put back after it.
+class InstalacionGisp
+{
+public:
+    InstalacionGisp(const QString &carpeta, const QStringList &operaciones)
+        : servidor(carpeta, false), m_nmod(ConexionGestion->NMOD)
+    {
+        ApuntoAlServicio(carpeta, servidor.direccion(), operaciones);
+        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
+    }
+    ~InstalacionGisp()
+    {
+        qunsetenv("TMOX_INSTALACION");
+        if (ConexionGestion)
+            ConexionGestion->NMOD = m_nmod;
+    }
+    InstalacionGisp(const InstalacionGisp &) = delete;
+    InstalacionGisp &operator=(const InstalacionGisp &) = delete;
+
+    ServidorSoap servidor;
+
+private:
+    QString m_nmod;
+};
+
+// The service's answers to a reception, press by press, as the receptions' confirmations meet
+// them: what the validation and the send answer (empty: accepted), whether the first press
+// leaves the reception held under its number (else stopped, the number given back), the
+// message shown, and the numbers both presses ask for.
+struct RespuestaGisp
+{
+    const char *nombre;
+    QByteArray validacion, envio;
+    bool retenida;
+    const char *mensaje;
+    int numeros;
+};
+inline const RespuestaGisp kRespuestasGisp[] = {
+    {"validacion rehusada", "Deposito <inexistente>", {}, true, "Deposito <inexistente>", 1},
+    {"numero rehusado", "E0001: remito repetido", {}, false, "E0001: remito repetido", 2},
+    {"envio rehusado", {}, "Marca desconocida", true, "Marca desconocida", 1},
+};

@@ -23,6 +23,7 @@
 #include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "GrillaAsiento.h"
 #include "ImpresionProveedor.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
@@ -969,32 +970,23 @@ void FRMCtaCteProveedores::armoGrillas()
         g->Vista()->installEventFilter(this);
     }
 
-    for (const auto &[titulo, ancho, derecha] :
-         std::initializer_list<std::tuple<const char *, int, bool>>{{"Imputación", 1300, false},
-                                                                    {"Descripción", 2600, false},
-                                                                    {"Centro Costos", 1300, false},
-                                                                    {"Area Negocio", 1300, false},
-                                                                    {"D/H", 500, false},
-                                                                    {"Importe ML", 1500, true},
-                                                                    {"Importe ME", 1500, true},
-                                                                    {"Concepto", 2400, false}}) {
-        ColumnaGrilla c;
-        c.Caption = Uprov(titulo);
-        c.Width = ancho;
-        c.Locked = true;
-        if (derecha)
-            c.Alignment = Qt::AlignRight;
-        m_imputaciones->AgregoColumna(c);
-    }
-    m_imputaciones->Enlazo(&m_asiento.lineas);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_imputaciones,
-                                                  QStringLiteral("Imputaciones Proveedores"));
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_imputaciones,
-                                     QStringLiteral("Imputaciones Proveedores"),
-                                     [this] { menuImputaciones(); });
-    m_imputaciones->Vista()->installEventFilter(this);
-    connect(m_imputaciones->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { Imputaciones(hayLineaActual() ? QStringLiteral("M") : QStringLiteral("N")); });
+    CtaCteProveedores::GrillaAsiento::Servicios servicios;
+    servicios.modificable = [this] { return m_modificable; };
+    servicios.pedido = [this] {
+        RenglonImputacion::Pedido p;
+        p.moneda = m_importes.monedaOrigen;
+        p.cotizacion = control<EditNumero>("TXTCotizacion")->Valor();
+        return p;
+    };
+    servicios.reconstruyo = [this](bool parcial) {
+        m_asiento.sugerido = false;
+        m_asiento.parcial = parcial;
+        leoImportes();
+        AsientoSugiere();
+    };
+    m_grillaAsiento = new CtaCteProveedores::GrillaAsiento(
+        *this, *m_imputaciones, m_asiento, QStringLiteral("Imputaciones Proveedores"),
+        std::move(servicios));
 }
 
 void FRMCtaCteProveedores::cargoCombos()
@@ -2210,66 +2202,12 @@ void FRMCtaCteProveedores::ItemsRecibidos()
 
 void FRMCtaCteProveedores::totalizoAsiento()
 {
-    RutinasDorsel::TotalizoImputaciones(*m_imputaciones, m_asiento.lineas, m_asiento.saldoML,
-                                        m_asiento.saldoME);
-}
-
-bool FRMCtaCteProveedores::hayLineaActual() const
-{
-    const int f = m_imputaciones->FilaActual();
-    return f >= 0 && f < m_asiento.lineas.Filas() && !m_asiento.lineas.Vacia(f);
+    m_grillaAsiento->Totalizo();
 }
 
 void FRMCtaCteProveedores::Imputaciones(const QString &comando)
 {
-    if (!m_modificable)
-        return;
-    ArregloLineas &l = m_asiento.lineas;
-    if (comando == QLatin1String("N") || comando == QLatin1String("M")) {
-        RenglonImputacion::Pedido p;
-        p.moneda = m_importes.monedaOrigen;
-        p.cotizacion = control<EditNumero>("TXTCotizacion")->Valor();
-        p.saldoML = m_asiento.saldoML;
-        p.saldoME = m_asiento.saldoME;
-        RenglonImputacion::Cargo(*this, *m_imputaciones, l, comando, p);
-    } else if (comando == QLatin1String("E")) {
-        RutinasSarvel::EliminoRenglonesGrilla(*m_imputaciones, l, nullptr, QStringLiteral("N"));
-    } else if (comando == QLatin1String("7") || comando == QLatin1String("8")) {
-        m_asiento.sugerido = false;
-        m_asiento.parcial = comando == QLatin1String("8");
-        leoImportes();
-        AsientoSugiere();
-    } else if (comando == QLatin1String("9")) {
-        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODO el asiento"),
-                             Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
-            m_asiento.Limpio();
-        }
-    }
-    m_imputaciones->Refresco();
-    totalizoAsiento();
-    RutinasGenerales::DoyFoco(m_imputaciones->Vista());
-}
-
-void FRMCtaCteProveedores::menuImputaciones()
-{
-    const bool linea = hayLineaActual();
-    const bool modificable = m_modificable;
-    const QString opcion =
-        MenuABM::Muestro(QCursor::pos(), linea && modificable, [linea, modificable](QMenu &menu) {
-            QList<QAction *> a = menu.actions();
-            a.at(0)->setEnabled(modificable);
-            a.at(3)->setVisible(false);
-            a.at(4)->setVisible(false);
-            a.at(5)->setVisible(true);
-            menu.addAction(QStringLiteral("Asiento &Pre-Definido (Total)"))
-                ->setEnabled(modificable);
-            menu.addAction(QStringLiteral("Asiento &Pre-Definido (Parcial)"))
-                ->setEnabled(modificable);
-            menu.addAction(QStringLiteral("Borrar &Todo"))->setEnabled(linea && modificable);
-        });
-    if (!opcion.isEmpty())
-        Imputaciones(opcion);
+    m_grillaAsiento->Imputaciones(comando);
 }
 
 QDate FRMCtaCteProveedores::fechaPropuesta(const QString &campo) const
@@ -2388,29 +2326,6 @@ bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);
-    if (objeto == m_imputaciones->Vista()) {
-        switch (tecla->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Imputaciones(hayLineaActual() ? QStringLiteral("M") : QStringLiteral("N"));
-            return true;
-        case Qt::Key_Insert:
-            Imputaciones(QStringLiteral("N"));
-            return true;
-        case Qt::Key_Delete:
-            Imputaciones(QStringLiteral("E"));
-            return true;
-        default:
-            // A letter or digit moves to the next line whose cell begins with it.
-            if (const QString texto = tecla->text(); !(tecla->modifiers() & ~Qt::ShiftModifier) &&
-                                                     texto.size() == 1 &&
-                                                     texto[0].isLetterOrNumber()) {
-                RutinasGrilla::BuscoPorInicial(texto[0], *m_imputaciones);
-                return true;
-            }
-            return QWidget::eventFilter(objeto, evento);
-        }
-    }
     for (GrillaArreglo *g : {m_tasasML, m_tasasME})
         if (objeto == g->Vista() && tecla->key() == Qt::Key_I) {
             // The number typed so far is a gross amount of the line: split into base and tax.

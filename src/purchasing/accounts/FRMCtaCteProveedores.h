@@ -20,6 +20,9 @@
 #include <memory>
 
 class BrowseGrid;
+namespace CtaCteProveedores {
+class GrillaAsiento;
+}
 namespace RutinasGrilla {
 class ConsultaRapida;
 } // namespace RutinasGrilla
@@ -157,8 +160,6 @@ private:
     void abroPercepciones(CtaCteProveedores::Moneda moneda);
     void cambioDeFicha(int ficha);
     void totalizoAsiento();
-    void menuImputaciones();
-    bool hayLineaActual() const;
     QDate fechaPropuesta(const QString &campo) const;
     // The number held for a voucher that will not be posted with it given back.
     void devuelvoTomado();
@@ -223,6 +224,7 @@ private:
     GrillaArreglo *m_tasasML;
     GrillaArreglo *m_tasasME;
     GrillaArreglo *m_imputaciones;
+    CtaCteProveedores::GrillaAsiento *m_grillaAsiento = nullptr;
     QLabel *m_nombre;
     QLabel *m_numero;
     QLabel *m_aplicacion;

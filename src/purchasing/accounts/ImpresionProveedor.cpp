@@ -378,24 +378,29 @@ inline const QString kPatronME = QStringLiteral("##########,##0.00");
 
 // The income-tax withholding line installations ZOBE and HOVE give the sheet's head: the
 // voucher's regime (code and name) and, for ZOBE, the supplier's cheque order and the voucher's
-// currency. Empty for the others.
-QString lineaGananciasAsiento(const ComprobanteProveedor &c)
+// currency. Empty for the others. With `delProveedor` only ZOBE has it, and it names the
+// supplier's regime code.
+QString lineaGananciasAsiento(const ComprobanteProveedor &c, bool delProveedor)
 {
     const bool zobe = DatosGenerales.NMOD == QLatin1String("ZOBE");
-    if (!zobe && DatosGenerales.NMOD != QLatin1String("HOVE"))
+    if (!zobe && (delProveedor || DatosGenerales.NMOD != QLatin1String("HOVE")))
         return {};
     const QString codigo = c.retencionGanancias.trimmed();
-    const QString regimen =
-        codigo.isEmpty() ? QString()
-                         : codigo + QLatin1Char(' ') +
-                               RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI491") + codigo)
-                                   .left(15)
-                                   .trimmed();
+    QString regimen = codigo.isEmpty()
+                          ? QString()
+                          : codigo + QLatin1Char(' ') +
+                                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI491") + codigo)
+                                    .left(15)
+                                    .trimmed();
     if (!zobe)
         return enCaja(QStringLiteral(" Retencion de Ganancias: ") + regimen);
     ClsProveedo proveedor;
     proveedor.setConexionActiva(*ConexionGestion);
-    const QString orden = proveedor.Leer(c.proveedor) ? proveedor.ORDENCHEQ().trimmed() : QString();
+    const bool leido = proveedor.Leer(c.proveedor);
+    const QString orden = leido ? proveedor.ORDENCHEQ().trimmed() : QString();
+    if (delProveedor)
+        regimen = (leido ? proveedor.RETGAN().trimmed() : QString())
+                      .leftJustified(13, QLatin1Char(' '), true);
     return QStringLiteral("| Orden:") + orden.leftJustified(35, QLatin1Char(' '), true) +
            QLatin1Char(' ') + regimen.leftJustified(27, QLatin1Char(' '), true) +
            QStringLiteral(" M.: ") + c.monedaOrigen.left(1).leftJustified(1) + QStringLiteral(" |");
@@ -403,7 +408,8 @@ QString lineaGananciasAsiento(const ComprobanteProveedor &c)
 
 // Steps of the sheet's head: the border, the company and copy, the voucher's data, the
 // installation's income-tax line and the column header.
-QStringList cabezaAsiento(const ComprobanteProveedor &c, const CopiaProveedor &fila)
+QStringList cabezaAsiento(const ComprobanteProveedor &c, const CopiaProveedor &fila,
+                          bool cabezaRecepcion)
 {
     const QString borde = QLatin1Char('|') + QString(77, QLatin1Char('-')) + QLatin1Char('|');
     const auto numero = [](const QString &n) {
@@ -424,13 +430,14 @@ QStringList cabezaAsiento(const ComprobanteProveedor &c, const CopiaProveedor &f
     l << enCaja(QStringLiteral(" Emision :") + fecha(c.emision) +
                 QStringLiteral("  Vencimiento :") + fecha(c.vencimiento) +
                 QStringLiteral("  Contabilizacion :") + fecha(c.contable));
-    l << enCaja(QString(47, QLatin1Char(' ')) + QStringLiteral("Numero  :") + numero(c.Interno()) +
-                QStringLiteral(" Cod:") + c.codigo);
+    const int antes = cabezaRecepcion ? 48 : 47;
+    l << enCaja(QString(antes, QLatin1Char(' ')) + QStringLiteral("Numero  :") +
+                numero(c.Interno()) + QStringLiteral(" Cod:") + c.codigo);
     l << enCaja(
-        QString(QStringLiteral(" Comprobante  : ") + numero(c.NroReal())).leftJustified(47) +
+        QString(QStringLiteral(" Comprobante  : ") + numero(c.NroReal())).leftJustified(antes) +
         QStringLiteral("Aplicac.:") + numero(c.aplicado) + QStringLiteral(" Cod:") +
         c.codigoAplicado);
-    if (const QString ganancias = lineaGananciasAsiento(c); !ganancias.isEmpty())
+    if (const QString ganancias = lineaGananciasAsiento(c, cabezaRecepcion); !ganancias.isEmpty())
         l << ganancias;
     l << borde;
     l << QStringLiteral(
@@ -476,7 +483,7 @@ QStringList firmasAsiento()
 // once the output was cancelled.
 bool imprimoAsientoProveedor(RegistroListado &r, const ComprobanteProveedor &c,
                              const ImportesProveedor &importes, const AsientoProveedor &asiento,
-                             const CopiaProveedor &fila)
+                             const CopiaProveedor &fila, bool cabezaRecepcion)
 {
     const auto linea = [&r](const QString &texto) {
         return RutinasImpresion::ImprimoLineaFormato(r, texto, {}, {});
@@ -489,7 +496,7 @@ bool imprimoAsientoProveedor(RegistroListado &r, const ComprobanteProveedor &c,
     };
     const QString borde = QLatin1Char('|') + QString(77, QLatin1Char('-')) + QLatin1Char('|');
     const QString transporte = enCaja(QStringLiteral("          TRANSPORTE"));
-    const QStringList cabeza = cabezaAsiento(c, fila);
+    const QStringList cabeza = cabezaAsiento(c, fila, cabezaRecepcion);
     const int porPagina = std::max(1, fila.copia.lineasItems - 2);
     const ArregloLineas &l = asiento.lineas;
     int ultima = 0;
@@ -585,7 +592,8 @@ void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &impo
         for (int n = 0; !cancelado && n < fila.copia.copias; ++n) {
             RutinasDorsel::AvisoColocarFormulario(fila.copia.continuo, fila.nombre, {}, titulo, r);
             const Sistema::RelojDeArena reloj;
-            cancelado = !imprimoAsientoProveedor(r, c, importes, asiento, fila);
+            cancelado =
+                !imprimoAsientoProveedor(r, c, importes, asiento, fila, opciones.cabezaRecepcion);
         }
         RutinasImpresion::PreparoImpresoraWindows(r, false);
         if (cancelado || r.Cancelado)

@@ -31,6 +31,10 @@ struct OpcionesHoja
     QString formato;     // empty: the voucher type's
     QString descripcion; // the name of a copy row without one
     bool preguntoImpresion = false;
+    // The goods reception's head: its numbers one column further right, and the income-tax
+    // line installation ZOBE's alone, with the supplier's regime code in place of the
+    // voucher's regime.
+    bool cabezaRecepcion = false;
 };
 
 // The imputation entry sheet on the copy rows of kind "IM" of the print format, carried over

@@ -190,6 +190,7 @@ void AsientoImprime(const SesionRecepcion &s, const QString &titulo)
     opciones.formato = QStringLiteral("1");
     opciones.descripcion = c.tipo.descripcion;
     opciones.preguntoImpresion = true;
+    opciones.cabezaRecepcion = true;
     CtaCteProveedores::AsientoImprime(ComprobanteDe(s), totalEnAmbas(s), s.asiento, titulo,
                                       opciones);
 }

@@ -1,6 +1,7 @@
 #include "FRMArtRecCarga.h"
 
 #include "ApoyoRutinas.h"
+#include "BrowseGrid.h"
 #include "CargaMovimiento.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -146,8 +147,20 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
         m_campos->Oculto(QStringLiteral("TXTHumedad"));
         m_campos->Oculto(QStringLiteral("TXTDifPeso"));
     }
-    connect(control<QLineEdit>("TXTArticulo"), &QLineEdit::textEdited, this,
-            [this] { m_leido = false; });
+    // A company that keeps no serial numbers keeps no lots either.
+    if (!seriesYPartidas()) {
+        for (const char *nombre :
+             {"TBLNumeroSerie", "TXTSerie", "TXTFechaVto", "CMDEjecutar", "TXTPartida"})
+            m_campos->Oculto(QString::fromLatin1(nombre));
+        m_campos->Marco(QString::fromUtf8(kCargaAutomatica))->hide();
+        control<QLineEdit>("TXTPartida")->setEnabled(false);
+    }
+    auto *articulo = control<QLineEdit>("TXTArticulo");
+    RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("A"), *articulo);
+    m_consultaArticulo = std::make_unique<ConsultaArticuloItem>(
+        *this, *articulo, QStringLiteral("RS"), [] { return ConsultaArticuloItem::Pedido{}; },
+        [this] { m_leido = false; });
+    connect(articulo, &QLineEdit::textEdited, this, [this] { m_leido = false; });
     connect(presentacion, &QComboBox::activated, this, [this] { leoPresentacion(); });
     connect(deposito, &QComboBox::activated, this, [this] { cargoTalles(); });
     RutinasGenerales::AlDejarCampo(*Control(QStringLiteral("TXTBultos")),
@@ -214,7 +227,7 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     m_grillaSeries->Refresco();
     m_grillaSeries->setEnabled(usaSeries());
     m_campos->Marco(QString::fromUtf8(kCargaAutomatica))->setEnabled(usaSeries());
-    resize(760, Gestion().Talle ? 640 : 520);
+    resize(760, (Gestion().Talle ? 640 : 520) - (seriesYPartidas() ? 0 : 200));
 }
 
 FRMArtRecCarga::~FRMArtRecCarga() = default;
@@ -229,9 +242,14 @@ QString FRMArtRecCarga::Muestro(RegistroItemRecepcion &registro, const QString &
     return CodigoConsulta;
 }
 
+bool FRMArtRecCarga::seriesYPartidas()
+{
+    return DatosGenerales.HistorialSerie == QLatin1String("S");
+}
+
 bool FRMArtRecCarga::usaSeries() const
 {
-    return m_leido && m_articulo.NROSERIE() == QLatin1String("S") &&
+    return seriesYPartidas() && m_leido && m_articulo.NROSERIE() == QLatin1String("S") &&
            m_registro.DiferenciaPrecio != QLatin1String("S");
 }
 
@@ -256,7 +274,8 @@ bool FRMArtRecCarga::leoArticulo()
     if (m_articulo.INTERNOFIJO() != QLatin1String("S"))
         control<EditNumero>("TXTInterno")->setValor(0);
     // An article tracked by its dispatch alone goes in under no lot.
-    if (m_articulo.PARTIDA() != QLatin1String("S") && m_articulo.DESPACHO() == QLatin1String("S"))
+    if (seriesYPartidas() && m_articulo.PARTIDA() != QLatin1String("S") &&
+        m_articulo.DESPACHO() == QLatin1String("S"))
         control<QLineEdit>("TXTPartida")->setText(QStringLiteral("000000000000"));
     m_leido = true;
     abroSegunArticulo();
@@ -281,7 +300,8 @@ void FRMArtRecCarga::abroSegunArticulo()
         control<EditNumero>("TXTInterno")->setEnabled(marca(m_articulo.INTERNOFIJO()));
     if (!Gestion().Talle)
         control<EditNumero>("TXTCantidad")->setEnabled(marca(m_articulo.DOBLEMED()));
-    control<QLineEdit>("TXTPartida")->setEnabled(marca(m_articulo.PARTIDA()) && !diferencia);
+    control<QLineEdit>("TXTPartida")
+        ->setEnabled(seriesYPartidas() && marca(m_articulo.PARTIDA()) && !diferencia);
     auto *vence = control<EditFecha>("TXTFecVtoDesp");
     const bool vencimiento = marca(m_articulo.PARTIDA()) || marca(m_articulo.DESPACHO());
     if (!vencimiento || diferencia)
@@ -368,7 +388,9 @@ bool FRMArtRecCarga::controloTalle(int talle, double cantidad)
     }
     // The stock question of a return; the reception's own options play no part in it.
     return entrada ||
-           CargaMovimiento::ControloTalle(m_talles, talle, q, m_registro.Signo, {}, windowTitle());
+           CargaMovimiento::ControloTalle(m_talles, talle, q, m_registro.Signo, {}, windowTitle(),
+                                          QStringLiteral("Stock debajo de cero en:%1\nDesea "
+                                                         "Continuar?"));
 }
 
 void FRMArtRecCarga::leoImpuestos()
@@ -442,15 +464,12 @@ bool FRMArtRecCarga::eventFilter(QObject *objeto, QEvent *evento)
 
 EfectoEnter FRMArtRecCarga::AlEnter(QWidget *control)
 {
-    if (control == m_grillaSeries || m_grillaSeries->isAncestorOf(control))
-        return EfectoEnter::DelControl;
-    if (control == m_grillaTalles || m_grillaTalles->isAncestorOf(control)) {
-        const std::optional<bool> sinMas = GrillasItem::EnterEnTalles(*m_grillaTalles);
-        if (!sinMas)
-            return EfectoEnter::DelControl;
-        return *sinMas ? EfectoEnter::Siguiente : EfectoEnter::Queda;
-    }
+    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterEnGrillas(
+            control, m_consultaArticulo->Lista(), *m_grillaSeries, *m_grillaTalles))
+        return *efecto;
     if (control == this->control<QLineEdit>("TXTArticulo")) {
+        if (m_consultaArticulo->Busco())
+            return EfectoEnter::Queda;
         if (!leoArticulo())
             return EfectoEnter::Queda;
         reinicioLinea();
@@ -541,6 +560,12 @@ std::optional<QString> FRMArtRecCarga::controlo()
             m_articulo.MARCA().trimmed(), m_sucursal, titulo))
         return QStringLiteral("TXTArticulo");
     return std::nullopt;
+}
+
+void FRMArtRecCarga::reject()
+{
+    if (!m_consultaArticulo->Cancelo())
+        DialogoItemRecepcion::reject();
 }
 
 void FRMArtRecCarga::Aceptar()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ClsArticulo.h"
+#include "ConsultaArticuloItem.h"
 #include "DialogoItemRecepcion.h"
 #include "TablasBusquedas.h"
 
 #include <optional>
 
+class BrowseGrid;
 class QPushButton;
 
 // "Recepción de  Artículos": one line of a goods reception, entered or changed over the record
@@ -37,6 +39,12 @@ public:
     // "E&jecutar": serials from the start number for the line's quantity, each with the due
     // date given; "Pega&r": the clipboard's serials into the free pairs.
     void Ejecutar();
+    // The list a search by description opened under the article's box.
+    BrowseGrid *TablaConsulta() const { return &m_consultaArticulo->Lista(); }
+
+public Q_SLOTS:
+    // "&Cancelar" and Escape close that list first, the dialog after.
+    void reject() override;
 
 protected:
     // An upper-case "I" typed on the price takes it from its tax-included form to its net.
@@ -60,6 +68,8 @@ private:
     bool controloTalle(int talle, double cantidad);
     // Where the units are mended: packages, else units, else the sizes grid.
     QString focoCantidad() const;
+    // The company's switch for serial numbers, which also gives lots to its articles.
+    static bool seriesYPartidas();
     bool usaSeries() const;
     bool barrada(int posicion) const;
     void leoImpuestos();
@@ -79,6 +89,7 @@ private:
     ClsArticulo m_articulo;
     bool m_leido = false;
     QString m_opciones;
+    std::unique_ptr<ConsultaArticuloItem> m_consultaArticulo;
     RutinasSarvel::NombresImpuesto m_letras{};
     RutinasSarvel::FactoresImpuesto m_tasas{};
     QPushButton *CMDAceptar;

@@ -15,6 +15,7 @@
 #include "FRMPercepcionIIBBConfirma.h"
 #include "GrabacionRecepcion.h"
 #include "GrillaArreglo.h"
+#include "GrillaAsiento.h"
 #include "ImpresionRecepcion.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
@@ -140,8 +141,7 @@ std::vector<Campos::Campo> camposDatos()
 
 FRMRecepcion::FRMRecepcion(QWidget *padre)
     : Ventana(padre, QStringLiteral("FRMRecepcion"), kTitulo, QStringLiteral("TXTProveedor")),
-      LBLTexto(new QLabel), m_lineas(kFilasItems, 8), m_imputaciones(0, 7),
-      m_asiento(new GrillaArreglo)
+      LBLTexto(new QLabel), m_lineas(kFilasItems, 8), m_asiento(new GrillaArreglo)
 {
     Sistema::RelojDeArena reloj;
     LBLTexto->setObjectName(QStringLiteral("LBLTexto_0"));
@@ -165,12 +165,24 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
         m_titulos[std::size_t(i)] = new QLabel(QString::fromUtf8(kTitulosTotales[std::size_t(i)]));
         m_titulos[std::size_t(i)]->setObjectName(
             QStringLiteral("P_") + QString::number(kEtiquetasTotales[std::size_t(i)]));
-        m_totales[std::size_t(i)] = new QLabel;
-        m_totales[std::size_t(i)]->setObjectName(QStringLiteral("TXTTotales_") +
-                                                 QString::number(i));
-        m_totales[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_totales[std::size_t(i)]->setFrameShape(QFrame::StyledPanel);
-        m_totales[std::size_t(i)]->setMinimumWidth(140);
+        auto *caja = new EditNumero;
+        m_totales[std::size_t(i)] = caja;
+        caja->setObjectName(QStringLiteral("TXTTotales_") + QString::number(i));
+        caja->setMinimumWidth(140);
+        caja->setFmtDecDigits(i == kCajaBultos     ? DatosGenerales.DecimalBultos
+                              : i == kCajaUnidades ? DatosGenerales.DecimalCantidades
+                                                   : m_s.reglas.decimalesImporte);
+        // One installation types the internal taxes and the perceptions over; the total
+        // follows them.
+        if (SesionRecepcion::CajaTecleable(i)) {
+            connect(caja, &QLineEdit::editingFinished, this, [this, i, caja] {
+                if (m_s.TecleoCaja(i, caja->Valor()))
+                    muestroTotales();
+            });
+        } else {
+            caja->setReadOnly(true);
+            caja->setFocusPolicy(Qt::NoFocus);
+        }
         const int fila = i % 7;
         const int columna = (i / 7) * 2;
         rejilla->addWidget(m_titulos[std::size_t(i)], fila, columna);
@@ -226,13 +238,20 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
                    !m_s.items.filas[std::size_t(fila)].articulo.isEmpty();
         },
         [this](int tecla) { TeclaItems(tecla); });
-    for (const char *titulo : {"Imputación", "Descripción", "Centro Costos", "Area Negocio",
-                               "Importe ML", "Importe ME", "Concepto"})
-        m_asiento->AgregoColumna({.DataField = QString::fromUtf8(titulo),
-                                  .Caption = QString::fromUtf8(titulo),
-                                  .Width = 1400});
-    m_asiento->Enlazo(&m_imputaciones);
-    m_asiento->setSoloLectura(true);
+    // The entry's lines edited by the supplier movements' own grid and line dialog.
+    CtaCteProveedores::GrillaAsiento::Servicios asiento;
+    asiento.modificable = [this] { return ConAsiento(m_s.cabecera); };
+    asiento.pedido = [this] {
+        RenglonImputacion::Pedido p;
+        p.moneda = m_s.cabecera.monedaOrigen;
+        p.cotizacion = m_s.cabecera.cotizacion;
+        return p;
+    };
+    asiento.reconstruyo = [this](bool parcial) { ReconstruyoAsiento(m_s, !parcial); };
+    asiento.hayLugar = [this] { return LineaNueva(m_s, kTitulo).has_value(); };
+    m_grillaAsiento = new CtaCteProveedores::GrillaAsiento(*this, *m_asiento, m_s.asiento,
+                                                           QStringLiteral("Recepcion Imputaciones"),
+                                                           std::move(asiento));
 
     armo();
 
@@ -246,8 +265,6 @@ FRMRecepcion::FRMRecepcion(QWidget *padre)
         RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("IR"), PerfilUsuario);
     cargoCombos();
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Recepcion Items"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_asiento,
-                                                  QStringLiteral("Recepcion Imputaciones"));
 
     // The totals and masks each country has, under its own names.
     const QString &pais = DatosGenerales.PAIS;
@@ -426,8 +443,7 @@ void FRMRecepcion::limpioPantalla()
     abroCabecera();
     muestroItems();
     muestroTotales();
-    m_imputaciones.Redimensiono(0, m_imputaciones.Columnas());
-    m_asiento->Refresco();
+    muestroAsiento();
 }
 
 void FRMRecepcion::tomoCabecera()
@@ -673,25 +689,25 @@ void FRMRecepcion::muestroTotales()
     const Cajas &t = m_s.Totales();
     const bool vacio = m_s.items.ultimaFila < 0;
     for (int i = 0; i < kCajas; ++i) {
-        const int decimales = i == kCajaBultos   ? DatosGenerales.DecimalBultos
-                              : i == kCajaUnidades ? DatosGenerales.DecimalCantidades
-                                                   : m_s.reglas.decimalesImporte;
-        m_totales[std::size_t(i)]->setText(
-            vacio ? QString()
-                  : RutinasGenerales::FormateoPatron(
-                        t[std::size_t(i)], QStringLiteral("##########,##0.") +
-                                               QString(decimales, QLatin1Char('0'))));
+        EditNumero *caja = m_totales[std::size_t(i)];
+        if (i != kCajaBultos && i != kCajaUnidades)
+            caja->setFmtDecDigits(m_s.reglas.decimalesImporte);
+        if (vacio)
+            caja->clear();
+        else
+            caja->setValor(t[std::size_t(i)]);
     }
+}
+
+void FRMRecepcion::Imputaciones(const QString &comando)
+{
+    m_grillaAsiento->Imputaciones(comando);
 }
 
 void FRMRecepcion::muestroAsiento()
 {
-    const ArregloLineas &l = m_s.asiento.lineas;
-    m_imputaciones.Redimensiono(l.Filas(), m_imputaciones.Columnas());
-    for (int f = 0; f < l.Filas(); ++f)
-        for (int c = 0; c < m_imputaciones.Columnas() && c < l.Columnas(); ++c)
-            m_imputaciones(f, c) = l(f, c);
     m_asiento->Refresco();
+    m_grillaAsiento->Totalizo();
 }
 
 void FRMRecepcion::TeclaItems(int tecla)
@@ -752,7 +768,8 @@ void FRMRecepcion::Cancelo()
 
 EfectoEnter FRMRecepcion::AlEnter(QWidget *control)
 {
-    if (enGrilla(control))
+    // Both grids take Enter for themselves: an item or an entry line to edit.
+    if (enGrilla(control) || control == m_asiento || m_asiento->isAncestorOf(control))
         return EfectoEnter::DelControl;
     if (control == this->control<QLineEdit>("TXTProveedor")) {
         tomoCabecera();

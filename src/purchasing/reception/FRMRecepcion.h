@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+namespace CtaCteProveedores {
+class GrillaAsiento;
+}
+class EditNumero;
 class GrillaArreglo;
 class QLabel;
 
@@ -37,6 +41,10 @@ public:
     bool AceptoCabecera();
     // The items grid's keys: Enter, Insert, Delete and the menu key, on the grid's current row.
     void TeclaItems(int tecla);
+    // The entry tab's commands, as its grid's keys and menu give them: "N", "M", "E", "7", "8"
+    // and "9".
+    void Imputaciones(const QString &comando);
+    GrillaArreglo *TDBImputaciones() const { return m_asiento; }
     // "&Aceptar": the confirmation; "&Cancelar": the reception given up (the window closes
     // when there is none).
     void Confirmo();
@@ -64,9 +72,9 @@ private:
     std::unique_ptr<Recepcion::Confirmacion> m_confirmacion;
     QLabel *LBLTexto;
     ArregloLineas m_lineas;
-    ArregloLineas m_imputaciones;
+    CtaCteProveedores::GrillaAsiento *m_grillaAsiento = nullptr;
     GrillaArreglo *m_asiento;
     std::array<QLabel *, Recepcion::kCajas> m_titulos{};
-    std::array<QLabel *, Recepcion::kCajas> m_totales{};
+    std::array<EditNumero *, Recepcion::kCajas> m_totales{};
     bool m_factoresPendientes = false;
 };

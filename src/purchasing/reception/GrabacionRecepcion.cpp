@@ -513,6 +513,13 @@ bool GraboCtaCte(const SesionRecepcion &s, const SesionFacturacion::AcumuladosCo
     me[kDescuento] = a.DescuentoArticuloME;
     ml[kBonificacion] = a.BonificacionML;
     me[kBonificacion] = a.BonificacionME;
+    // This installation's internal taxes and perceptions are what its boxes show, typed over
+    // or not.
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("SUMO")) {
+        enAmbas(cajas[kCajaInternos], ml[kInternos], me[kInternos]);
+        enAmbas(cajas[kCajaPercepcionIva], ml[kPercepcionIva], me[kPercepcionIva]);
+        enAmbas(cajas[kCajaAduana], ml[kPercepcionAduana], me[kPercepcionAduana]);
+    }
     // Each perception line in both currencies.
     importes.percepciones = s.percepciones;
     for (int k = 0; k < importes.percepciones.Filas(); ++k) {

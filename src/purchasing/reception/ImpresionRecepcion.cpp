@@ -254,7 +254,7 @@ void DocumentoRecepcion::AcumuloItem(int item, const QList<double> &n)
     m_unidades += r.Unidades;
     m_gravado += enImpresion(r.GravT1);
     m_noGravado += enImpresion(r.NoGravT1);
-    m_ivaItems += enImpresion(r.IvaT1);
+    m_ivaItems += r.IvaT1;
 }
 
 void DocumentoRecepcion::CamposPie(QStringList &a, QList<double> &n)
@@ -271,9 +271,9 @@ void DocumentoRecepcion::CamposPie(QStringList &a, QList<double> &n)
     a[16] = c.lugarEntrega;
 
     // The print currency's amounts in 1-12, the other's in 13-24.
-    double iva = t[4];
-    if (paraguay && c.marcaIva == QLatin1String("B"))
-        iva = m_ivaItems / qMax(m_valor, 1.0);
+    // A code that does not break VAT down prints the printed items' VAT, summed in the
+    // voucher's currency like the boxes, so that each side converts it once.
+    const double iva = paraguay && c.marcaIva == QLatin1String("B") ? m_ivaItems : t[4];
     const auto importes = [&](int desde, const std::function<double(double)> &en) {
         n[desde] = desde == 1 ? m_subtotal : m_subtotalOtra;
         n[desde + 1] = en(t[2]);
@@ -303,8 +303,9 @@ void DocumentoRecepcion::CamposPie(QStringList &a, QList<double> &n)
             n[28 + p] = n[10] * porcentaje / 100;
             n[31 + p] = n[10] - n[28 + p];
         }
-        const QString clave = QStringLiteral("SI641") + m_fila->copia.formato + QStringLiteral("P");
-        RutinasDorsel::ImporteEnLetrasFormato(n[10], nombreMoneda(true), {}, clave, "262728", a,
+        // The words wrap over the widths the copy's format gives its foot's three lines.
+        RutinasDorsel::ImporteEnLetrasFormato(n[10], nombreMoneda(true), {},
+                                              m_fila->copia.formato + QLatin1Char('P'), "262728", a,
                                               26);
     }
     n[40] = m_bultos;

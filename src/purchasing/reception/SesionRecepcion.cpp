@@ -271,6 +271,25 @@ void SesionRecepcion::CalculoItem(Operacion operacion)
         factoresFijos = true;
 }
 
+bool SesionRecepcion::CajaTecleable(int caja)
+{
+    return DatosGenerales.NMOD.trimmed() == QLatin1String("SUMO") && caja >= kCajaInternos &&
+           caja <= kCajaIngresosBrutos;
+}
+
+bool SesionRecepcion::TecleoCaja(int caja, double valor)
+{
+    if (!CajaTecleable(caja))
+        return false;
+    const qint16 decimales = reglas.decimalesImporte;
+    m_cajas[std::size_t(caja)] = RedondeoDecimales(valor, decimales);
+    double total = m_cajas[0] - m_cajas[1] + m_cajas[2] - m_cajas[3];
+    for (int i = 4; i <= kCajaIngresosBrutos; ++i)
+        total += m_cajas[std::size_t(i)];
+    m_cajas[kCajaTotal] = RedondeoDecimales(total, decimales);
+    return true;
+}
+
 void SesionRecepcion::UmbralesPercepcion()
 {
     const Cabecera &c = cabecera;

@@ -111,6 +111,7 @@ using Items = FilasItems<FilaRecepcion, kFilasItems>;
 inline constexpr int kCajas = 14;
 enum Caja : int {
     kCajaSubtotal = 0,
+    kCajaInternos = 6,
     kCajaPercepcionIva = 7,
     kCajaAduana = 8,
     kCajaIngresosBrutos = 9,
@@ -169,6 +170,11 @@ public:
     // The current item into the totals (Alta) or out of them (Baja), the boxes refreshed.
     void CalculoItem(SesionFacturacion::Operacion operacion);
     const Cajas &Totales() const { return m_cajas; }
+    // Installation SUMO types the internal taxes and the three perceptions over (boxes 6 to 9):
+    // the value typed, rounded, and the total made the boxes' sum again. False, and nothing
+    // changed, for any other box or installation.
+    static bool CajaTecleable(int caja);
+    bool TecleoCaja(int caja, double valor);
     // The perceptions the confirmation keeps: a VAT perception not above the company's minimum
     // taken off the items and the totals (unless the voucher applied to carried one), the
     // gross-income perceptions under their minimum dropped and the items' recomputed.

@@ -141,9 +141,8 @@ bool preciosPorCantidad()
 
 FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidget *padre)
     : QDialog(padre), m_registro(registro), m_grillaTalles(new GrillaArreglo),
-      m_grillaSeries(new GrillaArreglo), m_tablaConsulta(new BrowseGrid(this)),
-      LBLPrecioNeto(new QLabel), LBLStock(new QLabel), LBLSinCantidad(new QLabel),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_grillaSeries(new GrillaArreglo), LBLPrecioNeto(new QLabel), LBLStock(new QLabel),
+      LBLSinCantidad(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))), m_talles(4, kTallesItem + 1),
       m_series(kFilasSerie, kColumnasSerie)
 {
@@ -235,9 +234,16 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
     m_grillaTalles->setMinimumHeight(150);
     m_grillaSeries->setMinimumHeight(200);
 
-    GrillasItem::PreparoConsulta(*m_tablaConsulta, m_consulta, [this] { EligoDeTablaConsulta(); });
-
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
+    // The picker lists the customer's articles in invoicing mode.
+    m_consultaArticulo = std::make_unique<ConsultaArticuloItem>(
+        *this, *txtArticulo, QStringLiteral("FC"),
+        [this] {
+            return ConsultaArticuloItem::Pedido{.codigo = m_registro.Cliente.trimmed(),
+                                                .subtipo = QStringLiteral("F"),
+                                                .cotizacion = m_registro.Cotizacion};
+        },
+        [this] { m_articuloLeido = false; });
     RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("A"), *txtArticulo);
     control<EditNumero>("TXTBultos")->setEnabled(false);
     control<EditNumero>("TXTCantidad")->setEnabled(false);
@@ -298,7 +304,6 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
     RutinasGenerales::CalculadoraConClicDerecho(
         {Control(QStringLiteral("TXTBultos")), Control(QStringLiteral("TXTCantidad")),
          Control(QStringLiteral("TXTDescuento")), Control(QStringLiteral("TXTPrecio"))});
-    AlClicDerecho(txtArticulo, [this](Qt::KeyboardModifiers) { ConsultaArticulos(); });
     for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
         auto *campo = control<QLineEdit>(nombre);
         campo->installEventFilter(this);
@@ -748,13 +753,11 @@ void FRMArtFacCarga::BultosAUnidades(bool siempre)
 EfectoEnter FRMArtFacCarga::AlEnter(QWidget *control)
 {
     if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterEnGrillas(
-            control, *m_tablaConsulta, *m_grillaSeries, *m_grillaTalles))
+            control, m_consultaArticulo->Lista(), *m_grillaSeries, *m_grillaTalles))
         return *efecto;
     auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
     if (control == txtArticulo) {
-        const QPoint abajo = txtArticulo->mapTo(this, QPoint(0, txtArticulo->height()));
-        if (RutinasGrilla::BuscoPorDescripcion(*this, m_consulta, QLatin1Char('A'), *txtArticulo,
-                                               QStringLiteral("FC"), abajo.x(), abajo.y()))
+        if (m_consultaArticulo->Busco())
             return EfectoEnter::Queda;
         const QString tecleado = txtArticulo->text().trimmed();
         const std::optional<CargaItem::CodigoBalanza> balanza =
@@ -867,33 +870,6 @@ void FRMArtFacCarga::ConsultaDespachos(QLineEdit *campo)
     control<QLineEdit>("TXTDespacho")->setText(respuesta.mid(20, kLargoDespacho).trimmed());
     control<QLineEdit>("TXTPartida")->setText(respuesta.mid(32, kLargoDespacho).trimmed());
     if (AlEnter(campo) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMArtFacCarga::ConsultaArticulos()
-{
-    auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-    if (!txtArticulo->isEnabled())
-        return;
-    txtArticulo->setEnabled(false);
-    CodigoConsulta = m_registro.Cliente.trimmed();
-    SubtipoConsulta = QStringLiteral("F");
-    RutinasGenerales::ParametrosNumero[0] = m_registro.Cotizacion;
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
-    SubtipoConsulta.clear();
-    GrillasItem::TomoArticulo(*this, *this, *txtArticulo,
-                              std::exchange(CodigoConsulta, QString()).trimmed(), m_articuloLeido);
-}
-
-void FRMArtFacCarga::EligoDeTablaConsulta()
-{
-    auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-    if (!GrillasItem::PongoElegido(*m_tablaConsulta, *txtArticulo))
-        return;
-    m_articuloLeido = false;
-    GrillasItem::CierroConsulta(*m_tablaConsulta);
-    txtArticulo->setFocus(Qt::OtherFocusReason);
-    if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
 }
 
@@ -1272,7 +1248,7 @@ void FRMArtFacCarga::Aceptar()
 
 void FRMArtFacCarga::reject()
 {
-    if (GrillasItem::CanceloConsulta(*m_tablaConsulta, *control<QLineEdit>("TXTArticulo")))
+    if (m_consultaArticulo->Cancelo())
         return;
     CodigoConsulta = QStringLiteral("Cancelar");
     QDialog::reject();

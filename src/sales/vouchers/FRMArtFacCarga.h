@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "ClsArticulo.h"
+#include "ConsultaArticuloItem.h"
 #include "ControlesItem.h"
 #include "PrecioItem.h"
 #include "RegistroItem.h"
@@ -39,7 +40,7 @@ public:
     QWidget *Control(const QString &nombre) const;
     GrillaArreglo *TalleT() const { return m_grillaTalles; }
     GrillaArreglo *TBLNumeroSerie() const { return m_grillaSeries; }
-    BrowseGrid *TablaConsulta() const { return m_tablaConsulta; }
+    BrowseGrid *TablaConsulta() const { return &m_consultaArticulo->Lista(); }
     const ArregloLineas &TallesItem() const { return m_talles; }
     const ArregloLineas &SeriesItem() const { return m_series; }
     double PrecioLista() const { return m_precioLista; }
@@ -84,8 +85,6 @@ private:
     void SugieroDespacho();
     void ConsultaDespachos(QLineEdit *campo);
     bool ControloDespachoPartida();
-    void ConsultaArticulos();
-    void EligoDeTablaConsulta();
 
     // Sizes.
     void CargoTalles();
@@ -106,8 +105,7 @@ private:
     std::unique_ptr<Campos::Tabla> m_campos;
     GrillaArreglo *m_grillaTalles;
     GrillaArreglo *m_grillaSeries;
-    BrowseGrid *m_tablaConsulta;
-    EstadoGrilla m_consulta;
+    std::unique_ptr<ConsultaArticuloItem> m_consultaArticulo;
     QLabel *LBLPrecioNeto;
     QLabel *LBLStock;
     // Why the article in hand takes no quantity, and what to set for it to take one.

@@ -333,7 +333,7 @@ Talles CargoTalles(const ClsArticulo &articulo, const QString &deposito,
 }
 
 bool ControloTalle(const Talles &talles, int talle, double cantidad, const QString &sentido,
-                   const QString &opciones, const QString &titulo)
+                   const QString &opciones, const QString &titulo, const QString &pregunta)
 {
     if (sentido == QLatin1String("E") || DatosGenerales.StockFact == QLatin1String("N"))
         return true;
@@ -342,9 +342,8 @@ bool ControloTalle(const Talles &talles, int talle, double cantidad, const QStri
     if (queda >= 0)
         return true;
     const Dialogos::Respuesta r = Dialogos::MsgBox(
-        QStringLiteral("Stock debajo de cero en: ") + RutinasDorsel::CantidadEnTexto(-queda) +
-            QStringLiteral("\n\nDesea Continuar ?"),
-        Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo, Dialogos::Respuesta::No);
+        pregunta.arg(RutinasDorsel::CantidadEnTexto(-queda)), Dialogos::Icono::Pregunta, titulo,
+        Dialogos::Botones::SiNo, Dialogos::Respuesta::No);
     return r == Dialogos::Respuesta::Si && !MovimientosStock::Barrada(opciones, 9);
 }
 

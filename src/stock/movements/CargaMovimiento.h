@@ -99,8 +99,11 @@ Talles CargoTalles(const ClsArticulo &articulo, const QString &deposito,
                    const RegItemMovimiento &registro);
 // Whether a size may take the quantity typed: on an exit, unless the company's stock control is
 // "N", a quantity above the size's stock asks to go on; No, or the user's option 9, refuses.
-bool ControloTalle(const Talles &talles, int talle, double cantidad, const QString &sentido,
-                   const QString &opciones, const QString &titulo);
+// The question is `pregunta` with the shortfall for its "%1" (each dialog words it its way).
+bool ControloTalle(
+    const Talles &talles, int talle, double cantidad, const QString &sentido,
+    const QString &opciones, const QString &titulo,
+    const QString &pregunta = QStringLiteral("Stock debajo de cero en: %1\n\nDesea Continuar ?"));
 // The quantity typed into a size: the record's sizes follow the row "Cantidad" and units and
 // packages become its sum.
 void TomoTalle(Talles &talles, int talle, double cantidad, RegItemMovimiento &registro);

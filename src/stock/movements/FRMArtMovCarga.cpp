@@ -89,7 +89,6 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
                                QWidget *padre)
     : QDialog(padre), m_registro(registro), m_original(registro), m_movimiento(movimiento),
       m_grillaTalles(new GrillaArreglo), m_grillaSeries(new GrillaArreglo),
-      m_tablaConsulta(new BrowseGrid(this)),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
       m_series(CargaMovimiento::kFilasSeries, 4)
@@ -158,9 +157,11 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     m_grillaTalles->setMinimumHeight(140);
     m_grillaSeries->setMinimumHeight(200);
 
-    GrillasItem::PreparoConsulta(*m_tablaConsulta, m_consulta, [this] { EligoDeTablaConsulta(); });
-
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
+    m_consultaArticulo = std::make_unique<ConsultaArticuloItem>(
+        *this, *txtArticulo, QStringLiteral("MS"),
+        [this] { return ConsultaArticuloItem::Pedido{.cotizacion = m_registro.cotizacion}; },
+        [this] { m_articuloLeido = false; });
     RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("A"), *txtArticulo);
     const bool talles = Gestion().Talle;
     Control(QStringLiteral("TalleT"))->setVisible(talles);
@@ -228,7 +229,6 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     RutinasGenerales::CalculadoraConClicDerecho({Control(QStringLiteral("TXTPrecio")),
                                                  Control(QStringLiteral("TXTPrecioME")),
                                                  Control(QStringLiteral("TXTCantidad"))});
-    AlClicDerecho(txtArticulo, [this](Qt::KeyboardModifiers) { ConsultaArticulos(); });
     for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
         auto *campo = control<QLineEdit>(nombre);
         campo->installEventFilter(this);
@@ -523,13 +523,11 @@ bool FRMArtMovCarga::ValidoDespachoPartida()
 EfectoEnter FRMArtMovCarga::AlEnter(QWidget *control)
 {
     if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterEnGrillas(
-            control, *m_tablaConsulta, *m_grillaSeries, *m_grillaTalles))
+            control, m_consultaArticulo->Lista(), *m_grillaSeries, *m_grillaTalles))
         return *efecto;
     auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
     if (control == txtArticulo) {
-        const QPoint abajo = txtArticulo->mapTo(this, QPoint(0, txtArticulo->height()));
-        if (RutinasGrilla::BuscoPorDescripcion(*this, m_consulta, QLatin1Char('A'), *txtArticulo,
-                                               QStringLiteral("MS"), abajo.x(), abajo.y()))
+        if (m_consultaArticulo->Busco())
             return EfectoEnter::Queda;
         if (!LeoArticulo())
             return EfectoEnter::Queda;
@@ -561,31 +559,6 @@ void FRMArtMovCarga::ConsultaDespachos(QLineEdit *campo)
     control<QLineEdit>("TXTDespacho")->setText(despacho);
     control<QLineEdit>("TXTPartida")->setText(partida);
     if (AlEnter(campo) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMArtMovCarga::ConsultaArticulos()
-{
-    auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-    if (!txtArticulo->isEnabled())
-        return;
-    txtArticulo->setFocus(Qt::OtherFocusReason);
-    txtArticulo->setEnabled(false);
-    CodigoConsulta.clear();
-    RutinasGenerales::ParametrosNumero[0] = m_registro.cotizacion;
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
-    GrillasItem::TomoArticulo(*this, *this, *txtArticulo,
-                              std::exchange(CodigoConsulta, QString()).trimmed(), m_articuloLeido);
-}
-
-void FRMArtMovCarga::EligoDeTablaConsulta()
-{
-    auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-    if (!GrillasItem::PongoElegido(*m_tablaConsulta, *txtArticulo))
-        return;
-    GrillasItem::CierroConsulta(*m_tablaConsulta);
-    txtArticulo->setFocus(Qt::OtherFocusReason);
-    if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
 }
 
@@ -694,7 +667,7 @@ void FRMArtMovCarga::Aceptar()
 
 void FRMArtMovCarga::reject()
 {
-    if (GrillasItem::CanceloConsulta(*m_tablaConsulta, *control<QLineEdit>("TXTArticulo")))
+    if (m_consultaArticulo->Cancelo())
         return;
     CodigoConsulta = QStringLiteral("Cancelar");
     QDialog::reject();

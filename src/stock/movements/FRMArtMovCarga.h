@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "CargaMovimiento.h"
 #include "ClsArticulo.h"
+#include "ConsultaArticuloItem.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "TablaDeCampos.h"
@@ -76,8 +77,6 @@ private:
     void SugieroDespacho();
     bool ValidoDespachoPartida();
     void ConsultaDespachos(QLineEdit *campo);
-    void ConsultaArticulos();
-    void EligoDeTablaConsulta();
     void CargoTalles();
     void CargoSeries();
     void ConsultaSeries();
@@ -91,8 +90,7 @@ private:
     std::unique_ptr<Campos::Tabla> m_campos;
     GrillaArreglo *m_grillaTalles;
     GrillaArreglo *m_grillaSeries;
-    BrowseGrid *m_tablaConsulta;
-    EstadoGrilla m_consulta;
+    std::unique_ptr<ConsultaArticuloItem> m_consultaArticulo;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 

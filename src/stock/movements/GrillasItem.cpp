@@ -1,7 +1,6 @@
 #include "GrillasItem.h"
 
 #include "ArregloLineas.h"
-#include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -18,7 +17,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,32 +29,6 @@ namespace {
 // The typed row of a sizes grid the user was last in: the cell's editor, closed by Enter, leaves
 // the grid a row further down.
 constexpr char kFilaTecleada[] = "filaTecleada";
-
-// Enter on the lookup list picks its row; leaving it for a widget outside it closes it.
-class FiltroConsulta final : public QObject
-{
-public:
-    FiltroConsulta(BrowseGrid &tabla, std::function<void()> elijo)
-        : QObject(&tabla), m_tabla(tabla), m_elijo(std::move(elijo))
-    {
-    }
-
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            m_elijo();
-            return true;
-        }
-        if (evento->type() == QEvent::FocusOut &&
-            !m_tabla.isAncestorOf(QApplication::focusWidget()))
-            CierroConsulta(m_tabla);
-        return false;
-    }
-
-private:
-    BrowseGrid &m_tabla;
-    std::function<void()> m_elijo;
-};
 
 } // namespace
 
@@ -229,64 +201,6 @@ void ConsultoSeries(QWidget &ventana, GrillaArreglo &grilla, ArregloLineas &seri
     grilla.Refresco();
     grilla.setCeldaActual(fila, col);
     grilla.setFocus(Qt::OtherFocusReason);
-}
-
-void PreparoConsulta(BrowseGrid &tabla, EstadoGrilla &estado, std::function<void()> elijo)
-{
-    tabla.setObjectName(QStringLiteral("TablaConsulta"));
-    tabla.hide();
-    tabla.resize(520, 220);
-    estado.grilla = &tabla;
-    estado.conexion = &Gestion();
-    tabla.Vista()->installEventFilter(new FiltroConsulta(tabla, elijo));
-    QObject::connect(tabla.Vista(), &QAbstractItemView::doubleClicked, &tabla,
-                     [elijo = std::move(elijo)] { elijo(); });
-}
-
-QString Elegido(const BrowseGrid &tabla)
-{
-    const int fila = tabla.FilaActual();
-    return fila >= 0 ? tabla.Texto(fila, 0).trimmed() : QString();
-}
-
-void CierroConsulta(BrowseGrid &tabla)
-{
-    tabla.hide();
-    tabla.TomoModelo();
-}
-
-bool CanceloConsulta(BrowseGrid &tabla, QLineEdit &articulo)
-{
-    if (!tabla.isVisible())
-        return false;
-    CierroConsulta(tabla);
-    articulo.setEnabled(true);
-    articulo.clear();
-    articulo.setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-bool PongoElegido(const BrowseGrid &tabla, QLineEdit &articulo)
-{
-    const QString numero = Elegido(tabla);
-    if (numero.isEmpty())
-        return false;
-    articulo.setEnabled(true);
-    articulo.setText(numero);
-    return true;
-}
-
-void TomoArticulo(QWidget &ventana, VentanaConEnter &conEnter, QLineEdit &articulo,
-                  const QString &codigo, bool &leido)
-{
-    articulo.setEnabled(true);
-    articulo.setFocus(Qt::OtherFocusReason);
-    if (codigo.isEmpty())
-        return;
-    articulo.setText(codigo);
-    leido = false;
-    if (conEnter.AlEnter(&articulo) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(&ventana);
 }
 
 } // namespace GrillasItem

@@ -10,18 +10,15 @@
 #include <optional>
 
 class ArregloLineas;
-class BrowseGrid;
 class EditFecha;
 class GrillaArreglo;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-struct EstadoGrilla;
-class VentanaConEnter;
 
-// What the item dialogs of the goods vouchers (the stock movement's and the invoice's) share of
-// their grids: the sizes grid, whose first row takes the units of each size, the serials grid,
-// and the article lookup list that a search by description opens under the article's box.
+// What the item dialogs of the goods vouchers (the stock movement's, the invoice's and the
+// reception's) share of their grids: the sizes grid, whose first row takes the units of each
+// size, and the serials grid.
 namespace GrillasItem {
 
 // The sizes grid over its rows: a locked caption column "Tipo", then a column a size.
@@ -74,22 +71,4 @@ bool CargaAutomatica(
 bool CargaAutomatica(QLineEdit &inicio, const QPushButton &boton, const EditFecha &vence,
                      GrillaArreglo &grilla, ArregloLineas &series, QWidget &despues,
                      double cantidad);
-// The lookup list, hidden until a search fills it: Enter or a double click on it picks a row
-// (`elijo`), and it closes when the focus leaves it.
-void PreparoConsulta(BrowseGrid &tabla, EstadoGrilla &estado, std::function<void()> elijo);
-// The code of the row picked, or empty.
-QString Elegido(const BrowseGrid &tabla);
-void CierroConsulta(BrowseGrid &tabla);
-// The article chosen in the list put in the article's box, enabled again; false, and nothing
-// done, when none was.
-bool PongoElegido(const BrowseGrid &tabla, QLineEdit &articulo);
-// "Cancelar" while the list shows: the list closes and the article's box is cleared for
-// another search, and true is returned; false when the list was not showing.
-bool CanceloConsulta(BrowseGrid &tabla, QLineEdit &articulo);
-// Back from the article lookup: the article's box enabled again and focused; the article the
-// lookup chose (`codigo`; nothing when empty) put in it, to be read again (`leido` false), and
-// taken on as if typed, moving to the next control when the window's Enter lets it.
-void TomoArticulo(QWidget &ventana, VentanaConEnter &conEnter, QLineEdit &articulo,
-                  const QString &codigo, bool &leido);
-
 } // namespace GrillasItem

@@ -187,6 +187,8 @@ void ConsultaRapida::eligo()
     m_campo.setEnabled(true);
     m_campo.setText(numero);
     cierro();
+    if (m_alElegir)
+        m_alElegir();
     RutinasGenerales::DoyFoco(&m_campo);
     auto *conEnter = dynamic_cast<VentanaConEnter *>(&m_ventana);
     if (conEnter == nullptr || conEnter->AlEnter(&m_campo) == EfectoEnter::Siguiente)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Grilla;
 class QLineEdit;
 
@@ -47,6 +49,8 @@ public:
     // Cancel while the list is shown: it closes, and the field is left empty, enabled and with
     // the focus. False, and nothing done, while the list is hidden.
     bool CierroSiAbierta();
+    // Called when a row's code has gone into the field, before the field is given Enter.
+    void AlElegir(std::function<void()> accion) { m_alElegir = std::move(accion); }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -58,6 +62,7 @@ private:
     QWidget &m_ventana;
     BrowseGrid &m_grilla;
     QLineEdit &m_campo;
+    std::function<void()> m_alElegir;
 };
 
 // Prepares the window's lookup grid for the state and the field; the object answers for it as

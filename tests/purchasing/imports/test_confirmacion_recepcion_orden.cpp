@@ -201,58 +201,31 @@ protected:
         ConfirmacionRecepcionOrdenPrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        gisp = std::make_unique<InstalacionGisp>(
+            base->carpeta(),
+            QStringList{QStringLiteral("WSRECEPCIONVALIDACION"), QStringLiteral("WSRECEPCION")});
+        servidor = &gisp->servidor;
         ASSERT_FALSE(servidor->direccion().isEmpty());
-        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
-                         {QStringLiteral("WSRECEPCIONVALIDACION"), QStringLiteral("WSRECEPCION")});
         ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
                                       QStringLiteral("WSCODIGOSRECEPCION"), QStringLiteral("IM"),
                                       QStringLiteral("OP7")));
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
                 QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
         ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA='ZU' WHERE NUMERO='P1'"));
-        m_nmod = ConexionGestion->NMOD;
-        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
     }
     void TearDown() override
     {
-        servidor.reset();
-        qunsetenv("TMOX_INSTALACION");
-        if (ConexionGestion)
-            ConexionGestion->NMOD = m_nmod;
+        gisp.reset();
         ConfirmacionRecepcionOrdenPrueba::TearDown();
     }
-    std::unique_ptr<ServidorSoap> servidor;
-    QString m_nmod;
+    std::unique_ptr<InstalacionGisp> gisp;
+    ServidorSoap *servidor = nullptr;
 };
 
 TEST_P(ConfirmacionRecepcionOrdenGisp, CadaRespuestaDelServicioRetieneDevuelveElNumeroODeshace)
 {
-    struct Caso
-    {
-        const char *nombre;
-        QByteArray validacion, envio;
-        FinAceptar primera;
-        const char *mensaje;
-        int numeros; // numbers asked by both presses
-    };
-    const Caso casos[] = {
-        {"validacion rehusada",
-         "Deposito <inexistente>",
-         {},
-         FinAceptar::Retenida,
-         "Deposito <inexistente>",
-         1},
-        {"numero rehusado",
-         "E0001: remito repetido",
-         {},
-         FinAceptar::Detenida,
-         "E0001: remito repetido",
-         2},
-        {"envio rehusado", {}, "Marca desconocida", FinAceptar::Retenida, "Marca desconocida", 1},
-    };
     int recibidas = 0;
-    for (const Caso &k : casos) {
+    for (const RespuestaGisp &k : kRespuestasGisp) {
         SCOPED_TRACE(k.nombre);
         const QString orden = QString::number(++recibidas).rightJustified(8, u'0');
         ASSERT_TRUE(GraboOrdenImportacion(orden));
@@ -270,7 +243,7 @@ TEST_P(ConfirmacionRecepcionOrdenGisp, CadaRespuestaDelServicioRetieneDevuelveEl
         const int numeros = numerosPedidos, impresiones0 = impresiones;
         servidor->respondo(k.validacion);
         dialogos.olvido();
-        EXPECT_EQ(c.Acepto(s), k.primera);
+        EXPECT_EQ(c.Acepto(s), k.retenida ? FinAceptar::Retenida : FinAceptar::Detenida);
         ASSERT_FALSE(dialogos.textos().isEmpty());
         EXPECT_TRUE(dialogos.textos().last().contains(QLatin1String(k.mensaje)))
             << dialogos.textos().join(u'|').toStdString();
@@ -281,7 +254,7 @@ TEST_P(ConfirmacionRecepcionOrdenGisp, CadaRespuestaDelServicioRetieneDevuelveEl
         EXPECT_EQ(cuento(QStringLiteral("SELECT COALESCE(CAST(SUM(UNIDADES) AS INTEGER), 0) FROM "
                                         "STOCK")),
                   2 * (recibidas - 1));
-        EXPECT_EQ(pendientes(), k.primera == FinAceptar::Retenida ? 1 : 0);
+        EXPECT_EQ(pendientes(), k.retenida ? 1 : 0);
 
         envio.clear();
         servidor->respondo({});

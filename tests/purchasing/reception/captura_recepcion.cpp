@@ -1,6 +1,7 @@
 // Draws the goods-reception window on each of its four tabs with a reception of two lines
 // entered, and its item dialog over a line with serials, over one with neither sizes nor
-// serials and over one with both, over a small SQLite company, and saves them as PNG images:
+// serials, over one with both, over a new line searching its article by description and
+// in a company without serial numbers, over a small SQLite company, and saves them as PNG images:
 // captura_recepcion <folder>. Run it under a display (Xvfb) to look at the
 // real drawing.
 
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     DatosGenerales.FormatoCantidades = QStringLiteral("#########0.00");
     DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
     DatosGenerales.MonedaExt = QStringLiteral("Dolares");
+    DatosGenerales.HistorialSerie = QStringLiteral("S");
     const auto tabla = [](const char *clave, const QString &funcion) {
         ConexionGestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
                                  {QLatin1String(clave), funcion});
@@ -121,7 +123,8 @@ int main(int argc, char *argv[])
         ventana.Pestanias()->setCurrentIndex(3);
         capturo(ventana, "FRMRecepcion-Imputaciones.png");
     }
-    {
+    // Two drills with their serials.
+    const auto taladros = [] {
         RegistroItemRecepcion r;
         r.Articulo = QStringLiteral("A1");
         r.Descripcion = QStringLiteral("Taladro percutor 750 W");
@@ -130,6 +133,10 @@ int main(int argc, char *argv[])
         r.Precio = 85000;
         r.Series[0] = QStringLiteral("TP750-000101");
         r.Series[1] = QStringLiteral("TP750-000102");
+        return r;
+    };
+    {
+        RegistroItemRecepcion r = taladros();
         FRMArtRecCarga dialogo(r, QStringLiteral("0000010"));
         dialogo.show();
         capturo(dialogo, "FRMArtRecCarga.png");
@@ -162,6 +169,28 @@ int main(int argc, char *argv[])
         dialogo.show();
         capturo(dialogo, "FRMArtRecCarga-Talles.png");
         Gestion().Talle = false;
+    }
+    {
+        // A new line whose article is searched by its description: the list under the box.
+        RegistroItemRecepcion r;
+        r.Deposito = QStringLiteral("01");
+        r.Signo = QStringLiteral("E");
+        r.Moneda = QStringLiteral("L");
+        FRMArtRecCarga dialogo(r, QStringLiteral("0000010"));
+        dialogo.show();
+        auto *articulo = qobject_cast<QLineEdit *>(dialogo.Control(QStringLiteral("TXTArticulo")));
+        articulo->setText(QStringLiteral("*a"));
+        dialogo.AlEnter(articulo);
+        capturo(dialogo, "FRMArtRecCarga-Busqueda.png");
+    }
+    {
+        // A company that keeps no serial numbers: no serial grid and no lot.
+        DatosGenerales.HistorialSerie = QStringLiteral("N");
+        RegistroItemRecepcion r = taladros();
+        FRMArtRecCarga dialogo(r, QStringLiteral("0000010"));
+        dialogo.show();
+        capturo(dialogo, "FRMArtRecCarga-EmpresaSinSeries.png");
+        DatosGenerales.HistorialSerie = QStringLiteral("S");
     }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

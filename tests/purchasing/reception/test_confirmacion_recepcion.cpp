@@ -2,17 +2,20 @@
 // the user to its tab and control; the number with its pending row, the authorisation rules by
 // country, the perception thresholds, the posting with its notice after the commit, and a
 // posting that fails keeping the reception under its number for the next press, which neither
-// numbers nor prints again.
+// numbers nor prints again; installation GISP's service answering each step.
 
+#include "ArchivoIni.h"
 #include "AvisosDeEventos.h"
 #include "ComprobantePendiente.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionRecepcion.h"
 #include "RecepcionDePrueba.h"
+#include "ServidorSoapDePrueba.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -464,5 +467,82 @@ TEST_P(ConfirmacionRecepcionPrueba, UnNumeroQueOtroPuestoUsoEntreTantoNoSeGrabaD
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionRecepcionPrueba);
+
+// Installation GISP: the client's service validates the reception before its print and is told
+// of it inside the posting, after every local write. Its answers, press by press: a refused
+// validation holds the reception under its number, a refused number gives the number back, a
+// refused send rolls every local write back; the next press, with the service accepting, posts
+// it with one print.
+class ConfirmacionRecepcionGisp : public ConfirmacionRecepcionPrueba
+{
+protected:
+    void SetUp() override
+    {
+        ConfirmacionRecepcionPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        gisp = std::make_unique<InstalacionGisp>(
+            base->carpeta(),
+            QStringList{QStringLiteral("WSRECEPCIONVALIDACION"), QStringLiteral("WSRECEPCION")});
+        servidor = &gisp->servidor;
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                      QStringLiteral("WSCODIGOSRECEPCION"), QStringLiteral("RC"),
+                                      QStringLiteral("RE7")));
+        // A brand of the client's own system on the article received.
+        filaTablas(QStringLiteral("SI401ZU"), QString(30, u' ') + u'S');
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA = 'ZU' WHERE NUMERO = 'A1'"));
+    }
+    void TearDown() override
+    {
+        gisp.reset();
+        ConfirmacionRecepcionPrueba::TearDown();
+    }
+    std::unique_ptr<InstalacionGisp> gisp;
+    ServidorSoap *servidor = nullptr;
+};
+
+TEST_P(ConfirmacionRecepcionGisp, CadaRespuestaDelServicioRetieneDevuelveElNumeroODeshace)
+{
+    int recibidas = 0;
+    for (const RespuestaGisp &k : kRespuestasGisp) {
+        SCOPED_TRACE(k.nombre);
+        SesionRecepcion s = nueva();
+        ASSERT_TRUE(s.AgregoItem(linea("A1", 2, 10)));
+        numeros = {QStringLiteral("0001%1").arg(++recibidas * 2 - 1, 8, 10, QLatin1Char('0')),
+                   QStringLiteral("0001%1").arg(recibidas * 2, 8, 10, QLatin1Char('0'))};
+        // The print runs between the validation and the send: the send finds its own answer.
+        QByteArray envio = k.envio;
+        alImprimir = [this, &envio](SesionRecepcion &) { servidor->respondo(envio); };
+        Confirmacion confirmacion(servicios());
+        const int pedidos0 = pedidos, impresiones0 = impresiones;
+        servidor->respondo(k.validacion);
+        dialogos.olvido();
+        EXPECT_EQ(confirmacion.Acepto(s),
+                  k.retenida ? FinConfirmacion::Retenida : FinConfirmacion::Detenida);
+        EXPECT_TRUE(vio(QLatin1String(k.mensaje))) << dialogos.textos().join(u'|').toStdString();
+        // Nothing local remains of a refused reception.
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM ITCABEZA"), recibidas - 1);
+        EXPECT_EQ(cuenta("SELECT COALESCE(CAST(SUM(UNIDADES) AS INTEGER), 0) FROM STOCK"),
+                  2 * (recibidas - 1));
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM AUDITA WHERE MENU = 'IR'"), recibidas - 1);
+        EXPECT_EQ(pendientes(), k.retenida ? 1 : 0);
+
+        envio.clear();
+        servidor->respondo({});
+        EXPECT_EQ(confirmacion.Acepto(s), FinConfirmacion::Registrada)
+            << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(pedidos - pedidos0, k.numeros);
+        EXPECT_EQ(impresiones - impresiones0, 1);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM ITCABEZA"), recibidas);
+        EXPECT_EQ(pendientes(), 0);
+    }
+    // The service heard each reception's validation and send, the article among them.
+    const QStringList oidos = servidor->pedidos();
+    EXPECT_GE(oidos.size(), 8);
+    EXPECT_FALSE(oidos.filter(QStringLiteral("A1")).isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionRecepcionGisp);
 
 } // namespace

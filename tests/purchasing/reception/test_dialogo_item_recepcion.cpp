@@ -3,9 +3,11 @@
 // and back in the record's slots where they stand; a new article starting its line afresh; the
 // sizes grid with the order's and the stock's limits; the price suggested from the last purchase
 // and taken to its net by "I"; the order's pending packages with an installation's tolerance;
-// the stock a return takes out; one installation's article checks.
+// the stock a return takes out; one installation's article checks; the article searched by its
+// description or picked; the company without serial numbers.
 
 #include "ArchivoIni.h"
+#include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "EditFecha.h"
@@ -13,8 +15,10 @@
 #include "FRMArtRecCarga.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RecepcionDePrueba.h"
+#include "Ventanas.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -272,8 +277,10 @@ TEST_P(DialogoItemRecepcion, LaGrillaDeTallesControlaCadaTalle)
         {"S", true, false, 3, "7", Dialogos::Respuesta::Si, false,
          "Cantidad Excede Recibido de la Orden de Compra en: 1"},
         {"S", false, false, 1, "1", Dialogos::Respuesta::No, true, ""},
-        {"S", false, false, 1, "2", Dialogos::Respuesta::No, false, "Stock debajo de cero en: "},
-        {"S", false, false, 1, "2", Dialogos::Respuesta::Si, true, "Stock debajo de cero en: "},
+        {"S", false, false, 1, "2", Dialogos::Respuesta::No, false,
+         "Stock debajo de cero en:1\nDesea Continuar?"},
+        {"S", false, false, 1, "2", Dialogos::Respuesta::Si, true,
+         "Stock debajo de cero en:1\nDesea Continuar?"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.signo) + ' ' + c.cantidad + (c.conOrden ? " order" : "") +
@@ -660,6 +667,115 @@ TEST_P(DialogoItemRecepcion, LasCajasDeCadaInstalacionVuelvenEnSuCampo)
     ASSERT_EQ(CodigoConsulta, RegistroItemRecepcion::Aceptado);
     EXPECT_FLOAT_EQ(r.Humedad, 12.5f);
     EXPECT_FLOAT_EQ(r.DifPeso, -3.f);
+}
+
+// The article's two lookups: a search by description lists the matching articles under the
+// box, Enter on a row takes its article as if typed, and the first "Cancelar" only closes the
+// list; the right button opens the article picker (no rate, no code asked), whose article is
+// taken the same way; an article already on the line keeps its box closed to both.
+TEST_P(DialogoItemRecepcion, ElArticuloSeBuscaPorDescripcionOConElSelector)
+{
+    RegistroItemRecepcion r = nueva(0, 0);
+    r.Cotizacion = 7;
+    FRMArtRecCarga d(r, QStringLiteral("0000010"));
+    ASSERT_TRUE(FocoDePrueba::Activa(d));
+    auto *campo = en<QLineEdit>(d, "TXTArticulo");
+    const auto busco = [&](const char *texto) {
+        campo->setFocus(Qt::OtherFocusReason);
+        campo->setText(QLatin1String(texto));
+        QTest::keyClick(campo, Qt::Key_Return);
+    };
+    BrowseGrid *lista = d.TablaConsulta();
+    busco("Torn*");
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_EQ(lista->CantidadFilas(), 1);
+    d.reject();
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(d.isVisible()) << "the first Cancel only closes the list";
+    EXPECT_TRUE(campo->text().isEmpty());
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+
+    busco("Torn*");
+    ASSERT_TRUE(lista->isVisible());
+    lista->setFilaActual(0);
+    QTest::keyClick(lista->Vista(), Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(campo->text(), QStringLiteral("A1"));
+    EXPECT_EQ(en<QLineEdit>(d, "TXTDescripcion")->text(), QStringLiteral("Tornillo"));
+    EXPECT_DOUBLE_EQ(en<EditNumero>(d, "TXTPrecio")->Valor(), 100) << "the line started afresh";
+
+    // The picker, with a stand-in answering the article chosen.
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"), [&pedidos](QWidget *padre) {
+        auto *selector = new QDialog(padre);
+        QTimer::singleShot(0, selector, [selector, &pedidos] {
+            pedidos << CodigoConsulta + u'/' + SubtipoConsulta + u'/' +
+                           QString::number(RutinasGenerales::ParametrosNumero[0]);
+            CodigoConsulta = QStringLiteral("A0");
+            selector->accept();
+        });
+        return selector;
+    });
+    RutinasGenerales::ParametrosNumero[0] = 3;
+    QTest::mousePress(campo, Qt::RightButton);
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("//0")});
+    EXPECT_EQ(campo->text(), QStringLiteral("A0"));
+    EXPECT_EQ(en<QLineEdit>(d, "TXTDescripcion")->text(), QStringLiteral("Libro"));
+    EXPECT_TRUE(campo->isEnabled());
+    EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the picker's answer is used up";
+
+    RegistroItemRecepcion hecha = nueva(1, 1);
+    hecha.Articulo = QStringLiteral("A1");
+    FRMArtRecCarga otra(hecha, QStringLiteral("0000010"));
+    QTest::mousePress(en<QLineEdit>(otra, "TXTArticulo"), Qt::RightButton);
+    EXPECT_EQ(pedidos.size(), 1) << "an article already entered stays";
+    Ventanas::Retiro(QStringLiteral("FRMConsultaArticulos"));
+}
+
+// A company that keeps no serial numbers shows no serial grid, no automatic load and no lot,
+// and its articles marked with serials or lots pass without them; with the switch on they are
+// asked for.
+TEST_P(DialogoItemRecepcion, SinSeriesEnLaEmpresaNoHayGrillaNiPartida)
+{
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PARTIDA = 'S' WHERE NUMERO = 'A1'"));
+    struct Caso
+    {
+        const char *historial;
+        bool seAcepta;
+        const char *mensaje;
+    } casos[] = {
+        {"S", false, "Números de serie Ingresados No coinciden con la cantidad."},
+        {"N", true, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.historial);
+        DatosGenerales.HistorialSerie = QLatin1String(c.historial);
+        dialogos.olvido();
+        CodigoConsulta.clear();
+        RegistroItemRecepcion r = nueva(2, 2);
+        r.Partida = QStringLiteral("L1");
+        FRMArtRecCarga d(r, QStringLiteral("0000010"));
+        d.show();
+        articulo(d, "A1");
+        const bool enUso = *c.historial == 'S';
+        EXPECT_EQ(d.TBLNumeroSerie()->isVisible(), enUso);
+        EXPECT_EQ(d.TBLNumeroSerie()->isEnabled(), enUso);
+        EXPECT_EQ(en<QLineEdit>(d, "TXTSerie")->isVisible(), enUso);
+        EXPECT_EQ(en<QLineEdit>(d, "TXTPartida")->isVisible(), enUso);
+        EXPECT_EQ(en<QLineEdit>(d, "TXTPartida")->isEnabled(), enUso);
+        en<EditNumero>(d, "TXTBultos")->setValor(2);
+        if (enUso)
+            en<QLineEdit>(d, "TXTPartida")->setText(QStringLiteral("L1"));
+        d.Aceptar();
+        EXPECT_EQ(CodigoConsulta == RegistroItemRecepcion::Aceptado, c.seAcepta)
+            << dialogos.textos().join(u'|').toStdString();
+        if (*c.mensaje)
+            EXPECT_TRUE(vio(QString::fromUtf8(c.mensaje)));
+        else
+            EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+        if (c.seAcepta)
+            EXPECT_TRUE(r.Partida.isEmpty()) << "no lot without the switch";
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(DialogoItemRecepcion);

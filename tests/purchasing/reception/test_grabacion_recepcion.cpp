@@ -510,6 +510,47 @@ TEST_P(GrabacionRecepcionPrueba, DosPuestosQueRecibenLaMismaLineaSumanSinInterbl
               2 * kRondas);
 }
 
+// Installation SUMO types the internal taxes and the perceptions over the totals: the total
+// follows the boxes, no other box or installation takes typing, and the supplier voucher
+// carries what the boxes show.
+TEST_P(GrabacionRecepcionPrueba, UnaInstalacionTecleaImpuestosYPercepcionesSobreLosTotales)
+{
+    SesionRecepcion s = sesion();
+    s.cabecera.generaCtaCte = true;
+    // 100 of wine: 21 of VAT and 10 of internal taxes.
+    ASSERT_TRUE(s.AgregoItem(linea("A2", 1, 100)));
+    ASSERT_DOUBLE_EQ(s.Totales()[Recepcion::kCajaTotal], 131);
+    EXPECT_FALSE(s.TecleoCaja(Recepcion::kCajaInternos, 12.5)) << "only one installation types";
+    DatosGenerales.NMOD = QStringLiteral("SUMO");
+    struct Caso
+    {
+        int caja;
+        double valor;
+        bool tomada;
+        double total;
+    } casos[] = {
+        {Recepcion::kCajaInternos, 12.5, true, 133.5},
+        {Recepcion::kCajaPercepcionIva, 1.004, true, 134.5},
+        {Recepcion::kCajaAduana, 2, true, 136.5},
+        {Recepcion::kCajaIngresosBrutos, 0.75, true, 137.25},
+        {4, 30, false, 137.25},
+        {Recepcion::kCajaTotal, 1, false, 137.25},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caja);
+        EXPECT_EQ(s.TecleoCaja(c.caja, c.valor), c.tomada);
+        EXPECT_DOUBLE_EQ(s.Totales()[Recepcion::kCajaTotal], c.total);
+    }
+    EXPECT_DOUBLE_EQ(s.Totales()[Recepcion::kCajaPercepcionIva], 1) << "rounded as an amount";
+    ASSERT_EQ(posteo(s), Fin::Registrado);
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT CAST(ROUND(IMPINTML * 100) AS INTEGER) || ' ' || CAST(ROUND(PERCIVAML "
+                  "* 100) AS INTEGER) || ' ' || CAST(ROUND(PERCADUML * 100) AS INTEGER) || ' ' || "
+                  "CAST(ROUND(PERCIBML * 100) AS INTEGER) || ' ' || CAST(ROUND(TOTALML * 100) AS "
+                  "INTEGER) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("1250 100 200 75 13725")});
+}
+
 TMOX_MOTORES_DE_PRUEBA(GrabacionRecepcionPrueba);
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "FRMArtRecCarga.h"
 #include "FRMRecepcion.h"
 #include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RecepcionDePrueba.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +325,128 @@ TEST_P(VentanaRecepcion, ElDialogoDeItemControlaYDevuelveLaLinea)
     cierre.show();
     cierre.close();
     EXPECT_EQ(CodigoConsulta, QStringLiteral("intacta"));
+}
+
+// Installation SUMO's totals tab: the internal taxes and the three perceptions take typing and
+// the total follows them; the other boxes are read only; elsewhere none takes typing.
+TEST_P(VentanaRecepcion, UnaInstalacionTecleaLosImpuestosDeLosTotales)
+{
+    for (const char *instalacion : {"SUMO", ""}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QLatin1String(instalacion);
+        auto w = ventana();
+        ASSERT_TRUE(cabecera(*w));
+        pestania(*w, 1);
+        w->TeclaItems(Qt::Key_Insert);
+        ASSERT_DOUBLE_EQ(w->Sesion().Totales()[kCajaTotal], 72.6);
+        const bool sumo = *instalacion != '\0';
+        const auto caja = [&w](int n) {
+            return w->findChild<EditNumero *>(QStringLiteral("TXTTotales_%1").arg(n));
+        };
+        for (int n = 0; n < Recepcion::kCajas; ++n)
+            EXPECT_EQ(caja(n)->isReadOnly(), !sumo || n < 6 || n > 9) << n;
+        if (!sumo)
+            continue;
+        pestania(*w, 2);
+        EditNumero *internos = caja(6);
+        internos->setFocus();
+        internos->selectAll();
+        QTest::keyClicks(internos, QStringLiteral("5"));
+        QTest::keyClick(internos, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(w->Sesion().Totales()[Recepcion::kCajaInternos], 5);
+        EXPECT_DOUBLE_EQ(w->Sesion().Totales()[kCajaTotal], 77.6);
+        EXPECT_DOUBLE_EQ(caja(kCajaTotal)->Valor(), 77.6);
+    }
+}
+
+// The entry tab on the supplier movements' grid: the code's model built "Parcial" (its line
+// without an amount left out) on entering the tab, "Total" keeping that line, "Parcial" again,
+// Delete taking the current line out, "Borrar &Todo" only on Yes, and a new line refused with its
+// message when every row holds one; Insert and Enter through the line dialog.
+TEST_P(VentanaRecepcion, LaPestaniaDelAsientoSeEditaComoLaDeLosMovimientosDelProveedor)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121RC'"));
+    filaTablas(QStringLiteral("SI121RC"),
+               funcionTablas(
+                   {{1, "Recepcion"}, {16, "FP"}, {19, "1"}, {22, "ENN"}, {50, "PM1"}, {60, "+"}}));
+    filaTablas(QStringLiteral("SI561M101"), funcionTablas({{1, "*"}, {16, "D"}, {17, "1"}}));
+    filaTablas(QStringLiteral("SI561M102"), funcionTablas({{1, "1.1.05"}, {16, "D"}, {17, "3"}}));
+    filaTablas(QStringLiteral("SI561M103"), funcionTablas({{1, "1.1.09"}, {16, "D"}, {17, "9"}}));
+    filaTablas(QStringLiteral("SI561M104"), funcionTablas({{1, "/"}, {16, "H"}, {17, "D"}}));
+    for (const char *cuenta : {"4.1.01", "2.1.01", "1.1.05", "1.1.09"})
+        filaTablas(QStringLiteral("SI431") + QLatin1String(cuenta), funcionTablas({{1, "Cuenta"}}));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUTACML = '2.1.01' WHERE NUMERO = '0000010'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET IMPCOMPRA = '4.1.01' WHERE NUMERO = 'A1'"));
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+    auto w = ventana();
+    ASSERT_TRUE(cabecera(*w));
+    w->Sesion().cabecera.generaCtaCte = true;
+    pestania(*w, 1);
+    w->TeclaItems(Qt::Key_Insert);
+    pestania(*w, 3);
+    const auto cuentas = [&w] {
+        QStringList c;
+        const ArregloLineas &l = w->Sesion().asiento.lineas;
+        for (int f = 0; f < l.Filas() && !l.Vacia(f); ++f)
+            c << l(f, 0).trimmed() + u' ' + l(f, 4).trimmed() + u' ' + l(f, 5).trimmed();
+        return c;
+    };
+    const QStringList parcial = {QStringLiteral("4.1.01 D 60,00"), QStringLiteral("1.1.05 D 12,60"),
+                                 QStringLiteral("2.1.01 H 72,60")};
+    EXPECT_EQ(cuentas(), parcial);
+    w->Imputaciones(QStringLiteral("7"));
+    EXPECT_EQ(cuentas(),
+              (QStringList{parcial[0], parcial[1], QStringLiteral("1.1.09 D 0,00"), parcial[2]}));
+    w->Imputaciones(QStringLiteral("8"));
+    EXPECT_EQ(cuentas(), parcial);
+    GrillaArreglo *grilla = w->TDBImputaciones();
+    grilla->setFilaActual(1);
+    grilla->Vista()->selectRow(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(grilla->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(cuentas(), (QStringList{parcial[0], parcial[2]}));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    w->Imputaciones(QStringLiteral("9"));
+    EXPECT_EQ(cuentas().size(), 2);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    w->Imputaciones(QStringLiteral("9"));
+    EXPECT_TRUE(cuentas().isEmpty());
+
+    // Insert and Enter open the line dialog, told the command, the line, the currency, the rate
+    // and the balance; what it accepts goes into the line.
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), [&pedidos](QWidget *padre) {
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, [d, &pedidos] {
+            auto &t = RutinasGenerales::ParametrosTexto;
+            auto &n = RutinasGenerales::ParametrosNumero;
+            pedidos << CodigoConsulta + u' ' + t[0] + u' ' + t[6] + u' ' + QString::number(n[0]) +
+                           u' ' + QString::number(n[2]) + u' ' + QString::number(n[3]);
+            t[0] = QStringLiteral("1.1.05");
+            t[4] = QStringLiteral("D");
+            n[0] = 40 + n[0];
+            Encontrado = true;
+            d->accept();
+        });
+        return d;
+    });
+    w->Sesion().cabecera.cotizacion = 2;
+    QTest::keyClick(grilla->Vista(), Qt::Key_Insert);
+    grilla->setFilaActual(0);
+    QTest::keyClick(grilla->Vista(), Qt::Key_Return);
+    Ventanas::Retiro(QStringLiteral("FRMImputacionCarga"));
+    EXPECT_EQ(pedidos,
+              (QStringList{QStringLiteral("N  L 0 2 0"), QStringLiteral("M 1.1.05 L 40 2 40")}));
+    EXPECT_EQ(cuentas(), QStringList{QStringLiteral("1.1.05 D 80,00")});
+    w->Imputaciones(QStringLiteral("9"));
+
+    ArregloLineas &l = w->Sesion().asiento.lineas;
+    for (int f = 0; f < l.Filas(); ++f)
+        l(f, 0) = QStringLiteral("4.1.01");
+    dialogos.olvido();
+    QTest::keyClick(grilla->Vista(), Qt::Key_Insert);
+    EXPECT_TRUE(vio(QStringLiteral("No hay renglones libres en el asiento.")))
+        << dialogos.textos().join(u'|').toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaRecepcion);

@@ -1096,31 +1096,26 @@ protected:
         GrabacionMovimientoPrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        gisp = std::make_unique<InstalacionGisp>(
+            base->carpeta(), QStringList{QStringLiteral("WSMOVIMIENTOSVALIDACION")});
+        servidor = &gisp->servidor;
         ASSERT_FALSE(servidor->direccion().isEmpty());
-        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
-                         {QStringLiteral("WSMOVIMIENTOSVALIDACION")});
         ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
                                       QStringLiteral("WSCODIGOSMOVIMIENTOS"), QStringLiteral("SA"),
                                       QStringLiteral("OP5")));
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
                 QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
         ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA='ZU' WHERE NUMERO='A1'"));
-        m_nmod = ConexionGestion->NMOD;
-        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
         servidor->respondo("E0001: remito repetido");
     }
     void TearDown() override
     {
-        servidor.reset();
-        qunsetenv("TMOX_INSTALACION");
+        gisp.reset();
         DirectorioEmpresaActual.clear();
-        if (ConexionGestion)
-            ConexionGestion->NMOD = m_nmod;
         GrabacionMovimientoPrueba::TearDown();
     }
-    std::unique_ptr<ServidorSoap> servidor;
-    QString m_nmod;
+    std::unique_ptr<InstalacionGisp> gisp;
+    ServidorSoap *servidor = nullptr;
 };
 
 // A refused number whose reservation cannot be deleted keeps the movement held on it: let go,

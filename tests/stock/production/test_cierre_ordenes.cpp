@@ -746,28 +746,24 @@ protected:
         CierreOrdenesPrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        gisp = std::make_unique<InstalacionGisp>(base->carpeta(),
+                                                 QStringList{QStringLiteral("WSMOVIMIENTOS")});
+        servidor = &gisp->servidor;
         ASSERT_FALSE(servidor->direccion().isEmpty());
-        ApuntoAlServicio(base->carpeta(), servidor->direccion(), {QStringLiteral("WSMOVIMIENTOS")});
         for (const auto &[codigo, operacion] : {std::pair{"SM", "OP5"}, std::pair{"EP", "OP6"}})
             ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
                                           QStringLiteral("WSCODIGOSMOVIMIENTOS"),
                                           QLatin1String(codigo), QLatin1String(operacion)));
         filaTablas(QStringLiteral("SI401ZU"), QString(30, QLatin1Char(' ')) + QLatin1Char('S'));
         ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA='ZU'"));
-        m_nmod = ConexionGestion->NMOD;
-        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
     }
     void TearDown() override
     {
-        servidor.reset();
-        qunsetenv("TMOX_INSTALACION");
-        if (ConexionGestion)
-            ConexionGestion->NMOD = m_nmod;
+        gisp.reset();
         CierreOrdenesPrueba::TearDown();
     }
-    std::unique_ptr<ServidorSoap> servidor;
-    QString m_nmod;
+    std::unique_ptr<InstalacionGisp> gisp;
+    ServidorSoap *servidor = nullptr;
 };
 
 TEST_P(CierreConServicioWeb, UnRechazoDelServicioNoDejaNadaYElReintentoGraba)
