@@ -349,10 +349,10 @@ public:
         n[50] = m_sumas.unidades;
         if (m_fila->Valorizada()) {
             RutinasDorsel::PlazosAlternativos(m_o.plazos, c.emision, t, n);
+            // The words wrap over the widths the copy's format gives its foot's three lines.
             RutinasDorsel::ImporteEnLetrasFormato(
                 n[10], NombreMonedaImpresa(m_impresion), QStringLiteral("E"),
-                QStringLiteral("SI641") + m_fila->copia.formato + QLatin1Char('P'), "262728", t,
-                26);
+                m_fila->copia.formato + QLatin1Char('P'), "262728", t, 26);
         }
         // The first item's requisition names its sector, buyer and approvers; installation SULD
         // keeps its own comment lines there.

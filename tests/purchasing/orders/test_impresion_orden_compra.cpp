@@ -266,6 +266,21 @@ TEST_P(ImpresionOrdenesCompra, LaMonedaDeImpresionConvierteLosImportesYUnaCopiaS
     }
 }
 
+// The total in words wraps over the widths the copy's format gives the foot's three lines.
+TEST_P(ImpresionOrdenesCompra, ElTotalEnLetrasOcupaLosRenglonesDelAnchoDelFormato)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6411P%'"));
+    formatoDePrueba(QStringLiteral("1"), "P",
+                    {CampoDeFormato(u'1', 1, "A00", 14), CampoDeFormato(u'2', 1, "A26", 12),
+                     CampoDeFormato(u'3', 1, "A27", 12), CampoDeFormato(u'4', 1, "A28", 12)});
+    auto d = orden(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList l = impreso(*d);
+    // 12,10 in words, each line at most 12 wide (the default width would take it in one).
+    EXPECT_EQ(l.mid(l.size() - 2), (QStringList{"DOCE Pesos", "CON 10/100"}))
+        << l.join(u'\n').toStdString();
+}
+
 TEST_P(ImpresionOrdenesCompra, UnaOrdenModificadaPreguntaYLaReimpresionLlevaSuLeyenda)
 {
     auto d = orden(1);
