@@ -19,5 +19,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
-    "FRMReciboFC",
 };
