@@ -256,10 +256,22 @@ TEST_P(VentanaReciboFC, ElProveedorYSusComprobantesConLosBotonesDeCadaFila)
     EXPECT_FALSE(recibo->isEnabled());
     EXPECT_FALSE(aceptar->isEnabled());
 
+    // Enter on the supplier moves on only to one that exists.
+    auto *proveedor = control<QLineEdit>(v, "TXTProveedor");
+    proveedor->setFocus();
+    for (const auto &[codigo, sigue] : {std::pair{"000009", false}, std::pair{"000001", true}}) {
+        proveedor->setText(QLatin1String(codigo));
+        QTest::keyClick(proveedor, Qt::Key_Return);
+        EXPECT_EQ(proveedor->hasFocus(), !sigue) << codigo;
+        EXPECT_EQ(control<QLabel>(v, "LBLTexto0")->text().isEmpty(), !sigue) << codigo;
+        proveedor->setFocus();
+    }
+
     dialogos.olvido();
     continuo(v, "000009");
     EXPECT_EQ(dialogos.mostrados().size(), 1) << "the record says the supplier does not exist";
-    EXPECT_TRUE(control<QLineEdit>(v, "TXTProveedor")->hasFocus());
+    EXPECT_TRUE(proveedor->hasFocus());
+    EXPECT_TRUE(control<QLabel>(v, "LBLTexto0")->text().isEmpty());
     EXPECT_FALSE(recibo->isEnabled());
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
 
