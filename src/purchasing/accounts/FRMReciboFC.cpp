@@ -63,7 +63,7 @@ FRMReciboFC::FRMReciboFC(QWidget *padre)
     m_cabeza = new Campos::Panel({
         {.nombre = QStringLiteral("TXTProveedor"),
          .etiqueta = QStringLiteral("&Proveedor"),
-         .largo = 15},
+         .largo = 7},
         {.nombre = QStringLiteral("CMDContinua"),
          .etiqueta = QStringLiteral("C&ontinuar"),
          .tipo = Tipo::Boton,
@@ -275,21 +275,15 @@ void FRMReciboFC::Proceso(RFC::Operacion operacion)
     if (m_tabla->FilaActual() < 0)
         return;
     const RFC::Pedido p = pedido();
-    switch (RFC::Controles(operacion, p)) {
-    case RFC::Foco::Sucursal:
-        TXTNroFCS->setFocus();
+    if (const RFC::Foco foco = RFC::Controles(operacion, p); foco != RFC::Foco::Ninguno) {
+        const std::pair<RFC::Foco, QWidget *> focos[] = {{RFC::Foco::Sucursal, TXTNroFCS},
+                                                         {RFC::Foco::Numero, TXTNroFC},
+                                                         {RFC::Foco::CreditoFiscal, TXTFechaSub},
+                                                         {RFC::Foco::Grilla, m_tabla}};
+        for (const auto &[donde, control] : focos)
+            if (donde == foco)
+                control->setFocus();
         return;
-    case RFC::Foco::Numero:
-        TXTNroFC->setFocus();
-        return;
-    case RFC::Foco::CreditoFiscal:
-        TXTFechaSub->setFocus();
-        return;
-    case RFC::Foco::Grilla:
-        m_tabla->setFocus();
-        return;
-    case RFC::Foco::Ninguno:
-        break;
     }
     const QList<QWidget *> quietos{m_recibo, m_marcoGrilla, CMDAceptar, CMDDesasignar, CMDCancelar};
     for (QWidget *w : quietos)
