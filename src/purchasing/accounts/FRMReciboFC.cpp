@@ -193,6 +193,15 @@ FRMReciboFC::FRMReciboFC(QWidget *padre)
     });
     RutinasGenerales::PreparoFechasYNumeros(*this, datos, CMDCancelar,
                                             Dialogos::Icono::Exclamacion);
+    // The receipt's issue date is written with it: left empty or half typed it is no date
+    // either (the tax-credit date may stay empty, for the checks to tell).
+    RutinasGenerales::AlDejarCampo(*TXTFecEmision, [this] {
+        if (!TXTFecEmision->Completa() && !CMDCancelar->hasFocus()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            TXTFecEmision->setFocus();
+        }
+    });
     Trabajando(false);
 }
 

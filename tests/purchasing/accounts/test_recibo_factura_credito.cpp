@@ -367,6 +367,42 @@ TEST_P(VentanaReciboFC, AsignaLoTecleadoYVuelveAlProveedor)
     EXPECT_FALSE(v.isVisible());
 }
 
+TEST_P(VentanaReciboFC, LaFechaDeEmisionVaciaEsInvalidaSalvoAlCancelar)
+{
+    FRMReciboFC v;
+    abro(v);
+    continuo(v, "000001");
+    auto *emision = control<EditFecha>(v, "TXTFecEmision");
+    auto *credito = control<EditFecha>(v, "TXTFechaSub");
+    const struct
+    {
+        const char *nombre;
+        QDate fecha;
+        QWidget *destino;
+        bool avisa;
+    } casos[] = {
+        {"empty", {}, credito, true},
+        {"a date", QDate(2026, 3, 1), credito, false},
+        {"empty, leaving for Cancelar", {}, control<QPushButton>(v, "CMDCancelar"), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        emision->setValor(c.fecha);
+        emision->setFocus();
+        dialogos.olvido();
+        c.destino->setFocus();
+        EXPECT_EQ(dialogos.textos(),
+                  c.avisa ? QStringList{QStringLiteral("Fecha inválida")} : QStringList{});
+        EXPECT_EQ(emision->hasFocus(), c.avisa);
+    }
+    // The tax-credit date left empty says nothing.
+    credito->setValor({});
+    credito->setFocus();
+    dialogos.olvido();
+    control<QLineEdit>(v, "TXTCAI")->setFocus();
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
 TEST_P(VentanaReciboFC, DesasignaElDeLaFilaYRechazaElQueNoLoTiene)
 {
     FRMReciboFC v;
