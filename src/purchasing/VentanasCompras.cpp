@@ -38,6 +38,7 @@
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
+#include "FRMReciboFC.h"
 #include "FRMRecepcion.h"
 #include "FRMRecepcionOrden.h"
 #include "FRMRelacionProvArt.h"
@@ -130,6 +131,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());
     Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
                        fabricaCompras<FRMProyeccionCtaCteProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMReciboFC"), fabricaCompras<FRMReciboFC>());
     Ventanas::Registro(QStringLiteral("FRMRecepcion"), fabricaCompras<FRMRecepcion>());
     Ventanas::Registro(QStringLiteral("FRMRecepcionOrden"), fabricaCompras<FRMRecepcionOrden>());
     Ventanas::Registro(QStringLiteral("FRMRetenciones"), fabricaCompras<FRMRetenciones>());

@@ -15,5 +15,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
-    "FRMReciboFC",
 };
