@@ -5,12 +5,22 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "RutasDePrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
+
+// A novelties listing as written by hand from its layout, kept beside the tests.
+inline QByteArray ListadoEsperado(const QString &nombre)
+{
+    QFile archivo(RutasDePrueba::DelArbol(QStringLiteral("tests/consolidator/esperados/") + nombre));
+    EXPECT_TRUE(archivo.open(QIODevice::ReadOnly)) << archivo.fileName().toStdString();
+    return archivo.readAll();
+}
 
 // A company on the test's engine and an intermediate database in a folder of the test's own,
 // its connection made but not opened; messages only as the test expects them.

@@ -291,6 +291,25 @@ TEST_P(ActualizacionDeArticulos, ElListadoLlevaElTituloLaCabeceraCadaNovedadYLos
     EXPECT_EQ(lineas.filter(QStringLiteral("A2 ")).size(), 0);
 }
 
+TEST_P(ActualizacionDeArticulos, ElListadoEsElEsperado)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionArticulos articulos;
+    FinImportacion fin = FinImportacion::Interrumpido;
+    bool impreso = false;
+    const std::optional<QByteArray> texto =
+        ListadoDePrueba::EnTexto(carpeta.filePath(QStringLiteral("novedades.txt")),
+                                 imprimoImportacion(articulos, fin), impreso);
+    DatosGenerales.EstructuraArticulos.clear();
+    DatosGenerales.NombreEmpresa.clear();
+    EXPECT_EQ(fin, FinImportacion::Terminado);
+    ASSERT_TRUE(texto && impreso);
+    EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_articulos.txt")));
+}
+
 TEST_P(ActualizacionDeArticulos, LaUltimaHojaPedidaTerminaElListadoPeroNoLaImportacion)
 {
     for (int i = 0; i < 30; ++i)

@@ -9,6 +9,8 @@
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 #include "Precios.h"
+#include "ListadoDePrueba.h"
+#include "ListadoNovedades.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "TemporariaDePrueba.h"
@@ -152,6 +154,44 @@ TEST_P(PreciosDelConsolidador, LaImportacionSaltaElArticuloInexistenteYPisaOAgre
               (QStringList{QStringLiteral("15"), QStringLiteral("11"), QStringLiteral("16")}));
     EXPECT_TRUE(
         columna(QStringLiteral("SELECT ARTICULO FROM LISTAS WHERE ARTICULO='Z9'")).isEmpty());
+}
+
+TEST_P(PreciosDelConsolidador, ElListadoEsElEsperado)
+{
+    ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("LISTAS")), QStringLiteral("S"));
+    for (const char *fila : {"'A1','0','01',15,'2026-04-01'", "'A1','0','03',16,'2026-04-01'",
+                             "'Z9','0','01',99,'2026-04-01'"})
+        enTemporaria(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,FECULTACT) "
+                                    "VALUES (") +
+                     QString::fromLatin1(fila) + QLatin1Char(')'));
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionPrecios precios;
+    Consolidador::PasoImportacion::Fin fin = Consolidador::PasoImportacion::Fin::Interrumpido;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("novedades.txt")),
+        [&precios, &fin](RegistroListado &r) {
+            Consolidador::ListadoNovedades listado(
+                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Precios")),
+                ActualizacionPrecios::Cabecera(),
+                {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
+                 QStringLiteral("Lista"), QStringLiteral("Observaciones")});
+            Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Precios"));
+            paso.AlNovedad([&listado, &precios](const Recordset &fila, const QString &novedad) {
+                QStringList celdas;
+                listado.Linea(precios.LineaNovedad(fila, novedad, celdas), celdas);
+            });
+            fin = paso.Corro(precios.Paso());
+            listado.TotalesMaestro(precios.Modificados(), precios.Altas());
+            return listado.Termino(fin == Consolidador::PasoImportacion::Fin::Terminado);
+        },
+        impreso);
+    DatosGenerales.NombreEmpresa.clear();
+    EXPECT_EQ(fin, Consolidador::PasoImportacion::Fin::Terminado);
+    ASSERT_TRUE(texto && impreso);
+    EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_precios.txt")));
 }
 
 TEST_P(PreciosDelConsolidador, LasVentanasPidenUnaListaExportanLaElegidaEImportan)
