@@ -17,7 +17,8 @@
 // A novelties listing as written by hand from its layout, kept beside the tests.
 inline QByteArray ListadoEsperado(const QString &nombre)
 {
-    QFile archivo(RutasDePrueba::DelArbol(QStringLiteral("tests/consolidator/esperados/") + nombre));
+    QFile archivo(
+        RutasDePrueba::DelArbol(QStringLiteral("tests/consolidator/esperados/") + nombre));
     EXPECT_TRUE(archivo.open(QIODevice::ReadOnly)) << archivo.fileName().toStdString();
     return archivo.readAll();
 }

@@ -251,8 +251,8 @@ TEST_P(ActualizacionDeArticulos, LasCeldasDelListadoLlevanCadaNovedadYLosTotales
     }
     const QString todas = filas.join(QLatin1Char('\n'));
     // The cells hold the whole values, not the padded columns of the text.
-    for (const char *fila : {"Articulo|Descripcion|Observaciones", "A1|Nuevo|Actualizacion",
-                             "A3|Alta|Alta"})
+    for (const char *fila :
+         {"Articulo|Descripcion|Observaciones", "A1|Nuevo|Actualizacion", "A3|Alta|Alta"})
         EXPECT_EQ(filas.count(QString::fromLatin1(fila)), 1) << fila << "\n" << todas.toStdString();
     EXPECT_TRUE(filas.filter(QStringLiteral("A2|")).isEmpty()) << todas.toStdString();
     EXPECT_EQ(filas.filter(QStringLiteral("** Registros Modificados= 1   Dados de Alta= 1")).size(),

@@ -4,9 +4,9 @@
 
 #include "AperturaConsolidador.h"
 #include "AperturaDePrueba.h"
-#include "BaseIni.h"
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "BaseIni.h"
 #include "ConexionesConsolidador.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"

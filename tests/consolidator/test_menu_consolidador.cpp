@@ -3,16 +3,16 @@
 
 #include "ComandosFiscales.h"
 #include "ConexionesConsolidador.h"
+#include "EmpresaDePrueba.h"
 #include "FRMSalida.h"
 #include "InicioConsolidador.h"
-#include "EmpresaDePrueba.h"
 #include "MenuConsolidador.h"
 #include "PanelFiscal.h"
 #include "PerfilUsuario.h"
 #include "PiezasVentanaPrincipal.h"
-#include "VentanasDePrueba.h"
 #include "TablasFilas.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -245,9 +245,9 @@ TEST_P(MenuDelConsolidador, LosPanelesMayusYNumSiguenLosBloqueosDeCadaTecla)
         bool numeros;
     };
     const Caso casos[] = {
-        {QEvent::KeyPress, 0x02, true, false},   {QEvent::KeyRelease, 0x12, true, true},
-        {QEvent::KeyPress, 0x11, false, true},   {QEvent::KeyPress, 0x05, false, false},
-        {QEvent::KeyRelease, 0x17, true, true},  {QEvent::KeyPress, 0x00, false, false},
+        {QEvent::KeyPress, 0x02, true, false},  {QEvent::KeyRelease, 0x12, true, true},
+        {QEvent::KeyPress, 0x11, false, true},  {QEvent::KeyPress, 0x05, false, false},
+        {QEvent::KeyRelease, 0x17, true, true}, {QEvent::KeyPress, 0x00, false, false},
     };
     QLineEdit otraVentana;
     for (const Caso &caso : casos) {

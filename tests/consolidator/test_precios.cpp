@@ -6,11 +6,11 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "FRMGeneracionPrecios.h"
+#include "ListadoDePrueba.h"
+#include "ListadoNovedades.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 #include "Precios.h"
-#include "ListadoDePrueba.h"
-#include "ListadoNovedades.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "TemporariaDePrueba.h"
@@ -176,8 +176,8 @@ TEST_P(PreciosDelConsolidador, ElListadoEsElEsperado)
             Consolidador::ListadoNovedades listado(
                 r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Precios")),
                 ActualizacionPrecios::Cabecera(),
-                {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
-                 QStringLiteral("Lista"), QStringLiteral("Observaciones")});
+                {QStringLiteral("Articulo"), QStringLiteral("Descripcion"), QStringLiteral("Lista"),
+                 QStringLiteral("Observaciones")});
             Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Precios"));
             paso.AlNovedad([&listado, &precios](const Recordset &fila, const QString &novedad) {
                 QStringList celdas;
