@@ -200,25 +200,15 @@ TEST_P(ActualizacionDeArticulos, UnArchivoSinLaTablaNoLeeNadaYCancelarPregunta)
               QStringList{QStringLiteral("B1")});
 }
 
-// The import listed on the output it is given, with its novelties and totals; `fin` is how the
-// run ended.
+// The article import listed on the output it is given; `fin` is how the run ended.
 ListadoDePrueba::Imprimo imprimoImportacion(ActualizacionArticulos &articulos, FinImportacion &fin)
 {
-    return [&articulos, &fin](RegistroListado &r) {
-        Consolidador::ListadoNovedades listado(
-            r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Articulos")),
-            ActualizacionArticulos::Cabecera(),
-            {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
-             QStringLiteral("Observaciones")});
-        PasoImportacion paso(QStringLiteral("Actualización de Articulos"));
-        paso.AlNovedad([&listado](const Recordset &fila, const QString &novedad) {
-            QStringList celdas;
-            listado.Linea(ActualizacionArticulos::LineaNovedad(fila, novedad, celdas), celdas);
-        });
-        fin = paso.Corro(articulos.Paso());
-        listado.TotalesMaestro(articulos.Modificados(), articulos.Altas());
-        return listado.Termino(fin == FinImportacion::Terminado);
-    };
+    return ImprimoImportacion(articulos,
+                              {QStringLiteral("Articulos"),
+                               ActualizacionArticulos::Cabecera(),
+                               {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
+                                QStringLiteral("Observaciones")}},
+                              fin);
 }
 
 // The import listed into a text file of `lineas` lines a page up to page `hastaHoja`: its
@@ -242,13 +232,7 @@ TEST_P(ActualizacionDeArticulos, LasCeldasDelListadoLlevanCadaNovedadYLosTotales
         ListadoDePrueba::EnLibro(carpeta.filePath(QStringLiteral("novedades.xlsx")), dialogos,
                                  imprimoImportacion(articulos, fin), 0);
     EXPECT_EQ(fin, FinImportacion::Terminado);
-    QStringList filas;
-    for (const QList<QVariant> &fila : celdas) {
-        QStringList textos;
-        for (const QVariant &celda : fila)
-            textos << celda.toString();
-        filas << textos.join(QLatin1Char('|'));
-    }
+    const QStringList filas = FilasDeCeldas(celdas);
     const QString todas = filas.join(QLatin1Char('\n'));
     // The cells hold the whole values, not the padded columns of the text.
     for (const char *fila :

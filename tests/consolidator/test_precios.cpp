@@ -6,8 +6,6 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "FRMGeneracionPrecios.h"
-#include "ListadoDePrueba.h"
-#include "ListadoNovedades.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 #include "Precios.h"
@@ -51,6 +49,18 @@ protected:
     {
         DatosGenerales.EstructuraArticulos.clear();
         TemporariaDePrueba::TearDown();
+    }
+    // The file to import: list 01 of A1 changed, list 03 of A1 new, and an article the company
+    // lacks.
+    void preparoImportacion()
+    {
+        ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("LISTAS")), QStringLiteral("S"));
+        for (const char *fila : {"'A1','0','01',15,'2026-04-01'", "'A1','0','03',16,'2026-04-01'",
+                                 "'Z9','0','01',99,'2026-04-01'"})
+            enTemporaria(
+                QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,FECULTACT) "
+                               "VALUES (") +
+                QString::fromLatin1(fila) + QLatin1Char(')'));
     }
     QStringList exportados()
     {
@@ -128,12 +138,7 @@ TEST_P(PreciosDelConsolidador, LaExportacionTomaLasListasLasClasesLasFechasYElRa
 
 TEST_P(PreciosDelConsolidador, LaImportacionSaltaElArticuloInexistenteYPisaOAgrega)
 {
-    ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("LISTAS")), QStringLiteral("S"));
-    for (const char *fila : {"'A1','0','01',15,'2026-04-01'", "'A1','0','03',16,'2026-04-01'",
-                             "'Z9','0','01',99,'2026-04-01'"})
-        enTemporaria(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,FECULTACT) "
-                                    "VALUES (") +
-                     QString::fromLatin1(fila) + QLatin1Char(')'));
+    preparoImportacion();
     ActualizacionPrecios precios;
     Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Precios"));
     QStringList novedades;
@@ -158,12 +163,7 @@ TEST_P(PreciosDelConsolidador, LaImportacionSaltaElArticuloInexistenteYPisaOAgre
 
 TEST_P(PreciosDelConsolidador, ElListadoEsElEsperado)
 {
-    ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("LISTAS")), QStringLiteral("S"));
-    for (const char *fila : {"'A1','0','01',15,'2026-04-01'", "'A1','0','03',16,'2026-04-01'",
-                             "'Z9','0','01',99,'2026-04-01'"})
-        enTemporaria(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,FECULTACT) "
-                                    "VALUES (") +
-                     QString::fromLatin1(fila) + QLatin1Char(')'));
+    preparoImportacion();
     DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
     dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
@@ -172,21 +172,12 @@ TEST_P(PreciosDelConsolidador, ElListadoEsElEsperado)
     bool impreso = false;
     const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
         carpeta.filePath(QStringLiteral("novedades.txt")),
-        [&precios, &fin](RegistroListado &r) {
-            Consolidador::ListadoNovedades listado(
-                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Precios")),
-                ActualizacionPrecios::Cabecera(),
-                {QStringLiteral("Articulo"), QStringLiteral("Descripcion"), QStringLiteral("Lista"),
-                 QStringLiteral("Observaciones")});
-            Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Precios"));
-            paso.AlNovedad([&listado, &precios](const Recordset &fila, const QString &novedad) {
-                QStringList celdas;
-                listado.Linea(precios.LineaNovedad(fila, novedad, celdas), celdas);
-            });
-            fin = paso.Corro(precios.Paso());
-            listado.TotalesMaestro(precios.Modificados(), precios.Altas());
-            return listado.Termino(fin == Consolidador::PasoImportacion::Fin::Terminado);
-        },
+        ImprimoImportacion(precios,
+                           {QStringLiteral("Precios"),
+                            ActualizacionPrecios::Cabecera(),
+                            {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
+                             QStringLiteral("Lista"), QStringLiteral("Observaciones")}},
+                           fin),
         impreso);
     DatosGenerales.NombreEmpresa.clear();
     EXPECT_EQ(fin, Consolidador::PasoImportacion::Fin::Terminado);
