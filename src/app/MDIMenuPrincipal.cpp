@@ -19,6 +19,7 @@
 #include "MenuPrincipalOpciones.h"
 #include "MenusPorDerechos.h"
 #include "NumerosYParametros.h"
+#include "PiezasVentanaPrincipal.h"
 #include "Registro.h"
 #include "Sistema.h"
 #include "Twips.h"
@@ -66,13 +67,6 @@ constexpr MenuDeBarra kBarra[] = {
     {"MNUProveedores", "&Proveedores", 5}, {"MNUFondos", "Fon&dos", 6},
     {"MNUImportacion", "&Importación", 9}, {"MNUComplementos", "Co&mplementos", 8},
     {"MNUOpciones", "&Opciones", 7},       {"MNUAyuda", "A&yuda", 0},
-};
-
-// Items of a pop-up menu with the code each one reports.
-struct ItemContextual
-{
-    const char *texto;
-    const char *codigo;
 };
 
 // Window positions are kept in twips, as whole numbers.
@@ -321,21 +315,9 @@ void MDIMenuPrincipal::ArmoMenuAyuda(QMenu *menu, QWidget *ventana)
 
 void MDIMenuPrincipal::ArmoMenusContextuales()
 {
-    const auto armo = [this](const QString &nombre, std::initializer_list<ItemContextual> items) {
-        auto *menu = new QMenu(nombre, this);
-        menu->setObjectName(nombre);
-        for (const ItemContextual &item : items) {
-            QAction *accion = qstrcmp(item.texto, "-") == 0
-                                  ? menu->addSeparator()
-                                  : menu->addAction(QString::fromUtf8(item.texto));
-            accion->setData(QString::fromLatin1(item.codigo));
-        }
-        // Items that other windows add report their position, in decimal digits.
-        connect(menu, &QMenu::triggered, this, [menu](QAction *accion) {
-            OpcionMenuContextual = accion->data().isValid()
-                                       ? accion->data().toString()
-                                       : QString::number(menu->actions().indexOf(accion) + 1);
-        });
+    const auto armo = [this](const QString &nombre,
+                             std::initializer_list<PiezasVentanaPrincipal::ItemContextual> items) {
+        QMenu *menu = PiezasVentanaPrincipal::ArmoMenuContextual(this, nombre, items);
         m_contextuales.insert(nombre, menu);
         return menu;
     };
@@ -459,13 +441,8 @@ void MDIMenuPrincipal::CierroSesion()
 
 void MDIMenuPrincipal::PongoColorDeFondo(std::optional<qint32> color)
 {
-    // A negative value names one of the system's colours, which stand for the default here.
-    if (!color || *color < 0) {
-        m_area->setBackground(m_fondoSistema);
-        return;
-    }
-    const quint32 v = quint32(*color);
-    m_area->setBackground(QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)));
+    const std::optional<QColor> elegido = PiezasVentanaPrincipal::ColorDeFondo(color);
+    m_area->setBackground(elegido ? QBrush(*elegido) : m_fondoSistema);
 }
 
 bool MDIMenuPrincipal::eventFilter(QObject *objeto, QEvent *evento)

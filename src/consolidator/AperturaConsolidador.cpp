@@ -95,6 +95,9 @@ void AbroEmpresaElegida()
     if (ventana != nullptr) {
         ventana->Panel(1)->setText(EmpresaActual);
         ventana->Panel(2)->setText(ConstantesInicio::TextoPanelUsuario());
+        ventana->MuestroLogo(false);
+        ventana->PongoColorDeFondo(BaseIni::LeoColorDeFondo(
+            DirectorioEmpresaActual, ArchivoUsuarios::UsuarioConectado().trimmed()));
         ventana->HabilitoMenusProcesos(usuario);
         // Without an administrator password nobody logged in: such a company is read, never
         // written.

@@ -11,6 +11,7 @@
 #include "FRMGeneracionArticulos.h"
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPrecios.h"
+#include "FRMImpresoras.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 #include "Registro.h"
@@ -58,6 +59,10 @@ void RegistroVentanas()
                                return new FRMActualizacionPartes(*lado, padre);
                            });
     }
+    // The logical printers, reached from the listings' output options. No fiscal command is
+    // installed here: the window's fiscal buttons send nothing.
+    Ventanas::Registro(QStringLiteral("FRMImpresoras"),
+                       [](QWidget *padre) -> QWidget * { return new FRMImpresoras(padre); });
     Ventanas::Registro(QStringLiteral("FRMCompactar"),
                        [](QWidget *padre) -> QWidget * { return new FRMCompactar(padre); });
 }

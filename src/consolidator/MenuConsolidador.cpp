@@ -7,6 +7,7 @@
 #include "InstanciaUnica.h"
 #include "MDIMenuPrincipal.h"
 #include "PerfilUsuario.h"
+#include "PiezasVentanaPrincipal.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "Sistema.h"
 #include "Ventanas.h"
@@ -15,9 +16,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QStatusBar>
 
 namespace Consolidador {
@@ -60,6 +63,11 @@ const QString kOtrasVentanas = QStringLiteral(
     "Hay Formularios o Procesos ejecutándose. Cierre los Formularios o termine los Procesos antes "
     "de ");
 
+// The lock bits of the modifiers a key event carries from the window system (its lock and
+// second modifier, the number lock on every usual keyboard map).
+constexpr quint32 kBloqueoMayusculas = 0x02;
+constexpr quint32 kBloqueoNumerico = 0x10;
+
 } // namespace
 
 MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
@@ -75,7 +83,10 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
     ArmoMenuPasos(Actualizar, QStringLiteral("MNUActualizar"), QStringLiteral("&Actualizar"));
     ArmoMenuAyuda();
     ArmoBarraDeEstado();
+    ArmoFondo();
+    ArmoMenusContextuales();
     SinEmpresa();
+    qApp->installEventFilter(this);
 }
 
 MDIMenuPrincipal::~MDIMenuPrincipal()
@@ -147,6 +158,111 @@ void MDIMenuPrincipal::ArmoBarraDeEstado()
     m_panelUsuario = new QLabel(this);
     statusBar()->addWidget(m_panelEmpresa, 2);
     statusBar()->addWidget(m_panelUsuario, 1);
+    // Until a key arrives the locks are not known: both panels show off.
+    m_panelMayusculas = new QLabel(QStringLiteral("MAYÚS"), this);
+    m_panelNumeros = new QLabel(QStringLiteral("NÚM"), this);
+    for (QLabel *panel : {m_panelMayusculas, m_panelNumeros}) {
+        panel->setEnabled(false);
+        statusBar()->addPermanentWidget(panel);
+    }
+}
+
+void MDIMenuPrincipal::ArmoFondo()
+{
+    m_fondo = new QWidget(this);
+    m_fondo->setObjectName(QStringLiteral("Picture1"));
+    m_fondo->setAutoFillBackground(true);
+    setCentralWidget(m_fondo);
+    m_logo =
+        new QLabel(QStringLiteral("Consolidador ") + ConstantesInicio::TituloPrograma(), m_fondo);
+    m_logo->setObjectName(QStringLiteral("Picture2"));
+    QFont grande = m_logo->font();
+    grande.setPointSize(grande.pointSize() * 3);
+    grande.setBold(true);
+    m_logo->setFont(grande);
+    m_logo->adjustSize();
+    m_registrado = new QLabel(QStringLiteral("®"), m_fondo);
+    m_registrado->setObjectName(QStringLiteral("LBLRegistrado"));
+    m_registrado->setFont(QFont(QStringLiteral("Symbol")));
+    m_registrado->adjustSize();
+    PongoColorDeFondo(std::nullopt);
+}
+
+void MDIMenuPrincipal::ArmoMenusContextuales()
+{
+    m_menuABM = PiezasVentanaPrincipal::ArmoMenuContextual(this, QStringLiteral("PopUpABM"),
+                                                           {{"Nuevo", "N"},
+                                                            {"Eliminar", "E"},
+                                                            {"Modificar", "M"},
+                                                            {"Copiar", "C"},
+                                                            {"Imagen", "I"},
+                                                            {"-", "6"}});
+    m_menuABM->actions().constLast()->setVisible(false);
+    m_menuGrilla = PiezasVentanaPrincipal::ArmoMenuContextual(this, QStringLiteral("PopUpGrilla"),
+                                                              {{"Ordenar", "O"},
+                                                               {"Buscar", "B"},
+                                                               {"Filtrar", "F"},
+                                                               {"Eliminar Filtros", "L"},
+                                                               {"Refrescar", "R"},
+                                                               {"-", ""},
+                                                               {"Ocultar Columna", "I"},
+                                                               {"Restablecer Columnas", "V"},
+                                                               {"Configurar Grilla", "C"},
+                                                               {"Guardar Configuración", "G"},
+                                                               {"-", ""},
+                                                               {"Exportar a Excel", "E"},
+                                                               {"Exportar a Archivo", "T"}});
+}
+
+QMenu *MDIMenuPrincipal::MenuContextual(const QString &nombre) const
+{
+    if (nombre == m_menuABM->objectName())
+        return m_menuABM;
+    return nombre == m_menuGrilla->objectName() ? m_menuGrilla : nullptr;
+}
+
+QWidget *MDIMenuPrincipal::Logo() const
+{
+    return m_logo;
+}
+
+void MDIMenuPrincipal::MuestroLogo(bool visible)
+{
+    m_logo->setVisible(visible);
+    m_registrado->setVisible(visible);
+}
+
+void MDIMenuPrincipal::PongoColorDeFondo(std::optional<qint32> color)
+{
+    QPalette paleta = m_fondo->palette();
+    paleta.setColor(QPalette::Window, PiezasVentanaPrincipal::ColorDeFondo(color).value_or(
+                                          palette().color(QPalette::Dark)));
+    m_fondo->setPalette(paleta);
+}
+
+void MDIMenuPrincipal::UbicoLogo()
+{
+    // Centred across, and raised above the middle by twice the status bar's height.
+    const int izquierda = (width() - m_logo->width()) / 2;
+    const int arriba = (height() - m_logo->height()) / 2 - 2 * statusBar()->height();
+    m_logo->move(izquierda, arriba);
+    m_registrado->move(izquierda + m_logo->width(), arriba + m_logo->height());
+}
+
+void MDIMenuPrincipal::resizeEvent(QResizeEvent *evento)
+{
+    QMainWindow::resizeEvent(evento);
+    UbicoLogo();
+}
+
+bool MDIMenuPrincipal::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
+        const quint32 nativos = static_cast<const QKeyEvent *>(evento)->nativeModifiers();
+        m_panelMayusculas->setEnabled((nativos & kBloqueoMayusculas) != 0);
+        m_panelNumeros->setEnabled((nativos & kBloqueoNumerico) != 0);
+    }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 QAction *MDIMenuPrincipal::Item(Arreglo arreglo, int indice) const
@@ -162,7 +278,18 @@ QMenu *MDIMenuPrincipal::Menu(Arreglo arreglo) const
 
 QLabel *MDIMenuPrincipal::Panel(int panel) const
 {
-    return panel == 1 ? m_panelEmpresa : m_panelUsuario;
+    switch (panel) {
+    case 1:
+        return m_panelEmpresa;
+    case 2:
+        return m_panelUsuario;
+    case 3:
+        return m_panelMayusculas;
+    case 4:
+        return m_panelNumeros;
+    default:
+        return nullptr;
+    }
 }
 
 void MDIMenuPrincipal::SinEmpresa()
@@ -172,6 +299,7 @@ void MDIMenuPrincipal::SinEmpresa()
     HabilitoCompactar(false);
     m_panelEmpresa->clear();
     m_panelUsuario->clear();
+    MuestroLogo(true);
 }
 
 void MDIMenuPrincipal::HabilitoMenusProcesos(const QString &usuario)

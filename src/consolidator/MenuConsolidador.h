@@ -3,10 +3,12 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QWidget;
 
 namespace Consolidador {
 
@@ -38,8 +40,17 @@ public:
     // Item `indice` (from 1, separators counted) of an item array; nullptr when there is none.
     QAction *Item(Arreglo arreglo, int indice) const;
     QMenu *Menu(Arreglo arreglo) const;
-    // Status panel 1 (the company) or 2 (the user).
+    // Status panel 1 (the company), 2 (the user), 3 "MAYÚS" or 4 "NÚM"; a key-state panel is
+    // enabled while its lock is on.
     QLabel *Panel(int panel) const;
+    // The hidden pop-up menus that the shared windows show: "PopUpABM", "PopUpGrilla".
+    QMenu *MenuContextual(const QString &nombre) const;
+    // The background's logo with its trademark sign, shown until a user logs in.
+    QWidget *Logo() const;
+    void MuestroLogo(bool visible);
+    // The background: the user's colour as the base ini keeps it, or the system's workspace
+    // colour.
+    void PongoColorDeFondo(std::optional<qint32> color);
 
     // The no-company state: the step menus and compaction disabled, both panels cleared.
     void SinEmpresa();
@@ -59,12 +70,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
+    // Every key the program receives tells the state of the locks.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void ArmoMenuArchivo();
     void ArmoMenuPasos(Arreglo arreglo, const QString &nombre, const QString &titulo);
     void ArmoMenuAyuda();
     void ArmoBarraDeEstado();
+    void ArmoFondo();
+    void ArmoMenusContextuales();
+    void UbicoLogo();
     void ElijoArchivo(int item);
     void VengoAdelante();
 
@@ -72,6 +89,13 @@ private:
     QList<QAction *> m_items[4];
     QLabel *m_panelEmpresa = nullptr;
     QLabel *m_panelUsuario = nullptr;
+    QLabel *m_panelMayusculas = nullptr;
+    QLabel *m_panelNumeros = nullptr;
+    QWidget *m_fondo = nullptr;
+    QLabel *m_logo = nullptr;
+    QLabel *m_registrado = nullptr;
+    QMenu *m_menuABM = nullptr;
+    QMenu *m_menuGrilla = nullptr;
     std::unique_ptr<InstanciaUnica> m_instancia;
     // The close under way comes from "Sa&lir", not from the window's control box.
     bool m_saliendo = false;

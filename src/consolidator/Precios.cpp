@@ -74,6 +74,8 @@ QString ActualizacionPrecios::Importo(const Recordset &fila, bool &detengo)
         RutinasBaseDatos::AbroRecordset(
             rst, QStringLiteral("SELECT DESCRIP FROM ARTICULO WHERE NUMERO=?"), {articulo},
             ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor, *ConexionGestion) != 0;
+    // The listing shows the company's own description of the article.
+    m_descripcion = existe ? rst.Texto(QStringLiteral("DESCRIP")).trimmed() : QString();
     ConexionGestion->CloseRecordset(rst);
     if (!existe)
         return QStringLiteral("Articulo Inexistente");

@@ -5,12 +5,71 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "ListadoDePrueba.h"
+#include "ListadoNovedades.h"
+#include "PasoImportacion.h"
+#include "RutasDePrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
+
+// A novelties listing as written by hand from its layout, kept beside the tests.
+inline QByteArray ListadoEsperado(const QString &nombre)
+{
+    QFile archivo(
+        RutasDePrueba::DelArbol(QStringLiteral("tests/consolidator/esperados/") + nombre));
+    EXPECT_TRUE(archivo.open(QIODevice::ReadOnly)) << archivo.fileName().toStdString();
+    return archivo.readAll();
+}
+
+// What a master-data import lists: the title's subject, the column heading and the spreadsheet's
+// column titles.
+struct ListadoDeImportacion
+{
+    QString que;
+    QString cabecera;
+    QStringList columnas;
+};
+
+// A master-data import run and listed on the output it is given, as its window lists it: each
+// novelty's line and cells from `Importacion::LineaNovedad`, then the totals; `fin` is how the
+// run ended.
+template <class Importacion>
+ListadoDePrueba::Imprimo ImprimoImportacion(Importacion &importacion,
+                                            const ListadoDeImportacion &listado,
+                                            Consolidador::PasoImportacion::Fin &fin)
+{
+    return [&importacion, listado, &fin](RegistroListado &r) {
+        Consolidador::ListadoNovedades novedades(
+            r, Consolidador::ListadoNovedades::Titulo(listado.que), listado.cabecera,
+            listado.columnas);
+        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de ") + listado.que);
+        paso.AlNovedad([&novedades, &importacion](const Recordset &fila, const QString &novedad) {
+            QStringList celdas;
+            novedades.Linea(importacion.LineaNovedad(fila, novedad, celdas), celdas);
+        });
+        fin = paso.Corro(importacion.Paso());
+        novedades.TotalesMaestro(importacion.Modificados(), importacion.Altas());
+        return novedades.Termino(fin == Consolidador::PasoImportacion::Fin::Terminado);
+    };
+}
+
+// The rows of a sheet, their cells as text joined by "|".
+inline QStringList FilasDeCeldas(const LibroDeCalculo::Celdas &celdas)
+{
+    QStringList filas;
+    for (const QList<QVariant> &fila : celdas) {
+        QStringList textos;
+        for (const QVariant &celda : fila)
+            textos << celda.toString();
+        filas << textos.join(QLatin1Char('|'));
+    }
+    return filas;
+}
 
 // A company on the test's engine and an intermediate database in a folder of the test's own,
 // its connection made but not opened; messages only as the test expects them.

@@ -200,6 +200,17 @@ TEST_P(ActualizacionDeArticulos, UnArchivoSinLaTablaNoLeeNadaYCancelarPregunta)
               QStringList{QStringLiteral("B1")});
 }
 
+// The article import listed on the output it is given; `fin` is how the run ended.
+ListadoDePrueba::Imprimo imprimoImportacion(ActualizacionArticulos &articulos, FinImportacion &fin)
+{
+    return ImprimoImportacion(articulos,
+                              {QStringLiteral("Articulos"),
+                               ActualizacionArticulos::Cabecera(),
+                               {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
+                                QStringLiteral("Observaciones")}},
+                              fin);
+}
+
 // The import listed into a text file of `lineas` lines a page up to page `hastaHoja`: its
 // lines, read back.
 QStringList listoImportacion(ActualizacionArticulos &articulos, const QString &ruta, int lineas,
@@ -207,24 +218,30 @@ QStringList listoImportacion(ActualizacionArticulos &articulos, const QString &r
 {
     bool impreso = false;
     const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
-        ruta,
-        [&](RegistroListado &r) {
-            Consolidador::ListadoNovedades listado(
-                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Articulos")),
-                ActualizacionArticulos::Cabecera(),
-                {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
-                 QStringLiteral("Observaciones")});
-            PasoImportacion paso(QStringLiteral("Actualización de Articulos"));
-            paso.AlNovedad([&listado](const Recordset &fila, const QString &novedad) {
-                QStringList celdas;
-                listado.Linea(ActualizacionArticulos::LineaNovedad(fila, novedad, celdas), celdas);
-            });
-            fin = paso.Corro(articulos.Paso());
-            listado.TotalesMaestro(articulos.Modificados(), articulos.Altas());
-            return listado.Termino(fin == FinImportacion::Terminado);
-        },
-        impreso, lineas, hastaHoja);
+        ruta, imprimoImportacion(articulos, fin), impreso, lineas, hastaHoja);
     return texto ? QString::fromLatin1(*texto).split(QStringLiteral("\r\n")) : QStringList();
+}
+
+TEST_P(ActualizacionDeArticulos, LasCeldasDelListadoLlevanCadaNovedadYLosTotales)
+{
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionArticulos articulos;
+    FinImportacion fin = FinImportacion::Interrumpido;
+    const LibroDeCalculo::Celdas celdas =
+        ListadoDePrueba::EnLibro(carpeta.filePath(QStringLiteral("novedades.xlsx")), dialogos,
+                                 imprimoImportacion(articulos, fin), 0);
+    EXPECT_EQ(fin, FinImportacion::Terminado);
+    const QStringList filas = FilasDeCeldas(celdas);
+    const QString todas = filas.join(QLatin1Char('\n'));
+    // The cells hold the whole values, not the padded columns of the text.
+    for (const char *fila :
+         {"Articulo|Descripcion|Observaciones", "A1|Nuevo|Actualizacion", "A3|Alta|Alta"})
+        EXPECT_EQ(filas.count(QString::fromLatin1(fila)), 1) << fila << "\n" << todas.toStdString();
+    EXPECT_TRUE(filas.filter(QStringLiteral("A2|")).isEmpty()) << todas.toStdString();
+    EXPECT_EQ(filas.filter(QStringLiteral("** Registros Modificados= 1   Dados de Alta= 1")).size(),
+              1)
+        << todas.toStdString();
 }
 
 TEST_P(ActualizacionDeArticulos, ElListadoLlevaElTituloLaCabeceraCadaNovedadYLosTotales)
@@ -256,6 +273,25 @@ TEST_P(ActualizacionDeArticulos, ElListadoLlevaElTituloLaCabeceraCadaNovedadYLos
                                 QStringLiteral(" Alta")));
     EXPECT_TRUE(lineas.contains(QStringLiteral("** Registros Modificados= 1   Dados de Alta= 1")));
     EXPECT_EQ(lineas.filter(QStringLiteral("A2 ")).size(), 0);
+}
+
+TEST_P(ActualizacionDeArticulos, ElListadoEsElEsperado)
+{
+    DatosGenerales.EstructuraArticulos = QStringLiteral("16");
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionArticulos articulos;
+    FinImportacion fin = FinImportacion::Interrumpido;
+    bool impreso = false;
+    const std::optional<QByteArray> texto =
+        ListadoDePrueba::EnTexto(carpeta.filePath(QStringLiteral("novedades.txt")),
+                                 imprimoImportacion(articulos, fin), impreso);
+    DatosGenerales.EstructuraArticulos.clear();
+    DatosGenerales.NombreEmpresa.clear();
+    EXPECT_EQ(fin, FinImportacion::Terminado);
+    ASSERT_TRUE(texto && impreso);
+    EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_articulos.txt")));
 }
 
 TEST_P(ActualizacionDeArticulos, LaUltimaHojaPedidaTerminaElListadoPeroNoLaImportacion)

@@ -6,6 +6,7 @@
 #include "AperturaDePrueba.h"
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
+#include "BaseIni.h"
 #include "ConexionesConsolidador.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
@@ -114,6 +115,38 @@ TEST_P(AperturaDelConsolidador, ElLoginHabilitaAmbosPasosAuditaLaEntradaYLaSalid
     abro(cn);
     EXPECT_EQ(auditados(cn), (QStringList{QStringLiteral("I Ingreso al Sistema"),
                                           QStringLiteral("O Egreso del Sistema")}));
+}
+
+TEST_P(AperturaDelConsolidador, ElLoginOcultaElLogoYPoneElColorDeFondoDelUsuario)
+{
+    const QWidget *fondo = ventana->centralWidget();
+    ASSERT_NE(fondo, nullptr);
+    const QColor sistema = fondo->palette().color(QPalette::Window);
+    // The base ini keeps red in the low byte: 0x336699 is red 0x99, green 0x66, blue 0x33.
+    ASSERT_TRUE(BaseIni::GraboColorDeFondo(base->carpeta(), QStringLiteral("ANA"), 0x336699));
+    struct Caso
+    {
+        const char *claveAdmin;
+        QColor color;
+    };
+    // With no administrator password the user is SUPER, who has no colour of his own: the
+    // system's comes back after ANA's.
+    const Caso casos[] = {{"1111", QColor(0x99, 0x66, 0x33)}, {"", sistema}};
+    for (const Caso &caso : casos) {
+        const QString clave = QString::fromLatin1(caso.claveAdmin);
+        BaseIniDePrueba::EscriboUsuarios(base->carpeta(), clave);
+        if (clave.isEmpty())
+            dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        else
+            entroComo(QStringLiteral("ANA"), QStringLiteral("4321"));
+        EXPECT_TRUE(ventana->Logo()->isVisibleTo(ventana.get()));
+        Consolidador::AbroEmpresaElegida();
+        ASSERT_TRUE(Encontrado) << caso.claveAdmin;
+        EXPECT_FALSE(ventana->Logo()->isVisibleTo(ventana.get())) << caso.claveAdmin;
+        EXPECT_EQ(fondo->palette().color(QPalette::Window), caso.color) << caso.claveAdmin;
+        Consolidador::LiberoConexionesSalida();
+        ventana->SinEmpresa();
+    }
 }
 
 TEST_P(AperturaDelConsolidador, UnLoginCanceladoDejaLaEmpresaAbiertaYLosPasosApagados)

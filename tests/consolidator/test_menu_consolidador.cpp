@@ -1,19 +1,29 @@
 // The consolidator's main window on SQLite and on PostgreSQL: which items work in each state,
 // the users' "CS" locks on the steps, and the refusals while another window is loaded.
 
+#include "ComandosFiscales.h"
 #include "ConexionesConsolidador.h"
 #include "EmpresaDePrueba.h"
+#include "FRMSalida.h"
+#include "InicioConsolidador.h"
 #include "MenuConsolidador.h"
+#include "PanelFiscal.h"
 #include "PerfilUsuario.h"
+#include "PiezasVentanaPrincipal.h"
 #include "TablasFilas.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include <memory>
@@ -163,6 +173,140 @@ TEST_P(MenuDelConsolidador, ConOtraVentanaCargadaArchivoYElCierreSeRehusan)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !ventana->isVisible(); }));
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_FALSE(ConexionGestion->State());
+}
+
+TEST_P(MenuDelConsolidador, CadaItemDeLosMenusContextualesDejaSuCodigo)
+{
+    struct Caso
+    {
+        const char *menu;
+        int item;
+        const char *texto;
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {"PopUpABM", 1, "Nuevo", "N"},
+        {"PopUpABM", 2, "Eliminar", "E"},
+        {"PopUpABM", 3, "Modificar", "M"},
+        {"PopUpABM", 4, "Copiar", "C"},
+        {"PopUpABM", 5, "Imagen", "I"},
+        {"PopUpGrilla", 1, "Ordenar", "O"},
+        {"PopUpGrilla", 2, "Buscar", "B"},
+        {"PopUpGrilla", 3, "Filtrar", "F"},
+        {"PopUpGrilla", 4, "Eliminar Filtros", "L"},
+        {"PopUpGrilla", 5, "Refrescar", "R"},
+        {"PopUpGrilla", 7, "Ocultar Columna", "I"},
+        {"PopUpGrilla", 8, "Restablecer Columnas", "V"},
+        {"PopUpGrilla", 9, "Configurar Grilla", "C"},
+        {"PopUpGrilla", 10, "Guardar Configuración", "G"},
+        {"PopUpGrilla", 12, "Exportar a Excel", "E"},
+        {"PopUpGrilla", 13, "Exportar a Archivo", "T"},
+    };
+    for (const Caso &caso : casos) {
+        QMenu *menu = ventana->MenuContextual(QString::fromLatin1(caso.menu));
+        ASSERT_NE(menu, nullptr) << caso.menu;
+        QAction *accion = menu->actions().value(caso.item - 1);
+        ASSERT_NE(accion, nullptr) << caso.menu << " " << caso.item;
+        EXPECT_EQ(accion->text(), QString::fromUtf8(caso.texto)) << caso.menu << " " << caso.item;
+        OpcionMenuContextual = QStringLiteral("sin elegir");
+        menu->triggered(accion);
+        EXPECT_EQ(OpcionMenuContextual, QString::fromLatin1(caso.codigo))
+            << caso.menu << " " << caso.item;
+    }
+    // The edit menu's separator is hidden; an item another window adds reports its position.
+    QMenu *abm = ventana->MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_EQ(abm->actions().size(), 6);
+    EXPECT_FALSE(abm->actions().at(5)->isVisible());
+    QAction *agregado = abm->addAction(QStringLiteral("Propio"));
+    abm->triggered(agregado);
+    EXPECT_EQ(OpcionMenuContextual, QStringLiteral("7"));
+    EXPECT_EQ(ventana->MenuContextual(QStringLiteral("PopUp")), nullptr);
+    OpcionMenuContextual.clear();
+}
+
+TEST_P(MenuDelConsolidador, LosPanelesMayusYNumSiguenLosBloqueosDeCadaTecla)
+{
+    QLabel *mayusculas = ventana->Panel(3);
+    QLabel *numeros = ventana->Panel(4);
+    ASSERT_NE(mayusculas, nullptr);
+    ASSERT_NE(numeros, nullptr);
+    EXPECT_EQ(mayusculas->text(), QStringLiteral("MAYÚS"));
+    EXPECT_EQ(numeros->text(), QStringLiteral("NÚM"));
+    EXPECT_FALSE(mayusculas->isEnabled());
+    EXPECT_FALSE(numeros->isEnabled());
+
+    // The window system's modifier bits: shift 0x01, lock 0x02, control 0x04, number lock
+    // 0x10. A key pressed in any window of the program tells them.
+    struct Caso
+    {
+        QEvent::Type tipo;
+        quint32 nativos;
+        bool mayusculas;
+        bool numeros;
+    };
+    const Caso casos[] = {
+        {QEvent::KeyPress, 0x02, true, false},  {QEvent::KeyRelease, 0x12, true, true},
+        {QEvent::KeyPress, 0x11, false, true},  {QEvent::KeyPress, 0x05, false, false},
+        {QEvent::KeyRelease, 0x17, true, true}, {QEvent::KeyPress, 0x00, false, false},
+    };
+    QLineEdit otraVentana;
+    for (const Caso &caso : casos) {
+        QKeyEvent tecla(caso.tipo, Qt::Key_A, Qt::NoModifier, 38, 97, caso.nativos,
+                        QStringLiteral("a"));
+        QCoreApplication::sendEvent(&otraVentana, &tecla);
+        EXPECT_EQ(mayusculas->isEnabled(), caso.mayusculas) << caso.nativos;
+        EXPECT_EQ(numeros->isEnabled(), caso.numeros) << caso.nativos;
+    }
+}
+
+TEST_P(MenuDelConsolidador, ElLogoQuedaCentradoSobreLaBarraDeEstadoAlCambiarDeTamanio)
+{
+    ventana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    const QWidget *logo = ventana->Logo();
+    const QWidget *registrado = ventana->findChild<QWidget *>(QStringLiteral("LBLRegistrado"));
+    ASSERT_NE(registrado, nullptr);
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_TRUE(registrado->isVisible());
+    for (const QSize tamanio : {QSize(1000, 700), QSize(640, 480), QSize(1366, 768)}) {
+        ventana->resize(tamanio);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ventana->size() == tamanio; }));
+        const int barra = ventana->statusBar()->height();
+        EXPECT_EQ(logo->x(), (tamanio.width() - logo->width()) / 2) << tamanio.width();
+        EXPECT_EQ(logo->y(), (tamanio.height() - logo->height()) / 2 - 2 * barra)
+            << tamanio.height();
+        EXPECT_EQ(registrado->pos(), logo->pos() + QPoint(logo->width(), logo->height()));
+    }
+    ventana->MuestroLogo(false);
+    EXPECT_FALSE(logo->isVisible());
+    EXPECT_FALSE(registrado->isVisible());
+    // A company left behind brings the logo back.
+    ventana->SinEmpresa();
+    EXPECT_TRUE(logo->isVisible());
+}
+
+TEST_P(MenuDelConsolidador, LasOpcionesDeSalidaAbrenLasImpresorasQueNoEnvianComandosFiscales)
+{
+    Consolidador::RegistroVentanas();
+    QString abierta;
+    alMostrarse<QDialog>([&abierta](QDialog *impresoras) {
+        abierta = impresoras->objectName();
+        impresoras->reject();
+    });
+    {
+        FRMSalida salida;
+        auto *boton = salida.findChild<QPushButton *>(QStringLiteral("CMDImpresoras"));
+        ASSERT_NE(boton, nullptr);
+        ASSERT_TRUE(boton->isEnabled());
+        boton->click();
+    }
+    EXPECT_EQ(abierta, QStringLiteral("FRMImpresoras"));
+    // No fiscal printer is reached from here: its test answers failure having sent nothing.
+    EXPECT_FALSE(ComandosFiscales::Instalado());
+    RegistroListado r = PanelFiscal::Registro(QStringLiteral("EPSON"), QStringLiteral("TM-U220"),
+                                              QStringLiteral("COM1"), QStringLiteral("S"));
+    EXPECT_FALSE(PanelFiscal::Pruebo(r));
+    Ventanas::Retiro(QStringLiteral("FRMImpresoras"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(MenuDelConsolidador);

@@ -463,23 +463,14 @@ TEST_P(PartesDelConsolidador, CadaSentenciaQueFallaDejaLaParteEnteraONadaYLaSigu
 }
 
 // The customer import's listing on an opened output, as the window prints it.
-ListadoDePrueba::Imprimo listoImportacion(ActualizacionPartes &partes)
+ListadoDePrueba::Imprimo listoImportacion(ActualizacionPartes &partes, PasoImportacion::Fin &fin)
 {
-    return [&partes](RegistroListado &r) {
-        Consolidador::ListadoNovedades listado(
-            r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Clientes")),
-            partes.Cabecera(),
-            {QStringLiteral("Cliente"), QStringLiteral("Razon Social"),
-             QStringLiteral("Observaciones")});
-        PasoImportacion paso(QStringLiteral("Actualización de Clientes"));
-        paso.AlNovedad([&listado](const Recordset &fila, const QString &novedad) {
-            QStringList celdas;
-            listado.Linea(ActualizacionPartes::LineaNovedad(fila, novedad, celdas), celdas);
-        });
-        const PasoImportacion::Fin fin = paso.Corro(partes.Paso());
-        listado.TotalesMaestro(partes.Modificados(), partes.Altas());
-        return listado.Termino(fin == PasoImportacion::Fin::Terminado);
-    };
+    return ImprimoImportacion(partes,
+                              {QStringLiteral("Clientes"),
+                               partes.Cabecera(),
+                               {QStringLiteral("Cliente"), QStringLiteral("Razon Social"),
+                                QStringLiteral("Observaciones")}},
+                              fin);
 }
 
 TEST_P(PartesDelConsolidador, ElListadoCortaElNumeroASieteYLaRazonSocialASesenta)
@@ -496,9 +487,10 @@ TEST_P(PartesDelConsolidador, ElListadoCortaElNumeroASieteYLaRazonSocialASesenta
     dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ActualizacionPartes partes(l);
+    PasoImportacion::Fin fin = PasoImportacion::Fin::Interrumpido;
     bool impreso = false;
     const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
-        carpeta.filePath(QStringLiteral("novedades.txt")), listoImportacion(partes), impreso);
+        carpeta.filePath(QStringLiteral("novedades.txt")), listoImportacion(partes, fin), impreso);
     ASSERT_TRUE(texto && impreso);
     const QStringList lineas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
     const QString blancos = QStringLiteral(" ");
@@ -524,15 +516,11 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
     dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ActualizacionPartes partes(l);
-    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
-        carpeta.filePath(QStringLiteral("novedades.xlsx")), dialogos, listoImportacion(partes), 0);
-    QStringList filas;
-    for (const QList<QVariant> &fila : celdas) {
-        QStringList textos;
-        for (const QVariant &celda : fila)
-            textos << celda.toString();
-        filas << textos.join(QLatin1Char('|'));
-    }
+    PasoImportacion::Fin fin = PasoImportacion::Fin::Interrumpido;
+    const QStringList filas =
+        FilasDeCeldas(ListadoDePrueba::EnLibro(carpeta.filePath(QStringLiteral("novedades.xlsx")),
+                                               dialogos, listoImportacion(partes, fin), 0));
+    EXPECT_EQ(fin, PasoImportacion::Fin::Terminado);
     EXPECT_TRUE(filas.contains(QStringLiteral("Cliente|Razon Social|Observaciones")))
         << filas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(filas.contains(QStringLiteral("P2|Dos|Actualizacion")));

@@ -50,6 +50,18 @@ protected:
         DatosGenerales.EstructuraArticulos.clear();
         TemporariaDePrueba::TearDown();
     }
+    // The file to import: list 01 of A1 changed, list 03 of A1 new, and an article the company
+    // lacks.
+    void preparoImportacion()
+    {
+        ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("LISTAS")), QStringLiteral("S"));
+        for (const char *fila : {"'A1','0','01',15,'2026-04-01'", "'A1','0','03',16,'2026-04-01'",
+                                 "'Z9','0','01',99,'2026-04-01'"})
+            enTemporaria(
+                QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,FECULTACT) "
+                               "VALUES (") +
+                QString::fromLatin1(fila) + QLatin1Char(')'));
+    }
     QStringList exportados()
     {
         QStringList fuera;
@@ -126,12 +138,7 @@ TEST_P(PreciosDelConsolidador, LaExportacionTomaLasListasLasClasesLasFechasYElRa
 
 TEST_P(PreciosDelConsolidador, LaImportacionSaltaElArticuloInexistenteYPisaOAgrega)
 {
-    ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("LISTAS")), QStringLiteral("S"));
-    for (const char *fila : {"'A1','0','01',15,'2026-04-01'", "'A1','0','03',16,'2026-04-01'",
-                             "'Z9','0','01',99,'2026-04-01'"})
-        enTemporaria(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,FECULTACT) "
-                                    "VALUES (") +
-                     QString::fromLatin1(fila) + QLatin1Char(')'));
+    preparoImportacion();
     ActualizacionPrecios precios;
     Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Precios"));
     QStringList novedades;
@@ -152,6 +159,30 @@ TEST_P(PreciosDelConsolidador, LaImportacionSaltaElArticuloInexistenteYPisaOAgre
               (QStringList{QStringLiteral("15"), QStringLiteral("11"), QStringLiteral("16")}));
     EXPECT_TRUE(
         columna(QStringLiteral("SELECT ARTICULO FROM LISTAS WHERE ARTICULO='Z9'")).isEmpty());
+}
+
+TEST_P(PreciosDelConsolidador, ElListadoEsElEsperado)
+{
+    preparoImportacion();
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionPrecios precios;
+    Consolidador::PasoImportacion::Fin fin = Consolidador::PasoImportacion::Fin::Interrumpido;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("novedades.txt")),
+        ImprimoImportacion(precios,
+                           {QStringLiteral("Precios"),
+                            ActualizacionPrecios::Cabecera(),
+                            {QStringLiteral("Articulo"), QStringLiteral("Descripcion"),
+                             QStringLiteral("Lista"), QStringLiteral("Observaciones")}},
+                           fin),
+        impreso);
+    DatosGenerales.NombreEmpresa.clear();
+    EXPECT_EQ(fin, Consolidador::PasoImportacion::Fin::Terminado);
+    ASSERT_TRUE(texto && impreso);
+    EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_precios.txt")));
 }
 
 TEST_P(PreciosDelConsolidador, LasVentanasPidenUnaListaExportanLaElegidaEImportan)
