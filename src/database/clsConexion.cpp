@@ -354,6 +354,20 @@ QString clsConexion::SentenciaParaMotor(const QString &sentencia) const
 
 // ---- errors, log and trace -----------------------------------------------------------------
 
+void clsConexion::pierdo(const ErrorBaseDatos &error)
+{
+    if (m_perdida || m_niveles.empty())
+        return;
+    const auto entero = std::find_if(m_niveles.begin(), m_niveles.end(),
+                                     [](const Nivel &n) { return n.real && n.entero; });
+    const auto primero =
+        std::find_if(m_niveles.begin(), m_niveles.end(), [](const Nivel &n) { return n.real; });
+    if (primero == m_niveles.end())
+        return;
+    m_perdida = error;
+    m_nivelPerdido = (entero != m_niveles.end() ? entero : primero)->id;
+}
+
 void clsConexion::limpioError()
 {
     // The error is remembered only with the failure (informo).
@@ -409,8 +423,8 @@ void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
     if (!m_fallo)
         m_error = error;
     m_fallo = true;
-    if (m_entera && EnTransaccion() && !m_perdida)
-        m_perdida = error;
+    if (m_entera && m_aparte == 0 && EnTransaccion())
+        pierdo(error);
     if (!ClaseServidora && MostrarErrores)
         MuestroFueraDeTransaccion([texto = mensajeDe(error), titulo] {
             Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
@@ -873,7 +887,8 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
         if (nombre.isEmpty())
             return nullptr;
     }
-    if (pedido.sinEspera && m_entera && nivelesReales() > 0 && pedido.valores != nullptr) {
+    if (pedido.sinEspera && m_entera && m_aparte == 0 && nivelesReales() > 0 &&
+        pedido.valores != nullptr) {
         // It waits for its locks on the server, with no savepoint to roll back to between
         // steps: the whole limit at once, as a statement's steps would add up to.
         if (!m_esperaLarga) {
@@ -955,7 +970,7 @@ std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, boo
             const Diferida::Escritura &e = *diferidas[indice].escritura;
             const ErrorBaseDatos fallo = errorDe(error);
             informo(e.titulo, fallo, textoDe(e.sql, &e.valores));
-            m_perdida = fallo;
+            pierdo(fallo);
             m_informada = true;
         }
         return nullptr;
@@ -1619,7 +1634,7 @@ quint64 clsConexion::comienzoNivel(bool real)
 {
     completoLecturas();
     if (!real) {
-        m_niveles.push_back({++m_ultimoNivel, false, m_informes.size()});
+        m_niveles.push_back({++m_ultimoNivel, false, m_informes.size(), m_entera});
         return m_ultimoNivel;
     }
     const QString titulo = QStringLiteral("Transaccion [Comenzar]");
@@ -1662,7 +1677,7 @@ quint64 clsConexion::comienzoNivel(bool real)
     if (!ok)
         return 0;
     m_puntoPendiente = false;
-    m_niveles.push_back({++m_ultimoNivel, true, m_informes.size()});
+    m_niveles.push_back({++m_ultimoNivel, true, m_informes.size(), m_entera});
     return m_ultimoNivel;
 }
 
@@ -1685,6 +1700,10 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
     const bool real = hallado->real;
     const int profundidad = static_cast<int>(
         std::count_if(m_niveles.begin(), hallado + 1, [](const Nivel &n) { return n.real; }));
+    // A whole transaction lost at its first failure ends with the level it was lost in.
+    const bool terminaPerdida =
+        m_perdida && std::any_of(hallado, m_niveles.end(),
+                                 [this](const Nivel &n) { return n.id == m_nivelPerdido; });
     // The levels opened inside it and still open end with it, as the database ends them.
     m_niveles.erase(hallado, m_niveles.end());
     m_puntoPendiente = false;
@@ -1695,49 +1714,54 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
     if (cerrada(titulo, {}))
         return false;
     if (profundidad > 1) {
-        // A lost transaction sends nothing more: its outermost level rolls it back.
-        if (m_perdida) {
+        // Inside the level a whole transaction was lost in nothing more is sent.
+        if (m_perdida && !terminaPerdida) {
             if (!confirmar)
                 return true;
             m_error = *m_perdida;
             m_fallo = true;
             return false;
         }
+        // The level that lost it is rolled back whatever was asked: on the server that also ends
+        // the transaction's failed state.
+        const std::optional<ErrorBaseDatos> perdida =
+            terminaPerdida ? std::exchange(m_perdida, std::nullopt) : std::nullopt;
+        const bool deshago = !confirmar || perdida;
         const QString punto = QStringLiteral("tmox_nivel_%1").arg(profundidad);
         const QString libero = QStringLiteral("RELEASE SAVEPOINT ") + punto;
-        if (esPostgres()) {
-            const auto abierto =
-                std::find_if(m_diferidas.begin(), m_diferidas.end(), [&](const Diferida &d) {
-                    return d.texto.size() == punto.size() + 10 && d.texto.endsWith(punto) &&
-                           d.texto.startsWith(QLatin1String("SAVEPOINT "));
-                });
-            if (abierto != m_diferidas.end()) {
-                // Not sent yet: rolled back, what was written inside it is never sent; committed
-                // with no write inside it, the server never sees it.
-                const bool conEscrituras =
-                    std::any_of(abierto, m_diferidas.end(),
-                                [](const Diferida &d) { return d.escritura.has_value(); });
-                if (confirmar && conEscrituras)
-                    m_diferidas.push_back({libero, {}});
-                else
-                    m_diferidas.erase(abierto, m_diferidas.end());
-                return true;
-            }
-            if (confirmar) {
+        const QString defino = QStringLiteral("SAVEPOINT ") + punto;
+        const auto abierto = std::find_if(m_diferidas.begin(), m_diferidas.end(),
+                                          [&](const Diferida &d) { return d.texto == defino; });
+        bool terminado = true;
+        if (abierto != m_diferidas.end()) {
+            // Not sent yet (PostgreSQL): rolled back, what was written inside it is never sent;
+            // committed with no write inside it, the server never sees it.
+            const bool conEscrituras =
+                std::any_of(abierto, m_diferidas.end(),
+                            [](const Diferida &d) { return d.escritura.has_value(); });
+            if (!deshago && conEscrituras)
                 m_diferidas.push_back({libero, {}});
-                return true;
-            }
+            else
+                m_diferidas.erase(abierto, m_diferidas.end());
+        } else if (!deshago) {
+            if (esPostgres())
+                m_diferidas.push_back({libero, {}});
+            else
+                terminado = ejecutoControl(libero, titulo);
+        } else {
             // Whatever is not sent yet was written inside it: it is never sent. The lock wait it
             // began with is back, whatever it was.
             m_diferidas.clear();
-            m_esperaLarga = true;
-            return ejecutoControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto +
-                                      QStringLiteral("; ") + libero,
-                                  titulo);
+            m_esperaLarga = esPostgres();
+            terminado = ejecutoControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto +
+                                           QStringLiteral("; ") + libero,
+                                       titulo);
         }
-        return ejecutoControl(
-            confirmar ? libero : QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + "; " + libero,
-            titulo);
+        if (!perdida || !confirmar)
+            return terminado;
+        m_error = *perdida;
+        m_fallo = true;
+        return false;
     }
     // The server ends the transaction's own lock wait with it.
     m_esperaLarga = false;

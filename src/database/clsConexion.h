@@ -232,6 +232,24 @@ public:
         clsConexion &m_conexion;
         bool m_antes;
     };
+    // While it lives, inside a whole transaction, the statements are no part of what is written
+    // whole (the audit row, which a database that refuses it does not stop the document for):
+    // each is waited for under its savepoint, and its failure is undone alone.
+    class Aparte final
+    {
+    public:
+        explicit Aparte(clsConexion &conexion) : m_conexion(conexion) { ++conexion.m_aparte; }
+        ~Aparte() { --m_conexion.m_aparte; }
+        Aparte(const Aparte &) = delete;
+        Aparte &operator=(const Aparte &) = delete;
+
+    private:
+        clsConexion &m_conexion;
+    };
+    // True when the last operation failed only because an earlier statement of a whole
+    // transaction failed, reported where it was seen: nothing to tell again, and no reason to
+    // end the program, since the transaction is rolled back.
+    bool FalloDeOtraSentencia() const { return m_fallo && m_informada && m_perdida.has_value(); }
 
     // How long record-lock conflicts are waited out: each attempt lets the engine wait one
     // step, and a statement gives up once the limit has passed since its first attempt.
@@ -419,6 +437,7 @@ private:
         quint64 id;
         bool real;
         std::size_t informes; // the reports kept before it began
+        bool entero;          // begun inside a whole transaction (see Entera)
     };
     std::vector<Nivel> m_niveles;
     // The failure reports kept while a real transaction is open (see MuestroFueraDeTransaccion).
@@ -459,8 +478,12 @@ private:
     bool m_esperaLarga = false;
     int m_pasoSesion = 0;  // the lock wait of one step, as the session was given it
     bool m_entera = false; // see Entera
-    // The first failure of a whole transaction, while it lasts.
+    int m_aparte = 0;      // see Aparte
+    // The first failure of a whole transaction, while the level it was lost in lasts: the first
+    // level begun as whole (a posting inside a transaction of its caller's), else the outermost.
     std::optional<ErrorBaseDatos> m_perdida;
+    quint64 m_nivelPerdido = 0;
+    void pierdo(const ErrorBaseDatos &error);
     // Whether the last statement's failure was reported already where it was seen.
     bool m_informada = false;
     // Recordsets and transactions hold a weak reference to the connection object.
