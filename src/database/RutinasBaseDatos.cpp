@@ -193,6 +193,9 @@ EmpresaDelError &Empresa()
 void InformoFalla(clsConexion &cn, const QString &titulo, const QString &texto,
                   const QString &tituloCorreo)
 {
+    // The statement that lost the transaction has been told already.
+    if (cn.FalloDeOtraSentencia())
+        return;
     const bool correo = !tituloCorreo.isEmpty() && !cn.ClaseServidora;
     cn.MuestroFueraDeTransaccion([titulo, texto, tituloCorreo, correo] {
         if (!texto.isEmpty())
@@ -204,6 +207,9 @@ void InformoFalla(clsConexion &cn, const QString &titulo, const QString &texto,
 
 void TerminoPorFalla(clsConexion &cn, const QString &titulo, const QString &texto)
 {
+    // A read of a transaction lost by an earlier statement, told then: the posting rolls back.
+    if (cn.FalloDeOtraSentencia())
+        return;
     InformoFalla(cn, titulo, texto, titulo);
     // Inside a transaction the report waits for its end: rolled back here, before the user
     // reads the box and answers the mail, nothing of it stays held meanwhile.

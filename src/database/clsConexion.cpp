@@ -354,6 +354,20 @@ QString clsConexion::SentenciaParaMotor(const QString &sentencia) const
 
 // ---- errors, log and trace -----------------------------------------------------------------
 
+void clsConexion::pierdo(const ErrorBaseDatos &error)
+{
+    if (m_perdida || m_niveles.empty())
+        return;
+    const auto entero = std::find_if(m_niveles.begin(), m_niveles.end(),
+                                     [](const Nivel &n) { return n.real && n.entero; });
+    const auto primero =
+        std::find_if(m_niveles.begin(), m_niveles.end(), [](const Nivel &n) { return n.real; });
+    if (primero == m_niveles.end())
+        return;
+    m_perdida = error;
+    m_nivelPerdido = (entero != m_niveles.end() ? entero : primero)->id;
+}
+
 void clsConexion::limpioError()
 {
     // The error is remembered only with the failure (informo).
@@ -409,6 +423,8 @@ void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
     if (!m_fallo)
         m_error = error;
     m_fallo = true;
+    if (m_entera && m_aparte == 0 && EnTransaccion())
+        pierdo(error);
     if (!ClaseServidora && MostrarErrores)
         MuestroFueraDeTransaccion([texto = mensajeDe(error), titulo] {
             Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
@@ -602,7 +618,8 @@ void clsConexion::preparoPostgres()
 {
     QSqlQuery q(m_db);
     // A statement that meets a locked row gives up after one step and is tried again.
-    q.exec(QStringLiteral("SET lock_timeout = %1").arg(Esperas().pasoMs));
+    m_pasoSesion = Esperas().pasoMs;
+    q.exec(QStringLiteral("SET lock_timeout = %1").arg(m_pasoSesion));
     if (q.exec(QStringLiteral("SHOW standard_conforming_strings")) && q.next())
         m_servidorEscapaBarras =
             q.value(0).toString().compare(QLatin1String("on"), Qt::CaseInsensitive) != 0;
@@ -618,8 +635,11 @@ void clsConexion::CloseDB()
     m_transacciones.clear();
     m_niveles.clear();
     m_puntoPendiente = false;
-    m_puntosDiferidos.clear();
+    m_diferidas.clear();
+    m_esperaLarga = false;
+    m_perdida.reset();
     m_sentencias.reset();
+    m_sinRespuesta.reset();
     m_vigia = {};
     m_versionEsquema = -1;
     m_preparadas.clear();
@@ -640,11 +660,9 @@ void clsConexion::CloseDB()
 
 QSqlDatabase clsConexion::ConexionActiva() const
 {
-    if (m_puntosDiferidos.value(0) == kComienzoDiferido) {
-        QSqlQuery comienzo(m_db);
-        if (comienzo.exec(QString(kComienzoDiferido)))
-            m_puntosDiferidos.removeFirst();
-    }
+    // Sending what is pending changes no state a caller sees, but what the server holds.
+    if (!m_diferidas.empty())
+        const_cast<clsConexion *>(this)->envioDiferidas();
     return m_db;
 }
 
@@ -792,8 +810,11 @@ QString clsConexion::preparadaPostgres(const QString &sql, QSqlError &error)
 {
     if (const auto hallada = m_preparadas.constFind(sql); hallada != m_preparadas.constEnd())
         return hallada->nombre;
-    if (m_preparadas.size() >= kMaximoPreparadas)
+    if (m_preparadas.size() >= kMaximoPreparadas) {
         liberoPreparadas();
+        if (perdida())
+            return {};
+    }
     int marcadores = 0;
     const QString cuerpo = Dialecto::MarcadoresNumerados(sql, marcadores);
     const QString nombre = QStringLiteral("tmox_p%1").arg(++m_contadorPreparadas);
@@ -811,6 +832,8 @@ QString clsConexion::preparadaPostgres(const QString &sql, QSqlError &error)
 
 void clsConexion::liberoPreparadas()
 {
+    // A write not sent yet runs one of them.
+    envioDiferidas();
     QStringList nombres;
     for (const Preparada &p : std::as_const(m_preparadas))
         if (!p.nombre.isEmpty())
@@ -818,6 +841,42 @@ void clsConexion::liberoPreparadas()
     m_preparadas.clear();
     if (!nombres.isEmpty() && State() != 0)
         QSqlQuery(m_db).exec(nombres.join(QStringLiteral("; ")));
+}
+
+QString clsConexion::ejecucionPostgres(const QString &nombre, const QVariantList &valores) const
+{
+    // The driver itself sends bound values as the arguments of an EXECUTE, each formatted by it
+    // for this server; doing the same here lets the statement travel with others in one round
+    // trip. An estimate, so the text is not grown while written: "EXECUTE tmox_pN (" and ")" are
+    // about 16 characters and a formatted value about 24 (most are short numbers and texts).
+    QString texto;
+    texto.reserve(16 + 24 * valores.size());
+    texto += QStringLiteral("EXECUTE ") + nombre;
+    const QSqlDriver *driver = m_db.driver();
+    // One field carries every value in turn: a record's write binds a hundred of them, and a
+    // field built and dropped for each cost more than formatting it.
+    QSqlField campo;
+    QVariant convertido;
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        const QVariant &valor = valores.at(i);
+        const QVariant &m = vaComoEsta(valor) ? valor : (convertido = valorParaMotor(valor));
+        if (campo.metaType() != m.metaType())
+            campo.setMetaType(m.metaType());
+        if (m.isNull())
+            campo.clear();
+        else
+            campo.setValue(m);
+        texto += (i == 0 ? QLatin1String(" (") : QLatin1String(",")) + driver->formatValue(campo);
+    }
+    if (!valores.isEmpty())
+        texto += QLatin1Char(')');
+    return texto;
+}
+
+bool clsConexion::hayEscriturasDiferidas() const
+{
+    return std::any_of(m_diferidas.begin(), m_diferidas.end(),
+                       [](const Diferida &d) { return d.escritura.has_value(); });
 }
 
 std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSqlError &error)
@@ -828,83 +887,113 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
         if (nombre.isEmpty())
             return nullptr;
     }
+    if (pedido.sinEspera && m_entera && m_aparte == 0 && nivelesReales() > 0 &&
+        pedido.valores != nullptr) {
+        // It waits for its locks on the server, with no savepoint to roll back to between
+        // steps: the whole limit at once, as a statement's steps would add up to.
+        if (!m_esperaLarga) {
+            m_diferidas.push_back(
+                {QStringLiteral("SET LOCAL lock_timeout = %1").arg(Esperas().limiteMs), {}});
+            m_esperaLarga = true;
+        }
+        // The savepoint of the statement before it is let go first: the write belongs to the
+        // level, as a statement's savepoint released after it would leave it.
+        if (m_puntoPendiente) {
+            m_diferidas.push_back({QStringLiteral("RELEASE SAVEPOINT tmox_sentencia"), {}});
+            m_puntoPendiente = false;
+        }
+        m_diferidas.push_back({ejecucionPostgres(nombre, *pedido.valores),
+                               Diferida::Escritura{pedido.titulo, pedido.sql, *pedido.valores}});
+        // Nothing to answer yet: a query that never ran stands for it.
+        if (!m_sinRespuesta)
+            m_sinRespuesta = std::make_shared<QSqlQuery>(m_db);
+        return m_sinRespuesta;
+    }
     // Inside a transaction a failed statement would spoil the whole transaction; a savepoint
     // keeps the failure to the statement, as the other engines do. It is defined in the same
-    // round trip as the statement, and released by the next one: the text sent begins with
-    // them, after the inner levels' savepoints not sent yet. It is written in one piece, as
-    // every statement of a transaction goes through here.
+    // round trip as the statement, and released by the next one.
     const bool resguardada = pedido.resguardo && nivelesReales() > 0;
-    QString texto;
-    qsizetype previas = 0;
-    if (resguardada) {
-        const QLatin1StringView libero("RELEASE SAVEPOINT tmox_sentencia; ");
-        const QLatin1StringView defino("SAVEPOINT tmox_sentencia; ");
-        // An estimate, so the text is not grown while written: "EXECUTE tmox_pN (" and ")" are
-        // about 16 characters and a formatted value about 24 (most are short numbers and texts);
-        // a deferred savepoint statement with its "; " is at most about 40.
-        const qsizetype cuerpo =
-            pedido.valores == nullptr ? pedido.sql.size() : 16 + 24 * pedido.valores->size();
-        texto.reserve(libero.size() + defino.size() + cuerpo + 40 * m_puntosDiferidos.size());
-        for (const QString &punto : std::as_const(m_puntosDiferidos))
-            texto += punto + QStringLiteral("; ");
-        if (m_puntoPendiente)
-            texto += libero;
-        texto += defino;
-        previas = m_puntosDiferidos.size() + (m_puntoPendiente ? 2 : 1);
-        m_puntosDiferidos.clear();
-    }
-    if (pedido.valores == nullptr) {
-        texto += pedido.sql;
-    } else {
-        // The driver itself sends bound values as the arguments of an EXECUTE, each formatted
-        // by it for this server; doing the same here lets the statement's savepoint travel in
-        // the same round trip.
-        texto += QStringLiteral("EXECUTE ") + nombre;
-        const QSqlDriver *driver = m_db.driver();
-        // One field carries every value in turn: a record's write binds a hundred of them, and
-        // a field built and dropped for each cost more than formatting it.
-        QSqlField campo;
-        QVariant convertido;
-        for (qsizetype i = 0; i < pedido.valores->size(); ++i) {
-            const QVariant &valor = pedido.valores->at(i);
-            const QVariant &m = vaComoEsta(valor) ? valor : (convertido = valorParaMotor(valor));
-            if (campo.metaType() != m.metaType())
-                campo.setMetaType(m.metaType());
-            if (m.isNull())
-                campo.clear();
-            else
-                campo.setValue(m);
-            texto +=
-                (i == 0 ? QLatin1String(" (") : QLatin1String(",")) + driver->formatValue(campo);
-        }
-        if (!pedido.valores->isEmpty())
-            texto += QLatin1Char(')');
-    }
+    const QString texto =
+        pedido.valores == nullptr ? pedido.sql : ejecucionPostgres(nombre, *pedido.valores);
+    return envioPostgres(&texto, resguardada, pedido.adelante, error);
+}
+
+std::shared_ptr<QSqlQuery> clsConexion::envioPostgres(const QString *ultimo, bool resguardada,
+                                                      bool adelante, QSqlError &error)
+{
     auto consulta = std::make_shared<QSqlQuery>(m_db);
-    if (!resguardada) {
-        consulta->setForwardOnly(pedido.adelante);
-        if (consulta->exec(texto))
+    if (!resguardada && m_diferidas.empty()) {
+        consulta->setForwardOnly(adelante);
+        if (consulta->exec(*ultimo))
             return consulta;
         error = consulta->lastError();
         return nullptr;
     }
-    consulta->setForwardOnly(false);
-    bool ok = consulta->exec(texto);
+    // The statements not sent yet go first, then the savepoints of this one, then itself: one
+    // text, whose answers are walked in order. They are taken now: whatever happens, none of
+    // them is sent again.
+    std::vector<Diferida> diferidas = std::exchange(m_diferidas, {});
+    QStringList partes;
+    partes.reserve(qsizetype(diferidas.size()) + 4);
+    for (const Diferida &d : diferidas)
+        partes << d.texto;
+    const bool restituyoPaso = ultimo != nullptr && resguardada && m_esperaLarga;
+    if (restituyoPaso)
+        partes << QStringLiteral("SET LOCAL lock_timeout = %1").arg(m_pasoSesion);
+    if (resguardada) {
+        if (m_puntoPendiente)
+            partes << QStringLiteral("RELEASE SAVEPOINT tmox_sentencia");
+        partes << QStringLiteral("SAVEPOINT tmox_sentencia");
+    }
+    const qsizetype previas = partes.size();
+    if (ultimo != nullptr)
+        partes << *ultimo;
+    consulta->setForwardOnly(!resguardada && adelante && partes.size() == 1);
+    bool ok = consulta->exec(partes.join(QStringLiteral("; ")));
     qsizetype resultado = 0;
-    for (; ok && resultado < previas; ++resultado)
+    for (; ok && resultado + 1 < partes.size(); ++resultado)
         ok = consulta->nextResult();
+    if (ok) {
+        if (restituyoPaso)
+            m_esperaLarga = false;
+        if (resguardada)
+            m_puntoPendiente = true;
+        return consulta;
+    }
+    error = consulta->lastError();
     if (resultado < previas) {
-        // The savepoints themselves failed: nothing of the statement ran.
+        // Something sent ahead failed: nothing after it ran, and the transaction is spoilt on
+        // the server. A caller's write is reported as its own failure.
         m_puntoPendiente = false;
-        error = consulta->lastError();
+        const std::size_t indice = static_cast<std::size_t>(resultado);
+        if (indice < diferidas.size() && diferidas[indice].escritura) {
+            const Diferida::Escritura &e = *diferidas[indice].escritura;
+            const ErrorBaseDatos fallo = errorDe(error);
+            informo(e.titulo, fallo, textoDe(e.sql, &e.valores));
+            pierdo(fallo);
+            m_informada = true;
+        }
         return nullptr;
     }
-    m_puntoPendiente = true;
-    if (ok)
-        return consulta;
-    error = consulta->lastError();
-    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
+    // The statement itself failed, after its savepoint: only it is undone.
+    if (resguardada) {
+        m_puntoPendiente = true;
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT tmox_sentencia"));
+    }
     return nullptr;
+}
+
+bool clsConexion::envioDiferidas()
+{
+    if (m_diferidas.empty() || State() == 0)
+        return true;
+    QSqlError error;
+    m_informada = false;
+    if (envioPostgres(nullptr, false, false, error))
+        return true;
+    if (!m_informada)
+        informo(QStringLiteral("Transaccion"), errorDe(error), {});
+    return false;
 }
 
 std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSqlError &error,
@@ -1041,7 +1130,7 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
         auto consulta = corroPostgres(pedido, error);
         // A table changed under a statement kept prepared (a column added by another
         // workstation): the statement is prepared again.
-        if (!consulta && pedido.valores != nullptr &&
+        if (!consulta && !m_informada && pedido.valores != nullptr &&
             error.nativeErrorCode() == QLatin1String("0A000")) {
             const QString nombre = m_preparadas.take(pedido.sql).nombre;
             QSqlQuery(m_db).exec(QStringLiteral("DEALLOCATE ") + nombre);
@@ -1096,6 +1185,14 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
 std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &error)
 {
     completoLecturas();
+    m_informada = false;
+    if (m_perdida) {
+        // A whole transaction lost at its first failure, reported then: nothing more is sent.
+        m_error = *m_perdida;
+        m_fallo = true;
+        m_informada = true;
+        return nullptr;
+    }
     if (pedido.interceptable && m_interceptor) {
         if (const std::optional<QSqlError> impuesto = m_interceptor(pedido.sql)) {
             error = *impuesto;
@@ -1111,7 +1208,7 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
             desde = intento;
         if (auto consulta = corroUnaVez(pedido, error))
             return consulta;
-        if (!esConflictoDeBloqueo(error) || desde.elapsed() >= Esperas().limiteMs)
+        if (m_informada || !esConflictoDeBloqueo(error) || desde.elapsed() >= Esperas().limiteMs)
             return nullptr;
         // The engine usually waits one step itself; whatever is left of the step is waited here,
         // so that a conflict reported at once is not tried again in a busy loop. A read keeps the
@@ -1203,7 +1300,8 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     if (!consulta) {
         if (trazar && TrazaSelect)
             GrabarTraza(textoDe(sql, valores), QStringLiteral("** Error **"));
-        informo(titulo, errorDe(error), textoDe(sql, valores));
+        if (!m_informada)
+            informo(titulo, errorDe(error), textoDe(sql, valores));
         return false;
     }
     rst.fijoEstructura(columnasDe(pedido, *consulta));
@@ -1289,12 +1387,15 @@ bool clsConexion::ejecuto(const QString &sentencia, const QVariantList *valores,
     Pedido pedido;
     pedido.sql = sql;
     pedido.valores = valores;
+    pedido.sinEspera = registrosAfectados == nullptr && !trazar;
+    pedido.titulo = tituloInforme;
     QSqlError error;
     const std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
     if (!consulta) {
         if (trazar)
             GrabarTraza(textoDe(sql, valores), QStringLiteral("** Error **"));
-        informo(tituloInforme, errorDe(error), textoDe(sql, valores));
+        if (!m_informada)
+            informo(tituloInforme, errorDe(error), textoDe(sql, valores));
         return false;
     }
     if (registrosAfectados != nullptr || trazar) {
@@ -1429,7 +1530,8 @@ bool clsConexion::guardoFila(Recordset &rst, const QString &titulo)
     QSqlError error;
     const std::shared_ptr<QSqlQuery> consulta = corro(pedido, error);
     if (!consulta) {
-        informo(titulo, errorDe(error), textoDe(sql, &argumentos));
+        if (!m_informada)
+            informo(titulo, errorDe(error), textoDe(sql, &argumentos));
         return false;
     }
     const int afectados = consulta->numRowsAffected();
@@ -1470,7 +1572,8 @@ bool clsConexion::ejecutoControl(const QString &sentencias, const QString &titul
         }
     if (ok)
         return true;
-    informo(titulo, errorDe(error), sentencias);
+    if (!m_informada)
+        informo(titulo, errorDe(error), sentencias);
     return false;
 }
 
@@ -1531,7 +1634,7 @@ quint64 clsConexion::comienzoNivel(bool real)
 {
     completoLecturas();
     if (!real) {
-        m_niveles.push_back({++m_ultimoNivel, false, m_informes.size()});
+        m_niveles.push_back({++m_ultimoNivel, false, m_informes.size(), m_entera});
         return m_ultimoNivel;
     }
     const QString titulo = QStringLiteral("Transaccion [Comenzar]");
@@ -1548,7 +1651,8 @@ quint64 clsConexion::comienzoNivel(bool real)
         sentencias << punto;
         if (esPostgres()) {
             // Defined by the round trip of the first statement inside it.
-            m_puntosDiferidos << sentencias;
+            for (const QString &sentencia : std::as_const(sentencias))
+                m_diferidas.push_back({sentencia, {}});
             ok = true;
         } else {
             ok = ejecutoControl(sentencias.join(QStringLiteral("; ")), titulo);
@@ -1561,7 +1665,9 @@ quint64 clsConexion::comienzoNivel(bool real)
         // The server takes its locks and snapshots by statement, not at the begin: the begin
         // travels ahead of the first statement, in its round trip, as the inner levels'
         // savepoints do. A transaction that sends nothing costs no round trip at all.
-        m_puntosDiferidos = {QString(kComienzoDiferido)};
+        m_diferidas.clear();
+        m_diferidas.push_back({QString(kComienzoDiferido), {}});
+        m_perdida.reset();
         ok = true;
     } else {
         ok = m_db.transaction();
@@ -1571,7 +1677,7 @@ quint64 clsConexion::comienzoNivel(bool real)
     if (!ok)
         return 0;
     m_puntoPendiente = false;
-    m_niveles.push_back({++m_ultimoNivel, true, m_informes.size()});
+    m_niveles.push_back({++m_ultimoNivel, true, m_informes.size(), m_entera});
     return m_ultimoNivel;
 }
 
@@ -1594,6 +1700,10 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
     const bool real = hallado->real;
     const int profundidad = static_cast<int>(
         std::count_if(m_niveles.begin(), hallado + 1, [](const Nivel &n) { return n.real; }));
+    // A whole transaction lost at its first failure ends with the level it was lost in.
+    const bool terminaPerdida =
+        m_perdida && std::any_of(hallado, m_niveles.end(),
+                                 [this](const Nivel &n) { return n.id == m_nivelPerdido; });
     // The levels opened inside it and still open end with it, as the database ends them.
     m_niveles.erase(hallado, m_niveles.end());
     m_puntoPendiente = false;
@@ -1604,31 +1714,86 @@ bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
     if (cerrada(titulo, {}))
         return false;
     if (profundidad > 1) {
+        // Inside the level a whole transaction was lost in nothing more is sent.
+        if (m_perdida && !terminaPerdida) {
+            if (!confirmar)
+                return true;
+            m_error = *m_perdida;
+            m_fallo = true;
+            return false;
+        }
+        // The level that lost it is rolled back whatever was asked: on the server that also ends
+        // the transaction's failed state.
+        const std::optional<ErrorBaseDatos> perdida =
+            terminaPerdida ? std::exchange(m_perdida, std::nullopt) : std::nullopt;
+        const bool deshago = !confirmar || perdida;
         const QString punto = QStringLiteral("tmox_nivel_%1").arg(profundidad);
         const QString libero = QStringLiteral("RELEASE SAVEPOINT ") + punto;
-        if (esPostgres()) {
-            // Nothing sent inside the level: the server never saw it.
-            const qsizetype abierto =
-                m_puntosDiferidos.indexOf(QStringLiteral("SAVEPOINT ") + punto);
-            if (abierto >= 0) {
-                m_puntosDiferidos.resize(abierto);
-                return true;
-            }
-            if (confirmar) {
-                m_puntosDiferidos << libero;
-                return true;
-            }
-            QStringList sentencias = std::exchange(m_puntosDiferidos, {});
-            sentencias << QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto << libero;
-            return ejecutoControl(sentencias.join(QStringLiteral("; ")), titulo);
+        const QString defino = QStringLiteral("SAVEPOINT ") + punto;
+        const auto abierto = std::find_if(m_diferidas.begin(), m_diferidas.end(),
+                                          [&](const Diferida &d) { return d.texto == defino; });
+        bool terminado = true;
+        if (abierto != m_diferidas.end()) {
+            // Not sent yet (PostgreSQL): rolled back, what was written inside it is never sent;
+            // committed with no write inside it, the server never sees it.
+            const bool conEscrituras =
+                std::any_of(abierto, m_diferidas.end(),
+                            [](const Diferida &d) { return d.escritura.has_value(); });
+            if (!deshago && conEscrituras)
+                m_diferidas.push_back({libero, {}});
+            else
+                m_diferidas.erase(abierto, m_diferidas.end());
+        } else if (!deshago) {
+            if (esPostgres())
+                m_diferidas.push_back({libero, {}});
+            else
+                terminado = ejecutoControl(libero, titulo);
+        } else {
+            // Whatever is not sent yet was written inside it: it is never sent. The lock wait it
+            // began with is back, whatever it was.
+            m_diferidas.clear();
+            m_esperaLarga = esPostgres();
+            terminado = ejecutoControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto +
+                                           QStringLiteral("; ") + libero,
+                                       titulo);
         }
-        return ejecutoControl(
-            confirmar ? libero : QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + "; " + libero,
-            titulo);
+        if (!perdida || !confirmar)
+            return terminado;
+        m_error = *perdida;
+        m_fallo = true;
+        return false;
     }
+    // The server ends the transaction's own lock wait with it.
+    m_esperaLarga = false;
     // Still ahead of a first statement: the server never saw the transaction.
-    const bool nadaEnviado = m_puntosDiferidos.value(0) == kComienzoDiferido;
-    m_puntosDiferidos.clear();
+    const bool nadaEnviado = !m_diferidas.empty() && m_diferidas.front().texto == kComienzoDiferido;
+    if (const std::optional<ErrorBaseDatos> perdida = std::exchange(m_perdida, std::nullopt)) {
+        // Lost at its first failure, reported then: rolled back whatever was asked.
+        m_diferidas.clear();
+        if (esSqlite())
+            ejecutoControl(QStringLiteral("ROLLBACK"), titulo);
+        else if (!nadaEnviado)
+            m_db.rollback();
+        if (!confirmar)
+            return true;
+        m_error = *perdida;
+        m_fallo = true;
+        return false;
+    }
+    if (confirmar && hayEscriturasDiferidas()) {
+        // The writes not waited for travel with the commit.
+        const QString fin = QStringLiteral("COMMIT");
+        QSqlError error;
+        m_informada = false;
+        if (envioPostgres(&fin, false, false, error))
+            return true;
+        m_perdida.reset();
+        if (!m_informada)
+            informo(titulo, errorDe(error), fin);
+        m_db.rollback();
+        return false;
+    }
+    m_diferidas.clear();
     if (nadaEnviado)
         return true;
     if (esSqlite()) {

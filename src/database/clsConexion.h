@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QSqlQuery;
@@ -203,8 +204,52 @@ public:
     QStringList Tablas(bool views);
 
     // The driver's connection itself. Whoever takes it may run statements on it past this
-    // object: a transaction begun here and not sent yet is begun on the server first.
+    // object: what a transaction begun here has not sent yet is sent to the server first.
     QSqlDatabase ConexionActiva() const;
+
+    // While it lives, a transaction on the connection is written whole or not at all, as the
+    // posting frame writes a document. On PostgreSQL a write with bound values whose count its
+    // caller does not ask for is not waited for: it travels ahead of the next statement that is
+    // waited for (a read, a counted write, the commit), in that one's round trip, without a
+    // savepoint of its own, and waits for the rows it locks on the server up to the whole limit.
+    // On every engine the first statement that fails inside the transaction loses it: that
+    // statement is reported with its own title, text and values, where it is seen (on PostgreSQL
+    // a write not waited for is seen by the statement it travelled with, which fails with it);
+    // every statement after it fails with the same error without being sent or reported again,
+    // and the commit fails and rolls everything back.
+    class Entera final
+    {
+    public:
+        explicit Entera(clsConexion &conexion)
+            : m_conexion(conexion), m_antes(std::exchange(conexion.m_entera, true))
+        {
+        }
+        ~Entera() { m_conexion.m_entera = m_antes; }
+        Entera(const Entera &) = delete;
+        Entera &operator=(const Entera &) = delete;
+
+    private:
+        clsConexion &m_conexion;
+        bool m_antes;
+    };
+    // While it lives, inside a whole transaction, the statements are no part of what is written
+    // whole (the audit row, which a database that refuses it does not stop the document for):
+    // each is waited for under its savepoint, and its failure is undone alone.
+    class Aparte final
+    {
+    public:
+        explicit Aparte(clsConexion &conexion) : m_conexion(conexion) { ++conexion.m_aparte; }
+        ~Aparte() { --m_conexion.m_aparte; }
+        Aparte(const Aparte &) = delete;
+        Aparte &operator=(const Aparte &) = delete;
+
+    private:
+        clsConexion &m_conexion;
+    };
+    // True when the last operation failed only because an earlier statement of a whole
+    // transaction failed, reported where it was seen: nothing to tell again, and no reason to
+    // end the program, since the transaction is rolled back.
+    bool FalloDeOtraSentencia() const { return m_fallo && m_informada && m_perdida.has_value(); }
 
     // How long record-lock conflicts are waited out: each attempt lets the engine wait one
     // step, and a statement gives up once the limit has passed since its first attempt.
@@ -237,6 +282,10 @@ private:
         bool interceptable = true;
         bool adelante = true; // its rows may be fetched as they are read
         bool control = false; // one of the transaction's own statements (ejecutoControl)
+        // A write whose caller waits for no answer but its failure: inside a whole transaction
+        // on PostgreSQL it travels ahead of the next statement (see Entera).
+        bool sinEspera = false;
+        QString titulo; // of its report, when it fails where it is not waited for
     };
 
     QString motor() const;
@@ -272,6 +321,18 @@ private:
                              const char *);
     // SQLite's trace of a statement that begins to run.
     static int vigiloComienzo(unsigned tipo, void *vigia, void *, void *);
+    // On PostgreSQL, sends the statements not sent yet ahead of `ultimo` (none: alone), in one
+    // round trip, `ultimo` under a savepoint of its own when `resguardada`; the query that holds
+    // the answer of the last statement sent, or none (with the error) when one failed. A write
+    // not waited for that failed is reported here and loses the transaction.
+    std::shared_ptr<QSqlQuery> envioPostgres(const QString *ultimo, bool resguardada, bool adelante,
+                                             QSqlError &error);
+    // Sends what is not sent yet, alone; false when one of them failed (reported).
+    bool envioDiferidas();
+    // The statement of a write with values as PostgreSQL runs it: EXECUTE of its prepared name.
+    QString ejecucionPostgres(const QString &nombre, const QVariantList &valores) const;
+    // Inside a whole transaction, after its first failure: every statement fails with it.
+    bool perdida() const { return m_perdida.has_value(); }
     // The name of the server-side statement prepared for a PostgreSQL statement with values.
     QString preparadaPostgres(const QString &sql, QSqlError &error);
     void liberoPreparadas();
@@ -310,6 +371,7 @@ private:
     enum class Controlador { Ninguno, Sqlite, Postgres, Otro };
     Controlador m_controlador = Controlador::Ninguno;
     std::shared_ptr<QSqlQuery> m_sentencias; // plain statements that return no rows
+    std::shared_ptr<QSqlQuery> m_sinRespuesta; // stands for a write not waited for
     // On SQLite, a read running now, and whether SQLite compiled it again while it ran because
     // the schema had changed: the connection refuses that compiling (see vigiloEsquema). A read
     // given as text is compiled by the same call that runs it: only a compiling after it began
@@ -375,6 +437,7 @@ private:
         quint64 id;
         bool real;
         std::size_t informes; // the reports kept before it began
+        bool entero;          // begun inside a whole transaction (see Entera)
     };
     std::vector<Nivel> m_niveles;
     // The failure reports kept while a real transaction is open (see MuestroFueraDeTransaccion).
@@ -392,10 +455,37 @@ private:
     // On PostgreSQL, a statement's savepoint still defined at the innermost level: released by
     // the next statement in the same round trip.
     bool m_puntoPendiente = false;
-    // On PostgreSQL, the begin of the transaction and the savepoints that open and close inner
-    // levels, not sent yet: they travel ahead of the next statement, in its round trip. A level
-    // that ends before any statement was sent inside it leaves nothing to send.
-    mutable QStringList m_puntosDiferidos;
+    // On PostgreSQL, the statements not sent yet, in their order: the begin of the transaction,
+    // the savepoints that open and close inner levels, and inside a whole transaction the writes
+    // not waited for. They travel ahead of the next statement, in its round trip. A level that
+    // ends before any statement was sent inside it leaves nothing to send.
+    struct Diferida
+    {
+        QString texto; // as it is sent
+        // A caller's write, with what its report shows; none for the connection's own statements.
+        struct Escritura
+        {
+            QString titulo;
+            QString sql;
+            QVariantList valores;
+        };
+        std::optional<Escritura> escritura;
+    };
+    mutable std::vector<Diferida> m_diferidas;
+    bool hayEscriturasDiferidas() const;
+    // Whether the server may hold the transaction's lock wait at the whole limit, as a write not
+    // waited for sets it: a statement waited for sets it back to one step first.
+    bool m_esperaLarga = false;
+    int m_pasoSesion = 0;  // the lock wait of one step, as the session was given it
+    bool m_entera = false; // see Entera
+    int m_aparte = 0;      // see Aparte
+    // The first failure of a whole transaction, while the level it was lost in lasts: the first
+    // level begun as whole (a posting inside a transaction of its caller's), else the outermost.
+    std::optional<ErrorBaseDatos> m_perdida;
+    quint64 m_nivelPerdido = 0;
+    void pierdo(const ErrorBaseDatos &error);
+    // Whether the last statement's failure was reported already where it was seen.
+    bool m_informada = false;
     // Recordsets and transactions hold a weak reference to the connection object.
     std::shared_ptr<const char> m_vida = std::make_shared<const char>('\0');
 };

@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "RutinasBaseDatos.h"
+#include "clsConexion.h"
 
 #include <QString>
 #include <QVariant>
@@ -44,6 +45,8 @@ bool GraboAuditoria(const QString &menu, const QString &operacion, const QString
         ValorTexto(DatosGenerales.DatosAudit ? detalles.trimmed() : QString()),
         ValorTexto(tabla),
         ValorTexto(RutinasBaseDatos::NombreComputadora().left(15))};
+    // The audit row is no part of the document: a database that refuses it stops nothing.
+    const clsConexion::Aparte aparte(Gestion());
     return RutinasBaseDatos::EjecutoSentencia(SentenciaAuditoria(), valores, Gestion(),
                                               QStringLiteral("Auditoria"));
 }

@@ -971,6 +971,160 @@ TEST_P(Conexion, UnaTransaccionGuardaLoQueSigueASuPrimeraSentenciaAunqueFalleOSe
     }
 }
 
+// The first statement that fails inside a transaction written whole loses it, wherever it comes
+// among the writes that PostgreSQL does not wait for: SQLite sees the failure at once, PostgreSQL
+// no later than the next statement waited for (a read, a counted write, the commit). Either
+// way it is the one reported, with its own title and values; what follows fails with its error
+// without being sent or reported; the commit fails and leaves nothing of the transaction; and the
+// connection writes whole transactions again afterwards.
+TEST_P(Conexion, UnaTransaccionEnteraSePierdeEnSuPrimeraFallaYSoloEsaSeInforma)
+{
+    enum class Luego { Nada, Lectura, NivelConfirmado };
+    struct Caso
+    {
+        const char *nombre;
+        int antes;   // writes not waited for ahead of the failing one
+        Luego luego; // what meets the failure first after it
+        int despues; // writes after that
+    };
+    const Caso casos[] = {
+        {"la primera", 0, Luego::Nada, 2},
+        {"en medio", 2, Luego::Nada, 2},
+        {"la ultima antes del fin", 3, Luego::Nada, 0},
+        {"vista por una lectura", 2, Luego::Lectura, 1},
+        {"dentro de un nivel confirmado", 1, Luego::NivelConfirmado, 1},
+    };
+    const QString log = base->carpeta() + QStringLiteral("Tmox7.log");
+    const QString insercion = QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)");
+    cn.MostrarErrores = true;
+    clsConexion otra;
+    abro(otra);
+    inserto(QStringLiteral("X"), QStringLiteral("previo"), 5);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(log);
+        dialogos.olvido();
+        bool vistaAlInstante = false;
+        {
+            const clsConexion::Entera entera(cn);
+            Transaccion t(cn);
+            ASSERT_TRUE(t.Iniciada());
+            for (int i = 0; i < c.antes; ++i)
+                EXPECT_TRUE(i % 2 == 0 ? cn.Execute(insercion, {QStringLiteral("A%1").arg(i),
+                                                                QStringLiteral("antes")})
+                                       : cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO = "
+                                                                   "? WHERE NUMERO = ?"),
+                                                    QVariantList{99, QStringLiteral("X")}))
+                    << cn.ErrDescription().toStdString();
+            std::optional<Transaccion> nivel;
+            if (c.luego == Luego::NivelConfirmado)
+                nivel.emplace(cn);
+            // The key is there: the server refuses the row.
+            vistaAlInstante =
+                !cn.Execute(insercion, {QStringLiteral("X"), QStringLiteral("duplicado")},
+                            QStringLiteral("Falla"));
+            if (c.luego == Luego::Lectura) {
+                Recordset rst;
+                EXPECT_FALSE(
+                    cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES"), rst, 3, 2));
+                EXPECT_TRUE(cn.Fallo());
+            }
+            // An inner level's end sends nothing: it fails once the failure has been seen.
+            if (nivel)
+                EXPECT_EQ(nivel->commit(), !vistaAlInstante);
+            for (int i = 0; i < c.despues; ++i)
+                cn.Execute(insercion, {QStringLiteral("D%1").arg(i), QStringLiteral("despues")});
+            EXPECT_FALSE(t.commit());
+            EXPECT_TRUE(cn.Fallo());
+        }
+        EXPECT_EQ(vistaAlInstante, GetParam() == MotorDePrueba::Sqlite);
+        EXPECT_FALSE(cn.EnTransaccion());
+        const QString registrado = leoTexto(log);
+        EXPECT_EQ(registrado.count(QStringLiteral("Operacion:")), 1) << registrado.toStdString();
+        EXPECT_TRUE(registrado.contains(QStringLiteral("Operacion: Falla ")));
+        EXPECT_TRUE(registrado.contains(QStringLiteral("'X', 'duplicado'")));
+        EXPECT_TRUE(cn.ErrDescription().size() > 0 &&
+                    registrado.contains(cn.ErrDescription().left(20)))
+            << "the commit answers the failure itself";
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Falla"));
+        EXPECT_EQ(cuento(otra), 1);
+        EXPECT_EQ(CuentaDe(otra, QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE SALDO = 5")),
+                  1);
+        {
+            const clsConexion::Entera entera(cn);
+            Transaccion t(cn);
+            EXPECT_TRUE(cn.Execute(insercion, {QStringLiteral("OK"), QStringLiteral("siguiente")}));
+            ASSERT_TRUE(t.commit()) << cn.ErrDescription().toStdString();
+        }
+        EXPECT_EQ(cuento(otra, QStringLiteral("WHERE NUMERO='OK'")), 1);
+        ASSERT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES WHERE NUMERO='OK'")));
+    }
+}
+
+// Writes not waited for, among inner levels that end before or after anything inside them was
+// sent, leave exactly the rows that the same statements leave when each is waited for.
+TEST_P(Conexion, LasEscriturasSinEsperaDejanLoMismoQueEsperadasEntreNivelesInternos)
+{
+    const auto guion = [this](bool entera) {
+        std::optional<clsConexion::Entera> modo;
+        if (entera)
+            modo.emplace(cn);
+        const auto escribo = [this](const char *numero) {
+            EXPECT_TRUE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO,SALDO) VALUES "
+                                                  "(?,?)"),
+                                   QVariantList{QString::fromLatin1(numero), 1}))
+                << cn.ErrDescription().toStdString();
+        };
+        const auto leo = [this] { return cuento(cn); };
+        Transaccion externa(cn);
+        escribo("A");
+        {
+            Transaccion deshecha(cn); // nothing of it sent before its end
+            escribo("B");
+        }
+        {
+            Transaccion confirmada(cn); // confirmed before anything was sent
+            escribo("C");
+            {
+                Transaccion honda(cn);
+                escribo("C2");
+                EXPECT_TRUE(honda.commit());
+            }
+            EXPECT_TRUE(confirmada.commit());
+        }
+        {
+            Transaccion leida(cn); // sent by a read, then undone
+            escribo("D");
+            EXPECT_EQ(leo(), 4);
+            escribo("D2");
+            EXPECT_TRUE(leida.rollback());
+        }
+        escribo("E");
+        EXPECT_EQ(leo(), 4);
+        {
+            Transaccion ultima(cn); // still not sent at the commit
+            escribo("F");
+            EXPECT_TRUE(ultima.commit());
+        }
+        EXPECT_TRUE(externa.commit()) << cn.ErrDescription().toStdString();
+        Recordset rst;
+        QStringList numeros;
+        EXPECT_TRUE(cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"),
+                                     rst, 0, 2));
+        for (; !rst.Eof(); rst.MoveNext())
+            numeros << rst.Texto(QStringLiteral("NUMERO"));
+        EXPECT_TRUE(cn.Execute(QStringLiteral("DELETE FROM CLIENTES")));
+        return numeros;
+    };
+    const QStringList esperadas = guion(false);
+    EXPECT_EQ(esperadas,
+              QStringList({QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("C2"),
+                           QStringLiteral("E"), QStringLiteral("F")}));
+    EXPECT_EQ(guion(true), esperadas);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 // Another workstation holds the row of C1 locked for a while.
 Bloqueador FilaBloqueada(const BaseDePrueba &base, int milisegundos)
 {
@@ -1047,6 +1201,61 @@ TEST_P(Bloqueos, UnaSentenciaAbandonaPasadoElLimiteEInformaElBloqueo)
     EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Actualizo"));
     EXPECT_TRUE(leoTexto(base->carpeta() + QStringLiteral("Tmox7.log"))
                     .contains(QStringLiteral("Operacion: Actualizo")));
+}
+
+// A write not waited for inside a transaction written whole waits for a row that another
+// workstation holds as a statement waited for does, up to the whole limit and not one step; past
+// the limit it is the one reported, and the commit leaves nothing.
+TEST_P(Bloqueos, UnaEscrituraSinEsperaAguardaLaFilaHastaElLimiteYPasadoSeInforma)
+{
+    struct Caso
+    {
+        const char *nombre;
+        int retenida; // ms the other workstation holds the row
+        int limite;
+        bool confirma;
+    };
+    const Caso casos[] = {
+        {"liberada dentro del limite", 1500, 6000, true},
+        {"retenida pasado el limite", 4000, 900, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        clsConexion::Esperas().limiteMs = c.limite;
+        cn.CloseDB();
+        abro(cn);
+        cn.MostrarErrores = true;
+        dialogos.olvido();
+        QElapsedTimer reloj;
+        bool confirmada = false;
+        {
+            Bloqueador otra = FilaBloqueada(*base, c.retenida);
+            ASSERT_TRUE(otra.bloquea());
+            reloj.start();
+            const clsConexion::Entera entera(cn);
+            Transaccion t(cn);
+            cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO = ? WHERE NUMERO = ?"),
+                       QVariantList{2, QStringLiteral("C1")}, QStringLiteral("Actualizo"));
+            confirmada = t.commit();
+        }
+        EXPECT_EQ(confirmada, c.confirma) << cn.ErrDescription().toStdString();
+        if (c.confirma) {
+            EXPECT_GE(reloj.elapsed(), 1000);
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        } else {
+            EXPECT_LT(reloj.elapsed(), c.retenida - 100);
+            // SQLite waits for the whole database at the transaction's begin, which gives up
+            // first; the server waits for the row, at the write.
+            EXPECT_FALSE(dialogos.mostrados().isEmpty());
+            if (GetParam() == MotorDePrueba::Postgres) {
+                ASSERT_EQ(dialogos.mostrados().size(), 1);
+                EXPECT_EQ(dialogos.mostrados().first().titulo, QStringLiteral("Actualizo"));
+            }
+        }
+        EXPECT_EQ(CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE SALDO = 2")),
+                  c.confirma ? 1 : 0);
+        ASSERT_TRUE(cn.Execute(QStringLiteral("UPDATE CLIENTES SET SALDO = 10")));
+    }
 }
 
 // SQLite readers are never blocked by a writer (WAL): only the server has blocked reads.

@@ -16,8 +16,10 @@ Fin Registro(const Posteo &posteo, ComprobantePendiente *pendiente)
     bool otroPuesto = false;
     bool queda = false;
     // One real transaction whatever the company's transaction switch says: the document is
-    // posted whole or not at all. An attempt the server gave up for another workstation's is
-    // rolled back and made again from the beginning, its pending row back in place.
+    // posted whole or not at all, and its writes need not be waited for one by one. An attempt
+    // the server gave up for another workstation's is rolled back and made again from the
+    // beginning, its pending row back in place.
+    const clsConexion::Entera entera(cn);
     const bool hecho = Transaccion::Reintentando(
         cn, std::max(1, posteo.intentos), [&posteo, pendiente, &cn, &otroPuesto, &queda] {
             queda = false;

@@ -165,6 +165,8 @@ TomaDeUnaVez tomoDeUnaVez(const QString &clave, int casilla)
         "AND substr(TABLAS.FUNCION, length(TABLAS.FUNCION), 1) <> ' ' "
         "RETURNING substr(FUNCION, ?, 8) AS NUMERO");
     Recordset rst;
+    // Refused, the take is made again in two steps: its failure is undone alone.
+    const clsConexion::Aparte aparte(cn);
     const qint16 tomado = RutinasBaseDatos::LeoEnGrabacion(
         rst, sql,
         {ValorTexto(clave.trimmed()), conCasilla({}, casilla, ochoCifrasNumero(1)), desde - 1,
