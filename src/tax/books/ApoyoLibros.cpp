@@ -11,6 +11,24 @@
 
 namespace ApoyoLibros {
 
+std::vector<RegistroFijo::Campo> AperturaComprobante()
+{
+    using namespace RegistroFijo;
+    return {Constante(1, QStringLiteral("1")), Fecha(2, 8, QStringLiteral("yyyyMMdd")),
+            Texto(10, 2), Texto(12, 1), Texto(13, 4)};
+}
+
+std::vector<RegistroFijo::Campo> AperturaVenta()
+{
+    using namespace RegistroFijo;
+    std::vector<Campo> c = AperturaComprobante();
+    for (Campo f :
+         {Texto(17, 20), Texto(37, 20), Texto(57, 2), RegistroFijo::Ceros(59, 11), Texto(70, 30),
+          Centavos(100, 15), Centavos(115, 15), Centavos(130, 15), Centavos(145, 4)})
+        c.push_back(f);
+    return c;
+}
+
 QString Mid(const QString &texto, int desde, int largo)
 {
     return texto.mid(desde - 1, largo);

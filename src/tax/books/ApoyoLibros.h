@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroFijo.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -17,6 +19,13 @@ namespace ApoyoLibros {
 // The characters of the text from its position (counted from 1).
 QString Mid(const QString &texto, int desde, int largo);
 QString Ceros(int largo);
+// The fields a voucher's record opens with in the authority's book layouts: the record kind "1",
+// the date, the voucher type, the controller's mark and the point of sale, up to position 16.
+std::vector<RegistroFijo::Campo> AperturaComprobante();
+// A sales voucher's book record goes on with the number and the last number of 20 digits, the
+// document code, the tax number, the name, the total, the untaxed and the taxed amounts and the
+// rate, up to position 148.
+std::vector<RegistroFijo::Campo> AperturaVenta();
 // The last digits of a tax number: the digits only, at most 11.
 qint64 DigitosCuit(const QString &cuit);
 // A local-currency amount of the row, rounded to the company's decimals.
