@@ -54,6 +54,22 @@ QString NumeroDoce(const Recordset &rst)
     return rst.Texto(QStringLiteral("NROREAL")).trimmed().rightJustified(12, u'0').right(12);
 }
 
+Comprador CompradorDe(const Recordset &rst, bool ocasional)
+{
+    Comprador c;
+    c.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+    if (c.documento.isEmpty())
+        c.documento = QStringLiteral("80");
+    c.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
+    if (c.impuesto.isEmpty())
+        c.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
+    c.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
+    const QString razon = rst.Texto(QStringLiteral("RAZSOCIAL"));
+    c.nombre =
+        ocasional && !razon.trimmed().isEmpty() ? razon : rst.Texto(QStringLiteral("RAZONSOC"));
+    return c;
+}
+
 QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,
                      const QString &numero, const QString &letra, bool venta, const QString &parte,
                      const QString &nombre)

@@ -32,6 +32,14 @@ qint64 DigitosCuit(const QString &cuit);
 double Importe(const Recordset &rst, const char *columna);
 // The voucher's 12-digit number (point of sale and number) of the row's NROREAL.
 QString NumeroDoce(const Recordset &rst);
+// The buyer of a sales voucher's row: the document code ("80" when it has none), the tax
+// category (the customer's when the voucher has none), and the tax number and name typed on the
+// voucher for an occasional customer, the customer's otherwise (and when nothing was typed).
+struct Comprador
+{
+    QString documento, impuesto, cuit, nombre;
+};
+Comprador CompradorDe(const Recordset &rst, bool ocasional);
 // A voucher's line of the control listing of the book files: date, the authority's type, the
 // code's description, number, letter and the party of the side (`venta`: a customer).
 QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,

@@ -139,19 +139,12 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta,
         v.gravado = Importe(rst, "GRAVT1ML");
         v.exento = Importe(rst, "NOGRAVT1ML");
         v.iva = Importe(rst, "IVAT1ML");
-        v.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
-        if (v.impuesto.isEmpty())
-            v.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
-        v.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
-        if (v.documento.isEmpty())
-            v.documento = QStringLiteral("80");
-        const QString numeroCliente = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
-        const bool ocasional = numeroCliente.startsWith(QLatin1String("99"));
-        v.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
-        const QString razonVoucher = rst.Texto(QStringLiteral("RAZSOCIAL"));
-        v.nombre = ocasional && !razonVoucher.trimmed().isEmpty()
-                       ? razonVoucher
-                       : rst.Texto(QStringLiteral("RAZONSOC"));
+        Comprador c = CompradorDe(
+            rst, rst.Texto(QStringLiteral("NROREALCLI")).trimmed().startsWith(QLatin1String("99")));
+        v.impuesto = std::move(c.impuesto);
+        v.documento = std::move(c.documento);
+        v.cuit = std::move(c.cuit);
+        v.nombre = std::move(c.nombre);
         ventas.push_back(std::move(v));
     }
     std::stable_sort(ventas.begin(), ventas.end(),

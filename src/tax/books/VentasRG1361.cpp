@@ -236,12 +236,12 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QStri
         v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
                        ? QStringLiteral("DOL")
                        : QStringLiteral("PES");
-        v.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
-        if (v.documento.isEmpty())
-            v.documento = QStringLiteral("80");
-        v.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
-        if (v.impuesto.isEmpty())
-            v.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
+        // Occasional customers (codes from 99) keep what was typed on the voucher.
+        Comprador c = CompradorDe(rst, v.cliente.startsWith(QLatin1String("99")));
+        v.documento = std::move(c.documento);
+        v.impuesto = std::move(c.impuesto);
+        v.cuit = std::move(c.cuit);
+        v.nombre = std::move(c.nombre);
         v.concepto = rst.Texto(QStringLiteral("CONCEPTO"))
                          .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         Importes &i = v.importes;
@@ -259,12 +259,6 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QStri
             i.percepcionMunicipal = i.impuestosInternos;
             i.impuestosInternos = 0;
         }
-        // Occasional customers (codes from 99) keep what was typed on the voucher.
-        const bool ocasional = v.cliente.startsWith(QLatin1String("99"));
-        v.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
-        const QString razon = rst.Texto(QStringLiteral("RAZSOCIAL"));
-        v.nombre =
-            ocasional && !razon.trimmed().isEmpty() ? razon : rst.Texto(QStringLiteral("RAZONSOC"));
         v.cai = rst.Texto(QStringLiteral("CAI"));
         v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
         v.cotizacion = RutinasGenerales::RedondeoDecimales(
