@@ -551,6 +551,61 @@ QString detalleDelPago(const Recordset &linea, const QString &beneficiario, cons
            QStringLiteral("  ") + cuenta;
 }
 
+// What the Siete+ and BBVA CASH runs share: the company's CUIT, the run's files, a payment's
+// records added to its file, and each file written between its header and its trailer.
+class CorridaPorArchivos
+{
+public:
+    bool Completo()
+    {
+        return m_archivos.Escribo(
+            m_c, [this](const ArchivoDelPago &a) { return cabecera(a); },
+            [this](const ArchivoDelPago &a) { return pie(a); });
+    }
+
+    double Total() const { return m_archivos.Total(); }
+
+protected:
+    CorridaPorArchivos(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    virtual ~CorridaPorArchivos() = default;
+
+    virtual std::optional<QByteArray> cabecera(const ArchivoDelPago &a) const = 0;
+    virtual std::optional<QByteArray> pie(const ArchivoDelPago &a) const = 0;
+
+    // The payment's records added to its file: the payment's listing line, nothing when one
+    // did not fit (told).
+    std::optional<QString> agrego(ArchivoDelPago &a, const Registros &registros,
+                                  const Recordset &rst, double importe, const QString &beneficiario,
+                                  const QString &clase, const QDate &pago, const QString &cuenta)
+    {
+        if (!m_archivos.Agrego(m_c, a, registros, rst, importe))
+            return std::nullopt;
+        return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
+    }
+
+    SoporteBancos::Corrida &m_c;
+    const Parametros &m_p;
+    qint64 m_cuit = 0;
+    ArchivosDelPago m_archivos;
+};
+
+// A Siete+ or BBVA CASH run: the tab's parameters checked, then the selection's payments in the
+// order of their form and due date, their total listed as a positive amount.
+template <class Escritura>
+Resultado CorroPorArchivos(SoporteBancos::Corrida &base, Escritura &escritura,
+                           SoporteBancos::ListadoSoporte &listado, const QString &columnas,
+                           int blancosTotal, const std::function<bool()> &cancelacionPedida)
+{
+    if (!escritura.Preparo()) {
+        listado.Termino(false);
+        return Resultado::Fallido;
+    }
+    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(escritura, columnas, blancosTotal);
+    e.orden = kOrdenPorFormaYVencimiento;
+    e.totalPositivo = true;
+    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+}
+
 } // namespace
 
 const RF::Tabla &CabeceraPlus()
@@ -631,10 +686,10 @@ QString ArchivoPlus(const QDate &pago, const QString &clase)
 
 namespace {
 
-class CorridaPlus final
+class CorridaPlus final : public CorridaPorArchivos
 {
 public:
-    CorridaPlus(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    CorridaPlus(SoporteBancos::Corrida &c, const Parametros &p) : CorridaPorArchivos(c, p) {}
 
     bool Preparo()
     {
@@ -706,34 +761,30 @@ public:
                   rst.Fields(QStringLiteral("FECHA")).toDate(), QStringLiteral("Retenciones"),
                   resto < 0 ? QStringLiteral("DB") : QStringLiteral("CR"), QStringLiteral(" "),
                   QString(texto("CASA") + texto("NUMERO")), std::abs(resto)}});
-        if (!m_archivos.Agrego(m_c, a, registros, rst, importe))
-            return std::nullopt;
-        return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
+        return agrego(a, registros, rst, importe, beneficiario, clase, pago, cuenta);
     }
-
-    // Each file between its header and its trailer, in the order the selection first gave it.
-    bool Completo()
-    {
-        const QDate hoy = m_c.pedido().fecha;
-        const RF::Valor sinValor;
-        return m_archivos.Escribo(
-            m_c,
-            [&](const ArchivoDelPago &a) {
-                return m_c.Registro(CabeceraPlus(),
-                                    {sinValor, sinValor, sinValor, m_cuit, sinValor, sinValor,
-                                     m_sucursal, m_cuenta, m_digito, m_tipo, a.clase,
-                                     hoy.toString(kIso).repeated(4), a.pago, sinValor, a.centavos,
-                                     a.pagos, sinValor, m_cliente, a.pago, a.pago});
-            },
-            [&](const ArchivoDelPago &a) {
-                return m_c.Registro(PiePlus(), {sinValor, sinValor, sinValor, m_cuit, sinValor,
-                                                a.centavos, a.pagos, a.detalles + 2});
-            });
-    }
-
-    double Total() const { return m_archivos.Total(); }
 
 private:
+    // Each file in the order the selection first gave it.
+    std::optional<QByteArray> cabecera(const ArchivoDelPago &a) const override
+    {
+        const RF::Valor sinValor;
+        return m_c.Registro(
+            CabeceraPlus(),
+            {sinValor, sinValor,  sinValor,   m_cuit,
+             sinValor, sinValor,  m_sucursal, m_cuenta,
+             m_digito, m_tipo,    a.clase,    m_c.pedido().fecha.toString(kIso).repeated(4),
+             a.pago,   sinValor,  a.centavos, a.pagos,
+             sinValor, m_cliente, a.pago,     a.pago});
+    }
+
+    std::optional<QByteArray> pie(const ArchivoDelPago &a) const override
+    {
+        const RF::Valor sinValor;
+        return m_c.Registro(PiePlus(), {sinValor, sinValor, sinValor, m_cuit, sinValor, a.centavos,
+                                        a.pagos, a.detalles + 2});
+    }
+
     // The file of that kind and date, whichever lines came between.
     ArchivoDelPago &archivo(const QString &clase, const QDate &pago)
     {
@@ -744,11 +795,7 @@ private:
         return m_archivos.lista.back();
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
-    qint64 m_cuit = 0;
     QString m_sucursal, m_cuenta, m_digito, m_tipo, m_cliente;
-    ArchivosDelPago m_archivos;
 };
 
 } // namespace
@@ -769,19 +816,12 @@ Resultado GeneroSistema7Plus(SoporteBancos::Pedido pedido, const Parametros &par
          QStringLiteral("Codigo de Cliente: ") + parametros.codCliente.trimmed()},
         QStringLiteral("C.U.I.T.      Razon Social                              FP  Fecha Pago   "
                        "   Importe  CBU"));
-    if (!frances.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
-    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
-        frances,
+    return CorroPorArchivos(
+        base, frances, listado,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,"
                        "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,"
                        "PROVEEDO.CODPOSTAL,PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
-        60);
-    e.orden = kOrdenPorFormaYVencimiento;
-    e.totalPositivo = true;
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+        60, cancelacionPedida);
 }
 
 // ---- BBVA CASH ----
@@ -902,10 +942,10 @@ const RF::Tabla &PieCash()
 
 namespace {
 
-class CorridaCash final
+class CorridaCash final : public CorridaPorArchivos
 {
 public:
-    CorridaCash(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    CorridaCash(SoporteBancos::Corrida &c, const Parametros &p) : CorridaPorArchivos(c, p) {}
 
     bool Preparo()
     {
@@ -1037,34 +1077,8 @@ public:
                               sinValor,
                               sinValor,
                               *numero}});
-        if (!m_archivos.Agrego(m_c, a, registros, rst, importe))
-            return std::nullopt;
-        return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
+        return agrego(a, registros, rst, importe, beneficiario, clase, pago, cuenta);
     }
-
-    // Each file between its header and its trailer.
-    bool Completo()
-    {
-        const QDate hoy = m_c.pedido().fecha;
-        const RF::Valor sinValor;
-        return m_archivos.Escribo(
-            m_c,
-            [&](const ArchivoDelPago &a) {
-                return m_c.Registro(
-                    CabeceraCash(),
-                    {sinValor, sinValor, sinValor, m_cuit, sinValor, sinValor, a.centavos,
-                     a.clase, sinValor, hoy, hoy.addDays(1), a.pago, sinValor,
-                     a.clase == QLatin1String("AB") ? m_credito : m_cheque, a.pagos, sinValor,
-                     a.nombre.rightJustified(12), hoy});
-            },
-            [&](const ArchivoDelPago &a) {
-                return m_c.Registro(PieCash(), {sinValor, sinValor, sinValor, m_cuit,
-                                                a.detalles + 1, a.centavos, a.pagos,
-                                                a.detalles + 2});
-            });
-    }
-
-    double Total() const { return m_archivos.Total(); }
 
     QStringList Nombres() const
     {
@@ -1075,11 +1089,25 @@ public:
     }
 
 private:
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
-    qint64 m_cuit = 0;
+    std::optional<QByteArray> cabecera(const ArchivoDelPago &a) const override
+    {
+        const RF::Valor sinValor;
+        const QDate hoy = m_c.pedido().fecha;
+        return m_c.Registro(CabeceraCash(),
+                            {sinValor, sinValor, sinValor, m_cuit, sinValor, sinValor, a.centavos,
+                             a.clase, sinValor, hoy, hoy.addDays(1), a.pago, sinValor,
+                             a.clase == QLatin1String("AB") ? m_credito : m_cheque, a.pagos,
+                             sinValor, a.nombre.rightJustified(12), hoy});
+    }
+
+    std::optional<QByteArray> pie(const ArchivoDelPago &a) const override
+    {
+        const RF::Valor sinValor;
+        return m_c.Registro(PieCash(), {sinValor, sinValor, sinValor, m_cuit, a.detalles + 1,
+                                        a.centavos, a.pagos, a.detalles + 2});
+    }
+
     QString m_credito, m_cheque;
-    ArchivosDelPago m_archivos;
     std::array<int, 2> m_numeros{}; // the files given of each kind: transfers, cheques
 };
 
@@ -1099,19 +1127,12 @@ Resultado GeneroCash(SoporteBancos::Pedido pedido, const Parametros &parametros,
          QStringLiteral("Cuenta Pago con Acreditacion: ") + parametros.cuenta.trimmed()},
         QStringLiteral("C.U.I.T.      Razon Social                              FP   Fecha Pago  "
                        "    Importe  CBU"));
-    if (!frances.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
-    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
-        frances,
+    const Resultado resultado = CorroPorArchivos(
+        base, frances, listado,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,"
                        "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,"
                        "PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
-        61);
-    e.orden = kOrdenPorFormaYVencimiento;
-    e.totalPositivo = true;
-    const Resultado resultado = SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+        61, cancelacionPedida);
     // The numbering starts again every run: a numbered file of an earlier run left beside the new
     // ones would be sent with them. They go only once the new ones are in place, so that a run
     // that does not end leaves the earlier run's files as they were.
