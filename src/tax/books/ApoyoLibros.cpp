@@ -70,6 +70,17 @@ Comprador CompradorDe(const Recordset &rst, bool ocasional)
     return c;
 }
 
+QString Centrado(const QString &texto)
+{
+    return QString(std::max<qsizetype>(0, (132 - texto.size()) / 2), u' ') + texto;
+}
+
+QString LineaPeriodo(int mes, int anio)
+{
+    return Centrado(QStringLiteral("Periodo : ") + QString::number(mes).rightJustified(2, u'0') +
+                    QStringLiteral(" / ") + QString::number(anio));
+}
+
 QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,
                      const QString &numero, const QString &letra, bool venta, const QString &parte,
                      const QString &nombre)

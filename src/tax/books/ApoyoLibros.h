@@ -45,6 +45,10 @@ Comprador CompradorDe(const Recordset &rst, bool ocasional);
 QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,
                      const QString &numero, const QString &letra, bool venta, const QString &parte,
                      const QString &nombre);
+// The text centred on the control listings' 132 columns.
+QString Centrado(const QString &texto);
+// The control listings' period line, "Periodo : MM / YYYY" centred.
+QString LineaPeriodo(int mes, int anio);
 // What a run does with each voucher's line of its control listing: false when the listing was
 // stopped, which cancels the run.
 using LineaListado = std::function<bool(const QString &linea)>;
