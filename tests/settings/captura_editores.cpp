@@ -1,6 +1,6 @@
 // Draws the tax editor, the size curves of the article tables, the user maintenance's option
-// tree, the numbering dialogs, the codes for other systems, the voucher types and the other
-// company tables over a
+// tree, the numbering dialogs, the codes for other systems, the voucher types, the provinces and
+// the other company tables over a
 // small SQLite company and saves them as PNG images: captura_editores <folder>. Run it under
 // a display (Xvfb) to look at the real drawing.
 
@@ -23,6 +23,7 @@
 #include "FRMOtros.h"
 #include "FRMOtrosImp.h"
 #include "FRMPassword.h"
+#include "FRMProvincias.h"
 #include "FRMValores.h"
 #include "GrillaArreglo.h"
 #include "MDIMenuPrincipal.h"
@@ -164,6 +165,11 @@ int main(int argc, char *argv[])
                 {{0, 0, 0, "FRMContabilidad-Asientos.png"},
                  {5, 0, 0, "FRMContabilidad-ControlFechas.png"}});
         PerfilUsuario.clear();
+    }
+    {
+        FRMProvincias provincias;
+        capturo(provincias, {760, 640},
+                {{0, 0, 0, "FRMProvincias.png"}, {1, 0, 0, "FRMProvincias-Transportes.png"}});
     }
     {
         FRMOtrosImp importacion;

@@ -1,6 +1,5 @@
 #include "FRMDepuracionCompras.h"
 
-#include "Botonera.h"
 #include "DepuracionRequerimientos.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -11,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 FRMDepuracionCompras::FRMDepuracionCompras(QWidget *padre)
     : VentanaCorrida(padre, QStringLiteral("FRMDepuracionCompras"),
@@ -21,17 +19,10 @@ FRMDepuracionCompras::FRMDepuracionCompras(QWidget *padre)
     TXTFechaVencimiento->setObjectName(QStringLiteral("TXTFechaVencimiento"));
     m_progreso->setObjectName(QStringLiteral("LABEL_1"));
     m_progreso->setMinimumWidth(220);
-    auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
-    (new QVBoxLayout(fecha))->addWidget(TXTFechaVencimiento);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addWidget(fecha);
+    QGroupBox *fecha = MarcoHastaFecha(TXTFechaVencimiento);
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     (new QFormLayout(proceso))->addRow(QStringLiteral("Depurando"), m_progreso);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addWidget(proceso);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion({fecha}, {proceso});
     RutinasGenerales::InicializoFormulario(this);
 
     TXTFechaVencimiento->setValor(QDate::currentDate().addDays(-30));

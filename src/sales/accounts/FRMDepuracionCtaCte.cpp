@@ -1,6 +1,5 @@
 #include "FRMDepuracionCtaCte.h"
 
-#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "DepuracionCtaCte.h"
 #include "Dialogos.h"
@@ -35,26 +34,17 @@ FRMDepuracionCtaCte::FRMDepuracionCtaCte(QWidget *padre)
                                      std::pair{LABEL3, "LABEL3"}, std::pair{LABEL5, "LABEL5"}})
         etiqueta->setObjectName(QString::fromLatin1(nombre));
 
-    auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
-    (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
+    QGroupBox *fecha = MarcoHastaFecha(TXTHastaFecha);
     OPTControl->AddItem(QStringLiteral("Contra Moneda Origen"));
     OPTControl->AddItem(QStringLiteral("Contra Ambas Monedas"));
     OPTControl->setListIndex(0);
     auto *control = new QGroupBox(QStringLiteral("C&ontrol de Cancelación"));
     (new QVBoxLayout(control))->addWidget(OPTControl);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addWidget(fecha);
-    datos->addWidget(control);
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     auto *filas = new QFormLayout(proceso);
     filas->addRow(LABEL5, LABEL2);
     filas->addRow(QStringLiteral("Comprobante"), LABEL3);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addWidget(proceso);
-    todo->addWidget(LABEL0);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion({fecha, control}, {proceso, LABEL0});
     RutinasGenerales::InicializoFormulario(this);
     TXTHastaFecha->setValor(DepuracionCtaCte::FechaLimite(m_proveedores));
 

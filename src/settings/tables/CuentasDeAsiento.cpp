@@ -12,6 +12,21 @@ const QString kCuenta = QStringLiteral("TXTNumeroCta");
 const QString kTipos = QStringLiteral("/*@&");
 } // namespace
 
+std::vector<Campo> ClaveDeLinea(Familia &f, bool requerido)
+{
+    f.anchoCodigo = 4;
+    f.clave = {{QStringLiteral("TXTCodCon"), Normalizacion::Derecha, 2},
+               {QStringLiteral("TXTSecCon"), Normalizacion::Derecha, 2}};
+    return {{.nombre = QStringLiteral("TXTCodCon"),
+             .etiqueta = QStringLiteral("Código"),
+             .empaque = Empaque::Ninguno,
+             .requerido = requerido},
+            {.nombre = QStringLiteral("TXTSecCon"),
+             .etiqueta = QStringLiteral("Secuencia"),
+             .empaque = Empaque::Ninguno,
+             .requerido = requerido}};
+}
+
 bool EsNumero(const EditorTablas &e)
 {
     return e.ValorDe(kTipo).texto == QLatin1String("1");

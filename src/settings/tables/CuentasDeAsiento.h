@@ -11,6 +11,11 @@ class EditorTablas;
 // "COMValorCon".
 namespace CuentasDeAsiento {
 
+// A line is keyed by the model's code and the line's sequence, two characters each,
+// right-aligned: the family's key, and the two key fields its field list opens with (a missing
+// one stops the save and takes the focus when `requerido`).
+std::vector<TablasCodificadas::Campo> ClaveDeLinea(TablasCodificadas::Familia &f, bool requerido);
+
 // The option list of the line's account type.
 inline constexpr QLatin1String kTipo("OPTTipoCon");
 

@@ -106,6 +106,20 @@ inline Campo CampoTexto(const QString &nombre, const QString &etiqueta, int posi
             .ranura = alfa > 0 ? Ranura{'A', alfa} : Ranura{}};
 }
 
+// A number field of the first row, right-aligned at its position; it fills the NUME slot given
+// (none for 0).
+inline Campo CampoNumero(const QString &nombre, const QString &etiqueta, int posicion, int ancho,
+                         int nume = 0)
+{
+    return {.nombre = nombre,
+            .etiqueta = etiqueta,
+            .control = Control::Numero,
+            .empaque = Empaque::Numero,
+            .posicion = posicion,
+            .ancho = ancho,
+            .ranura = nume > 0 ? Ranura{'N', nume} : Ranura{}};
+}
+
 // A part of the entry's key, the value of one field.
 struct ParteClave
 {

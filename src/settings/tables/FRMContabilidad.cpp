@@ -170,60 +170,52 @@ Familia asientos(const QString &pais)
     Familia f;
     f.titulo = QStringLiteral("Asientos");
     f.familia = QStringLiteral("56");
-    f.anchoCodigo = 4;
-    f.clave = {{QStringLiteral("TXTCodCon"), Normalizacion::Derecha, 2},
-               {QStringLiteral("TXTSecCon"), Normalizacion::Derecha, 2}};
-    f.campos = {
-        // A missing code or sequence takes the focus.
-        {.nombre = QStringLiteral("TXTCodCon"),
-         .etiqueta = QStringLiteral("Código"),
-         .empaque = Empaque::Ninguno,
-         .requerido = true},
-        {.nombre = QStringLiteral("TXTSecCon"),
-         .etiqueta = QStringLiteral("Secuencia"),
-         .empaque = Empaque::Ninguno,
-         .requerido = true},
-        {.nombre = CuentasDeAsiento::kTipo,
-         .etiqueta = QStringLiteral("Tipo de Cuenta"),
-         .control = Control::Opciones,
-         .empaque = Empaque::Ninguno,
-         .elementos = {QStringLiteral("Nº de Cuenta;1"),
-                       QStringLiteral("Cuenta del Cliente o Proveedor o Código Movimiento;/"),
-                       QStringLiteral("Cuenta Compra del Artículo o Comprobante;*"),
-                       QStringLiteral("Cuenta Venta del Artículo o Comprobante;@"),
-                       QStringLiteral("Cuenta Costo Mercadería del Artículo;&")},
-         .inicial = QStringLiteral("1")},
-        {.nombre = QStringLiteral("TXTNumeroCta"),
-         .etiqueta = QStringLiteral("Nº de Cuenta"),
-         .posicion = 1,
-         .ancho = 12,
-         .ranura = {'A', 1}},
-        {.nombre = QStringLiteral("OPTDebCred"),
-         .etiqueta = QStringLiteral("Opción"),
-         .control = Control::Opciones,
-         .posicion = 16,
-         .ancho = 1,
-         .ranura = {'A', 2},
-         .elementos = {QStringLiteral("Débito;D"), QStringLiteral("Crédito;H")},
-         .inicial = QStringLiteral("D")},
-        {.nombre = QStringLiteral("COMValorCon"),
-         .etiqueta = QStringLiteral("Valor del Débito o Crédito"),
-         .control = Control::Combo,
-         .posicion = 17,
-         .ancho = 2,
-         .ranura = {'A', 3},
-         .requerido = true},
-        {.nombre = QStringLiteral("TXTPorcentaje"),
-         .etiqueta = QStringLiteral("Porcentaje"),
-         .control = Control::Numero,
-         .empaque = Empaque::Numero,
-         .posicion = 21,
-         .ancho = 6,
-         .ranura = {'N', 1},
-         .inicial = QStringLiteral("100")},
-        // The value's text as the list shows it, written beside its code; never shown.
-        {.nombre = QStringLiteral("TXTTextoValor"), .posicion = 36, .ancho = 30},
-    };
+    // A missing code or sequence takes the focus.
+    f.campos = CuentasDeAsiento::ClaveDeLinea(f, true);
+    f.campos.insert(
+        f.campos.end(),
+        {
+            {.nombre = CuentasDeAsiento::kTipo,
+             .etiqueta = QStringLiteral("Tipo de Cuenta"),
+             .control = Control::Opciones,
+             .empaque = Empaque::Ninguno,
+             .elementos = {QStringLiteral("Nº de Cuenta;1"),
+                           QStringLiteral("Cuenta del Cliente o Proveedor o Código Movimiento;/"),
+                           QStringLiteral("Cuenta Compra del Artículo o Comprobante;*"),
+                           QStringLiteral("Cuenta Venta del Artículo o Comprobante;@"),
+                           QStringLiteral("Cuenta Costo Mercadería del Artículo;&")},
+             .inicial = QStringLiteral("1")},
+            {.nombre = QStringLiteral("TXTNumeroCta"),
+             .etiqueta = QStringLiteral("Nº de Cuenta"),
+             .posicion = 1,
+             .ancho = 12,
+             .ranura = {'A', 1}},
+            {.nombre = QStringLiteral("OPTDebCred"),
+             .etiqueta = QStringLiteral("Opción"),
+             .control = Control::Opciones,
+             .posicion = 16,
+             .ancho = 1,
+             .ranura = {'A', 2},
+             .elementos = {QStringLiteral("Débito;D"), QStringLiteral("Crédito;H")},
+             .inicial = QStringLiteral("D")},
+            {.nombre = QStringLiteral("COMValorCon"),
+             .etiqueta = QStringLiteral("Valor del Débito o Crédito"),
+             .control = Control::Combo,
+             .posicion = 17,
+             .ancho = 2,
+             .ranura = {'A', 3},
+             .requerido = true},
+            {.nombre = QStringLiteral("TXTPorcentaje"),
+             .etiqueta = QStringLiteral("Porcentaje"),
+             .control = Control::Numero,
+             .empaque = Empaque::Numero,
+             .posicion = 21,
+             .ancho = 6,
+             .ranura = {'N', 1},
+             .inicial = QStringLiteral("100")},
+            // The value's text as the list shows it, written beside its code; never shown.
+            {.nombre = QStringLiteral("TXTTextoValor"), .posicion = 36, .ancho = 30},
+        });
     f.alCargar = [pais](EditorTablas &e) {
         e.MuestroCampo(QStringLiteral("TXTTextoValor"), false);
         QStringList valores = FRMContabilidad::ValoresModelo(pais);
@@ -282,15 +274,10 @@ Familia imputaciones()
 
 Campo tasa(const QString &nombre, const QString &etiqueta, int posicion, int ancho, int nume)
 {
-    return {.nombre = nombre,
-            .etiqueta = etiqueta,
-            .control = Control::Numero,
-            .empaque = Empaque::Numero,
-            .posicion = posicion,
-            .ancho = ancho,
-            .ranura = {'N', nume},
-            .inicial = QStringLiteral("0"),
-            .decimales = 4};
+    Campo c = CampoNumero(nombre, etiqueta, posicion, ancho, nume);
+    c.inicial = QStringLiteral("0");
+    c.decimales = 4;
+    return c;
 }
 
 Familia cotizaciones()

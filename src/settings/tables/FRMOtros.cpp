@@ -435,6 +435,15 @@ int FRMOtros::tab() const
     return m_tabs->currentIndex();
 }
 
+DefinicionesOtros::Estadistica FRMOtros::estadisticaElegida() const
+{
+    DefinicionesOtros::Estadistica e;
+    e.tipo = m_est.tipo->Valor();
+    e.periodicidad = m_est.periodicidad->Valor();
+    e.agrupacion = m_est.agrupacion->Valor();
+    return e;
+}
+
 QString FRMOtros::familiaGrupo() const
 {
     return tab() == Proyeccion ? QStringLiteral("SI221") : QStringLiteral("SI231");
@@ -584,11 +593,10 @@ void FRMOtros::CargoLista()
 
 void FRMOtros::muestroFila(int fila)
 {
-    if (fila < 0 || fila >= m_filas.size())
+    const std::optional<ListasTablas::FilaListada> listada = ListasTablas::FilaDe(m_filas, fila);
+    if (!listada)
         return;
-    const QString clave = m_filas[fila].first;
-    const QString funcion = m_filas[fila].second;
-    const QString codigo = clave.mid(5);
+    const auto &[clave, funcion, codigo] = *listada;
     switch (tab()) {
     case Estadisticas: {
         // The four lines of one statistic load it once.
@@ -718,10 +726,7 @@ bool FRMOtros::grabo()
     };
     switch (tab()) {
     case Estadisticas: {
-        DefinicionesOtros::Estadistica e;
-        e.tipo = m_est.tipo->Valor();
-        e.periodicidad = m_est.periodicidad->Valor();
-        e.agrupacion = m_est.agrupacion->Valor();
+        DefinicionesOtros::Estadistica e = estadisticaElegida();
         e.titulo = m_est.titulo->text();
         for (int k = 0; k < 5; ++k) {
             const QString codigo = m_est.codigo[k]->Valor();
@@ -845,10 +850,7 @@ bool FRMOtros::Elimino()
                          Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
         switch (tab()) {
         case Estadisticas: {
-            DefinicionesOtros::Estadistica e;
-            e.tipo = m_est.tipo->Valor();
-            e.periodicidad = m_est.periodicidad->Valor();
-            e.agrupacion = m_est.agrupacion->Valor();
+            const DefinicionesOtros::Estadistica e = estadisticaElegida();
             eliminado = EliminoEstadistica(e, titulo, &filas, &releer);
             prefijo = PrefijoEstadistica(e);
             break;

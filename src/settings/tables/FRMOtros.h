@@ -94,6 +94,8 @@ private:
     QWidget *armoAutorizaciones();
 
     int tab() const;
+    // The statistic the type, periodicity and grouping choose, the rest of it empty.
+    DefinicionesOtros::Estadistica estadisticaElegida() const;
     QString familiaGrupo() const;
     Grupo &grupoActual();
     void muestroFila(int fila);

@@ -24,14 +24,9 @@ QString provincias(const QString &pais)
 
 Campo campoNumero(const QString &nombre, const QString &etiqueta, int posicion, int ancho, int nume)
 {
-    return {.nombre = nombre,
-            .etiqueta = etiqueta,
-            .control = Control::Numero,
-            .empaque = Empaque::Numero,
-            .posicion = posicion,
-            .ancho = ancho,
-            .ranura = {'N', nume},
-            .ocultoEnBlanco = true};
+    Campo c = CampoNumero(nombre, etiqueta, posicion, ancho, nume);
+    c.ocultoEnBlanco = true;
+    return c;
 }
 
 Familia provinciasDe(const QString &pais)

@@ -104,6 +104,14 @@ QString Leida(const QList<std::pair<QString, QString>> &filas, const QString &cl
     return Leidas(filas).value(Dialecto::SinBlancosFinales(clave));
 }
 
+std::optional<FilaListada> FilaDe(const QList<std::pair<QString, QString>> &filas, int fila)
+{
+    if (fila < 0 || fila >= filas.size())
+        return std::nullopt;
+    const auto &[clave, funcion] = filas[fila];
+    return FilaListada{clave, funcion, clave.mid(5)};
+}
+
 void MuestroClave(QListWidget &lista, const QList<std::pair<QString, QString>> &filas,
                   const QString &clave, const std::function<void(int)> &muestro)
 {

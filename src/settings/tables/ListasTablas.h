@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QAbstractButton;
@@ -64,6 +65,15 @@ void Relleno(QListWidget &lista, const QStringList &lineas,
 GrabacionFilas::Leidas Leidas(const QList<std::pair<QString, QString>> &filas);
 // What the list read of the row of that key: its FUNCION, empty when it was not listed.
 QString Leida(const QList<std::pair<QString, QString>> &filas, const QString &clave);
+
+// A listed row as a window shows it: its key, its FUNCION and its code (the key after the
+// family's five characters).
+struct FilaListada
+{
+    QString clave, funcion, codigo;
+};
+// The row at that place of the list (`filas` as the list was filled); nothing past its rows.
+std::optional<FilaListada> FilaDe(const QList<std::pair<QString, QString>> &filas, int fila);
 
 // Makes the listed row of that key (`filas` as the list was filled) the list's current one and
 // shows it through `muestro`; nothing when it is not listed.

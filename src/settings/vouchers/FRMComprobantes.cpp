@@ -915,11 +915,10 @@ void FRMComprobantes::CargoLista()
 
 void FRMComprobantes::muestroFila(int fila)
 {
-    if (fila < 0 || fila >= m_filas.size())
+    const std::optional<ListasTablas::FilaListada> listada = ListasTablas::FilaDe(m_filas, fila);
+    if (!listada)
         return;
-    const QString clave = m_filas[fila].first;
-    const QString funcion = m_filas[fila].second;
-    const QString codigo = clave.mid(5);
+    const auto &[clave, funcion, codigo] = *listada;
     switch (tab()) {
     case Condiciones: {
         CondicionesVenta::Condicion v;

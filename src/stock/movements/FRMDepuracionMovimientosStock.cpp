@@ -1,6 +1,5 @@
 #include "FRMDepuracionMovimientosStock.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "DepuracionMovimientosStock.h"
@@ -16,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 FRMDepuracionMovimientosStock::FRMDepuracionMovimientosStock(QWidget *padre)
     : VentanaCorrida(padre, QStringLiteral("FRMDepuracionMovimientosStock"),
@@ -30,24 +28,16 @@ FRMDepuracionMovimientosStock::FRMDepuracionMovimientosStock(QWidget *padre)
     LABEL2->setObjectName(QStringLiteral("LABEL2"));
     LABEL4->setObjectName(QStringLiteral("LABEL4"));
 
-    auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
-    (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
+    QGroupBox *fecha = MarcoHastaFecha(TXTHastaFecha);
     auto *codigos = new QGroupBox(QStringLiteral("Generación Unico Movimiento de Depurados"));
     auto *filasCodigos = new QFormLayout(codigos);
     filasCodigos->addRow(QStringLiteral("Código &Entrada"), COMCodigo[0]);
     filasCodigos->addRow(QStringLiteral("Código &Salida"), COMCodigo[1]);
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addWidget(fecha);
-    datos->addWidget(codigos);
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
     auto *filas = new QFormLayout(proceso);
     filas->addRow(QStringLiteral("Artículo"), LABEL4);
     filas->addRow(QStringLiteral("Operación"), LABEL2);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addWidget(proceso);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion({fecha, codigos}, {proceso});
     RutinasGenerales::InicializoFormulario(this);
     RutinasDorsel::CargoComboTablas(*COMCodigo[0], QStringLiteral("12"), 2, 15,
                                     QStringLiteral("VME"));

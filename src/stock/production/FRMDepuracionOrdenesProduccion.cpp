@@ -1,6 +1,5 @@
 #include "FRMDepuracionOrdenesProduccion.h"
 
-#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "DatosGenerales.h"
 #include "DepuracionOrdenesProduccion.h"
@@ -15,7 +14,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -33,8 +31,6 @@ FRMDepuracionOrdenesProduccion::FRMDepuracionOrdenesProduccion(QWidget *padre)
                      DepuracionOrdenesProduccion::kTitulo, QStringLiteral("Panel")),
       TXTCampo{new QLineEdit, new QLineEdit}, TXTHastaFecha(new EditFecha)
 {
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
     auto *numero = new QGroupBox(QStringLiteral("Número"));
     auto *filas = new QFormLayout(numero);
     for (int n : {0, 1}) {
@@ -54,14 +50,8 @@ FRMDepuracionOrdenesProduccion::FRMDepuracionOrdenesProduccion(QWidget *padre)
             }
         });
     }
-    datos->addWidget(numero);
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
-    auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
-    (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
-    datos->addWidget(fecha);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion({numero, MarcoHastaFecha(TXTHastaFecha)});
     RutinasGenerales::InicializoFormulario(this);
     TXTHastaFecha->setValor(FechaPropuesta());
 

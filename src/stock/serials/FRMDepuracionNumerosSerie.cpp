@@ -1,6 +1,5 @@
 #include "FRMDepuracionNumerosSerie.h"
 
-#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -16,11 +15,11 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include <array>
 
 namespace {
 
@@ -38,11 +37,10 @@ FRMDepuracionNumerosSerie::FRMDepuracionNumerosSerie(QWidget *padre)
       TXTHastaFecha(new EditFecha)
 {
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
-    auto *datos = new QVBoxLayout(m_panel);
-    datos->setContentsMargins(0, 0, 0, 0);
+    std::array<QGroupBox *, 2> marcos{};
     for (int par : {0, 1}) {
-        auto *marco = new QGroupBox(par == 0 ? QStringLiteral("Número de Artículo")
-                                             : QStringLiteral("Número de Serie"));
+        auto *marco = marcos[std::size_t(par)] = new QGroupBox(
+            par == 0 ? QStringLiteral("Número de Artículo") : QStringLiteral("Número de Serie"));
         auto *filas = new QFormLayout(marco);
         for (int n : {2 * par, 2 * par + 1}) {
             TXTCampo[n]->setObjectName(QStringLiteral("TXTCampo_%1").arg(n));
@@ -51,14 +49,8 @@ FRMDepuracionNumerosSerie::FRMDepuracionNumerosSerie(QWidget *padre)
             filas->addRow(n % 2 == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"),
                           TXTCampo[n]);
         }
-        datos->addWidget(marco);
     }
-    auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
-    (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
-    datos->addWidget(fecha);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_panel);
-    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    Disposicion({marcos[0], marcos[1], MarcoHastaFecha(TXTHastaFecha)});
     RutinasGenerales::InicializoFormulario(this);
     TXTHastaFecha->setValor(FinSegundoRangoStock());
 

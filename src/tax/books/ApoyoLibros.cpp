@@ -11,6 +11,24 @@
 
 namespace ApoyoLibros {
 
+std::vector<RegistroFijo::Campo> AperturaComprobante()
+{
+    using namespace RegistroFijo;
+    return {Constante(1, QStringLiteral("1")), Fecha(2, 8, QStringLiteral("yyyyMMdd")),
+            Texto(10, 2), Texto(12, 1), Texto(13, 4)};
+}
+
+std::vector<RegistroFijo::Campo> AperturaVenta()
+{
+    using namespace RegistroFijo;
+    std::vector<Campo> c = AperturaComprobante();
+    for (Campo f :
+         {Texto(17, 20), Texto(37, 20), Texto(57, 2), RegistroFijo::Ceros(59, 11), Texto(70, 30),
+          Centavos(100, 15), Centavos(115, 15), Centavos(130, 15), Centavos(145, 4)})
+        c.push_back(f);
+    return c;
+}
+
 QString Mid(const QString &texto, int desde, int largo)
 {
     return texto.mid(desde - 1, largo);
@@ -34,6 +52,33 @@ double Importe(const Recordset &rst, const char *columna)
 QString NumeroDoce(const Recordset &rst)
 {
     return rst.Texto(QStringLiteral("NROREAL")).trimmed().rightJustified(12, u'0').right(12);
+}
+
+Comprador CompradorDe(const Recordset &rst, bool ocasional)
+{
+    Comprador c;
+    c.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
+    if (c.documento.isEmpty())
+        c.documento = QStringLiteral("80");
+    c.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
+    if (c.impuesto.isEmpty())
+        c.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
+    c.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
+    const QString razon = rst.Texto(QStringLiteral("RAZSOCIAL"));
+    c.nombre =
+        ocasional && !razon.trimmed().isEmpty() ? razon : rst.Texto(QStringLiteral("RAZONSOC"));
+    return c;
+}
+
+QString Centrado(const QString &texto)
+{
+    return QString(std::max<qsizetype>(0, (132 - texto.size()) / 2), u' ') + texto;
+}
+
+QString LineaPeriodo(int mes, int anio)
+{
+    return Centrado(QStringLiteral("Periodo : ") + QString::number(mes).rightJustified(2, u'0') +
+                    QStringLiteral(" / ") + QString::number(anio));
 }
 
 QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,

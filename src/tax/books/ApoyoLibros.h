@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroFijo.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -17,17 +19,36 @@ namespace ApoyoLibros {
 // The characters of the text from its position (counted from 1).
 QString Mid(const QString &texto, int desde, int largo);
 QString Ceros(int largo);
+// The fields a voucher's record opens with in the authority's book layouts: the record kind "1",
+// the date, the voucher type, the controller's mark and the point of sale, up to position 16.
+std::vector<RegistroFijo::Campo> AperturaComprobante();
+// A sales voucher's book record goes on with the number and the last number of 20 digits, the
+// document code, the tax number, the name, the total, the untaxed and the taxed amounts and the
+// rate, up to position 148.
+std::vector<RegistroFijo::Campo> AperturaVenta();
 // The last digits of a tax number: the digits only, at most 11.
 qint64 DigitosCuit(const QString &cuit);
 // A local-currency amount of the row, rounded to the company's decimals.
 double Importe(const Recordset &rst, const char *columna);
 // The voucher's 12-digit number (point of sale and number) of the row's NROREAL.
 QString NumeroDoce(const Recordset &rst);
+// The buyer of a sales voucher's row: the document code ("80" when it has none), the tax
+// category (the customer's when the voucher has none), and the tax number and name typed on the
+// voucher for an occasional customer, the customer's otherwise (and when nothing was typed).
+struct Comprador
+{
+    QString documento, impuesto, cuit, nombre;
+};
+Comprador CompradorDe(const Recordset &rst, bool ocasional);
 // A voucher's line of the control listing of the book files: date, the authority's type, the
 // code's description, number, letter and the party of the side (`venta`: a customer).
 QString LineaControl(const QDate &fecha, const QString &tipo, const QString &descripcion,
                      const QString &numero, const QString &letra, bool venta, const QString &parte,
                      const QString &nombre);
+// The text centred on the control listings' 132 columns.
+QString Centrado(const QString &texto);
+// The control listings' period line, "Periodo : MM / YYYY" centred.
+QString LineaPeriodo(int mes, int anio);
 // What a run does with each voucher's line of its control listing: false when the listing was
 // stopped, which cancels the run.
 using LineaListado = std::function<bool(const QString &linea)>;

@@ -291,11 +291,6 @@ struct Acumulado
     QString numero; // the greatest of the group
 };
 
-QString centrado(const QString &texto)
-{
-    return QString(std::max<qsizetype>(0, (132 - texto.size()) / 2), u' ') + texto;
-}
-
 // The one control listing of both books, its pages numbered on.
 class Control
 {
@@ -303,11 +298,9 @@ public:
     Control(RegistroListado &r, const Pedido &p)
         : m_r(r),
           m_pag(r, QStringLiteral("Listado Soporte Magnetico Libro Ventas/Compras (R.G. 10/07)"),
-                [this, periodo = QString(QStringLiteral("Periodo : ") +
-                                         QString::number(p.mes).rightJustified(2, u'0') +
-                                         QStringLiteral(" / ") + QString::number(p.anio))](bool) {
+                [this, periodo = ApoyoLibros::LineaPeriodo(p.mes, p.anio)](bool) {
                     const QString guiones(131, u'-');
-                    m_pag.linea(centrado(periodo));
+                    m_pag.linea(periodo);
                     m_pag.linea(guiones);
                     m_pag.linea(QStringLiteral(
                         "  Fecha    Documento Codigo Descripcion     Numero            "

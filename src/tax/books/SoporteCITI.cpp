@@ -32,33 +32,14 @@ const QString kTituloCompras = QStringLiteral("C.I.T.I. - R.G. 781/2000");
 
 Tabla tablaVentas()
 {
-    return {kLargoVentas,
-            {Constante(1, QStringLiteral("1")),
-             Fecha(2, 8, QStringLiteral("yyyyMMdd")),
-             Texto(10, 2),
-             Texto(12, 1),
-             Texto(13, 4),
-             Texto(17, 20),
-             Texto(37, 20),
-             Texto(57, 2),
-             Ceros(59, 11),
-             Texto(70, 30),
-             Centavos(100, 15),
-             Centavos(115, 15),
-             Centavos(130, 15),
-             Centavos(145, 4),
-             Centavos(149, 15),
-             Constante(164, Ceros(15)),
-             Centavos(179, 15),
-             Constante(194, Ceros(60)),
-             Constante(254, QStringLiteral("00")),
-             Constante(256, QString(3, u' ')),
-             Constante(259, Ceros(10)),
-             Ceros(269, 1),
-             Constante(270, QStringLiteral(" ")),
-             Constante(271, Ceros(30)),
-             Constante(301, QString(75, u' ')),
-             Constante(376, Ceros(23))}};
+    std::vector<Campo> c = AperturaVenta();
+    for (Campo f : {Centavos(149, 15), Constante(164, Ceros(15)), Centavos(179, 15),
+                    Constante(194, Ceros(60)), Constante(254, QStringLiteral("00")),
+                    Constante(256, QString(3, u' ')), Constante(259, Ceros(10)), Ceros(269, 1),
+                    Constante(270, QStringLiteral(" ")), Constante(271, Ceros(30)),
+                    Constante(301, QString(75, u' ')), Constante(376, Ceros(23))})
+        c.push_back(f);
+    return {kLargoVentas, std::move(c)};
 }
 
 Tabla tablaCompras(Version v)
@@ -158,19 +139,12 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta,
         v.gravado = Importe(rst, "GRAVT1ML");
         v.exento = Importe(rst, "NOGRAVT1ML");
         v.iva = Importe(rst, "IVAT1ML");
-        v.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
-        if (v.impuesto.isEmpty())
-            v.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
-        v.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
-        if (v.documento.isEmpty())
-            v.documento = QStringLiteral("80");
-        const QString numeroCliente = rst.Texto(QStringLiteral("NROREALCLI")).trimmed();
-        const bool ocasional = numeroCliente.startsWith(QLatin1String("99"));
-        v.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
-        const QString razonVoucher = rst.Texto(QStringLiteral("RAZSOCIAL"));
-        v.nombre = ocasional && !razonVoucher.trimmed().isEmpty()
-                       ? razonVoucher
-                       : rst.Texto(QStringLiteral("RAZONSOC"));
+        Comprador c = CompradorDe(
+            rst, rst.Texto(QStringLiteral("NROREALCLI")).trimmed().startsWith(QLatin1String("99")));
+        v.impuesto = std::move(c.impuesto);
+        v.documento = std::move(c.documento);
+        v.cuit = std::move(c.cuit);
+        v.nombre = std::move(c.nombre);
         ventas.push_back(std::move(v));
     }
     std::stable_sort(ventas.begin(), ventas.end(),

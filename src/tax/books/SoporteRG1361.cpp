@@ -33,11 +33,6 @@ constexpr std::array<ArchivoVentas, VentasRG1361::kArchivos> kVentas{{
     {"OBSER_", "Observaciones"},
 }};
 
-QString centrado(const QString &texto)
-{
-    return QString(std::max<qsizetype>(0, (132 - texto.size()) / 2), u' ') + texto;
-}
-
 // The control listing: a page of voucher lines under their column heading after another, and a
 // last page of the month's totals. The listing ends where the user stops it or at the last page
 // asked for; the files are written whole all the same. Only an output that fails cancels the run.
@@ -47,10 +42,8 @@ public:
     Control(RegistroListado &r, const Pedido &p)
         : m_r(r),
           m_pag(r, QStringLiteral("Listado Soporte Magnetico R.G. 1361/02"),
-                [this, periodo = QString(QStringLiteral("Periodo : ") +
-                                         QString::number(p.mes).rightJustified(2, u'0') +
-                                         QStringLiteral(" / ") + QString::number(p.anio))](bool) {
-                    m_pag.linea(centrado(periodo));
+                [this, periodo = ApoyoLibros::LineaPeriodo(p.mes, p.anio)](bool) {
+                    m_pag.linea(periodo);
                     if (!m_columnas)
                         return;
                     const QString guiones(131, u'-');
@@ -85,7 +78,7 @@ public:
         };
         const QStringList lineas = {
             QString(),
-            centrado(QStringLiteral("T O T A L E S    V E N T A S")),
+            ApoyoLibros::Centrado(QStringLiteral("T O T A L E S    V E N T A S")),
             QString(),
             importe("Importe total de la operacion: ", v.total),
             importe("Importe que no integra el precio neto gravado: ", v.noGravado),
@@ -99,7 +92,7 @@ public:
             importe("Importe de percepcion de impuestos municipales: ", v.percepcionMunicipal),
             importe("Importe de impuestos internos: ", v.impuestosInternos),
             QString(),
-            centrado(QStringLiteral("T O T A L E S    C O M P R A S")),
+            ApoyoLibros::Centrado(QStringLiteral("T O T A L E S    C O M P R A S")),
             QString(),
             importe("Importe total de la operacion: ", c.total),
             importe("Importe que no integra el precio neto gravado: ", c.noGravado),

@@ -50,24 +50,25 @@ void sumo(double &total, double valor, int signo)
     total = redondeo(total + valor * signo);
 }
 
+// The fields both the header and the book records close with from `p`: the buyer's category,
+// the currency and its rate, the count of rates, the operation's code, the authorisation code
+// and its due date and the cancellation date.
+void agregoCola(std::vector<Campo> &c, int p)
+{
+    for (Campo f : {Texto(p, 2), Texto(p + 2, 3), Centavos(p + 5, 10, 6), Texto(p + 15, 1),
+                    Texto(p + 16, 1), Texto(p + 17, 14), Texto(p + 31, 8), Texto(p + 39, 8)})
+        c.push_back(f);
+}
+
 Tabla tablaCabecera()
 {
-    std::vector<Campo> c = {Constante(1, QStringLiteral("1")),
-                            Fecha(2, 8, QStringLiteral("yyyyMMdd")),
-                            Texto(10, 2),
-                            Texto(12, 1),
-                            Texto(13, 4),
-                            Texto(17, 8),
-                            Texto(25, 8),
-                            Ceros(33, 3),
-                            Texto(36, 2),
-                            Ceros(38, 11),
-                            Texto(49, 30)};
+    std::vector<Campo> c = AperturaComprobante();
+    for (Campo f :
+         {Texto(17, 8), Texto(25, 8), Ceros(33, 3), Texto(36, 2), Ceros(38, 11), Texto(49, 30)})
+        c.push_back(f);
     for (int p = 79; p < 244; p += 15)
         c.push_back(Centavos(p, 15));
-    for (Campo f : {Texto(244, 2), Texto(246, 3), Centavos(249, 10, 6), Texto(259, 1),
-                    Texto(260, 1), Texto(261, 14), Texto(275, 8), Texto(283, 8)})
-        c.push_back(f);
+    agregoCola(c, 244);
     return {290, std::move(c)};
 }
 
@@ -95,25 +96,11 @@ Tabla tablaDetalle()
 
 Tabla tablaVentas()
 {
-    std::vector<Campo> c = {Constante(1, QStringLiteral("1")),
-                            Fecha(2, 8, QStringLiteral("yyyyMMdd")),
-                            Texto(10, 2),
-                            Texto(12, 1),
-                            Texto(13, 4),
-                            Texto(17, 20),
-                            Texto(37, 20),
-                            Texto(57, 2),
-                            Ceros(59, 11),
-                            Texto(70, 30),
-                            Centavos(100, 15),
-                            Centavos(115, 15),
-                            Centavos(130, 15),
-                            Centavos(145, 4)};
+    std::vector<Campo> c = AperturaVenta();
     for (int p = 149; p < 254; p += 15)
         c.push_back(Centavos(p, 15));
-    for (Campo f : {Texto(254, 2), Texto(256, 3), Centavos(259, 10, 6), Texto(269, 1),
-                    Texto(270, 1), Texto(271, 14), Texto(285, 8), Texto(293, 8), Texto(301, 75)})
-        c.push_back(f);
+    agregoCola(c, 254);
+    c.push_back(Texto(301, 75));
     return {375, std::move(c)};
 }
 
@@ -145,6 +132,13 @@ template <Tabla (*armo)()> const Tabla &unaVez()
 {
     static const Tabla tabla = armo();
     return tabla;
+}
+
+// The values followed by those of the record's closing fields.
+std::vector<Valor> con(std::vector<Valor> valores, const std::vector<Valor> &cola)
+{
+    valores.insert(valores.end(), cola.begin(), cola.end());
+    return valores;
 }
 
 std::optional<QByteArray> armo(const Tabla &tabla, const std::vector<Valor> &valores,
@@ -242,12 +236,12 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QStri
         v.moneda = rst.Texto(QStringLiteral("MONEDAIMP")).trimmed() == QLatin1String("E")
                        ? QStringLiteral("DOL")
                        : QStringLiteral("PES");
-        v.documento = rst.Texto(QStringLiteral("CODIGOCUIT")).trimmed();
-        if (v.documento.isEmpty())
-            v.documento = QStringLiteral("80");
-        v.impuesto = rst.Texto(QStringLiteral("IMPUESTO")).trimmed();
-        if (v.impuesto.isEmpty())
-            v.impuesto = rst.Texto(QStringLiteral("IMPCLI")).trimmed();
+        // Occasional customers (codes from 99) keep what was typed on the voucher.
+        Comprador c = CompradorDe(rst, v.cliente.startsWith(QLatin1String("99")));
+        v.documento = std::move(c.documento);
+        v.impuesto = std::move(c.impuesto);
+        v.cuit = std::move(c.cuit);
+        v.nombre = std::move(c.nombre);
         v.concepto = rst.Texto(QStringLiteral("CONCEPTO"))
                          .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         Importes &i = v.importes;
@@ -265,12 +259,6 @@ std::vector<Venta> leoVentas(const QDate &desde, const QDate &hasta, const QStri
             i.percepcionMunicipal = i.impuestosInternos;
             i.impuestosInternos = 0;
         }
-        // Occasional customers (codes from 99) keep what was typed on the voucher.
-        const bool ocasional = v.cliente.startsWith(QLatin1String("99"));
-        v.cuit = rst.Texto(ocasional ? QStringLiteral("CUIT") : QStringLiteral("CUITCLI"));
-        const QString razon = rst.Texto(QStringLiteral("RAZSOCIAL"));
-        v.nombre =
-            ocasional && !razon.trimmed().isEmpty() ? razon : rst.Texto(QStringLiteral("RAZONSOC"));
         v.cai = rst.Texto(QStringLiteral("CAI"));
         v.vencimiento = rst.Fields(QStringLiteral("VTOCAI")).toDate();
         v.cotizacion = RutinasGenerales::RedondeoDecimales(
@@ -620,37 +608,33 @@ bool Pasada::Comprobante(Venta &v)
     const QString puesto = v.numero.left(4);
     const QString numero = v.numero.right(8);
 
+    // The closing values of the header and the book records.
+    const std::vector<Valor> cola = {responsable, v.moneda, v.cotizacion,     alicuotas,
+                                     operacion,   v.cai,    v.vencimientoCai, anulacion};
     if (!escribo(Cabecera, TablaCabecera(),
-                 {{},
-                  v.emision,
-                  v.tipo,
-                  v.fiscal,
-                  puesto,
-                  v.hasta,
-                  numero,
-                  qint64(v.hojas.toLongLong()),
-                  v.documento,
-                  DigitosCuit(v.cuit),
-                  v.nombre,
-                  i.total,
-                  i.noGravado,
-                  i.gravado,
-                  ivaCabecera,
-                  i.ivaNoInscripto,
-                  i.exento,
-                  i.percepcionIva,
-                  i.percepcionProvincial,
-                  i.percepcionMunicipal,
-                  i.impuestosInternos,
-                  v.transporte,
-                  responsable,
-                  v.moneda,
-                  v.cotizacion,
-                  alicuotas,
-                  operacion,
-                  v.cai,
-                  v.vencimientoCai,
-                  anulacion},
+                 con({{},
+                      v.emision,
+                      v.tipo,
+                      v.fiscal,
+                      puesto,
+                      v.hasta,
+                      numero,
+                      qint64(v.hojas.toLongLong()),
+                      v.documento,
+                      DigitosCuit(v.cuit),
+                      v.nombre,
+                      i.total,
+                      i.noGravado,
+                      i.gravado,
+                      ivaCabecera,
+                      i.ivaNoInscripto,
+                      i.exento,
+                      i.percepcionIva,
+                      i.percepcionProvincial,
+                      i.percepcionMunicipal,
+                      i.impuestosInternos,
+                      v.transporte},
+                     cola),
                  v))
         return false;
 
@@ -660,38 +644,32 @@ bool Pasada::Comprobante(Venta &v)
     const qint64 cuitLibro = global ? 0 : DigitosCuit(v.cuit);
     const QString nombreLibro = global ? QStringLiteral("VENTA GLOBAL DIARIA") : v.nombre;
     const QString hastaLibro = global ? v.hasta : numero;
+    // The book record ends with a blank observation.
+    const std::vector<Valor> colaLibro = con(cola, std::vector<Valor>(1));
     const auto libro = [&](const Importes &l, double alicuota) {
         if (!escribo(Ventas, TablaVentas(),
-                     {{},
-                      v.emision,
-                      v.tipo,
-                      v.fiscal,
-                      puesto,
-                      Ceros(12) + numero,
-                      Ceros(12) + hastaLibro,
-                      documentoLibro,
-                      cuitLibro,
-                      nombreLibro,
-                      l.total,
-                      l.noGravado,
-                      l.gravado,
-                      alicuota,
-                      l.iva,
-                      l.ivaNoInscripto,
-                      l.exento,
-                      l.percepcionIva,
-                      l.percepcionProvincial,
-                      l.percepcionMunicipal,
-                      l.impuestosInternos,
-                      responsable,
-                      v.moneda,
-                      v.cotizacion,
-                      alicuotas,
-                      operacion,
-                      v.cai,
-                      v.vencimientoCai,
-                      anulacion,
-                      {}},
+                     con({{},
+                          v.emision,
+                          v.tipo,
+                          v.fiscal,
+                          puesto,
+                          Ceros(12) + numero,
+                          Ceros(12) + hastaLibro,
+                          documentoLibro,
+                          cuitLibro,
+                          nombreLibro,
+                          l.total,
+                          l.noGravado,
+                          l.gravado,
+                          alicuota,
+                          l.iva,
+                          l.ivaNoInscripto,
+                          l.exento,
+                          l.percepcionIva,
+                          l.percepcionProvincial,
+                          l.percepcionMunicipal,
+                          l.impuestosInternos},
+                         colaLibro),
                      v))
             return false;
         sumo(m_libro.noGravado, l.noGravado, v.signo);

@@ -17,9 +17,15 @@ Posicion valor(int indice, int posicion)
     return {QStringLiteral("COMValor%1").arg(indice), posicion, 2, Dato::Valor};
 }
 
-Posicion casilla(const char *control, int posicion, Dato dato = Dato::Casilla)
+// A field of one character: a check box, an option group or a spin's figure.
+Posicion caracter(const char *control, int posicion, Dato dato)
 {
     return {QLatin1String(control), posicion, 1, dato};
+}
+
+Posicion casilla(const char *control, int posicion, Dato dato = Dato::Casilla)
+{
+    return caracter(control, posicion, dato);
 }
 
 Posicion cuenta(int pestania)
@@ -52,7 +58,13 @@ const QString kSucursal = QStringLiteral("  SB (Retira en Sucursal del Banco)");
 const QString kMismoBanco = QStringLiteral("  AC (Acreditación en Cuenta mismo Banco)");
 const QString kEnElCampo =
     QStringLiteral("En el campo Cuenta o Sucursal del proveedor deberá ingresarce");
-
+const QStringList kCbuAB{QStringLiteral("la CBU para el caso de haber seleccionado AB en el campo"),
+                         QStringLiteral("Forma de Pago.")};
+const QString kCuentaAC =
+    QStringLiteral("Para el caso de haber seleccionado AC en el campo Cuenta");
+const QStringList kSucursalSB{
+    QStringLiteral("Para el caso de haber seleccionado SB o CB en el campo"),
+    QStringLiteral("Cuenta o Sucursal se deberá definir la sucursal bancaria")};
 
 } // namespace
 
@@ -90,13 +102,9 @@ const std::array<Pestania, kPestanias> &Pestanias()
          QStringLiteral("TITA101"),
          -1,
          10,
-         {texto("TXTArchivo", 1, 8),
-          texto("TXTNroCliente3", 17, 11),
-          {QStringLiteral("SPNFirmantes"), 29, 1, Dato::Giro},
-          texto("TXTCodFirmante0", 30, 1),
-          texto("TXTCodFirmante1", 31, 1),
-          texto("TXTCodFirmante2", 32, 1),
-          valor(10, 38),
+         {texto("TXTArchivo", 1, 8), texto("TXTNroCliente3", 17, 11),
+          caracter("SPNFirmantes", 29, Dato::Giro), texto("TXTCodFirmante0", 30, 1),
+          texto("TXTCodFirmante1", 31, 1), texto("TXTCodFirmante2", 32, 1), valor(10, 38),
           cuenta(5)}},
         {QStringLiteral("&Mass Payment"),
          QStringLiteral("TMPA101"),
@@ -116,31 +124,19 @@ const std::array<Pestania, kPestanias> &Pestanias()
          QStringLiteral("TBGA101"),
          14,
          15,
-         {texto("TXTNroCliente6", 1, 14),
-          casilla("CHKGaliciaOffice", 20),
-          texto("TXTEmpresa", 21, 2),
-          {QStringLiteral("OPTCondCheque"), 25, 1, Dato::Opcion},
-          valor(14, 32),
-          valor(15, 35),
-          cuenta(8),
-          texto("TXTEmpresaTB", 55, 6),
-          texto("TXTCBU0", 65, 26)}},
+         {texto("TXTNroCliente6", 1, 14), casilla("CHKGaliciaOffice", 20),
+          texto("TXTEmpresa", 21, 2), caracter("OPTCondCheque", 25, Dato::Opcion), valor(14, 32),
+          valor(15, 35), cuenta(8), texto("TXTEmpresaTB", 55, 6), texto("TXTCBU0", 65, 26)}},
         // The BBVA CASH service keeps its longer client code and account at 55 and 75 as well;
         // the window writes those blank for the other services.
         {QStringLiteral("BBVA &Francés"),
          QStringLiteral("TFRA101"),
          16,
          17,
-         {texto("TXTCodCliente", 1, 5),
-          texto("TXTSucursal0", 7, 4),
-          {QStringLiteral("OPTTipo"), 12, 1, Dato::Opcion},
-          texto("TXTNroCliente8", 17, 10),
-          texto("TXTDigitoCta0", 28, 2),
-          texto("TXTTipoCtaCBU", 31, 2),
-          valor(16, 35),
-          valor(17, 38),
-          cuenta(9),
-          texto("TXTCodCliente", 55, 16),
+         {texto("TXTCodCliente", 1, 5), texto("TXTSucursal0", 7, 4),
+          caracter("OPTTipo", 12, Dato::Opcion), texto("TXTNroCliente8", 17, 10),
+          texto("TXTDigitoCta0", 28, 2), texto("TXTTipoCtaCBU", 31, 2), valor(16, 35),
+          valor(17, 38), cuenta(9), texto("TXTCodCliente", 55, 16),
           texto("TXTNroCliente8", 75, 16)}},
         {QStringLiteral("&Patagonia"),
          QStringLiteral("TBPA101"),
@@ -288,9 +284,8 @@ QStringList Ayuda(int pestania, const QString &tipoFrances)
                            QStringLiteral("el numero de cuenta bancaria 12 (doce) caracteres para "
                                           "el caso"),
                            QStringLiteral("de haber seleccionado AC en el campo Forma de Pago."),
-                           QStringLiteral("Para el caso de haber seleccionado SB o CB en el campo"),
-                           QStringLiteral("Cuenta o Sucursal se deberá definir la sucursal "
-                                          "bancaria"),
+                           kSucursalSB[0],
+                           kSucursalSB[1],
                            QStringLiteral("destinataria, el mismo deberá tener una longitud de 3"),
                            QStringLiteral("(tres) caracteres, consultar con el banco los valores "
                                           "posibles.")};
@@ -305,16 +300,13 @@ QStringList Ayuda(int pestania, const QString &tipoFrances)
         return kApertura + kFormasComunes +
                QStringList{kOtroBanco,
                            kEnElCampo,
-                           QStringLiteral("la CBU para el caso de haber seleccionado AB en el "
-                                          "campo"),
-                           QStringLiteral("Forma de Pago."),
-                           QStringLiteral("Para el caso de haber seleccionado AC en el campo "
-                                          "Cuenta"),
+                           kCbuAB[0],
+                           kCbuAB[1],
+                           kCuentaAC,
                            QStringLiteral("o Sucursal se deberá ingresar el numero de cuenta "
                                           "bancaria."),
-                           QStringLiteral("Para el caso de haber seleccionado SB o CB en el campo"),
-                           QStringLiteral("Cuenta o Sucursal se deberá definir la sucursal "
-                                          "bancaria"),
+                           kSucursalSB[0],
+                           kSucursalSB[1],
                            QStringLiteral("destinataria, consultar con el banco los valores "
                                           "posibles.")};
     case DataNet:
@@ -322,11 +314,9 @@ QStringList Ayuda(int pestania, const QString &tipoFrances)
                QStringList{kMismoBanco,
                            kOtroBanco,
                            kEnElCampo,
-                           QStringLiteral("la CBU para el caso de haber seleccionado AB en el "
-                                          "campo"),
-                           QStringLiteral("Forma de Pago."),
-                           QStringLiteral("Para el caso de haber seleccionado AC en el campo "
-                                          "Cuenta"),
+                           kCbuAB[0],
+                           kCbuAB[1],
+                           kCuentaAC,
                            QStringLiteral("o Sucursal se deberá ingresar el numero de cuenta "
                                           "bancaria,"),
                            QStringLiteral("consultar con el banco los valores posibles.")};
@@ -364,11 +354,7 @@ QStringList Ayuda(int pestania, const QString &tipoFrances)
         return kApertura + kFormas +
                QStringList{kMismoBanco, kOtroBanco, kEnElCampo, QStringLiteral("la CBU.")};
     case Mariva:
-        return kApertura + kFormas +
-               QStringList{kSucursal, kOtroBanco, kEnElCampo,
-                           QStringLiteral("la CBU para el caso de haber seleccionado AB en el "
-                                          "campo"),
-                           QStringLiteral("Forma de Pago.")};
+        return kApertura + kFormas + QStringList{kSucursal, kOtroBanco, kEnElCampo} + kCbuAB;
     case Credicoop:
         return kAperturaCorta + kFormas +
                QStringList{QStringLiteral("  AC (Acreditación en Cuenta Banco Credicoop)"),

@@ -483,22 +483,55 @@ struct ArchivoDelPago
 
 using Registros = std::vector<std::pair<const RF::Tabla *, std::vector<RF::Valor>>>;
 
-// The records of a payment of the line added to its file, the payment counted with its amount;
-// false when one does not fit (told).
-bool agrego(SoporteBancos::Corrida &c, ArchivoDelPago &a, const Registros &registros,
-            const Recordset &linea, double importe)
+// The files of a Siete+ or BBVA CASH run, in the order the selection first gave them, and the
+// run's total.
+class ArchivosDelPago
 {
-    for (const auto &[tabla, valores] : registros) {
-        const std::optional<QByteArray> r = c.Registro(*tabla, valores, linea);
-        if (!r)
-            return false;
-        a.registros += *r;
-        ++a.detalles;
+public:
+    std::vector<ArchivoDelPago> lista;
+
+    // The records of a payment of the line added to its file, the payment counted with its
+    // amount in the file and in the run; false when one does not fit (told).
+    bool Agrego(SoporteBancos::Corrida &c, ArchivoDelPago &a, const Registros &registros,
+                const Recordset &linea, double importe)
+    {
+        for (const auto &[tabla, valores] : registros) {
+            const std::optional<QByteArray> r = c.Registro(*tabla, valores, linea);
+            if (!r)
+                return false;
+            a.registros += *r;
+            ++a.detalles;
+        }
+        ++a.pagos;
+        a.centavos += std::llround(importe * 100);
+        m_centavos += std::llround(importe * 100);
+        return true;
     }
-    ++a.pagos;
-    a.centavos += std::llround(importe * 100);
-    return true;
-}
+
+    // A file's header or trailer record; nothing when it does not fit (told).
+    using Registro = std::function<std::optional<QByteArray>(const ArchivoDelPago &)>;
+
+    // Each file written between its header and its trailer.
+    bool Escribo(SoporteBancos::Corrida &c, const Registro &cabecera, const Registro &pie) const
+    {
+        for (const ArchivoDelPago &a : lista) {
+            const std::optional<QByteArray> primero = cabecera(a);
+            const std::optional<QByteArray> ultimo = primero ? pie(a) : std::nullopt;
+            if (!ultimo)
+                return false;
+            QIODevice *f = c.archivos().Abro(c.Ruta(a.nombre));
+            const QByteArray todo = *primero + a.registros + *ultimo;
+            if (f == nullptr || f->write(todo) != todo.size())
+                return false;
+        }
+        return true;
+    }
+
+    double Total() const { return static_cast<double>(m_centavos) / 100; }
+
+private:
+    qint64 m_centavos = 0;
+};
 
 // Who the cheque or credit goes to: the payee the payment names, else the supplier.
 QString beneficiarioDe(const Recordset &linea)
@@ -516,6 +549,61 @@ QString detalleDelPago(const Recordset &linea, const QString &beneficiario, cons
            QStringLiteral("   ") + pago.toString(QStringLiteral("dd/MM/yyyy")) +
            RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, importe, 13) +
            QStringLiteral("  ") + cuenta;
+}
+
+// What the Siete+ and BBVA CASH runs share: the company's CUIT, the run's files, a payment's
+// records added to its file, and each file written between its header and its trailer.
+class CorridaPorArchivos
+{
+public:
+    bool Completo()
+    {
+        return m_archivos.Escribo(
+            m_c, [this](const ArchivoDelPago &a) { return cabecera(a); },
+            [this](const ArchivoDelPago &a) { return pie(a); });
+    }
+
+    double Total() const { return m_archivos.Total(); }
+
+protected:
+    CorridaPorArchivos(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    virtual ~CorridaPorArchivos() = default;
+
+    virtual std::optional<QByteArray> cabecera(const ArchivoDelPago &a) const = 0;
+    virtual std::optional<QByteArray> pie(const ArchivoDelPago &a) const = 0;
+
+    // The payment's records added to its file: the payment's listing line, nothing when one
+    // did not fit (told).
+    std::optional<QString> agrego(ArchivoDelPago &a, const Registros &registros,
+                                  const Recordset &rst, double importe, const QString &beneficiario,
+                                  const QString &clase, const QDate &pago, const QString &cuenta)
+    {
+        if (!m_archivos.Agrego(m_c, a, registros, rst, importe))
+            return std::nullopt;
+        return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
+    }
+
+    SoporteBancos::Corrida &m_c;
+    const Parametros &m_p;
+    qint64 m_cuit = 0;
+    ArchivosDelPago m_archivos;
+};
+
+// A Siete+ or BBVA CASH run: the tab's parameters checked, then the selection's payments in the
+// order of their form and due date, their total listed as a positive amount.
+template <class Escritura>
+Resultado CorroPorArchivos(SoporteBancos::Corrida &base, Escritura &escritura,
+                           SoporteBancos::ListadoSoporte &listado, const QString &columnas,
+                           int blancosTotal, const std::function<bool()> &cancelacionPedida)
+{
+    if (!escritura.Preparo()) {
+        listado.Termino(false);
+        return Resultado::Fallido;
+    }
+    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(escritura, columnas, blancosTotal);
+    e.orden = kOrdenPorFormaYVencimiento;
+    e.totalPositivo = true;
+    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
 }
 
 } // namespace
@@ -598,10 +686,10 @@ QString ArchivoPlus(const QDate &pago, const QString &clase)
 
 namespace {
 
-class CorridaPlus final
+class CorridaPlus final : public CorridaPorArchivos
 {
 public:
-    CorridaPlus(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    CorridaPlus(SoporteBancos::Corrida &c, const Parametros &p) : CorridaPorArchivos(c, p) {}
 
     bool Preparo()
     {
@@ -673,57 +761,41 @@ public:
                   rst.Fields(QStringLiteral("FECHA")).toDate(), QStringLiteral("Retenciones"),
                   resto < 0 ? QStringLiteral("DB") : QStringLiteral("CR"), QStringLiteral(" "),
                   QString(texto("CASA") + texto("NUMERO")), std::abs(resto)}});
-        if (!agrego(m_c, a, registros, rst, importe))
-            return std::nullopt;
-        m_centavos += std::llround(importe * 100);
-        return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
+        return agrego(a, registros, rst, importe, beneficiario, clase, pago, cuenta);
     }
-
-    // Each file between its header and its trailer, in the order the selection first gave it.
-    bool Completo()
-    {
-        const QDate hoy = m_c.pedido().fecha;
-        const RF::Valor sinValor;
-        for (const ArchivoDelPago &a : m_archivos) {
-            const std::optional<QByteArray> cabecera = m_c.Registro(
-                CabeceraPlus(), {sinValor, sinValor,  sinValor,   m_cuit,
-                                 sinValor, sinValor,  m_sucursal, m_cuenta,
-                                 m_digito, m_tipo,    a.clase,    hoy.toString(kIso).repeated(4),
-                                 a.pago,   sinValor,  a.centavos, a.pagos,
-                                 sinValor, m_cliente, a.pago,     a.pago});
-            const std::optional<QByteArray> pie =
-                cabecera ? m_c.Registro(PiePlus(), {sinValor, sinValor, sinValor, m_cuit, sinValor,
-                                                    a.centavos, a.pagos, a.detalles + 2})
-                         : std::nullopt;
-            if (!pie)
-                return false;
-            QIODevice *f = m_c.archivos().Abro(m_c.Ruta(a.nombre));
-            const QByteArray todo = *cabecera + a.registros + *pie;
-            if (f == nullptr || f->write(todo) != todo.size())
-                return false;
-        }
-        return true;
-    }
-
-    double Total() const { return static_cast<double>(m_centavos) / 100; }
 
 private:
+    // Each file in the order the selection first gave it.
+    std::optional<QByteArray> cabecera(const ArchivoDelPago &a) const override
+    {
+        const RF::Valor sinValor;
+        return m_c.Registro(
+            CabeceraPlus(),
+            {sinValor, sinValor,  sinValor,   m_cuit,
+             sinValor, sinValor,  m_sucursal, m_cuenta,
+             m_digito, m_tipo,    a.clase,    m_c.pedido().fecha.toString(kIso).repeated(4),
+             a.pago,   sinValor,  a.centavos, a.pagos,
+             sinValor, m_cliente, a.pago,     a.pago});
+    }
+
+    std::optional<QByteArray> pie(const ArchivoDelPago &a) const override
+    {
+        const RF::Valor sinValor;
+        return m_c.Registro(PiePlus(), {sinValor, sinValor, sinValor, m_cuit, sinValor, a.centavos,
+                                        a.pagos, a.detalles + 2});
+    }
+
     // The file of that kind and date, whichever lines came between.
     ArchivoDelPago &archivo(const QString &clase, const QDate &pago)
     {
-        for (ArchivoDelPago &a : m_archivos)
+        for (ArchivoDelPago &a : m_archivos.lista)
             if (a.clase == clase && a.pago == pago)
                 return a;
-        m_archivos.push_back({clase, pago, ArchivoPlus(pago, clase), {}});
-        return m_archivos.back();
+        m_archivos.lista.push_back({clase, pago, ArchivoPlus(pago, clase), {}});
+        return m_archivos.lista.back();
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
-    qint64 m_cuit = 0;
     QString m_sucursal, m_cuenta, m_digito, m_tipo, m_cliente;
-    std::vector<ArchivoDelPago> m_archivos;
-    qint64 m_centavos = 0;
 };
 
 } // namespace
@@ -744,19 +816,12 @@ Resultado GeneroSistema7Plus(SoporteBancos::Pedido pedido, const Parametros &par
          QStringLiteral("Codigo de Cliente: ") + parametros.codCliente.trimmed()},
         QStringLiteral("C.U.I.T.      Razon Social                              FP  Fecha Pago   "
                        "   Importe  CBU"));
-    if (!frances.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
-    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
-        frances,
+    return CorroPorArchivos(
+        base, frances, listado,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,"
                        "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,"
                        "PROVEEDO.CODPOSTAL,PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
-        60);
-    e.orden = kOrdenPorFormaYVencimiento;
-    e.totalPositivo = true;
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+        60, cancelacionPedida);
 }
 
 // ---- BBVA CASH ----
@@ -877,10 +942,10 @@ const RF::Tabla &PieCash()
 
 namespace {
 
-class CorridaCash final
+class CorridaCash final : public CorridaPorArchivos
 {
 public:
-    CorridaCash(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    CorridaCash(SoporteBancos::Corrida &c, const Parametros &p) : CorridaPorArchivos(c, p) {}
 
     bool Preparo()
     {
@@ -903,8 +968,8 @@ public:
         // A transfer goes tomorrow; a cheque due by then, two days on.
         const QDate pago =
             !cheque ? manana : (!vence.isValid() || vence <= manana ? hoy.addDays(2) : vence);
-        if (m_archivos.empty() || m_archivos.back().clase != clase ||
-            m_archivos.back().pago != pago) {
+        std::vector<ArchivoDelPago> &lista = m_archivos.lista;
+        if (lista.empty() || lista.back().clase != clase || lista.back().pago != pago) {
             const int numero = ++m_numeros[cheque ? 1 : 0];
             if (numero > 9999) {
                 m_c.NoCabe(&rst, false,
@@ -912,13 +977,13 @@ public:
                                QStringLiteral(" pasan de 9999."));
                 return std::nullopt;
             }
-            m_archivos.push_back(
+            lista.push_back(
                 {clase,
                  pago,
                  clase + QString::number(numero).rightJustified(4, u'0') + QStringLiteral(".txt"),
                  {}});
         }
-        ArchivoDelPago &a = m_archivos.back();
+        ArchivoDelPago &a = lista.back();
         const qint64 cuit =
             RutinasGenerales::DejoSoloDigitos(texto("CUIT").left(13), pais).toLongLong();
         const QString cuenta = RutinasGenerales::DejoSoloDigitos(texto("CUENTAP").trimmed(), pais);
@@ -1012,56 +1077,38 @@ public:
                               sinValor,
                               sinValor,
                               *numero}});
-        if (!agrego(m_c, a, registros, rst, importe))
-            return std::nullopt;
-        m_centavos += std::llround(importe * 100);
-        return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
+        return agrego(a, registros, rst, importe, beneficiario, clase, pago, cuenta);
     }
-
-    // Each file between its header and its trailer.
-    bool Completo()
-    {
-        const QDate hoy = m_c.pedido().fecha;
-        const RF::Valor sinValor;
-        for (const ArchivoDelPago &a : m_archivos) {
-            const std::optional<QByteArray> cabecera = m_c.Registro(
-                CabeceraCash(), {sinValor, sinValor, sinValor, m_cuit, sinValor, sinValor,
-                                 a.centavos, a.clase, sinValor, hoy, hoy.addDays(1), a.pago,
-                                 sinValor, a.clase == QLatin1String("AB") ? m_credito : m_cheque,
-                                 a.pagos, sinValor, a.nombre.rightJustified(12), hoy});
-            const std::optional<QByteArray> pie =
-                cabecera
-                    ? m_c.Registro(PieCash(), {sinValor, sinValor, sinValor, m_cuit, a.detalles + 1,
-                                               a.centavos, a.pagos, a.detalles + 2})
-                    : std::nullopt;
-            if (!pie)
-                return false;
-            QIODevice *f = m_c.archivos().Abro(m_c.Ruta(a.nombre));
-            const QByteArray todo = *cabecera + a.registros + *pie;
-            if (f == nullptr || f->write(todo) != todo.size())
-                return false;
-        }
-        return true;
-    }
-
-    double Total() const { return static_cast<double>(m_centavos) / 100; }
 
     QStringList Nombres() const
     {
         QStringList l;
-        for (const ArchivoDelPago &a : m_archivos)
+        for (const ArchivoDelPago &a : m_archivos.lista)
             l << a.nombre;
         return l;
     }
 
 private:
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
-    qint64 m_cuit = 0;
+    std::optional<QByteArray> cabecera(const ArchivoDelPago &a) const override
+    {
+        const RF::Valor sinValor;
+        const QDate hoy = m_c.pedido().fecha;
+        return m_c.Registro(CabeceraCash(),
+                            {sinValor, sinValor, sinValor, m_cuit, sinValor, sinValor, a.centavos,
+                             a.clase, sinValor, hoy, hoy.addDays(1), a.pago, sinValor,
+                             a.clase == QLatin1String("AB") ? m_credito : m_cheque, a.pagos,
+                             sinValor, a.nombre.rightJustified(12), hoy});
+    }
+
+    std::optional<QByteArray> pie(const ArchivoDelPago &a) const override
+    {
+        const RF::Valor sinValor;
+        return m_c.Registro(PieCash(), {sinValor, sinValor, sinValor, m_cuit, a.detalles + 1,
+                                        a.centavos, a.pagos, a.detalles + 2});
+    }
+
     QString m_credito, m_cheque;
-    std::vector<ArchivoDelPago> m_archivos;
     std::array<int, 2> m_numeros{}; // the files given of each kind: transfers, cheques
-    qint64 m_centavos = 0;
 };
 
 } // namespace
@@ -1080,19 +1127,12 @@ Resultado GeneroCash(SoporteBancos::Pedido pedido, const Parametros &parametros,
          QStringLiteral("Cuenta Pago con Acreditacion: ") + parametros.cuenta.trimmed()},
         QStringLiteral("C.U.I.T.      Razon Social                              FP   Fecha Pago  "
                        "    Importe  CBU"));
-    if (!frances.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
-    SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
-        frances,
+    const Resultado resultado = CorroPorArchivos(
+        base, frances, listado,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,"
                        "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,"
                        "PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
-        61);
-    e.orden = kOrdenPorFormaYVencimiento;
-    e.totalPositivo = true;
-    const Resultado resultado = SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+        61, cancelacionPedida);
     // The numbering starts again every run: a numbered file of an earlier run left beside the new
     // ones would be sent with them. They go only once the new ones are in place, so that a run
     // that does not end leaves the earlier run's files as they were.

@@ -4,7 +4,6 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DiasHabiles.h"
-#include "PaginasFondos.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -116,7 +115,8 @@ public:
           m_dec(p.extranjera ? qint16(2) : DatosGenerales.DecimalImporte),
           m_desde(p.desde.isValid() ? p.desde : kPrimerDia),
           m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia), m_nivel(p.sinBalanceo ? 2 : p.nivel),
-          m_pag(r, Marco())
+          m_marco(Marco()), m_pag(
+                                r, Titulo(p), [this](bool) { Cabeza(); }, m_marco.forma)
     {
         CeldasListado.assign(15, CeldaListado());
     }
@@ -154,15 +154,26 @@ public:
     }
 
 private:
-    PaginasFondos::Marco Marco() const
+    // The page's shape and heading, and the column heading between rules under it.
+    struct MarcoFondos
     {
-        PaginasFondos::Marco m;
-        m.titulo = Titulo(m_p);
-        m.desde = FechaLarga(m_p.desde);
-        m.hasta = FechaLarga(m_p.hasta);
-        m.rotuloMoneda =
-            m_p.extranjera ? QStringLiteral("En ") + CompletoEspacios(DatosGenerales.MonedaExt, 10)
-                           : QString();
+        FormaPagina forma;
+        QString cabeza, cabeza2;
+        // The column titles, given once with the first page's heading.
+        QStringList columnas;
+    };
+
+    MarcoFondos Marco() const
+    {
+        MarcoFondos m;
+        m.forma.fondos = EncabezadoFondos{
+            .desde = m_p.desde,
+            .hasta = m_p.hasta,
+            .moneda = m_p.extranjera
+                          ? QStringLiteral("En ") + CompletoEspacios(DatosGenerales.MonedaExt, 10)
+                          : QString(),
+            .lugarMoneda = EncabezadoFondos::Moneda::AlMargen};
+        EncabezadoFondos &cabecera = *m.forma.fondos;
         switch (m_p.tipo) {
         case 1:
         case 5:
@@ -171,7 +182,7 @@ private:
                 "           DEBITOS            CREDITOS CONCEPTO");
             m.columnas = {"FECHA",  "TC", "SUC.",    "N.COMPR.", "N.CTA.",  "NOMBRE",   "CL.",
                           "F.VTO.", "CC", "N.COMP.", "CL./PRV.", "DEBITOS", "CREDITOS", "CONCEPTO"};
-            m.domicilio = m_p.tipo == 1 || Instalacion("NOIZ");
+            cabecera.domicilio = m_p.tipo == 1 || Instalacion("NOIZ");
             break;
         case 2:
             m.cabeza = QStringLiteral(
@@ -209,17 +220,17 @@ private:
                           "DEBITOS",  "CREDITOS", "SDO ACTUAL"};
             break;
         case 8:
-            m.ancho = 79;
-            m.anchoEmpresa = 64;
-            m.ceros = false;
-            m.rotuloAparte = true;
+            m.forma.ancho = 79;
+            cabecera.anchoEmpresa = 64;
+            cabecera.hojaConCeros = false;
+            cabecera.lugarMoneda = EncabezadoFondos::Moneda::Aparte;
             m.cabeza = QStringLiteral("FECHA  TC SUC. N.COMPR. N.CHEQUE F.VTO. NOMBRE DE LA ORDEN "
                                       "             IMPORTE");
             m.columnas = {"FECHA",   "TC",     "SUC.",    "N.COMPR.",
                           "N.CHEQ.", "F.VTO.", "IMPORTE", "ORDEN"};
             break;
         case 0:
-            m.ancho = 79;
+            m.forma.ancho = 79;
             if (m_nivel == 1) {
                 m.cabeza = QStringLiteral("COD. DESCRIPCION                              PER. "
                                           "ACTUAL         PER. ANTERIOR");
@@ -285,8 +296,26 @@ private:
     {
         if (!m_sigo)
             return false;
-        m_sigo = m_pag.linea(texto, nuevaHoja);
+        m_sigo = m_pag.lugar(nuevaHoja) && m_pag.linea(texto);
         return m_sigo;
+    }
+    // Under every page's heading, the column heading between rules; the column titles go with
+    // the first page's, once a run.
+    void Cabeza()
+    {
+        const QString raya = m_pag.raya();
+        if (!m_pag.linea(raya))
+            return;
+        const QStringList columnas = std::exchange(m_marco.columnas, {});
+        if (CeldasListado.size() < std::size_t(columnas.size() + 1))
+            CeldasListado.resize(std::size_t(columnas.size() + 1));
+        for (qsizetype c = 0; c < columnas.size(); ++c)
+            CeldasListado[std::size_t(c + 1)] = columnas[c];
+        bool bien = m_pag.linea(m_marco.cabeza);
+        if (bien && !m_marco.cabeza2.isEmpty())
+            bien = m_pag.linea(m_marco.cabeza2);
+        if (bien && m_pag.linea(raya))
+            m_pag.linea(QString());
     }
     // Asked before each row: false once the user interrupted the run.
     bool Sigo(int hechas, int total)
@@ -1351,7 +1380,8 @@ private:
     const qint16 m_dec;
     const QDate m_desde, m_hasta;
     const int m_nivel;
-    PaginasFondos m_pag;
+    MarcoFondos m_marco;
+    PaginasListado m_pag;
     bool m_sigo = true;
     bool m_terminado = false;
     int m_formularios = 0;

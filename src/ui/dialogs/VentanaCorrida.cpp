@@ -52,6 +52,27 @@ QProgressBar *VentanaCorrida::DisposicionConAvance(QLayout *datos, QWidget *proc
     return avance;
 }
 
+void VentanaCorrida::Disposicion(std::initializer_list<QWidget *> marcos,
+                                 std::initializer_list<QWidget *> debajo)
+{
+    auto *datos = new QVBoxLayout(m_panel);
+    datos->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *marco : marcos)
+        datos->addWidget(marco);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_panel);
+    for (QWidget *w : debajo)
+        todo->addWidget(w);
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+}
+
+QGroupBox *VentanaCorrida::MarcoHastaFecha(QWidget *fecha)
+{
+    auto *marco = new QGroupBox(QStringLiteral("&Hasta Fecha"));
+    (new QVBoxLayout(marco))->addWidget(fecha);
+    return marco;
+}
+
 bool VentanaCorrida::DepuracionConfirmada()
 {
     QString pregunta;

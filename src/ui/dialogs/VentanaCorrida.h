@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <initializer_list>
+
+class QGroupBox;
 class QLayout;
 class QProgressBar;
 class QPushButton;
@@ -34,6 +37,14 @@ protected:
     // `datos`, the frame "En Proceso" with the progress bar ("ProgressBar1", answered) over
     // `proceso` when given, and "&Aceptar" and "&Cancelar" at the foot.
     QProgressBar *DisposicionConAvance(QLayout *datos, QWidget *proceso = nullptr);
+
+    // The window laid out as a purge has it: the entry panel holding `marcos` one under the
+    // other, `debajo` under the panel (what the run shows as it goes), and "&Aceptar" and
+    // "&Cancelar" at the foot.
+    void Disposicion(std::initializer_list<QWidget *> marcos,
+                     std::initializer_list<QWidget *> debajo = {});
+    // The frame "&Hasta Fecha" around the control of a purge's date.
+    static QGroupBox *MarcoHastaFecha(QWidget *fecha);
 
     // A purge's confirmation, asked under the window's caption: false, the focus on
     // "&Cancelar", when the user does not confirm it.

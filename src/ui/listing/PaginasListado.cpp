@@ -60,11 +60,14 @@ bool PaginasListado::lugar(bool nuevaHoja)
         }
     }
     RutinasImpresion::ImprimoEncabezado(m_r);
-    // A letter's pages carry only what its own heading prints.
-    if (m_forma.fondos)
-        cabeceraFondos(*m_forma.fondos);
-    else if (!m_carta)
+    // A letter's pages carry only what its own heading prints. A funds heading's line that the
+    // output refused ends the listing there, the rest of the heading not printed.
+    if (m_forma.fondos) {
+        if (!cabeceraFondos(*m_forma.fondos))
+            return false;
+    } else if (!m_carta) {
         cabeceraStock();
+    }
     m_encabezado(std::exchange(m_primera, false) || nuevaHoja);
     return !m_r.Cancelado;
 }
@@ -82,23 +85,43 @@ void PaginasListado::cabeceraStock()
     linea(centrado(m_titulo, pagina));
 }
 
-void PaginasListado::cabeceraFondos(const EncabezadoFondos &fondos)
+bool PaginasListado::cabeceraFondos(const EncabezadoFondos &fondos)
 {
     using RutinasPemrin::CompletoEspacios;
     const int ancho = m_forma.ancho;
+    // The column a text of that length starts after to stand centred on the listing's own
+    // width, a half blank rounded up.
+    const auto centro = [ancho](qsizetype largo) {
+        return std::max(0, int(ancho - largo + 1) / 2);
+    };
+    const auto fecha = [](const QDate &d) {
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+    };
     const QString hoja =
         QString::number(m_r.HojaActual).rightJustified(6, fondos.hojaConCeros ? u'0' : u' ');
-    linea(CompletoEspacios(CompletoEspacios(DatosGenerales.NombreEmpresa, 40), ancho - 16) +
-          QStringLiteral("Pag.N.: ") + hoja);
-    // Centred on the listing's own width, a half blank rounded up.
-    const auto alCentro = [ancho](const QString &texto) -> QString {
-        return QString(std::max(0, (ancho - int(texto.size()) + 1) / 2), u' ') + texto;
-    };
-    const QString formato = QStringLiteral("dd/MM/yyyy");
-    linea(alCentro(QStringLiteral("Periodo: ") + fondos.desde.toString(formato) +
-                   QStringLiteral(" - ") + fondos.hasta.toString(formato)));
-    const QString titulo = QStringLiteral(" ") + m_titulo + QStringLiteral(" ");
-    linea(alCentro(fondos.moneda.isEmpty() ? titulo : fondos.moneda + titulo));
+    bool bien = linea(CompletoEspacios(CompletoEspacios(DatosGenerales.NombreEmpresa, 40),
+                                       fondos.anchoEmpresa > 0 ? fondos.anchoEmpresa : ancho - 16) +
+                      QStringLiteral("Pag.N.: ") + hoja);
+    const QString periodo = QStringLiteral("Periodo: ") + fecha(fondos.desde) +
+                            QStringLiteral(" - ") + fecha(fondos.hasta);
+    const QString izquierda = fondos.domicilio ? DatosGenerales.Direccion.trimmed() : QString();
+    bien = bien && linea(CompletoEspacios(izquierda, centro(periodo.size())) + periodo);
+    if (fondos.domicilio)
+        bien = bien && linea(DatosGenerales.Localidad.trimmed() + QLatin1Char(' ') +
+                             DatosGenerales.Provincia.trimmed());
+    using Moneda = EncabezadoFondos::Moneda;
+    switch (fondos.lugarMoneda) {
+    case Moneda::ConElTitulo: {
+        const QString titulo = fondos.moneda + QLatin1Char(' ') + m_titulo + QLatin1Char(' ');
+        return bien && linea(QString(centro(titulo.size()), u' ') + titulo);
+    }
+    case Moneda::AlMargen:
+        return bien && linea(CompletoEspacios(fondos.moneda, centro(m_titulo.size())) + m_titulo);
+    case Moneda::Aparte:
+        return bien && linea(fondos.moneda) &&
+               linea(QString(centro(m_titulo.size()), u' ') + m_titulo);
+    }
+    return bien;
 }
 
 bool PaginasListado::linea(const QString &texto)

@@ -8,14 +8,24 @@
 #include <functional>
 #include <optional>
 
-// What the funds listings' pages carry instead of the listing date: the period, the currency
-// the amounts are in, and the page number zero-filled or not.
+// What the funds listings' pages carry instead of the listing date: the company and the page
+// number, the period, the currency the amounts are in and the title.
 struct EncabezadoFondos
 {
+    // A null date is an open bound, printed as ten blanks.
     QDate desde, hasta;
     // "En " and the foreign currency's name; empty for the local currency.
     QString moneda;
     bool hojaConCeros = true;
+    // Where the currency stands: centred with the title set between blanks (the listing
+    // frame's funds family), in the left margin of the title centred alone, or on a line of
+    // its own above that title.
+    enum class Moneda { ConElTitulo, AlMargen, Aparte } lugarMoneda = Moneda::ConElTitulo;
+    // The company's address at the period's left, its town and province on the next line.
+    bool domicilio = false;
+    // The width the company's name is padded to before the page number (0: the page's width
+    // less 16).
+    int anchoEmpresa = 0;
 };
 
 // The shape of a listing's pages: the width its lines are cut to (131 unless the listing is of
@@ -92,7 +102,7 @@ private:
     bool m_fin = false;
 
     void cabeceraStock();
-    void cabeceraFondos(const EncabezadoFondos &fondos);
+    bool cabeceraFondos(const EncabezadoFondos &fondos);
 };
 
 // A listing's run on its pages: whether it listed anything, and whether what it printed stands.

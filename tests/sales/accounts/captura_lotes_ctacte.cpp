@@ -1,6 +1,7 @@
 // Draws the batch windows of the customer account on a small SQLite company: the
 // re-application of a receipt's row, in its single and its multiple mode, the balance
-// adjustment notes and the invoice documentation; and saves them as PNG images:
+// adjustment notes, the invoice documentation and the account purge of either side; and saves
+// them as PNG images:
 // captura_lotes_ctacte <folder>. Run it under a 1366 x 768 display (Xvfb) to look at the real
 // drawing.
 
@@ -9,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMDepuracionCtaCte.h"
 #include "FRMDocumentacionFacturas.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
 #include "FRMReaplicacion.h"
@@ -76,6 +78,15 @@ int main(int argc, char *argv[])
         FRMDocumentacionFacturas ventana;
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMDocumentacionFacturas.png")))
+            estado = 1;
+    }
+    // The purge of the accounts of each side.
+    for (const char *lado : {"C", "P"}) {
+        ParametroFormulario = QLatin1String(lado);
+        FRMDepuracionCtaCte ventana;
+        ventana.show();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMDepuracionCtaCte") +
+                                        QLatin1String(lado) + QStringLiteral(".png")))
             estado = 1;
     }
     for (const auto &m : dialogos.mostrados())

@@ -1,6 +1,6 @@
 // Draws the slip window's heading and items over a production order, the production order
 // lookup, the slip item dialog, the transfer window, the serial-number window's list and record and
-// the serial purge over a small SQLite company, and saves them as PNG images: captura_vales
+// the serial and production order purges over a small SQLite company, and saves them as PNG images: captura_vales
 // <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "BrowseGrid.h"
@@ -14,6 +14,7 @@
 #include "FRMArtValCarga.h"
 #include "FRMConsultaOrdProd.h"
 #include "FRMDepuracionNumerosSerie.h"
+#include "FRMDepuracionOrdenesProduccion.h"
 #include "FRMNumerosSerie.h"
 #include "FRMValesMovimientos.h"
 #include "PerfilUsuario.h"
@@ -167,6 +168,12 @@ int main(int argc, char *argv[])
         FRMDepuracionNumerosSerie ventana;
         ventana.show();
         if (!guardoVale(ventana, carpeta + QStringLiteral("FRMDepuracionNumerosSerie.png")))
+            estado = 1;
+    }
+    {
+        FRMDepuracionOrdenesProduccion ventana;
+        ventana.show();
+        if (!guardoVale(ventana, carpeta + QStringLiteral("FRMDepuracionOrdenesProduccion.png")))
             estado = 1;
     }
     for (const auto &m : avisos.mostrados())
