@@ -15,7 +15,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
-    "FRMListadosMovArticulos",
     "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
