@@ -227,6 +227,7 @@ ListadosMovimientos::Pedido FRMListadosMovArticulos::Pedido() const
 {
     ListadosMovimientos::Pedido p;
     p.tipo = elegido(*COMTipo);
+    p.orden = elegido(*COMOrden);
     p.nivel = SPNNivel->value();
     p.valorizacion = elegido(*COMValorizacion);
     if (p.valorizacion.size() == 2)

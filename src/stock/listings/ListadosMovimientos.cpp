@@ -8,6 +8,7 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselStock.h"
 #include "RutinasGeneralesRedondeo.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ const QStringList &Valorizaciones()
 
 bool TipoListado(const QString &tipo)
 {
-    return tipo == QLatin1String("1") || tipo == QLatin1String("4");
+    return tipo == QLatin1String("1") || tipo == QLatin1String("3") || tipo == QLatin1String("4");
 }
 
 QString TituloValorizacion(const Pedido &p)
@@ -147,6 +148,9 @@ private:
         return {};
     }
     bool porCodigo() const { return m_p.tipo == QLatin1String("4"); }
+    bool porDeposito() const { return m_p.tipo == QLatin1String("3"); }
+    // By deposit, the deposit before the article.
+    bool depositoPrimero() const { return porDeposito() && m_p.orden == QLatin1String("D"); }
 
     QString consulta(QVariantList &valores) const
     {
@@ -173,8 +177,14 @@ private:
             s += QStringLiteral(" AND USUARIO=?");
             valores << m_p.usuario;
         }
-        return s + (porCodigo() ? QStringLiteral(" ORDER BY CODMOV,FECEMISION,NROCOMP,LETRA,ITEM")
-                                : QStringLiteral(" ORDER BY FECEMISION,CODMOV,NROCOMP,LETRA,ITEM"));
+        if (porCodigo())
+            return s + QStringLiteral(" ORDER BY CODMOV,FECEMISION,NROCOMP,LETRA,ITEM");
+        if (porDeposito())
+            return s +
+                   (depositoPrimero() ? QStringLiteral(" ORDER BY REGISTRO,ARTICULO")
+                                      : QStringLiteral(" ORDER BY ARTICULO,REGISTRO")) +
+                   QStringLiteral(",FECEMISION,CODMOV,NROCOMP,LETRA,ITEM");
+        return s + QStringLiteral(" ORDER BY FECEMISION,CODMOV,NROCOMP,LETRA,ITEM");
     }
 
     void encabezado(bool primera)
@@ -203,14 +213,25 @@ private:
                                            "DEBITOS",     "CREDITOS"};
             for (int i = 0; i < int(std::size(titulos)); ++i)
                 Celda(i + 1, Textual(QLatin1String(titulos[i])));
+            // By deposit the article leads, the date after it.
+            if (porDeposito()) {
+                Celda(1, Textual(QStringLiteral("Articulo")));
+                Celda(2, Textual(QStringLiteral("Descripcion")));
+                Celda(3, Textual(QStringLiteral("Fecha")));
+            }
             Celda(15, Textual(valorizacion));
             Celda(16, Textual(QStringLiteral("Pr.Unitario")));
         }
-        m_pag.linea(QStringLiteral("Articulo").leftJustified(m_ancho) +
-                    QStringLiteral("Descripcion").leftJustified(41 - m_ancho) +
-                    QStringLiteral("CM Numero DP    Entradas     Salidas        DEBITOS       "
-                                   "CREDITOS ") +
-                    valorizacion + QStringLiteral(" Pr.Unitario"));
+        if (porDeposito())
+            m_pag.linea(QStringLiteral("  Fecha    CM Descripcion    Numero DP     Entradas      "
+                                       "Salidas   D E B I T O S   C R E D I T O S     ") +
+                        valorizacion + QStringLiteral("     Pr.Unitario"));
+        else
+            m_pag.linea(QStringLiteral("Articulo").leftJustified(m_ancho) +
+                        QStringLiteral("Descripcion").leftJustified(41 - m_ancho) +
+                        QStringLiteral("CM Numero DP    Entradas     Salidas        DEBITOS       "
+                                       "CREDITOS ") +
+                        valorizacion + QStringLiteral(" Pr.Unitario"));
         LineasListado::VacioCeldas();
         m_pag.linea(m_pag.raya());
     }
@@ -321,19 +342,45 @@ private:
         const QString es = texto("ES").trimmed();
         const DefinicionCodigo def = DefinicionCodigo::De(texto("FUNSI12"), es);
         const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        const QString clave = porCodigo() ? cm + fecha(emision) : fecha(emision);
+        const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
+        const QString articuloClave = numero.leftJustified(m_largo);
+        // The outer group's key, then the inner one's.
+        QString exterior, clave;
+        if (porCodigo()) {
+            exterior = cm;
+            clave = cm + fecha(emision);
+        } else if (porDeposito()) {
+            exterior = depositoPrimero() ? deposito : articuloClave;
+            clave = depositoPrimero() ? deposito + articuloClave : articuloClave + deposito;
+        } else {
+            clave = fecha(emision);
+        }
 
+        const bool nuevo = !m_listado || clave != m_clave;
         if (m_listado && clave != m_clave) {
             if (!cierro(kInterior))
                 return false;
-            if (porCodigo() && cm != m_codigo && !cierro(kExterior))
+            if (exterior != m_exterior && !cierro(kExterior))
                 return false;
         }
         m_listado = true;
         m_clave = clave;
+        m_exterior = exterior;
         m_codigo = cm;
         m_descripcionCodigo = def.descripcion;
         m_fecha = emision;
+        m_articulo = numero;
+        m_descripcion = art.descripcion;
+        m_deposito = deposito;
+        if (nuevo && porDeposito()) {
+            // Each article in each deposit from its stock the day before the period.
+            m_stockAnterior =
+                RutinasDorsel::SumoStockAFecha(numero, {}, {}, deposito, m_p.desde.addDays(-1))
+                    .unidades;
+            if (m_p.nivel == 1 &&
+                (!linea(numero + QStringLiteral(" - ") + art.descripcion) || !linea({})))
+                return false;
+        }
 
         const double q = n("UNIDADES");
         const bool entra = es == QLatin1String("E");
@@ -374,10 +421,9 @@ private:
             suma.creditos = importe(suma.creditos + credito);
         }
         if (m_p.nivel != 1)
-            return m_pag.lugar();
+            return true;
 
         const QString marca = noCuenta ? QStringLiteral("*") : QStringLiteral(" ");
-        const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
         const CeldaListado celdas[] = {Textual(fecha(emision)),
                                        Textual(numero),
                                        Textual(art.descripcion),
@@ -396,6 +442,18 @@ private:
                                        Plana(propio)};
         for (int i = 0; i < int(std::size(celdas)); ++i)
             Celda(i + 1, celdas[i]);
+        if (porDeposito()) {
+            // The article leads, the date after it.
+            Celda(1, celdas[1]);
+            Celda(2, celdas[2]);
+            Celda(3, celdas[0]);
+            return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
+                         deposito + Cifra(m_dCantidad, e, 13) + Cifra(m_dCantidad, s, 13) +
+                         Cifra(m_dImporte, debito, 16) + QStringLiteral("  ") +
+                         Cifra(m_dImporte, credito, 16) + Cifra(m_dPrecio, v, 16) +
+                         Cifra(m_dPrecio, propio, 16));
+        }
         return linea(ajustado(numero, m_ancho) + ajustado(art.descripcion, 40 - m_ancho) + u' ' +
                      cm.leftJustified(2, u' ', true) + marca + nroComp.trimmed().right(6) + u' ' +
                      deposito + Cifra(m_dCantidad, e, 12) + Cifra(m_dCantidad, s, 12) +
@@ -406,39 +464,75 @@ private:
     // The group of the level ends: its total when the level of information shows it.
     bool cierro(Nivel nivel)
     {
-        bool bien = true;
-        if (nivel == kInterior && m_p.nivel < 3)
-            bien = (m_p.nivel != 1 || linea(m_pag.raya())) &&
-                   total(QStringLiteral(" TOTAL FECHA ") + fecha(m_fecha) + QString(26, u' '),
-                         m_sumas[kInterior]);
-        else if (nivel == kExterior && m_p.nivel < 4)
-            bien = total(QStringLiteral(" TOTAL CODIGO ") + m_codigo.leftJustified(2) + u' ' +
-                             ajustado(m_descripcionCodigo, 15) + QString(17, u' '),
-                         m_sumas[kExterior]);
+        const Suma suma = m_sumas[nivel];
         m_sumas[nivel] = {};
-        return bien;
+        if (nivel == kInterior && m_p.nivel < 3) {
+            if (m_p.nivel == 1 && !linea(m_pag.raya()))
+                return false;
+            if (!porDeposito())
+                return total(QStringLiteral(" TOTAL FECHA ") + fecha(m_fecha) + QString(26, u' '),
+                             suma);
+            if (depositoPrimero())
+                return total(totalArticulo(), suma, celdaArticulo());
+            // Article by article, each deposit's total and its stock before and after.
+            return total(totalDeposito(), suma) &&
+                   linea(QStringLiteral(" SALDO ANTERIOR y ACTUAL") + QString(11, u' ') +
+                         Cifra(m_dCantidad, m_stockAnterior, 16) +
+                         Cifra(m_dCantidad,
+                               cantidad(m_stockAnterior + suma.entradas - suma.salidas), 13)) &&
+                   linea(m_pag.raya());
+        }
+        if (nivel == kExterior && m_p.nivel < 4) {
+            if (porDeposito())
+                return depositoPrimero() ? total(totalDeposito(), suma)
+                                         : total(totalArticulo(), suma, celdaArticulo());
+            return total(QStringLiteral(" TOTAL CODIGO ") + m_codigo.leftJustified(2) + u' ' +
+                             ajustado(m_descripcionCodigo, 15) + QString(17, u' '),
+                         suma);
+        }
+        return true;
+    }
+    QString totalArticulo() const
+    {
+        return ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 35);
+    }
+    // An article's total names its article in its cell.
+    QString celdaArticulo() const
+    {
+        return QStringLiteral("TOTAL ") + m_articulo + QStringLiteral(" - ") + m_descripcion;
+    }
+    QString totalDeposito()
+    {
+        return QStringLiteral(" TOTAL DEPOSITO ") + m_deposito + u' ' +
+               ajustado(m_depositos.Nombre(m_deposito, 15, {}), 15) + u' ';
     }
 
-    bool total(const QString &rotulo, const Suma &s)
+    bool total(const QString &rotulo, const Suma &s, const QString &celda = {})
     {
         if (m_registro.ExportarTotales != 0) {
-            Celda(1, Textual(rotulo.trimmed()));
+            Celda(1, Textual(celda.isEmpty() ? rotulo.trimmed() : celda));
             Celda(11, Plana(s.entradas));
             Celda(12, Plana(s.salidas));
             Celda(13, Plana(s.debitos));
             Celda(14, Plana(s.creditos));
         }
-        return linea(rotulo + Cifra(m_dCantidad, s.entradas, 16) +
-                     Cifra(m_dCantidad, s.salidas, 12) + Cifra(m_dImporte, s.debitos, 15) +
-                     Cifra(m_dImporte, s.creditos, 15)) &&
-               linea(m_pag.raya());
+        // By deposit the figures stand under the wider columns of its lines.
+        QString cifras = Cifra(m_dCantidad, s.entradas, 16);
+        if (porDeposito())
+            cifras += Cifra(m_dCantidad, s.salidas, 13) + Cifra(m_dImporte, s.debitos, 16) +
+                      QStringLiteral("  ") + Cifra(m_dImporte, s.creditos, 16);
+        else
+            cifras += Cifra(m_dCantidad, s.salidas, 12) + Cifra(m_dImporte, s.debitos, 15) +
+                      Cifra(m_dImporte, s.creditos, 15);
+        return linea(rotulo + cifras) && linea(m_pag.raya());
     }
 
     bool totales()
     {
-        if (!cierro(kInterior) || (porCodigo() && !cierro(kExterior)))
+        if (!cierro(kInterior) || ((porCodigo() || porDeposito()) && !cierro(kExterior)))
             return false;
-        return total(QStringLiteral(" TOTAL GENERAL") + QString(35, u' '), m_sumas[kGeneral]);
+        return total(QStringLiteral(" TOTAL GENERAL") + QString(porDeposito() ? 21 : 35, u' '),
+                     m_sumas[kGeneral]);
     }
 
     const Pedido &m_p;
@@ -450,7 +544,9 @@ private:
     const bool m_valorizado;
     LineasListado::NombreTablas m_depositos;
     std::array<Suma, 3> m_sumas{};
-    QString m_clave, m_codigo, m_descripcionCodigo;
+    QString m_clave, m_exterior, m_codigo, m_descripcionCodigo;
+    QString m_articulo, m_descripcion, m_deposito;
+    double m_stockAnterior = 0;
     QDate m_fecha;
     bool m_titulos = true;
 };

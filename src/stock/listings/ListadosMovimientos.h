@@ -9,8 +9,9 @@
 struct RegistroListado;
 
 // The article movement listings without their window: the goods-voucher items of a period
-// valued by the valuation chosen, listed by date or by movement code with their debits and
-// credits, the totals of each date (and code) and the general total.
+// valued by the valuation chosen, listed by date, by deposit or by movement code with their
+// debits and credits, the totals of each group and the general total; by deposit, each article's
+// stock before the period and after it.
 namespace ListadosMovimientos {
 
 // The listing types ("label;code" as the window offers them), in its order.
@@ -23,8 +24,10 @@ bool TipoListado(const QString &tipo);
 // What a run lists, as the window holds it.
 struct Pedido
 {
-    // "1" by date, "4" by movement code.
+    // "1" by date, "3" by deposit, "4" by movement code.
     QString tipo = QStringLiteral("1");
+    // By deposit: "A" article then deposit, "D" deposit then article.
+    QString orden = QStringLiteral("A");
     // 1 every movement and every total; 2 the totals; 3 the outer totals and the general total;
     // 4 and above the general total alone.
     int nivel = 1;

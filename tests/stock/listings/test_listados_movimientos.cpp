@@ -85,6 +85,11 @@ protected:
         item({cinco, "ZZ", "000100000009", "XX9999", "01", "E", 1, 0, 0});
         // After the period.
         item({QDate(2026, 4, 1), "CO", "000100000010", "AB0001", "01", "E", 50, 500, 9});
+        // The stock those movements leave: before the period 10 bolts and 6 nuts in the first
+        // deposit.
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
+                               "VALUES ('AB0001','01','','',77),('AB0002','01','','',4),"
+                               "('AB0002','02','','',5)"));
     }
     void TearDown() override
     {
@@ -101,19 +106,20 @@ protected:
         bool anulado = false;
         const char *operacion = "";
         const char *usuario = "JUAN";
-        int signo = 1;
     };
+    // Its stock sign as the posting leaves it: none for a line whose goods left before.
     void item(const Item &i)
     {
+        const int signo = qstrcmp(i.operacion, "FR") == 0 ? 0 : qstrcmp(i.es, "E") == 0 ? 1 : -1;
         ASSERT_TRUE(Gestion().Execute(
             QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
                            "REGISTRO,ES,UNIDADES,SIGNO,GRAVT1ML,NOGRAVT1ML,GRAVT1ME,NOGRAVT1ME,"
                            "PPPML,PPPME,PUCML,PUCME,OPERACION,USUARIO,FECANULACION) VALUES "
                            "(?,?,?,'X','001',?,?,?,?,?,?,0,?,0,?,?,?,?,?,?,?)"),
             {i.fecha, QLatin1String(i.cm), QLatin1String(i.numero), QLatin1String(i.articulo),
-             QLatin1String(i.deposito), QLatin1String(i.es), i.unidades, i.signo, i.neto,
-             i.neto / 10, i.ppp, i.ppp / 10, i.ppp + 1, (i.ppp + 1) / 10,
-             QLatin1String(i.operacion), QLatin1String(i.usuario),
+             QLatin1String(i.deposito), QLatin1String(i.es), i.unidades, signo, i.neto, i.neto / 10,
+             i.ppp, i.ppp / 10, i.ppp + 1, (i.ppp + 1) / 10, QLatin1String(i.operacion),
+             QLatin1String(i.usuario),
              i.anulado ? QVariant(i.fecha) : QVariant(QMetaType(QMetaType::QDate))}));
     }
 
@@ -178,6 +184,57 @@ TEST_P(ListadosMovimientosPrueba, TheListingByDatePrintsByteForByte)
     QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/por_fecha.txt")));
     ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
     EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+}
+
+TEST_P(ListadosMovimientosPrueba, TheListingByDepositPrintsByteForByteWithTheStockBeforeAndAfter)
+{
+    PedidoMov p = pedido(1, QStringLiteral("3"));
+    p.codigos = QStringList{"CO", "FC", "NC", "TR"};
+    p.leyendaCodigos = QStringLiteral("CO-FC-NC-TR");
+    const std::optional<QByteArray> hecho = enTexto(p);
+    ASSERT_TRUE(hecho) << "nothing kept";
+    QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/por_deposito.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+    EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+
+    // Deposit by deposit: each article's total, then the deposit's; no stock line.
+    p.orden = QStringLiteral("D");
+    const QString t = texto(p);
+    QStringList totales;
+    for (const QString &l : t.split(u'\n'))
+        if (l.startsWith(QLatin1String(" TOTAL ")) || l.startsWith(QLatin1String(" SALDO")))
+            totales << l.left(35).trimmed();
+    EXPECT_EQ(totales, (QStringList{"TOTAL Bulones", "TOTAL Tuercas", "TOTAL DEPOSITO 01 Central",
+                                    "TOTAL Tuercas", "TOTAL DEPOSITO 02 Norte", "TOTAL GENERAL"}));
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL DEPOSITO 01 Central {23}18 {12}3 +179,50 +28,50$")),
+              1)
+        << t.toStdString();
+    // At the second level the totals alone, no article titles.
+    p.orden = QStringLiteral("A");
+    p.nivel = 2;
+    const QString nivel2 = texto(p);
+    EXPECT_EQ(Cuento(nivel2, QStringLiteral("^AB000")), 0);
+    EXPECT_EQ(Cuento(nivel2, QStringLiteral("^ SALDO ANTERIOR y ACTUAL")), 3);
+    p.nivel = 3;
+    EXPECT_EQ(Cuento(texto(p), QStringLiteral("^ TOTAL (DEPOSITO|GENERAL|Bulones|Tuercas)")), 3);
+
+    // Its cells: the article before the date; an article's total names its article.
+    p.nivel = 1;
+    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("deposito.xlsx")), dialogos,
+        [&p](RegistroListado &r) {
+            r.ExportarTotales = 1;
+            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
+        },
+        0);
+    ASSERT_GE(c.size(), 8U);
+    EXPECT_EQ(c[0].value(0).toString(), QStringLiteral("Articulo"));
+    EXPECT_EQ(c[0].value(2).toString(), QStringLiteral("Fecha"));
+    EXPECT_EQ(c[1].value(0).toString(), QStringLiteral("AB0001"));
+    EXPECT_EQ(c[1].value(2).toString(), QStringLiteral("03/03/2026"));
+    EXPECT_EQ(c[5].value(0).toString(), QStringLiteral("TOTAL DEPOSITO 01 Central"));
+    EXPECT_EQ(c[6].value(0).toString(), QStringLiteral("TOTAL AB0001 - Bulones"));
+    EXPECT_DOUBLE_EQ(c[6].value(10).toDouble(), 18);
 }
 
 TEST_P(ListadosMovimientosPrueba, EachValuationPricesTheMovementsItsOwnWay)
