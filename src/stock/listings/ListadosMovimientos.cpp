@@ -102,7 +102,6 @@ struct DefinicionCodigo
 // The article columns the valuation and the filters read.
 struct Articulo
 {
-    bool existe = false;
     QString descripcion, marca;
     double pppml = 0, pppme = 0, ultml = 0, ultme = 0, std = 0, rep = 0;
 };
@@ -262,7 +261,6 @@ private:
             const auto n = [&rst](const char *c) {
                 return rst.Fields(QLatin1String(c)).toDouble();
             };
-            a.existe = true;
             a.descripcion = rst.Texto(QStringLiteral("DESCRIP")).trimmed();
             a.marca = rst.Texto(QStringLiteral("MARCA")).trimmed();
             a.pppml = n("PPPML");
