@@ -473,6 +473,31 @@ TEST_P(ListadosMovimientosPrueba, AFigureWiderThanItsColumnIsStarredAndItsCellKe
     EXPECT_DOUBLE_EQ(c[1].value(12).toDouble(), 1e12);
 }
 
+TEST_P(ListadosMovimientosPrueba, AnInterruptedRunLeavesNoFileAndNoQuantityDividesNothing)
+{
+    // Stopped at the third movement: nothing kept.
+    int preguntas = 0;
+    bool impreso = true;
+    const std::optional<QByteArray> cortado = ListadoDePrueba::EnTexto(
+        m_dir.filePath(QStringLiteral("cortado.txt")),
+        [&preguntas](RegistroListado &r) {
+            return ListadosMovimientos::Imprimo(r, pedido(),
+                                                [&preguntas] { return ++preguntas > 2; });
+        },
+        impreso);
+    EXPECT_FALSE(cortado);
+    EXPECT_FALSE(impreso);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+    // A line of no units has an own price of nothing.
+    item({QDate(2026, 3, 25), "CO", "000100000012", "AB0002", "02", "E", 0, 40, 5});
+    PedidoMov p = pedido();
+    p.depositos = QStringList{"02"};
+    const QString l = linea(texto(p), QStringLiteral("AB0002    Tuercas                        CO "
+                                                     "000012"));
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(cifras(l), (QStringList{"5,00"}));
+}
+
 TEST_P(ListadosMovimientosPrueba, TheCellsCarryEveryColumnAndTheTotalsOnlyWhenAsked)
 {
     for (const bool totales : {false, true}) {
