@@ -262,7 +262,9 @@ void FRMListadosMovArticulos::Aceptar()
         return;
     }
     const ListadosMovimientos::Pedido p = Pedido();
-    if (!ListadosMovimientos::TipoListado(p.tipo)) {
+    // The listings by article, the cost of exits and the sizes are not built yet: said so
+    // rather than listed without what was asked.
+    if (!ListadosMovimientos::TipoListado(p.tipo) || CHKLTalles->isChecked()) {
         Dialogos::MsgBox(QStringLiteral("Este tipo de listado todavía no está disponible."),
                          Dialogos::Icono::Exclamacion, windowTitle());
         return;

@@ -679,6 +679,23 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     EXPECT_EQ(CodigoConsulta, QStringLiteral("x"));
 
     depositos->setSelected(1, true);
+    // What is not listed yet is said, and nothing is asked of the output.
+    auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
+    auto *talles = v.findChild<QCheckBox *>(QStringLiteral("CHKLTalles"));
+    for (const auto &[codigo, conTalles] :
+         {std::pair{"2", false}, std::pair{"5", false}, std::pair{"1", true}}) {
+        SCOPED_TRACE(codigo);
+        tipo->setValor(QLatin1String(codigo));
+        talles->setChecked(conTalles);
+        dialogos.olvido();
+        v.Aceptar();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto,
+                  QStringLiteral("Este tipo de listado todavía no está disponible."));
+        EXPECT_EQ(CodigoConsulta, QStringLiteral("x"));
+    }
+    talles->setChecked(false);
+    tipo->setValor(QStringLiteral("1"));
     const QString archivo = m_dir.filePath(QStringLiteral("ventana"));
     ListadoDePrueba::RespondoSalida(archivo);
     v.Aceptar();
