@@ -22,6 +22,7 @@
 #include "FRMListadoDespachos.h"
 #include "FRMListadosArticulos.h"
 #include "FRMListadosComposiciones.h"
+#include "FRMListadosMovArticulos.h"
 #include "FRMListadosMovDespachos.h"
 #include "FRMListadosOrdenesProduccion.h"
 #include "FRMNumerosSerie.h"
@@ -91,6 +92,9 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMListadosOrdenesProduccion"),
         [](QWidget *padre) -> QWidget * { return new FRMListadosOrdenesProduccion(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadosMovArticulos"), [](QWidget *padre) -> QWidget * {
+        return new FRMListadosMovArticulos(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMListadosMovDespachos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovDespachos(padre);
     });

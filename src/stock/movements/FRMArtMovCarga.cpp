@@ -50,7 +50,7 @@
 
 namespace {
 
-using Campos::Tipo;
+using TipoCampo = Campos::Tipo;
 using MovimientosStock::kSeries;
 using MovimientosStock::kTalles;
 using MovimientosStock::RegItemMovimiento;
@@ -59,7 +59,7 @@ constexpr int kLargoDespacho = 12;
 const QString kCeros(kLargoDespacho, QLatin1Char('0'));
 const QString kGenerador = QStringLiteral("Generador de Series");
 
-Campos::Campo campoCarga(const char *nombre, const char *etiqueta, Tipo tipo, bool alLado = false,
+Campos::Campo campoCarga(const char *nombre, const char *etiqueta, TipoCampo tipo, bool alLado = false,
                          int largo = 0)
 {
     return Campos::Abierto(nombre, etiqueta, tipo, "", largo, alLado);
@@ -102,11 +102,11 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
-    Campos::Campo descripcion = campoCarga("TXTDescripcion", "", Tipo::Texto, true, 50);
+    Campos::Campo descripcion = campoCarga("TXTDescripcion", "", TipoCampo::Texto, true, 50);
     descripcion.enCelda = true;
     descripcion.celdas = 5;
     const auto propio = [](const char *nombre, QWidget *grilla, int celdas) {
-        Campos::Campo c = campoCarga(nombre, "", Tipo::Propio);
+        Campos::Campo c = campoCarga(nombre, "", TipoCampo::Propio);
         c.crear = [grilla] { return grilla; };
         c.celdas = celdas;
         return c;
@@ -116,30 +116,30 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
         return c;
     };
     std::vector<Campos::Campo> campos = {
-        campoCarga("TXTArticulo", "A&rtículo", Tipo::Texto, false, 20),
+        campoCarga("TXTArticulo", "A&rtículo", TipoCampo::Texto, false, 20),
         std::move(descripcion),
-        campoCarga("COMDepEntrada", "Dep. &Entrada", Tipo::Combo),
-        campoCarga("COMDepSalida", "Dep. &Salida", Tipo::Combo, true),
-        campoCarga("COMPresentacion", "&Presentación", Tipo::Combo, true),
-        campoCarga("COMValoriza", "&Valorización", Tipo::Combo),
-        campoCarga("TXTBultos", "&Bultos", Tipo::Numero, true),
-        campoCarga("TXTCantidad", "C&antidad", Tipo::Numero, true),
-        campoCarga("TXTPrecio", "Prec&io M.L.", Tipo::Numero),
-        campoCarga("TXTPrecioME", "Prec&io M.E.", Tipo::Numero, true),
-        enMarco(campoCarga("TXTDespacho", "Despacho", Tipo::Texto, false, kLargoDespacho),
+        campoCarga("COMDepEntrada", "Dep. &Entrada", TipoCampo::Combo),
+        campoCarga("COMDepSalida", "Dep. &Salida", TipoCampo::Combo, true),
+        campoCarga("COMPresentacion", "&Presentación", TipoCampo::Combo, true),
+        campoCarga("COMValoriza", "&Valorización", TipoCampo::Combo),
+        campoCarga("TXTBultos", "&Bultos", TipoCampo::Numero, true),
+        campoCarga("TXTCantidad", "C&antidad", TipoCampo::Numero, true),
+        campoCarga("TXTPrecio", "Prec&io M.L.", TipoCampo::Numero),
+        campoCarga("TXTPrecioME", "Prec&io M.E.", TipoCampo::Numero, true),
+        enMarco(campoCarga("TXTDespacho", "Despacho", TipoCampo::Texto, false, kLargoDespacho),
                 "De&spacho/Partida"),
-        enMarco(campoCarga("TXTPartida", "Partida", Tipo::Texto, true, kLargoDespacho),
+        enMarco(campoCarga("TXTPartida", "Partida", TipoCampo::Texto, true, kLargoDespacho),
                 "De&spacho/Partida"),
-        enMarco(campoCarga("COMOrigen", "&Origen", Tipo::Combo), "De&spacho/Partida"),
-        enMarco(campoCarga("COMAduana", "A&duana", Tipo::Combo, true), "De&spacho/Partida"),
+        enMarco(campoCarga("COMOrigen", "&Origen", TipoCampo::Combo), "De&spacho/Partida"),
+        enMarco(campoCarga("COMAduana", "A&duana", TipoCampo::Combo, true), "De&spacho/Partida"),
         propio("TalleT", m_grillaTalles, 8),
         propio("TBLNumeroSerie", m_grillaSeries, 6),
-        enMarco(campoCarga("TXTSerie", "Serie &Inicial", Tipo::Texto, false, 15),
+        enMarco(campoCarga("TXTSerie", "Serie &Inicial", TipoCampo::Texto, false, 15),
                 "Generador de Series"),
-        enMarco(campoCarga("TXTFechaVto", "&Vencimiento", Tipo::Fecha, true),
+        enMarco(campoCarga("TXTFechaVto", "&Vencimiento", TipoCampo::Fecha, true),
                 "Generador de Series"),
-        enMarco(campoCarga("CMDEjecutar", "Pega&r", Tipo::Boton, true), "Generador de Series"),
-        campoCarga("TXTOTrabajo", "Texto", Tipo::Texto, false, 30),
+        enMarco(campoCarga("CMDEjecutar", "Pega&r", TipoCampo::Boton, true), "Generador de Series"),
+        campoCarga("TXTOTrabajo", "Texto", TipoCampo::Texto, false, 30),
     };
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos));
     if (QLabel *extra = m_campos->Etiqueta(QStringLiteral("TXTOTrabajo")))

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct RegistroListado;
+
+// The article movement listings without their window: the goods-voucher items of a period
+// valued by the valuation chosen, listed by date, by deposit or by movement code with their
+// debits and credits, the totals of each group and the general total; by deposit, each article's
+// stock before the period and after it.
+namespace ListadosMovimientos {
+
+// The listing types ("label;code" as the window offers them), in its order.
+const QStringList &Tipos();
+// The valuations before the price lists, in the window's order.
+const QStringList &Valorizaciones();
+// Whether the type is one this run lists.
+bool TipoListado(const QString &tipo);
+
+// What a run lists, as the window holds it.
+struct Pedido
+{
+    // "1" by date, "3" by deposit, "4" by movement code.
+    QString tipo = QStringLiteral("1");
+    // By deposit: "A" article then deposit, "D" deposit then article.
+    QString orden = QStringLiteral("A");
+    // 1 every movement and every total; 2 the totals; 3 the outer totals and the general total;
+    // 4 and above the general total alone.
+    int nivel = 1;
+    // "0" not valued, "1" to "6" the article's or item's costs, two characters a price list.
+    QString valorizacion = QStringLiteral("1");
+    // The price list's name, for the valuation title.
+    QString nombreLista;
+    // "1" local, "2" foreign, and the label of the one chosen.
+    QString moneda = QStringLiteral("1");
+    QString etiquetaMoneda = QStringLiteral("Moneda Local");
+    QDate desde, hasta;
+    // The ranges as typed; the upper bounds are completed with "z".
+    QString desdeArticulo, hastaArticulo;
+    QString desdeDescripcion, hastaDescripcion;
+    QString desdeMarca, hastaMarca;
+    // The codes and deposits chosen (none lists nothing) and their legends for the heading.
+    QStringList codigos, depositos;
+    QString leyendaCodigos, leyendaDepositos;
+    // The branch (the first four characters of the voucher number); empty: every branch.
+    QString sucursal;
+    QString usuario = QStringLiteral("Todos");
+    // Every line valued at the valuation price instead of its own.
+    bool revalorizo = false;
+};
+
+// The valuation's 11-character column title.
+QString TituloValorizacion(const Pedido &p);
+
+// The listing on the opened output, `cancelo` asked before each movement. True when it stands
+// (it reached its end and printed something, totals alone included); otherwise the output is
+// discarded.
+bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo);
+
+} // namespace ListadosMovimientos
