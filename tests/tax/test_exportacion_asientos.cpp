@@ -705,6 +705,21 @@ TEST_P(CorridaAsientosTest, LaMarcaQueFallaNoMarcaNada)
     EXPECT_TRUE(periodo().trimmed().isEmpty());
 }
 
+// The invoice takes the prefix's last number, so the credit note's entry has none left: the run
+// stops with its message, leaving the old file, no entry, no mark and the period as it was.
+TEST_P(CorridaAsientosTest, SinNumerosParaElPrefijoNoQuedaNada)
+{
+    CorridaAsientos::Pedido p = corrida();
+    p.numero = QStringLiteral("V99999");
+    EXPECT_EQ(CorridaAsientos::Ejecuto(p, siempre()), CorridaAsientos::Resultado::Fallo);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("No quedan números de asiento para el prefijo V.")});
+    EXPECT_EQ(archivo(), QByteArray("viejo"));
+    EXPECT_EQ(asientos(), 0);
+    EXPECT_TRUE(marcados().isEmpty());
+    EXPECT_TRUE(periodo().trimmed().isEmpty());
+}
+
 // Without the direct import: a summarised customer entry in which the items' net absorbs what
 // the vouchers' net differs from it; a detailed supplier run, one entry per voucher with its
 // zero line; a summarised supplier run of zero lines, a header alone in format 3 and nothing
