@@ -1089,6 +1089,43 @@ TEST_P(SoporteCitibankPrueba, ElArchivoSusRegistrosYLasMarcas)
 }
 
 // A run that does not end leaves no file, no mark and no supplier stamped.
+// What the bank is told of a supplier, by when he was last sent and last changed, against the
+// request's period (March 2026).
+TEST_P(SoporteCitibankPrueba, LaNovedadDelBeneficiario)
+{
+    using SoporteBancos::Novedad;
+    const struct
+    {
+        const char *caso;
+        QDate informado, modificado;
+        Novedad novedad;
+    } casos[] = {
+        {"never sent", {}, QDate(2026, 1, 5), Novedad::Alta},
+        {"never sent nor changed", {}, {}, Novedad::Alta},
+        {"sent within the period: sent again", QDate(2026, 3, 15), QDate(2026, 3, 20),
+         Novedad::Alta},
+        {"sent on the period's last day", QDate(2026, 3, 31), {}, Novedad::Alta},
+        {"changed since it was sent", QDate(2026, 1, 10), QDate(2026, 2, 1), Novedad::Cambio},
+        {"changed the day it was sent", QDate(2026, 1, 10), QDate(2026, 1, 10), Novedad::Cambio},
+        {"sent after its change", QDate(2026, 1, 10), QDate(2026, 1, 5), Novedad::Ninguna},
+        {"sent, never changed", QDate(2026, 1, 10), {}, Novedad::Ninguna},
+        {"sent after the period, changed before", QDate(2026, 4, 2), QDate(2026, 3, 5),
+         Novedad::Ninguna},
+    };
+    for (const auto &c : casos) {
+        inserto(QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = ?, FECMOD = ? WHERE NUMERO = "
+                               "'0000003'"),
+                {nula(c.informado), c.modificado.isValid()
+                                        ? QVariant(c.modificado.startOfDay())
+                                        : QVariant(QMetaType(QMetaType::QDateTime))});
+        const Recordset linea =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT FECINFBCO, FECMOD FROM PROVEEDO "
+                                                       "WHERE NUMERO = '0000003'"));
+        ASSERT_FALSE(linea.Eof());
+        EXPECT_EQ(SoporteBancos::AccionBeneficiario(linea, pedido()), c.novedad) << c.caso;
+    }
+}
+
 TEST_P(SoporteCitibankPrueba, SinArchivoNiMarcas)
 {
     const struct
@@ -1566,6 +1603,25 @@ TEST_P(SoporteFrancesPrueba, UnaMarcaQueFallaNoDejaArchivoNiNumeracion)
             m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
     EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+// The payment number past its 8 digits: the run is refused at the line that reaches it, with no
+// file, no mark, no supplier stamped and the number kept.
+TEST_P(SoporteFrancesPrueba, ElNumeroDePagoQuePasaDeOchoDigitosNoDejaNada)
+{
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"),
+            {funcionTablas({{1, "guardado"}, {61, "99999998"}}), SoporteFrances::kClave});
+    EXPECT_EQ(generoFrances(), Resultado::Fallido);
+    ASSERT_EQ(mensajes().size(), 1) << mensajes().join(u'|').toStdString();
+    EXPECT_TRUE(mensajes().front().startsWith(QStringLiteral("Un dato del pago OP ")));
+    EXPECT_TRUE(mensajes().front().endsWith(
+        QStringLiteral(" no cabe en el archivo: el número de pago pasa de 8 dígitos.")));
+    for (const char *extension : {".PAG", ".BEN"})
+        EXPECT_FALSE(QFile::exists(
+            m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 99999998);
     EXPECT_TRUE(informado("0000001").isNull());
 }
 
