@@ -52,7 +52,8 @@ private:
     FilasTablasRetenidas *m_anterior;
 };
 
-// Writes FUNCION alone: "U" when the row existed, "I" when it was inserted.
+// Writes FUNCION alone: "U" when the row existed, "I" when it was inserted; empty when the
+// statement failed (reported), so that a caller never takes a write that did not happen as made.
 QString GraboFuncionTablas(const QString &clave, const QString &funcion);
 
 // Inserts the row unless one has the key: a row another workstation inserts at the same moment

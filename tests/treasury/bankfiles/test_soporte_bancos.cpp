@@ -35,6 +35,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -2829,6 +2830,45 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
               Resultado::Cancelado);
     EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("00120003.SHA"))));
     EXPECT_EQ(numeros(), QStringList({"00000012", "00000006", "0002", "0001"}));
+}
+
+// The counters' write refused, the last step of a run whose lines are all written: no file, no
+// line marked and no counters stored.
+TEST_P(SoporteMassPaymentPrueba, LosContadoresQueNoSeGrabanNoDejanArchivoNiMarcas)
+{
+    // The run asks after each line: the statements counted from the last ask are the
+    // completion's. A first run tells which of them writes the counters.
+    const int lineas = filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI"));
+    const auto genero = [&](int enesima, QStringList &sentencias) {
+        std::optional<ConexionQueFalla> falla;
+        int preguntas = 0;
+        const Resultado r = generoMassPayment(false, SoporteBancos::Proceso::NoEnviados, [&] {
+            if (++preguntas == lineas)
+                falla.emplace(*ConexionGestion, enesima);
+            return false;
+        });
+        EXPECT_TRUE(falla.has_value());
+        sentencias = falla ? falla->sentencias() : QStringList();
+        return r;
+    };
+    QStringList sentencias;
+    ASSERT_EQ(genero(1000, sentencias), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const int escritura =
+        int(sentencias.indexOf(QRegularExpression(QStringLiteral("^\\s*(INSERT INTO|UPDATE) "
+                                                                 "TABLAS .*"))));
+    ASSERT_GE(escritura, 0) << sentencias.join(u'|').toStdString();
+    ASSERT_TRUE(QFile::remove(m_carpeta.filePath(QStringLiteral("00120001.SHA"))));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = '") + SoporteMassPayment::kContadores +
+            QLatin1Char('\''));
+    dialogos.olvido();
+
+    EXPECT_EQ(genero(escritura + 1, sentencias), Resultado::Fallido);
+    EXPECT_EQ(sentencias.size(), escritura + 1) << "the counters' write was not the one refused";
+    EXPECT_FALSE(mensajes().isEmpty());
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("00120001.SHA"))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_EQ(funcionTablas(SoporteMassPayment::kContadores), QStringLiteral("<no existe>"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteMassPaymentPrueba);
