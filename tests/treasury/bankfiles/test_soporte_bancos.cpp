@@ -963,6 +963,34 @@ protected:
     QTemporaryDir m_carpeta;
 };
 
+// A run on every line of the company, the statements of its completion counted from the last ask
+// (a run asks after each line) and the `enesima` of them refused; `sentencias` those that ran.
+template <class Genero>
+Resultado CompletoConFalla(int enesima, QStringList &sentencias, const Genero &genero)
+{
+    const int lineas = LecturaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) AS N FROM "
+                                                                  "MOVFDOSI"))
+                           .Fields(QStringLiteral("N"))
+                           .toInt();
+    std::optional<ConexionQueFalla> falla;
+    int preguntas = 0;
+    const Resultado r = genero([&] {
+        if (++preguntas == lineas)
+            falla.emplace(*ConexionGestion, enesima);
+        return false;
+    });
+    EXPECT_TRUE(falla.has_value());
+    sentencias = falla ? falla->sentencias() : QStringList();
+    return r;
+}
+
+// The place (from 0) of the coded-table write among a completion's statements; -1 without one.
+int EscrituraDeTablas(const QStringList &sentencias)
+{
+    return int(sentencias.indexOf(
+        QRegularExpression(QStringLiteral("^\\s*(INSERT INTO|UPDATE) TABLAS .*"))));
+}
+
 QString a(const char *texto, int ancho)
 {
     return QString::fromLatin1(texto).leftJustified(ancho, u' ', true);
@@ -1623,6 +1651,39 @@ TEST_P(SoporteFrancesPrueba, ElNumeroDePagoQuePasaDeOchoDigitosNoDejaNada)
             m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
     EXPECT_EQ(SoporteFrances::UltimoPago(), 99999998);
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+// The payment number's write refused, the last step of a run whose lines are all written: no
+// file, no mark, no supplier stamped and the number as it was.
+TEST_P(SoporteFrancesPrueba, ElNumeroQueNoSeGrabaNoDejaArchivoNiMarcas)
+{
+    const auto genero = [&](int enesima, QStringList &sentencias) {
+        return CompletoConFalla(enesima, sentencias, [&](const std::function<bool()> &c) {
+            return generoFrances(c);
+        });
+    };
+    QStringList sentencias;
+    ASSERT_EQ(genero(1000, sentencias), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const int escritura = EscrituraDeTablas(sentencias);
+    ASSERT_GE(escritura, 0) << sentencias.join(u'|').toStdString();
+    for (const char *extension : {".PAG", ".BEN"})
+        ASSERT_TRUE(QFile::remove(
+            m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = NULL"));
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"),
+            {funcionTablas({{1, "guardado"}, {61, "00000041"}}), SoporteFrances::kClave});
+    dialogos.olvido();
+
+    EXPECT_EQ(genero(escritura + 1, sentencias), Resultado::Fallido);
+    EXPECT_EQ(sentencias.size(), escritura + 1) << "the number's write was not the one refused";
+    EXPECT_FALSE(mensajes().isEmpty());
+    for (const char *extension : {".PAG", ".BEN"})
+        EXPECT_FALSE(QFile::exists(
+            m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
     EXPECT_TRUE(informado("0000001").isNull());
 }
 
@@ -2836,26 +2897,15 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
 // line marked and no counters stored.
 TEST_P(SoporteMassPaymentPrueba, LosContadoresQueNoSeGrabanNoDejanArchivoNiMarcas)
 {
-    // The run asks after each line: the statements counted from the last ask are the
-    // completion's. A first run tells which of them writes the counters.
-    const int lineas = filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI"));
+    // A first run tells which statement of the completion writes the counters.
     const auto genero = [&](int enesima, QStringList &sentencias) {
-        std::optional<ConexionQueFalla> falla;
-        int preguntas = 0;
-        const Resultado r = generoMassPayment(false, SoporteBancos::Proceso::NoEnviados, [&] {
-            if (++preguntas == lineas)
-                falla.emplace(*ConexionGestion, enesima);
-            return false;
+        return CompletoConFalla(enesima, sentencias, [&](const std::function<bool()> &c) {
+            return generoMassPayment(false, SoporteBancos::Proceso::NoEnviados, c);
         });
-        EXPECT_TRUE(falla.has_value());
-        sentencias = falla ? falla->sentencias() : QStringList();
-        return r;
     };
     QStringList sentencias;
     ASSERT_EQ(genero(1000, sentencias), Resultado::Hecho) << mensajes().join(u'|').toStdString();
-    const int escritura =
-        int(sentencias.indexOf(QRegularExpression(QStringLiteral("^\\s*(INSERT INTO|UPDATE) "
-                                                                 "TABLAS .*"))));
+    const int escritura = EscrituraDeTablas(sentencias);
     ASSERT_GE(escritura, 0) << sentencias.join(u'|').toStdString();
     ASSERT_TRUE(QFile::remove(m_carpeta.filePath(QStringLiteral("00120001.SHA"))));
     ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
