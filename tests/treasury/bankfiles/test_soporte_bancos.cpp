@@ -2320,7 +2320,8 @@ TEST_P(SoporteCredicoopPrueba, SinArchivosNiMarcasNiResumen)
     } casos[] = {
         {"cancelado", "", "", [] { return true; }, Resultado::Cancelado, ""},
         {"un total de cero", "UPDATE MOVFDOSI SET IMPLOCAL = 0",
-         "UPDATE MOVFDOSI SET IMPLOCAL = 1", {}, Resultado::SinPagos, ""},
+         "UPDATE MOVFDOSI SET IMPLOCAL = 1", {}, Resultado::SinPagos,
+         "El total a enviar no es mayor que cero."},
         {"una C.B.U. de 23 dígitos",
          "UPDATE PROVEEDO SET CUENTA = '01700992200000677973701' WHERE NUMERO = '0000004'",
          "UPDATE PROVEEDO SET CUENTA = '0170099220000067797370' WHERE NUMERO = '0000004'", {},
@@ -2470,7 +2471,8 @@ TEST_P(SoporteMarivaPrueba, SinArchivosNiMarcasNiResumen)
         const char *mensaje;
     } casos[] = {
         {"cancelado", "1234567", false, [] { return true; }, Resultado::Cancelado, ""},
-        {"un total de cero", "1234567", true, {}, Resultado::SinPagos, ""},
+        {"un total de cero", "1234567", true, {}, Resultado::SinPagos,
+         "El total a enviar no es mayor que cero."},
         {"una cuenta de 8 dígitos", "12345678", false, {}, Resultado::Fallido,
          "El número de cuenta \"12345678\" tiene más de 7 caracteres."},
     };
