@@ -325,17 +325,21 @@ void Plano(benchmark::State &state, Lectura lectura)
         sel.addBindValue(QDate(2026, 3, 31));
         if (!sel.exec())
             return false;
+        // Read whole before the vouchers are: PostgreSQL's driver streams a forward-only result,
+        // which another statement on the connection would cut short.
         std::vector<QVariantList> claves;
-        qint64 leidas = 0;
+        std::vector<QString> proveedores;
         while (sel.next()) {
             claves.push_back({sel.value(0), sel.value(1), sel.value(2), sel.value(3), sel.value(4),
                               sel.value(5)});
-            if (lectura == Lectura::Linea)
-                continue;
-            const QString proveedor = sel.value(8).toString();
-            const QString orden = sel.value(2).toString() + sel.value(3).toString();
-            for (const QVariant &v : {QVariant(kSinAplicar), QVariant(proveedor), QVariant(orden),
-                                      sel.value(1)})
+            proveedores.push_back(sel.value(8).toString());
+        }
+        qint64 leidas = 0;
+        for (std::size_t i = 0; i < claves.size() && lectura != Lectura::Linea; ++i) {
+            const QVariantList &c = claves[i];
+            const QString orden = c[2].toString() + c[3].toString();
+            for (const QVariant &v :
+                 {QVariant(kSinAplicar), QVariant(proveedores[i]), QVariant(orden), c[1]})
                 comprobantes.addBindValue(v);
             if (!comprobantes.exec())
                 return false;
@@ -343,7 +347,7 @@ void Plano(benchmark::State &state, Lectura lectura)
                 leidas += !comprobantes.value(2).isNull();
             if (lectura != Lectura::Retenciones)
                 continue;
-            for (const QVariant &v : {QVariant(proveedor), sel.value(0), QVariant(orden)})
+            for (const QVariant &v : {QVariant(proveedores[i]), c[0], QVariant(orden)})
                 retenciones.addBindValue(v);
             if (!retenciones.exec())
                 return false;
