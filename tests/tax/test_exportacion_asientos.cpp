@@ -705,6 +705,31 @@ TEST_P(CorridaAsientosTest, LaMarcaQueFallaNoMarcaNada)
     EXPECT_TRUE(periodo().trimmed().isEmpty());
 }
 
+// An entry that does not balance is reported, detailed or summarised, before the import is
+// offered; declining the import leaves the old file, no entry and no mark.
+TEST_P(CorridaAsientosTest, ElControlFinalAvisaLoQueNoBalancea)
+{
+    fila(QStringLiteral("SI5610104"),
+         funcion({{1, QLatin1String("4101")}, {16, QLatin1String("D")}, {17, QLatin1String("3")}}));
+    for (const bool resumido : {false, true}) {
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        dialogos.respondo(Dialogos::Respuesta::No);
+        CorridaAsientos::Pedido p = corrida();
+        p.lectura.resumido = resumido;
+        EXPECT_EQ(CorridaAsientos::Ejecuto(p, siempre()), CorridaAsientos::Resultado::Fallo);
+        EXPECT_EQ(dialogos.textos(),
+                  (QStringList{resumido ? QStringLiteral("Asiento NO Balancea")
+                                        : QStringLiteral("Asiento(s) NO Balancea(n)"),
+                               QStringLiteral("Preparado para Importar en Contabilidad.\n\n"
+                                              "Continua Importación?")}))
+            << resumido;
+        EXPECT_EQ(archivo(), QByteArray("viejo")) << resumido;
+        EXPECT_EQ(asientos(), 0) << resumido;
+        EXPECT_TRUE(marcados().isEmpty()) << resumido;
+    }
+}
+
 // The invoice takes the prefix's last number, so the credit note's entry has none left: the run
 // stops with its message, leaving the old file, no entry, no mark and the period as it was.
 TEST_P(CorridaAsientosTest, SinNumerosParaElPrefijoNoQuedaNada)
