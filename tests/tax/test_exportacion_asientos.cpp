@@ -1190,6 +1190,38 @@ TEST_P(CorridaAsientosTest, LaVentanaCorreYCancela)
     EXPECT_EQ(periodo(), QStringLiteral("2026030120260310      N"));
 }
 
+// "&Listar Asiento" checked: the window asks for the output, and the listing it chose holds the
+// lines the file was written with.
+TEST_P(CorridaAsientosTest, LaVentanaListaElAsientoEnLaSalidaElegida)
+{
+    DatosGenerales.PeriodoFondos.AsientoDirecto = QStringLiteral("N");
+    DatosGenerales.PeriodoClientes.Prefijo = QStringLiteral("V");
+    DatosGenerales.PeriodoClientes.AsientoDesde = QDate(2026, 3, 1);
+    DatosGenerales.PeriodoClientes.AsientoHasta = kDia;
+    ParametroFormulario = QStringLiteral("C");
+    FRMAsiento v;
+    v.show();
+    v.Campos().setValor(QStringLiteral("TXTNumeroAsiento"), QStringLiteral("1"));
+    v.Campos().setValor(QStringLiteral("TXTArchivo"), ruta);
+    v.Campos().setValor(QStringLiteral("COMFormato"), QStringLiteral("6"));
+    v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
+    const QString listado = carpeta.filePath(QStringLiteral("listado.txt"));
+    ListadoDePrueba::RespondoSalida(listado);
+    v.Aceptar();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled(); }));
+    EXPECT_EQ(registros().size(), 6) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    QFile f(listado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = CodePage::desdeWindows1252(f.readAll());
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^(1301|2105|4110|4101) ")), 6)
+        << texto.toStdString();
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^FECHA: 260310   NUMERO: V00002 ")),
+              1)
+        << texto.toStdString();
+    EXPECT_EQ(periodo(), QStringLiteral("2026030120260310      N"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(ExportacionAsientosTest);
 TMOX_MOTORES_DE_PRUEBA(CorridaAsientosTest);
 
