@@ -17,8 +17,8 @@
 #include "EmpresaPorMotor.h"
 #include "InformeDeMedianas.h"
 #include "RegistroListado.h"
-#include "RutinasImpresionListado.h"
 #include "ResumenArchivos.h"
+#include "RutinasImpresionListado.h"
 #include "SoporteBancoPatagonia.h"
 #include "SoporteFrances.h"
 #include "SoporteGalicia.h"
@@ -157,7 +157,8 @@ struct Empresa
         for (int i = 1; i <= kLineas && ok; ++i) {
             const QDate fecha(2026, 3, 1 + i % 28);
             const QString proveedor = QString::number(1 + i % 30).rightJustified(7, u'0');
-            const QString orden = QStringLiteral("0001") + QString::number(i).rightJustified(8, u'0');
+            const QString orden =
+                QStringLiteral("0001") + QString::number(i).rightJustified(8, u'0');
             const double importe = 10.0 + i % 900;
             ok = inserto(linea,
                          {fecha, QString::number(i).rightJustified(8, u'0'), importe, -importe,
@@ -167,7 +168,8 @@ struct Empresa
             for (int k = 0; k < kComprobantesPorPago && ok; ++k) {
                 const qint64 n = qint64(i) * kComprobantesPorPago + k;
                 const QString cabeza = QString::number(n).rightJustified(12, u'0');
-                const QString real = QStringLiteral("0002") + QString::number(n).rightJustified(8, u'0');
+                const QString real =
+                    QStringLiteral("0002") + QString::number(n).rightJustified(8, u'0');
                 const QDate emision = fecha.addDays(-20 - k);
                 const double parte = importe / kComprobantesPorPago;
                 ok = inserto(cuenta,
@@ -189,8 +191,8 @@ struct Empresa
                   std::tuple{"B", "3", importe, importe * 0.025, primero, "01", "001"}})
                 ok = ok && inserto(retencion,
                                    {QString::fromLatin1(tipo), proveedor, fecha,
-                                    QString(QLatin1String(serie) + "000" + certificado), orden, sujeto,
-                                    retenido, QString(QStringLiteral("0001") + certificado),
+                                    QString(QLatin1String(serie) + "000" + certificado), orden,
+                                    sujeto, retenido, QString(QStringLiteral("0001") + certificado),
                                     cabeza.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
                                                      : QVariant(cabeza),
                                     cabeza.isEmpty() ? QString() : QStringLiteral("FP"),
@@ -248,25 +250,25 @@ bool CorroElBanco(Banco banco, const QString &carpeta)
     switch (banco) {
     case Banco::Galicia:
         return SoporteGalicia::Genero(
-            p,
-            {QStringLiteral("98765"), QStringLiteral("XY"), QStringLiteral("42"),
-             QStringLiteral("0070999030004012345678"), QStringLiteral("1"), true},
-            r, {}) == hecho;
+                   p,
+                   {QStringLiteral("98765"), QStringLiteral("XY"), QStringLiteral("42"),
+                    QStringLiteral("0070999030004012345678"), QStringLiteral("1"), true},
+                   r, {}) == hecho;
     case Banco::Siete:
-        return SoporteFrances::GeneroSistema7(
-            p,
-            {QStringLiteral("1"), QStringLiteral("0000123456789"), QStringLiteral("02"),
-             QStringLiteral("1"), QString()},
-            r, {}) == hecho;
+        return SoporteFrances::GeneroSistema7(p,
+                                              {QStringLiteral("1"), QStringLiteral("0000123456789"),
+                                               QStringLiteral("02"), QStringLiteral("1"),
+                                               QString()},
+                                              r, {}) == hecho;
     case Banco::Patagonia:
-        return SoporteBancoPatagonia::Genero(
-            p,
-            {QStringLiteral("1234567"), QStringLiteral("7654321"), QStringLiteral("999"), true,
-             false, true},
-            r, {}) == hecho;
+        return SoporteBancoPatagonia::Genero(p,
+                                             {QStringLiteral("1234567"), QStringLiteral("7654321"),
+                                              QStringLiteral("999"), true, false, true},
+                                             r, {}) == hecho;
     case Banco::HSBC: {
         ResumenArchivos resumen;
-        return SoporteHSBC::Genero(p, {QStringLiteral("0123456789"), QDate(2026, 3, 3), true, false},
+        return SoporteHSBC::Genero(p,
+                                   {QStringLiteral("0123456789"), QDate(2026, 3, 3), true, false},
                                    r, {}, resumen) == hecho;
     }
     }

@@ -161,8 +161,8 @@ TEST(ModelosAsiento, CentrosDeCostosDeLasInstalaciones)
         const bool furn = QLatin1String(codigo) == QLatin1String("FURN");
         const Documento antes = documento();
         for (int m = 0; m < 2; ++m) {
-            for (const auto &[tiene, tenia] : {std::pair{d.venta[m], antes.venta[m]},
-                                               std::pair{d.costo[m], antes.costo[m]}}) {
+            for (const auto &[tiene, tenia] :
+                 {std::pair{d.venta[m], antes.venta[m]}, std::pair{d.costo[m], antes.costo[m]}}) {
                 EXPECT_EQ(tiene.cuenta, tenia.cuenta) << codigo;
                 EXPECT_EQ(tiene.centro, furn ? antes.propia[m].centro : tenia.centro) << codigo;
                 EXPECT_EQ(tiene.area, furn ? antes.propia[m].area : tenia.area) << codigo;

@@ -229,9 +229,9 @@ TEST_P(Tablas, GraboFuncionTablasYLosParametros)
     for (const auto &[clave, antes] :
          {std::pair{"SI031BA", "BS AS"}, std::pair{"SI031SF", "<sin fila>"}}) {
         ConexionQueFalla falla(*ConexionGestion, 2);
-        EXPECT_TRUE(RutinasPemrin::GraboFuncionTablas(QLatin1String(clave),
-                                                      QStringLiteral("SANTA FE"))
-                        .isEmpty())
+        EXPECT_TRUE(
+            RutinasPemrin::GraboFuncionTablas(QLatin1String(clave), QStringLiteral("SANTA FE"))
+                .isEmpty())
             << clave;
         EXPECT_TRUE(falla.fallo()) << clave;
         EXPECT_EQ(columna(QLatin1String(clave), QStringLiteral("FUNCION")).toString(),

@@ -1659,9 +1659,8 @@ TEST_P(SoporteFrancesPrueba, ElNumeroDePagoQuePasaDeOchoDigitosNoDejaNada)
 TEST_P(SoporteFrancesPrueba, ElNumeroQueNoSeGrabaNoDejaArchivoNiMarcas)
 {
     const auto genero = [&](int enesima, QStringList &sentencias) {
-        return CompletoConFalla(enesima, sentencias, [&](const std::function<bool()> &c) {
-            return generoFrances(c);
-        });
+        return CompletoConFalla(enesima, sentencias,
+                                [&](const std::function<bool()> &c) { return generoFrances(c); });
     };
     QStringList sentencias;
     ASSERT_EQ(genero(1000, sentencias), Resultado::Hecho) << mensajes().join(u'|').toStdString();
@@ -2319,13 +2318,18 @@ TEST_P(SoporteCredicoopPrueba, SinArchivosNiMarcasNiResumen)
         const char *mensaje;
     } casos[] = {
         {"cancelado", "", "", [] { return true; }, Resultado::Cancelado, ""},
-        {"un total de cero", "UPDATE MOVFDOSI SET IMPLOCAL = 0",
-         "UPDATE MOVFDOSI SET IMPLOCAL = 1", {}, Resultado::SinPagos,
+        {"un total de cero",
+         "UPDATE MOVFDOSI SET IMPLOCAL = 0",
+         "UPDATE MOVFDOSI SET IMPLOCAL = 1",
+         {},
+         Resultado::SinPagos,
          "El total a enviar no es mayor que cero."},
         {"una C.B.U. de 23 dígitos",
          "UPDATE PROVEEDO SET CUENTA = '01700992200000677973701' WHERE NUMERO = '0000004'",
-         "UPDATE PROVEEDO SET CUENTA = '0170099220000067797370' WHERE NUMERO = '0000004'", {},
-         Resultado::Fallido, "más de 22 dígitos"},
+         "UPDATE PROVEEDO SET CUENTA = '0170099220000067797370' WHERE NUMERO = '0000004'",
+         {},
+         Resultado::Fallido,
+         "más de 22 dígitos"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -2471,9 +2475,17 @@ TEST_P(SoporteMarivaPrueba, SinArchivosNiMarcasNiResumen)
         const char *mensaje;
     } casos[] = {
         {"cancelado", "1234567", false, [] { return true; }, Resultado::Cancelado, ""},
-        {"un total de cero", "1234567", true, {}, Resultado::SinPagos,
+        {"un total de cero",
+         "1234567",
+         true,
+         {},
+         Resultado::SinPagos,
          "El total a enviar no es mayor que cero."},
-        {"una cuenta de 8 dígitos", "12345678", false, {}, Resultado::Fallido,
+        {"una cuenta de 8 dígitos",
+         "12345678",
+         false,
+         {},
+         Resultado::Fallido,
          "El número de cuenta \"12345678\" tiene más de 7 caracteres."},
     };
     for (const auto &c : casos) {
