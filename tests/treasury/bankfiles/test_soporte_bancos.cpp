@@ -1452,6 +1452,21 @@ TEST_P(SoporteAbnAmroPrueba, LosCuatroArchivosYLasMarcas)
     EXPECT_EQ(lineas(SoporteAbnAmro::kProveedores).value(0).right(1), QStringLiteral("A"));
 }
 
+// Vouchers that settle more than the payment: what they exceed it by goes as "RET", the
+// withholdings, by its absolute amount.
+TEST_P(SoporteAbnAmroPrueba, LoQueLosComprobantesPasanDelPagoVaComoRetencion)
+{
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = 80 WHERE PROVEEDOR = '0000003'"));
+    ASSERT_EQ(generoAbn(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList lineas =
+        QString::fromLatin1(leo(SoporteAbnAmro::kComprobantes)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lineas.mid(1), (QStringList{"20260304OP000100000012\tOP\t000100000012\t04/03/2026\t"
+                                          "000\t0000000080",
+                                          "20260304OP000100000012\tRET\t0001-00000012\t04/03/"
+                                          "2026\t000\t0000000005",
+                                          ""}));
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteAbnAmroPrueba);
 
 // BBVA Francés's "Sistema Siete" files on the payments of its forms SB, AC and AB: the
