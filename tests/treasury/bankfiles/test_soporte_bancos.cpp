@@ -2743,6 +2743,18 @@ TEST_P(SoporteTransferenciasPrueba, SinArchivosNiMarcas)
     }
 }
 
+// An amount of 123,456,789.00 does not fit S.N.P.'s ten digits: the run is refused naming the
+// payment, never sent as 23,456,789.00.
+TEST_P(SoporteTransferenciasPrueba, UnImporteQueNoCabeEnSnpNoDejaNada)
+{
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 123456789 WHERE NUMERO = '00000015'"));
+    EXPECT_EQ(generoSNP(), Resultado::Fallido);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El importe del pago OP 0001-00000015 del "
+                                                     "proveedor 0000004 no cabe en el archivo.")});
+    EXPECT_TRUE(QDir(m_carpeta.path()).entryList({QStringLiteral("SNP*")}).isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteTransferenciasPrueba);
 
 // The mass-payment file on the same payments, built by hand from its layouts: the four payment
