@@ -288,7 +288,8 @@ void Programa(benchmark::State &state, Banco banco)
 enum class Lectura { Linea, Comprobantes, Retenciones };
 
 // The same rows selected, for each line the vouchers its payment order settles with their head
-// rows (and the order's withholdings), and each line marked by its key, as a plain program would.
+// rows (and the order's withholdings with the month's income tax withheld up to it), and each
+// line marked by its key, as a plain program would.
 void Plano(benchmark::State &state, Lectura lectura)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
@@ -296,7 +297,7 @@ void Plano(benchmark::State &state, Lectura lectura)
         return;
     mido(state, "la marca plana falló", [lectura] {
         QSqlDatabase db = ConexionGestion->ConexionActiva();
-        QSqlQuery sel(db), upd(db), comprobantes(db), retenciones(db);
+        QSqlQuery sel(db), upd(db), comprobantes(db), retenciones(db), acumulado(db);
         sel.setForwardOnly(true);
         comprobantes.setForwardOnly(true);
         retenciones.setForwardOnly(true);
@@ -320,7 +321,11 @@ void Plano(benchmark::State &state, Lectura lectura)
             !retenciones.prepare(QStringLiteral(
                 "SELECT TIPO,NRORETEN,IMPSUJRET,IMPRETEN,CARTA,JURISDICCION,CODRET FROM "
                 "RETENCIO WHERE PROVEEDOR = ? AND FECRETEN = ? AND NROOP = ? AND FECANULACION "
-                "IS NULL ORDER BY TIPO,NRORETEN")))
+                "IS NULL ORDER BY TIPO,NRORETEN")) ||
+            !acumulado.prepare(QStringLiteral(
+                "SELECT SUM(IMPRETEN) FROM RETENCIO WHERE TIPO = 'G' AND PROVEEDOR = ? AND "
+                "CODRET = '078' AND FECANULACION IS NULL AND ((FECRETEN >= ? AND FECRETEN < ?) "
+                "OR (FECRETEN = ? AND NRORETEN <= ?))")))
             return false;
         sel.addBindValue(QStringLiteral("BCO1"));
         sel.addBindValue(QDate(2026, 3, 1));
@@ -353,8 +358,20 @@ void Plano(benchmark::State &state, Lectura lectura)
                 retenciones.addBindValue(v);
             if (!retenciones.exec())
                 return false;
-            while (retenciones.next())
+            QString certificado;
+            while (retenciones.next()) {
                 ++leidas;
+                if (retenciones.value(0).toString() == QLatin1String("G"))
+                    certificado = retenciones.value(1).toString();
+            }
+            // The month's income tax withheld up to the order's, which its record carries.
+            const QDate dia = c[0].toDate();
+            for (const QVariant &v :
+                 {QVariant(proveedores[i]), QVariant(dia.addDays(1 - dia.day())), QVariant(dia),
+                  QVariant(dia), QVariant(certificado)})
+                acumulado.addBindValue(v);
+            if (!acumulado.exec() || !acumulado.next())
+                return false;
         }
         if (!db.transaction())
             return false;
