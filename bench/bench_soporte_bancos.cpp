@@ -6,8 +6,8 @@
 // settles, and HSBC's, which sends the order's withholdings too. Beside each, in the same run, its
 // floor: plain QSqlQuery selecting the same rows, reading the vouchers and withholdings the bank's
 // file sends, and marking each line by its key in one transaction. Lines per second of each, from
-// the medians of nine interleaved runs, and their ratio are printed. Each engine runs in a process
-// of its own.
+// the medians of interleaved runs (nine of Galicia's, three of the others', which take a minute
+// or more each), and their ratio are printed. Each engine runs in a process of its own.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
@@ -396,12 +396,12 @@ void Plano(benchmark::State &state, Lectura lectura)
 
 BENCHMARK_CAPTURE(Programa, Galicia, Banco::Galicia)->Apply(NueveRepeticionesPorMotor);
 BENCHMARK_CAPTURE(Plano, Galicia, Lectura::Linea)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK_CAPTURE(Programa, Siete, Banco::Siete)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK_CAPTURE(Plano, Siete, Lectura::Comprobantes)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK_CAPTURE(Programa, Patagonia, Banco::Patagonia)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK_CAPTURE(Plano, Patagonia, Lectura::Comprobantes)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK_CAPTURE(Programa, HSBC, Banco::HSBC)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK_CAPTURE(Plano, HSBC, Lectura::Retenciones)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, Siete, Banco::Siete)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, Siete, Lectura::Comprobantes)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, Patagonia, Banco::Patagonia)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, Patagonia, Lectura::Comprobantes)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, HSBC, Banco::HSBC)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, HSBC, Lectura::Retenciones)->Apply(TresRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
