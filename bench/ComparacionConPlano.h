@@ -10,16 +10,20 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
-// The program of a comparison between the program's runs (the benchmark "Programa") and a plain
-// baseline's ("Plano"), one process per engine, their repetitions interleaved: `registro` names
-// the tables the company is made with (those the program registers) and may keep the dialogs'
-// answerer; `resumen` prints the comparison from the two medians in milliseconds, when both
-// ran; `suelto` lets the case's company go before the connections close.
-inline int ComparoConPlano(int argc, char **argv,
-                           const std::function<void(DialogosDePrueba &)> &registro,
-                           const std::function<void(double programa, double plano)> &resumen,
-                           const std::function<void()> &suelto)
+// The program of comparisons between the program's runs (the benchmarks "Programa/" + case) and
+// plain baselines' ("Plano/" + case; both without the suffix for the case ""), one process per
+// engine, their repetitions interleaved: `registro` names the tables the company is made with
+// (those the program registers) and may keep the dialogs' answerer; `resumen` prints each case's
+// comparison from its two medians in milliseconds, when both ran; `suelto` lets the cases'
+// company go before the connections close.
+inline int ComparoCasosConPlano(
+    int argc, char **argv, const std::function<void(DialogosDePrueba &)> &registro,
+    const std::vector<std::string> &casos,
+    const std::function<void(const std::string &caso, double programa, double plano)> &resumen,
+    const std::function<void()> &suelto)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,10 +35,29 @@ inline int ComparoConPlano(int argc, char **argv,
     InicioIntercalado(argc, argv);
     InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    if (informe.tiempos.count("Programa") && informe.tiempos.count("Plano"))
-        resumen(informe.tiempos["Programa"], informe.tiempos["Plano"]);
+    for (const std::string &caso : casos) {
+        const std::string sufijo = caso.empty() ? std::string() : "/" + caso;
+        const auto programa = informe.tiempos.find("Programa" + sufijo);
+        const auto plano = informe.tiempos.find("Plano" + sufijo);
+        if (programa != informe.tiempos.end() && plano != informe.tiempos.end())
+            resumen(caso, programa->second, plano->second);
+    }
     suelto();
     ConstantesInicio::CierroConexiones();
     benchmark::Shutdown();
     return 0;
+}
+
+// The program of one comparison, the benchmarks "Programa" and "Plano".
+inline int ComparoConPlano(int argc, char **argv,
+                           const std::function<void(DialogosDePrueba &)> &registro,
+                           const std::function<void(double programa, double plano)> &resumen,
+                           const std::function<void()> &suelto)
+{
+    return ComparoCasosConPlano(
+        argc, argv, registro, {std::string()},
+        [&resumen](const std::string &, double programa, double plano) {
+            resumen(programa, plano);
+        },
+        suelto);
 }

@@ -23,12 +23,23 @@ inline MotorDePrueba MotorDelCaso(const benchmark::State &state)
     return state.range(0) == 0 ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres;
 }
 
-// Both engines, one timed run per repetition, the medians of nine reported.
-inline void NueveRepeticionesPorMotor(benchmark::internal::Benchmark *b)
+// Both engines, one timed run per repetition, the medians of `repeticiones` reported.
+inline void RepeticionesPorMotor(benchmark::internal::Benchmark *b, int repeticiones)
 {
     b->ArgNames({"motor"})->Arg(0)->Arg(1);
-    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(repeticiones);
     b->ReportAggregatesOnly(true);
+}
+
+inline void NueveRepeticionesPorMotor(benchmark::internal::Benchmark *b)
+{
+    RepeticionesPorMotor(b, 9);
+}
+
+// For runs of a minute or more, whose nine repetitions would keep the machine for hours.
+inline void TresRepeticionesPorMotor(benchmark::internal::Benchmark *b)
+{
+    RepeticionesPorMotor(b, 3);
 }
 
 // The company of the case's engine, made on the first call (Empresa(MotorDePrueba) with

@@ -1,10 +1,13 @@
-// Banco Galicia's payment files of 20,000 supplier payments (cheques, deferred cheques, credits
-// and transfers, in the Galicia Office layout, which numbers past 999 lines a file), selected,
-// written, listed and marked line by line on SQLite and (when TMOX_TEST_PG names a server) on
-// PostgreSQL, in the state "Ambos" so that every run takes the same lines. Beside it, in the same
-// run, the floor: plain QSqlQuery selecting the same rows and marking each by its key in one
-// transaction. Lines per second of each, from the medians of nine interleaved runs, and their ratio
-// are printed. Each engine runs in a process of its own.
+// The payment files of 20,000 supplier payments (cheques, deferred cheques, credits and
+// transfers) selected, written, listed and marked line by line on SQLite and (when TMOX_TEST_PG
+// names a server) on PostgreSQL, in the state "Ambos" so that every run takes the same lines:
+// Banco Galicia's (in the Galicia Office layout, which numbers past 999 lines a file), BBVA
+// Francés's Sistema Siete and Banco Patagonia's, which send the three vouchers each payment order
+// settles, and HSBC's, which sends the order's withholdings too. Beside each, in the same run, its
+// floor: plain QSqlQuery selecting the same rows, reading the vouchers and withholdings the bank's
+// file sends, and marking each line by its key in one transaction. Lines per second of each, from
+// the medians of interleaved runs (nine of Galicia's, three of the others', which take a minute
+// or more each), and their ratio are printed. Each engine runs in a process of its own.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
@@ -14,8 +17,12 @@
 #include "EmpresaPorMotor.h"
 #include "InformeDeMedianas.h"
 #include "RegistroListado.h"
+#include "ResumenArchivos.h"
 #include "RutinasImpresionListado.h"
+#include "SoporteBancoPatagonia.h"
+#include "SoporteFrances.h"
 #include "SoporteGalicia.h"
+#include "SoporteHSBC.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 
@@ -25,12 +32,36 @@
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 constexpr int kLineas = 20000;
+constexpr int kComprobantesPorPago = 3;
 const QDate kHoy(2026, 3, 10);
+const QString kSinAplicar(12, u'0');
+
+QString funcionTablas(std::initializer_list<std::pair<int, const char *>> piezas)
+{
+    QString f(100, u' ');
+    for (const auto &[pos, t] : piezas)
+        f.replace(pos - 1, int(qstrlen(t)), QString::fromUtf8(t));
+    return f;
+}
+
+// Runs a prepared insert with its values; its error kept in `error` when it fails.
+bool inserto(QSqlQuery &q, std::initializer_list<QVariant> valores, QString &error)
+{
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    error = q.lastError().text();
+    return false;
+}
 
 struct Empresa
 {
@@ -46,46 +77,130 @@ struct Empresa
     bool preparo()
     {
         DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-0");
+        DatosGenerales.CuitNumero = QStringLiteral("30712345670");
+        DatosGenerales.RG2682 = QStringLiteral("N");
         QSqlDatabase db = ConexionGestion->ConexionActiva();
         db.transaction();
-        QSqlQuery q(db);
-        bool ok = q.exec(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,"
-                                        "CODMONEDA) VALUES ('BCO1','B','Banco','L')"));
-        const char *formas[] = {"SB", "AC", "AB"};
-        const char *cuentas[] = {"12", "CA1234567", "0070999030004012345678"};
-        QSqlQuery proveedor(db);
-        ok = ok && proveedor.prepare(QStringLiteral(
-                       "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,FORMAPAGO,CUENTA) VALUES "
-                       "(?,?,'30712345670',?,?)"));
-        for (int s = 0; s < 30 && ok; ++s) {
-            proveedor.addBindValue(QString::number(s + 1).rightJustified(7, u'0'));
-            proveedor.addBindValue(QStringLiteral("Proveedor %1").arg(s + 1));
-            proveedor.addBindValue(QString::fromLatin1(formas[s % 3]));
-            proveedor.addBindValue(QString::fromLatin1(cuentas[s % 3]));
-            ok = proveedor.exec();
-        }
-        QSqlQuery linea(db);
-        ok = ok && linea.prepare(QStringLiteral(
-                       "INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH,"
-                       "IMPLOCAL,IMPSLOCAL,IMPEXTR,IMPSEXTR,CODCOMP,COPASOC,CTAASOC,FVTO) VALUES "
-                       "(?,'OP','0001',?,'X','0001','BCO1','H',?,?,0,0,?,'P',?,?)"));
-        for (int i = 1; i <= kLineas && ok; ++i) {
-            for (const QVariant &v :
-                 {QVariant(QDate(2026, 3, 1 + i % 28)),
-                  QVariant(QString::number(i).rightJustified(8, u'0')), QVariant(10.0 + i % 900),
-                  QVariant(-10.0 - i % 900),
-                  QVariant(i % 4 == 0 ? QStringLiteral("CD") : QStringLiteral("CP")),
-                  QVariant(QString::number(1 + i % 30).rightJustified(7, u'0')),
-                  QVariant(QDate(2026, 4, 30))})
-                linea.addBindValue(v);
-            ok = linea.exec();
-        }
+        const bool ok = tablas(db) && proveedores(db) && pagos(db);
         if (!ok) {
-            error = q.lastError().text() + proveedor.lastError().text() + linea.lastError().text();
             db.rollback();
             return false;
         }
         return db.commit();
+    }
+
+    bool tablas(QSqlDatabase &db)
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,"
+                                   "CODMONEDA) VALUES ('BCO1','B','Banco','L')"))) {
+            error = q.lastError().text();
+            return false;
+        }
+        QSqlQuery fila(db);
+        bool ok = fila.prepare(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"));
+        for (const auto &[clave, funcion] :
+             {std::pair{"SI031BA", funcionTablas({{1, "Buenos Aires"}, {76, "01"}})},
+              std::pair{"SI121FP", funcionTablas({{1, "Factura Proveed"}})},
+              std::pair{"SI4910781", funcionTablas({{1, "Ganancias"}, {61, "078"}})},
+              std::pair{"SI53101001", funcionTablas({{1, "Buenos Aires"}})},
+              std::pair{"SI531010012", funcionTablas({{31, "Ret IIBB BA"}, {46, "101"}})}})
+            ok = ok && inserto(fila, {QString::fromLatin1(clave), funcion}, error);
+        return ok;
+    }
+
+    bool proveedores(QSqlDatabase &db)
+    {
+        const char *formas[] = {"SB", "AC", "AB"};
+        const char *cuentas[] = {"12", "CA1234567", "0070999030004012345678"};
+        QSqlQuery proveedor(db);
+        bool ok = proveedor.prepare(QStringLiteral(
+            "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,CODPOSTAL,TELEFONOS,"
+            "PROVINCIA,CUIT,FORMAPAGO,CUENTA,IGRBRT,IMPUESTO) VALUES (?,?,'Calle 1','Lanus',"
+            "'1824','4241-1234','BA','30-71234567-0',?,?,'901-123456-7','1')"));
+        for (int s = 0; s < 30 && ok; ++s)
+            ok = inserto(proveedor,
+                         {QString::number(s + 1).rightJustified(7, u'0'),
+                          QStringLiteral("Proveedor %1").arg(s + 1),
+                          QString::fromLatin1(formas[s % 3]), QString::fromLatin1(cuentas[s % 3])},
+                         error);
+        return ok;
+    }
+
+    // Each line its own payment order settling three invoices (each with its head row in the
+    // supplier's account), and withholding VAT and gross income on its first invoice and income
+    // tax on the whole.
+    bool pagos(QSqlDatabase &db)
+    {
+        QSqlQuery linea(db), cuenta(db), documento(db), retencion(db);
+        bool ok =
+            linea.prepare(QStringLiteral(
+                "INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH,IMPLOCAL,"
+                "IMPSLOCAL,IMPEXTR,IMPSEXTR,CODCOMP,COPASOC,CTAASOC,FVTO,FECEMISION,ORDENCHEQ) "
+                "VALUES (?,'OP','0001',?,'X','0001','BCO1','H',?,?,0,0,?,'P',?,?,?,"
+                "'A la orden')")) &&
+            cuenta.prepare(QStringLiteral(
+                "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+                "NROREAL,LETRA,FECCONTAB,FECEMISION,FECVENC,TOTALML) VALUES "
+                "(?,?,'FP',?,?,?,?,'A',?,?,?,?)")) &&
+            documento.prepare(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,"
+                                             "CODIGO,NROREAL) VALUES (?,?,'FP',?)")) &&
+            retencion.prepare(QStringLiteral(
+                "INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,IMPABONADO,"
+                "IMPSUJRET,IMPRETEN,CARTA,CABEZA,CODCABEZA,JURISDICCION,CODRET,CONCEPTO) VALUES "
+                "(?,?,?,?,?,0,?,?,?,?,?,?,?,?)"));
+        if (!ok)
+            error = linea.lastError().text() + cuenta.lastError().text() +
+                    documento.lastError().text() + retencion.lastError().text();
+        for (int i = 1; i <= kLineas && ok; ++i) {
+            const QDate fecha(2026, 3, 1 + i % 28);
+            const QString proveedor = QString::number(1 + i % 30).rightJustified(7, u'0');
+            const QString orden =
+                QStringLiteral("0001") + QString::number(i).rightJustified(8, u'0');
+            const double importe = 10.0 + i % 900;
+            ok = inserto(linea,
+                         {fecha, QString::number(i).rightJustified(8, u'0'), importe, -importe,
+                          i % 4 == 0 ? QStringLiteral("CD") : QStringLiteral("CP"), proveedor,
+                          QDate(2026, 4, 30), fecha},
+                         error);
+            for (int k = 0; k < kComprobantesPorPago && ok; ++k) {
+                const qint64 n = qint64(i) * kComprobantesPorPago + k;
+                const QString cabeza = QString::number(n).rightJustified(12, u'0');
+                const QString real =
+                    QStringLiteral("0002") + QString::number(n).rightJustified(8, u'0');
+                const QDate emision = fecha.addDays(-20 - k);
+                const double parte = importe / kComprobantesPorPago;
+                ok = inserto(cuenta,
+                             {proveedor, cabeza, kSinAplicar, QStringLiteral("FP"), cabeza, real,
+                              emision, emision, emision.addDays(30), parte},
+                             error) &&
+                     inserto(cuenta,
+                             {proveedor, cabeza, orden, QStringLiteral("OP"), orden, orden, fecha,
+                              fecha, fecha, parte},
+                             error) &&
+                     inserto(documento, {proveedor, cabeza, real}, error);
+            }
+            const QString primero =
+                QString::number(qint64(i) * kComprobantesPorPago).rightJustified(12, u'0');
+            const QString certificado = QString::number(i).rightJustified(8, u'0');
+            for (const auto &[tipo, serie, sujeto, retenido, cabeza, jurisdiccion, codigo] :
+                 {std::tuple{"I", "1", importe, importe * 0.02, primero, "", ""},
+                  std::tuple{"G", "2", importe, importe * 0.01, QString(), "", "078"},
+                  std::tuple{"B", "3", importe, importe * 0.025, primero, "01", "001"}})
+                ok = ok && inserto(retencion,
+                                   {QString::fromLatin1(tipo), proveedor, fecha,
+                                    QString(QLatin1String(serie) + "000" + certificado), orden,
+                                    sujeto, retenido, QString(QStringLiteral("0001") + certificado),
+                                    cabeza.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                     : QVariant(cabeza),
+                                    cabeza.isEmpty() ? QString() : QStringLiteral("FP"),
+                                    QString::fromLatin1(jurisdiccion), QString::fromLatin1(codigo),
+                                    QStringLiteral("Ganancias")},
+                                   error);
+        }
+        return ok;
     }
 };
 
@@ -112,62 +227,152 @@ void mido(benchmark::State &state, const char *falla, const Corrida &corrida)
     }
 }
 
-void Programa(benchmark::State &state)
+enum class Banco { Galicia, Siete, Patagonia, HSBC };
+
+// The run of the bank's tab over the month's lines, in the folder of the engine's company.
+bool CorroElBanco(Banco banco, const QString &carpeta)
 {
-    Empresa *e = EmpresaDelCaso(state, g_empresa);
-    if (e == nullptr)
-        return;
-    mido(state, "los archivos no se escribieron", [e] {
-        SoporteBancos::Pedido p;
-        p.titulo = QStringLiteral("Generación de Soporte para Bancos");
-        p.cuenta = QStringLiteral("BCO1");
-        p.desde = QDate(2026, 3, 1);
-        p.hasta = QDate(2026, 3, 31);
-        p.proceso = SoporteBancos::Proceso::Ambos;
-        p.codigos = {QStringLiteral("CP"), QStringLiteral("CD")};
-        p.fecha = kHoy;
-        p.carpeta = e->base->carpeta();
-        RegistroListado r;
-        r.Destino = QStringLiteral("A");
-        r.Ruta = QDir(p.carpeta).filePath(QStringLiteral("listado.txt"));
-        RutinasImpresion::AbroListado(r);
+    SoporteBancos::Pedido p;
+    p.titulo = QStringLiteral("Generación de Soporte para Bancos");
+    p.cuenta = QStringLiteral("BCO1");
+    p.desde = QDate(2026, 3, 1);
+    p.hasta = QDate(2026, 3, 31);
+    p.proceso = SoporteBancos::Proceso::Ambos;
+    p.codigos = {QStringLiteral("CP"), QStringLiteral("CD")};
+    p.fecha = kHoy;
+    p.hora = QTime(10, 15, 0);
+    p.carpeta = carpeta;
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = QDir(p.carpeta).filePath(QStringLiteral("listado.txt"));
+    RutinasImpresion::AbroListado(r);
+    constexpr auto hecho = SoporteBancos::Resultado::Hecho;
+    switch (banco) {
+    case Banco::Galicia:
         return SoporteGalicia::Genero(
                    p,
                    {QStringLiteral("98765"), QStringLiteral("XY"), QStringLiteral("42"),
                     QStringLiteral("0070999030004012345678"), QStringLiteral("1"), true},
-                   r, {}) == SoporteBancos::Resultado::Hecho;
-    });
+                   r, {}) == hecho;
+    case Banco::Siete:
+        return SoporteFrances::GeneroSistema7(p,
+                                              {QStringLiteral("1"), QStringLiteral("0000123456789"),
+                                               QStringLiteral("02"), QStringLiteral("1"),
+                                               QString()},
+                                              r, {}) == hecho;
+    case Banco::Patagonia:
+        return SoporteBancoPatagonia::Genero(p,
+                                             {QStringLiteral("1234567"), QStringLiteral("7654321"),
+                                              QStringLiteral("999"), true, false, true},
+                                             r, {}) == hecho;
+    case Banco::HSBC: {
+        ResumenArchivos resumen;
+        return SoporteHSBC::Genero(p,
+                                   {QStringLiteral("0123456789"), QDate(2026, 3, 3), true, false},
+                                   r, {}, resumen) == hecho;
+    }
+    }
+    return false;
 }
 
-// The same rows selected and each marked by its key, as a plain program would.
-void Plano(benchmark::State &state)
+void Programa(benchmark::State &state, Banco banco)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
-    mido(state, "la marca plana falló", [] {
+    mido(state, "los archivos no se escribieron",
+         [e, banco] { return CorroElBanco(banco, e->base->carpeta()); });
+}
+
+// What the bank's file sends of each line besides the line itself.
+enum class Lectura { Linea, Comprobantes, Retenciones };
+
+// The same rows selected, for each line the vouchers its payment order settles with their head
+// rows (and the order's withholdings with the month's income tax withheld up to it), and each
+// line marked by its key, as a plain program would.
+void Plano(benchmark::State &state, Lectura lectura)
+{
+    Empresa *e = EmpresaDelCaso(state, g_empresa);
+    if (e == nullptr)
+        return;
+    mido(state, "la marca plana falló", [lectura] {
         QSqlDatabase db = ConexionGestion->ConexionActiva();
-        QSqlQuery sel(db), upd(db);
+        QSqlQuery sel(db), upd(db), comprobantes(db), retenciones(db), acumulado(db);
         sel.setForwardOnly(true);
+        comprobantes.setForwardOnly(true);
+        retenciones.setForwardOnly(true);
         if (!sel.prepare(QStringLiteral(
                 "SELECT MOVFDOSI.FECHA,MOVFDOSI.CODIGO,MOVFDOSI.CASA,MOVFDOSI.NUMERO,"
-                "MOVFDOSI.LETRA,MOVFDOSI.RNG,MOVFDOSI.IMPLOCAL,PROVEEDO.RAZONSOC FROM MOVFDOSI,"
-                "PROVEEDO WHERE MOVFDOSI.CUENTA = ? AND MOVFDOSI.FECHA BETWEEN ? AND ? AND "
-                "MOVFDOSI.CTAASOC = PROVEEDO.NUMERO ORDER BY MOVFDOSI.CTAASOC,MOVFDOSI.FECHA,"
-                "MOVFDOSI.CODIGO,MOVFDOSI.CASA,MOVFDOSI.NUMERO,MOVFDOSI.RNG,MOVFDOSI.LETRA")) ||
+                "MOVFDOSI.LETRA,MOVFDOSI.RNG,MOVFDOSI.IMPLOCAL,PROVEEDO.RAZONSOC,"
+                "MOVFDOSI.CTAASOC FROM MOVFDOSI,PROVEEDO WHERE MOVFDOSI.CUENTA = ? AND "
+                "MOVFDOSI.FECHA BETWEEN ? AND ? AND MOVFDOSI.CTAASOC = PROVEEDO.NUMERO ORDER BY "
+                "MOVFDOSI.CTAASOC,MOVFDOSI.FECHA,MOVFDOSI.CODIGO,MOVFDOSI.CASA,MOVFDOSI.NUMERO,"
+                "MOVFDOSI.RNG,MOVFDOSI.LETRA")) ||
             !upd.prepare(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = ? WHERE FECHA = ? AND "
                                         "CODIGO = ? AND CASA = ? AND NUMERO = ? AND LETRA = ? "
-                                        "AND RNG = ?")))
+                                        "AND RNG = ?")) ||
+            !comprobantes.prepare(QStringLiteral(
+                "SELECT A.CABEZA,A.TOTALML,C.NROREAL,C.LETRA,C.CODAPLICAD,C.FECEMISION,"
+                "C.FECVENC FROM CTAPRO A LEFT JOIN CTAPRO C ON C.PROVEEDOR = A.PROVEEDOR AND "
+                "C.CABEZA = A.CABEZA AND C.CODCABEZA = A.CODCABEZA AND C.APLICADO = ? AND "
+                "C.CODAPLICAD = A.CODCABEZA WHERE A.PROVEEDOR = ? AND A.APLICADO = ? AND "
+                "A.CODAPLICAD = ? ORDER BY A.PROVEEDOR,A.CABEZA,A.CODCABEZA,A.APLICADO,"
+                "A.CODAPLICAD")) ||
+            !retenciones.prepare(QStringLiteral(
+                "SELECT TIPO,NRORETEN,IMPSUJRET,IMPRETEN,CARTA,JURISDICCION,CODRET FROM "
+                "RETENCIO WHERE PROVEEDOR = ? AND FECRETEN = ? AND NROOP = ? AND FECANULACION "
+                "IS NULL ORDER BY TIPO,NRORETEN")) ||
+            !acumulado.prepare(QStringLiteral(
+                "SELECT SUM(IMPRETEN) FROM RETENCIO WHERE TIPO = 'G' AND PROVEEDOR = ? AND "
+                "CODRET = '078' AND FECANULACION IS NULL AND ((FECRETEN >= ? AND FECRETEN < ?) "
+                "OR (FECRETEN = ? AND NRORETEN <= ?))")))
             return false;
         sel.addBindValue(QStringLiteral("BCO1"));
         sel.addBindValue(QDate(2026, 3, 1));
         sel.addBindValue(QDate(2026, 3, 31));
         if (!sel.exec())
             return false;
+        // Read whole before the vouchers are: PostgreSQL's driver streams a forward-only result,
+        // which another statement on the connection would cut short.
         std::vector<QVariantList> claves;
-        while (sel.next())
+        std::vector<QString> proveedores;
+        while (sel.next()) {
             claves.push_back({sel.value(0), sel.value(1), sel.value(2), sel.value(3), sel.value(4),
                               sel.value(5)});
+            proveedores.push_back(sel.value(8).toString());
+        }
+        qint64 leidas = 0;
+        for (std::size_t i = 0; i < claves.size() && lectura != Lectura::Linea; ++i) {
+            const QVariantList &c = claves[i];
+            const QString orden = c[2].toString() + c[3].toString();
+            for (const QVariant &v :
+                 {QVariant(kSinAplicar), QVariant(proveedores[i]), QVariant(orden), c[1]})
+                comprobantes.addBindValue(v);
+            if (!comprobantes.exec())
+                return false;
+            while (comprobantes.next())
+                leidas += !comprobantes.value(2).isNull();
+            if (lectura != Lectura::Retenciones)
+                continue;
+            for (const QVariant &v : {QVariant(proveedores[i]), c[0], QVariant(orden)})
+                retenciones.addBindValue(v);
+            if (!retenciones.exec())
+                return false;
+            QString certificado;
+            while (retenciones.next()) {
+                ++leidas;
+                if (retenciones.value(0).toString() == QLatin1String("G"))
+                    certificado = retenciones.value(1).toString();
+            }
+            // The month's income tax withheld up to the order's, which its record carries.
+            const QDate dia = c[0].toDate();
+            for (const QVariant &v :
+                 {QVariant(proveedores[i]), QVariant(dia.addDays(1 - dia.day())), QVariant(dia),
+                  QVariant(dia), QVariant(certificado)})
+                acumulado.addBindValue(v);
+            if (!acumulado.exec() || !acumulado.next())
+                return false;
+        }
         if (!db.transaction())
             return false;
         for (const QVariantList &c : claves) {
@@ -179,29 +384,40 @@ void Plano(benchmark::State &state)
                 return false;
             }
         }
-        return db.commit() && claves.size() == kLineas;
+        const qint64 esperadas = lectura == Lectura::Linea ? 0
+                                 : lectura == Lectura::Comprobantes
+                                     ? qint64(kLineas) * kComprobantesPorPago
+                                     : qint64(kLineas) * (kComprobantesPorPago + 3);
+        return db.commit() && claves.size() == kLineas && leidas == esperadas;
     });
 }
 
 } // namespace
 
-BENCHMARK(Programa)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK(Plano)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, Galicia, Banco::Galicia)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, Galicia, Lectura::Linea)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, Siete, Banco::Siete)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, Siete, Lectura::Comprobantes)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, Patagonia, Banco::Patagonia)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, Patagonia, Lectura::Comprobantes)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, HSBC, Banco::HSBC)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, HSBC, Lectura::Retenciones)->Apply(TresRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
-    return ComparoConPlano(
+    return ComparoCasosConPlano(
         argc, argv,
         [](DialogosDePrueba &dialogos) {
             TablasSeguridad::Registro();
             VentanasConfiguracion::Registro();
             g_dialogos = &dialogos;
         },
-        [](double programa, double plano) {
-            std::printf("\n%d líneas de Galicia: programa %.0f líneas/s, selección y marca planas "
-                        "%.0f líneas/s; el programa tarda %.2f veces lo plano\n",
-                        kLineas, kLineas * 1000.0 / programa, kLineas * 1000.0 / plano,
-                        programa / plano);
+        {"Galicia", "Siete", "Patagonia", "HSBC"},
+        [](const std::string &caso, double programa, double plano) {
+            std::printf("\n%d líneas de %s: programa %.0f líneas/s, lo plano %.0f líneas/s; el "
+                        "programa tarda %.2f veces lo plano\n",
+                        kLineas, caso.c_str(), kLineas * 1000.0 / programa,
+                        kLineas * 1000.0 / plano, programa / plano);
         },
         [] { g_empresa.reset(); });
 }

@@ -120,18 +120,21 @@ QString GraboFuncionTablas(const QString &clave, const QString &funcion)
 {
     olvidoFilasRetenidas();
     const bool existe = !LeoFuncionTablas(clave).isEmpty();
+    bool grabo = true;
     if (!existe)
-        RutinasBaseDatos::EjecutoSentencia(
+        grabo = RutinasBaseDatos::EjecutoSentencia(
             QStringLiteral(" INSERT INTO TABLAS (CLAVE, FUNCION) VALUES (?, ?)"),
             {ValorTexto(clave), ValorTexto(funcion)}, Gestion(),
             QStringLiteral("Actualiza Tablas"));
     else if (!funcion.isEmpty())
-        RutinasBaseDatos::EjecutoSentencia(
+        grabo = RutinasBaseDatos::EjecutoSentencia(
             QStringLiteral(" UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"),
             {ValorTexto(funcion), ValorTexto(clave)}, Gestion(),
             QStringLiteral("Actualiza Tablas"));
     // The existence check above kept the row as it was before the write.
     olvidoFilasRetenidas();
+    if (!grabo)
+        return {};
     return existe ? QStringLiteral("U") : QStringLiteral("I");
 }
 

@@ -53,7 +53,8 @@ private:
     FilasTablasRetenidas *m_anterior;
 };
 
-// Writes FUNCION alone: "U" when the row existed, "I" when it was inserted.
+// Writes FUNCION alone: "U" when the row existed, "I" when it was inserted; empty when the
+// statement failed (reported), so that a caller never takes a write that did not happen as made.
 QString GraboFuncionTablas(const QString &clave, const QString &funcion);
 
 // Writes `texto` over the row's FUNCION from the 1-based `posicion` (the FUNCION padded to 100

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace ModelosAsiento;
@@ -99,6 +101,75 @@ TEST(ModelosAsiento, FilasDelModelo)
     EXPECT_EQ(describo(LineaDeFila(filaModelo("1101", "D", ""), vacio)), "nada");
     vacio.importes[1 + kME] = 2;
     EXPECT_EQ(describo(LineaDeFila(filaModelo("1101", "D", ""), vacio)), "1101|||D|0|2|1|");
+}
+
+// The company's installation code for one case, the earlier one back at its end.
+class ConInstalacion
+{
+public:
+    explicit ConInstalacion(const char *codigo)
+        : m_anterior(std::exchange(DatosGenerales.NMOD, QString::fromLatin1(codigo)))
+    {
+    }
+    ~ConInstalacion() { DatosGenerales.NMOD = m_anterior; }
+    ConInstalacion(const ConInstalacion &) = delete;
+    ConInstalacion &operator=(const ConInstalacion &) = delete;
+
+private:
+    QString m_anterior;
+};
+
+TEST(ModelosAsiento, CentrosDeCostosDeLasInstalaciones)
+{
+    struct Caso
+    {
+        const char *instalacion;
+        QString fila;
+        bool extranjera;
+        bool terceroSinCentro;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"BABA", filaModelo("1101", "D", ""), false, false, "1101|CV||D|100|1|1|"},
+        {"BABA", filaModelo("1101", "D", ""), true, false, "1101|CVE||D|100|1|1|"},
+        {"BABA", filaModelo("/", "D", ""), false, true, "1301|CV|AP|D|100|1|1|"},
+        {"BABA", filaModelo("/", "D", ""), false, false, "1301|CP|AP|D|100|1|1|"},
+        // The purchase triple of the foreign currency has no cost centre and keeps none.
+        {"BABA", filaModelo("*", "D", ""), true, false, "5102|||D|100|1|1|"},
+        {"BABA", filaModelo("&", "D", ""), false, false, "5201|CO||D|100|1|1|"},
+        {"", filaModelo("1101", "D", ""), false, false, "1101|||D|100|1|1|"},
+        {"FURN", filaModelo("1101", "D", ""), false, false, "1101|||D|100|1|1|"},
+        {"", filaModelo("/", "D", ""), false, true, "1301|  |AP|D|100|1|1|"},
+    };
+    for (const Caso &c : casos) {
+        ConInstalacion instalacion(c.instalacion);
+        Documento d = documento();
+        d.venta[1].centro = QStringLiteral("CVE");
+        d.extranjera = c.extranjera;
+        if (c.terceroSinCentro)
+            d.propia[0].centro = QStringLiteral("  ");
+        EXPECT_EQ(describo(LineaDeFila(c.fila, d)), c.esperado)
+            << c.instalacion << " " << c.fila.left(4).toStdString();
+    }
+
+    // FURN: the sales and cost-of-sales triples of each currency take the party's centre and
+    // area; the purchase ones and every triple of another installation stay.
+    for (const char *codigo : {"FURN", "BABA"}) {
+        ConInstalacion instalacion(codigo);
+        Documento d = documento();
+        CentrosDelTercero(d);
+        const bool furn = QLatin1String(codigo) == QLatin1String("FURN");
+        const Documento antes = documento();
+        for (int m = 0; m < 2; ++m) {
+            for (const auto &[tiene, tenia] :
+                 {std::pair{d.venta[m], antes.venta[m]}, std::pair{d.costo[m], antes.costo[m]}}) {
+                EXPECT_EQ(tiene.cuenta, tenia.cuenta) << codigo;
+                EXPECT_EQ(tiene.centro, furn ? antes.propia[m].centro : tenia.centro) << codigo;
+                EXPECT_EQ(tiene.area, furn ? antes.propia[m].area : tenia.area) << codigo;
+            }
+            EXPECT_EQ(d.compra[m].centro, antes.compra[m].centro) << codigo;
+        }
+    }
 }
 
 TEST(ModelosAsiento, MascarasDeLaCuenta)

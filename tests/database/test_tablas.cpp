@@ -225,6 +225,20 @@ TEST_P(Tablas, GraboFuncionTablasYLosParametros)
         RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI031CO"), QStringLiteral("CORDOBA")),
         QStringLiteral("I"));
     EXPECT_TRUE(columna(QStringLiteral("SI031CO"), QStringLiteral("ALFA01")).isNull());
+    // A refused update or insert answers nothing, and the row stays as it was.
+    for (const auto &[clave, antes] :
+         {std::pair{"SI031BA", "BS AS"}, std::pair{"SI031SF", "<sin fila>"}}) {
+        ConexionQueFalla falla(*ConexionGestion, 2);
+        EXPECT_TRUE(
+            RutinasPemrin::GraboFuncionTablas(QLatin1String(clave), QStringLiteral("SANTA FE"))
+                .isEmpty())
+            << clave;
+        EXPECT_TRUE(falla.fallo()) << clave;
+        EXPECT_EQ(columna(QLatin1String(clave), QStringLiteral("FUNCION")).toString(),
+                  QLatin1String(antes))
+            << clave;
+    }
+    EXPECT_TRUE(finales.isEmpty()) << "a failed write is not fatal";
 
     GraboParametro(QStringLiteral("00117"), QStringLiteral("  /home/datos/  "));
     EXPECT_EQ(LeoParametro(QStringLiteral(" 00117 ")), QStringLiteral("/home/datos/"));

@@ -313,6 +313,69 @@ TEST_P(ExportacionAsientosTest, ClientesComprobantesYSusItems)
         << "the last of the items' largest sales lines";
 }
 
+// The cost centres and business areas each installation gives an invoice's lines: the voucher's
+// party and tax lines, then its item's sales and cost-of-sales lines.
+TEST_P(ExportacionAsientosTest, CentrosDeCadaInstalacion)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET CCOSTOSML = 'CCLI', ANEGOCIOML = 'ACLI', "
+                           "CCOSTOSRML = 'CRES' WHERE NUMERO = 'C1'"));
+    inserto(QStringLiteral("ARTICULO"),
+            {QStringLiteral("NUMERO"), QStringLiteral("IMPVENTA"), QStringLiteral("CCVENTAS"),
+             QStringLiteral("ANVENTAS"), QStringLiteral("IMPCOSTVTA"),
+             QStringLiteral("COSCOSTVTA")},
+            {QStringLiteral("ART1"), QStringLiteral("4110"), QStringLiteral("CVEN"),
+             QStringLiteral("AVEN"), QStringLiteral("5201"), QStringLiteral("CCOS")});
+    modelo(QStringLiteral("01"),
+           {{"/", "D", "D"}, {"@", "H", "1"}, {"&", "D", "1"}, {"2105", "H", "3"}});
+    codigo(QStringLiteral("FC"), "FC", "S", "V", "01");
+    comprobante("FC", "000100000001", 100, 21);
+    cabeza("FC", "000100000001");
+    item("FC", "000100000001", "001", 100, 21);
+
+    // Side, account, cost centre and business area of each line, in key order.
+    const auto linea = [](const char *lado, const char *cuenta, const char *centro,
+                          const char *area) {
+        QString k = QStringLiteral("260310FCA0001 00000001") + QLatin1String(lado) +
+                    QString::fromLatin1(cuenta).leftJustified(12) +
+                    QString::fromLatin1(centro).leftJustified(12) + QLatin1String(area);
+        while (k.endsWith(QLatin1Char(' ')))
+            k.chop(1);
+        return k;
+    };
+    const struct
+    {
+        const char *instalacion;
+        QStringList claves;
+    } casos[] = {
+        {"",
+         {linea("D", "1301", "CCLI", "ACLI"), linea("D", "5201", "CCOS", ""),
+          linea("H", "2105", "", ""), linea("H", "4110", "CVEN", "AVEN")}},
+        // The plain tax account takes the voucher's sales (result) cost centre.
+        {"BABA",
+         {linea("D", "1301", "CCLI", "ACLI"), linea("D", "5201", "CCOS", ""),
+          linea("H", "2105", "CRES", ""), linea("H", "4110", "CVEN", "AVEN")}},
+        // Sales and cost of sales take the customer's centre and area.
+        {"FURN",
+         {linea("D", "1301", "CCLI", "ACLI"), linea("D", "5201", "CCLI", "ACLI"),
+          linea("H", "2105", "", ""), linea("H", "4110", "CCLI", "ACLI")}},
+        // The cost of sales takes the customer's centre alone.
+        {"VINP",
+         {linea("D", "1301", "CCLI", "ACLI"), linea("D", "5201", "CCLI", ""),
+          linea("H", "2105", "", ""), linea("H", "4110", "CVEN", "AVEN")}},
+    };
+    const QString antes = DatosGenerales.NMOD;
+    for (const auto &c : casos) {
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        Lectura l(pedido(Lado::Clientes, {QStringLiteral("FC")}), siempre());
+        EXPECT_TRUE(l.Leo()) << c.instalacion;
+        QStringList claves;
+        for (const QString &r : lineas(l))
+            claves << r.section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(claves, c.claves) << c.instalacion;
+    }
+    DatosGenerales.NMOD = antes;
+}
+
 TEST_P(ExportacionAsientosTest, CondicionDeGeneradosYSumaDeUnResumido)
 {
     modelo(QStringLiteral("01"), {{"/", "D", "D"}, {"@", "H", "1"}, {"2105", "H", "3"}});
@@ -701,6 +764,46 @@ TEST_P(CorridaAsientosTest, LaMarcaQueFallaNoMarcaNada)
         << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(asientos(), 6);
     EXPECT_EQ(registros().size(), 6);
+    EXPECT_TRUE(marcados().isEmpty());
+    EXPECT_TRUE(periodo().trimmed().isEmpty());
+}
+
+// An entry that does not balance is reported, detailed or summarised, before the import is
+// offered; declining the import leaves the old file, no entry and no mark.
+TEST_P(CorridaAsientosTest, ElControlFinalAvisaLoQueNoBalancea)
+{
+    fila(QStringLiteral("SI5610104"),
+         funcion({{1, QLatin1String("4101")}, {16, QLatin1String("D")}, {17, QLatin1String("3")}}));
+    for (const bool resumido : {false, true}) {
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        dialogos.respondo(Dialogos::Respuesta::No);
+        CorridaAsientos::Pedido p = corrida();
+        p.lectura.resumido = resumido;
+        EXPECT_EQ(CorridaAsientos::Ejecuto(p, siempre()), CorridaAsientos::Resultado::Fallo);
+        EXPECT_EQ(dialogos.textos(),
+                  (QStringList{resumido ? QStringLiteral("Asiento NO Balancea")
+                                        : QStringLiteral("Asiento(s) NO Balancea(n)"),
+                               QStringLiteral("Preparado para Importar en Contabilidad.\n\n"
+                                              "Continua Importación?")}))
+            << resumido;
+        EXPECT_EQ(archivo(), QByteArray("viejo")) << resumido;
+        EXPECT_EQ(asientos(), 0) << resumido;
+        EXPECT_TRUE(marcados().isEmpty()) << resumido;
+    }
+}
+
+// The invoice takes the prefix's last number, so the credit note's entry has none left: the run
+// stops with its message, leaving the old file, no entry, no mark and the period as it was.
+TEST_P(CorridaAsientosTest, SinNumerosParaElPrefijoNoQuedaNada)
+{
+    CorridaAsientos::Pedido p = corrida();
+    p.numero = QStringLiteral("V99999");
+    EXPECT_EQ(CorridaAsientos::Ejecuto(p, siempre()), CorridaAsientos::Resultado::Fallo);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("No quedan números de asiento para el prefijo V.")});
+    EXPECT_EQ(archivo(), QByteArray("viejo"));
+    EXPECT_EQ(asientos(), 0);
     EXPECT_TRUE(marcados().isEmpty());
     EXPECT_TRUE(periodo().trimmed().isEmpty());
 }
@@ -1147,6 +1250,37 @@ TEST_P(CorridaAsientosTest, LaVentanaCorreYCancela)
     EXPECT_EQ(asientos(), 6);
     EXPECT_EQ(marcados().size(), 3);
     EXPECT_EQ(funcionTablas(QStringLiteral("SI00133")).trimmed(), ruta);
+    EXPECT_EQ(periodo(), QStringLiteral("2026030120260310      N"));
+}
+
+// "&Listar Asiento" checked: the window asks for the output, and the listing it chose holds the
+// lines the file was written with.
+TEST_P(CorridaAsientosTest, LaVentanaListaElAsientoEnLaSalidaElegida)
+{
+    DatosGenerales.PeriodoFondos.AsientoDirecto = QStringLiteral("N");
+    DatosGenerales.PeriodoClientes.Prefijo = QStringLiteral("V");
+    DatosGenerales.PeriodoClientes.AsientoDesde = QDate(2026, 3, 1);
+    DatosGenerales.PeriodoClientes.AsientoHasta = kDia;
+    ParametroFormulario = QStringLiteral("C");
+    FRMAsiento v;
+    v.show();
+    v.Campos().setValor(QStringLiteral("TXTNumeroAsiento"), QStringLiteral("1"));
+    v.Campos().setValor(QStringLiteral("TXTArchivo"), ruta);
+    v.Campos().setValor(QStringLiteral("COMFormato"), QStringLiteral("6"));
+    v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
+    const QString listado = carpeta.filePath(QStringLiteral("listado.txt"));
+    ListadoDePrueba::RespondoSalida(listado);
+    v.Aceptar();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled(); }));
+    EXPECT_EQ(registros().size(), 6) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    QFile f(listado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = CodePage::desdeWindows1252(f.readAll());
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^(1301|2105|4110|4101) ")), 6)
+        << texto.toStdString();
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^FECHA: 260310   NUMERO: V00002 ")), 1)
+        << texto.toStdString();
     EXPECT_EQ(periodo(), QStringLiteral("2026030120260310      N"));
 }
 

@@ -140,6 +140,10 @@ std::optional<LineaModelo> LineaDeFila(const QString &funcion, const Documento &
     default:
         break;
     }
+    // The purchase, sales and cost-of-sales triples keep their own cost centre.
+    if (Instalacion() == QLatin1String("BABA") && l.cuenta.centro.trimmed().isEmpty() &&
+        !QStringLiteral("*@&").contains(fila.at(0)))
+        l.cuenta.centro = d.venta[moneda].centro;
     l.lado = fila.mid(15, 1);
     if (d.signo == -1)
         l.lado = CambioLado(l.lado);
@@ -157,6 +161,17 @@ std::optional<LineaModelo> LineaDeFila(const QString &funcion, const Documento &
     if (l.ml == 0 && l.me == 0)
         return std::nullopt;
     return l;
+}
+
+void CentrosDelTercero(Documento &d)
+{
+    if (Instalacion() != QLatin1String("FURN"))
+        return;
+    for (int m = 0; m < 2; ++m)
+        for (CuentaImputacion *x : {&d.venta[m], &d.costo[m]}) {
+            x->centro = d.propia[m].centro;
+            x->area = d.propia[m].area;
+        }
 }
 
 // Every "?", "$", "#" and "%" of the account takes the character at its place in the sales,

@@ -68,8 +68,14 @@ struct LineaModelo
 };
 
 // Nothing when the row's two amounts are zero. A two-character selector is a price list: the
-// item's units at the article's price, in the list's currency and converted at the rate.
+// item's units at the article's price, in the list's currency and converted at the rate. On
+// installation BABA a plain account, or the party's, still without a cost centre takes the sales
+// cost centre of the document's currency.
 std::optional<LineaModelo> LineaDeFila(const QString &funcion, const Documento &d);
+
+// Installation FURN, for a customer document: its sales and cost-of-sales triples take the
+// party's cost centre and business area of the same currency. Nothing on any other installation.
+void CentrosDelTercero(Documento &d);
 
 // The account masks of a key whose account starts at `desde` (0-based): every "?", "$", "#" and
 // "%" of the account takes the character at its place of the local sales, own local, own foreign

@@ -267,23 +267,13 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
     if (resultado[0].cuenta.trimmed().isEmpty())
         resultado[0].cuenta = resultado[1].cuenta = tipo.mid(70, kLargoCuenta);
 
-    const bool furn = ModelosAsiento::Instalacion() == QLatin1String("FURN");
     const auto armoFase = [&](Documento &f, const CuentasPorMoneda &v, const CuentasPorMoneda &cp,
                               const CuentasPorMoneda &cv) {
         f.propia = {propias[0], propias[1]};
         f.venta = v;
         f.compra = cp;
         f.costo = cv;
-        for (int m = 0; m < 2; ++m) {
-            if (furn)
-                for (CuentaImputacion *x : {&f.venta[m], &f.costo[m]}) {
-                    x->centro = f.propia[m].centro;
-                    x->area = f.propia[m].area;
-                }
-            if (ModelosAsiento::Instalacion() == QLatin1String("BABA") &&
-                f.propia[m].centro.trimmed().isEmpty())
-                f.propia[m].centro = f.venta[m].centro;
-        }
+        ModelosAsiento::CentrosDelTercero(f);
     };
 
     c.signo = tipo[59] == QLatin1Char('-') ? -1 : 1;

@@ -83,17 +83,6 @@ void limpio(Importes &s, std::initializer_list<int> casillas)
         s[std::size_t(n)] = s[std::size_t(n + kME)] = 0;
 }
 
-// Installation FURN: the sales and cost-of-sales triples take the party's cost centre and
-// business area of the same currency.
-void centrosDelTercero(Documento &d)
-{
-    for (int m = 0; m < 2; ++m)
-        for (CuentaImputacion *x : {&d.venta[m], &d.costo[m]}) {
-            x->centro = d.propia[m].centro;
-            x->area = d.propia[m].area;
-        }
-}
-
 } // namespace
 
 // The settings of a voucher type ("SI121" + code) that the export reads.
@@ -215,18 +204,12 @@ bool Lectura::aplicoModelo(const QString &modelo, const Documento &d, const QStr
         m_filasModelo = ModelosAsiento::FilasModelo(modelo);
         m_modeloAbierto = modelo;
     }
-    const QString instalacion = ModelosAsiento::Instalacion();
-    const int moneda = d.extranjera ? 1 : 0;
     for (const QString &fila : std::as_const(m_filasModelo)) {
         if (!m_sigo())
             return false;
         std::optional<ModelosAsiento::LineaModelo> l = ModelosAsiento::LineaDeFila(fila, d);
         if (!l)
             continue;
-        // A plain account or the party's without a cost centre takes the sales one.
-        if (instalacion == QLatin1String("BABA") && l->cuenta.centro.trimmed().isEmpty() &&
-            !QStringLiteral("*@&^").contains(fila.at(0)))
-            l->cuenta.centro = d.venta[moneda].centro;
         const double ml = ApoyoRutinas::RedondeoML(l->ml * l->porcentaje);
         const double me = RedondeoDosDecimales(l->me * l->porcentaje);
         if (ml == 0 && me == 0)
@@ -260,7 +243,6 @@ bool Lectura::leoClientes()
                        "CTACLICOMP.NROREAL, CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO");
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, sql, valores, 3, 3, Gestion());
-    const QString instalacion = ModelosAsiento::Instalacion();
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;
@@ -296,8 +278,7 @@ bool Lectura::leoClientes()
         if (ingreso[0].cuenta.isEmpty())
             ingreso[0].cuenta = ingreso[1].cuenta = t.cuentaDefecto;
         d.compra = d.venta = d.costo = ingreso;
-        if (instalacion == QLatin1String("FURN"))
-            centrosDelTercero(d);
+        ModelosAsiento::CentrosDelTercero(d);
 
         Importes &s = d.importes;
         ModelosAsiento::ImportesComprobante(rst, cliente, nroInterno, codigo, s);
@@ -401,8 +382,8 @@ bool Lectura::leoItems(bool clientes)
             d.costo[0].centro = d.propia[0].centro;
         if (clientes && instalacion == QLatin1String("ULMA") && letra == QLatin1String("E"))
             d.venta[0].centro = d.venta[1].centro = rst.Texto(QStringLiteral("NROREF")).left(12);
-        if (clientes && instalacion == QLatin1String("FURN"))
-            centrosDelTercero(d);
+        if (clientes)
+            ModelosAsiento::CentrosDelTercero(d);
 
         ModelosAsiento::ImportesItem(rst, d);
         Importes &s = d.importes;

@@ -384,6 +384,9 @@ Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escri
         escritor.total() <= 0) {
         corrida.archivos().Descarto();
         listado.Termino(false);
+        // Files the bank would take, with lines that stay unsent, are not left behind: the user
+        // is told why nothing was written.
+        corrida.Informo(QStringLiteral("El total a enviar no es mayor que cero."));
         return Resultado::SinPagos;
     }
     if (resultado == Resultado::Hecho && corrida.Escritas() > 0 && !escritor.completo())

@@ -35,6 +35,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -962,6 +963,34 @@ protected:
     QTemporaryDir m_carpeta;
 };
 
+// A run on every line of the company, the statements of its completion counted from the last ask
+// (a run asks after each line) and the `enesima` of them refused; `sentencias` those that ran.
+template <class Genero>
+Resultado CompletoConFalla(int enesima, QStringList &sentencias, const Genero &genero)
+{
+    const int lineas = LecturaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) AS N FROM "
+                                                                  "MOVFDOSI"))
+                           .Fields(QStringLiteral("N"))
+                           .toInt();
+    std::optional<ConexionQueFalla> falla;
+    int preguntas = 0;
+    const Resultado r = genero([&] {
+        if (++preguntas == lineas)
+            falla.emplace(*ConexionGestion, enesima);
+        return false;
+    });
+    EXPECT_TRUE(falla.has_value());
+    sentencias = falla ? falla->sentencias() : QStringList();
+    return r;
+}
+
+// The place (from 0) of the coded-table write among a completion's statements; -1 without one.
+int EscrituraDeTablas(const QStringList &sentencias)
+{
+    return int(sentencias.indexOf(
+        QRegularExpression(QStringLiteral("^\\s*(INSERT INTO|UPDATE) TABLAS .*"))));
+}
+
 QString a(const char *texto, int ancho)
 {
     return QString::fromLatin1(texto).leftJustified(ancho, u' ', true);
@@ -1089,6 +1118,43 @@ TEST_P(SoporteCitibankPrueba, ElArchivoSusRegistrosYLasMarcas)
 }
 
 // A run that does not end leaves no file, no mark and no supplier stamped.
+// What the bank is told of a supplier, by when he was last sent and last changed, against the
+// request's period (March 2026).
+TEST_P(SoporteCitibankPrueba, LaNovedadDelBeneficiario)
+{
+    using SoporteBancos::Novedad;
+    const struct
+    {
+        const char *caso;
+        QDate informado, modificado;
+        Novedad novedad;
+    } casos[] = {
+        {"never sent", {}, QDate(2026, 1, 5), Novedad::Alta},
+        {"never sent nor changed", {}, {}, Novedad::Alta},
+        {"sent within the period: sent again", QDate(2026, 3, 15), QDate(2026, 3, 20),
+         Novedad::Alta},
+        {"sent on the period's last day", QDate(2026, 3, 31), {}, Novedad::Alta},
+        {"changed since it was sent", QDate(2026, 1, 10), QDate(2026, 2, 1), Novedad::Cambio},
+        {"changed the day it was sent", QDate(2026, 1, 10), QDate(2026, 1, 10), Novedad::Cambio},
+        {"sent after its change", QDate(2026, 1, 10), QDate(2026, 1, 5), Novedad::Ninguna},
+        {"sent, never changed", QDate(2026, 1, 10), {}, Novedad::Ninguna},
+        {"sent after the period, changed before", QDate(2026, 4, 2), QDate(2026, 3, 5),
+         Novedad::Ninguna},
+    };
+    for (const auto &c : casos) {
+        inserto(QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = ?, FECMOD = ? WHERE NUMERO = "
+                               "'0000003'"),
+                {nula(c.informado), c.modificado.isValid()
+                                        ? QVariant(c.modificado.startOfDay())
+                                        : QVariant(QMetaType(QMetaType::QDateTime))});
+        const Recordset linea =
+            LecturaDe(*ConexionGestion, QStringLiteral("SELECT FECINFBCO, FECMOD FROM PROVEEDO "
+                                                       "WHERE NUMERO = '0000003'"));
+        ASSERT_FALSE(linea.Eof());
+        EXPECT_EQ(SoporteBancos::AccionBeneficiario(linea, pedido()), c.novedad) << c.caso;
+    }
+}
+
 TEST_P(SoporteCitibankPrueba, SinArchivoNiMarcas)
 {
     const struct
@@ -1386,6 +1452,21 @@ TEST_P(SoporteAbnAmroPrueba, LosCuatroArchivosYLasMarcas)
     EXPECT_EQ(lineas(SoporteAbnAmro::kProveedores).value(0).right(1), QStringLiteral("A"));
 }
 
+// Vouchers that settle more than the payment: what they exceed it by goes as "RET", the
+// withholdings, by its absolute amount.
+TEST_P(SoporteAbnAmroPrueba, LoQueLosComprobantesPasanDelPagoVaComoRetencion)
+{
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET TOTALML = 80 WHERE PROVEEDOR = '0000003'"));
+    ASSERT_EQ(generoAbn(), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const QStringList lineas =
+        QString::fromLatin1(leo(SoporteAbnAmro::kComprobantes)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lineas.mid(1), (QStringList{"20260304OP000100000012\tOP\t000100000012\t04/03/2026\t"
+                                          "000\t0000000080",
+                                          "20260304OP000100000012\tRET\t0001-00000012\t04/03/"
+                                          "2026\t000\t0000000005",
+                                          ""}));
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteAbnAmroPrueba);
 
 // BBVA Francés's "Sistema Siete" files on the payments of its forms SB, AC and AB: the
@@ -1561,6 +1642,57 @@ TEST_P(SoporteFrancesPrueba, UnaMarcaQueFallaNoDejaArchivoNiNumeracion)
               Resultado::Fallido);
     ASSERT_TRUE(falla && falla->fallo());
     falla.reset();
+    for (const char *extension : {".PAG", ".BEN"})
+        EXPECT_FALSE(QFile::exists(
+            m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 41);
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+// The payment number past its 8 digits: the run is refused at the line that reaches it, with no
+// file, no mark, no supplier stamped and the number kept.
+TEST_P(SoporteFrancesPrueba, ElNumeroDePagoQuePasaDeOchoDigitosNoDejaNada)
+{
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"),
+            {funcionTablas({{1, "guardado"}, {61, "99999998"}}), SoporteFrances::kClave});
+    EXPECT_EQ(generoFrances(), Resultado::Fallido);
+    ASSERT_EQ(mensajes().size(), 1) << mensajes().join(u'|').toStdString();
+    EXPECT_TRUE(mensajes().front().startsWith(QStringLiteral("Un dato del pago OP ")));
+    EXPECT_TRUE(mensajes().front().endsWith(
+        QStringLiteral(" no cabe en el archivo: el número de pago pasa de 8 dígitos.")));
+    for (const char *extension : {".PAG", ".BEN"})
+        EXPECT_FALSE(QFile::exists(
+            m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_EQ(SoporteFrances::UltimoPago(), 99999998);
+    EXPECT_TRUE(informado("0000001").isNull());
+}
+
+// The payment number's write refused, the last step of a run whose lines are all written: no
+// file, no mark, no supplier stamped and the number as it was.
+TEST_P(SoporteFrancesPrueba, ElNumeroQueNoSeGrabaNoDejaArchivoNiMarcas)
+{
+    const auto genero = [&](int enesima, QStringList &sentencias) {
+        return CompletoConFalla(enesima, sentencias,
+                                [&](const std::function<bool()> &c) { return generoFrances(c); });
+    };
+    QStringList sentencias;
+    ASSERT_EQ(genero(1000, sentencias), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const int escritura = EscrituraDeTablas(sentencias);
+    ASSERT_GE(escritura, 0) << sentencias.join(u'|').toStdString();
+    for (const char *extension : {".PAG", ".BEN"})
+        ASSERT_TRUE(QFile::remove(
+            m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET FECINFBCO = NULL"));
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"),
+            {funcionTablas({{1, "guardado"}, {61, "00000041"}}), SoporteFrances::kClave});
+    dialogos.olvido();
+
+    EXPECT_EQ(genero(escritura + 1, sentencias), Resultado::Fallido);
+    EXPECT_EQ(sentencias.size(), escritura + 1) << "the number's write was not the one refused";
+    EXPECT_FALSE(mensajes().isEmpty());
     for (const char *extension : {".PAG", ".BEN"})
         EXPECT_FALSE(QFile::exists(
             m_carpeta.filePath(SoporteFrances::NombreBase() + QLatin1String(extension))));
@@ -2201,12 +2333,18 @@ TEST_P(SoporteCredicoopPrueba, SinArchivosNiMarcasNiResumen)
         const char *mensaje;
     } casos[] = {
         {"cancelado", "", "", [] { return true; }, Resultado::Cancelado, ""},
-        {"un total de cero", "UPDATE MOVFDOSI SET IMPLOCAL = 0",
-         "UPDATE MOVFDOSI SET IMPLOCAL = 1", {}, Resultado::SinPagos, ""},
+        {"un total de cero",
+         "UPDATE MOVFDOSI SET IMPLOCAL = 0",
+         "UPDATE MOVFDOSI SET IMPLOCAL = 1",
+         {},
+         Resultado::SinPagos,
+         "El total a enviar no es mayor que cero."},
         {"una C.B.U. de 23 dígitos",
          "UPDATE PROVEEDO SET CUENTA = '01700992200000677973701' WHERE NUMERO = '0000004'",
-         "UPDATE PROVEEDO SET CUENTA = '0170099220000067797370' WHERE NUMERO = '0000004'", {},
-         Resultado::Fallido, "más de 22 dígitos"},
+         "UPDATE PROVEEDO SET CUENTA = '0170099220000067797370' WHERE NUMERO = '0000004'",
+         {},
+         Resultado::Fallido,
+         "más de 22 dígitos"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -2352,8 +2490,17 @@ TEST_P(SoporteMarivaPrueba, SinArchivosNiMarcasNiResumen)
         const char *mensaje;
     } casos[] = {
         {"cancelado", "1234567", false, [] { return true; }, Resultado::Cancelado, ""},
-        {"un total de cero", "1234567", true, {}, Resultado::SinPagos, ""},
-        {"una cuenta de 8 dígitos", "12345678", false, {}, Resultado::Fallido,
+        {"un total de cero",
+         "1234567",
+         true,
+         {},
+         Resultado::SinPagos,
+         "El total a enviar no es mayor que cero."},
+        {"una cuenta de 8 dígitos",
+         "12345678",
+         false,
+         {},
+         Resultado::Fallido,
          "El número de cuenta \"12345678\" tiene más de 7 caracteres."},
     };
     for (const auto &c : casos) {
@@ -2596,6 +2743,18 @@ TEST_P(SoporteTransferenciasPrueba, SinArchivosNiMarcas)
     }
 }
 
+// An amount of 123,456,789.00 does not fit S.N.P.'s ten digits: the run is refused naming the
+// payment, never sent as 23,456,789.00.
+TEST_P(SoporteTransferenciasPrueba, UnImporteQueNoCabeEnSnpNoDejaNada)
+{
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL = 123456789 WHERE NUMERO = '00000015'"));
+    EXPECT_EQ(generoSNP(), Resultado::Fallido);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("El importe del pago OP 0001-00000015 del "
+                                                     "proveedor 0000004 no cabe en el archivo.")});
+    EXPECT_TRUE(QDir(m_carpeta.path()).entryList({QStringLiteral("SNP*")}).isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(SoporteTransferenciasPrueba);
 
 // The mass-payment file on the same payments, built by hand from its layouts: the four payment
@@ -2773,6 +2932,34 @@ TEST_P(SoporteMassPaymentPrueba, ElArchivoSusNumerosYSusAnexos)
               Resultado::Cancelado);
     EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("00120003.SHA"))));
     EXPECT_EQ(numeros(), QStringList({"00000012", "00000006", "0002", "0001"}));
+}
+
+// The counters' write refused, the last step of a run whose lines are all written: no file, no
+// line marked and no counters stored.
+TEST_P(SoporteMassPaymentPrueba, LosContadoresQueNoSeGrabanNoDejanArchivoNiMarcas)
+{
+    // A first run tells which statement of the completion writes the counters.
+    const auto genero = [&](int enesima, QStringList &sentencias) {
+        return CompletoConFalla(enesima, sentencias, [&](const std::function<bool()> &c) {
+            return generoMassPayment(false, SoporteBancos::Proceso::NoEnviados, c);
+        });
+    };
+    QStringList sentencias;
+    ASSERT_EQ(genero(1000, sentencias), Resultado::Hecho) << mensajes().join(u'|').toStdString();
+    const int escritura = EscrituraDeTablas(sentencias);
+    ASSERT_GE(escritura, 0) << sentencias.join(u'|').toStdString();
+    ASSERT_TRUE(QFile::remove(m_carpeta.filePath(QStringLiteral("00120001.SHA"))));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET FECBANCO = NULL"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = '") + SoporteMassPayment::kContadores +
+            QLatin1Char('\''));
+    dialogos.olvido();
+
+    EXPECT_EQ(genero(escritura + 1, sentencias), Resultado::Fallido);
+    EXPECT_EQ(sentencias.size(), escritura + 1) << "the counters' write was not the one refused";
+    EXPECT_FALSE(mensajes().isEmpty());
+    EXPECT_FALSE(QFile::exists(m_carpeta.filePath(QStringLiteral("00120001.SHA"))));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE FECBANCO IS NOT NULL")), 0);
+    EXPECT_EQ(funcionTablas(SoporteMassPayment::kContadores), QStringLiteral("<no existe>"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SoporteMassPaymentPrueba);
