@@ -145,8 +145,7 @@ bool GraboPosicionTablas(const QString &clave, int posicion, const QString &text
         return false;
     QString funcion = LeoFuncionTablasBloqueando(clave).leftJustified(100, u' ');
     funcion.replace(posicion - 1, texto.size(), texto);
-    GraboFuncionTablas(clave, funcion);
-    return t.commit();
+    return !GraboFuncionTablas(clave, funcion).isEmpty() && t.commit();
 }
 
 bool CreoFilaTablasSiFalta(const QString &clave, const QString &funcion, const QString &titulo)
