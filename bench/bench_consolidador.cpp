@@ -95,13 +95,6 @@ struct Empresa
 
 std::unique_ptr<Empresa> g_empresa;
 
-void TresRepeticionesPorMotor(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({"motor"})->Arg(0)->Arg(1);
-    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
-    b->ReportAggregatesOnly(true);
-}
-
 void Programa(benchmark::State &state)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
