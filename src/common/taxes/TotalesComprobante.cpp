@@ -309,8 +309,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     if (!reglas.comisionVentas.trimmed().isEmpty() && !baja) {
         const double base = item.GravadoLinea[1] + item.NoGravadoLinea[1];
         if (vendedor.CALCVTAS() == QLatin1String("C"))
-            item.Comision =
-                R((servicios ? montoComision : item.Total) * totales.TasaComision);
+            item.Comision = R((servicios ? montoComision : item.Total) * totales.TasaComision);
         else if (vendedor.CALCVTAS() == QLatin1String("S"))
             item.Comision = R((brasilComision ? base - item.ImpuestoUnitario[1] * U : base) *
                               totales.TasaComision);
@@ -385,23 +384,24 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
 }
 
 void CargoItemActual(const FilaItem &fila, const QString &presentacion, const QString &deposito,
-                     qint16 decimalesImporte, ItemActual &item)
+                     qint16 decimalesImporte, ItemActual &item, bool sinExtra)
 {
     static_cast<ValoresItem &>(item) = fila;
     item.Presentacion = presentacion;
     item.Deposito = deposito;
     item.TasaDescuento = double(fila.DescuentoItem) / 100;
     double neto = fila.PrecioNeto * fila.Unidades;
-    if (esInstalacion("ZOBE"))
+    if (!sinExtra && esInstalacion("ZOBE"))
         neto *= fila.CantidadExtra;
     item.Neto = RedondeoDecimales(neto, decimalesImporte);
 }
 
-void GuardoItemActual(const ItemActual &item, qint16 decimalesImporte, FilaItem &fila)
+void GuardoItemActual(const ItemActual &item, qint16 decimalesImporte, FilaItem &fila,
+                      bool sinExtra)
 {
     static_cast<ValoresItem &>(fila) = item;
     const double unidades =
-        esInstalacion("ZOBE") ? item.Unidades * item.CantidadExtra : item.Unidades;
+        !sinExtra && esInstalacion("ZOBE") ? item.Unidades * item.CantidadExtra : item.Unidades;
     const auto impuesto = [&](int linea) {
         return RedondeoDecimales(item.ImpuestoUnitario[std::size_t(linea)] * unidades,
                                  decimalesImporte);
@@ -565,7 +565,8 @@ void AplicoUmbralesPercepcion(const UmbralesPercepcion &u, TotalesComprobante &t
         perc[i] = f.PercIb;
         gravados[i] = f.GravT1;
         noGravados[i] = f.NoGravT1;
-        items(int(i), 1) = i < std::size_t(articulos.size()) ? articulos.at(qsizetype(i)) : QString();
+        items(int(i), 1) =
+            i < std::size_t(articulos.size()) ? articulos.at(qsizetype(i)) : QString();
     }
     RutinasDorsel::RecalculoPercepciones(u.lado, base, percepciones, u.decimales, totales, perc,
                                          gravados, noGravados, items, u.impuestoTercero);

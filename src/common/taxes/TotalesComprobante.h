@@ -205,10 +205,12 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
 
 // The row into the item being computed, and back: every field but the sizes and the amounts in
 // the other currency; the stored row takes its four line taxes from the per-unit taxes of the
-// last pass (with installation "ZOBE" times the extra quantity as well).
+// last pass (with installation "ZOBE" times the extra quantity as well, unless `sinExtra`: the
+// goods receptions' rows carry no extra quantity).
 void CargoItemActual(const FilaItem &fila, const QString &presentacion, const QString &deposito,
-                     qint16 decimalesImporte, ItemActual &item);
-void GuardoItemActual(const ItemActual &item, qint16 decimalesImporte, FilaItem &fila);
+                     qint16 decimalesImporte, ItemActual &item, bool sinExtra = false);
+void GuardoItemActual(const ItemActual &item, qint16 decimalesImporte, FilaItem &fila,
+                      bool sinExtra = false);
 
 // The voucher's amounts by component, in local and foreign currency, as the posting and the
 // authorisation request take them from its items.

@@ -232,14 +232,14 @@ void SesionRecepcion::CargoItem(int fila)
 {
     actual = items.filas[std::size_t(fila)];
     SesionFacturacion::CargoItemActual(actual, actual.presentacion, actual.deposito,
-                                       reglas.decimalesImporte, calculo);
+                                       reglas.decimalesImporte, calculo, true);
 }
 
 void SesionRecepcion::GuardoItem(int fila)
 {
     FilaRecepcion &f = items.filas[std::size_t(fila)];
     f = actual;
-    SesionFacturacion::GuardoItemActual(calculo, reglas.decimalesImporte, f);
+    SesionFacturacion::GuardoItemActual(calculo, reglas.decimalesImporte, f, true);
 }
 
 void SesionRecepcion::CalculoItem(Operacion operacion)
@@ -349,7 +349,8 @@ RegistroItemRecepcion SesionRecepcion::Registro(int fila) const
     r.Precio = f.Precio;
     r.Interno = f.interno;
     const QStringList series = RutinasDorsel::TrozosSeries(f.Series, kLargoSerie);
-    const QStringList vencimientos = RutinasDorsel::TrozosSeries(f.vencimientosSeries, kLargoVencimiento);
+    const QStringList vencimientos =
+        RutinasDorsel::TrozosSeries(f.vencimientosSeries, kLargoVencimiento);
     for (int s = 0; s < RegistroItemRecepcion::kSeries; ++s) {
         r.Series[std::size_t(s)] = series.value(s).trimmed();
         r.VtoSeries[std::size_t(s)] = vencimientos.value(s).trimmed();
@@ -423,7 +424,7 @@ QString SesionRecepcion::EntradaItem(int fila, bool automatica, const Servicios 
         TomoRegistro(r);
         actual.item = numeroDeItem(fila);
         SesionFacturacion::CargoItemActual(actual, actual.presentacion, actual.deposito,
-                                           reglas.decimalesImporte, calculo);
+                                           reglas.decimalesImporte, calculo, true);
         calculo.ListaConImpuestos = cabecera.preciosConIva;
         CalculoItem(Operacion::Alta);
         GuardoItem(fila);
@@ -715,7 +716,8 @@ std::optional<SerieRepetida> SesionRecepcion::BuscoSerieRepetida() const
         return std::nullopt;
     std::vector<std::pair<QString, QString>> filas;
     for (int f = 0; f <= items.ultimaFila; ++f)
-        filas.emplace_back(items.filas[std::size_t(f)].articulo, items.filas[std::size_t(f)].Series);
+        filas.emplace_back(items.filas[std::size_t(f)].articulo,
+                           items.filas[std::size_t(f)].Series);
     return RutinasDorsel::BuscoSerieRepetida(filas);
 }
 

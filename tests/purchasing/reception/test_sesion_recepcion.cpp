@@ -138,6 +138,20 @@ TEST_P(SesionRecepcionPrueba, EnBoliviaElPrecioGuardadoConservaSuIva)
     EXPECT_DOUBLE_EQ(s.Totales()[Recepcion::kCajaTotal], 113);
 }
 
+// Installation ZOBE's extra quantity belongs to its sales: a reception's rows carry none, and
+// their taxes are those of their units.
+TEST_P(SesionRecepcionPrueba, EnZobeLosImpuestosDelItemSonLosDeSusUnidades)
+{
+    impuesto("21", "DCCCC", {21, 0, 0, 0});
+    DatosGenerales.NMOD = QStringLiteral("ZOBE");
+    SesionRecepcion s = sesion();
+    const bool agregado = s.AgregoItem(linea("A1", 2, 100));
+    DatosGenerales.NMOD.clear();
+    ASSERT_TRUE(agregado);
+    EXPECT_DOUBLE_EQ(s.items.filas[0].IvaT1, 42);
+    EXPECT_DOUBLE_EQ(s.Totales()[Recepcion::kCajaTotal], 242);
+}
+
 TEST_P(SesionRecepcionPrueba, EnBrasilLosImpuestosQuedanEnElPrecioYElTotalEsElNeto)
 {
     DatosGenerales.PAIS = QStringLiteral("Z");
