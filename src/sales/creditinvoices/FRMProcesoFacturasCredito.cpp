@@ -70,6 +70,8 @@ FRMProcesoFacturasCredito::FRMProcesoFacturasCredito(QWidget *padre)
     TXTDesde = campos.Control<EditFecha>(QStringLiteral("TXTDesde"));
     TXTHasta = campos.Control<EditFecha>(QStringLiteral("TXTHasta"));
     m_tabla->setObjectName(QStringLiteral("Tabla"));
+    // Wide enough for the customer, the name and both masked numbers at a glance.
+    m_tabla->setMinimumWidth(900);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panel);
     todo->addWidget(m_tabla, 1);
@@ -110,6 +112,7 @@ FRMProcesoFacturasCredito::FRMProcesoFacturasCredito(QWidget *padre)
     for (const auto &c : columnas)
         m_tabla->AgregoColumna({.DataField = QLatin1String(c.campo),
                                 .Caption = QString::fromUtf8(c.titulo),
+                                .Width = c.formato == numero ? 1700 : 1200,
                                 .NumberFormat = c.formato});
     // The invoice's code, which the operations by invoice need.
     m_tabla->AgregoColumna({.DataField = QStringLiteral("CODFACTURA"),
