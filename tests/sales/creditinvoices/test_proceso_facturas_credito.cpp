@@ -255,6 +255,37 @@ TEST_P(VentanaProcesoFacturas, LosDerechosDelUsuarioYLaDepuracionDelRangoMostrad
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
 }
 
+// Each operation is barred by its own position of the user's rights of the window: 1 the
+// cancels, 2 the reprints, 3 the purge; a barred one says so and asks nothing more.
+TEST_P(VentanaProcesoFacturas, CadaOperacionLaBarraSuPosicionDeLosDerechos)
+{
+    const struct
+    {
+        const char *derechos, *operacion;
+    } casos[] = {{"NS", "M"}, {"NS", "C"}, {"NNS", "6"}, {"S", "E"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.derechos) + " " + c.operacion);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI051%'"));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+            QVariantList{QString(QStringLiteral("SI051") + QStringLiteral("ANA").leftJustified(8) +
+                                 QStringLiteral("PF")),
+                         QString::fromLatin1(c.derechos)}));
+        FRMProcesoFacturasCredito v;
+        v.show();
+        leo(v, "0000001", "0000002");
+        v.Tabla()->SeleccionoFilas({0});
+        dialogos.olvido();
+        v.Procesar(QLatin1String(c.operacion));
+        EXPECT_EQ(dialogos.textos(),
+                  QStringList{QStringLiteral("Ud. no está habilitado para efectuar esta "
+                                             "operación, consulte con el Administrador (Usuario "
+                                             "ADMIN).")});
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 5);
+        EXPECT_EQ(estados(), (QStringList{"EMITIDA", "FIRMADA", "EMITIDA", "ANULADA", "EMITIDA"}));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaProcesoFacturas);
 
 } // namespace
