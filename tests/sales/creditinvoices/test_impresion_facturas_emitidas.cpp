@@ -67,22 +67,25 @@ protected:
     {
         DatosGenerales.PAIS.clear();
         DatosGenerales.NombreEmpresa.clear();
+        DatosGenerales.Autoimpresor.clear();
         EstacionDePrueba::TearDown();
     }
 
-    // A copy row of group "A": its flag, copies and whether it asks for the form first.
+    // A copy row of group "A": its flag, copies, whether it asks for the form first, its
+    // printer and the lines fed after the form.
     void copia(const char *orden, const char *flag, const char *copias, const char *aviso,
-               const char *impresora = "1")
+               const char *impresora = "1", const char *avance = "01")
     {
         filaTablas(QStringLiteral("SI141FRA") + QLatin1String(orden),
                    funcionTablas({{1, "ORIGINAL"},
                                   {16, flag},
                                   {17, "04"},
-                                  {21, "01"},
+                                  {21, avance},
                                   {23, copias},
                                   {24, "2"},
                                   {25, "0"},
                                   {26, aviso},
+                                  {27, "Triplicado"},
                                   {72, impresora}}));
     }
 
@@ -166,6 +169,123 @@ TEST_P(ImpresionFacturasEmitidasPrueba, CadaCuotaImprimeSusCamposYLaEmpresaAlCie
     // The company's name is printed on the line after each form that did not show it.
     EXPECT_EQ(texto.count(QStringLiteral("Ferreteria Sur")), 2) << t;
     EXPECT_EQ(avisos(), 0);
+}
+
+// One whole credit invoice against the page written by hand: every field of the form on a line
+// of its own, the amount in words cut to the widths its three lines have in the format, the
+// invoice's printing authorisation, then the closing line and the lines fed after the form. The
+// company's name goes on the closing line only when the form did not show it.
+TEST_P(ImpresionFacturasEmitidasPrueba, UnaFacturaEnteraImprimeSuPaginaDeReferencia)
+{
+    struct Campo
+    {
+        const char *id;
+        int largo;
+        const char *texto;
+    };
+    const std::vector<Campo> campos{
+        {"A00", 20, "Ferreteria Sur"},
+        {"A01", 10, "0000001"},
+        {"A02", 20, "Cliente Uno"},
+        {"A03", 20, "Av. Mitre 1234"},
+        {"A04", 10, "1870"},
+        {"A05", 20, "Avellaneda"},
+        {"A06", 20, "Buenos Aires"},
+        {"A07", 20, "4201-0000"},
+        {"A08", 20, "30-11111111-1"},
+        {"A09", 20, "901-123456-7"},
+        {"A10", 20, "Inscripto"},
+        {"A11", 20, "Ferretero"},
+        {"A12", 20, ""},
+        {"A13", 20, ""},
+        {"A14", 20, ""},
+        {"A15", 20, "ORIGINAL"},
+        {"A16", 10, "00000007"},
+        {"A17", 10, "01/06/2026"},
+        {"A18", 2, "01"},
+        {"A19", 2, "06"},
+        {"A20", 4, "2026"},
+        {"A21", 12, "JUNIO"},
+        {"A22", 10, "01/07/2026"},
+        {"A23", 2, "01"},
+        {"A24", 2, "07"},
+        {"A25", 4, "2026"},
+        {"A26", 12, "JULIO"},
+        {"A27", 2, "03"},
+        {"A28", 2, "01"},
+        // Each line of words starts with a blank: " CON" no longer fits the second line.
+        {"A29", 20, " UN MIL DOSCIENTOS"},
+        {"A30", 20, " TREINTA Y CUATRO"},
+        {"A31", 20, " CON 56/100"},
+        {"A32", 20, "Pesos"},
+        {"A33", 20, "Dolares"},
+        {"A34", 2, "A"},
+        {"A35", 15, "0001-00000010"},
+        {"A36", 20, "Factura"},
+        {"A37", 20, "30/60/90"},
+        {"A38", 20, "Pesos"},
+        {"A39", 10, "01/03/2026"},
+        {"A40", 20, "Triplicado"},
+        {"A42", 20, "51234567890123"},
+        {"A43", 10, "31/12/2099"},
+        {"N01", 12, "    1.234,56"},
+        {"N02", 12, "      308,64"},
+        {"N03", 12, "        4,00"},
+        {"N04", 12, "    3.703,68"},
+        {"N05", 12, "    1.334,56"},
+        {"N06", 12, "      100,00"},
+        {"N07", 12, "    1.234,56"},
+    };
+    const QString lineas =
+        QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    DatosGenerales.Autoimpresor = QStringLiteral("S");
+    filaTablas(
+        QStringLiteral("SI271FC0001A01"),
+        funcionTablas(
+            {{1, "00000001"}, {11, "99999999"}, {21, "51234567890123"}, {41, "31/12/2099"}}));
+    filaTablas(QStringLiteral("SI031B"), QStringLiteral("Buenos Aires"));
+    filaTablas(QStringLiteral("SI511C1"), QStringLiteral("Rubro"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET DIRECCION='Av. Mitre 1234',CODPOSTAL='1870',"
+                           "LOCALIDAD='Avellaneda',PROVINCIA='B',TELEFONOS='4201-0000',"
+                           "IGRBRT='901-123456-7',AUXILIAR1='Ferretero'"));
+    copia("01", "S", "1", "S", "1", "03");
+    GenFC::Comprobante c = comprobante();
+    c.cotizacion = 4;
+    c.totalML = 3703.68;
+    c.cuotas = {{1, QStringLiteral("00000007"), QDate(2026, 7, 1), 1334.56, 100, 1234.56}};
+
+    for (const bool conEmpresa : {true, false}) {
+        SCOPED_TRACE(conEmpresa ? "the form shows the company" : "the form leaves it out");
+        QStringList entradas, esperadas;
+        for (std::size_t i = conEmpresa ? 0 : 1; i < campos.size(); ++i) {
+            const Campo &campo = campos[i];
+            const bool numero = campo.id[0] == 'N';
+            entradas << campoFormato(lineas.at(entradas.size()).toLatin1(), 1, campo.id,
+                                     campo.largo, numero ? 'I' : ' ');
+            esperadas << QString::fromLatin1(campo.texto);
+        }
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6412C%'"));
+        formatoDePrueba(QStringLiteral("2"), "C", entradas);
+        // The closing line and two more of the three lines fed after the form; the last one
+        // ends the page.
+        esperadas << (conEmpresa ? QString() : QStringLiteral("Ferreteria Sur")) << QString()
+                  << QString() << QString();
+
+        QByteArray recibido;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            ASSERT_EQ(ImpresionFacturasEmitidas::Imprimo(pedido(), c), GenFC::Impresion::Impresa);
+            recibido = extremo.recibido();
+        }
+        QStringList pagina;
+        for (QString l : LineasDelPuerto(recibido)) {
+            while (l.endsWith(u' '))
+                l.chop(1);
+            pagina << l;
+        }
+        EXPECT_EQ(pagina, esperadas) << pagina.join(u'\n').toStdString();
+        EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    }
 }
 
 TEST_P(ImpresionFacturasEmitidasPrueba, UnAgenteDeRetencionNoVeElImporteEnLetras)
