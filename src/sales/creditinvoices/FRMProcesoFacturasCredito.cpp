@@ -17,6 +17,7 @@
 #include "TablaDeCampos.h"
 
 #include <QCursor>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,8 +148,14 @@ FRMProcesoFacturasCredito::FRMProcesoFacturasCredito(QWidget *padre)
         if (!opcion.isEmpty())
             Procesar(opcion);
     });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { Procesar(QStringLiteral("M")); });
+    // The press of a double click leaves only a cell chosen, no row: the row clicked joins the
+    // choice, or the reprint would never find one. The cell is let go first, so that the row is
+    // chosen whole.
+    connect(m_tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &celda) {
+        m_tabla->Vista()->selectionModel()->select(celda, QItemSelectionModel::Deselect);
+        m_tabla->SeleccionoFilas({celda.row()});
+        Procesar(QStringLiteral("M"));
+    });
     m_tabla->Vista()->installEventFilter(this);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMProcesoFacturasCredito::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);

@@ -3,11 +3,13 @@
 // blanks, the copies with their notices, a print group whose rows print nothing) and as the
 // processing window reprints them from what is stored.
 
+#include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
+#include "FRMProcesoFacturasCredito.h"
 #include "ImpresionFacturasEmitidas.h"
 #include "ImpresorasEstacion.h"
 #include "ProcesoFacturasCredito.h"
@@ -16,6 +18,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <functional>
 #include <tuple>
@@ -408,6 +414,68 @@ TEST_P(ReimpresionFacturasCredito, LasSeleccionadasSeReimprimenHastaQueSalenBien
     EXPECT_EQ(texto.count(QStringLiteral("00000008")), 2) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("00000007"))) << texto.toStdString();
     EXPECT_EQ(dialogos.textos().filter(QStringLiteral("Impresión Correcta ?")).size(), 2);
+}
+
+// In the processing window Enter and a double click on the grid reprint the chosen row alone,
+// after the question, and ask whether it came out right; the row then leaves the choice.
+TEST_P(ReimpresionFacturasCredito, EnLaVentanaEnterYElDobleClicReimprimenLaFilaElegida)
+{
+    struct Caso
+    {
+        const char *nombre;
+        int fila;
+        std::function<void(BrowseGrid &, int)> gesto;
+    };
+    const std::vector<Caso> casos{
+        // From the keyboard the row is chosen first.
+        {"Enter", 1,
+         [](BrowseGrid &grilla, int fila) {
+             grilla.SeleccionoFilas({fila});
+             QTest::keyClick(grilla.Vista(), Qt::Key_Return);
+         }},
+        // The press of a double click chooses the row, as the user's does.
+        {"a double click", 2,
+         [](BrowseGrid &grilla, int fila) {
+             QTableView &vista = *grilla.Vista();
+             const QPoint punto = vista.visualRect(vista.model()->index(fila, 1)).center();
+             QTest::mouseClick(vista.viewport(), Qt::LeftButton, {}, punto);
+             QTest::mouseDClick(vista.viewport(), Qt::LeftButton, {}, punto);
+         }},
+    };
+    const QString numeros[] = {QStringLiteral("00000007"), QStringLiteral("00000008"),
+                               QStringLiteral("00000009")};
+    FRMProcesoFacturasCredito ventana;
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    ventana.findChild<QLineEdit *>(QStringLiteral("TXTDHCliente0"))
+        ->setText(QStringLiteral("0000001"));
+    ventana.findChild<QLineEdit *>(QStringLiteral("TXTDHCliente1"))
+        ->setText(QStringLiteral("0000001"));
+    ventana.findChild<QPushButton *>(QStringLiteral("CMDContinuar"))->click();
+    BrowseGrid &grilla = *ventana.Tabla();
+    ASSERT_EQ(grilla.CantidadFilas(), 3);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_TRUE(grilla.FilasSeleccionadas().isEmpty());
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QString texto;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            c.gesto(grilla, c.fila);
+            texto = QString::fromLatin1(extremo.recibido());
+        }
+        EXPECT_EQ(dialogos.textos().value(0),
+                  QStringLiteral("Está seguro que desea Reimprimir las Facturas de Crédito "
+                                 "Seleccionadas."));
+        EXPECT_EQ(dialogos.textos().filter(QStringLiteral("Impresión Correcta ?")).size(), 1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(texto.count(numeros[i]), i == c.fila ? 1 : 0)
+                << numeros[i].toStdString() << "\n"
+                << texto.toStdString();
+    }
+    EXPECT_TRUE(grilla.FilasSeleccionadas().isEmpty());
 }
 
 TEST_P(ReimpresionFacturasCredito, LoQueNoPuedeImprimirseSePasaPorAltoSinAviso)
