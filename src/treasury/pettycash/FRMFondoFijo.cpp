@@ -15,6 +15,7 @@
 #include "EditNumero.h"
 #include "FRMCtaFondos.h"
 #include "FilasGrilla.h"
+#include "GrillaArreglo.h"
 #include "ImpresionFondoFijo.h"
 #include "ListaOpciones.h"
 #include "ModeloGrilla.h"
@@ -30,8 +31,10 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelIdentificadores.h"
 #include "Sistema.h"
@@ -56,7 +59,6 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -101,6 +103,8 @@ const char *const kColumnasRenglonesFF[] = {
     "Importe ML", "Importe ME", "Proveedor",   "Razón Social", "CUIT",     "Letra",
     "Cód.",       "Suc.",       "Número",      "Concepto"};
 constexpr int kColumnaCuit = 10;
+// The name the user's layout of the lines grid is kept under.
+const QString kDisenoRenglones = QStringLiteral("Fondo Fijo Renglon");
 
 QString textoImporteFF(double valor, int decimales)
 {
@@ -111,7 +115,7 @@ QString textoImporteFF(double valor, int decimales)
 
 FRMFondoFijo::FRMFondoFijo(QWidget *padre)
     : VentanaFondos(QStringLiteral("FRMFondoFijo"), FondoFijo::kTitulo, padre),
-      m_tablaI(new QTableWidget(this))
+      m_tablaI(new GrillaArreglo(this))
 {
     const Sistema::RelojDeArena reloj;
     m_tablaI->setObjectName(QStringLiteral("TablaI"));
@@ -125,6 +129,7 @@ FRMFondoFijo::FRMFondoFijo(QWidget *padre)
 
     Inicializo(FondoFijo::kOrigen, QStringLiteral("SELECT * FROM MOVFDOSC"), kOrdenListaFF,
                QStringLiteral("Fondo Fijo"));
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tablaI, kDisenoRenglones);
     m_condCompra = FondoFijo::LeoCondCompra();
     m_tasas = FondoFijo::CargoTasas();
     cargoListas();
@@ -216,15 +221,18 @@ void FRMFondoFijo::armoPestanaCabeza()
     ArmoBotonesCabeza(p);
     m_rCancel->setProperty("Tag", QStringLiteral("EXIT"));
     m_tablaI->setParent(pagina);
-    m_tablaI->setColumnCount(int(std::size(kColumnasRenglonesFF)));
-    QStringList titulos;
-    for (const char *t : kColumnasRenglonesFF)
-        titulos << QString::fromUtf8(t);
-    m_tablaI->setHorizontalHeaderLabels(titulos);
-    m_tablaI->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tablaI->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tablaI->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tablaI->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The amounts right aligned, as the totals; the saved layout's load gives them the
+    // company's format by their captions.
+    for (int c = 0; c < int(std::size(kColumnasRenglonesFF)); ++c) {
+        ColumnaGrilla columna{.Caption = QString::fromUtf8(kColumnasRenglonesFF[c])};
+        if (c == FondoFijo::kImporteML || c == FondoFijo::kImporteME)
+            columna.Alignment = columna.FooterAlignment = Qt::AlignRight;
+        m_tablaI->AgregoColumna(columna);
+    }
+    m_tablaI->setSoloLectura(true);
+    m_tablaI->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tablaI->Vista()->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tablaI->Enlazo(&m_lineasVistas);
 
     auto *g = new QGridLayout(p);
     rotuloFF(g, 0, 0, QStringLiteral("&Texto"), m_codText);
@@ -454,7 +462,9 @@ void FRMFondoFijo::cargoListas()
     if (!pais.isEmpty() && pais != QLatin1String("A") && !EtiquetaIdTributaria.isEmpty()) {
         if (pais != QLatin1String("P"))
             caption(m_wCuit, EtiquetaIdTributaria);
-        m_tablaI->horizontalHeaderItem(kColumnaCuit)->setText(EtiquetaIdTributaria);
+        ColumnaGrilla cuit = m_tablaI->Columna(kColumnaCuit);
+        cuit.Caption = EtiquetaIdTributaria;
+        m_tablaI->setColumna(kColumnaCuit, cuit);
     }
     // A field the country keeps no value in is hidden with its caption.
     const auto oculto = [](QWidget *campo) {
@@ -474,12 +484,13 @@ void FRMFondoFijo::cargoListas()
 void FRMFondoFijo::conecto()
 {
     ConectoLista();
-    connect(m_tablaI, &QTableWidget::customContextMenuRequested, this, [this] { menuRenglones(); });
-    connect(m_tablaI, &QTableWidget::cellDoubleClicked, this, [this] {
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_tablaI, kDisenoRenglones,
+                                     [this] { menuRenglones(); });
+    connect(m_tablaI->Vista(), &QTableView::doubleClicked, this, [this] {
         ProcesarRenglon(m_rendicion.renglones.Vacia() ? QStringLiteral("N") : QStringLiteral("M"));
     });
-    for (QObject *o :
-         std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI, m_numero, m_desde, m_hasta})
+    for (QObject *o : std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI->Vista(),
+                                                       m_numero, m_desde, m_hasta})
         o->installEventFilter(this);
     for (EditNumero *n : m_wML)
         n->installEventFilter(this);
@@ -795,21 +806,18 @@ void FRMFondoFijo::cargoRendicion()
 void FRMFondoFijo::muestroRenglones()
 {
     const FondoFijo::Renglones &r = m_rendicion.renglones;
-    const QSignalBlocker quieto(m_tablaI);
-    m_tablaI->setRowCount(r.Cantidad());
+    const int columnas = int(std::size(kColumnasRenglonesFF));
+    m_lineasVistas.Redimensiono(r.Cantidad(), columnas);
     for (int f = 0; f < r.Cantidad(); ++f)
-        for (int c = 0; c < m_tablaI->columnCount(); ++c) {
+        for (int c = 0; c < columnas; ++c) {
             const QString &texto = r[f][std::size_t(c)];
-            // The table keeps its amounts with a point; the grid shows them as the totals are.
-            if (c != FondoFijo::kImporteML && c != FondoFijo::kImporteME) {
-                m_tablaI->setItem(f, c, new QTableWidgetItem(texto));
-                continue;
-            }
-            auto *importe = new QTableWidgetItem(textoImporteFF(
-                texto.toDouble(), c == FondoFijo::kImporteML ? DatosGenerales.DecimalImporte : 2));
-            importe->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_tablaI->setItem(f, c, importe);
+            // The table keeps its amounts with a point; the grid's number columns read the
+            // regional marks.
+            m_lineasVistas(f, c) = c == FondoFijo::kImporteML || c == FondoFijo::kImporteME
+                                       ? RutinasGenerales::TextoNumero(FondoFijo::Importe(texto))
+                                       : texto;
         }
+    m_tablaI->Refresco();
     muestroTotales();
 }
 
@@ -1143,7 +1151,7 @@ double FRMFondoFijo::cotizacionDelDia() const
 
 int FRMFondoFijo::filaRenglon() const
 {
-    const int f = m_tablaI->currentRow();
+    const int f = m_tablaI->Vista()->currentIndex().row();
     return f < 0 ? 0 : f;
 }
 
@@ -1493,7 +1501,7 @@ void FRMFondoFijo::CancelarRenglon()
     m_tabs->setCurrentIndex(1);
     m_tabs->setTabEnabled(2, false);
     if (m_filaModificada >= 0)
-        m_tablaI->selectRow(m_filaModificada);
+        m_tablaI->Vista()->selectRow(m_filaModificada);
     RutinasGenerales::DoyFoco(m_tablaI);
 }
 
@@ -1521,8 +1529,8 @@ void FRMFondoFijo::EscapeEnDetalle()
 bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type t = evento->type();
-    if ((objeto == m_tabla->Vista() || objeto == m_tablaI) && t == QEvent::KeyPress) {
-        const bool lineas = objeto == m_tablaI;
+    if ((objeto == m_tabla->Vista() || objeto == m_tablaI->Vista()) && t == QEvent::KeyPress) {
+        const bool lineas = objeto == m_tablaI->Vista();
         if (ProcesoTecla(*evento, lineas ? !m_rendicion.renglones.Vacia() : hayFila(),
                          [this, lineas](const QString &modo) {
                              if (lineas)

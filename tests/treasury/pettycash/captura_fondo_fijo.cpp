@@ -8,11 +8,12 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMFondoFijo.h"
+#include "GrillaArreglo.h"
 #include "PerfilUsuario.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
         return 1;
     const QDate hoy = QDate::currentDate();
     DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+    DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
     DatosGenerales.PAIS = QStringLiteral("A");
     DatosGenerales.PeriodoFondos.IngresoDesde = hoy.addDays(-30);
     DatosGenerales.PeriodoFondos.IngresoHasta = hoy.addDays(30);
@@ -101,7 +104,7 @@ int main(int argc, char *argv[])
     capturo("FRMFondoFijo-Lista.png");
     ventana.Procesar(QStringLiteral("M"));
     capturo("FRMFondoFijo-Datos.png");
-    ventana.TablaI()->selectRow(0);
+    ventana.TablaI()->Vista()->selectRow(0);
     ventana.ProcesarRenglon(QStringLiteral("M"));
     capturo("FRMFondoFijo-Comprobantes.png");
     ventana.CancelarRenglon();
