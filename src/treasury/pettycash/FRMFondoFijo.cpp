@@ -25,6 +25,7 @@
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselColumnas.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
@@ -97,12 +98,34 @@ QLabel *rotuloFF(QGridLayout *g, int fila, int columna, const QString &caption, 
     return r;
 }
 
-// The columns of the lines grid: the first sixteen of the line table, in its order.
-const char *const kColumnasRenglonesFF[] = {
-    "Rng",        "Cuenta",     "Descripción", "C.Costo",      "A.Negoc.", "DH",
-    "Importe ML", "Importe ME", "Proveedor",   "Razón Social", "CUIT",     "Letra",
-    "Cód.",       "Suc.",       "Número",      "Concepto"};
-constexpr int kColumnaCuit = 10;
+// The columns of the lines grid: the first sixteen of the line table, in its order, then the
+// voucher's authorisation code and its expiry. The fields named are those the country's
+// captions go by.
+const struct
+{
+    const char *titulo;
+    const char *campo;
+    FondoFijo::Columna columna;
+} kColumnasRenglonesFF[] = {
+    {"Rng", "", FondoFijo::kRng},
+    {"Cuenta", "", FondoFijo::kCuenta},
+    {"Descripción", "", FondoFijo::kNombreCuenta},
+    {"C.Costo", "", FondoFijo::kCCosto},
+    {"A.Negoc.", "", FondoFijo::kANegoc},
+    {"DH", "", FondoFijo::kDH},
+    {"Importe ML", "", FondoFijo::kImporteML},
+    {"Importe ME", "", FondoFijo::kImporteME},
+    {"Proveedor", "", FondoFijo::kProveedor},
+    {"Razón Social", "", FondoFijo::kRazonSocial},
+    {"CUIT", "CUIT", FondoFijo::kCuit},
+    {"Letra", "", FondoFijo::kLetra},
+    {"Cód.", "", FondoFijo::kCodigo},
+    {"Suc.", "", FondoFijo::kSucursal},
+    {"Número", "", FondoFijo::kNumero},
+    {"Concepto", "", FondoFijo::kConcepto},
+    {"CAI", "CAI", FondoFijo::kCai},
+    {"Vto. CAI", "VTOCAI", FondoFijo::kVtoCai},
+};
 // The name the user's layout of the lines grid is kept under.
 const QString kDisenoRenglones = QStringLiteral("Fondo Fijo Renglon");
 
@@ -223,9 +246,10 @@ void FRMFondoFijo::armoPestanaCabeza()
     m_tablaI->setParent(pagina);
     // The amounts right aligned, as the totals; the saved layout's load gives them the
     // company's format by their captions.
-    for (int c = 0; c < int(std::size(kColumnasRenglonesFF)); ++c) {
-        ColumnaGrilla columna{.Caption = QString::fromUtf8(kColumnasRenglonesFF[c])};
-        if (c == FondoFijo::kImporteML || c == FondoFijo::kImporteME)
+    for (const auto &c : kColumnasRenglonesFF) {
+        ColumnaGrilla columna{.DataField = QString::fromLatin1(c.campo),
+                              .Caption = QString::fromUtf8(c.titulo)};
+        if (c.columna == FondoFijo::kImporteML || c.columna == FondoFijo::kImporteME)
             columna.Alignment = columna.FooterAlignment = Qt::AlignRight;
         m_tablaI->AgregoColumna(columna);
     }
@@ -458,13 +482,18 @@ void FRMFondoFijo::cargoListas()
         caption(m_wControl, QStringLiteral("Contr&ol"));
         m_wCai->setMaxLength(15);
     }
-    // Outside Argentina the tax id goes by the country's own name, in the lines grid too.
-    if (!pais.isEmpty() && pais != QLatin1String("A") && !EtiquetaIdTributaria.isEmpty()) {
-        if (pais != QLatin1String("P"))
-            caption(m_wCuit, EtiquetaIdTributaria);
-        ColumnaGrilla cuit = m_tablaI->Columna(kColumnaCuit);
-        cuit.Caption = EtiquetaIdTributaria;
-        m_tablaI->setColumna(kColumnaCuit, cuit);
+    // Outside Argentina the tax id goes by the country's own name.
+    if (!pais.isEmpty() && pais != QLatin1String("A") && pais != QLatin1String("P") &&
+        !EtiquetaIdTributaria.isEmpty())
+        caption(m_wCuit, EtiquetaIdTributaria);
+    // The lines grid takes the country's captions of the petty-cash grids; country "B" names
+    // its authorisation column apart.
+    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("FO"), pais, *m_tablaI);
+    if (const int cai = m_tablaI->ColumnaDe(QStringLiteral("CAI"));
+        cai >= 0 && pais == QLatin1String("B")) {
+        ColumnaGrilla columna = m_tablaI->Columna(cai);
+        columna.Caption = QStringLiteral("Autorización");
+        m_tablaI->setColumna(cai, columna);
     }
     // A field the country keeps no value in is hidden with its caption.
     const auto oculto = [](QWidget *campo) {
@@ -806,16 +835,17 @@ void FRMFondoFijo::cargoRendicion()
 void FRMFondoFijo::muestroRenglones()
 {
     const FondoFijo::Renglones &r = m_rendicion.renglones;
-    const int columnas = int(std::size(kColumnasRenglonesFF));
-    m_lineasVistas.Redimensiono(r.Cantidad(), columnas);
+    m_lineasVistas.Redimensiono(r.Cantidad(), int(std::size(kColumnasRenglonesFF)));
     for (int f = 0; f < r.Cantidad(); ++f)
-        for (int c = 0; c < columnas; ++c) {
-            const QString &texto = r[f][std::size_t(c)];
+        for (int c = 0; c < m_lineasVistas.Columnas(); ++c) {
+            const FondoFijo::Columna columna = kColumnasRenglonesFF[c].columna;
+            const QString &texto = r[f][std::size_t(columna)];
             // The table keeps its amounts with a point; the grid's number columns read the
             // regional marks.
-            m_lineasVistas(f, c) = c == FondoFijo::kImporteML || c == FondoFijo::kImporteME
-                                       ? RutinasGenerales::TextoNumero(FondoFijo::Importe(texto))
-                                       : texto;
+            m_lineasVistas(f, c) =
+                columna == FondoFijo::kImporteML || columna == FondoFijo::kImporteME
+                    ? RutinasGenerales::TextoNumero(FondoFijo::Importe(texto))
+                    : texto;
         }
     m_tablaI->Refresco();
     muestroTotales();

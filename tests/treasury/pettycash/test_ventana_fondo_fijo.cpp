@@ -206,6 +206,7 @@ TEST_P(VentanaFF, UnaRendicionSeTipeaAceptaReleeYElimina)
     EXPECT_EQ(celda(*v.TablaI(), 0, kImporteML), QStringLiteral("100,00"));
     EXPECT_EQ(celda(*v.TablaI(), 1, kImporteML), QStringLiteral("21,00"));
     EXPECT_EQ(celda(*v.TablaI(), 0, kImporteME), QStringLiteral("0,00"));
+    EXPECT_EQ(celda(*v.TablaI(), 0, 16), QStringLiteral("61234567890123")) << "the CAI column";
     EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
     EXPECT_EQ(v.LBLRng()->text(), QStringLiteral("0003"));
     EXPECT_TRUE(v.TXTWCta()->text().isEmpty());
@@ -652,7 +653,8 @@ TEST_P(VentanaFF, FueraDelPeriodoDeProveedoresSeModificaConLosComprobantesCerrad
 
 // The voucher's authorisation code, its expiry and the tax id by country, as one table: their
 // captions, the code's length, which fields the country keeps at all, and the lines grid's tax
-// id column. Outside Argentina the tax id takes the name the country's settings give it.
+// id, authorisation and expiry columns. Outside Argentina the tax id field takes the name the
+// country's settings give it; the grid's tax id column takes it with a country set.
 TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
 {
     const QString pais = DatosGenerales.PAIS;
@@ -664,16 +666,19 @@ TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
     struct Caso
     {
         const char *pais, *etiqueta;
-        const char *cai, *vencimiento, *cuit, *columna; // captions; empty: hidden
-        int largo;                                      // of the code; 0: not looked at
+        const char *cai, *vencimiento, *cuit;                      // captions; empty: hidden
+        const char *columnaCuit, *columnaCai, *columnaVencimiento; // of the lines grid
+        int largo;                                                 // of the code; 0: not looked at
         bool control;
     };
     const Caso casos[] = {
-        {"", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", 0, false},
-        {"A", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", 0, false},
-        {"P", "R.U.C.", "Timb&rado", "F.&Vto Tim.", "R.&U.C.", "R.U.C.", 9, false},
-        {"B", "NIT", "Auto&riz.", "F.&Vto.", "NIT", "NIT", 15, true},
-        {"U", "R.U.T.", "", "", "R.U.T.", "R.U.T.", 0, false},
+        {"", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", "CAI", "Vto. CAI", 0, false},
+        {"A", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "C.U.I.T.", "CAI", "Vto. CAI", 0,
+         false},
+        {"P", "R.U.C.", "Timb&rado", "F.&Vto Tim.", "R.&U.C.", "R.U.C.", "Timbrado",
+         "Vto. Timbrado", 9, false},
+        {"B", "NIT", "Auto&riz.", "F.&Vto.", "NIT", "NIT", "Autorización", "Vto. CAI", 15, true},
+        {"U", "R.U.T.", "", "", "R.U.T.", "R.U.T.", "CAI", "Vto. CAI", 0, false},
     };
     const auto rotulo = [](QWidget &v, const char *campo) -> QLabel * {
         QWidget *w = v.findChild<QWidget *>(QLatin1String(campo));
@@ -704,8 +709,14 @@ TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
         EXPECT_EQ(!v.findChild<QWidget *>(QStringLiteral("TXTNOrden"))->isHidden(), c.control);
         if (c.largo > 0)
             EXPECT_EQ(v.TXTWCAI()->maxLength(), c.largo);
-        EXPECT_EQ(v.TablaI()->Vista()->model()->headerData(10, Qt::Horizontal).toString(),
-                  QLatin1String(c.columna));
+        // The grid's tax id, authorisation and expiry columns.
+        const QAbstractItemModel *lineas = v.TablaI()->Vista()->model();
+        const auto titulo = [lineas](int columna) {
+            return lineas->headerData(columna, Qt::Horizontal).toString();
+        };
+        EXPECT_EQ(titulo(10), QString::fromUtf8(c.columnaCuit));
+        EXPECT_EQ(titulo(16), QString::fromUtf8(c.columnaCai));
+        EXPECT_EQ(titulo(17), QString::fromUtf8(c.columnaVencimiento));
     }
 }
 
