@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
     DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
     DatosGenerales.PAIS = QStringLiteral("A");
+    EtiquetaIdTributaria = QStringLiteral("C.U.I.T.");
     DatosGenerales.PeriodoFondos.IngresoDesde = hoy.addDays(-30);
     DatosGenerales.PeriodoFondos.IngresoHasta = hoy.addDays(30);
     DatosGenerales.PeriodoProveedores = DatosGenerales.PeriodoFondos;
