@@ -15,6 +15,7 @@
 #include "EditNumero.h"
 #include "FRMCtaFondos.h"
 #include "FilasGrilla.h"
+#include "GrillaArreglo.h"
 #include "ImpresionFondoFijo.h"
 #include "ListaOpciones.h"
 #include "ModeloGrilla.h"
@@ -24,14 +25,17 @@
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselColumnas.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelIdentificadores.h"
 #include "Sistema.h"
@@ -56,7 +60,6 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -95,12 +98,36 @@ QLabel *rotuloFF(QGridLayout *g, int fila, int columna, const QString &caption, 
     return r;
 }
 
-// The columns of the lines grid: the first sixteen of the line table, in its order.
-const char *const kColumnasRenglonesFF[] = {
-    "Rng",        "Cuenta",     "Descripción", "C.Costo",      "A.Negoc.", "DH",
-    "Importe ML", "Importe ME", "Proveedor",   "Razón Social", "CUIT",     "Letra",
-    "Cód.",       "Suc.",       "Número",      "Concepto"};
-constexpr int kColumnaCuit = 10;
+// The columns of the lines grid: the first sixteen of the line table, in its order, then the
+// voucher's authorisation code and its expiry. The fields named are those the country's
+// captions go by.
+const struct
+{
+    const char *titulo;
+    const char *campo;
+    FondoFijo::Columna columna;
+} kColumnasRenglonesFF[] = {
+    {"Rng", "", FondoFijo::kRng},
+    {"Cuenta", "", FondoFijo::kCuenta},
+    {"Descripción", "", FondoFijo::kNombreCuenta},
+    {"C.Costo", "", FondoFijo::kCCosto},
+    {"A.Negoc.", "", FondoFijo::kANegoc},
+    {"DH", "", FondoFijo::kDH},
+    {"Importe ML", "", FondoFijo::kImporteML},
+    {"Importe ME", "", FondoFijo::kImporteME},
+    {"Proveedor", "", FondoFijo::kProveedor},
+    {"Razón Social", "", FondoFijo::kRazonSocial},
+    {"CUIT", "CUIT", FondoFijo::kCuit},
+    {"Letra", "", FondoFijo::kLetra},
+    {"Cód.", "", FondoFijo::kCodigo},
+    {"Suc.", "", FondoFijo::kSucursal},
+    {"Número", "", FondoFijo::kNumero},
+    {"Concepto", "", FondoFijo::kConcepto},
+    {"CAI", "CAI", FondoFijo::kCai},
+    {"Vto. CAI", "VTOCAI", FondoFijo::kVtoCai},
+};
+// The name the user's layout of the lines grid is kept under.
+const QString kDisenoRenglones = QStringLiteral("Fondo Fijo Renglon");
 
 QString textoImporteFF(double valor, int decimales)
 {
@@ -111,7 +138,7 @@ QString textoImporteFF(double valor, int decimales)
 
 FRMFondoFijo::FRMFondoFijo(QWidget *padre)
     : VentanaFondos(QStringLiteral("FRMFondoFijo"), FondoFijo::kTitulo, padre),
-      m_tablaI(new QTableWidget(this))
+      m_tablaI(new GrillaArreglo(this))
 {
     const Sistema::RelojDeArena reloj;
     m_tablaI->setObjectName(QStringLiteral("TablaI"));
@@ -125,6 +152,7 @@ FRMFondoFijo::FRMFondoFijo(QWidget *padre)
 
     Inicializo(FondoFijo::kOrigen, QStringLiteral("SELECT * FROM MOVFDOSC"), kOrdenListaFF,
                QStringLiteral("Fondo Fijo"));
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tablaI, kDisenoRenglones);
     m_condCompra = FondoFijo::LeoCondCompra();
     m_tasas = FondoFijo::CargoTasas();
     cargoListas();
@@ -216,15 +244,19 @@ void FRMFondoFijo::armoPestanaCabeza()
     ArmoBotonesCabeza(p);
     m_rCancel->setProperty("Tag", QStringLiteral("EXIT"));
     m_tablaI->setParent(pagina);
-    m_tablaI->setColumnCount(int(std::size(kColumnasRenglonesFF)));
-    QStringList titulos;
-    for (const char *t : kColumnasRenglonesFF)
-        titulos << QString::fromUtf8(t);
-    m_tablaI->setHorizontalHeaderLabels(titulos);
-    m_tablaI->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tablaI->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tablaI->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tablaI->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The amounts right aligned, as the totals; the saved layout's load gives them the
+    // company's format by their captions.
+    for (const auto &c : kColumnasRenglonesFF) {
+        ColumnaGrilla columna{.DataField = QString::fromLatin1(c.campo),
+                              .Caption = QString::fromUtf8(c.titulo)};
+        if (c.columna == FondoFijo::kImporteML || c.columna == FondoFijo::kImporteME)
+            columna.Alignment = columna.FooterAlignment = Qt::AlignRight;
+        m_tablaI->AgregoColumna(columna);
+    }
+    m_tablaI->setSoloLectura(true);
+    m_tablaI->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tablaI->Vista()->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tablaI->Enlazo(&m_lineasVistas);
 
     auto *g = new QGridLayout(p);
     rotuloFF(g, 0, 0, QStringLiteral("&Texto"), m_codText);
@@ -450,11 +482,18 @@ void FRMFondoFijo::cargoListas()
         caption(m_wControl, QStringLiteral("Contr&ol"));
         m_wCai->setMaxLength(15);
     }
-    // Outside Argentina the tax id goes by the country's own name, in the lines grid too.
-    if (!pais.isEmpty() && pais != QLatin1String("A") && !EtiquetaIdTributaria.isEmpty()) {
-        if (pais != QLatin1String("P"))
-            caption(m_wCuit, EtiquetaIdTributaria);
-        m_tablaI->horizontalHeaderItem(kColumnaCuit)->setText(EtiquetaIdTributaria);
+    // Outside Argentina the tax id goes by the country's own name.
+    if (!pais.isEmpty() && pais != QLatin1String("A") && pais != QLatin1String("P") &&
+        !EtiquetaIdTributaria.isEmpty())
+        caption(m_wCuit, EtiquetaIdTributaria);
+    // The lines grid takes the country's captions of the petty-cash grids; country "B" names
+    // its authorisation column apart.
+    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("FO"), pais, *m_tablaI);
+    if (const int cai = m_tablaI->ColumnaDe(QStringLiteral("CAI"));
+        cai >= 0 && pais == QLatin1String("B")) {
+        ColumnaGrilla columna = m_tablaI->Columna(cai);
+        columna.Caption = QStringLiteral("Autorización");
+        m_tablaI->setColumna(cai, columna);
     }
     // A field the country keeps no value in is hidden with its caption.
     const auto oculto = [](QWidget *campo) {
@@ -474,12 +513,13 @@ void FRMFondoFijo::cargoListas()
 void FRMFondoFijo::conecto()
 {
     ConectoLista();
-    connect(m_tablaI, &QTableWidget::customContextMenuRequested, this, [this] { menuRenglones(); });
-    connect(m_tablaI, &QTableWidget::cellDoubleClicked, this, [this] {
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_tablaI, kDisenoRenglones,
+                                     [this] { menuRenglones(); });
+    connect(m_tablaI->Vista(), &QTableView::doubleClicked, this, [this] {
         ProcesarRenglon(m_rendicion.renglones.Vacia() ? QStringLiteral("N") : QStringLiteral("M"));
     });
-    for (QObject *o :
-         std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI, m_numero, m_desde, m_hasta})
+    for (QObject *o : std::initializer_list<QObject *>{m_tabla->Vista(), m_tablaI->Vista(),
+                                                       m_numero, m_desde, m_hasta})
         o->installEventFilter(this);
     for (EditNumero *n : m_wML)
         n->installEventFilter(this);
@@ -795,21 +835,19 @@ void FRMFondoFijo::cargoRendicion()
 void FRMFondoFijo::muestroRenglones()
 {
     const FondoFijo::Renglones &r = m_rendicion.renglones;
-    const QSignalBlocker quieto(m_tablaI);
-    m_tablaI->setRowCount(r.Cantidad());
+    m_lineasVistas.Redimensiono(r.Cantidad(), int(std::size(kColumnasRenglonesFF)));
     for (int f = 0; f < r.Cantidad(); ++f)
-        for (int c = 0; c < m_tablaI->columnCount(); ++c) {
-            const QString &texto = r[f][std::size_t(c)];
-            // The table keeps its amounts with a point; the grid shows them as the totals are.
-            if (c != FondoFijo::kImporteML && c != FondoFijo::kImporteME) {
-                m_tablaI->setItem(f, c, new QTableWidgetItem(texto));
-                continue;
-            }
-            auto *importe = new QTableWidgetItem(textoImporteFF(
-                texto.toDouble(), c == FondoFijo::kImporteML ? DatosGenerales.DecimalImporte : 2));
-            importe->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_tablaI->setItem(f, c, importe);
+        for (int c = 0; c < m_lineasVistas.Columnas(); ++c) {
+            const FondoFijo::Columna columna = kColumnasRenglonesFF[c].columna;
+            const QString &texto = r[f][std::size_t(columna)];
+            // The table keeps its amounts with a point; the grid's number columns read the
+            // regional marks.
+            m_lineasVistas(f, c) =
+                columna == FondoFijo::kImporteML || columna == FondoFijo::kImporteME
+                    ? RutinasGenerales::TextoNumero(FondoFijo::Importe(texto))
+                    : texto;
         }
+    m_tablaI->Refresco();
     muestroTotales();
 }
 
@@ -1143,7 +1181,7 @@ double FRMFondoFijo::cotizacionDelDia() const
 
 int FRMFondoFijo::filaRenglon() const
 {
-    const int f = m_tablaI->currentRow();
+    const int f = m_tablaI->Vista()->currentIndex().row();
     return f < 0 ? 0 : f;
 }
 
@@ -1493,7 +1531,7 @@ void FRMFondoFijo::CancelarRenglon()
     m_tabs->setCurrentIndex(1);
     m_tabs->setTabEnabled(2, false);
     if (m_filaModificada >= 0)
-        m_tablaI->selectRow(m_filaModificada);
+        m_tablaI->Vista()->selectRow(m_filaModificada);
     RutinasGenerales::DoyFoco(m_tablaI);
 }
 
@@ -1521,8 +1559,8 @@ void FRMFondoFijo::EscapeEnDetalle()
 bool FRMFondoFijo::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type t = evento->type();
-    if ((objeto == m_tabla->Vista() || objeto == m_tablaI) && t == QEvent::KeyPress) {
-        const bool lineas = objeto == m_tablaI;
+    if ((objeto == m_tabla->Vista() || objeto == m_tablaI->Vista()) && t == QEvent::KeyPress) {
+        const bool lineas = objeto == m_tablaI->Vista();
         if (ProcesoTecla(*evento, lineas ? !m_rendicion.renglones.Vacia() : hayFila(),
                          [this, lineas](const QString &modo) {
                              if (lineas)

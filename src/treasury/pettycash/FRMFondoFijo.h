@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArregloLineas.h"
 #include "ClsMovfdosc.h"
 #include "ControlesFondos.h"
 #include "LineaFondoFijo.h"
@@ -15,11 +16,11 @@
 
 class ComboMultiColumna;
 class EditNumero;
+class GrillaArreglo;
 class ListaOpciones;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QTableWidget;
 namespace Campos {
 class Tabla;
 }
@@ -55,7 +56,7 @@ public:
     const FondoFijo::Renglones &Renglones() const { return m_rendicion.renglones; }
     FondoFijo::Totales Totales() const { return FondoFijo::CalculoTotales(m_rendicion.renglones); }
 
-    QTableWidget *TablaI() const { return m_tablaI; }
+    GrillaArreglo *TablaI() const { return m_tablaI; }
     QWidget *PanelClave() const { return m_panelClave; }
     QWidget *PanelCabeza() const { return m_panelCabeza; }
     ComboMultiColumna *COMCodigo() const { return m_codigo; }
@@ -166,7 +167,9 @@ private:
     // The header as read, which the acceptance writes over.
     ClsMovfdosc m_cabeza;
 
-    QTableWidget *m_tablaI;
+    GrillaArreglo *m_tablaI;
+    // What the lines grid shows of the line table: its first columns, the amounts as numbers.
+    ArregloLineas m_lineasVistas;
 
     QWidget *m_panelClave = nullptr;
     std::unique_ptr<Campos::Tabla> m_clave;

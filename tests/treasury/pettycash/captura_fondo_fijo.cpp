@@ -8,11 +8,12 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMFondoFijo.h"
+#include "GrillaArreglo.h"
 #include "PerfilUsuario.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -31,7 +32,10 @@ int main(int argc, char *argv[])
         return 1;
     const QDate hoy = QDate::currentDate();
     DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+    DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
     DatosGenerales.PAIS = QStringLiteral("A");
+    EtiquetaIdTributaria = QStringLiteral("C.U.I.T.");
     DatosGenerales.PeriodoFondos.IngresoDesde = hoy.addDays(-30);
     DatosGenerales.PeriodoFondos.IngresoHasta = hoy.addDays(30);
     DatosGenerales.PeriodoProveedores = DatosGenerales.PeriodoFondos;
@@ -101,7 +105,7 @@ int main(int argc, char *argv[])
     capturo("FRMFondoFijo-Lista.png");
     ventana.Procesar(QStringLiteral("M"));
     capturo("FRMFondoFijo-Datos.png");
-    ventana.TablaI()->selectRow(0);
+    ventana.TablaI()->Vista()->selectRow(0);
     ventana.ProcesarRenglon(QStringLiteral("M"));
     capturo("FRMFondoFijo-Comprobantes.png");
     ventana.CancelarRenglon();

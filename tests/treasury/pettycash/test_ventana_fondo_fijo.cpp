@@ -5,13 +5,16 @@
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DosPuestos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMFondoFijo.h"
 #include "FRMSalida.h"
+#include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "PruebaFondoFijo.h"
+#include "Registro.h"
 #include "VentanasDePrueba.h"
 
 #include <QCheckBox>
@@ -24,7 +27,7 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,13 @@ using Dialogos::Respuesta;
 using namespace FondoFijo; // the column names
 
 const QDate kDia(2026, 3, 10);
+
+// A cell of the lines grid as it is drawn.
+QString celda(const GrillaArreglo &grilla, int fila, int columna)
+{
+    const QAbstractItemModel *m = grilla.Vista()->model();
+    return m->data(m->index(fila, columna)).toString();
+}
 
 class VentanaFF : public PruebaFondoFijo
 {
@@ -74,10 +84,15 @@ protected:
         for (int i = 0; i < 6; ++i)
             cuentas += QStringLiteral("T").leftJustified(12, QLatin1Char(' '));
         tabla(QStringLiteral("SI581F0000"), cuentas);
+        // The amount formats the company's load leaves, for its two decimals.
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
     }
     void TearDown() override
     {
         DatosGenerales.PeriodoProveedores = {};
+        DatosGenerales.FormatoImportes.clear();
+        DatosGenerales.FormatoImportes2.clear();
         PruebaFondoFijo::TearDown();
     }
 
@@ -186,11 +201,12 @@ TEST_P(VentanaFF, UnaRendicionSeTipeaAceptaReleeYElimina)
     EXPECT_EQ(f[kImporteML] + f[kGravadoML] + f[kIvaML],
               QStringLiteral("100.00") + QStringLiteral("100.00") + QStringLiteral("21.00"));
     EXPECT_EQ(v.Renglones()[1][kCuenta] + v.Renglones()[1][kImporteML], QStringLiteral("T21.00"));
-    EXPECT_EQ(v.TablaI()->rowCount(), 2);
+    EXPECT_EQ(v.TablaI()->CantidadFilas(), 2);
     // The grid shows the amounts as the totals are, with the company's decimals.
-    EXPECT_EQ(v.TablaI()->item(0, kImporteML)->text(), QStringLiteral("100,00"));
-    EXPECT_EQ(v.TablaI()->item(1, kImporteML)->text(), QStringLiteral("21,00"));
-    EXPECT_EQ(v.TablaI()->item(0, kImporteME)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(celda(*v.TablaI(), 0, kImporteML), QStringLiteral("100,00"));
+    EXPECT_EQ(celda(*v.TablaI(), 1, kImporteML), QStringLiteral("21,00"));
+    EXPECT_EQ(celda(*v.TablaI(), 0, kImporteME), QStringLiteral("0,00"));
+    EXPECT_EQ(celda(*v.TablaI(), 0, 16), QStringLiteral("61234567890123")) << "the CAI column";
     EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
     EXPECT_EQ(v.LBLRng()->text(), QStringLiteral("0003"));
     EXPECT_TRUE(v.TXTWCta()->text().isEmpty());
@@ -228,7 +244,7 @@ TEST_P(VentanaFF, UnaRendicionSeTipeaAceptaReleeYElimina)
     EXPECT_EQ(v.TXTCta()->text(), QStringLiteral("K"));
     ASSERT_EQ(v.Renglones().Cantidad(), 2);
     EXPECT_EQ(v.LBLSaldo(0)->text(), QStringLiteral("-121,00"));
-    v.TablaI()->selectRow(0);
+    v.TablaI()->Vista()->selectRow(0);
     v.ProcesarRenglon(QStringLiteral("M"));
     ASSERT_EQ(v.TABDatos()->currentIndex(), 2);
     EXPECT_EQ(v.TXTWProveedor()->text(), QStringLiteral("0000010"));
@@ -474,7 +490,7 @@ TEST_P(VentanaFF, UnCodigoDeComprobanteQueYaNoEstaNoSeCambiaPorOtro)
     FRMFondoFijo v;
     v.Procesar(QStringLiteral("M"));
     ASSERT_EQ(v.Renglones().Cantidad(), 2);
-    v.TablaI()->selectRow(0);
+    v.TablaI()->Vista()->selectRow(0);
     dialogos.olvido();
     v.ProcesarRenglon(QStringLiteral("M"));
     EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Código de comprobante inválido (FA)")))
@@ -615,7 +631,7 @@ TEST_P(VentanaFF, FueraDelPeriodoDeProveedoresSeModificaConLosComprobantesCerrad
                                            "Proveedores.");
     for (const char *modo : {"M", "E"}) {
         SCOPED_TRACE(modo);
-        v.TablaI()->selectRow(0);
+        v.TablaI()->Vista()->selectRow(0);
         dialogos.olvido();
         v.ProcesarRenglon(QLatin1String(modo));
         EXPECT_EQ(dialogos.textos(), QStringList{cerrado});
@@ -623,7 +639,7 @@ TEST_P(VentanaFF, FueraDelPeriodoDeProveedoresSeModificaConLosComprobantesCerrad
         EXPECT_EQ(v.Renglones().Cantidad(), 2);
     }
     // The VAT's own line carries no supplier: it opens, with no voucher to tick.
-    v.TablaI()->selectRow(1);
+    v.TablaI()->Vista()->selectRow(1);
     dialogos.olvido();
     v.ProcesarRenglon(QStringLiteral("M"));
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
@@ -637,7 +653,8 @@ TEST_P(VentanaFF, FueraDelPeriodoDeProveedoresSeModificaConLosComprobantesCerrad
 
 // The voucher's authorisation code, its expiry and the tax id by country, as one table: their
 // captions, the code's length, which fields the country keeps at all, and the lines grid's tax
-// id column. Outside Argentina the tax id takes the name the country's settings give it.
+// id, authorisation and expiry columns. Outside Argentina the tax id field takes the name the
+// country's settings give it; the grid's tax id column takes it with a country set.
 TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
 {
     const QString pais = DatosGenerales.PAIS;
@@ -649,16 +666,19 @@ TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
     struct Caso
     {
         const char *pais, *etiqueta;
-        const char *cai, *vencimiento, *cuit, *columna; // captions; empty: hidden
-        int largo;                                      // of the code; 0: not looked at
+        const char *cai, *vencimiento, *cuit;                      // captions; empty: hidden
+        const char *columnaCuit, *columnaCai, *columnaVencimiento; // of the lines grid
+        int largo;                                                 // of the code; 0: not looked at
         bool control;
     };
     const Caso casos[] = {
-        {"", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", 0, false},
-        {"A", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", 0, false},
-        {"P", "R.U.C.", "Timb&rado", "F.&Vto Tim.", "R.&U.C.", "R.U.C.", 9, false},
-        {"B", "NIT", "Auto&riz.", "F.&Vto.", "NIT", "NIT", 15, true},
-        {"U", "R.U.T.", "", "", "R.U.T.", "R.U.T.", 0, false},
+        {"", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", "CAI", "Vto. CAI", 0, false},
+        {"A", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "C.U.I.T.", "CAI", "Vto. CAI", 0,
+         false},
+        {"P", "R.U.C.", "Timb&rado", "F.&Vto Tim.", "R.&U.C.", "R.U.C.", "Timbrado",
+         "Vto. Timbrado", 9, false},
+        {"B", "NIT", "Auto&riz.", "F.&Vto.", "NIT", "NIT", "Autorización", "Vto. CAI", 15, true},
+        {"U", "R.U.T.", "", "", "R.U.T.", "R.U.T.", "CAI", "Vto. CAI", 0, false},
     };
     const auto rotulo = [](QWidget &v, const char *campo) -> QLabel * {
         QWidget *w = v.findChild<QWidget *>(QLatin1String(campo));
@@ -675,9 +695,9 @@ TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
         EtiquetaIdTributaria = QLatin1String(c.etiqueta);
         FRMFondoFijo v;
         const bool conCai = *c.cai != 0;
-        for (const auto &[campo, texto] : {std::pair{"TXTWCAI", c.cai},
-                                           std::pair{"TXTWFVtoCAI", c.vencimiento},
-                                           std::pair{"TXTWCUIT", c.cuit}}) {
+        for (const auto &[campo, texto] :
+             {std::pair{"TXTWCAI", c.cai}, std::pair{"TXTWFVtoCAI", c.vencimiento},
+              std::pair{"TXTWCUIT", c.cuit}}) {
             QLabel *r = rotulo(v, campo);
             ASSERT_NE(r, nullptr) << campo;
             EXPECT_EQ(!r->isHidden(), *texto != 0) << campo;
@@ -689,7 +709,14 @@ TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
         EXPECT_EQ(!v.findChild<QWidget *>(QStringLiteral("TXTNOrden"))->isHidden(), c.control);
         if (c.largo > 0)
             EXPECT_EQ(v.TXTWCAI()->maxLength(), c.largo);
-        EXPECT_EQ(v.TablaI()->horizontalHeaderItem(10)->text(), QLatin1String(c.columna));
+        // The grid's tax id, authorisation and expiry columns.
+        const QAbstractItemModel *lineas = v.TablaI()->Vista()->model();
+        const auto titulo = [lineas](int columna) {
+            return lineas->headerData(columna, Qt::Horizontal).toString();
+        };
+        EXPECT_EQ(titulo(10), QString::fromUtf8(c.columnaCuit));
+        EXPECT_EQ(titulo(16), QString::fromUtf8(c.columnaCai));
+        EXPECT_EQ(titulo(17), QString::fromUtf8(c.columnaVencimiento));
     }
 }
 
@@ -727,6 +754,54 @@ TEST_P(VentanaFF, SinCondicionDeSaldoCeroSoloSeConsulta)
     EXPECT_FALSE(v.PanelClave()->isEnabled());
     EXPECT_FALSE(v.PanelCabeza()->isEnabled());
     EXPECT_TRUE(v.TablaI()->isEnabled());
+}
+
+// The lines grid opens with the layout the user saved for it (hidden columns, widths, look),
+// the list keeping its own; the amounts keep the company's format under any layout.
+TEST_P(VentanaFF, LaGrillaDeRenglonesAbreConSuDisenoGuardado)
+{
+    const QString diseno = QStringLiteral("Fondo Fijo Renglon");
+    const auto borro =
+        qScopeGuard([&] { Registry::BorroClaveRegistro(ConfiguracionGrilla::Seccion(diseno)); });
+    const QColor amarillo(0xFF, 0xFF, 0xC0);
+    {
+        FRMFondoFijo v;
+        GrillaArreglo *g = v.TablaI();
+        ColumnaGrilla razon = g->Columna(kRazonSocial);
+        razon.Visible = false;
+        g->setColumna(kRazonSocial, razon);
+        ColumnaGrilla cuenta = g->Columna(kCuenta);
+        cuenta.Width = 3210;
+        g->setColumna(kCuenta, cuenta);
+        GrillaConfigurable::Estilo estilo = g->EstiloActual();
+        estilo.fondo = amarillo;
+        g->AplicoEstilo(estilo);
+        ConfiguracionGrilla::GraboConfiguracionGrilla(*g, diseno, false);
+    }
+    inserto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA,TEXTO,ORIGMOV) "
+                           "VALUES (?,'RF','0001','00000001','F','Guardada','FF')"),
+            {kDia});
+    // A line and the counterpart that pays it, which is the last.
+    for (const char *linea : {"'0001','G','D'", "'0002','CAJA','H'"})
+        inserto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH,"
+                               "IMPLOCAL,IMPEXTR) VALUES (?,'RF','0001','00000001','F',") +
+                    QString::fromLatin1(linea) + QStringLiteral(",1234.5,0)"),
+                {kDia});
+    FRMFondoFijo v;
+    GrillaArreglo *g = v.TablaI();
+    EXPECT_FALSE(g->Columna(kRazonSocial).Visible);
+    EXPECT_TRUE(g->Vista()->isColumnHidden(kRazonSocial));
+    EXPECT_EQ(g->Columna(kCuenta).Width, 3210);
+    EXPECT_TRUE(g->Columna(kProveedor).Visible) << "only what the layout hides";
+    EXPECT_EQ(g->Vista()->palette().color(QPalette::Base), amarillo);
+    EXPECT_NE(v.Tabla()->Vista()->palette().color(QPalette::Base), amarillo);
+
+    QTabBar *pestanias = v.TABDatos()->tabBar();
+    QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center());
+    ASSERT_EQ(g->CantidadFilas(), 1);
+    EXPECT_EQ(celda(*g, 0, kCuenta), QStringLiteral("G"));
+    EXPECT_EQ(celda(*g, 0, kImporteML), QStringLiteral("1.234,50"));
+    EXPECT_EQ(celda(*g, 0, kImporteME), QStringLiteral("0,00"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaFF);
