@@ -486,9 +486,10 @@ void FRMFondoFijo::cargoListas()
     if (!pais.isEmpty() && pais != QLatin1String("A") && pais != QLatin1String("P") &&
         !EtiquetaIdTributaria.isEmpty())
         caption(m_wCuit, EtiquetaIdTributaria);
-    // The lines grid takes the country's captions of the petty-cash grids; country "B" names
-    // its authorisation column apart.
-    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("FO"), pais, *m_tablaI);
+    // The lines grid takes the country's captions of the petty-cash grids (Argentina's are the
+    // designed ones); country "B" names its authorisation column apart.
+    if (pais != QLatin1String("A"))
+        RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("FO"), pais, *m_tablaI);
     if (const int cai = m_tablaI->ColumnaDe(QStringLiteral("CAI"));
         cai >= 0 && pais == QLatin1String("B")) {
         ColumnaGrilla columna = m_tablaI->Columna(cai);

@@ -673,8 +673,7 @@ TEST_P(VentanaFF, LosRotulosDelComprobanteSiguenAlPais)
     };
     const Caso casos[] = {
         {"", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", "CAI", "Vto. CAI", 0, false},
-        {"A", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "C.U.I.T.", "CAI", "Vto. CAI", 0,
-         false},
+        {"A", "C.U.I.T.", "N&ro.CAI", "F.&Vto CAI", "C&UIT", "CUIT", "CAI", "Vto. CAI", 0, false},
         {"P", "R.U.C.", "Timb&rado", "F.&Vto Tim.", "R.&U.C.", "R.U.C.", "Timbrado",
          "Vto. Timbrado", 9, false},
         {"B", "NIT", "Auto&riz.", "F.&Vto.", "NIT", "NIT", "Autorización", "Vto. CAI", 15, true},
