@@ -24,9 +24,10 @@ bool TipoListado(const QString &tipo);
 // What a run lists, as the window holds it.
 struct Pedido
 {
-    // "1" by date, "3" by deposit, "4" by movement code.
+    // "1" by date, "2" by article, "3" by deposit, "4" by movement code.
     QString tipo = QStringLiteral("1");
-    // By deposit: "A" article then deposit, "D" deposit then article.
+    // By deposit: "A" article then deposit, "D" deposit then article. By article: "N" number,
+    // "D" description, "E" equivalence, any other the brand.
     QString orden = QStringLiteral("A");
     // 1 every movement and every total; 2 the totals; 3 the outer totals and the general total;
     // 4 and above the general total alone.
@@ -51,7 +52,15 @@ struct Pedido
     QString usuario = QStringLiteral("Todos");
     // Every line valued at the valuation price instead of its own.
     bool revalorizo = false;
+    // By article: the running stock on every line, and the articles that did not move.
+    bool stockPorRenglon = false;
+    bool sinMovimientos = false;
 };
+
+// The lower article bound as typed, or when blank the first article moved in the period.
+QString DesdeArticulo(const QString &desde, const QDate &inicio, const QDate &fin);
+// The upper bound as typed, or when blank or only "z" the last article moved in the period.
+QString HastaArticulo(const QString &hasta, const QDate &inicio, const QDate &fin);
 
 // The valuation's 11-character column title.
 QString TituloValorizacion(const Pedido &p);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -651,6 +652,169 @@ TEST_P(ListadosMovimientosPrueba, TheWindowFollowsItsTypeStockSizesAndValuation)
     EXPECT_EQ(p.usuario, QStringLiteral("Todos"));
 }
 
+TEST_P(ListadosMovimientosPrueba, TheListingByArticleWithTheRunningStockPrintsByteForByte)
+{
+    PedidoMov p = pedido(1, QStringLiteral("2"));
+    p.orden = QStringLiteral("N");
+    p.stockPorRenglon = true;
+    p.codigos = QStringList{"CO", "FC", "NC", "TR"};
+    p.leyendaCodigos = QStringLiteral("CO-FC-NC-TR");
+    const std::optional<QByteArray> hecho = enTexto(p);
+    ASSERT_TRUE(hecho) << "nothing kept";
+    QFile esperado(
+        RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/por_articulo_stock.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+    EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+
+    // Its cells: the running stock in the fourteenth, the stock before and after in the totals.
+    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("articulo.xlsx")), dialogos,
+        [&p](RegistroListado &r) {
+            r.ExportarTotales = 1;
+            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
+        },
+        0);
+    ASSERT_GE(c.size(), 6U);
+    EXPECT_EQ(c[0].value(0).toString(), QStringLiteral("Articulo"));
+    EXPECT_EQ(c[0].value(10).toString(), QString());
+    EXPECT_EQ(c[0].value(13).toString(), QStringLiteral("Saldo"));
+    EXPECT_EQ(c[2].value(0).toString(), QStringLiteral("AB0001"));
+    EXPECT_DOUBLE_EQ(c[2].value(12).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(c[2].value(13).toDouble(), 17);
+    EXPECT_EQ(c[5].value(0).toString(), QStringLiteral("TOTAL AB0001 - Bulones"));
+    const double total[] = {10, 18, 3, 25};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(c[5].value(10 + i).toDouble(), total[i]) << i;
+}
+
+TEST_P(ListadosMovimientosPrueba,
+       TheListingByArticleWithoutTheRunningStockEndsEachArticleWithItsStock)
+{
+    PedidoMov p = pedido(1, QStringLiteral("2"));
+    p.orden = QStringLiteral("N");
+    p.codigos = QStringList{"CO", "FC", "NC", "TR"};
+    const QString t = texto(p);
+    // The lines of the listing by deposit, the deposits of an article together.
+    EXPECT_EQ(Cuento(t, QStringLiteral("^05/03/2026 TR Transferencia  000007 02 {12}5 {24}25,00 ")),
+              1)
+        << t.toStdString();
+    QStringList totales;
+    for (const QString &l : t.split(u'\n'))
+        if (l.startsWith(QLatin1String(" TOTAL ")) || l.startsWith(QLatin1String(" SALDO")))
+            totales << l.simplified();
+    EXPECT_EQ(totales,
+              (QStringList{"TOTAL Bulones 18 3 179,50 28,50", "SALDO ANTERIOR y ACTUAL 10 25",
+                           "TOTAL Tuercas 5 25,00", "SALDO ANTERIOR y ACTUAL 6 11",
+                           "TOTAL GENERAL 23 3 204,50 28,50"}))
+        << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL Bulones {35}18 {12}3 {10}179,50 {13}28,50$")), 1);
+
+    // The levels: totals and stock lines without titles, then the general total alone.
+    p.nivel = 2;
+    const QString nivel2 = texto(p);
+    EXPECT_EQ(Cuento(nivel2, QStringLiteral("^AB000|^0[35]/03")), 0) << nivel2.toStdString();
+    EXPECT_EQ(Cuento(nivel2, QStringLiteral("^ SALDO ANTERIOR y ACTUAL")), 2);
+    p.nivel = 3;
+    const QString nivel3 = texto(p);
+    EXPECT_EQ(Cuento(nivel3, QStringLiteral("^ (TOTAL|SALDO)")), 1) << nivel3.toStdString();
+    EXPECT_EQ(Cuento(nivel3, QStringLiteral("^ TOTAL GENERAL")), 1);
+}
+
+TEST_P(ListadosMovimientosPrueba, TheListingByArticleFollowsTheMasterInItsOrderAndBounds)
+{
+    // An article that does not move in the period, first by its description.
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,MARCA,EQUIVALENC) VALUES "
+                           "('AB0003','Arandelas','01','A')"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
+                           "VALUES ('AB0003','02','','',4)"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET EQUIVALENC=CASE NUMERO WHEN 'AB0001' THEN 'C' "
+                           "WHEN 'AB0002' THEN 'B' ELSE EQUIVALENC END"));
+    struct Caso
+    {
+        const char *nombre, *orden, *desde, *hasta, *sucursal;
+        bool sinMovimientos;
+        QStringList titulos;
+        const char *rango;
+    };
+    const Caso casos[] = {
+        {"moved only", "N", "", "", "", false, {"AB0001", "AB0002"}, "AB0001 - XX9999"},
+        {"with the still", "N", "", "", "", true, {"AB0001", "AB0002", "AB0003"}, " - zzzzzz"},
+        {"by description", "D", "", "", "", true, {"AB0003", "AB0001", "AB0002"}, " - zzzzzz"},
+        {"by brand", "M", "", "", "", true, {"AB0001", "AB0003", "AB0002"}, " - zzzzzz"},
+        {"by equivalence", "E", "", "", "", true, {"AB0003", "AB0002", "AB0001"}, " - zzzzzz"},
+        {"typed bounds",
+         "N",
+         "AB0002",
+         "AB0003",
+         "",
+         true,
+         {"AB0002", "AB0003"},
+         "AB0002 - AB0003"},
+        {"typed lower", "N", "AB0002", "", "", false, {"AB0002"}, "AB0002 - XX9999"},
+        {"typed upper", "N", "", "AB0001", "", false, {"AB0001"}, "AB0001 - AB0001"},
+        {"other branch", "N", "", "", "0002", false, {"AB0001"}, "AB0001 - XX9999"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        PedidoMov p = pedido(1, QStringLiteral("2"));
+        p.orden = QLatin1String(caso.orden);
+        p.desdeArticulo = QLatin1String(caso.desde);
+        p.hastaArticulo = QLatin1String(caso.hasta);
+        p.sucursal = QLatin1String(caso.sucursal);
+        p.sinMovimientos = caso.sinMovimientos;
+        const QString t = texto(p);
+        QStringList titulos;
+        for (const QString &l : t.split(u'\n'))
+            if (l.startsWith(QLatin1String("AB000")))
+                titulos << l.left(6);
+        EXPECT_EQ(titulos, caso.titulos) << t.toStdString();
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ")), caso.titulos.size() + 1);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^Desde-Hasta Articulo   : ") +
+                                QRegularExpression::escape(QLatin1String(caso.rango)) +
+                                QStringLiteral("$")),
+                  1);
+    }
+    // The still article prints its title, an empty total and its stock, unchanged.
+    PedidoMov p = pedido(1, QStringLiteral("2"));
+    p.sinMovimientos = true;
+    const QString t = texto(p);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^AB0003 - Arandelas\n\n-+\n TOTAL Arandelas *\n-+\n SALDO "
+                                       "ANTERIOR y ACTUAL {26}4 {12}4\n")),
+              1)
+        << t.toStdString();
+}
+
+TEST_P(ListadosMovimientosPrueba, TheArticleBoundsFallBackToTheArticlesMovedInThePeriod)
+{
+    const QDate marzo(2026, 3, 1), fin(2026, 3, 31), abril(2026, 4, 1), mayo(2026, 5, 1);
+    struct Caso
+    {
+        const char *cota;
+        QDate desde, hasta;
+        const char *primero, *ultimo;
+    };
+    const Caso casos[] = {
+        {"", marzo, fin, "AB0001", "XX9999"},
+        {"  ", marzo, fin, "AB0001", "XX9999"},
+        {"AB0002", marzo, fin, "AB0002", "AB0002"},
+        {"", abril, mayo, "AB0001", "AB0001"},
+        {"", mayo, mayo, "", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cota);
+        EXPECT_EQ(ListadosMovimientos::DesdeArticulo(QLatin1String(c.cota), c.desde, c.hasta),
+                  QLatin1String(c.primero));
+        EXPECT_EQ(ListadosMovimientos::HastaArticulo(QLatin1String(c.cota), c.desde, c.hasta),
+                  QLatin1String(c.ultimo));
+    }
+    // Only "z", as many as typed, stands for the last one.
+    for (const char *z : {"z", "zzzzzz"})
+        EXPECT_EQ(ListadosMovimientos::HastaArticulo(QLatin1String(z), marzo, fin),
+                  QStringLiteral("XX9999"));
+    EXPECT_EQ(ListadosMovimientos::HastaArticulo(QStringLiteral("zZ"), marzo, fin),
+              QStringLiteral("zZ"));
+}
+
 TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeItLists)
 {
     FRMListadosMovArticulos v;
@@ -683,7 +847,7 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
     auto *talles = v.findChild<QCheckBox *>(QStringLiteral("CHKLTalles"));
     for (const auto &[codigo, conTalles] :
-         {std::pair{"2", false}, std::pair{"5", false}, std::pair{"1", true}}) {
+         {std::pair{"5", false}, std::pair{"1", true}, std::pair{"2", true}}) {
         SCOPED_TRACE(codigo);
         tipo->setValor(QLatin1String(codigo));
         talles->setChecked(conTalles);
@@ -704,6 +868,20 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     const QString t = QString::fromLatin1(hecho.readAll()).remove(QLatin1Char('\r'));
     EXPECT_EQ(movimientos(t), (QStringList{"TR 000007"}));
     EXPECT_EQ(Cuento(t, QStringLiteral("^Depositos: 02$")), 1);
+
+    // By article with the running stock, as the boxes stand.
+    talles->setChecked(false);
+    tipo->setValor(QStringLiteral("2"));
+    v.findChild<QCheckBox *>(QStringLiteral("CHKStock"))->setChecked(true);
+    const QString porArticulo = m_dir.filePath(QStringLiteral("articulo"));
+    ListadoDePrueba::RespondoSalida(porArticulo);
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    QFile articulo(porArticulo + QStringLiteral(".txt"));
+    ASSERT_TRUE(articulo.open(QIODevice::ReadOnly));
+    const QString a = QString::fromLatin1(articulo.readAll()).remove(QLatin1Char('\r'));
+    EXPECT_EQ(Cuento(a, QStringLiteral("^ TOTAL Tuercas {62}5 {31}5$")), 1) << a.toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosMovimientosPrueba);
