@@ -264,9 +264,8 @@ void FRMListadosMovArticulos::Aceptar()
         return;
     }
     const ListadosMovimientos::Pedido p = Pedido();
-    // The cost of exits and the sizes are not built yet: said so
-    // rather than listed without what was asked.
-    if (!ListadosMovimientos::TipoListado(p.tipo) || CHKLTalles->isChecked()) {
+    // The sizes are not built yet: said so rather than listed without what was asked.
+    if (CHKLTalles->isChecked()) {
         Dialogos::MsgBox(QStringLiteral("Este tipo de listado todavía no está disponible."),
                          Dialogos::Icono::Exclamacion, windowTitle());
         return;

@@ -35,12 +35,6 @@ const QStringList &Valorizaciones()
     return valorizaciones;
 }
 
-bool TipoListado(const QString &tipo)
-{
-    return tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3") ||
-           tipo == QLatin1String("4");
-}
-
 namespace {
 
 // The first or last article among the items issued in the period.
@@ -104,6 +98,8 @@ QString fecha(const QDate &f)
 struct Suma
 {
     double entradas = 0, salidas = 0, debitos = 0, creditos = 0;
+    // The cost of exits: what the exits were sold for and its difference with their value.
+    double importe = 0, diferencia = 0;
 };
 
 enum Nivel { kInterior, kExterior, kGeneral };
@@ -160,6 +156,7 @@ struct Articulo
 struct Valores
 {
     double e = 0, s = 0, debito = 0, credito = 0, v = 0, propio = 0;
+    double importe = 0, diferencia = 0;
     bool noCuenta = false;
     // Whether its quantities are added up.
     bool sumaCantidades = false;
@@ -204,7 +201,7 @@ private:
     // first or last article moved in the period.
     static bool acotoMovidos(const Pedido &p)
     {
-        return p.tipo == QLatin1String("2") && !p.sinMovimientos;
+        return p.tipo == QLatin1String("5") || (p.tipo == QLatin1String("2") && !p.sinMovimientos);
     }
     static QString desdeArticulo(const Pedido &p)
     {
@@ -257,9 +254,10 @@ private:
         const Articulo art = Articulo::De(fila);
         m_articulo = numero;
         m_descripcion = art.descripcion;
-        m_stockAnterior =
-            RutinasDorsel::SumoStockAFecha(numero, {}, {}, depositos, m_p.desde.addDays(-1))
-                .unidades;
+        if (!costoSalida())
+            m_stockAnterior =
+                RutinasDorsel::SumoStockAFecha(numero, {}, {}, depositos, m_p.desde.addDays(-1))
+                    .unidades;
         m_saldo = m_stockAnterior;
         bool movido = false;
         QVariantList valores;
@@ -271,11 +269,13 @@ private:
             const QString nroComp = rst.Texto(QStringLiteral("NROCOMP"));
             if (!m_p.sucursal.isEmpty() && nroComp.left(4) != m_p.sucursal)
                 continue;
+            const QString es = rst.Texto(QStringLiteral("ES")).trimmed();
+            const QString funcion = rst.Texto(QStringLiteral("FUNSI12"));
+            const DefinicionCodigo def = DefinicionCodigo::De(funcion, es);
+            if (costoSalida() && !deLaSalida(funcion, es, def))
+                continue;
             if (!std::exchange(movido, true) && m_p.nivel == 1 && !titulo(numero, art.descripcion))
                 return false;
-            const QString es = rst.Texto(QStringLiteral("ES")).trimmed();
-            const DefinicionCodigo def =
-                DefinicionCodigo::De(rst.Texto(QStringLiteral("FUNSI12")), es);
             const Valores val = valoro(rst, art, numero, def);
             sumo(val);
             if (val.sumaCantidades)
@@ -284,13 +284,22 @@ private:
                 return false;
         }
         if (!movido) {
-            if (!m_p.sinMovimientos)
+            if (!m_p.sinMovimientos || costoSalida())
                 return true;
             if (m_p.nivel == 1 && !titulo(numero, art.descripcion))
                 return false;
         }
         m_listado = true;
         return cierro(kInterior);
+    }
+
+    // The cost of exits takes the exits of sales and the returns of credit-type vouchers, unless
+    // the code's definition leaves it out.
+    static bool deLaSalida(const QString &funcion, const QString &es, const DefinicionCodigo &def)
+    {
+        if (funcion.leftJustified(25).at(24) == u'N')
+            return false;
+        return es == QLatin1String("S") ? !def.credito : def.credito;
     }
 
     static QString etiquetaTipo(const QString &tipo)
@@ -301,8 +310,10 @@ private:
         return {};
     }
     bool porCodigo() const { return m_p.tipo == QLatin1String("4"); }
-    bool porArticulo() const { return m_p.tipo == QLatin1String("2"); }
-    bool stockPorRenglon() const { return porArticulo() && m_p.stockPorRenglon; }
+    // By article and the cost of exits follow the article master.
+    bool porArticulo() const { return m_p.tipo == QLatin1String("2") || costoSalida(); }
+    bool costoSalida() const { return m_p.tipo == QLatin1String("5"); }
+    bool stockPorRenglon() const { return m_p.tipo == QLatin1String("2") && m_p.stockPorRenglon; }
     // By article and by deposit the article leads the lines, which have the wider columns.
     bool articuloPrimero() const { return porArticulo() || porDeposito(); }
     bool porDeposito() const { return m_p.tipo == QLatin1String("3"); }
@@ -332,6 +343,8 @@ private:
         if (porArticulo()) {
             s += QStringLiteral(" AND ARTICULO=?");
             valores << articulo;
+            if (costoSalida())
+                s += QStringLiteral(" AND FECANULACION IS NULL");
         } else {
             s += ArmoRangoWhere(QStringLiteral("ARTICULO"), m_desdeArticulo, m_hastaArticulo, s,
                                 valores);
@@ -382,7 +395,14 @@ private:
                 Celda(2, Textual(QStringLiteral("Descripcion")));
                 Celda(3, Textual(QStringLiteral("Fecha")));
             }
-            if (stockPorRenglon()) {
+            if (costoSalida()) {
+                const QString titulos[] = {
+                    QStringLiteral("Cantidad"),          valorizacion,
+                    QStringLiteral("Valorizacion"),      QStringLiteral("Precio de Salida"),
+                    QStringLiteral("Importe de Salida"), QStringLiteral("Diferencia")};
+                for (int i = 0; i < int(std::size(titulos)); ++i)
+                    Celda(11 + i, Textual(titulos[i]));
+            } else if (stockPorRenglon()) {
                 Celda(11, Textual({}));
                 Celda(12, Textual(QStringLiteral("Entradas")));
                 Celda(13, Textual(QStringLiteral("Salidas")));
@@ -392,7 +412,12 @@ private:
                 Celda(16, Textual(QStringLiteral("Pr.Unitario")));
             }
         }
-        if (stockPorRenglon())
+        if (costoSalida())
+            m_pag.linea(QStringLiteral("  Fecha    CM Descripcion   Numero DP     Cantidad   ") +
+                        valorizacion +
+                        QStringLiteral("    Valorizacion Precio de Salida Importe de Salida      "
+                                       "Diferencia"));
+        else if (stockPorRenglon())
             m_pag.linea(QStringLiteral("  Fecha    CM Descripcion      Numero       DP             "
                                        "          Entradas         Salidas           Saldo"));
         else if (articuloPrimero())
@@ -562,20 +587,31 @@ private:
                              rst.Fields(QStringLiteral("FECANULACION")).toDate().isValid();
         const bool sinStock = texto("OPERACION").trimmed() == QLatin1String("FR") ||
                               rst.Fields(QStringLiteral("SIGNO")).toInt() == 0;
-        double propio = 0;
-        if (q != 0)
-            propio =
-                (m_extranjera ? n("GRAVT1ME") + n("NOGRAVT1ME") : n("GRAVT1ML") + n("NOGRAVT1ML")) /
-                q;
-        if (!m_valorizado)
-            propio = 0;
+        const double neto = q == 0 ? 0
+                                   : (m_extranjera ? n("GRAVT1ME") + n("NOGRAVT1ME")
+                                                   : n("GRAVT1ML") + n("NOGRAVT1ML")) /
+                                         q;
+        double propio = m_valorizado ? neto : 0;
         const double v = def.diferencia || !m_valorizado ? 0 : valuacion(rst, art, numero);
+        const bool noCuenta = anulado || def.diferencia || (!porCodigo() && sinStock);
+        Valores val;
+        val.v = v;
+        val.noCuenta = noCuenta;
+        if (costoSalida()) {
+            // An exit at what it was sold for against its value; a return takes its exit back.
+            val.s = entra ? -q : q;
+            val.propio = neto;
+            val.credito = sinStock ? 0 : importe(val.s * v);
+            val.importe = sinStock ? 0 : importe(val.s * neto);
+            const double diferencia = importe(std::abs(val.importe) - std::abs(val.credito));
+            val.diferencia = val.importe < 0 ? -diferencia : diferencia;
+            val.sumaCantidades = !noCuenta;
+            return val;
+        }
         if ((m_p.revalorizo && !def.diferencia) || def.stock == u'T')
             propio = v;
-        Valores val;
         val.e = e;
         val.s = s;
-        const bool noCuenta = anulado || def.diferencia || (!porCodigo() && sinStock);
         double debito = def.credito ? e * v : e * propio;
         double credito = def.credito ? s * propio : s * v;
         if (def.diferencia) {
@@ -588,9 +624,7 @@ private:
             debito = credito = 0;
         val.debito = debito;
         val.credito = credito;
-        val.v = v;
         val.propio = propio;
-        val.noCuenta = noCuenta;
         // Outside the listing by code a movement that moves no stock adds no quantity.
         val.sumaCantidades = !noCuenta || porCodigo();
         return val;
@@ -605,6 +639,8 @@ private:
             }
             suma.debitos = importe(suma.debitos + val.debito);
             suma.creditos = importe(suma.creditos + val.credito);
+            suma.importe = importe(suma.importe + val.importe);
+            suma.diferencia = importe(suma.diferencia + val.diferencia);
         }
     }
 
@@ -617,7 +653,8 @@ private:
         const QString cm = texto("CODMOV").trimmed();
         const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
         const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
-        const auto [e, s, debito, credito, v, propio, noCuenta, sumaCantidades] = val;
+        const auto [e, s, debito, credito, v, propio, salida, diferencia, noCuenta,
+                    sumaCantidades] = val;
         const QString marca = noCuenta ? QStringLiteral("*") : QStringLiteral(" ");
         const CeldaListado celdas[] = {Textual(fecha(emision)),
                                        Textual(numero),
@@ -648,6 +685,18 @@ private:
         Celda(1, celdas[1]);
         Celda(2, celdas[2]);
         Celda(3, celdas[0]);
+        if (costoSalida()) {
+            const CeldaListado cifras[] = {Plana(s),      Plana(v),      Plana(credito),
+                                           Plana(propio), Plana(salida), Plana(diferencia)};
+            for (int i = 0; i < int(std::size(cifras)); ++i)
+                Celda(11 + i, cifras[i]);
+            return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         ajustado(def.descripcion, 13) + marca + nroComp.trimmed().right(6) + u' ' +
+                         deposito + Cifra(m_dCantidad, s, 13) + Cifra(m_dPrecio, v, 13) + u' ' +
+                         Cifra(m_dImporte, credito, 16) + u' ' + Cifra(m_dPrecio, propio, 16) +
+                         u' ' + Cifra(m_dImporte, salida, 16) + u' ' +
+                         Cifra(m_dImporte, diferencia, 16));
+        }
         if (stockPorRenglon()) {
             // The running stock in place of the amounts and prices.
             Celda(11, Textual({}));
@@ -678,6 +727,9 @@ private:
         if (nivel == kInterior && m_p.nivel < 3) {
             if (m_p.nivel == 1 && !linea(m_pag.raya()))
                 return false;
+            if (costoSalida())
+                return totalSalida(ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 37), 13,
+                                   suma, celdaArticulo());
             if (stockPorRenglon())
                 return totalStock(suma);
             if (porArticulo())
@@ -726,6 +778,24 @@ private:
                      Cifra(m_dCantidad, final, 16)) &&
                linea(m_pag.raya());
     }
+    // The cost of exits' totals: the quantity, the valuation, the exit amount and the
+    // difference.
+    bool totalSalida(const QString &rotulo, int anchoCantidad, const Suma &suma,
+                     const QString &celda)
+    {
+        if (m_registro.ExportarTotales != 0) {
+            Celda(1, Textual(celda));
+            Celda(11, Plana(suma.salidas));
+            Celda(13, Plana(suma.creditos));
+            Celda(15, Plana(suma.importe));
+            Celda(16, Plana(suma.diferencia));
+        }
+        return linea(rotulo + Cifra(m_dCantidad, suma.salidas, anchoCantidad) + QString(14, u' ') +
+                     Cifra(m_dImporte, suma.creditos, 16) + QString(18, u' ') +
+                     Cifra(m_dImporte, suma.importe, 16) + u' ' +
+                     Cifra(m_dImporte, suma.diferencia, 16)) &&
+               linea(m_pag.raya());
+    }
     QString totalArticulo() const
     {
         return ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 35);
@@ -768,6 +838,9 @@ private:
             (!cierro(kInterior) || ((porCodigo() || porDeposito()) && !cierro(kExterior))))
             return false;
         const Suma &general = m_sumas[kGeneral];
+        if (costoSalida())
+            return totalSalida(QStringLiteral(" TOTAL GENERAL") + QString(20, u' '), 16, general,
+                               QStringLiteral("TOTAL GENERAL"));
         if (stockPorRenglon()) {
             const QString rotulo = QStringLiteral(" TOTAL GENERAL");
             if (m_registro.ExportarTotales != 0) {

@@ -1,9 +1,10 @@
 // The article movement listings and their window on each engine, against a month of goods
 // vouchers built by hand: a purchase, a sale, a cancelled invoice and an invoice line whose goods
 // left with an earlier delivery note, a customer return, a price-difference note, a transfer, a
-// purchase of another branch and a line of an unknown code and article. The listing by date
-// compared byte for byte, the valuations, the levels, the listing by code, the filters, the
-// cells and the window's dependencies and checks.
+// purchase of another branch and a line of an unknown code and article. The listings by date,
+// by deposit, by article and the cost of exits compared byte for byte, the valuations, the
+// levels, the listing by code, the article master's order and bounds, the filters, the cells and
+// the window's dependencies and checks.
 
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
@@ -815,6 +816,52 @@ TEST_P(ListadosMovimientosPrueba, TheArticleBoundsFallBackToTheArticlesMovedInTh
               QStringLiteral("zZ"));
 }
 
+TEST_P(ListadosMovimientosPrueba, TheCostOfExitsSetsWhatTheExitsSoldForAgainstTheirValue)
+{
+    // A code its definition leaves out of the cost of exits, and a sale below its value.
+    filaTablas(QStringLiteral("SI121FX"),
+               funcionTablas({{1, "Factura Exp."}, {16, "FC"}, {22, "S"}, {25, "N"}}));
+    const QDate cinco(2026, 3, 5);
+    item({cinco, "FX", "000100000011", "AB0001", "01", "S", 5, 50, 9.5});
+    item({cinco, "FC", "000100000012", "AB0002", "01", "S", 1, 3, 5});
+    PedidoMov p = pedido(1, QStringLiteral("5"));
+    p.codigos << QStringLiteral("FX");
+    // Purchases, transfers, the cancelled invoice and the left-out code are not there; the
+    // returns of credit-type vouchers take their exits back.
+    const std::optional<QByteArray> hecho = enTexto(p);
+    ASSERT_TRUE(hecho) << "nothing kept";
+    QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/costo_salida.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+    EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+
+    // The left-out code is still listed by article.
+    p.tipo = QStringLiteral("2");
+    EXPECT_EQ(Cuento(texto(p), QStringLiteral("^05/03/2026 FX Factura Exp. ")), 1);
+
+    // Its cells: the six figures of a line, and the totals' four.
+    p.tipo = QStringLiteral("5");
+    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("salida.xlsx")), dialogos,
+        [&p](RegistroListado &r) {
+            r.ExportarTotales = 1;
+            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
+        },
+        0);
+    ASSERT_GE(c.size(), 5U);
+    const QStringList titulos{"Cantidad",         "P.P.P.Hist.",       "Valorizacion",
+                              "Precio de Salida", "Importe de Salida", "Diferencia"};
+    const double linea[] = {-1, 9.5, -9.5, 20, -20, -10.5};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(c[0].value(10 + i).toString(), titulos[i]);
+        EXPECT_DOUBLE_EQ(c[3].value(10 + i).toDouble(), linea[i]) << i;
+    }
+    EXPECT_EQ(c[4].value(0).toString(), QStringLiteral("TOTAL AB0001 - Bulones"));
+    const std::pair<int, double> total[] = {{10, 2}, {11, 0},  {12, 19},
+                                            {13, 0}, {14, 30}, {15, 11}};
+    for (const auto &[celda, valor] : total)
+        EXPECT_DOUBLE_EQ(c[4].value(celda).toDouble(), valor) << celda;
+}
+
 TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeItLists)
 {
     FRMListadosMovArticulos v;
@@ -847,7 +894,7 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
     auto *talles = v.findChild<QCheckBox *>(QStringLiteral("CHKLTalles"));
     for (const auto &[codigo, conTalles] :
-         {std::pair{"5", false}, std::pair{"1", true}, std::pair{"2", true}}) {
+         {std::pair{"1", true}, std::pair{"2", true}, std::pair{"5", true}}) {
         SCOPED_TRACE(codigo);
         tipo->setValor(QLatin1String(codigo));
         talles->setChecked(conTalles);
