@@ -147,6 +147,17 @@ protected:
             },
             m_impreso);
     }
+    // The listing's cells, with its totals when asked.
+    LibroDeCalculo::Celdas enLibro(const PedidoMov &p, const QString &nombre, bool totales = true)
+    {
+        return ListadoDePrueba::EnLibro(
+            m_dir.filePath(nombre), dialogos,
+            [&p, totales](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                return ListadosMovimientos::Imprimo(r, p, [] { return false; });
+            },
+            0);
+    }
     QString texto(const PedidoMov &p)
     {
         return QString::fromLatin1(enTexto(p).value_or(QByteArray())).remove(QLatin1Char('\r'));
@@ -222,13 +233,7 @@ TEST_P(ListadosMovimientosPrueba, TheListingByDepositPrintsByteForByteWithTheSto
 
     // Its cells: the article before the date; an article's total names its article.
     p.nivel = 1;
-    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
-        m_dir.filePath(QStringLiteral("deposito.xlsx")), dialogos,
-        [&p](RegistroListado &r) {
-            r.ExportarTotales = 1;
-            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
-        },
-        0);
+    const LibroDeCalculo::Celdas c = enLibro(p, QStringLiteral("deposito.xlsx"));
     ASSERT_GE(c.size(), 8U);
     EXPECT_EQ(c[0].value(0).toString(), QStringLiteral("Articulo"));
     EXPECT_EQ(c[0].value(2).toString(), QStringLiteral("Fecha"));
@@ -465,12 +470,7 @@ TEST_P(ListadosMovimientosPrueba, AFigureWiderThanItsColumnIsStarredAndItsCellKe
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(l.mid(77, 15), QString(15, u'*'));
     EXPECT_EQ(l.mid(119, 12), QString(12, u'*'));
-    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
-        m_dir.filePath(QStringLiteral("ancho.xlsx")), dialogos,
-        [&p](RegistroListado &r) {
-            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
-        },
-        0);
+    const LibroDeCalculo::Celdas c = enLibro(p, QStringLiteral("ancho.xlsx"), false);
     ASSERT_GE(c.size(), 2U);
     EXPECT_DOUBLE_EQ(c[1].value(12).toDouble(), 1e12);
 }
@@ -504,13 +504,8 @@ TEST_P(ListadosMovimientosPrueba, TheCellsCarryEveryColumnAndTheTotalsOnlyWhenAs
 {
     for (const bool totales : {false, true}) {
         SCOPED_TRACE(totales);
-        const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
-            m_dir.filePath(QStringLiteral("celdas%1.xlsx").arg(int(totales))), dialogos,
-            [totales](RegistroListado &r) {
-                r.ExportarTotales = totales ? 1 : 0;
-                return ListadosMovimientos::Imprimo(r, pedido(), [] { return false; });
-            },
-            0);
+        const LibroDeCalculo::Celdas c =
+            enLibro(pedido(), QStringLiteral("celdas%1.xlsx").arg(int(totales)), totales);
         // The titles, nine movements, and two date totals and the general total when asked.
         ASSERT_EQ(c.size(), totales ? 13U : 10U);
         const QStringList titulos{"Fecha",       "Articulo", "Descripcion", "CM",
@@ -668,13 +663,7 @@ TEST_P(ListadosMovimientosPrueba, TheListingByArticleWithTheRunningStockPrintsBy
     EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
 
     // Its cells: the running stock in the fourteenth, the stock before and after in the totals.
-    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
-        m_dir.filePath(QStringLiteral("articulo.xlsx")), dialogos,
-        [&p](RegistroListado &r) {
-            r.ExportarTotales = 1;
-            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
-        },
-        0);
+    const LibroDeCalculo::Celdas c = enLibro(p, QStringLiteral("articulo.xlsx"));
     ASSERT_GE(c.size(), 6U);
     EXPECT_EQ(c[0].value(0).toString(), QStringLiteral("Articulo"));
     EXPECT_EQ(c[0].value(10).toString(), QString());
@@ -840,13 +829,7 @@ TEST_P(ListadosMovimientosPrueba, TheCostOfExitsSetsWhatTheExitsSoldForAgainstTh
 
     // Its cells: the six figures of a line, and the totals' four.
     p.tipo = QStringLiteral("5");
-    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
-        m_dir.filePath(QStringLiteral("salida.xlsx")), dialogos,
-        [&p](RegistroListado &r) {
-            r.ExportarTotales = 1;
-            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
-        },
-        0);
+    const LibroDeCalculo::Celdas c = enLibro(p, QStringLiteral("salida.xlsx"));
     ASSERT_GE(c.size(), 5U);
     const QStringList titulos{"Cantidad",         "P.P.P.Hist.",       "Valorizacion",
                               "Precio de Salida", "Importe de Salida", "Diferencia"};
