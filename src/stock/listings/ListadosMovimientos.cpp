@@ -241,14 +241,15 @@ private:
         for (const QString &d : m_p.depositos)
             depositos += d.leftJustified(2, u' ', true);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-            if (!articulo(rst, depositos, cancelo))
+            if (cancelo() || !listoArticulo(rst, depositos, cancelo))
                 return m_pag.Cierro(m_pag.ultimaHoja());
         return m_pag.Cierro(!m_listado || totales());
     }
 
-    // One article of the listing by article, from its stock the day before the period.
-    bool articulo(const Recordset &fila, const QString &depositos,
-                  const std::function<bool()> &cancelo)
+    // One article of the listing by article (from its stock the day before the period) or of the
+    // cost of exits.
+    bool listoArticulo(const Recordset &fila, const QString &depositos,
+                       const std::function<bool()> &cancelo)
     {
         const QString numero = fila.Texto(QStringLiteral("NUMERO")).trimmed();
         const Articulo art = Articulo::De(fila);

@@ -477,19 +477,25 @@ TEST_P(ListadosMovimientosPrueba, AFigureWiderThanItsColumnIsStarredAndItsCellKe
 
 TEST_P(ListadosMovimientosPrueba, AnInterruptedRunLeavesNoFileAndNoQuantityDividesNothing)
 {
-    // Stopped at the third movement: nothing kept.
-    int preguntas = 0;
-    bool impreso = true;
-    const std::optional<QByteArray> cortado = ListadoDePrueba::EnTexto(
-        m_dir.filePath(QStringLiteral("cortado.txt")),
-        [&preguntas](RegistroListado &r) {
-            return ListadosMovimientos::Imprimo(r, pedido(),
-                                                [&preguntas] { return ++preguntas > 2; });
-        },
-        impreso);
-    EXPECT_FALSE(cortado);
-    EXPECT_FALSE(impreso);
-    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+    // Stopped at the third question (by article and the cost of exits ask at each article too):
+    // nothing kept.
+    for (const char *tipo : {"1", "2", "5"}) {
+        SCOPED_TRACE(tipo);
+        int preguntas = 0;
+        bool impreso = true;
+        CodigoConsulta.clear();
+        const std::optional<QByteArray> cortado = ListadoDePrueba::EnTexto(
+            m_dir.filePath(QStringLiteral("cortado.txt")),
+            [&preguntas, tipo](RegistroListado &r) {
+                return ListadosMovimientos::Imprimo(r, pedido(1, QLatin1String(tipo)),
+                                                    [&preguntas] { return ++preguntas > 2; });
+            },
+            impreso);
+        EXPECT_FALSE(cortado);
+        EXPECT_FALSE(impreso);
+        EXPECT_EQ(preguntas, 3);
+        EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+    }
     // A line of no units has an own price of nothing.
     item({QDate(2026, 3, 25), "CO", "000100000012", "AB0002", "02", "E", 0, 40, 5});
     PedidoMov p = pedido();
