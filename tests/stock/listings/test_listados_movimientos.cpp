@@ -829,6 +829,17 @@ TEST_P(ListadosMovimientosPrueba, TheCostOfExitsSetsWhatTheExitsSoldForAgainstTh
     ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
     EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
 
+    // At the second level the article totals and the general total, at the third the latter.
+    for (const auto &[nivel, totales] : {std::pair{2, 3}, std::pair{3, 1}}) {
+        p.nivel = nivel;
+        const QString t = texto(p);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^AB000|^0[35]/03")), 0) << t.toStdString();
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ")), totales) << nivel;
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL GENERAL {35}3 {25}24,00 {29}33,00 {13}9,00$")),
+                  1);
+    }
+    p.nivel = 1;
+
     // The left-out code is still listed by article.
     p.tipo = QStringLiteral("2");
     EXPECT_EQ(Cuento(texto(p), QStringLiteral("^05/03/2026 FX Factura Exp. ")), 1);
