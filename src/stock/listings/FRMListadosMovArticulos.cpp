@@ -250,6 +250,8 @@ ListadosMovimientos::Pedido FRMListadosMovArticulos::Pedido() const
     p.sucursal = elegido(*COMSucursal);
     p.usuario = COMUsuario->currentText().trimmed();
     p.revalorizo = CHKValoEnt->isChecked();
+    p.stockPorRenglon = CHKStock->isChecked();
+    p.sinMovimientos = CHKArtSM->isChecked();
     return p;
 }
 
@@ -262,9 +264,8 @@ void FRMListadosMovArticulos::Aceptar()
         return;
     }
     const ListadosMovimientos::Pedido p = Pedido();
-    // The listings by article, the cost of exits and the sizes are not built yet: said so
-    // rather than listed without what was asked.
-    if (!ListadosMovimientos::TipoListado(p.tipo) || CHKLTalles->isChecked()) {
+    // The sizes are not built yet: said so rather than listed without what was asked.
+    if (CHKLTalles->isChecked()) {
         Dialogos::MsgBox(QStringLiteral("Este tipo de listado todavía no está disponible."),
                          Dialogos::Icono::Exclamacion, windowTitle());
         return;

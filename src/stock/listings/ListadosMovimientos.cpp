@@ -35,9 +35,33 @@ const QStringList &Valorizaciones()
     return valorizaciones;
 }
 
-bool TipoListado(const QString &tipo)
+namespace {
+
+// The first or last article among the items issued in the period.
+QString ArticuloMovido(const QDate &inicio, const QDate &fin, bool ultimo)
 {
-    return tipo == QLatin1String("1") || tipo == QLatin1String("3") || tipo == QLatin1String("4");
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordsetGestion(
+        rst,
+        QStringLiteral("SELECT ARTICULO FROM ITITEMS WHERE FECEMISION>=? AND FECEMISION<=? "
+                       "GROUP BY ARTICULO ORDER BY ARTICULO") +
+            (ultimo ? QStringLiteral(" DESC") : QString()),
+        {inicio, fin});
+    return rst.Abierto() && !rst.Eof() ? rst.Texto(QStringLiteral("ARTICULO")).trimmed()
+                                       : QString();
+}
+
+} // namespace
+
+QString DesdeArticulo(const QString &desde, const QDate &inicio, const QDate &fin)
+{
+    return desde.trimmed().isEmpty() ? ArticuloMovido(inicio, fin, false) : desde;
+}
+
+QString HastaArticulo(const QString &hasta, const QDate &inicio, const QDate &fin)
+{
+    const bool abierto = hasta.trimmed().isEmpty() || hasta == QString(hasta.size(), u'z');
+    return abierto ? ArticuloMovido(inicio, fin, true) : hasta;
 }
 
 QString TituloValorizacion(const Pedido &p)
@@ -74,6 +98,8 @@ QString fecha(const QDate &f)
 struct Suma
 {
     double entradas = 0, salidas = 0, debitos = 0, creditos = 0;
+    // The cost of exits: what the exits were sold for and its difference with their value.
+    double importe = 0, diferencia = 0;
 };
 
 enum Nivel { kInterior, kExterior, kGeneral };
@@ -104,6 +130,36 @@ struct Articulo
 {
     QString descripcion, marca;
     double pppml = 0, pppme = 0, ultml = 0, ultme = 0, std = 0, rep = 0;
+
+    static constexpr const char *kColumnas = "NUMERO,MARCA,DESCRIP,PPPML,PPPME,PRULTCPAML,"
+                                             "PRULTCPAME,INVENTARIO,EQUIVALENC,PRECIOSTD,"
+                                             "PRECIOREP,CODTALLE";
+
+    // The article on the current row of a query of kColumnas.
+    static Articulo De(const Recordset &rst)
+    {
+        const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
+        Articulo a;
+        a.descripcion = rst.Texto(QStringLiteral("DESCRIP")).trimmed();
+        a.marca = rst.Texto(QStringLiteral("MARCA")).trimmed();
+        a.pppml = n("PPPML");
+        a.pppme = n("PPPME");
+        a.ultml = n("PRULTCPAML");
+        a.ultme = n("PRULTCPAME");
+        a.std = n("PRECIOSTD");
+        a.rep = n("PRECIOREP");
+        return a;
+    }
+};
+
+// What a movement comes to: its quantities, amounts and prices, and whether it is counted.
+struct Valores
+{
+    double e = 0, s = 0, debito = 0, credito = 0, v = 0, propio = 0;
+    double importe = 0, diferencia = 0;
+    bool noCuenta = false;
+    // Whether its quantities are added up.
+    bool sumaCantidades = false;
 };
 
 class Listado final : public CorridaPaginada
@@ -113,8 +169,8 @@ public:
         : CorridaPaginada(r, QStringLiteral("Listado de Movimientos ") + etiquetaTipo(p.tipo),
                           [this](bool primera) { encabezado(primera); }),
           m_p(p), m_largo(LineasListado::LargoNiveles(DatosGenerales.EstructuraArticulos)),
-          m_ancho(std::max(m_largo + 1, 10)),
-          m_hastaArticulo(ListadosArticulos::HastaCompleto(p.hastaArticulo, m_largo)),
+          m_ancho(std::max(m_largo + 1, 10)), m_desdeArticulo(desdeArticulo(p)),
+          m_hastaArticulo(hastaArticulo(p, m_largo)),
           m_hastaDescripcion(ListadosArticulos::HastaCompleto(p.hastaDescripcion, 20)),
           m_extranjera(p.moneda == QLatin1String("2")),
           m_dImporte(m_extranjera ? 2 : DatosGenerales.DecimalImporte),
@@ -127,6 +183,8 @@ public:
 
     bool imprimo(const std::function<bool()> &cancelo)
     {
+        if (porArticulo())
+            return articulos(cancelo);
         QVariantList valores;
         Recordset rst;
         RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores), valores);
@@ -139,6 +197,112 @@ public:
     }
 
 private:
+    // By article, unless the articles that did not move are asked for, a blank bound is the
+    // first or last article moved in the period.
+    static bool acotoMovidos(const Pedido &p)
+    {
+        return p.tipo == QLatin1String("5") || (p.tipo == QLatin1String("2") && !p.sinMovimientos);
+    }
+    static QString desdeArticulo(const Pedido &p)
+    {
+        return acotoMovidos(p) ? DesdeArticulo(p.desdeArticulo.trimmed(), p.desde, p.hasta)
+                               : p.desdeArticulo.trimmed();
+    }
+    static QString hastaArticulo(const Pedido &p, int largo)
+    {
+        const QString hasta = ListadosArticulos::HastaCompleto(p.hastaArticulo, largo);
+        return acotoMovidos(p) ? HastaArticulo(hasta, p.desde, p.hasta) : hasta;
+    }
+
+    // The listing by article: the article master in the order asked, each article with its
+    // movements and its total.
+    bool articulos(const std::function<bool()> &cancelo)
+    {
+        using RutinasBaseDatos::ArmoRangoWhere;
+        QVariantList valores;
+        QString w =
+            ArmoRangoWhere(QStringLiteral("NUMERO"), m_desdeArticulo, m_hastaArticulo, {}, valores);
+        w += ArmoRangoWhere(QStringLiteral("DESCRIP"), m_p.desdeDescripcion.trimmed(),
+                            m_hastaDescripcion, w, valores);
+        w += ArmoRangoWhere(QStringLiteral("MARCA"), m_p.desdeMarca.trimmed(),
+                            m_p.hastaMarca.trimmed(), w, valores);
+        const QString orden = m_p.orden == QLatin1String("N")   ? QStringLiteral("NUMERO")
+                              : m_p.orden == QLatin1String("D") ? QStringLiteral("DESCRIP,NUMERO")
+                              : m_p.orden == QLatin1String("E")
+                                  ? QStringLiteral("EQUIVALENC,NUMERO")
+                                  : QStringLiteral("MARCA,NUMERO");
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordsetGestion(
+            rst,
+            QStringLiteral("SELECT ") + QLatin1String(Articulo::kColumnas) +
+                QStringLiteral(" FROM ARTICULO") + w + QStringLiteral(" ORDER BY ") + orden,
+            valores);
+        QString depositos;
+        for (const QString &d : m_p.depositos)
+            depositos += d.leftJustified(2, u' ', true);
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+            if (cancelo() || !listoArticulo(rst, depositos, cancelo))
+                return m_pag.Cierro(m_pag.ultimaHoja());
+        return m_pag.Cierro(!m_listado || totales());
+    }
+
+    // One article of the listing by article (from its stock the day before the period) or of the
+    // cost of exits.
+    bool listoArticulo(const Recordset &fila, const QString &depositos,
+                       const std::function<bool()> &cancelo)
+    {
+        const QString numero = fila.Texto(QStringLiteral("NUMERO")).trimmed();
+        const Articulo art = Articulo::De(fila);
+        m_articulo = numero;
+        m_descripcion = art.descripcion;
+        if (!costoSalida())
+            m_stockAnterior =
+                RutinasDorsel::SumoStockAFecha(numero, {}, {}, depositos, m_p.desde.addDays(-1))
+                    .unidades;
+        m_saldo = m_stockAnterior;
+        bool movido = false;
+        QVariantList valores;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordsetGestion(rst, consulta(valores, numero), valores);
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+            if (cancelo())
+                return false;
+            const QString nroComp = rst.Texto(QStringLiteral("NROCOMP"));
+            if (!m_p.sucursal.isEmpty() && nroComp.left(4) != m_p.sucursal)
+                continue;
+            const QString es = rst.Texto(QStringLiteral("ES")).trimmed();
+            const QString funcion = rst.Texto(QStringLiteral("FUNSI12"));
+            const DefinicionCodigo def = DefinicionCodigo::De(funcion, es);
+            if (costoSalida() && !deLaSalida(funcion, es, def))
+                continue;
+            if (!std::exchange(movido, true) && m_p.nivel == 1 && !titulo(numero, art.descripcion))
+                return false;
+            const Valores val = valoro(rst, art, numero, def);
+            sumo(val);
+            if (val.sumaCantidades)
+                m_saldo = cantidad(m_saldo + val.e - val.s);
+            if (m_p.nivel == 1 && !detalle(rst, numero, art, def, val))
+                return false;
+        }
+        if (!movido) {
+            if (!m_p.sinMovimientos || costoSalida())
+                return true;
+            if (m_p.nivel == 1 && !titulo(numero, art.descripcion))
+                return false;
+        }
+        m_listado = true;
+        return cierro(kInterior);
+    }
+
+    // The cost of exits takes the exits of sales and the returns of credit-type vouchers, unless
+    // the code's definition leaves it out.
+    static bool deLaSalida(const QString &funcion, const QString &es, const DefinicionCodigo &def)
+    {
+        if (funcion.leftJustified(25).at(24) == u'N')
+            return false;
+        return es == QLatin1String("S") ? !def.credito : def.credito;
+    }
+
     static QString etiquetaTipo(const QString &tipo)
     {
         for (const QString &t : Tipos())
@@ -147,11 +311,18 @@ private:
         return {};
     }
     bool porCodigo() const { return m_p.tipo == QLatin1String("4"); }
+    // By article and the cost of exits follow the article master.
+    bool porArticulo() const { return m_p.tipo == QLatin1String("2") || costoSalida(); }
+    bool costoSalida() const { return m_p.tipo == QLatin1String("5"); }
+    bool stockPorRenglon() const { return m_p.tipo == QLatin1String("2") && m_p.stockPorRenglon; }
+    // By article and by deposit the article leads the lines, which have the wider columns.
+    bool articuloPrimero() const { return porArticulo() || porDeposito(); }
     bool porDeposito() const { return m_p.tipo == QLatin1String("3"); }
     // By deposit, the deposit before the article.
     bool depositoPrimero() const { return porDeposito() && m_p.orden == QLatin1String("D"); }
 
-    QString consulta(QVariantList &valores) const
+    // The items of the selection; `articulo` given, that article's alone.
+    QString consulta(QVariantList &valores, const QString &articulo = {}) const
     {
         using RutinasBaseDatos::ArmoRangoWhere;
         QString s = QStringLiteral(
@@ -170,8 +341,15 @@ private:
              QStringLiteral(" AND ") +
              RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("REGISTRO"), m_p.depositos,
                                                   valores);
-        s += ArmoRangoWhere(QStringLiteral("ARTICULO"), m_p.desdeArticulo.trimmed(),
-                            m_hastaArticulo, s, valores);
+        if (porArticulo()) {
+            s += QStringLiteral(" AND ARTICULO=?");
+            valores << articulo;
+            if (costoSalida())
+                s += QStringLiteral(" AND FECANULACION IS NULL");
+        } else {
+            s += ArmoRangoWhere(QStringLiteral("ARTICULO"), m_desdeArticulo, m_hastaArticulo, s,
+                                valores);
+        }
         if (m_p.usuario != QLatin1String("Todos")) {
             s += QStringLiteral(" AND USUARIO=?");
             valores << m_p.usuario;
@@ -192,7 +370,7 @@ private:
             const std::pair<const char *, QString> lineas[] = {
                 {"Periodo: ", fecha(m_p.desde) + QStringLiteral(" - ") + fecha(m_p.hasta)},
                 {"Desde-Hasta Articulo   : ",
-                 m_p.desdeArticulo.trimmed() + QStringLiteral(" - ") + m_hastaArticulo},
+                 m_desdeArticulo + QStringLiteral(" - ") + m_hastaArticulo},
                 {"Desde-Hasta Descripcion: ",
                  m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") + m_hastaDescripcion},
                 {"Depositos: ", m_p.leyendaDepositos},
@@ -212,16 +390,38 @@ private:
                                            "DEBITOS",     "CREDITOS"};
             for (int i = 0; i < int(std::size(titulos)); ++i)
                 Celda(i + 1, Textual(QLatin1String(titulos[i])));
-            // By deposit the article leads, the date after it.
-            if (porDeposito()) {
+            // By deposit and by article the article leads, the date after it.
+            if (articuloPrimero()) {
                 Celda(1, Textual(QStringLiteral("Articulo")));
                 Celda(2, Textual(QStringLiteral("Descripcion")));
                 Celda(3, Textual(QStringLiteral("Fecha")));
             }
-            Celda(15, Textual(valorizacion));
-            Celda(16, Textual(QStringLiteral("Pr.Unitario")));
+            if (costoSalida()) {
+                const QString titulos[] = {
+                    QStringLiteral("Cantidad"),          valorizacion,
+                    QStringLiteral("Valorizacion"),      QStringLiteral("Precio de Salida"),
+                    QStringLiteral("Importe de Salida"), QStringLiteral("Diferencia")};
+                for (int i = 0; i < int(std::size(titulos)); ++i)
+                    Celda(11 + i, Textual(titulos[i]));
+            } else if (stockPorRenglon()) {
+                Celda(11, Textual({}));
+                Celda(12, Textual(QStringLiteral("Entradas")));
+                Celda(13, Textual(QStringLiteral("Salidas")));
+                Celda(14, Textual(QStringLiteral("Saldo")));
+            } else {
+                Celda(15, Textual(valorizacion));
+                Celda(16, Textual(QStringLiteral("Pr.Unitario")));
+            }
         }
-        if (porDeposito())
+        if (costoSalida())
+            m_pag.linea(QStringLiteral("  Fecha    CM Descripcion   Numero DP     Cantidad   ") +
+                        valorizacion +
+                        QStringLiteral("    Valorizacion Precio de Salida Importe de Salida      "
+                                       "Diferencia"));
+        else if (stockPorRenglon())
+            m_pag.linea(QStringLiteral("  Fecha    CM Descripcion      Numero       DP             "
+                                       "          Entradas         Salidas           Saldo"));
+        else if (articuloPrimero())
             m_pag.linea(QStringLiteral("  Fecha    CM Descripcion    Numero DP     Entradas      "
                                        "Salidas   D E B I T O S   C R E D I T O S     ") +
                         valorizacion + QStringLiteral("     Pr.Unitario"));
@@ -253,24 +453,11 @@ private:
         Recordset rst;
         if (RutinasBaseDatos::AbroRecordsetGestion(
                 rst,
-                QStringLiteral("SELECT NUMERO,MARCA,DESCRIP,PPPML,PPPME,PRULTCPAML,PRULTCPAME,"
-                               "INVENTARIO,EQUIVALENC,PRECIOSTD,PRECIOREP,CODTALLE FROM ARTICULO "
-                               "WHERE NUMERO=?"),
+                QStringLiteral("SELECT ") + QLatin1String(Articulo::kColumnas) +
+                    QStringLiteral(" FROM ARTICULO WHERE NUMERO=?"),
                 {numero}) &&
-            !rst.Eof()) {
-            const auto n = [&rst](const char *c) {
-                return rst.Fields(QLatin1String(c)).toDouble();
-            };
-            a.descripcion = rst.Texto(QStringLiteral("DESCRIP")).trimmed();
-            a.marca = rst.Texto(QStringLiteral("MARCA")).trimmed();
-            a.pppml = n("PPPML");
-            a.pppme = n("PPPME");
-            a.ultml = n("PRULTCPAML");
-            a.ultme = n("PRULTCPAME");
-            a.std = n("PRECIOSTD");
-            a.rep = n("PRECIOREP");
-            return a;
-        }
+            !rst.Eof())
+            return Articulo::De(rst);
         a.descripcion = QStringLiteral("**** ARTICULO INEXISTENTE ****");
         // A missing article passes the brand filter.
         a.marca = m_p.desdeMarca.trimmed();
@@ -326,7 +513,6 @@ private:
     bool movimiento(const Recordset &rst)
     {
         const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-        const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
         const QString nroComp = texto("NROCOMP");
         if (!m_p.sucursal.isEmpty() && nroComp.left(4) != m_p.sucursal)
             return true;
@@ -375,11 +561,26 @@ private:
             m_stockAnterior =
                 RutinasDorsel::SumoStockAFecha(numero, {}, {}, deposito, m_p.desde.addDays(-1))
                     .unidades;
-            if (m_p.nivel == 1 &&
-                (!linea(numero + QStringLiteral(" - ") + art.descripcion) || !linea({})))
+            if (m_p.nivel == 1 && !titulo(numero, art.descripcion))
                 return false;
         }
+        const Valores val = valoro(rst, art, numero, def);
+        sumo(val);
+        return m_p.nivel != 1 || detalle(rst, numero, art, def, val);
+    }
 
+    // The article's title line and a blank line.
+    bool titulo(const QString &numero, const QString &descripcion)
+    {
+        return linea(numero + QStringLiteral(" - ") + descripcion) && linea({});
+    }
+
+    Valores valoro(const Recordset &rst, const Articulo &art, const QString &numero,
+                   const DefinicionCodigo &def) const
+    {
+        const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
+        const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
+        const QString es = texto("ES").trimmed();
         const double q = n("UNIDADES");
         const bool entra = es == QLatin1String("E");
         const double e = entra ? q : 0, s = entra ? 0 : q;
@@ -387,17 +588,31 @@ private:
                              rst.Fields(QStringLiteral("FECANULACION")).toDate().isValid();
         const bool sinStock = texto("OPERACION").trimmed() == QLatin1String("FR") ||
                               rst.Fields(QStringLiteral("SIGNO")).toInt() == 0;
-        double propio = 0;
-        if (q != 0)
-            propio =
-                (m_extranjera ? n("GRAVT1ME") + n("NOGRAVT1ME") : n("GRAVT1ML") + n("NOGRAVT1ML")) /
-                q;
-        if (!m_valorizado)
-            propio = 0;
+        const double neto = q == 0 ? 0
+                                   : (m_extranjera ? n("GRAVT1ME") + n("NOGRAVT1ME")
+                                                   : n("GRAVT1ML") + n("NOGRAVT1ML")) /
+                                         q;
+        double propio = m_valorizado ? neto : 0;
         const double v = def.diferencia || !m_valorizado ? 0 : valuacion(rst, art, numero);
+        const bool noCuenta = anulado || def.diferencia || (!porCodigo() && sinStock);
+        Valores val;
+        val.v = v;
+        val.noCuenta = noCuenta;
+        if (costoSalida()) {
+            // An exit at what it was sold for against its value; a return takes its exit back.
+            val.s = entra ? -q : q;
+            val.propio = neto;
+            val.credito = sinStock ? 0 : importe(val.s * v);
+            val.importe = sinStock ? 0 : importe(val.s * neto);
+            const double diferencia = importe(std::abs(val.importe) - std::abs(val.credito));
+            val.diferencia = val.importe < 0 ? -diferencia : diferencia;
+            val.sumaCantidades = !noCuenta;
+            return val;
+        }
         if ((m_p.revalorizo && !def.diferencia) || def.stock == u'T')
             propio = v;
-        const bool noCuenta = anulado || def.diferencia || (!porCodigo() && sinStock);
+        val.e = e;
+        val.s = s;
         double debito = def.credito ? e * v : e * propio;
         double credito = def.credito ? s * propio : s * v;
         if (def.diferencia) {
@@ -408,19 +623,39 @@ private:
         credito = importe(credito);
         if (anulado || sinStock)
             debito = credito = 0;
+        val.debito = debito;
+        val.credito = credito;
+        val.propio = propio;
         // Outside the listing by code a movement that moves no stock adds no quantity.
-        const bool sumaCantidades = !noCuenta || porCodigo();
-        for (Suma &suma : m_sumas) {
-            if (sumaCantidades) {
-                suma.entradas = cantidad(suma.entradas + e);
-                suma.salidas = cantidad(suma.salidas + s);
-            }
-            suma.debitos = importe(suma.debitos + debito);
-            suma.creditos = importe(suma.creditos + credito);
-        }
-        if (m_p.nivel != 1)
-            return true;
+        val.sumaCantidades = !noCuenta || porCodigo();
+        return val;
+    }
 
+    void sumo(const Valores &val)
+    {
+        for (Suma &suma : m_sumas) {
+            if (val.sumaCantidades) {
+                suma.entradas = cantidad(suma.entradas + val.e);
+                suma.salidas = cantidad(suma.salidas + val.s);
+            }
+            suma.debitos = importe(suma.debitos + val.debito);
+            suma.creditos = importe(suma.creditos + val.credito);
+            suma.importe = importe(suma.importe + val.importe);
+            suma.diferencia = importe(suma.diferencia + val.diferencia);
+        }
+    }
+
+    // The movement's detail line and cells.
+    bool detalle(const Recordset &rst, const QString &numero, const Articulo &art,
+                 const DefinicionCodigo &def, const Valores &val)
+    {
+        const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
+        const QString nroComp = texto("NROCOMP");
+        const QString cm = texto("CODMOV").trimmed();
+        const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+        const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
+        const auto [e, s, debito, credito, v, propio, salida, diferencia, noCuenta,
+                    sumaCantidades] = val;
         const QString marca = noCuenta ? QStringLiteral("*") : QStringLiteral(" ");
         const CeldaListado celdas[] = {Textual(fecha(emision)),
                                        Textual(numero),
@@ -440,23 +675,49 @@ private:
                                        Plana(propio)};
         for (int i = 0; i < int(std::size(celdas)); ++i)
             Celda(i + 1, celdas[i]);
-        if (porDeposito()) {
-            // The article leads, the date after it.
-            Celda(1, celdas[1]);
-            Celda(2, celdas[2]);
-            Celda(3, celdas[0]);
+        if (!articuloPrimero())
+            return linea(ajustado(numero, m_ancho) + ajustado(art.descripcion, 40 - m_ancho) +
+                         u' ' + cm.leftJustified(2, u' ', true) + marca +
+                         nroComp.trimmed().right(6) + u' ' + deposito + Cifra(m_dCantidad, e, 12) +
+                         Cifra(m_dCantidad, s, 12) + Cifra(m_dImporte, debito, 15) +
+                         Cifra(m_dImporte, credito, 15) + Cifra(m_dPrecio, v, 12) +
+                         Cifra(m_dPrecio, propio, 12));
+        // The article leads, the date after it.
+        Celda(1, celdas[1]);
+        Celda(2, celdas[2]);
+        Celda(3, celdas[0]);
+        if (costoSalida()) {
+            const CeldaListado cifras[] = {Plana(s),      Plana(v),      Plana(credito),
+                                           Plana(propio), Plana(salida), Plana(diferencia)};
+            for (int i = 0; i < int(std::size(cifras)); ++i)
+                Celda(11 + i, cifras[i]);
             return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
-                         ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
-                         deposito + Cifra(m_dCantidad, e, 13) + Cifra(m_dCantidad, s, 13) +
-                         Cifra(m_dImporte, debito, 16) + QStringLiteral("  ") +
-                         Cifra(m_dImporte, credito, 16) + Cifra(m_dPrecio, v, 16) +
-                         Cifra(m_dPrecio, propio, 16));
+                         ajustado(def.descripcion, 13) + marca + nroComp.trimmed().right(6) + u' ' +
+                         deposito + Cifra(m_dCantidad, s, 13) + Cifra(m_dPrecio, v, 13) + u' ' +
+                         Cifra(m_dImporte, credito, 16) + u' ' + Cifra(m_dPrecio, propio, 16) +
+                         u' ' + Cifra(m_dImporte, salida, 16) + u' ' +
+                         Cifra(m_dImporte, diferencia, 16));
         }
-        return linea(ajustado(numero, m_ancho) + ajustado(art.descripcion, 40 - m_ancho) + u' ' +
-                     cm.leftJustified(2, u' ', true) + marca + nroComp.trimmed().right(6) + u' ' +
-                     deposito + Cifra(m_dCantidad, e, 12) + Cifra(m_dCantidad, s, 12) +
-                     Cifra(m_dImporte, debito, 15) + Cifra(m_dImporte, credito, 15) +
-                     Cifra(m_dPrecio, v, 12) + Cifra(m_dPrecio, propio, 12));
+        if (stockPorRenglon()) {
+            // The running stock in place of the amounts and prices.
+            Celda(11, Textual({}));
+            Celda(12, Plana(e));
+            Celda(13, Plana(s));
+            Celda(14, Plana(m_saldo));
+            Celda(15, Textual({}));
+            Celda(16, Textual({}));
+            return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         ajustado(def.descripcion, 15) + u' ' + marca +
+                         ajustado(nroComp.trimmed(), 12) + u' ' + deposito + QString(15, u' ') +
+                         Cifra(m_dCantidad, e, 16) + Cifra(m_dCantidad, s, 16) +
+                         Cifra(m_dCantidad, m_saldo, 16));
+        }
+        return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                     ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
+                     deposito + Cifra(m_dCantidad, e, 13) + Cifra(m_dCantidad, s, 13) +
+                     Cifra(m_dImporte, debito, 16) + QStringLiteral("  ") +
+                     Cifra(m_dImporte, credito, 16) + Cifra(m_dPrecio, v, 16) +
+                     Cifra(m_dPrecio, propio, 16));
     }
 
     // The group of the level ends: its total when the level of information shows it.
@@ -467,18 +728,20 @@ private:
         if (nivel == kInterior && m_p.nivel < 3) {
             if (m_p.nivel == 1 && !linea(m_pag.raya()))
                 return false;
+            if (costoSalida())
+                return totalSalida(ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 37), 13,
+                                   suma, celdaArticulo());
+            if (stockPorRenglon())
+                return totalStock(suma);
+            if (porArticulo())
+                return total(totalArticulo(), suma, celdaArticulo()) && lineaStock(suma);
             if (!porDeposito())
                 return total(QStringLiteral(" TOTAL FECHA ") + fecha(m_fecha) + QString(26, u' '),
                              suma);
             if (depositoPrimero())
                 return total(totalArticulo(), suma, celdaArticulo());
             // Article by article, each deposit's total and its stock before and after.
-            return total(totalDeposito(), suma) &&
-                   linea(QStringLiteral(" SALDO ANTERIOR y ACTUAL") + QString(11, u' ') +
-                         Cifra(m_dCantidad, m_stockAnterior, 16) +
-                         Cifra(m_dCantidad,
-                               cantidad(m_stockAnterior + suma.entradas - suma.salidas), 13)) &&
-                   linea(m_pag.raya());
+            return total(totalDeposito(), suma) && lineaStock(suma);
         }
         if (nivel == kExterior && m_p.nivel < 4) {
             if (porDeposito())
@@ -489,6 +752,50 @@ private:
                          suma);
         }
         return true;
+    }
+    // The stock before the group and after it.
+    bool lineaStock(const Suma &suma)
+    {
+        return linea(QStringLiteral(" SALDO ANTERIOR y ACTUAL") + QString(11, u' ') +
+                     Cifra(m_dCantidad, m_stockAnterior, 16) +
+                     Cifra(m_dCantidad, cantidad(m_stockAnterior + suma.entradas - suma.salidas),
+                           13)) &&
+               linea(m_pag.raya());
+    }
+    // With the running stock the article's total holds its stock before and after.
+    bool totalStock(const Suma &suma)
+    {
+        const double final = cantidad(m_stockAnterior + suma.entradas - suma.salidas);
+        if (m_registro.ExportarTotales != 0) {
+            Celda(1, Textual(celdaArticulo()));
+            Celda(11, Plana(m_stockAnterior));
+            Celda(12, Plana(suma.entradas));
+            Celda(13, Plana(suma.salidas));
+            Celda(14, Plana(final));
+        }
+        return linea(ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 45) +
+                     Cifra(m_dCantidad, m_stockAnterior, 16) +
+                     Cifra(m_dCantidad, suma.entradas, 16) + Cifra(m_dCantidad, suma.salidas, 16) +
+                     Cifra(m_dCantidad, final, 16)) &&
+               linea(m_pag.raya());
+    }
+    // The cost of exits' totals: the quantity, the valuation, the exit amount and the
+    // difference.
+    bool totalSalida(const QString &rotulo, int anchoCantidad, const Suma &suma,
+                     const QString &celda)
+    {
+        if (m_registro.ExportarTotales != 0) {
+            Celda(1, Textual(celda));
+            Celda(11, Plana(suma.salidas));
+            Celda(13, Plana(suma.creditos));
+            Celda(15, Plana(suma.importe));
+            Celda(16, Plana(suma.diferencia));
+        }
+        return linea(rotulo + Cifra(m_dCantidad, suma.salidas, anchoCantidad) + QString(14, u' ') +
+                     Cifra(m_dImporte, suma.creditos, 16) + QString(18, u' ') +
+                     Cifra(m_dImporte, suma.importe, 16) + u' ' +
+                     Cifra(m_dImporte, suma.diferencia, 16)) &&
+               linea(m_pag.raya());
     }
     QString totalArticulo() const
     {
@@ -514,9 +821,9 @@ private:
             Celda(13, Plana(s.debitos));
             Celda(14, Plana(s.creditos));
         }
-        // By deposit the figures stand under the wider columns of its lines.
+        // By deposit and by article the figures stand under the wider columns of their lines.
         QString cifras = Cifra(m_dCantidad, s.entradas, 16);
-        if (porDeposito())
+        if (articuloPrimero())
             cifras += Cifra(m_dCantidad, s.salidas, 13) + Cifra(m_dImporte, s.debitos, 16) +
                       QStringLiteral("  ") + Cifra(m_dImporte, s.creditos, 16);
         else
@@ -527,16 +834,33 @@ private:
 
     bool totales()
     {
-        if (!cierro(kInterior) || ((porCodigo() || porDeposito()) && !cierro(kExterior)))
+        // By article each article's total was printed as it ended.
+        if (!porArticulo() &&
+            (!cierro(kInterior) || ((porCodigo() || porDeposito()) && !cierro(kExterior))))
             return false;
-        return total(QStringLiteral(" TOTAL GENERAL") + QString(porDeposito() ? 21 : 35, u' '),
-                     m_sumas[kGeneral]);
+        const Suma &general = m_sumas[kGeneral];
+        if (costoSalida())
+            return totalSalida(QStringLiteral(" TOTAL GENERAL") + QString(20, u' '), 16, general,
+                               QStringLiteral("TOTAL GENERAL"));
+        if (stockPorRenglon()) {
+            const QString rotulo = QStringLiteral(" TOTAL GENERAL");
+            if (m_registro.ExportarTotales != 0) {
+                Celda(1, Textual(rotulo.trimmed()));
+                Celda(12, Plana(general.entradas));
+                Celda(13, Plana(general.salidas));
+            }
+            return linea(rotulo + QString(47, u' ') + Cifra(m_dCantidad, general.entradas, 16) +
+                         Cifra(m_dCantidad, general.salidas, 16)) &&
+                   linea(m_pag.raya());
+        }
+        return total(QStringLiteral(" TOTAL GENERAL") + QString(articuloPrimero() ? 21 : 35, u' '),
+                     general);
     }
 
     const Pedido &m_p;
     const int m_largo;
     const int m_ancho;
-    const QString m_hastaArticulo, m_hastaDescripcion;
+    const QString m_desdeArticulo, m_hastaArticulo, m_hastaDescripcion;
     const bool m_extranjera;
     const qint16 m_dImporte, m_dPrecio, m_dCantidad;
     const bool m_valorizado;
@@ -545,6 +869,8 @@ private:
     QString m_clave, m_exterior, m_codigo, m_descripcionCodigo;
     QString m_articulo, m_descripcion, m_deposito;
     double m_stockAnterior = 0;
+    // By article, the stock after the last movement listed.
+    double m_saldo = 0;
     QDate m_fecha;
     bool m_titulos = true;
 };

@@ -1,9 +1,10 @@
 // The article movement listings and their window on each engine, against a month of goods
 // vouchers built by hand: a purchase, a sale, a cancelled invoice and an invoice line whose goods
 // left with an earlier delivery note, a customer return, a price-difference note, a transfer, a
-// purchase of another branch and a line of an unknown code and article. The listing by date
-// compared byte for byte, the valuations, the levels, the listing by code, the filters, the
-// cells and the window's dependencies and checks.
+// purchase of another branch and a line of an unknown code and article. The listings by date,
+// by deposit, by article and the cost of exits compared byte for byte, the valuations, the
+// levels, the listing by code, the article master's order and bounds, the filters, the cells and
+// the window's dependencies and checks.
 
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,17 @@ protected:
             },
             m_impreso);
     }
+    // The listing's cells, with its totals when asked.
+    LibroDeCalculo::Celdas enLibro(const PedidoMov &p, const QString &nombre, bool totales = true)
+    {
+        return ListadoDePrueba::EnLibro(
+            m_dir.filePath(nombre), dialogos,
+            [&p, totales](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                return ListadosMovimientos::Imprimo(r, p, [] { return false; });
+            },
+            0);
+    }
     QString texto(const PedidoMov &p)
     {
         return QString::fromLatin1(enTexto(p).value_or(QByteArray())).remove(QLatin1Char('\r'));
@@ -220,13 +233,7 @@ TEST_P(ListadosMovimientosPrueba, TheListingByDepositPrintsByteForByteWithTheSto
 
     // Its cells: the article before the date; an article's total names its article.
     p.nivel = 1;
-    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
-        m_dir.filePath(QStringLiteral("deposito.xlsx")), dialogos,
-        [&p](RegistroListado &r) {
-            r.ExportarTotales = 1;
-            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
-        },
-        0);
+    const LibroDeCalculo::Celdas c = enLibro(p, QStringLiteral("deposito.xlsx"));
     ASSERT_GE(c.size(), 8U);
     EXPECT_EQ(c[0].value(0).toString(), QStringLiteral("Articulo"));
     EXPECT_EQ(c[0].value(2).toString(), QStringLiteral("Fecha"));
@@ -463,31 +470,32 @@ TEST_P(ListadosMovimientosPrueba, AFigureWiderThanItsColumnIsStarredAndItsCellKe
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(l.mid(77, 15), QString(15, u'*'));
     EXPECT_EQ(l.mid(119, 12), QString(12, u'*'));
-    const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
-        m_dir.filePath(QStringLiteral("ancho.xlsx")), dialogos,
-        [&p](RegistroListado &r) {
-            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
-        },
-        0);
+    const LibroDeCalculo::Celdas c = enLibro(p, QStringLiteral("ancho.xlsx"), false);
     ASSERT_GE(c.size(), 2U);
     EXPECT_DOUBLE_EQ(c[1].value(12).toDouble(), 1e12);
 }
 
 TEST_P(ListadosMovimientosPrueba, AnInterruptedRunLeavesNoFileAndNoQuantityDividesNothing)
 {
-    // Stopped at the third movement: nothing kept.
-    int preguntas = 0;
-    bool impreso = true;
-    const std::optional<QByteArray> cortado = ListadoDePrueba::EnTexto(
-        m_dir.filePath(QStringLiteral("cortado.txt")),
-        [&preguntas](RegistroListado &r) {
-            return ListadosMovimientos::Imprimo(r, pedido(),
-                                                [&preguntas] { return ++preguntas > 2; });
-        },
-        impreso);
-    EXPECT_FALSE(cortado);
-    EXPECT_FALSE(impreso);
-    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+    // Stopped at the third question (by article and the cost of exits ask at each article too):
+    // nothing kept.
+    for (const char *tipo : {"1", "2", "5"}) {
+        SCOPED_TRACE(tipo);
+        int preguntas = 0;
+        bool impreso = true;
+        CodigoConsulta.clear();
+        const std::optional<QByteArray> cortado = ListadoDePrueba::EnTexto(
+            m_dir.filePath(QStringLiteral("cortado.txt")),
+            [&preguntas, tipo](RegistroListado &r) {
+                return ListadosMovimientos::Imprimo(r, pedido(1, QLatin1String(tipo)),
+                                                    [&preguntas] { return ++preguntas > 2; });
+            },
+            impreso);
+        EXPECT_FALSE(cortado);
+        EXPECT_FALSE(impreso);
+        EXPECT_EQ(preguntas, 3);
+        EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+    }
     // A line of no units has an own price of nothing.
     item({QDate(2026, 3, 25), "CO", "000100000012", "AB0002", "02", "E", 0, 40, 5});
     PedidoMov p = pedido();
@@ -502,13 +510,8 @@ TEST_P(ListadosMovimientosPrueba, TheCellsCarryEveryColumnAndTheTotalsOnlyWhenAs
 {
     for (const bool totales : {false, true}) {
         SCOPED_TRACE(totales);
-        const LibroDeCalculo::Celdas c = ListadoDePrueba::EnLibro(
-            m_dir.filePath(QStringLiteral("celdas%1.xlsx").arg(int(totales))), dialogos,
-            [totales](RegistroListado &r) {
-                r.ExportarTotales = totales ? 1 : 0;
-                return ListadosMovimientos::Imprimo(r, pedido(), [] { return false; });
-            },
-            0);
+        const LibroDeCalculo::Celdas c =
+            enLibro(pedido(), QStringLiteral("celdas%1.xlsx").arg(int(totales)), totales);
         // The titles, nine movements, and two date totals and the general total when asked.
         ASSERT_EQ(c.size(), totales ? 13U : 10U);
         const QStringList titulos{"Fecha",       "Articulo", "Descripcion", "CM",
@@ -651,6 +654,214 @@ TEST_P(ListadosMovimientosPrueba, TheWindowFollowsItsTypeStockSizesAndValuation)
     EXPECT_EQ(p.usuario, QStringLiteral("Todos"));
 }
 
+TEST_P(ListadosMovimientosPrueba, TheListingByArticleWithTheRunningStockPrintsByteForByte)
+{
+    PedidoMov p = pedido(1, QStringLiteral("2"));
+    p.orden = QStringLiteral("N");
+    p.stockPorRenglon = true;
+    p.codigos = QStringList{"CO", "FC", "NC", "TR"};
+    p.leyendaCodigos = QStringLiteral("CO-FC-NC-TR");
+    const std::optional<QByteArray> hecho = enTexto(p);
+    ASSERT_TRUE(hecho) << "nothing kept";
+    QFile esperado(
+        RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/por_articulo_stock.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+    EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+
+    // Its cells: the running stock in the fourteenth, the stock before and after in the totals.
+    const LibroDeCalculo::Celdas c = enLibro(p, QStringLiteral("articulo.xlsx"));
+    ASSERT_GE(c.size(), 6U);
+    EXPECT_EQ(c[0].value(0).toString(), QStringLiteral("Articulo"));
+    EXPECT_EQ(c[0].value(10).toString(), QString());
+    EXPECT_EQ(c[0].value(13).toString(), QStringLiteral("Saldo"));
+    EXPECT_EQ(c[2].value(0).toString(), QStringLiteral("AB0001"));
+    EXPECT_DOUBLE_EQ(c[2].value(12).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(c[2].value(13).toDouble(), 17);
+    EXPECT_EQ(c[5].value(0).toString(), QStringLiteral("TOTAL AB0001 - Bulones"));
+    const double total[] = {10, 18, 3, 25};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(c[5].value(10 + i).toDouble(), total[i]) << i;
+}
+
+TEST_P(ListadosMovimientosPrueba,
+       TheListingByArticleWithoutTheRunningStockEndsEachArticleWithItsStock)
+{
+    PedidoMov p = pedido(1, QStringLiteral("2"));
+    p.orden = QStringLiteral("N");
+    p.codigos = QStringList{"CO", "FC", "NC", "TR"};
+    const QString t = texto(p);
+    // The lines of the listing by deposit, the deposits of an article together.
+    EXPECT_EQ(Cuento(t, QStringLiteral("^05/03/2026 TR Transferencia  000007 02 {12}5 {24}25,00 ")),
+              1)
+        << t.toStdString();
+    QStringList totales;
+    for (const QString &l : t.split(u'\n'))
+        if (l.startsWith(QLatin1String(" TOTAL ")) || l.startsWith(QLatin1String(" SALDO")))
+            totales << l.simplified();
+    EXPECT_EQ(totales,
+              (QStringList{"TOTAL Bulones 18 3 179,50 28,50", "SALDO ANTERIOR y ACTUAL 10 25",
+                           "TOTAL Tuercas 5 25,00", "SALDO ANTERIOR y ACTUAL 6 11",
+                           "TOTAL GENERAL 23 3 204,50 28,50"}))
+        << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL Bulones {35}18 {12}3 {10}179,50 {13}28,50$")), 1);
+
+    // The levels: totals and stock lines without titles, then the general total alone.
+    p.nivel = 2;
+    const QString nivel2 = texto(p);
+    EXPECT_EQ(Cuento(nivel2, QStringLiteral("^AB000|^0[35]/03")), 0) << nivel2.toStdString();
+    EXPECT_EQ(Cuento(nivel2, QStringLiteral("^ SALDO ANTERIOR y ACTUAL")), 2);
+    p.nivel = 3;
+    const QString nivel3 = texto(p);
+    EXPECT_EQ(Cuento(nivel3, QStringLiteral("^ (TOTAL|SALDO)")), 1) << nivel3.toStdString();
+    EXPECT_EQ(Cuento(nivel3, QStringLiteral("^ TOTAL GENERAL")), 1);
+}
+
+TEST_P(ListadosMovimientosPrueba, TheListingByArticleFollowsTheMasterInItsOrderAndBounds)
+{
+    // An article that does not move in the period, first by its description.
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,MARCA,EQUIVALENC) VALUES "
+                           "('AB0003','Arandelas','01','A')"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
+                           "VALUES ('AB0003','02','','',4)"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET EQUIVALENC=CASE NUMERO WHEN 'AB0001' THEN 'C' "
+                           "WHEN 'AB0002' THEN 'B' ELSE EQUIVALENC END"));
+    struct Caso
+    {
+        const char *nombre, *orden, *desde, *hasta, *sucursal;
+        bool sinMovimientos;
+        QStringList titulos;
+        const char *rango;
+    };
+    const Caso casos[] = {
+        {"moved only", "N", "", "", "", false, {"AB0001", "AB0002"}, "AB0001 - XX9999"},
+        {"with the still", "N", "", "", "", true, {"AB0001", "AB0002", "AB0003"}, " - zzzzzz"},
+        {"by description", "D", "", "", "", true, {"AB0003", "AB0001", "AB0002"}, " - zzzzzz"},
+        {"by brand", "M", "", "", "", true, {"AB0001", "AB0003", "AB0002"}, " - zzzzzz"},
+        {"by equivalence", "E", "", "", "", true, {"AB0003", "AB0002", "AB0001"}, " - zzzzzz"},
+        {"typed bounds",
+         "N",
+         "AB0002",
+         "AB0003",
+         "",
+         true,
+         {"AB0002", "AB0003"},
+         "AB0002 - AB0003"},
+        {"typed lower", "N", "AB0002", "", "", false, {"AB0002"}, "AB0002 - XX9999"},
+        {"typed upper", "N", "", "AB0001", "", false, {"AB0001"}, "AB0001 - AB0001"},
+        {"other branch", "N", "", "", "0002", false, {"AB0001"}, "AB0001 - XX9999"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        PedidoMov p = pedido(1, QStringLiteral("2"));
+        p.orden = QLatin1String(caso.orden);
+        p.desdeArticulo = QLatin1String(caso.desde);
+        p.hastaArticulo = QLatin1String(caso.hasta);
+        p.sucursal = QLatin1String(caso.sucursal);
+        p.sinMovimientos = caso.sinMovimientos;
+        const QString t = texto(p);
+        QStringList titulos;
+        for (const QString &l : t.split(u'\n'))
+            if (l.startsWith(QLatin1String("AB000")))
+                titulos << l.left(6);
+        EXPECT_EQ(titulos, caso.titulos) << t.toStdString();
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ")), caso.titulos.size() + 1);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^Desde-Hasta Articulo   : ") +
+                                QRegularExpression::escape(QLatin1String(caso.rango)) +
+                                QStringLiteral("$")),
+                  1);
+    }
+    // The still article prints its title, an empty total and its stock, unchanged.
+    PedidoMov p = pedido(1, QStringLiteral("2"));
+    p.sinMovimientos = true;
+    const QString t = texto(p);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^AB0003 - Arandelas\n\n-+\n TOTAL Arandelas *\n-+\n SALDO "
+                                       "ANTERIOR y ACTUAL {26}4 {12}4\n")),
+              1)
+        << t.toStdString();
+}
+
+TEST_P(ListadosMovimientosPrueba, TheArticleBoundsFallBackToTheArticlesMovedInThePeriod)
+{
+    const QDate marzo(2026, 3, 1), fin(2026, 3, 31), abril(2026, 4, 1), mayo(2026, 5, 1);
+    struct Caso
+    {
+        const char *cota;
+        QDate desde, hasta;
+        const char *primero, *ultimo;
+    };
+    const Caso casos[] = {
+        {"", marzo, fin, "AB0001", "XX9999"},
+        {"  ", marzo, fin, "AB0001", "XX9999"},
+        {"AB0002", marzo, fin, "AB0002", "AB0002"},
+        {"", abril, mayo, "AB0001", "AB0001"},
+        {"", mayo, mayo, "", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cota);
+        EXPECT_EQ(ListadosMovimientos::DesdeArticulo(QLatin1String(c.cota), c.desde, c.hasta),
+                  QLatin1String(c.primero));
+        EXPECT_EQ(ListadosMovimientos::HastaArticulo(QLatin1String(c.cota), c.desde, c.hasta),
+                  QLatin1String(c.ultimo));
+    }
+    // Only "z", as many as typed, stands for the last one.
+    for (const char *z : {"z", "zzzzzz"})
+        EXPECT_EQ(ListadosMovimientos::HastaArticulo(QLatin1String(z), marzo, fin),
+                  QStringLiteral("XX9999"));
+    EXPECT_EQ(ListadosMovimientos::HastaArticulo(QStringLiteral("zZ"), marzo, fin),
+              QStringLiteral("zZ"));
+}
+
+TEST_P(ListadosMovimientosPrueba, TheCostOfExitsSetsWhatTheExitsSoldForAgainstTheirValue)
+{
+    // A code its definition leaves out of the cost of exits, and a sale below its value.
+    filaTablas(QStringLiteral("SI121FX"),
+               funcionTablas({{1, "Factura Exp."}, {16, "FC"}, {22, "S"}, {25, "N"}}));
+    const QDate cinco(2026, 3, 5);
+    item({cinco, "FX", "000100000011", "AB0001", "01", "S", 5, 50, 9.5});
+    item({cinco, "FC", "000100000012", "AB0002", "01", "S", 1, 3, 5});
+    PedidoMov p = pedido(1, QStringLiteral("5"));
+    p.codigos << QStringLiteral("FX");
+    // Purchases, transfers, the cancelled invoice and the left-out code are not there; the
+    // returns of credit-type vouchers take their exits back.
+    const std::optional<QByteArray> hecho = enTexto(p);
+    ASSERT_TRUE(hecho) << "nothing kept";
+    QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/costo_salida.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+    EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+
+    // At the second level the article totals and the general total, at the third the latter.
+    for (const auto &[nivel, totales] : {std::pair{2, 3}, std::pair{3, 1}}) {
+        p.nivel = nivel;
+        const QString t = texto(p);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^AB000|^0[35]/03")), 0) << t.toStdString();
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ")), totales) << nivel;
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL GENERAL {35}3 {25}24,00 {29}33,00 {13}9,00$")),
+                  1);
+    }
+    p.nivel = 1;
+
+    // The left-out code is still listed by article.
+    p.tipo = QStringLiteral("2");
+    EXPECT_EQ(Cuento(texto(p), QStringLiteral("^05/03/2026 FX Factura Exp. ")), 1);
+
+    // Its cells: the six figures of a line, and the totals' four.
+    p.tipo = QStringLiteral("5");
+    const LibroDeCalculo::Celdas c = enLibro(p, QStringLiteral("salida.xlsx"));
+    ASSERT_GE(c.size(), 5U);
+    const QStringList titulos{"Cantidad",         "P.P.P.Hist.",       "Valorizacion",
+                              "Precio de Salida", "Importe de Salida", "Diferencia"};
+    const double linea[] = {-1, 9.5, -9.5, 20, -20, -10.5};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(c[0].value(10 + i).toString(), titulos[i]);
+        EXPECT_DOUBLE_EQ(c[3].value(10 + i).toDouble(), linea[i]) << i;
+    }
+    EXPECT_EQ(c[4].value(0).toString(), QStringLiteral("TOTAL AB0001 - Bulones"));
+    const std::pair<int, double> total[] = {{10, 2}, {11, 0},  {12, 19},
+                                            {13, 0}, {14, 30}, {15, 11}};
+    for (const auto &[celda, valor] : total)
+        EXPECT_DOUBLE_EQ(c[4].value(celda).toDouble(), valor) << celda;
+}
+
 TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeItLists)
 {
     FRMListadosMovArticulos v;
@@ -683,7 +894,7 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
     auto *talles = v.findChild<QCheckBox *>(QStringLiteral("CHKLTalles"));
     for (const auto &[codigo, conTalles] :
-         {std::pair{"2", false}, std::pair{"5", false}, std::pair{"1", true}}) {
+         {std::pair{"1", true}, std::pair{"2", true}, std::pair{"5", true}}) {
         SCOPED_TRACE(codigo);
         tipo->setValor(QLatin1String(codigo));
         talles->setChecked(conTalles);
@@ -704,6 +915,20 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     const QString t = QString::fromLatin1(hecho.readAll()).remove(QLatin1Char('\r'));
     EXPECT_EQ(movimientos(t), (QStringList{"TR 000007"}));
     EXPECT_EQ(Cuento(t, QStringLiteral("^Depositos: 02$")), 1);
+
+    // By article with the running stock, as the boxes stand.
+    talles->setChecked(false);
+    tipo->setValor(QStringLiteral("2"));
+    v.findChild<QCheckBox *>(QStringLiteral("CHKStock"))->setChecked(true);
+    const QString porArticulo = m_dir.filePath(QStringLiteral("articulo"));
+    ListadoDePrueba::RespondoSalida(porArticulo);
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    QFile articulo(porArticulo + QStringLiteral(".txt"));
+    ASSERT_TRUE(articulo.open(QIODevice::ReadOnly));
+    const QString a = QString::fromLatin1(articulo.readAll()).remove(QLatin1Char('\r'));
+    EXPECT_EQ(Cuento(a, QStringLiteral("^ TOTAL Tuercas {62}5 {31}5$")), 1) << a.toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosMovimientosPrueba);
