@@ -126,6 +126,7 @@ public:
         switch (m_p.tipo) {
         case 1:
         case 5:
+        case 9:
             Diario();
             break;
         case 2:
@@ -183,6 +184,17 @@ private:
             m.columnas = {"FECHA",  "TC", "SUC.",    "N.COMPR.", "N.CTA.",  "NOMBRE",   "CL.",
                           "F.VTO.", "CC", "N.COMP.", "CL./PRV.", "DEBITOS", "CREDITOS", "CONCEPTO"};
             cabecera.domicilio = m_p.tipo == 1 || Instalacion("NOIZ");
+            break;
+        case 9:
+            m.cabeza = QStringLiteral(
+                "NRO.DE CTA   NOMBRE DE LA CUENTA             CC FEC.VTO. CD N.COMPR. CLTE/PR.  "
+                "           DEBITOS            CREDITOS CONCEPTO");
+            m.columnas = {"FECHA",  "TC", "SUC.",    "N.COMPR.", "N.CTA.",  "NOMBRE",   "CL.",
+                          "F.VTO.", "CC", "N.COMP.", "CL./PRV.", "DEBITOS", "CREDITOS", "CONCEPTO"};
+            cabecera.hojaConCeros = false;
+            cabecera.domicilio = !m_p.recibos || Instalacion("NOIZ");
+            cabecera.lineaLocalidad = true;
+            cabecera.corrimiento = 1;
             break;
         case 2:
             m.cabeza = QStringLiteral(
@@ -379,12 +391,28 @@ private:
         sentencia += m_p.tipo == 1
                          ? QStringLiteral(" ORDER BY FECHA, CODIGO, CASA, NUMERO, LETRA, RNG ")
                          : QStringLiteral(" ORDER BY CODIGO, FECHA, CASA, NUMERO, LETRA, RNG");
+        // The payment orders' or receipts' journal takes the codes of that voucher kind; these
+        // installations give every code of the range.
+        const bool porClase = m_p.tipo == 9 && !Instalacion("BOMU") && !Instalacion("LOSK");
+        const QString clase = m_p.recibos ? QStringLiteral("RC") : QStringLiteral("OP");
+        QHash<QString, bool> deLaClase;
+        const auto tomo = [&](const QString &codigo) {
+            auto it = deLaClase.find(codigo);
+            if (it == deLaClase.end())
+                it = deLaClase.insert(
+                    codigo,
+                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo).mid(15, 2) ==
+                        clase);
+            return *it;
+        };
         clsConexion &cn = *ConexionGestion;
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
                                         cn.UbicacionCursor, cn);
         const int total = RutinasPemrin::CuentoRegistros(rst);
-        const bool porMes = m_r.Destino == QLatin1String("I");
+        // The month's totals and its own pages are the printer's, and every output's in the
+        // payment orders' and receipts' journal.
+        const bool porMes = m_r.Destino == QLatin1String("I") || m_p.tipo == 9;
         double debitos = 0, creditos = 0;
         double totalDebitos = 0, totalCreditos = 0;
         std::optional<Renglon> comprobante;
@@ -416,6 +444,9 @@ private:
                     Linea(Blancos(78) + QString(19, QLatin1Char('=')) + QLatin1Char(' ') +
                           QString(19, QLatin1Char('=')));
                 lineaTotal();
+                // The payment orders and receipts stand apart.
+                if (m_p.tipo == 9)
+                    Linea(QString());
             }
             debitos = creditos = 0;
         };
@@ -432,7 +463,7 @@ private:
             if (!Sigo(hechas++, total))
                 return;
             Renglon l = Renglon::De(rst, m_p.extranjera);
-            if (l.importe == 0)
+            if (l.importe == 0 || (porClase && !tomo(l.codigo)))
                 continue;
             if (!l.ccosto.isEmpty())
                 l.concepto = QString(l.ccosto + QLatin1Char(' ') + l.concepto).left(20);
@@ -1414,6 +1445,11 @@ QString Titulo(const Pedido &p)
         return item + al;
     case 8:
         return QStringLiteral(" Listado de Cheques ");
+    case 9:
+        if (!p.recibos)
+            return QStringLiteral("Listado de Ordenes de Pago");
+        return Instalacion("NOIZ") ? QStringLiteral("Subdiario de Cobranzas")
+                                   : QStringLiteral("Listado de Recibos");
     case 0:
         return p.nivel == 1 && !p.sinBalanceo
                    ? item

@@ -9,6 +9,9 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasImpresionImportes.h"
+#include "clsConexion.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -646,5 +649,100 @@ TEST_P(FormulariosDeCheque, SheetsOfThreeFromTheThirdPlaceAndTheStubNumbers)
 }
 
 TMOX_MOTORES_DE_PRUEBA(FormulariosDeCheque);
+
+// The voucher codes with their kind, and a second payment order in April under a code of its own.
+class OrdenesPagoRecibos : public PruebaListadosFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaListadosFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        fila(QStringLiteral("SI121AP"), QStringLiteral("Apertura       AP"));
+        fila(QStringLiteral("SI121OP"), QStringLiteral("Orden de Pago  OP"));
+        fila(QStringLiteral("SI121PP"), QStringLiteral("Pago Servicios OP"));
+        fila(QStringLiteral("SI121RC"), QStringLiteral("Recibo         RC"));
+        const QDate abril(2026, 4, 2);
+        cabeza(abril, QStringLiteral("PP"), QStringLiteral("00000004"),
+               QStringLiteral("Pago de servicios"));
+        linea({abril, "PP", "00000004", "0001", "3001", 250, {}, "Luz"});
+        linea({abril, "PP", "00000004", "0002", "1001", -250});
+    }
+    static ListadosFondos::Pedido pedido(bool recibos)
+    {
+        auto p = PruebaListadosFondos::pedido(9, QStringLiteral("Ordenes de Pago/Recibos"));
+        p.recibos = recibos;
+        return p;
+    }
+};
+
+TEST_P(OrdenesPagoRecibos, EachJournalPrintsItsLayoutByteForByte)
+{
+    // The orders' months each end with their totals and the next starts a page, on a text file
+    // as on the printer; the receipts show no address.
+    const struct
+    {
+        const char *archivo;
+        bool recibos;
+    } casos[] = {{"ordenes_pago.txt", false}, {"recibos.txt", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.archivo);
+        bool impreso = false;
+        const std::optional<QByteArray> hecho = enTexto(pedido(c.recibos), impreso);
+        ASSERT_TRUE(hecho.has_value()) << "nothing kept";
+        EXPECT_TRUE(impreso);
+        EXPECT_EQ(hecho->toStdString(), esperado(c.archivo).toStdString());
+    }
+}
+
+TEST_P(OrdenesPagoRecibos, TheVoucherKindChoosesTheCodesBarTheInstallationsThatTakeEveryOne)
+{
+    const QString instalacion = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([instalacion] { ConexionGestion->NMOD = instalacion; });
+    const struct
+    {
+        const char *instalacion;
+        bool recibos;
+        QStringList codigos;
+        const char *titulo;
+        bool domicilio;
+    } casos[] = {
+        {"", false, {"OP", "PP"}, "Listado de Ordenes de Pago", true},
+        {"", true, {"RC"}, "Listado de Recibos", false},
+        {"NOIZ", true, {"RC"}, "Subdiario de Cobranzas", true},
+        {"BOMU", false, {"OP", "PP", "RC"}, "Listado de Ordenes de Pago", true},
+        {"LOSK", true, {"OP", "PP", "RC"}, "Listado de Recibos", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.instalacion) + (c.recibos ? " receipts" : " orders"));
+        ConexionGestion->NMOD = QString::fromLatin1(c.instalacion);
+        const QStringList l = lineas(pedido(c.recibos), false);
+        QStringList codigos;
+        for (const QString &t : l)
+            if (const qsizetype i = t.indexOf(QStringLiteral("COD.COMP.: ")); i >= 0)
+                codigos << t.mid(i + 11, 2);
+        EXPECT_EQ(codigos, c.codigos);
+        ASSERT_GE(l.size(), 4);
+        EXPECT_EQ(l[3].trimmed(), QString::fromLatin1(c.titulo));
+        EXPECT_EQ(l[1].startsWith(QStringLiteral("Av. Mitre 100")), c.domicilio) << l[1].toStdString();
+        EXPECT_EQ(l[2].isEmpty(), !c.domicilio) << "the town's line stands, empty without the address";
+    }
+}
+
+TEST_P(OrdenesPagoRecibos, AtLevelTwoOnlyTheVoucherLinesAndTotals)
+{
+    auto p = pedido(false);
+    p.nivel = 2;
+    p.desde = p.hasta = QDate(2026, 3, 10);
+    const QStringList l = lineas(p);
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].contains(QStringLiteral("NRO.COMPR.: 0001-00000001")));
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("Pago a proveedor")));
+    EXPECT_TRUE(l[2].isEmpty());
+    EXPECT_TRUE(l[3].startsWith(QStringLiteral("TOTAL DEBITOS Y CREDITOS:")));
+}
+
+TMOX_MOTORES_DE_PRUEBA(OrdenesPagoRecibos);
 
 } // namespace

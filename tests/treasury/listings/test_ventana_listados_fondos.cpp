@@ -78,6 +78,7 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         {6, true, false, false, false, false, false, false, false},
         {0, false, false, false, false, false, false, false, false},
         {8, true, false, false, true, false, false, false, false},
+        {9, false, false, true, true, false, false, false, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -95,6 +96,8 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         EXPECT_EQ(v.TXTCtaH->isEnabledTo(v.FRACuenta), c.tipo != 8);
         EXPECT_EQ(v.TXTCodCH->isEnabled(), c.tipo == 8);
         EXPECT_EQ(v.OPTNivel->isEnabled(), c.tipo != 8);
+        EXPECT_EQ(v.CHKForm->isEnabled(), c.tipo == 8 || c.tipo == 9);
+        EXPECT_EQ(v.OPTOPRC->isEnabled(), c.tipo == 9);
     }
     // The checks that depend on another.
     elijo(v, 2);
@@ -111,6 +114,12 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
     EXPECT_FALSE(v.TXTTalon->isEnabled());
     v.CHKRenum->setChecked(true);
     EXPECT_TRUE(v.TXTTalon->isEnabled());
+    EXPECT_FALSE(v.CHKCopias->isEnabled()) << "the copies are the payment orders' forms'";
+    elijo(v, 9);
+    EXPECT_TRUE(v.CHKCopias->isEnabled());
+    EXPECT_FALSE(v.FRACheques->isEnabled()) << "the cheque model is the cheques' forms'";
+    v.CHKForm->setChecked(false);
+    EXPECT_FALSE(v.CHKCopias->isEnabled());
     elijo(v, 3);
     EXPECT_FALSE(v.FRACheques->isEnabled());
     EXPECT_FALSE(v.CHKSinMov->isEnabled());
@@ -135,6 +144,8 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
         // On the forms: the model chosen and the first stub number, when renumbering.
         const char *modelo = nullptr;
         const char *talon = nullptr;
+        // The form asked for instead of the listing.
+        bool formulario = false;
     } casos[] = {
         {"dates out of order", 1, "10052026", "01052026", "Fecha Desde Mayor a Hasta",
          "Listado por Fecha", "TXTFechaD"},
@@ -154,6 +165,12 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
          "COMModelo", "2001", "CH", "002"},
         {"renumbering from no stub", 8, "01012026", "31122026", "Nro. Talón Inicial Inválido",
          "Cheques", "TXTTalon", "2001", "CH", "001", "0"},
+        {"payment orders need both dates", 9, "", "31122026", "Error en las Fechas",
+         "Ordenes de Pago/Recibos", "TXTFechaD"},
+        {"the payment orders' forms are not offered", 9, "01012026", "31122026",
+         "La emisión de Ordenes de Pago y Recibos en formulario no está disponible; desmarque "
+         "Formulario para listarlos.",
+         "Ordenes de Pago/Recibos", "CHKForm", "", "", nullptr, nullptr, true},
         {"an impossible date", 4, "31022026", "", "Fecha Inválida", "Control de Fecha",
          "TXTFechaD"},
         {"an impossible to date", 6, "", "30022026", "Fecha Inválida", "Control de Fecha",
@@ -172,6 +189,7 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
             v.CHKForm->setChecked(true);
             v.COMModelo->setValor(QString::fromLatin1(c.modelo));
         }
+        v.CHKForm->setChecked(c.formulario || c.modelo != nullptr);
         if (c.talon != nullptr) {
             v.CHKRenum->setChecked(true);
             v.TXTTalon->setText(QString::fromLatin1(c.talon));
