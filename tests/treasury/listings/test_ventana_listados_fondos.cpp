@@ -231,6 +231,50 @@ TEST_P(VentanaListadosFondos, TheBalancesRunFromTheFirstMovementAndTheRunEnds)
     EXPECT_TRUE(v.CMDAceptar()->isEnabled());
 }
 
+TEST_P(VentanaListadosFondos, ThePaymentOrdersOrTheReceiptsAsChosenWithTheirCodeRange)
+{
+    fila(QStringLiteral("SI121OP"), QStringLiteral("Orden de Pago  OP"));
+    fila(QStringLiteral("SI121RC"), QStringLiteral("Recibo         RC"));
+    // The balance check is no part of this journal: ticked before, it hides nothing.
+    const struct
+    {
+        int opcion;
+        const char *codigoDesde;
+        const char *titulo;
+        QStringList comprobantes;
+    } casos[] = {
+        {0, "", "Listado de Ordenes de Pago", {"OP"}},
+        {1, "", "Listado de Recibos", {"RC"}},
+        {1, "RC", "Listado de Recibos", {"RC"}},
+        {0, "RC", "Listado de Ordenes de Pago", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.titulo) + " from " + c.codigoDesde);
+        FRMListFondos v;
+        elijo(v, 1);
+        v.CHKBalanceo->setChecked(true);
+        elijo(v, 9);
+        v.OPTOPRC->setListIndex(c.opcion);
+        v.COMCodD->setValor(QString::fromLatin1(c.codigoDesde));
+        v.TXTFechaD->setValor(QDate(2026, 1, 1));
+        v.TXTFechaH->setValor(QDate(2026, 12, 31));
+        dialogos.olvido();
+        const QStringList l = corro(v);
+        // The title stands over the heading's first rule.
+        const qsizetype raya = l.indexOf(QString(131, u'-'));
+        ASSERT_GE(raya, 1);
+        EXPECT_EQ(l[raya - 1].trimmed(), QString::fromLatin1(c.titulo));
+        QStringList comprobantes;
+        for (const QString &t : l)
+            if (const qsizetype i = t.indexOf(QStringLiteral("COD.COMP.: ")); i >= 0)
+                comprobantes << t.mid(i + 11, 2);
+        EXPECT_EQ(comprobantes, c.comprobantes);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Proceso Terminado"));
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Ordenes de Pago/Recibos"));
+    }
+}
+
 TEST_P(VentanaListadosFondos, TheAccountsChosenStayForTheNextRunUntilTheKindChanges)
 {
     QString modo;
