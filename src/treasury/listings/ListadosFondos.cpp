@@ -178,19 +178,21 @@ private:
         switch (m_p.tipo) {
         case 1:
         case 5:
-            m.cabeza = QStringLiteral(
-                "NRO.DE CTA NOMBRE DE LA CUENTA               CC FEC.VTO. CD N.COMPR. CLTE/PR.  "
-                "           DEBITOS            CREDITOS CONCEPTO");
+        case 9:
             m.columnas = {"FECHA",  "TC", "SUC.",    "N.COMPR.", "N.CTA.",  "NOMBRE",   "CL.",
                           "F.VTO.", "CC", "N.COMP.", "CL./PRV.", "DEBITOS", "CREDITOS", "CONCEPTO"};
-            cabecera.domicilio = m_p.tipo == 1 || Instalacion("NOIZ");
-            break;
-        case 9:
+            if (m_p.tipo != 9) {
+                m.cabeza = QStringLiteral(
+                    "NRO.DE CTA NOMBRE DE LA CUENTA               CC FEC.VTO. CD N.COMPR. "
+                    "CLTE/PR.             DEBITOS            CREDITOS CONCEPTO");
+                cabecera.domicilio = m_p.tipo == 1 || Instalacion("NOIZ");
+                break;
+            }
+            // The payment orders' and receipts' heading: its page number without zeros, the
+            // period and title a column further right, the town's line kept without the address.
             m.cabeza = QStringLiteral(
                 "NRO.DE CTA   NOMBRE DE LA CUENTA             CC FEC.VTO. CD N.COMPR. CLTE/PR.  "
                 "           DEBITOS            CREDITOS CONCEPTO");
-            m.columnas = {"FECHA",  "TC", "SUC.",    "N.COMPR.", "N.CTA.",  "NOMBRE",   "CL.",
-                          "F.VTO.", "CC", "N.COMP.", "CL./PRV.", "DEBITOS", "CREDITOS", "CONCEPTO"};
             cabecera.hojaConCeros = false;
             cabecera.domicilio = !m_p.recibos || Instalacion("NOIZ");
             cabecera.lineaLocalidad = true;
