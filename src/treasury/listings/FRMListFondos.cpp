@@ -396,11 +396,9 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
         Aviso(QStringLiteral("Error en las Fechas"), TXTFechaD);
         return false;
     }
-    if (p.tipo == 9 && CHKForm->isChecked()) {
-        Aviso(QString::fromUtf8("La emisión de Ordenes de Pago y Recibos en formulario no está "
-                                "disponible; desmarque Formulario para listarlos."),
-              CHKForm);
-        return false;
+    if (p.tipo == 9) {
+        p.formulario = CHKForm->isChecked();
+        p.dosCopias = CHKCopias->isChecked();
     }
     if (p.tipo == 8) {
         if (TXTCodCH->text().trimmed().isEmpty()) {

@@ -14,6 +14,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasPemrinFondos.h"
+#include "RutinasPemrinListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
@@ -126,9 +127,15 @@ public:
         switch (m_p.tipo) {
         case 1:
         case 5:
-        case 9:
             Diario();
             break;
+        case 9:
+            if (!m_p.formulario) {
+                Diario();
+                break;
+            }
+            FormulariosOrdenes();
+            return PaginasListado::Termino(m_r, m_terminado && m_formularios > 0 && !m_r.Cancelado);
         case 2:
         case 3:
         case 4:
@@ -341,18 +348,23 @@ private:
         return m_sigo;
     }
     double Redondeo(double v) const { return RutinasGenerales::RedondeoDecimales(v, m_dec); }
-    QString Nombre(const QString &cuenta)
+    // The account's name (30) and type as the journals show them; both blank for a missing one.
+    const Cuenta &Plan(const QString &cuenta)
     {
-        auto it = m_nombres.find(cuenta);
-        if (it == m_nombres.end()) {
+        auto it = m_plan.find(cuenta);
+        if (it == m_plan.end()) {
             Recordset rst;
-            QString nombre;
-            if (!cuenta.isEmpty() && RutinasPemrin::AbroPlanCuentas(rst, cuenta) > 0)
-                nombre = CompletoEspacios(rst.Texto(QStringLiteral("NOMCUENTA")), 30);
-            it = m_nombres.insert(cuenta, nombre);
+            Cuenta c;
+            c.numero = cuenta;
+            if (!cuenta.isEmpty() && RutinasPemrin::AbroPlanCuentas(rst, cuenta) > 0) {
+                c.nombre = CompletoEspacios(rst.Texto(QStringLiteral("NOMCUENTA")), 30);
+                c.tipo = rst.Texto(QStringLiteral("TIPOCUENTA")).trimmed();
+            }
+            it = m_plan.insert(cuenta, c);
         }
         return *it;
     }
+    QString Nombre(const QString &cuenta) { return Plan(cuenta).nombre; }
 
     // The condition of the branch and number range on the concatenated key, its bounds
     // appended: blank lower parts are zeros, blank upper parts reach the highest.
@@ -373,7 +385,9 @@ private:
     }
 
     // Kinds 1 and 5: voucher by voucher, each line on its side.
-    void Diario()
+    // The journals' movement lines: the period, the code range and the number range, in the
+    // kind's order.
+    void AbroDiario(Recordset &rst) const
     {
         QVariantList valores{m_desde, m_hasta};
         // A blank lower bound is the lowest code: no condition (an empty text binds as NULL).
@@ -393,24 +407,243 @@ private:
         sentencia += m_p.tipo == 1
                          ? QStringLiteral(" ORDER BY FECHA, CODIGO, CASA, NUMERO, LETRA, RNG ")
                          : QStringLiteral(" ORDER BY CODIGO, FECHA, CASA, NUMERO, LETRA, RNG");
-        // The payment orders' or receipts' journal takes the codes of that voucher kind; these
-        // installations give every code of the range.
-        const bool porClase = m_p.tipo == 9 && !Instalacion("BOMU") && !Instalacion("LOSK");
-        const QString clase = m_p.recibos ? QStringLiteral("RC") : QStringLiteral("OP");
-        QHash<QString, bool> deLaClase;
-        const auto tomo = [&](const QString &codigo) {
-            auto it = deLaClase.find(codigo);
-            if (it == deLaClase.end())
-                it = deLaClase.insert(
-                    codigo,
-                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo).mid(15, 2) ==
-                        clase);
-            return *it;
-        };
         clsConexion &cn = *ConexionGestion;
-        Recordset rst;
         RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
                                         cn.UbicacionCursor, cn);
+    }
+
+    QString Clase() const { return m_p.recibos ? QStringLiteral("RC") : QStringLiteral("OP"); }
+    // The payment orders and receipts take the codes of their voucher kind; these installations
+    // take every code of the range.
+    bool Tomo(const QString &codigo)
+    {
+        if (m_p.tipo != 9 || Instalacion("BOMU") || Instalacion("LOSK"))
+            return true;
+        return Funcion(codigo).mid(15, 2) == Clase();
+    }
+    // The voucher code's row: its description, then its voucher kind.
+    const QString &Funcion(const QString &codigo)
+    {
+        auto it = m_clases.find(codigo);
+        if (it == m_clases.end())
+            it = m_clases.insert(codigo,
+                                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo));
+        return *it;
+    }
+
+    // A journal's row with its concept as the vouchers show it; none when it is passed over: of
+    // no amount, or of another voucher kind.
+    std::optional<Renglon> RenglonDiario(const Recordset &rst)
+    {
+        Renglon l = Renglon::De(rst, m_p.extranjera);
+        if (l.importe == 0 || !Tomo(l.codigo))
+            return std::nullopt;
+        if (!l.ccosto.isEmpty())
+            l.concepto = QString(l.ccosto + QLatin1Char(' ') + l.concepto).left(20);
+        return l;
+    }
+
+    // What a payment order or receipt settles, or what it is paid with, as its form shows it.
+    struct EntradaFormulario
+    {
+        QString numero, nombre, vence, importe;
+    };
+
+    // Kind 9 on its framed forms: each voucher's accounts beside its means of payment, the total
+    // in words and the signatures, in the copies its voucher kind's row asks for.
+    void FormulariosOrdenes()
+    {
+        Recordset rst;
+        AbroDiario(rst);
+        const int total = RutinasPemrin::CuentoRegistros(rst);
+        m_r.FuenteComprimida = m_r.FuenteNormal;
+        m_r.TamanoComprimida = m_r.TamanoNormal;
+        // The accounts settled: a payment order's debits, a receipt's credits (its debits in
+        // this installation); the other side is what pays them.
+        const bool cuentasAlDebe = !m_p.recibos || Instalacion("BILT");
+        std::optional<Renglon> comprobante;
+        QString texto, concepto;
+        std::vector<EntradaFormulario> cuentas, valores;
+        double suma = 0;
+        bool bien = true;
+        int hechas = 0;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            if (!Sigo(hechas++, total)) {
+                bien = false;
+                break;
+            }
+            std::optional<Renglon> leido = RenglonDiario(rst);
+            if (!leido)
+                continue;
+            const Renglon &l = *leido;
+            if (!comprobante || !comprobante->MismoComprobante(l)) {
+                if (comprobante) {
+                    bien = Formulario(*comprobante, texto, concepto, cuentas, valores, suma);
+                    if (!bien)
+                        break;
+                }
+                cuentas.clear();
+                valores.clear();
+                suma = 0;
+                concepto.clear();
+                comprobante = l;
+                texto = CompletoEspacios(
+                    RutinasPemrin::LeoTextoMovimiento(l.fecha, l.codigo, l.casa, l.numero, l.letra),
+                    50);
+            }
+            const Cuenta &c = Plan(l.cuenta);
+            const QString nombre =
+                c.nombre.isEmpty() ? CompletoEspacios(kInexistente, 30) : c.nombre;
+            const QString importe = Importe(l.importe, 16);
+            if (l.debito == cuentasAlDebe) {
+                cuentas.push_back({CompletoEspacios(l.cuenta, 12), nombre, {}, importe});
+                continue;
+            }
+            EntradaFormulario v{Blancos(6), nombre.left(16), {}, importe};
+            bool conVencimiento = false;
+            if (c.tipo == QLatin1String("B")) {
+                v.numero = CompletoEspacios(l.nroValor.trimmed().right(6), 6);
+                conVencimiento = true;
+            } else if (m_p.recibos && c.tipo == QLatin1String("V")) {
+                v.numero =
+                    CompletoEspacios(rst.Texto(QStringLiteral("TALON")).trimmed().right(6), 6);
+                v.nombre = CompletoEspacios(
+                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI351") +
+                                                    rst.Texto(QStringLiteral("BANCO")).trimmed()),
+                    16);
+                conVencimiento = true;
+            }
+            if (conVencimiento && l.vencimiento.isValid() && l.vencimiento != l.fecha)
+                v.vence = FechaLinea(l.vencimiento);
+            valores.push_back(v);
+            suma += l.importe;
+            concepto = l.concepto;
+        }
+        if (bien && comprobante)
+            bien = Formulario(*comprobante, texto, concepto, cuentas, valores, suma);
+        // On the screen the last form was shown: closing shows nothing more.
+        if (bien && m_r.Destino == QLatin1String("P"))
+            CodigoConsulta = QStringLiteral("FIN");
+        m_terminado = bien && m_sigo;
+    }
+
+    // One voucher's form in its copies; false when the run must end.
+    bool Formulario(const Renglon &c, const QString &texto, const QString &concepto,
+                    const std::vector<EntradaFormulario> &cuentas,
+                    const std::vector<EntradaFormulario> &valores, double suma)
+    {
+        RutinasImpresion::ImprimoEncabezado(m_r);
+        if (m_r.Cancelado)
+            return false;
+        const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI141") + Clase() +
+                                                             QStringLiteral("F1"));
+        const int entradas = int(std::max(cuentas.size(), valores.size()));
+        int lineas = fila.mid(18, 2).trimmed().toInt();
+        int saltadas = fila.mid(20, 2).trimmed().toInt();
+        if (fila.mid(18, 2).trimmed().isEmpty()) {
+            lineas = std::clamp(entradas, 11, 33);
+            saltadas = m_r.Lineas - lineas - 30;
+        }
+        const int copias =
+            fila.isEmpty() ? (m_p.dosCopias ? 2 : 1) : std::max(1, fila.mid(22, 1).toInt());
+        // Entries beyond a copy's lines go on further lines before its total: none is left out.
+        lineas = std::max(lineas, entradas);
+        const double total = Redondeo(suma);
+        const QString importe = Importe(total, 16).right(14);
+        std::array<qint16, 4> anchos{45, 45, 45, 45};
+        std::array<QString, 4> letras;
+        RutinasDorsel::ArmoImporteEnLetras(total, QString(), anchos, letras, QString());
+        const QString raya = QLatin1Char('|') + QString(77, QLatin1Char('-')) + QLatin1Char('|');
+        const QString vacia = QLatin1Char('|') + Blancos(77) + QLatin1Char('|');
+        const auto enMarco = [](const QString &t) -> QString {
+            return CompletoEspacios(t, 78) + QLatin1Char('|');
+        };
+        const QString fecha = QStringLiteral("Fecha: ") +
+                              c.fecha.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  |");
+        const bool soloFecha = m_p.recibos && Instalacion("BRAX");
+        QStringList copia;
+        if (soloFecha) {
+            copia << CompletoEspacios(QStringLiteral("| "), 61) + fecha;
+        } else {
+            const auto &d = DatosGenerales;
+            copia << raya
+                  << CompletoEspacios(QStringLiteral("| ") + d.NombreEmpresa.trimmed(), 47) +
+                         CompletoEspacios(Funcion(c.codigo).left(15), 15) + QLatin1Char(' ') +
+                         c.casa + QLatin1Char('-') + c.numero + QStringLiteral("  |")
+                  << enMarco(QStringLiteral("| ") + d.Direccion.trimmed())
+                  << CompletoEspacios(QStringLiteral("| ") + d.Localidad.trimmed() +
+                                          QLatin1Char(' ') + d.Cp.trimmed(),
+                                      61) +
+                         fecha
+                  << enMarco(QStringLiteral("| ") + d.Provincia.trimmed())
+                  << enMarco(QStringLiteral("| ") + d.Telefonos.trimmed())
+                  << enMarco(QStringLiteral("| ") + d.Cuit.trimmed());
+        }
+        copia << raya << enMarco(QStringLiteral("| Razon Social: ") + texto) << vacia << vacia
+              << vacia << raya << enMarco(QStringLiteral("| CONCEPTO: ") + concepto) << raya
+              << QStringLiteral("|NRO.DE CTA   NOMBRE             IMPORTE|CHEQUE BANCO            "
+                                "      IMPORTE|")
+              << raya;
+        for (std::size_t k = 0; k < std::size_t(lineas); ++k) {
+            QString cuenta = Blancos(39), valor = Blancos(37);
+            if (k < cuentas.size()) {
+                const EntradaFormulario &a = cuentas[k];
+                cuenta = CompletoEspacios(
+                    a.numero + QLatin1Char(' ') + a.nombre.left(12) + a.importe.right(14), 39);
+            }
+            if (k < valores.size()) {
+                const EntradaFormulario &v = valores[k];
+                const QString nombre =
+                    v.vence.isEmpty() ? v.nombre : v.nombre.left(9) + QLatin1Char(' ') + v.vence;
+                valor = CompletoEspacios(v.numero + QLatin1Char(' ') +
+                                             CompletoEspacios(nombre, 16) + v.importe.right(14),
+                                         37);
+            }
+            copia << QLatin1Char('|') + cuenta + QLatin1Char('|') + valor + QLatin1Char('|');
+        }
+        copia << raya;
+        for (int k = soloFecha ? 1 : 3; k > 0; --k)
+            copia << vacia;
+        copia << QStringLiteral("|            | T O T A L :") + importe +
+                     QStringLiteral("|         | T O T A L  :") + importe + QLatin1Char('|')
+              << raya
+              << QStringLiteral("Recibi la suma de ") +
+                     (m_p.extranjera ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
+                         .trimmed() +
+                     QStringLiteral(": ") + letras[0]
+              << letras[1] << QString() << QString() << QString();
+        if (m_p.recibos)
+            copia << Blancos(41) + QStringLiteral("__________________  __________________")
+                  << Blancos(47) + QStringLiteral("Firma             Aclaracion  ");
+        else
+            copia << QStringLiteral("__________________  __________________   __________________  "
+                                    "__________________")
+                  << QStringLiteral("      Firma           Nro Documento           V. emisor      "
+                                    "   Firma Autor. ");
+        for (int n = 0; n < copias; ++n) {
+            for (const QString &linea : copia) {
+                m_r.Linea = linea;
+                RutinasImpresion::ImprimoLinea(m_r);
+                if (m_r.Cancelado)
+                    return false;
+            }
+            RutinasPemrin::SaltoPagina(m_r, saltadas);
+            if (m_r.Cancelado)
+                return false;
+        }
+        ++m_formularios;
+        if (m_r.Destino == QLatin1String("P")) {
+            RutinasImpresion::MuestroPaginaPantalla(m_r);
+            if (CodigoConsulta == QLatin1String("FIN"))
+                return false;
+        }
+        return true;
+    }
+
+    void Diario()
+    {
+        Recordset rst;
+        AbroDiario(rst);
         const int total = RutinasPemrin::CuentoRegistros(rst);
         // The month's totals and its own pages are the printer's, and every output's in the
         // payment orders' and receipts' journal.
@@ -464,11 +697,10 @@ private:
         for (; !rst.Eof(); rst.MoveNext()) {
             if (!Sigo(hechas++, total))
                 return;
-            Renglon l = Renglon::De(rst, m_p.extranjera);
-            if (l.importe == 0 || (porClase && !tomo(l.codigo)))
+            std::optional<Renglon> leido = RenglonDiario(rst);
+            if (!leido)
                 continue;
-            if (!l.ccosto.isEmpty())
-                l.concepto = QString(l.ccosto + QLatin1Char(' ') + l.concepto).left(20);
+            const Renglon &l = *leido;
             if (!comprobante || !comprobante->MismoComprobante(l)) {
                 if (comprobante) {
                     cierro();
@@ -1418,7 +1650,8 @@ private:
     bool m_sigo = true;
     bool m_terminado = false;
     int m_formularios = 0;
-    QHash<QString, QString> m_nombres;
+    QHash<QString, Cuenta> m_plan;
+    QHash<QString, QString> m_clases;
     double m_anterior = 0, m_actual = 0, m_debitos = 0, m_creditos = 0;
     std::array<double, 6> m_baldes{};
     std::optional<std::array<QDate, 4>> m_vencimientos;
@@ -1448,6 +1681,9 @@ QString Titulo(const Pedido &p)
     case 8:
         return QStringLiteral(" Listado de Cheques ");
     case 9:
+        if (p.formulario)
+            return p.recibos ? QStringLiteral("Emision de Recibos")
+                             : QStringLiteral("Emision de Ordenes de Pago");
         if (!p.recibos)
             return QStringLiteral("Listado de Ordenes de Pago");
         return Instalacion("NOIZ") ? QStringLiteral("Subdiario de Cobranzas")

@@ -39,8 +39,11 @@ struct Pedido
     // The value code of the cheques listed from the account `ctaDesde`.
     QString codigoCheque;
     // The cheques printed on the forms of the cheque model (3 digits) instead of listed: the
-    // first one at that place of its sheet, each numbered from the stub number when asked.
+    // first one at that place of its sheet, each numbered from the stub number when asked. The
+    // payment orders or receipts printed on their framed forms, in two copies when asked and
+    // their voucher kind's row does not say.
     bool formulario = false;
+    bool dosCopias = false;
     QString modelo;
     int comienzo = 1;
     bool renumero = false;

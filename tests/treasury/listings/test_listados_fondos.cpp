@@ -743,6 +743,120 @@ TEST_P(OrdenesPagoRecibos, AtLevelTwoOnlyTheVoucherLinesAndTotals)
     EXPECT_TRUE(l[3].startsWith(QStringLiteral("TOTAL DEBITOS Y CREDITOS:")));
 }
 
+// The framed forms: the company's block, the accounts settled beside what pays them, the total
+// in words and the signatures.
+class FormulariosOrdenesRecibos : public OrdenesPagoRecibos
+{
+protected:
+    void SetUp() override
+    {
+        OrdenesPagoRecibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.Cp = QStringLiteral("1878");
+        DatosGenerales.Telefonos = QStringLiteral("4253-0000");
+        DatosGenerales.Cuit = QStringLiteral("30-12345678-9");
+        DatosGenerales.MonedaLocal = QStringLiteral("PESOS");
+        // The March order pays three accounts with its one cheque.
+        plan(QStringLiteral("3002"), QStringLiteral("C"), QStringLiteral("Acreedores Varios"),
+             QStringLiteral("2.1.02"));
+        plan(QStringLiteral("3003"), QStringLiteral("C"), QStringLiteral("Impuestos"),
+             QStringLiteral("2.1.03"));
+        const QDate pago(2026, 3, 10);
+        linea({pago, "OP", "00000001", "0003", "3002", 100});
+        linea({pago, "OP", "00000001", "0004", "3003", 50});
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL=650, IMPSLOCAL=-650 WHERE "
+                               "CODIGO='OP' AND RNG='0002'"),
+                {});
+    }
+    static ListadosFondos::Pedido pedido(bool recibos)
+    {
+        auto p = OrdenesPagoRecibos::pedido(recibos);
+        p.formulario = true;
+        p.desde = p.hasta = recibos ? QDate(2026, 5, 15) : QDate(2026, 3, 10);
+        return p;
+    }
+};
+
+TEST_P(FormulariosOrdenesRecibos, EachFormPrintsItsLayoutByteForByte)
+{
+    // Without a copies row: one copy of eleven entry lines; the receipt in this installation
+    // takes its debits as the accounts and its credits as what pays them.
+    const QString instalacion = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([instalacion] { ConexionGestion->NMOD = instalacion; });
+    const struct
+    {
+        const char *archivo;
+        bool recibos;
+        const char *instalacion;
+    } casos[] = {{"orden_pago_formulario.txt", false, ""}, {"recibo_formulario.txt", true, "BILT"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.archivo);
+        ConexionGestion->NMOD = QString::fromLatin1(c.instalacion);
+        bool impreso = false;
+        const std::optional<QByteArray> hecho = enTexto(pedido(c.recibos), impreso);
+        ASSERT_TRUE(hecho.has_value()) << "nothing kept";
+        EXPECT_TRUE(impreso);
+        EXPECT_EQ(hecho->toStdString(), esperado(c.archivo).toStdString());
+    }
+}
+
+TEST_P(FormulariosOrdenesRecibos, TheCopiesAndTheirLinesFromTheVoucherKindsRow)
+{
+    const auto formularios = [this](const ListadosFondos::Pedido &p) {
+        const QStringList l = lineas(p, false);
+        return std::pair{int(l.count(QStringLiteral("|NRO.DE CTA   NOMBRE             IMPORTE|"
+                                                    "CHEQUE BANCO                  IMPORTE|"))),
+                         int(l.size())};
+    };
+    auto p = pedido(false);
+    // One copy is 11 entry lines and 30 others.
+    EXPECT_EQ(formularios(p), std::pair(1, 41));
+    p.dosCopias = true;
+    EXPECT_EQ(formularios(p), std::pair(2, 82));
+    // The row says 2 copies of 20 lines: the two copies asked for are no longer read.
+    fila(QStringLiteral("SI141OPF1"), QString(18, u' ') + QStringLiteral("20052"));
+    EXPECT_EQ(formularios(p), std::pair(2, 100));
+    // More entries than a copy's lines: every one printed, on further lines before the total.
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE='SI141OPF1'"),
+            {QString(QString(18, u' ') + QStringLiteral("02051"))});
+    const QStringList l = lineas(p, false);
+    EXPECT_EQ(l.size(), 33);
+    EXPECT_TRUE(l.contains(QStringLiteral("|3003         Impuestos            50,00|") +
+                           QString(37, u' ') + QLatin1Char('|')));
+}
+
+TEST_P(FormulariosOrdenesRecibos, AReceiptsValuesWithTheirStubAndBankAndTheDateAloneAtItsHead)
+{
+    const QString instalacion = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([instalacion] { ConexionGestion->NMOD = instalacion; });
+    ConexionGestion->NMOD = QStringLiteral("BRAX");
+    plan(QStringLiteral("1100"), QStringLiteral("V"), QStringLiteral("Valores a depositar"),
+         QStringLiteral("1.1.04"));
+    fila(QStringLiteral("SI35107"), QStringLiteral("Banco Provincia de Buenos Aires"));
+    const QDate cobro(2026, 5, 15);
+    linea({cobro, "RC", "00000002", "0003", "1100", 300, QDate(2026, 5, 20)});
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET TALON='00004567', BANCO='07' WHERE RNG='0003' AND "
+                           "CODIGO='RC'"),
+            {});
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL=1500, IMPSLOCAL=-1500 WHERE RNG='0002' "
+                           "AND CODIGO='RC'"),
+            {});
+    const QStringList l = lineas(pedido(true), false);
+    // The date alone instead of the company's block, one framed blank line before the total.
+    ASSERT_EQ(l.size(), 33) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], QStringLiteral("| ").leftJustified(61) + QStringLiteral("Fecha: 15/05/26  |"));
+    EXPECT_EQ(l[11],
+              QStringLiteral("|3001         Proveedores       1.500,00|       Caja            "
+                             "      1.200,00|"));
+    EXPECT_EQ(l[12], QString(QLatin1Char('|') + QString(39, u' ') +
+                             QStringLiteral("|004567 Banco Pro 200526        300,00|")));
+    EXPECT_EQ(l[23], QString(QLatin1Char('|') + QString(77, u' ') + QLatin1Char('|')));
+    EXPECT_TRUE(l[24].startsWith(QStringLiteral("|            | T O T A L :      1.500,00|")))
+        << l[24].toStdString();
+}
+
 TMOX_MOTORES_DE_PRUEBA(OrdenesPagoRecibos);
+TMOX_MOTORES_DE_PRUEBA(FormulariosOrdenesRecibos);
 
 } // namespace

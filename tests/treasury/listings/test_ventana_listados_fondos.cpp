@@ -7,6 +7,7 @@
 #include "ConsultaCuentasFondos.h"
 #include "EditFecha.h"
 #include "FRMListFondos.h"
+#include "FRMSalida.h"
 #include "FocoDePrueba.h"
 #include "ListaOpciones.h"
 #include "ParametrosConsulta.h"
@@ -17,6 +18,7 @@
 #include "Ventanas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -144,8 +146,6 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
         // On the forms: the model chosen and the first stub number, when renumbering.
         const char *modelo = nullptr;
         const char *talon = nullptr;
-        // The form asked for instead of the listing.
-        bool formulario = false;
     } casos[] = {
         {"dates out of order", 1, "10052026", "01052026", "Fecha Desde Mayor a Hasta",
          "Listado por Fecha", "TXTFechaD"},
@@ -167,10 +167,6 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
          "Cheques", "TXTTalon", "2001", "CH", "001", "0"},
         {"payment orders need both dates", 9, "", "31122026", "Error en las Fechas",
          "Ordenes de Pago/Recibos", "TXTFechaD"},
-        {"the payment orders' forms are not offered", 9, "01012026", "31122026",
-         "La emisión de Ordenes de Pago y Recibos en formulario no está disponible; desmarque "
-         "Formulario para listarlos.",
-         "Ordenes de Pago/Recibos", "CHKForm", "", "", nullptr, nullptr, true},
         {"an impossible date", 4, "31022026", "", "Fecha Inválida", "Control de Fecha",
          "TXTFechaD"},
         {"an impossible to date", 6, "", "30022026", "Fecha Inválida", "Control de Fecha",
@@ -189,7 +185,6 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
             v.CHKForm->setChecked(true);
             v.COMModelo->setValor(QString::fromLatin1(c.modelo));
         }
-        v.CHKForm->setChecked(c.formulario || c.modelo != nullptr);
         if (c.talon != nullptr) {
             v.CHKRenum->setChecked(true);
             v.TXTTalon->setText(QString::fromLatin1(c.talon));
@@ -272,6 +267,35 @@ TEST_P(VentanaListadosFondos, ThePaymentOrdersOrTheReceiptsAsChosenWithTheirCode
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Proceso Terminado"));
         EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Ordenes de Pago/Recibos"));
+    }
+}
+
+TEST_P(VentanaListadosFondos, ThePaymentOrdersFormsGoToThePrinterTheScreenOrTheWordProcessor)
+{
+    const struct
+    {
+        bool formulario;
+        bool archivo;
+    } casos[] = {{true, false}, {false, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.formulario ? "forms" : "listing");
+        FRMListFondos v;
+        elijo(v, 9);
+        v.CHKForm->setChecked(c.formulario);
+        v.TXTFechaD->setValor(QDate(2026, 1, 1));
+        v.TXTFechaH->setValor(QDate(2026, 12, 31));
+        QStringList destinos;
+        alMostrarse<FRMSalida>([&destinos](FRMSalida *s) {
+            const auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            for (int i = 0; i < combo->count(); ++i)
+                destinos << combo->itemData(i).toString();
+            s->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+        });
+        dialogos.olvido();
+        v.Aceptar();
+        EXPECT_TRUE(destinos.contains(QStringLiteral("PP"))) << destinos.join(u' ').toStdString();
+        EXPECT_EQ(destinos.contains(QStringLiteral("AA")), c.archivo);
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "a refused output ends without a word";
     }
 }
 
