@@ -856,6 +856,31 @@ TEST_P(FormulariosOrdenesRecibos, AReceiptsValuesWithTheirStubAndBankAndTheDateA
         << l[24].toStdString();
 }
 
+TEST_P(FormulariosOrdenesRecibos, OnThePrinterEachCopyIsFollowedByTheLinesItSkips)
+{
+    // Two copies of 20 entry lines, 5 lines skipped after each; the cheque due on the day of
+    // its order shows no due date.
+    fila(QStringLiteral("SI141OPF1"), QString(18, u' ') + QStringLiteral("20052"));
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET FVTO=FECHA WHERE CODIGO='OP'"), {});
+    impresoraEnArchivo();
+    const QStringList l = impresoEnArchivo([&](RegistroListado &r) {
+        return ListadosFondos::Imprimo(r, pedido(false), [] { return false; });
+    });
+    const QString firmas =
+        QStringLiteral("      Firma           Nro Documento           V. emisor         Firma Autor.");
+    QList<qsizetype> finales;
+    for (qsizetype i = 0; i < l.size(); ++i)
+        if (l[i].trimmed() == firmas.trimmed())
+            finales << i;
+    ASSERT_EQ(finales.size(), 2) << l.join(u'\n').toStdString();
+    for (qsizetype k = 1; k <= 5; ++k)
+        EXPECT_TRUE(l.value(finales[0] + k).trimmed().isEmpty()) << k;
+    EXPECT_TRUE(l.value(finales[0] + 6).contains(QStringLiteral("|-----"))) << "the second copy";
+    EXPECT_EQ(finales[1] - finales[0], 20 + 30 + 5);
+    EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("|000123 Banco Uno       ")))
+        << "no due date on the order's own day";
+}
+
 TMOX_MOTORES_DE_PRUEBA(OrdenesPagoRecibos);
 TMOX_MOTORES_DE_PRUEBA(FormulariosOrdenesRecibos);
 
