@@ -442,6 +442,30 @@ private:
             l.concepto = QString(l.ccosto + QLatin1Char(' ') + l.concepto).left(20);
         return l;
     }
+    // Walks the journal's rows taken, telling `renglon` each one with its statement's row and
+    // whether it starts a voucher; an interruption, or `renglon` answering false, ends the walk
+    // short. True when it reached the end.
+    bool RecorroDiario(
+        const std::function<bool(const Renglon &, const Recordset &, bool)> &renglon)
+    {
+        Recordset rst;
+        AbroDiario(rst);
+        const int total = RutinasPemrin::CuentoRegistros(rst);
+        std::optional<Renglon> anterior;
+        int hechas = 0;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            if (!Sigo(hechas++, total))
+                return false;
+            const std::optional<Renglon> l = RenglonDiario(rst);
+            if (!l)
+                continue;
+            const bool nuevo = !anterior || !anterior->MismoComprobante(*l);
+            anterior = l;
+            if (!renglon(*l, rst, nuevo))
+                return false;
+        }
+        return true;
+    }
 
     // What a payment order or receipt settles, or what it is paid with, as its form shows it.
     struct EntradaFormulario
@@ -453,9 +477,6 @@ private:
     // in words and the signatures, in the copies its voucher kind's row asks for.
     void FormulariosOrdenes()
     {
-        Recordset rst;
-        AbroDiario(rst);
-        const int total = RutinasPemrin::CuentoRegistros(rst);
         m_r.FuenteComprimida = m_r.FuenteNormal;
         m_r.TamanoComprimida = m_r.TamanoNormal;
         // The accounts settled: a payment order's debits, a receipt's credits (its debits in
@@ -465,23 +486,11 @@ private:
         QString texto, concepto;
         std::vector<EntradaFormulario> cuentas, valores;
         double suma = 0;
-        bool bien = true;
-        int hechas = 0;
-        for (; !rst.Eof(); rst.MoveNext()) {
-            if (!Sigo(hechas++, total)) {
-                bien = false;
-                break;
-            }
-            std::optional<Renglon> leido = RenglonDiario(rst);
-            if (!leido)
-                continue;
-            const Renglon &l = *leido;
-            if (!comprobante || !comprobante->MismoComprobante(l)) {
-                if (comprobante) {
-                    bien = Formulario(*comprobante, texto, concepto, cuentas, valores, suma);
-                    if (!bien)
-                        break;
-                }
+        bool bien = RecorroDiario([&](const Renglon &l, const Recordset &rst, bool nuevo) {
+            if (nuevo) {
+                if (comprobante &&
+                    !Formulario(*comprobante, texto, concepto, cuentas, valores, suma))
+                    return false;
                 cuentas.clear();
                 valores.clear();
                 suma = 0;
@@ -497,7 +506,7 @@ private:
             const QString importe = Importe(l.importe, 16);
             if (l.debito == cuentasAlDebe) {
                 cuentas.push_back({CompletoEspacios(l.cuenta, 12), nombre, {}, importe});
-                continue;
+                return true;
             }
             EntradaFormulario v{Blancos(6), nombre.left(16), {}, importe};
             bool conVencimiento = false;
@@ -518,7 +527,8 @@ private:
             valores.push_back(v);
             suma += l.importe;
             concepto = l.concepto;
-        }
+            return true;
+        });
         if (bien && comprobante)
             bien = Formulario(*comprobante, texto, concepto, cuentas, valores, suma);
         // On the screen the last form was shown: closing shows nothing more.
@@ -642,9 +652,6 @@ private:
 
     void Diario()
     {
-        Recordset rst;
-        AbroDiario(rst);
-        const int total = RutinasPemrin::CuentoRegistros(rst);
         // The month's totals and its own pages are the printer's, and every output's in the
         // payment orders' and receipts' journal.
         const bool porMes = m_r.Destino == QLatin1String("I") || m_p.tipo == 9;
@@ -693,15 +700,8 @@ private:
                   Importe(totalDebitos) + QLatin1Char(' ') + Importe(totalCreditos));
             totalDebitos = totalCreditos = 0;
         };
-        int hechas = 0;
-        for (; !rst.Eof(); rst.MoveNext()) {
-            if (!Sigo(hechas++, total))
-                return;
-            std::optional<Renglon> leido = RenglonDiario(rst);
-            if (!leido)
-                continue;
-            const Renglon &l = *leido;
-            if (!comprobante || !comprobante->MismoComprobante(l)) {
+        const auto renglon = [&](const Renglon &l, const Recordset &, bool nuevo) {
+            if (nuevo) {
                 if (comprobante) {
                     cierro();
                     if (porMes && (comprobante->fecha.year() != l.fecha.year() ||
@@ -722,7 +722,7 @@ private:
             (l.debito ? debitos : creditos) += l.importe;
             (l.debito ? totalDebitos : totalCreditos) += l.importe;
             if (m_nivel != 1)
-                continue;
+                return true;
             const QString lado = l.debito ? QString(mostrado + QLatin1Char(' '))
                                           : QString(QLatin1Char(' ') + mostrado);
             Celdas({{1, Fecha(l.fecha)},
@@ -744,7 +744,10 @@ private:
                   QLatin1Char(' ') + (l.debito ? Importe(l.importe) : Blancos(19)) +
                   QLatin1Char(' ') + (l.debito ? Blancos(19) : Importe(l.importe)) +
                   QLatin1Char(' ') + CompletoEspacios(l.concepto, 13));
-        }
+            return true;
+        };
+        if (!RecorroDiario(renglon))
+            return;
         if (comprobante)
             cierro();
         totales();
