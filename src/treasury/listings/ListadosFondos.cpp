@@ -135,6 +135,13 @@ public:
                 break;
             }
             FormulariosOrdenes();
+            // On the screen each form was shown once printed: closing shows nothing more.
+            if (m_terminado && m_formularios > 0 && !m_r.Cancelado &&
+                m_r.Destino == QLatin1String("P")) {
+                CodigoConsulta = QStringLiteral("FIN");
+                RutinasImpresion::CierroListado(m_r);
+                return true;
+            }
             return PaginasListado::Termino(m_r, m_terminado && m_formularios > 0 && !m_r.Cancelado);
         case 2:
         case 3:
@@ -531,9 +538,6 @@ private:
         });
         if (bien && comprobante)
             bien = Formulario(*comprobante, texto, concepto, cuentas, valores, suma);
-        // On the screen the last form was shown: closing shows nothing more.
-        if (bien && m_r.Destino == QLatin1String("P"))
-            CodigoConsulta = QStringLiteral("FIN");
         m_terminado = bien && m_sigo;
     }
 

@@ -3,14 +3,18 @@
 // balances with the values to clear, each told from its neighbours by a table of cases.
 
 #include "DiasHabiles.h"
+#include "FRMPantalla.h"
 #include "ParametrosConsulta.h"
 #include "PruebaListadosFondos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasImpresionListado.h"
+#include "VentanasDePrueba.h"
 #include "clsConexion.h"
 
+#include <QPushButton>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -879,6 +883,41 @@ TEST_P(FormulariosOrdenesRecibos, OnThePrinterEachCopyIsFollowedByTheLinesItSkip
     EXPECT_EQ(finales[1] - finales[0], 20 + 30 + 5);
     EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("|000123 Banco Uno       ")))
         << "no due date on the order's own day";
+}
+
+TEST_P(FormulariosOrdenesRecibos, OnTheScreenEachFormIsShownAndClosingShowsNothingMore)
+{
+    // March's order and April's, each shown once printed; a stop at the first ends the run.
+    const struct
+    {
+        const char *boton;
+        int vistas;
+        bool bien;
+    } casos[] = {{"CMDContinuar", 2, true}, {"CMDCancelar", 1, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.boton);
+        int vistas = 0;
+        std::function<void()> atiendo = [&] {
+            alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
+                if (++vistas < 3)
+                    atiendo();
+                v->findChild<QPushButton *>(QString::fromLatin1(c.boton))->click();
+            });
+        };
+        atiendo();
+        RegistroListado r;
+        r.Destino = QStringLiteral("P");
+        r.PararPorHoja = 1;
+        r.Fecha = QStringLiteral("17/12/2026");
+        RutinasImpresion::AbroListado(r);
+        auto p = pedido(false);
+        p.desde = QDate(2026, 1, 1);
+        p.hasta = QDate(2026, 12, 31);
+        EXPECT_EQ(ListadosFondos::Imprimo(r, p, [] { return false; }), c.bien);
+        EXPECT_EQ(vistas, c.vistas);
+        // The answer armed for a showing that never came.
+        EXPECT_EQ(DescartoRespuestasPendientes(), 1);
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(OrdenesPagoRecibos);
