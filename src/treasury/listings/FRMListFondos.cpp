@@ -51,6 +51,7 @@ const std::pair<int, const char *> kListados[] = {
     {5, "Listado por Cód.Comprobante"},
     {6, "Asiento Contable"},
     {8, "Cheques"},
+    {9, "Ordenes de Pago/Recibos"},
     {0, " Estado de Flujo de Efectivo"},
 };
 
@@ -110,6 +111,9 @@ FRMListFondos::FRMListFondos(QWidget *padre)
       CHKSinMov(Marca("CHKSinMov", "Si&n Mov.", "Imprime el Detalle pero sin movimientos")),
       CHKForm(Marca("CHKForm", "&Formulario",
                     "Si está marcado, indica que se desea la impresión del Formulario")),
+      CHKCopias(Marca("CHKCopias", "&2 Copias",
+                      "Si está marcado, indica que se desean 2 copias")),
+      OPTOPRC(RutinasGenerales::ListaDeOpciones("OPTOPRC", {"O.Pago", "Recibo"})),
       COMModelo(Combo("COMModelo")), TXTChCom(Texto("TXTChCom", 2)),
       CHKRenum(new QCheckBox(QStringLiteral("&Renumera?"))), TXTTalon(Texto("TXTTalon", 8)),
       OPTMoneda(RutinasGenerales::ListaDeOpciones("OPTMoneda", {"Local", "Extranjera"})),
@@ -169,8 +173,9 @@ FRMListFondos::FRMListFondos(QWidget *padre)
     }
     enPanel->addLayout(marcas, 4, 2);
     CHKRenum->setObjectName(QStringLiteral("CHKRenum"));
-    enPanel->addWidget(Campos::MarcoEnFila(QString::fromUtf8("Cód.Cheque"), {TXTCodCH, CHKForm}), 5,
-                       1);
+    enPanel->addWidget(
+        Campos::MarcoEnFila(QString::fromUtf8("Cód.Cheque"), {TXTCodCH, CHKForm, CHKCopias}), 5, 1);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&OP/RC"), {OPTOPRC}), 5, 0);
     FRACheques = Campos::MarcoEnFila(QStringLiteral("Cheques"),
                                      {rotulado("&Modelo", COMModelo), COMModelo,
                                       rotulado("&Nro.Comienzo", TXTChCom), TXTChCom, CHKRenum,
@@ -291,15 +296,17 @@ void FRMListFondos::Habilito()
     FRACuenta->setEnabled(en({2, 3, 4, 6, 8}));
     TXTCtaH->setEnabled(t != 8);
     TXTCodCH->setEnabled(t == 8);
-    CHKForm->setEnabled(t == 8);
+    CHKForm->setEnabled(en({8, 9}));
+    CHKCopias->setEnabled(t == 9 && CHKForm->isChecked());
+    OPTOPRC->setEnabled(t == 9);
     FRACheques->setEnabled(t == 8 && CHKForm->isChecked());
     CHKRenum->setEnabled(!m_renumeraBarrado);
     TXTTalon->setEnabled(CHKRenum->isChecked());
     OPTNivel->setEnabled(t != 8);
     FRACuentas->setEnabled(en({2, 3, 4}));
     COMOrden->setEnabled(en({2, 3, 4}));
-    FRACodigo->setEnabled(en({5}));
-    FRAComprobantes->setEnabled(en({1, 5, 8}));
+    FRACodigo->setEnabled(en({5, 9}));
+    FRAComprobantes->setEnabled(en({1, 5, 8, 9}));
     CHKBalanceo->setEnabled(t == 1);
     CHKCbioH->setEnabled(t == 2);
     CHKTotMes->setEnabled(t == 2);
@@ -385,9 +392,13 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
         return false;
     }
     if ((p.tipo == 3 && !p.hasta.isValid()) ||
-        (p.tipo == 8 && (!p.desde.isValid() || !p.hasta.isValid()))) {
+        ((p.tipo == 8 || p.tipo == 9) && (!p.desde.isValid() || !p.hasta.isValid()))) {
         Aviso(QStringLiteral("Error en las Fechas"), TXTFechaD);
         return false;
+    }
+    if (p.tipo == 9) {
+        p.formulario = CHKForm->isChecked();
+        p.dosCopias = CHKCopias->isChecked();
     }
     if (p.tipo == 8) {
         if (TXTCodCH->text().trimmed().isEmpty()) {
@@ -441,7 +452,9 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
         for (qsizetype i = 0; i < m_seleccion.size(); i += 12)
             if (const QString c = m_seleccion.mid(i, 12).trimmed(); !c.isEmpty())
                 p.seleccion << c;
-    p.sinBalanceo = CHKBalanceo->isChecked();
+    p.recibos = OPTOPRC->ListIndex() == 1;
+    // The payment orders' and receipts' journal has no balance check.
+    p.sinBalanceo = p.tipo != 9 && CHKBalanceo->isChecked();
     p.cambioHoja = CHKCbioH->isChecked();
     p.totalMes = CHKTotMes->isChecked();
     p.conSaldo = CHKConSal->isChecked();

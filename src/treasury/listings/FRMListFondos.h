@@ -55,6 +55,8 @@ public:
     QCheckBox *CHKDetalle;
     QCheckBox *CHKSinMov;
     QCheckBox *CHKForm;
+    QCheckBox *CHKCopias;
+    ListaOpciones *OPTOPRC;
     ComboMultiColumna *COMModelo;
     QLineEdit *TXTChCom;
     QCheckBox *CHKRenum;

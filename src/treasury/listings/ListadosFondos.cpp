@@ -14,6 +14,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasPemrinFondos.h"
+#include "RutinasPemrinListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
@@ -128,6 +129,20 @@ public:
         case 5:
             Diario();
             break;
+        case 9:
+            if (!m_p.formulario) {
+                Diario();
+                break;
+            }
+            FormulariosOrdenes();
+            // On the screen each form was shown once printed: closing shows nothing more.
+            if (m_terminado && m_formularios > 0 && !m_r.Cancelado &&
+                m_r.Destino == QLatin1String("P")) {
+                CodigoConsulta = QStringLiteral("FIN");
+                RutinasImpresion::CierroListado(m_r);
+                return true;
+            }
+            return PaginasListado::Termino(m_r, m_terminado && m_formularios > 0 && !m_r.Cancelado);
         case 2:
         case 3:
         case 4:
@@ -177,12 +192,25 @@ private:
         switch (m_p.tipo) {
         case 1:
         case 5:
-            m.cabeza = QStringLiteral(
-                "NRO.DE CTA NOMBRE DE LA CUENTA               CC FEC.VTO. CD N.COMPR. CLTE/PR.  "
-                "           DEBITOS            CREDITOS CONCEPTO");
+        case 9:
             m.columnas = {"FECHA",  "TC", "SUC.",    "N.COMPR.", "N.CTA.",  "NOMBRE",   "CL.",
                           "F.VTO.", "CC", "N.COMP.", "CL./PRV.", "DEBITOS", "CREDITOS", "CONCEPTO"};
-            cabecera.domicilio = m_p.tipo == 1 || Instalacion("NOIZ");
+            if (m_p.tipo != 9) {
+                m.cabeza = QStringLiteral(
+                    "NRO.DE CTA NOMBRE DE LA CUENTA               CC FEC.VTO. CD N.COMPR. "
+                    "CLTE/PR.             DEBITOS            CREDITOS CONCEPTO");
+                cabecera.domicilio = m_p.tipo == 1 || Instalacion("NOIZ");
+                break;
+            }
+            // The payment orders' and receipts' heading: its page number without zeros, the
+            // period and title a column further right, the town's line kept without the address.
+            m.cabeza = QStringLiteral(
+                "NRO.DE CTA   NOMBRE DE LA CUENTA             CC FEC.VTO. CD N.COMPR. CLTE/PR.  "
+                "           DEBITOS            CREDITOS CONCEPTO");
+            cabecera.hojaConCeros = false;
+            cabecera.domicilio = !m_p.recibos || Instalacion("NOIZ");
+            cabecera.lineaLocalidad = true;
+            cabecera.corrimiento = 1;
             break;
         case 2:
             m.cabeza = QStringLiteral(
@@ -327,18 +355,23 @@ private:
         return m_sigo;
     }
     double Redondeo(double v) const { return RutinasGenerales::RedondeoDecimales(v, m_dec); }
-    QString Nombre(const QString &cuenta)
+    // The account's name (30) and type as the journals show them; both blank for a missing one.
+    const Cuenta &Plan(const QString &cuenta)
     {
-        auto it = m_nombres.find(cuenta);
-        if (it == m_nombres.end()) {
+        auto it = m_plan.find(cuenta);
+        if (it == m_plan.end()) {
             Recordset rst;
-            QString nombre;
-            if (!cuenta.isEmpty() && RutinasPemrin::AbroPlanCuentas(rst, cuenta) > 0)
-                nombre = CompletoEspacios(rst.Texto(QStringLiteral("NOMCUENTA")), 30);
-            it = m_nombres.insert(cuenta, nombre);
+            Cuenta c;
+            c.numero = cuenta;
+            if (!cuenta.isEmpty() && RutinasPemrin::AbroPlanCuentas(rst, cuenta) > 0) {
+                c.nombre = CompletoEspacios(rst.Texto(QStringLiteral("NOMCUENTA")), 30);
+                c.tipo = rst.Texto(QStringLiteral("TIPOCUENTA")).trimmed();
+            }
+            it = m_plan.insert(cuenta, c);
         }
         return *it;
     }
+    QString Nombre(const QString &cuenta) { return Plan(cuenta).nombre; }
 
     // The condition of the branch and number range on the concatenated key, its bounds
     // appended: blank lower parts are zeros, blank upper parts reach the highest.
@@ -359,7 +392,9 @@ private:
     }
 
     // Kinds 1 and 5: voucher by voucher, each line on its side.
-    void Diario()
+    // The journals' movement lines: the period, the code range and the number range, in the
+    // kind's order.
+    void AbroDiario(Recordset &rst) const
     {
         QVariantList valores{m_desde, m_hasta};
         // A blank lower bound is the lowest code: no condition (an empty text binds as NULL).
@@ -380,11 +415,250 @@ private:
                          ? QStringLiteral(" ORDER BY FECHA, CODIGO, CASA, NUMERO, LETRA, RNG ")
                          : QStringLiteral(" ORDER BY CODIGO, FECHA, CASA, NUMERO, LETRA, RNG");
         clsConexion &cn = *ConexionGestion;
-        Recordset rst;
         RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
                                         cn.UbicacionCursor, cn);
+    }
+
+    QString Clase() const { return m_p.recibos ? QStringLiteral("RC") : QStringLiteral("OP"); }
+    // The payment orders and receipts take the codes of their voucher kind; these installations
+    // take every code of the range.
+    bool Tomo(const QString &codigo)
+    {
+        if (m_p.tipo != 9 || Instalacion("BOMU") || Instalacion("LOSK"))
+            return true;
+        return Funcion(codigo).mid(15, 2) == Clase();
+    }
+    // The voucher code's row: its description, then its voucher kind.
+    const QString &Funcion(const QString &codigo)
+    {
+        auto it = m_clases.find(codigo);
+        if (it == m_clases.end())
+            it = m_clases.insert(codigo,
+                                 RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo));
+        return *it;
+    }
+
+    // A journal's row with its concept as the vouchers show it; none when it is passed over: of
+    // no amount, or of another voucher kind.
+    std::optional<Renglon> RenglonDiario(const Recordset &rst)
+    {
+        Renglon l = Renglon::De(rst, m_p.extranjera);
+        if (l.importe == 0 || !Tomo(l.codigo))
+            return std::nullopt;
+        if (!l.ccosto.isEmpty())
+            l.concepto = QString(l.ccosto + QLatin1Char(' ') + l.concepto).left(20);
+        return l;
+    }
+    // Walks the journal's rows taken, telling `renglon` each one with its statement's row and
+    // whether it starts a voucher; an interruption, or `renglon` answering false, ends the walk
+    // short. True when it reached the end.
+    bool RecorroDiario(
+        const std::function<bool(const Renglon &, const Recordset &, bool)> &renglon)
+    {
+        Recordset rst;
+        AbroDiario(rst);
         const int total = RutinasPemrin::CuentoRegistros(rst);
-        const bool porMes = m_r.Destino == QLatin1String("I");
+        std::optional<Renglon> anterior;
+        int hechas = 0;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            if (!Sigo(hechas++, total))
+                return false;
+            const std::optional<Renglon> l = RenglonDiario(rst);
+            if (!l)
+                continue;
+            const bool nuevo = !anterior || !anterior->MismoComprobante(*l);
+            anterior = l;
+            if (!renglon(*l, rst, nuevo))
+                return false;
+        }
+        return true;
+    }
+
+    // What a payment order or receipt settles, or what it is paid with, as its form shows it.
+    struct EntradaFormulario
+    {
+        QString numero, nombre, vence, importe;
+    };
+
+    // Kind 9 on its framed forms: each voucher's accounts beside its means of payment, the total
+    // in words and the signatures, in the copies its voucher kind's row asks for.
+    void FormulariosOrdenes()
+    {
+        m_r.FuenteComprimida = m_r.FuenteNormal;
+        m_r.TamanoComprimida = m_r.TamanoNormal;
+        // The accounts settled: a payment order's debits, a receipt's credits (its debits in
+        // this installation); the other side is what pays them.
+        const bool cuentasAlDebe = !m_p.recibos || Instalacion("BILT");
+        std::optional<Renglon> comprobante;
+        QString texto, concepto;
+        std::vector<EntradaFormulario> cuentas, valores;
+        double suma = 0;
+        bool bien = RecorroDiario([&](const Renglon &l, const Recordset &rst, bool nuevo) {
+            if (nuevo) {
+                if (comprobante &&
+                    !Formulario(*comprobante, texto, concepto, cuentas, valores, suma))
+                    return false;
+                cuentas.clear();
+                valores.clear();
+                suma = 0;
+                concepto.clear();
+                comprobante = l;
+                texto = CompletoEspacios(
+                    RutinasPemrin::LeoTextoMovimiento(l.fecha, l.codigo, l.casa, l.numero, l.letra),
+                    50);
+            }
+            const Cuenta &c = Plan(l.cuenta);
+            const QString nombre =
+                c.nombre.isEmpty() ? CompletoEspacios(kInexistente, 30) : c.nombre;
+            const QString importe = Importe(l.importe, 16);
+            if (l.debito == cuentasAlDebe) {
+                cuentas.push_back({CompletoEspacios(l.cuenta, 12), nombre, {}, importe});
+                return true;
+            }
+            EntradaFormulario v{Blancos(6), nombre.left(16), {}, importe};
+            bool conVencimiento = false;
+            if (c.tipo == QLatin1String("B")) {
+                v.numero = CompletoEspacios(l.nroValor.trimmed().right(6), 6);
+                conVencimiento = true;
+            } else if (m_p.recibos && c.tipo == QLatin1String("V")) {
+                v.numero =
+                    CompletoEspacios(rst.Texto(QStringLiteral("TALON")).trimmed().right(6), 6);
+                v.nombre = CompletoEspacios(
+                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI351") +
+                                                    rst.Texto(QStringLiteral("BANCO")).trimmed()),
+                    16);
+                conVencimiento = true;
+            }
+            if (conVencimiento && l.vencimiento.isValid() && l.vencimiento != l.fecha)
+                v.vence = FechaLinea(l.vencimiento);
+            valores.push_back(v);
+            suma += l.importe;
+            concepto = l.concepto;
+            return true;
+        });
+        if (bien && comprobante)
+            bien = Formulario(*comprobante, texto, concepto, cuentas, valores, suma);
+        m_terminado = bien && m_sigo;
+    }
+
+    // One voucher's form in its copies; false when the run must end.
+    bool Formulario(const Renglon &c, const QString &texto, const QString &concepto,
+                    const std::vector<EntradaFormulario> &cuentas,
+                    const std::vector<EntradaFormulario> &valores, double suma)
+    {
+        RutinasImpresion::ImprimoEncabezado(m_r);
+        if (m_r.Cancelado)
+            return false;
+        const QString fila = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI141") + Clase() +
+                                                             QStringLiteral("F1"));
+        const int entradas = int(std::max(cuentas.size(), valores.size()));
+        int lineas = fila.mid(18, 2).trimmed().toInt();
+        int saltadas = fila.mid(20, 2).trimmed().toInt();
+        if (fila.mid(18, 2).trimmed().isEmpty()) {
+            lineas = std::clamp(entradas, 11, 33);
+            saltadas = m_r.Lineas - lineas - 30;
+        }
+        const int copias =
+            fila.isEmpty() ? (m_p.dosCopias ? 2 : 1) : std::max(1, fila.mid(22, 1).toInt());
+        // Entries beyond a copy's lines go on further lines before its total: none is left out.
+        lineas = std::max(lineas, entradas);
+        const double total = Redondeo(suma);
+        const QString importe = Importe(total, 16).right(14);
+        std::array<qint16, 4> anchos{45, 45, 45, 45};
+        std::array<QString, 4> letras;
+        RutinasDorsel::ArmoImporteEnLetras(total, QString(), anchos, letras, QString());
+        const QString raya = QLatin1Char('|') + QString(77, QLatin1Char('-')) + QLatin1Char('|');
+        const QString vacia = QLatin1Char('|') + Blancos(77) + QLatin1Char('|');
+        const auto enMarco = [](const QString &t) -> QString {
+            return CompletoEspacios(t, 78) + QLatin1Char('|');
+        };
+        const QString fecha = QStringLiteral("Fecha: ") +
+                              c.fecha.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  |");
+        const bool soloFecha = m_p.recibos && Instalacion("BRAX");
+        QStringList copia;
+        if (soloFecha) {
+            copia << CompletoEspacios(QStringLiteral("| "), 61) + fecha;
+        } else {
+            const auto &d = DatosGenerales;
+            copia << raya
+                  << CompletoEspacios(QStringLiteral("| ") + d.NombreEmpresa.trimmed(), 47) +
+                         CompletoEspacios(Funcion(c.codigo).left(15), 15) + QLatin1Char(' ') +
+                         c.casa + QLatin1Char('-') + c.numero + QStringLiteral("  |")
+                  << enMarco(QStringLiteral("| ") + d.Direccion.trimmed())
+                  << CompletoEspacios(QStringLiteral("| ") + d.Localidad.trimmed() +
+                                          QLatin1Char(' ') + d.Cp.trimmed(),
+                                      61) +
+                         fecha
+                  << enMarco(QStringLiteral("| ") + d.Provincia.trimmed())
+                  << enMarco(QStringLiteral("| ") + d.Telefonos.trimmed())
+                  << enMarco(QStringLiteral("| ") + d.Cuit.trimmed());
+        }
+        copia << raya << enMarco(QStringLiteral("| Razon Social: ") + texto) << vacia << vacia
+              << vacia << raya << enMarco(QStringLiteral("| CONCEPTO: ") + concepto) << raya
+              << QStringLiteral("|NRO.DE CTA   NOMBRE             IMPORTE|CHEQUE BANCO            "
+                                "      IMPORTE|")
+              << raya;
+        for (std::size_t k = 0; k < std::size_t(lineas); ++k) {
+            QString cuenta = Blancos(39), valor = Blancos(37);
+            if (k < cuentas.size()) {
+                const EntradaFormulario &a = cuentas[k];
+                cuenta = CompletoEspacios(
+                    a.numero + QLatin1Char(' ') + a.nombre.left(12) + a.importe.right(14), 39);
+            }
+            if (k < valores.size()) {
+                const EntradaFormulario &v = valores[k];
+                const QString nombre =
+                    v.vence.isEmpty() ? v.nombre : v.nombre.left(9) + QLatin1Char(' ') + v.vence;
+                valor = CompletoEspacios(v.numero + QLatin1Char(' ') +
+                                             CompletoEspacios(nombre, 16) + v.importe.right(14),
+                                         37);
+            }
+            copia << QLatin1Char('|') + cuenta + QLatin1Char('|') + valor + QLatin1Char('|');
+        }
+        copia << raya;
+        for (int k = soloFecha ? 1 : 3; k > 0; --k)
+            copia << vacia;
+        copia << QStringLiteral("|            | T O T A L :") + importe +
+                     QStringLiteral("|         | T O T A L  :") + importe + QLatin1Char('|')
+              << raya
+              << QStringLiteral("Recibi la suma de ") +
+                     (m_p.extranjera ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
+                         .trimmed() +
+                     QStringLiteral(": ") + letras[0]
+              << letras[1] << QString() << QString() << QString();
+        if (m_p.recibos)
+            copia << Blancos(41) + QStringLiteral("__________________  __________________")
+                  << Blancos(47) + QStringLiteral("Firma             Aclaracion  ");
+        else
+            copia << QStringLiteral("__________________  __________________   __________________  "
+                                    "__________________")
+                  << QStringLiteral("      Firma           Nro Documento           V. emisor      "
+                                    "   Firma Autor. ");
+        for (int n = 0; n < copias; ++n) {
+            for (const QString &linea : copia) {
+                m_r.Linea = linea;
+                RutinasImpresion::ImprimoLinea(m_r);
+                if (m_r.Cancelado)
+                    return false;
+            }
+            RutinasPemrin::SaltoPagina(m_r, saltadas);
+            if (m_r.Cancelado)
+                return false;
+        }
+        ++m_formularios;
+        if (m_r.Destino == QLatin1String("P")) {
+            RutinasImpresion::MuestroPaginaPantalla(m_r);
+            if (CodigoConsulta == QLatin1String("FIN"))
+                return false;
+        }
+        return true;
+    }
+
+    void Diario()
+    {
+        // The month's totals and its own pages are the printer's, and every output's in the
+        // payment orders' and receipts' journal.
+        const bool porMes = m_r.Destino == QLatin1String("I") || m_p.tipo == 9;
         double debitos = 0, creditos = 0;
         double totalDebitos = 0, totalCreditos = 0;
         std::optional<Renglon> comprobante;
@@ -416,6 +690,9 @@ private:
                     Linea(Blancos(78) + QString(19, QLatin1Char('=')) + QLatin1Char(' ') +
                           QString(19, QLatin1Char('=')));
                 lineaTotal();
+                // The payment orders and receipts stand apart.
+                if (m_p.tipo == 9)
+                    Linea(QString());
             }
             debitos = creditos = 0;
         };
@@ -427,16 +704,8 @@ private:
                   Importe(totalDebitos) + QLatin1Char(' ') + Importe(totalCreditos));
             totalDebitos = totalCreditos = 0;
         };
-        int hechas = 0;
-        for (; !rst.Eof(); rst.MoveNext()) {
-            if (!Sigo(hechas++, total))
-                return;
-            Renglon l = Renglon::De(rst, m_p.extranjera);
-            if (l.importe == 0)
-                continue;
-            if (!l.ccosto.isEmpty())
-                l.concepto = QString(l.ccosto + QLatin1Char(' ') + l.concepto).left(20);
-            if (!comprobante || !comprobante->MismoComprobante(l)) {
+        const auto renglon = [&](const Renglon &l, const Recordset &, bool nuevo) {
+            if (nuevo) {
                 if (comprobante) {
                     cierro();
                     if (porMes && (comprobante->fecha.year() != l.fecha.year() ||
@@ -457,7 +726,7 @@ private:
             (l.debito ? debitos : creditos) += l.importe;
             (l.debito ? totalDebitos : totalCreditos) += l.importe;
             if (m_nivel != 1)
-                continue;
+                return true;
             const QString lado = l.debito ? QString(mostrado + QLatin1Char(' '))
                                           : QString(QLatin1Char(' ') + mostrado);
             Celdas({{1, Fecha(l.fecha)},
@@ -479,7 +748,10 @@ private:
                   QLatin1Char(' ') + (l.debito ? Importe(l.importe) : Blancos(19)) +
                   QLatin1Char(' ') + (l.debito ? Blancos(19) : Importe(l.importe)) +
                   QLatin1Char(' ') + CompletoEspacios(l.concepto, 13));
-        }
+            return true;
+        };
+        if (!RecorroDiario(renglon))
+            return;
         if (comprobante)
             cierro();
         totales();
@@ -1385,7 +1657,8 @@ private:
     bool m_sigo = true;
     bool m_terminado = false;
     int m_formularios = 0;
-    QHash<QString, QString> m_nombres;
+    QHash<QString, Cuenta> m_plan;
+    QHash<QString, QString> m_clases;
     double m_anterior = 0, m_actual = 0, m_debitos = 0, m_creditos = 0;
     std::array<double, 6> m_baldes{};
     std::optional<std::array<QDate, 4>> m_vencimientos;
@@ -1414,6 +1687,14 @@ QString Titulo(const Pedido &p)
         return item + al;
     case 8:
         return QStringLiteral(" Listado de Cheques ");
+    case 9:
+        if (p.formulario)
+            return p.recibos ? QStringLiteral("Emision de Recibos")
+                             : QStringLiteral("Emision de Ordenes de Pago");
+        if (!p.recibos)
+            return QStringLiteral("Listado de Ordenes de Pago");
+        return Instalacion("NOIZ") ? QStringLiteral("Subdiario de Cobranzas")
+                                   : QStringLiteral("Listado de Recibos");
     case 0:
         return p.nivel == 1 && !p.sinBalanceo
                    ? item

@@ -10,9 +10,10 @@ struct RegistroListado;
 
 // The fund movement listings without their window: the journals by date (kind 1) and by voucher
 // code (5), the account ledger (2), the balances with the cheques to clear (3), the trial
-// balance (4), the funds entry (6), the cheques issued on a bank account (8) and the cash-flow
-// statement (0), on the funds page frame, with the cells of the
-// spreadsheet destinations. Every outside value reaches the statements bound.
+// balance (4), the funds entry (6), the cheques issued on a bank account (8), the journal of the
+// payment orders or of the receipts (9) and the cash-flow statement (0), on the funds page frame,
+// with the cells of the spreadsheet destinations. Every outside value reaches the statements
+// bound.
 namespace ListadosFondos {
 
 struct Pedido
@@ -38,12 +39,17 @@ struct Pedido
     // The value code of the cheques listed from the account `ctaDesde`.
     QString codigoCheque;
     // The cheques printed on the forms of the cheque model (3 digits) instead of listed: the
-    // first one at that place of its sheet, each numbered from the stub number when asked.
+    // first one at that place of its sheet, each numbered from the stub number when asked. The
+    // payment orders or receipts printed on their framed forms, in two copies when asked and
+    // their voucher kind's row does not say.
     bool formulario = false;
+    bool dosCopias = false;
     QString modelo;
     int comienzo = 1;
     bool renumero = false;
     int talon = 0;
+    // Kind 9 lists the receipts instead of the payment orders.
+    bool recibos = false;
     bool sinBalanceo = false;
     bool cambioHoja = false;
     bool totalMes = false;

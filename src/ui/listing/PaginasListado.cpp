@@ -91,8 +91,8 @@ bool PaginasListado::cabeceraFondos(const EncabezadoFondos &fondos)
     const int ancho = m_forma.ancho;
     // The column a text of that length starts after to stand centred on the listing's own
     // width, a half blank rounded up.
-    const auto centro = [ancho](qsizetype largo) {
-        return std::max(0, int(ancho - largo + 1) / 2);
+    const auto centro = [ancho, &fondos](qsizetype largo) {
+        return std::max(0, int(ancho - largo + 1) / 2) + fondos.corrimiento;
     };
     const auto fecha = [](const QDate &d) {
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
@@ -109,6 +109,8 @@ bool PaginasListado::cabeceraFondos(const EncabezadoFondos &fondos)
     if (fondos.domicilio)
         bien = bien && linea(DatosGenerales.Localidad.trimmed() + QLatin1Char(' ') +
                              DatosGenerales.Provincia.trimmed());
+    else if (fondos.lineaLocalidad)
+        bien = bien && linea(QString());
     using Moneda = EncabezadoFondos::Moneda;
     switch (fondos.lugarMoneda) {
     case Moneda::ConElTitulo: {

@@ -23,6 +23,10 @@ struct EncabezadoFondos
     enum class Moneda { ConElTitulo, AlMargen, Aparte } lugarMoneda = Moneda::ConElTitulo;
     // The company's address at the period's left, its town and province on the next line.
     bool domicilio = false;
+    // The town's line stands, empty, when the address is not printed.
+    bool lineaLocalidad = false;
+    // The period and the title start this many columns right of where they stand centred.
+    int corrimiento = 0;
     // The width the company's name is padded to before the page number (0: the page's width
     // less 16).
     int anchoEmpresa = 0;

@@ -3,12 +3,19 @@
 // balances with the values to clear, each told from its neighbours by a table of cases.
 
 #include "DiasHabiles.h"
+#include "FRMPantalla.h"
 #include "ParametrosConsulta.h"
 #include "PruebaListadosFondos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasImpresionListado.h"
+#include "VentanasDePrueba.h"
+#include "clsConexion.h"
+
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -646,5 +653,274 @@ TEST_P(FormulariosDeCheque, SheetsOfThreeFromTheThirdPlaceAndTheStubNumbers)
 }
 
 TMOX_MOTORES_DE_PRUEBA(FormulariosDeCheque);
+
+// The voucher codes with their kind, and a second payment order in April under a code of its own.
+class OrdenesPagoRecibos : public PruebaListadosFondos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaListadosFondos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        fila(QStringLiteral("SI121AP"), QStringLiteral("Apertura       AP"));
+        fila(QStringLiteral("SI121OP"), QStringLiteral("Orden de Pago  OP"));
+        fila(QStringLiteral("SI121PP"), QStringLiteral("Pago Servicios OP"));
+        fila(QStringLiteral("SI121RC"), QStringLiteral("Recibo         RC"));
+        const QDate abril(2026, 4, 2);
+        cabeza(abril, QStringLiteral("PP"), QStringLiteral("00000004"),
+               QStringLiteral("Pago de servicios"));
+        linea({abril, "PP", "00000004", "0001", "3001", 250, {}, "Luz"});
+        linea({abril, "PP", "00000004", "0002", "1001", -250});
+    }
+    static ListadosFondos::Pedido pedido(bool recibos)
+    {
+        auto p = PruebaListadosFondos::pedido(9, QStringLiteral("Ordenes de Pago/Recibos"));
+        p.recibos = recibos;
+        return p;
+    }
+};
+
+TEST_P(OrdenesPagoRecibos, EachJournalPrintsItsLayoutByteForByte)
+{
+    // The orders' months each end with their totals and the next starts a page, on a text file
+    // as on the printer; the receipts show no address.
+    const struct
+    {
+        const char *archivo;
+        bool recibos;
+    } casos[] = {{"ordenes_pago.txt", false}, {"recibos.txt", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.archivo);
+        bool impreso = false;
+        const std::optional<QByteArray> hecho = enTexto(pedido(c.recibos), impreso);
+        ASSERT_TRUE(hecho.has_value()) << "nothing kept";
+        EXPECT_TRUE(impreso);
+        EXPECT_EQ(hecho->toStdString(), esperado(c.archivo).toStdString());
+    }
+}
+
+TEST_P(OrdenesPagoRecibos, TheVoucherKindChoosesTheCodesBarTheInstallationsThatTakeEveryOne)
+{
+    const QString instalacion = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([instalacion] { ConexionGestion->NMOD = instalacion; });
+    const struct
+    {
+        const char *instalacion;
+        bool recibos;
+        QStringList codigos;
+        const char *titulo;
+        bool domicilio;
+    } casos[] = {
+        {"", false, {"OP", "PP"}, "Listado de Ordenes de Pago", true},
+        {"", true, {"RC"}, "Listado de Recibos", false},
+        {"NOIZ", true, {"RC"}, "Subdiario de Cobranzas", true},
+        {"BOMU", false, {"OP", "PP", "RC"}, "Listado de Ordenes de Pago", true},
+        {"LOSK", true, {"OP", "PP", "RC"}, "Listado de Recibos", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.instalacion) + (c.recibos ? " receipts" : " orders"));
+        ConexionGestion->NMOD = QString::fromLatin1(c.instalacion);
+        const QStringList l = lineas(pedido(c.recibos), false);
+        QStringList codigos;
+        for (const QString &t : l)
+            if (const qsizetype i = t.indexOf(QStringLiteral("COD.COMP.: ")); i >= 0)
+                codigos << t.mid(i + 11, 2);
+        EXPECT_EQ(codigos, c.codigos);
+        ASSERT_GE(l.size(), 4);
+        EXPECT_EQ(l[3].trimmed(), QString::fromLatin1(c.titulo));
+        EXPECT_EQ(l[1].startsWith(QStringLiteral("Av. Mitre 100")), c.domicilio) << l[1].toStdString();
+        EXPECT_EQ(l[2].isEmpty(), !c.domicilio) << "the town's line stands, empty without the address";
+    }
+}
+
+TEST_P(OrdenesPagoRecibos, AtLevelTwoOnlyTheVoucherLinesAndTotals)
+{
+    auto p = pedido(false);
+    p.nivel = 2;
+    p.desde = p.hasta = QDate(2026, 3, 10);
+    const QStringList l = lineas(p);
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].contains(QStringLiteral("NRO.COMPR.: 0001-00000001")));
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("Pago a proveedor")));
+    EXPECT_TRUE(l[2].isEmpty());
+    EXPECT_TRUE(l[3].startsWith(QStringLiteral("TOTAL DEBITOS Y CREDITOS:")));
+}
+
+// The framed forms: the company's block, the accounts settled beside what pays them, the total
+// in words and the signatures.
+class FormulariosOrdenesRecibos : public OrdenesPagoRecibos
+{
+protected:
+    void SetUp() override
+    {
+        OrdenesPagoRecibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.Cp = QStringLiteral("1878");
+        DatosGenerales.Telefonos = QStringLiteral("4253-0000");
+        DatosGenerales.Cuit = QStringLiteral("30-12345678-9");
+        DatosGenerales.MonedaLocal = QStringLiteral("PESOS");
+        // The March order pays three accounts with its one cheque.
+        plan(QStringLiteral("3002"), QStringLiteral("C"), QStringLiteral("Acreedores Varios"),
+             QStringLiteral("2.1.02"));
+        plan(QStringLiteral("3003"), QStringLiteral("C"), QStringLiteral("Impuestos"),
+             QStringLiteral("2.1.03"));
+        const QDate pago(2026, 3, 10);
+        linea({pago, "OP", "00000001", "0003", "3002", 100});
+        linea({pago, "OP", "00000001", "0004", "3003", 50});
+        inserto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL=650, IMPSLOCAL=-650 WHERE "
+                               "CODIGO='OP' AND RNG='0002'"),
+                {});
+    }
+    static ListadosFondos::Pedido pedido(bool recibos)
+    {
+        auto p = OrdenesPagoRecibos::pedido(recibos);
+        p.formulario = true;
+        p.desde = p.hasta = recibos ? QDate(2026, 5, 15) : QDate(2026, 3, 10);
+        return p;
+    }
+};
+
+TEST_P(FormulariosOrdenesRecibos, EachFormPrintsItsLayoutByteForByte)
+{
+    // Without a copies row: one copy of eleven entry lines; the receipt in this installation
+    // takes its debits as the accounts and its credits as what pays them.
+    const QString instalacion = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([instalacion] { ConexionGestion->NMOD = instalacion; });
+    const struct
+    {
+        const char *archivo;
+        bool recibos;
+        const char *instalacion;
+    } casos[] = {{"orden_pago_formulario.txt", false, ""}, {"recibo_formulario.txt", true, "BILT"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.archivo);
+        ConexionGestion->NMOD = QString::fromLatin1(c.instalacion);
+        bool impreso = false;
+        const std::optional<QByteArray> hecho = enTexto(pedido(c.recibos), impreso);
+        ASSERT_TRUE(hecho.has_value()) << "nothing kept";
+        EXPECT_TRUE(impreso);
+        EXPECT_EQ(hecho->toStdString(), esperado(c.archivo).toStdString());
+    }
+}
+
+TEST_P(FormulariosOrdenesRecibos, TheCopiesAndTheirLinesFromTheVoucherKindsRow)
+{
+    const auto formularios = [this](const ListadosFondos::Pedido &p) {
+        const QStringList l = lineas(p, false);
+        return std::pair{int(l.count(QStringLiteral("|NRO.DE CTA   NOMBRE             IMPORTE|"
+                                                    "CHEQUE BANCO                  IMPORTE|"))),
+                         int(l.size())};
+    };
+    auto p = pedido(false);
+    // One copy is 11 entry lines and 30 others.
+    EXPECT_EQ(formularios(p), std::pair(1, 41));
+    p.dosCopias = true;
+    EXPECT_EQ(formularios(p), std::pair(2, 82));
+    // The row says 2 copies of 20 lines: the two copies asked for are no longer read.
+    fila(QStringLiteral("SI141OPF1"), QString(18, u' ') + QStringLiteral("20052"));
+    EXPECT_EQ(formularios(p), std::pair(2, 100));
+    // More entries than a copy's lines: every one printed, on further lines before the total.
+    inserto(QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE='SI141OPF1'"),
+            {QString(QString(18, u' ') + QStringLiteral("02051"))});
+    const QStringList l = lineas(p, false);
+    EXPECT_EQ(l.size(), 33);
+    EXPECT_TRUE(l.contains(QStringLiteral("|3003         Impuestos            50,00|") +
+                           QString(37, u' ') + QLatin1Char('|')));
+}
+
+TEST_P(FormulariosOrdenesRecibos, AReceiptsValuesWithTheirStubAndBankAndTheDateAloneAtItsHead)
+{
+    const QString instalacion = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([instalacion] { ConexionGestion->NMOD = instalacion; });
+    ConexionGestion->NMOD = QStringLiteral("BRAX");
+    plan(QStringLiteral("1100"), QStringLiteral("V"), QStringLiteral("Valores a depositar"),
+         QStringLiteral("1.1.04"));
+    fila(QStringLiteral("SI35107"), QStringLiteral("Banco Provincia de Buenos Aires"));
+    const QDate cobro(2026, 5, 15);
+    linea({cobro, "RC", "00000002", "0003", "1100", 300, QDate(2026, 5, 20)});
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET TALON='00004567', BANCO='07' WHERE RNG='0003' AND "
+                           "CODIGO='RC'"),
+            {});
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL=1500, IMPSLOCAL=-1500 WHERE RNG='0002' "
+                           "AND CODIGO='RC'"),
+            {});
+    const QStringList l = lineas(pedido(true), false);
+    // The date alone instead of the company's block, one framed blank line before the total.
+    ASSERT_EQ(l.size(), 33) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], QStringLiteral("| ").leftJustified(61) + QStringLiteral("Fecha: 15/05/26  |"));
+    EXPECT_EQ(l[11],
+              QStringLiteral("|3001         Proveedores       1.500,00|       Caja            "
+                             "      1.200,00|"));
+    EXPECT_EQ(l[12], QString(QLatin1Char('|') + QString(39, u' ') +
+                             QStringLiteral("|004567 Banco Pro 200526        300,00|")));
+    EXPECT_EQ(l[23], QString(QLatin1Char('|') + QString(77, u' ') + QLatin1Char('|')));
+    EXPECT_TRUE(l[24].startsWith(QStringLiteral("|            | T O T A L :      1.500,00|")))
+        << l[24].toStdString();
+}
+
+TEST_P(FormulariosOrdenesRecibos, OnThePrinterEachCopyIsFollowedByTheLinesItSkips)
+{
+    // Two copies of 20 entry lines, 5 lines skipped after each; the cheque due on the day of
+    // its order shows no due date.
+    fila(QStringLiteral("SI141OPF1"), QString(18, u' ') + QStringLiteral("20052"));
+    inserto(QStringLiteral("UPDATE MOVFDOSI SET FVTO=FECHA WHERE CODIGO='OP'"), {});
+    impresoraEnArchivo();
+    const QStringList l = impresoEnArchivo([&](RegistroListado &r) {
+        return ListadosFondos::Imprimo(r, pedido(false), [] { return false; });
+    });
+    const QString firmas =
+        QStringLiteral("      Firma           Nro Documento           V. emisor         Firma Autor.");
+    QList<qsizetype> finales;
+    for (qsizetype i = 0; i < l.size(); ++i)
+        if (l[i].trimmed() == firmas.trimmed())
+            finales << i;
+    ASSERT_EQ(finales.size(), 2) << l.join(u'\n').toStdString();
+    for (qsizetype k = 1; k <= 5; ++k)
+        EXPECT_TRUE(l.value(finales[0] + k).trimmed().isEmpty()) << k;
+    EXPECT_TRUE(l.value(finales[0] + 6).contains(QStringLiteral("|-----"))) << "the second copy";
+    EXPECT_EQ(finales[1] - finales[0], 20 + 30 + 5);
+    EXPECT_TRUE(l.join(u'\n').contains(QStringLiteral("|000123 Banco Uno       ")))
+        << "no due date on the order's own day";
+}
+
+TEST_P(FormulariosOrdenesRecibos, OnTheScreenEachFormIsShownAndClosingShowsNothingMore)
+{
+    // March's order and April's, each shown once printed; a stop at the first ends the run.
+    const struct
+    {
+        const char *boton;
+        int vistas;
+        bool bien;
+    } casos[] = {{"CMDContinuar", 2, true}, {"CMDCancelar", 1, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.boton);
+        int vistas = 0;
+        std::function<void()> atiendo = [&] {
+            alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
+                if (++vistas < 3)
+                    atiendo();
+                v->findChild<QPushButton *>(QString::fromLatin1(c.boton))->click();
+            });
+        };
+        atiendo();
+        RegistroListado r;
+        r.Destino = QStringLiteral("P");
+        r.PararPorHoja = 1;
+        r.Fecha = QStringLiteral("17/12/2026");
+        RutinasImpresion::AbroListado(r);
+        auto p = pedido(false);
+        p.desde = QDate(2026, 1, 1);
+        p.hasta = QDate(2026, 12, 31);
+        EXPECT_EQ(ListadosFondos::Imprimo(r, p, [] { return false; }), c.bien);
+        EXPECT_EQ(vistas, c.vistas);
+        // The answer armed for a showing that never came.
+        EXPECT_EQ(DescartoRespuestasPendientes(), 1);
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(OrdenesPagoRecibos);
+TMOX_MOTORES_DE_PRUEBA(FormulariosOrdenesRecibos);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ConsultaCuentasFondos.h"
 #include "EditFecha.h"
 #include "FRMListFondos.h"
+#include "FRMSalida.h"
 #include "FocoDePrueba.h"
 #include "ListaOpciones.h"
 #include "ParametrosConsulta.h"
@@ -17,6 +18,7 @@
 #include "Ventanas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -78,6 +80,7 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         {6, true, false, false, false, false, false, false, false},
         {0, false, false, false, false, false, false, false, false},
         {8, true, false, false, true, false, false, false, false},
+        {9, false, false, true, true, false, false, false, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -95,6 +98,8 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         EXPECT_EQ(v.TXTCtaH->isEnabledTo(v.FRACuenta), c.tipo != 8);
         EXPECT_EQ(v.TXTCodCH->isEnabled(), c.tipo == 8);
         EXPECT_EQ(v.OPTNivel->isEnabled(), c.tipo != 8);
+        EXPECT_EQ(v.CHKForm->isEnabled(), c.tipo == 8 || c.tipo == 9);
+        EXPECT_EQ(v.OPTOPRC->isEnabled(), c.tipo == 9);
     }
     // The checks that depend on another.
     elijo(v, 2);
@@ -111,6 +116,12 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
     EXPECT_FALSE(v.TXTTalon->isEnabled());
     v.CHKRenum->setChecked(true);
     EXPECT_TRUE(v.TXTTalon->isEnabled());
+    EXPECT_FALSE(v.CHKCopias->isEnabled()) << "the copies are the payment orders' forms'";
+    elijo(v, 9);
+    EXPECT_TRUE(v.CHKCopias->isEnabled());
+    EXPECT_FALSE(v.FRACheques->isEnabled()) << "the cheque model is the cheques' forms'";
+    v.CHKForm->setChecked(false);
+    EXPECT_FALSE(v.CHKCopias->isEnabled());
     elijo(v, 3);
     EXPECT_FALSE(v.FRACheques->isEnabled());
     EXPECT_FALSE(v.CHKSinMov->isEnabled());
@@ -154,6 +165,8 @@ TEST_P(VentanaListadosFondos, AceptarRefusesWithTheMessageAndTheFocusOnTheField)
          "COMModelo", "2001", "CH", "002"},
         {"renumbering from no stub", 8, "01012026", "31122026", "Nro. Talón Inicial Inválido",
          "Cheques", "TXTTalon", "2001", "CH", "001", "0"},
+        {"payment orders need both dates", 9, "", "31122026", "Error en las Fechas",
+         "Ordenes de Pago/Recibos", "TXTFechaD"},
         {"an impossible date", 4, "31022026", "", "Fecha Inválida", "Control de Fecha",
          "TXTFechaD"},
         {"an impossible to date", 6, "", "30022026", "Fecha Inválida", "Control de Fecha",
@@ -211,6 +224,79 @@ TEST_P(VentanaListadosFondos, TheBalancesRunFromTheFirstMovementAndTheRunEnds)
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Listado de Saldos y Cheques"));
     EXPECT_FALSE(v.PGBImportando->isVisible());
     EXPECT_TRUE(v.CMDAceptar()->isEnabled());
+}
+
+TEST_P(VentanaListadosFondos, ThePaymentOrdersOrTheReceiptsAsChosenWithTheirCodeRange)
+{
+    fila(QStringLiteral("SI121OP"), QStringLiteral("Orden de Pago  OP"));
+    fila(QStringLiteral("SI121RC"), QStringLiteral("Recibo         RC"));
+    // The balance check is no part of this journal: ticked before, it hides nothing.
+    const struct
+    {
+        int opcion;
+        const char *codigoDesde;
+        const char *titulo;
+        QStringList comprobantes;
+    } casos[] = {
+        {0, "", "Listado de Ordenes de Pago", {"OP"}},
+        {1, "", "Listado de Recibos", {"RC"}},
+        {1, "RC", "Listado de Recibos", {"RC"}},
+        {0, "RC", "Listado de Ordenes de Pago", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.titulo) + " from " + c.codigoDesde);
+        FRMListFondos v;
+        elijo(v, 1);
+        v.CHKBalanceo->setChecked(true);
+        elijo(v, 9);
+        v.OPTOPRC->setListIndex(c.opcion);
+        v.COMCodD->setValor(QString::fromLatin1(c.codigoDesde));
+        v.TXTFechaD->setValor(QDate(2026, 1, 1));
+        v.TXTFechaH->setValor(QDate(2026, 12, 31));
+        dialogos.olvido();
+        const QStringList l = corro(v);
+        // The title stands over the heading's first rule.
+        const qsizetype raya = l.indexOf(QString(131, u'-'));
+        ASSERT_GE(raya, 1);
+        EXPECT_EQ(l[raya - 1].trimmed(), QString::fromLatin1(c.titulo));
+        QStringList comprobantes;
+        for (const QString &t : l)
+            if (const qsizetype i = t.indexOf(QStringLiteral("COD.COMP.: ")); i >= 0)
+                comprobantes << t.mid(i + 11, 2);
+        EXPECT_EQ(comprobantes, c.comprobantes);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Proceso Terminado"));
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Ordenes de Pago/Recibos"));
+    }
+}
+
+TEST_P(VentanaListadosFondos, ThePaymentOrdersFormsGoToThePrinterTheScreenOrTheWordProcessor)
+{
+    const struct
+    {
+        bool formulario;
+        bool archivo;
+    } casos[] = {{true, false}, {false, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.formulario ? "forms" : "listing");
+        FRMListFondos v;
+        elijo(v, 9);
+        v.CHKForm->setChecked(c.formulario);
+        v.TXTFechaD->setValor(QDate(2026, 1, 1));
+        v.TXTFechaH->setValor(QDate(2026, 12, 31));
+        QStringList destinos;
+        alMostrarse<FRMSalida>([&destinos](FRMSalida *s) {
+            const auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            for (int i = 0; i < combo->count(); ++i)
+                destinos << combo->itemData(i).toString();
+            s->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+        });
+        dialogos.olvido();
+        v.Aceptar();
+        EXPECT_TRUE(destinos.contains(QStringLiteral("PP"))) << destinos.join(u' ').toStdString();
+        EXPECT_EQ(destinos.contains(QStringLiteral("AA")), c.archivo);
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "a refused output ends without a word";
+    }
 }
 
 TEST_P(VentanaListadosFondos, TheAccountsChosenStayForTheNextRunUntilTheKindChanges)
