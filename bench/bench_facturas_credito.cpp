@@ -1,6 +1,8 @@
 // The issue of credit invoices: 2,000 waiting vouchers of three instalments each become 6,000
-// credit invoices, one commit per voucher (its three numbers, its rows and its mark), with no
-// printing, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL. Beside it, in the
+// credit invoices, one commit per voucher (its three numbers, its rows and its mark), each
+// voucher's credit invoices printed after its commit through a copy row and a small format to a
+// direct printer whose port is the null device (a printer that prints nothing), on SQLite and
+// (when TMOX_TEST_PG names a server) on PostgreSQL. Beside it, in the
 // same run, a plain baseline reads the same heads and writes the same rows with statements
 // prepared once by QSqlQuery and bound by position, one commit per voucher. Vouchers per second
 // of each, from the medians of nine interleaved runs, and their ratio are printed. Each engine
@@ -12,7 +14,10 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
+#include "FilasDeFormato.h"
 #include "GeneracionFacturasCredito.h"
+#include "ImpresionFacturasEmitidas.h"
+#include "ImpresorasEstacion.h"
 #include "InformeDeMedianas.h"
 #include "MedidaPorVuelta.h"
 #include "TablasSeguridad.h"
@@ -38,8 +43,12 @@ struct Empresa
 
     explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
     {
-        lista = AbroEmpresaDelMotor(*base, error) && preparo();
+        // The printer is this workstation's: its settings go to the company's folder, not to
+        // those of the user who runs the bench.
+        qputenv("TMOX_REGISTRO", (base->carpeta() + QStringLiteral("puesto.ini")).toLocal8Bit());
+        lista = AbroEmpresaDelMotor(*base, error) && preparo() && definoImpresion();
     }
+    ~Empresa() { qunsetenv("TMOX_REGISTRO"); }
 
     bool ejecuto(const QString &sentencia, const QVariantList &valores = {})
     {
@@ -60,7 +69,8 @@ struct Empresa
                    *ConexionGestion,
                    std::initializer_list<std::pair<const char *, QString>>{
                        {"SI121FA", FilaDeTablas({{1, "FACTURA"}, {16, "FC"}})},
-                       {"SI121FR", FilaDeTablas({{1, "FACT. CREDITO"}, {16, "FR"}, {19, "1"}})},
+                       {"SI121FR",
+                        FilaDeTablas({{1, "FACT. CREDITO"}, {16, "FR"}, {19, "1"}, {21, "A"}})},
                        {"SI021C01", FilaDeTablas({{1, "Inscripto"}})},
                        {"SI08130", FilaDeTablas({{1, "30/60/90"}})},
                        {"SI16130",
@@ -79,6 +89,39 @@ struct Empresa
                ejecuto(InsertoEnSerie(
                    sqlite, QStringLiteral("CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,ESTADOFC)"),
                    QStringLiteral("'0000001','0001' || %1,'FA','S'").arg(numero), kComprobantes));
+    }
+
+    // One copy row of the code's print group, on the direct printer "01" of 72 lines in format
+    // "2": number, instalments, due date, amount, the amount in words and the customer, the
+    // lines of a small credit invoice; the printer's port is the null device.
+    bool definoImpresion()
+    {
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                                 QStringLiteral("/dev/null"));
+        return GraboFilasTablas(
+            *ConexionGestion,
+            std::initializer_list<std::pair<const char *, QString>>{
+                {"LPTS1010",
+                 FilaDeTablas({{1, "Matricial"}, {32, "S"}, {33, "A"}, {34, "72"}, {36, "1"}})},
+                {"LPTS1011", FilaDeTablas({{1, "027015"}, {36, "018"}})},
+                {"SI141FRA01", FilaDeTablas({{1, "ORIGINAL"},
+                                             {16, "S"},
+                                             {17, "04"},
+                                             {21, "01"},
+                                             {23, "1"},
+                                             {24, "2"},
+                                             {25, "0"},
+                                             {26, "N"},
+                                             {72, "1"}})},
+                {"SI6412C001", CampoDeFormato(u'1', 1, "A16", 8)},
+                {"SI6412C002", CampoDeFormato(u'1', 12, "A28", 2)},
+                {"SI6412C003", CampoDeFormato(u'1', 15, "A27", 2)},
+                {"SI6412C004", CampoDeFormato(u'2', 1, "A22", 10)},
+                {"SI6412C005", CampoDeFormato(u'2', 12, "N05", 10, u'I')},
+                {"SI6412C006", CampoDeFormato(u'3', 1, "A29", 40)},
+                {"SI6412C007", CampoDeFormato(u'4', 1, "A02", 20)}});
     }
 
     // The vouchers waiting again and nothing of a run left.
@@ -108,8 +151,11 @@ void Programa(benchmark::State &state)
 {
     if (Empresa *e = EmpresaDelCaso(state, g_empresa))
         MidoVueltas(state, *e, "la generación no emitió los 2.000 comprobantes", [] {
-            const GeneracionFacturasCredito::Resultado r =
-                GeneracionFacturasCredito::Genero(pedido());
+            const GeneracionFacturasCredito::Pedido p = pedido();
+            const GeneracionFacturasCredito::Resultado r = GeneracionFacturasCredito::Genero(
+                p, {.imprimo = [&p](const GeneracionFacturasCredito::Comprobante &c) {
+                    return ImpresionFacturasEmitidas::Imprimo(p, c);
+                }});
             return r.terminado && r.generados.size() == std::size_t(kComprobantes);
         });
 }
