@@ -1,7 +1,7 @@
 // The issue of credit invoices on each engine: how a voucher's debt is split into instalments
 // with the advances first, which vouchers are passed over, the overdue run, the reprint with the
-// same numbers, a stop, a failed statement undoing only its own voucher, and another
-// workstation taking a voucher between the read and the mark.
+// same numbers, a stop, a failed statement undoing only its own voucher, another workstation
+// taking a voucher between the read and the mark, and two workstations issuing one range.
 
 #include "BaseDePrueba.h"
 #include "ComboMultiColumna.h"
@@ -16,16 +16,19 @@
 #include "ListaOpciones.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "SentenciaQueFalla.h"
 #include "TablaDeCampos.h"
 #include "clsConexion.h"
 
 #include <QDate>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -427,6 +430,51 @@ TEST_P(EmisionFacturasCredito, ElComprobanteQueTomaOtroPuestoNoSeGeneraDosVeces)
               (QStringList{"000100000001", "000100000002", "000100000003", "000100000004"}));
     EXPECT_EQ(estados(), (QStringList{"G", "G"}));
     EXPECT_EQ(ultimoNumero(), QStringLiteral("00000004"));
+}
+
+// Two workstations issuing one range at the same moment, each in a process of its own: every
+// voucher's credit invoices once, every number once and in sequence, the counter at the last.
+TEST_P(EmisionFacturasCredito, DosPuestosALaVezEmitenCadaComprobanteYCadaNumeroUnaVez)
+{
+    constexpr int kComprobantes = 60;
+    for (int n = 1; n <= kComprobantes; ++n) {
+        const QByteArray numero = QByteArray::number(n).rightJustified(8, '0');
+        comprobante({.cliente = n % 2 == 0 ? "0000002" : "0000001", .numero = numero.constData()});
+    }
+    const QStringList argumentos{GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                                     : QStringLiteral("postgres"),
+                                 base->archivoSqlite()};
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos) {
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("emisor_facturas_credito_de_prueba")),
+                argumentos);
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    // Both start their runs once both have the company open.
+    for (QProcess &p : puestos)
+        ASSERT_TRUE(
+            QTest::qWaitFor([&p] { return p.canReadLine() || p.waitForReadyRead(100); }, 120000) &&
+            p.readLine() == "listo\n");
+    for (QProcess &p : puestos)
+        p.write("\n");
+    int emitidos = 0;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(300000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        emitidos += p.readAllStandardOutput().trimmed().toInt();
+    }
+    EXPECT_EQ(emitidos, kComprobantes);
+    QStringList esperados;
+    for (int n = 1; n <= 3 * kComprobantes; ++n)
+        esperados << QStringLiteral("0001") + QString::number(n).rightJustified(8, u'0');
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM FACCRED ORDER BY NUMERO")), esperados);
+    EXPECT_EQ(columna(QStringLiteral("SELECT FACTURA FROM FACCRED GROUP BY FACTURA,CUOTA HAVING "
+                                     "COUNT(*) > 1")),
+              QStringList());
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(DISTINCT FACTURA) FROM FACCRED")),
+              QStringList{QString::number(kComprobantes)});
+    EXPECT_EQ(estados(), QStringList(kComprobantes, QStringLiteral("G")));
+    EXPECT_EQ(ultimoNumero(), QString::number(3 * kComprobantes).rightJustified(8, u'0'));
 }
 
 // The window over the run: its boxes loaded, its two refusals, and a run of its fields.
