@@ -186,6 +186,7 @@ TEST_F(DespachoMenu, LasHijasAbrenUnaVezConRelojYVuelvenDeMinimizadas)
         {21, 1, "FRMArticulos", true, true},
         {6, 1, "FRMCtaFondos", false, true},
         {2, 15, "FRMCierreOrdenes", false, false},
+        {321, 3, "FRMProcesoFacturasCredito", true, true},
     };
     for (const Caso &c : casos) {
         registro(QString::fromLatin1(c.formulario), Tipo::Hija);

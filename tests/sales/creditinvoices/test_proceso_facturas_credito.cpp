@@ -9,8 +9,11 @@
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
 #include "FRMProcesoFacturasCredito.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
 #include "PerfilUsuario.h"
 #include "ProcesoFacturasCredito.h"
+#include "PuestoDePrueba.h"
 #include "clsConexion.h"
 
 #include <QDate>
@@ -161,8 +164,8 @@ TEST_P(ProcesoFacturas, LaCondicionLigaSusValores)
 TMOX_MOTORES_DE_PRUEBA(ProcesoFacturas);
 
 // The window on the same rows: the range read into the grid, the operations on the rows chosen
-// by the grid's keys, the user's rights of the window, and the purge of the range the grid
-// shows rather than of fields edited since.
+// by the grid's keys and its pop-up menu, the user's rights of the window, and the purge of the
+// range the grid shows rather than of fields edited since.
 class VentanaProcesoFacturas : public ProcesoFacturas
 {
 protected:
@@ -253,6 +256,60 @@ TEST_P(VentanaProcesoFacturas, LosDerechosDelUsuarioYLaDepuracionDelRangoMostrad
     EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM FACCRED ORDER BY NUMERO")),
               (QStringList{"000100000001", "000100000002", "000100000003", "000100000004"}));
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+}
+
+// The grid's pop-up menu, on the program's shared menu: its first four items cancel and
+// reprint, the sixth purges; with no row they do nothing; with Shift it is the grid's own menu.
+TEST_P(VentanaProcesoFacturas, ElMenuDeLaGrillaOperaSobreLasElegidasYConShiftEsElDeLaGrilla)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    FRMProcesoFacturasCredito v;
+    v.show();
+    BrowseGrid &g = *v.Tabla();
+    const auto elijo = [&g](const char *codigo, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+        QString menu;
+        EligoDelProximoMenu(QLatin1String(codigo), menu);
+        QTest::mouseClick(g.Vista()->viewport(), Qt::RightButton, teclas, QPoint(5, 5));
+        return menu;
+    };
+    // Nothing read yet: the items are disabled and the choice does nothing.
+    dialogos.olvido();
+    EXPECT_EQ(elijo("N"), QStringLiteral("PopUpABM"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    leo(v, "0000001", "0000001");
+    g.SeleccionoFilas({1});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    elijo("N");
+    EXPECT_EQ(dialogos.textos().value(0),
+              QStringLiteral("Está seguro que desea Anular las Facturas de Crédito "
+                             "Seleccionadas."));
+    EXPECT_EQ(estados(), (QStringList{"EMITIDA", "ANULADA", "EMITIDA", "ANULADA", "EMITIDA"}));
+    // By invoice takes one row only.
+    g.SeleccionoFilas({2, 3});
+    dialogos.olvido();
+    elijo("E");
+    EXPECT_TRUE(dialogos.textos().value(0).startsWith(
+        QStringLiteral("Se ha seleccionado mas de una Factura para Anular")))
+        << dialogos.textos().value(0).toStdString();
+    EXPECT_EQ(estados(), (QStringList{"EMITIDA", "ANULADA", "EMITIDA", "ANULADA", "EMITIDA"}));
+    // The sixth item purges the range read, after its question.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    elijo("6");
+    EXPECT_TRUE(dialogos.textos().value(0).endsWith(
+        QStringLiteral("Se depurarán 4 Facturas de Crédito, 2 de ellas todavía EMITIDAS o "
+                       "FIRMADAS.")))
+        << dialogos.textos().value(0).toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM FACCRED ORDER BY NUMERO")),
+              QStringList{"000100000005"});
+    EXPECT_EQ(g.CantidadFilas(), 0) << "the grid read again";
+    // Shift opens the grid's own menu, not the window's.
+    dialogos.olvido();
+    EXPECT_EQ(elijo("", Qt::ShiftModifier), QStringLiteral("PopUpGrilla"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACCRED")), 1);
 }
 
 // Each operation is barred by its own position of the user's rights of the window: 1 the
