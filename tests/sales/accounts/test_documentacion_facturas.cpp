@@ -11,6 +11,7 @@
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "FRMDocumentacionFacturas.h"
+#include "FilasDeFormato.h"
 #include "ImpresorasEstacion.h"
 #include "RutinasBaseDatos.h"
 #include "SentenciaQueFalla.h"
@@ -283,13 +284,6 @@ protected:
     {
         return dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().last().texto;
     }
-    // A line of a print format: its line, column, field, width and decimals.
-    static QString campoFormato(char linea, int columna, const char *id, int largo, char dec = ' ')
-    {
-        return QString(QLatin1Char(linea)) + QString::number(columna).rightJustified(3, u'0') +
-               QString::fromLatin1(id).leftJustified(3) +
-               QString::number(largo).rightJustified(2, u'0') + QLatin1Char(dec) + QLatin1Char(' ');
-    }
     // The document code prints on format "2" of the direct printer "01", laid out by the lines
     // given, at a port whose path comes back.
     QString formatoDocumento(const QStringList &cabeza)
@@ -465,9 +459,9 @@ TEST_P(Documentacion, EachInstallmentsDocumentPrintsWithItsWordsAndEveryNoPrints
     DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
     // The document number and the pending amount, its words and the installment; the company's
     // name is left to the closing line.
-    const QString puerto =
-        formatoDocumento({campoFormato('1', 1, "A16", 8), campoFormato('1', 12, "N01", 10, 'I'),
-                          campoFormato('2', 1, "A29", 40), campoFormato('3', 1, "A28", 2)});
+    const QString puerto = formatoDocumento(
+        {CampoDeFormato(u'1', 1, "A16", 8), CampoDeFormato(u'1', 12, "N01", 10, u'I'),
+         CampoDeFormato(u'2', 1, "A29", 40), CampoDeFormato(u'3', 1, "A28", 2)});
     factura("000100000005", "01", 100, {{"000100000009", 30}});
     dialogos.respondo(Dialogos::Respuesta::No);
     dialogos.respondo(Dialogos::Respuesta::Si);
@@ -493,7 +487,7 @@ TEST_P(Documentacion, EachInstallmentsDocumentPrintsWithItsWordsAndEveryNoPrints
 
 TEST_P(Documentacion, APrinterRefusedLeavesTheInvoiceUnnumberedForTheNextRun)
 {
-    const QString puerto = formatoDocumento({campoFormato('1', 1, "A16", 8)});
+    const QString puerto = formatoDocumento({CampoDeFormato(u'1', 1, "A16", 8)});
     factura("000100000005", "01", 100, {{"000100000009", 30}});
     const QString rc = numeracion("RC"), dc = numeracion("DC");
     // The copy's printer is not enabled for this workstation, and this program has no
@@ -528,7 +522,7 @@ TEST_P(Documentacion, APrinterRefusedLeavesTheInvoiceUnnumberedForTheNextRun)
 // the run then goes no further.
 TEST_P(Documentacion, APrinterRefusedAfterTheNumbersAreWrittenIsToldAndOffersTheReprint)
 {
-    const QString puerto = formatoDocumento({campoFormato('1', 1, "A16", 8)});
+    const QString puerto = formatoDocumento({CampoDeFormato(u'1', 1, "A16", 8)});
     filaTablas(QStringLiteral("SI141DC202"), filaDoc({{1, "DUPLICADO"},
                                                       {16, "S"},
                                                       {19, "01"},
@@ -584,9 +578,9 @@ TEST_P(Documentacion, TheWordsOfTheAmountWrapOverTheWidthsOfTheirOwnFields)
         SCOPED_TRACE(c.anchos[1]);
         ejecuto(QStringLiteral("DELETE FROM CTACLI"));
         ejecuto(QStringLiteral("DELETE FROM CTACLICOMP"));
-        lineasFormato({campoFormato('1', 1, "A29", c.anchos[0]),
-                       campoFormato('2', 1, "A30", c.anchos[1]),
-                       campoFormato('3', 1, "A31", c.anchos[2])});
+        lineasFormato({CampoDeFormato(u'1', 1, "A29", c.anchos[0]),
+                       CampoDeFormato(u'2', 1, "A30", c.anchos[1]),
+                       CampoDeFormato(u'3', 1, "A31", c.anchos[2])});
         factura("000100000005", "01", 2400);
         dialogos.respondo(Dialogos::Respuesta::Si);
         QString texto;

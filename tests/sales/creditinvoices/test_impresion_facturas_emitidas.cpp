@@ -10,6 +10,7 @@
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "FRMProcesoFacturasCredito.h"
+#include "FilasDeFormato.h"
 #include "ImpresionFacturasEmitidas.h"
 #include "ImpresorasEstacion.h"
 #include "ProcesoFacturasCredito.h"
@@ -31,14 +32,6 @@
 namespace {
 
 namespace GenFC = GeneracionFacturasCredito;
-
-// A field of a format's header: its line, column, field, width and decimals.
-QString campoFormato(char linea, int columna, const char *id, int largo, char dec = ' ')
-{
-    return QString(QLatin1Char(linea)) + QString::number(columna).rightJustified(3, u'0') +
-           QString::fromLatin1(id).leftJustified(3) +
-           QString::number(largo).rightJustified(2, u'0') + QLatin1Char(dec) + QLatin1Char(' ');
-}
 
 class ImpresionFacturasEmitidasPrueba : public EstacionDePrueba
 {
@@ -64,10 +57,11 @@ protected:
         // amount on the second, the net amount in words on the third, the customer and the
         // invoice on the fourth; the company's name is left to the closing line.
         formatoDePrueba(QStringLiteral("2"), "C",
-                        {campoFormato('1', 1, "A16", 8), campoFormato('1', 12, "A28", 2),
-                         campoFormato('1', 15, "A27", 2), campoFormato('2', 1, "A22", 10),
-                         campoFormato('2', 12, "N05", 10, 'I'), campoFormato('3', 1, "A29", 40),
-                         campoFormato('4', 1, "A02", 20), campoFormato('4', 22, "A35", 15)});
+                        {CampoDeFormato(u'1', 1, "A16", 8), CampoDeFormato(u'1', 12, "A28", 2),
+                         CampoDeFormato(u'1', 15, "A27", 2), CampoDeFormato(u'2', 1, "A22", 10),
+                         CampoDeFormato(u'2', 12, "N05", 10, u'I'),
+                         CampoDeFormato(u'3', 1, "A29", 40), CampoDeFormato(u'4', 1, "A02", 20),
+                         CampoDeFormato(u'4', 22, "A35", 15)});
     }
     void TearDown() override
     {
@@ -266,8 +260,8 @@ TEST_P(ImpresionFacturasEmitidasPrueba, UnaFacturaEnteraImprimeSuPaginaDeReferen
         for (std::size_t i = conEmpresa ? 0 : 1; i < campos.size(); ++i) {
             const Campo &campo = campos[i];
             const bool numero = campo.id[0] == 'N';
-            entradas << campoFormato(lineas.at(entradas.size()).toLatin1(), 1, campo.id,
-                                     campo.largo, numero ? 'I' : ' ');
+            entradas << CampoDeFormato(lineas.at(entradas.size()), 1, campo.id, campo.largo,
+                                       numero ? u'I' : u' ');
             esperadas << QString::fromLatin1(campo.texto);
         }
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6412C%'"));
