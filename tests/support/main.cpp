@@ -2,6 +2,7 @@
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,13 +32,22 @@ int main(int argc, char **argv)
     // Nothing of whoever runs the tests is read or taken: the workstation's settings of a test
     // that names no store of its own, the one-instance lock of the main window (in the runtime
     // folder, where a Tmox7 open for the same user holds its own) and the files of the home
-    // folder all belong to folders of the run.
-    const QTemporaryDir configuracion, ejecucion, casa;
-    if (!configuracion.isValid() || !ejecucion.isValid() || !casa.isValid())
+    // folder all belong to folders of the run; a file the program hands to the desktop (a PDF
+    // printed for the user to see) goes to a desktop opener that opens nothing.
+    const QTemporaryDir configuracion, ejecucion, casa, programas;
+    if (!configuracion.isValid() || !ejecucion.isValid() || !casa.isValid() || !programas.isValid())
         return 1;
     qputenv("XDG_CONFIG_HOME", configuracion.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
     qputenv("HOME", casa.path().toLocal8Bit());
+    {
+        QFile abridor(programas.filePath(QStringLiteral("xdg-open")));
+        if (!abridor.open(QIODevice::WriteOnly) || abridor.write("#!/bin/sh\nexit 0\n") < 0 ||
+            !abridor.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+            return 1;
+    }
+    qputenv("PATH",
+            (programas.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")).toLocal8Bit());
     QApplication app(argc, argv);
     VentanasDelSistema::Instalo();
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
