@@ -19,7 +19,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -329,6 +331,50 @@ TEST_P(ImpresionFacturasEmitidasPrueba, LasFilasSeguidasEnUnaImpresoraCompartenS
         EXPECT_EQ(segunda.filter(numero).size(), 1);
         EXPECT_EQ(segunda.filter(numero).value(0).count(numero), 1);
     }
+}
+
+// On a page printer each credit invoice is a document of its own: the format's background
+// picture under its sheet and its text the page written by hand (blanks between words taken as
+// one, as the PDF's text gives them); the direct printer, which has no pages to draw on, prints
+// the text alone.
+TEST_P(ImpresionFacturasEmitidasPrueba, EnUnaImpresoraDePaginasCadaFacturaLlevaElFondoYSuTexto)
+{
+    QImage imagen(200, 100, QImage::Format_RGB32);
+    imagen.fill(Qt::darkBlue);
+    const QString png = m_dir.filePath(QStringLiteral("fondo.png"));
+    ASSERT_TRUE(imagen.save(png));
+    filaTablas(QStringLiteral("SI6412B000"),
+               QLatin1Char(' ') + png.leftJustified(89) + QStringLiteral("  720  720"));
+    const QString carpeta = impresoraPdf("02");
+    copia("01", "S", "1", "N", "2");
+    ASSERT_EQ(ImpresionFacturasEmitidas::Imprimo(pedido(), comprobante()),
+              GenFC::Impresion::Impresa);
+    QStringList paginas;
+    for (const QString &pdf : QDir(carpeta).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        SCOPED_TRACE(pdf.toStdString());
+        QProcess lista;
+        lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), carpeta + pdf});
+        ASSERT_TRUE(lista.waitForFinished(30000));
+        // A heading of two lines, then one line per picture.
+        EXPECT_EQ(QString::fromUtf8(lista.readAllStandardOutput())
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                      .size(),
+                  3);
+        QStringList lineas;
+        for (const QString &l :
+             TextoDePdf(carpeta + pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!l.simplified().isEmpty())
+                lineas << l.simplified();
+        paginas << lineas.join(QLatin1Char('|'));
+    }
+    paginas.sort();
+    EXPECT_EQ(paginas, (QStringList{"00000007 01 03|31/03/2026 300,00|DOSCIENTOS|Cliente Uno "
+                                    "0001-00000010|Ferreteria Sur",
+                                    "00000008 02 03|30/04/2026 300,00|TRESCIENTOS|Cliente Uno "
+                                    "0001-00000010|Ferreteria Sur"}));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141FRA%'"));
+    copia("01", "S", "1", "N");
+    EXPECT_TRUE(imprimo(GenFC::Impresion::Impresa).contains(QStringLiteral("00000007")));
 }
 
 TEST_P(ImpresionFacturasEmitidasPrueba, LasFilasSinMarcaDeImpresionNoImprimenNiAvisan)
