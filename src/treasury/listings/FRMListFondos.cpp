@@ -207,18 +207,7 @@ FRMListFondos::FRMListFondos(QWidget *padre)
         m_renumeraBarrado = true;
     }
 
-    for (EditFecha *campo : {TXTFechaD, TXTFechaH}) {
-        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
-            RutinasGenerales::AbroCalendario(this, *campo);
-        });
-        AlDobleClic(campo, [this, campo] {
-            const PeriodoArea &periodo = DatosGenerales.PeriodoFondos;
-            campo->setValor(campo == TXTFechaD ? periodo.IngresoDesde : periodo.IngresoHasta);
-            RutinasGenerales::PasoSiguienteControl(this);
-        });
-        RutinasGenerales::AlDejarCampo(
-            *campo, [this, campo] { RutinasPemrin::DejoFecha(*campo, m_cancelar); });
-    }
+    RutinasPemrin::PreparoFechasListado(*this, *TXTFechaD, *TXTFechaH, m_cancelar);
     for (QLineEdit *campo : {TXTCtaD, TXTCtaH})
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             RespuestaConsulta.clear();
