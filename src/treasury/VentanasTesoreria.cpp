@@ -15,6 +15,7 @@
 #include "FRMFondoFijo.h"
 #include "FRMGenBancos.h"
 #include "FRMImputacionCarga.h"
+#include "FRMListCostos.h"
 #include "FRMListFondos.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMListadoHojaCobranza.h"
@@ -61,6 +62,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMFondoFijo"), fabricaFondos<FRMFondoFijo>());
     Ventanas::Registro(QStringLiteral("FRMGenBancos"), fabricaFondos<FRMGenBancos>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
+    Ventanas::Registro(QStringLiteral("FRMListCostos"), fabricaFondos<FRMListCostos>());
     Ventanas::Registro(QStringLiteral("FRMListFondos"), fabricaFondos<FRMListFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoHojaCobranza"),

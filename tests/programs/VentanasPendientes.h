@@ -5,7 +5,6 @@
 inline constexpr const char *kVentanasPendientes[] = {
     "FRMCashFlow",
     "FRMClasificacionABC",
-    "FRMListCostos",
     "FRMListTarjetas",
     "FRMListValores",
     "FRMListadoHistorialSerie",

@@ -1,13 +1,16 @@
 // Draws the funds listings window over a small SQLite company in the ledger, the balances and
-// the cheques, and saves them as PNG images: captura_listados_fondos <folder>. Run it under a
+// the cheques, and the cost-centre listings window in both its modes at the account summary,
+// and saves them as PNG images: captura_listados_fondos <folder>. Run it under a
 // display (Xvfb) to look at the real drawing.
 
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMListCostos.h"
 #include "FRMListFondos.h"
 #include "ListaOpciones.h"
+#include "NumerosYParametros.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
@@ -39,6 +42,15 @@ int main(int argc, char *argv[])
     for (const auto &[indice, archivo] : tipos) {
         ventana.OPTListado->setListIndex(indice);
         if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
+            estado = 1;
+    }
+    for (const auto &[modo, archivo] : {std::pair{"CC", "FRMListCostos-Centros.png"},
+                                        std::pair{"AN", "FRMListCostos-Areas.png"}}) {
+        ParametroFormulario = QLatin1String(modo);
+        FRMListCostos costos;
+        costos.show();
+        costos.findChild<ListaOpciones *>(QStringLiteral("OPTListado"))->setListIndex(4);
+        if (!GuardoCaptura(costos, carpeta + QString::fromLatin1(archivo)))
             estado = 1;
     }
     ConstantesInicio::CierroConexiones();
