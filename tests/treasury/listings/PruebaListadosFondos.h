@@ -114,6 +114,21 @@ protected:
         inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
                 {clave, funcion});
     }
+    // The direct printer's compressed and normal pitch (SI and DC2) and its eighth- and
+    // sixth-of-an-inch spacing (ESC 0 and ESC 2).
+    void codigosDeImpresora()
+    {
+        inserto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'LPTS1031'"), {});
+        defino(QStringLiteral("03"), 1, {{1, QStringLiteral("015")}, {36, QStringLiteral("018")}});
+        defino(QStringLiteral("03"), 3,
+               {{1, QStringLiteral("027048")}, {36, QStringLiteral("027050")}});
+    }
+    // Every byte the direct printer received.
+    QByteArray bytesRecibidos() const
+    {
+        QFile f(m_puerto);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // The whole year, at level 1, in local currency.
     static ListadosFondos::Pedido pedido(int tipo, const QString &item)
