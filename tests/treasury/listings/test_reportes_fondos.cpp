@@ -3,6 +3,7 @@
 // accounts and cost centres, the refusals, and the file kept whole by a run that does not end.
 
 #include "ArchivoCompartido.h"
+#include "ContabilidadDePrueba.h"
 #include "EmpresaActual.h"
 #include "PruebaListadosFondos.h"
 #include "ReportesFondos.h"
@@ -284,6 +285,50 @@ TEST_P(ReportesFondosPrueba, CostCentresAndASecondMaskOverTheMovements)
     };
     for (qsizetype i = 0; i < l.size(); ++i)
         EXPECT_TRUE(l[i].startsWith(QLatin1String(casos[i].empieza))) << l[i].toStdString();
+
+    // Without the coded table's cost centres nor an accounting database there are none.
+    DatosGenerales.ImpProv = QStringLiteral("N");
+    ASSERT_TRUE(ReportesFondos::Imprimo(r, p, [] { return false; }));
+    EXPECT_TRUE(CodePage::lineasDesdeWindows(archivo()).value(0).startsWith(
+        QStringLiteral(" 1 ,\"Centros CC\",  0,  0,  0,  0,  0, ")));
+}
+
+TEST_P(ReportesFondosPrueba, ForeignSumsTheirMonthsAndALineTakenBeyondTheSheetsReach)
+{
+    const QDate mayo(2026, 5, 20);
+    cabeza(mayo, QStringLiteral("MV"), QStringLiteral("00000012"));
+    linea({.fecha = mayo,
+           .codigo = "MV",
+           .numero = "00000012",
+           .rng = "0001",
+           .cuenta = "010102",
+           .importe = 100,
+           .extranjero = 10});
+    linea({.fecha = mayo,
+           .codigo = "MV",
+           .numero = "00000012",
+           .rng = "0002",
+           .cuenta = "010201",
+           .importe = -100,
+           .extranjero = 10});
+    fila(QStringLiteral("SIRE11000000"), funcion({{1, "Dolares"}}));
+    // The foreign opening, debits, credits and closing in columns 1 to 4; column 5 takes the
+    // foreign May (17), column 6 the local May (05), which foreign sums never reach.
+    fila(QStringLiteral("SIRE11000100"), funcion({{1, "Banco Dos en dolares"}, {39, "1705"}}));
+    fila(QStringLiteral("SIRE11000101"), funcion({{1, "010102"}, {51, "1    2N   3N   4"}}));
+    // A line asked for beyond the sheet's reach takes the other report's last line.
+    lineaReporte("10", 2, "Banco al cierre", {{1, "<02 999"}, {31, "+"}});
+    ReportesFondos::Pedido p = pedido(false, true, ReportesFondos::Cifras::Valores);
+    p.reporte = QStringLiteral("10");
+    RegistroListado r;
+    ASSERT_TRUE(ReportesFondos::Imprimo(r, p, [] { return false; }));
+    const QStringList l = CodePage::lineasDesdeWindows(archivo());
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_TRUE(l[0].startsWith(
+        QStringLiteral(" 1 ,\"Banco Dos en dolares\",  0,  10,  0,  10,  10,  0, ")))
+        << l[0].toStdString();
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral(" 2 ,\"Banco al cierre\",  1500,  0, ")))
+        << l[1].toStdString();
 }
 
 TEST_P(ReportesFondosPrueba, TheWorkbookTakesTheFirstGroupsLinesWithEveryValue)
@@ -304,6 +349,44 @@ TEST_P(ReportesFondosPrueba, TheWorkbookTakesTheFirstGroupsLinesWithEveryValue)
     EXPECT_DOUBLE_EQ(celdas[4].value(4).toDouble(), -600);
 }
 
+class ReportesConContabilidad : public EnContabilidad<ReportesFondosPrueba>
+{
+};
+
+TEST_P(ReportesConContabilidad, CostCentresAndBusinessAreasFromTheAccountingDatabase)
+{
+    m_contabilidad->Centro("CCOSTOS", QStringLiteral("C01"), QStringLiteral("Ventas"),
+                           QStringLiteral("S"));
+    m_contabilidad->Centro("CCOSTOS", QStringLiteral("C02"), QStringLiteral("Compras"),
+                           QStringLiteral("S"));
+    m_contabilidad->Centro("CCOSTO2", QStringLiteral("A1"), QStringLiteral("Mayorista"),
+                           QStringLiteral("S"));
+    const auto centro = [this](const char *numero, const char *rng, const char *ccosto,
+                               const char *anegoc) {
+        inserto(QStringLiteral(
+                    "UPDATE MOVFDOSI SET CCOSTO = ?, ANEGOC = ? WHERE NUMERO = ? AND RNG = ?"),
+                {QString::fromLatin1(ccosto), QString::fromLatin1(anegoc),
+                 QString::fromLatin1(numero), QString::fromLatin1(rng)});
+    };
+    centro("00000010", "0001", "C01", "A1"); // 010101 +300
+    centro("00000010", "0002", "C02", "");   // 010201 -300
+    centro("00000011", "0001", "C03", "A1"); // 010102 +250, a cost centre the database lacks
+    fila(QStringLiteral("SIRE10900000"), funcion({{1, "Contables"}}));
+    lineaReporte("09", 1, "Centros C0", {{13, "C0?"}, {31, "     1    2"}});
+    lineaReporte("09", 2, "Area A1", {{13, "A1"}, {26, "S"}, {31, "     1    2"}});
+    ReportesFondos::Pedido p = pedido(false, true, ReportesFondos::Cifras::Valores);
+    p.reporte = QStringLiteral("09");
+    RegistroListado r;
+    ASSERT_TRUE(ReportesFondos::Imprimo(r, p, [] { return false; }));
+    const QStringList l = CodePage::lineasDesdeWindows(archivo());
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral(" 1 ,\"Centros C0\",  300, -300,  0, ")))
+        << l[0].toStdString();
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral(" 2 ,\"Area A1\",  550,  0,  0, ")))
+        << l[1].toStdString();
+}
+
 TMOX_MOTORES_DE_PRUEBA(ReportesFondosPrueba);
+TMOX_MOTORES_DE_PRUEBA(ReportesConContabilidad);
 
 } // namespace
