@@ -1,12 +1,16 @@
 #pragma once
 
+#include "FRMPantalla.h"
 #include "ListadoDePrueba.h"
 #include "ListadosFondos.h"
 #include "PruebaFondos.h"
 #include "RutasDePrueba.h"
+#include "VentanasDePrueba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 // A company with a cash account, a bank account and a suppliers' account (which keeps no
 // balance of its own), an opening before the year and two vouchers in it: a cheque paid to a
@@ -149,6 +153,28 @@ protected:
             m_dir.filePath(QStringLiteral("listado.txt")),
             [&](RegistroListado &r) { return ListadosFondos::Imprimo(r, p, cancelo); }, impreso,
             66);
+    }
+    // The listing on the screen, each page answered with the viewer's `boton` as it shows (three
+    // at most): the text of each page shown, and what the run answered.
+    std::pair<QStringList, bool> enPantalla(const ListadosFondos::Pedido &p, const char *boton)
+    {
+        QStringList paginas;
+        std::function<void()> atiendo = [&] {
+            alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
+                paginas << v->findChild<QPlainTextEdit *>()->toPlainText();
+                if (paginas.size() < 3)
+                    atiendo();
+                v->findChild<QPushButton *>(QString::fromLatin1(boton))->click();
+            });
+        };
+        atiendo();
+        RegistroListado r;
+        r.Destino = QStringLiteral("P");
+        r.PararPorHoja = 1;
+        r.Fecha = QStringLiteral("17/12/2026");
+        RutinasImpresion::AbroListado(r);
+        const bool bien = ListadosFondos::Imprimo(r, p, [] { return false; });
+        return {paginas, bien};
     }
     // The lines of the listing, CR LF ends taken off; the heading's eight lines skipped when
     // `sinCabeza`.

@@ -684,7 +684,8 @@ TEST_P(FormulariosDeCheque, OnTheDirectPrinterTheModelsSpacingAndPitchHoldForThe
         const QByteArray b = bytesRecibidos();
         const QByteArray normal("\x12\x1b"
                                 "2");
-        ASSERT_TRUE(b.startsWith(QByteArray(normal + c.pagina))) << b.left(12).toHex().toStdString();
+        ASSERT_TRUE(b.startsWith(QByteArray(normal + c.pagina)))
+            << b.left(12).toHex().toStdString();
         // The listing's own spacing and font put back once the forms are done.
         EXPECT_GT(b.lastIndexOf(normal), b.indexOf(c.pagina, normal.size()));
         EXPECT_EQ(b.count("\x1b"
@@ -746,22 +747,8 @@ TEST_P(FormulariosDeCheque, OnTheScreenEverySecondChequeEndsItsPage)
     } casos[] = {{"CMDContinuar", 2, true}, {"CMDCancelar", 1, false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.boton);
-        QStringList paginas;
-        std::function<void()> atiendo = [&] {
-            alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
-                paginas << v->findChild<QPlainTextEdit *>()->toPlainText();
-                if (paginas.size() < 3)
-                    atiendo();
-                v->findChild<QPushButton *>(QString::fromLatin1(c.boton))->click();
-            });
-        };
-        atiendo();
-        RegistroListado r;
-        r.Destino = QStringLiteral("P");
-        r.PararPorHoja = 1;
-        r.Fecha = QStringLiteral("17/12/2026");
-        RutinasImpresion::AbroListado(r);
-        EXPECT_EQ(ListadosFondos::Imprimo(r, formularios(), [] { return false; }), c.bien);
+        const auto [paginas, bien] = enPantalla(formularios(), c.boton);
+        EXPECT_EQ(bien, c.bien);
         ASSERT_EQ(paginas.size(), c.vistas);
         EXPECT_EQ(DescartoRespuestasPendientes(), 1);
         // The first page holds the first two cheques, the last the third.
@@ -796,10 +783,10 @@ TEST_P(FormulariosDeCheque, OnAPdfPrinterEachChequeKeepsItsLines)
     const auto enPalabras = [](double importe) {
         return palabras(importe).leftJustified(50, u'-').simplified();
     };
-    EXPECT_EQ(lineas, (QStringList{"********500,00.-", "16 MARZO 26", "Proveedor SA",
-                                   enPalabras(500), "********250,00.-", "05 ABRIL 26",
-                                   "Proveedor SA", enPalabras(250), "*********75,50.-",
-                                   "Proveedor SA", enPalabras(75.5)}));
+    EXPECT_EQ(lineas,
+              (QStringList{"********500,00.-", "16 MARZO 26", "Proveedor SA", enPalabras(500),
+                           "********250,00.-", "05 ABRIL 26", "Proveedor SA", enPalabras(250),
+                           "*********75,50.-", "Proveedor SA", enPalabras(75.5)}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(FormulariosDeCheque);
@@ -1099,25 +1086,12 @@ TEST_P(FormulariosOrdenesRecibos, OnTheScreenEachFormIsShownAndClosingShowsNothi
     } casos[] = {{"CMDContinuar", 2, true}, {"CMDCancelar", 1, false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.boton);
-        int vistas = 0;
-        std::function<void()> atiendo = [&] {
-            alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
-                if (++vistas < 3)
-                    atiendo();
-                v->findChild<QPushButton *>(QString::fromLatin1(c.boton))->click();
-            });
-        };
-        atiendo();
-        RegistroListado r;
-        r.Destino = QStringLiteral("P");
-        r.PararPorHoja = 1;
-        r.Fecha = QStringLiteral("17/12/2026");
-        RutinasImpresion::AbroListado(r);
         auto p = pedido(false);
         p.desde = QDate(2026, 1, 1);
         p.hasta = QDate(2026, 12, 31);
-        EXPECT_EQ(ListadosFondos::Imprimo(r, p, [] { return false; }), c.bien);
-        EXPECT_EQ(vistas, c.vistas);
+        const auto [paginas, bien] = enPantalla(p, c.boton);
+        EXPECT_EQ(bien, c.bien);
+        EXPECT_EQ(paginas.size(), c.vistas);
         // The answer armed for a showing that never came.
         EXPECT_EQ(DescartoRespuestasPendientes(), 1);
     }
