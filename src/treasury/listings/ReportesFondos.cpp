@@ -18,10 +18,9 @@
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace ReportesFondos {
@@ -230,7 +229,9 @@ private:
     // The reports being evaluated, the main one first: a report that takes lines from one of
     // them would never end.
     QStringList m_enCurso;
-    QHash<QString, Definicion> m_reportes;
+    // By code; a node of its own each, so that the report being evaluated stays where it is
+    // while the ones it takes lines from are read.
+    std::map<QString, Definicion> m_reportes;
     bool m_invalido = false;
     bool m_interrumpido = false;
     // The pages being printed, while they are.
@@ -240,8 +241,8 @@ private:
     {
         auto it = m_reportes.find(codigo);
         if (it == m_reportes.end())
-            it = m_reportes.insert(codigo, LeoDefinicion(codigo));
-        return *it;
+            it = m_reportes.emplace(codigo, LeoDefinicion(codigo)).first;
+        return it->second;
     }
 
     // Asked before each row read: false once the user interrupted the run.
