@@ -169,12 +169,10 @@ Definicion LeoDefinicion(const QString &codigo)
             }
             continue;
         }
-        // The sheet holds lines 1 to 500.
-        if (linea > kLineas)
-            d.valida = false;
         d.filas.push_back({linea, sufijo.mid(3), funcion});
         d.ultima = std::max(d.ultima, linea);
     }
+    // The sheet holds lines 1 to 500.
     d.valida = d.valida && cabeza && d.ultima <= kLineas;
     return d;
 }
@@ -335,7 +333,7 @@ private:
     // whose signed columns the line adds.
     bool Otro(Linea &l, const QString &seleccion, const QString &formula)
     {
-        const QString codigo = seleccion.mid(1, 2);
+        const QString codigo = seleccion.mid(1, 2).trimmed().rightJustified(2, QLatin1Char('0'));
         const int pedida = seleccion.mid(4, 3).trimmed().toInt();
         const bool dentro = pedida >= 1 && pedida <= kLineaPedidaMaxima;
         Hoja otra(kLineas + 1);
