@@ -11,6 +11,7 @@
 #include "PaginasListado.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
+#include "ReportesUsuario.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
@@ -29,9 +30,9 @@ namespace {
 
 using RutinasPemrin::CompletoEspacios;
 
-constexpr int kColumnas = 20;
+constexpr int kColumnas = ReportesUsuario::kColumnas;
 // The sheet's lines; a report that numbers one above is refused.
-constexpr int kLineas = 500;
+constexpr int kLineas = ReportesUsuario::kRenglones;
 // A line taken from another report beyond this one takes that report's last line instead.
 constexpr int kLineaPedidaMaxima = 380;
 const QString kInvalido = QStringLiteral("Reporte Inválido.");
@@ -138,7 +139,9 @@ int Centro(int ancho, qsizetype largo)
 Definicion LeoDefinicion(const QString &codigo)
 {
     Definicion d;
-    const QString prefijo = QStringLiteral("SIRE1") + codigo;
+    if (codigo.isEmpty())
+        return d;
+    const QString prefijo = ReportesUsuario::Prefijo(codigo);
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE, FUNCION"), prefijo);
     bool cabeza = false;
@@ -181,8 +184,7 @@ class Corrida
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
-        : m_r(r), m_p(p), m_cancelo(cancelo),
-          m_codigo(p.reporte.trimmed().rightJustified(2, QLatin1Char('0'))),
+        : m_r(r), m_p(p), m_cancelo(cancelo), m_codigo(ReportesUsuario::CodigoReporte(p.reporte)),
           m_desde(p.desde.isValid() ? p.desde : QDate(1900, 1, 1)),
           m_hasta(p.hasta.isValid() ? p.hasta : QDate(2099, 12, 31)), m_hoja(kLineas + 1)
     {
@@ -333,7 +335,7 @@ private:
     // whose signed columns the line adds.
     bool Otro(Linea &l, const QString &seleccion, const QString &formula)
     {
-        const QString codigo = seleccion.mid(1, 2).trimmed().rightJustified(2, QLatin1Char('0'));
+        const QString codigo = ReportesUsuario::CodigoReporte(seleccion.mid(1, 2));
         const int pedida = seleccion.mid(4, 3).trimmed().toInt();
         const bool dentro = pedida >= 1 && pedida <= kLineaPedidaMaxima;
         Hoja otra(kLineas + 1);
