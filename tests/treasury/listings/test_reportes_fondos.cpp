@@ -109,7 +109,7 @@ protected:
     // what the run answered.
     std::optional<QByteArray> impreso(
         const ReportesFondos::Pedido &p, bool &bien,
-        const std::function<bool()> &cancelo = [] { return false; })
+        const std::function<bool()> &cancelo = [] { return false; }, int lineas = 66)
     {
         bool hecho = false;
         return ListadoDePrueba::EnTexto(
@@ -118,7 +118,7 @@ protected:
                 bien = ReportesFondos::Imprimo(r, p, cancelo);
                 return bien;
             },
-            hecho, 66);
+            hecho, lineas);
     }
     static QByteArray archivo()
     {
@@ -187,9 +187,15 @@ TEST_P(ReportesFondosPrueba, WritingAloneFromAnOpenDateStartsTheBalancesAtZero)
     archivoAnterior();
     ReportesFondos::Pedido p = pedido(false, true, ReportesFondos::Cifras::Valores);
     p.desde = QDate();
+    QList<std::pair<int, int>> avance;
+    p.avance = [&avance](int linea, int ultima) { avance.append({linea, ultima}); };
     RegistroListado r;
     EXPECT_TRUE(ReportesFondos::Imprimo(r, p, [] { return false; }));
     EXPECT_FALSE(r.salida) << "nothing printed";
+    // The progress: each line of the six as it is evaluated.
+    ASSERT_FALSE(avance.isEmpty());
+    EXPECT_EQ(avance.first(), std::pair(1, 6));
+    EXPECT_EQ(avance.last(), std::pair(6, 6));
     const QStringList l = CodePage::lineasDesdeWindows(archivo());
     ASSERT_EQ(l.size(), 6);
     // The opening of 1900 on: no balance, every movement counted since.
@@ -198,6 +204,28 @@ TEST_P(ReportesFondosPrueba, WritingAloneFromAnOpenDateStartsTheBalancesAtZero)
     EXPECT_TRUE(
         l[2].startsWith(QStringLiteral(" 3 ,\"Banco Uno\",  0,  2000, -500,  1500, -500,  0, ")))
         << l[2].toStdString();
+}
+
+TEST_P(ReportesFondosPrueba, AFullPageGoesOnUnderTheHeadingAndEachGroupCountsItsOwnPages)
+{
+    // Pages of 24 lines end at their 18th: the heading's nine lines and eight of the group's
+    // eighteen (six lines, their percentages, the rules between them and the closing one),
+    // so that every group takes three.
+    bool bien = false;
+    const std::optional<QByteArray> texto = impreso(
+        pedido(true, false, ReportesFondos::Cifras::Ambas), bien, [] { return false; }, 24);
+    ASSERT_TRUE(texto.has_value());
+    const QStringList l = QString::fromLatin1(*texto).remove(u'\r').split(u'\n');
+    QStringList paginas;
+    for (qsizetype i = 0; i < l.size(); ++i)
+        if (l[i].contains(QStringLiteral("Pag.N.:"))) {
+            paginas << l[i].right(6).trimmed();
+            // The whole heading on every page, the column headings between double rules.
+            EXPECT_TRUE(l.value(i + 5).startsWith(QStringLiteral("====="))) << i;
+            EXPECT_TRUE(l.value(i + 6).startsWith(QStringLiteral("Concepto"))) << i;
+        }
+    EXPECT_EQ(paginas, (QStringList{"1", "2", "3", "1", "2", "3"}));
+    EXPECT_EQ(l.filter(QStringLiteral("| 006 | Caja segun otro")).size(), 2);
 }
 
 TEST_P(ReportesFondosPrueba, InvalidReportsAreRefusedAndLeaveThePreviousFile)
