@@ -154,6 +154,16 @@ protected:
             [&](RegistroListado &r) { return ListadosFondos::Imprimo(r, p, cancelo); }, impreso,
             66);
     }
+    // A run of two pages on the screen: going on past the first shows both and the run ends
+    // well; a stop at the first shows it alone and ends the run as stopped.
+    struct DosPaginas
+    {
+        const char *boton;
+        int vistas;
+        bool bien;
+    };
+    static constexpr DosPaginas kDosPaginas[] = {{"CMDContinuar", 2, true},
+                                                 {"CMDCancelar", 1, false}};
     // The listing on the screen, each page answered with the viewer's `boton` as it shows (three
     // at most): the text of each page shown, and what the run answered.
     std::pair<QStringList, bool> enPantalla(const ListadosFondos::Pedido &p, const char *boton)

@@ -739,13 +739,7 @@ TEST_P(FormulariosDeCheque, ParaguaysFirstLineOfWordsEndsInBlanksWhenASecondFoll
 TEST_P(FormulariosDeCheque, OnTheScreenEverySecondChequeEndsItsPage)
 {
     modelo(60);
-    const struct
-    {
-        const char *boton;
-        int vistas;
-        bool bien;
-    } casos[] = {{"CMDContinuar", 2, true}, {"CMDCancelar", 1, false}};
-    for (const auto &c : casos) {
+    for (const auto &c : kDosPaginas) {
         SCOPED_TRACE(c.boton);
         const auto [paginas, bien] = enPantalla(formularios(), c.boton);
         EXPECT_EQ(bien, c.bien);
@@ -1078,13 +1072,7 @@ TEST_P(FormulariosOrdenesRecibos, OnThePrinterEachFormStartsOnTheNormalPitch)
 TEST_P(FormulariosOrdenesRecibos, OnTheScreenEachFormIsShownAndClosingShowsNothingMore)
 {
     // March's order and April's, each shown once printed; a stop at the first ends the run.
-    const struct
-    {
-        const char *boton;
-        int vistas;
-        bool bien;
-    } casos[] = {{"CMDContinuar", 2, true}, {"CMDCancelar", 1, false}};
-    for (const auto &c : casos) {
+    for (const auto &c : kDosPaginas) {
         SCOPED_TRACE(c.boton);
         auto p = pedido(false);
         p.desde = QDate(2026, 1, 1);
