@@ -3,17 +3,22 @@
 // TMOX_TEST_PG names a server) on PostgreSQL. Beside it, in the same run, the floor: a plain
 // QSqlQuery reading the same lines with their voucher texts, account by account, in the
 // ledger's order. Lines per second of each, from the medians of nine interleaved runs, and
-// their ratio are printed. Each engine runs in a process of its own.
+// their ratio are printed. Over the same lines a user report of 300 lines, each of one account
+// with its opening balance, debits, credits and months (every tenth the total of the nine
+// before it), printed and written to its file, against plain queries reading each line's
+// balance and movements. Each engine runs in a process of its own.
 
 #include "BaseDePrueba.h"
 #include "ComparacionConPlano.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaActual.h"
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "ListadosFondos.h"
 #include "MedidaPorVuelta.h"
 #include "RegistroListado.h"
+#include "ReportesFondos.h"
 #include "RutinasImpresionListado.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
@@ -30,6 +35,13 @@ namespace {
 constexpr int kCuentas = 20;
 constexpr int kComprobantes = 100000;
 constexpr int kRenglones = 2 * kComprobantes;
+constexpr int kLineasReporte = 300;
+
+// A report line's account: none on every tenth line, which totals the nine before it.
+bool EsTotal(int linea)
+{
+    return linea % 10 == 0;
+}
 
 QString Cuenta(int n)
 {
@@ -88,9 +100,35 @@ struct Empresa
                 ok = renglon.exec();
             }
         }
+        QSqlQuery fila(db);
+        ok = ok && fila.prepare(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"));
+        const auto reporte = [&fila](const QString &sufijo, const QString &funcion) {
+            fila.addBindValue(QString(QStringLiteral("SIRE101") + sufijo));
+            fila.addBindValue(funcion.leftJustified(100));
+            return fila.exec();
+        };
+        ok = ok && reporte(QStringLiteral("00000"), QStringLiteral("Reporte de prueba")) &&
+             reporte(QStringLiteral("00004"),
+                     QStringLiteral("Anterior").leftJustified(30) + QStringLiteral("Debitos")) &&
+             reporte(QStringLiteral("00005"),
+                     QStringLiteral("Creditos").leftJustified(30) + QStringLiteral("Actual"));
+        for (int n = 1; n <= kLineasReporte && ok; ++n) {
+            const QString linea = QString::number(n).rightJustified(3, u'0');
+            ok = reporte(linea + QStringLiteral("00"),
+                         QStringLiteral("Linea %1").arg(n).leftJustified(30) +
+                             QStringLiteral("00000000030405")) &&
+                 reporte(linea + QStringLiteral("01"),
+                         EsTotal(n) ? QStringLiteral("R%1 %2")
+                                              .arg(n - 9, 3, 10, QLatin1Char('0'))
+                                              .arg(n - 1, 3, 10, QLatin1Char('0'))
+                                              .leftJustified(30) +
+                                          QStringLiteral("++++++++")
+                                    : Cuenta(n % kCuentas).leftJustified(30) +
+                                          QStringLiteral("1    2N   3N   4"));
+        }
         if (!ok) {
-            error =
-                cuenta.lastError().text() + cabeza.lastError().text() + renglon.lastError().text();
+            error = cuenta.lastError().text() + cabeza.lastError().text() +
+                    renglon.lastError().text() + fila.lastError().text();
             db.rollback();
             return false;
         }
@@ -100,11 +138,31 @@ struct Empresa
 
 std::unique_ptr<Empresa> g_empresa;
 
-void Programa(benchmark::State &state)
+enum class Listado { Mayor, Reporte };
+
+void Programa(benchmark::State &state, Listado listado)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
+    if (listado == Listado::Reporte) {
+        DirectorioEmpresaActual = e->base->carpeta();
+        MidoCorridas(state, "el reporte no se imprimió", [e] {
+            RegistroListado r;
+            r.Destino = QStringLiteral("A");
+            r.Ruta = e->ruta;
+            RutinasImpresion::AbroListado(r);
+            const bool bien = ReportesFondos::Imprimo(r,
+                                                      {.item = QStringLiteral("Reportes"),
+                                                       .reporte = QStringLiteral("01"),
+                                                       .desde = QDate(2026, 1, 1),
+                                                       .hasta = QDate(2026, 12, 31),
+                                                       .grabo = true},
+                                                      [] { return false; });
+            return bien && QFile::exists(e->ruta) && QFile::exists(ReportesFondos::Archivo());
+        });
+        return;
+    }
     MidoCorridas(state, "el mayor no se imprimió", [e] {
         ListadosFondos::Pedido p;
         p.tipo = 2;
@@ -120,12 +178,55 @@ void Programa(benchmark::State &state)
     });
 }
 
+// Each report line's account: its balance before the year and its movements of the year, read
+// by plain queries, the sums made.
+bool ReportePlano()
+{
+    QSqlQuery saldo(ConexionGestion->ConexionActiva()),
+        movimientos(ConexionGestion->ConexionActiva());
+    movimientos.setForwardOnly(true);
+    if (!saldo.prepare(QStringLiteral("SELECT SUM(IMPSLOCAL) FROM MOVFDOSI WHERE CUENTA = ? AND "
+                                      "FECHA <= ?")) ||
+        !movimientos.prepare(QStringLiteral(
+            "SELECT FECHA, CUENTA, CCOSTO, ANEGOC, DH, IMPLOCAL, IMPEXTR FROM MOVFDOSI WHERE "
+            "CUENTA = ? AND FECHA >= ? AND FECHA <= ? ORDER BY CUENTA, FECHA, CODIGO, CASA, "
+            "NUMERO, RNG")))
+        return false;
+    double total = 0;
+    for (int n = 1; n <= kLineasReporte; ++n) {
+        if (EsTotal(n))
+            continue;
+        saldo.addBindValue(Cuenta(n % kCuentas));
+        saldo.addBindValue(QDate(2025, 12, 31));
+        if (!saldo.exec() || !saldo.next())
+            return false;
+        total += saldo.value(0).toDouble();
+        movimientos.addBindValue(Cuenta(n % kCuentas));
+        movimientos.addBindValue(QDate(2026, 1, 1));
+        movimientos.addBindValue(QDate(2026, 12, 31));
+        if (!movimientos.exec())
+            return false;
+        while (movimientos.next()) {
+            benchmark::DoNotOptimize(movimientos.value(0).toDate().month());
+            const double importe = movimientos.value(5).toDouble();
+            total += movimientos.value(4).toString() == QLatin1String("D") ? importe : -importe;
+            benchmark::DoNotOptimize(movimientos.value(6));
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    return true;
+}
+
 // The same lines and texts read by a plain query per account, every column touched.
-void Plano(benchmark::State &state)
+void Plano(benchmark::State &state, Listado listado)
 {
     Empresa *e = EmpresaDelCaso(state, g_empresa);
     if (e == nullptr)
         return;
+    if (listado == Listado::Reporte) {
+        MidoCorridas(state, "la lectura plana falló", ReportePlano);
+        return;
+    }
     MidoCorridas(state, "la lectura plana falló", [] {
         QSqlQuery q(ConexionGestion->ConexionActiva());
         q.setForwardOnly(true);
@@ -157,24 +258,33 @@ void Plano(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Programa)->Apply(NueveRepeticionesPorMotor);
-BENCHMARK(Plano)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, Mayor, Listado::Mayor)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, Mayor, Listado::Mayor)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, Reporte, Listado::Reporte)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, Reporte, Listado::Reporte)->Apply(TresRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
-    return ComparoConPlano(
+    return ComparoCasosConPlano(
         argc, argv,
         [](DialogosDePrueba &) {
             // The tables the company is made with are those the program registers.
             TablasSeguridad::Registro();
             VentanasConfiguracion::Registro();
         },
-        [](double programa, double plano) {
-            std::printf("\nMayor de %d renglones en %d cuentas: programa %.0f renglones/s, "
-                        "lectura plana de los mismos renglones %.0f renglones/s; el programa "
-                        "tarda %.2f veces lo plano\n",
-                        kRenglones, kCuentas, kRenglones * 1000.0 / programa,
-                        kRenglones * 1000.0 / plano, programa / plano);
+        {"Mayor", "Reporte"},
+        [](const std::string &caso, double programa, double plano) {
+            if (caso == "Mayor")
+                std::printf("\nMayor de %d renglones en %d cuentas: programa %.0f renglones/s, "
+                            "lectura plana de los mismos renglones %.0f renglones/s; el programa "
+                            "tarda %.2f veces lo plano\n",
+                            kRenglones, kCuentas, kRenglones * 1000.0 / programa,
+                            kRenglones * 1000.0 / plano, programa / plano);
+            else
+                std::printf("\nReporte de %d lineas sobre %d renglones: programa %.0f ms, "
+                            "lectura plana de sus saldos y movimientos %.0f ms; el programa "
+                            "tarda %.2f veces lo plano\n",
+                            kLineasReporte, kRenglones, programa, plano, programa / plano);
         },
         [] { g_empresa.reset(); });
 }

@@ -8,6 +8,7 @@
 #include "ConsultasFondos.h"
 #include "ControlesFondos.h"
 #include "CorridaEnLote.h"
+#include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -50,6 +51,7 @@ const std::pair<int, const char *> kListados[] = {
     {4, "Balance de Sumas y Saldos"},
     {5, "Listado por Cód.Comprobante"},
     {6, "Asiento Contable"},
+    {7, "Reportes"},
     {8, "Cheques"},
     {9, "Ordenes de Pago/Recibos"},
     {0, " Estado de Flujo de Efectivo"},
@@ -116,6 +118,9 @@ FRMListFondos::FRMListFondos(QWidget *padre)
       OPTOPRC(RutinasGenerales::ListaDeOpciones("OPTOPRC", {"O.Pago", "Recibo"})),
       COMModelo(Combo("COMModelo")), TXTChCom(Texto("TXTChCom", 2)),
       CHKRenum(new QCheckBox(QStringLiteral("&Renumera?"))), TXTTalon(Texto("TXTTalon", 8)),
+      COMReporte(Combo("COMReporte")),
+      OPTImpGra(RutinasGenerales::ListaDeOpciones("OPTImpGra", {"Imprime", "Graba", "Ambos"})),
+      OPTValPor(RutinasGenerales::ListaDeOpciones("OPTValPor", {"Valores", "Porcent.", "Ambos"})),
       OPTMoneda(RutinasGenerales::ListaDeOpciones("OPTMoneda", {"Local", "Extranjera"})),
       PGBImportando(new QProgressBar)
 {
@@ -181,7 +186,13 @@ FRMListFondos::FRMListFondos(QWidget *padre)
                                       rotulado("&Nro.Comienzo", TXTChCom), TXTChCom, CHKRenum,
                                       rotulado("&Nro.Inic.", TXTTalon), TXTTalon});
     enPanel->addWidget(FRACheques, 5, 2);
-    enPanel->addWidget(PGBImportando, 6, 0, 1, 3);
+    FRAReportes =
+        Campos::MarcoEnFila(QStringLiteral("Reportes"),
+                            {rotulado("R&eporte", COMReporte), COMReporte,
+                             Campos::MarcoEnFila(QStringLiteral("Imprime/&Graba"), {OPTImpGra}),
+                             Campos::MarcoEnFila(QStringLiteral("&Valores/Porc."), {OPTValPor})});
+    enPanel->addWidget(FRAReportes, 6, 0, 1, 3);
+    enPanel->addWidget(PGBImportando, 7, 0, 1, 3);
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasSarvel::CargoDatosGenerales();
@@ -199,6 +210,8 @@ FRMListFondos::FRMListFondos(QWidget *padre)
     COMOrden->setListIndex(0);
     RutinasDorsel::CargoComboTablas(*COMModelo, QStringLiteral("74"), 3, 25,
                                     QStringLiteral("FMdl"));
+    RutinasDorsel::CargoComboTablas(*COMReporte, QStringLiteral("RE"), 2, 25,
+                                    QStringLiteral("SEL"));
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("LF"), PerfilUsuario);
     // The user barred from renumbering cheques prints them as they are numbered.
@@ -291,7 +304,10 @@ void FRMListFondos::Habilito()
     FRACheques->setEnabled(t == 8 && CHKForm->isChecked());
     CHKRenum->setEnabled(!m_renumeraBarrado);
     TXTTalon->setEnabled(CHKRenum->isChecked());
-    OPTNivel->setEnabled(t != 8);
+    OPTNivel->setEnabled(t != 7 && t != 8);
+    OPTMoneda->setEnabled(t != 7);
+    FRAReportes->setEnabled(t == 7);
+    FRAReportes->setVisible(t == 7);
     FRACuentas->setEnabled(en({2, 3, 4}));
     COMOrden->setEnabled(en({2, 3, 4}));
     FRACodigo->setEnabled(en({5, 9}));
@@ -452,6 +468,27 @@ bool FRMListFondos::Controlo(ListadosFondos::Pedido &p)
     return true;
 }
 
+ReportesFondos::Pedido FRMListFondos::Reporte(const ListadosFondos::Pedido &p,
+                                              const RegistroListado &r) const
+{
+    const CorridaListado::ValoresFondos valores = CorridaListado::ValoresDeFondos(
+        r, p.item, p.extranjera ? QStringLiteral("E") : QStringLiteral("A"));
+    const int salida = OPTImpGra->ListIndex();
+    const int cifras = OPTValPor->ListIndex();
+    return {.item = p.item,
+            .reporte = COMReporte->Valor(),
+            .desde = p.desde,
+            .hasta = p.hasta,
+            .imprimo = salida != 1,
+            .grabo = salida != 0,
+            .cifras = cifras == 1   ? ReportesFondos::Cifras::Porcentajes
+                      : cifras == 2 ? ReportesFondos::Cifras::Ambas
+                                    : ReportesFondos::Cifras::Valores,
+            .ancho = valores.ancho,
+            .decimales = valores.decimales,
+            .avance = p.avance};
+}
+
 void FRMListFondos::Aceptar()
 {
     m_interrumpir = false;
@@ -459,8 +496,11 @@ void FRMListFondos::Aceptar()
     p.item = Titulo();
     if (!Controlo(p))
         return;
+    // A report that only writes its file prints nothing: there is no output to ask for.
+    const bool soloArchivo = p.tipo == 7 && OPTImpGra->ListIndex() == 1;
     // The forms go to the printer, the screen or the word processor only.
-    if (!CorridaListado::PidoSalida(*this, p.formulario ? QStringLiteral("IPW") : QString()))
+    if (!soloArchivo &&
+        !CorridaListado::PidoSalida(*this, p.formulario ? QStringLiteral("IPW") : QString()))
         return;
     PGBImportando->setValue(0);
     PGBImportando->show();
@@ -470,10 +510,12 @@ void FRMListFondos::Aceptar()
     };
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         RegistroListado r = ListadoGlobal;
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado) {
-            m_interrumpir = true;
-            return;
+        if (!soloArchivo) {
+            RutinasImpresion::AbroListado(r);
+            if (r.Cancelado) {
+                m_interrumpir = true;
+                return;
+            }
         }
         const auto interrumpo = [&] {
             if (CorridaEnLote::CancelacionConfirmada(
@@ -482,7 +524,12 @@ void FRMListFondos::Aceptar()
                 m_interrumpir = true;
             return m_interrumpir;
         };
-        ListadosFondos::Imprimo(r, p, interrumpo);
+        if (p.tipo == 7) {
+            if (!ReportesFondos::Imprimo(r, Reporte(p, r), interrumpo))
+                m_interrumpir = true;
+        } else {
+            ListadosFondos::Imprimo(r, p, interrumpo);
+        }
         if (r.Cancelado)
             m_interrumpir = true;
     });

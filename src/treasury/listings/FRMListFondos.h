@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListadosFondos.h"
+#include "ReportesFondos.h"
 #include "VentanaListado.h"
 
 #include <QStringList>
@@ -12,6 +13,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QProgressBar;
+struct RegistroListado;
 
 // "Listados de Movimientos": the fund movement listings from one window (ListadosFondos), on
 // the listing-window frame. Each kind enables the fields it reads; "&Aceptar" checks them, asks
@@ -62,6 +64,10 @@ public:
     QCheckBox *CHKRenum;
     QLineEdit *TXTTalon;
     QGroupBox *FRACheques;
+    ComboMultiColumna *COMReporte;
+    ListaOpciones *OPTImpGra;
+    ListaOpciones *OPTValPor;
+    QGroupBox *FRAReportes;
     ListaOpciones *OPTMoneda;
     QProgressBar *PGBImportando;
     QGroupBox *FRACuenta;
@@ -74,6 +80,8 @@ private:
     void SeleccionMultiple();
     void ConsultoMovimiento(QLineEdit *campo);
     bool Controlo(ListadosFondos::Pedido &p);
+    // The user report chosen, on the run's line width and decimals.
+    ReportesFondos::Pedido Reporte(const ListadosFondos::Pedido &p, const RegistroListado &r) const;
     void Aviso(const QString &texto, QWidget *foco);
 
     QStringList m_codigos;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "FRMPantalla.h"
 #include "ListadoDePrueba.h"
 #include "ListadosFondos.h"
 #include "PruebaFondos.h"
 #include "RutasDePrueba.h"
+#include "VentanasDePrueba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 // A company with a cash account, a bank account and a suppliers' account (which keeps no
 // balance of its own), an opening before the year and two vouchers in it: a cheque paid to a
@@ -114,6 +118,21 @@ protected:
         inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
                 {clave, funcion});
     }
+    // The direct printer's compressed and normal pitch (SI and DC2) and its eighth- and
+    // sixth-of-an-inch spacing (ESC 0 and ESC 2).
+    void codigosDeImpresora()
+    {
+        inserto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'LPTS1031'"), {});
+        defino(QStringLiteral("03"), 1, {{1, QStringLiteral("015")}, {36, QStringLiteral("018")}});
+        defino(QStringLiteral("03"), 3,
+               {{1, QStringLiteral("027048")}, {36, QStringLiteral("027050")}});
+    }
+    // Every byte the direct printer received.
+    QByteArray bytesRecibidos() const
+    {
+        QFile f(m_puerto);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // The whole year, at level 1, in local currency.
     static ListadosFondos::Pedido pedido(int tipo, const QString &item)
@@ -134,6 +153,38 @@ protected:
             m_dir.filePath(QStringLiteral("listado.txt")),
             [&](RegistroListado &r) { return ListadosFondos::Imprimo(r, p, cancelo); }, impreso,
             66);
+    }
+    // A run of two pages on the screen: going on past the first shows both and the run ends
+    // well; a stop at the first shows it alone and ends the run as stopped.
+    struct DosPaginas
+    {
+        const char *boton;
+        int vistas;
+        bool bien;
+    };
+    static constexpr DosPaginas kDosPaginas[] = {{"CMDContinuar", 2, true},
+                                                 {"CMDCancelar", 1, false}};
+    // The listing on the screen, each page answered with the viewer's `boton` as it shows (three
+    // at most): the text of each page shown, and what the run answered.
+    std::pair<QStringList, bool> enPantalla(const ListadosFondos::Pedido &p, const char *boton)
+    {
+        QStringList paginas;
+        std::function<void()> atiendo = [&] {
+            alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
+                paginas << v->findChild<QPlainTextEdit *>()->toPlainText();
+                if (paginas.size() < 3)
+                    atiendo();
+                v->findChild<QPushButton *>(QString::fromLatin1(boton))->click();
+            });
+        };
+        atiendo();
+        RegistroListado r;
+        r.Destino = QStringLiteral("P");
+        r.PararPorHoja = 1;
+        r.Fecha = QStringLiteral("17/12/2026");
+        RutinasImpresion::AbroListado(r);
+        const bool bien = ListadosFondos::Imprimo(r, p, [] { return false; });
+        return {paginas, bien};
     }
     // The lines of the listing, CR LF ends taken off; the heading's eight lines skipped when
     // `sinCabeza`.

@@ -1,7 +1,7 @@
-// Draws the funds listings window over a small SQLite company in the ledger, the balances and
-// the cheques, and the cost-centre listings window in both its modes at the account summary,
-// and saves them as PNG images: captura_listados_fondos <folder>. Run it under a
-// display (Xvfb) to look at the real drawing.
+// Draws the funds listings window over a small SQLite company in the ledger, the balances, the
+// user reports, the cheques and the payment orders, and the cost-centre listings window in both
+// its modes at the account summary, and saves them as PNG images: captura_listados_fondos
+// <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
@@ -36,12 +36,16 @@ int main(int argc, char *argv[])
     FRMListFondos ventana;
     ventana.show();
     int estado = 0;
-    const std::pair<int, const char *> tipos[] = {{1, "FRMListFondos-Mayor.png"},
-                                                  {2, "FRMListFondos-Saldos.png"},
-                                                  {6, "FRMListFondos-Cheques.png"}};
-    for (const auto &[indice, archivo] : tipos) {
-        ventana.OPTListado->setListIndex(indice);
-        if (!GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
+    const std::pair<int, const char *> tipos[] = {{2, "FRMListFondos-Mayor.png"},
+                                                  {3, "FRMListFondos-Saldos.png"},
+                                                  {7, "FRMListFondos-Reportes.png"},
+                                                  {8, "FRMListFondos-Cheques.png"},
+                                                  {9, "FRMListFondos-OrdenesPago.png"}};
+    for (const auto &[tipo, archivo] : tipos) {
+        for (int i = 0; i < ventana.OPTListado->ListCount() && ventana.Tipo() != tipo; ++i)
+            ventana.OPTListado->setListIndex(i);
+        if (ventana.Tipo() != tipo ||
+            !GuardoCaptura(ventana, carpeta + QString::fromLatin1(archivo)))
             estado = 1;
     }
     for (const auto &[modo, archivo] : {std::pair{"CC", "FRMListCostos-Centros.png"},

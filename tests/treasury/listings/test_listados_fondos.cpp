@@ -9,11 +9,14 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselImporteEnLetras.h"
+#include "RutinasGeneralesTextos.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
+#include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 #include "clsConexion.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -652,6 +655,134 @@ TEST_P(FormulariosDeCheque, SheetsOfThreeFromTheThirdPlaceAndTheStubNumbers)
               (QStringList{"00001500/00001500", "00001501/00001501", "/", "00001502/00001502"}));
 }
 
+TEST_P(FormulariosDeCheque, OnTheDirectPrinterTheModelsSpacingAndPitchHoldForTheFormsAlone)
+{
+    codigosDeImpresora();
+    const struct
+    {
+        const char *fila02;
+        QByteArray pagina;
+        bool ancha;
+    } casos[] = {
+        // Eight lines an inch on the normal pitch: the compressed print takes the normal font
+        // and the page starts with the eighth-of-an-inch spacing; 80 columns.
+        {"0200008 ",
+         QByteArray("\x12\x1b"
+                    "0"),
+         false},
+        // Compressed at six lines an inch: 131 columns.
+        {"020000 C",
+         QByteArray("\x0f\x1b"
+                    "2"),
+         true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fila02);
+        inserto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI741001%'"), {});
+        modelo(100, QString::fromLatin1(c.fila02));
+        imprimo(formularios());
+        const QByteArray b = bytesRecibidos();
+        const QByteArray normal("\x12\x1b"
+                                "2");
+        ASSERT_TRUE(b.startsWith(QByteArray(normal + c.pagina)))
+            << b.left(12).toHex().toStdString();
+        // The listing's own spacing and font put back once the forms are done.
+        EXPECT_GT(b.lastIndexOf(normal), b.indexOf(c.pagina, normal.size()));
+        EXPECT_EQ(b.count("\x1b"
+                          "0"),
+                  c.ancha ? 0 : 1);
+        // The amount at column 100 fits the compressed pitch alone.
+        EXPECT_EQ(ListadoDePrueba::Cuento(recibido().join(u'\n'),
+                                          QStringLiteral(" {99}\\*{8}500,00\\.-$")),
+                  c.ancha ? 1 : 0);
+    }
+}
+
+TEST_P(FormulariosDeCheque, ParaguaysFirstLineOfWordsEndsInBlanksWhenASecondFollows)
+{
+    modelo(60);
+    // The words' first line 12 wide and their second at column 5 of line 5.
+    const auto cambio = [this](const char *fila, int posicion, const char *texto) {
+        const QString clave = QStringLiteral("SI741001") + QLatin1String(fila);
+        QString f = campo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = ?"), {clave})
+                        .toString()
+                        .leftJustified(100);
+        f.replace(posicion - 1, int(qstrlen(texto)), QString::fromLatin1(texto));
+        inserto(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"), {f, clave});
+    };
+    cambio("00", 13, "005");
+    cambio("01", 9, "05");
+    cambio("01", 33, "12");
+    std::array<qint16, 4> anchos{12, 50, 0, 0};
+    std::array<QString, 4> letras;
+    RutinasDorsel::ArmoImporteEnLetras(250, QString(), anchos, letras, QString());
+    ASSERT_FALSE(letras[1].trimmed().isEmpty()) << "250 takes two lines of words";
+    const struct
+    {
+        const char *pais;
+        QString primera;
+    } casos[] = {
+        {"", letras[0].leftJustified(12, u'-')},
+        {"P", RutinasGenerales::SinEspaciosFinales(letras[0])},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pais);
+        DatosGenerales.PAIS = QString::fromLatin1(c.pais);
+        const QStringList l = imprimo(formularios());
+        const qsizetype primera = l.indexOf(QRegularExpression(QStringLiteral(".*250,00\\.-")));
+        ASSERT_GE(primera, 0) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l.value(primera + 3), QString(4, u' ') + c.primera);
+        EXPECT_EQ(l.value(primera + 4), QString(4, u' ') + letras[1].leftJustified(50, u'-'));
+    }
+}
+
+TEST_P(FormulariosDeCheque, OnTheScreenEverySecondChequeEndsItsPage)
+{
+    modelo(60);
+    for (const auto &c : kDosPaginas) {
+        SCOPED_TRACE(c.boton);
+        const auto [paginas, bien] = enPantalla(formularios(), c.boton);
+        EXPECT_EQ(bien, c.bien);
+        ASSERT_EQ(paginas.size(), c.vistas);
+        EXPECT_EQ(DescartoRespuestasPendientes(), 1);
+        // The first page holds the first two cheques, the last the third.
+        EXPECT_TRUE(paginas[0].contains(QStringLiteral("********500,00.-")));
+        EXPECT_TRUE(paginas[0].contains(QStringLiteral("********250,00.-")));
+        EXPECT_FALSE(paginas[0].contains(QStringLiteral("75,50")));
+        if (c.vistas > 1)
+            EXPECT_TRUE(paginas[1].contains(QStringLiteral("*********75,50.-")));
+    }
+}
+
+TEST_P(FormulariosDeCheque, OnAPdfPrinterEachChequeKeepsItsLines)
+{
+    modelo(60);
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Cheques PDF"));
+    RegistroListado r;
+    r.Destino = QStringLiteral("I");
+    r.Impresora = QStringLiteral("02");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    r.PDFArchivo = QStringLiteral("cheques");
+    ASSERT_TRUE(ListadosFondos::Imprimo(r, formularios(), [] { return false; }));
+    const QString archivo = carpeta + QStringLiteral("cheques.pdf");
+    ASSERT_TRUE(QFileInfo::exists(archivo))
+        << QDir(carpeta).entryList(QDir::Files).join(u' ').toStdString();
+    QStringList lineas;
+    for (const QString &l : TextoDePdf(archivo).split(u'\n'))
+        if (!l.trimmed().isEmpty())
+            lineas << l.simplified();
+    // Each cheque's amount, due date, payee and words, in the order of their lines; the one
+    // without a due date prints none.
+    const auto enPalabras = [](double importe) {
+        return palabras(importe).leftJustified(50, u'-').simplified();
+    };
+    EXPECT_EQ(lineas,
+              (QStringList{"********500,00.-", "16 MARZO 26", "Proveedor SA", enPalabras(500),
+                           "********250,00.-", "05 ABRIL 26", "Proveedor SA", enPalabras(250),
+                           "*********75,50.-", "Proveedor SA", enPalabras(75.5)}));
+}
+
 TMOX_MOTORES_DE_PRUEBA(FormulariosDeCheque);
 
 // The voucher codes with their kind, and a second payment order in April under a code of its own.
@@ -749,6 +880,34 @@ TEST_P(OrdenesPagoRecibos, AtLevelTwoOnlyTheVoucherLinesAndTotals)
 
 // The framed forms: the company's block, the accounts settled beside what pays them, the total
 // in words and the signatures.
+TEST_P(OrdenesPagoRecibos, TheWorkbookTakesTheJournalsLinesAndItsTotalsOnlyWhenAsked)
+{
+    for (const bool totales : {false, true}) {
+        SCOPED_TRACE(totales);
+        const auto celdas = ListadoDePrueba::EnLibro(
+            m_dir.filePath(QStringLiteral("ordenes%1.xlsx").arg(int(totales))), dialogos,
+            [&](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                return ListadosFondos::Imprimo(r, pedido(false), [] { return false; });
+            },
+            0);
+        // The titles, the two lines of each order, and with the totals each order's and each
+        // month's.
+        ASSERT_EQ(celdas.size(), totales ? 9u : 5u);
+        EXPECT_EQ(celdas[0].value(0).toString(), QStringLiteral("FECHA"));
+        EXPECT_EQ(celdas[0].value(13).toString(), QStringLiteral("CONCEPTO"));
+        EXPECT_EQ(celdas[1].value(4).toString(), QStringLiteral("3001"));
+        EXPECT_DOUBLE_EQ(celdas[1].value(11).toDouble(), 500);
+        EXPECT_EQ(celdas[2].value(9).toString(), QStringLiteral("00000123"));
+        EXPECT_DOUBLE_EQ(celdas[2].value(12).toDouble(), 500);
+        if (totales) {
+            EXPECT_EQ(celdas[3].value(0).toString(), QStringLiteral("Pago a proveedor"));
+            EXPECT_EQ(celdas[4].value(0).toString(), QStringLiteral("TOTAL"));
+            EXPECT_DOUBLE_EQ(celdas[8].value(12).toDouble(), 250);
+        }
+    }
+}
+
 class FormulariosOrdenesRecibos : public OrdenesPagoRecibos
 {
 protected:
@@ -885,36 +1044,42 @@ TEST_P(FormulariosOrdenesRecibos, OnThePrinterEachCopyIsFollowedByTheLinesItSkip
         << "no due date on the order's own day";
 }
 
+TEST_P(FormulariosOrdenesRecibos, OnThePrinterEachFormStartsOnTheNormalPitch)
+{
+    // The journal's pages start compressed; each form's on the normal font.
+    impresoraEnArchivo();
+    codigosDeImpresora();
+    const QByteArray comprimida("\x0f\x1b"
+                                "2"),
+        normal("\x12\x1b"
+               "2");
+    for (const bool formulario : {true, false}) {
+        SCOPED_TRACE(formulario);
+        auto p = pedido(false);
+        p.formulario = formulario;
+        p.desde = QDate(2026, 1, 1);
+        p.hasta = QDate(2026, 12, 31);
+        impresoEnArchivo([&](RegistroListado &r) {
+            return ListadosFondos::Imprimo(r, p, [] { return false; });
+        });
+        const QByteArray b = bytesRecibidos();
+        // Opened and closed on the normal font; between them a page for each of the two orders.
+        EXPECT_EQ(b.count(comprimida), formulario ? 0 : 2);
+        EXPECT_EQ(b.count(normal), formulario ? 4 : 2);
+    }
+}
+
 TEST_P(FormulariosOrdenesRecibos, OnTheScreenEachFormIsShownAndClosingShowsNothingMore)
 {
     // March's order and April's, each shown once printed; a stop at the first ends the run.
-    const struct
-    {
-        const char *boton;
-        int vistas;
-        bool bien;
-    } casos[] = {{"CMDContinuar", 2, true}, {"CMDCancelar", 1, false}};
-    for (const auto &c : casos) {
+    for (const auto &c : kDosPaginas) {
         SCOPED_TRACE(c.boton);
-        int vistas = 0;
-        std::function<void()> atiendo = [&] {
-            alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
-                if (++vistas < 3)
-                    atiendo();
-                v->findChild<QPushButton *>(QString::fromLatin1(c.boton))->click();
-            });
-        };
-        atiendo();
-        RegistroListado r;
-        r.Destino = QStringLiteral("P");
-        r.PararPorHoja = 1;
-        r.Fecha = QStringLiteral("17/12/2026");
-        RutinasImpresion::AbroListado(r);
         auto p = pedido(false);
         p.desde = QDate(2026, 1, 1);
         p.hasta = QDate(2026, 12, 31);
-        EXPECT_EQ(ListadosFondos::Imprimo(r, p, [] { return false; }), c.bien);
-        EXPECT_EQ(vistas, c.vistas);
+        const auto [paginas, bien] = enPantalla(p, c.boton);
+        EXPECT_EQ(bien, c.bien);
+        EXPECT_EQ(paginas.size(), c.vistas);
         // The answer armed for a showing that never came.
         EXPECT_EQ(DescartoRespuestasPendientes(), 1);
     }

@@ -6,6 +6,7 @@
 #include "ComboMultiColumna.h"
 #include "ConsultaCuentasFondos.h"
 #include "EditFecha.h"
+#include "EmpresaActual.h"
 #include "FRMListFondos.h"
 #include "FRMSalida.h"
 #include "FocoDePrueba.h"
@@ -13,9 +14,11 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "PruebaListadosFondos.h"
+#include "ReportesFondos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,6 +82,7 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         {4, true, true, false, false, false, false, false, false},
         {5, false, false, true, true, false, false, false, false},
         {6, true, false, false, false, false, false, false, false},
+        {7, false, false, false, false, false, false, false, false},
         {0, false, false, false, false, false, false, false, false},
         {8, true, false, false, true, false, false, false, false},
         {9, false, false, true, true, false, false, false, false},
@@ -97,7 +102,10 @@ TEST_P(VentanaListadosFondos, EachKindEnablesTheFieldsItReads)
         EXPECT_EQ(v.CMDSelMul->isVisibleTo(&v), c.seleccion);
         EXPECT_EQ(v.TXTCtaH->isEnabledTo(v.FRACuenta), c.tipo != 8);
         EXPECT_EQ(v.TXTCodCH->isEnabled(), c.tipo == 8);
-        EXPECT_EQ(v.OPTNivel->isEnabled(), c.tipo != 8);
+        EXPECT_EQ(v.OPTNivel->isEnabled(), c.tipo != 7 && c.tipo != 8);
+        EXPECT_EQ(v.OPTMoneda->isEnabled(), c.tipo != 7);
+        EXPECT_EQ(v.FRAReportes->isVisibleTo(&v), c.tipo == 7);
+        EXPECT_EQ(v.FRAReportes->isEnabled(), c.tipo == 7);
         EXPECT_EQ(v.CHKForm->isEnabled(), c.tipo == 8 || c.tipo == 9);
         EXPECT_EQ(v.OPTOPRC->isEnabled(), c.tipo == 9);
     }
@@ -456,6 +464,56 @@ TEST_P(VentanaListadosFondos, TheChequeAccountGivesItsCurrencyAndItsModel)
         EXPECT_EQ(v.OPTMoneda->ListIndex(), c.moneda);
         EXPECT_EQ(v.COMModelo->Valor(), QString::fromLatin1(c.modelo));
     }
+}
+
+TEST_P(VentanaListadosFondos, AUserReportPrintedOrWrittenWithoutAskingForTheOutput)
+{
+    const QString carpeta = std::exchange(DirectorioEmpresaActual, m_dir.path() + u'/');
+    const auto vuelta = qScopeGuard([carpeta] { DirectorioEmpresaActual = carpeta; });
+    const auto funcion = [](const QString &texto, int posicion = 1, const QString &otro = {}) {
+        QString f(100, u' ');
+        f.replace(0, texto.size(), texto);
+        f.replace(posicion - 1, otro.size(), otro);
+        return f;
+    };
+    fila(QStringLiteral("SIRE10100000"), funcion(QStringLiteral("Disponibles")));
+    fila(QStringLiteral("SIRE10100004"), funcion(QStringLiteral("Debitos")));
+    fila(QStringLiteral("SIRE10100100"), funcion(QStringLiteral("Caja")));
+    fila(QStringLiteral("SIRE10100101"), funcion(QStringLiteral("1001"), 36, QStringLiteral("1")));
+    fila(QStringLiteral("SIRE10200000"),
+         funcion(QStringLiteral("Contable"), 25, QStringLiteral("C")));
+    FRMListFondos v;
+    elijo(v, 7);
+    v.TXTFechaD->setValor(QDate(2026, 1, 1));
+    v.TXTFechaH->setValor(QDate(2026, 12, 31));
+    v.COMReporte->setValor(QStringLiteral("01"));
+    ASSERT_EQ(v.COMReporte->Valor(), QStringLiteral("01"));
+
+    // Printed: through the output options.
+    const QStringList impreso = corro(v);
+    EXPECT_TRUE(impreso.contains(QStringLiteral("| 001 | Caja                           |") +
+                                 QStringLiteral("1.200,00").rightJustified(17) + u'|'))
+        << impreso.join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(ReportesFondos::Archivo()));
+
+    // Written alone: no output options, the file and the end of the run.
+    v.OPTImpGra->setListIndex(1);
+    ListadoDePrueba::RespondoSalida(std::nullopt);
+    dialogos.olvido();
+    v.CMDAceptar()->click();
+    EXPECT_EQ(DescartoRespuestasPendientes(), 1) << "the output options were asked for";
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Proceso Terminado")});
+    QFile f(ReportesFondos::Archivo());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith(" 1 ,\"Caja\",  1200,  0, "));
+
+    // A report of another kind: refused, and the run told as interrupted.
+    v.COMReporte->setValor(QStringLiteral("02"));
+    dialogos.olvido();
+    v.CMDAceptar()->click();
+    EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("Reporte Inválido."),
+                                              QStringLiteral("Proceso Interrumpido")}));
+    EXPECT_EQ(dialogos.titulos().value(0), QStringLiteral("Reportes"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosFondos);
