@@ -13,6 +13,7 @@
 #include "RutinasPemrinFondos.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+#include "TextosListados.h"
 #include "clsConexion.h"
 
 #include <QHash>
@@ -26,6 +27,9 @@ namespace ListadosCostos {
 namespace {
 
 using RutinasPemrin::CompletoEspacios;
+using TextosListados::Blancos;
+using TextosListados::FechaLarga;
+using TextosListados::FechaLinea;
 
 const QDate kPrimerDia(1900, 1, 1);
 const QDate kUltimoDia(2099, 12, 31);
@@ -49,18 +53,6 @@ const Dimension kAreas{QStringLiteral("Listados de Areas de Negocios"),
                        QStringLiteral("CCOSTO2"),
                        QStringLiteral("ANEGOC")};
 
-QString Blancos(int n)
-{
-    return QString(std::max(0, n), QLatin1Char(' '));
-}
-QString FechaLarga(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : Blancos(10);
-}
-QString FechaLinea(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : Blancos(6);
-}
 QString Centrado(const QString &texto)
 {
     return Blancos((kAncho - int(texto.size())) / 2) + texto;

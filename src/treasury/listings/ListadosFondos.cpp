@@ -17,6 +17,7 @@
 #include "RutinasPemrinListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+#include "TextosListados.h"
 #include "clsConexion.h"
 
 #include <QHash>
@@ -29,27 +30,15 @@ namespace ListadosFondos {
 namespace {
 
 using RutinasPemrin::CompletoEspacios;
+using TextosListados::Blancos;
+using TextosListados::FechaCorta;
+using TextosListados::FechaLarga;
+using TextosListados::FechaLinea;
 
 const QDate kPrimerDia(1900, 1, 1);
 const QDate kUltimoDia(2099, 12, 31);
 const QString kInexistente = QStringLiteral("CUENTA INEXISTENTE");
 
-QString Blancos(int n)
-{
-    return QString(std::max(0, n), QLatin1Char(' '));
-}
-QString FechaLarga(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : Blancos(10);
-}
-QString FechaCorta(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : Blancos(8);
-}
-QString FechaLinea(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : Blancos(6);
-}
 bool Instalacion(const char *codigo)
 {
     return ConexionGestion->NMOD == QLatin1String(codigo);
