@@ -113,8 +113,7 @@ FRMListFondos::FRMListFondos(QWidget *padre)
       CHKSinMov(Marca("CHKSinMov", "Si&n Mov.", "Imprime el Detalle pero sin movimientos")),
       CHKForm(Marca("CHKForm", "&Formulario",
                     "Si está marcado, indica que se desea la impresión del Formulario")),
-      CHKCopias(Marca("CHKCopias", "&2 Copias",
-                      "Si está marcado, indica que se desean 2 copias")),
+      CHKCopias(Marca("CHKCopias", "&2 Copias", "Si está marcado, indica que se desean 2 copias")),
       OPTOPRC(RutinasGenerales::ListaDeOpciones("OPTOPRC", {"O.Pago", "Recibo"})),
       COMModelo(Combo("COMModelo")), TXTChCom(Texto("TXTChCom", 2)),
       CHKRenum(new QCheckBox(QStringLiteral("&Renumera?"))), TXTTalon(Texto("TXTTalon", 8)),
@@ -186,9 +185,12 @@ FRMListFondos::FRMListFondos(QWidget *padre)
                                       rotulado("&Nro.Comienzo", TXTChCom), TXTChCom, CHKRenum,
                                       rotulado("&Nro.Inic.", TXTTalon), TXTTalon});
     enPanel->addWidget(FRACheques, 5, 2);
+    // The report's caption stands by its combo; the option frames take the rest of the row.
+    QWidget *rotuloReporte = rotulado("R&eporte", COMReporte);
+    rotuloReporte->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     FRAReportes =
         Campos::MarcoEnFila(QStringLiteral("Reportes"),
-                            {rotulado("R&eporte", COMReporte), COMReporte,
+                            {rotuloReporte, COMReporte,
                              Campos::MarcoEnFila(QStringLiteral("Imprime/&Graba"), {OPTImpGra}),
                              Campos::MarcoEnFila(QStringLiteral("&Valores/Porc."), {OPTValPor})});
     enPanel->addWidget(FRAReportes, 6, 0, 1, 3);
