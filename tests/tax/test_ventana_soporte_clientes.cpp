@@ -8,6 +8,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMSMSucursal.h"
 #include "FRMSoporteMagneticoClt.h"
+#include "ListadoDePrueba.h"
 #include "NumerosYParametros.h"
 #include "RutinasBaseDatos.h"
 #include "TablaDeCampos.h"
@@ -285,6 +286,39 @@ TEST_P(VentanaSoporteClientes, EachTypeAndJurisdictionRunsItsOwnFiles)
         v.Acepto();
         EXPECT_EQ(resumenes, QStringList{QLatin1String(caso.archivos)});
     }
+}
+
+TEST_P(VentanaSoporteClientes, ListarSoporteAsksForTheOutputAndKeepsTheRunsListing)
+{
+    QTemporaryDir carpeta;
+    ASSERT_NO_FATAL_FAILURE(empresaConFacturas());
+    FRMSoporteMagneticoClt v;
+    periodo(v);
+    elijo(v, "P", "BA");
+    v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+    v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
+
+    // The output options given up: nothing runs, the folder not kept.
+    ListadoDePrueba::RespondoSalida(std::nullopt);
+    v.Acepto();
+    EXPECT_TRUE(resumenes.isEmpty());
+    EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(RutinasGenerales::LeoParametro(QStringLiteral("00131")).isEmpty());
+
+    const QString listado = QDir(carpeta.path()).filePath(QStringLiteral("control"));
+    ListadoDePrueba::RespondoSalida(listado);
+    v.Acepto();
+    EXPECT_EQ(resumenes, QStringList{QStringLiteral("ARIBP1R10.TXT")});
+    QFile f(listado + QStringLiteral(".txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the listing kept";
+    const QString texto = QString::fromLatin1(f.readAll());
+    // Each line's perception in the company's decimals (none), the total in two.
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^0000012 Ferreteria Sur SA .* "
+                                                            "0001-0000000[12] +1,50 +30\\r?$")),
+              2)
+        << texto.toStdString();
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^ TOTAL  Registros 2 +60,00\\r?$")),
+              1);
 }
 
 TEST_P(VentanaSoporteClientes, ACancelConfirmedDuringTheRunLeavesNoFileAndNoSummary)
