@@ -1,5 +1,6 @@
 #include "SoporteClientes.h"
 
+#include "ArchivoSoporte.h"
 #include "ArchivosDeSalida.h"
 #include "ConsultaGestion.h"
 #include "ControlSoporte.h"
@@ -209,7 +210,8 @@ std::optional<Aplicado> leoAplicadoCordoba(const Comprobante &nota)
 }
 
 // A record's line on the run's control listing, built only when there is one; false when the
-// listing ends the run.
+// listing ends the run. `texto` answers a QString: a string builder of the temporaries it joins
+// would outlive them.
 template <typename Texto> bool listo(const Pedido &pedido, Texto texto)
 {
     return pedido.control == nullptr || pedido.control->Linea(texto());
@@ -550,7 +552,7 @@ bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
     if (!grabo(m_archivo, TablaDetalleIvaVentas(), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
-    return listo(m_pedido, [&] {
+    return listo(m_pedido, [&]() -> QString {
         return c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + tipo +
                QLatin1Char(' ') + numeroCorto(f.numero) + QLatin1Char(' ') +
                columna(nombreCliente(c), 15) + QLatin1Char(' ') + f.cuit +
@@ -604,7 +606,7 @@ bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
     if (!grabo(m_archivo, TablaAuditoria(), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
-    return listo(m_pedido, [&] {
+    return listo(m_pedido, [&]() -> QString {
         return c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + clase +
                columna(c.letra, 1) + QLatin1Char(' ') + numeroCorto(f.numero) + QLatin1Char(' ') +
                columna(nombreCliente(c), 15) + QLatin1Char(' ') + f.cuit +
@@ -657,7 +659,7 @@ bool PercepcionesIva::Escribo(const Comprobante &c, const Fila &f, QString *moti
     ++m_registrosSegundo;
     const double importe = i.percepcionIva * f.factor;
     m_total += importe;
-    return listo(m_pedido, [&] {
+    return listo(m_pedido, [&]() -> QString {
         const QString cuit = f.ocasional ? c.cuit : c.cuitCliente;
         return QString::number(m_registros).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
                fechaListado(c.emision) + QStringLiteral("  ") + f.documento + QStringLiteral("  ") +
@@ -766,12 +768,13 @@ Resultado corro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosD
     return archivos.Confirmo() ? Resultado::Hecho : Resultado::Fallido;
 }
 
-// The two files of a run, opened one after the other; none when either cannot be opened.
-std::pair<QIODevice *, QIODevice *> abroDos(ArchivosDeSalida &archivos, const QString &primero,
-                                            const QString &segundo)
+// The two files of a run in its folder, opened one after the other; none when either cannot be
+// opened.
+std::pair<QIODevice *, QIODevice *> abroDos(ArchivosDeSalida &archivos, const Pedido &pedido,
+                                            const QString &primero, const QString &segundo)
 {
-    QIODevice *uno = archivos.Abro(primero);
-    QIODevice *otro = uno ? archivos.Abro(segundo) : nullptr;
+    QIODevice *uno = AbroArchivoSoporte(archivos, pedido.carpeta, primero);
+    QIODevice *otro = uno ? AbroArchivoSoporte(archivos, pedido.carpeta, segundo) : nullptr;
     if (!otro) {
         archivos.Descarto();
         return {nullptr, nullptr};
@@ -793,9 +796,10 @@ template <typename Escritor> auto cierre(Escritor &escritor)
     return [&escritor](QString *motivo) { return escritor.Termino(motivo); };
 }
 
+// A file of the run: its bare name, and what the summary says it is.
 struct Salida
 {
-    QString ruta;
+    QString nombre;
     QString descripcion;
 };
 
@@ -808,14 +812,14 @@ Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArc
 {
     QIODevice *uno = nullptr;
     QIODevice *otro = nullptr;
-    std::tie(uno, otro) = abroDos(archivos, primera.ruta, segunda.ruta);
+    std::tie(uno, otro) = abroDos(archivos, pedido, primera.nombre, segunda.nombre);
     if (!otro)
         return Resultado::Fallido;
     Escritor escritor(*uno, *otro, pedido, datos...);
     const Resultado r = recorrido(escritor);
     if (r == Resultado::Hecho) {
-        resumen.Agrego(primera.ruta, primera.descripcion, escritor.Registros());
-        resumen.Agrego(segunda.ruta, segunda.descripcion, escritor.RegistrosSegundo());
+        resumen.Agrego(primera.nombre, primera.descripcion, escritor.Registros());
+        resumen.Agrego(segunda.nombre, segunda.descripcion, escritor.RegistrosSegundo());
     }
     return r;
 }
@@ -840,15 +844,15 @@ Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
                           const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance)
 {
-    const QString ruta = pedido.carpeta + QStringLiteral("IVAVTA.DAT");
-    QIODevice *archivo = archivos.Abro(ruta, ArchivosDeSalida::Modo::Agregado);
+    const QString nombre = QStringLiteral("IVAVTA.DAT");
+    QIODevice *archivo = AbroArchivoSoporte(archivos, pedido.carpeta, nombre, true);
     if (!archivo)
         return Resultado::Fallido;
     IvaVentas escritor(*archivo, pedido, empresa);
     const Resultado r =
         corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(ruta, QStringLiteral("I.V.A. Ventas"), escritor.Registros());
+        resumen.Agrego(nombre, QStringLiteral("I.V.A. Ventas"), escritor.Registros());
     return r;
 }
 
@@ -856,11 +860,11 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
                           const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance)
 {
-    const QString ruta = pedido.carpeta + QStringLiteral("IVAVTA.340");
-    const QString rutaTexto = pedido.carpeta + QStringLiteral("IVAVTA.TXT");
+    const QString nombre = QStringLiteral("IVAVTA.340");
+    const QString nombreTexto = QStringLiteral("IVAVTA.TXT");
     QIODevice *archivo = nullptr;
     QIODevice *texto = nullptr;
-    std::tie(archivo, texto) = abroDos(archivos, ruta, rutaTexto);
+    std::tie(archivo, texto) = abroDos(archivos, pedido, nombre, nombreTexto);
     if (!texto)
         return Resultado::Fallido;
     Auditoria escritor(*archivo, pedido, empresa);
@@ -877,9 +881,9 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
             return false;
         });
     if (r == Resultado::Hecho) {
-        resumen.Agrego(ruta, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"),
+        resumen.Agrego(nombre, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"),
                        escritor.Registros());
-        resumen.Agrego(rutaTexto, QStringLiteral("Especificaciones del archivo IVAVTA.340"),
+        resumen.Agrego(nombreTexto, QStringLiteral("Especificaciones del archivo IVAVTA.340"),
                        static_cast<qint32>(lineas.size()));
     }
     return r;
@@ -889,8 +893,7 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
                                 ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                 const Avance &avance)
 {
-    const QString base =
-        pedido.carpeta + QStringLiteral("RG41") + pedido.desde.toString(QStringLiteral("MM"));
+    const QString base = QStringLiteral("RG41") + pedido.desde.toString(QStringLiteral("MM"));
     return generoDosPorComprobante<PercepcionesIva>(
         pedido, comprobantes, archivos, resumen, avance,
         {base + QStringLiteral("V5.DAT"),
@@ -1164,7 +1167,8 @@ bool PercepcionesIB::Escribo(const Comprobante &c, const Fila &f, QString *motiv
         return refuso(c, razon, motivo);
     ++m_registros;
     m_total += c.percepcion.importe * f.factor;
-    return listo(m_pedido, [&] { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
+    return listo(m_pedido,
+                 [&]() -> QString { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
 }
 
 bool PercepcionesIB::Termino(QString *)
@@ -1178,15 +1182,15 @@ Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion juri
                                const Avance &avance)
 {
     const DisenoPercepcion &d = disenoPercepcion(jurisdiccion);
-    const QString ruta = pedido.carpeta + QLatin1String(d.archivo);
-    QIODevice *archivo = archivos.Abro(ruta);
+    const QString nombre = QLatin1String(d.archivo);
+    QIODevice *archivo = AbroArchivoSoporte(archivos, pedido.carpeta, nombre);
     if (!archivo)
         return Resultado::Fallido;
     PercepcionesIB escritor(*archivo, jurisdiccion, pedido, empresa);
     const Resultado r =
         corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(ruta, QString::fromUtf8(d.descripcion), escritor.Registros());
+        resumen.Agrego(nombre, QString::fromUtf8(d.descripcion), escritor.Registros());
     return r;
 }
 
@@ -1295,7 +1299,7 @@ bool PercepcionesCapital::Escribo(const Comprobante &c, const Fila &f, QString *
         return refuso(c, razon, motivo);
     ++m_registros;
     m_total += c.percepcion.importe;
-    return listo(m_pedido, [&] { return lineaPercepcion(c, f, f.numero); });
+    return listo(m_pedido, [&]() -> QString { return lineaPercepcion(c, f, f.numero); });
 }
 
 bool PercepcionesCapital::Termino(QString *)
@@ -1318,7 +1322,7 @@ bool PercepcionesCapital::escriboNota(const Comprobante &c, const Fila &f, QStri
         posicion(a.funcion, 60) == QLatin1String(" "))
         return true;
     if (a.emision < m_pedido.desde || a.emision > m_pedido.hasta)
-        return listo(m_pedido, [&] {
+        return listo(m_pedido, [&]() -> QString {
             return lineaPercepcion(c, f, f.numero) + QStringLiteral(" NC Otro Periodo");
         });
     const std::vector<Valor> valores = {
@@ -1331,7 +1335,7 @@ bool PercepcionesCapital::escriboNota(const Comprobante &c, const Fila &f, QStri
         return refuso(c, razon, motivo);
     ++m_registrosSegundo;
     m_total -= c.percepcion.importe;
-    return listo(m_pedido, [&] { return lineaPercepcion(c, f, f.numero); });
+    return listo(m_pedido, [&]() -> QString { return lineaPercepcion(c, f, f.numero); });
 }
 
 Resultado GeneroPercepcionesCapital(const Pedido &pedido,
@@ -1341,9 +1345,9 @@ Resultado GeneroPercepcionesCapital(const Pedido &pedido,
 {
     return generoDosPorComprobante<PercepcionesCapital>(
         pedido, comprobantes, archivos, resumen, avance,
-        {pedido.carpeta + QStringLiteral("ARCIBA10.TXT"),
+        {QStringLiteral("ARCIBA10.TXT"),
          QStringLiteral("Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")},
-        {pedido.carpeta + QStringLiteral("ARCIBANC10.TXT"),
+        {QStringLiteral("ARCIBANC10.TXT"),
          QStringLiteral(
              "Notas de Crédito Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")});
 }
@@ -1511,7 +1515,8 @@ bool PercepcionesCordoba::listado(const Comprobante &c, const Fila &f)
 {
     m_registrosSegundo += 2;
     m_total += c.percepcion.importe * f.factor;
-    return listo(m_pedido, [&] { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
+    return listo(m_pedido,
+                 [&]() -> QString { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
 }
 
 bool PercepcionesCordoba::Termino(QString *)
@@ -1526,9 +1531,9 @@ Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
 {
     return generoDosPorComprobante<PercepcionesCordoba>(
         pedido, comprobantes, archivos, resumen, avance,
-        {pedido.carpeta + QStringLiteral("ARPCLTES.TXT"),
+        {QStringLiteral("ARPCLTES.TXT"),
          QStringLiteral("Percepciones de IIBB Cordoba Padrón Percibidos (ARP V2.0 R2)")},
-        {pedido.carpeta + QStringLiteral("ARPPERC.TXT"),
+        {QStringLiteral("ARPPERC.TXT"),
          QStringLiteral("Percepciones de IIBB Cordoba (ARP V2.0 R2)")});
 }
 
@@ -1724,7 +1729,8 @@ bool PercepcionesConPadron::Escribo(const Comprobante &c, const Fila &f, QString
         return refuso(c, razon, motivo);
     ++m_registrosSegundo;
     m_total += c.percepcion.importe * f.factor;
-    return listo(m_pedido, [&] { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
+    return listo(m_pedido,
+                 [&]() -> QString { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
 }
 
 bool PercepcionesConPadron::Termino(QString *)
@@ -1741,15 +1747,15 @@ Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron j
     const bool sanLuis = jurisdiccion == JurisdiccionPadron::SanLuis;
     const Salida registro =
         sanLuis
-            ? Salida{pedido.carpeta + QStringLiteral("DPIPPA22.TXT"),
+            ? Salida{QStringLiteral("DPIPPA22.TXT"),
                      QStringLiteral("Percepción Ingresos Brutos San Luis Padrón Percibidos")}
-            : Salida{pedido.carpeta + QStringLiteral("RETPER.TXT"),
+            : Salida{QStringLiteral("RETPER.TXT"),
                      QStringLiteral("Percepción IIBB Tucuman Padrón Percibidos (Siretper 2.0)")};
     const Salida mensual =
         sanLuis
-            ? Salida{pedido.carpeta + QStringLiteral("DPIPDM22.TXT"),
+            ? Salida{QStringLiteral("DPIPDM22.TXT"),
                      QStringLiteral("Percepción Ingresos Brutos San Luis Declaración Mensual")}
-            : Salida{pedido.carpeta + QStringLiteral("DATOS.TXT"),
+            : Salida{QStringLiteral("DATOS.TXT"),
                      QStringLiteral("Percepción IIBB Tucuman Declaración Mensual (Siretper 2.0)")};
     return generoDos<PercepcionesConPadron>(
         pedido, archivos, resumen, registro, mensual,
@@ -2031,8 +2037,8 @@ Resultado GeneroRetenciones(const Pedido &pedido, ClaseRetencion clase,
                             ResumenArchivos &resumen, const Avance &avance)
 {
     const DisenoRetencion &d = disenoRetencion(clase);
-    const QString ruta = pedido.carpeta + QLatin1String(d.archivo);
-    QIODevice *archivo = archivos.Abro(ruta);
+    const QString nombre = QLatin1String(d.archivo);
+    QIODevice *archivo = AbroArchivoSoporte(archivos, pedido.carpeta, nombre);
     if (!archivo)
         return Resultado::Fallido;
     Retenciones escritor(*archivo, clase, pedido);
@@ -2043,7 +2049,7 @@ Resultado GeneroRetenciones(const Pedido &pedido, ClaseRetencion clase,
         },
         cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(ruta, QString::fromUtf8(d.descripcion), escritor.Registros());
+        resumen.Agrego(nombre, QString::fromUtf8(d.descripcion), escritor.Registros());
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "SoporteProveedores.h"
 
 #include "ApoyoRutinas.h"
+#include "ArchivoSoporte.h"
 #include "ArchivosDeSalida.h"
 #include "Conexiones.h"
 #include "ControlSoporteProveedores.h"
@@ -348,33 +349,9 @@ ControlSoporteProveedores &Corrida::listado(const QString &columnas)
     return m_listado.emplace(m_pedido, columnas);
 }
 
-// Files that take appended records keep their old content unless the user starts them anew;
-// one of fewer than 10 bytes cannot hold a record and is started anew without asking.
 QIODevice *Corrida::abro(const QString &nombre, bool agrego)
 {
-    const QString ruta = QDir(m_pedido.carpeta).filePath(nombre);
-    const QFileInfo carpeta(m_pedido.carpeta);
-    if (m_pedido.carpeta.trimmed().isEmpty() || !carpeta.isDir() || !carpeta.isWritable()) {
-        const bool existe = carpeta.isDir();
-        Dialogos::MsgBox(QStringLiteral("Error Nº: ") +
-                             (existe ? QStringLiteral("75") : QStringLiteral("76")) +
-                             QStringLiteral("\n\n") +
-                             (existe ? QStringLiteral("Error de acceso a la ruta o el archivo")
-                                     : QStringLiteral("No se ha encontrado la ruta de acceso")) +
-                             QStringLiteral("\n\nArchivo: ") + ruta,
-                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
-        return nullptr;
-    }
-    ArchivosDeSalida::Modo modo = ArchivosDeSalida::Modo::Nuevo;
-    const QFileInfo archivo(ruta);
-    if (agrego && archivo.exists() && archivo.size() > 9 &&
-        Dialogos::MsgBox(QStringLiteral("El Archivo ") + ruta +
-                             QStringLiteral(" ya Existe.\n\nDesea Borrarlo ?."),
-                         Dialogos::Icono::Pregunta, QStringLiteral("Abrir Archivo"),
-                         Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
-        modo = ArchivosDeSalida::Modo::Agregado;
-    return m_archivos.Abro(ruta, modo);
+    return AbroArchivoSoporte(m_archivos, m_pedido.carpeta, nombre, agrego);
 }
 
 // The rows of the range in the query's order, each a step of the progress and a chance to
