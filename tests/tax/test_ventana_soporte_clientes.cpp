@@ -113,6 +113,13 @@ protected:
         v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate(2026, 11, 1));
         v.Campos().setValor(QStringLiteral("TXTHastaFecha"), QDate(2026, 11, 30));
     }
+    // November's Buenos Aires perceptions into the folder.
+    static void percepcionesBuenosAires(FRMSoporteMagneticoClt &v, const QString &carpeta)
+    {
+        periodo(v);
+        elijo(v, "P", "BA");
+        v.Campos().setValor(QStringLiteral("TXTPath"), carpeta);
+    }
 
     QStringList resumenes; // the files of each summary shown
 };
@@ -297,9 +304,7 @@ TEST_P(VentanaSoporteClientes, ListarSoporteAsksForTheOutputAndKeepsTheRunsListi
     QTemporaryDir carpeta;
     ASSERT_NO_FATAL_FAILURE(empresaConFacturas());
     FRMSoporteMagneticoClt v;
-    periodo(v);
-    elijo(v, "P", "BA");
-    v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+    percepcionesBuenosAires(v, carpeta.path());
     v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
 
     // The output options given up: nothing runs, the folder not kept.
@@ -333,9 +338,7 @@ TEST_P(VentanaSoporteClientes, AListingLimitedToItsFirstPageLeavesTheFilesWholeA
     for (int n = 10; n < 90; ++n)
         factura(QString::number(n), "BA");
     FRMSoporteMagneticoClt v;
-    periodo(v);
-    elijo(v, "P", "BA");
-    v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+    percepcionesBuenosAires(v, carpeta.path());
     v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
     const QString listado = QDir(carpeta.path()).filePath(QStringLiteral("control"));
     alMostrarse<FRMSalida>([listado](FRMSalida *s) {
@@ -365,9 +368,7 @@ TEST_P(VentanaSoporteClientes, ACancelConfirmedDuringTheRunLeavesNoFileAndNoSumm
     QTemporaryDir carpeta;
     ASSERT_NO_FATAL_FAILURE(empresaConFacturas());
     FRMSoporteMagneticoClt v;
-    periodo(v);
-    elijo(v, "P", "BA");
-    v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+    percepcionesBuenosAires(v, carpeta.path());
     dialogos.respondo(Dialogos::Respuesta::Si);
     bool pedido = false;
     QTimer::singleShot(0, &v, [&v, &pedido] {

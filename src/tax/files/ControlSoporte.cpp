@@ -1,7 +1,9 @@
 #include "ControlSoporte.h"
 
+#include "DatosGenerales.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasSarvelTiposComprobante.h"
 
 namespace {
 
@@ -69,3 +71,27 @@ QString ControlSoporte::TextoDelTipo(const QStringList &tipos, const QString &ti
             return entrada.section(QLatin1Char(';'), 0, 0);
     return {};
 }
+
+namespace ColumnasControl {
+
+QString Importe(double valor, int ancho, int decimales)
+{
+    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, qint16(ancho));
+}
+
+QString Importe(double valor, int ancho)
+{
+    return Importe(valor, ancho, DatosGenerales.DecimalImporte);
+}
+
+QString NumeroCorto(const QString &numero)
+{
+    return RutinasDorsel::FormateoNumeroCorto(numero, DatosGenerales.PAIS);
+}
+
+QString FechaListado(const QDate &fecha)
+{
+    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace ColumnasControl

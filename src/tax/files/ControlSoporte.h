@@ -2,6 +2,7 @@
 
 #include "PaginasListado.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -48,3 +49,16 @@ private:
     std::optional<PaginasListado> m_paginas;
     bool m_detenido = false;
 };
+
+// The columns the control listings of the tax files share.
+namespace ColumnasControl {
+
+// An amount right-aligned in `ancho` with `decimales`, the company's when not given; blanks for
+// zero.
+QString Importe(double valor, int ancho, int decimales);
+QString Importe(double valor, int ancho);
+// A voucher number of 12 digits as the company's country shows it short.
+QString NumeroCorto(const QString &numero);
+QString FechaListado(const QDate &fecha);
+
+} // namespace ColumnasControl

@@ -11,7 +11,6 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesTextos.h"
-#include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 
@@ -223,21 +222,9 @@ bool totales(const Pedido &pedido, qint32 registros, int ancho, const QString &i
     return pedido.control == nullptr || pedido.control->Totales(registros, ancho, importes);
 }
 
-// An amount of the control listing, right-aligned in `ancho`; blanks for 0.
-QString enColumnas(double valor, int ancho, int decimales = DatosGenerales.DecimalImporte)
-{
-    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, qint16(ancho));
-}
-
-QString numeroCorto(const QString &numero)
-{
-    return RutinasDorsel::FormateoNumeroCorto(numero, DatosGenerales.PAIS);
-}
-
-QString fechaListado(const QDate &fecha)
-{
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
-}
+using ColumnasControl::FechaListado;
+using ColumnasControl::Importe;
+using ColumnasControl::NumeroCorto;
 
 // A text of the listing in its column: cut to `ancho` or blank-padded to it.
 QString columna(const QString &texto, int ancho)
@@ -554,12 +541,12 @@ bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
     ++m_registros;
     return listo(m_pedido, [&]() -> QString {
         return c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + tipo +
-               QLatin1Char(' ') + numeroCorto(f.numero) + QLatin1Char(' ') +
+               QLatin1Char(' ') + NumeroCorto(f.numero) + QLatin1Char(' ') +
                columna(nombreCliente(c), 15) + QLatin1Char(' ') + f.cuit +
-               enColumnas(std::abs(i.total), 14, 2) + enColumnas(std::abs(i.gravado), 14, 2) +
-               enColumnas(std::abs(i.iva), 14, 2) + enColumnas(std::abs(i.noGravado), 14, 2) +
-               enColumnas(percepciones, 14, 2) + QLatin1Char(' ') + moneda +
-               enColumnas(std::abs(i.cotizacion), 7, 4) + QLatin1Char(' ') + operacion;
+               Importe(std::abs(i.total), 14, 2) + Importe(std::abs(i.gravado), 14, 2) +
+               Importe(std::abs(i.iva), 14, 2) + Importe(std::abs(i.noGravado), 14, 2) +
+               Importe(percepciones, 14, 2) + QLatin1Char(' ') + moneda +
+               Importe(std::abs(i.cotizacion), 7, 4) + QLatin1Char(' ') + operacion;
     });
 }
 
@@ -608,11 +595,11 @@ bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
     ++m_registros;
     return listo(m_pedido, [&]() -> QString {
         return c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + clase +
-               columna(c.letra, 1) + QLatin1Char(' ') + numeroCorto(f.numero) + QLatin1Char(' ') +
+               columna(c.letra, 1) + QLatin1Char(' ') + NumeroCorto(f.numero) + QLatin1Char(' ') +
                columna(nombreCliente(c), 15) + QLatin1Char(' ') + f.cuit +
-               enColumnas(std::abs(i.total), 14, 2) + enColumnas(std::abs(i.gravado), 14, 2) +
-               enColumnas(noGravado, 14, 2) + enColumnas(std::abs(i.iva), 14, 2) +
-               enColumnas(exentas, 14, 2) + enColumnas(std::abs(i.percepcionIva), 13, 2);
+               Importe(std::abs(i.total), 14, 2) + Importe(std::abs(i.gravado), 14, 2) +
+               Importe(noGravado, 14, 2) + Importe(std::abs(i.iva), 14, 2) +
+               Importe(exentas, 14, 2) + Importe(std::abs(i.percepcionIva), 13, 2);
     });
 }
 
@@ -662,16 +649,16 @@ bool PercepcionesIva::Escribo(const Comprobante &c, const Fila &f, QString *moti
     return listo(m_pedido, [&]() -> QString {
         const QString cuit = f.ocasional ? c.cuit : c.cuitCliente;
         return QString::number(m_registros).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
-               fechaListado(c.emision) + QStringLiteral("  ") + f.documento + QStringLiteral("  ") +
+               FechaListado(c.emision) + QStringLiteral("  ") + f.documento + QStringLiteral("  ") +
                columna(cuit, 13) + QStringLiteral("  ") + columna(f.cliente, 7) + QLatin1Char(' ') +
-               columna(f.nombre, 30) + QStringLiteral("  ") + enColumnas(importe, 16) +
-               QLatin1Char(' ') + numeroCorto(f.numero);
+               columna(f.nombre, 30) + QStringLiteral("  ") + Importe(importe, 16) +
+               QLatin1Char(' ') + NumeroCorto(f.numero);
     });
 }
 
 bool PercepcionesIva::Termino(QString *)
 {
-    return totales(m_pedido, m_registros, 77, enColumnas(m_total, 16, 2));
+    return totales(m_pedido, m_registros, 77, Importe(m_total, 16, 2));
 }
 
 QStringList EspecificacionesAuditoria(const QDateTime &creacion, qint32 registros)
@@ -1006,10 +993,10 @@ bool alicuotaCero(const Fila &f, const Pedido &pedido)
 QString lineaPercepcion(const Comprobante &c, const Fila &f, const QString &numero)
 {
     return columna(f.cliente, 7) + QLatin1Char(' ') + columna(c.razonSocialCliente, 40) +
-           QStringLiteral("  ") + f.cuit + QStringLiteral("  ") + fechaListado(c.emision) +
+           QStringLiteral("  ") + f.cuit + QStringLiteral("  ") + FechaListado(c.emision) +
            QStringLiteral("  ") + columna(c.letra, 1) + QLatin1Char(' ') + numero +
-           QStringLiteral("    ") + enColumnas(f.alicuota, 5, 2) + QLatin1Char(' ') +
-           enColumnas(c.percepcion.importe * f.factor, 16);
+           QStringLiteral("    ") + Importe(f.alicuota, 5, 2) + QLatin1Char(' ') +
+           Importe(c.percepcion.importe * f.factor, 16);
 }
 
 // A plain number right-aligned in its text field; one wider than the field is refused, never cut.
@@ -1168,12 +1155,12 @@ bool PercepcionesIB::Escribo(const Comprobante &c, const Fila &f, QString *motiv
     ++m_registros;
     m_total += c.percepcion.importe * f.factor;
     return listo(m_pedido,
-                 [&]() -> QString { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
+                 [&]() -> QString { return lineaPercepcion(c, f, NumeroCorto(f.numero)); });
 }
 
 bool PercepcionesIB::Termino(QString *)
 {
-    return totales(m_pedido, m_registros, 100, enColumnas(m_total, 16, 2));
+    return totales(m_pedido, m_registros, 100, Importe(m_total, 16, 2));
 }
 
 Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion jurisdiccion,
@@ -1304,7 +1291,7 @@ bool PercepcionesCapital::Escribo(const Comprobante &c, const Fila &f, QString *
 
 bool PercepcionesCapital::Termino(QString *)
 {
-    return totales(m_pedido, m_registros + m_registrosSegundo, 100, enColumnas(m_total, 16));
+    return totales(m_pedido, m_registros + m_registrosSegundo, 100, Importe(m_total, 16));
 }
 
 // A note is written only when the voucher it was applied to is an invoice or debit note of the
@@ -1516,12 +1503,12 @@ bool PercepcionesCordoba::listado(const Comprobante &c, const Fila &f)
     m_registrosSegundo += 2;
     m_total += c.percepcion.importe * f.factor;
     return listo(m_pedido,
-                 [&]() -> QString { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
+                 [&]() -> QString { return lineaPercepcion(c, f, NumeroCorto(f.numero)); });
 }
 
 bool PercepcionesCordoba::Termino(QString *)
 {
-    return totales(m_pedido, m_registrosSegundo, 100, enColumnas(m_total, 16, 2));
+    return totales(m_pedido, m_registrosSegundo, 100, Importe(m_total, 16, 2));
 }
 
 Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
@@ -1730,12 +1717,12 @@ bool PercepcionesConPadron::Escribo(const Comprobante &c, const Fila &f, QString
     ++m_registrosSegundo;
     m_total += c.percepcion.importe * f.factor;
     return listo(m_pedido,
-                 [&]() -> QString { return lineaPercepcion(c, f, numeroCorto(f.numero)); });
+                 [&]() -> QString { return lineaPercepcion(c, f, NumeroCorto(f.numero)); });
 }
 
 bool PercepcionesConPadron::Termino(QString *)
 {
-    return totales(m_pedido, m_registrosSegundo, 100, enColumnas(m_total, 16, 2));
+    return totales(m_pedido, m_registrosSegundo, 100, Importe(m_total, 16, 2));
 }
 
 Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron jurisdiccion,
@@ -1989,23 +1976,23 @@ bool Retenciones::Escribo(const Retencion &r, QString *motivo)
     m_totalComprobantes += r.totalComprobante;
     return listo(m_pedido, [&]() -> QString {
         QString linea = columna(cuit, 15) + QLatin1Char(' ') + columna(r.razonSocial, 30) +
-                        QLatin1Char(' ') + fechaListado(r.fecha) + QLatin1Char(' ');
+                        QLatin1Char(' ') + FechaListado(r.fecha) + QLatin1Char(' ');
         switch (m_clase) {
         case ClaseRetencion::Iva:
         case ClaseRetencion::Ganancias:
             return linea + columna(certificado, 16) + QStringLiteral("   ") + regimen +
-                   QStringLiteral("   ") + enColumnas(r.importe, 16);
+                   QStringLiteral("   ") + Importe(r.importe, 16);
         case ClaseRetencion::Suss:
-            return linea + columna(certificado, 16) + QLatin1Char(' ') + enColumnas(r.importe, 16);
+            return linea + columna(certificado, 16) + QLatin1Char(' ') + Importe(r.importe, 16);
         case ClaseRetencion::CapitalFederal:
         case ClaseRetencion::SantaFe:
         case ClaseRetencion::BuenosAires:
             break;
         }
         linea += digitosCertificado.rightJustified(12, QLatin1Char('0')) + QString(6, u' ') +
-                 enColumnas(r.importe, 16);
+                 Importe(r.importe, 16);
         if (m_clase == ClaseRetencion::CapitalFederal)
-            linea += QLatin1Char(' ') + enColumnas(r.totalComprobante, 16);
+            linea += QLatin1Char(' ') + Importe(r.totalComprobante, 16);
         return linea;
     });
 }
@@ -2013,7 +2000,7 @@ bool Retenciones::Escribo(const Retencion &r, QString *motivo)
 bool Retenciones::Termino(QString *)
 {
     int ancho = 76;
-    QString importes = enColumnas(m_total, 16);
+    QString importes = Importe(m_total, 16);
     switch (m_clase) {
     case ClaseRetencion::Iva:
     case ClaseRetencion::Ganancias:
@@ -2023,7 +2010,7 @@ bool Retenciones::Termino(QString *)
         ancho = 75;
         break;
     case ClaseRetencion::CapitalFederal:
-        importes += QLatin1Char(' ') + enColumnas(m_totalComprobantes, 16);
+        importes += QLatin1Char(' ') + Importe(m_totalComprobantes, 16);
         break;
     case ClaseRetencion::SantaFe:
     case ClaseRetencion::BuenosAires:
