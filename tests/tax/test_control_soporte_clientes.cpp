@@ -139,6 +139,8 @@ protected:
         retencion("000000000009", "I", "", 16, "'000100000051', 'A-0001-00000077', 20, '499'");
         retencion("000000000010", "S", "", 17, "'000100000052', '000300001234', 44.44, ''");
         retencion("000000000007", "B", "CF", 18, "'000100000053', '000000004567', 90, ''");
+        retencion("000000000011", "G", "", 19, "'000100000054', '', 300, ''");
+        retencion("000000000012", "B", "BA", 19, "'000100000055', '000000000888', 12.5, ''");
     }
 
     Pedido pedido(const char *regimen) const
@@ -210,6 +212,8 @@ TEST_P(ControlSoporteClientes, EachTypesListingMatchesItsTextWrittenByHand)
         {"H", "", "214", "retenciones_iva.txt"},
         {"S", "", "", "retenciones_suss.txt"},
         {"B", "CF", "", "retenciones_capital.txt"},
+        {"G", "", "116", "retenciones_ganancias.txt"},
+        {"B", "BA", "", "retenciones_buenos_aires.txt"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + c.jurisdiccion);
