@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // Named, since the test sources are compiled together.
 namespace PruebaControlSoporteClientes {
 
@@ -35,11 +37,18 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        m_datos.emplace(DatosGenerales);
         DatosGenerales.NombreEmpresa = QStringLiteral("Distribuidora Norte SA");
         DatosGenerales.PAIS.clear();
         DatosGenerales.NMOD.clear();
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.Cuit = QStringLiteral("30-50000000-7");
+    }
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        EmpresaDePrueba::TearDown();
     }
 
     static QString dia(int d, int mes = 11)
@@ -194,6 +203,7 @@ protected:
 
     QTemporaryDir m_carpeta;
     ResumenArchivos m_resumen;
+    std::optional<struct DatosGenerales> m_datos; // as the test found them
 };
 
 TEST_P(ControlSoporteClientes, EachTypesListingMatchesItsTextWrittenByHand)
