@@ -115,6 +115,7 @@ protected:
         percepcion("0000012", "000000000006", "NC", "CF", 3, 1.5);
         percepcion("0000012", "000000000001", "FA", "CB", 1.5, 15);
         percepcion("9900001", "000000000003", "FA", "CB", 0, 0);
+        percepcion("0000012", "000000000006", "NC", "CB", 1.5, 0.75);
         // The October invoice the first note was applied to, and the invoice of the period the
         // second one was.
         const QString ledger = QStringLiteral(
