@@ -239,6 +239,22 @@ TEST_P(ControlSoporteClientes, EachTypesListingMatchesItsTextWrittenByHand)
     }
 }
 
+TEST_P(ControlSoporteClientes, ANameWithATabOrLineEndsKeepsItsRecordOnOneLine)
+{
+    ASSERT_NO_FATAL_FAILURE(empresa());
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE CLIENTES SET RAZONSOC = ? WHERE NUMERO = '0000012'"),
+        QVariantList{QStringLiteral("Ferreteria\tSur\r\nSA")}));
+    Resultado r = Resultado::Fallido;
+    const std::optional<QByteArray> texto = listo("I", "", "493", r);
+    ASSERT_EQ(r, Resultado::Hecho);
+    ASSERT_TRUE(texto);
+    const QString t = QString::fromLatin1(*texto);
+    EXPECT_EQ(ListadoDePrueba::Cuento(t, QStringLiteral("^0000[12] .* Ferreteria Sur  SA  ")), 2)
+        << t.toStdString();
+    EXPECT_EQ(ListadoDePrueba::Cuento(t, QStringLiteral("^SA")), 0);
+}
+
 TEST_P(ControlSoporteClientes, TheLastPageAskedForEndsTheListingOnlyTheFilesWrittenWhole)
 {
     ASSERT_NO_FATAL_FAILURE(empresa());

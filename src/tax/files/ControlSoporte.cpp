@@ -1,6 +1,7 @@
 #include "ControlSoporte.h"
 
 #include "DatosGenerales.h"
+#include "RegistroFijo.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -37,7 +38,8 @@ void ControlSoporte::encabezado(bool primera)
 
 bool ControlSoporte::Linea(const QString &texto)
 {
-    if (!m_paginas || m_paginas->lineaDeControl(texto))
+    // A name with a line end would split the record's line in two.
+    if (!m_paginas || m_paginas->lineaDeControl(RegistroFijo::SinControles(texto)))
         return true;
     m_detenido = true;
     return false;
