@@ -1,5 +1,5 @@
 // Draws the customer-side tax files window (the IVA sales type, and Chaco's perceptions) and its
-// branch picker over a small SQLite company and saves them as PNG images:
+// branch picker with three branches over a small SQLite company and saves them as PNG images:
 // captura_soporte_clientes <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ComboMultiColumna.h"
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char *argv[])
 {
@@ -46,6 +47,14 @@ int main(int argc, char *argv[])
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMSoporteMagneticoClt_P.png")))
             estado = 1;
     }
+    // The branches the picker offers, every one chosen.
+    for (const auto &[codigo, nombre] :
+         {std::pair{"0001", "Casa Central"}, std::pair{"0002", "Sucursal Rosario"},
+          std::pair{"0003", "Sucursal Cordoba"}})
+        ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+            QVariantList{QString(QStringLiteral("SI261") + QLatin1String(codigo)),
+                         QString::fromLatin1(nombre)});
     {
         FRMSMSucursal ventana;
         ventana.show();

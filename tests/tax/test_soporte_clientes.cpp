@@ -14,6 +14,7 @@
 #include "SoporteClientes.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -431,6 +432,53 @@ TEST_F(Corridas, RunsAppendTheirGroupsAndACancelledOneLeavesTheFileAsItWas)
 
     ASSERT_EQ(corro({}), Resultado::Hecho);
     EXPECT_EQ(leo(ruta()), dosGrupos) << "a run that wrote nothing adds no group";
+}
+
+TEST_F(Corridas, AnIvaSalesFileWithRecordsIsAppendedToUnlessTheUserStartsItAnew)
+{
+    ASSERT_EQ(corro({factura()}), Resultado::Hecho);
+    const QByteArray unGrupo = leo(ruta());
+    ASSERT_EQ(unGrupo.size(), 3 * 222);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << "no question before the file exists";
+
+    const QString pregunta =
+        QStringLiteral("El Archivo ") + ruta() + QStringLiteral(" ya Existe.\n\nDesea Borrarlo ?.");
+    dialogos.respondo(Dialogos::Respuesta::No);
+    ASSERT_EQ(corro({factura()}), Resultado::Hecho);
+    EXPECT_EQ(leo(ruta()), unGrupo + unGrupo);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, pregunta);
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Abrir Archivo"));
+    EXPECT_EQ(dialogos.mostrados()[0].porDefecto, Dialogos::Respuesta::No);
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(corro({factura()}), Resultado::Hecho);
+    EXPECT_EQ(leo(ruta()), unGrupo) << "started anew";
+
+    // A file too short to hold a record is started anew without asking.
+    dialogos.olvido();
+    {
+        QFile corto(ruta());
+        ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
+        corto.write("\r\n");
+    }
+    ASSERT_EQ(corro({factura()}), Resultado::Hecho);
+    EXPECT_EQ(leo(ruta()), unGrupo);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(Corridas, AFolderThatIsMissingIsToldUnderAbrirArchivoAndNothingIsWritten)
+{
+    SoporteClientes::Pedido p = pedido(carpeta.filePath(QStringLiteral("no/existe/")));
+    ArchivosDeSalida propios(p.titulo);
+    EXPECT_EQ(GeneroPercepcionesIva(p, {factura()}, propios, resumen, {}), Resultado::Fallido);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Error Nº: 76\n\nNo se ha encontrado la ruta de acceso\n\nArchivo: ") +
+                  carpeta.filePath(QStringLiteral("no/existe/RG4111V5.DAT")));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Abrir Archivo"));
+    EXPECT_TRUE(resumen.Archivos().empty());
+    EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(Corridas, AnAmountWiderThanItsFieldRefusesTheRunNamingTheVoucher)

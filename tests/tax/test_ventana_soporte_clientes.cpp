@@ -7,7 +7,9 @@
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "FRMSMSucursal.h"
+#include "FRMSalida.h"
 #include "FRMSoporteMagneticoClt.h"
+#include "ListadoDePrueba.h"
 #include "NumerosYParametros.h"
 #include "RutinasBaseDatos.h"
 #include "TablaDeCampos.h"
@@ -15,9 +17,11 @@
 #include "Ventanas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,20 +81,21 @@ protected:
         return l;
     }
 
-    // An invoice of 1000 of customer 0000012 on the 10th of November 2026 with a perception
-    // of 30 at 1.5 % in the jurisdiction.
-    void factura(const char *n, const char *jurisdiccion)
+    // Invoice `n` (up to 99) of 1000 of customer 0000012 on the 10th of November 2026 with a
+    // perception of 30 at 1.5 % in the jurisdiction.
+    void factura(const QString &n, const char *jurisdiccion)
     {
+        const QString numero = n.rightJustified(2, u'0');
         ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE, NROINTERNO, CODIGO, LETRA, "
                                "NROREAL, NROREALCLI, FECEMISION, GRAVT1ML, TOTALML) VALUES "
-                               "('0000012', '00000000000%1', 'FA', 'A', '00010000000%1', "
+                               "('0000012', '0000000000%1', 'FA', 'A', '0001000000%1', "
                                "'0000012', ")
-                    .arg(QLatin1String(n)) +
+                    .arg(numero) +
                 RutinasBaseDatos::FechaSQL(QDate(2026, 11, 10)) + QStringLiteral(", 1000, 1240)"));
         ejecuto(QStringLiteral("INSERT INTO CTACLIPERCEP (CLIENTE, NROINTERNO, CODIGO, "
                                "JURISDICCION, SITUACION, ALICUOTA, IMPORTEML) VALUES ('0000012', "
-                               "'00000000000%1', 'FA', '%2', '1', 1.5, 30)")
-                    .arg(QLatin1String(n), QLatin1String(jurisdiccion)));
+                               "'0000000000%1', 'FA', '%2', '1', 1.5, 30)")
+                    .arg(numero, QLatin1String(jurisdiccion)));
     }
     void empresaConFacturas()
     {
@@ -100,13 +105,20 @@ protected:
         filaTablas(QStringLiteral("SI2610001"), QStringLiteral("Casa Central"));
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, CUIT) VALUES "
                                "('0000012', 'Ferreteria Sur SA', '30-71234567-9')"));
-        factura("1", "BA");
-        factura("2", "BA");
+        factura(QStringLiteral("1"), "BA");
+        factura(QStringLiteral("2"), "BA");
     }
     static void periodo(FRMSoporteMagneticoClt &v)
     {
         v.Campos().setValor(QStringLiteral("TXTDesdeFecha"), QDate(2026, 11, 1));
         v.Campos().setValor(QStringLiteral("TXTHastaFecha"), QDate(2026, 11, 30));
+    }
+    // November's Buenos Aires perceptions into the folder.
+    static void percepcionesBuenosAires(FRMSoporteMagneticoClt &v, const QString &carpeta)
+    {
+        periodo(v);
+        elijo(v, "P", "BA");
+        v.Campos().setValor(QStringLiteral("TXTPath"), carpeta);
     }
 
     QStringList resumenes; // the files of each summary shown
@@ -229,7 +241,7 @@ TEST_P(VentanaSoporteClientes, ARunWritesItsFilesUnderTheCompanysMarkAndShowsThe
 
     // The regime padded; Capital's files; the folder proposed by a window opened later.
     elijo(v, "P", "CF");
-    factura("3", "CF");
+    factura(QStringLiteral("3"), "CF");
     v.Campos().setValor(QStringLiteral("TXTCodigo"), QStringLiteral("7"));
     v.Acepto();
     EXPECT_EQ(v.Campos().Valor(QStringLiteral("TXTCodigo")).toString(), QStringLiteral("007"));
@@ -287,14 +299,76 @@ TEST_P(VentanaSoporteClientes, EachTypeAndJurisdictionRunsItsOwnFiles)
     }
 }
 
+TEST_P(VentanaSoporteClientes, ListarSoporteAsksForTheOutputAndKeepsTheRunsListing)
+{
+    QTemporaryDir carpeta;
+    ASSERT_NO_FATAL_FAILURE(empresaConFacturas());
+    FRMSoporteMagneticoClt v;
+    percepcionesBuenosAires(v, carpeta.path());
+    v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
+
+    // The output options given up: nothing runs, the folder not kept.
+    ListadoDePrueba::RespondoSalida(std::nullopt);
+    v.Acepto();
+    EXPECT_TRUE(resumenes.isEmpty());
+    EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(RutinasGenerales::LeoParametro(QStringLiteral("00131")).isEmpty());
+
+    const QString listado = QDir(carpeta.path()).filePath(QStringLiteral("control"));
+    ListadoDePrueba::RespondoSalida(listado);
+    v.Acepto();
+    EXPECT_EQ(resumenes, QStringList{QStringLiteral("ARIBP1R10.TXT")});
+    QFile f(listado + QStringLiteral(".txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the listing kept";
+    const QString texto = QString::fromLatin1(f.readAll());
+    // Each line's perception in the company's decimals (none), the total in two.
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^0000012 Ferreteria Sur SA .* "
+                                                            "0001-0000000[12] +1,50 +30\\r?$")),
+              2)
+        << texto.toStdString();
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("^ TOTAL  Registros 2 +60,00\\r?$")),
+              1);
+}
+
+TEST_P(VentanaSoporteClientes, AListingLimitedToItsFirstPageLeavesTheFilesWholeAndTheSummary)
+{
+    QTemporaryDir carpeta;
+    ASSERT_NO_FATAL_FAILURE(empresaConFacturas());
+    // More invoices than a page holds.
+    for (int n = 10; n < 90; ++n)
+        factura(QString::number(n), "BA");
+    FRMSoporteMagneticoClt v;
+    percepcionesBuenosAires(v, carpeta.path());
+    v.Campos().setValor(QStringLiteral("CHKListaAsiento"), true);
+    const QString listado = QDir(carpeta.path()).filePath(QStringLiteral("control"));
+    alMostrarse<FRMSalida>([listado](FRMSalida *s) {
+        auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+        s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(listado);
+        s->findChild<QLineEdit *>(QStringLiteral("TXTHastaHoja"))->setText(QStringLiteral("1"));
+        s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.Acepto();
+    EXPECT_EQ(resumenes, QStringList{QStringLiteral("ARIBP1R10.TXT")});
+    QFile archivo(carpeta.filePath(QStringLiteral("ARIBP1R10.TXT")));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archivo.readAll().count('\n'), 82) << "every invoice";
+    QFile f(listado + QStringLiteral(".txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "what was printed stands";
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("Hoja Nro:")), 1);
+    const int lineas = ListadoDePrueba::Cuento(texto, QStringLiteral("^0000012 "));
+    EXPECT_GT(lineas, 0);
+    EXPECT_LT(lineas, 82);
+    EXPECT_EQ(ListadoDePrueba::Cuento(texto, QStringLiteral("TOTAL")), 0);
+}
+
 TEST_P(VentanaSoporteClientes, ACancelConfirmedDuringTheRunLeavesNoFileAndNoSummary)
 {
     QTemporaryDir carpeta;
     ASSERT_NO_FATAL_FAILURE(empresaConFacturas());
     FRMSoporteMagneticoClt v;
-    periodo(v);
-    elijo(v, "P", "BA");
-    v.Campos().setValor(QStringLiteral("TXTPath"), carpeta.path());
+    percepcionesBuenosAires(v, carpeta.path());
     dialogos.respondo(Dialogos::Respuesta::Si);
     bool pedido = false;
     QTimer::singleShot(0, &v, [&v, &pedido] {

@@ -24,17 +24,6 @@ QString otraClase(const Campo &c)
         .arg(c.posicion);
 }
 
-// A tab, a line end or any other control character would break the record or the line apart in
-// the program that reads the file.
-QString sinControles(const QString &texto)
-{
-    QString limpio = texto;
-    for (QChar &c : limpio)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    return limpio;
-}
-
 std::optional<double> numero(const Valor &valor)
 {
     if (const auto *d = std::get_if<double>(&valor))
@@ -99,7 +88,7 @@ std::optional<QString> textoFijo(const Campo &c, const Valor &valor, QString *mo
     switch (c.tipo) {
     case Tipo::Texto:
         if (const auto *t = std::get_if<QString>(&valor))
-            return sinControles(t->left(c.ancho)).leftJustified(c.ancho, QLatin1Char(' '));
+            return SinControles(t->left(c.ancho)).leftJustified(c.ancho, QLatin1Char(' '));
         return refusa(otraClase(c));
     case Tipo::Ceros: {
         const auto *n = std::get_if<qint64>(&valor);
@@ -360,12 +349,21 @@ std::optional<QString> TextoCampo(const Campo &campo, const Valor &valor, Forma 
         return std::nullopt;
     }
     const QString texto = t->left(campo.ancho);
-    return forma == Forma::Comas ? CampoComas(texto) : sinControles(texto);
+    return forma == Forma::Comas ? CampoComas(texto) : SinControles(texto);
+}
+
+QString SinControles(const QString &texto)
+{
+    QString limpio = texto;
+    for (QChar &c : limpio)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return limpio;
 }
 
 QString CampoComas(const QString &texto)
 {
-    QString t = sinControles(texto);
+    QString t = SinControles(texto);
     if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')))
         return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                QLatin1Char('"');

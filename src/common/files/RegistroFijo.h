@@ -86,6 +86,10 @@ bool EscriboCampo(QString &registro, const Campo &campo, const Valor &valor, QSt
 std::optional<QByteArray> ArmoRegistro(const Tabla &tabla, const std::vector<Valor> &valores,
                                        Forma forma, FinLinea fin, QString *motivo);
 
+// A text whose tabs, line ends and other control characters became blanks: they would break the
+// record or the line apart in the program that reads the file, or a listing's line.
+QString SinControles(const QString &texto);
+
 // A text as one field of a comma-separated record: control characters (tab, CR, LF) become
 // blanks, and a text holding a comma or a double quote goes between double quotes, its own quotes
 // doubled, so that a reader takes it whole.

@@ -2,6 +2,7 @@
 
 #include "ArchivosDeSalida.h"
 #include "ComboMultiColumna.h"
+#include "ControlSoporte.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -11,6 +12,8 @@
 #include "FormaPlana.h"
 #include "GeneroSoporteClientes.h"
 #include "NumerosYParametros.h"
+#include "PaginasListado.h"
+#include "RegistroListado.h"
 #include "ResumenArchivos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -57,6 +60,10 @@ std::vector<Campos::Campo> camposSoporte()
          .alLado = true,
          .marco = kMarcoJurisdiccion},
         {.nombre = QStringLiteral("TXTCodigo"), .largo = 3, .marco = kMarcoRegimen},
+        {.nombre = QStringLiteral("CHKListaAsiento"),
+         .etiqueta = QStringLiteral("&Listar Soporte"),
+         .tipo = Tipo::Casilla,
+         .alLado = true},
         {.nombre = QStringLiteral("TXTPath"),
          .marco = QStringLiteral(" &Ubicación del archivo a generar")},
     };
@@ -84,11 +91,8 @@ FRMSoporteMagneticoClt::FRMSoporteMagneticoClt(QWidget *padre)
     auto *tipo = comboSoporte(*m_campos, "COMTipo");
     tipo->ConfiguroColumnas(QStringLiteral(";"), 1, false, 0);
     tipo->setColumnasVisibles(1);
-    for (const char *item :
-         {"Archivo IVAVTA.DAT;A", "Auditoria Fiscal IVAVTA.340;F", "Percepción de I.V.A.;I",
-          "Percepción de Ingresos Brutos;P", "Retención de I.V.A.;H", "Retención de Ganancias;G",
-          "Retención de Ingresos Brutos;B", "Retenciónes con destíno al SUSS;S"})
-        tipo->AddItem(QString::fromUtf8(item));
+    for (const QString &item : SoporteClientes::TiposDeArchivo())
+        tipo->AddItem(item);
     auto *concepto = comboSoporte(*m_campos, "COMConcepto");
     for (const char *item :
          {"1;Venta General", "3;Lácteos y Fiambres", "4;Combustibles Liquidos y Lubricantes",
@@ -183,6 +187,10 @@ void FRMSoporteMagneticoClt::Acepto()
             return;
         sucursales = elegidas.split(u'/', Qt::SkipEmptyParts);
     }
+    RegistroListado listado;
+    const bool conListado = m_campos->Valor(QStringLiteral("CHKListaAsiento")).toBool();
+    if (conListado && !CorridaListado::AbroSalida(*this, listado, QStringLiteral("PAWI")))
+        return;
     RutinasGenerales::GraboParametro(kCarpetaSoporteClientes, carpeta);
     m_carpeta = carpeta;
 
@@ -196,6 +204,9 @@ void FRMSoporteMagneticoClt::Acepto()
     p.solicitud = QDateTime::currentDateTime();
     p.titulo = windowTitle();
     p.marcaDecimal = FormaPlana::MarcaDecimalEmpresa();
+    const std::unique_ptr<ControlSoporte> control =
+        SoporteClientes::ControlDelTipo(tipo, jurisdiccion, p, conListado ? &listado : nullptr);
+    p.control = control.get();
     ArchivosDeSalida archivos(windowTitle());
     ResumenArchivos resumen;
     SoporteClientes::Resultado resultado = SoporteClientes::Resultado::Fallido;
@@ -212,8 +223,11 @@ void FRMSoporteMagneticoClt::Acepto()
         resultado =
             SoporteClientes::GeneroSoporte(tipo, jurisdiccion, p, archivos, resumen, avance);
     });
+    const bool hecho = resultado == SoporteClientes::Resultado::Hecho;
+    if (conListado)
+        PaginasListado::Termino(listado, hecho && control->Impreso());
     m_barra->setValue(0);
-    if (resultado == SoporteClientes::Resultado::Hecho) {
+    if (hecho) {
         resumen.LlenoParametros();
         Ventanas::AbroDialogo(this, QStringLiteral("FRMSoporteMagneticoResumen"));
         RutinasGenerales::LimpioParametros();

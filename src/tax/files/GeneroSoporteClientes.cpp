@@ -1,5 +1,6 @@
 #include "GeneroSoporteClientes.h"
 
+#include "ControlSoporte.h"
 #include "EmpresaActual.h"
 #include "TablasFilas.h"
 
@@ -16,6 +17,19 @@ bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)
 }
 
 } // namespace
+
+const QStringList &TiposDeArchivo()
+{
+    static const QStringList tipos = {QStringLiteral("Archivo IVAVTA.DAT;A"),
+                                      QStringLiteral("Auditoria Fiscal IVAVTA.340;F"),
+                                      QStringLiteral("Percepción de I.V.A.;I"),
+                                      QStringLiteral("Percepción de Ingresos Brutos;P"),
+                                      QStringLiteral("Retención de I.V.A.;H"),
+                                      QStringLiteral("Retención de Ganancias;G"),
+                                      QStringLiteral("Retención de Ingresos Brutos;B"),
+                                      QStringLiteral("Retenciónes con destíno al SUSS;S")};
+    return tipos;
+}
 
 Habilitacion Habilito(const QString &tipo, const QString &jurisdiccion)
 {
@@ -96,6 +110,46 @@ Resultado percepcionesIB(const QString &jurisdiccion, const Pedido &pedido,
 }
 
 } // namespace
+
+std::unique_ptr<ControlSoporte> ControlDelTipo(const QString &tipo, const QString &jurisdiccion,
+                                               const Pedido &pedido, RegistroListado *listado)
+{
+    const auto fecha = [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    QStringList primeraHoja{QStringLiteral("Desde-Hasta Fecha: ") + fecha(pedido.desde) +
+                            QStringLiteral(" - ") + fecha(pedido.hasta)};
+    if (unoDe(tipo, {"P", "B"}))
+        primeraHoja << QStringLiteral("Jurisdiccion     : ") + jurisdiccion;
+    if (unoDe(tipo, {"H", "G"}))
+        primeraHoja << QStringLiteral("Regimen          : ") + pedido.regimen;
+    const QString retenciones =
+        QStringLiteral("C.U.I.T.        Razon Social                     Fecha    ");
+    QString columnas;
+    if (tipo == QLatin1String("A"))
+        columnas = QStringLiteral("Fecha  TC Comprobante   Cliente         CUIT/Doc.           "
+                                  "Total       Gravado     Liquidado        Exento  Percepciones "
+                                  "CM Cambio CO");
+    else if (tipo == QLatin1String("F"))
+        columnas = QStringLiteral("Fecha  TC Comprobante   Cliente         CUIT/Doc.           "
+                                  "Total       Gravado    No Gravado  Liquidado R.I. O.P.Exentas "
+                                  "  Percepcion");
+    else if (tipo == QLatin1String("I"))
+        columnas = QStringLiteral("Orden   Fecha    T.I. CUIT           Cliente Razon Social      "
+                                  "                       Importe Comprobante");
+    else if (tipo == QLatin1String("P"))
+        columnas = QStringLiteral("Cliente                                           "
+                                  "Nro.C.U.I.T.   Fecha     Comprobante     Alicuota       "
+                                  "Percepcion");
+    else if (unoDe(tipo, {"H", "G"}))
+        columnas = retenciones + QStringLiteral("Comprobante      Regimen          Importe");
+    else if (tipo == QLatin1String("S"))
+        columnas = retenciones + QStringLiteral("Comprobante               Importe");
+    else
+        columnas = retenciones + QStringLiteral("Certificado                Importe");
+    if (tipo == QLatin1String("B") && jurisdiccion == QLatin1String("CF"))
+        columnas += QStringLiteral("   Base de Calculo");
+    return std::make_unique<ControlSoporte>(
+        listado, ControlSoporte::TextoDelTipo(TiposDeArchivo(), tipo), primeraHoja, columnas);
+}
 
 Resultado GeneroSoporte(const QString &tipo, const QString &jurisdiccion, const Pedido &pedido,
                         ArchivosDeSalida &archivos, ResumenArchivos &resumen, const Avance &avance)

@@ -5,12 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class ArchivosDeSalida;
+class ControlSoporte;
 class ResumenArchivos;
+struct RegistroListado;
 
 // What the customer-side tax files window asks of its type and jurisdiction, and the run of the
 // type chosen, apart from the window.
 namespace SoporteClientes {
+
+// The types of file, each its text and its code after ";", in the order the window offers them.
+const QStringList &TiposDeArchivo();
 
 // The frames a type and jurisdiction leave open.
 struct Habilitacion
@@ -33,6 +40,12 @@ std::optional<QString> RegimenDeLaJurisdiccion(const QString &tipo, const QStrin
 // The folder the tax authority's program reads the VAT sales and purchases files (type "A" of
 // both sides) from: parameter row "CARPETADGI", else the company folder's "DGI/".
 QString CarpetaDGI();
+
+// The control listing of a run of the type on the opened output `listado` (none when null): the
+// type's title and column heading, the range and the jurisdiction or the regime on its first
+// page.
+std::unique_ptr<ControlSoporte> ControlDelTipo(const QString &tipo, const QString &jurisdiccion,
+                                               const Pedido &pedido, RegistroListado *listado);
 
 // Reads the period's vouchers or withholdings and writes the type's files (for "P" and "B" the
 // jurisdiction's); any jurisdiction of type "P" the others do not take writes Buenos Aires'.

@@ -1,7 +1,9 @@
 #include "SoporteClientes.h"
 
+#include "ArchivoSoporte.h"
 #include "ArchivosDeSalida.h"
 #include "ConsultaGestion.h"
+#include "ControlSoporte.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FormaPlana.h"
@@ -204,6 +206,30 @@ std::optional<Aplicado> leoAplicadoCordoba(const Comprobante &nota)
         a.percepcion = percibido.Fields(QStringLiteral("IMPORTEML")).toDouble();
     }
     return a;
+}
+
+// A record's line on the run's control listing, built only when there is one; false when the
+// listing ends the run. `texto` answers a QString: a string builder of the temporaries it joins
+// would outlive them.
+template <typename Texto> bool listo(const Pedido &pedido, Texto texto)
+{
+    return pedido.control == nullptr || pedido.control->Linea(texto());
+}
+
+// The control listing's totals line of a run that reached its end.
+bool totales(const Pedido &pedido, qint32 registros, int ancho, const QString &importes)
+{
+    return pedido.control == nullptr || pedido.control->Totales(registros, ancho, importes);
+}
+
+using ColumnasControl::FechaListado;
+using ColumnasControl::Importe;
+using ColumnasControl::NumeroCorto;
+
+// A text of the listing in its column: cut to `ancho` or blank-padded to it.
+QString columna(const QString &texto, int ancho)
+{
+    return texto.leftJustified(ancho, QLatin1Char(' '), true);
 }
 
 // A CUIT's digits at 11 places, keeping the rightmost: one without digits is all zeros.
@@ -477,17 +503,20 @@ bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
                                    &razon))
         return refuso(c, razon, motivo);
     const Importes i = importes(c, 2);
-    const bool extranjera = c.monedaOrigen == QLatin1String("E") && i.cotizacion == 0;
+    const QString moneda = c.monedaOrigen == QLatin1String("E") && i.cotizacion == 0
+                               ? QStringLiteral("02")
+                               : QStringLiteral("01");
     QString operacion = QStringLiteral(" ");
     if (i.gravado == 0)
         operacion = c.letra == QLatin1String("E") || c.letra == QLatin1String("Z")
                         ? QStringLiteral("Y")
                         : QStringLiteral("E");
+    const QString tipo = RutinasDorsel::TraduzcoComprobanteAfip(QString(), f.clase, c.letra,
+                                                                QString(), QStringLiteral("N"));
+    const double percepciones = std::abs(redondeo(i.percepcionIva + i.percepcionIB, 2));
     const std::vector<Valor> valores = {{},
                                         c.emision,
-                                        RutinasDorsel::TraduzcoComprobanteAfip(QString(), f.clase,
-                                                                               c.letra, QString(),
-                                                                               QStringLiteral("N")),
+                                        tipo,
                                         digitos(f.numero),
                                         {},
                                         nombreCliente(c),
@@ -500,9 +529,9 @@ bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
                                         std::abs(i.iva),
                                         std::abs(i.ivaNoInscripto),
                                         std::abs(i.noGravado),
-                                        std::abs(redondeo(i.percepcionIva + i.percepcionIB, 2)),
+                                        percepciones,
                                         f.condicion,
-                                        extranjera ? QStringLiteral("02") : QStringLiteral("01"),
+                                        moneda,
                                         std::abs(i.cotizacion),
                                         {},
                                         operacion,
@@ -510,7 +539,15 @@ bool IvaVentas::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
     if (!grabo(m_archivo, TablaDetalleIvaVentas(), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
-    return true;
+    return listo(m_pedido, [&]() -> QString {
+        return c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + tipo +
+               QLatin1Char(' ') + NumeroCorto(f.numero) + QLatin1Char(' ') +
+               columna(nombreCliente(c), 15) + QLatin1Char(' ') + f.cuit +
+               Importe(std::abs(i.total), 14, 2) + Importe(std::abs(i.gravado), 14, 2) +
+               Importe(std::abs(i.iva), 14, 2) + Importe(std::abs(i.noGravado), 14, 2) +
+               Importe(percepciones, 14, 2) + QLatin1Char(' ') + moneda +
+               Importe(std::abs(i.cotizacion), 7, 4) + QLatin1Char(' ') + operacion;
+    });
 }
 
 bool IvaVentas::Termino(QString *motivo)
@@ -532,6 +569,8 @@ bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
     else if (f.clase == QLatin1String("ND"))
         clase = QStringLiteral("D");
     const bool exento = f.condicion == QLatin1String("04");
+    const double noGravado = exento ? 0.0 : std::abs(i.noGravado);
+    const double exentas = exento ? std::abs(i.noGravado) : 0.0;
     const std::vector<Valor> valores = {c.emision,
                                         clase,
                                         c.letra,
@@ -539,12 +578,12 @@ bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
                                         nombreCliente(c),
                                         digitos(f.cuit),
                                         std::abs(i.total),
-                                        exento ? 0.0 : std::abs(i.noGravado),
+                                        noGravado,
                                         std::abs(i.gravado),
                                         {},
                                         std::abs(i.iva),
                                         std::abs(i.ivaNoInscripto),
-                                        exento ? std::abs(i.noGravado) : 0.0,
+                                        exentas,
                                         std::abs(i.percepcionIva),
                                         m_pedido.desde,
                                         m_pedido.hasta,
@@ -554,7 +593,14 @@ bool Auditoria::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
     if (!grabo(m_archivo, TablaAuditoria(), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
-    return true;
+    return listo(m_pedido, [&]() -> QString {
+        return c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + clase +
+               columna(c.letra, 1) + QLatin1Char(' ') + NumeroCorto(f.numero) + QLatin1Char(' ') +
+               columna(nombreCliente(c), 15) + QLatin1Char(' ') + f.cuit +
+               Importe(std::abs(i.total), 14, 2) + Importe(std::abs(i.gravado), 14, 2) +
+               Importe(noGravado, 14, 2) + Importe(std::abs(i.iva), 14, 2) +
+               Importe(exentas, 14, 2) + Importe(std::abs(i.percepcionIva), 13, 2);
+    });
 }
 
 bool PercepcionesIva::Escribo(const Comprobante &c, const Fila &f, QString *motivo)
@@ -598,7 +644,21 @@ bool PercepcionesIva::Escribo(const Comprobante &c, const Fila &f, QString *moti
         return refuso(c, razon, motivo);
     ++m_registros;
     ++m_registrosSegundo;
-    return true;
+    const double importe = i.percepcionIva * f.factor;
+    m_total += importe;
+    return listo(m_pedido, [&]() -> QString {
+        const QString cuit = f.ocasional ? c.cuit : c.cuitCliente;
+        return QString::number(m_registros).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
+               FechaListado(c.emision) + QStringLiteral("  ") + f.documento + QStringLiteral("  ") +
+               columna(cuit, 13) + QStringLiteral("  ") + columna(f.cliente, 7) + QLatin1Char(' ') +
+               columna(f.nombre, 30) + QStringLiteral("  ") + Importe(importe, 16) +
+               QLatin1Char(' ') + NumeroCorto(f.numero);
+    });
+}
+
+bool PercepcionesIva::Termino(QString *)
+{
+    return totales(m_pedido, m_registros, 77, Importe(m_total, 16, 2));
 }
 
 QStringList EspecificacionesAuditoria(const QDateTime &creacion, qint32 registros)
@@ -651,6 +711,16 @@ Resultado fallo(const Pedido &pedido, const QString &motivo, ArchivosDeSalida &a
     return Resultado::Fallido;
 }
 
+// Whether the user stopped the run's control listing, or its output failed: the run ends as
+// cancelled, every file dropped.
+bool detenido(const Pedido &pedido, ArchivosDeSalida &archivos)
+{
+    if (pedido.control == nullptr || !pedido.control->Detenido())
+        return false;
+    archivos.Descarto();
+    return true;
+}
+
 // Walks the rows through a writer; a cancel or a refused row drops every file of the run.
 template <typename Fila_, typename Escribe>
 Resultado recorro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosDeSalida &archivos,
@@ -664,7 +734,8 @@ Resultado recorro(const Pedido &pedido, const std::vector<Fila_> &filas, Archivo
             return Resultado::Cancelado;
         }
         if (!escribo(filas[static_cast<size_t>(k)], &motivo))
-            return fallo(pedido, motivo, archivos);
+            return detenido(pedido, archivos) ? Resultado::Cancelado
+                                              : fallo(pedido, motivo, archivos);
     }
     return Resultado::Hecho;
 }
@@ -680,16 +751,17 @@ Resultado corro(const Pedido &pedido, const std::vector<Fila_> &filas, ArchivosD
         return r;
     QString motivo;
     if (!cierro(&motivo))
-        return fallo(pedido, motivo, archivos);
+        return detenido(pedido, archivos) ? Resultado::Cancelado : fallo(pedido, motivo, archivos);
     return archivos.Confirmo() ? Resultado::Hecho : Resultado::Fallido;
 }
 
-// The two files of a run, opened one after the other; none when either cannot be opened.
-std::pair<QIODevice *, QIODevice *> abroDos(ArchivosDeSalida &archivos, const QString &primero,
-                                            const QString &segundo)
+// The two files of a run in its folder, opened one after the other; none when either cannot be
+// opened.
+std::pair<QIODevice *, QIODevice *> abroDos(ArchivosDeSalida &archivos, const Pedido &pedido,
+                                            const QString &primero, const QString &segundo)
 {
-    QIODevice *uno = archivos.Abro(primero);
-    QIODevice *otro = uno ? archivos.Abro(segundo) : nullptr;
+    QIODevice *uno = AbroArchivoSoporte(archivos, pedido.carpeta, primero);
+    QIODevice *otro = uno ? AbroArchivoSoporte(archivos, pedido.carpeta, segundo) : nullptr;
     if (!otro) {
         archivos.Descarto();
         return {nullptr, nullptr};
@@ -705,14 +777,16 @@ template <typename Escritor> auto porComprobante(Escritor &escritor)
     };
 }
 
-bool sinCierre(QString *)
+// A writer's close: its last records and its control listing's totals.
+template <typename Escritor> auto cierre(Escritor &escritor)
 {
-    return true;
+    return [&escritor](QString *motivo) { return escritor.Termino(motivo); };
 }
 
+// A file of the run: its bare name, and what the summary says it is.
 struct Salida
 {
-    QString ruta;
+    QString nombre;
     QString descripcion;
 };
 
@@ -725,14 +799,14 @@ Resultado generoDos(const Pedido &pedido, ArchivosDeSalida &archivos, ResumenArc
 {
     QIODevice *uno = nullptr;
     QIODevice *otro = nullptr;
-    std::tie(uno, otro) = abroDos(archivos, primera.ruta, segunda.ruta);
+    std::tie(uno, otro) = abroDos(archivos, pedido, primera.nombre, segunda.nombre);
     if (!otro)
         return Resultado::Fallido;
     Escritor escritor(*uno, *otro, pedido, datos...);
     const Resultado r = recorrido(escritor);
     if (r == Resultado::Hecho) {
-        resumen.Agrego(primera.ruta, primera.descripcion, escritor.Registros());
-        resumen.Agrego(segunda.ruta, segunda.descripcion, escritor.RegistrosSegundo());
+        resumen.Agrego(primera.nombre, primera.descripcion, escritor.Registros());
+        resumen.Agrego(segunda.nombre, segunda.descripcion, escritor.RegistrosSegundo());
     }
     return r;
 }
@@ -747,7 +821,7 @@ generoDosPorComprobante(const Pedido &pedido, const std::vector<Comprobante> &co
     return generoDos<Escritor>(pedido, archivos, resumen, primera, segunda,
                                [&](Escritor &escritor) {
                                    return corro(pedido, comprobantes, archivos, avance,
-                                                porComprobante(escritor), sinCierre);
+                                                porComprobante(escritor), cierre(escritor));
                                });
 }
 
@@ -757,15 +831,15 @@ Resultado GeneroIvaVentas(const Pedido &pedido, const Empresa &empresa,
                           const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance)
 {
-    const QString ruta = pedido.carpeta + QStringLiteral("IVAVTA.DAT");
-    QIODevice *archivo = archivos.Abro(ruta, ArchivosDeSalida::Modo::Agregado);
+    const QString nombre = QStringLiteral("IVAVTA.DAT");
+    QIODevice *archivo = AbroArchivoSoporte(archivos, pedido.carpeta, nombre, true);
     if (!archivo)
         return Resultado::Fallido;
     IvaVentas escritor(*archivo, pedido, empresa);
-    const Resultado r = corro(pedido, comprobantes, archivos, avance, porComprobante(escritor),
-                              [&escritor](QString *motivo) { return escritor.Termino(motivo); });
+    const Resultado r =
+        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(ruta, QStringLiteral("I.V.A. Ventas"), escritor.Registros());
+        resumen.Agrego(nombre, QStringLiteral("I.V.A. Ventas"), escritor.Registros());
     return r;
 }
 
@@ -773,11 +847,11 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
                           const std::vector<Comprobante> &comprobantes, ArchivosDeSalida &archivos,
                           ResumenArchivos &resumen, const Avance &avance)
 {
-    const QString ruta = pedido.carpeta + QStringLiteral("IVAVTA.340");
-    const QString rutaTexto = pedido.carpeta + QStringLiteral("IVAVTA.TXT");
+    const QString nombre = QStringLiteral("IVAVTA.340");
+    const QString nombreTexto = QStringLiteral("IVAVTA.TXT");
     QIODevice *archivo = nullptr;
     QIODevice *texto = nullptr;
-    std::tie(archivo, texto) = abroDos(archivos, ruta, rutaTexto);
+    std::tie(archivo, texto) = abroDos(archivos, pedido, nombre, nombreTexto);
     if (!texto)
         return Resultado::Fallido;
     Auditoria escritor(*archivo, pedido, empresa);
@@ -794,9 +868,9 @@ Resultado GeneroAuditoria(const Pedido &pedido, const Empresa &empresa,
             return false;
         });
     if (r == Resultado::Hecho) {
-        resumen.Agrego(ruta, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"),
+        resumen.Agrego(nombre, QStringLiteral("AFIP Auditoria Fiscal de Sistemas"),
                        escritor.Registros());
-        resumen.Agrego(rutaTexto, QStringLiteral("Especificaciones del archivo IVAVTA.340"),
+        resumen.Agrego(nombreTexto, QStringLiteral("Especificaciones del archivo IVAVTA.340"),
                        static_cast<qint32>(lineas.size()));
     }
     return r;
@@ -806,8 +880,7 @@ Resultado GeneroPercepcionesIva(const Pedido &pedido, const std::vector<Comproba
                                 ArchivosDeSalida &archivos, ResumenArchivos &resumen,
                                 const Avance &avance)
 {
-    const QString base =
-        pedido.carpeta + QStringLiteral("RG41") + pedido.desde.toString(QStringLiteral("MM"));
+    const QString base = QStringLiteral("RG41") + pedido.desde.toString(QStringLiteral("MM"));
     return generoDosPorComprobante<PercepcionesIva>(
         pedido, comprobantes, archivos, resumen, avance,
         {base + QStringLiteral("V5.DAT"),
@@ -914,6 +987,16 @@ bool alicuotaCero(const Fila &f, const Pedido &pedido)
                          QStringLiteral(" es Cero. El comprobante será ignorado."),
                      Dialogos::Icono::Informacion, pedido.titulo);
     return true;
+}
+
+// A perception's line of the control listing, under the voucher number given.
+QString lineaPercepcion(const Comprobante &c, const Fila &f, const QString &numero)
+{
+    return columna(f.cliente, 7) + QLatin1Char(' ') + columna(c.razonSocialCliente, 40) +
+           QStringLiteral("  ") + f.cuit + QStringLiteral("  ") + FechaListado(c.emision) +
+           QStringLiteral("  ") + columna(c.letra, 1) + QLatin1Char(' ') + numero +
+           QStringLiteral("    ") + Importe(f.alicuota, 5, 2) + QLatin1Char(' ') +
+           Importe(c.percepcion.importe * f.factor, 16);
 }
 
 // A plain number right-aligned in its text field; one wider than the field is refused, never cut.
@@ -1070,7 +1153,14 @@ bool PercepcionesIB::Escribo(const Comprobante &c, const Fila &f, QString *motiv
     if (!grabo(m_archivo, TablaPercepcionesIB(m_jurisdiccion), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
-    return true;
+    m_total += c.percepcion.importe * f.factor;
+    return listo(m_pedido,
+                 [&]() -> QString { return lineaPercepcion(c, f, NumeroCorto(f.numero)); });
+}
+
+bool PercepcionesIB::Termino(QString *)
+{
+    return totales(m_pedido, m_registros, 100, Importe(m_total, 16, 2));
 }
 
 Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion jurisdiccion,
@@ -1079,15 +1169,15 @@ Resultado GeneroPercepcionesIB(const Pedido &pedido, JurisdiccionPercepcion juri
                                const Avance &avance)
 {
     const DisenoPercepcion &d = disenoPercepcion(jurisdiccion);
-    const QString ruta = pedido.carpeta + QLatin1String(d.archivo);
-    QIODevice *archivo = archivos.Abro(ruta);
+    const QString nombre = QLatin1String(d.archivo);
+    QIODevice *archivo = AbroArchivoSoporte(archivos, pedido.carpeta, nombre);
     if (!archivo)
         return Resultado::Fallido;
     PercepcionesIB escritor(*archivo, jurisdiccion, pedido, empresa);
     const Resultado r =
-        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), sinCierre);
+        corro(pedido, comprobantes, archivos, avance, porComprobante(escritor), cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(ruta, QString::fromUtf8(d.descripcion), escritor.Registros());
+        resumen.Agrego(nombre, QString::fromUtf8(d.descripcion), escritor.Registros());
     return r;
 }
 
@@ -1150,12 +1240,8 @@ bool PercepcionesCapital::Escribo(const Comprobante &c, const Fila &f, QString *
 {
     if (!Incluido(f))
         return true;
-    QString razon;
-    if (f.clase == QLatin1String("NC")) {
-        if (!escriboNota(c, f, &razon))
-            return refuso(c, razon, motivo);
-        return true;
-    }
+    if (f.clase == QLatin1String("NC"))
+        return escriboNota(c, f, motivo);
     const Importes &i = c.importes;
     QString situacion = codigoDe(c.percepcion.situacion.trimmed(), {{"1", "1"}, {"2", "2"}}, "4");
     const QString ingresos =
@@ -1195,15 +1281,23 @@ bool PercepcionesCapital::Escribo(const Comprobante &c, const Fila &f, QString *
         f.alicuota,
         percepcion,
         percepcion};
+    QString razon;
     if (!grabo(m_primero, TablaCapital(), valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registros;
-    return true;
+    m_total += c.percepcion.importe;
+    return listo(m_pedido, [&]() -> QString { return lineaPercepcion(c, f, f.numero); });
+}
+
+bool PercepcionesCapital::Termino(QString *)
+{
+    return totales(m_pedido, m_registros + m_registrosSegundo, 100, Importe(m_total, 16));
 }
 
 // A note is written only when the voucher it was applied to is an invoice or debit note of the
-// books, of the period; one without such a voucher is left out.
-bool PercepcionesCapital::escriboNota(const Comprobante &c, const Fila &f, QString *razon)
+// books, of the period; one without such a voucher is left out, one applied to a voucher of
+// another period is only listed.
+bool PercepcionesCapital::escriboNota(const Comprobante &c, const Fila &f, QString *motivo)
 {
     if (!c.aplicado)
         return true;
@@ -1212,18 +1306,23 @@ bool PercepcionesCapital::escriboNota(const Comprobante &c, const Fila &f, QStri
     if (posicion(a.funcion, 26) != QLatin1String("S") ||
         !QStringList{QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("FO")}.contains(
             clase) ||
-        posicion(a.funcion, 60) == QLatin1String(" ") || a.emision < m_pedido.desde ||
-        a.emision > m_pedido.hasta)
+        posicion(a.funcion, 60) == QLatin1String(" "))
         return true;
+    if (a.emision < m_pedido.desde || a.emision > m_pedido.hasta)
+        return listo(m_pedido, [&]() -> QString {
+            return lineaPercepcion(c, f, f.numero) + QStringLiteral(" NC Otro Periodo");
+        });
     const std::vector<Valor> valores = {
         {},        digitos(f.numero),
         c.emision, redondeo(c.importes.gravado + c.importes.noGravado, 2),
         {},        clase == QLatin1String("ND") ? QStringLiteral("04") : QStringLiteral("01"),
         a.letra,   a.nroReal.trimmed().rightJustified(12, QLatin1Char('0'))};
-    if (!grabo(m_segundo, TablaCapitalNotas(), valores, razon))
-        return false;
+    QString razon;
+    if (!grabo(m_segundo, TablaCapitalNotas(), valores, &razon))
+        return refuso(c, razon, motivo);
     ++m_registrosSegundo;
-    return true;
+    m_total -= c.percepcion.importe;
+    return listo(m_pedido, [&]() -> QString { return lineaPercepcion(c, f, f.numero); });
 }
 
 Resultado GeneroPercepcionesCapital(const Pedido &pedido,
@@ -1233,9 +1332,9 @@ Resultado GeneroPercepcionesCapital(const Pedido &pedido,
 {
     return generoDosPorComprobante<PercepcionesCapital>(
         pedido, comprobantes, archivos, resumen, avance,
-        {pedido.carpeta + QStringLiteral("ARCIBA10.TXT"),
+        {QStringLiteral("ARCIBA10.TXT"),
          QStringLiteral("Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")},
-        {pedido.carpeta + QStringLiteral("ARCIBANC10.TXT"),
+        {QStringLiteral("ARCIBANC10.TXT"),
          QStringLiteral(
              "Notas de Crédito Percepción Ingresos Brutos Capital (A.R.Ci.B.A. V1.0 R0)")});
 }
@@ -1366,8 +1465,7 @@ bool PercepcionesCordoba::lineas(const Comprobante &c, const Fila &f, QString *r
                    {{}, digitos(numero8), tipo, letra, digitos(f.numero), c.emision, {}, {}},
                    razon))
             return false;
-        m_registrosSegundo += 2;
-        return true;
+        return listado(c, f);
     }
     if (!c.aplicado) {
         const QString numero =
@@ -1396,8 +1494,21 @@ bool PercepcionesCordoba::lineas(const Comprobante &c, const Fila &f, QString *r
                 percepcion},
                razon))
         return false;
+    return listado(c, f);
+}
+
+// The voucher's two lines written: counted, totalled and listed.
+bool PercepcionesCordoba::listado(const Comprobante &c, const Fila &f)
+{
     m_registrosSegundo += 2;
-    return true;
+    m_total += c.percepcion.importe * f.factor;
+    return listo(m_pedido,
+                 [&]() -> QString { return lineaPercepcion(c, f, NumeroCorto(f.numero)); });
+}
+
+bool PercepcionesCordoba::Termino(QString *)
+{
+    return totales(m_pedido, m_registrosSegundo, 100, Importe(m_total, 16, 2));
 }
 
 Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
@@ -1407,9 +1518,9 @@ Resultado GeneroPercepcionesCordoba(const Pedido &pedido,
 {
     return generoDosPorComprobante<PercepcionesCordoba>(
         pedido, comprobantes, archivos, resumen, avance,
-        {pedido.carpeta + QStringLiteral("ARPCLTES.TXT"),
+        {QStringLiteral("ARPCLTES.TXT"),
          QStringLiteral("Percepciones de IIBB Cordoba Padrón Percibidos (ARP V2.0 R2)")},
-        {pedido.carpeta + QStringLiteral("ARPPERC.TXT"),
+        {QStringLiteral("ARPPERC.TXT"),
          QStringLiteral("Percepciones de IIBB Cordoba (ARP V2.0 R2)")});
 }
 
@@ -1604,7 +1715,14 @@ bool PercepcionesConPadron::Escribo(const Comprobante &c, const Fila &f, QString
                valores, &razon))
         return refuso(c, razon, motivo);
     ++m_registrosSegundo;
-    return true;
+    m_total += c.percepcion.importe * f.factor;
+    return listo(m_pedido,
+                 [&]() -> QString { return lineaPercepcion(c, f, NumeroCorto(f.numero)); });
+}
+
+bool PercepcionesConPadron::Termino(QString *)
+{
+    return totales(m_pedido, m_registrosSegundo, 100, Importe(m_total, 16, 2));
 }
 
 Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron jurisdiccion,
@@ -1616,15 +1734,15 @@ Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron j
     const bool sanLuis = jurisdiccion == JurisdiccionPadron::SanLuis;
     const Salida registro =
         sanLuis
-            ? Salida{pedido.carpeta + QStringLiteral("DPIPPA22.TXT"),
+            ? Salida{QStringLiteral("DPIPPA22.TXT"),
                      QStringLiteral("Percepción Ingresos Brutos San Luis Padrón Percibidos")}
-            : Salida{pedido.carpeta + QStringLiteral("RETPER.TXT"),
+            : Salida{QStringLiteral("RETPER.TXT"),
                      QStringLiteral("Percepción IIBB Tucuman Padrón Percibidos (Siretper 2.0)")};
     const Salida mensual =
         sanLuis
-            ? Salida{pedido.carpeta + QStringLiteral("DPIPDM22.TXT"),
+            ? Salida{QStringLiteral("DPIPDM22.TXT"),
                      QStringLiteral("Percepción Ingresos Brutos San Luis Declaración Mensual")}
-            : Salida{pedido.carpeta + QStringLiteral("DATOS.TXT"),
+            : Salida{QStringLiteral("DATOS.TXT"),
                      QStringLiteral("Percepción IIBB Tucuman Declaración Mensual (Siretper 2.0)")};
     return generoDos<PercepcionesConPadron>(
         pedido, archivos, resumen, registro, mensual,
@@ -1634,7 +1752,7 @@ Resultado GeneroPercepcionesConPadron(const Pedido &pedido, JurisdiccionPadron j
                                             return escritor.Registro(p, motivo);
                                         });
             return r == Resultado::Hecho ? corro(pedido, comprobantes, archivos, avance,
-                                                 porComprobante(escritor), sinCierre)
+                                                 porComprobante(escritor), cierre(escritor))
                                          : r;
         },
         jurisdiccion);
@@ -1854,7 +1972,51 @@ bool Retenciones::Escribo(const Retencion &r, QString *motivo)
         return false;
     }
     ++m_registros;
-    return true;
+    m_total += r.importe;
+    m_totalComprobantes += r.totalComprobante;
+    return listo(m_pedido, [&]() -> QString {
+        QString linea = columna(cuit, 15) + QLatin1Char(' ') + columna(r.razonSocial, 30) +
+                        QLatin1Char(' ') + FechaListado(r.fecha) + QLatin1Char(' ');
+        switch (m_clase) {
+        case ClaseRetencion::Iva:
+        case ClaseRetencion::Ganancias:
+            return linea + columna(certificado, 16) + QStringLiteral("   ") + regimen +
+                   QStringLiteral("   ") + Importe(r.importe, 16);
+        case ClaseRetencion::Suss:
+            return linea + columna(certificado, 16) + QLatin1Char(' ') + Importe(r.importe, 16);
+        case ClaseRetencion::CapitalFederal:
+        case ClaseRetencion::SantaFe:
+        case ClaseRetencion::BuenosAires:
+            break;
+        }
+        linea += digitosCertificado.rightJustified(12, QLatin1Char('0')) + QString(6, u' ') +
+                 Importe(r.importe, 16);
+        if (m_clase == ClaseRetencion::CapitalFederal)
+            linea += QLatin1Char(' ') + Importe(r.totalComprobante, 16);
+        return linea;
+    });
+}
+
+bool Retenciones::Termino(QString *)
+{
+    int ancho = 76;
+    QString importes = Importe(m_total, 16);
+    switch (m_clase) {
+    case ClaseRetencion::Iva:
+    case ClaseRetencion::Ganancias:
+        ancho = 83;
+        break;
+    case ClaseRetencion::Suss:
+        ancho = 75;
+        break;
+    case ClaseRetencion::CapitalFederal:
+        importes += QLatin1Char(' ') + Importe(m_totalComprobantes, 16);
+        break;
+    case ClaseRetencion::SantaFe:
+    case ClaseRetencion::BuenosAires:
+        break;
+    }
+    return totales(m_pedido, m_registros, ancho, importes);
 }
 
 Resultado GeneroRetenciones(const Pedido &pedido, ClaseRetencion clase,
@@ -1862,8 +2024,8 @@ Resultado GeneroRetenciones(const Pedido &pedido, ClaseRetencion clase,
                             ResumenArchivos &resumen, const Avance &avance)
 {
     const DisenoRetencion &d = disenoRetencion(clase);
-    const QString ruta = pedido.carpeta + QLatin1String(d.archivo);
-    QIODevice *archivo = archivos.Abro(ruta);
+    const QString nombre = QLatin1String(d.archivo);
+    QIODevice *archivo = AbroArchivoSoporte(archivos, pedido.carpeta, nombre);
     if (!archivo)
         return Resultado::Fallido;
     Retenciones escritor(*archivo, clase, pedido);
@@ -1872,9 +2034,9 @@ Resultado GeneroRetenciones(const Pedido &pedido, ClaseRetencion clase,
         [&escritor](const Retencion &fila, QString *motivo) {
             return escritor.Escribo(fila, motivo);
         },
-        sinCierre);
+        cierre(escritor));
     if (r == Resultado::Hecho)
-        resumen.Agrego(ruta, QString::fromUtf8(d.descripcion), escritor.Registros());
+        resumen.Agrego(nombre, QString::fromUtf8(d.descripcion), escritor.Registros());
     return r;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ArchivosDeSalida;
+class ControlSoporte;
 class QIODevice;
 class ResumenArchivos;
 
@@ -132,6 +133,9 @@ struct Pedido
     QDateTime solicitud;                   // when the run was asked for
     QString titulo;                        // the window's caption, the title of the messages
     QChar marcaDecimal = QLatin1Char(','); // the company's: FormaPlana::MarcaDecimalEmpresa
+    // The control listing the writers list each record on and end with their totals; none when
+    // null. A line it refuses ends the run as cancelled.
+    ControlSoporte *control = nullptr;
 };
 
 // The company's data the files carry.
@@ -174,6 +178,7 @@ protected:
     const Pedido &m_pedido;
     const Empresa &m_empresa;
     qint32 m_registros = 0;
+    double m_total = 0; // the amount the control listing totals
 };
 
 // The IVA sales file: a header, the vouchers of the chosen branches and a trailer, after what
@@ -212,6 +217,7 @@ protected:
     const Pedido &m_pedido;
     qint32 m_registros = 0;
     qint32 m_registrosSegundo = 0;
+    double m_total = 0; // the amount the control listing totals
 };
 
 // The IVA perceptions file and its subjects file: one record in each per voucher.
@@ -220,6 +226,8 @@ class PercepcionesIva final : public DosArchivos
 public:
     using DosArchivos::DosArchivos;
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    // The control listing's totals; false when the listing ends the run.
+    bool Termino(QString *motivo);
 };
 
 // The text that describes the audit file, its 35 lines.
@@ -256,6 +264,7 @@ public:
     PercepcionesIB(QIODevice &archivo, JurisdiccionPercepcion jurisdiccion, const Pedido &pedido,
                    const Empresa &empresa);
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    bool Termino(QString *motivo);
 
 private:
     JurisdiccionPercepcion m_jurisdiccion;
@@ -277,9 +286,10 @@ class PercepcionesCapital final : public DosArchivos
 public:
     using DosArchivos::DosArchivos;
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    bool Termino(QString *motivo);
 
 private:
-    bool escriboNota(const Comprobante &c, const Fila &f, QString *razon);
+    bool escriboNota(const Comprobante &c, const Fila &f, QString *motivo);
 };
 
 Resultado GeneroPercepcionesCapital(const Pedido &pedido,
@@ -302,10 +312,12 @@ class PercepcionesCordoba final : public DosArchivos
 public:
     using DosArchivos::DosArchivos;
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    bool Termino(QString *motivo);
 
 private:
     bool registro(const Comprobante &c, const Fila &f, QString *razon);
     bool lineas(const Comprobante &c, const Fila &f, QString *razon);
+    bool listado(const Comprobante &c, const Fila &f);
 
     QSet<QString> m_clientes; // those already in the register
 };
@@ -349,6 +361,7 @@ public:
                           JurisdiccionPadron jurisdiccion);
     bool Registro(const Percibido &p, QString *motivo);
     bool Escribo(const Comprobante &c, const Fila &f, QString *motivo);
+    bool Termino(QString *motivo);
 
 private:
     JurisdiccionPadron m_jurisdiccion;
@@ -389,6 +402,7 @@ class Retenciones final
 public:
     Retenciones(QIODevice &archivo, ClaseRetencion clase, const Pedido &pedido);
     bool Escribo(const Retencion &r, QString *motivo);
+    bool Termino(QString *motivo);
     qint32 Registros() const { return m_registros; }
 
 private:
@@ -396,6 +410,8 @@ private:
     ClaseRetencion m_clase;
     const Pedido &m_pedido;
     qint32 m_registros = 0;
+    double m_total = 0;
+    double m_totalComprobantes = 0; // Capital Federal's
 };
 
 // The types "H", "S", "G" and "B" runs.

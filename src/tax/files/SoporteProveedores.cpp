@@ -1,8 +1,10 @@
 #include "SoporteProveedores.h"
 
 #include "ApoyoRutinas.h"
+#include "ArchivoSoporte.h"
 #include "ArchivosDeSalida.h"
 #include "Conexiones.h"
+#include "ControlSoporte.h"
 #include "ControlSoporteProveedores.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -12,7 +14,6 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
-#include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 
@@ -82,21 +83,9 @@ double redondeo2(double valor)
     return RedondeoDecimales(valor, 2);
 }
 
-// An amount of a listing line, right-aligned in `ancho`; blanks for zero.
-QString enColumnas(double valor, int ancho, int decimales = DatosGenerales.DecimalImporte)
-{
-    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, qint16(ancho));
-}
-
-QString numeroCorto(const QString &numero)
-{
-    return RutinasDorsel::FormateoNumeroCorto(numero, DatosGenerales.PAIS);
-}
-
-QString fechaListado(const QDate &fecha)
-{
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
-}
+using ColumnasControl::FechaListado;
+using ColumnasControl::Importe;
+using ColumnasControl::NumeroCorto;
 
 // One supplier voucher of the purchase files, with the values its records derive from it.
 struct Comprobante
@@ -348,33 +337,9 @@ ControlSoporteProveedores &Corrida::listado(const QString &columnas)
     return m_listado.emplace(m_pedido, columnas);
 }
 
-// Files that take appended records keep their old content unless the user starts them anew;
-// one of fewer than 10 bytes cannot hold a record and is started anew without asking.
 QIODevice *Corrida::abro(const QString &nombre, bool agrego)
 {
-    const QString ruta = QDir(m_pedido.carpeta).filePath(nombre);
-    const QFileInfo carpeta(m_pedido.carpeta);
-    if (m_pedido.carpeta.trimmed().isEmpty() || !carpeta.isDir() || !carpeta.isWritable()) {
-        const bool existe = carpeta.isDir();
-        Dialogos::MsgBox(QStringLiteral("Error Nº: ") +
-                             (existe ? QStringLiteral("75") : QStringLiteral("76")) +
-                             QStringLiteral("\n\n") +
-                             (existe ? QStringLiteral("Error de acceso a la ruta o el archivo")
-                                     : QStringLiteral("No se ha encontrado la ruta de acceso")) +
-                             QStringLiteral("\n\nArchivo: ") + ruta,
-                         Dialogos::Icono::Critico, QStringLiteral("Abrir Archivo"));
-        return nullptr;
-    }
-    ArchivosDeSalida::Modo modo = ArchivosDeSalida::Modo::Nuevo;
-    const QFileInfo archivo(ruta);
-    if (agrego && archivo.exists() && archivo.size() > 9 &&
-        Dialogos::MsgBox(QStringLiteral("El Archivo ") + ruta +
-                             QStringLiteral(" ya Existe.\n\nDesea Borrarlo ?."),
-                         Dialogos::Icono::Pregunta, QStringLiteral("Abrir Archivo"),
-                         Dialogos::Botones::SiNo,
-                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
-        modo = ArchivosDeSalida::Modo::Agregado;
-    return m_archivos.Abro(ruta, modo);
+    return AbroArchivoSoporte(m_archivos, m_pedido.carpeta, nombre, agrego);
 }
 
 // The rows of the range in the query's order, each a step of the progress and a chance to
@@ -494,14 +459,14 @@ bool Corrida::ivacpr()
                     {}}))
             return false;
         return cabe(nombre, ++registros, 8) &&
-               control.Linea(
-                   c.emision.toString(QStringLiteral("yyMMdd")) + QLatin1Char(' ') + tipo +
-                   QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') + c.nombre.left(15) +
-                   QLatin1Char(' ') + Cuit11(c.identificador) +
-                   enColumnas(std::abs(c.total), 14, 2) + enColumnas(std::abs(c.gravado), 14, 2) +
-                   enColumnas(std::abs(iva), 14, 2) + enColumnas(std::abs(c.noGravado), 14, 2) +
-                   enColumnas(percepciones, 14, 2) + QLatin1Char(' ') + moneda +
-                   enColumnas(std::abs(c.cotizacion), 7, 4) + QLatin1Char(' ') + exento);
+               control.Linea(c.emision.toString(QStringLiteral("yyMMdd")) + QLatin1Char(' ') +
+                             tipo + QLatin1Char(' ') + NumeroCorto(c.numero) + QLatin1Char(' ') +
+                             c.nombre.left(15) + QLatin1Char(' ') + Cuit11(c.identificador) +
+                             Importe(std::abs(c.total), 14, 2) +
+                             Importe(std::abs(c.gravado), 14, 2) + Importe(std::abs(iva), 14, 2) +
+                             Importe(std::abs(c.noGravado), 14, 2) + Importe(percepciones, 14, 2) +
+                             QLatin1Char(' ') + moneda + Importe(std::abs(c.cotizacion), 7, 4) +
+                             QLatin1Char(' ') + exento);
     });
     if (!leido)
         return false;
@@ -608,11 +573,11 @@ bool Corrida::ivacpr340()
         ++registros;
         return control.Linea(
             c.emision.toString(QStringLiteral("ddMMyy")) + QLatin1Char(' ') + c.clase().left(1) +
-            c.letra + QLatin1Char(' ') + numeroCorto(c.numero) + QLatin1Char(' ') +
+            c.letra + QLatin1Char(' ') + NumeroCorto(c.numero) + QLatin1Char(' ') +
             c.nombre.left(15) + QLatin1Char(' ') + Cuit11(c.identificador) +
-            enColumnas(std::abs(c.total), 14, 2) + enColumnas(std::abs(c.gravado), 14, 2) +
-            enColumnas(noGravado, 14, 2) + enColumnas(std::abs(c.ivaAjustado()), 14, 2) +
-            enColumnas(exentas, 14, 2) + enColumnas(std::abs(c.percepcionIva), 13, 2));
+            Importe(std::abs(c.total), 14, 2) + Importe(std::abs(c.gravado), 14, 2) +
+            Importe(noGravado, 14, 2) + Importe(std::abs(c.ivaAjustado()), 14, 2) +
+            Importe(exentas, 14, 2) + Importe(std::abs(c.percepcionIva), 13, 2));
     });
     if (!leido)
         return false;
@@ -656,9 +621,9 @@ bool Corrida::ivapv51()
         ++registros;
         total = ApoyoRutinas::RedondeoML(total + c.percepcionIva);
         return control.Linea(c.identificador.left(15) + QLatin1Char(' ') + c.nombre.left(30) +
-                             QLatin1Char(' ') + fechaListado(fecha) + QLatin1Char(' ') +
-                             numeroCorto(c.numero) + QLatin1Char(' ') +
-                             enColumnas(c.percepcionIva, 16));
+                             QLatin1Char(' ') + FechaListado(fecha) + QLatin1Char(' ') +
+                             NumeroCorto(c.numero) + QLatin1Char(' ') +
+                             Importe(c.percepcionIva, 16));
     });
     if (!leido || !control.Totales(registros, 72, {total}, DatosGenerales.DecimalImporte))
         return false;
@@ -730,9 +695,9 @@ bool Corrida::percepcionesIIBB()
                 c.proveedor + QLatin1Char(' ') +
                 rst.Texto(QStringLiteral("RAZONSOC")).leftJustified(40, QLatin1Char(' '), true) +
                 QStringLiteral("  ") + c.identificador.left(15) + QStringLiteral("  ") +
-                fechaListado(c.emision) + QStringLiteral("  ") + c.letra + QLatin1Char(' ') +
-                numeroCorto(c.numero) + enColumnas(c.percepcion * c.signo, 15) +
-                (capital ? enColumnas(base * c.signo, 16) : QString()));
+                FechaListado(c.emision) + QStringLiteral("  ") + c.letra + QLatin1Char(' ') +
+                NumeroCorto(c.numero) + Importe(c.percepcion * c.signo, 15) +
+                (capital ? Importe(base * c.signo, 16) : QString()));
         },
         {jurisdiccion});
     if (!leido || !control.Totales(registros, 93,
@@ -773,10 +738,10 @@ QString lineaRetencion(const Recordset &rst, const QString &identificador,
     return rst.Texto(QStringLiteral("NUMERO")).leftJustified(7, QLatin1Char(' '), true) +
            QLatin1Char(' ') +
            rst.Texto(QStringLiteral("RAZONSOC")).leftJustified(40, QLatin1Char(' '), true) +
-           QLatin1Char(' ') + fechaListado(rst.Fields(QStringLiteral("FECRETEN")).toDate()) +
+           QLatin1Char(' ') + FechaListado(rst.Fields(QStringLiteral("FECRETEN")).toDate()) +
            QLatin1Char(' ') + identificador +
            RutinasDorsel::FormateoNumeroComprobante(certificado, DatosGenerales.PAIS) +
-           enColumnas(retenido, 16);
+           Importe(retenido, 16);
 }
 
 bool Corrida::seguridadSocial()
@@ -1397,7 +1362,7 @@ bool Corrida::nacionales()
         total = redondeo2(total + firmado);
         return control.Linea(
             QString::number(registros).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
-            fechaListado(fecha) + QLatin1Char(' ') + documento + QLatin1Char(' ') +
+            FechaListado(fecha) + QLatin1Char(' ') + documento + QLatin1Char(' ') +
             rst.Texto(QStringLiteral("CUIT")).leftJustified(13, QLatin1Char(' '), true) +
             QLatin1Char(' ') + regimen + QStringLiteral("   ") +
             rst.Texto(QStringLiteral("NUMERO")).leftJustified(7, QLatin1Char(' '), true) +
@@ -1407,7 +1372,7 @@ bool Corrida::nacionales()
                            RutinasDorsel::FormateoNumeroComprobante(
                                rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS))
                  : QString(nombre.leftJustified(35, QLatin1Char(' '), true) + QLatin1Char(' '))) +
-            enColumnas(firmado, porFactura ? 12 : 16, 2) + QLatin1Char(' ') + textoCertificado +
+            Importe(firmado, porFactura ? 12 : 16, 2) + QLatin1Char(' ') + textoCertificado +
             QLatin1Char(' ') + textoOrden);
     };
     const bool leido =
