@@ -88,7 +88,6 @@ FRMListCostos::FRMListCostos(QWidget *padre)
     c.Control(QStringLiteral("CHKDetalle"))
         ->setToolTip(QStringLiteral("Agrega al resumen un detalle de movimientos"));
 
-    RutinasGenerales::InicializoFormulario(this);
     RutinasSarvel::CargoDatosGenerales();
     auto *codD = c.Control<ComboMultiColumna>(QStringLiteral("COMCodD"));
     auto *codH = c.Control<ComboMultiColumna>(QStringLiteral("COMCodH"));
@@ -129,6 +128,8 @@ FRMListCostos::FRMListCostos(QWidget *padre)
             &FRMListCostos::Habilito);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListCostos::Aceptar);
     Habilito();
+    // Sized and placed once the combos hold their codes, so that every field shows whole.
+    RutinasGenerales::InicializoFormulario(this);
 }
 
 void FRMListCostos::Habilito()
