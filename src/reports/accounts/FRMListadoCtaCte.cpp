@@ -1,5 +1,6 @@
 #include "FRMListadoCtaCte.h"
 
+#include "CamposPartes.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
@@ -120,29 +121,7 @@ FRMListadoCtaCte::FRMListadoCtaCte(QWidget *padre)
     CorridaListado::PreparoPeriodo(*this, *TXTDesdeFecha, *TXTHastaFecha, m_cancelar, periodo);
     const CorridaListado::ClaseDeCodigo &partes =
         Clientes() ? CorridaListado::kClientes : CorridaListado::kProveedores;
-    CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], partes, true);
-    for (int n : {2, 4})
-        CorridaListado::CopioDesde(*this, *TXTCampo[std::size_t(n)], *TXTCampo[std::size_t(n + 1)]);
-    // The side's look-up: a name field takes the name of the party chosen, a grouping field its
-    // code.
-    for (int n = 2; n <= 5; ++n) {
-        EditTexto *campo = TXTCampo[std::size_t(n)];
-        const bool nombre = n <= 3;
-        CorridaListado::AlConsultar(
-            *this, *campo, [this, campo, nombre, letra = partes.tipo]() -> std::optional<QString> {
-                campo->setEnabled(false);
-                CodigoConsulta = letra;
-                Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-                const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
-                campo->setEnabled(true);
-                campo->setFocus(Qt::OtherFocusReason);
-                if (elegido.isEmpty() || elegido == letra)
-                    return std::nullopt;
-                return nombre ? RutinasGenerales::ParametrosTexto[0].trimmed() : elegido;
-            });
-    }
-    CorridaListado::PreparoCodigos(*this, *TXTCampo[6], *TXTCampo[7], CorridaListado::kVendedores,
-                                   true);
+    CamposPartes::Preparo(*this, TXTCampo, partes);
 
     if (Clientes()) {
         setWindowTitle(QStringLiteral("Listados de Cuentas Corrientes de Clientes"));

@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -72,6 +74,26 @@ struct MovimientoCuenta
 // totals of the party, its code groups, its seller and the whole listing by the level of
 // information, the page heading and the export cells.
 namespace LadoListado {
+
+// The party ranges a listing of either side is asked, as typed: number, name, grouping code
+// and (customers) seller or collector.
+struct RangosPartes
+{
+    QString desdeNumero, hastaNumero;
+    QString desdeNombre, hastaNombre;
+    QString desdeAgrupa, hastaAgrupa;
+    QString desdeVendedor, hastaVendedor;
+};
+// The condition of the ranges on the party table's columns (`tabla` + "." NUMERO, RAZONSOC,
+// AGRUPA and `vendedor`, none when empty), each upper bound completed with "z" to its column's
+// width (`largoNumero` for the number); " WHERE " opens it, the bounds appended to `valores`.
+QString CondicionRangos(const QString &tabla, const RangosPartes &r, int largoNumero,
+                        const QString &vendedor, QVariantList &valores);
+// The first page's lines that tell the number, name and grouping ranges as typed.
+QStringList Subtitulos(const RangosPartes &r);
+// The line that tells the seller's (or, with `rotulo`, another party's) range as typed.
+QString SubtituloVendedor(const RangosPartes &r,
+                          const char *rotulo = "Desde-Hasta Vendedor     : ");
 
 // Kind "F": each party's vouchers of the period, each printed with its balance from 0 when the
 // voucher's balance meets the condition.
