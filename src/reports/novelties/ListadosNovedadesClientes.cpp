@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "NumerosYParametros.h"
 #include "PaginaNovedades.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -332,8 +333,9 @@ std::vector<LineaImputacion> Novedades::imputaciones(const FilaCliente &f) const
         l.cuenta = fila[Cuenta].trimmed();
         l.centro = fila[CCosto].trimmed();
         const bool debe = fila[DH].trimmed() == QLatin1String("D");
-        l.montos[debe ? 0 : 1] = fila[ImporteML].toDouble();
-        l.montos[debe ? 2 : 3] = fila[ImporteME].toDouble();
+        // The cells hold the amounts as the entry grid shows them.
+        l.montos[debe ? 0 : 1] = RutinasGenerales::ConviertoNumero(fila[ImporteML]);
+        l.montos[debe ? 2 : 3] = RutinasGenerales::ConviertoNumero(fila[ImporteME]);
         lineas.push_back(l);
     }
     return lineas;
