@@ -1,6 +1,7 @@
 #include "VentanasReportes.h"
 
 #include "FRMListadoCtaCte.h"
+#include "FRMListadosNovedadesClientes.h"
 #include "FRMProyeccionCtaCteClientes.h"
 #include "Ventanas.h"
 
@@ -10,6 +11,9 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMListadoCtaCte"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoCtaCte(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMListadosNovedadesClientes"),
+        [](QWidget *padre) -> QWidget * { return new FRMListadosNovedadesClientes(padre); });
     Ventanas::Registro(
         QStringLiteral("FRMProyeccionCtaCteClientes"),
         [](QWidget *padre) -> QWidget * { return new FRMProyeccionCtaCteClientes(padre); });

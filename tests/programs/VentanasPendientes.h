@@ -11,7 +11,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
-    "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
 };

@@ -1,0 +1,203 @@
+#include "FRMListadosNovedadesClientes.h"
+
+#include "ClicDerecho.h"
+#include "CodigosMovimiento.h"
+#include "ComboMultiColumna.h"
+#include "CorridaListado.h"
+#include "DatosGenerales.h"
+#include "EditTexto.h"
+#include "ListaDeSeleccion.h"
+#include "ListaOpciones.h"
+#include "RutinasDorselListas.h"
+#include "RutinasDorselRetenciones.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+namespace LN = ListadosNovedadesClientes;
+
+const QString kMarcoOrden = QStringLiteral("&Orden");
+const QString kMarcoRetenciones = QStringLiteral("&Retenciones");
+
+// The multi-select list of the retention types; a right click chooses all or none.
+Campos::Campo campoRetenciones()
+{
+    return {.nombre = QStringLiteral("LSTRetenciones"),
+            .tipo = Campos::Tipo::Propio,
+            .alLado = true,
+            .filas = 4,
+            .marco = kMarcoRetenciones,
+            .crear = [] {
+                auto *lista = new ListaDeSeleccion;
+                lista->setSelectionMode(QAbstractItemView::MultiSelection);
+                AlClicDerecho(lista, [lista](Qt::KeyboardModifiers) {
+                    RutinasDorsel::AlternoSeleccionLista(*lista);
+                });
+                return lista;
+            }};
+}
+
+// The retentions and perceptions suffered are those of this country's taxes alone.
+bool conRetenciones()
+{
+    return DatosGenerales.PAIS != QLatin1String("U") && DatosGenerales.PAIS != QLatin1String("M");
+}
+
+} // namespace
+
+FRMListadosNovedadesClientes::FRMListadosNovedadesClientes(QWidget *padre)
+    : VentanaListado(padre, QStringLiteral("FRMListadosNovedadesClientes"), LN::kTitulo)
+{
+    using Campos::Tipo;
+    ArmoCampos({{{.nombre = QStringLiteral("COMTipo"),
+                  .etiqueta = QStringLiteral("&Tipo de Listado"),
+                  .tipo = Tipo::Combo},
+                 {.nombre = QStringLiteral("CHKDetallado"),
+                  .etiqueta = QStringLiteral("&Listado Detallado"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true},
+                 {.nombre = QStringLiteral("COMOrden"), .tipo = Tipo::Combo, .marco = kMarcoOrden},
+                 {.nombre = QStringLiteral("OPTMoneda"),
+                  .etiqueta = QStringLiteral("&Moneda Impresión"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("12")}},
+                CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
+                            QStringLiteral("Número de Cliente"), 7),
+                CamposPeriodo(),
+                {CampoSucursal(),
+                 CampoUsuario(),
+                 CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
+                 campoRetenciones(),
+                 CampoNivel(),
+                 {.nombre = QStringLiteral("CHKListaImputaciones"),
+                  .etiqueta = QStringLiteral("Listar &Imputaciones"),
+                  .tipo = Tipo::Casilla,
+                  .marco = QStringLiteral("&Opciones")},
+                 {.nombre = QStringLiteral("CHKSinBalanceo"),
+                  .etiqueta = QStringLiteral("Sin &Balanceo"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true,
+                  .marco = QStringLiteral("&Opciones")}}});
+
+    RutinasDorsel::CargoListaRetenciones(
+        *Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTRetenciones")), m_retenciones);
+    auto *tipo = Campos().Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
+    for (const char *t : {"F", "C", "R", "P"})
+        if (conRetenciones() || QLatin1String(t) == QLatin1String("F") ||
+            QLatin1String(t) == QLatin1String("C"))
+            tipo->AddItem(QLatin1String(t) + QLatin1Char(';') + LN::Caption(QLatin1String(t)));
+    Campos().Marco(kMarcoRetenciones)->setVisible(conRetenciones());
+    tipo->setListIndex(0);
+    LlenoOpciones(QStringLiteral("OPTMoneda"),
+                  {QStringLiteral("Moneda Origen"), QStringLiteral("Ambas Monedas")});
+    // From the general totals alone (1) to every line (6), which it opens on.
+    PreparoNivel(QStringLiteral("SPNNivel"), 6);
+    Campos().Control<QSpinBox>(QStringLiteral("SPNNivel"))->setValue(6);
+    CargoSucursales();
+    auto *sucursal = Campos().Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
+    for (int i = 0; i < sucursal->ListCount(); ++i)
+        if (sucursal->List(i).startsWith(QLatin1Char(';')))
+            sucursal->setListIndex(i);
+    auto *usuario = Campos().Control<ComboMultiColumna>(QStringLiteral("COMUsuario"));
+    RutinasGenerales::CargoComboUsuarios(usuario, true, true, true, true);
+    PreparoPeriodo(DatosGenerales.PeriodoClientes);
+    CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                                   *Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
+                                   CorridaListado::kClientes, true);
+    CambioTipo();
+    // Prepared once its lists are filled, so that it is placed at its full size.
+    RutinasGenerales::InicializoFormulario(this);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosNovedadesClientes::Acepto);
+    connect(tipo, &QComboBox::currentIndexChanged, this, [this] { CambioTipo(); });
+    connect(Campos().Control<QCheckBox>(QStringLiteral("CHKListaImputaciones")),
+            &QCheckBox::toggled, this, [this](bool marcada) {
+                Campos().Control(QStringLiteral("CHKSinBalanceo"))->setEnabled(marcada);
+            });
+}
+
+FRMListadosNovedadesClientes::~FRMListadosNovedadesClientes() = default;
+
+void FRMListadosNovedadesClientes::CambioTipo()
+{
+    const QString tipo = Campos().Valor(QStringLiteral("COMTipo")).toString();
+    const bool retenciones = tipo == QLatin1String("R");
+    const bool comprobantes = tipo == QLatin1String("F") || tipo == QLatin1String("C");
+    Campos().Marco(kMarcoRetenciones)->setEnabled(retenciones);
+    // The retentions and perceptions are in local currency only.
+    auto *moneda = Campos().Control<ListaOpciones>(QStringLiteral("OPTMoneda"));
+    moneda->setEnabled(comprobantes);
+    if (!moneda->isEnabled())
+        moneda->setListIndex(0);
+    auto *detallado = Campos().Control<QCheckBox>(QStringLiteral("CHKDetallado"));
+    auto *lista = Campos().Control<QCheckBox>(QStringLiteral("CHKListaImputaciones"));
+    auto *balanceo = Campos().Control<QCheckBox>(QStringLiteral("CHKSinBalanceo"));
+    for (QCheckBox *c : {detallado, lista, balanceo})
+        c->setChecked(false);
+    detallado->setEnabled(comprobantes);
+    detallado->setChecked(comprobantes && DatosGenerales.PAIS == QLatin1String("P"));
+    lista->setEnabled(comprobantes);
+    balanceo->setEnabled(false);
+    Campos().Marco(kMarcoOrden)->setEnabled(retenciones);
+    auto *orden = Campos().Control<ComboMultiColumna>(QStringLiteral("COMOrden"));
+    orden->Clear();
+    if (retenciones) {
+        orden->AddItem(QStringLiteral("R;Fecha del Recibo"));
+        orden->AddItem(QStringLiteral("E;Fecha del Certificado"));
+    }
+    orden->setListIndex(0);
+    CodigosMovimiento::Cargo(*Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+                             retenciones ? QStringLiteral("RC") : QStringLiteral("CM"));
+}
+
+LN::Pedido FRMListadosNovedadesClientes::Pedido() const
+{
+    const Campos::Tabla &c = Campos();
+    const auto texto = [&c](const char *nombre) {
+        return c.Valor(QLatin1String(nombre)).toString().trimmed();
+    };
+    const auto marcada = [&c](const char *nombre) {
+        const auto *casilla = c.Control<QCheckBox>(QLatin1String(nombre));
+        return casilla->isEnabled() && casilla->isChecked();
+    };
+    LN::Pedido p;
+    p.tipo = texto("COMTipo");
+    p.detallado = marcada("CHKDetallado");
+    p.orden = p.tipo == QLatin1String("R") ? texto("COMOrden") : QStringLiteral("R");
+    p.moneda = c.Letra(QStringLiteral("OPTMoneda"));
+    p.desdeCliente = texto("TXTCampo0");
+    p.hastaCliente = texto("TXTCampo1");
+    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
+    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
+    p.sucursal = texto("COMSucursal");
+    p.usuario = c.Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))->currentText().trimmed();
+    const auto *codigos = c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
+    p.codigos = CodigosMovimiento::Elegidos(*codigos);
+    p.leyendaCodigos = RutinasDorsel::ArmoLeyendaCodigos(*codigos);
+    const auto *retenciones = c.Control<ListaDeSeleccion>(QStringLiteral("LSTRetenciones"));
+    for (int i = 0; i < retenciones->ListCount() && i < m_retenciones.Filas(); ++i)
+        if (retenciones->Selected(i))
+            p.retenciones << m_retenciones(i, 1);
+    p.listaImputaciones = marcada("CHKListaImputaciones");
+    p.sinBalanceo = p.listaImputaciones && marcada("CHKSinBalanceo");
+    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
+    p.Completo();
+    return p;
+}
+
+void FRMListadosNovedadesClientes::Acepto()
+{
+    Corro([this](RegistroListado &r, const std::function<bool()> &cancelo) {
+        // The completed ranges stay in the window, as the listing reads them.
+        const LN::Pedido p = Pedido();
+        Campos().Control<EditTexto>(QStringLiteral("TXTCampo0"))->setText(p.desdeCliente);
+        Campos().Control<EditTexto>(QStringLiteral("TXTCampo1"))->setText(p.hastaCliente);
+        LN::Imprimo(r, p, cancelo);
+    });
+}
