@@ -47,12 +47,14 @@ protected:
         DatosGenerales.EstructuraClientes.clear();
         DatosGenerales.PeriodoClientes.IngresoDesde = QDate(2026, 3, 1);
         DatosGenerales.PeriodoClientes.IngresoHasta = QDate(2026, 3, 31);
-        for (const auto &[codigo, nombre, clase] :
-             {std::tuple{"FA", "Factura", "FC"}, std::tuple{"RC", "Recibo", "RC"},
-              std::tuple{"FP", "Proveedor", "FP"}}) {
+        // An invoice, a receipt, a supplier's invoice and a customer code with an entry model.
+        for (const auto &[codigo, nombre, clase, modelo] :
+             {std::tuple{"FA", "Factura", "FC", ""}, std::tuple{"RC", "Recibo", "RC", ""},
+              std::tuple{"FP", "Proveedor", "FP", ""}, std::tuple{"ND", "Debito", "ND", "V01"}}) {
             QString f(100, QLatin1Char(' '));
             f.replace(0, 15, QString::fromLatin1(nombre).leftJustified(15));
             f.replace(15, 2, QLatin1String(clase));
+            f.replace(49, 3, QString::fromLatin1(modelo).leftJustified(3));
             f[59] = QLatin1Char('+');
             filaTablas(QStringLiteral("SI121") + QLatin1String(codigo), f);
         }
@@ -93,9 +95,9 @@ TEST_P(VentanaNovedadesClientes, TheTypesOfEachCountryAndTheLevelItOpensOn)
 {
     EXPECT_TRUE(Ventanas::Registrado(QStringLiteral("FRMListadosNovedadesClientes")));
     for (const auto &[pais, esperados, retenciones] :
-         {std::tuple{"", QStringList{"F", "C", "R", "P"}, true},
-          std::tuple{"U", QStringList{"F", "C"}, false},
-          std::tuple{"M", QStringList{"F", "C"}, false}}) {
+         {std::tuple{"", QStringList{"F", "C", "I", "R", "P"}, true},
+          std::tuple{"U", QStringList{"F", "C", "I"}, false},
+          std::tuple{"M", QStringList{"F", "C", "I"}, false}}) {
         SCOPED_TRACE(pais);
         DatosGenerales.PAIS = QLatin1String(pais);
         Ventana v;
@@ -125,16 +127,19 @@ TEST_P(VentanaNovedadesClientes, EachTypeEnablesClearsAndFillsItsControls)
     auto *detallado = c.Control<QCheckBox>(QStringLiteral("CHKDetallado"));
     auto *lista = c.Control<QCheckBox>(QStringLiteral("CHKListaImputaciones"));
     auto *balanceo = c.Control<QCheckBox>(QStringLiteral("CHKSinBalanceo"));
+    const QStringList deClientes{QStringLiteral("FA"), QStringLiteral("ND"), QStringLiteral("RC")};
     const struct
     {
         const char *tipo;
-        bool moneda, comprobantes, retenciones;
+        bool moneda, comprobantes, retenciones, imputaciones;
         QStringList codigos;
+        const char *orden;
     } casos[] = {
-        {"R", false, false, true, {QStringLiteral("RC")}},
-        {"F", true, true, false, {QStringLiteral("FA"), QStringLiteral("RC")}},
-        {"P", false, false, false, {QStringLiteral("FA"), QStringLiteral("RC")}},
-        {"C", true, true, false, {QStringLiteral("FA"), QStringLiteral("RC")}},
+        {"R", false, false, true, false, {QStringLiteral("RC")}, "R"},
+        {"I", true, false, false, true, {QStringLiteral("ND")}, "I"},
+        {"F", true, true, false, false, deClientes, "I"},
+        {"P", false, false, false, false, deClientes, "I"},
+        {"C", true, true, false, false, deClientes, "I"},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.tipo);
@@ -153,11 +158,15 @@ TEST_P(VentanaNovedadesClientes, EachTypeEnablesClearsAndFillsItsControls)
         for (QCheckBox *b : {detallado, lista, balanceo})
             EXPECT_FALSE(b->isChecked());
         EXPECT_FALSE(balanceo->isEnabled());
-        EXPECT_EQ(c.Marco(QStringLiteral("&Orden"))->isEnabled(), caso.retenciones);
+        EXPECT_EQ(c.Marco(QStringLiteral("&Orden"))->isEnabled(),
+                  caso.retenciones || caso.imputaciones);
         EXPECT_EQ(c.Marco(QStringLiteral("&Retenciones"))->isEnabled(), caso.retenciones);
+        for (const char *marco : {"Imputaciones", "Centro de Costos"})
+            EXPECT_EQ(c.Marco(QLatin1String(marco))->isEnabled(), caso.imputaciones) << marco;
         const ListadosNovedadesClientes::Pedido p = v.Pedido();
         EXPECT_EQ(p.codigos, caso.codigos) << "the codes filled again, every one chosen";
-        EXPECT_EQ(p.orden, QStringLiteral("R")) << "by the receipt's date";
+        EXPECT_EQ(p.orden, QLatin1String(caso.orden))
+            << "the receipt's date, or the account before the cost centre";
         if (caso.retenciones)
             EXPECT_EQ(p.retenciones.size(),
                       c.Control<ListaDeSeleccion>(QStringLiteral("LSTRetenciones"))->ListCount());
@@ -173,7 +182,17 @@ TEST_P(VentanaNovedadesClientes, EachTypeEnablesClearsAndFillsItsControls)
     QTest::mouseClick(codigos->viewport(), Qt::RightButton);
     EXPECT_TRUE(v.Pedido().codigos.isEmpty());
     QTest::mouseClick(codigos->viewport(), Qt::RightButton);
-    EXPECT_EQ(v.Pedido().codigos.size(), 2);
+    EXPECT_EQ(v.Pedido().codigos.size(), 3);
+
+    // The business areas caption the cost frame; the look-ups ask for the order's kind.
+    auto *orden = c.Control<ComboMultiColumna>(QStringLiteral("COMOrden"));
+    QGroupBox *centros = c.Marco(QStringLiteral("Centro de Costos"));
+    elijoTipo(v, "I");
+    orden->setListIndex(3);
+    EXPECT_EQ(centros->title(), QStringLiteral("Area de Negocio"));
+    EXPECT_EQ(v.Pedido().orden, QStringLiteral("A"));
+    orden->setListIndex(1);
+    EXPECT_EQ(centros->title(), QStringLiteral("Centro de Costos"));
 
     // A Paraguayan installation lists the ledger's rows of F and C unless told otherwise.
     DatosGenerales.PAIS = QStringLiteral("P");

@@ -53,7 +53,7 @@ bool conRetenciones()
 } // namespace
 
 FRMListadosNovedadesClientes::FRMListadosNovedadesClientes(QWidget *padre)
-    : VentanaListado(padre, QStringLiteral("FRMListadosNovedadesClientes"), LN::kTitulo)
+    : VentanaNovedades(padre, QStringLiteral("FRMListadosNovedadesClientes"), LN::kTitulo)
 {
     using Campos::Tipo;
     ArmoCampos({{{.nombre = QStringLiteral("COMTipo"),
@@ -70,28 +70,19 @@ FRMListadosNovedadesClientes::FRMListadosNovedadesClientes(QWidget *padre)
                   .letras = QStringLiteral("12")}},
                 CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
                             QStringLiteral("Número de Cliente"), 7),
+                CamposContables(),
                 CamposPeriodo(),
-                {CampoSucursal(),
-                 CampoUsuario(),
-                 CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
-                 campoRetenciones(),
-                 CampoNivel(),
-                 {.nombre = QStringLiteral("CHKListaImputaciones"),
-                  .etiqueta = QStringLiteral("Listar &Imputaciones"),
-                  .tipo = Tipo::Casilla,
-                  .marco = QStringLiteral("&Opciones")},
-                 {.nombre = QStringLiteral("CHKSinBalanceo"),
-                  .etiqueta = QStringLiteral("Sin &Balanceo"),
-                  .tipo = Tipo::Casilla,
-                  .alLado = true,
-                  .marco = QStringLiteral("&Opciones")}}});
+                {CampoSucursal(), CampoUsuario(),
+                 CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")), campoRetenciones(),
+                 CampoNivel()},
+                CamposImputaciones(QStringLiteral("&Opciones"))});
 
     RutinasDorsel::CargoListaRetenciones(
         *Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTRetenciones")), m_retenciones);
     auto *tipo = Campos().Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
-    for (const char *t : {"F", "C", "R", "P"})
-        if (conRetenciones() || QLatin1String(t) == QLatin1String("F") ||
-            QLatin1String(t) == QLatin1String("C"))
+    for (const char *t : {"F", "C", "I", "R", "P"})
+        if (conRetenciones() ||
+            (QLatin1String(t) != QLatin1String("R") && QLatin1String(t) != QLatin1String("P")))
             tipo->AddItem(QLatin1String(t) + QLatin1Char(';') + LN::Caption(QLatin1String(t)));
     Campos().Marco(kMarcoRetenciones)->setVisible(conRetenciones());
     tipo->setListIndex(0);
@@ -111,15 +102,12 @@ FRMListadosNovedadesClientes::FRMListadosNovedadesClientes(QWidget *padre)
     CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
                                    *Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
                                    CorridaListado::kClientes, true);
+    PreparoNovedades();
     CambioTipo();
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosNovedadesClientes::Acepto);
     connect(tipo, &QComboBox::currentIndexChanged, this, [this] { CambioTipo(); });
-    connect(Campos().Control<QCheckBox>(QStringLiteral("CHKListaImputaciones")),
-            &QCheckBox::toggled, this, [this](bool marcada) {
-                Campos().Control(QStringLiteral("CHKSinBalanceo"))->setEnabled(marcada);
-            });
 }
 
 FRMListadosNovedadesClientes::~FRMListadosNovedadesClientes() = default;
@@ -127,33 +115,30 @@ FRMListadosNovedadesClientes::~FRMListadosNovedadesClientes() = default;
 void FRMListadosNovedadesClientes::CambioTipo()
 {
     const QString tipo = Campos().Valor(QStringLiteral("COMTipo")).toString();
+    const bool imputaciones = tipo == QLatin1String("I");
     const bool retenciones = tipo == QLatin1String("R");
     const bool comprobantes = tipo == QLatin1String("F") || tipo == QLatin1String("C");
+    for (const QString &marco : {kMarcoCuentas, kMarcoCentros})
+        Campos().Marco(marco)->setEnabled(imputaciones);
     Campos().Marco(kMarcoRetenciones)->setEnabled(retenciones);
     // The retentions and perceptions are in local currency only.
-    auto *moneda = Campos().Control<ListaOpciones>(QStringLiteral("OPTMoneda"));
-    moneda->setEnabled(comprobantes);
-    if (!moneda->isEnabled())
-        moneda->setListIndex(0);
-    auto *detallado = Campos().Control<QCheckBox>(QStringLiteral("CHKDetallado"));
-    auto *lista = Campos().Control<QCheckBox>(QStringLiteral("CHKListaImputaciones"));
-    auto *balanceo = Campos().Control<QCheckBox>(QStringLiteral("CHKSinBalanceo"));
-    for (QCheckBox *c : {detallado, lista, balanceo})
-        c->setChecked(false);
-    detallado->setEnabled(comprobantes);
-    detallado->setChecked(comprobantes && DatosGenerales.PAIS == QLatin1String("P"));
-    lista->setEnabled(comprobantes);
-    balanceo->setEnabled(false);
-    Campos().Marco(kMarcoOrden)->setEnabled(retenciones);
+    CambioComunes(!retenciones && tipo != QLatin1String("P"), comprobantes);
+    Campos().Marco(kMarcoOrden)->setEnabled(imputaciones || retenciones);
     auto *orden = Campos().Control<ComboMultiColumna>(QStringLiteral("COMOrden"));
     orden->Clear();
     if (retenciones) {
         orden->AddItem(QStringLiteral("R;Fecha del Recibo"));
         orden->AddItem(QStringLiteral("E;Fecha del Certificado"));
+    } else {
+        for (const char *o : {"I;Imputación-Costos", "C;Costos-Imputación",
+                              "M;Imputación-Area Negocio", "A;Area Negocio-Imputación"})
+            orden->AddItem(QString::fromUtf8(o));
     }
     orden->setListIndex(0);
     CodigosMovimiento::Cargo(*Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
-                             retenciones ? QStringLiteral("RC") : QStringLiteral("CM"));
+                             imputaciones  ? QStringLiteral("AC")
+                             : retenciones ? QStringLiteral("RC")
+                                           : QStringLiteral("CM"));
 }
 
 LN::Pedido FRMListadosNovedadesClientes::Pedido() const
@@ -169,7 +154,13 @@ LN::Pedido FRMListadosNovedadesClientes::Pedido() const
     LN::Pedido p;
     p.tipo = texto("COMTipo");
     p.detallado = marcada("CHKDetallado");
-    p.orden = p.tipo == QLatin1String("R") ? texto("COMOrden") : QStringLiteral("R");
+    p.orden = texto("COMOrden");
+    if (p.tipo == QLatin1String("I")) {
+        p.desdeCuenta = texto("TXTImputacion0");
+        p.hastaCuenta = texto("TXTImputacion1");
+        p.desdeCentro = texto("TXTCostos0");
+        p.hastaCentro = texto("TXTCostos1");
+    }
     p.moneda = c.Letra(QStringLiteral("OPTMoneda"));
     p.desdeCliente = texto("TXTCampo0");
     p.hastaCliente = texto("TXTCampo1");
@@ -198,6 +189,12 @@ void FRMListadosNovedadesClientes::Acepto()
         const LN::Pedido p = Pedido();
         Campos().Control<EditTexto>(QStringLiteral("TXTCampo0"))->setText(p.desdeCliente);
         Campos().Control<EditTexto>(QStringLiteral("TXTCampo1"))->setText(p.hastaCliente);
+        if (p.tipo == QLatin1String("I"))
+            for (const auto &[campo, valor] :
+                 {std::pair{"TXTImputacion0", p.desdeCuenta},
+                  std::pair{"TXTImputacion1", p.hastaCuenta},
+                  std::pair{"TXTCostos0", p.desdeCentro}, std::pair{"TXTCostos1", p.hastaCentro}})
+                Campos().Control<EditTexto>(QLatin1String(campo))->setText(valor);
         LN::Imprimo(r, p, cancelo);
     });
 }

@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "ModelosAsiento.h"
 #include "NumerosYParametros.h"
 #include "PaginaNovedades.h"
 #include "Recordset.h"
@@ -19,6 +20,7 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,7 @@ struct CodigoNovedad
 {
     QString nombre;
     QChar signo = QLatin1Char(' ');
+    bool modelo = false; // an accounting model of the sales side names its entry
 };
 
 // One row of any of the three readings.
@@ -93,6 +96,14 @@ private:
     }
     bool tipo(const char *t) const { return m_p.tipo == QLatin1String(t); }
     bool comprobantes() const { return tipo("F") || tipo("C"); }
+    bool porArea() const
+    {
+        return m_p.orden == QLatin1String("M") || m_p.orden == QLatin1String("A");
+    }
+    bool cuentaPrimero() const
+    {
+        return m_p.orden == QLatin1String("I") || m_p.orden == QLatin1String("M");
+    }
     bool libro() const { return comprobantes() && m_p.detallado; }
     bool exportoTotales() const { return m_r.ExportarTotales != 0; }
 
@@ -114,11 +125,15 @@ private:
     bool detalleRetencion(const FilaCliente &f, const CodigoNovedad &c, const QString &nombre);
     bool detallePercepcion(const FilaCliente &f, const CodigoNovedad &c, const QString &nombre);
     bool totalUnico(const QString &rotulo, double importe);
+    bool porImputacion(Recordset &rst, const std::function<bool()> &cancelo);
+    bool imprimoAsientos(std::vector<ModelosAsiento::Renglon> renglones);
+    QString nombreCliente(const QString &numero);
 
     RegistroListado &m_r;
     const Pedido &m_p;
     Pagina m_pagina;
     QHash<QString, CodigoNovedad> m_codigos;
+    QString m_cliente, m_nombreCliente;
 };
 
 QString Novedades::sentencia(QVariantList &valores) const
@@ -168,6 +183,8 @@ QString Novedades::sentencia(QVariantList &valores) const
     // No code chosen lists nothing.
     where += QStringLiteral(" AND ") +
              RutinasBaseDatos::CondicionEnCodigos(columnaCodigo, m_p.codigos, valores);
+    if (tipo("I"))
+        where += QStringLiteral(" AND CTACLICOMP.FECANULACION IS NULL");
     const QString numero = tabla + QStringLiteral(".NROREALCLI");
     where += RutinasBaseDatos::ArmoRangoWhere(numero, m_p.desdeCliente, m_p.hastaCliente, where,
                                               valores);
@@ -203,8 +220,8 @@ QString Novedades::sentencia(QVariantList &valores) const
                                "CTACLICOMP.LETRA,CTACLICOMP.NROREAL,CTACLIPERCEP.JURISDICCION,"
                                "CTACLICOMP.CLIENTE,CTACLICOMP.NROINTERNO");
     else {
-        const QString fechaCodigo = tipo("F") ? fecha + QLatin1Char(',') + columnaCodigo
-                                              : columnaCodigo + QLatin1Char(',') + fecha;
+        const QString fechaCodigo = !tipo("C") ? fecha + QLatin1Char(',') + columnaCodigo
+                                               : columnaCodigo + QLatin1Char(',') + fecha;
         orden = QStringLiteral(" ORDER BY ") + fechaCodigo + QLatin1Char(',') + tabla +
                 QStringLiteral(".LETRA,") + tabla + QStringLiteral(".NROREAL,") +
                 (libro() ? QStringLiteral("CTACLI.CABEZA,CTACLI.CLIENTE,CTACLI.CODCABEZA,"
@@ -275,7 +292,9 @@ const CodigoNovedad &Novedades::codigo(const QString &codigo)
         return *hallado;
     const QString funcion =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo).leftJustified(100);
-    return *m_codigos.insert(codigo, {funcion.left(15).trimmed(), funcion.at(59)});
+    const bool ventas = funcion.at(49) == QLatin1Char('V') || funcion.at(49) == QLatin1Char('Q');
+    return *m_codigos.insert(codigo, {funcion.left(15).trimmed(), funcion.at(59),
+                                      ventas && !funcion.mid(50, 2).trimmed().isEmpty()});
 }
 
 bool Novedades::aceptada(const FilaCliente &f, const CodigoNovedad &c) const
@@ -360,6 +379,12 @@ QStringList Novedades::titulosCeldas() const
                 QStringLiteral("Jurisdiccion"),
                 QStringLiteral("Regimen"),
                 QStringLiteral("Importe Retenido")};
+    if (tipo("I"))
+        return {"Imputacion",    "Descripcion",       porArea() ? "Area Negocio" : "Centro Costos",
+                "Descripcion",   "Fecha Emision",     "Cliente",
+                "Razon Social",  "Codigo Movimiento", "Descripcion",
+                "Letra",         "Comprobante",       "Debitos M.L.",
+                "Creditos M.L.", "Debitos M.E.",      "Creditos M.E."};
     if (tipo("P"))
         return {"Cliente",      "Razon Social", "Fecha Emision",     "Codigo Movimiento",
                 "Descripcion",  "Letra",        "Comprobante",       "Numero Interno",
@@ -391,6 +416,13 @@ void Novedades::encabezado(bool primera)
                          QStringLiteral("Codigos de Movimiento : ") + m_p.leyendaCodigos,
                          QStringLiteral("Usuario               : ") + m_p.usuario})
             pag.linea(f);
+    if (primera && tipo("I")) {
+        pag.linea(QStringLiteral("Desde-Hasta Imputacion: ") + m_p.desdeCuenta +
+                  QStringLiteral(" - ") + m_p.hastaCuenta);
+        pag.linea((porArea() ? QStringLiteral("Desde-Hasta A.Negocio : ")
+                             : QStringLiteral("Desde-Hasta C.Costos  : ")) +
+                  m_p.desdeCentro + QStringLiteral(" - ") + m_p.hastaCentro);
+    }
     pag.linea(m_pagina.Raya());
     if (tipo("R"))
         pag.linea(QStringLiteral("Cliente Razon Social               CM Fec.Emi.  Comprobante    "
@@ -399,7 +431,17 @@ void Novedades::encabezado(bool primera)
     else if (tipo("P"))
         pag.linea(QStringLiteral("Cliente Razon Social                   CM Fec.Emi.  Comprobante  "
                                  "   Jurisdiccion         Situacion  Importe Percibido Alicuota"));
-    else {
+    else if (tipo("I")) {
+        const QString claves =
+            m_p.orden == QLatin1String("C")   ? QStringLiteral("Costos       Imputacion  ")
+            : m_p.orden == QLatin1String("M") ? QStringLiteral("Imputacion   Area Negocio")
+            : m_p.orden == QLatin1String("A") ? QStringLiteral("Area Negocio Imputacion  ")
+                                              : QStringLiteral("Imputacion   Costos      ");
+        pag.linea(QString(87, QLatin1Char(' ')) +
+                  QStringLiteral("--- MONEDA LOCAL ---    --- MONEDA EXTR. ---"));
+        pag.linea(claves + QStringLiteral("  Cliente Razon Social                     Comprobante "
+                                          "        Debitos    Creditos     Debitos    Creditos"));
+    } else {
         pag.linea(QString(87, QLatin1Char(' ')) +
                   QStringLiteral("--- MONEDA LOCAL ---    --- MONEDA EXTR. ---"));
         pag.linea(
@@ -562,6 +604,157 @@ bool Novedades::retencionesPercepciones(Recordset &rst, const std::function<bool
     return totalUnico(QStringLiteral(" TOTAL GENERAL"), general);
 }
 
+// Each voucher's suggested entry, its lines within the account and cost ranges kept by their
+// whole key (the accounts and cost key in the order's order, the voucher, the side and the
+// customer), equal keys summed; then printed in the order of their keys.
+bool Novedades::porImputacion(Recordset &rst, const std::function<bool()> &cancelo)
+{
+    using namespace RutinasDorsel::Imputacion;
+    ModelosAsiento::RenglonesAsiento renglones(kMaximoImputaciones, kSinLugar, kTitulo);
+    auto tabla = std::make_unique<RutinasDorsel::TablaImputaciones>();
+    const auto dentro = [](const QString &codigo, const QString &desde, const QString &hasta) {
+        return codigo >= desde && codigo <= hasta;
+    };
+    const bool recorrido = recorro(rst, cancelo, [&](const FilaCliente &f, const CodigoNovedad &c) {
+        if (!c.modelo)
+            return true;
+        RutinasDorsel::ArmoImputacionesCliente(f.cliente, f.interno, f.codigo, *tabla);
+        for (const auto &fila : *tabla) {
+            const QString cuenta = fila[Cuenta].trimmed();
+            const QString centro = fila[porArea() ? ANegocio : CCosto].trimmed();
+            if (cuenta.isEmpty() || !dentro(cuenta, m_p.desdeCuenta, m_p.hastaCuenta) ||
+                !dentro(centro, m_p.desdeCentro, m_p.hastaCentro))
+                continue;
+            const QString clave =
+                Ajustado(cuentaPrimero() ? cuenta : centro, 12) +
+                Ajustado(cuentaPrimero() ? centro : cuenta, 12) +
+                f.emision.toString(QStringLiteral("yyyyMMdd")) + Ajustado(f.codigo, 2) +
+                Ajustado(f.letra, 1) + Ajustado(f.numero, 13) +
+                (fila[DH].trimmed() == QLatin1String("D") ? QLatin1Char('D') : QLatin1Char('H')) +
+                Ajustado(f.numeroCliente, 7) + QString(12, QLatin1Char(' '));
+            if (!renglones.Agrego(clave, QString(),
+                                  RutinasGenerales::ConviertoNumero(fila[ImporteML]),
+                                  RutinasGenerales::ConviertoNumero(fila[ImporteME]),
+                                  f.numeroCliente, QString(), f.emision))
+                return false;
+        }
+        return true;
+    });
+    if (!recorrido || renglones.Lineas().empty())
+        return false;
+    std::vector<ModelosAsiento::Renglon> lista;
+    lista.reserve(renglones.Lineas().size());
+    for (const auto &[clave, r] : renglones.Lineas())
+        lista.push_back(r);
+    return imprimoAsientos(std::move(lista));
+}
+
+QString Novedades::nombreCliente(const QString &numero)
+{
+    if (numero == m_cliente && !m_nombreCliente.isEmpty())
+        return m_nombreCliente;
+    m_cliente = numero;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(rst,
+                                    QStringLiteral("SELECT NUMERO,RAZONSOC FROM CLIENTES WHERE "
+                                                   "NUMERO=?"),
+                                    {numero}, 0, 0, *ConexionGestion);
+    m_nombreCliente = rst.Abierto() && !rst.Eof() ? rst.Texto(QStringLiteral("RAZONSOC")).trimmed()
+                                                  : QStringLiteral("** Cliente Inexistente **");
+    return m_nombreCliente;
+}
+
+bool Novedades::imprimoAsientos(std::vector<ModelosAsiento::Renglon> renglones)
+{
+    // A line that came out negative stands on the other side with its amounts positive.
+    for (ModelosAsiento::Renglon &r : renglones) {
+        const double decide = r.ml != 0 ? r.ml : r.me;
+        if (decide < 0)
+            r.clave[48] = r.clave[48] == QLatin1Char('D') ? QLatin1Char('H') : QLatin1Char('D');
+        r.ml = std::abs(r.ml);
+        r.me = std::abs(r.me);
+    }
+    std::stable_sort(renglones.begin(), renglones.end(),
+                     [](const ModelosAsiento::Renglon &a, const ModelosAsiento::Renglon &b) {
+                         return a.clave < b.clave;
+                     });
+    const bool celdas = exportoTotales();
+    Cuatro deFecha{}, segunda{}, primera{}, general{};
+    QString grupo, fecha, prefijo;
+    const auto rotulo = [this](const QString &codigo, bool cuenta) -> QString {
+        const QString c = codigo.trimmed();
+        if (cuenta)
+            return QStringLiteral(" TOTAL IMPUTACION ") + Ajustado(c, 12) + QLatin1Char(' ') +
+                   Ajustado(m_pagina.NombreCuenta(c), 30);
+        // A line without a cost key has no total of its own.
+        if (c.isEmpty())
+            return {};
+        return (porArea() ? QStringLiteral(" TOTAL AREA DE NEGOCIO ")
+                          : QStringLiteral(" TOTAL CENTRO DE COSTOS ")) +
+               c + QLatin1Char(' ') + m_pagina.NombreCentro(c, porArea()).trimmed();
+    };
+    const auto total = [&](const QString &texto, Cuatro &suma, bool imprimo) {
+        const bool bien =
+            !imprimo || texto.isEmpty() || m_pagina.Total(texto, suma, 12, celdas, true);
+        suma = {};
+        return bien;
+    };
+    // What closes when the first 32, 24 or 12 characters of the key change.
+    const auto cierro = [&](const QString &nueva) {
+        bool bien = true;
+        if (m_p.nivel >= 4)
+            bien = m_pagina.Linea(m_pagina.Raya(), {}, true) &&
+                   total(QStringLiteral(" TOTAL FECHA ") + fecha, deFecha, true);
+        deFecha = {};
+        if (bien && (nueva.isEmpty() || nueva.left(24) != grupo.left(24)))
+            bien = total(rotulo(grupo.mid(12, 12), !cuentaPrimero()), segunda, m_p.nivel >= 5);
+        if (bien && (nueva.isEmpty() || nueva.left(12) != grupo.left(12)))
+            bien = total(rotulo(grupo.left(12), cuentaPrimero()), primera, m_p.nivel >= 6);
+        return bien;
+    };
+    for (const ModelosAsiento::Renglon &r : renglones) {
+        const QString codigo = r.clave.mid(32, 2).trimmed();
+        const CodigoNovedad &c = this->codigo(codigo);
+        if (!grupo.isEmpty() && r.clave.left(32) != grupo && !cierro(r.clave.left(32)))
+            return false;
+        if (r.clave.left(32) != grupo) {
+            grupo = r.clave.left(32);
+            fecha = Larga(QDate::fromString(grupo.mid(24, 8), QStringLiteral("yyyyMMdd")));
+            prefijo = grupo.left(12) + QLatin1Char(' ') + grupo.mid(12, 12) + QStringLiteral("  ");
+        }
+        const QString cliente = r.clave.mid(49, 7).trimmed();
+        const QString nombre = nombreCliente(cliente);
+        if (!m_pagina.Paginas().lugar())
+            return false;
+        Cuatro m{};
+        const bool debe = r.clave.at(48) == QLatin1Char('D');
+        m[debe ? 0 : 1] = r.ml;
+        m[debe ? 2 : 3] = r.me;
+        for (Cuatro *t : {&deFecha, &segunda, &primera, &general})
+            MarcoNovedades::Sumo(*t, m);
+        if (m_p.nivel < 3)
+            continue;
+        const QString cuenta = (cuentaPrimero() ? grupo.left(12) : grupo.mid(12, 12)).trimmed();
+        const QString centro = (cuentaPrimero() ? grupo.mid(12, 12) : grupo.left(12)).trimmed();
+        const QString letra = r.clave.mid(34, 1);
+        const QString numero = r.clave.mid(35, 13).trimmed();
+        std::vector<CeldaListado> cel;
+        for (const QString &t : {cuenta, Ajustado(m_pagina.NombreCuenta(cuenta), 30), centro,
+                                 Ajustado(m_pagina.NombreCentro(centro, porArea()), 30), fecha,
+                                 cliente, nombre, codigo, c.nombre, letra, numero})
+            cel.emplace_back(QStringLiteral("$") + t);
+        for (double v : m)
+            cel.push_back(CeldaListado::Numero(v));
+        const QString texto = prefijo + Ajustado(cliente, 8) + Ajustado(nombre, 32) +
+                              QLatin1Char(' ') + letra + QLatin1Char(' ') + r.clave.mid(35, 13);
+        if (!m_pagina.Linea(Ajustado(texto, 83) + Pagina::Columnas(m), cel))
+            return false;
+    }
+    if (!cierro(QString()))
+        return false;
+    return m_pagina.Total(QStringLiteral(" TOTAL GENERAL"), general, 12, celdas, true);
+}
+
 bool Novedades::imprimo(const std::function<bool()> &cancelo)
 {
     QVariantList valores;
@@ -570,6 +763,8 @@ bool Novedades::imprimo(const std::function<bool()> &cancelo)
     RutinasBaseDatos::AbroRecordset(rst, texto, valores, 0, 0, *ConexionGestion);
     if (tipo("R") || tipo("P"))
         return retencionesPercepciones(rst, cancelo);
+    if (tipo("I"))
+        return porImputacion(rst, cancelo);
     return fechaCodigo(rst, cancelo);
 }
 
@@ -582,6 +777,10 @@ void Pedido::Completo()
     };
     desdeCliente = desdeCliente.trimmed();
     hastaCliente = hasta(hastaCliente, 7);
+    desdeCuenta = desdeCuenta.trimmed();
+    hastaCuenta = hasta(hastaCuenta, 12);
+    desdeCentro = desdeCentro.trimmed();
+    hastaCentro = hasta(hastaCentro, 12);
 }
 
 QString Caption(const QString &tipo)

@@ -14,7 +14,8 @@ struct RegistroListado;
 // vouchers or, detailed, from every row of the account ledger, with the voucher's suggested
 // entry under it when asked (only the unbalanced ones, if so asked); the retentions customers
 // made on their payments ("R"), by receipt or certificate date; and the gross-income
-// perceptions charged ("P"). Nothing is written.
+// perceptions charged ("P"); and the lines of the entries the vouchers suggest ("I"), by account
+// and cost centre or business area and date. Nothing is written.
 namespace ListadosNovedadesClientes {
 
 inline const QString kTitulo = QStringLiteral("Novedades");
@@ -23,9 +24,11 @@ inline const QString kTitulo = QStringLiteral("Novedades");
 // totals, from 5 the next group's; the general total always.
 struct Pedido
 {
-    QString tipo = QStringLiteral("F");   // "F", "C", "R" or "P"
-    bool detallado = false;               // F and C: from the account ledger's rows
-    QString orden = QStringLiteral("R");  // R: "R" by the receipt's date, "E" the certificate's
+    QString tipo = QStringLiteral("F"); // "F", "C", "I", "R" or "P"
+    bool detallado = false;             // F and C: from the account ledger's rows
+    // R: "R" by the receipt's date, "E" the certificate's; I: "I" account and cost centre, "C"
+    // cost centre and account, "M" account and business area, "A" business area and account.
+    QString orden = QStringLiteral("R");
     QString moneda = QStringLiteral("1"); // "1" the voucher's own currency, "2" both
     QString desdeCliente, hastaCliente;   // as completed (`Completo`)
     QDate desde, hasta;
@@ -33,9 +36,11 @@ struct Pedido
     QString usuario = QStringLiteral("Todos");
     QStringList codigos; // the voucher codes chosen; none lists nothing
     QString leyendaCodigos = QStringLiteral("Todos");
-    QStringList retenciones;        // R: the retention types chosen; none lists nothing
-    bool listaImputaciones = false; // F and C: each voucher's entry under it
-    bool sinBalanceo = false;       // with it: only vouchers whose entry does not balance
+    QStringList retenciones;          // R: the retention types chosen; none lists nothing
+    QString desdeCuenta, hastaCuenta; // I: the accounts, as completed
+    QString desdeCentro, hastaCentro; // I: the cost centres or business areas, the same
+    bool listaImputaciones = false;   // F and C: each voucher's entry under it
+    bool sinBalanceo = false;         // with it: only vouchers whose entry does not balance
     int nivel = 6;
 
     // The ranges as the listing reads them: the lower bound trimmed, the upper one trimmed and
@@ -57,5 +62,10 @@ QString AcumularPercepcion(ArregloLineas &provincias, const QString &jurisdiccio
 // when no row was listed, it was cancelled or aborted). True when it printed anything and ran
 // to its end or to the last page asked for.
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo = {});
+
+// The entry lines the imputation listing holds at the most, and what it says beyond them.
+inline constexpr int kMaximoImputaciones = 20001;
+inline const QString kSinLugar =
+    QStringLiteral("Insuficiente Lugar en Vector Interno. Seleccione un Rango menor.");
 
 } // namespace ListadosNovedadesClientes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "VentanaListado.h"
+
+#include <vector>
+
+// What the novelties windows of both sides share: the account and cost-centre (or business
+// area) ranges of the imputation listing with their look-ups, the cost frame captioned by the
+// order, and what a change of type does to the currency and the three boxes ("&Listado
+// Detallado", "Listar &Imputaciones", "Sin &Balanceo").
+class VentanaNovedades : public VentanaListado
+{
+    Q_OBJECT
+public:
+    ~VentanaNovedades() override;
+
+protected:
+    VentanaNovedades(QWidget *padre, const QString &nombre, const QString &titulo);
+
+    static const QString kMarcoCuentas;
+    static const QString kMarcoCentros;
+
+    // `TXTImputacion` 0-1 and `TXTCostos` 0-1, each pair in its frame.
+    static std::vector<Campos::Campo> CamposContables();
+    // The check boxes of the entries under each voucher, in the frame `marco`.
+    static std::vector<Campos::Campo> CamposImputaciones(const QString &marco);
+    // A right click on an accounting range opens the look-up of its kind: accounts; cost
+    // centres, or business areas for the orders "M" and "A" where the accounts are kept in the
+    // accounting program. A double click on an upper bound copies its lower bound. "Sin
+    // &Balanceo" goes with "Listar &Imputaciones"; the cost frame's caption with the order.
+    void PreparoNovedades();
+    // A new type: the currency back to the voucher's own unless `moneda`; the boxes cleared,
+    // the first two enabled for `comprobantes` and the ledger's rows ticked in Paraguay.
+    void CambioComunes(bool moneda, bool comprobantes);
+
+private:
+    void cambioOrden();
+};
