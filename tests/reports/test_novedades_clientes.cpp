@@ -501,6 +501,111 @@ TEST_P(NovedadesClientes, NothingToListTheLastPageAndTheCancel)
     EXPECT_FALSE(impreso);
 }
 
+// The entries of the imputation listing: invoices of code "FI" whose model debits the customer
+// ("/") and credits sales ("@") and VAT ("2105"), with a bonus that comes out negative and two
+// lines of one account.
+class NovedadesImputaciones : public NovedadesClientes
+{
+protected:
+    void SetUp() override
+    {
+        NovedadesClientes::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.ImpProv = QStringLiteral("T");
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUTACML='ABCD56789012',IMPUTACME='1302',"
+                               "IMPUTACRML='4101',IMPUTACRME='4102',CCOSTOSML='CC9',"
+                               "CCOSTOSRML='CC1'"));
+        modelo("01", {{"/", "D", "D"},
+                      {"@", "H", "1"},
+                      {"2105", "H", "3"},
+                      {"2105", "H", "4"},
+                      {"1234$$$$$$$$", "H", "G"}});
+        filaTablas(QStringLiteral("SI121FI"), FilaCodificada({{1, QStringLiteral("Factura Imp")},
+                                                              {16, QStringLiteral("FC")},
+                                                              {50, QStringLiteral("V")},
+                                                              {51, QStringLiteral("01")},
+                                                              {60, QStringLiteral("+")}}));
+        filaTablas(QStringLiteral("SI441CC1"), QStringLiteral("VENTAS CENTRO"));
+        filaTablas(QStringLiteral("SI441CC9"), QStringLiteral("CLIENTES CENTRO"));
+        // The customer's and the sales accounts take a cost centre; VAT's does not.
+        for (const auto &[cuenta, nombre, centro] :
+             {std::tuple{"ABCD56789012", "DEUDORES", "S"}, std::tuple{"4101", "VENTAS", "S"},
+              std::tuple{"2105", "IVA DEBITO", "N"},
+              std::tuple{"123456789012", "BONIFICACIONES", "N"}})
+            filaTablas(QStringLiteral("SI431") + QLatin1String(cuenta),
+                       QString::fromLatin1(nombre).leftJustified(30) + QLatin1String(centro));
+        factura("0000001", "000100000011", "000100000211", 9);
+    }
+    void modelo(const char *codigo,
+                std::initializer_list<std::tuple<const char *, const char *, const char *>> filas)
+    {
+        int n = 0;
+        for (const auto &[cuenta, lado, casilla] : filas)
+            filaTablas(QStringLiteral("SI561") + QLatin1String(codigo) +
+                           QString::number(++n).rightJustified(2, QLatin1Char('0')),
+                       FilaCodificada({{1, QLatin1String(cuenta)},
+                                       {16, QLatin1String(lado)},
+                                       {17, QLatin1String(casilla)}}));
+    }
+    // 100 net, 21 and 4 of VAT, a bonus of -5: 120 in all.
+    void factura(const char *cliente, const char *interno, const char *nroReal, int dia)
+    {
+        voucher(cliente, interno, "FI", nroReal, dia, "L", 120, 1.2);
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET GRAVT1ML=100,IVAT1ML=21,IVANOIT1ML=4,"
+                               "BONIFICML=-5,GRAVT1ME=1,IVAT1ME=0.21,IVANOIT1ME=0.04,"
+                               "BONIFICME=-0.05 WHERE NROINTERNO='") +
+                QLatin1String(interno) + QLatin1Char('\''));
+    }
+    static LN::Pedido imputaciones(const char *orden = "I")
+    {
+        LN::Pedido p = pedido("I");
+        p.codigos = {QStringLiteral("FI")};
+        p.orden = QLatin1String(orden);
+        return p;
+    }
+};
+
+// The left part of an entry line: the two keys, the customer and the voucher.
+QString renglon(const char *primera, const char *segunda, const char *cliente, const char *nombre,
+                const char *numero)
+{
+    return QString::fromLatin1(primera).leftJustified(12) + QLatin1Char(' ') +
+           QString::fromLatin1(segunda).leftJustified(12) + QStringLiteral("  ") +
+           QString::fromLatin1(cliente).leftJustified(8) +
+           QString::fromLatin1(nombre).leftJustified(32) + QStringLiteral(" A ") +
+           QLatin1String(numero);
+}
+
+TEST_P(NovedadesImputaciones, EachEntryLineByAccountCostCentreAndDateAsWrittenByHand)
+{
+    EXPECT_EQ(
+        cuerpo(imputaciones()),
+        (QStringList{
+            // The mask takes characters 5 to 12 of the customer's account; the bonus, negative,
+            // stands on the other side.
+            comprobante(renglon("123456789012", "", "0000001", "CLIENTE UNO", "0001-00000211"),
+                        "5,00", "", "0,05", ""),
+            kRaya, total(" TOTAL FECHA 09/03/2026", "5,00", "", "0,05", ""),
+            total(" TOTAL IMPUTACION 123456789012 BONIFICACIONES", "5,00", "", "0,05", ""),
+            // Both VAT lines of one account and side, as one.
+            comprobante(renglon("2105", "", "0000001", "CLIENTE UNO", "0001-00000211"), "", "25,00",
+                        "", "0,25"),
+            kRaya, total(" TOTAL FECHA 09/03/2026", "", "25,00", "", "0,25"),
+            total(" TOTAL IMPUTACION 2105         IVA DEBITO", "", "25,00", "", "0,25"),
+            comprobante(renglon("4101", "CC1", "0000001", "CLIENTE UNO", "0001-00000211"), "",
+                        "100,00", "", "1,00"),
+            kRaya, total(" TOTAL FECHA 09/03/2026", "", "100,00", "", "1,00"),
+            total(" TOTAL CENTRO DE COSTOS CC1 VENTAS CENTRO", "", "100,00", "", "1,00"),
+            total(" TOTAL IMPUTACION 4101         VENTAS", "", "100,00", "", "1,00"),
+            comprobante(renglon("ABCD56789012", "CC9", "0000001", "CLIENTE UNO", "0001-00000211"),
+                        "120,00", "", "1,20", ""),
+            kRaya, total(" TOTAL FECHA 09/03/2026", "120,00", "", "1,20", ""),
+            total(" TOTAL CENTRO DE COSTOS CC9 CLIENTES CENTRO", "120,00", "", "1,20", ""),
+            total(" TOTAL IMPUTACION ABCD56789012 DEUDORES", "120,00", "", "1,20", ""),
+            total(" TOTAL GENERAL", "125,00", "125,00", "1,25", "1,25")}));
+}
+
 TEST(NovedadesClientesResumen, TheSummaryRowsOfRetentionsAndPerceptions)
 {
     const struct DatosGenerales datos = DatosGenerales;
@@ -546,5 +651,6 @@ TEST(NovedadesClientesResumen, TheSummaryRowsOfRetentionsAndPerceptions)
 }
 
 TMOX_MOTORES_DE_PRUEBA(NovedadesClientes);
+TMOX_MOTORES_DE_PRUEBA(NovedadesImputaciones);
 
 } // namespace
