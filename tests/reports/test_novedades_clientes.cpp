@@ -8,12 +8,17 @@
 #include "ArregloLineas.h"
 #include "CuentasDePrueba.h"
 #include "ListadosNovedadesClientes.h"
+#include "NumerosYParametros.h"
+#include "RutinasDorselArmoImputaciones.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRetenciones.h"
+#include "Transaccion.h"
 
 #include <QScopeGuard>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -513,9 +518,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.ImpProv = QStringLiteral("T");
-        ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUTACML='ABCD56789012',IMPUTACME='1302',"
-                               "IMPUTACRML='4101',IMPUTACRME='4102',CCOSTOSML='CC9',"
-                               "CCOSTOSRML='CC1'"));
+        cuentas();
         modelo("01", {{"/", "D", "D"},
                       {"@", "H", "1"},
                       {"2105", "H", "3"},
@@ -536,6 +539,13 @@ protected:
             filaTablas(QStringLiteral("SI431") + QLatin1String(cuenta),
                        QString::fromLatin1(nombre).leftJustified(30) + QLatin1String(centro));
         factura("0000001", "000100000011", "000100000211", 9);
+    }
+    // Every customer's own and sales accounts with their cost centres.
+    void cuentas()
+    {
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUTACML='ABCD56789012',IMPUTACME='1302',"
+                               "IMPUTACRML='4101',IMPUTACRME='4102',CCOSTOSML='CC9',"
+                               "CCOSTOSRML='CC1'"));
     }
     void modelo(const char *codigo,
                 std::initializer_list<std::tuple<const char *, const char *, const char *>> filas)
@@ -604,6 +614,96 @@ TEST_P(NovedadesImputaciones, EachEntryLineByAccountCostCentreAndDateAsWrittenBy
             total(" TOTAL CENTRO DE COSTOS CC9 CLIENTES CENTRO", "120,00", "", "1,20", ""),
             total(" TOTAL IMPUTACION ABCD56789012 DEUDORES", "120,00", "", "1,20", ""),
             total(" TOTAL GENERAL", "125,00", "125,00", "1,25", "1,25")}));
+}
+
+TEST_P(NovedadesImputaciones, WholeKeysTheOrderTheRangesAndTheSuggestedEntry)
+{
+    // Customers "123" and "1234" with vouchers of one number: their lines stay apart.
+    cliente("123", "CIENTO VEINTITRES");
+    cliente("1234", "MIL DOSCIENTOS");
+    cuentas();
+    factura("123", "000100000012", "000100000212", 9);
+    factura("1234", "000100000013", "000100000212", 9);
+    LN::Pedido p = imputaciones();
+    p.desdeCuenta = QStringLiteral("4101");
+    p.hastaCuenta = QStringLiteral("4101");
+    p.nivel = 3;
+    EXPECT_EQ(cuerpo(p),
+              (QStringList{
+                  comprobante(renglon("4101", "CC1", "0000001", "CLIENTE UNO", "0001-00000211"), "",
+                              "100,00", "", "1,00"),
+                  comprobante(renglon("4101", "CC1", "123", "CIENTO VEINTITRES", "0001-00000212"),
+                              "", "100,00", "", "1,00"),
+                  comprobante(renglon("4101", "CC1", "1234", "MIL DOSCIENTOS", "0001-00000212"), "",
+                              "100,00", "", "1,00"),
+                  total(" TOTAL GENERAL", "", "300,00", "", "3,00")}));
+
+    // Order "C": the cost centre first on every line, its totals outside the accounts'.
+    LN::Pedido c = imputaciones("C");
+    c.desdeCentro = QStringLiteral("CC");
+    c.nivel = 6;
+    const QStringList porCentro = cuerpo(c);
+    EXPECT_EQ(porCentro.value(0),
+              comprobante(renglon("CC1", "4101", "0000001", "CLIENTE UNO", "0001-00000211"), "",
+                          "100,00", "", "1,00"));
+    EXPECT_EQ(
+        porCentro.filter(QStringLiteral(" TOTAL ")),
+        (QStringList{total(" TOTAL FECHA 09/03/2026", "", "300,00", "", "3,00"),
+                     total(" TOTAL IMPUTACION 4101         VENTAS", "", "300,00", "", "3,00"),
+                     total(" TOTAL CENTRO DE COSTOS CC1 VENTAS CENTRO", "", "300,00", "", "3,00"),
+                     total(" TOTAL FECHA 09/03/2026", "360,00", "", "3,60", ""),
+                     total(" TOTAL IMPUTACION ABCD56789012 DEUDORES", "360,00", "", "3,60", ""),
+                     total(" TOTAL CENTRO DE COSTOS CC9 CLIENTES CENTRO", "360,00", "", "3,60", ""),
+                     total(" TOTAL GENERAL", "360,00", "300,00", "3,60", "3,00")}))
+        << "lines without a cost centre are below the range's lower bound";
+
+    // A voucher's lines are those of the entry its window suggests, side by side.
+    auto tabla = std::make_unique<RutinasDorsel::TablaImputaciones>();
+    RutinasDorsel::ArmoImputacionesCliente(QStringLiteral("123"), QStringLiteral("000100000012"),
+                                           QStringLiteral("FI"), *tabla);
+    std::multiset<QString> sugeridas, listadas;
+    using namespace RutinasDorsel::Imputacion;
+    for (const auto &fila : *tabla)
+        if (!fila[Cuenta].trimmed().isEmpty())
+            sugeridas.insert(fila[Cuenta].trimmed() + QLatin1Char('|') + fila[DH] +
+                             QLatin1Char('|') +
+                             QString::number(RutinasGenerales::ConviertoNumero(fila[ImporteML])));
+    LN::Pedido todas = imputaciones();
+    todas.desdeCliente = todas.hastaCliente = QStringLiteral("123");
+    for (const QString &l : cuerpo(todas))
+        if (l.mid(27, 8).trimmed() == QLatin1String("123")) {
+            const bool debe = !l.mid(83, 12).trimmed().isEmpty();
+            listadas.insert(l.left(12).trimmed() +
+                            (debe ? QStringLiteral("|D|") : QStringLiteral("|H|")) +
+                            QString::number(RutinasGenerales::ConviertoNumero(
+                                l.mid(debe ? 83 : 95, 12).trimmed())));
+        }
+    EXPECT_EQ(listadas, sugeridas);
+}
+
+TEST_P(NovedadesImputaciones, BeyondTheLinesItHoldsItSaysSoAndListsNothing)
+{
+    // 99 lines of accounts of their own a voucher: 203 vouchers make 20,097 keys.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI56101%'"));
+    for (int n = 1; n <= 99; ++n)
+        filaTablas(QStringLiteral("SI56101") +
+                       QString::number(n).rightJustified(2, QLatin1Char('0')),
+                   FilaCodificada({{1, QStringLiteral("9") + QString::number(n)},
+                                   {16, QStringLiteral("D")},
+                                   {17, QStringLiteral("D")}}));
+    {
+        Transaccion t(*ConexionGestion);
+        for (int v = 0; v < 203; ++v) {
+            const QByteArray interno = QByteArray::number(200000000 + v).rightJustified(12, '0');
+            voucher("0000001", interno.constData(), "FI", interno.constData(), 10, "L", 1, 0);
+        }
+        ASSERT_TRUE(t.commit());
+    }
+    bool impreso = true;
+    EXPECT_FALSE(listo(imputaciones(), impreso).has_value());
+    EXPECT_FALSE(impreso);
+    EXPECT_EQ(dialogos.textos(), QStringList{LN::kSinLugar});
+    EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Novedades")});
 }
 
 TEST(NovedadesClientesResumen, TheSummaryRowsOfRetentionsAndPerceptions)
