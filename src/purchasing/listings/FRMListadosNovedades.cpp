@@ -25,19 +25,7 @@ const QString kMarcoOrden = QStringLiteral("&Orden");
 FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
     : VentanaNovedades(padre, QStringLiteral("FRMListadosNovedades"), ListadosNovedades::kTitulo)
 {
-    using Campos::Tipo;
-    ArmoCampos({{{.nombre = QStringLiteral("COMTipo"),
-                  .etiqueta = QStringLiteral("&Tipo de Listado"),
-                  .tipo = Tipo::Combo},
-                 {.nombre = QStringLiteral("CHKDetallado"),
-                  .etiqueta = QStringLiteral("&Listado Detallado"),
-                  .tipo = Tipo::Casilla,
-                  .alLado = true},
-                 {.nombre = QStringLiteral("COMOrden"), .tipo = Tipo::Combo, .marco = kMarcoOrden},
-                 {.nombre = QStringLiteral("OPTMoneda"),
-                  .etiqueta = QStringLiteral("&Moneda Impresión"),
-                  .tipo = Tipo::Opciones,
-                  .letras = QStringLiteral("12")}},
+    ArmoCampos({CamposTipo(kMarcoOrden),
                 CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
                             QStringLiteral("Número de Proveedor"), 20),
                 CamposContables(),

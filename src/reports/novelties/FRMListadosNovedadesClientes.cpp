@@ -1,6 +1,5 @@
 #include "FRMListadosNovedadesClientes.h"
 
-#include "ClicDerecho.h"
 #include "CodigosMovimiento.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
@@ -26,24 +25,6 @@ namespace LN = ListadosNovedadesClientes;
 const QString kMarcoOrden = QStringLiteral("&Orden");
 const QString kMarcoRetenciones = QStringLiteral("&Retenciones");
 
-// The multi-select list of the retention types; a right click chooses all or none.
-Campos::Campo campoRetenciones()
-{
-    return {.nombre = QStringLiteral("LSTRetenciones"),
-            .tipo = Campos::Tipo::Propio,
-            .alLado = true,
-            .filas = 4,
-            .marco = kMarcoRetenciones,
-            .crear = [] {
-                auto *lista = new ListaDeSeleccion;
-                lista->setSelectionMode(QAbstractItemView::MultiSelection);
-                AlClicDerecho(lista, [lista](Qt::KeyboardModifiers) {
-                    RutinasDorsel::AlternoSeleccionLista(*lista);
-                });
-                return lista;
-            }};
-}
-
 // The retentions and perceptions suffered are those of this country's taxes alone.
 bool conRetenciones()
 {
@@ -55,25 +36,16 @@ bool conRetenciones()
 FRMListadosNovedadesClientes::FRMListadosNovedadesClientes(QWidget *padre)
     : VentanaNovedades(padre, QStringLiteral("FRMListadosNovedadesClientes"), LN::kTitulo)
 {
-    using Campos::Tipo;
-    ArmoCampos({{{.nombre = QStringLiteral("COMTipo"),
-                  .etiqueta = QStringLiteral("&Tipo de Listado"),
-                  .tipo = Tipo::Combo},
-                 {.nombre = QStringLiteral("CHKDetallado"),
-                  .etiqueta = QStringLiteral("&Listado Detallado"),
-                  .tipo = Tipo::Casilla,
-                  .alLado = true},
-                 {.nombre = QStringLiteral("COMOrden"), .tipo = Tipo::Combo, .marco = kMarcoOrden},
-                 {.nombre = QStringLiteral("OPTMoneda"),
-                  .etiqueta = QStringLiteral("&Moneda Impresión"),
-                  .tipo = Tipo::Opciones,
-                  .letras = QStringLiteral("12")}},
+    Campos::Campo retenciones =
+        CodigosMovimiento::Lista(QStringLiteral("LSTRetenciones"), {}, kMarcoRetenciones);
+    retenciones.alLado = true;
+    ArmoCampos({CamposTipo(kMarcoOrden),
                 CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
                             QStringLiteral("Número de Cliente"), 7),
                 CamposContables(),
                 CamposPeriodo(),
                 {CampoSucursal(), CampoUsuario(),
-                 CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")), campoRetenciones(),
+                 CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")), retenciones,
                  CampoNivel()},
                 CamposImputaciones(QStringLiteral("&Opciones"))});
 

@@ -23,6 +23,23 @@ VentanaNovedades::VentanaNovedades(QWidget *padre, const QString &nombre, const 
 
 VentanaNovedades::~VentanaNovedades() = default;
 
+std::vector<Campos::Campo> VentanaNovedades::CamposTipo(const QString &marcoOrden)
+{
+    using Campos::Tipo;
+    return {{.nombre = QStringLiteral("COMTipo"),
+             .etiqueta = QStringLiteral("&Tipo de Listado"),
+             .tipo = Tipo::Combo},
+            {.nombre = QStringLiteral("CHKDetallado"),
+             .etiqueta = QStringLiteral("&Listado Detallado"),
+             .tipo = Tipo::Casilla,
+             .alLado = true},
+            {.nombre = QStringLiteral("COMOrden"), .tipo = Tipo::Combo, .marco = marcoOrden},
+            {.nombre = QStringLiteral("OPTMoneda"),
+             .etiqueta = QStringLiteral("&Moneda Impresión"),
+             .tipo = Tipo::Opciones,
+             .letras = QStringLiteral("12")}};
+}
+
 std::vector<Campos::Campo> VentanaNovedades::CamposContables()
 {
     std::vector<Campos::Campo> c =

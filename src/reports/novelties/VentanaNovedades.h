@@ -20,6 +20,9 @@ protected:
     static const QString kMarcoCuentas;
     static const QString kMarcoCentros;
 
+    // The kind of listing `COMTipo` with "&Listado Detallado" beside it, the order `COMOrden` in
+    // the frame `marcoOrden` and the currency `OPTMoneda`.
+    static std::vector<Campos::Campo> CamposTipo(const QString &marcoOrden);
     // `TXTImputacion` 0-1 and `TXTCostos` 0-1, each pair in its frame.
     static std::vector<Campos::Campo> CamposContables();
     // The check boxes of the entries under each voucher, in the frame `marco`.
