@@ -318,20 +318,10 @@ bool Novedades::recorro(Recordset &rst, const std::function<bool()> &cancelo,
 
 Cuatro Novedades::montos(const FilaNovedad &f) const
 {
-    Cuatro m{};
     const bool debe = tipo("I") ? f.dh == QLatin1String("D") : f.signo == QLatin1Char('-');
-    const double local = tipo("I") ? f.importeML : f.totalML;
-    const double extranjera = tipo("I") ? f.importeME : f.totalME;
-    m[debe ? 0 : 1] = local;
-    m[debe ? 2 : 3] = extranjera;
-    // In its own currency a voucher shows only the amounts of that currency.
-    if (m_p.moneda == QLatin1String("1")) {
-        if (f.moneda == QLatin1String("L"))
-            m[2] = m[3] = 0;
-        else
-            m[0] = m[1] = 0;
-    }
-    return m;
+    return MarcoNovedades::Montos(debe, tipo("I") ? f.importeML : f.totalML,
+                                  tipo("I") ? f.importeME : f.totalME,
+                                  m_p.moneda == QLatin1String("1"), f.moneda == QLatin1String("L"));
 }
 
 std::vector<LineaImputacion> Novedades::imputaciones(const FilaNovedad &f) const
@@ -347,9 +337,8 @@ std::vector<LineaImputacion> Novedades::imputaciones(const FilaNovedad &f) const
         LineaImputacion l;
         l.cuenta = rst.Fields(0).toString().trimmed();
         l.centro = rst.Fields(porArea() ? 2 : 1).toString().trimmed();
-        const bool debe = rst.Fields(3).toString().trimmed() == QLatin1String("D");
-        l.montos[debe ? 0 : 1] = rst.Fields(4).toDouble();
-        l.montos[debe ? 2 : 3] = rst.Fields(5).toDouble();
+        l.montos = MarcoNovedades::Montos(rst.Fields(3).toString().trimmed() == QLatin1String("D"),
+                                          rst.Fields(4).toDouble(), rst.Fields(5).toDouble());
         lineas.push_back(l);
     }
     return lineas;
@@ -440,15 +429,14 @@ bool Novedades::detalleComprobante(const FilaNovedad &f, const Cuatro &m,
     const QString numeros = m_p.detallado
                                 ? f.cabeza.right(8) + QLatin1Char(' ') + f.aplicado.right(8)
                                 : f.interno.right(8);
-    const QString izquierda =
-        Ajustado(f.proveedor, 8) + Ajustado(f.nombre, 23) + QLatin1Char(' ') +
-        Corta(f.emision) + QLatin1Char(' ') + Corta(f.vencimiento) + QLatin1Char(' ') +
-        Ajustado(f.letra, 1) + QLatin1Char(' ') + f.numero + QLatin1Char(' ') + numeros;
+    const QString izquierda = Ajustado(f.proveedor, 8) + Ajustado(f.nombre, 23) + QLatin1Char(' ') +
+                              Corta(f.emision) + QLatin1Char(' ') + Corta(f.vencimiento) +
+                              QLatin1Char(' ') + Ajustado(f.letra, 1) + QLatin1Char(' ') +
+                              f.numero + QLatin1Char(' ') + numeros;
     // TUGA keeps the settlement of the voucher where the foreign amounts would go.
-    const QString derecha =
-        tuga() ? importe(m[0], true) + importe(m[1], true) +
-                     Ajustado(QLatin1Char(' ') + f.xfiller.trimmed(), 24)
-               : columnas(m);
+    const QString derecha = tuga() ? importe(m[0], true) + importe(m[1], true) +
+                                         Ajustado(QLatin1Char(' ') + f.xfiller.trimmed(), 24)
+                                   : columnas(m);
     std::vector<CeldaListado> c;
     for (const QString &t :
          {f.proveedor, f.nombre, Larga(f.contable), Larga(f.emision), Larga(f.vencimiento),
@@ -466,9 +454,9 @@ bool Novedades::fechaCodigo(Recordset &rst, const std::function<bool()> &cancelo
     const bool buscoBalanceo = m_p.listaImputaciones && m_p.sinBalanceo;
     const bool leoLineas = m_p.listaImputaciones && (buscoBalanceo || m_p.nivel == 1);
     MarcoNovedades::GruposComprobantes grupos(m_pagina, {.porFecha = tipo("F"),
-                                                    .totalInterno = m_p.nivel <= 2,
-                                                    .totalExterno = m_p.nivel <= 3,
-                                                    .rayaInterno = m_p.nivel == 1});
+                                                         .totalInterno = m_p.nivel <= 2,
+                                                         .totalExterno = m_p.nivel <= 3,
+                                                         .rayaInterno = m_p.nivel == 1});
     const bool recorrido = recorro(rst, cancelo, [&](const FilaNovedad &f) {
         std::vector<LineaImputacion> lineas;
         if (leoLineas)
@@ -553,10 +541,10 @@ bool Novedades::imputacionesFecha(Recordset &rst, const std::function<bool()> &c
             return false;
         const QString primero =
             bilt ? Ajustado(f.interno.right(11), 11) + QLatin1Char(' ') : f.concepto;
-        const QString izquierda =
-            Ajustado(primero, 24) + QLatin1Char(' ') + Ajustado(f.proveedor, 8) +
-            Ajustado(f.nombre, 23) + QLatin1Char(' ') + Larga(f.emision) +
-            QLatin1Char(' ') + Ajustado(f.letra, 1) + QLatin1Char(' ') + f.numero;
+        const QString izquierda = Ajustado(primero, 24) + QLatin1Char(' ') +
+                                  Ajustado(f.proveedor, 8) + Ajustado(f.nombre, 23) +
+                                  QLatin1Char(' ') + Larga(f.emision) + QLatin1Char(' ') +
+                                  Ajustado(f.letra, 1) + QLatin1Char(' ') + f.numero;
         std::vector<CeldaListado> c;
         for (const QString &t :
              {f.cuenta, nombreCuenta(f.cuenta).trimmed(), f.centro,
@@ -626,11 +614,11 @@ bool Novedades::percepciones(Recordset &rst, const std::function<bool()> &cancel
                                  f.descripcion, f.letra, f.numero, f.interno, jurisdiccion})
             c.emplace_back(QStringLiteral("$") + t);
         c.push_back(CeldaListado::Numero(f.percibido));
-        if (!linea(Ajustado(f.proveedor, 8) + Ajustado(f.nombre, 30) +
-                       QLatin1Char(' ') + Ajustado(f.codigo, 2) + QLatin1Char(' ') +
-                       Corta(f.emision) + QStringLiteral("  ") + Ajustado(f.letra, 1) +
-                       QLatin1Char(' ') + Ajustado(f.numero, 13) + QLatin1Char(' ') +
-                       Ajustado(jurisdiccion, 25) + importe(f.percibido, true),
+        if (!linea(Ajustado(f.proveedor, 8) + Ajustado(f.nombre, 30) + QLatin1Char(' ') +
+                       Ajustado(f.codigo, 2) + QLatin1Char(' ') + Corta(f.emision) +
+                       QStringLiteral("  ") + Ajustado(f.letra, 1) + QLatin1Char(' ') +
+                       Ajustado(f.numero, 13) + QLatin1Char(' ') + Ajustado(jurisdiccion, 25) +
+                       importe(f.percibido, true),
                    c))
             return false;
         return true;

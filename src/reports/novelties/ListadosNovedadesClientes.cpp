@@ -325,18 +325,8 @@ bool Novedades::recorro(
 
 Cuatro Novedades::montos(const FilaCliente &f, const CodigoNovedad &c) const
 {
-    Cuatro m{};
-    const bool debe = c.signo == QLatin1Char('+');
-    m[debe ? 0 : 1] = f.totalML;
-    m[debe ? 2 : 3] = f.totalME;
-    // In its own currency a voucher shows only the amounts of that currency.
-    if (m_p.moneda == QLatin1String("1")) {
-        if (f.moneda == QLatin1String("L"))
-            m[2] = m[3] = 0;
-        else
-            m[0] = m[1] = 0;
-    }
-    return m;
+    return MarcoNovedades::Montos(c.signo == QLatin1Char('+'), f.totalML, f.totalME,
+                                  m_p.moneda == QLatin1String("1"), f.moneda == QLatin1String("L"));
 }
 
 std::vector<LineaImputacion> Novedades::imputaciones(const FilaCliente &f) const
@@ -351,10 +341,10 @@ std::vector<LineaImputacion> Novedades::imputaciones(const FilaCliente &f) const
         LineaImputacion l;
         l.cuenta = fila[Cuenta].trimmed();
         l.centro = fila[CCosto].trimmed();
-        const bool debe = fila[DH].trimmed() == QLatin1String("D");
         // The cells hold the amounts as the entry grid shows them.
-        l.montos[debe ? 0 : 1] = RutinasGenerales::ConviertoNumero(fila[ImporteML]);
-        l.montos[debe ? 2 : 3] = RutinasGenerales::ConviertoNumero(fila[ImporteME]);
+        l.montos = MarcoNovedades::Montos(fila[DH].trimmed() == QLatin1String("D"),
+                                          RutinasGenerales::ConviertoNumero(fila[ImporteML]),
+                                          RutinasGenerales::ConviertoNumero(fila[ImporteME]));
         lineas.push_back(l);
     }
     return lineas;
@@ -726,10 +716,7 @@ bool Novedades::imprimoAsientos(std::vector<ModelosAsiento::Renglon> renglones)
         const QString nombre = nombreCliente(cliente);
         if (!m_pagina.Paginas().lugar())
             return false;
-        Cuatro m{};
-        const bool debe = r.clave.at(48) == QLatin1Char('D');
-        m[debe ? 0 : 1] = r.ml;
-        m[debe ? 2 : 3] = r.me;
+        const Cuatro m = MarcoNovedades::Montos(r.clave.at(48) == QLatin1Char('D'), r.ml, r.me);
         for (Cuatro *t : {&deFecha, &segunda, &primera, &general})
             MarcoNovedades::Sumo(*t, m);
         if (m_p.nivel < 3)

@@ -14,6 +14,21 @@ void Sumo(Cuatro &a, const Cuatro &b)
         a[i] += b[i];
 }
 
+Cuatro Montos(bool debe, double ml, double me, bool enSuMoneda, bool local)
+{
+    Cuatro m{};
+    m[debe ? 0 : 1] = ml;
+    m[debe ? 2 : 3] = me;
+    // In its own currency a voucher shows only the amounts of that currency.
+    if (enSuMoneda) {
+        if (local)
+            m[2] = m[3] = 0;
+        else
+            m[0] = m[1] = 0;
+    }
+    return m;
+}
+
 QString Ajustado(const QString &texto, int ancho)
 {
     return texto.leftJustified(ancho, QLatin1Char(' '), true);

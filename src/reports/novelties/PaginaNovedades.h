@@ -23,6 +23,9 @@ namespace MarcoNovedades {
 using Cuatro = std::array<double, 4>;
 
 void Sumo(Cuatro &a, const Cuatro &b);
+// The amounts on their side; with `enSuMoneda`, only those of the voucher's own currency
+// (`local` or not).
+Cuatro Montos(bool debe, double ml, double me, bool enSuMoneda = false, bool local = true);
 // The text padded with blanks, or cut, to `ancho`.
 QString Ajustado(const QString &texto, int ancho);
 // "dd/MM/yyyy" and "dd/MM/yy"; blanks of their width when there is no date.
