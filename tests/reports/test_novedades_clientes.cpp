@@ -681,6 +681,38 @@ TEST_P(NovedadesImputaciones, WholeKeysTheOrderTheRangesAndTheSuggestedEntry)
     EXPECT_EQ(listadas, sugeridas);
 }
 
+TEST_P(NovedadesImputaciones, EachLevelPrintsItsLines)
+{
+    // A second invoice on another day; the invoices of a code without a model add nothing.
+    factura("0000001", "000100000014", "000100000214", 10);
+    // Each body line as a letter: d an entry line, - a rule, f a date's total, c a cost
+    // centre's, i an account's, g the general one.
+    const auto forma = [this](int nivel) {
+        LN::Pedido p = imputaciones();
+        p.codigos << QStringLiteral("FA");
+        p.nivel = nivel;
+        QString letras;
+        for (const QString &l : cuerpo(p))
+            letras += l == kRaya                                         ? '-'
+                      : l.startsWith(QLatin1String(" TOTAL FECHA"))      ? 'f'
+                      : l.startsWith(QLatin1String(" TOTAL CENTRO"))     ? 'c'
+                      : l.startsWith(QLatin1String(" TOTAL IMPUTACION")) ? 'i'
+                      : l.startsWith(QLatin1String(" TOTAL GENERAL"))    ? 'g'
+                                                                         : 'd';
+        return letras;
+    };
+    // Four accounts, two dates each; the cost centres of the sales and the customer's accounts.
+    const std::pair<int, const char *> casos[] = {
+        {2, "g"},
+        {3, "ddddddddg"},
+        {4, "d-fd-fd-fd-fd-fd-fd-fd-fg"},
+        {5, "d-fd-fd-fd-fd-fd-fcd-fd-fcg"},
+        {6, "d-fd-fid-fd-fid-fd-fcid-fd-fcig"},
+    };
+    for (const auto &[nivel, esperada] : casos)
+        EXPECT_EQ(forma(nivel), QLatin1String(esperada)) << nivel;
+}
+
 TEST_P(NovedadesImputaciones, BeyondTheLinesItHoldsItSaysSoAndListsNothing)
 {
     // 99 lines of accounts of their own a voucher: 203 vouchers make 20,097 keys.

@@ -10,6 +10,7 @@
 #include "FRMSalida.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
+#include "ListadoDePrueba.h"
 #include "TablaDeCampos.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -229,6 +230,20 @@ TEST_P(VentanaNovedadesClientes, TheRunWritesTheCompletedRangesBackAndLists)
     EXPECT_TRUE(texto.contains(QStringLiteral("0001-00000001"))) << texto.toStdString();
     EXPECT_FALSE(v.EnProceso());
     EXPECT_TRUE(v.Campos().Control(QStringLiteral("COMTipo"))->isEnabled());
+}
+
+TEST_P(VentanaNovedadesClientes, ACancelAnsweredYesDropsTheListingAndNoGoesOn)
+{
+    Ventana v;
+    v.show();
+    const QString archivo = m_dir.filePath(QStringLiteral("cancelada"));
+    EXPECT_FALSE(ListadoDePrueba::CanceloAlEmpezar(
+        v, [&v] { v.Acepto(); }, dialogos, archivo, Dialogos::Respuesta::Si))
+        << "a cancelled listing is discarded";
+    const auto seguido = ListadoDePrueba::CanceloAlEmpezar(
+        v, [&v] { v.Acepto(); }, dialogos, archivo, Dialogos::Respuesta::No);
+    ASSERT_TRUE(seguido);
+    EXPECT_TRUE(seguido->contains("TOTAL GENERAL"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaNovedadesClientes);
