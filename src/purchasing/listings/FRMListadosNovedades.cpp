@@ -6,15 +6,12 @@
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "EditTexto.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
-#include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QPushButton>
 
 namespace {
 
@@ -51,21 +48,10 @@ FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
         orden->AddItem(QStringLiteral("A;Area Negocio-Imputación"));
     }
     orden->setListIndex(0);
-    LlenoOpciones(QStringLiteral("OPTMoneda"),
-                  {QStringLiteral("Moneda Origen"), QStringLiteral("Ambas Monedas")});
     PreparoNivel(QStringLiteral("SPNNivel"), 9);
     CargoSucursales();
 
-    PreparoPeriodo(DatosGenerales.PeriodoProveedores);
-    CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
-                                   *Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
-                                   CorridaListado::kProveedores, true);
-    PreparoNovedades();
-    CambioTipo();
-    // Prepared once its lists are filled, so that it is placed at its full size.
-    RutinasGenerales::InicializoFormulario(this);
-    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosNovedades::Acepto);
-    connect(tipo, &QComboBox::currentIndexChanged, this, [this] { CambioTipo(); });
+    PreparoNovedades(DatosGenerales.PeriodoProveedores, CorridaListado::kProveedores);
 }
 
 FRMListadosNovedades::~FRMListadosNovedades() = default;

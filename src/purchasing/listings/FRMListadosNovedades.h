@@ -16,8 +16,8 @@ public:
     ~FRMListadosNovedades() override;
 
     ListadosNovedades::Pedido Pedido() const;
-    void Acepto();
+    void Acepto() override;
 
 private:
-    void CambioTipo();
+    void CambioTipo() override;
 };

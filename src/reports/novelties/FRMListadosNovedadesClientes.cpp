@@ -10,12 +10,10 @@
 #include "RutinasDorselListas.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
@@ -58,8 +56,6 @@ FRMListadosNovedadesClientes::FRMListadosNovedadesClientes(QWidget *padre)
             tipo->AddItem(QLatin1String(t) + QLatin1Char(';') + LN::Caption(QLatin1String(t)));
     Campos().Marco(kMarcoRetenciones)->setVisible(conRetenciones());
     tipo->setListIndex(0);
-    LlenoOpciones(QStringLiteral("OPTMoneda"),
-                  {QStringLiteral("Moneda Origen"), QStringLiteral("Ambas Monedas")});
     // From the general totals alone (1) to every line (6), which it opens on.
     PreparoNivel(QStringLiteral("SPNNivel"), 6);
     Campos().Control<QSpinBox>(QStringLiteral("SPNNivel"))->setValue(6);
@@ -70,16 +66,7 @@ FRMListadosNovedadesClientes::FRMListadosNovedadesClientes(QWidget *padre)
             sucursal->setListIndex(i);
     auto *usuario = Campos().Control<ComboMultiColumna>(QStringLiteral("COMUsuario"));
     RutinasGenerales::CargoComboUsuarios(usuario, true, true, true, true);
-    PreparoPeriodo(DatosGenerales.PeriodoClientes);
-    CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
-                                   *Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
-                                   CorridaListado::kClientes, true);
-    PreparoNovedades();
-    CambioTipo();
-    // Prepared once its lists are filled, so that it is placed at its full size.
-    RutinasGenerales::InicializoFormulario(this);
-    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosNovedadesClientes::Acepto);
-    connect(tipo, &QComboBox::currentIndexChanged, this, [this] { CambioTipo(); });
+    PreparoNovedades(DatosGenerales.PeriodoClientes, CorridaListado::kClientes);
 }
 
 FRMListadosNovedadesClientes::~FRMListadosNovedadesClientes() = default;

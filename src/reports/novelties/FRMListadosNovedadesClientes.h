@@ -18,10 +18,10 @@ public:
     ~FRMListadosNovedadesClientes() override;
 
     ListadosNovedadesClientes::Pedido Pedido() const;
-    void Acepto();
+    void Acepto() override;
 
 private:
-    void CambioTipo();
+    void CambioTipo() override;
 
     // The retention types of the list, a row each: name and code.
     ArregloLineas m_retenciones;

@@ -6,10 +6,12 @@
 #include "DatosGenerales.h"
 #include "EditTexto.h"
 #include "ListaOpciones.h"
+#include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 
 #include <optional>
 
@@ -64,8 +66,15 @@ std::vector<Campos::Campo> VentanaNovedades::CamposImputaciones(const QString &m
              .marco = marco}};
 }
 
-void VentanaNovedades::PreparoNovedades()
+void VentanaNovedades::PreparoNovedades(const PeriodoArea &periodo,
+                                        const CorridaListado::ClaseDeCodigo &partes)
 {
+    LlenoOpciones(QStringLiteral("OPTMoneda"),
+                  {QStringLiteral("Moneda Origen"), QStringLiteral("Ambas Monedas")});
+    PreparoPeriodo(periodo);
+    CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                                   *Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
+                                   partes, true);
     for (const char *campo : {"TXTImputacion", "TXTCostos"}) {
         const bool cuenta = QLatin1String(campo) == QLatin1String("TXTImputacion");
         for (int i = 0; i < 2; ++i) {
@@ -95,6 +104,12 @@ void VentanaNovedades::PreparoNovedades()
     connect(Campos().Control<ComboMultiColumna>(QStringLiteral("COMOrden")),
             &QComboBox::currentIndexChanged, this, [this] { cambioOrden(); });
     cambioOrden();
+    CambioTipo();
+    // Placed once its lists are filled, so that it is placed at its full size.
+    RutinasGenerales::InicializoFormulario(this);
+    connect(m_aceptar, &QPushButton::clicked, this, [this] { Acepto(); });
+    connect(Campos().Control<ComboMultiColumna>(QStringLiteral("COMTipo")),
+            &QComboBox::currentIndexChanged, this, [this] { CambioTipo(); });
 }
 
 void VentanaNovedades::cambioOrden()

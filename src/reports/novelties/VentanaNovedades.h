@@ -14,6 +14,9 @@ class VentanaNovedades : public VentanaListado
 public:
     ~VentanaNovedades() override;
 
+    // Checks the dates, asks where the listing goes and prints it.
+    virtual void Acepto() = 0;
+
 protected:
     VentanaNovedades(QWidget *padre, const QString &nombre, const QString &titulo);
 
@@ -27,11 +30,16 @@ protected:
     static std::vector<Campos::Campo> CamposContables();
     // The check boxes of the entries under each voucher, in the frame `marco`.
     static std::vector<Campos::Campo> CamposImputaciones(const QString &marco);
-    // A right click on an accounting range opens the look-up of its kind: accounts; cost
-    // centres, or business areas for the orders "M" and "A" where the accounts are kept in the
-    // accounting program. A double click on an upper bound copies its lower bound. "Sin
-    // &Balanceo" goes with "Listar &Imputaciones"; the cost frame's caption with the order.
-    void PreparoNovedades();
+    // Once the kinds, orders and lists are filled: the currency's two entries, the period of
+    // `periodo`, the party range of `partes` with its look-ups. A right click on an accounting
+    // range opens the look-up of its kind: accounts; cost centres, or business areas for the
+    // orders "M" and "A" where the accounts are kept in the accounting program. A double click
+    // on an upper bound copies its lower bound. "Sin &Balanceo" goes with "Listar &Imputaciones";
+    // the cost frame's caption with the order; the fields with the kind (`CambioTipo`), now and
+    // at each change. Then the window is placed at its full size and "&Aceptar" runs `Acepto`.
+    void PreparoNovedades(const PeriodoArea &periodo, const CorridaListado::ClaseDeCodigo &partes);
+    // What the kind chosen enables, clears and fills.
+    virtual void CambioTipo() = 0;
     // A new type: the currency back to the voucher's own unless `moneda`; the boxes cleared,
     // the first two enabled for `comprobantes` and the ledger's rows ticked in Paraguay.
     void CambioComunes(bool moneda, bool comprobantes);
