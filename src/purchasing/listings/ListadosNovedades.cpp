@@ -161,22 +161,18 @@ QString Novedades::sentencia(QVariantList &valores) const
                    codigoFila;
         desde = QStringLiteral(" FROM CTAPROCOMP,CTAPROPERCEP,PROVEEDO");
     } else {
-        const QString t = tabla + QLatin1Char('.');
-        columnas = t + QStringLiteral("PROVEEDOR,") + t + QStringLiteral("NROINTERNO,") +
-                   columnaCodigo + QStringLiteral(" AS CODIGO,") + t +
-                   QStringLiteral("FECEMISION,") + t + QStringLiteral("NROREAL,") + t +
-                   QStringLiteral("FECVENC,") + t + QStringLiteral("FECCONTAB,") + t +
-                   QStringLiteral("MONEDAORIG,") + t + QStringLiteral("LETRA,") + t +
-                   QStringLiteral("TOTALML,") + t + QStringLiteral("TOTALME,") + t +
-                   QStringLiteral("RAZSOCIAL,") + t + QStringLiteral("XFILLER,") +
-                   (libro ? QStringLiteral("CTAPRO.CABEZA,CTAPRO.APLICADO,") : QString()) +
-                   QStringLiteral("PROVEEDO.RAZONSOC,") + codigoFila;
+        columnas =
+            MarcoNovedades::ColumnasDe(tabla, {"PROVEEDOR", "NROINTERNO"}) + QLatin1Char(',') +
+            columnaCodigo + QStringLiteral(" AS CODIGO,") +
+            MarcoNovedades::ColumnasDe(tabla, {"FECEMISION", "NROREAL", "FECVENC", "FECCONTAB",
+                                               "MONEDAORIG", "LETRA", "TOTALML", "TOTALME",
+                                               "RAZSOCIAL", "XFILLER"}) +
+            (libro ? QStringLiteral(",CTAPRO.CABEZA,CTAPRO.APLICADO,") : QStringLiteral(",")) +
+            QStringLiteral("PROVEEDO.RAZONSOC,") + codigoFila;
         desde = QStringLiteral(" FROM ") + tabla + QStringLiteral(",PROVEEDO");
     }
     const QString fecha = tabla + QStringLiteral(".FECCONTAB");
-    QString where = QStringLiteral(" WHERE ") + fecha + QStringLiteral(">=? AND ") + fecha +
-                    QStringLiteral("<=?");
-    valores << m_p.desde << m_p.hasta;
+    QString where = MarcoNovedades::PeriodoWhere(fecha, m_p.desde, m_p.hasta, valores);
     if (tipo("I"))
         where += QStringLiteral(" AND CTAPROCOMP.FECANULACION IS NULL");
     // No code chosen lists nothing.
@@ -223,13 +219,11 @@ QString Novedades::sentencia(QVariantList &valores) const
                                "CTAPROCOMP.NROREAL,CTAPROPERCEP.JURISDICCION,"
                                "CTAPROPERCEP.PROVEEDOR,CTAPROPERCEP.NROINTERNO");
     else {
-        const QString fechaCodigo = tipo("F") ? fecha + QLatin1Char(',') + columnaCodigo
-                                              : columnaCodigo + QLatin1Char(',') + fecha;
-        orden = QStringLiteral(" ORDER BY ") + fechaCodigo + QLatin1Char(',') + tabla +
-                QStringLiteral(".LETRA,") + tabla + QStringLiteral(".NROREAL,") +
-                (libro ? QStringLiteral("CTAPRO.CABEZA,CTAPRO.PROVEEDOR,CTAPRO.CODCABEZA,"
-                                        "CTAPRO.APLICADO")
-                       : QStringLiteral("CTAPROCOMP.PROVEEDOR,CTAPROCOMP.NROINTERNO"));
+        orden = MarcoNovedades::OrdenFechaCodigo(
+            tipo("F"), fecha, columnaCodigo, tabla,
+            libro
+                ? QStringLiteral("CTAPRO.CABEZA,CTAPRO.PROVEEDOR,CTAPRO.CODCABEZA,CTAPRO.APLICADO")
+                : QStringLiteral("CTAPROCOMP.PROVEEDOR,CTAPROCOMP.NROINTERNO"));
     }
     return QStringLiteral("SELECT ") + columnas + desde + where + orden;
 }

@@ -165,21 +165,17 @@ QString Novedades::sentencia(QVariantList &valores) const
             columnaCodigo = QStringLiteral("CTACLI.CODAPLICAD");
             fecha = QStringLiteral("CTACLI.FECEMISION");
         }
-        const QString t = tabla + QLatin1Char('.');
-        columnas = t + QStringLiteral("CLIENTE,") + t + QStringLiteral("NROREALCLI,") + t +
-                   QStringLiteral("NROINTERNO,") + columnaCodigo + QStringLiteral(" AS CODIGO,") +
-                   t + QStringLiteral("FECEMISION,") + t + QStringLiteral("NROREAL,") + t +
-                   QStringLiteral("FECVENC,") + t + QStringLiteral("MONEDAORIG,") + t +
-                   QStringLiteral("LETRA,") + t + QStringLiteral("TOTALML,") + t +
-                   QStringLiteral("TOTALME,") + t + QStringLiteral("RAZSOCIAL,") + t +
-                   QStringLiteral("FECANULACION,") +
-                   (libro() ? QStringLiteral("CTACLI.CABEZA,CTACLI.APLICADO,") : QString()) +
-                   QStringLiteral("CLIENTES.RAZONSOC");
+        columnas =
+            MarcoNovedades::ColumnasDe(tabla, {"CLIENTE", "NROREALCLI", "NROINTERNO"}) +
+            QLatin1Char(',') + columnaCodigo + QStringLiteral(" AS CODIGO,") +
+            MarcoNovedades::ColumnasDe(tabla,
+                                       {"FECEMISION", "NROREAL", "FECVENC", "MONEDAORIG", "LETRA",
+                                        "TOTALML", "TOTALME", "RAZSOCIAL", "FECANULACION"}) +
+            (libro() ? QStringLiteral(",CTACLI.CABEZA,CTACLI.APLICADO,") : QStringLiteral(",")) +
+            QStringLiteral("CLIENTES.RAZONSOC");
         desde = QStringLiteral(" FROM ") + tabla + QStringLiteral(",CLIENTES");
     }
-    QString where = QStringLiteral(" WHERE ") + fecha + QStringLiteral(">=? AND ") + fecha +
-                    QStringLiteral("<=?");
-    valores << m_p.desde << m_p.hasta;
+    QString where = MarcoNovedades::PeriodoWhere(fecha, m_p.desde, m_p.hasta, valores);
     // No code chosen lists nothing.
     where += QStringLiteral(" AND ") +
              RutinasBaseDatos::CondicionEnCodigos(columnaCodigo, m_p.codigos, valores);
@@ -220,13 +216,11 @@ QString Novedades::sentencia(QVariantList &valores) const
                                "CTACLICOMP.LETRA,CTACLICOMP.NROREAL,CTACLIPERCEP.JURISDICCION,"
                                "CTACLICOMP.CLIENTE,CTACLICOMP.NROINTERNO");
     else {
-        const QString fechaCodigo = !tipo("C") ? fecha + QLatin1Char(',') + columnaCodigo
-                                               : columnaCodigo + QLatin1Char(',') + fecha;
-        orden = QStringLiteral(" ORDER BY ") + fechaCodigo + QLatin1Char(',') + tabla +
-                QStringLiteral(".LETRA,") + tabla + QStringLiteral(".NROREAL,") +
-                (libro() ? QStringLiteral("CTACLI.CABEZA,CTACLI.CLIENTE,CTACLI.CODCABEZA,"
-                                          "CTACLI.APLICADO")
-                         : QStringLiteral("CTACLICOMP.CLIENTE,CTACLICOMP.NROINTERNO"));
+        orden = MarcoNovedades::OrdenFechaCodigo(
+            !tipo("C"), fecha, columnaCodigo, tabla,
+            libro()
+                ? QStringLiteral("CTACLI.CABEZA,CTACLI.CLIENTE,CTACLI.CODCABEZA,CTACLI.APLICADO")
+                : QStringLiteral("CTACLICOMP.CLIENTE,CTACLICOMP.NROINTERNO"));
     }
     return QStringLiteral("SELECT ") + columnas + desde + where + orden;
 }

@@ -6,6 +6,8 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelCuentas.h"
 
+#include <QStringList>
+
 namespace MarcoNovedades {
 
 void Sumo(Cuatro &a, const Cuatro &b)
@@ -27,6 +29,31 @@ Cuatro Montos(bool debe, double ml, double me, bool enSuMoneda, bool local)
             m[0] = m[1] = 0;
     }
     return m;
+}
+
+QString ColumnasDe(const QString &tabla, std::initializer_list<const char *> columnas)
+{
+    QStringList nombres;
+    for (const char *c : columnas)
+        nombres << tabla + QLatin1Char('.') + QLatin1String(c);
+    return nombres.join(QLatin1Char(','));
+}
+
+QString PeriodoWhere(const QString &fecha, const QDate &desde, const QDate &hasta,
+                     QVariantList &valores)
+{
+    valores << desde << hasta;
+    return QStringLiteral(" WHERE ") + fecha + QStringLiteral(">=? AND ") + fecha +
+           QStringLiteral("<=?");
+}
+
+QString OrdenFechaCodigo(bool porFecha, const QString &fecha, const QString &codigo,
+                         const QString &tabla, const QString &resto)
+{
+    return QStringLiteral(" ORDER BY ") +
+           (porFecha ? fecha + QLatin1Char(',') + codigo : codigo + QLatin1Char(',') + fecha) +
+           QLatin1Char(',') + tabla + QStringLiteral(".LETRA,") + tabla +
+           QStringLiteral(".NROREAL,") + resto;
 }
 
 QString Ajustado(const QString &texto, int ancho)

@@ -5,10 +5,12 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 struct RegistroListado;
@@ -26,6 +28,15 @@ void Sumo(Cuatro &a, const Cuatro &b);
 // The amounts on their side; with `enSuMoneda`, only those of the voucher's own currency
 // (`local` or not).
 Cuatro Montos(bool debe, double ml, double me, bool enSuMoneda = false, bool local = true);
+// The columns of `tabla`, each named with it, joined by commas.
+QString ColumnasDe(const QString &tabla, std::initializer_list<const char *> columnas);
+// The period on the date column as the first condition of a statement, its bounds bound.
+QString PeriodoWhere(const QString &fecha, const QDate &desde, const QDate &hasta,
+                     QVariantList &valores);
+// The order of a listing by date and code (`porFecha`) or by code and date, then by the
+// voucher's letter and number and by `resto`, the rest of the table's key.
+QString OrdenFechaCodigo(bool porFecha, const QString &fecha, const QString &codigo,
+                         const QString &tabla, const QString &resto);
 // The text padded with blanks, or cut, to `ancho`.
 QString Ajustado(const QString &texto, int ancho);
 // "dd/MM/yyyy" and "dd/MM/yy"; blanks of their width when there is no date.
