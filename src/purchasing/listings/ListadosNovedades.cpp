@@ -13,7 +13,6 @@
 #include "RutinasDorselListas.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
@@ -43,12 +42,12 @@ QString hastaDoce(const QString &hasta)
 }
 
 // One row of any of the four readings.
-struct FilaNovedad
+struct FilaNovedad : MarcoNovedades::ComprobanteNovedad
 {
-    QString proveedor, interno, codigo, letra, numero, moneda, xfiller, nombre, descripcion;
+    QString proveedor, moneda, xfiller, nombre, descripcion;
     QChar signo;
     QString cabeza, aplicado;
-    QDate emision, vencimiento, contable;
+    QDate vencimiento, contable;
     double totalML = 0, totalME = 0;
     // An imputation line (I).
     QString cuenta, centro, dh, concepto, conceptoComprobante;
@@ -230,21 +229,13 @@ QString Novedades::sentencia(QVariantList &valores) const
 
 FilaNovedad Novedades::leo(const Recordset &rst) const
 {
-    const auto texto = [&rst](const char *columna) {
-        return rst.Texto(QLatin1String(columna)).trimmed();
-    };
-    const auto fecha = [&rst](const char *columna) {
-        return rst.Fields(QLatin1String(columna)).toDate();
-    };
+    const auto texto = [&rst](const char *columna) { return FilaNovedad::Texto(rst, columna); };
+    const auto fecha = [&rst](const char *columna) { return FilaNovedad::Fecha(rst, columna); };
     FilaNovedad f;
+    f.LeoComprobante(rst);
     f.proveedor = texto("PROVEEDOR");
-    f.interno = texto("NROINTERNO");
-    f.codigo = texto("CODIGO");
-    f.letra = texto("LETRA").left(1);
-    f.numero = RutinasDorsel::FormateoNumeroCorto(texto("NROREAL"), DatosGenerales.PAIS);
     // Kept as stored: the film filter cuts it before trimming.
     f.xfiller = rst.Texto(QStringLiteral("XFILLER"));
-    f.emision = fecha("FECEMISION");
     f.contable = fecha("FECCONTAB");
     // An occasional supplier's name is the one written on the voucher.
     f.nombre = (f.proveedor.startsWith(QLatin1String("99")) && !tipo("I") ? texto("RAZSOCIAL")

@@ -13,7 +13,6 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
@@ -45,10 +44,10 @@ struct CodigoNovedad
 };
 
 // One row of any of the three readings.
-struct FilaCliente
+struct FilaCliente : MarcoNovedades::ComprobanteNovedad
 {
-    QString cliente, numeroCliente, interno, codigo, letra, numero, moneda, nombre, aplicado;
-    QDate emision, vencimiento;
+    QString cliente, numeroCliente, moneda, nombre, aplicado;
+    QDate vencimiento;
     double totalML = 0, totalME = 0;
     // A retention (R) or a perception (P).
     QString tipo, jurisdiccion, certificado, ordenPago, regimen, cuit, situacion;
@@ -227,23 +226,13 @@ QString Novedades::sentencia(QVariantList &valores) const
 
 FilaCliente Novedades::leo(const Recordset &rst) const
 {
-    const auto texto = [&rst](const char *columna) {
-        return rst.Texto(QLatin1String(columna)).trimmed();
-    };
-    const auto fecha = [&rst](const char *columna) {
-        return rst.Fields(QLatin1String(columna)).toDate();
-    };
-    const auto numero = [&rst](const char *columna) {
-        return rst.Fields(QLatin1String(columna)).toDouble();
-    };
+    const auto texto = [&rst](const char *columna) { return FilaCliente::Texto(rst, columna); };
+    const auto fecha = [&rst](const char *columna) { return FilaCliente::Fecha(rst, columna); };
+    const auto numero = [&rst](const char *columna) { return FilaCliente::Numero(rst, columna); };
     FilaCliente f;
+    f.LeoComprobante(rst);
     f.cliente = texto("CLIENTE");
     f.numeroCliente = texto("NROREALCLI");
-    f.interno = texto("NROINTERNO");
-    f.codigo = texto("CODIGO");
-    f.letra = texto("LETRA").left(1);
-    f.numero = RutinasDorsel::FormateoNumeroCorto(texto("NROREAL"), DatosGenerales.PAIS);
-    f.emision = fecha("FECEMISION");
     const bool ocasional = f.numeroCliente.startsWith(QLatin1String("99"));
     // An occasional customer's name is the one written on the voucher.
     f.nombre = (ocasional ? texto("RAZSOCIAL") : texto("RAZONSOC")).left(30);

@@ -1,10 +1,12 @@
 #include "PaginaNovedades.h"
 
 #include "DatosGenerales.h"
+#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelCuentas.h"
+#include "RutinasSarvelTiposComprobante.h"
 
 #include <QStringList>
 
@@ -29,6 +31,30 @@ Cuatro Montos(bool debe, double ml, double me, bool enSuMoneda, bool local)
             m[0] = m[1] = 0;
     }
     return m;
+}
+
+QString ComprobanteNovedad::Texto(const Recordset &rst, const char *columna)
+{
+    return rst.Texto(QLatin1String(columna)).trimmed();
+}
+
+QDate ComprobanteNovedad::Fecha(const Recordset &rst, const char *columna)
+{
+    return rst.Fields(QLatin1String(columna)).toDate();
+}
+
+double ComprobanteNovedad::Numero(const Recordset &rst, const char *columna)
+{
+    return rst.Fields(QLatin1String(columna)).toDouble();
+}
+
+void ComprobanteNovedad::LeoComprobante(const Recordset &rst)
+{
+    interno = Texto(rst, "NROINTERNO");
+    codigo = Texto(rst, "CODIGO");
+    letra = Texto(rst, "LETRA").left(1);
+    numero = RutinasDorsel::FormateoNumeroCorto(Texto(rst, "NROREAL"), DatosGenerales.PAIS);
+    emision = Fecha(rst, "FECEMISION");
 }
 
 QString ColumnasDe(const QString &tabla, std::initializer_list<const char *> columnas)

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <vector>
 
+class Recordset;
 struct RegistroListado;
 
 // What the novelties listings of both sides print alike: the amounts of a voucher as debits and
@@ -42,6 +43,20 @@ QString Ajustado(const QString &texto, int ancho);
 // "dd/MM/yyyy" and "dd/MM/yy"; blanks of their width when there is no date.
 QString Larga(const QDate &f);
 QString Corta(const QDate &f);
+
+// What every row of a novelties listing says of its voucher, as its statement names it: the
+// internal number, the code, the letter, the number as printed and the issue date; and the
+// trimmed text, the date and the number of any other column.
+struct ComprobanteNovedad
+{
+    QString interno, codigo, letra, numero;
+    QDate emision;
+
+    void LeoComprobante(const Recordset &rst);
+    static QString Texto(const Recordset &rst, const char *columna);
+    static QDate Fecha(const Recordset &rst, const char *columna);
+    static double Numero(const Recordset &rst, const char *columna);
+};
 
 // One line of a voucher's entry: the account, its cost centre (or business area) and its
 // amounts on their sides.
