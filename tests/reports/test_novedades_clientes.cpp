@@ -64,6 +64,8 @@ protected:
         CuentasDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The suggested entry's grid holds its amounts as the company's pattern writes them.
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
         filaTablas(QStringLiteral("SI121NC"), FilaCodificada({{1, QStringLiteral("Nota Credito")},
                                                               {16, QStringLiteral("NC")},
                                                               {60, QStringLiteral("-")}}));
@@ -711,6 +713,49 @@ TEST_P(NovedadesImputaciones, EachLevelPrintsItsLines)
     };
     for (const auto &[nivel, esperada] : casos)
         EXPECT_EQ(forma(nivel), QLatin1String(esperada)) << nivel;
+}
+
+TEST_P(NovedadesImputaciones, AGoodsInvoicePutsItsNetOnItsArticlesWithTheRoundingOnTheLargest)
+{
+    // Code "FM" moves goods: its net comes from the items, whose 3 x 33.33 leave a cent of the
+    // voucher's 100.00 for the last of the equal largest sales lines.
+    modelo("02", {{"/", "D", "D"}, {"@", "H", "1"}});
+    filaTablas(QStringLiteral("SI121FM"), FilaCodificada({{1, QStringLiteral("Factura Merc")},
+                                                          {16, QStringLiteral("FC")},
+                                                          {22, QStringLiteral("S")},
+                                                          {26, QStringLiteral("S")},
+                                                          {50, QStringLiteral("V")},
+                                                          {51, QStringLiteral("02")},
+                                                          {60, QStringLiteral("+")}}));
+    voucher("0000002", "000100000021", "FM", "000100000221", 12, "L", 100, 1);
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET GRAVT1ML=100,GRAVT1ME=1 WHERE "
+                           "NROINTERNO='000100000021'"));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,IMPVENTA) VALUES ('ART1','4110'),"
+                           "('ART2','')"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,MONEDAORIG,"
+                       "COTIZACION) VALUES (?,'FM','000100000021','A','0000002','L',100)"),
+        {QDate(2026, 3, 12)}));
+    for (const auto &[renglon, articulo] :
+         {std::pair{"0001", "ART1"}, std::pair{"0002", "ART1"}, std::pair{"0003", "ART2"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,"
+                           "TASA,UNIDADES,GRAVT1ML,GRAVT1ME) VALUES (?,'FM','000100000021','A',?,"
+                           "?,'S','1',1,33.33,0.33)"),
+            {QDate(2026, 3, 12), QLatin1String(renglon), QLatin1String(articulo)}));
+    LN::Pedido p = imputaciones();
+    p.codigos = {QStringLiteral("FM")};
+    p.nivel = 3;
+    EXPECT_EQ(
+        cuerpo(p),
+        (QStringList{
+            comprobante(renglon("4110", "", "0000002", "CLIENTE DOS", "0001-00000221"), "", "66,66",
+                        "", "0,66"),
+            comprobante(renglon("ABCD56789012", "CC9", "0000002", "CLIENTE DOS", "0001-00000221"),
+                        "100,00", "", "1,00", ""),
+            comprobante(renglon("ART2", "", "0000002", "CLIENTE DOS", "0001-00000221"), "", "33,34",
+                        "", "0,34"),
+            total(" TOTAL GENERAL", "100,00", "100,00", "1,00", "1,00")}));
 }
 
 TEST_P(NovedadesImputaciones, BeyondTheLinesItHoldsItSaysSoAndListsNothing)
