@@ -2,6 +2,7 @@
 
 #include "FRMListadoCtaCte.h"
 #include "FRMListadoProvCli.h"
+#include "FRMListadosNovedadesClientes.h"
 #include "FRMProyeccionCtaCteClientes.h"
 #include "Ventanas.h"
 
@@ -13,6 +14,9 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMListadoCtaCte(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadoProvCli"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoProvCli(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMListadosNovedadesClientes"),
+        [](QWidget *padre) -> QWidget * { return new FRMListadosNovedadesClientes(padre); });
     Ventanas::Registro(
         QStringLiteral("FRMProyeccionCtaCteClientes"),
         [](QWidget *padre) -> QWidget * { return new FRMProyeccionCtaCteClientes(padre); });

@@ -9,7 +9,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListValores",
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
-    "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
 };

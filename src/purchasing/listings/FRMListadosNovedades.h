@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ListadosNovedades.h"
-#include "VentanaListado.h"
+#include "VentanaNovedades.h"
 
 // "Novedades": the kind of listing, the ledger's rows instead of the vouchers, the order of the
 // imputation listing, the currency, the supplier, account, cost-centre and date ranges, the
 // branch, the voucher codes, the detail level and the imputation lines under each voucher;
 // "&Aceptar" checks the dates, asks where the listing goes and prints it (ListadosNovedades),
 // "&Cancelar" during the listing asks whether to stop it.
-class FRMListadosNovedades final : public VentanaListado
+class FRMListadosNovedades final : public VentanaNovedades
 {
     Q_OBJECT
 public:
@@ -16,10 +16,8 @@ public:
     ~FRMListadosNovedades() override;
 
     ListadosNovedades::Pedido Pedido() const;
-    void Acepto();
+    void Acepto() override;
 
 private:
-    void CambioTipo();
-    void CambioOrden();
-    void PreparoRangosContables();
+    void CambioTipo() override;
 };

@@ -4,7 +4,7 @@
 #include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "PaginasListado.h"
+#include "PaginaNovedades.h"
 #include "PerfilUsuario.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
@@ -13,57 +13,26 @@
 #include "RutinasDorselListas.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasImpresionImportes.h"
-#include "RutinasSarvelCuentas.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
-#include <QHash>
 #include <QVariantList>
 
-#include <array>
 #include <vector>
 
 namespace ListadosNovedades {
 
 namespace {
 
-const QString kRayaNovedades(131, QLatin1Char('-'));
-
-// Debit and credit in local currency, then in foreign currency.
-using Cuatro = std::array<double, 4>;
-
-void sumoNovedades(Cuatro &a, const Cuatro &b)
-{
-    for (std::size_t i = 0; i < a.size(); ++i)
-        a[i] += b[i];
-}
+using MarcoNovedades::Ajustado;
+using MarcoNovedades::Corta;
+using MarcoNovedades::Cuatro;
+using MarcoNovedades::Larga;
+using MarcoNovedades::LineaImputacion;
 
 bool instalacionNovedades(const char *codigo)
 {
     return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
-}
-
-QString ajustadoNovedades(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, QLatin1Char(' '), true);
-}
-
-// A date in the format, blanks of its width when there is none.
-QString fechaNovedades(const QDate &f, const QString &formato)
-{
-    return f.isValid() ? f.toString(formato) : QString(formato.size(), QLatin1Char(' '));
-}
-
-QString larga(const QDate &f)
-{
-    return fechaNovedades(f, QStringLiteral("dd/MM/yyyy"));
-}
-
-QString corta(const QDate &f)
-{
-    return fechaNovedades(f, QStringLiteral("dd/MM/yy"));
 }
 
 // The upper bound of an account or cost-centre range: all "z" when empty, no bound then.
@@ -73,12 +42,12 @@ QString hastaDoce(const QString &hasta)
 }
 
 // One row of any of the four readings.
-struct FilaNovedad
+struct FilaNovedad : MarcoNovedades::ComprobanteNovedad
 {
-    QString proveedor, interno, codigo, letra, numero, moneda, xfiller, nombre, descripcion;
+    QString proveedor, moneda, xfiller, nombre, descripcion;
     QChar signo;
     QString cabeza, aplicado;
-    QDate emision, vencimiento, contable;
+    QDate vencimiento, contable;
     double totalML = 0, totalME = 0;
     // An imputation line (I).
     QString cuenta, centro, dh, concepto, conceptoComprobante;
@@ -88,23 +57,17 @@ struct FilaNovedad
     double percibido = 0;
 };
 
-struct LineaImputacion
-{
-    QString cuenta, centro;
-    Cuatro montos{};
-};
-
 class Novedades final
 {
 public:
     Novedades(RegistroListado &r, const Pedido &p)
-        : m_p(p), m_pag(r, titulo(p), [this](bool primera) { encabezado(primera); })
+        : m_p(p), m_pagina(r, titulo(p), [this](bool primera) { encabezado(primera); }),
+          m_pag(m_pagina.Paginas())
     {
-        CeldasListado.assign(21, QString());
     }
     bool imprimo(const std::function<bool()> &cancelo);
-    bool impreso() const { return m_pag.impreso(); }
-    bool ultimaHoja() const { return m_pag.ultimaHoja(); }
+    bool impreso() const { return m_pagina.Impreso(); }
+    bool ultimaHoja() const { return m_pagina.UltimaHoja(); }
 
 private:
     static QString titulo(const Pedido &p)
@@ -136,39 +99,23 @@ private:
                  const std::function<bool(const FilaNovedad &)> &porFila) const;
     Cuatro montos(const FilaNovedad &f) const;
     std::vector<LineaImputacion> imputaciones(const FilaNovedad &f) const;
-    QString nombreCuenta(const QString &cuenta);
-    QString nombreCentro(const QString &centro);
+    QString nombreCuenta(const QString &cuenta) { return m_pagina.NombreCuenta(cuenta); }
+    QString nombreCentro(const QString &centro) { return m_pagina.NombreCentro(centro, porArea()); }
 
     QString importe(double v, bool local) const
     {
         // The perceptions print with thousands marks, the other types without.
-        return RutinasImpresion::FormateoImporte(qint16(local ? DatosGenerales.DecimalImporte : 2),
-                                                 v, 12, tipo("P") ? qint16(0) : qint16(-1));
+        return MarcoNovedades::Pagina::Importe(v, local, 12, tipo("P"));
     }
-    QString columnas(const Cuatro &m) const
-    {
-        return importe(m[0], true) + importe(m[1], true) + importe(m[2], false) +
-               importe(m[3], false);
-    }
-    // A line of the listing with its cells (from cell 1), after the room for it: a new page
-    // takes its head before the cells are set, so that they stay with this line.
+    static QString columnas(const Cuatro &m) { return MarcoNovedades::Pagina::Columnas(m); }
     bool linea(const QString &texto, const std::vector<CeldaListado> &celdas = {})
     {
-        if (!m_pag.lugar())
-            return false;
-        for (std::size_t i = 0; i < celdas.size() && i + 1 < CeldasListado.size(); ++i)
-            CeldasListado[i + 1] = celdas[i];
-        return m_pag.linea(texto);
+        return m_pagina.Linea(texto, celdas);
     }
-    // A totals line padded to `ancho` and its rule; the label in cell 1, the amounts from
-    // `celda` on.
+    // A totals line and its rule; the label in cell 1, the amounts from `celda` on.
     bool totales(const QString &rotulo, const Cuatro &m, std::size_t celda)
     {
-        std::vector<CeldaListado> c(celda - 1);
-        c[0] = QStringLiteral("$") + rotulo.trimmed();
-        for (double v : m)
-            c.push_back(CeldaListado::Numero(v));
-        return linea(ajustadoNovedades(rotulo, 83) + columnas(m), c) && linea(kRayaNovedades);
+        return m_pagina.Total(rotulo, m, celda, true) && linea(m_pagina.Raya());
     }
     void encabezado(bool primera);
     QStringList titulosCeldas() const;
@@ -176,13 +123,12 @@ private:
     bool fechaCodigo(Recordset &rst, const std::function<bool()> &cancelo);
     bool detalleComprobante(const FilaNovedad &f, const Cuatro &m,
                             const std::vector<LineaImputacion> &lineas);
-    bool imputacionesDe(const std::vector<LineaImputacion> &lineas);
     bool imputacionesFecha(Recordset &rst, const std::function<bool()> &cancelo);
     bool percepciones(Recordset &rst, const std::function<bool()> &cancelo);
 
     const Pedido &m_p;
-    PaginasListado m_pag;
-    QHash<QString, QString> m_cuentas, m_centros;
+    MarcoNovedades::Pagina m_pagina;
+    PaginasListado &m_pag;
 };
 
 QString Novedades::sentencia(QVariantList &valores) const
@@ -214,22 +160,18 @@ QString Novedades::sentencia(QVariantList &valores) const
                    codigoFila;
         desde = QStringLiteral(" FROM CTAPROCOMP,CTAPROPERCEP,PROVEEDO");
     } else {
-        const QString t = tabla + QLatin1Char('.');
-        columnas = t + QStringLiteral("PROVEEDOR,") + t + QStringLiteral("NROINTERNO,") +
-                   columnaCodigo + QStringLiteral(" AS CODIGO,") + t +
-                   QStringLiteral("FECEMISION,") + t + QStringLiteral("NROREAL,") + t +
-                   QStringLiteral("FECVENC,") + t + QStringLiteral("FECCONTAB,") + t +
-                   QStringLiteral("MONEDAORIG,") + t + QStringLiteral("LETRA,") + t +
-                   QStringLiteral("TOTALML,") + t + QStringLiteral("TOTALME,") + t +
-                   QStringLiteral("RAZSOCIAL,") + t + QStringLiteral("XFILLER,") +
-                   (libro ? QStringLiteral("CTAPRO.CABEZA,CTAPRO.APLICADO,") : QString()) +
-                   QStringLiteral("PROVEEDO.RAZONSOC,") + codigoFila;
+        columnas =
+            MarcoNovedades::ColumnasDe(tabla, {"PROVEEDOR", "NROINTERNO"}) + QLatin1Char(',') +
+            columnaCodigo + QStringLiteral(" AS CODIGO,") +
+            MarcoNovedades::ColumnasDe(tabla, {"FECEMISION", "NROREAL", "FECVENC", "FECCONTAB",
+                                               "MONEDAORIG", "LETRA", "TOTALML", "TOTALME",
+                                               "RAZSOCIAL", "XFILLER"}) +
+            (libro ? QStringLiteral(",CTAPRO.CABEZA,CTAPRO.APLICADO,") : QStringLiteral(",")) +
+            QStringLiteral("PROVEEDO.RAZONSOC,") + codigoFila;
         desde = QStringLiteral(" FROM ") + tabla + QStringLiteral(",PROVEEDO");
     }
     const QString fecha = tabla + QStringLiteral(".FECCONTAB");
-    QString where = QStringLiteral(" WHERE ") + fecha + QStringLiteral(">=? AND ") + fecha +
-                    QStringLiteral("<=?");
-    valores << m_p.desde << m_p.hasta;
+    QString where = MarcoNovedades::PeriodoWhere(fecha, m_p.desde, m_p.hasta, valores);
     if (tipo("I"))
         where += QStringLiteral(" AND CTAPROCOMP.FECANULACION IS NULL");
     // No code chosen lists nothing.
@@ -276,34 +218,24 @@ QString Novedades::sentencia(QVariantList &valores) const
                                "CTAPROCOMP.NROREAL,CTAPROPERCEP.JURISDICCION,"
                                "CTAPROPERCEP.PROVEEDOR,CTAPROPERCEP.NROINTERNO");
     else {
-        const QString fechaCodigo = tipo("F") ? fecha + QLatin1Char(',') + columnaCodigo
-                                              : columnaCodigo + QLatin1Char(',') + fecha;
-        orden = QStringLiteral(" ORDER BY ") + fechaCodigo + QLatin1Char(',') + tabla +
-                QStringLiteral(".LETRA,") + tabla + QStringLiteral(".NROREAL,") +
-                (libro ? QStringLiteral("CTAPRO.CABEZA,CTAPRO.PROVEEDOR,CTAPRO.CODCABEZA,"
-                                        "CTAPRO.APLICADO")
-                       : QStringLiteral("CTAPROCOMP.PROVEEDOR,CTAPROCOMP.NROINTERNO"));
+        orden = MarcoNovedades::OrdenFechaCodigo(
+            tipo("F"), fecha, columnaCodigo, tabla,
+            libro
+                ? QStringLiteral("CTAPRO.CABEZA,CTAPRO.PROVEEDOR,CTAPRO.CODCABEZA,CTAPRO.APLICADO")
+                : QStringLiteral("CTAPROCOMP.PROVEEDOR,CTAPROCOMP.NROINTERNO"));
     }
     return QStringLiteral("SELECT ") + columnas + desde + where + orden;
 }
 
 FilaNovedad Novedades::leo(const Recordset &rst) const
 {
-    const auto texto = [&rst](const char *columna) {
-        return rst.Texto(QLatin1String(columna)).trimmed();
-    };
-    const auto fecha = [&rst](const char *columna) {
-        return rst.Fields(QLatin1String(columna)).toDate();
-    };
+    const auto texto = [&rst](const char *columna) { return FilaNovedad::Texto(rst, columna); };
+    const auto fecha = [&rst](const char *columna) { return FilaNovedad::Fecha(rst, columna); };
     FilaNovedad f;
+    f.LeoComprobante(rst);
     f.proveedor = texto("PROVEEDOR");
-    f.interno = texto("NROINTERNO");
-    f.codigo = texto("CODIGO");
-    f.letra = texto("LETRA").left(1);
-    f.numero = RutinasDorsel::FormateoNumeroCorto(texto("NROREAL"), DatosGenerales.PAIS);
     // Kept as stored: the film filter cuts it before trimming.
     f.xfiller = rst.Texto(QStringLiteral("XFILLER"));
-    f.emision = fecha("FECEMISION");
     f.contable = fecha("FECCONTAB");
     // An occasional supplier's name is the one written on the voucher.
     f.nombre = (f.proveedor.startsWith(QLatin1String("99")) && !tipo("I") ? texto("RAZSOCIAL")
@@ -371,20 +303,10 @@ bool Novedades::recorro(Recordset &rst, const std::function<bool()> &cancelo,
 
 Cuatro Novedades::montos(const FilaNovedad &f) const
 {
-    Cuatro m{};
     const bool debe = tipo("I") ? f.dh == QLatin1String("D") : f.signo == QLatin1Char('-');
-    const double local = tipo("I") ? f.importeML : f.totalML;
-    const double extranjera = tipo("I") ? f.importeME : f.totalME;
-    m[debe ? 0 : 1] = local;
-    m[debe ? 2 : 3] = extranjera;
-    // In its own currency a voucher shows only the amounts of that currency.
-    if (m_p.moneda == QLatin1String("1")) {
-        if (f.moneda == QLatin1String("L"))
-            m[2] = m[3] = 0;
-        else
-            m[0] = m[1] = 0;
-    }
-    return m;
+    return MarcoNovedades::Montos(debe, tipo("I") ? f.importeML : f.totalML,
+                                  tipo("I") ? f.importeME : f.totalME,
+                                  m_p.moneda == QLatin1String("1"), f.moneda == QLatin1String("L"));
 }
 
 std::vector<LineaImputacion> Novedades::imputaciones(const FilaNovedad &f) const
@@ -400,39 +322,11 @@ std::vector<LineaImputacion> Novedades::imputaciones(const FilaNovedad &f) const
         LineaImputacion l;
         l.cuenta = rst.Fields(0).toString().trimmed();
         l.centro = rst.Fields(porArea() ? 2 : 1).toString().trimmed();
-        const bool debe = rst.Fields(3).toString().trimmed() == QLatin1String("D");
-        l.montos[debe ? 0 : 1] = rst.Fields(4).toDouble();
-        l.montos[debe ? 2 : 3] = rst.Fields(5).toDouble();
+        l.montos = MarcoNovedades::Montos(rst.Fields(3).toString().trimmed() == QLatin1String("D"),
+                                          rst.Fields(4).toDouble(), rst.Fields(5).toDouble());
         lineas.push_back(l);
     }
     return lineas;
-}
-
-QString Novedades::nombreCuenta(const QString &cuenta)
-{
-    if (cuenta.isEmpty())
-        return {};
-    const auto hallada = m_cuentas.constFind(cuenta);
-    if (hallada != m_cuentas.cend())
-        return *hallada;
-    QString codigo = cuenta;
-    return *m_cuentas.insert(cuenta, RutinasSarvel::LeoCuentaContable(codigo).Nombre.left(30));
-}
-
-QString Novedades::nombreCentro(const QString &centro)
-{
-    if (centro.isEmpty())
-        return {};
-    const auto hallado = m_centros.constFind(centro);
-    if (hallado != m_centros.cend())
-        return *hallado;
-    QString codigo = centro;
-    QString nombre;
-    if (porArea())
-        RutinasSarvel::LeoAreaNegocio(codigo, nombre, false);
-    else
-        RutinasSarvel::LeoCentroCostos(codigo, nombre, false);
-    return *m_centros.insert(centro, nombre.left(30));
 }
 
 QStringList Novedades::titulosCeldas() const
@@ -469,7 +363,7 @@ void Novedades::encabezado(bool primera)
                                 rango(m_p.desdeProveedor,
                                       RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor)),
                             QStringLiteral("Desde-Hasta Fecha     : ") +
-                                rango(larga(m_p.desde), larga(m_p.hasta)),
+                                rango(Larga(m_p.desde), Larga(m_p.hasta)),
                             QStringLiteral("Codigos de Movimiento : ") + m_p.leyendaCodigos};
         if (tipo("I"))
             filtros << QStringLiteral("Desde-Hasta Imputacion: ") +
@@ -484,7 +378,7 @@ void Novedades::encabezado(bool primera)
         for (qsizetype i = 0; i < titulos.size() && i + 1 < qsizetype(CeldasListado.size()); ++i)
             CeldasListado[std::size_t(i + 1)] = QStringLiteral("$") + titulos[i];
     }
-    m_pag.linea(kRayaNovedades);
+    m_pag.linea(m_pagina.Raya());
     const QString monedas = QStringLiteral("--- MONEDA LOCAL ---    --- MONEDA EXTR. ---");
     const QString columnas = QStringLiteral("Debitos    Creditos     Debitos    Creditos");
     if (tipo("P"))
@@ -511,7 +405,7 @@ void Novedades::encabezado(bool primera)
                            : QStringLiteral("Numero                ")) +
             (tuga() ? QStringLiteral("Debitos    Creditos Liquidacion") : columnas));
     }
-    m_pag.linea(kRayaNovedades);
+    m_pag.linea(m_pagina.Raya());
 }
 
 bool Novedades::detalleComprobante(const FilaNovedad &f, const Cuatro &m,
@@ -520,120 +414,49 @@ bool Novedades::detalleComprobante(const FilaNovedad &f, const Cuatro &m,
     const QString numeros = m_p.detallado
                                 ? f.cabeza.right(8) + QLatin1Char(' ') + f.aplicado.right(8)
                                 : f.interno.right(8);
-    const QString izquierda =
-        ajustadoNovedades(f.proveedor, 8) + ajustadoNovedades(f.nombre, 23) + QLatin1Char(' ') +
-        corta(f.emision) + QLatin1Char(' ') + corta(f.vencimiento) + QLatin1Char(' ') +
-        ajustadoNovedades(f.letra, 1) + QLatin1Char(' ') + f.numero + QLatin1Char(' ') + numeros;
+    const QString izquierda = Ajustado(f.proveedor, 8) + Ajustado(f.nombre, 23) + QLatin1Char(' ') +
+                              Corta(f.emision) + QLatin1Char(' ') + Corta(f.vencimiento) +
+                              QLatin1Char(' ') + Ajustado(f.letra, 1) + QLatin1Char(' ') +
+                              f.numero + QLatin1Char(' ') + numeros;
     // TUGA keeps the settlement of the voucher where the foreign amounts would go.
-    const QString derecha =
-        tuga() ? importe(m[0], true) + importe(m[1], true) +
-                     ajustadoNovedades(QLatin1Char(' ') + f.xfiller.trimmed(), 24)
-               : columnas(m);
+    const QString derecha = tuga() ? importe(m[0], true) + importe(m[1], true) +
+                                         Ajustado(QLatin1Char(' ') + f.xfiller.trimmed(), 24)
+                                   : columnas(m);
     std::vector<CeldaListado> c;
     for (const QString &t :
-         {f.proveedor, f.nombre, larga(f.contable), larga(f.emision), larga(f.vencimiento),
+         {f.proveedor, f.nombre, Larga(f.contable), Larga(f.emision), Larga(f.vencimiento),
           f.codigo, f.descripcion, f.letra, f.numero, f.interno})
         c.emplace_back(QStringLiteral("$") + t);
     for (double v : m)
         c.push_back(CeldaListado::Numero(v));
-    if (!linea(ajustadoNovedades(izquierda, 83) + derecha, c))
+    if (!linea(Ajustado(izquierda, 83) + derecha, c))
         return false;
-    return !m_p.listaImputaciones || imputacionesDe(lineas);
-}
-
-// The voucher's imputation lines under it, in both currencies whatever the listing shows, and
-// their sums when there was any.
-bool Novedades::imputacionesDe(const std::vector<LineaImputacion> &lineas)
-{
-    if (lineas.empty())
-        return true;
-    if (!linea(QString()))
-        return false;
-    Cuatro suma{};
-    for (const LineaImputacion &l : lineas) {
-        const QString texto = QString(9, QLatin1Char(' ')) + ajustadoNovedades(l.cuenta, 12) +
-                              QLatin1Char(' ') + ajustadoNovedades(nombreCuenta(l.cuenta), 28) +
-                              QLatin1Char(' ') + ajustadoNovedades(l.centro, 12) +
-                              QLatin1Char(' ') + ajustadoNovedades(nombreCentro(l.centro), 19) +
-                              columnas(l.montos);
-        if (!linea(texto))
-            return false;
-        sumoNovedades(suma, l.montos);
-    }
-    return linea(QString(80, QLatin1Char(' ')) +
-                 QStringLiteral("    =========== =========== =========== ===========")) &&
-           linea(QString(76, QLatin1Char(' ')) + QStringLiteral("TOTAL  ") + columnas(suma)) &&
-           linea(QString());
+    return !m_p.listaImputaciones || m_pagina.Imputaciones(lineas, porArea(), true);
 }
 
 bool Novedades::fechaCodigo(Recordset &rst, const std::function<bool()> &cancelo)
 {
-    const bool porFecha = tipo("F");
     const bool buscoBalanceo = m_p.listaImputaciones && m_p.sinBalanceo;
     const bool leoLineas = m_p.listaImputaciones && (buscoBalanceo || m_p.nivel == 1);
-    bool alguno = false;
-    QString externo, interno, fecha, codigo, descripcion;
-    Cuatro internos{}, externos{}, general{};
-    const auto rotuloCodigo = [&]() -> QString {
-        return QStringLiteral(" TOTAL CODIGO ") + codigo + QLatin1Char(' ') + descripcion;
-    };
-    const auto rotuloFecha = [&]() -> QString { return QStringLiteral(" TOTAL FECHA ") + fecha; };
-    // The totals of the inner group and, when it ends too, of the outer one; both restart.
-    const auto cierro = [&](bool exterior) {
-        bool bien = true;
-        if (m_p.nivel <= 2)
-            bien = (m_p.nivel != 1 || linea(kRayaNovedades)) &&
-                   totales(porFecha ? rotuloCodigo() : rotuloFecha(), internos, 11);
-        internos = {};
-        if (exterior) {
-            if (bien && m_p.nivel <= 3)
-                bien = totales(porFecha ? rotuloFecha() : rotuloCodigo(), externos, 11);
-            externos = {};
-        }
-        return bien;
-    };
+    MarcoNovedades::GruposComprobantes grupos(m_pagina, {.porFecha = tipo("F"),
+                                                         .totalInterno = m_p.nivel <= 2,
+                                                         .totalExterno = m_p.nivel <= 3,
+                                                         .rayaInterno = m_p.nivel == 1});
     const bool recorrido = recorro(rst, cancelo, [&](const FilaNovedad &f) {
         std::vector<LineaImputacion> lineas;
         if (leoLineas)
             lineas = imputaciones(f);
-        if (buscoBalanceo) {
-            Cuatro s{};
-            for (const LineaImputacion &l : lineas)
-                sumoNovedades(s, l.montos);
-            const qint16 d = DatosGenerales.DecimalImporte;
-            if (RutinasGenerales::RedondeoDecimales(s[0] - s[1], d) == 0 &&
-                RutinasGenerales::RedondeoDecimales(s[2] - s[3], d) == 0)
-                return true;
-        }
+        if (buscoBalanceo && MarcoNovedades::Balanceadas(lineas))
+            return true;
         // Room before the row, so that the first one starts the listing's page.
         if (!m_pag.lugar())
             return false;
-        const QString suFecha = larga(f.contable);
-        const QString ext = porFecha ? suFecha : f.codigo;
-        const QString in = porFecha ? f.codigo : suFecha;
-        if (alguno && (ext != externo || in != interno) && !cierro(ext != externo))
-            return false;
-        if (!alguno || ext != externo || in != interno) {
-            if (!alguno || f.codigo != codigo || (porFecha && ext != externo))
-                descripcion = f.descripcion;
-            externo = ext;
-            interno = in;
-            fecha = suFecha;
-            codigo = f.codigo;
-        }
-        alguno = true;
         const Cuatro m = montos(f);
-        for (Cuatro *t : {&internos, &externos, &general})
-            sumoNovedades(*t, m);
-        if (m_p.nivel == 1 && !detalleComprobante(f, m, lineas))
+        if (!grupos.Entro(Larga(f.contable), f.codigo, f.descripcion, m))
             return false;
-        return true;
+        return m_p.nivel != 1 || detalleComprobante(f, m, lineas);
     });
-    if (!recorrido)
-        return false;
-    if (!alguno || !cierro(true))
-        return false;
-    return totales(QStringLiteral(" TOTAL GENERAL"), general, 11);
+    return recorrido && grupos.Termino();
 }
 
 bool Novedades::imputacionesFecha(Recordset &rst, const std::function<bool()> &cancelo)
@@ -666,7 +489,7 @@ bool Novedades::imputacionesFecha(Recordset &rst, const std::function<bool()> &c
     const auto cierro = [&](bool cambiaInterno, bool cambiaExterno) {
         bool bien = true;
         if (m_p.nivel <= 2)
-            bien = (m_p.nivel != 1 || linea(kRayaNovedades)) &&
+            bien = (m_p.nivel != 1 || linea(m_pagina.Raya())) &&
                    totales(QStringLiteral(" TOTAL FECHA ") + fecha, deFecha, 15);
         deFecha = {};
         if (bien && cambiaInterno)
@@ -678,11 +501,11 @@ bool Novedades::imputacionesFecha(Recordset &rst, const std::function<bool()> &c
     const bool recorrido = recorro(rst, cancelo, [&](const FilaNovedad &f) {
         if (!m_pag.lugar())
             return false;
-        const QString cuenta = ajustadoNovedades(f.cuenta, 12);
-        const QString centro = ajustadoNovedades(f.centro, 12);
+        const QString cuenta = Ajustado(f.cuenta, 12);
+        const QString centro = Ajustado(f.centro, 12);
         const QString ext = cuentaPrimero() ? cuenta : centro;
         const QString in = cuentaPrimero() ? centro : cuenta;
-        const QString suFecha = larga(f.contable);
+        const QString suFecha = Larga(f.contable);
         const bool cambiaExterno = alguno && ext != externo;
         const bool cambiaInterno = cambiaExterno || (alguno && in != interno);
         const bool cambiaFecha = cambiaInterno || (alguno && suFecha != fecha);
@@ -695,29 +518,29 @@ bool Novedades::imputacionesFecha(Recordset &rst, const std::function<bool()> &c
         alguno = true;
         const Cuatro m = montos(f);
         for (Cuatro *t : {&deFecha, &internos, &externos, &general})
-            sumoNovedades(*t, m);
+            MarcoNovedades::Sumo(*t, m);
         if (m_p.nivel != 1)
             return true;
         if (nuevoGrupo &&
             !linea(ext + QLatin1Char(' ') + in + QLatin1Char(' ') + suFecha + QLatin1Char(' ')))
             return false;
         const QString primero =
-            bilt ? ajustadoNovedades(f.interno.right(11), 11) + QLatin1Char(' ') : f.concepto;
-        const QString izquierda =
-            ajustadoNovedades(primero, 24) + QLatin1Char(' ') + ajustadoNovedades(f.proveedor, 8) +
-            ajustadoNovedades(f.nombre, 23) + QLatin1Char(' ') + larga(f.emision) +
-            QLatin1Char(' ') + ajustadoNovedades(f.letra, 1) + QLatin1Char(' ') + f.numero;
+            bilt ? Ajustado(f.interno.right(11), 11) + QLatin1Char(' ') : f.concepto;
+        const QString izquierda = Ajustado(primero, 24) + QLatin1Char(' ') +
+                                  Ajustado(f.proveedor, 8) + Ajustado(f.nombre, 23) +
+                                  QLatin1Char(' ') + Larga(f.emision) + QLatin1Char(' ') +
+                                  Ajustado(f.letra, 1) + QLatin1Char(' ') + f.numero;
         std::vector<CeldaListado> c;
         for (const QString &t :
              {f.cuenta, nombreCuenta(f.cuenta).trimmed(), f.centro,
-              nombreCentro(f.centro).trimmed(), suFecha, f.proveedor, f.nombre, larga(f.emision),
-              larga(f.vencimiento), f.codigo, QString(), f.letra, f.numero, f.interno})
+              nombreCentro(f.centro).trimmed(), suFecha, f.proveedor, f.nombre, Larga(f.emision),
+              Larga(f.vencimiento), f.codigo, QString(), f.letra, f.numero, f.interno})
             c.emplace_back(QStringLiteral("$") + t);
         for (double v : m)
             c.push_back(CeldaListado::Numero(v));
         c.emplace_back(QStringLiteral("$") + f.concepto);
         c.emplace_back(QStringLiteral("$") + f.conceptoComprobante);
-        if (!linea(ajustadoNovedades(izquierda, 83) + columnas(m), c))
+        if (!linea(Ajustado(izquierda, 83) + columnas(m), c))
             return false;
         return true;
     });
@@ -742,11 +565,11 @@ bool Novedades::percepciones(Recordset &rst, const std::function<bool()> &cancel
             std::vector<CeldaListado> c(10);
             c[0] = QStringLiteral("$TOTAL FECHA ") + fecha;
             c.push_back(CeldaListado::Numero(deFecha));
-            bien = (m_p.nivel != 1 || linea(kRayaNovedades)) &&
-                   linea(ajustadoNovedades(QStringLiteral(" TOTAL FECHA ") + fecha, 93) +
+            bien = (m_p.nivel != 1 || linea(m_pagina.Raya())) &&
+                   linea(Ajustado(QStringLiteral(" TOTAL FECHA ") + fecha, 93) +
                              importe(deFecha, true),
                          c) &&
-                   linea(kRayaNovedades);
+                   linea(m_pagina.Raya());
         }
         deFecha = 0;
         return bien;
@@ -754,7 +577,7 @@ bool Novedades::percepciones(Recordset &rst, const std::function<bool()> &cancel
     const bool recorrido = recorro(rst, cancelo, [&](const FilaNovedad &f) {
         if (!m_pag.lugar())
             return false;
-        const QString suFecha = larga(f.contable);
+        const QString suFecha = Larga(f.contable);
         if (alguno && suFecha != fecha && !totalFecha())
             return false;
         fecha = suFecha;
@@ -772,15 +595,15 @@ bool Novedades::percepciones(Recordset &rst, const std::function<bool()> &cancel
         if (m_p.nivel != 1)
             return true;
         std::vector<CeldaListado> c;
-        for (const QString &t : {f.proveedor, f.nombre, suFecha, larga(f.emision), f.codigo,
+        for (const QString &t : {f.proveedor, f.nombre, suFecha, Larga(f.emision), f.codigo,
                                  f.descripcion, f.letra, f.numero, f.interno, jurisdiccion})
             c.emplace_back(QStringLiteral("$") + t);
         c.push_back(CeldaListado::Numero(f.percibido));
-        if (!linea(ajustadoNovedades(f.proveedor, 8) + ajustadoNovedades(f.nombre, 30) +
-                       QLatin1Char(' ') + ajustadoNovedades(f.codigo, 2) + QLatin1Char(' ') +
-                       corta(f.emision) + QStringLiteral("  ") + ajustadoNovedades(f.letra, 1) +
-                       QLatin1Char(' ') + ajustadoNovedades(f.numero, 13) + QLatin1Char(' ') +
-                       ajustadoNovedades(jurisdiccion, 25) + importe(f.percibido, true),
+        if (!linea(Ajustado(f.proveedor, 8) + Ajustado(f.nombre, 30) + QLatin1Char(' ') +
+                       Ajustado(f.codigo, 2) + QLatin1Char(' ') + Corta(f.emision) +
+                       QStringLiteral("  ") + Ajustado(f.letra, 1) + QLatin1Char(' ') +
+                       Ajustado(f.numero, 13) + QLatin1Char(' ') + Ajustado(jurisdiccion, 25) +
+                       importe(f.percibido, true),
                    c))
             return false;
         return true;
@@ -797,12 +620,12 @@ bool Novedades::percepciones(Recordset &rst, const std::function<bool()> &cancel
         c.emplace_back(QStringLiteral("$") + provincias(k, RutinasDorsel::kProvNombre));
         c.push_back(CeldaListado::Numero(suma));
         if (!linea(QString(68, QLatin1Char(' ')) +
-                       ajustadoNovedades(provincias(k, RutinasDorsel::kProvNombre), 25) +
+                       Ajustado(provincias(k, RutinasDorsel::kProvNombre), 25) +
                        importe(suma, true),
                    c))
             return false;
     }
-    return linea(kRayaNovedades);
+    return linea(m_pagina.Raya());
 }
 
 bool Novedades::imprimo(const std::function<bool()> &cancelo)

@@ -10,6 +10,7 @@
 #include "PerfilUsuario.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
+#include "RecorridoProyeccion.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -211,8 +212,6 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
 {
     const int d = p.moneda == QLatin1String("2") ? 2 : DatosGenerales.DecimalImporte;
     RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
-    const int d1 = DigitosNivel[1];
-    const int d2 = DigitosNivel[2];
 
     QVariantList valores;
     QString where = RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("NUMERO"),
@@ -248,115 +247,50 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                             .sinCuotas = QStringLiteral("OP"),
                                             .decimales = d};
     ListadoProyeccion listado(r, p, c, d);
-    std::array<std::array<double, 7>, 6> totales{};
-    bool bien = true;
-    QString anterior, nombreAnterior;
-    // The total of a level of the matrix, printed up to the detail level given; cleared.
-    const auto imprimoTotal = [&](int indice, int hastaNivel, const QString &rotulo,
-                                  const QString &c1, const QString &c2, bool subtotal) {
-        bool ok = true;
-        if (p.nivel <= hastaNivel)
-            ok = listado.total(rotulo, c2.isEmpty() ? QStringList{c1} : QStringList{c1, c2},
-                               totales[std::size_t(indice)], subtotal);
-        totales[std::size_t(indice)] = {};
-        return ok;
-    };
-    const auto nombreSubtotal = [](const QString &prefijo) {
-        return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI831") + prefijo).trimmed();
-    };
-    // The totals due when the supplier changes to `siguiente` (empty after the last one).
-    const auto cierroProveedor = [&](const QString &siguiente) {
-        if (anterior.isEmpty())
-            return true;
-        const QString rotulo = QLatin1Char(' ') + anterior.leftJustified(7) + QLatin1Char(' ') +
-                               nombreAnterior.left(30);
-        if (p.nivel == 1 && !listado.raya())
-            return false;
-        if (!imprimoTotal(1, 2, rotulo, QStringLiteral("TOTAL PROVEEDOR ") + anterior,
-                          nombreAnterior, false))
-            return false;
-        if (p.orden != QLatin1String("N"))
-            return true;
-        if (CantidadNiveles > 2 && anterior.left(d1 + d2) != siguiente.left(d1 + d2)) {
-            const QString prefijo = anterior.left(d1 + d2);
-            const QString texto = QStringLiteral(" TOTAL ") + NombreNivel[2] + QLatin1Char(' ') +
-                                  prefijo + QLatin1Char(' ') + nombreSubtotal(prefijo);
-            if (!imprimoTotal(2, 3, texto, texto.trimmed(), {}, true))
+    RecorridoProyeccion::Totales totales(listado,
+                                         {.rotuloParte = QStringLiteral("TOTAL PROVEEDOR "),
+                                          .numeroFijo = true,
+                                          .tablaGrupos = QStringLiteral("SI831"),
+                                          .porGrupos = p.orden == QLatin1String("N")},
+                                         p.nivel);
+    const bool bien = RecorridoProyeccion::Recorro<FilaProyeccion, Recordset>(
+        proveedores,
+        [](const Recordset &rst) {
+            return RecorridoProyeccion::Parte{rst.Fields(0).toString().trimmed(),
+                                              rst.Fields(1).toString().trimmed(),
+                                              rst.Fields(2).toString().trimmed(),
+                                              {},
+                                              {}};
+        },
+        [&](const RecorridoProyeccion::Parte &parte) { return filasDeProveedor(parte.numero, p); },
+        reglas, {}, [&](const Abierto &a) { return Reparto(a, c, p.tipo, d); },
+        [&](const RecorridoProyeccion::Parte &parte, const FilaProyeccion &f,
+            const AbiertosProyeccion::Comprobante &abierto,
+            const RecorridoProyeccion::Montos &montos, bool primero) {
+            if (primero && !listado.cabecera(parte.numero, parte.nombre, parte.telefonos))
                 return false;
-        }
-        if (CantidadNiveles > 1 && anterior.left(d1) != siguiente.left(d1)) {
-            const QString prefijo = anterior.left(d1);
-            const QString texto = QStringLiteral(" TOTAL ") + NombreNivel[1] + QLatin1Char(' ') +
-                                  prefijo + QLatin1Char(' ') + nombreSubtotal(prefijo);
-            if (!imprimoTotal(3, 4, texto, texto.trimmed(), {}, true))
-                return false;
-        }
-        return true;
-    };
-
-    for (; bien && proveedores.Abierto() && !proveedores.Eof(); proveedores.MoveNext()) {
-        const QString numero = proveedores.Fields(0).toString().trimmed();
-        const QString nombre = proveedores.Fields(1).toString().trimmed();
-        const QString telefonos = proveedores.Fields(2).toString().trimmed();
-        const std::vector<FilaProyeccion> filas = filasDeProveedor(numero, p);
-        bool conCabecera = false;
-        for (std::size_t i = 0; bien && i < filas.size(); ++i) {
-            if (cancelo && cancelo()) {
-                bien = false;
-                break;
-            }
-            const FilaProyeccion &f = filas[i];
-            const std::optional<AbiertosProyeccion::Comprobante> abierto =
-                AbiertosProyeccion::Leo(filas, i, reglas);
-            if (!abierto)
-                continue;
-            const Abierto &a = abierto->abierto;
-            const QString &codigo = abierto->codigo;
-            const QString condicion = abierto->condicion.left(30).trimmed();
-            const std::array<double, 7> montos = Reparto(a, c, p.tipo, d);
-            if (numero != anterior) {
-                bien = cierroProveedor(numero);
-                anterior = numero;
-                nombreAnterior = nombre;
-            }
-            if (!bien)
-                break;
-            for (auto &nivel : totales)
-                for (int b = 1; b <= 6; ++b)
-                    nivel[std::size_t(b)] += montos[std::size_t(b)];
-            if (p.nivel == 1) {
-                if (!conCabecera && !listado.cabecera(numero, nombre, telefonos)) {
-                    bien = false;
-                    break;
-                }
-                conCabecera = true;
-                const QString comprobante = RutinasDorsel::FormateoNumeroCorto(
-                    f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
-                // KOSP shows the voucher code in place of the condition, TOLV the payment order
-                // in place of the issue date, VORP the voucher code in place of the currency.
-                const QString primero = Instalacion("KOSP") ? f.codAplicado : f.condicion;
-                const QString emitido = Instalacion("TOLV")
-                                            ? ordenDePago(numero, f.cabeza, f.codAplicado).right(6)
-                                            : FechaCorta(f.emision);
-                const QString moneda =
-                    Instalacion("VORP") ? f.codAplicado.leftJustified(2) : f.moneda.left(1);
-                const QString rotulo = primero.leftJustified(2, QLatin1Char(' '), true) +
-                                       QLatin1Char(' ') + emitido + QLatin1Char(' ') + comprobante +
-                                       QLatin1Char(' ') + moneda + QLatin1Char(' ') +
-                                       FechaCorta(f.vencimiento);
-                bien = listado.comprobante(
-                    rotulo, montos,
-                    {numero, nombre, telefonos, f.codAplicado, codigo.left(15).trimmed(),
-                     f.condicion, condicion, FechaLarga(f.contable), FechaLarga(f.emision),
-                     FechaLarga(f.vencimiento), f.letra, comprobante, f.moneda});
-            }
-            totales[0] = {};
-        }
-    }
-    if (bien && !anterior.isEmpty())
-        bien =
-            cierroProveedor(QString()) && imprimoTotal(5, 5, QStringLiteral(" TOTAL GENERAL"),
-                                                       QStringLiteral("TOTAL GENERAL"), {}, false);
+            const QString comprobante = RutinasDorsel::FormateoNumeroCorto(
+                f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
+            // KOSP shows the voucher code in place of the condition, TOLV the payment order in
+            // place of the issue date, VORP the voucher code in place of the currency.
+            const QString primeroRotulo = Instalacion("KOSP") ? f.codAplicado : f.condicion;
+            const QString emitido =
+                Instalacion("TOLV") ? ordenDePago(parte.numero, f.cabeza, f.codAplicado).right(6)
+                                    : FechaCorta(f.emision);
+            const QString moneda =
+                Instalacion("VORP") ? f.codAplicado.leftJustified(2) : f.moneda.left(1);
+            const QString rotulo = primeroRotulo.leftJustified(2, QLatin1Char(' '), true) +
+                                   QLatin1Char(' ') + emitido + QLatin1Char(' ') + comprobante +
+                                   QLatin1Char(' ') + moneda + QLatin1Char(' ') +
+                                   FechaCorta(f.vencimiento);
+            return listado.comprobante(rotulo, montos,
+                                       {parte.numero, parte.nombre, parte.telefonos, f.codAplicado,
+                                        abierto.codigo.left(15).trimmed(), f.condicion,
+                                        abierto.condicion.left(30).trimmed(),
+                                        FechaLarga(f.contable), FechaLarga(f.emision),
+                                        FechaLarga(f.vencimiento), f.letra, comprobante, f.moneda});
+        },
+        p.nivel, totales, cancelo);
     // Stopped at the last page asked for, what was printed stands.
     const bool listo = (bien && listado.impreso()) || listado.ultimaHoja();
     PaginasListado::Termino(r, listo);

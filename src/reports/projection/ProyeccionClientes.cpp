@@ -7,6 +7,7 @@
 #include "PaginasListado.h"
 #include "PaginasProyeccion.h"
 #include "Recordset.h"
+#include "RecorridoProyeccion.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -212,11 +213,6 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
 {
     const int d = p.moneda == QLatin1String("2") ? 2 : DatosGenerales.DecimalImporte;
     RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraClientes);
-    const int d1 = DigitosNivel[1];
-    const int d2 = DigitosNivel[2];
-    const int niveles = CantidadNiveles;
-    const QString nombre1 = NombreNivel[1].trimmed();
-    const QString nombre2 = NombreNivel[2].trimmed();
     const QString personaColumna =
         p.orden == QLatin1String("C") ? QStringLiteral("COBRADOR") : QStringLiteral("VENDEDOR");
 
@@ -254,130 +250,66 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                             .conSigno = true,
                                             .decimales = d};
     Listado listado(r, p, c, d);
-    // Voucher, customer, level-2 group, level-1 group, seller or collector, listing.
-    std::array<Montos, 6> totales{};
-    bool bien = true;
-    QString anterior, nombreAnterior, personaAnterior;
-    const auto imprimoTotal = [&](int indice, bool imprimo, const QString &rotulo,
-                                  const QStringList &celdas, bool subtotal) {
-        bool ok = true;
-        if (imprimo)
-            ok = listado.total(rotulo, celdas, totales[std::size_t(indice)], subtotal);
-        totales[std::size_t(indice)] = {};
-        return ok;
-    };
-    // The group total of the first `largo` characters of the previous customer's number.
-    const auto totalGrupo = [&](int indice, bool imprimo, const QString &nombreNivel, int largo) {
-        const QString prefijo = anterior.left(largo);
-        const QString texto =
-            QStringLiteral(" TOTAL ") + nombreNivel + QLatin1Char(' ') + prefijo +
-            QLatin1Char(' ') +
-            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI821") + prefijo).trimmed();
-        return imprimoTotal(indice, imprimo, texto, {texto.trimmed()}, true);
-    };
-    // The totals due when the customer changes to `siguiente` (empty after the last one).
-    const auto cierroCliente = [&](const QString &siguiente, const QString &personaSiguiente) {
-        if (anterior.isEmpty())
-            return true;
-        const bool fin = siguiente.isEmpty();
-        if (p.nivel == 1 && !listado.raya())
-            return false;
-        if (!imprimoTotal(1, p.nivel < 3,
-                          QLatin1Char(' ') + anterior + QLatin1Char(' ') + nombreAnterior,
-                          {QStringLiteral("TOTAL CLIENTE ") + anterior, nombreAnterior}, false))
-            return false;
-        if (p.orden == QLatin1String("N")) {
-            if (niveles > 2 && (fin || anterior.left(d1 + d2) != siguiente.left(d1 + d2)) &&
-                !totalGrupo(2, p.nivel < 4, nombre2, d1 + d2))
+    RecorridoProyeccion::Totales totales(listado,
+                                         {.rotuloParte = QStringLiteral("TOTAL CLIENTE "),
+                                          .tablaGrupos = QStringLiteral("SI821"),
+                                          .porGrupos = p.orden == QLatin1String("N"),
+                                          .rotuloPersona = !porVendedor(p) ? QString()
+                                                           : p.orden == QLatin1String("C")
+                                                               ? QStringLiteral(" TOTAL COBRADOR ")
+                                                               : QStringLiteral(" TOTAL VENDEDOR "),
+                                          .generalSiempre = true},
+                                         p.nivel);
+    QString persona, nombrePersona;
+    const bool bien = RecorridoProyeccion::Recorro<Fila, Recordset>(
+        clientes,
+        [](const Recordset &rst) {
+            return RecorridoProyeccion::Parte{
+                rst.Fields(0).toString().trimmed(), rst.Fields(1).toString().trimmed(),
+                rst.Fields(2).toString().trimmed(), rst.Fields(3).toString().trimmed(),
+                rst.Fields(4).toString().trimmed().left(3)};
+        },
+        [&](const RecorridoProyeccion::Parte &parte) { return filasDeCliente(parte.numero, p, d); },
+        reglas,
+        [&](const AbiertosProyeccion::Comprobante &abierto) {
+            if (!Instalacion("LIPT"))
+                return true;
+            // LIPT weighs the voucher by its own amount alone.
+            ProyeccionSaldos::Abierto propio = abierto.abierto;
+            propio.total = abierto.totalPropio;
+            return ProyeccionSaldos::AlgunaCuotaEnTermino(propio, c, p.tipo, d);
+        },
+        [&](const ProyeccionSaldos::Abierto &a) {
+            return ProyeccionSaldos::Reparto(a, c, p.tipo, d);
+        },
+        [&](const RecorridoProyeccion::Parte &parte, const Fila &f,
+            const AbiertosProyeccion::Comprobante &abierto, const Montos &montos, bool primero) {
+            if (primero &&
+                !listado.cabecera(parte.numero, parte.nombre, parte.telefonos, parte.agrupa))
                 return false;
-            if (niveles > 1 && (fin || anterior.left(d1) != siguiente.left(d1)) &&
-                !totalGrupo(3, p.nivel < 5, nombre1, d1))
-                return false;
-        }
-        if (porVendedor(p) && (fin || personaAnterior != personaSiguiente)) {
-            const QString texto =
-                (p.orden == QLatin1String("C") ? QStringLiteral(" TOTAL COBRADOR ")
-                                               : QStringLiteral(" TOTAL VENDEDOR ")) +
-                personaAnterior;
-            if (!imprimoTotal(4, p.nivel < 5, texto, {texto.trimmed()}, true))
-                return false;
-        }
-        return true;
-    };
-
-    for (; bien && clientes.Abierto() && !clientes.Eof(); clientes.MoveNext()) {
-        const QString numero = clientes.Fields(0).toString().trimmed();
-        const QString nombre = clientes.Fields(1).toString().trimmed();
-        const QString telefonos = clientes.Fields(2).toString().trimmed();
-        const QString agrupa = clientes.Fields(3).toString().trimmed();
-        const QString persona = clientes.Fields(4).toString().trimmed().left(3);
-        QString nombrePersona;
-        const std::vector<Fila> filas = filasDeCliente(numero, p, d);
-        bool conCabecera = false;
-        for (std::size_t i = 0; bien && i < filas.size(); ++i) {
-            if (cancelo && cancelo()) {
-                bien = false;
-                break;
-            }
-            const Fila &f = filas[i];
-            const std::optional<AbiertosProyeccion::Comprobante> abierto =
-                AbiertosProyeccion::Leo(filas, i, reglas);
-            if (!abierto)
-                continue;
-            const ProyeccionSaldos::Abierto &a = abierto->abierto;
-            if (Instalacion("LIPT")) {
-                // LIPT weighs the voucher by its own amount alone.
-                ProyeccionSaldos::Abierto propio = a;
-                propio.total = abierto->totalPropio;
-                if (!ProyeccionSaldos::AlgunaCuotaEnTermino(propio, c, p.tipo, d))
-                    continue;
-            }
-            const QString &codigo = abierto->codigo;
-            const QString &fila08 = abierto->condicion;
-            const Montos montos = ProyeccionSaldos::Reparto(a, c, p.tipo, d);
-            if (numero != anterior) {
-                bien = cierroCliente(numero, persona);
-                anterior = numero;
-                nombreAnterior = nombre;
-                personaAnterior = persona;
+            if (parte.persona != persona || nombrePersona.isEmpty()) {
+                persona = parte.persona;
                 nombrePersona = LadoListado::LeoVendedor(persona);
             }
-            if (!bien)
-                break;
-            for (auto &nivel : totales)
-                for (int b = 1; b <= 6; ++b)
-                    nivel[std::size_t(b)] += montos[std::size_t(b)];
-            if (p.nivel == 1) {
-                if (!conCabecera && !listado.cabecera(numero, nombre, telefonos, agrupa)) {
-                    bien = false;
-                    break;
-                }
-                conCabecera = true;
-                const QString comprobante = RutinasDorsel::FormateoNumeroCorto(
-                    f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
-                // KOSP shows the voucher code in place of the condition.
-                const QString primero = Instalacion("KOSP") ? f.codAplicado : f.condicion;
-                const QString rotulo = primero.leftJustified(2, QLatin1Char(' '), true) +
-                                       QLatin1Char(' ') + FechaCorta(f.emision) + QLatin1Char(' ') +
-                                       comprobante.leftJustified(13, QLatin1Char(' '), true) +
-                                       QLatin1Char(' ') + f.moneda.left(1).leftJustified(1) +
-                                       QLatin1Char(' ') + FechaCorta(f.vencimiento) +
-                                       QLatin1Char(' ') +
-                                       f.nroRealCli.leftJustified(7, QLatin1Char(' '), true);
-                bien = listado.comprobante(rotulo, montos,
-                                           {numero, nombre, telefonos, f.codAplicado,
-                                            codigo.left(15).trimmed(), f.condicion,
-                                            fila08.left(30).trimmed(), FechaLarga(f.emision),
-                                            FechaLarga(f.vencimiento), persona, nombrePersona,
-                                            f.letra, comprobante, f.moneda, f.nroRealCli, agrupa});
-            }
-            totales[0] = {};
-        }
-    }
-    if (bien && !anterior.isEmpty())
-        bien = cierroCliente(QString(), QString()) &&
-               imprimoTotal(5, true, QStringLiteral(" TOTAL GENERAL"),
-                            {QStringLiteral("TOTAL GENERAL")}, false);
+            const QString comprobante = RutinasDorsel::FormateoNumeroCorto(
+                f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
+            // KOSP shows the voucher code in place of the condition.
+            const QString primeroRotulo = Instalacion("KOSP") ? f.codAplicado : f.condicion;
+            const QString rotulo = primeroRotulo.leftJustified(2, QLatin1Char(' '), true) +
+                                   QLatin1Char(' ') + FechaCorta(f.emision) + QLatin1Char(' ') +
+                                   comprobante.leftJustified(13, QLatin1Char(' '), true) +
+                                   QLatin1Char(' ') + f.moneda.left(1).leftJustified(1) +
+                                   QLatin1Char(' ') + FechaCorta(f.vencimiento) + QLatin1Char(' ') +
+                                   f.nroRealCli.leftJustified(7, QLatin1Char(' '), true);
+            return listado.comprobante(rotulo, montos,
+                                       {parte.numero, parte.nombre, parte.telefonos, f.codAplicado,
+                                        abierto.codigo.left(15).trimmed(), f.condicion,
+                                        abierto.condicion.left(30).trimmed(), FechaLarga(f.emision),
+                                        FechaLarga(f.vencimiento), parte.persona, nombrePersona,
+                                        f.letra, comprobante, f.moneda, f.nroRealCli,
+                                        parte.agrupa});
+        },
+        p.nivel, totales, cancelo);
     // Stopped at the last page asked for, what was printed stands.
     const bool listo = (bien && listado.impreso()) || listado.ultimaHoja();
     PaginasListado::Termino(r, listo);

@@ -9,7 +9,12 @@ namespace CodigosMovimiento {
 
 Campos::Campo Campo(const QString &etiqueta, const QString &marco)
 {
-    return {.nombre = QStringLiteral("LSTCodigos"),
+    return Lista(QStringLiteral("LSTCodigos"), etiqueta, marco);
+}
+
+Campos::Campo Lista(const QString &nombre, const QString &etiqueta, const QString &marco)
+{
+    return {.nombre = nombre,
             .etiqueta = etiqueta,
             .tipo = Campos::Tipo::Propio,
             .filas = 4,
