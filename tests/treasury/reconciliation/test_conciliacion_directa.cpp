@@ -6,6 +6,7 @@
 #include "OtroPuesto.h"
 #include "PruebaConciliacion.h"
 #include "PuestoMatado.h"
+#include "RutinasBaseDatos.h"
 
 #include <gtest/gtest.h>
 
