@@ -7,7 +7,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMClasificacionABC",
     "FRMListCostos",
     "FRMListTarjetas",
-    "FRMListValores",
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
