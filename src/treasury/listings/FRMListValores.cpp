@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "HojasValores.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesCampos.h"
@@ -223,7 +224,7 @@ FRMListValores::FRMListValores(QWidget *padre)
         if (codigo.isEmpty())
             return;
         TXTAnalisis->setText(codigo.rightJustified(2, QLatin1Char('0')));
-        if (!ListadosValores::ExisteAnalisis(TXTAnalisis->text()))
+        if (!HojasValores::ExisteAnalisis(TXTAnalisis->text()))
             RutinasGenerales::DoyFoco(TXTAnalisis);
     });
     connect(CHKHasta, &QCheckBox::toggled, this, [this](bool marcado) {
@@ -351,7 +352,7 @@ bool FRMListValores::Controlo()
             return false;
         }
         p.analisis = TXTAnalisis->text();
-        if (!ListadosValores::ExisteAnalisis(p.analisis)) {
+        if (!HojasValores::ExisteAnalisis(p.analisis)) {
             Aviso(QStringLiteral("Tipo de Análisis No Existe"), TXTAnalisis);
             return false;
         }

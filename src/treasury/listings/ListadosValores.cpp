@@ -4,6 +4,7 @@
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "DiasHabiles.h"
+#include "HojasValores.h"
 #include "LineasListado.h"
 #include "PaginasListado.h"
 #include "ProyeccionSaldos.h"
@@ -25,6 +26,9 @@ namespace ListadosValores {
 
 namespace {
 
+using HojasValores::Blancos;
+using HojasValores::Corta;
+using HojasValores::Larga;
 using RutinasPemrin::CompletoEspacios;
 
 const QDate kPrimerDia(1900, 1, 1);
@@ -33,18 +37,6 @@ constexpr int kAncho = 131;
 // The columns the value lines' amount and the total lines' label end at.
 constexpr int kRotulo = 56;
 
-QString Blancos(int n)
-{
-    return QString(std::max(0, n), QLatin1Char(' '));
-}
-QString Corta(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : Blancos(6);
-}
-QString Larga(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : Blancos(10);
-}
 // A bound completed to the column's width with "z", so that it takes every code it begins.
 QString HastaZ(const QString &hasta, int largo)
 {
@@ -58,12 +50,6 @@ QString Numero(const QString &valor, int largo, bool hasta)
         return hasta ? QString(largo, QLatin1Char('z')) : QString();
     return v.rightJustified(largo, QLatin1Char('0'));
 }
-QString AnalisisDe(const QString &analisis)
-{
-    const QString a = analisis.trimmed().rightJustified(2, QLatin1Char('0'));
-    return a == QLatin1String("00") ? QStringLiteral("01") : a;
-}
-
 // A value as the listings read it.
 struct Valor
 {
@@ -148,21 +134,15 @@ private:
 
     FormaPagina Forma() const
     {
-        const QString bajo =
-            m_p.listado == 4
-                ? QString(QStringLiteral("Fecha de Referencia: ") + Larga(m_p.referencia))
-                : QStringLiteral("Desde Fecha: ") + Larga(m_desde) +
-                      QStringLiteral("  Hasta Fecha: ") + Larga(m_hasta);
-        EncabezadoFondos e{.moneda = m_p.moneda == QLatin1String("O")
-                                         ? QStringLiteral("En Moneda Origen")
-                                         : m_valores.leyenda,
-                           .hojaConCeros = false,
-                           .lugarMoneda = EncabezadoFondos::Moneda::AlMargen,
-                           .fechaListado = true};
+        QString bajo;
+        if (m_p.listado == 4)
+            bajo = QStringLiteral("Fecha de Referencia: ") + Larga(m_p.referencia);
         // The listing by code lists every date: its heading says none.
-        if (m_p.listado != 2)
-            e.bajoTitulo = bajo;
-        return FormaPagina{.ancho = kAncho, .fondos = e};
+        else if (m_p.listado != 2)
+            bajo = QStringLiteral("Desde Fecha: ") + Larga(m_desde) +
+                   QStringLiteral("  Hasta Fecha: ") + Larga(m_hasta);
+        return HojasValores::Forma(
+            Origen() ? QStringLiteral("En Moneda Origen") : m_valores.leyenda, bajo);
     }
 
     bool Linea(const QString &texto)
@@ -212,17 +192,12 @@ private:
         QString primera, segunda;
         QStringList titulos;
         if (m_p.listado == 4) {
-            primera = QStringLiteral("CODIGO");
-            segunda = QStringLiteral("FECHA  CL F.VTO. BCO N.VALOR  ");
+            primera = HojasValores::Limites(QStringLiteral("CODIGO"), m_cubetas);
+            segunda =
+                HojasValores::Titulos(QStringLiteral("FECHA  CL F.VTO. BCO N.VALOR"), m_cubetas);
             titulos = {"$COD.", "$FECHA", "$CL.", "$F.VTO", "$BCO", "$N.VALOR"};
-            for (std::size_t k = 1; k <= 6; ++k) {
-                if (m_cubetas.limites[k].isValid())
-                    primera = CompletoEspacios(primera, 36 + 17 * int(k - 1)) +
-                              Larga(m_cubetas.limites[k]);
-                segunda += (k > 1 ? QStringLiteral(" ") : QString()) +
-                           m_cubetas.rotulos[k].left(16).rightJustified(16);
+            for (std::size_t k = 1; k <= 6; ++k)
                 titulos << QStringLiteral("$") + m_cubetas.rotulos[k];
-            }
         } else {
             primera = Blancos(104) + QStringLiteral("F.DEP.");
             segunda = QStringLiteral(
@@ -583,27 +558,31 @@ private:
 
     void LeoColumnas()
     {
-        ProyeccionSaldos::OpcionesCubetas opciones{.todoElResto = false};
+        ProyeccionSaldos::OpcionesCubetas opciones;
         if (m_p.habiles)
             opciones.habiles = [this](const QDate &referencia, int dias) {
                 return m_dias.Siguiente(m_dias.DesdeEl(referencia), dias);
             };
-        ProyeccionSaldos::LeoCubetas(QStringLiteral("P"), AnalisisDe(m_p.analisis), m_p.referencia,
-                                     m_cubetas, opciones);
+        m_cubetas = HojasValores::LeoColumnas(m_p.analisis, m_p.referencia, opciones);
     }
 
-    using Columnas = std::array<double, 7>;
-    // The first 29 columns, then each column's amount in 16 after a blank.
-    void LineaColumnas(const QString &izquierda, const Columnas &c, int decimales)
+    using Columnas = HojasValores::Columnas;
+    // A line of the projection; its amounts reach the cells when `celdas` (a total line's only
+    // with the totals).
+    void LineaColumnas(const QString &izquierda, const Columnas &c, bool celdas)
     {
-        QString linea = CompletoEspacios(izquierda, 29);
-        for (std::size_t k = 1; k <= 6; ++k) {
-            linea +=
-                QLatin1Char(' ') + RutinasImpresion::FormateoImporte(qint16(decimales), c[k], 16);
-            if (c[k] != 0)
-                LineasListado::Celda(int(6 + k), LineasListado::Numerica(c[k], decimales));
-        }
-        Linea(linea);
+        if (celdas)
+            for (std::size_t k = 1; k <= 6; ++k)
+                if (c[k] != 0)
+                    LineasListado::Celda(int(6 + k), LineasListado::Numerica(c[k], m_dec));
+        Linea(HojasValores::Cifras(izquierda, c, m_dec));
+    }
+    void TotalColumnas(const QString &rotulo, const QString &izquierda, const Columnas &c)
+    {
+        const bool celdas = m_r.ExportarTotales != 0;
+        if (celdas)
+            LineasListado::Celda(1, LineasListado::Textual(rotulo));
+        LineaColumnas(izquierda, c, celdas);
     }
 
     // Listing 4: each value in the first column whose limit is on or after its due date, the
@@ -618,10 +597,8 @@ private:
         const auto cierroCodigo = [&] {
             if (codigo && m_p.nivel <= 2) {
                 Raya();
-                if (m_r.ExportarTotales != 0)
-                    LineasListado::Celda(
-                        1, LineasListado::Textual(QStringLiteral("TOTAL CODIGO ") + *codigo));
-                LineaColumnasTotal(QStringLiteral("TOTAL CODIGO ") + *codigo, delCodigo);
+                const QString rotulo = QStringLiteral("TOTAL CODIGO ") + *codigo;
+                TotalColumnas(rotulo, rotulo, delCodigo);
             }
             delCodigo = {};
             codigo.reset();
@@ -636,13 +613,7 @@ private:
                 if (m_p.nivel == 1)
                     Linea(QStringLiteral("CODIGO: ") + v.codigo);
             }
-            ProyeccionSaldos::Abierto a;
-            a.total = a.saldo = Importe(v);
-            a.emision = v.fecha;
-            a.vencimiento = v.vence;
-            a.documentado = true;
-            a.cuotas[1] = 1;
-            const Columnas c = ProyeccionSaldos::Reparto(a, m_cubetas, QStringLiteral("P"), m_dec);
+            const Columnas c = HojasValores::EnColumna(Importe(v), v.vence, m_cubetas, m_dec);
             if (m_p.nivel == 1) {
                 const std::pair<int, CeldaListado> celdas[] = {
                     {1, LineasListado::Textual(v.codigo)},   {2, LineasListado::Fechada(v.fecha)},
@@ -654,7 +625,7 @@ private:
                 LineaColumnas(
                     QStringList{Corta(v.fecha), v.clearing, Corta(v.vence), v.banco, v.numero}.join(
                         QLatin1Char(' ')),
-                    c, m_dec);
+                    c, true);
             }
             if (!m_sigo)
                 return false;
@@ -668,24 +639,11 @@ private:
         double todo = 0;
         for (std::size_t k = 1; k <= 6; ++k)
             todo = Redondeo(todo + general[k], m_dec);
-        if (m_r.ExportarTotales != 0)
-            LineasListado::Celda(1, LineasListado::Textual(QStringLiteral("T.GRAL")));
-        LineaColumnasTotal(QStringLiteral("T.GRAL ") + Blancos(6) +
-                               RutinasImpresion::FormateoImporte(qint16(m_dec), todo, 16),
-                           general);
+        TotalColumnas(QStringLiteral("T.GRAL"),
+                      QStringLiteral("T.GRAL ") + Blancos(6) +
+                          RutinasImpresion::FormateoImporte(qint16(m_dec), todo, 16),
+                      general);
         return m_sigo;
-    }
-    // A total line of the projection: its amounts reach the cells only with the totals.
-    void LineaColumnasTotal(const QString &izquierda, const Columnas &c)
-    {
-        if (m_r.ExportarTotales != 0) {
-            LineaColumnas(izquierda, c, m_dec);
-            return;
-        }
-        QString linea = CompletoEspacios(izquierda, 29);
-        for (std::size_t k = 1; k <= 6; ++k)
-            linea += QLatin1Char(' ') + RutinasImpresion::FormateoImporte(qint16(m_dec), c[k], 16);
-        Linea(linea);
     }
 };
 
@@ -699,13 +657,6 @@ QString Titulo(const Pedido &p)
         return QStringLiteral("Listado por ") +
                (p.destino ? QStringLiteral("Destino") : QStringLiteral("Origen"));
     return RutinasImpresion::QuitoAcentos(p.item).trimmed();
-}
-
-bool ExisteAnalisis(const QString &analisis)
-{
-    return !RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI221") + AnalisisDe(analisis) +
-                                            QLatin1Char('0'))
-                .isEmpty();
 }
 
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &interrumpo)

@@ -54,8 +54,6 @@ struct Pedido
 
 // The title the pages carry.
 QString Titulo(const Pedido &p);
-// Whether the analysis type (two digits, "00" taken as "01") has its head row.
-bool ExisteAnalisis(const QString &analisis);
 
 // Prints the listing on the opened output, asking `interrumpo` before each value; the output is
 // kept when the run reached its end and printed something, else discarded. True when kept.

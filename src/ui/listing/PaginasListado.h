@@ -76,6 +76,12 @@ public:
         m_titulo = std::move(titulo);
         m_primera = true;
     }
+    // The same, the section's pages of their own shape (a summary of 80 columns).
+    void retitulo(QString titulo, FormaPagina forma)
+    {
+        retitulo(std::move(titulo));
+        m_forma = std::move(forma);
+    }
     // The listing ended at the last page asked for: what is printed stands.
     bool ultimaHoja() const;
     // A line of a file run's control listing, which the last page asked for ends without ending
