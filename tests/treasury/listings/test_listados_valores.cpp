@@ -10,24 +10,24 @@
 
 namespace {
 
-using ListadosValores::Pedido;
+using PedidoValores = ListadosValores::Pedido;
 
 class ListadosValoresPrueba : public PruebaListadosValores
 {
 protected:
-    static Pedido pedido(int listado, const char *item = "")
+    static PedidoValores pedido(int listado, const char *item = "")
     {
-        Pedido p;
+        PedidoValores p;
         p.listado = listado;
         p.item = QString::fromUtf8(item);
         return p;
     }
-    QStringList lineas(const Pedido &p)
+    QStringList lineas(const PedidoValores &p)
     {
         return PruebaListadosValores::lineas(&ListadosValores::Imprimo, p);
     }
     // The value numbers of the listing's value lines, in order.
-    QStringList numeros(const Pedido &p)
+    QStringList numeros(const PedidoValores &p)
     {
         QStringList n;
         for (const QString &l : lineas(p))
@@ -51,11 +51,11 @@ TEST_P(ListadosValoresPrueba, EachListingPrintsItsLayoutByteForByte)
     const struct
     {
         const char *archivo;
-        Pedido pedido;
+        PedidoValores pedido;
     } casos[] = {
         {"seleccion.txt",
          [] {
-             Pedido p = pedido(1, "Selección");
+             PedidoValores p = pedido(1, "Selección");
              p.desde = QDate(2026, 3, 1);
              p.hasta = QDate(2026, 3, 31);
              p.base = QDate(2026, 3, 1);
@@ -65,7 +65,7 @@ TEST_P(ListadosValoresPrueba, EachListingPrintsItsLayoutByteForByte)
         {"codigo.txt", pedido(2, "Listado por Código")},
         {"proyeccion.txt",
          [] {
-             Pedido p = pedido(4, "Proyección Financiera");
+             PedidoValores p = pedido(4, "Proyección Financiera");
              p.habiles = false;
              p.referencia = QDate(2026, 3, 1);
              p.analisis = QStringLiteral("1");
@@ -107,7 +107,7 @@ TEST_P(ListadosValoresPrueba, TheSelectionTakesTheLargestChequesThatStillFitTheE
             const QByteArray numero = QByteArray::number(++n).rightJustified(8, '0');
             valor({"CH", numero.constData(), {2026, 3, 2}, {2026, 3, 20}, importe});
         }
-        Pedido p = pedido(1);
+        PedidoValores p = pedido(1);
         p.base = QDate(2026, 3, 1);
         p.importe = c.pedido;
         const QStringList l = lineas(p);
@@ -143,7 +143,7 @@ TEST_P(ListadosValoresPrueba, TheClearingMovesTheDueDateOverBusinessDays)
         inserto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI701%'"), {});
         if (c.feriado)
             fila(QStringLiteral("SI7010317"), QStringLiteral("San Patricio"));
-        Pedido p = pedido(5, "Listado por Vencimiento");
+        PedidoValores p = pedido(5, "Listado por Vencimiento");
         p.clearing = true;
         p.desde = c.desde;
         p.hasta = c.hasta;
@@ -154,7 +154,7 @@ TEST_P(ListadosValoresPrueba, TheClearingMovesTheDueDateOverBusinessDays)
         EXPECT_EQ(vence, c.movida == nullptr ? QString() : QString::fromLatin1(c.movida));
     }
     // Without the clearing the due date stands, and the due-date groups follow the moved dates.
-    Pedido p = pedido(5, "Listado por Vencimiento");
+    PedidoValores p = pedido(5, "Listado por Vencimiento");
     p.desde = QDate(2026, 3, 14);
     p.hasta = QDate(2026, 3, 16);
     EXPECT_EQ(numeros(p), (QStringList{"00000101", "00000102"}));
@@ -177,13 +177,13 @@ TEST_P(ListadosValoresPrueba, ThePortfolioAtTheUpperDateLeavesOutWhatWasDeposite
     } casos[] = {{{2026, 3, 11}, true}, {{2026, 3, 12}, false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.hasta.toString().toStdString());
-        Pedido p = pedido(3, "Listado por Fecha");
+        PedidoValores p = pedido(3, "Listado por Fecha");
         p.carteraHasta = true;
         p.desde = QDate(2026, 3, 10);
         p.hasta = c.hasta;
         EXPECT_EQ(numeros(p).contains(QStringLiteral("00000201")), c.listado);
     }
-    Pedido p = pedido(3, "Listado por Fecha");
+    PedidoValores p = pedido(3, "Listado por Fecha");
     p.desde = QDate(2026, 3, 10);
     p.hasta = QDate(2026, 3, 12);
     EXPECT_TRUE(numeros(p).contains(QStringLiteral("00000201"))) << "unticked, every value";
@@ -191,7 +191,7 @@ TEST_P(ListadosValoresPrueba, ThePortfolioAtTheUpperDateLeavesOutWhatWasDeposite
 
 TEST_P(ListadosValoresPrueba, InTheOriginalCurrencyEachCurrencyIsTotalledApart)
 {
-    Pedido p = pedido(2, "Listado por Código");
+    PedidoValores p = pedido(2, "Listado por Código");
     p.moneda = QStringLiteral("O");
     p.codDesde = p.codHasta = QStringLiteral("CH");
     const QStringList l = lineas(p);
@@ -239,7 +239,7 @@ TEST_P(ListadosValoresPrueba, TheProjectionPutsEachValueInTheFirstColumnNotBefor
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
-        Pedido p = pedido(4, "Proyección Financiera");
+        PedidoValores p = pedido(4, "Proyección Financiera");
         p.habiles = c.habiles;
         p.referencia = QDate(2026, 3, 1);
         p.analisis = QStringLiteral("00"); // taken as 01
@@ -259,7 +259,7 @@ TEST_P(ListadosValoresPrueba, TheProjectionPutsEachValueInTheFirstColumnNotBefor
 
 TEST_P(ListadosValoresPrueba, BusinessDayLimitsInTheProjectionHeading)
 {
-    Pedido p = pedido(4, "Proyección Financiera");
+    PedidoValores p = pedido(4, "Proyección Financiera");
     p.referencia = QDate(2026, 3, 1);
     p.analisis = QStringLiteral("01");
     bool impreso = false;
@@ -281,7 +281,7 @@ TEST_P(ListadosValoresPrueba, LevelsDropValuesThenInnerThenOuterTotals)
     } casos[] = {{1, 6, 4, 3}, {2, 0, 4, 3}, {3, 0, 0, 3}, {4, 0, 0, 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nivel);
-        Pedido p = pedido(3, "Listado por Fecha");
+        PedidoValores p = pedido(3, "Listado por Fecha");
         p.nivel = c.nivel;
         const QStringList l = lineas(p);
         int valores = 0, interiores = 0, exteriores = 0, generales = 0;
@@ -298,7 +298,7 @@ TEST_P(ListadosValoresPrueba, LevelsDropValuesThenInnerThenOuterTotals)
         EXPECT_EQ(generales, 1) << "the general total is always printed";
     }
     // The entry dates 02/03, 05/03 and 10/03; the last holds a cheque and a document.
-    Pedido p = pedido(3, "Listado por Fecha");
+    PedidoValores p = pedido(3, "Listado por Fecha");
     p.nivel = 3;
     const QStringList l = lineas(p);
     EXPECT_EQ(total(l, QStringLiteral("TOTAL FECHA 10032026")), QStringLiteral("1.250,50"));
@@ -306,7 +306,7 @@ TEST_P(ListadosValoresPrueba, LevelsDropValuesThenInnerThenOuterTotals)
 
 TEST_P(ListadosValoresPrueba, NothingFoundOrInterruptedLeavesNoFile)
 {
-    Pedido vacio = pedido(2, "Listado por Código");
+    PedidoValores vacio = pedido(2, "Listado por Código");
     vacio.codDesde = vacio.codHasta = QStringLiteral("TJ");
     bool impreso = true;
     EXPECT_FALSE(enTexto(&ListadosValores::Imprimo, vacio, impreso).has_value());
@@ -321,7 +321,7 @@ TEST_P(ListadosValoresPrueba, NothingFoundOrInterruptedLeavesNoFile)
 
 TEST_P(ListadosValoresPrueba, TheOriginOrDestinationRangeAndGroups)
 {
-    Pedido p = pedido(7);
+    PedidoValores p = pedido(7);
     p.origenDesde = QStringLiteral("M");
     p.origenHasta = QStringLiteral("P");
     EXPECT_EQ(numeros(p), (QStringList{"00000103", "00000104", "00000201"}));
