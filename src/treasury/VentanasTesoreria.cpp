@@ -16,6 +16,7 @@
 #include "FRMGenBancos.h"
 #include "FRMImputacionCarga.h"
 #include "FRMListFondos.h"
+#include "FRMListTarjetas.h"
 #include "FRMListValores.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMListadoHojaCobranza.h"
@@ -63,6 +64,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMGenBancos"), fabricaFondos<FRMGenBancos>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListFondos"), fabricaFondos<FRMListFondos>());
+    Ventanas::Registro(QStringLiteral("FRMListTarjetas"), fabricaFondos<FRMListTarjetas>());
     Ventanas::Registro(QStringLiteral("FRMListValores"), fabricaFondos<FRMListValores>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoHojaCobranza"),
