@@ -6,6 +6,8 @@
 #include "ListadosValores.h"
 #include "PruebaListadosValores.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -332,6 +334,74 @@ TEST_P(ListadosValoresPrueba, TheOriginOrDestinationRangeAndGroups)
     p.origenDesde = p.origenHasta = QStringLiteral("Banco Uno");
     EXPECT_EQ(numeros(p), (QStringList{"00000201"}));
     EXPECT_EQ(ListadosValores::Titulo(p), QStringLiteral("Listado por Destino"));
+}
+
+TEST_P(ListadosValoresPrueba, TheClearingRangeAndTheInstallationWithoutInnerTotals)
+{
+    PedidoValores p = pedido(6, "Listado por Clearing/Vto");
+    p.clearingDesde = QStringLiteral("01");
+    p.clearingHasta = QStringLiteral("02");
+    EXPECT_EQ(numeros(p), (QStringList{"00000103", "00000101"}));
+    const QStringList l = lineas(p);
+    EXPECT_EQ(total(l, QStringLiteral("TOTAL CODIGO 01")), QStringLiteral("50,00"));
+    EXPECT_EQ(total(l, QStringLiteral("TOTAL FECHA 14032026")), QStringLiteral("100,00"));
+
+    const QString instalacion = ConexionGestion->NMOD;
+    const auto vuelta = qScopeGuard([instalacion] { ConexionGestion->NMOD = instalacion; });
+    ConexionGestion->NMOD = QStringLiteral("SKEW");
+    const struct
+    {
+        int listado;
+        bool interiores;
+    } casos[] = {{3, false}, {5, false}, {2, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.listado);
+        const QStringList lista = lineas(pedido(c.listado, "Listado"));
+        EXPECT_EQ(lista.filter(QRegularExpression(QStringLiteral("^    TOTAL CODIGO"))).isEmpty(),
+                  !c.interiores);
+        EXPECT_EQ(lista.filter(QStringLiteral("TOTAL GENERAL")).size(), 1);
+    }
+}
+
+TEST_P(ListadosValoresPrueba, TheWorkbookTakesTheValuesWithTheSignersTaxNumberAndTheTotalsWhenAsked)
+{
+    inserto(QStringLiteral("UPDATE VALOR SET CUITFIRM='20-12345678-9' WHERE NROVALOR='00000101'"),
+            {});
+    for (const bool totales : {false, true}) {
+        SCOPED_TRACE(totales);
+        const auto celdas = ListadoDePrueba::EnLibro(
+            m_dir.filePath(QStringLiteral("vencimiento%1.xlsx").arg(int(totales))), dialogos,
+            [&](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                PedidoValores p = pedido(5, "Listado por Vencimiento");
+                p.hoy = QDate(2026, 3, 1);
+                return ListadosValores::Imprimo(r, p, [] { return false; });
+            },
+            0);
+        // The titles, six values and, with the totals, a due date's and a clearing's total for
+        // each of the six dates, the general total and the average.
+        ASSERT_EQ(celdas.size(), totales ? 21u : 7u);
+        QStringList titulos;
+        for (const QVariant &c : celdas[0])
+            titulos << c.toString();
+        EXPECT_EQ(titulos,
+                  (QStringList{"COD.", "N.VALOR", "FECHA", "TALON", "CC", "N.COMP.", "F.VTO", "CL.",
+                               "BCO", "MON.", "IMPORTE", "ORIGEN", "DESTINO", "F.D/E", "N.CLTE",
+                               "N.PROV.", "SUC.", "CUIT FIRM."}));
+        // The document due in February first, then cheque 101 after its totals, if any.
+        const std::size_t cheque = totales ? 4 : 2;
+        ASSERT_EQ(celdas[1].value(1).toString(), QStringLiteral("00000201"));
+        EXPECT_EQ(celdas[cheque].value(1).toString(), QStringLiteral("00000101"));
+        EXPECT_EQ(celdas[cheque].value(10).typeId(), QMetaType::Double);
+        EXPECT_DOUBLE_EQ(celdas[cheque].value(10).toDouble(), 100);
+        EXPECT_EQ(celdas[cheque].value(17).toString(), QStringLiteral("20-12345678-9"));
+        if (totales) {
+            EXPECT_EQ(celdas.back().value(0).toString(), QStringLiteral("DIAS Y FECHA PROMEDIO"));
+            EXPECT_EQ(celdas[celdas.size() - 2].value(0).toString(),
+                      QStringLiteral("TOTAL GENERAL"));
+            EXPECT_DOUBLE_EQ(celdas[celdas.size() - 2].value(10).toDouble(), 1500.5);
+        }
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosValoresPrueba);
