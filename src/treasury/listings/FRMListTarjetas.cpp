@@ -1,5 +1,6 @@
 #include "FRMListTarjetas.h"
 
+#include "CamposValores.h"
 #include "CargaDatosGenerales.h"
 #include "ClicDerecho.h"
 #include "ConsultasFondos.h"
@@ -78,29 +79,11 @@ FRMListTarjetas::FRMListTarjetas(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     RutinasSarvel::CargoDatosGenerales();
 
-    for (EditFecha *campo : {TXTFechaD, TXTFechaH, TXTFechaRef}) {
-        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
-            RutinasGenerales::AbroCalendario(this, *campo);
-        });
-        AlDobleClic(campo, [this, campo] {
-            const PeriodoArea &periodo = DatosGenerales.PeriodoFondos;
-            campo->setValor(campo == TXTFechaD   ? periodo.IngresoDesde
-                            : campo == TXTFechaH ? periodo.IngresoHasta
-                                                 : QDate::currentDate());
-            RutinasGenerales::PasoSiguienteControl(this);
-        });
-        RutinasGenerales::AlDejarCampo(
-            *campo, [this, campo] { RutinasPemrin::DejoFecha(*campo, m_cancelar); });
-    }
-    const auto tablas = [this](QLineEdit *campo, const char *prefijo, int codigo, int texto) {
-        AlClicDerecho(campo, [this, campo, prefijo, codigo, texto](Qt::KeyboardModifiers) {
-            if (RutinasPemrin::ConsultoTablas(*campo, QLatin1String(prefijo), codigo, texto))
-                RutinasGenerales::PasoSiguienteControl(this);
-        });
-    };
-    tablas(TXTCodD, "SI351", 3, 40);
-    tablas(TXTCodH, "SI351", 3, 40);
-    tablas(TXTAnalisis, "SI221", 2, 20);
+    CamposValores::PreparoFechas(*this, {TXTFechaD, TXTFechaH, TXTFechaRef}, TXTFechaD, TXTFechaH,
+                                 m_cancelar);
+    CamposValores::PreparoTabla(*this, *TXTCodD, "SI351", 3, 40);
+    CamposValores::PreparoTabla(*this, *TXTCodH, "SI351", 3, 40);
+    CamposValores::PreparoAnalisis(*this, *TXTAnalisis);
     for (const auto &lupa : {std::pair{CMDLupCD, TXTCodD}, std::pair{CMDLupCH, TXTCodH}})
         connect(lupa.first, &QPushButton::clicked, this, [this, campo = lupa.second] {
             RutinasPemrin::ConsultoValores(campo, QStringLiteral("zzz"), QStringLiteral("Tzz"));
@@ -112,16 +95,6 @@ FRMListTarjetas::FRMListTarjetas(QWidget *padre)
             }
         });
     CorridaListado::CopioDesde(*this, *TXTCodD, *TXTCodH);
-    AlDobleClic(TXTAnalisis, [this] { TXTAnalisis->setText(QStringLiteral("01")); });
-    // A type that does not exist keeps the focus, with no message.
-    RutinasGenerales::AlDejarCampo(*TXTAnalisis, [this] {
-        const QString codigo = TXTAnalisis->text().trimmed();
-        if (codigo.isEmpty())
-            return;
-        TXTAnalisis->setText(codigo.rightJustified(2, QLatin1Char('0')));
-        if (!HojasValores::ExisteAnalisis(TXTAnalisis->text()))
-            RutinasGenerales::DoyFoco(TXTAnalisis);
-    });
     connect(CHKDetalle, &QCheckBox::clicked, this,
             [this] { RutinasGenerales::PasoSiguienteControl(this); });
     connect(OPTListado, &ListaOpciones::Cambio, this, &FRMListTarjetas::Habilito);
@@ -154,20 +127,9 @@ void FRMListTarjetas::Habilito()
     CHKDetalle->setEnabled(presentacion);
 }
 
-void FRMListTarjetas::Aviso(const QString &texto, QWidget *foco)
-{
-    Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, Titulo());
-    RutinasGenerales::DoyFoco(foco);
-}
-
 bool FRMListTarjetas::Controlo()
 {
-    for (EditFecha *campo : {TXTFechaD, TXTFechaH})
-        if (RutinasPemrin::ValidoFechaMascara(*campo) != 0) {
-            RutinasGenerales::DoyFoco(campo);
-            return false;
-        }
-    const auto periodo = CorridaListado::PeriodoFondos(*TXTFechaD, *TXTFechaH, Titulo());
+    const auto periodo = CamposValores::Periodo(*TXTFechaD, *TXTFechaH, Titulo());
     if (!periodo)
         return false;
     ListadosTarjetas::Pedido p;
@@ -176,16 +138,10 @@ bool FRMListTarjetas::Controlo()
     p.hasta = periodo->second;
     if (!p.presentacion) {
         p.moneda = OPTMoneda->ListIndex() == 1 ? QStringLiteral("E") : QStringLiteral("L");
+        if (!CamposValores::ControloProyeccion(*TXTFechaRef, *TXTAnalisis, Titulo()))
+            return false;
         p.referencia = TXTFechaRef->Valor();
-        if (!p.referencia.isValid()) {
-            Aviso(QStringLiteral("Fecha de Referencia Inválida"), TXTFechaRef);
-            return false;
-        }
         p.analisis = TXTAnalisis->text();
-        if (!HojasValores::ExisteAnalisis(p.analisis)) {
-            Aviso(QStringLiteral("Tipo de Análisis No Existe"), TXTAnalisis);
-            return false;
-        }
     }
     p.tarjetaDesde = TXTCodD->text();
     p.tarjetaHasta = TXTCodH->text();

@@ -44,7 +44,6 @@ public:
 private:
     void Habilito();
     bool Controlo();
-    void Aviso(const QString &texto, QWidget *foco);
 
     ListadosTarjetas::Pedido m_pedido;
 };

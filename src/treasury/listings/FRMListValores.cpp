@@ -1,5 +1,6 @@
 #include "FRMListValores.h"
 
+#include "CamposValores.h"
 #include "CargaDatosGenerales.h"
 #include "ClicDerecho.h"
 #include "ConsultasFondos.h"
@@ -158,30 +159,12 @@ FRMListValores::FRMListValores(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     RutinasSarvel::CargoDatosGenerales();
 
-    for (EditFecha *campo : {TXTFechaD, TXTFechaH, TXTFecBase, TXTFechaRef}) {
-        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
-            RutinasGenerales::AbroCalendario(this, *campo);
-        });
-        AlDobleClic(campo, [this, campo] {
-            const PeriodoArea &periodo = DatosGenerales.PeriodoFondos;
-            campo->setValor(campo == TXTFechaD   ? periodo.IngresoDesde
-                            : campo == TXTFechaH ? periodo.IngresoHasta
-                                                 : QDate::currentDate());
-            RutinasGenerales::PasoSiguienteControl(this);
-        });
-        RutinasGenerales::AlDejarCampo(
-            *campo, [this, campo] { RutinasPemrin::DejoFecha(*campo, m_cancelar); });
-    }
+    CamposValores::PreparoFechas(*this, {TXTFechaD, TXTFechaH, TXTFecBase, TXTFechaRef}, TXTFechaD,
+                                 TXTFechaH, m_cancelar);
     AlClicDerecho(TXTImporte, [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
-    const auto tablas = [this](QLineEdit *campo, const char *prefijo, int codigo, int texto) {
-        AlClicDerecho(campo, [this, campo, prefijo, codigo, texto](Qt::KeyboardModifiers) {
-            if (RutinasPemrin::ConsultoTablas(*campo, QLatin1String(prefijo), codigo, texto))
-                RutinasGenerales::PasoSiguienteControl(this);
-        });
-    };
-    tablas(TXTCodD, "SI341", 2, 18);
-    tablas(TXTCodH, "SI341", 2, 18);
-    tablas(TXTAnalisis, "SI221", 2, 20);
+    CamposValores::PreparoTabla(*this, *TXTCodD, "SI341", 2, 18);
+    CamposValores::PreparoTabla(*this, *TXTCodH, "SI341", 2, 18);
+    CamposValores::PreparoAnalisis(*this, *TXTAnalisis);
     // The origin and destination of a value are names: the party chosen gives its name.
     for (QLineEdit *campo : {TXTHDesde, TXTHHasta})
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
@@ -217,16 +200,6 @@ FRMListValores::FRMListValores(QWidget *padre)
                                                           {TXTHDesde, TXTHHasta}};
     for (const auto &[desde, hasta] : copias)
         CorridaListado::CopioDesde(*this, *desde, *hasta);
-    AlDobleClic(TXTAnalisis, [this] { TXTAnalisis->setText(QStringLiteral("01")); });
-    // A type that does not exist keeps the focus.
-    RutinasGenerales::AlDejarCampo(*TXTAnalisis, [this] {
-        const QString codigo = TXTAnalisis->text().trimmed();
-        if (codigo.isEmpty())
-            return;
-        TXTAnalisis->setText(codigo.rightJustified(2, QLatin1Char('0')));
-        if (!HojasValores::ExisteAnalisis(TXTAnalisis->text()))
-            RutinasGenerales::DoyFoco(TXTAnalisis);
-    });
     connect(CHKHasta, &QCheckBox::toggled, this, [this](bool marcado) {
         if (marcado)
             OPTCDE->setListIndex(3);
@@ -314,20 +287,9 @@ bool FRMListValores::ConsultoValor(QWidget *control)
     return Encontrado;
 }
 
-void FRMListValores::Aviso(const QString &texto, QWidget *foco)
-{
-    Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, Titulo());
-    RutinasGenerales::DoyFoco(foco);
-}
-
 bool FRMListValores::Controlo()
 {
-    for (EditFecha *campo : {TXTFechaD, TXTFechaH})
-        if (RutinasPemrin::ValidoFechaMascara(*campo) != 0) {
-            RutinasGenerales::DoyFoco(campo);
-            return false;
-        }
-    const auto periodo = CorridaListado::PeriodoFondos(*TXTFechaD, *TXTFechaH, Titulo());
+    const auto periodo = CamposValores::Periodo(*TXTFechaD, *TXTFechaH, Titulo());
     if (!periodo)
         return false;
     ListadosValores::Pedido p;
@@ -341,21 +303,16 @@ bool FRMListValores::Controlo()
         bool numero = false;
         p.importe = TXTImporte->text().trimmed().replace(u',', u'.').toDouble(&numero);
         if (!numero || p.importe <= 0 || !p.base.isValid()) {
-            Aviso(QStringLiteral("Importe o Fecha Base Inválidos"), TXTImporte);
+            CamposValores::Aviso(QStringLiteral("Importe o Fecha Base Inválidos"), Titulo(),
+                                 TXTImporte);
             return false;
         }
     }
     if (p.listado == 4) {
+        if (!CamposValores::ControloProyeccion(*TXTFechaRef, *TXTAnalisis, Titulo()))
+            return false;
         p.referencia = TXTFechaRef->Valor();
-        if (!p.referencia.isValid()) {
-            Aviso(QStringLiteral("Fecha de Referencia Inválida"), TXTFechaRef);
-            return false;
-        }
         p.analisis = TXTAnalisis->text();
-        if (!HojasValores::ExisteAnalisis(p.analisis)) {
-            Aviso(QStringLiteral("Tipo de Análisis No Existe"), TXTAnalisis);
-            return false;
-        }
         p.habiles = OPTHabCorr->ListIndex() == 0;
     }
     p.destino = CHKDestino->isChecked();

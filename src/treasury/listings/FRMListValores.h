@@ -71,7 +71,6 @@ private:
     void Habilito();
     void MonedaOrigen(bool ofrecida);
     bool Controlo();
-    void Aviso(const QString &texto, QWidget *foco);
     // The values picker of the states and kinds chosen; true when a value was chosen.
     bool ConsultoValor(QWidget *control);
 

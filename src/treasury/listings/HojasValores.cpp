@@ -1,11 +1,44 @@
 #include "HojasValores.h"
 
+#include "Recordset.h"
 #include "RutinasImpresionImportes.h"
 #include "TablasFilas.h"
 
 #include <algorithm>
 
 namespace HojasValores {
+
+Valor Valor::De(const Recordset &rst)
+{
+    using RutinasPemrin::CompletoEspacios;
+    const auto t = [&rst](const char *c) { return rst.Texto(QString::fromLatin1(c)); };
+    const auto f = [&rst](const char *c) { return rst.Fields(QString::fromLatin1(c)).toDate(); };
+    Valor v;
+    v.codigo = CompletoEspacios(t("CODVALOR"), 2);
+    v.sucursal = CompletoEspacios(t("SUCVALOR"), 4);
+    v.numero = CompletoEspacios(t("NROVALOR"), 8);
+    v.talon = t("TALON").trimmed();
+    v.codMov = CompletoEspacios(t("CODIGO"), 2);
+    v.casa = CompletoEspacios(t("CASA"), 4);
+    v.nroMov = CompletoEspacios(t("NUMERO"), 8);
+    v.clearing = CompletoEspacios(t("CLEARING"), 2);
+    v.banco = CompletoEspacios(t("BANCO"), 3);
+    v.moneda = CompletoEspacios(t("MONEDA"), 1);
+    v.origen = t("ORIGEN").trimmed();
+    v.destino = t("DESTINO").trimmed();
+    v.ctaOrigen = CompletoEspacios(t("CTAORIGEN"), 7);
+    v.ctaDestino = CompletoEspacios(t("CTADESTINO"), 7);
+    v.cuit = t("CUITFIRM").trimmed();
+    v.rechazo = CompletoEspacios(t("CODRECH"), 1);
+    v.cuotas = CompletoEspacios(t("CANTCUOTAS").trimmed(), 2);
+    v.autorizacion = CompletoEspacios(t("AUTORIZ"), 6);
+    v.fecha = f("FECHA");
+    v.vence = f("FVTO");
+    v.deposito = f("FECDEN");
+    v.local = rst.Fields(QStringLiteral("IMPLOCAL")).toDouble();
+    v.extranjero = rst.Fields(QStringLiteral("IMPEXTR")).toDouble();
+    return v;
+}
 
 QString Blancos(int n)
 {

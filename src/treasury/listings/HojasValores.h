@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+
+class Recordset;
 
 // What the values and card coupon listings print alike: their pages' heading (the listing date,
 // the currency at the title's margin, a centred line under the title), dates on their lines,
@@ -18,6 +21,49 @@ QString Blancos(int n);
 QString Corta(const QDate &d);
 QString Media(const QDate &d);
 QString Larga(const QDate &d);
+
+// A row of VALOR as the listings read it: codes and numbers filled to their widths, names and
+// the stub as they are, trimmed.
+struct Valor
+{
+    QString codigo, sucursal, numero, talon, codMov, casa, nroMov, clearing, banco, moneda, origen,
+        destino, ctaOrigen, ctaDestino, cuit, rechazo, cuotas, autorizacion;
+    // Entered, due, and deposited, delivered or presented.
+    QDate fecha, vence, deposito;
+    double local = 0, extranjero = 0;
+
+    static Valor De(const Recordset &rst);
+};
+
+// The lines a run prints on its pages: each one makes its room first; once the output failed or
+// the user interrupted the run, none more.
+class Renglones
+{
+public:
+    Renglones(PaginasListado &pag, const std::function<bool()> &interrumpo)
+        : m_pag(pag), m_interrumpo(interrumpo)
+    {
+    }
+    bool Linea(const QString &texto, bool nuevaHoja = false)
+    {
+        m_sigo = m_sigo && m_pag.lugar(nuevaHoja) && m_pag.linea(texto);
+        return m_sigo;
+    }
+    bool Raya() { return Linea(m_pag.raya()); }
+    // Asked before each row: false once the user interrupted the run.
+    bool Sigo()
+    {
+        if (m_sigo && m_interrumpo())
+            m_sigo = false;
+        return m_sigo;
+    }
+    bool sigo() const { return m_sigo; }
+
+private:
+    PaginasListado &m_pag;
+    const std::function<bool()> &m_interrumpo;
+    bool m_sigo = true;
+};
 
 // The pages of `ancho` columns headed by `moneda` at the title's margin and `bajoTitulo`.
 FormaPagina Forma(const QString &moneda, const QString &bajoTitulo, int ancho = 131);

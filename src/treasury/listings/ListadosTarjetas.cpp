@@ -49,54 +49,20 @@ QString Importe(double v, int dec, int ancho, bool forzar = false)
     return RutinasImpresion::FormateoImporte(qint16(dec), v, qint16(ancho), 0, forzar);
 }
 
-// A coupon as the listings read it.
-struct Cupon
-{
-    QString tarjeta, codigo, sucursal, numero, cupon, codMov, casa, nroMov, origen, rechazo, cuotas,
-        autorizacion;
-    QDate fecha, vence, presentacion;
-    double local = 0, extranjero = 0;
-
-    static Cupon De(const Recordset &rst)
-    {
-        const auto t = [&rst](const char *c) { return rst.Texto(QString::fromLatin1(c)); };
-        const auto f = [&rst](const char *c) {
-            return rst.Fields(QString::fromLatin1(c)).toDate();
-        };
-        Cupon c;
-        c.tarjeta = CompletoEspacios(t("BANCO"), 3);
-        c.codigo = CompletoEspacios(t("CODVALOR"), 2);
-        c.sucursal = CompletoEspacios(t("SUCVALOR"), 4);
-        c.numero = CompletoEspacios(t("NROVALOR"), 8);
-        c.cupon = CompletoEspacios(t("TALON").trimmed(), 8);
-        c.codMov = CompletoEspacios(t("CODIGO"), 2);
-        c.casa = CompletoEspacios(t("CASA"), 4);
-        c.nroMov = CompletoEspacios(t("NUMERO"), 8);
-        c.origen = CompletoEspacios(t("ORIGEN"), 20);
-        c.rechazo = CompletoEspacios(t("CODRECH"), 1);
-        c.cuotas = CompletoEspacios(t("CANTCUOTAS").trimmed(), 2);
-        c.autorizacion = CompletoEspacios(t("AUTORIZ"), 6);
-        c.fecha = f("FECHA");
-        c.vence = f("FVTO");
-        c.presentacion = f("FECDEN");
-        c.local = rst.Fields(QStringLiteral("IMPLOCAL")).toDouble();
-        c.extranjero = rst.Fields(QStringLiteral("IMPEXTR")).toDouble();
-        return c;
-    }
-};
+using Cupon = HojasValores::Valor;
 
 class Corrida
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p, const std::function<bool()> &interrumpo)
-        : m_r(r), m_p(p), m_interrumpo(interrumpo),
-          m_valores(CorridaListado::ValoresDeFondos(
-              r, Titulo(p), p.presentacion ? QStringLiteral("L") : p.moneda)),
+        : m_r(r), m_p(p), m_valores(CorridaListado::ValoresDeFondos(
+                              r, Titulo(p), p.presentacion ? QStringLiteral("L") : p.moneda)),
           m_dec(m_valores.decimales), m_desde(p.desde.isValid() ? p.desde : kPrimerDia),
           m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia),
           m_pag(
               r, RutinasImpresion::QuitoAcentos(Titulo(p)), [this](bool) { Cabeza(); },
-              HojasValores::Forma(m_valores.leyenda, BajoTitulo()))
+              HojasValores::Forma(m_valores.leyenda, BajoTitulo())),
+          m_lineas(m_pag, interrumpo)
     {
         CeldasListado.assign(18, CeldaListado());
     }
@@ -112,13 +78,12 @@ public:
 private:
     RegistroListado &m_r;
     const Pedido &m_p;
-    const std::function<bool()> &m_interrumpo;
     CorridaListado::ValoresFondos m_valores;
     int m_dec;
     QDate m_desde, m_hasta;
     ProyeccionSaldos::Cubetas m_columnas;
     PaginasListado m_pag;
-    bool m_sigo = true;
+    HojasValores::Renglones m_lineas;
     bool m_titulos = true;
     bool m_enResumen = false;
 
@@ -131,16 +96,10 @@ private:
     }
     bool Linea(const QString &texto, bool nuevaHoja = false)
     {
-        m_sigo = m_sigo && m_pag.lugar(nuevaHoja) && m_pag.linea(texto);
-        return m_sigo;
+        return m_lineas.Linea(texto, nuevaHoja);
     }
-    bool Raya() { return Linea(m_pag.raya()); }
-    bool Sigo()
-    {
-        if (m_sigo && m_interrumpo())
-            m_sigo = false;
-        return m_sigo;
-    }
+    bool Raya() { return m_lineas.Raya(); }
+    bool Sigo() { return m_lineas.Sigo(); }
     void Celdas(std::initializer_list<std::pair<int, CeldaListado>> celdas)
     {
         for (const auto &[n, c] : celdas)
@@ -225,7 +184,7 @@ private:
         Columnas total{};
         if (cuota == 0)
             return total;
-        for (const QDate &fecha : FechasCuotas(c.presentacion, cuotas, plan.value())) {
+        for (const QDate &fecha : FechasCuotas(c.deposito, cuotas, plan.value())) {
             const Columnas en = HojasValores::EnColumna(cuota, fecha, m_columnas, m_dec);
             for (std::size_t k = 1; k <= 6; ++k)
                 total[k] = Redondeo(total[k] + en[k], m_dec);
@@ -268,32 +227,32 @@ private:
         for (const Cupon &c : cupones) {
             if (!Sigo())
                 return false;
-            if (tarjeta && *tarjeta != c.tarjeta)
+            if (tarjeta && *tarjeta != c.banco)
                 cierro();
-            tarjeta = c.tarjeta;
+            tarjeta = c.banco;
             const Columnas columnas = Reparto(c);
             Sumo(deTarjeta, columnas, m_dec);
             Sumo(general, columnas, m_dec);
             if (m_p.nivel != 1 || Ceros(columnas))
                 continue;
             if (!std::exchange(cabeza, true)) {
-                Linea(c.tarjeta + QStringLiteral(" - ") + NombreTarjeta(c.tarjeta));
+                Linea(c.banco + QStringLiteral(" - ") + NombreTarjeta(c.banco));
                 Linea(QString());
             }
-            Celdas({{1, LineasListado::Textual(c.tarjeta.trimmed())},
+            Celdas({{1, LineasListado::Textual(c.banco.trimmed())},
                     {2, LineasListado::Textual(c.codigo)},
-                    {3, LineasListado::Textual(c.cupon.trimmed())},
+                    {3, LineasListado::Textual(c.talon)},
                     {4, LineasListado::Textual(c.cuotas.trimmed())},
                     {5, LineasListado::Fechada(c.fecha)},
-                    {6, LineasListado::Fechada(c.presentacion)}});
+                    {6, LineasListado::Fechada(c.deposito)}});
             for (std::size_t k = 1; k <= 6; ++k)
                 if (columnas[k] != 0)
                     LineasListado::Celda(int(6 + k), LineasListado::Numerica(columnas[k], m_dec));
-            Linea(HojasValores::Cifras(
-                QStringList{c.codigo, c.cupon, c.cuotas, Corta(c.fecha), Corta(c.presentacion)}
-                    .join(QLatin1Char(' ')),
-                columnas, m_dec));
-            if (!m_sigo)
+            Linea(HojasValores::Cifras(QStringList{c.codigo, CompletoEspacios(c.talon, 8), c.cuotas,
+                                                   Corta(c.fecha), Corta(c.deposito)}
+                                           .join(QLatin1Char(' ')),
+                                       columnas, m_dec));
+            if (!m_lineas.sigo())
                 return false;
         }
         cierro();
@@ -301,7 +260,7 @@ private:
             TotalColumnas(QStringLiteral("TOTAL GENERAL"), QStringLiteral("$GENERAL"), general);
             Raya();
         }
-        return m_sigo;
+        return m_lineas.sigo();
     }
 
     QString NombreTarjeta(const QString &tarjeta)
@@ -353,13 +312,13 @@ private:
         for (const Cupon &c : cupones) {
             if (!Sigo())
                 return false;
-            if (tarjeta && *tarjeta != c.tarjeta)
+            if (tarjeta && *tarjeta != c.banco)
                 cierro();
-            tarjeta = c.tarjeta;
+            tarjeta = c.banco;
             deTarjeta.Sumo(c, m_dec);
             general.Sumo(c, m_dec);
             if (m_p.resumen) {
-                const QString clave = c.tarjeta + c.cuotas;
+                const QString clave = c.banco + c.cuotas;
                 const auto [lugar, nueva] = entradas.try_emplace(clave, resumen.size());
                 if (nueva)
                     resumen.emplace_back(clave, Totales{});
@@ -367,39 +326,40 @@ private:
             }
             if (m_p.nivel == 1)
                 LineaCupon(c);
-            if (!m_sigo)
+            if (!m_lineas.sigo())
                 return false;
         }
         cierro();
         TotalPresentacion(QStringLiteral("    TOTAL GENERAL"), general, false);
-        if (m_p.resumen && m_sigo)
+        if (m_p.resumen && m_lineas.sigo())
             Resumen(resumen);
-        return m_sigo;
+        return m_lineas.sigo();
     }
 
     void LineaCupon(const Cupon &c)
     {
-        Celdas({{1, LineasListado::Textual(c.tarjeta.trimmed())},
+        Celdas({{1, LineasListado::Textual(c.banco.trimmed())},
                 {2, LineasListado::Fechada(c.fecha)},
                 {3, LineasListado::Textual(c.codMov)},
                 {4, LineasListado::Textual(c.casa)},
                 {5, LineasListado::Textual(c.nroMov)},
-                {6, LineasListado::Textual(c.origen.trimmed())},
+                {6, LineasListado::Textual(c.origen)},
                 {7, LineasListado::Textual(c.codigo)},
                 {8, LineasListado::Textual(c.numero)},
-                {9, LineasListado::Textual(c.cupon.trimmed())},
+                {9, LineasListado::Textual(c.talon)},
                 {10, LineasListado::Fechada(c.vence)},
-                {11, LineasListado::Fechada(c.presentacion)},
+                {11, LineasListado::Fechada(c.deposito)},
                 {12, LineasListado::Textual(c.rechazo.trimmed())},
                 {13, LineasListado::Textual(c.cuotas.trimmed())},
                 {14, LineasListado::Textual(c.autorizacion.trimmed())},
                 {15, LineasListado::Numerica(c.local, m_dec)},
                 {16, LineasListado::Numerica(c.extranjero, 2)},
                 {17, LineasListado::Textual(c.sucursal)}});
-        Linea(QStringList{c.tarjeta, Media(c.fecha), c.codMov, c.casa + QLatin1Char('-') + c.nroMov,
-                          c.origen, c.codigo, c.numero, c.cupon, Media(c.vence),
-                          Media(c.presentacion), c.rechazo, c.cuotas, c.autorizacion,
-                          Importe(c.local, m_dec, 15), Importe(c.extranjero, 2, 13)}
+        Linea(QStringList{c.banco, Media(c.fecha), c.codMov, c.casa + QLatin1Char('-') + c.nroMov,
+                          CompletoEspacios(c.origen, 20), c.codigo, c.numero,
+                          CompletoEspacios(c.talon, 8), Media(c.vence), Media(c.deposito),
+                          c.rechazo, c.cuotas, c.autorizacion, Importe(c.local, m_dec, 15),
+                          Importe(c.extranjero, 2, 13)}
                   .join(QLatin1Char(' ')));
     }
 

@@ -50,43 +50,7 @@ QString Numero(const QString &valor, int largo, bool hasta)
         return hasta ? QString(largo, QLatin1Char('z')) : QString();
     return v.rightJustified(largo, QLatin1Char('0'));
 }
-// A value as the listings read it.
-struct Valor
-{
-    QString codigo, sucursal, numero, talon, codMov, nroMov, clearing, banco, moneda, origen,
-        destino, ctaOrigen, ctaDestino, cuit;
-    QDate fecha, vence, deposito;
-    double local = 0, extranjero = 0;
-
-    static Valor De(const Recordset &rst)
-    {
-        const auto t = [&rst](const char *c) { return rst.Texto(QString::fromLatin1(c)); };
-        const auto f = [&rst](const char *c) {
-            return rst.Fields(QString::fromLatin1(c)).toDate();
-        };
-        Valor v;
-        v.codigo = CompletoEspacios(t("CODVALOR"), 2);
-        v.sucursal = CompletoEspacios(t("SUCVALOR"), 4);
-        v.numero = CompletoEspacios(t("NROVALOR"), 8);
-        v.talon = t("TALON").trimmed().rightJustified(8, QLatin1Char(' '), true);
-        v.codMov = CompletoEspacios(t("CODIGO"), 2);
-        v.nroMov = CompletoEspacios(t("NUMERO"), 8);
-        v.clearing = CompletoEspacios(t("CLEARING"), 2);
-        v.banco = CompletoEspacios(t("BANCO"), 3);
-        v.moneda = CompletoEspacios(t("MONEDA"), 1);
-        v.origen = t("ORIGEN");
-        v.destino = t("DESTINO");
-        v.ctaOrigen = CompletoEspacios(t("CTAORIGEN"), 7);
-        v.ctaDestino = CompletoEspacios(t("CTADESTINO"), 7);
-        v.cuit = t("CUITFIRM").trimmed();
-        v.fecha = f("FECHA");
-        v.vence = f("FVTO");
-        v.deposito = f("FECDEN");
-        v.local = rst.Fields(QStringLiteral("IMPLOCAL")).toDouble();
-        v.extranjero = rst.Fields(QStringLiteral("IMPEXTR")).toDouble();
-        return v;
-    }
-};
+using HojasValores::Valor;
 
 // What a group adds up: in "Moneda Origen" the foreign values apart from the local ones, never
 // one sum of both.
@@ -100,12 +64,12 @@ class Corrida
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p, const std::function<bool()> &interrumpo)
-        : m_r(r), m_p(p), m_interrumpo(interrumpo),
-          m_valores(CorridaListado::ValoresDeFondos(r, Titulo(p), p.moneda)),
+        : m_r(r), m_p(p), m_valores(CorridaListado::ValoresDeFondos(r, Titulo(p), p.moneda)),
           m_dec(m_valores.decimales), m_desde(p.desde.isValid() ? p.desde : kPrimerDia),
           m_hasta(p.hasta.isValid() ? p.hasta : kUltimoDia), m_dias(DiasHabiles::DeLaEmpresa()),
           m_pag(
-              r, Titulo(p), [this](bool) { Cabeza(); }, Forma())
+              r, Titulo(p), [this](bool) { Cabeza(); }, Forma()),
+          m_lineas(m_pag, interrumpo)
     {
         CeldasListado.assign(19, CeldaListado());
     }
@@ -121,14 +85,13 @@ public:
 private:
     RegistroListado &m_r;
     const Pedido &m_p;
-    const std::function<bool()> &m_interrumpo;
     CorridaListado::ValoresFondos m_valores;
     int m_dec;
     QDate m_desde, m_hasta;
     DiasHabiles m_dias;
     ProyeccionSaldos::Cubetas m_cubetas;
     PaginasListado m_pag;
-    bool m_sigo = true;
+    HojasValores::Renglones m_lineas;
     bool m_terminado = false;
     bool m_titulos = true;
 
@@ -145,18 +108,9 @@ private:
             Origen() ? QStringLiteral("En Moneda Origen") : m_valores.leyenda, bajo);
     }
 
-    bool Linea(const QString &texto)
-    {
-        m_sigo = m_sigo && m_pag.lugar() && m_pag.linea(texto);
-        return m_sigo;
-    }
-    bool Raya() { return Linea(m_pag.raya()); }
-    bool Sigo()
-    {
-        if (m_sigo && m_interrumpo())
-            m_sigo = false;
-        return m_sigo;
-    }
+    bool Linea(const QString &texto) { return m_lineas.Linea(texto); }
+    bool Raya() { return m_lineas.Raya(); }
+    bool Sigo() { return m_lineas.Sigo(); }
     double Redondeo(double v, int dec) const
     {
         return RutinasGenerales::RedondeoDecimales(v, qint16(dec));
@@ -322,8 +276,8 @@ private:
             {9, LineasListado::Textual(v.banco)},
             {10, LineasListado::Textual(v.moneda)},
             {11, LineasListado::Numerica(Importe(v), Decimales(v))},
-            {12, LineasListado::Textual(v.origen.trimmed())},
-            {13, LineasListado::Textual(v.destino.trimmed())},
+            {12, LineasListado::Textual(v.origen)},
+            {13, LineasListado::Textual(v.destino)},
             {14, LineasListado::Fechada(v.deposito)},
             {15, LineasListado::Textual(v.ctaOrigen)},
             {16, LineasListado::Textual(v.ctaDestino)},
@@ -337,7 +291,7 @@ private:
             v.codigo,
             v.numero,
             Corta(v.fecha),
-            v.talon,
+            v.talon.rightJustified(8, QLatin1Char(' '), true),
             v.codMov,
             v.nroMov,
             Corta(v.vence),
@@ -430,7 +384,7 @@ private:
             if (a > falta + 1e-9)
                 continue;
             LineaValor(v);
-            if (!m_sigo)
+            if (!m_lineas.sigo())
                 return false;
             alguno = true;
             falta = Redondeo(falta - a, m_dec);
@@ -444,7 +398,7 @@ private:
         Total(16, QStringLiteral("TOTAL SOLICITADO"), Suma{.local = m_p.importe});
         Total(16, QStringLiteral("DIFERENCIA"), Suma{.local = falta});
         Promedio(m_p.base, productos, importes);
-        return m_sigo;
+        return m_lineas.sigo();
     }
 
     // A group of the listings 2, 3 and 5 to 7: its key, the label of its total and its sums.
@@ -537,7 +491,7 @@ private:
                 exterior = fuera;
             if (m_p.nivel == 1)
                 LineaValor(v);
-            if (!m_sigo)
+            if (!m_lineas.sigo())
                 return false;
             Sumo(interior->suma, v);
             if (exterior)
@@ -553,7 +507,7 @@ private:
         Total(16, QStringLiteral("TOTAL GENERAL"), general);
         if (m_p.listado == 5)
             Promedio(m_p.hoy, productos, importes);
-        return m_sigo;
+        return m_lineas.sigo();
     }
 
     void LeoColumnas()
@@ -627,7 +581,7 @@ private:
                         QLatin1Char(' ')),
                     c, true);
             }
-            if (!m_sigo)
+            if (!m_lineas.sigo())
                 return false;
             for (std::size_t k = 1; k <= 6; ++k) {
                 delCodigo[k] = Redondeo(delCodigo[k] + c[k], m_dec);
@@ -643,7 +597,7 @@ private:
                       QStringLiteral("T.GRAL ") + Blancos(6) +
                           RutinasImpresion::FormateoImporte(qint16(m_dec), todo, 16),
                       general);
-        return m_sigo;
+        return m_lineas.sigo();
     }
 };
 
