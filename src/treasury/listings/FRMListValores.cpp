@@ -110,6 +110,11 @@ FRMListValores::FRMListValores(QWidget *padre)
     SPNNivel->setRange(1, 4);
     SPNNivel->setValue(1);
     TXTImporte->setText(QStringLiteral("0.00"));
+    // The selection's frame is narrow: its date and amount keep room for all of them.
+    TXTFecBase->setMinimumWidth(
+        TXTFecBase->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
+    TXTImporte->setMinimumWidth(
+        TXTImporte->fontMetrics().horizontalAdvance(QStringLiteral("000000000.00")));
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
