@@ -99,9 +99,6 @@ FRMListValores::FRMListValores(QWidget *padre)
     for (const char *texto : kValores)
         OPTListado->AddItem(QString::fromUtf8(texto));
     OPTListado->setListIndex(0);
-    // Every value of every state and kind unless the user narrows it.
-    OPTCDE->setListIndex(3);
-    OPTCDT->setListIndex(3);
     CHKDestino->setObjectName(QStringLiteral("CHKDestino"));
     CHKHasta->setObjectName(QStringLiteral("CHKHasta"));
     CHKHasta->setToolTip(QStringLiteral("Valores en Cartera a la Fecha Hasta "));

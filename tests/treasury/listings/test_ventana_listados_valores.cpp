@@ -50,6 +50,10 @@ protected:
 TEST_P(VentanaListadosValores, EachListingEnablesTheFieldsItReads)
 {
     FRMListValores v;
+    // Opened, every option list and the level stand at their first item.
+    for (const ListaOpciones *o : {v.OPTListado, v.OPTMoneda, v.OPTCDE, v.OPTCDT, v.OPTHabCorr})
+        EXPECT_EQ(o->ListIndex(), 0) << o->objectName().toStdString();
+    EXPECT_EQ(v.SPNNivel->value(), 1);
     const struct
     {
         int listado;
