@@ -180,6 +180,43 @@ TEST_P(ListadosTarjetasPrueba, LevelsOfThePresentation)
         << "presented from 11/03, cards up to those beginning with V";
 }
 
+TEST_P(ListadosTarjetasPrueba, TheWorkbookTakesTheCouponsTheSummaryAndTheTotalsWhenAsked)
+{
+    for (const bool totales : {false, true}) {
+        SCOPED_TRACE(totales);
+        const auto celdas = ListadoDePrueba::EnLibro(
+            m_dir.filePath(QStringLiteral("presentacion%1.xlsx").arg(int(totales))), dialogos,
+            [&](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                PedidoTarjetas p;
+                p.presentacion = true;
+                p.resumen = true;
+                return ListadosTarjetas::Imprimo(r, p, [] { return false; });
+            },
+            0);
+        // The titles, three coupons (and with the totals each card's and the general one), the
+        // summary's titles and its three entries.
+        ASSERT_EQ(celdas.size(), totales ? 11u : 8u);
+        EXPECT_EQ(celdas[0].size(), 17);
+        EXPECT_EQ(celdas[0].value(0).toString(), QStringLiteral("TAR."));
+        EXPECT_EQ(celdas[0].value(16).toString(), QStringLiteral("SUC."));
+        EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral("MAS"));
+        EXPECT_EQ(celdas[1].value(8).toString(), QStringLiteral("4569"));
+        EXPECT_DOUBLE_EQ(celdas[1].value(14).toDouble(), 50);
+        EXPECT_DOUBLE_EQ(celdas[1].value(15).toDouble(), 0.5);
+        if (totales) {
+            EXPECT_EQ(celdas[2].value(1).toString(), QStringLiteral("TOTAL MAS"));
+            EXPECT_EQ(celdas[6].value(1).toString(), QStringLiteral("TOTAL GENERAL"));
+            EXPECT_DOUBLE_EQ(celdas[6].value(14).toDouble(), 450);
+        }
+        const std::size_t resumen = totales ? 7 : 4;
+        EXPECT_EQ(celdas[resumen].value(0).toString(), QStringLiteral("Tarj."));
+        EXPECT_EQ(celdas[resumen + 2].value(0).toString(), QStringLiteral("VIS"));
+        EXPECT_EQ(celdas[resumen + 2].value(1).toString(), QStringLiteral("3"));
+        EXPECT_DOUBLE_EQ(celdas[resumen + 2].value(2).toDouble(), 300);
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosTarjetasPrueba);
 
 } // namespace
