@@ -51,7 +51,8 @@ struct Empresa
         bool ok = feriado.prepare(
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,'Feriado')"));
         for (int m = 1; m <= 12 && ok; ++m) {
-            feriado.addBindValue(QStringLiteral("SI701%1").arg(m * 100 + 9, 4, 10, QLatin1Char('0')));
+            feriado.addBindValue(
+                QStringLiteral("SI701%1").arg(m * 100 + 9, 4, 10, QLatin1Char('0')));
             ok = feriado.exec();
         }
         ok = ok && valor.prepare(QStringLiteral(
