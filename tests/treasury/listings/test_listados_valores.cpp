@@ -404,6 +404,40 @@ TEST_P(ListadosValoresPrueba, TheWorkbookTakesTheValuesWithTheSignersTaxNumberAn
     }
 }
 
+TEST_P(ListadosValoresPrueba, TheProjectionsWorkbookTakesEachValueUnderItsColumn)
+{
+    for (const bool totales : {false, true}) {
+        SCOPED_TRACE(totales);
+        const auto celdas = ListadoDePrueba::EnLibro(
+            m_dir.filePath(QStringLiteral("proyeccion%1.xlsx").arg(int(totales))), dialogos,
+            [&](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                PedidoValores p = pedido(4, "Proyección Financiera");
+                p.habiles = false;
+                p.referencia = QDate(2026, 3, 1);
+                p.analisis = QStringLiteral("01");
+                return ListadosValores::Imprimo(r, p, [] { return false; });
+            },
+            0);
+        // The titles, six values and, with the totals, each code's and the general one.
+        ASSERT_EQ(celdas.size(), totales ? 10u : 7u);
+        QStringList titulos;
+        for (int i = 0; i < 9; ++i)
+            titulos << celdas[0].value(i).toString();
+        EXPECT_EQ(titulos, (QStringList{"COD.", "FECHA", "CL.", "F.VTO", "BCO", "N.VALOR",
+                                        "Semana 1", "Semana 2", "Mes"}));
+        // Cheque 104, due on the third column's limit.
+        EXPECT_EQ(celdas[4].value(5).toString(), QStringLiteral("00000104"));
+        EXPECT_DOUBLE_EQ(celdas[4].value(8).toDouble(), 40);
+        EXPECT_TRUE(celdas[4].value(7).toString().isEmpty()) << "a column of zero stays blank";
+        if (totales) {
+            EXPECT_EQ(celdas.back().value(0).toString(), QStringLiteral("T.GRAL"));
+            EXPECT_DOUBLE_EQ(celdas.back().value(6).toDouble(), 250.5);
+            EXPECT_DOUBLE_EQ(celdas.back().value(8).toDouble(), 150);
+        }
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosValoresPrueba);
 
 } // namespace
