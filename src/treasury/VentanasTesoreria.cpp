@@ -17,6 +17,8 @@
 #include "FRMImputacionCarga.h"
 #include "FRMListCostos.h"
 #include "FRMListFondos.h"
+#include "FRMListTarjetas.h"
+#include "FRMListValores.h"
 #include "FRMListadoCtaFondos.h"
 #include "FRMListadoHojaCobranza.h"
 #include "FRMMovimientos.h"
@@ -64,6 +66,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListCostos"), fabricaFondos<FRMListCostos>());
     Ventanas::Registro(QStringLiteral("FRMListFondos"), fabricaFondos<FRMListFondos>());
+    Ventanas::Registro(QStringLiteral("FRMListTarjetas"), fabricaFondos<FRMListTarjetas>());
+    Ventanas::Registro(QStringLiteral("FRMListValores"), fabricaFondos<FRMListValores>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoHojaCobranza"),
                        fabricaFondos<FRMListadoHojaCobranza>());

@@ -5,8 +5,6 @@
 inline constexpr const char *kVentanasPendientes[] = {
     "FRMCashFlow",
     "FRMClasificacionABC",
-    "FRMListTarjetas",
-    "FRMListValores",
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
     "FRMListadosSubdiariosClientes",

@@ -53,7 +53,8 @@ QDate vencimientoCuota(const Abierto &a, std::size_t k, bool baseVencimiento)
 
 } // namespace
 
-bool LeoCubetas(const QString &tipo, const QString &analisis, const QDate &referencia, Cubetas &c)
+bool LeoCubetas(const QString &tipo, const QString &analisis, const QDate &referencia, Cubetas &c,
+                const OpcionesCubetas &opciones)
 {
     c = {};
     const QString familia = antiguedad(tipo) ? QStringLiteral("23") : QStringLiteral("22");
@@ -74,14 +75,16 @@ bool LeoCubetas(const QString &tipo, const QString &analisis, const QDate &refer
         if (c.cantidad == 6 || funcion.left(3).trimmed().isEmpty())
             continue;
         int n = funcion.left(3).trimmed().toInt();
-        if (!meses && n == 999)
+        if (!meses && n == 999 && opciones.todoElResto)
             n = 1999;
         if (antiguedad(tipo))
             n = -n;
         ++c.cantidad;
         c.rotulos[std::size_t(c.cantidad)] = funcion.mid(4, 16).trimmed();
-        c.limites[std::size_t(c.cantidad)] =
-            meses ? referencia.addMonths(n) : referencia.addDays(n);
+        c.limites[std::size_t(c.cantidad)] = meses ? referencia.addMonths(n)
+                                             : opciones.habiles && c.cantidad < 6
+                                                 ? opciones.habiles(referencia, n)
+                                                 : referencia.addDays(n);
     }
     return c.cantidad > 0;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 // The spread of open account balances over the date buckets of an analysis of the coded table,
 // for both sides' projections ("P", limits forward from the reference date) and agings ("A",
@@ -20,10 +21,19 @@ struct Cubetas
     std::array<QString, 7> rotulos{}; // from 1
     std::array<QDate, 7> limites{};   // from 1
 };
+// How the limits of an analysis are counted.
+struct OpcionesCubetas
+{
+    // A column of 999 days reaches 1999 days ahead: the ledgers' "all the rest".
+    bool todoElResto = true;
+    // When given, the limit of every column of days but the sixth is the date this gives for
+    // the reference date and the column's days (the values counted in business days).
+    std::function<QDate(const QDate &referencia, int dias)> habiles = {};
+};
 // The analysis `analisis` of the family of `tipo` (22 projection, 23 aging) read from the coded
 // table, its limits counted from `referencia`; false when it has no buckets.
 bool LeoCubetas(const QString &tipo, const QString &analisis, const QDate &referencia,
-                Cubetas &cubetas);
+                Cubetas &cubetas, const OpcionesCubetas &opciones = {});
 
 // One open voucher as the spread needs it; the instalments as the condition's reading gives them.
 struct Abierto

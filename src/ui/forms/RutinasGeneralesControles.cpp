@@ -220,6 +220,23 @@ ListaOpciones *ListaDeOpciones(const char *nombre, std::initializer_list<const c
     return lista;
 }
 
+QLineEdit *CampoTexto(const char *nombre, int largo, const char *pista)
+{
+    auto *t = new QLineEdit;
+    t->setObjectName(QLatin1String(nombre));
+    t->setMaxLength(largo);
+    if (pista != nullptr)
+        t->setToolTip(QString::fromUtf8(pista));
+    return t;
+}
+
+EditFecha *CampoFecha(const char *nombre)
+{
+    auto *f = new EditFecha;
+    f->setObjectName(QLatin1String(nombre));
+    return f;
+}
+
 } // namespace RutinasGenerales
 
 namespace RutinasDorsel {

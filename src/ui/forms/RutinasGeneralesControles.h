@@ -26,6 +26,10 @@ QLabel *Rotulo(const QString &texto, QWidget *control, QWidget *padre = nullptr)
 // An option list of that name with its items, the first one chosen.
 ListaOpciones *ListaDeOpciones(const char *nombre, std::initializer_list<const char *> items,
                                QWidget *padre = nullptr);
+// A text field of that name taking `largo` characters at most, with its tip when given.
+QLineEdit *CampoTexto(const char *nombre, int largo, const char *pista = nullptr);
+// A date field of that name.
+EditFecha *CampoFecha(const char *nombre);
 
 // The workstation's decimal and thousands marks: the home country's ("," and "."), unless the
 // workstation's settings name others (section "Varios", values "SimboloDecimal" and

@@ -102,27 +102,36 @@ bool PaginasListado::cabeceraFondos(const EncabezadoFondos &fondos)
     bool bien = linea(CompletoEspacios(CompletoEspacios(DatosGenerales.NombreEmpresa, 40),
                                        fondos.anchoEmpresa > 0 ? fondos.anchoEmpresa : ancho - 16) +
                       QStringLiteral("Pag.N.: ") + hoja);
-    const QString periodo = QStringLiteral("Periodo: ") + fecha(fondos.desde) +
-                            QStringLiteral(" - ") + fecha(fondos.hasta);
-    const QString izquierda = fondos.domicilio ? DatosGenerales.Direccion.trimmed() : QString();
-    bien = bien && linea(CompletoEspacios(izquierda, centro(periodo.size())) + periodo);
-    if (fondos.domicilio)
-        bien = bien && linea(DatosGenerales.Localidad.trimmed() + QLatin1Char(' ') +
-                             DatosGenerales.Provincia.trimmed());
-    else if (fondos.lineaLocalidad)
-        bien = bien && linea(QString());
+    if (fondos.fechaListado) {
+        bien = bien && linea(QStringLiteral("Fecha : ") + m_r.Fecha);
+    } else {
+        const QString periodo = QStringLiteral("Periodo: ") + fecha(fondos.desde) +
+                                QStringLiteral(" - ") + fecha(fondos.hasta);
+        const QString izquierda = fondos.domicilio ? DatosGenerales.Direccion.trimmed() : QString();
+        bien = bien && linea(CompletoEspacios(izquierda, centro(periodo.size())) + periodo);
+        if (fondos.domicilio)
+            bien = bien && linea(DatosGenerales.Localidad.trimmed() + QLatin1Char(' ') +
+                                 DatosGenerales.Provincia.trimmed());
+        else if (fondos.lineaLocalidad)
+            bien = bien && linea(QString());
+    }
     using Moneda = EncabezadoFondos::Moneda;
     switch (fondos.lugarMoneda) {
     case Moneda::ConElTitulo: {
         const QString titulo = fondos.moneda + QLatin1Char(' ') + m_titulo + QLatin1Char(' ');
-        return bien && linea(QString(centro(titulo.size()), u' ') + titulo);
+        bien = bien && linea(QString(centro(titulo.size()), u' ') + titulo);
+        break;
     }
     case Moneda::AlMargen:
-        return bien && linea(CompletoEspacios(fondos.moneda, centro(m_titulo.size())) + m_titulo);
+        bien = bien && linea(CompletoEspacios(fondos.moneda, centro(m_titulo.size())) + m_titulo);
+        break;
     case Moneda::Aparte:
-        return bien && linea(fondos.moneda) &&
+        bien = bien && linea(fondos.moneda) &&
                linea(QString(centro(m_titulo.size()), u' ') + m_titulo);
+        break;
     }
+    if (!fondos.bajoTitulo.isEmpty())
+        bien = bien && linea(QString(centro(fondos.bajoTitulo.size()), u' ') + fondos.bajoTitulo);
     return bien;
 }
 

@@ -30,6 +30,10 @@ struct EncabezadoFondos
     // The width the company's name is padded to before the page number (0: the page's width
     // less 16).
     int anchoEmpresa = 0;
+    // The listing date ("Fecha : ") under the company instead of the period, and a line
+    // centred under the title when `bajoTitulo` is given (the values and card coupon listings).
+    bool fechaListado = false;
+    QString bajoTitulo = {};
 };
 
 // The shape of a listing's pages: the width its lines are cut to (131 unless the listing is of
@@ -71,6 +75,12 @@ public:
     {
         m_titulo = std::move(titulo);
         m_primera = true;
+    }
+    // The same, the section's pages of their own shape (a summary of 80 columns).
+    void retitulo(QString titulo, FormaPagina forma)
+    {
+        retitulo(std::move(titulo));
+        m_forma = std::move(forma);
     }
     // The listing ended at the last page asked for: what is printed stands.
     bool ultimaHoja() const;
