@@ -55,8 +55,8 @@ using ControlesNombrados::Nombrado;
 using GestionExtractos::kTitulo;
 using GestionExtractos::Resultado;
 
-const QString kOrdenCabezas = QStringLiteral(" ORDER BY FECHA,CUENTA");
-const QString kOrdenRenglones = QStringLiteral(" ORDER BY FECHA,CUENTA,RNG");
+const QString kOrdenExtractos = QStringLiteral(" ORDER BY FECHA,CUENTA");
+const QString kOrdenRenglonesExtracto = QStringLiteral(" ORDER BY FECHA,CUENTA,RNG");
 const QString kImporte = QStringLiteral("###############,##0.00");
 
 void columnas(BrowseGrid &grilla, std::initializer_list<std::pair<const char *, const char *>> cols,
@@ -103,12 +103,12 @@ FRMExtractos::FRMExtractos(QWidget *padre)
     armoPestanaRenglon();
     Dispongo(900, 600);
 
-    Inicializo(QStringLiteral("EX"), QStringLiteral("SELECT * FROM EXTRACTC"), kOrdenCabezas,
+    Inicializo(QStringLiteral("EX"), QStringLiteral("SELECT * FROM EXTRACTC"), kOrdenExtractos,
                QStringLiteral("Extractos"));
     m_estadoTablaI = {.grilla = m_tablaI,
                       .conexion = ConexionGestionData.get(),
                       .select = QStringLiteral("SELECT * FROM EXTRACTI"),
-                      .orden = kOrdenRenglones,
+                      .orden = kOrdenRenglonesExtracto,
                       .nombre = QStringLiteral("Extractos Renglon")};
     ListaYDetalle::PreparoGrillas({&m_estadoTablaI});
     RutinasGrilla::ConectoGrilla(*this, m_estadoTablaI);
@@ -299,7 +299,7 @@ void FRMExtractos::abroRenglones(const QDate &fecha, const QString &cuenta)
         m_estadoTablaI.where = QStringLiteral(" WHERE CUENTA = ''");
         m_estadoTablaI.valoresWhere.clear();
     }
-    m_estadoTablaI.orden = kOrdenRenglones;
+    m_estadoTablaI.orden = kOrdenRenglonesExtracto;
     const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
     RutinasGrilla::AbroGrilla(*this, m_estadoTablaI);
     MostrarTiempoGrillas = tiempo;
