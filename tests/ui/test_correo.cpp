@@ -37,6 +37,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -650,6 +651,13 @@ TEST(CorreoDeEscritorioReal, ElXdgEmailInstaladoAbreElMensajeConSuAdjunto)
     }
     antes.append({"BROWSER", qgetenv("BROWSER")});
     qputenv("BROWSER", "lector-de-correo");
+    // The desktop's own opener beside it, which the test programs otherwise replace with one
+    // that opens nothing.
+    antes.append({"PATH", qgetenv("PATH")});
+    qputenv("PATH",
+            (QFileInfo(QStandardPaths::findExecutable(QStringLiteral("xdg-email"))).absolutePath() +
+             QLatin1Char(':') + qEnvironmentVariable("PATH"))
+                .toLocal8Bit());
     CorreoUsuario::InstaloCorreo();
     const QString adjunto = lector.carpeta() + QStringLiteral("/factura.pdf");
     QFile(adjunto).open(QIODevice::WriteOnly);
