@@ -1,6 +1,5 @@
 #include "ControlesFondos.h"
 
-#include "ClicDerecho.h"
 #include "ClsPlanctas.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -9,10 +8,7 @@
 #include "EditFecha.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesFormularios.h"
-#include "RutinasGeneralesOpciones.h"
 #include "RutinasPemrinFondos.h"
 #include "clsConexion.h"
 
@@ -119,24 +115,6 @@ bool DejoFecha(EditFecha &campo, const QWidget *cancelar)
         return true;
     RutinasGenerales::DoyFoco(&campo);
     return false;
-}
-
-void PreparoFechasListado(QWidget &ventana, EditFecha &desde, EditFecha &hasta,
-                          const QWidget *cancelar)
-{
-    QWidget *w = &ventana;
-    for (EditFecha *campo : {&desde, &hasta}) {
-        const bool inferior = campo == &desde;
-        AlClicDerecho(campo, [w, campo](Qt::KeyboardModifiers) {
-            RutinasGenerales::AbroCalendario(w, *campo);
-        });
-        AlDobleClic(campo, [w, campo, inferior] {
-            const PeriodoArea &periodo = DatosGenerales.PeriodoFondos;
-            campo->setValor(inferior ? periodo.IngresoDesde : periodo.IngresoHasta);
-            RutinasGenerales::PasoSiguienteControl(w);
-        });
-        RutinasGenerales::AlDejarCampo(*campo, [campo, cancelar] { DejoFecha(*campo, cancelar); });
-    }
 }
 
 QDate SumoDiasHabiles(const QDate &fecha, int dias)

@@ -20,13 +20,6 @@ int ValidoFechaMascara(const EditFecha &campo);
 // an invalid date keeps the focus. True when the field may be left.
 bool DejoFecha(EditFecha &campo, const QWidget *cancelar);
 
-// The period fields of a funds listing window: a right click opens the calendar on the field, a
-// double click puts the funds voucher-entry period's bound into it, and a date left invalid is
-// told and keeps the focus, unless the focus goes to `cancelar`; the focus moves on after a
-// date is put.
-void PreparoFechasListado(QWidget &ventana, EditFecha &desde, EditFecha &hasta,
-                          const QWidget *cancelar);
-
 // The date n working days later: Saturdays and Sundays are skipped, holidays are not known.
 QDate SumoDiasHabiles(const QDate &fecha, int dias);
 

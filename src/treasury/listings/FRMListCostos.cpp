@@ -1,5 +1,6 @@
 #include "FRMListCostos.h"
 
+#include "CamposValores.h"
 #include "CargaDatosGenerales.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -99,8 +100,9 @@ FRMListCostos::FRMListCostos(QWidget *padre)
         codH->setListIndex(codD->ListIndex());
         RutinasGenerales::PasoSiguienteControl(this);
     });
-    RutinasPemrin::PreparoFechasListado(*this, Fecha(QStringLiteral("TXTFechaD")),
-                                        Fecha(QStringLiteral("TXTFechaH")), m_cancelar);
+    EditFecha *desde = &Fecha(QStringLiteral("TXTFechaD"));
+    EditFecha *hasta = &Fecha(QStringLiteral("TXTFechaH"));
+    CamposValores::PreparoFechas(*this, {desde, hasta}, desde, hasta, m_cancelar);
     PreparoRango(QStringLiteral("TXTOPD"), QStringLiteral("TXTOPH"));
     PreparoRango(QStringLiteral("TXTCtaD"), QStringLiteral("TXTCtaH"));
     for (const char *nombre : {"TXTOPD", "TXTOPH"}) {

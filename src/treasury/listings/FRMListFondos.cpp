@@ -1,6 +1,7 @@
 #include "FRMListFondos.h"
 
 #include "Bloqueos.h"
+#include "CamposValores.h"
 #include "CargaDatosGenerales.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -57,16 +58,6 @@ const std::pair<int, const char *> kListados[] = {
     {0, " Estado de Flujo de Efectivo"},
 };
 
-QLineEdit *Texto(const char *nombre, int largo, const char *pista = nullptr)
-{
-    auto *t = new QLineEdit;
-    t->setObjectName(QLatin1String(nombre));
-    t->setMaxLength(largo);
-    if (pista != nullptr)
-        t->setToolTip(QString::fromUtf8(pista));
-    return t;
-}
-
 QCheckBox *Marca(const char *nombre, const char *texto, const char *pista)
 {
     auto *c = new QCheckBox(QString::fromUtf8(texto));
@@ -89,18 +80,23 @@ FRMListFondos::FRMListFondos(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListFondos"),
                      QStringLiteral("Listados de Movimientos")),
       OPTListado(new ListaOpciones), TXTFechaD(new EditFecha), TXTFechaH(new EditFecha),
-      TXTCtaD(Texto("TXTCtaD", 12, "Con Click de la derecha Consulta Cuentas")),
-      TXTCtaH(Texto("TXTCtaH", 12, "Con Doble Click repite la Cuenta Desde")),
+      TXTCtaD(
+          RutinasGenerales::CampoTexto("TXTCtaD", 12, "Con Click de la derecha Consulta Cuentas")),
+      TXTCtaH(
+          RutinasGenerales::CampoTexto("TXTCtaH", 12, "Con Doble Click repite la Cuenta Desde")),
       CMDSelMul(new QPushButton(QStringLiteral("...."))),
       OPTNivel(RutinasGenerales::ListaDeOpciones("OPTNivel", {"1", "2"})),
-      TXTTipo(Texto("TXTTipo", 1)), COMTabla(Combo("COMTabla")), COMOrden(Combo("COMOrden")),
-      COMCodD(Combo("COMCodD")), COMCodH(Combo("COMCodH")),
-      TXTCasaD(Texto("TXTCasaD", 4, "Con Click de la derecha Consulta Movimientos")),
-      TXTOPD(Texto("TXTOPD", 8, "Con Click de la derecha Consulta Movimientos")),
-      TXTCasaH(Texto("TXTCasaH", 4, "Con Doble Click repite la Sucursal Desde")),
-      TXTOPH(Texto("TXTOPH", 8, "Con Doble Click repite el Número Desde")),
-      TXTCodCH(Texto("TXTCodCH", 2,
-                     "Cód. Comprobante que se desea tomar para la impresión de los Cheques")),
+      TXTTipo(RutinasGenerales::CampoTexto("TXTTipo", 1)), COMTabla(Combo("COMTabla")),
+      COMOrden(Combo("COMOrden")), COMCodD(Combo("COMCodD")), COMCodH(Combo("COMCodH")),
+      TXTCasaD(RutinasGenerales::CampoTexto("TXTCasaD", 4,
+                                            "Con Click de la derecha Consulta Movimientos")),
+      TXTOPD(RutinasGenerales::CampoTexto("TXTOPD", 8,
+                                          "Con Click de la derecha Consulta Movimientos")),
+      TXTCasaH(
+          RutinasGenerales::CampoTexto("TXTCasaH", 4, "Con Doble Click repite la Sucursal Desde")),
+      TXTOPH(RutinasGenerales::CampoTexto("TXTOPH", 8, "Con Doble Click repite el Número Desde")),
+      TXTCodCH(RutinasGenerales::CampoTexto(
+          "TXTCodCH", 2, "Cód. Comprobante que se desea tomar para la impresión de los Cheques")),
       CHKBalanceo(Marca("CHKBalanceo", "Sin &Balanceo",
                         "Si está marcado, sólo lista los que no balancean")),
       CHKCbioH(Marca("CHKCbioH", "Cambio de &Hoja",
@@ -115,9 +111,9 @@ FRMListFondos::FRMListFondos(QWidget *padre)
                     "Si está marcado, indica que se desea la impresión del Formulario")),
       CHKCopias(Marca("CHKCopias", "&2 Copias", "Si está marcado, indica que se desean 2 copias")),
       OPTOPRC(RutinasGenerales::ListaDeOpciones("OPTOPRC", {"O.Pago", "Recibo"})),
-      COMModelo(Combo("COMModelo")), TXTChCom(Texto("TXTChCom", 2)),
-      CHKRenum(new QCheckBox(QStringLiteral("&Renumera?"))), TXTTalon(Texto("TXTTalon", 8)),
-      COMReporte(Combo("COMReporte")),
+      COMModelo(Combo("COMModelo")), TXTChCom(RutinasGenerales::CampoTexto("TXTChCom", 2)),
+      CHKRenum(new QCheckBox(QStringLiteral("&Renumera?"))),
+      TXTTalon(RutinasGenerales::CampoTexto("TXTTalon", 8)), COMReporte(Combo("COMReporte")),
       OPTImpGra(RutinasGenerales::ListaDeOpciones("OPTImpGra", {"Imprime", "Graba", "Ambos"})),
       OPTValPor(RutinasGenerales::ListaDeOpciones("OPTValPor", {"Valores", "Porcent.", "Ambos"})),
       OPTMoneda(RutinasGenerales::ListaDeOpciones("OPTMoneda", {"Local", "Extranjera"})),
@@ -222,7 +218,7 @@ FRMListFondos::FRMListFondos(QWidget *padre)
         m_renumeraBarrado = true;
     }
 
-    RutinasPemrin::PreparoFechasListado(*this, *TXTFechaD, *TXTFechaH, m_cancelar);
+    CamposValores::PreparoFechas(*this, {TXTFechaD, TXTFechaH}, TXTFechaD, TXTFechaH, m_cancelar);
     for (QLineEdit *campo : {TXTCtaD, TXTCtaH})
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             RespuestaConsulta.clear();
