@@ -25,6 +25,7 @@
 #include "FRMListadosMovArticulos.h"
 #include "FRMListadosMovDespachos.h"
 #include "FRMListadosOrdenesProduccion.h"
+#include "FRMListadosVales.h"
 #include "FRMNumerosSerie.h"
 #include "FRMOrdenesProduccion.h"
 #include "FRMRecalculoPPP.h"
@@ -95,6 +96,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadosMovArticulos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovArticulos(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMListadosVales"),
+                       [](QWidget *padre) -> QWidget * { return new FRMListadosVales(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadosMovDespachos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovDespachos(padre);
     });

@@ -13,5 +13,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoProvCli",
     "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",
-    "FRMListadosVales",
 };

@@ -75,6 +75,13 @@ QString HastaCompleto(const QString &hasta, int ancho)
     return hasta.trimmed().leftJustified(ancho, u'z', true);
 }
 
+bool Dentro(const QString &texto, const QString &desde, const QString &hasta)
+{
+    const QString d = desde.trimmed(), h = hasta.trimmed();
+    return (d.isEmpty() || texto.compare(d, Qt::CaseInsensitive) >= 0) &&
+           (h.isEmpty() || texto.compare(h, Qt::CaseInsensitive) <= 0);
+}
+
 QString FiltroArticulos(const Pedido &p, QVariantList &valores, const QString &tabla, QString w)
 {
     using RutinasBaseDatos::ArmoRangoWhere;

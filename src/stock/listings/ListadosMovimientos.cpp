@@ -464,14 +464,6 @@ private:
         return a;
     }
 
-    // Whether the text lies within the range; an empty bound does not limit it.
-    static bool dentro(const QString &texto, const QString &desde, const QString &hasta)
-    {
-        const QString d = desde.trimmed(), h = hasta.trimmed();
-        return (d.isEmpty() || texto.compare(d, Qt::CaseInsensitive) >= 0) &&
-               (h.isEmpty() || texto.compare(h, Qt::CaseInsensitive) <= 0);
-    }
-
     double precioLista(const QString &numero) const
     {
         Recordset rst;
@@ -518,8 +510,9 @@ private:
             return true;
         const QString numero = texto("ARTICULO").left(m_largo).trimmed();
         const Articulo art = articulo(numero);
-        if (!dentro(art.descripcion.left(20), m_p.desdeDescripcion, m_hastaDescripcion) ||
-            !dentro(art.marca, m_p.desdeMarca, m_p.hastaMarca))
+        if (!ListadosArticulos::Dentro(art.descripcion.left(20), m_p.desdeDescripcion,
+                                       m_hastaDescripcion) ||
+            !ListadosArticulos::Dentro(art.marca, m_p.desdeMarca, m_p.hastaMarca))
             return true;
 
         const QString cm = texto("CODMOV").trimmed();
