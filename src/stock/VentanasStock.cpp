@@ -8,6 +8,7 @@
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
 #include "FRMCierreOrdenes.h"
+#include "FRMClasificacionABC.h"
 #include "FRMComposiciones.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
@@ -96,6 +97,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadosMovArticulos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovArticulos(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMClasificacionABC"),
+                       [](QWidget *padre) -> QWidget * { return new FRMClasificacionABC(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadosVales"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadosVales(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadosMovDespachos"), [](QWidget *padre) -> QWidget * {

@@ -4,7 +4,6 @@
 // and registers one of them takes its line out (the test of the menu's windows says so).
 inline constexpr const char *kVentanasPendientes[] = {
     "FRMCashFlow",
-    "FRMClasificacionABC",
     "FRMListCostos",
     "FRMListTarjetas",
     "FRMListValores",

@@ -50,6 +50,9 @@ bool AbroSalida(QWidget &ventana, RegistroListado &r, const QString &codigo = {}
 // "&Aceptar" off meanwhile; a cancel asked is confirmed ("Está seguro que desea cancelar el
 // listado ?") before `cancelo` answers true.
 void Listo(QWidget &ventana, CorridaEnLote &corrida, const Listado &listado);
+// Whether a cancel asked since the last row (`cancelacionPedida`) is confirmed by the user, as
+// a listing's run asks it.
+bool Confirmo(QWidget &ventana, const std::function<bool()> &cancelacionPedida);
 
 // The whole run: the period, then `controlo` (the window's other fields; false: nothing more
 // happens), the output options and the listing.

@@ -128,7 +128,7 @@ bool PaginasListado::cabeceraFondos(const EncabezadoFondos &fondos)
 
 bool PaginasListado::linea(const QString &texto)
 {
-    m_r.Linea = texto.left(m_forma.ancho);
+    m_r.Linea = texto.left(std::max(m_forma.ancho, m_forma.anchoLineas));
     RutinasImpresion::ImprimoLinea(m_r);
     m_impreso = true;
     return !m_r.Cancelado;

@@ -38,6 +38,9 @@ struct FormaPagina
 {
     int ancho = 131;
     std::optional<EncabezadoFondos> fondos = {};
+    // The width lines are cut to when it is wider than the page's rules (a box one column
+    // wider than them); 0: the page's.
+    int anchoLineas = 0;
 };
 
 // The pages of a text listing on an opened output: before a line, a full page is closed and the
