@@ -21,6 +21,7 @@
 #include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
 #include "FRMListadoDespachos.h"
+#include "FRMListadoNumerosSerie.h"
 #include "FRMListadosArticulos.h"
 #include "FRMListadosComposiciones.h"
 #include "FRMListadosMovArticulos.h"
@@ -86,6 +87,9 @@ void Registro()
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionOrdenesProduccion(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadoDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadoNumerosSerie"), [](QWidget *padre) -> QWidget * {
+        return new FRMListadoNumerosSerie(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMListadosArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadosArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadosComposiciones"), [](QWidget *padre) -> QWidget * {

@@ -8,7 +8,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListTarjetas",
     "FRMListValores",
     "FRMListadoHistorialSerie",
-    "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
     "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",

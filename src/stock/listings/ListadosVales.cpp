@@ -122,15 +122,11 @@ private:
                             m_hastaDescripcion, w, valores);
         w += ArmoRangoWhere(QStringLiteral("MARCA"), m_p.desdeMarca.trimmed(),
                             m_p.hastaMarca.trimmed(), w, valores);
-        const QString orden = m_p.orden == QLatin1String("D")   ? QStringLiteral("DESCRIP,")
-                              : m_p.orden == QLatin1String("E") ? QStringLiteral("EQUIVALENC,")
-                              : m_p.orden == QLatin1String("M") ? QStringLiteral("MARCA,")
-                                                                : QString();
         Recordset rst;
         RutinasBaseDatos::AbroRecordsetGestion(
             rst,
             QStringLiteral("SELECT NUMERO,MARCA,DESCRIP,INVENTARIO,EQUIVALENC FROM ARTICULO") + w +
-                QStringLiteral(" ORDER BY ") + orden + QStringLiteral("NUMERO"),
+                ListadosArticulos::OrdenArticulos(m_p.orden),
             valores);
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
             if (cancelo())

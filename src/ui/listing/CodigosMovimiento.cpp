@@ -7,9 +7,9 @@
 
 namespace CodigosMovimiento {
 
-Campos::Campo Campo(const QString &etiqueta, const QString &marco)
+Campos::Campo Campo(const QString &etiqueta, const QString &marco, const QString &nombre)
 {
-    return {.nombre = QStringLiteral("LSTCodigos"),
+    return {.nombre = nombre,
             .etiqueta = etiqueta,
             .tipo = Campos::Tipo::Propio,
             .filas = 4,
