@@ -21,6 +21,7 @@
 #include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
 #include "FRMListadoDespachos.h"
+#include "FRMListadoHistorialSerie.h"
 #include "FRMListadoNumerosSerie.h"
 #include "FRMListadosArticulos.h"
 #include "FRMListadosComposiciones.h"
@@ -87,6 +88,9 @@ void Registro()
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionOrdenesProduccion(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadoDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadoHistorialSerie"), [](QWidget *padre) -> QWidget * {
+        return new FRMListadoHistorialSerie(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMListadoNumerosSerie"), [](QWidget *padre) -> QWidget * {
         return new FRMListadoNumerosSerie(padre);
     });

@@ -7,7 +7,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListCostos",
     "FRMListTarjetas",
     "FRMListValores",
-    "FRMListadoHistorialSerie",
     "FRMListadoProvCli",
     "FRMListadosNovedadesClientes",
     "FRMListadosSubdiariosClientes",

@@ -11,14 +11,6 @@
 
 #include <QPushButton>
 
-namespace {
-
-// The look-up of the ranges offers the articles that use serial numbers.
-const CorridaListado::ClaseDeCodigo kArticulosConSerie{
-    QStringLiteral("A"), QStringLiteral("FRMConsulta"), QStringLiteral("S")};
-
-} // namespace
-
 FRMListadoNumerosSerie::FRMListadoNumerosSerie(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadoNumerosSerie"),
                      QStringLiteral("Listado Maestro de Números de Serie"))
@@ -56,10 +48,11 @@ FRMListadoNumerosSerie::FRMListadoNumerosSerie(QWidget *padre)
         return Campos().Control<EditTexto>(QLatin1String(nombre));
     };
     CorridaListado::PreparoCodigos(*this, *campo("TXTCampo0"), *campo("TXTCampo1"),
-                                   kArticulosConSerie, true);
+                                   CorridaListado::kArticulosConSerie, true);
     PreparoRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"));
     for (const char *nombre : {"TXTCampo2", "TXTCampo3"})
-        CorridaListado::PreparoDescripcion(*this, *campo(nombre), kArticulosConSerie);
+        CorridaListado::PreparoDescripcion(*this, *campo(nombre),
+                                           CorridaListado::kArticulosConSerie);
     PreparoRango(QStringLiteral("TXTCampo4"), QStringLiteral("TXTCampo5"));
     RutinasGenerales::InicializoFormulario(this);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListadoNumerosSerie::Aceptar);

@@ -114,6 +114,9 @@ struct ClaseDeCodigo
 inline const ClaseDeCodigo kProveedores{QStringLiteral("P"),
                                         QStringLiteral("FRMConsultaProveedores")};
 inline const ClaseDeCodigo kArticulos{QStringLiteral("A"), QStringLiteral("FRMConsulta")};
+// The articles that use serial numbers.
+inline const ClaseDeCodigo kArticulosConSerie{QStringLiteral("A"), QStringLiteral("FRMConsulta"),
+                                              QStringLiteral("S")};
 inline const ClaseDeCodigo kClientes{QStringLiteral("C"), QStringLiteral("FRMConsulta")};
 inline const ClaseDeCodigo kVendedores{QStringLiteral("V"), QStringLiteral("FRMConsulta")};
 inline const ClaseDeCodigo kComposiciones{
