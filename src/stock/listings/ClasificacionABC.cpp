@@ -66,17 +66,13 @@ QString Resumen::Cantidad(int n)
 
 namespace {
 
+using LineasListado::Ajustado;
 using LineasListado::Celda;
 using LineasListado::Plana;
 using LineasListado::Textual;
 
 constexpr int kCeldasABC = 9;
 constexpr int kAnchoABC = 79;
-
-QString ajustado(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, u' ', true);
-}
 
 // A figure of the listing, without thousands marks.
 QString cifra(int decimales, double valor, int ancho)
@@ -297,7 +293,7 @@ private:
             Celda(8, Plana(m_resumen.total));
             Celda(9, Plana(sector.valor));
         }
-        return linea(ajustado(rotulo, 46) + cifra(m_dValor, m_resumen.total, 16) + u' ' +
+        return linea(Ajustado(rotulo, 46) + cifra(m_dValor, m_resumen.total, 16) + u' ' +
                      cifra(m_dValor, sector.valor, 16)) &&
                linea(m_pag->raya());
     }
@@ -322,7 +318,7 @@ private:
                                        Plana(v)};
         for (int i = 0; i < kCeldasABC; ++i)
             Celda(i + 1, celdas[i]);
-        return linea(ajustado(ajustado(f.numero, m_ancho) + f.descripcion, 34) + u' ' +
+        return linea(Ajustado(Ajustado(f.numero, m_ancho) + f.descripcion, 34) + u' ' +
                      cifra(m_decimales.DecimalCantidades, q, 12) + u' ' +
                      cifra(m_dPrecio, precio, 14) + u' ' + cifra(m_dValor, v, 16));
     }

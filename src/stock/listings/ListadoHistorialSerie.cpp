@@ -15,15 +15,11 @@ namespace ListadoHistorialSerie {
 
 namespace {
 
+using LineasListado::Ajustado;
 using LineasListado::Celda;
 using LineasListado::Textual;
 
 constexpr int kCeldasHistorial = 18;
-
-QString ajustado(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, u' ', true);
-}
 
 QString fecha(const QDate &f)
 {
@@ -176,11 +172,11 @@ private:
             Textual(m.despacho),     Textual(m.partida),  Textual(m.orden)};
         for (int i = 0; i < kCeldasHistorial; ++i)
             Celda(i + 1, celdas[i]);
-        const QString elArticulo = ajustado(articulo + u' ' + descripcionArticulo, 35);
-        const QString laSerie = ajustado(numero, 15);
+        const QString elArticulo = Ajustado(articulo + u' ' + descripcionArticulo, 35);
+        const QString laSerie = Ajustado(numero, 15);
         const QString comprobante = emision.toString(QStringLiteral("dd/MM/yy")) + u' ' +
-                                    ajustado(cm, 2) + u' ' + ajustado(letra, 1) + u' ' +
-                                    ajustado(nroComp, 12);
+                                    Ajustado(cm, 2) + u' ' + Ajustado(letra, 1) + u' ' +
+                                    Ajustado(nroComp, 12);
         QString linea;
         if (porArticulo())
             linea = elArticulo + u' ' + comprobante + u' ' + laSerie;
@@ -188,9 +184,9 @@ private:
             linea = laSerie + u' ' + comprobante + u' ' + elArticulo;
         else
             linea = comprobante + u' ' + laSerie + u' ' + elArticulo;
-        linea += QStringLiteral("  ") + ajustado(m.es, 1) + QStringLiteral("  ") +
-                 ajustado(m.deposito, 2) + QStringLiteral("  ") + ajustado(m.parte, 1) +
-                 QStringLiteral("  ") + ajustado(m.numero, 8) + ajustado(m.nombre, 24) + u' ' +
+        linea += QStringLiteral("  ") + Ajustado(m.es, 1) + QStringLiteral("  ") +
+                 Ajustado(m.deposito, 2) + QStringLiteral("  ") + Ajustado(m.parte, 1) +
+                 QStringLiteral("  ") + Ajustado(m.numero, 8) + Ajustado(m.nombre, 24) + u' ' +
                  m.orden;
         const bool bien = m_pag.lugar() && m_pag.linea(linea);
         LineasListado::VacioCeldas();

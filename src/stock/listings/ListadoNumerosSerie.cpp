@@ -21,15 +21,11 @@ QString HastaSerie(const QString &hasta)
 
 namespace {
 
+using LineasListado::Ajustado;
 using LineasListado::Celda;
 using LineasListado::Textual;
 
 constexpr int kCeldasSerie = 17;
-
-QString ajustado(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, u' ', true);
-}
 
 // A date of the line, blanks of its width when there is none.
 QString fecha(const QVariant &valor, const QString &formato, int ancho)
@@ -94,7 +90,7 @@ private:
     {
         const QString numero = art.Texto(QStringLiteral("NUMERO")).trimmed();
         const QString descripcion = art.Texto(QStringLiteral("DESCRIP")).trimmed();
-        const QString titulo = ajustado(numero, m_largo) + u' ' + descripcion;
+        const QString titulo = Ajustado(numero, m_largo) + u' ' + descripcion;
         QVariantList valores{numero};
         QString s =
             QStringLiteral("SELECT * FROM NROSERIE WHERE ARTICULO=?") +
@@ -169,13 +165,13 @@ private:
             Celda(i + 1, celdas[i]);
         // An empty date keeps its width, so that the columns after it stand in place.
         const QString linea =
-            ajustado(titulo, 31) + u' ' + ajustado(texto("NUMERO").trimmed(), 15) + u' ' +
+            Ajustado(titulo, 31) + u' ' + Ajustado(texto("NUMERO").trimmed(), 15) + u' ' +
             fecha(valor("FECENTRADA"), ddmmyyyy, 10) + u' ' +
-            ajustado(texto("COMENTRADA").trimmed(), 13) + u' ' + ajustado(deposito, 2) + u' ' +
-            ajustado(texto("RAZSOCPROV"), 10) + u' ' +
+            Ajustado(texto("COMENTRADA").trimmed(), 13) + u' ' + Ajustado(deposito, 2) + u' ' +
+            Ajustado(texto("RAZSOCPROV"), 10) + u' ' +
             fecha(valor("FECHAVTO"), QStringLiteral("dd/MM/yy"), 8) + u' ' +
             fecha(valor("FECSALIDA"), ddmmyyyy, 10) + u' ' +
-            ajustado(texto("COMSALIDA").trimmed(), 13) + u' ' + ajustado(texto("RAZSOCCLI"), 10);
+            Ajustado(texto("COMSALIDA").trimmed(), 13) + u' ' + Ajustado(texto("RAZSOCCLI"), 10);
         const bool bien = m_pag.lugar() && m_pag.linea(linea);
         LineasListado::VacioCeldas();
         return bien;

@@ -37,6 +37,8 @@ const QStringList &Valorizaciones()
 
 namespace {
 
+using LineasListado::Ajustado;
+using LineasListado::FechaLarga;
 // The first or last article among the items issued in the period.
 QString ArticuloMovido(const QDate &inicio, const QDate &fin, bool ultimo)
 {
@@ -83,16 +85,6 @@ using LineasListado::Plana;
 using LineasListado::Textual;
 
 constexpr int kCeldasMovimientos = 30;
-
-QString ajustado(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, u' ', true);
-}
-
-QString fecha(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
-}
 
 // What a level adds up.
 struct Suma
@@ -368,7 +360,8 @@ private:
     {
         if (primera) {
             const std::pair<const char *, QString> lineas[] = {
-                {"Periodo: ", fecha(m_p.desde) + QStringLiteral(" - ") + fecha(m_p.hasta)},
+                {"Periodo: ",
+                 FechaLarga(m_p.desde) + QStringLiteral(" - ") + FechaLarga(m_p.hasta)},
                 {"Desde-Hasta Articulo   : ",
                  m_desdeArticulo + QStringLiteral(" - ") + m_hastaArticulo},
                 {"Desde-Hasta Descripcion: ",
@@ -525,12 +518,12 @@ private:
         QString exterior, clave;
         if (porCodigo()) {
             exterior = cm;
-            clave = cm + fecha(emision);
+            clave = cm + FechaLarga(emision);
         } else if (porDeposito()) {
             exterior = depositoPrimero() ? deposito : articuloClave;
             clave = depositoPrimero() ? deposito + articuloClave : articuloClave + deposito;
         } else {
-            clave = fecha(emision);
+            clave = FechaLarga(emision);
         }
 
         const bool nuevo = !m_listado || clave != m_clave;
@@ -650,7 +643,7 @@ private:
         const auto [e, s, debito, credito, v, propio, salida, diferencia, noCuenta,
                     sumaCantidades] = val;
         const QString marca = noCuenta ? QStringLiteral("*") : QStringLiteral(" ");
-        const CeldaListado celdas[] = {Textual(fecha(emision)),
+        const CeldaListado celdas[] = {Textual(FechaLarga(emision)),
                                        Textual(numero),
                                        Textual(art.descripcion),
                                        Textual(cm),
@@ -669,7 +662,7 @@ private:
         for (int i = 0; i < int(std::size(celdas)); ++i)
             Celda(i + 1, celdas[i]);
         if (!articuloPrimero())
-            return linea(ajustado(numero, m_ancho) + ajustado(art.descripcion, 40 - m_ancho) +
+            return linea(Ajustado(numero, m_ancho) + Ajustado(art.descripcion, 40 - m_ancho) +
                          u' ' + cm.leftJustified(2, u' ', true) + marca +
                          nroComp.trimmed().right(6) + u' ' + deposito + Cifra(m_dCantidad, e, 12) +
                          Cifra(m_dCantidad, s, 12) + Cifra(m_dImporte, debito, 15) +
@@ -684,8 +677,8 @@ private:
                                            Plana(propio), Plana(salida), Plana(diferencia)};
             for (int i = 0; i < int(std::size(cifras)); ++i)
                 Celda(11 + i, cifras[i]);
-            return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
-                         ajustado(def.descripcion, 13) + marca + nroComp.trimmed().right(6) + u' ' +
+            return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         Ajustado(def.descripcion, 13) + marca + nroComp.trimmed().right(6) + u' ' +
                          deposito + Cifra(m_dCantidad, s, 13) + Cifra(m_dPrecio, v, 13) + u' ' +
                          Cifra(m_dImporte, credito, 16) + u' ' + Cifra(m_dPrecio, propio, 16) +
                          u' ' + Cifra(m_dImporte, salida, 16) + u' ' +
@@ -699,14 +692,14 @@ private:
             Celda(14, Plana(m_saldo));
             Celda(15, Textual({}));
             Celda(16, Textual({}));
-            return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
-                         ajustado(def.descripcion, 15) + u' ' + marca +
-                         ajustado(nroComp.trimmed(), 12) + u' ' + deposito + QString(15, u' ') +
+            return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         Ajustado(def.descripcion, 15) + u' ' + marca +
+                         Ajustado(nroComp.trimmed(), 12) + u' ' + deposito + QString(15, u' ') +
                          Cifra(m_dCantidad, e, 16) + Cifra(m_dCantidad, s, 16) +
                          Cifra(m_dCantidad, m_saldo, 16));
         }
-        return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
-                     ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
+        return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                     Ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
                      deposito + Cifra(m_dCantidad, e, 13) + Cifra(m_dCantidad, s, 13) +
                      Cifra(m_dImporte, debito, 16) + QStringLiteral("  ") +
                      Cifra(m_dImporte, credito, 16) + Cifra(m_dPrecio, v, 16) +
@@ -722,14 +715,15 @@ private:
             if (m_p.nivel == 1 && !linea(m_pag.raya()))
                 return false;
             if (costoSalida())
-                return totalSalida(ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 37), 13,
+                return totalSalida(Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 37), 13,
                                    suma, celdaArticulo());
             if (stockPorRenglon())
                 return totalStock(suma);
             if (porArticulo())
                 return total(totalArticulo(), suma, celdaArticulo()) && lineaStock(suma);
             if (!porDeposito())
-                return total(QStringLiteral(" TOTAL FECHA ") + fecha(m_fecha) + QString(26, u' '),
+                return total(QStringLiteral(" TOTAL FECHA ") + FechaLarga(m_fecha) +
+                                 QString(26, u' '),
                              suma);
             if (depositoPrimero())
                 return total(totalArticulo(), suma, celdaArticulo());
@@ -741,7 +735,7 @@ private:
                 return depositoPrimero() ? total(totalDeposito(), suma)
                                          : total(totalArticulo(), suma, celdaArticulo());
             return total(QStringLiteral(" TOTAL CODIGO ") + m_codigo.leftJustified(2) + u' ' +
-                             ajustado(m_descripcionCodigo, 15) + QString(17, u' '),
+                             Ajustado(m_descripcionCodigo, 15) + QString(17, u' '),
                          suma);
         }
         return true;
@@ -766,7 +760,7 @@ private:
             Celda(13, Plana(suma.salidas));
             Celda(14, Plana(final));
         }
-        return linea(ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 45) +
+        return linea(Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 45) +
                      Cifra(m_dCantidad, m_stockAnterior, 16) +
                      Cifra(m_dCantidad, suma.entradas, 16) + Cifra(m_dCantidad, suma.salidas, 16) +
                      Cifra(m_dCantidad, final, 16)) &&
@@ -792,7 +786,7 @@ private:
     }
     QString totalArticulo() const
     {
-        return ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 35);
+        return Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 35);
     }
     // An article's total names its article in its cell.
     QString celdaArticulo() const
@@ -802,7 +796,7 @@ private:
     QString totalDeposito()
     {
         return QStringLiteral(" TOTAL DEPOSITO ") + m_deposito + u' ' +
-               ajustado(m_depositos.Nombre(m_deposito, 15, {}), 15) + u' ';
+               Ajustado(m_depositos.Nombre(m_deposito, 15, {}), 15) + u' ';
     }
 
     bool total(const QString &rotulo, const Suma &s, const QString &celda = {})

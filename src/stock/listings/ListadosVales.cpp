@@ -41,22 +41,14 @@ QString CotaOrden(const QString &orden, bool hasta)
 
 namespace {
 
+using LineasListado::Ajustado;
 using LineasListado::Celda;
 using LineasListado::Cifra;
+using LineasListado::FechaLarga;
 using LineasListado::Plana;
 using LineasListado::Textual;
 
 constexpr int kCeldasVales = 13;
-
-QString ajustado(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, u' ', true);
-}
-
-QString fecha(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
-}
 
 // What a group or the listing brought in and took out.
 struct Suma
@@ -210,7 +202,9 @@ private:
 
         const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
         const QString orden = texto("NROORDPRO").left(8);
-        const QString clave = porMateriaPrima() ? art.numero : porOrden() ? orden : fecha(emision);
+        const QString clave = porMateriaPrima() ? art.numero
+                              : porOrden()      ? orden
+                                                : FechaLarga(emision);
         if (m_leido && clave != m_clave && !totalGrupo())
             return false;
         const bool nuevo = !m_leido || clave != m_clave;
@@ -234,11 +228,11 @@ private:
             return false;
 
         const QString descripcionCodigo =
-            funcion.isEmpty() ? LineasListado::Inexistente(15) : ajustado(funcion, 15);
+            funcion.isEmpty() ? LineasListado::Inexistente(15) : Ajustado(funcion, 15);
         const QString nroComp = texto("NROCOMP");
         const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
         const QString nombreDeposito = m_depositos.Nombre(deposito, 15, {});
-        const CeldaListado celdas[] = {Textual(fecha(emision)),
+        const CeldaListado celdas[] = {Textual(FechaLarga(emision)),
                                        Textual(art.numero),
                                        Textual(art.descripcion),
                                        Textual(cm),
@@ -260,18 +254,18 @@ private:
             Celda(2, celdas[2]);
             Celda(3, celdas[0]);
             return linea(
-                u' ' + fecha(emision) + u' ' + codigo + QStringLiteral("  ") + descripcionCodigo +
-                QStringLiteral("   ") +
-                ajustado(RutinasDorsel::FormateoNumeroCorto(nroComp, DatosGenerales.PAIS.trimmed()),
+                u' ' + FechaLarga(emision) + u' ' + codigo + QStringLiteral("  ") +
+                descripcionCodigo + QStringLiteral("   ") +
+                Ajustado(RutinasDorsel::FormateoNumeroCorto(nroComp, DatosGenerales.PAIS.trimmed()),
                          13) +
                 QStringLiteral("  ") + deposito + QStringLiteral("  ") +
-                ajustado(nombreDeposito, 15) + QStringLiteral("   ") + ajustado(orden, 8) +
+                Ajustado(nombreDeposito, 15) + QStringLiteral("   ") + Ajustado(orden, 8) +
                 QStringLiteral("  ") + Cifra(m_dCantidad, e, 15) + Cifra(m_dCantidad, s, 15));
         }
-        return linea(ajustado(art.numero, m_ancho) + ajustado(art.descripcion, 53 - m_ancho) +
+        return linea(Ajustado(art.numero, m_ancho) + Ajustado(art.descripcion, 53 - m_ancho) +
                      u' ' + codigo + u' ' + descripcionCodigo + u' ' +
                      nroComp.trimmed().right(6).rightJustified(6) + u' ' + deposito + u' ' +
-                     ajustado(nombreDeposito, 15) + u' ' + ajustado(orden, 8) +
+                     Ajustado(nombreDeposito, 15) + u' ' + Ajustado(orden, 8) +
                      Cifra(m_dCantidad, e, 12) + Cifra(m_dCantidad, s, 12));
     }
 
@@ -282,13 +276,13 @@ private:
         if (m_p.nivel > 2)
             return true;
         if (porMateriaPrima())
-            return total(ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 80), suma, 15, 75);
+            return total(Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 80), suma, 15, 75);
         if (porOrden())
-            return total(QStringLiteral(" TOTAL ORDEN PRODUCCION ") + ajustado(m_orden, 8) +
+            return total(QStringLiteral(" TOTAL ORDEN PRODUCCION ") + Ajustado(m_orden, 8) +
                              QString(71, u' '),
                          suma, 12, 75);
-        return total(QStringLiteral(" TOTAL FECHA ") + fecha(m_fecha) + QString(80, u' '), suma, 12,
-                     75);
+        return total(QStringLiteral(" TOTAL FECHA ") + FechaLarga(m_fecha) + QString(80, u' '),
+                     suma, 12, 75);
     }
 
     // The last group's total and the general total, once anything was read; whether anything
@@ -320,7 +314,8 @@ private:
     {
         if (primera) {
             const std::pair<const char *, QString> lineas[] = {
-                {"Periodo: ", fecha(m_p.desde) + QStringLiteral(" - ") + fecha(m_p.hasta)},
+                {"Periodo: ",
+                 FechaLarga(m_p.desde) + QStringLiteral(" - ") + FechaLarga(m_p.hasta)},
                 {"Desde-Hasta Articulo   : ",
                  m_desdeArticulo + QStringLiteral(" - ") + m_hastaArticulo},
                 {"Desde-Hasta Descripcion: ",

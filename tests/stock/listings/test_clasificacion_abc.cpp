@@ -8,10 +8,10 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
-#include "EstacionDePrueba.h"
 #include "FRMClasificacionABC.h"
 #include "ListadoDePrueba.h"
 #include "ParametrosConsulta.h"
+#include "PruebaDeListado.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
 
@@ -30,17 +30,14 @@ namespace {
 using ClasificacionABC::Pedido;
 using ClasificacionABC::Resumen;
 
-class ClasificacionABCPrueba : public EstacionDePrueba
+class ClasificacionABCPrueba : public PruebaDeListado
 {
 protected:
     void SetUp() override
     {
-        EstacionDePrueba::SetUp();
+        PruebaDeListado::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_datos.emplace(DatosGenerales);
-        DatosGenerales.NombreEmpresa = QStringLiteral("Molino del Plata");
-        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.DecimalPrecios = 2;
         DatosGenerales.DecimalPreciosME = 3;
@@ -76,13 +73,6 @@ protected:
                     {QLatin1String(a.numero), QLatin1String(deposito), unidades, unidades / 5}));
         }
     }
-    void TearDown() override
-    {
-        if (m_datos)
-            DatosGenerales = *m_datos;
-        EstacionDePrueba::TearDown();
-    }
-
     // The last purchase price times the stock, by 80, 15 and 5 of the value, every section
     // printed.
     static Pedido pedido()
@@ -132,8 +122,6 @@ protected:
     {
         return {r.sectores[0].cantidad, r.sectores[1].cantidad, r.sectores[2].cantidad};
     }
-
-    std::optional<struct DatosGenerales> m_datos;
 };
 
 TEST_P(ClasificacionABCPrueba, TheSectorsTheRejectedAndTheSummaryPrintByteForByte)

@@ -7,13 +7,13 @@
 
 #include "DatosGenerales.h"
 #include "EditFecha.h"
-#include "EstacionDePrueba.h"
 #include "FRMListadoHistorialSerie.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
 #include "ListadoHistorialSerie.h"
 #include "ParametrosConsulta.h"
+#include "PruebaDeListado.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
 
@@ -29,17 +29,14 @@ namespace {
 using ListadoDePrueba::Cuento;
 using PedidoHistorial = ListadoHistorialSerie::Pedido;
 
-class ListadoHistorialSeriePrueba : public EstacionDePrueba
+class ListadoHistorialSeriePrueba : public PruebaDeListado
 {
 protected:
     void SetUp() override
     {
-        EstacionDePrueba::SetUp();
+        PruebaDeListado::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_datos.emplace(DatosGenerales);
-        DatosGenerales.NombreEmpresa = QStringLiteral("Molino del Plata");
-        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
         DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 3, 1);
         DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 3, 31);
         filaTablas(QStringLiteral("SI121CO"),
@@ -78,13 +75,6 @@ protected:
         vale({{2026, 4, 1}, "FC", "000200000009", "A", "0000001", "", "01", "S"},
              {{"SE0001", "A101"}});
     }
-    void TearDown() override
-    {
-        if (m_datos)
-            DatosGenerales = *m_datos;
-        EstacionDePrueba::TearDown();
-    }
-
     struct Comprobante
     {
         QDate fecha;
@@ -130,27 +120,18 @@ protected:
     std::optional<QByteArray> enTexto(
         const PedidoHistorial &p, const std::function<bool()> &cancelo = [] { return false; })
     {
-        return ListadoDePrueba::EnTexto(
-            m_dir.filePath(QStringLiteral("historial.txt")),
-            [&p, &cancelo](RegistroListado &r) {
-                return ListadoHistorialSerie::Imprimo(r, p, cancelo);
-            },
-            m_impreso);
+        return listo(&ListadoHistorialSerie::Imprimo, p, cancelo);
     }
     // The serials listed by date, as their code, voucher number and serial.
     QStringList movimientos(const PedidoHistorial &p)
     {
-        const QString t =
-            QString::fromLatin1(enTexto(p).value_or(QByteArray())).remove(QLatin1Char('\r'));
+        const QString t = lineas(enTexto(p));
         QStringList m;
         for (const QString &l : t.split(u'\n').mid(9))
             if (!l.isEmpty())
                 m << l.mid(9, 2) + u' ' + l.mid(24, 2) + u' ' + l.mid(27, 15).trimmed();
         return m;
     }
-
-    std::optional<struct DatosGenerales> m_datos;
-    bool m_impreso = false;
 };
 
 TEST_P(ListadoHistorialSeriePrueba, EachOrderPrintsByteForByte)

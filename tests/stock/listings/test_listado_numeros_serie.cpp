@@ -5,13 +5,13 @@
 // orders as a table, the cells, an interrupted run and the window.
 
 #include "DatosGenerales.h"
-#include "EstacionDePrueba.h"
 #include "FRMListadoNumerosSerie.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
 #include "ListadoNumerosSerie.h"
 #include "ParametrosConsulta.h"
+#include "PruebaDeListado.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
 #include "TablaDeCampos.h"
@@ -28,17 +28,14 @@ namespace {
 using ListadoDePrueba::Cuento;
 using PedidoSerie = ListadoNumerosSerie::Pedido;
 
-class ListadoNumerosSeriePrueba : public EstacionDePrueba
+class ListadoNumerosSeriePrueba : public PruebaDeListado
 {
 protected:
     void SetUp() override
     {
-        EstacionDePrueba::SetUp();
+        PruebaDeListado::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_datos.emplace(DatosGenerales);
-        DatosGenerales.NombreEmpresa = QStringLiteral("Molino del Plata");
-        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
         filaTablas(QStringLiteral("SI15101"), funcionTablas({{1, "Central"}}));
         filaTablas(QStringLiteral("SI15102"), funcionTablas({{1, "Norte"}}));
         filaTablas(QStringLiteral("SI40101"), funcionTablas({{1, "Marca Uno"}}));
@@ -68,13 +65,6 @@ protected:
         // Its article keeps no serials.
         serie({"AB0001", "Q1", {2026, 3, 1}, "000100000008", "01"});
     }
-    void TearDown() override
-    {
-        if (m_datos)
-            DatosGenerales = *m_datos;
-        EstacionDePrueba::TearDown();
-    }
-
     struct Serie
     {
         const char *articulo, *numero;
@@ -114,27 +104,18 @@ protected:
     std::optional<QByteArray> enTexto(
         const PedidoSerie &p, const std::function<bool()> &cancelo = [] { return false; })
     {
-        return ListadoDePrueba::EnTexto(
-            m_dir.filePath(QStringLiteral("series.txt")),
-            [&p, &cancelo](RegistroListado &r) {
-                return ListadoNumerosSerie::Imprimo(r, p, cancelo);
-            },
-            m_impreso);
+        return listo(&ListadoNumerosSerie::Imprimo, p, cancelo);
     }
     // The serials listed, each after its article when it is the first of it.
     QStringList series(const PedidoSerie &p)
     {
-        const QString t =
-            QString::fromLatin1(enTexto(p).value_or(QByteArray())).remove(QLatin1Char('\r'));
+        const QString t = lineas(enTexto(p));
         QStringList s;
         for (const QString &l : t.split(u'\n').mid(10))
             if (l.size() > 32 && l.at(31) == u' ' && l.at(32) != u' ' && !l.startsWith(u'-'))
                 s << QString(l.left(6).trimmed() + u' ' + l.mid(32, 15).trimmed()).trimmed();
         return s;
     }
-
-    std::optional<struct DatosGenerales> m_datos;
-    bool m_impreso = false;
 };
 
 TEST_P(ListadoNumerosSeriePrueba, TheMasterPrintsByteForByte)

@@ -8,13 +8,13 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
-#include "EstacionDePrueba.h"
 #include "FRMListadosVales.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "ListadoDePrueba.h"
 #include "ListadosVales.h"
 #include "ParametrosConsulta.h"
+#include "PruebaDeListado.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
 #include "TablaDeCampos.h"
@@ -34,17 +34,14 @@ namespace {
 using ListadoDePrueba::Cuento;
 using PedidoVales = ListadosVales::Pedido;
 
-class ListadosValesPrueba : public EstacionDePrueba
+class ListadosValesPrueba : public PruebaDeListado
 {
 protected:
     void SetUp() override
     {
-        EstacionDePrueba::SetUp();
+        PruebaDeListado::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_datos.emplace(DatosGenerales);
-        DatosGenerales.NombreEmpresa = QStringLiteral("Molino del Plata");
-        DatosGenerales.EstructuraArticulos = QStringLiteral("16");
         DatosGenerales.DecimalCantidades = 0;
         DatosGenerales.PAIS = QStringLiteral("A");
         DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 3, 1);
@@ -78,13 +75,6 @@ protected:
         vale(QDate(2026, 4, 1), "VS", "000100000017", "00000015",
              {{"001", "AB0001", "01", "S", 7}});
     }
-    void TearDown() override
-    {
-        if (m_datos)
-            DatosGenerales = *m_datos;
-        EstacionDePrueba::TearDown();
-    }
-
     struct Item
     {
         const char *item, *articulo, *deposito, *es;
@@ -122,15 +112,9 @@ protected:
     std::optional<QByteArray> enTexto(
         const PedidoVales &p, const std::function<bool()> &cancelo = [] { return false; })
     {
-        return ListadoDePrueba::EnTexto(
-            m_dir.filePath(QStringLiteral("vales.txt")),
-            [&p, &cancelo](RegistroListado &r) { return ListadosVales::Imprimo(r, p, cancelo); },
-            m_impreso);
+        return listo(&ListadosVales::Imprimo, p, cancelo);
     }
-    QString texto(const PedidoVales &p)
-    {
-        return QString::fromLatin1(enTexto(p).value_or(QByteArray())).remove(QLatin1Char('\r'));
-    }
+    QString texto(const PedidoVales &p) { return lineas(enTexto(p)); }
     LibroDeCalculo::Celdas enLibro(const PedidoVales &p, const QString &nombre, bool totales)
     {
         return ListadoDePrueba::EnLibro(
@@ -152,9 +136,6 @@ protected:
                 v << l.mid(54, 2) + u' ' + l.mid(73, 6).trimmed();
         return v;
     }
-
-    std::optional<struct DatosGenerales> m_datos;
-    bool m_impreso = false;
 };
 
 TEST_P(ListadosValesPrueba, EachTypePrintsByteForByte)
