@@ -252,6 +252,7 @@ ListadosMovimientos::Pedido FRMListadosMovArticulos::Pedido() const
     p.revalorizo = CHKValoEnt->isChecked();
     p.stockPorRenglon = CHKStock->isChecked();
     p.sinMovimientos = CHKArtSM->isChecked();
+    p.talles = CHKLTalles->isChecked();
     return p;
 }
 
@@ -264,8 +265,9 @@ void FRMListadosMovArticulos::Aceptar()
         return;
     }
     const ListadosMovimientos::Pedido p = Pedido();
-    // The sizes are not built yet: said so rather than listed without what was asked.
-    if (CHKLTalles->isChecked()) {
+    // By size only the listings by date and by code are built: the others say so rather than
+    // list without what was asked.
+    if (p.talles && p.tipo != QLatin1String("1") && p.tipo != QLatin1String("4")) {
         Dialogos::MsgBox(QStringLiteral("Este tipo de listado todavía no está disponible."),
                          Dialogos::Icono::Exclamacion, windowTitle());
         return;

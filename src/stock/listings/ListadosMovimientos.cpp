@@ -92,6 +92,8 @@ struct Suma
     double entradas = 0, salidas = 0, debitos = 0, creditos = 0;
     // The cost of exits: what the exits were sold for and its difference with their value.
     double importe = 0, diferencia = 0;
+    // By size, what came in and what went out.
+    LineasListado::Talles tallesEntrada{}, tallesSalida{};
 };
 
 enum Nivel { kInterior, kExterior, kGeneral };
@@ -120,7 +122,7 @@ struct DefinicionCodigo
 // The article columns the valuation and the filters read.
 struct Articulo
 {
-    QString descripcion, marca;
+    QString descripcion, marca, codTalle;
     double pppml = 0, pppme = 0, ultml = 0, ultme = 0, std = 0, rep = 0;
 
     static constexpr const char *kColumnas = "NUMERO,MARCA,DESCRIP,PPPML,PPPME,PRULTCPAML,"
@@ -134,6 +136,7 @@ struct Articulo
         Articulo a;
         a.descripcion = rst.Texto(QStringLiteral("DESCRIP")).trimmed();
         a.marca = rst.Texto(QStringLiteral("MARCA")).trimmed();
+        a.codTalle = rst.Texto(QStringLiteral("CODTALLE")).trimmed();
         a.pppml = n("PPPML");
         a.pppme = n("PPPME");
         a.ultml = n("PRULTCPAML");
@@ -149,6 +152,9 @@ struct Valores
 {
     double e = 0, s = 0, debito = 0, credito = 0, v = 0, propio = 0;
     double importe = 0, diferencia = 0;
+    // The quantities of the 15 sizes, in or out.
+    LineasListado::Talles talles{};
+    bool entrada = false;
     bool noCuenta = false;
     // Whether its quantities are added up.
     bool sumaCantidades = false;
@@ -168,7 +174,8 @@ public:
           m_dImporte(m_extranjera ? 2 : DatosGenerales.DecimalImporte),
           m_dPrecio(m_extranjera ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
           m_dCantidad(DatosGenerales.DecimalCantidades),
-          m_valorizado(p.valorizacion != QLatin1String("0")), m_depositos(QStringLiteral("SI151"))
+          m_valorizado(p.valorizacion != QLatin1String("0")), m_depositos(QStringLiteral("SI151")),
+          m_curvas(p.talles)
     {
         CeldasListado.assign(kCeldasMovimientos + 1, CeldaListado());
     }
@@ -375,6 +382,12 @@ private:
                     m_pag.linea(QLatin1String(rotulo) + valor);
         }
         m_pag.linea(m_pag.raya());
+        if (m_p.talles) {
+            encabezadoTalles();
+            LineasListado::VacioCeldas();
+            m_pag.linea(m_pag.raya());
+            return;
+        }
         const QString valorizacion = TituloValorizacion(m_p);
         if (std::exchange(m_titulos, false)) {
             const char *const titulos[] = {"Fecha",       "Articulo", "Descripcion", "CM",
@@ -584,6 +597,10 @@ private:
         Valores val;
         val.v = v;
         val.noCuenta = noCuenta;
+        val.entrada = entra;
+        for (int t = 0; t < LineasListado::kTalles; ++t)
+            val.talles[std::size_t(t)] =
+                rst.Fields(QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0'))).toDouble();
         if (costoSalida()) {
             // An exit at what it was sold for against its value; a return takes its exit back.
             val.s = entra ? -q : q;
@@ -628,6 +645,14 @@ private:
             suma.creditos = importe(suma.creditos + val.credito);
             suma.importe = importe(suma.importe + val.importe);
             suma.diferencia = importe(suma.diferencia + val.diferencia);
+            // A movement not counted adds no size.
+            if (!val.noCuenta) {
+                LineasListado::Talles &talles =
+                    val.entrada ? suma.tallesEntrada : suma.tallesSalida;
+                for (int t = 0; t < LineasListado::kTalles; ++t)
+                    talles[std::size_t(t)] =
+                        cantidad(talles[std::size_t(t)] + val.talles[std::size_t(t)]);
+            }
         }
     }
 
@@ -640,8 +665,8 @@ private:
         const QString cm = texto("CODMOV").trimmed();
         const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
         const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
-        const auto [e, s, debito, credito, v, propio, salida, diferencia, noCuenta,
-                    sumaCantidades] = val;
+        const auto &[e, s, debito, credito, v, propio, salida, diferencia, talles, entrada,
+                     noCuenta, sumaCantidades] = val;
         const QString marca = noCuenta ? QStringLiteral("*") : QStringLiteral(" ");
         const CeldaListado celdas[] = {Textual(FechaLarga(emision)),
                                        Textual(numero),
@@ -661,6 +686,19 @@ private:
                                        Plana(propio)};
         for (int i = 0; i < int(std::size(celdas)); ++i)
             Celda(i + 1, celdas[i]);
+        if (m_p.talles) {
+            // The sizes in place of the valued columns, each size's cell negated for an exit.
+            const QString letra = entrada ? QStringLiteral("E") : QStringLiteral("S");
+            const QString curva =
+                LineasListado::CurvasTalles::Numero(m_curvas.Posicion(art.codTalle));
+            Celda(11, Textual(letra));
+            Celda(12, Textual(u'[' + curva + u']'));
+            return linea(Ajustado(numero, m_ancho) + Ajustado(art.descripcion, 40 - m_ancho) +
+                         u' ' + cm.leftJustified(2, u' ', true) + marca +
+                         nroComp.trimmed().right(6) + u' ' + deposito + QStringLiteral("  ") +
+                         letra + QStringLiteral("  [") + curva + QStringLiteral("]   ") +
+                         parteTalles(talles, entrada ? 1 : -1, true));
+        }
         if (!articuloPrimero())
             return linea(Ajustado(numero, m_ancho) + Ajustado(art.descripcion, 40 - m_ancho) +
                          u' ' + cm.leftJustified(2, u' ', true) + marca +
@@ -801,6 +839,12 @@ private:
 
     bool total(const QString &rotulo, const Suma &s, const QString &celda = {})
     {
+        if (m_p.talles) {
+            QString prefijo = rotulo;
+            while (prefijo.endsWith(u' '))
+                prefijo.chop(1);
+            return totalTalles(Ajustado(prefijo, 64), s, celda);
+        }
         if (m_registro.ExportarTotales != 0) {
             Celda(1, Textual(celda.isEmpty() ? rotulo.trimmed() : celda));
             Celda(11, Plana(s.entradas));
@@ -817,6 +861,80 @@ private:
             cifras += Cifra(m_dCantidad, s.salidas, 12) + Cifra(m_dImporte, s.debitos, 15) +
                       Cifra(m_dImporte, s.creditos, 15);
         return linea(rotulo + cifras) && linea(m_pag.raya());
+    }
+
+    // By size, one heading line per curve, the column names on the last one; the cells' titles
+    // with the first page's, each curve's number and labels on its own row.
+    void encabezadoTalles()
+    {
+        using LineasListado::CurvasTalles;
+        const bool titulos = std::exchange(m_titulos, false);
+        const int n = m_curvas.Cantidad();
+        for (int c = 1; c <= std::max(n, 1); ++c) {
+            const int curva = c <= n ? c : 0;
+            if (titulos) {
+                if (c == 1) {
+                    const char *const nombres[] = {
+                        "Fecha", "Articulo",    "Descripcion", "CM",      "Descripcion", "Numero",
+                        "DP",    "Descripcion", "Despacho",    "Partida", "E/S"};
+                    for (int i = 0; i < int(std::size(nombres)); ++i)
+                        Celda(i + 1, Textual(QLatin1String(nombres[i])));
+                    Celda(28, Textual(QStringLiteral("Total")));
+                }
+                Celda(12, Textual(u'[' + CurvasTalles::Numero(curva) + u']'));
+                for (int t = 0; t < LineasListado::kTalles; ++t)
+                    Celda(13 + t, Textual(m_curvas.Talle(curva, t)));
+            }
+            const bool ultima = c >= n;
+            m_pag.linea(
+                (ultima ? QStringLiteral("Articulo  Descripcion                    CM Numero "
+                                         "DP E/S [")
+                        : QString(58, u' ') + u'[') +
+                CurvasTalles::Numero(curva) + QStringLiteral("]   ") + m_curvas.Etiquetas(curva) +
+                (ultima ? QStringLiteral(" Total") : QString()));
+            LineasListado::VacioCeldas();
+        }
+    }
+
+    // The size part of a line: each size in 4 columns, their sum in 6; with `celdas`, each in
+    // its cell from 13 on and the sum in 28, times `signo`.
+    QString parteTalles(const LineasListado::Talles &talles, double signo, bool celdas)
+    {
+        QString texto;
+        double suma = 0;
+        for (int t = 0; t < LineasListado::kTalles; ++t) {
+            const double q = talles[std::size_t(t)];
+            suma = cantidad(suma + q);
+            texto += Cifra(m_dCantidad, q, 4);
+            if (celdas)
+                Celda(13 + t, Plana(signo * q));
+        }
+        if (celdas)
+            Celda(28, Plana(signo * suma));
+        return texto + Cifra(m_dCantidad, suma, 6);
+    }
+
+    // A total by size: what came in, then what went out, each only when it adds up to something,
+    // and a dash line.
+    bool totalTalles(const QString &prefijo, const Suma &s, const QString &celda)
+    {
+        const std::pair<QChar, const LineasListado::Talles *> lados[] = {{u'E', &s.tallesEntrada},
+                                                                         {u'S', &s.tallesSalida}};
+        for (const auto &[letra, talles] : lados) {
+            double suma = 0;
+            for (const double q : *talles)
+                suma = cantidad(suma + q);
+            if (suma == 0)
+                continue;
+            const bool exporto = m_registro.ExportarTotales != 0;
+            if (exporto) {
+                Celda(1, Textual(celda.isEmpty() ? prefijo.trimmed() : celda));
+                Celda(11, Textual(letra));
+            }
+            if (!linea(prefijo + letra + parteTalles(*talles, 1, exporto)))
+                return false;
+        }
+        return linea(m_pag.raya());
     }
 
     bool totales()
@@ -852,6 +970,7 @@ private:
     const qint16 m_dImporte, m_dPrecio, m_dCantidad;
     const bool m_valorizado;
     LineasListado::NombreTablas m_depositos;
+    const LineasListado::CurvasTalles m_curvas;
     std::array<Suma, 3> m_sumas{};
     QString m_clave, m_exterior, m_codigo, m_descripcionCodigo;
     QString m_articulo, m_descripcion, m_deposito;

@@ -894,7 +894,7 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
     auto *talles = v.findChild<QCheckBox *>(QStringLiteral("CHKLTalles"));
     for (const auto &[codigo, conTalles] :
-         {std::pair{"1", true}, std::pair{"2", true}, std::pair{"5", true}}) {
+         {std::pair{"2", true}, std::pair{"3", true}, std::pair{"5", true}}) {
         SCOPED_TRACE(codigo);
         tipo->setValor(QLatin1String(codigo));
         talles->setChecked(conTalles);
@@ -931,6 +931,88 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     EXPECT_EQ(Cuento(a, QStringLiteral("^ TOTAL Tuercas {62}5 {31}5$")), 1) << a.toStdString();
 }
 
+// The sizes of two curves: the bolts in S, M, L and XL, the nuts in 36, 38 and 40.
+class ListadosMovimientosTallesPrueba : public ListadosMovimientosPrueba
+{
+protected:
+    void SetUp() override
+    {
+        ListadosMovimientosPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        filaTablas(QStringLiteral("SI191CH   1"), funcionTablas({{1, "   S   M   L  XL"}}));
+        filaTablas(QStringLiteral("SI191NU   1"), funcionTablas({{1, "  36  38  40"}}));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE='CH' WHERE NUMERO='AB0001'"));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE='NU' WHERE NUMERO='AB0002'"));
+        const std::pair<const char *, std::initializer_list<double>> talles[] = {
+            {"000100000001", {4, 6}},    {"000100000002", {0, 3}}, {"000100000003", {2}},
+            {"000200000008", {0, 0, 7}}, {"000100000004", {0, 4}}, {"000100000005", {1}},
+            {"000100000007", {2, 3}},    {"000100000009", {1}}};
+        for (const auto &[numero, cantidades] : talles) {
+            int t = 0;
+            for (const double q : cantidades)
+                ASSERT_TRUE(Gestion().Execute(
+                    QStringLiteral("UPDATE ITITEMS SET CANTALLE%1=? WHERE NROCOMP=?")
+                        .arg(t++, 2, 10, QLatin1Char('0')),
+                    {q, QLatin1String(numero)}));
+        }
+    }
+    static PedidoMov talles(const QString &tipo)
+    {
+        PedidoMov p = pedido(1, tipo);
+        p.valorizacion = QStringLiteral("0");
+        p.talles = true;
+        return p;
+    }
+};
+
+TEST_P(ListadosMovimientosTallesPrueba, ByDateAndByCodeTheSizesPrintByteForByte)
+{
+    for (const auto &[tipo, archivo] :
+         {std::pair{"1", "por_fecha_talles.txt"}, std::pair{"4", "por_codigo_talles.txt"}}) {
+        SCOPED_TRACE(archivo);
+        const std::optional<QByteArray> hecho = enTexto(talles(QLatin1String(tipo)));
+        ASSERT_TRUE(hecho) << "nothing kept";
+        QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/") +
+                                              QLatin1String(archivo)));
+        ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+        EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+    }
+}
+
+TEST_P(ListadosMovimientosTallesPrueba, ASizeWiderThanItsColumnIsStarredAndTheCellsCarryTheSizes)
+{
+    ejecuto(QStringLiteral("UPDATE ITITEMS SET CANTALLE03=12345 WHERE NROCOMP='000100000001'"));
+    const QString t = texto(talles(QStringLiteral("1")));
+    const QString l =
+        linea(t, QStringLiteral("AB0001    Bulones                        CO 000001"));
+    ASSERT_FALSE(l.isEmpty()) << t.toStdString();
+    EXPECT_EQ(l.mid(65, 16), QStringLiteral("   4   6    ****"));
+    // The sum fits its 6 columns with its thousands mark.
+    EXPECT_EQ(l.mid(125, 6), QStringLiteral("12.355"));
+
+    // The cells: the titles with the first curve, the second curve's row, each size of an exit
+    // negated, the totals' sizes when asked.
+    const LibroDeCalculo::Celdas c = enLibro(talles(QStringLiteral("1")), QStringLiteral("t.xlsx"));
+    ASSERT_GE(c.size(), 6U);
+    EXPECT_EQ(c[0].value(10).toString(), QStringLiteral("E/S"));
+    EXPECT_EQ(c[0].value(11).toString(), QStringLiteral("[ 1]"));
+    EXPECT_EQ(c[0].value(12).toString(), QStringLiteral("S"));
+    EXPECT_EQ(c[0].value(15).toString(), QStringLiteral("XL"));
+    EXPECT_EQ(c[0].value(27).toString(), QStringLiteral("Total"));
+    EXPECT_EQ(c[1].value(11).toString(), QStringLiteral("[ 2]"));
+    EXPECT_EQ(c[1].value(12).toString(), QStringLiteral("36"));
+    EXPECT_EQ(c[2].value(10).toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(c[2].value(15).toDouble(), 12345);
+    EXPECT_DOUBLE_EQ(c[2].value(27).toDouble(), 12355);
+    EXPECT_EQ(c[3].value(10).toString(), QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(c[3].value(13).toDouble(), -3);
+    EXPECT_EQ(c[5].value(0).toString(), QStringLiteral("TOTAL FECHA 03/03/2026"));
+    EXPECT_EQ(c[5].value(10).toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(c[5].value(27).toDouble(), 12355);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosMovimientosPrueba);
+TMOX_MOTORES_DE_PRUEBA(ListadosMovimientosTallesPrueba);
 
 } // namespace
