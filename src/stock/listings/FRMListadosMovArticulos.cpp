@@ -5,7 +5,6 @@
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
@@ -265,13 +264,6 @@ void FRMListadosMovArticulos::Aceptar()
         return;
     }
     const ListadosMovimientos::Pedido p = Pedido();
-    // By size only the listings by date and by code are built: the others say so rather than
-    // list without what was asked.
-    if (p.talles && p.tipo != QLatin1String("1") && p.tipo != QLatin1String("4")) {
-        Dialogos::MsgBox(QStringLiteral("Este tipo de listado todavía no está disponible."),
-                         Dialogos::Icono::Exclamacion, windowTitle());
-        return;
-    }
     if (!CorridaListado::PidoSalida(*this))
         return;
     CorridaListado::Listo(*this, m_corrida,

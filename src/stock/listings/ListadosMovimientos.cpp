@@ -255,9 +255,7 @@ private:
         m_articulo = numero;
         m_descripcion = art.descripcion;
         if (!costoSalida())
-            m_stockAnterior =
-                RutinasDorsel::SumoStockAFecha(numero, {}, {}, depositos, m_p.desde.addDays(-1))
-                    .unidades;
+            anterior(numero, depositos);
         m_saldo = m_stockAnterior;
         bool movido = false;
         QVariantList valores;
@@ -274,7 +272,7 @@ private:
             const DefinicionCodigo def = DefinicionCodigo::De(funcion, es);
             if (costoSalida() && !deLaSalida(funcion, es, def))
                 continue;
-            if (!std::exchange(movido, true) && m_p.nivel == 1 && !titulo(numero, art.descripcion))
+            if (!std::exchange(movido, true) && m_p.nivel == 1 && !titulo(numero, art))
                 return false;
             const Valores val = valoro(rst, art, numero, def);
             sumo(val);
@@ -286,7 +284,7 @@ private:
         if (!movido) {
             if (!m_p.sinMovimientos || costoSalida())
                 return true;
-            if (m_p.nivel == 1 && !titulo(numero, art.descripcion))
+            if (m_p.nivel == 1 && !titulo(numero, art))
                 return false;
         }
         m_listado = true;
@@ -314,6 +312,8 @@ private:
     bool porArticulo() const { return m_p.tipo == QLatin1String("2") || costoSalida(); }
     bool costoSalida() const { return m_p.tipo == QLatin1String("5"); }
     bool stockPorRenglon() const { return m_p.tipo == QLatin1String("2") && m_p.stockPorRenglon; }
+    // By size, unless the running stock takes the line.
+    bool talles() const { return m_p.talles && !stockPorRenglon(); }
     // By article and by deposit the article leads the lines, which have the wider columns.
     bool articuloPrimero() const { return porArticulo() || porDeposito(); }
     bool porDeposito() const { return m_p.tipo == QLatin1String("3"); }
@@ -382,8 +382,11 @@ private:
                     m_pag.linea(QLatin1String(rotulo) + valor);
         }
         m_pag.linea(m_pag.raya());
-        if (m_p.talles) {
-            encabezadoTalles();
+        if (talles()) {
+            if (articuloPrimero())
+                encabezadoTallesArticulo();
+            else
+                encabezadoTalles();
             LineasListado::VacioCeldas();
             m_pag.linea(m_pag.raya());
             return;
@@ -557,10 +560,8 @@ private:
         m_deposito = deposito;
         if (nuevo && porDeposito()) {
             // Each article in each deposit from its stock the day before the period.
-            m_stockAnterior =
-                RutinasDorsel::SumoStockAFecha(numero, {}, {}, deposito, m_p.desde.addDays(-1))
-                    .unidades;
-            if (m_p.nivel == 1 && !titulo(numero, art.descripcion))
+            anterior(numero, deposito);
+            if (m_p.nivel == 1 && !titulo(numero, art))
                 return false;
         }
         const Valores val = valoro(rst, art, numero, def);
@@ -568,10 +569,26 @@ private:
         return m_p.nivel != 1 || detalle(rst, numero, art, def, val);
     }
 
-    // The article's title line and a blank line.
-    bool titulo(const QString &numero, const QString &descripcion)
+    // The article's stock in the deposits the day before the period, in units and by size.
+    void anterior(const QString &numero, const QString &depositos)
     {
-        return linea(numero + QStringLiteral(" - ") + descripcion) && linea({});
+        const auto stock =
+            RutinasDorsel::SumoStockAFecha(numero, {}, {}, depositos, m_p.desde.addDays(-1));
+        m_stockAnterior = stock.unidades;
+        std::copy(stock.talles.begin(), stock.talles.end(), m_tallesAnteriores.begin());
+    }
+
+    // The article's title line, by size with its curve's labels, and a blank line.
+    bool titulo(const QString &numero, const Articulo &art)
+    {
+        QString texto = numero + QStringLiteral(" - ") + art.descripcion;
+        if (talles()) {
+            const int curva = m_curvas.Posicion(art.codTalle);
+            for (int t = 0; t < LineasListado::kTalles; ++t)
+                Celda(13 + t, Textual(m_curvas.Talle(curva, t)));
+            texto = Ajustado(texto, 49) + m_curvas.Etiquetas(curva);
+        }
+        return linea(texto) && linea({});
     }
 
     Valores valoro(const Recordset &rst, const Articulo &art, const QString &numero,
@@ -665,7 +682,7 @@ private:
         const QString cm = texto("CODMOV").trimmed();
         const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
         const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
-        const auto &[e, s, debito, credito, v, propio, salida, diferencia, talles, entrada,
+        const auto &[e, s, debito, credito, v, propio, salida, diferencia, porTalle, entrada,
                      noCuenta, sumaCantidades] = val;
         const QString marca = noCuenta ? QStringLiteral("*") : QStringLiteral(" ");
         const CeldaListado celdas[] = {Textual(FechaLarga(emision)),
@@ -686,7 +703,29 @@ private:
                                        Plana(propio)};
         for (int i = 0; i < int(std::size(celdas)); ++i)
             Celda(i + 1, celdas[i]);
-        if (m_p.talles) {
+        if (talles() && articuloPrimero()) {
+            // The article leads the cells, the date after it; each size's cell negated for an
+            // exit.
+            const QString letra = entrada ? QStringLiteral("E") : QStringLiteral("S");
+            Celda(1, celdas[1]);
+            Celda(2, celdas[2]);
+            Celda(3, celdas[0]);
+            Celda(11, Textual(letra));
+            for (int i = 12; i <= 16; ++i)
+                Celda(i, Textual({}));
+            const QString tramo = parteTalles(porTalle, entrada ? 1 : -1, true);
+            if (costoSalida()) {
+                Celda(29, Plana(diferencia));
+                return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                             Ajustado(def.descripcion, 13) + marca + nroComp.trimmed().right(6) +
+                             u' ' + deposito + QStringLiteral("  ") + letra + QString(9, u' ') +
+                             tramo + Cifra(m_dImporte, diferencia, 16));
+            }
+            return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         Ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
+                         deposito + QStringLiteral("  ") + letra + QString(8, u' ') + tramo);
+        }
+        if (talles()) {
             // The sizes in place of the valued columns, each size's cell negated for an exit.
             const QString letra = entrada ? QStringLiteral("E") : QStringLiteral("S");
             const QString curva =
@@ -697,7 +736,7 @@ private:
                          u' ' + cm.leftJustified(2, u' ', true) + marca +
                          nroComp.trimmed().right(6) + u' ' + deposito + QStringLiteral("  ") +
                          letra + QStringLiteral("  [") + curva + QStringLiteral("]   ") +
-                         parteTalles(talles, entrada ? 1 : -1, true));
+                         parteTalles(porTalle, entrada ? 1 : -1, true));
         }
         if (!articuloPrimero())
             return linea(Ajustado(numero, m_ancho) + Ajustado(art.descripcion, 40 - m_ancho) +
@@ -781,6 +820,25 @@ private:
     // The stock before the group and after it.
     bool lineaStock(const Suma &suma)
     {
+        if (talles()) {
+            LineasListado::Talles actual{};
+            for (int t = 0; t < LineasListado::kTalles; ++t) {
+                const std::size_t i = std::size_t(t);
+                actual[i] =
+                    cantidad(m_tallesAnteriores[i] + suma.tallesEntrada[i] - suma.tallesSalida[i]);
+            }
+            const bool exporto = m_registro.ExportarTotales != 0;
+            const std::pair<const char *, const LineasListado::Talles *> saldos[] = {
+                {"SALDO ANTERIOR", &m_tallesAnteriores}, {"SALDO ACTUAL", &actual}};
+            for (const auto &[rotulo, cantidades] : saldos) {
+                if (exporto)
+                    Celda(1, Textual(QLatin1String(rotulo)));
+                if (!linea(Ajustado(u' ' + QLatin1String(rotulo), 49) +
+                           parteTalles(*cantidades, 1, exporto)))
+                    return false;
+            }
+            return linea(m_pag.raya());
+        }
         return linea(QStringLiteral(" SALDO ANTERIOR y ACTUAL") + QString(11, u' ') +
                      Cifra(m_dCantidad, m_stockAnterior, 16) +
                      Cifra(m_dCantidad, cantidad(m_stockAnterior + suma.entradas - suma.salidas),
@@ -809,6 +867,25 @@ private:
     bool totalSalida(const QString &rotulo, int anchoCantidad, const Suma &suma,
                      const QString &celda)
     {
+        if (talles()) {
+            // What went out less what came back, size by size, and the difference.
+            LineasListado::Talles netas{};
+            for (int t = 0; t < LineasListado::kTalles; ++t) {
+                const std::size_t i = std::size_t(t);
+                netas[i] = cantidad(suma.tallesSalida[i] - suma.tallesEntrada[i]);
+            }
+            QString prefijo = rotulo;
+            while (prefijo.endsWith(u' '))
+                prefijo.chop(1);
+            const bool exporto = m_registro.ExportarTotales != 0;
+            if (exporto) {
+                Celda(1, Textual(celda));
+                Celda(29, Plana(suma.diferencia));
+            }
+            return linea(Ajustado(prefijo, 49) + parteTalles(netas, 1, exporto) +
+                         Cifra(m_dImporte, suma.diferencia, 16)) &&
+                   linea(m_pag.raya());
+        }
         if (m_registro.ExportarTotales != 0) {
             Celda(1, Textual(celda));
             Celda(11, Plana(suma.salidas));
@@ -833,17 +910,20 @@ private:
     }
     QString totalDeposito()
     {
+        if (talles())
+            return QStringLiteral(" TOTAL ") + m_deposito + u' ' +
+                   m_depositos.Nombre(m_deposito, 15, {}).trimmed();
         return QStringLiteral(" TOTAL DEPOSITO ") + m_deposito + u' ' +
                Ajustado(m_depositos.Nombre(m_deposito, 15, {}), 15) + u' ';
     }
 
     bool total(const QString &rotulo, const Suma &s, const QString &celda = {})
     {
-        if (m_p.talles) {
+        if (talles()) {
             QString prefijo = rotulo;
             while (prefijo.endsWith(u' '))
                 prefijo.chop(1);
-            return totalTalles(Ajustado(prefijo, 64), s, celda);
+            return totalTalles(Ajustado(prefijo, articuloPrimero() ? 48 : 64), s, celda);
         }
         if (m_registro.ExportarTotales != 0) {
             Celda(1, Textual(celda.isEmpty() ? rotulo.trimmed() : celda));
@@ -894,6 +974,26 @@ private:
                 (ultima ? QStringLiteral(" Total") : QString()));
             LineasListado::VacioCeldas();
         }
+    }
+
+    // By size with the article leading, one heading line; the labels go on each article's
+    // title.
+    void encabezadoTallesArticulo()
+    {
+        if (std::exchange(m_titulos, false)) {
+            const char *const nombres[] = {"Articulo",    "Descripcion", "Fecha", "CM",
+                                           "Descripcion", "Numero",      "DP",    "Descripcion",
+                                           "Despacho",    "Partida",     "E/S"};
+            for (int i = 0; i < int(std::size(nombres)); ++i)
+                Celda(i + 1, Textual(QLatin1String(nombres[i])));
+            Celda(28, Textual(QStringLiteral("Total")));
+            if (costoSalida())
+                Celda(29, Textual(QStringLiteral("Diferencia")));
+        }
+        m_pag.linea(costoSalida() ? QStringLiteral("  Fecha    CM Descripcion   Numero DP E/S") +
+                                        QString(69, u' ') + QStringLiteral("Total      Diferencia")
+                                  : QStringLiteral("  Fecha    CM Descripcion    Numero DP E/S") +
+                                        QString(69, u' ') + QStringLiteral("Total"));
     }
 
     // The size part of a line: each size in 4 columns, their sum in 6; with `celdas`, each in
@@ -975,6 +1075,7 @@ private:
     QString m_clave, m_exterior, m_codigo, m_descripcionCodigo;
     QString m_articulo, m_descripcion, m_deposito;
     double m_stockAnterior = 0;
+    LineasListado::Talles m_tallesAnteriores{};
     // By article, the stock after the last movement listed.
     double m_saldo = 0;
     QDate m_fecha;

@@ -55,7 +55,7 @@ struct Pedido
     // By article: the running stock on every line, and the articles that did not move.
     bool stockPorRenglon = false;
     bool sinMovimientos = false;
-    // By date and by code: the quantities by size instead of the valued columns.
+    // The quantities by size instead of the valued columns (not with the running stock).
     bool talles = false;
 };
 

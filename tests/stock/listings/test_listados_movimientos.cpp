@@ -890,21 +890,23 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     EXPECT_EQ(CodigoConsulta, QStringLiteral("x"));
 
     depositos->setSelected(1, true);
-    // What is not listed yet is said, and nothing is asked of the output.
     auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
     auto *talles = v.findChild<QCheckBox *>(QStringLiteral("CHKLTalles"));
-    for (const auto &[codigo, conTalles] :
-         {std::pair{"2", true}, std::pair{"3", true}, std::pair{"5", true}}) {
-        SCOPED_TRACE(codigo);
-        tipo->setValor(QLatin1String(codigo));
-        talles->setChecked(conTalles);
-        dialogos.olvido();
-        v.Aceptar();
-        ASSERT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_EQ(dialogos.mostrados()[0].texto,
-                  QStringLiteral("Este tipo de listado todavía no está disponible."));
-        EXPECT_EQ(CodigoConsulta, QStringLiteral("x"));
-    }
+    // By size the window lists unvalued, the sizes' heading in place of the valued one.
+    tipo->setValor(QStringLiteral("2"));
+    talles->setChecked(true);
+    const QString porTalle = m_dir.filePath(QStringLiteral("talles"));
+    ListadoDePrueba::RespondoSalida(porTalle);
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    QFile tallesHecho(porTalle + QStringLiteral(".txt"));
+    ASSERT_TRUE(tallesHecho.open(QIODevice::ReadOnly));
+    const QString tt = QString::fromLatin1(tallesHecho.readAll()).remove(QLatin1Char('\r'));
+    EXPECT_EQ(Cuento(tt, QStringLiteral("^  Fecha    CM Descripcion    Numero DP E/S {69}Total$")),
+              1)
+        << tt.toStdString();
+    EXPECT_EQ(Cuento(tt, QStringLiteral("^ SALDO ACTUAL")), 1);
     talles->setChecked(false);
     tipo->setValor(QStringLiteral("1"));
     const QString archivo = m_dir.filePath(QStringLiteral("ventana"));
@@ -1010,6 +1012,54 @@ TEST_P(ListadosMovimientosTallesPrueba, ASizeWiderThanItsColumnIsStarredAndTheCe
     EXPECT_EQ(c[5].value(0).toString(), QStringLiteral("TOTAL FECHA 03/03/2026"));
     EXPECT_EQ(c[5].value(10).toString(), QStringLiteral("E"));
     EXPECT_DOUBLE_EQ(c[5].value(27).toDouble(), 12355);
+}
+
+// Size by size, what a line of quantities from column 49 holds.
+QList<int> tallesDe(const QString &l)
+{
+    QList<int> t;
+    for (int i = 0; i < 15; ++i)
+        t << l.mid(49 + 4 * i, 4).trimmed().toInt();
+    return t;
+}
+
+TEST_P(ListadosMovimientosTallesPrueba, ByArticleByDepositAndTheCostOfExitsTheSizesGoUnderTheTitles)
+{
+    // By article: the title with its curve's labels, each movement's sizes, the entries' and
+    // exits' totals and the stock before and after, size by size.
+    const QString t = texto(talles(QStringLiteral("2")));
+    EXPECT_EQ(linea(t, QStringLiteral("AB0001 - Bulones")),
+              QStringLiteral("AB0001 - Bulones").leftJustified(49) +
+                  QStringLiteral("   S   M   L  XL"))
+        << t.toStdString();
+    EXPECT_EQ(linea(t, QStringLiteral("AB0002 - Tuercas")).mid(49), QStringLiteral("  36  38  40"));
+    const QString compra = linea(t, QStringLiteral("03/03/2026 CO Compra         000001 01"));
+    EXPECT_EQ(compra.mid(38, 11), QStringLiteral("  E        "));
+    EXPECT_EQ(tallesDe(compra).mid(0, 3), (QList<int>{4, 6, 0}));
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL Bulones {34}E   5   6   7 {48}    18$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL Bulones {34}S       3 {52}     3$")), 1);
+    // The nuts' exits were annulled or left before: only their entry.
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL Tuercas {34}S")), 0);
+    const QList<int> antes = tallesDe(linea(t, QStringLiteral(" SALDO ANTERIOR")));
+    const QList<int> despues = tallesDe(linea(t, QStringLiteral(" SALDO ACTUAL")));
+    const QList<int> movido{5, 3, 7};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(despues[i] - antes[i], movido[i]) << i;
+
+    // By deposit: each article's deposit total is named by its deposit.
+    const QString d = texto(talles(QStringLiteral("3")));
+    EXPECT_EQ(Cuento(d, QStringLiteral("^ TOTAL 02 Norte {33}E   2   3")), 1) << d.toStdString();
+    EXPECT_EQ(Cuento(d, QStringLiteral("^ SALDO ANTERIOR")), 4);
+
+    // The cost of exits: an article's sizes are what went out less what came back.
+    const QString c = texto(talles(QStringLiteral("5")));
+    const QString total = linea(c, QStringLiteral(" TOTAL Bulones"));
+    ASSERT_FALSE(total.isEmpty()) << c.toStdString();
+    EXPECT_EQ(tallesDe(total).mid(0, 3), (QList<int>{-1, 3, 0}));
+    EXPECT_EQ(total.mid(109, 6), QStringLiteral("     2"));
+    EXPECT_EQ(Cuento(c, QStringLiteral("^  Fecha    CM Descripcion   Numero DP E/S {69}Total      "
+                                       "Diferencia$")),
+              1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosMovimientosPrueba);
