@@ -17,6 +17,7 @@
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
+#include "TextoDePdf.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -931,6 +932,31 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     ASSERT_TRUE(articulo.open(QIODevice::ReadOnly));
     const QString a = QString::fromLatin1(articulo.readAll()).remove(QLatin1Char('\r'));
     EXPECT_EQ(Cuento(a, QStringLiteral("^ TOTAL Tuercas {62}5 {31}5$")), 1) << a.toStdString();
+}
+
+TEST_P(ListadosMovimientosPrueba, ThePdfKeepsEveryColumnOfTheLinesAndTheTotals)
+{
+    const QString carpeta =
+        definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
+    bool impreso = false;
+    const QString t = ListadoEnPdf(
+        carpeta,
+        [](RegistroListado &r) {
+            return ListadosMovimientos::Imprimo(r, pedido(1, QStringLiteral("4")),
+                                                [] { return false; });
+        },
+        impreso);
+    ASSERT_TRUE(impreso);
+    // By code: the purchase's line to its last price, its code's total and the general one.
+    EXPECT_EQ(Cuento(t, QStringLiteral("^AB0001 +Bulones +CO 000001 01 +10 +100,00 +9,00 +10,00$")),
+              1)
+        << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL CODIGO CO Compra +17 +170,00$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL GENERAL")), 1);
+    // Every page titled.
+    EXPECT_EQ(Cuento(t, QStringLiteral("Listado de Movimientos Por C.digo$")),
+              Cuento(t, QStringLiteral("Hoja Nro: +\\d+$")));
+    EXPECT_GE(Cuento(t, QStringLiteral("Hoja Nro: +\\d+$")), 1);
 }
 
 // The sizes of two curves: the bolts in S, M, L and XL, the nuts in 36, 38 and 40.
