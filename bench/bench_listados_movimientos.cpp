@@ -245,8 +245,8 @@ int main(int argc, char **argv)
                 std::printf("\nMovimientos por artículo con stock por renglón, %d ítems de %d "
                             "artículos: programa %.0f ítems/s, lectura plana %.0f ítems/s; el "
                             "programa tarda %.2f veces lo plano\n",
-                            kItems, kArticulos, kItems * 1000.0 / programa, kItems * 1000.0 / plano,
-                            programa / plano);
+                            kItems, kConMovimientos, kItems * 1000.0 / programa,
+                            kItems * 1000.0 / plano, programa / plano);
         },
         [] { g_empresa.reset(); });
 }
