@@ -188,9 +188,7 @@ private:
                  Ajustado(m.deposito, 2) + QStringLiteral("  ") + Ajustado(m.parte, 1) +
                  QStringLiteral("  ") + Ajustado(m.numero, 8) + Ajustado(m.nombre, 24) + u' ' +
                  m.orden;
-        const bool bien = m_pag.lugar() && m_pag.linea(linea);
-        LineasListado::VacioCeldas();
-        return bien;
+        return m_pag.renglon(linea);
     }
 
     void encabezado(bool primera)

@@ -63,11 +63,9 @@ public:
         RutinasBaseDatos::AjustoRangoExistente(QStringLiteral("ARTICULO"),
                                                QStringLiteral("NROSERIE"), desde, hasta, Gestion());
         QVariantList valores;
-        QString w = ArmoRangoWhere(QStringLiteral("NUMERO"), desde, hasta, {}, valores);
-        w += ArmoRangoWhere(QStringLiteral("DESCRIP"), m_p.desdeDescripcion.trimmed(),
-                            m_hastaDescripcion, w, valores);
-        w += ArmoRangoWhere(QStringLiteral("MARCA"), m_p.desdeMarca.trimmed(),
-                            m_p.hastaMarca.trimmed(), w, valores);
+        QString w =
+            ListadosArticulos::RangosMaestro(desde, hasta, m_p.desdeDescripcion, m_hastaDescripcion,
+                                             m_p.desdeMarca, m_p.hastaMarca, valores);
         w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
              QStringLiteral("NROSERIE='S'");
         Recordset rst;
@@ -172,9 +170,7 @@ private:
             fecha(valor("FECHAVTO"), QStringLiteral("dd/MM/yy"), 8) + u' ' +
             fecha(valor("FECSALIDA"), ddmmyyyy, 10) + u' ' +
             Ajustado(texto("COMSALIDA").trimmed(), 13) + u' ' + Ajustado(texto("RAZSOCCLI"), 10);
-        const bool bien = m_pag.lugar() && m_pag.linea(linea);
-        LineasListado::VacioCeldas();
-        return bien;
+        return m_pag.renglon(linea);
     }
 
     void encabezado(bool primera)

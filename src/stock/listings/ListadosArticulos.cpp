@@ -75,6 +75,19 @@ QString HastaCompleto(const QString &hasta, int ancho)
     return hasta.trimmed().leftJustified(ancho, u'z', true);
 }
 
+QString RangosMaestro(const QString &desde, const QString &hasta, const QString &desdeDescripcion,
+                      const QString &hastaDescripcion, const QString &desdeMarca,
+                      const QString &hastaMarca, QVariantList &valores)
+{
+    using RutinasBaseDatos::ArmoRangoWhere;
+    QString w = ArmoRangoWhere(QStringLiteral("NUMERO"), desde, hasta, {}, valores);
+    w += ArmoRangoWhere(QStringLiteral("DESCRIP"), desdeDescripcion.trimmed(), hastaDescripcion, w,
+                        valores);
+    w += ArmoRangoWhere(QStringLiteral("MARCA"), desdeMarca.trimmed(), hastaMarca.trimmed(), w,
+                        valores);
+    return w;
+}
+
 bool Dentro(const QString &texto, const QString &desde, const QString &hasta)
 {
     const QString d = desde.trimmed(), h = hasta.trimmed();

@@ -219,12 +219,9 @@ private:
     {
         using RutinasBaseDatos::ArmoRangoWhere;
         QVariantList valores;
-        QString w =
-            ArmoRangoWhere(QStringLiteral("NUMERO"), m_desdeArticulo, m_hastaArticulo, {}, valores);
-        w += ArmoRangoWhere(QStringLiteral("DESCRIP"), m_p.desdeDescripcion.trimmed(),
-                            m_hastaDescripcion, w, valores);
-        w += ArmoRangoWhere(QStringLiteral("MARCA"), m_p.desdeMarca.trimmed(),
-                            m_p.hastaMarca.trimmed(), w, valores);
+        QString w = ListadosArticulos::RangosMaestro(m_desdeArticulo, m_hastaArticulo,
+                                                     m_p.desdeDescripcion, m_hastaDescripcion,
+                                                     m_p.desdeMarca, m_p.hastaMarca, valores);
         const QString orden = m_p.orden == QLatin1String("N")   ? QStringLiteral("NUMERO")
                               : m_p.orden == QLatin1String("D") ? QStringLiteral("DESCRIP,NUMERO")
                               : m_p.orden == QLatin1String("E")
@@ -445,12 +442,7 @@ private:
     }
 
     // A line printed with the cells set for it, which it then clears.
-    bool linea(const QString &texto)
-    {
-        const bool bien = m_pag.lugar() && m_pag.linea(texto);
-        LineasListado::VacioCeldas();
-        return bien;
-    }
+    bool linea(const QString &texto) { return m_pag.renglon(texto); }
 
     double importe(double v) const { return RutinasGenerales::RedondeoDecimales(v, m_dImporte); }
     double cantidad(double v) const { return RutinasGenerales::RedondeoDecimales(v, m_dCantidad); }

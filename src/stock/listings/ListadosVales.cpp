@@ -109,11 +109,9 @@ private:
         m_desdeArticulo = desde;
         m_hastaArticulo = hasta;
         QVariantList valores;
-        QString w = ArmoRangoWhere(QStringLiteral("NUMERO"), desde, hasta, {}, valores);
-        w += ArmoRangoWhere(QStringLiteral("DESCRIP"), m_p.desdeDescripcion.trimmed(),
-                            m_hastaDescripcion, w, valores);
-        w += ArmoRangoWhere(QStringLiteral("MARCA"), m_p.desdeMarca.trimmed(),
-                            m_p.hastaMarca.trimmed(), w, valores);
+        QString w =
+            ListadosArticulos::RangosMaestro(desde, hasta, m_p.desdeDescripcion, m_hastaDescripcion,
+                                             m_p.desdeMarca, m_p.hastaMarca, valores);
         Recordset rst;
         RutinasBaseDatos::AbroRecordsetGestion(
             rst,
@@ -353,12 +351,7 @@ private:
     }
 
     // A line printed with the cells set for it, which it then clears.
-    bool linea(const QString &texto)
-    {
-        const bool bien = m_pag.lugar() && m_pag.linea(texto);
-        LineasListado::VacioCeldas();
-        return bien;
-    }
+    bool linea(const QString &texto) { return m_pag.renglon(texto); }
 
     double cantidad(double v) const { return RutinasGenerales::RedondeoDecimales(v, m_dCantidad); }
 

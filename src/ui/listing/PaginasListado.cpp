@@ -1,6 +1,7 @@
 #include "PaginasListado.h"
 
 #include "DatosGenerales.h"
+#include "LineasListado.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
@@ -132,6 +133,13 @@ bool PaginasListado::linea(const QString &texto)
     RutinasImpresion::ImprimoLinea(m_r);
     m_impreso = true;
     return !m_r.Cancelado;
+}
+
+bool PaginasListado::renglon(const QString &texto)
+{
+    const bool bien = lugar() && linea(texto);
+    LineasListado::VacioCeldas();
+    return bien;
 }
 
 bool PaginasListado::ultimaHoja() const

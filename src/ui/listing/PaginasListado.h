@@ -67,6 +67,8 @@ public:
     bool lugar(bool nuevaHoja = false);
     // Prints the line (cut to the page's width); false when the output failed.
     bool linea(const QString &texto);
+    // Room for the line and the line printed with the cells set for it, which it then clears.
+    bool renglon(const QString &texto);
     bool impreso() const { return m_impreso; }
     // The pages from the next one on carry `titulo`, the next one with the full heading: a
     // listing that ends with a section of its own.
