@@ -200,6 +200,17 @@ TEST_P(ListadosMovimientosPrueba, TheListingByDatePrintsByteForByte)
     EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
 }
 
+// By code every movement's quantities count, the cancelled ones' too; the line whose goods left
+// before is not marked.
+TEST_P(ListadosMovimientosPrueba, TheListingByCodePrintsByteForByte)
+{
+    const std::optional<QByteArray> hecho = enTexto(pedido(1, QStringLiteral("4")));
+    ASSERT_TRUE(hecho) << "nothing kept";
+    QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/por_codigo.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+    EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+}
+
 TEST_P(ListadosMovimientosPrueba, TheListingByDepositPrintsByteForByteWithTheStockBeforeAndAfter)
 {
     PedidoMov p = pedido(1, QStringLiteral("3"));
