@@ -352,13 +352,27 @@ void CargoListaDepositos(ControlDeLista &lista, const QString &uso, bool selecci
         lista.setListIndex(0);
 }
 
-void CargoComboListas(ControlDeLista &combo)
+namespace {
+// Each row of the family as "name;code", the name cut to `largo` and the code of 2.
+void cargoNombresConCodigo(ControlDeLista &combo, const QString &prefijo, int largo)
 {
     Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI201"));
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), prefijo);
     for (; !rst.Eof(); rst.MoveNext())
-        combo.AddItem(rst.Texto(QStringLiteral("FUNCION")).left(15).trimmed() + QLatin1Char(';') +
+        combo.AddItem(rst.Texto(QStringLiteral("FUNCION")).left(largo).trimmed() +
+                      QLatin1Char(';') +
                       QString(rst.Texto(QStringLiteral("CLAVE")) + QStringLiteral("  ")).mid(5, 2));
+}
+} // namespace
+
+void CargoComboListas(ControlDeLista &combo)
+{
+    cargoNombresConCodigo(combo, QStringLiteral("SI201"), 15);
+}
+
+void CargoComboDepositos(ControlDeLista &combo)
+{
+    cargoNombresConCodigo(combo, QStringLiteral("SI151"), 20);
 }
 
 void CargoComboTiposComprobante(ControlDeLista &combo, int columnaUso)

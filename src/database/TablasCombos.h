@@ -27,6 +27,8 @@ void CargoListaTablas(ControlDeLista &lista, const QString &familia, int largoCo
                       int largoDescripcion);
 void CargoListaDepositos(ControlDeLista &lista, const QString &uso, bool seleccionados);
 void CargoComboListas(ControlDeLista &combo);
+// The deposits as "name;code", the name of 20 characters.
+void CargoComboDepositos(ControlDeLista &combo);
 void CargoComboTiposComprobante(ControlDeLista &combo, int columnaUso);
 void CargoComboVendedores(ControlDeLista &combo);
 void CargoListaVendedores(ControlDeLista &lista);

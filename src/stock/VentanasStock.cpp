@@ -8,6 +8,7 @@
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
 #include "FRMCierreOrdenes.h"
+#include "FRMClasificacionABC.h"
 #include "FRMComposiciones.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
@@ -20,11 +21,14 @@
 #include "FRMDespachos.h"
 #include "FRMGenDifinv.h"
 #include "FRMListadoDespachos.h"
+#include "FRMListadoHistorialSerie.h"
+#include "FRMListadoNumerosSerie.h"
 #include "FRMListadosArticulos.h"
 #include "FRMListadosComposiciones.h"
 #include "FRMListadosMovArticulos.h"
 #include "FRMListadosMovDespachos.h"
 #include "FRMListadosOrdenesProduccion.h"
+#include "FRMListadosVales.h"
 #include "FRMNumerosSerie.h"
 #include "FRMOrdenesProduccion.h"
 #include "FRMRecalculoPPP.h"
@@ -84,6 +88,12 @@ void Registro()
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionOrdenesProduccion(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadoDespachos"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadoDespachos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadoHistorialSerie"), [](QWidget *padre) -> QWidget * {
+        return new FRMListadoHistorialSerie(padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMListadoNumerosSerie"), [](QWidget *padre) -> QWidget * {
+        return new FRMListadoNumerosSerie(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMListadosArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMListadosArticulos(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadosComposiciones"), [](QWidget *padre) -> QWidget * {
@@ -95,6 +105,10 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadosMovArticulos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovArticulos(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMClasificacionABC"),
+                       [](QWidget *padre) -> QWidget * { return new FRMClasificacionABC(padre); });
+    Ventanas::Registro(QStringLiteral("FRMListadosVales"),
+                       [](QWidget *padre) -> QWidget * { return new FRMListadosVales(padre); });
     Ventanas::Registro(QStringLiteral("FRMListadosMovDespachos"), [](QWidget *padre) -> QWidget * {
         return new FRMListadosMovDespachos(padre);
     });

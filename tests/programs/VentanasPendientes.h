@@ -4,9 +4,5 @@
 // and registers one of them takes its line out (the test of the menu's windows says so).
 inline constexpr const char *kVentanasPendientes[] = {
     "FRMCashFlow",
-    "FRMClasificacionABC",
-    "FRMListadoHistorialSerie",
-    "FRMListadoNumerosSerie",
     "FRMListadosSubdiariosClientes",
-    "FRMListadosVales",
 };

@@ -260,7 +260,8 @@ TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
         EXPECT_TRUE(habilitado(menu)) << menu;
     EXPECT_TRUE(ventana->Item(2, 8)->isEnabled()) << "Recepción";
     EXPECT_TRUE(ventana->Item(2, 15)->isEnabled()) << "Actualización y Cierre";
-    EXPECT_FALSE(ventana->Item(21, 6)->isEnabled()) << "Clasificación ABC";
+    EXPECT_FALSE(ventana->Item(6, 15)->isEnabled()) << "Listados de Valores";
+    EXPECT_TRUE(ventana->Item(21, 6)->isEnabled()) << "Clasificación ABC";
     EXPECT_TRUE(ventana->Item(1, 6)->isEnabled());
     EXPECT_TRUE(ventana->Item(1, 7)->isEnabled());
     EXPECT_EQ(ventana->Item(1, 8)->text(), QStringLiteral("Ce&rrar Sesión de DEMO"));

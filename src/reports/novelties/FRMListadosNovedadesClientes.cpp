@@ -35,7 +35,7 @@ FRMListadosNovedadesClientes::FRMListadosNovedadesClientes(QWidget *padre)
     : VentanaNovedades(padre, QStringLiteral("FRMListadosNovedadesClientes"), LN::kTitulo)
 {
     Campos::Campo retenciones =
-        CodigosMovimiento::Lista(QStringLiteral("LSTRetenciones"), {}, kMarcoRetenciones);
+        CodigosMovimiento::Campo({}, kMarcoRetenciones, QStringLiteral("LSTRetenciones"));
     retenciones.alLado = true;
     ArmoCampos({CamposTipo(kMarcoOrden),
                 CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),

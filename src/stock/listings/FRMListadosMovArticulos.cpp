@@ -5,7 +5,6 @@
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
@@ -252,6 +251,7 @@ ListadosMovimientos::Pedido FRMListadosMovArticulos::Pedido() const
     p.revalorizo = CHKValoEnt->isChecked();
     p.stockPorRenglon = CHKStock->isChecked();
     p.sinMovimientos = CHKArtSM->isChecked();
+    p.talles = CHKLTalles->isChecked();
     return p;
 }
 
@@ -264,12 +264,6 @@ void FRMListadosMovArticulos::Aceptar()
         return;
     }
     const ListadosMovimientos::Pedido p = Pedido();
-    // The sizes are not built yet: said so rather than listed without what was asked.
-    if (CHKLTalles->isChecked()) {
-        Dialogos::MsgBox(QStringLiteral("Este tipo de listado todavía no está disponible."),
-                         Dialogos::Icono::Exclamacion, windowTitle());
-        return;
-    }
     if (!CorridaListado::PidoSalida(*this))
         return;
     CorridaListado::Listo(*this, m_corrida,

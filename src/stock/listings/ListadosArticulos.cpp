@@ -75,6 +75,26 @@ QString HastaCompleto(const QString &hasta, int ancho)
     return hasta.trimmed().leftJustified(ancho, u'z', true);
 }
 
+QString RangosMaestro(const QString &desde, const QString &hasta, const QString &desdeDescripcion,
+                      const QString &hastaDescripcion, const QString &desdeMarca,
+                      const QString &hastaMarca, QVariantList &valores)
+{
+    using RutinasBaseDatos::ArmoRangoWhere;
+    QString w = ArmoRangoWhere(QStringLiteral("NUMERO"), desde, hasta, {}, valores);
+    w += ArmoRangoWhere(QStringLiteral("DESCRIP"), desdeDescripcion.trimmed(), hastaDescripcion, w,
+                        valores);
+    w += ArmoRangoWhere(QStringLiteral("MARCA"), desdeMarca.trimmed(), hastaMarca.trimmed(), w,
+                        valores);
+    return w;
+}
+
+bool Dentro(const QString &texto, const QString &desde, const QString &hasta)
+{
+    const QString d = desde.trimmed(), h = hasta.trimmed();
+    return (d.isEmpty() || texto.compare(d, Qt::CaseInsensitive) >= 0) &&
+           (h.isEmpty() || texto.compare(h, Qt::CaseInsensitive) <= 0);
+}
+
 QString FiltroArticulos(const Pedido &p, QVariantList &valores, const QString &tabla, QString w)
 {
     using RutinasBaseDatos::ArmoRangoWhere;
@@ -106,19 +126,11 @@ QString OrdenArticulos(const QString &orden)
 
 namespace {
 
+using LineasListado::Ajustado;
 using LineasListado::Cifra;
+using LineasListado::FechaLarga;
 using LineasListado::Plana;
 using LineasListado::Textual;
-
-QString ajustado(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, u' ', true);
-}
-
-QString fechaLarga(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
-}
 
 // The bases valued in foreign currency, with its decimals.
 bool baseExtranjera(const QString &base)
@@ -373,7 +385,7 @@ private:
                         m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") +
                         HastaCompleto(m_p.hastaDescripcion, 20));
             if (m_p.pestania == Pestania::StockValorizado || hastaFecha())
-                m_pag.linea(QStringLiteral("Hasta Fecha: ") + fechaLarga(m_p.hastaFecha));
+                m_pag.linea(QStringLiteral("Hasta Fecha: ") + FechaLarga(m_p.hastaFecha));
             if (valorizado() && BaseConvertida(m_p.base))
                 m_pag.linea(QStringLiteral("Cotizacion : ") + m_p.textoCotizacion);
         }
@@ -454,7 +466,7 @@ private:
                                     : a.titulo.rightJustified(a.ancho() + 1, u' ', true);
                 celdas << a.titulo;
             }
-            linea = ajustado(articulo + QStringLiteral("Descripcion"), 131 - int(campos.size())) +
+            linea = Ajustado(articulo + QStringLiteral("Descripcion"), 131 - int(campos.size())) +
                     campos;
             break;
         }
@@ -462,7 +474,7 @@ private:
             celdas = {"Articulo", "Descripcion"};
             if (porTalles()) {
                 const int c = m_curvas.Cantidad();
-                linea = ajustado(articulo + QStringLiteral("Descripcion"), 57) +
+                linea = Ajustado(articulo + QStringLiteral("Descripcion"), 57) +
                         QStringLiteral(" [") + QString::number(c).rightJustified(2) +
                         QStringLiteral("]   ") + m_curvas.Etiquetas(c) + QStringLiteral(" Total");
                 celdas << QStringLiteral("[ 1]");
@@ -470,7 +482,7 @@ private:
                     celdas << m_curvas.Talle(1, t);
                 celdas << "Total";
             } else if (porColumnas()) {
-                linea = ajustado(articulo + QStringLiteral("Descripcion"), 131 - anchoColumnas()) +
+                linea = Ajustado(articulo + QStringLiteral("Descripcion"), 131 - anchoColumnas()) +
                         QStringLiteral("     STOCK     TOTAL");
                 celdas << "STOCK"
                        << "TOTAL";
@@ -686,7 +698,7 @@ private:
                 for (std::size_t k = 0; k < a.columnas.size(); ++k)
                     LineasListado::Celda(int(k) + 3, Plana(a.columnas[k]));
             }
-            QString texto = ajustado(leyenda, 131 - anchoColumnas());
+            QString texto = Ajustado(leyenda, 131 - anchoColumnas());
             for (double v : a.columnas)
                 texto += u' ' + Cifra(dc, v, 9, -1);
             return linea(texto) && linea(m_pag.raya());
@@ -694,7 +706,7 @@ private:
         if (porTalles()) {
             const int primera = celdaDe(QStringLiteral("Descripcion")) + 2;
             double suma = 0;
-            QString texto = ajustado(leyenda, 65);
+            QString texto = Ajustado(leyenda, 65);
             for (std::size_t k = 0; k < a.talles.size(); ++k) {
                 texto += Cifra(dc, a.talles[k], 4, -1);
                 suma += a.talles[k];
@@ -712,7 +724,7 @@ private:
                 LineasListado::Celda(1, Textual(leyenda.trimmed()));
                 LineasListado::Celda(celdaDe(QStringLiteral("Stock")), Plana(a.cantidad));
             }
-            return linea(ajustado(leyenda, 114) + u' ' + Cifra(dc, a.cantidad, 16)) &&
+            return linea(Ajustado(leyenda, 114) + u' ' + Cifra(dc, a.cantidad, 16)) &&
                    linea(m_pag.raya());
         }
         if (m_registro.ExportarTotales != 0) {
@@ -720,7 +732,7 @@ private:
             LineasListado::Celda(celdaDe(QStringLiteral("Stock")), Plana(a.cantidad));
             LineasListado::Celda(celdaDe(QStringLiteral("Importe")), Plana(a.importe));
         }
-        return linea(ajustado(leyenda, 97) + Cifra(m_decimales.DecimalCantidades, a.cantidad, 16) +
+        return linea(Ajustado(leyenda, 97) + Cifra(m_decimales.DecimalCantidades, a.cantidad, 16) +
                      QStringLiteral("  ") + Cifra(m_dImporte, a.importe, 16)) &&
                linea(m_pag.raya());
     }
@@ -776,12 +788,12 @@ private:
     bool maestro(const Recordset &rst, const QString &numero, const QString &descripcion)
     {
         const auto texto = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-        const QString equivalencia = ajustado(texto("EQUIVALENC").trimmed(), 9);
-        const QString imputaciones[] = {ajustado(texto("IMPCOMPRA"), 10),
-                                        ajustado(texto("IMPVENTA"), 10),
-                                        ajustado(texto("IMPCOSTVTA"), 10)};
+        const QString equivalencia = Ajustado(texto("EQUIVALENC").trimmed(), 9);
+        const QString imputaciones[] = {Ajustado(texto("IMPCOMPRA"), 10),
+                                        Ajustado(texto("IMPVENTA"), 10),
+                                        Ajustado(texto("IMPCOSTVTA"), 10)};
         const QString linea =
-            ajustado(ajustado(numero, m_columna) + equivalencia + u' ' + descripcion, 72) + u' ' +
+            Ajustado(Ajustado(numero, m_columna) + equivalencia + u' ' + descripcion, 72) + u' ' +
             texto("PRESCOMPRA") + u' ' + texto("PRESVENTA") + u' ' + texto("IMPUESTOS") + u' ' +
             texto("GRCOMISION") + QStringLiteral("   ") + texto("MARCA") + QStringLiteral("  ") +
             texto("ORIGEN") + u' ' + texto("INVENTARIO") + u' ' + texto("TIPO") +
@@ -847,7 +859,7 @@ private:
         }
         const int d = m_decimales.DecimalCantidades;
         const auto cifra = [d](double v) { return Cifra(d, v, 11, -1); };
-        const QString linea = ajustado(cabeza, 48) + cifra(s) + u' ' + cifra(pedidos + produccion) +
+        const QString linea = Ajustado(cabeza, 48) + cifra(s) + u' ' + cifra(pedidos + produccion) +
                               u' ' + cifra(compras) + u' ' + cifra(minimo) + u' ' + cifra(maximo) +
                               u' ' + cifra(aMinimo) + u' ' + cifra(aMaximo);
         if (!m_pag.lugar())
@@ -884,12 +896,12 @@ private:
                     a.tipo == u'F' && valor.size() >= 8
                         ? valor.left(2) + u'/' + valor.mid(2, 2) + u'/' + valor.right(4)
                         : valor;
-                partes += ajustado(mostrado, parte);
+                partes += Ajustado(mostrado, parte);
                 celdas.push_back(Textual(QStringLiteral("$") + mostrado));
             }
         }
         const int resto = 131 - int(partes.size());
-        const QString linea = ajustado(ajustado(numero, m_columna) + descripcion, resto) + partes;
+        const QString linea = Ajustado(Ajustado(numero, m_columna) + descripcion, resto) + partes;
         if (!m_pag.lugar())
             return false;
         LineasListado::Celda(1, Textual(numero));
@@ -939,37 +951,37 @@ private:
         std::vector<CeldaListado> celdas = celdasDeposito(deposito);
         celdas.push_back(Textual(numero));
         if (noVendidos) {
-            linea = ajustado(ajustado(numero, m_columna) + u' ' + descripcion, 63) + u' ' +
+            linea = Ajustado(Ajustado(numero, m_columna) + u' ' + descripcion, 63) + u' ' +
                     rst.Texto(QStringLiteral("MARCA")) + QStringLiteral("    ") +
                     rst.Texto(QStringLiteral("ORIGEN")) + QStringLiteral("    ") +
-                    fechaLarga(ultimaVenta) + QStringLiteral("    ") +
+                    FechaLarga(ultimaVenta) + QStringLiteral("    ") +
                     Cifra(m_dPrecios, unitario, 11) + Cifra(dc, s, 11, -1) + QStringLiteral("  ") +
                     Cifra(m_dImporte, importe, 16);
             celdas.insert(celdas.end(),
                           {Textual(rst.Texto(QStringLiteral("EQUIVALENC")).trimmed()),
                            Textual(descripcion), Textual(rst.Texto(QStringLiteral("MARCA"))),
                            Textual(rst.Texto(QStringLiteral("ORIGEN"))),
-                           Textual(fechaLarga(ultimaVenta).trimmed()), Plana(unitario), Plana(s),
+                           Textual(FechaLarga(ultimaVenta).trimmed()), Plana(unitario), Plana(s),
                            Plana(importe), Textual(barras)});
         } else if (m_p.base == QLatin1String("G")) {
             const double ultima = rst.Fields(QStringLiteral("PRULTCPAML")).toDouble();
-            linea = ajustado(cabeza, 56) + u' ' + fechaLarga(compra) + u' ' +
+            linea = Ajustado(cabeza, 56) + u' ' + FechaLarga(compra) + u' ' +
                     Cifra(m_dPrecios, ultima, 11) + u' ' + Cifra(3, factor, 8) +
                     QStringLiteral("  ") + Cifra(m_dPrecios, unitario, 11) + u' ' +
                     Cifra(dc, s, 11, -1) + QStringLiteral("  ") + Cifra(m_dImporte, importe, 16);
             celdas.insert(celdas.end(),
-                          {Textual(descripcion), Textual(fechaLarga(compra).trimmed()),
+                          {Textual(descripcion), Textual(FechaLarga(compra).trimmed()),
                            Plana(ultima), Plana(factor), Plana(unitario), Plana(s), Plana(importe),
                            Textual(barras)});
         } else if (conFechaCompra(m_p.base)) {
-            linea = ajustado(cabeza, 68) + u' ' + fechaLarga(compra) + QString(7, u' ') +
+            linea = Ajustado(cabeza, 68) + u' ' + FechaLarga(compra) + QString(7, u' ') +
                     Cifra(m_dPrecios, unitario, 11) + u' ' + Cifra(dc, s, 15) +
                     QStringLiteral("  ") + Cifra(m_dImporte, importe, 16);
             celdas.insert(celdas.end(),
-                          {Textual(descripcion), Textual(fechaLarga(compra).trimmed()),
+                          {Textual(descripcion), Textual(FechaLarga(compra).trimmed()),
                            Plana(unitario), Plana(s), Plana(importe), Textual(barras)});
         } else {
-            linea = ajustado(cabeza, 86) + Cifra(m_dPrecios, unitario, 11) + u' ' +
+            linea = Ajustado(cabeza, 86) + Cifra(m_dPrecios, unitario, 11) + u' ' +
                     Cifra(dc, s, 15) + QStringLiteral("  ") + Cifra(m_dImporte, importe, 16);
             celdas.insert(celdas.end(), {Textual(descripcion), Plana(unitario), Plana(s),
                                          Plana(importe), Textual(barras)});
@@ -1088,13 +1100,13 @@ private:
         if (!conDetalle())
             return true;
         const int dc = m_decimales.DecimalCantidades;
-        const QString texto = ajustado(numero, m_columna) + u' ' + descripcion;
+        const QString texto = Ajustado(numero, m_columna) + u' ' + descripcion;
         const QString barras = rst.Texto(QStringLiteral("CODBARRAS")).trimmed();
         QString linea;
         std::vector<CeldaListado> celdas = celdasDeposito(deposito);
         celdas.insert(celdas.end(), {Textual(numero), Textual(descripcion)});
         if (porColumnas()) {
-            linea = ajustado(texto, 131 - anchoColumnas());
+            linea = Ajustado(texto, 131 - anchoColumnas());
             for (double v : columnas) {
                 linea += u' ' + Cifra(dc, v, 9, -1);
                 celdas.push_back(Plana(v));
@@ -1102,7 +1114,7 @@ private:
         } else if (porTalles()) {
             const int curva = m_curvas.Posicion(rst.Texto(QStringLiteral("CODTALLE")));
             const QString posicion = QString::number(curva).rightJustified(2);
-            linea = ajustado(texto, 57) + QStringLiteral(" [") + posicion + QStringLiteral("]   ");
+            linea = Ajustado(texto, 57) + QStringLiteral(" [") + posicion + QStringLiteral("]   ");
             celdas.push_back(Textual(u'[' + posicion + u']'));
             double suma = 0;
             for (double t : talles) {
@@ -1113,7 +1125,7 @@ private:
             linea += Cifra(dc, cantidad(suma), 6, -1);
             celdas.push_back(Plana(cantidad(suma)));
         } else {
-            linea = ajustado(texto, 115) + u' ' + Cifra(dc, s, 15);
+            linea = Ajustado(texto, 115) + u' ' + Cifra(dc, s, 15);
             celdas.push_back(Plana(s));
         }
         celdas.push_back(Textual(barras));
@@ -1160,7 +1172,7 @@ private:
                 continue;
             if (filas++ == 0 && !linea(QString()))
                 return false;
-            if (!linea(QString(32, u' ') + ajustado(deposito, 2) + QStringLiteral("   ") +
+            if (!linea(QString(32, u' ') + Ajustado(deposito, 2) + QStringLiteral("   ") +
                        m_depositos.Nombre(deposito, 15, QStringLiteral("* INEXISTENTE *")) +
                        QString(7, u' ') + Cifra(m_dPrecios, unitario, 11) + QStringLiteral("  ") +
                        Cifra(dc, cantidad, 11, -1) + u' ' + Cifra(m_dImporte, importe, 16)))

@@ -90,6 +90,13 @@ struct Pedido
 
 // The upper bound of a range as typed, padded with "z" to the column's width.
 QString HastaCompleto(const QString &hasta, int ancho);
+// Whether the text lies within the range, the case aside; an empty bound does not limit it.
+bool Dentro(const QString &texto, const QString &desde, const QString &hasta);
+// The article master's condition (" WHERE " and the ranges) on its number, description and brand,
+// the bounds as given and bound, appended to `valores`.
+QString RangosMaestro(const QString &desde, const QString &hasta, const QString &desdeDescripcion,
+                      const QString &hastaDescripcion, const QString &desdeMarca,
+                      const QString &hastaMarca, QVariantList &valores);
 // The window's article filters, each upper bound padded with "z" to its column, appended to
 // the condition `w` (" WHERE " starts it when empty) on the columns of `tabla` (a prefix such
 // as "ARTICULO."), the values bound appended to `valores`.

@@ -37,6 +37,8 @@ const QStringList &Valorizaciones()
 
 namespace {
 
+using LineasListado::Ajustado;
+using LineasListado::FechaLarga;
 // The first or last article among the items issued in the period.
 QString ArticuloMovido(const QDate &inicio, const QDate &fin, bool ultimo)
 {
@@ -84,22 +86,14 @@ using LineasListado::Textual;
 
 constexpr int kCeldasMovimientos = 30;
 
-QString ajustado(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, u' ', true);
-}
-
-QString fecha(const QDate &f)
-{
-    return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
-}
-
 // What a level adds up.
 struct Suma
 {
     double entradas = 0, salidas = 0, debitos = 0, creditos = 0;
     // The cost of exits: what the exits were sold for and its difference with their value.
     double importe = 0, diferencia = 0;
+    // By size, what came in and what went out.
+    LineasListado::Talles tallesEntrada{}, tallesSalida{};
 };
 
 enum Nivel { kInterior, kExterior, kGeneral };
@@ -128,7 +122,7 @@ struct DefinicionCodigo
 // The article columns the valuation and the filters read.
 struct Articulo
 {
-    QString descripcion, marca;
+    QString descripcion, marca, codTalle;
     double pppml = 0, pppme = 0, ultml = 0, ultme = 0, std = 0, rep = 0;
 
     static constexpr const char *kColumnas = "NUMERO,MARCA,DESCRIP,PPPML,PPPME,PRULTCPAML,"
@@ -142,6 +136,7 @@ struct Articulo
         Articulo a;
         a.descripcion = rst.Texto(QStringLiteral("DESCRIP")).trimmed();
         a.marca = rst.Texto(QStringLiteral("MARCA")).trimmed();
+        a.codTalle = rst.Texto(QStringLiteral("CODTALLE")).trimmed();
         a.pppml = n("PPPML");
         a.pppme = n("PPPME");
         a.ultml = n("PRULTCPAML");
@@ -157,6 +152,9 @@ struct Valores
 {
     double e = 0, s = 0, debito = 0, credito = 0, v = 0, propio = 0;
     double importe = 0, diferencia = 0;
+    // The quantities of the 15 sizes, in or out.
+    LineasListado::Talles talles{};
+    bool entrada = false;
     bool noCuenta = false;
     // Whether its quantities are added up.
     bool sumaCantidades = false;
@@ -176,7 +174,8 @@ public:
           m_dImporte(m_extranjera ? 2 : DatosGenerales.DecimalImporte),
           m_dPrecio(m_extranjera ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
           m_dCantidad(DatosGenerales.DecimalCantidades),
-          m_valorizado(p.valorizacion != QLatin1String("0")), m_depositos(QStringLiteral("SI151"))
+          m_valorizado(p.valorizacion != QLatin1String("0")), m_depositos(QStringLiteral("SI151")),
+          m_curvas(p.talles)
     {
         CeldasListado.assign(kCeldasMovimientos + 1, CeldaListado());
     }
@@ -220,12 +219,9 @@ private:
     {
         using RutinasBaseDatos::ArmoRangoWhere;
         QVariantList valores;
-        QString w =
-            ArmoRangoWhere(QStringLiteral("NUMERO"), m_desdeArticulo, m_hastaArticulo, {}, valores);
-        w += ArmoRangoWhere(QStringLiteral("DESCRIP"), m_p.desdeDescripcion.trimmed(),
-                            m_hastaDescripcion, w, valores);
-        w += ArmoRangoWhere(QStringLiteral("MARCA"), m_p.desdeMarca.trimmed(),
-                            m_p.hastaMarca.trimmed(), w, valores);
+        QString w = ListadosArticulos::RangosMaestro(m_desdeArticulo, m_hastaArticulo,
+                                                     m_p.desdeDescripcion, m_hastaDescripcion,
+                                                     m_p.desdeMarca, m_p.hastaMarca, valores);
         const QString orden = m_p.orden == QLatin1String("N")   ? QStringLiteral("NUMERO")
                               : m_p.orden == QLatin1String("D") ? QStringLiteral("DESCRIP,NUMERO")
                               : m_p.orden == QLatin1String("E")
@@ -256,9 +252,7 @@ private:
         m_articulo = numero;
         m_descripcion = art.descripcion;
         if (!costoSalida())
-            m_stockAnterior =
-                RutinasDorsel::SumoStockAFecha(numero, {}, {}, depositos, m_p.desde.addDays(-1))
-                    .unidades;
+            anterior(numero, depositos);
         m_saldo = m_stockAnterior;
         bool movido = false;
         QVariantList valores;
@@ -275,7 +269,7 @@ private:
             const DefinicionCodigo def = DefinicionCodigo::De(funcion, es);
             if (costoSalida() && !deLaSalida(funcion, es, def))
                 continue;
-            if (!std::exchange(movido, true) && m_p.nivel == 1 && !titulo(numero, art.descripcion))
+            if (!std::exchange(movido, true) && m_p.nivel == 1 && !titulo(numero, art))
                 return false;
             const Valores val = valoro(rst, art, numero, def);
             sumo(val);
@@ -287,7 +281,7 @@ private:
         if (!movido) {
             if (!m_p.sinMovimientos || costoSalida())
                 return true;
-            if (m_p.nivel == 1 && !titulo(numero, art.descripcion))
+            if (m_p.nivel == 1 && !titulo(numero, art))
                 return false;
         }
         m_listado = true;
@@ -315,6 +309,8 @@ private:
     bool porArticulo() const { return m_p.tipo == QLatin1String("2") || costoSalida(); }
     bool costoSalida() const { return m_p.tipo == QLatin1String("5"); }
     bool stockPorRenglon() const { return m_p.tipo == QLatin1String("2") && m_p.stockPorRenglon; }
+    // By size, unless the running stock takes the line.
+    bool talles() const { return m_p.talles && !stockPorRenglon(); }
     // By article and by deposit the article leads the lines, which have the wider columns.
     bool articuloPrimero() const { return porArticulo() || porDeposito(); }
     bool porDeposito() const { return m_p.tipo == QLatin1String("3"); }
@@ -368,7 +364,8 @@ private:
     {
         if (primera) {
             const std::pair<const char *, QString> lineas[] = {
-                {"Periodo: ", fecha(m_p.desde) + QStringLiteral(" - ") + fecha(m_p.hasta)},
+                {"Periodo: ",
+                 FechaLarga(m_p.desde) + QStringLiteral(" - ") + FechaLarga(m_p.hasta)},
                 {"Desde-Hasta Articulo   : ",
                  m_desdeArticulo + QStringLiteral(" - ") + m_hastaArticulo},
                 {"Desde-Hasta Descripcion: ",
@@ -382,6 +379,15 @@ private:
                     m_pag.linea(QLatin1String(rotulo) + valor);
         }
         m_pag.linea(m_pag.raya());
+        if (talles()) {
+            if (articuloPrimero())
+                encabezadoTallesArticulo();
+            else
+                encabezadoTalles();
+            LineasListado::VacioCeldas();
+            m_pag.linea(m_pag.raya());
+            return;
+        }
         const QString valorizacion = TituloValorizacion(m_p);
         if (std::exchange(m_titulos, false)) {
             const char *const titulos[] = {"Fecha",       "Articulo", "Descripcion", "CM",
@@ -436,12 +442,7 @@ private:
     }
 
     // A line printed with the cells set for it, which it then clears.
-    bool linea(const QString &texto)
-    {
-        const bool bien = m_pag.lugar() && m_pag.linea(texto);
-        LineasListado::VacioCeldas();
-        return bien;
-    }
+    bool linea(const QString &texto) { return m_pag.renglon(texto); }
 
     double importe(double v) const { return RutinasGenerales::RedondeoDecimales(v, m_dImporte); }
     double cantidad(double v) const { return RutinasGenerales::RedondeoDecimales(v, m_dCantidad); }
@@ -462,14 +463,6 @@ private:
         // A missing article passes the brand filter.
         a.marca = m_p.desdeMarca.trimmed();
         return a;
-    }
-
-    // Whether the text lies within the range; an empty bound does not limit it.
-    static bool dentro(const QString &texto, const QString &desde, const QString &hasta)
-    {
-        const QString d = desde.trimmed(), h = hasta.trimmed();
-        return (d.isEmpty() || texto.compare(d, Qt::CaseInsensitive) >= 0) &&
-               (h.isEmpty() || texto.compare(h, Qt::CaseInsensitive) <= 0);
     }
 
     double precioLista(const QString &numero) const
@@ -518,8 +511,9 @@ private:
             return true;
         const QString numero = texto("ARTICULO").left(m_largo).trimmed();
         const Articulo art = articulo(numero);
-        if (!dentro(art.descripcion.left(20), m_p.desdeDescripcion, m_hastaDescripcion) ||
-            !dentro(art.marca, m_p.desdeMarca, m_p.hastaMarca))
+        if (!ListadosArticulos::Dentro(art.descripcion.left(20), m_p.desdeDescripcion,
+                                       m_hastaDescripcion) ||
+            !ListadosArticulos::Dentro(art.marca, m_p.desdeMarca, m_p.hastaMarca))
             return true;
 
         const QString cm = texto("CODMOV").trimmed();
@@ -532,12 +526,12 @@ private:
         QString exterior, clave;
         if (porCodigo()) {
             exterior = cm;
-            clave = cm + fecha(emision);
+            clave = cm + FechaLarga(emision);
         } else if (porDeposito()) {
             exterior = depositoPrimero() ? deposito : articuloClave;
             clave = depositoPrimero() ? deposito + articuloClave : articuloClave + deposito;
         } else {
-            clave = fecha(emision);
+            clave = FechaLarga(emision);
         }
 
         const bool nuevo = !m_listado || clave != m_clave;
@@ -558,10 +552,8 @@ private:
         m_deposito = deposito;
         if (nuevo && porDeposito()) {
             // Each article in each deposit from its stock the day before the period.
-            m_stockAnterior =
-                RutinasDorsel::SumoStockAFecha(numero, {}, {}, deposito, m_p.desde.addDays(-1))
-                    .unidades;
-            if (m_p.nivel == 1 && !titulo(numero, art.descripcion))
+            anterior(numero, deposito);
+            if (m_p.nivel == 1 && !titulo(numero, art))
                 return false;
         }
         const Valores val = valoro(rst, art, numero, def);
@@ -569,10 +561,26 @@ private:
         return m_p.nivel != 1 || detalle(rst, numero, art, def, val);
     }
 
-    // The article's title line and a blank line.
-    bool titulo(const QString &numero, const QString &descripcion)
+    // The article's stock in the deposits the day before the period, in units and by size.
+    void anterior(const QString &numero, const QString &depositos)
     {
-        return linea(numero + QStringLiteral(" - ") + descripcion) && linea({});
+        const auto stock =
+            RutinasDorsel::SumoStockAFecha(numero, {}, {}, depositos, m_p.desde.addDays(-1));
+        m_stockAnterior = stock.unidades;
+        std::copy(stock.talles.begin(), stock.talles.end(), m_tallesAnteriores.begin());
+    }
+
+    // The article's title line, by size with its curve's labels, and a blank line.
+    bool titulo(const QString &numero, const Articulo &art)
+    {
+        QString texto = numero + QStringLiteral(" - ") + art.descripcion;
+        if (talles()) {
+            const int curva = m_curvas.Posicion(art.codTalle);
+            for (int t = 0; t < LineasListado::kTalles; ++t)
+                Celda(13 + t, Textual(m_curvas.Talle(curva, t)));
+            texto = Ajustado(texto, 49) + m_curvas.Etiquetas(curva);
+        }
+        return linea(texto) && linea({});
     }
 
     Valores valoro(const Recordset &rst, const Articulo &art, const QString &numero,
@@ -598,6 +606,10 @@ private:
         Valores val;
         val.v = v;
         val.noCuenta = noCuenta;
+        val.entrada = entra;
+        for (int t = 0; t < LineasListado::kTalles; ++t)
+            val.talles[std::size_t(t)] =
+                rst.Fields(QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0'))).toDouble();
         if (costoSalida()) {
             // An exit at what it was sold for against its value; a return takes its exit back.
             val.s = entra ? -q : q;
@@ -642,6 +654,14 @@ private:
             suma.creditos = importe(suma.creditos + val.credito);
             suma.importe = importe(suma.importe + val.importe);
             suma.diferencia = importe(suma.diferencia + val.diferencia);
+            // A movement not counted adds no size.
+            if (!val.noCuenta) {
+                LineasListado::Talles &talles =
+                    val.entrada ? suma.tallesEntrada : suma.tallesSalida;
+                for (int t = 0; t < LineasListado::kTalles; ++t)
+                    talles[std::size_t(t)] =
+                        cantidad(talles[std::size_t(t)] + val.talles[std::size_t(t)]);
+            }
         }
     }
 
@@ -654,10 +674,10 @@ private:
         const QString cm = texto("CODMOV").trimmed();
         const QDate emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
         const QString deposito = texto("REGISTRO").leftJustified(2, u' ', true);
-        const auto [e, s, debito, credito, v, propio, salida, diferencia, noCuenta,
-                    sumaCantidades] = val;
+        const auto &[e, s, debito, credito, v, propio, salida, diferencia, porTalle, entrada,
+                     noCuenta, sumaCantidades] = val;
         const QString marca = noCuenta ? QStringLiteral("*") : QStringLiteral(" ");
-        const CeldaListado celdas[] = {Textual(fecha(emision)),
+        const CeldaListado celdas[] = {Textual(FechaLarga(emision)),
                                        Textual(numero),
                                        Textual(art.descripcion),
                                        Textual(cm),
@@ -675,8 +695,43 @@ private:
                                        Plana(propio)};
         for (int i = 0; i < int(std::size(celdas)); ++i)
             Celda(i + 1, celdas[i]);
+        if (talles() && articuloPrimero()) {
+            // The article leads the cells, the date after it; each size's cell negated for an
+            // exit.
+            const QString letra = entrada ? QStringLiteral("E") : QStringLiteral("S");
+            Celda(1, celdas[1]);
+            Celda(2, celdas[2]);
+            Celda(3, celdas[0]);
+            Celda(11, Textual(letra));
+            for (int i = 12; i <= 16; ++i)
+                Celda(i, Textual({}));
+            const QString tramo = parteTalles(porTalle, entrada ? 1 : -1, true);
+            if (costoSalida()) {
+                Celda(29, Plana(diferencia));
+                return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                             Ajustado(def.descripcion, 13) + marca + nroComp.trimmed().right(6) +
+                             u' ' + deposito + QStringLiteral("  ") + letra + QString(9, u' ') +
+                             tramo + Cifra(m_dImporte, diferencia, 16));
+            }
+            return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         Ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
+                         deposito + QStringLiteral("  ") + letra + QString(8, u' ') + tramo);
+        }
+        if (talles()) {
+            // The sizes in place of the valued columns, each size's cell negated for an exit.
+            const QString letra = entrada ? QStringLiteral("E") : QStringLiteral("S");
+            const QString curva =
+                LineasListado::CurvasTalles::Numero(m_curvas.Posicion(art.codTalle));
+            Celda(11, Textual(letra));
+            Celda(12, Textual(u'[' + curva + u']'));
+            return linea(Ajustado(numero, m_ancho) + Ajustado(art.descripcion, 40 - m_ancho) +
+                         u' ' + cm.leftJustified(2, u' ', true) + marca +
+                         nroComp.trimmed().right(6) + u' ' + deposito + QStringLiteral("  ") +
+                         letra + QStringLiteral("  [") + curva + QStringLiteral("]   ") +
+                         parteTalles(porTalle, entrada ? 1 : -1, true));
+        }
         if (!articuloPrimero())
-            return linea(ajustado(numero, m_ancho) + ajustado(art.descripcion, 40 - m_ancho) +
+            return linea(Ajustado(numero, m_ancho) + Ajustado(art.descripcion, 40 - m_ancho) +
                          u' ' + cm.leftJustified(2, u' ', true) + marca +
                          nroComp.trimmed().right(6) + u' ' + deposito + Cifra(m_dCantidad, e, 12) +
                          Cifra(m_dCantidad, s, 12) + Cifra(m_dImporte, debito, 15) +
@@ -691,8 +746,8 @@ private:
                                            Plana(propio), Plana(salida), Plana(diferencia)};
             for (int i = 0; i < int(std::size(cifras)); ++i)
                 Celda(11 + i, cifras[i]);
-            return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
-                         ajustado(def.descripcion, 13) + marca + nroComp.trimmed().right(6) + u' ' +
+            return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         Ajustado(def.descripcion, 13) + marca + nroComp.trimmed().right(6) + u' ' +
                          deposito + Cifra(m_dCantidad, s, 13) + Cifra(m_dPrecio, v, 13) + u' ' +
                          Cifra(m_dImporte, credito, 16) + u' ' + Cifra(m_dPrecio, propio, 16) +
                          u' ' + Cifra(m_dImporte, salida, 16) + u' ' +
@@ -706,14 +761,14 @@ private:
             Celda(14, Plana(m_saldo));
             Celda(15, Textual({}));
             Celda(16, Textual({}));
-            return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
-                         ajustado(def.descripcion, 15) + u' ' + marca +
-                         ajustado(nroComp.trimmed(), 12) + u' ' + deposito + QString(15, u' ') +
+            return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                         Ajustado(def.descripcion, 15) + u' ' + marca +
+                         Ajustado(nroComp.trimmed(), 12) + u' ' + deposito + QString(15, u' ') +
                          Cifra(m_dCantidad, e, 16) + Cifra(m_dCantidad, s, 16) +
                          Cifra(m_dCantidad, m_saldo, 16));
         }
-        return linea(fecha(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
-                     ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
+        return linea(FechaLarga(emision) + u' ' + cm.leftJustified(2, u' ', true) + u' ' +
+                     Ajustado(def.descripcion, 14) + marca + nroComp.trimmed().right(6) + u' ' +
                      deposito + Cifra(m_dCantidad, e, 13) + Cifra(m_dCantidad, s, 13) +
                      Cifra(m_dImporte, debito, 16) + QStringLiteral("  ") +
                      Cifra(m_dImporte, credito, 16) + Cifra(m_dPrecio, v, 16) +
@@ -729,14 +784,15 @@ private:
             if (m_p.nivel == 1 && !linea(m_pag.raya()))
                 return false;
             if (costoSalida())
-                return totalSalida(ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 37), 13,
+                return totalSalida(Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 37), 13,
                                    suma, celdaArticulo());
             if (stockPorRenglon())
                 return totalStock(suma);
             if (porArticulo())
                 return total(totalArticulo(), suma, celdaArticulo()) && lineaStock(suma);
             if (!porDeposito())
-                return total(QStringLiteral(" TOTAL FECHA ") + fecha(m_fecha) + QString(26, u' '),
+                return total(QStringLiteral(" TOTAL FECHA ") + FechaLarga(m_fecha) +
+                                 QString(26, u' '),
                              suma);
             if (depositoPrimero())
                 return total(totalArticulo(), suma, celdaArticulo());
@@ -748,7 +804,7 @@ private:
                 return depositoPrimero() ? total(totalDeposito(), suma)
                                          : total(totalArticulo(), suma, celdaArticulo());
             return total(QStringLiteral(" TOTAL CODIGO ") + m_codigo.leftJustified(2) + u' ' +
-                             ajustado(m_descripcionCodigo, 15) + QString(17, u' '),
+                             Ajustado(m_descripcionCodigo, 15) + QString(17, u' '),
                          suma);
         }
         return true;
@@ -756,6 +812,25 @@ private:
     // The stock before the group and after it.
     bool lineaStock(const Suma &suma)
     {
+        if (talles()) {
+            LineasListado::Talles actual{};
+            for (int t = 0; t < LineasListado::kTalles; ++t) {
+                const std::size_t i = std::size_t(t);
+                actual[i] =
+                    cantidad(m_tallesAnteriores[i] + suma.tallesEntrada[i] - suma.tallesSalida[i]);
+            }
+            const bool exporto = m_registro.ExportarTotales != 0;
+            const std::pair<const char *, const LineasListado::Talles *> saldos[] = {
+                {"SALDO ANTERIOR", &m_tallesAnteriores}, {"SALDO ACTUAL", &actual}};
+            for (const auto &[rotulo, cantidades] : saldos) {
+                if (exporto)
+                    Celda(1, Textual(QLatin1String(rotulo)));
+                if (!linea(Ajustado(u' ' + QLatin1String(rotulo), 49) +
+                           parteTalles(*cantidades, 1, exporto)))
+                    return false;
+            }
+            return linea(m_pag.raya());
+        }
         return linea(QStringLiteral(" SALDO ANTERIOR y ACTUAL") + QString(11, u' ') +
                      Cifra(m_dCantidad, m_stockAnterior, 16) +
                      Cifra(m_dCantidad, cantidad(m_stockAnterior + suma.entradas - suma.salidas),
@@ -773,7 +848,7 @@ private:
             Celda(13, Plana(suma.salidas));
             Celda(14, Plana(final));
         }
-        return linea(ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 45) +
+        return linea(Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 45) +
                      Cifra(m_dCantidad, m_stockAnterior, 16) +
                      Cifra(m_dCantidad, suma.entradas, 16) + Cifra(m_dCantidad, suma.salidas, 16) +
                      Cifra(m_dCantidad, final, 16)) &&
@@ -784,6 +859,25 @@ private:
     bool totalSalida(const QString &rotulo, int anchoCantidad, const Suma &suma,
                      const QString &celda)
     {
+        if (talles()) {
+            // What went out less what came back, size by size, and the difference.
+            LineasListado::Talles netas{};
+            for (int t = 0; t < LineasListado::kTalles; ++t) {
+                const std::size_t i = std::size_t(t);
+                netas[i] = cantidad(suma.tallesSalida[i] - suma.tallesEntrada[i]);
+            }
+            QString prefijo = rotulo;
+            while (prefijo.endsWith(u' '))
+                prefijo.chop(1);
+            const bool exporto = m_registro.ExportarTotales != 0;
+            if (exporto) {
+                Celda(1, Textual(celda));
+                Celda(29, Plana(suma.diferencia));
+            }
+            return linea(Ajustado(prefijo, 49) + parteTalles(netas, 1, exporto) +
+                         Cifra(m_dImporte, suma.diferencia, 16)) &&
+                   linea(m_pag.raya());
+        }
         if (m_registro.ExportarTotales != 0) {
             Celda(1, Textual(celda));
             Celda(11, Plana(suma.salidas));
@@ -799,7 +893,7 @@ private:
     }
     QString totalArticulo() const
     {
-        return ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 35);
+        return Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 35);
     }
     // An article's total names its article in its cell.
     QString celdaArticulo() const
@@ -808,12 +902,21 @@ private:
     }
     QString totalDeposito()
     {
+        if (talles())
+            return QStringLiteral(" TOTAL ") + m_deposito + u' ' +
+                   m_depositos.Nombre(m_deposito, 15, {}).trimmed();
         return QStringLiteral(" TOTAL DEPOSITO ") + m_deposito + u' ' +
-               ajustado(m_depositos.Nombre(m_deposito, 15, {}), 15) + u' ';
+               Ajustado(m_depositos.Nombre(m_deposito, 15, {}), 15) + u' ';
     }
 
     bool total(const QString &rotulo, const Suma &s, const QString &celda = {})
     {
+        if (talles()) {
+            QString prefijo = rotulo;
+            while (prefijo.endsWith(u' '))
+                prefijo.chop(1);
+            return totalTalles(Ajustado(prefijo, articuloPrimero() ? 48 : 64), s, celda);
+        }
         if (m_registro.ExportarTotales != 0) {
             Celda(1, Textual(celda.isEmpty() ? rotulo.trimmed() : celda));
             Celda(11, Plana(s.entradas));
@@ -830,6 +933,100 @@ private:
             cifras += Cifra(m_dCantidad, s.salidas, 12) + Cifra(m_dImporte, s.debitos, 15) +
                       Cifra(m_dImporte, s.creditos, 15);
         return linea(rotulo + cifras) && linea(m_pag.raya());
+    }
+
+    // By size, one heading line per curve, the column names on the last one; the cells' titles
+    // with the first page's, each curve's number and labels on its own row.
+    void encabezadoTalles()
+    {
+        using LineasListado::CurvasTalles;
+        const bool titulos = std::exchange(m_titulos, false);
+        const int n = m_curvas.Cantidad();
+        for (int c = 1; c <= std::max(n, 1); ++c) {
+            const int curva = c <= n ? c : 0;
+            if (titulos) {
+                if (c == 1) {
+                    const char *const nombres[] = {
+                        "Fecha", "Articulo",    "Descripcion", "CM",      "Descripcion", "Numero",
+                        "DP",    "Descripcion", "Despacho",    "Partida", "E/S"};
+                    for (int i = 0; i < int(std::size(nombres)); ++i)
+                        Celda(i + 1, Textual(QLatin1String(nombres[i])));
+                    Celda(28, Textual(QStringLiteral("Total")));
+                }
+                Celda(12, Textual(u'[' + CurvasTalles::Numero(curva) + u']'));
+                for (int t = 0; t < LineasListado::kTalles; ++t)
+                    Celda(13 + t, Textual(m_curvas.Talle(curva, t)));
+            }
+            const bool ultima = c >= n;
+            m_pag.linea(
+                (ultima ? QStringLiteral("Articulo  Descripcion                    CM Numero "
+                                         "DP E/S [")
+                        : QString(58, u' ') + u'[') +
+                CurvasTalles::Numero(curva) + QStringLiteral("]   ") + m_curvas.Etiquetas(curva) +
+                (ultima ? QStringLiteral(" Total") : QString()));
+            LineasListado::VacioCeldas();
+        }
+    }
+
+    // By size with the article leading, one heading line; the labels go on each article's
+    // title.
+    void encabezadoTallesArticulo()
+    {
+        if (std::exchange(m_titulos, false)) {
+            const char *const nombres[] = {"Articulo",    "Descripcion", "Fecha", "CM",
+                                           "Descripcion", "Numero",      "DP",    "Descripcion",
+                                           "Despacho",    "Partida",     "E/S"};
+            for (int i = 0; i < int(std::size(nombres)); ++i)
+                Celda(i + 1, Textual(QLatin1String(nombres[i])));
+            Celda(28, Textual(QStringLiteral("Total")));
+            if (costoSalida())
+                Celda(29, Textual(QStringLiteral("Diferencia")));
+        }
+        m_pag.linea(costoSalida() ? QStringLiteral("  Fecha    CM Descripcion   Numero DP E/S") +
+                                        QString(69, u' ') + QStringLiteral("Total      Diferencia")
+                                  : QStringLiteral("  Fecha    CM Descripcion    Numero DP E/S") +
+                                        QString(69, u' ') + QStringLiteral("Total"));
+    }
+
+    // The size part of a line: each size in 4 columns, their sum in 6; with `celdas`, each in
+    // its cell from 13 on and the sum in 28, times `signo`.
+    QString parteTalles(const LineasListado::Talles &talles, double signo, bool celdas)
+    {
+        QString texto;
+        double suma = 0;
+        for (int t = 0; t < LineasListado::kTalles; ++t) {
+            const double q = talles[std::size_t(t)];
+            suma = cantidad(suma + q);
+            texto += Cifra(m_dCantidad, q, 4);
+            if (celdas)
+                Celda(13 + t, Plana(signo * q));
+        }
+        if (celdas)
+            Celda(28, Plana(signo * suma));
+        return texto + Cifra(m_dCantidad, suma, 6);
+    }
+
+    // A total by size: what came in, then what went out, each only when it adds up to something,
+    // and a dash line.
+    bool totalTalles(const QString &prefijo, const Suma &s, const QString &celda)
+    {
+        const std::pair<QChar, const LineasListado::Talles *> lados[] = {{u'E', &s.tallesEntrada},
+                                                                         {u'S', &s.tallesSalida}};
+        for (const auto &[letra, talles] : lados) {
+            double suma = 0;
+            for (const double q : *talles)
+                suma = cantidad(suma + q);
+            if (suma == 0)
+                continue;
+            const bool exporto = m_registro.ExportarTotales != 0;
+            if (exporto) {
+                Celda(1, Textual(celda.isEmpty() ? prefijo.trimmed() : celda));
+                Celda(11, Textual(letra));
+            }
+            if (!linea(prefijo + letra + parteTalles(*talles, 1, exporto)))
+                return false;
+        }
+        return linea(m_pag.raya());
     }
 
     bool totales()
@@ -865,10 +1062,12 @@ private:
     const qint16 m_dImporte, m_dPrecio, m_dCantidad;
     const bool m_valorizado;
     LineasListado::NombreTablas m_depositos;
+    const LineasListado::CurvasTalles m_curvas;
     std::array<Suma, 3> m_sumas{};
     QString m_clave, m_exterior, m_codigo, m_descripcionCodigo;
     QString m_articulo, m_descripcion, m_deposito;
     double m_stockAnterior = 0;
+    LineasListado::Talles m_tallesAnteriores{};
     // By article, the stock after the last movement listed.
     double m_saldo = 0;
     QDate m_fecha;

@@ -55,6 +55,8 @@ struct Pedido
     // By article: the running stock on every line, and the articles that did not move.
     bool stockPorRenglon = false;
     bool sinMovimientos = false;
+    // The quantities by size instead of the valued columns (not with the running stock).
+    bool talles = false;
 };
 
 // The lower article bound as typed, or when blank the first article moved in the period.

@@ -7,12 +7,7 @@
 
 namespace CodigosMovimiento {
 
-Campos::Campo Campo(const QString &etiqueta, const QString &marco)
-{
-    return Lista(QStringLiteral("LSTCodigos"), etiqueta, marco);
-}
-
-Campos::Campo Lista(const QString &nombre, const QString &etiqueta, const QString &marco)
+Campos::Campo Campo(const QString &etiqueta, const QString &marco, const QString &nombre)
 {
     return {.nombre = nombre,
             .etiqueta = etiqueta,

@@ -13,10 +13,9 @@ class ListaDeSeleccion;
 namespace CodigosMovimiento {
 
 // The window table's field that holds the list, with its right click, in the frame given or
-// else under its caption.
-Campos::Campo Campo(const QString &etiqueta, const QString &marco = {});
-// A multi-select list field of the same behaviour under another name (the retention types).
-Campos::Campo Lista(const QString &nombre, const QString &etiqueta, const QString &marco);
+// else under its caption; named `nombre` (the deposits' list of a listing is one such too).
+Campos::Campo Campo(const QString &etiqueta, const QString &marco = {},
+                    const QString &nombre = QStringLiteral("LSTCodigos"));
 // Fills the list (again) with the codes of the mode, all chosen.
 void Cargo(ListaDeSeleccion &lista, const QString &modo);
 // The codes chosen, in the list's order.

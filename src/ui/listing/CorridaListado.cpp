@@ -104,14 +104,17 @@ void Listo(QWidget &ventana, CorridaEnLote &corrida, const Listado &listado)
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
             return;
-        listado(r, [&] {
-            return cancelacionPedida() &&
-                   Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
-                                    Dialogos::Icono::Pregunta, ventana.windowTitle(),
-                                    Dialogos::Botones::SiNo,
-                                    Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
-        });
+        listado(r, [&] { return Confirmo(ventana, cancelacionPedida); });
     });
+}
+
+bool Confirmo(QWidget &ventana, const std::function<bool()> &cancelacionPedida)
+{
+    return cancelacionPedida() &&
+           Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
+                            Dialogos::Icono::Pregunta, ventana.windowTitle(),
+                            Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }
 
 void Corro(QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &corrida,

@@ -50,6 +50,9 @@ bool AbroSalida(QWidget &ventana, RegistroListado &r, const QString &codigo = {}
 // "&Aceptar" off meanwhile; a cancel asked is confirmed ("Está seguro que desea cancelar el
 // listado ?") before `cancelo` answers true.
 void Listo(QWidget &ventana, CorridaEnLote &corrida, const Listado &listado);
+// Whether a cancel asked since the last row (`cancelacionPedida`) is confirmed by the user, as
+// a listing's run asks it.
+bool Confirmo(QWidget &ventana, const std::function<bool()> &cancelacionPedida);
 
 // The whole run: the period, then `controlo` (the window's other fields; false: nothing more
 // happens), the output options and the listing.
@@ -111,6 +114,9 @@ struct ClaseDeCodigo
 inline const ClaseDeCodigo kProveedores{QStringLiteral("P"),
                                         QStringLiteral("FRMConsultaProveedores")};
 inline const ClaseDeCodigo kArticulos{QStringLiteral("A"), QStringLiteral("FRMConsulta")};
+// The articles that use serial numbers.
+inline const ClaseDeCodigo kArticulosConSerie{QStringLiteral("A"), QStringLiteral("FRMConsulta"),
+                                              QStringLiteral("S")};
 inline const ClaseDeCodigo kClientes{QStringLiteral("C"), QStringLiteral("FRMConsulta")};
 inline const ClaseDeCodigo kVendedores{QStringLiteral("V"), QStringLiteral("FRMConsulta")};
 inline const ClaseDeCodigo kComposiciones{

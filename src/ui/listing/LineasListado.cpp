@@ -116,6 +116,16 @@ QString FechaLinea(const QDate &fecha)
     return fecha.isValid() ? digitosFecha(fecha, QChar()) : QString(8, QLatin1Char(' '));
 }
 
+QString FechaLarga(const QDate &fecha)
+{
+    return fecha.isValid() ? digitosFecha(fecha, QLatin1Char('/')) : QString(10, QLatin1Char(' '));
+}
+
+QString Ajustado(const QString &texto, int ancho)
+{
+    return texto.leftJustified(ancho, QLatin1Char(' '), true);
+}
+
 CeldaListado Numerica(double valor, int decimales)
 {
     const double v = RutinasGenerales::RedondeoDecimales(valor, qint16(decimales));

@@ -60,6 +60,10 @@ QString Cifra(int decimales, double valor, int ancho, int grupos = 0);
 int LargoNiveles(const QString &estructura);
 // A date on a printed line, DDMMYYYY; blanks when there is none.
 QString FechaLinea(const QDate &fecha);
+// A date on a printed line, DD/MM/YYYY; ten blanks when there is none.
+QString FechaLarga(const QDate &fecha);
+// A text padded with blanks or cut to its column.
+QString Ajustado(const QString &texto, int ancho);
 // A cell holding a number, "." before its decimals and a blank before a positive one.
 CeldaListado Numerica(double valor, int decimales);
 // A cell holding a number as it stands, in plain notation with "." before its decimals.

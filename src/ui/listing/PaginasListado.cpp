@@ -1,6 +1,7 @@
 #include "PaginasListado.h"
 
 #include "DatosGenerales.h"
+#include "LineasListado.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
@@ -137,10 +138,17 @@ bool PaginasListado::cabeceraFondos(const EncabezadoFondos &fondos)
 
 bool PaginasListado::linea(const QString &texto)
 {
-    m_r.Linea = texto.left(m_forma.ancho);
+    m_r.Linea = texto.left(std::max(m_forma.ancho, m_forma.anchoLineas));
     RutinasImpresion::ImprimoLinea(m_r);
     m_impreso = true;
     return !m_r.Cancelado;
+}
+
+bool PaginasListado::renglon(const QString &texto)
+{
+    const bool bien = lugar() && linea(texto);
+    LineasListado::VacioCeldas();
+    return bien;
 }
 
 bool PaginasListado::ultimaHoja() const

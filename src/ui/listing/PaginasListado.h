@@ -42,6 +42,9 @@ struct FormaPagina
 {
     int ancho = 131;
     std::optional<EncabezadoFondos> fondos = {};
+    // The width lines are cut to when it is wider than the page's rules (a box one column
+    // wider than them); 0: the page's.
+    int anchoLineas = 0;
 };
 
 // The pages of a text listing on an opened output: before a line, a full page is closed and the
@@ -68,6 +71,8 @@ public:
     bool lugar(bool nuevaHoja = false);
     // Prints the line (cut to the page's width); false when the output failed.
     bool linea(const QString &texto);
+    // Room for the line and the line printed with the cells set for it, which it then clears.
+    bool renglon(const QString &texto);
     bool impreso() const { return m_impreso; }
     // The pages from the next one on carry `titulo`, the next one with the full heading: a
     // listing that ends with a section of its own.

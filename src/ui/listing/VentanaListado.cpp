@@ -81,15 +81,14 @@ std::vector<Campos::Campo> VentanaListado::CamposPeriodo()
 
 std::vector<Campos::Campo> VentanaListado::CamposTransporte(const QString &marco)
 {
-    return {{.nombre = QStringLiteral("COMDesdeTransporte"),
-             .etiqueta = QStringLiteral("Desde"),
-             .tipo = Campos::Tipo::Combo,
-             .marco = marco},
-            {.nombre = QStringLiteral("COMHastaTransporte"),
-             .etiqueta = QStringLiteral("Hasta"),
-             .tipo = Campos::Tipo::Combo,
-             .alLado = true,
-             .marco = marco}};
+    return rango(QStringLiteral("COMDesdeTransporte"), QStringLiteral("COMHastaTransporte"), marco,
+                 0, false, Campos::Tipo::Combo);
+}
+
+std::vector<Campos::Campo> VentanaListado::CamposMarca(const QString &marco)
+{
+    return rango(QStringLiteral("COMDesdeMarca"), QStringLiteral("COMHastaMarca"), marco, 0, true,
+                 Campos::Tipo::Combo);
 }
 
 Campos::Campo VentanaListado::CampoSucursal()
@@ -200,12 +199,25 @@ void VentanaListado::CargoSucursales()
 
 void VentanaListado::CargoTransportes()
 {
-    auto *desde = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMDesdeTransporte"));
-    auto *hasta = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMHastaTransporte"));
-    RutinasDorsel::CargoComboTablas(*desde, QStringLiteral("07"), 3, 30, QString());
-    RutinasDorsel::CopioCombo(*desde, *hasta);
-    desde->setListIndex(0);
-    hasta->setListIndex(hasta->ListCount() - 1);
+    cargoRango(QStringLiteral("COMDesdeTransporte"), QStringLiteral("COMHastaTransporte"),
+               QStringLiteral("07"), 3, 30);
+}
+
+void VentanaListado::CargoMarcas()
+{
+    cargoRango(QStringLiteral("COMDesdeMarca"), QStringLiteral("COMHastaMarca"),
+               QStringLiteral("40"), 3, 20);
+}
+
+void VentanaListado::cargoRango(const QString &desde, const QString &hasta, const QString &familia,
+                                int largoCodigo, int largoNombre)
+{
+    auto *primero = m_campos->Control<ComboMultiColumna>(desde);
+    auto *ultimo = m_campos->Control<ComboMultiColumna>(hasta);
+    RutinasDorsel::CargoComboTablas(*primero, familia, largoCodigo, largoNombre, QString());
+    RutinasDorsel::CopioCombo(*primero, *ultimo);
+    primero->setListIndex(0);
+    ultimo->setListIndex(ultimo->ListCount() - 1);
 }
 
 void VentanaListado::LeoPedidoItems(PedidoItems &p) const

@@ -54,6 +54,8 @@ protected:
     // The carriers' range `COMDesdeTransporte` to `COMHastaTransporte`, side by side in the frame
     // `marco`.
     static std::vector<Campos::Campo> CamposTransporte(const QString &marco);
+    // The brands' range `COMDesdeMarca` to `COMHastaMarca`, side by side in the frame `marco`.
+    static std::vector<Campos::Campo> CamposMarca(const QString &marco);
     // The branch combo `COMSucursal` and the level of information `SPNNivel`.
     static Campos::Campo CampoSucursal();
     static Campos::Campo CampoNivel();
@@ -83,6 +85,8 @@ protected:
     // The carriers' range filled with the carriers of the coded table, from the first to the
     // last.
     void CargoTransportes();
+    // The brands' range filled with the brands of the coded table, from the first to the last.
+    void CargoMarcas();
     // A range of two text fields of the table (`desde`, `hasta`): a double click on the upper
     // bound copies the lower one and moves on.
     void PreparoRango(const QString &desde, const QString &hasta);
@@ -109,5 +113,10 @@ protected:
                      const CorridaListado::ListadoFondos &listado);
 
 private:
+    // A range of two combos filled with the codes of the coded table's family, from the first
+    // to the last.
+    void cargoRango(const QString &desde, const QString &hasta, const QString &familia,
+                    int largoCodigo, int largoNombre);
+
     std::unique_ptr<Campos::Tabla> m_campos;
 };

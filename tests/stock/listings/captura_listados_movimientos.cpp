@@ -1,6 +1,8 @@
-// Draws the article movement listings window as it opens and on its listing by article over a
-// small SQLite company and saves them as PNG images: captura_listados_movimientos <folder>. Run
-// it under a display (Xvfb) to look at the real drawing.
+// Draws the article movement listings window as it opens and on its listing by article, the
+// stock slip listings, the ABC classification with its summary tab, and the serial-number master
+// and history windows, over a small SQLite company, and saves them as PNG images:
+// captura_listados_movimientos <folder>. Run it under a display (Xvfb) to look at the real
+// drawing.
 
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -8,10 +10,15 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMClasificacionABC.h"
+#include "FRMListadoHistorialSerie.h"
+#include "FRMListadoNumerosSerie.h"
 #include "FRMListadosMovArticulos.h"
+#include "FRMListadosVales.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -37,7 +44,9 @@ int main(int argc, char *argv[])
           "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI2610001','CASA CENTRAL')",
           "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI20101','LISTA MAYORISTA')",
           "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121CO','Compra         FP    E')",
-          "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FC','Factura        FC    S')"})
+          "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FC','Factura        FC    S')",
+          "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121VE','Vale Entrada   VP    E')",
+          "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121VS','Vale Salida    VP    S')"})
         ConexionGestion->Execute(QString::fromUtf8(fila));
     int estado = 0;
     {
@@ -47,6 +56,33 @@ int main(int argc, char *argv[])
             estado = 1;
         v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"))->setValor(QStringLiteral("2"));
         if (!GuardoCaptura(v, carpeta + QStringLiteral("FRMListadosMovArticulos-1.png")))
+            estado = 1;
+    }
+    {
+        FRMListadosVales v;
+        v.show();
+        if (!GuardoCaptura(v, carpeta + QStringLiteral("FRMListadosVales.png")))
+            estado = 1;
+    }
+    {
+        FRMClasificacionABC v;
+        v.show();
+        if (!GuardoCaptura(v, carpeta + QStringLiteral("FRMClasificacionABC-0.png")))
+            estado = 1;
+        v.findChild<QTabWidget *>(QStringLiteral("TABDatos"))->setCurrentIndex(1);
+        if (!GuardoCaptura(v, carpeta + QStringLiteral("FRMClasificacionABC-1.png")))
+            estado = 1;
+    }
+    {
+        FRMListadoNumerosSerie v;
+        v.show();
+        if (!GuardoCaptura(v, carpeta + QStringLiteral("FRMListadoNumerosSerie.png")))
+            estado = 1;
+    }
+    {
+        FRMListadoHistorialSerie v;
+        v.show();
+        if (!GuardoCaptura(v, carpeta + QStringLiteral("FRMListadoHistorialSerie.png")))
             estado = 1;
     }
     for (const auto &m : avisos.mostrados())

@@ -17,6 +17,7 @@
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
+#include "TextoDePdf.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -195,6 +196,17 @@ TEST_P(ListadosMovimientosPrueba, TheListingByDatePrintsByteForByte)
     ASSERT_TRUE(hecho) << "nothing kept";
     EXPECT_TRUE(m_impreso);
     QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/por_fecha.txt")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+    EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+}
+
+// By code every movement's quantities count, the cancelled ones' too; the line whose goods left
+// before is not marked.
+TEST_P(ListadosMovimientosPrueba, TheListingByCodePrintsByteForByte)
+{
+    const std::optional<QByteArray> hecho = enTexto(pedido(1, QStringLiteral("4")));
+    ASSERT_TRUE(hecho) << "nothing kept";
+    QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/por_codigo.txt")));
     ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
     EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
 }
@@ -890,21 +902,23 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     EXPECT_EQ(CodigoConsulta, QStringLiteral("x"));
 
     depositos->setSelected(1, true);
-    // What is not listed yet is said, and nothing is asked of the output.
     auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
     auto *talles = v.findChild<QCheckBox *>(QStringLiteral("CHKLTalles"));
-    for (const auto &[codigo, conTalles] :
-         {std::pair{"1", true}, std::pair{"2", true}, std::pair{"5", true}}) {
-        SCOPED_TRACE(codigo);
-        tipo->setValor(QLatin1String(codigo));
-        talles->setChecked(conTalles);
-        dialogos.olvido();
-        v.Aceptar();
-        ASSERT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_EQ(dialogos.mostrados()[0].texto,
-                  QStringLiteral("Este tipo de listado todavía no está disponible."));
-        EXPECT_EQ(CodigoConsulta, QStringLiteral("x"));
-    }
+    // By size the window lists unvalued, the sizes' heading in place of the valued one.
+    tipo->setValor(QStringLiteral("2"));
+    talles->setChecked(true);
+    const QString porTalle = m_dir.filePath(QStringLiteral("talles"));
+    ListadoDePrueba::RespondoSalida(porTalle);
+    dialogos.olvido();
+    v.Aceptar();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    QFile tallesHecho(porTalle + QStringLiteral(".txt"));
+    ASSERT_TRUE(tallesHecho.open(QIODevice::ReadOnly));
+    const QString tt = QString::fromLatin1(tallesHecho.readAll()).remove(QLatin1Char('\r'));
+    EXPECT_EQ(Cuento(tt, QStringLiteral("^  Fecha    CM Descripcion    Numero DP E/S {69}Total$")),
+              1)
+        << tt.toStdString();
+    EXPECT_EQ(Cuento(tt, QStringLiteral("^ SALDO ACTUAL")), 1);
     talles->setChecked(false);
     tipo->setValor(QStringLiteral("1"));
     const QString archivo = m_dir.filePath(QStringLiteral("ventana"));
@@ -931,6 +945,161 @@ TEST_P(ListadosMovimientosPrueba, TheWindowChecksThePeriodAndTheDepositsBeforeIt
     EXPECT_EQ(Cuento(a, QStringLiteral("^ TOTAL Tuercas {62}5 {31}5$")), 1) << a.toStdString();
 }
 
+TEST_P(ListadosMovimientosPrueba, ThePdfKeepsEveryColumnOfTheLinesAndTheTotals)
+{
+    const QString carpeta =
+        definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
+    bool impreso = false;
+    const QString t = ListadoEnPdf(
+        carpeta,
+        [](RegistroListado &r) {
+            return ListadosMovimientos::Imprimo(r, pedido(1, QStringLiteral("4")),
+                                                [] { return false; });
+        },
+        impreso);
+    ASSERT_TRUE(impreso);
+    // By code: the purchase's line to its last price, its code's total and the general one.
+    EXPECT_EQ(Cuento(t, QStringLiteral("^AB0001 +Bulones +CO 000001 01 +10 +100,00 +9,00 +10,00$")),
+              1)
+        << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL CODIGO CO Compra +17 +170,00$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL GENERAL")), 1);
+    // Every page titled.
+    EXPECT_EQ(Cuento(t, QStringLiteral("Listado de Movimientos Por C.digo$")),
+              Cuento(t, QStringLiteral("Hoja Nro: +\\d+$")));
+    EXPECT_GE(Cuento(t, QStringLiteral("Hoja Nro: +\\d+$")), 1);
+}
+
+// The sizes of two curves: the bolts in S, M, L and XL, the nuts in 36, 38 and 40.
+class ListadosMovimientosTallesPrueba : public ListadosMovimientosPrueba
+{
+protected:
+    void SetUp() override
+    {
+        ListadosMovimientosPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        filaTablas(QStringLiteral("SI191CH   1"), funcionTablas({{1, "   S   M   L  XL"}}));
+        filaTablas(QStringLiteral("SI191NU   1"), funcionTablas({{1, "  36  38  40"}}));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE='CH' WHERE NUMERO='AB0001'"));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE='NU' WHERE NUMERO='AB0002'"));
+        const std::pair<const char *, std::initializer_list<double>> talles[] = {
+            {"000100000001", {4, 6}},    {"000100000002", {0, 3}}, {"000100000003", {2}},
+            {"000200000008", {0, 0, 7}}, {"000100000004", {0, 4}}, {"000100000005", {1}},
+            {"000100000007", {2, 3}},    {"000100000009", {1}}};
+        for (const auto &[numero, cantidades] : talles) {
+            int t = 0;
+            for (const double q : cantidades)
+                ASSERT_TRUE(Gestion().Execute(
+                    QStringLiteral("UPDATE ITITEMS SET CANTALLE%1=? WHERE NROCOMP=?")
+                        .arg(t++, 2, 10, QLatin1Char('0')),
+                    {q, QLatin1String(numero)}));
+        }
+    }
+    static PedidoMov talles(const QString &tipo)
+    {
+        PedidoMov p = pedido(1, tipo);
+        p.valorizacion = QStringLiteral("0");
+        p.talles = true;
+        return p;
+    }
+};
+
+TEST_P(ListadosMovimientosTallesPrueba, ByDateAndByCodeTheSizesPrintByteForByte)
+{
+    for (const auto &[tipo, archivo] :
+         {std::pair{"1", "por_fecha_talles.txt"}, std::pair{"4", "por_codigo_talles.txt"}}) {
+        SCOPED_TRACE(archivo);
+        const std::optional<QByteArray> hecho = enTexto(talles(QLatin1String(tipo)));
+        ASSERT_TRUE(hecho) << "nothing kept";
+        QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/") +
+                                              QLatin1String(archivo)));
+        ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << esperado.fileName().toStdString();
+        EXPECT_EQ(hecho->toStdString(), esperado.readAll().toStdString());
+    }
+}
+
+TEST_P(ListadosMovimientosTallesPrueba, ASizeWiderThanItsColumnIsStarredAndTheCellsCarryTheSizes)
+{
+    ejecuto(QStringLiteral("UPDATE ITITEMS SET CANTALLE03=12345 WHERE NROCOMP='000100000001'"));
+    const QString t = texto(talles(QStringLiteral("1")));
+    const QString l =
+        linea(t, QStringLiteral("AB0001    Bulones                        CO 000001"));
+    ASSERT_FALSE(l.isEmpty()) << t.toStdString();
+    EXPECT_EQ(l.mid(65, 16), QStringLiteral("   4   6    ****"));
+    // The sum fits its 6 columns with its thousands mark.
+    EXPECT_EQ(l.mid(125, 6), QStringLiteral("12.355"));
+
+    // The cells: the titles with the first curve, the second curve's row, each size of an exit
+    // negated, the totals' sizes when asked.
+    const LibroDeCalculo::Celdas c = enLibro(talles(QStringLiteral("1")), QStringLiteral("t.xlsx"));
+    ASSERT_GE(c.size(), 6U);
+    EXPECT_EQ(c[0].value(10).toString(), QStringLiteral("E/S"));
+    EXPECT_EQ(c[0].value(11).toString(), QStringLiteral("[ 1]"));
+    EXPECT_EQ(c[0].value(12).toString(), QStringLiteral("S"));
+    EXPECT_EQ(c[0].value(15).toString(), QStringLiteral("XL"));
+    EXPECT_EQ(c[0].value(27).toString(), QStringLiteral("Total"));
+    EXPECT_EQ(c[1].value(11).toString(), QStringLiteral("[ 2]"));
+    EXPECT_EQ(c[1].value(12).toString(), QStringLiteral("36"));
+    EXPECT_EQ(c[2].value(10).toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(c[2].value(15).toDouble(), 12345);
+    EXPECT_DOUBLE_EQ(c[2].value(27).toDouble(), 12355);
+    EXPECT_EQ(c[3].value(10).toString(), QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(c[3].value(13).toDouble(), -3);
+    EXPECT_EQ(c[5].value(0).toString(), QStringLiteral("TOTAL FECHA 03/03/2026"));
+    EXPECT_EQ(c[5].value(10).toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(c[5].value(27).toDouble(), 12355);
+}
+
+// Size by size, what a line of quantities from column 49 holds.
+QList<int> tallesDe(const QString &l)
+{
+    QList<int> t;
+    for (int i = 0; i < 15; ++i)
+        t << l.mid(49 + 4 * i, 4).trimmed().toInt();
+    return t;
+}
+
+TEST_P(ListadosMovimientosTallesPrueba, ByArticleByDepositAndTheCostOfExitsTheSizesGoUnderTheTitles)
+{
+    // By article: the title with its curve's labels, each movement's sizes, the entries' and
+    // exits' totals and the stock before and after, size by size.
+    const QString t = texto(talles(QStringLiteral("2")));
+    EXPECT_EQ(linea(t, QStringLiteral("AB0001 - Bulones")),
+              QStringLiteral("AB0001 - Bulones").leftJustified(49) +
+                  QStringLiteral("   S   M   L  XL"))
+        << t.toStdString();
+    EXPECT_EQ(linea(t, QStringLiteral("AB0002 - Tuercas")).mid(49), QStringLiteral("  36  38  40"));
+    const QString compra = linea(t, QStringLiteral("03/03/2026 CO Compra         000001 01"));
+    EXPECT_EQ(compra.mid(38, 11), QStringLiteral("  E        "));
+    EXPECT_EQ(tallesDe(compra).mid(0, 3), (QList<int>{4, 6, 0}));
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL Bulones {34}E   5   6   7 {48}    18$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL Bulones {34}S       3 {52}     3$")), 1);
+    // The nuts' exits were annulled or left before: only their entry.
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL Tuercas {34}S")), 0);
+    const QList<int> antes = tallesDe(linea(t, QStringLiteral(" SALDO ANTERIOR")));
+    const QList<int> despues = tallesDe(linea(t, QStringLiteral(" SALDO ACTUAL")));
+    const QList<int> movido{5, 3, 7};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(despues[i] - antes[i], movido[i]) << i;
+
+    // By deposit: each article's deposit total is named by its deposit.
+    const QString d = texto(talles(QStringLiteral("3")));
+    EXPECT_EQ(Cuento(d, QStringLiteral("^ TOTAL 02 Norte {33}E   2   3")), 1) << d.toStdString();
+    EXPECT_EQ(Cuento(d, QStringLiteral("^ SALDO ANTERIOR")), 4);
+
+    // The cost of exits: an article's sizes are what went out less what came back.
+    const QString c = texto(talles(QStringLiteral("5")));
+    const QString total = linea(c, QStringLiteral(" TOTAL Bulones"));
+    ASSERT_FALSE(total.isEmpty()) << c.toStdString();
+    EXPECT_EQ(tallesDe(total).mid(0, 3), (QList<int>{-1, 3, 0}));
+    EXPECT_EQ(total.mid(109, 6), QStringLiteral("     2"));
+    EXPECT_EQ(Cuento(c, QStringLiteral("^  Fecha    CM Descripcion   Numero DP E/S {69}Total      "
+                                       "Diferencia$")),
+              1);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosMovimientosPrueba);
+TMOX_MOTORES_DE_PRUEBA(ListadosMovimientosTallesPrueba);
 
 } // namespace

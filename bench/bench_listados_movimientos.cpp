@@ -1,0 +1,252 @@
+// Two stock listings printed into a text file, on SQLite and (when TMOX_TEST_PG names a server)
+// on PostgreSQL: the article movement listing by article with the running stock on every line,
+// over 200,000 items (2,000 articles of 100 items each in a month, purchases and sales), and the
+// ABC classification over 50,000 articles valued by their last purchase price times their stock.
+// Beside each, in the same run, the floor: plain QSqlQuery reads of the same rows (for the first
+// the articles in order, then each article's items of the month in the listing's order and its
+// stock; for the second the same grouped statement). Each side's median of three interleaved
+// runs and their ratio are printed. Each engine runs in a process of its own.
+
+#include "BaseDePrueba.h"
+#include "ClasificacionABC.h"
+#include "ComparacionConPlano.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
+#include "ListadosMovimientos.h"
+#include "MedidaPorVuelta.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
+#include "TablasSeguridad.h"
+#include "VentanasConfiguracion.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kArticulos = 50000;
+constexpr int kConMovimientos = 2000;
+constexpr int kItemsPorArticulo = 100;
+constexpr int kItems = kConMovimientos * kItemsPorArticulo;
+constexpr int kPorSentencia = 500;
+const QDate kDesde(2026, 3, 1);
+const QDate kHasta(2026, 3, 31);
+
+QString Articulo(int n)
+{
+    return QStringLiteral("A%1").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+struct Empresa
+{
+    std::unique_ptr<BaseDePrueba> base;
+    bool lista = false;
+    QString error;
+    QString ruta;
+
+    explicit Empresa(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    {
+        lista = AbroEmpresaDelMotor(*base, error) && preparo();
+        ruta = base->carpeta() + QStringLiteral("listado.txt");
+    }
+
+    bool ejecuto(const QString &sentencia, const QVariantList &valores)
+    {
+        if (ConexionGestion->Execute(sentencia, valores))
+            return true;
+        error = ConexionGestion->ErrDescription();
+        return false;
+    }
+
+    bool preparo()
+    {
+        DatosGenerales.EstructuraArticulos = QStringLiteral("17");
+        DatosGenerales.DecimalCantidades = 0;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        bool bien = ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?),(?,?)"),
+                            {QStringLiteral("SI121CO"), QStringLiteral("Compra"),
+                             QStringLiteral("SI121FC"), QStringLiteral("Factura")});
+        for (int desde = 0; bien && desde < kArticulos; desde += kPorSentencia) {
+            QString articulos =
+                QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,MARCA,PRULTCPAML) VALUES ");
+            QString stock = QStringLiteral(
+                "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,BULTOS,UNIDADES) VALUES ");
+            QVariantList va, vs;
+            for (int a = desde; a < desde + kPorSentencia; ++a) {
+                const QString coma = a > desde ? QStringLiteral(",") : QString();
+                articulos += coma + QStringLiteral("(?,'Articulo','01',?)");
+                stock += coma + QStringLiteral("(?,'01','','',0,?)");
+                va << Articulo(a) << double(1 + a % 97);
+                vs << Articulo(a) << double(a % 13 - 2);
+            }
+            bien = ejecuto(articulos, va) && ejecuto(stock, vs);
+        }
+        for (int desde = 0; bien && desde < kItems; desde += kPorSentencia) {
+            QString items = QStringLiteral(
+                "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,REGISTRO,ES,"
+                "SIGNO,UNIDADES,GRAVT1ML,PPPML) VALUES ");
+            QVariantList vi;
+            for (int k = desde; k < desde + kPorSentencia; ++k) {
+                const bool compra = k % 3 == 0;
+                items += (k > desde ? QStringLiteral(",") : QString()) +
+                         QStringLiteral("(?,?,?,'X',?,?,'01',?,?,?,?,?)");
+                vi << kDesde.addDays(k % 31)
+                   << (compra ? QStringLiteral("CO") : QStringLiteral("FC"))
+                   << QString::number(k / 10 + 1).rightJustified(12, u'0')
+                   << QString::number(k % 10 + 1).rightJustified(3, u'0')
+                   << Articulo(k % kConMovimientos)
+                   << (compra ? QStringLiteral("E") : QStringLiteral("S")) << (compra ? 1 : -1)
+                   << double(1 + k % 5) << double(10 * (1 + k % 5)) << 9.5;
+            }
+            bien = ejecuto(items, vi);
+        }
+        return bien;
+    }
+};
+
+std::unique_ptr<Empresa> g_empresa;
+
+bool Imprimo(const QString &ruta, const std::function<bool(RegistroListado &)> &imprimo)
+{
+    QFile::remove(ruta);
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = ruta;
+    RutinasImpresion::AbroListado(r);
+    return imprimo(r) && QFile::exists(ruta);
+}
+
+// The rows of a statement run with its values, every column touched; -1 when it failed.
+int Leo(QSqlQuery &q, const QVariantList &valores)
+{
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        return -1;
+    int filas = 0;
+    const int columnas = q.record().count();
+    while (q.next()) {
+        for (int i = 0; i < columnas; ++i)
+            benchmark::DoNotOptimize(q.value(i));
+        ++filas;
+    }
+    return filas;
+}
+
+void Programa(benchmark::State &state, bool abc)
+{
+    Empresa *e = EmpresaDelCaso(state, g_empresa);
+    if (e == nullptr)
+        return;
+    MidoCorridas(state, "el listado no quedó", [e, abc] {
+        return Imprimo(e->ruta, [abc](RegistroListado &r) {
+            if (abc) {
+                ClasificacionABC::Pedido p;
+                p.importes = {80, 15, 5};
+                p.listoSector = {true, true, true};
+                p.rechazados = p.planilla = true;
+                return ClasificacionABC::Clasifico(&r, p, [] { return false; }).calculado;
+            }
+            ListadosMovimientos::Pedido p;
+            p.tipo = QStringLiteral("2");
+            p.orden = QStringLiteral("N");
+            p.valorizacion = QStringLiteral("0");
+            p.desde = kDesde;
+            p.hasta = kHasta;
+            p.codigos = QStringList{QStringLiteral("CO"), QStringLiteral("FC")};
+            p.depositos = QStringList{QStringLiteral("01")};
+            p.stockPorRenglon = true;
+            return ListadosMovimientos::Imprimo(r, p, [] { return false; });
+        });
+    });
+}
+
+// The same rows read plainly: the articles, then each moved article's items and stock; or the
+// grouped statement of the classification.
+void Plano(benchmark::State &state, bool abc)
+{
+    Empresa *e = EmpresaDelCaso(state, g_empresa);
+    if (e == nullptr)
+        return;
+    MidoCorridas(state, "la lectura plana falló", [abc] {
+        QSqlDatabase db = ConexionGestion->ConexionActiva();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (abc)
+            return q.prepare(QStringLiteral(
+                       "SELECT ARTICULO.NUMERO,MAX(ARTICULO.MARCA),MAX(ARTICULO.DESCRIP),"
+                       "MAX(ARTICULO.EQUIVALENC),MAX(ARTICULO.ORIGEN),MAX(ARTICULO.PRULTCPAML),"
+                       "SUM(STOCK.UNIDADES),SUM(ARTICULO.PRULTCPAML*STOCK.UNIDADES) AS VALOR FROM "
+                       "ARTICULO INNER JOIN STOCK ON STOCK.ARTICULO=ARTICULO.NUMERO GROUP BY "
+                       "ARTICULO.NUMERO ORDER BY VALOR DESC,ARTICULO.NUMERO")) &&
+                   Leo(q, {}) == kArticulos;
+        // The listing's bounds are the first and the last article moved.
+        QStringList numeros;
+        if (!q.prepare(QStringLiteral(
+                "SELECT NUMERO FROM ARTICULO WHERE NUMERO>=? AND NUMERO<=? ORDER BY NUMERO")))
+            return false;
+        q.addBindValue(Articulo(0));
+        q.addBindValue(Articulo(kConMovimientos - 1));
+        if (!q.exec())
+            return false;
+        while (q.next())
+            numeros << q.value(0).toString();
+        QSqlQuery items(db), stock(db);
+        items.setForwardOnly(true);
+        stock.setForwardOnly(true);
+        if (!items.prepare(QStringLiteral(
+                "SELECT * FROM ITITEMS WHERE FECEMISION>=? AND FECEMISION<=? AND ARTICULO=? "
+                "ORDER BY FECEMISION,CODMOV,NROCOMP,LETRA,ITEM")) ||
+            !stock.prepare(QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO=?")))
+            return false;
+        int filas = 0;
+        for (const QString &n : std::as_const(numeros)) {
+            const int leidas = Leo(items, {kDesde, kHasta, n});
+            if (leidas < 0 || Leo(stock, {n}) < 0)
+                return false;
+            filas += leidas;
+        }
+        return filas == kItems;
+    });
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Programa, PorArticulo, false)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, PorArticulo, false)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Programa, ABC, true)->Apply(TresRepeticionesPorMotor);
+BENCHMARK_CAPTURE(Plano, ABC, true)->Apply(TresRepeticionesPorMotor);
+
+int main(int argc, char **argv)
+{
+    return ComparoCasosConPlano(
+        argc, argv,
+        [](DialogosDePrueba &) {
+            // The tables the company is made with are those the program registers.
+            TablasSeguridad::Registro();
+            VentanasConfiguracion::Registro();
+        },
+        {"PorArticulo", "ABC"},
+        [](const std::string &caso, double programa, double plano) {
+            if (caso == "ABC")
+                std::printf("\nClasificación ABC de %d artículos: programa %.0f ms, lectura "
+                            "plana de las mismas filas %.0f ms; el programa tarda %.2f veces lo "
+                            "plano\n",
+                            kArticulos, programa, plano, programa / plano);
+            else
+                std::printf("\nMovimientos por artículo con stock por renglón, %d ítems de %d "
+                            "artículos: programa %.0f ítems/s, lectura plana %.0f ítems/s; el "
+                            "programa tarda %.2f veces lo plano\n",
+                            kItems, kConMovimientos, kItems * 1000.0 / programa,
+                            kItems * 1000.0 / plano, programa / plano);
+        },
+        [] { g_empresa.reset(); });
+}
