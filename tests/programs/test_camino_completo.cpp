@@ -253,14 +253,15 @@ TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
     EXPECT_TRUE(ConexionGestion->State());
     EXPECT_EQ(ventana->Panel(1)->text(), QString(EmpresaDemo::kNombre));
     EXPECT_EQ(ventana->Panel(2)->text(), QString(EmpresaDemo::kUsuario));
-    // DEMO has every right: the business menus open, the items whose windows are not part of
-    // the program yet stay disabled, and the File menu offers the user's own commands.
+    // DEMO has every right: the business menus open with their items, and the File menu offers
+    // the user's own commands (an item whose window is not part of the program stays disabled,
+    // which the menu dispatch tests show).
     for (const char *menu : {"MNUStock", "MNUCtasCtes", "MNUFacturacion", "MNUProveedores",
                              "MNUFondos", "MNUImportacion", "MNUComplementos", "MNUOpciones"})
         EXPECT_TRUE(habilitado(menu)) << menu;
     EXPECT_TRUE(ventana->Item(2, 8)->isEnabled()) << "Recepción";
     EXPECT_TRUE(ventana->Item(2, 15)->isEnabled()) << "Actualización y Cierre";
-    EXPECT_FALSE(ventana->Item(6, 15)->isEnabled()) << "Listados de Valores";
+    EXPECT_TRUE(ventana->Item(6, 15)->isEnabled()) << "Listados de Valores";
     EXPECT_TRUE(ventana->Item(21, 6)->isEnabled()) << "Clasificación ABC";
     EXPECT_TRUE(ventana->Item(1, 6)->isEnabled());
     EXPECT_TRUE(ventana->Item(1, 7)->isEnabled());
