@@ -2,6 +2,7 @@
 
 #include "ArchivoCompartido.h"
 #include "ArchivoDelimitado.h"
+#include "ArregloLineas.h"
 #include "CodePage.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
@@ -64,15 +65,15 @@ QString Ruta()
     return DirectorioEmpresaActual + QStringLiteral("CASH.DAT");
 }
 
-QByteArray Armo(const Tabla &tabla)
+QByteArray Armo(const ArregloLineas &tabla)
 {
     QStringList lineas;
-    for (const Fila &f : tabla) {
-        if (f.Vacia())
+    for (int i = 0; i < tabla.Filas(); ++i) {
+        if (tabla.Vacia(i))
             continue;
-        const double importe = RutinasGenerales::ConviertoNumero(f.importe);
-        lineas << RegistroFijo::CampoComas(f.concepto) + QLatin1Char(',') +
-                      RegistroFijo::CampoComas(f.fecha) + QLatin1Char(',') +
+        const double importe = RutinasGenerales::ConviertoNumero(tabla(i, kImporte));
+        lineas << RegistroFijo::CampoComas(tabla(i, kConcepto)) + QLatin1Char(',') +
+                      RegistroFijo::CampoComas(tabla(i, kFecha)) + QLatin1Char(',') +
                       (importe < 0 ? QString() : QStringLiteral(" ")) + Numero(importe);
     }
     return CodePage::lineasWindows(lineas);
@@ -109,7 +110,7 @@ Lectura Leo(const QString &ruta, const QString &titulo)
     return Interpreto(f.readAll());
 }
 
-bool Grabo(const QString &ruta, const Tabla &tabla, const QString &titulo)
+bool Grabo(const QString &ruta, const ArregloLineas &tabla, const QString &titulo)
 {
     const ArchivoCompartido::Cerrojo cerrojo(ruta, titulo);
     if (!cerrojo.Tomado())
@@ -123,13 +124,15 @@ bool Grabo(const QString &ruta, const Tabla &tabla, const QString &titulo)
     return false;
 }
 
-void LlenoTabla(const Lectura &lectura, Tabla &tabla)
+void LlenoTabla(const Lectura &lectura, ArregloLineas &tabla)
 {
-    tabla = {};
+    tabla.Redimensiono(kFilas, kColumnas);
     const QChar decimal = RutinasGenerales::MarcasRegionales().decimal;
-    for (std::size_t i = 0; i < lectura.conceptos.size() && i < tabla.size(); ++i) {
+    for (std::size_t i = 0; i < lectura.conceptos.size() && i < std::size_t(kFilas); ++i) {
         const Concepto &c = lectura.conceptos[i];
-        tabla[i] = {c.concepto, c.fecha, Numero(c.importe).replace(QLatin1Char('.'), decimal)};
+        tabla(int(i), kConcepto) = c.concepto;
+        tabla(int(i), kFecha) = c.fecha;
+        tabla(int(i), kImporte) = Numero(c.importe).replace(QLatin1Char('.'), decimal);
     }
 }
 

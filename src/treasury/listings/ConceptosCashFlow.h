@@ -3,8 +3,9 @@
 #include <QDate>
 #include <QString>
 
-#include <array>
 #include <vector>
+
+class ArregloLineas;
 
 // The cash flow's other concepts: receipts and payments the database does not know (a loan to
 // repay, a tax instalment), each with its date and amount, kept between runs in "CASH.DAT" of
@@ -15,16 +16,10 @@
 // replaced under its lock, through a file beside it, in Windows-1252 with CR LF ends.
 namespace ConceptosCashFlow {
 
-// The rows the window edits.
+// The rows the window edits, of three texts as typed: a row whose concept is blank is ignored
+// everywhere.
 inline constexpr int kFilas = 100;
-
-// A row as typed in the grid: a row whose concept is blank is ignored everywhere.
-struct Fila
-{
-    QString concepto, fecha, importe;
-    bool Vacia() const { return concepto.trimmed().isEmpty(); }
-};
-using Tabla = std::array<Fila, kFilas>;
+enum Columna { kConcepto, kFecha, kImporte, kColumnas };
 
 // A line of the file read back.
 struct Concepto
@@ -45,7 +40,7 @@ QString Ruta();
 
 // The file's contents for the rows with a concept, in table order, each amount read from its
 // text under the regional settings.
-QByteArray Armo(const Tabla &tabla);
+QByteArray Armo(const ArregloLineas &tabla);
 // The concepts of the file's contents; empty contents give none.
 Lectura Interpreto(const QByteArray &contenido);
 
@@ -54,11 +49,11 @@ Lectura Interpreto(const QByteArray &contenido);
 Lectura Leo(const QString &ruta, const QString &titulo);
 // The file replaced with the table's concepts under its lock. When it cannot be written the
 // error is shown ("Abrir Archivo") and the old file stays as it was: false.
-bool Grabo(const QString &ruta, const Tabla &tabla, const QString &titulo);
+bool Grabo(const QString &ruta, const ArregloLineas &tabla, const QString &titulo);
 
-// The rows of the table from what was read: the amount as the grid shows it, with the regional
-// decimal mark; the other rows emptied.
-void LlenoTabla(const Lectura &lectura, Tabla &tabla);
+// The table of kFilas rows from what was read: the amount as the grid shows it, with the
+// regional decimal mark; the other rows empty.
+void LlenoTabla(const Lectura &lectura, ArregloLineas &tabla);
 // The date of a concept: the typed date, null when blank or invalid.
 QDate Fecha(const Concepto &c);
 

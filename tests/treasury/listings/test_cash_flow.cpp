@@ -2,6 +2,7 @@
 // into a text file and compared with the layout composed by hand; the rules of the sections,
 // the columns and the levels each told from their neighbours by a table of cases.
 
+#include "ArregloLineas.h"
 #include "ConceptosCashFlow.h"
 #include "DialogosDePrueba.h"
 #include "FilasDeFormato.h"
@@ -18,7 +19,15 @@
 
 namespace {
 
-using ConceptosCashFlow::Tabla;
+// The concepts' table with the rows given, each of its three texts.
+ArregloLineas tabla(std::initializer_list<std::pair<int, std::array<QString, 3>>> filas)
+{
+    ArregloLineas t(ConceptosCashFlow::kFilas, ConceptosCashFlow::kColumnas);
+    for (const auto &[fila, textos] : filas)
+        for (int c = 0; c < 3; ++c)
+            t(fila, c) = textos[std::size_t(c)];
+    return t;
+}
 
 QByteArray contenido(const QString &ruta)
 {
@@ -53,13 +62,13 @@ protected:
 
 TEST_F(ConceptosArchivo, TheFileHoldsTheNamedRowsInTheirLayoutAndReadsBack)
 {
-    Tabla t;
-    t[0] = {QStringLiteral("Prestamo"), QStringLiteral("15/03/2025"), QStringLiteral("1500,5")};
     // A row without a name is neither saved nor read, whatever its date and amount.
-    t[1] = {QStringLiteral("  "), QStringLiteral("01/04/2025"), QStringLiteral("99")};
-    t[2] = {QStringLiteral("Cuota, IVA"), QStringLiteral("10/04/2025"), QStringLiteral("-200")};
-    t[5] = {QStringLiteral("Dijo \"ya\""), {}, QStringLiteral("1.234,56")};
-    t[99] = {QString::fromUtf8("Último"), QStringLiteral("31/12/2025"), QStringLiteral("0")};
+    const ArregloLineas t = tabla(
+        {{0, {QStringLiteral("Prestamo"), QStringLiteral("15/03/2025"), QStringLiteral("1500,5")}},
+         {1, {QStringLiteral("  "), QStringLiteral("01/04/2025"), QStringLiteral("99")}},
+         {2, {QStringLiteral("Cuota, IVA"), QStringLiteral("10/04/2025"), QStringLiteral("-200")}},
+         {5, {QStringLiteral("Dijo \"ya\""), {}, QStringLiteral("1.234,56")}},
+         {99, {QString::fromUtf8("Último"), QStringLiteral("31/12/2025"), QStringLiteral("0")}}});
     ASSERT_TRUE(ConceptosCashFlow::Grabo(m_ruta, t, QStringLiteral("Cash-Flow")));
     const QByteArray esperado = "Prestamo,15/03/2025, 1500.5\r\n"
                                 "\"Cuota, IVA\",10/04/2025,-200\r\n"
@@ -86,19 +95,22 @@ TEST_F(ConceptosArchivo, TheFileHoldsTheNamedRowsInTheirLayoutAndReadsBack)
     }
     // The grid shows the amount with the workstation's decimal mark, and saving it again keeps
     // the file as it was.
-    Tabla otra;
+    ArregloLineas otra;
     ConceptosCashFlow::LlenoTabla(l, otra);
-    EXPECT_EQ(otra[0].importe, QStringLiteral("1500,5"));
-    EXPECT_TRUE(otra[4].Vacia());
+    EXPECT_EQ(otra.Filas(), ConceptosCashFlow::kFilas);
+    EXPECT_EQ(otra(0, ConceptosCashFlow::kImporte), QStringLiteral("1500,5"));
+    EXPECT_TRUE(otra.Vacia(4));
     EXPECT_EQ(ConceptosCashFlow::Armo(otra).toStdString(), esperado.toStdString());
 }
 
 TEST_F(ConceptosArchivo, AHundredConceptsAreSavedAndAHundredReadBack)
 {
-    Tabla t;
-    for (int i = 0; i < ConceptosCashFlow::kFilas; ++i)
-        t[std::size_t(i)] = {QStringLiteral("Concepto, %1").arg(i), QStringLiteral("01/01/2026"),
-                             QString::number(i)};
+    ArregloLineas t = tabla({});
+    for (int i = 0; i < ConceptosCashFlow::kFilas; ++i) {
+        t(i, ConceptosCashFlow::kConcepto) = QStringLiteral("Concepto, %1").arg(i);
+        t(i, ConceptosCashFlow::kFecha) = QStringLiteral("01/01/2026");
+        t(i, ConceptosCashFlow::kImporte) = QString::number(i);
+    }
     ASSERT_TRUE(ConceptosCashFlow::Grabo(m_ruta, t, {}));
     const ConceptosCashFlow::Lectura l = ConceptosCashFlow::Leo(m_ruta, {});
     ASSERT_EQ(l.conceptos.size(), std::size_t(ConceptosCashFlow::kFilas));
@@ -130,7 +142,7 @@ TEST_F(ConceptosArchivo, AnEmptyOrShortFileIsDeletedAndReadsAsNoConcepts)
     for (const QByteArray &bytes : {QByteArray(), QByteArray("a,1,2")}) {
         SCOPED_TRACE(bytes.toStdString());
         if (bytes.isEmpty())
-            ASSERT_TRUE(ConceptosCashFlow::Grabo(m_ruta, Tabla{}, {}));
+            ASSERT_TRUE(ConceptosCashFlow::Grabo(m_ruta, tabla({}), {}));
         else
             escribo(m_ruta, bytes);
         ASSERT_TRUE(QFile::exists(m_ruta));
@@ -143,8 +155,7 @@ TEST_F(ConceptosArchivo, AnEmptyOrShortFileIsDeletedAndReadsAsNoConcepts)
 
 TEST_F(ConceptosArchivo, AFileThatCannotBeWrittenSaysSoAndLeavesWhatStoodThere)
 {
-    Tabla t;
-    t[0] = {QStringLiteral("Nuevo"), {}, QStringLiteral("2")};
+    const ArregloLineas t = tabla({{0, {QStringLiteral("Nuevo"), {}, QStringLiteral("2")}}});
     // A company folder that is gone, and a folder standing where the file should be.
     const QString ausente = QDir(m_dir.path()).filePath(QStringLiteral("no/CASH.DAT"));
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("CASH.DAT/dentro")));
@@ -216,11 +227,16 @@ protected:
                "CP",
                "00000777"});
         m_conceptos = QDir(m_dir.path()).filePath(QStringLiteral("CASH.DAT"));
-        Tabla t;
-        t[0] = {QStringLiteral("Prestamo"), QStringLiteral("15/04/2026"), QStringLiteral("-1000")};
-        t[1] = {{}, QStringLiteral("15/03/2026"), QStringLiteral("5000")};
-        t[2] = {QStringLiteral("Cuota, IVA"), QStringLiteral("20/05/2026"), QStringLiteral("-50")};
-        ASSERT_TRUE(ConceptosCashFlow::Grabo(m_conceptos, t, {}));
+        ASSERT_TRUE(ConceptosCashFlow::Grabo(
+            m_conceptos,
+            tabla({{0,
+                    {QStringLiteral("Prestamo"), QStringLiteral("15/04/2026"),
+                     QStringLiteral("-1000")}},
+                   {1, {QString(), QStringLiteral("15/03/2026"), QStringLiteral("5000")}},
+                   {2,
+                    {QStringLiteral("Cuota, IVA"), QStringLiteral("20/05/2026"),
+                     QStringLiteral("-50")}}}),
+            {}));
     }
 
     void analisis(const char *codigo, const char *titulo,
@@ -414,10 +430,12 @@ TEST_P(ProyeccionCashFlowPrueba, AnAmountFallsInTheFirstColumnWhoseLimitReachesI
                  {QDate(2031, 8, 21), 2}, {QDate(2031, 8, 22), 0}, {QDate(), 1}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.fecha.toString().toStdString());
-        Tabla t;
-        t[0] = {QStringLiteral("Aporte"), c.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                QStringLiteral("10")};
-        ASSERT_TRUE(ConceptosCashFlow::Grabo(m_conceptos, t, {}));
+        ASSERT_TRUE(ConceptosCashFlow::Grabo(
+            m_conceptos,
+            tabla({{0,
+                    {QStringLiteral("Aporte"), c.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                     QStringLiteral("10")}}}),
+            {}));
         auto p = pedido("09");
         p.secciones.fill(false);
         p.secciones[ProyeccionCashFlow::kOtrosConceptos] = true;
