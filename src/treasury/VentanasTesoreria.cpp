@@ -1,6 +1,7 @@
 #include "VentanasTesoreria.h"
 
 #include "ConfirmacionRecibo.h"
+#include "FRMCashFlow.h"
 #include "FRMCierres.h"
 #include "FRMCobranza.h"
 #include "FRMCobranzaMostrador.h"
@@ -62,6 +63,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMGenBancos"), fabricaFondos<FRMGenBancos>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListFondos"), fabricaFondos<FRMListFondos>());
+    Ventanas::Registro(QStringLiteral("FRMCashFlow"), fabricaFondos<FRMCashFlow>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMListadoHojaCobranza"),
                        fabricaFondos<FRMListadoHojaCobranza>());
