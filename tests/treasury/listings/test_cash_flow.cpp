@@ -9,13 +9,18 @@
 #include "NumerosYParametros.h"
 #include "ProyeccionCashFlow.h"
 #include "PruebaCashFlow.h"
+#include "RutasDePrueba.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -161,6 +166,38 @@ TEST_F(ConceptosArchivo, AFileThatCannotBeWrittenSaysSoAndLeavesWhatStoodThere)
     EXPECT_FALSE(QFile::exists(ausente));
     EXPECT_TRUE(QFileInfo(m_ruta).isDir());
     EXPECT_TRUE(QFileInfo::exists(m_ruta + QStringLiteral("/dentro")));
+}
+
+TEST_F(ConceptosArchivo, TwoWorkstationsSavingAtOnceLeaveOneWholeFile)
+{
+    const QString senal = QDir(m_dir.path()).filePath(QStringLiteral("adelante"));
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    for (const char *marca : {"Uno", "Dos"}) {
+        auto &p = procesos.emplace_back(std::make_unique<QProcess>());
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(RutasDePrueba::ProgramaVecino(QStringLiteral("grabador_cash_flow")),
+                 {m_ruta, senal, QLatin1String(marca), QStringLiteral("20")});
+        ASSERT_TRUE(p->waitForStarted());
+    }
+    for (const auto &p : procesos) {
+        ASSERT_TRUE(p->waitForReadyRead(60000));
+        ASSERT_EQ(p->readLine().trimmed(), QByteArray("listo"));
+    }
+    QFile f(senal);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    for (const auto &p : procesos) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    const ConceptosCashFlow::Lectura l = ConceptosCashFlow::Leo(m_ruta, {});
+    EXPECT_EQ(l.danadas, 0);
+    ASSERT_EQ(l.conceptos.size(), std::size_t(ConceptosCashFlow::kFilas));
+    // Every line of one workstation's save: none of the other's mixed in.
+    const QString marca = l.conceptos[0].concepto.section(QLatin1Char(','), 0, 0);
+    for (std::size_t i = 0; i < l.conceptos.size(); ++i)
+        EXPECT_EQ(l.conceptos[i].concepto, marca + QStringLiteral(", %1").arg(i));
 }
 
 class ProyeccionCashFlowPrueba : public PruebaCashFlow
