@@ -320,6 +320,54 @@ TEST_P(ProyeccionCashFlowPrueba, AnAmountFallsInTheFirstColumnWhoseLimitReachesI
     }
 }
 
+TEST_P(ProyeccionCashFlowPrueba, TheWorkbookTakesTheItemsAndTheTotalsOnlyWhenAsked)
+{
+    DialogosDePrueba dialogos;
+    for (const bool totales : {false, true}) {
+        SCOPED_TRACE(totales);
+        auto p = pedido();
+        p.secciones.fill(false);
+        p.secciones[ProyeccionCashFlow::kDeudora] = true;
+        ProyeccionSaldos::Cubetas c;
+        ASSERT_TRUE(ProyeccionCashFlow::Columnas(p, c));
+        const auto celdas = ListadoDePrueba::EnLibro(
+            m_dir.filePath(QStringLiteral("cash%1.xlsx").arg(int(totales))), dialogos,
+            [&](RegistroListado &r) {
+                r.ExportarTotales = totales ? 1 : 0;
+                return ProyeccionCashFlow::Imprimo(r, p, c, [] { return false; });
+            },
+            0);
+        // The titles, the invoice and, when asked, the party's, section's, block's and final
+        // totals.
+        ASSERT_EQ(celdas.size(), totales ? 6u : 2u);
+        QStringList titulos;
+        for (int i = 0; i < 18; ++i)
+            titulos << celdas[0].value(i).toString();
+        EXPECT_EQ(titulos, (QStringList{"Numero", "Razon Social", "Telefono", "CM", "Descripcion",
+                                        "CV", "Descripcion", "Fecha Emision", "Fecha Vencimiento",
+                                        "Letra", "Comprobante", "31/03/2026", "30/04/2026",
+                                        "30/05/2026", "", "", "", "TOTAL"}));
+        const QList<QVariant> &item = celdas[1];
+        const char *textos[] = {"0000001", "Ana SA", "4444-5555", "FA",
+                                "Factura", "03",     "30/60 Dias"};
+        for (std::size_t i = 0; i < std::size(textos); ++i)
+            EXPECT_EQ(item.value(int(i)).toString(), QLatin1String(textos[i])) << i;
+        EXPECT_EQ(item.value(7).toDate(), QDate(2026, 3, 1));
+        EXPECT_EQ(item.value(8).toDate(), QDate(2026, 4, 1));
+        EXPECT_EQ(item.value(10).toString(), QStringLiteral("0001-00000001"));
+        EXPECT_EQ(item.value(11).typeId(), QMetaType::Double);
+        EXPECT_DOUBLE_EQ(item.value(11).toDouble(), 100);
+        EXPECT_DOUBLE_EQ(item.value(12).toDouble(), 500);
+        EXPECT_DOUBLE_EQ(item.value(17).toDouble(), 600);
+        if (totales) {
+            EXPECT_EQ(celdas[2].value(0).toString(), QStringLiteral("Ana SA TOTAL"));
+            EXPECT_EQ(celdas[5].value(0).toString(), QStringLiteral("TOTAL"));
+            EXPECT_DOUBLE_EQ(celdas[5].value(12).toDouble(), 600) << "the running position";
+            EXPECT_DOUBLE_EQ(celdas[5].value(17).toDouble(), 600);
+        }
+    }
+}
+
 TEST_P(ProyeccionCashFlowPrueba, AnInterruptedRunLeavesNoFile)
 {
     bool impreso = true;
