@@ -242,9 +242,9 @@ void FRMCashFlow::Aceptar()
     ProyeccionSaldos::Cubetas columnas;
     if (!CorridaListado::PidoSalida(*this) || !ProyeccionCashFlow::Columnas(p, columnas))
         return;
-    // The cell being typed goes into the table before it is saved.
-    m_grilla->Vista()->setFocus();
-    m_aceptar->setFocus();
+    // Cancelar takes the focus for the run, and the cell being typed goes into the table with it,
+    // before the table is saved.
+    m_cancelar->setFocus();
     CorridaListado::Listo(*this, m_corrida,
                           [&](RegistroListado &r, const std::function<bool()> &cancelo) {
                               // A file that cannot be written leaves the old one: the run goes

@@ -433,6 +433,12 @@ private:
 
     // ---- the values ----
 
+    // "C" a value received, "P" one of the company's own.
+    static QString claseValor(const QString &codigo)
+    {
+        return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + codigo).mid(15, 1);
+    }
+
     // The line of a value or an own cheque: its date, number and due date.
     bool valor(const QString &codigo, const QDate &fecha, const QString &numero,
                const QDate &vencimiento, const Montos &m)
@@ -473,8 +479,7 @@ private:
             if (!sigo())
                 return false;
             const QString codigo = rst.Fields(0).toString().trimmed();
-            if (RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + codigo).mid(15, 1) !=
-                clase)
+            if (claseValor(codigo) != clase)
                 continue;
             const double importe = rst.Fields(m_p.extranjera ? 6 : 5).toDouble();
             const QDate vence = rst.Fields(4).toDate();
@@ -531,8 +536,7 @@ private:
                 saldo = redondeo(saldo + (credito ? importe : -importe));
                 const QString codigo = movimientos.Fields(5).toString().trimmed();
                 if (banco && vence.isValid() && vence >= desde &&
-                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + codigo).mid(15, 1) ==
-                        QLatin1String("P") &&
+                    claseValor(codigo) == QLatin1String("P") &&
                     !valor(codigo, vence, movimientos.Fields(6).toString().trimmed(), vence,
                            en(vence, credito ? -importe : importe)))
                     return false;
