@@ -154,10 +154,18 @@ void FRMCashFlow::LeoConceptos()
 void FRMCashFlow::PreparoGrilla()
 {
     m_grilla->setObjectName(QStringLiteral("Table1"));
-    const std::pair<const char *, int> columnas[] = {
-        {"Concepto", 3600}, {"Fecha", 1300}, {"Importe", 1600}};
-    for (const auto &[titulo, ancho] : columnas)
-        m_grilla->AgregoColumna({.Caption = QLatin1String(titulo), .Width = ancho});
+    // The grid fits the tab: the amount, right-aligned, in sight beside the concept and date.
+    const struct
+    {
+        const char *titulo;
+        int ancho;
+        Qt::Alignment alineacion;
+    } columnas[] = {{"Concepto", 2600, Qt::AlignLeft},
+                    {"Fecha", 1200, Qt::AlignLeft},
+                    {"Importe", 1400, Qt::AlignRight}};
+    for (const auto &c : columnas)
+        m_grilla->AgregoColumna(
+            {.Caption = QLatin1String(c.titulo), .Width = c.ancho, .Alignment = c.alineacion});
     m_grilla->Enlazo(&m_conceptos);
     // A date typed must be one; the check says why it is not.
     m_grilla->setControlCelda([](int, int columna, QString &texto) {
