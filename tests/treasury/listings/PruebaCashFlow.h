@@ -115,6 +115,8 @@ protected:
         const char *parte, *cabeza, *codigo, *condicion;
         QDate fecha;
         double total, saldo;
+        const char *moneda = "L";
+        double totalME = 0, saldoME = 0;
     };
     // A head voucher of the ledger, due a month after its issue.
     void cuenta(const char *tabla, const Renglon &f)
@@ -126,12 +128,12 @@ protected:
                     QStringLiteral("CABEZA,CODCABEZA,APLICADO,CODAPLICAD,CONDCOMPRA,FECEMISION,"
                                    "FECVENC,NROREAL,MONEDAORIG,LETRA,USUARIO,TOTALML,SALDOML,"
                                    "TOTALME,SALDOME,COTIZACION) VALUES "
-                                   "(?,?,?,?,'000000000000',?,?,?,?,?,'L','A','ANA',?,?,0,0,1)"),
+                                   "(?,?,?,?,'000000000000',?,?,?,?,?,?,'A','ANA',?,?,?,?,1)"),
                 {QLatin1String(f.parte),
                  clientes ? QVariant(QStringLiteral("007")) : QVariant(f.fecha),
                  QLatin1String(f.cabeza), QLatin1String(f.codigo), QLatin1String(f.codigo),
                  QLatin1String(f.condicion), f.fecha, f.fecha.addMonths(1), QLatin1String(f.cabeza),
-                 f.total, f.saldo});
+                 QLatin1String(f.moneda), f.total, f.saldo, f.totalME, f.saldoME});
     }
 
     ProyeccionCashFlow::Pedido pedido(const char *analisis = "01") const

@@ -368,6 +368,40 @@ TEST_P(ProyeccionCashFlowPrueba, TheWorkbookTakesTheItemsAndTheTotalsOnlyWhenAsk
     }
 }
 
+TEST_P(ProyeccionCashFlowPrueba, TheForeignCurrencyTakesItsOwnAmountsWithTwoDecimals)
+{
+    DatosGenerales.DecimalImporte = 0;
+    cuenta("CTACLI", {"0000001", "000100000005", "FA", "01", QDate(2026, 3, 1), 1234.56, 1234.56,
+                      "E", 12.35, 12.35});
+    const struct
+    {
+        bool extranjera;
+        const char *moneda;
+        QString factura;
+    } casos[] = {
+        {false, "Moneda Local", esperada("01 010326 0001-00000005 010426", {"", "1.235"}, "1.235")},
+        {true, "Moneda Extranjera",
+         esperada("01 010326 0001-00000005 010426", {"", "12,35"}, "12,35")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.moneda);
+        auto p = pedido();
+        p.extranjera = c.extranjera;
+        p.secciones.fill(false);
+        p.secciones[ProyeccionCashFlow::kDeudora] = true;
+        bool impreso = false;
+        const std::optional<QByteArray> t = proyecto(p, impreso);
+        ASSERT_TRUE(t.has_value());
+        const QStringList l = QString::fromLatin1(*t).remove(u'\r').split(u'\n');
+        EXPECT_TRUE(l.contains(QStringLiteral("Moneda                : Convertido a ") +
+                               QLatin1String(c.moneda)));
+        EXPECT_TRUE(l.contains(c.factura)) << t->toStdString();
+        // The invoice kept in the local currency has no foreign amount to project.
+        EXPECT_EQ(l.contains(esperada("03 010326 0001-00000001 010426", {"100", "500"}, "600")),
+                  !c.extranjera);
+    }
+}
+
 TEST_P(ProyeccionCashFlowPrueba, AnInterruptedRunLeavesNoFile)
 {
     bool impreso = true;
