@@ -117,8 +117,12 @@ protected:
         double total, saldo;
         const char *moneda = "L";
         double totalME = 0, saldoME = 0;
+        // A later row of the voucher: the voucher applied to it.
+        const char *aplicado = "000000000000";
+        const char *codAplicado = nullptr;
     };
-    // A head voucher of the ledger, due a month after its issue.
+    // A row of the ledger (a head voucher unless it names what it applies), due a month after
+    // its issue.
     void cuenta(const char *tabla, const Renglon &f)
     {
         const bool clientes = QLatin1String(tabla) == QLatin1String("CTACLI");
@@ -128,10 +132,11 @@ protected:
                     QStringLiteral("CABEZA,CODCABEZA,APLICADO,CODAPLICAD,CONDCOMPRA,FECEMISION,"
                                    "FECVENC,NROREAL,MONEDAORIG,LETRA,USUARIO,TOTALML,SALDOML,"
                                    "TOTALME,SALDOME,COTIZACION) VALUES "
-                                   "(?,?,?,?,'000000000000',?,?,?,?,?,?,'A','ANA',?,?,?,?,1)"),
+                                   "(?,?,?,?,?,?,?,?,?,?,?,'A','ANA',?,?,?,?,1)"),
                 {QLatin1String(f.parte),
                  clientes ? QVariant(QStringLiteral("007")) : QVariant(f.fecha),
-                 QLatin1String(f.cabeza), QLatin1String(f.codigo), QLatin1String(f.codigo),
+                 QLatin1String(f.cabeza), QLatin1String(f.codigo), QLatin1String(f.aplicado),
+                 QLatin1String(f.codAplicado ? f.codAplicado : f.codigo),
                  QLatin1String(f.condicion), f.fecha, f.fecha.addMonths(1), QLatin1String(f.cabeza),
                  QLatin1String(f.moneda), f.total, f.saldo, f.totalME, f.saldoME});
     }

@@ -402,6 +402,30 @@ TEST_P(ProyeccionCashFlowPrueba, TheForeignCurrencyTakesItsOwnAmountsWithTwoDeci
     }
 }
 
+TEST_P(ProyeccionCashFlowPrueba, TheVouchersLaterRowsWithAPlanAddToWhatIsSpreadButItsReceiptsDoNot)
+{
+    fila(QStringLiteral("SI121ND"), FilaCodificada({{1, QStringLiteral("Nota Debito")},
+                                                    {16, QStringLiteral("ND")},
+                                                    {60, QStringLiteral("+")}}));
+    const QDate marzo(2026, 3, 1);
+    // 1,000 invoiced and 200 more debited at 30/60 days, 400 collected: 1,200 spread, 600 and
+    // 600, the 400 off the first.
+    cuenta("CTACLI", {"0000002", "000100000020", "FA", "03", marzo, 1000, 800});
+    cuenta("CTACLI",
+           {"0000002", "000100000020", "FA", "01", marzo, 200, 0, "L", 0, 0, "000100000021", "ND"});
+    cuenta("CTACLI",
+           {"0000002", "000100000020", "FA", "01", marzo, 400, 0, "L", 0, 0, "000100000022", "RC"});
+    auto p = pedido();
+    p.secciones.fill(false);
+    p.secciones[ProyeccionCashFlow::kDeudora] = true;
+    const std::optional<QStringList> l = cuerpo(p);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_TRUE(
+        l->contains(esperada("03 010326 0001-00000020 010426", {"200,00", "600,00"}, "800,00")))
+        << l->join(u'\n').toStdString();
+    EXPECT_TRUE(l->filter(QStringLiteral("0001-00000021")).isEmpty()) << "a row with no balance";
+}
+
 TEST_P(ProyeccionCashFlowPrueba, AnInterruptedRunLeavesNoFile)
 {
     bool impreso = true;
