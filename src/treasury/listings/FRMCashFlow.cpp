@@ -107,8 +107,8 @@ FRMCashFlow::FRMCashFlow(QWidget *padre)
     RutinasDorsel::CargoComboTablas(*analisis, QStringLiteral("22"), 2, 30, QString());
     auto &referencia = *Campos().Control<EditFecha>(QStringLiteral("TXTFechaRef"));
     referencia.setValor(QDate::currentDate());
-    RutinasGenerales::PreparoFecha(*this, referencia, m_cancelar, Dialogos::Icono::Exclamacion,
-                                   [] { return QDate::currentDate(); });
+    // A double click puts today and moves on.
+    RutinasGenerales::PreparoFecha(*this, referencia, m_cancelar, Dialogos::Icono::Exclamacion);
     const std::pair<int, const CorridaListado::ClaseDeCodigo *> partes[] = {
         {0, &CorridaListado::kProveedores}, {2, &CorridaListado::kClientes}};
     for (const auto &[primero, clase] : partes)
