@@ -1,6 +1,7 @@
 #include "VentanasTesoreria.h"
 
 #include "ConfirmacionRecibo.h"
+#include "FRMCashFlow.h"
 #include "FRMCierres.h"
 #include "FRMCobranza.h"
 #include "FRMCobranzaMostrador.h"
@@ -66,6 +67,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListCostos"), fabricaFondos<FRMListCostos>());
     Ventanas::Registro(QStringLiteral("FRMListFondos"), fabricaFondos<FRMListFondos>());
+    Ventanas::Registro(QStringLiteral("FRMCashFlow"), fabricaFondos<FRMCashFlow>());
     Ventanas::Registro(QStringLiteral("FRMListTarjetas"), fabricaFondos<FRMListTarjetas>());
     Ventanas::Registro(QStringLiteral("FRMListValores"), fabricaFondos<FRMListValores>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
