@@ -73,7 +73,7 @@ namespace {
 using ControlesNombrados::Boton;
 using ControlesNombrados::Nombrado;
 
-const QString kTitulo = QString::fromLatin1(MovimientoFondos::kTitulo);
+const QString kTituloMovimientos = QString::fromLatin1(MovimientoFondos::kTitulo);
 const QString kOrdenCabezas = QStringLiteral(" ORDER BY FECHA,CODIGO,CASA,NUMERO,LETRA");
 const QString kOrdenRenglones = QStringLiteral(" ORDER BY FECHA,CODIGO,CASA,NUMERO,LETRA,RNG");
 const QString kSelectRenglones =
@@ -165,7 +165,7 @@ bool veAuditoria()
 } // namespace
 
 FRMMovimientos::FRMMovimientos(QWidget *padre)
-    : VentanaFondos(QStringLiteral("FRMMovimientos"), kTitulo, padre),
+    : VentanaFondos(QStringLiteral("FRMMovimientos"), kTituloMovimientos, padre),
       m_tablaMas(new BrowseGrid(this)), m_tablaI(new BrowseGrid(this))
 {
     const Sistema::RelojDeArena reloj;
@@ -874,7 +874,7 @@ void FRMMovimientos::Procesar(const QString &modo)
     if (modo == QLatin1String("N")) {
         if (m_bloqueos.mid(9, 1) != QLatin1String("N") && !MovimientoFondos::EnPeriodo(hoy)) {
             Dialogos::MsgBox(QStringLiteral("Sólo puede ingresar Fecha del día."),
-                             Dialogos::Icono::Informacion, kTitulo);
+                             Dialogos::Icono::Informacion, kTituloMovimientos);
             return;
         }
         m_modo = modo;
@@ -923,7 +923,7 @@ void FRMMovimientos::Procesar(const QString &modo)
         muestroTexto({cabeza.Texto(), cabeza.Cod()});
         if (m_codigo->Valor().trimmed() != cabeza.CODIGO().trimmed()) {
             Dialogos::MsgBox(QStringLiteral("No se puede usar este Código de Comprobante."),
-                             Dialogos::Icono::Informacion, kTitulo);
+                             Dialogos::Icono::Informacion, kTituloMovimientos);
             vuelvoALaLista();
             return;
         }
@@ -1077,10 +1077,11 @@ void FRMMovimientos::Aceptar()
         QStringList{QStringLiteral("OP"), QStringLiteral("RC"), QStringLiteral("BD"),
                     QStringLiteral("CF"), QStringLiteral("DF")}
             .contains(codigo.tipo);
-    if (imprime && (m_modo != QLatin1String("M") ||
-                    Dialogos::MsgBox(QStringLiteral("Desea Imprimir el Cambio?"),
-                                     Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                                     Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si))
+    if (imprime &&
+        (m_modo != QLatin1String("M") ||
+         Dialogos::MsgBox(QStringLiteral("Desea Imprimir el Cambio?"), Dialogos::Icono::Pregunta,
+                          kTituloMovimientos, Dialogos::Botones::SiNo,
+                          Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si))
         ImpresionMovimientoFondos::ListaOPRC({clave.fecha, clave.codigo, clave.casa, clave.numero,
                                               clave.letra, m_texto->text().trimmed()});
     vuelvoALaLista();
@@ -1105,7 +1106,7 @@ void FRMMovimientos::CancelarMovimiento()
     muestroSaldos();
     if (!m_totales.Balancea()) {
         Dialogos::MsgBox(QStringLiteral("El Movimiento No Balancea."), Dialogos::Icono::Informacion,
-                         kTitulo);
+                         kTituloMovimientos);
         RutinasGenerales::DoyFoco(m_rCancel);
         return;
     }
@@ -1180,7 +1181,7 @@ void FRMMovimientos::ProcesarRenglon(const QString &tipo)
     if (tipo == QLatin1String("M") &&
         !linea.Leer(clave.fecha, clave.codigo, clave.casa, clave.numero, clave.letra, rngGrilla)) {
         Dialogos::MsgBox(QStringLiteral("No se pudo leer el renglón."),
-                         Dialogos::Icono::Informacion, kTitulo);
+                         Dialogos::Icono::Informacion, kTituloMovimientos);
         return;
     }
     m_modoRenglon = tipo;
@@ -1241,7 +1242,7 @@ void FRMMovimientos::ContinuarRenglon()
                          m_rng->text())) {
             if (m_rng->text().trimmed() != QLatin1String("0000"))
                 Dialogos::MsgBox(QStringLiteral("El renglón ya existe."),
-                                 Dialogos::Icono::Informacion, kTitulo);
+                                 Dialogos::Icono::Informacion, kTituloMovimientos);
             RutinasGenerales::DoyFoco(m_rng);
             return;
         }
@@ -1724,7 +1725,7 @@ bool FRMMovimientos::eventFilter(QObject *objeto, QEvent *evento)
         const QString sucursal = m_sucComp->text().trimmed();
         if (const auto p = MantenimientoValores::Propongo(
                 ValorNumeracion, ValorContador,
-                sucursal.isEmpty() ? QStringLiteral("0000") : sucursal, kTitulo)) {
+                sucursal.isEmpty() ? QStringLiteral("0000") : sucursal, kTituloMovimientos)) {
             m_valorSugerido = true;
             m_numeroValorPropuesto = p->numero;
             m_nroComp->setText(p->numero);
