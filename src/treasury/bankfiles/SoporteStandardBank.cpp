@@ -94,10 +94,10 @@ namespace {
 // per-kind files.
 enum Archivo { PPL, PPT, ChequeComun, ChequeDiferido, TransfBancaria, TransfInterbancaria };
 
-class Corrida final
+class EscrituraStandard final
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const QString &nroLista) : m_c(c)
+    EscrituraStandard(SoporteBancos::Corrida &c, const QString &nroLista) : m_c(c)
     {
         const QString lista =
             RutinasSoporte::Ceros(nroLista, 8).value_or(nroLista.trimmed()).right(5);
@@ -331,11 +331,9 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const QString &nroLista, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB"),
-                     QStringLiteral("CB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida standard(base, nroLista);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("SB"), QStringLiteral("AC"),
+                                                   QStringLiteral("AB"), QStringLiteral("CB")});
+    EscrituraStandard standard(envio.corrida(), nroLista);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Boston"), {},
         QStringLiteral("Nro. Cuenta             Monto a Acred. Razon Social              "
@@ -353,7 +351,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const QString &nroLista, Registro
         return QString(14, u' ') + QStringLiteral("Total ...:") +
                RutinasImpresion::FormateoImporte(2, total, 14);
     };
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteStandardBank
