@@ -28,15 +28,8 @@ std::vector<Campos::Campo> camposJurisdicciones(const QString &marcoTipo)
 {
     const QString fecha = QStringLiteral("Fecha");
     return {
-        {.nombre = QStringLiteral("TXTDesdeFecha"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .tipo = Campos::Tipo::Fecha,
-         .marco = fecha},
-        {.nombre = QStringLiteral("TXTHastaFecha"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .tipo = Campos::Tipo::Fecha,
-         .alLado = true,
-         .marco = fecha},
+        Campos::DesdeFecha(fecha),
+        Campos::HastaFecha(fecha),
         {.nombre = QStringLiteral("COMSucursal"),
          .tipo = Campos::Tipo::Combo,
          .marco = kMarcoSucursalJurisdicciones},

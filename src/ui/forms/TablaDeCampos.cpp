@@ -518,6 +518,23 @@ Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *m
             .alLado = alLado};
 }
 
+Campo DesdeFecha(const QString &marco)
+{
+    return {.nombre = QStringLiteral("TXTDesdeFecha"),
+            .etiqueta = QStringLiteral("&Desde"),
+            .tipo = Tipo::Fecha,
+            .marco = marco};
+}
+
+Campo HastaFecha(const QString &marco)
+{
+    return {.nombre = QStringLiteral("TXTHastaFecha"),
+            .etiqueta = QStringLiteral("&Hasta"),
+            .tipo = Tipo::Fecha,
+            .alLado = true,
+            .marco = marco};
+}
+
 QGroupBox *MarcoEnFila(const QString &titulo, std::initializer_list<QWidget *> controles)
 {
     auto *marco = new QGroupBox(titulo);
