@@ -450,12 +450,11 @@ bool FRMArtRecCarga::eventFilter(QObject *objeto, QEvent *evento)
 
 EfectoEnter FRMArtRecCarga::AlEnter(QWidget *control)
 {
-    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterEnGrillas(
-            control, m_consultaArticulo->Lista(), *m_grillaSeries, *m_grillaTalles))
+    auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
+    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterComunItem(
+            control, *m_consultaArticulo, *m_grillaSeries, *m_grillaTalles, txtArticulo))
         return *efecto;
-    if (control == this->control<QLineEdit>("TXTArticulo")) {
-        if (m_consultaArticulo->Busco())
-            return EfectoEnter::Queda;
+    if (control == txtArticulo) {
         if (!leoArticulo())
             return EfectoEnter::Queda;
         reinicioLinea();
