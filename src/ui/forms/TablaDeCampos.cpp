@@ -518,6 +518,16 @@ Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *m
             .alLado = alLado};
 }
 
+Campo RotuloPropio(const char *nombre, const char *etiqueta, bool alLado)
+{
+    return {.nombre = QString::fromLatin1(nombre),
+            .etiqueta = *etiqueta != '\0' ? QString::fromUtf8(etiqueta) : QString(),
+            .tipo = Tipo::Propio,
+            .modos = kSiempre,
+            .alLado = alLado,
+            .crear = [] { return new QLabel; }};
+}
+
 Campo DesdeFecha(const QString &marco)
 {
     return {.nombre = QStringLiteral("TXTDesdeFecha"),

@@ -187,6 +187,10 @@ private:
 Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *mascara = "",
               int largo = 0, bool alLado = false);
 
+// A label the window fills in, in a field's place (`nombre`), open in every mode, after the
+// caption `etiqueta` (UTF-8) when given.
+Campo RotuloPropio(const char *nombre, const char *etiqueta = "", bool alLado = false);
+
 // The dates of a period, "&Desde" and "&Hasta" (TXTDesdeFecha, TXTHastaFecha), side by side in
 // the frame `marco`.
 Campo DesdeFecha(const QString &marco);
