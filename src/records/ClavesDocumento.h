@@ -70,3 +70,19 @@ public:
 protected:
     using RegistroBase::RegistroBase;
 };
+
+// A requisition item (REQITEMS) and its supplier lines (REQPROV): the department, the
+// requisition's number and the item.
+class ClaveItemRequerimiento : public RegistroBase
+{
+public:
+    QString Departamento() const { return textoDe(0); }
+    void setDepartamento(const QString &v) { asigno(0, v); }
+    QString NUMERO() const { return textoDe(1); }
+    void setNUMERO(const QString &v) { asigno(1, v); }
+    QString ITEM() const { return textoDe(2); }
+    void setITEM(const QString &v) { asigno(2, v); }
+
+protected:
+    using RegistroBase::RegistroBase;
+};
