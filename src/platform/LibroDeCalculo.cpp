@@ -905,6 +905,11 @@ bool LibroDeCalculo::demasiadasCeldas(const QString &hoja)
                                     "última con un valor, y no se puede leer."));
 }
 
+bool LibroDeCalculo::parteIlegible(const QString &excedida, const QString &detalle)
+{
+    return excedida.isEmpty() ? danado(detalle) : parteDemasiadoGrande(excedida);
+}
+
 bool LibroDeCalculo::parteDemasiadoGrande(const QString &parte)
 {
     return fallo(Fallo::DemasiadoGrande,
@@ -979,10 +984,6 @@ bool LibroDeCalculo::abroXlsx()
     Paquete paquete(m_ruta);
     if (!paquete.abierto())
         return danado(QStringLiteral("no se puede abrir como paquete comprimido"));
-    const auto ilegible = [&](const QString &detalle) {
-        return paquete.excedida().isEmpty() ? danado(detalle)
-                                            : parteDemasiadoGrande(paquete.excedida());
-    };
 
     QString parteLibro;
     if (const auto raiz = relaciones(paquete, QString()))
@@ -994,7 +995,7 @@ bool LibroDeCalculo::abroXlsx()
                                             : parteDemasiadoGrande(paquete.excedida());
     const auto delLibro = relaciones(paquete, parteLibro);
     if (!delLibro)
-        return ilegible(QStringLiteral("faltan las relaciones del libro"));
+        return parteIlegible(paquete.excedida(), QStringLiteral("faltan las relaciones del libro"));
     for (const Relacion &r : *delLibro) {
         if (r.tipo.endsWith(kTipoTextos))
             m_parteTextos = r.destino;
@@ -1004,7 +1005,7 @@ bool LibroDeCalculo::abroXlsx()
 
     const auto datos = paquete.parte(parteLibro);
     if (!datos)
-        return ilegible(QStringLiteral("falta ") + parteLibro);
+        return parteIlegible(paquete.excedida(), QStringLiteral("falta ") + parteLibro);
     Xml x(*datos);
     bool raiz = true;
     while (!x.atEnd()) {
@@ -1031,7 +1032,7 @@ bool LibroDeCalculo::abroXlsx()
         }
     }
     if (x.hasError())
-        return ilegible(x.errorString());
+        return parteIlegible(paquete.excedida(), x.errorString());
     return true;
 }
 
@@ -1040,23 +1041,20 @@ bool LibroDeCalculo::leoHojaXlsx(qsizetype indice, Celdas &celdas)
     Paquete paquete(m_ruta);
     if (!paquete.abierto())
         return danado(QStringLiteral("no se puede abrir como paquete comprimido"));
-    const auto ilegible = [&](const QString &detalle) {
-        return paquete.excedida().isEmpty() ? danado(detalle)
-                                            : parteDemasiadoGrande(paquete.excedida());
-    };
     const auto textos = textosCompartidos(paquete, m_parteTextos);
     if (!textos)
-        return ilegible(QStringLiteral("no se pueden leer los textos compartidos"));
+        return parteIlegible(paquete.excedida(),
+                             QStringLiteral("no se pueden leer los textos compartidos"));
     const auto fechas = formatosDeFecha(paquete, m_parteEstilos);
     if (!fechas)
-        return ilegible(QStringLiteral("no se pueden leer los estilos"));
+        return parteIlegible(paquete.excedida(), QStringLiteral("no se pueden leer los estilos"));
     const QString parte = m_partesHojas[indice];
 
     // Measured first, so that a sheet too large is refused before any of it is kept.
     const auto recorro = [&](const std::function<bool(qsizetype, qsizetype, const QVariant &)> &f) {
         const std::unique_ptr<Parte> datos = paquete.parte(parte);
         if (!datos)
-            return ilegible(QStringLiteral("falta ") + parte);
+            return parteIlegible(paquete.excedida(), QStringLiteral("falta ") + parte);
         QString detalle;
         switch (recorroHoja(*datos, *textos, *fechas, m_fechas1904, f, detalle)) {
         case Recorrido::Completo:
@@ -1066,7 +1064,7 @@ bool LibroDeCalculo::leoHojaXlsx(qsizetype indice, Celdas &celdas)
         case Recorrido::Danado:
             break;
         }
-        return ilegible(detalle);
+        return parteIlegible(paquete.excedida(), detalle);
     };
     const Parte::Cuenta antes = paquete.gastado();
     Medida medida;

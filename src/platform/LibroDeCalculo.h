@@ -94,6 +94,9 @@ private:
     bool demasiadasCeldas(const QString &hoja);
     bool sinLector();
     bool parteDemasiadoGrande(const QString &parte);
+    // A part of the package that does not read: too large when the package tells of one that
+    // went over (`excedida`), else damaged.
+    bool parteIlegible(const QString &excedida, const QString &detalle);
     bool abroXlsx();
     bool abroXls();
     bool leoHojaXlsx(qsizetype indice, Celdas &celdas);

@@ -17,11 +17,7 @@ namespace {
 std::vector<RegistroBase::Columna> columnasMovfdosc()
 {
     using Tipo = RegistroBase::Tipo;
-    return {
-        {.nombre = QStringLiteral("FECHA"), .tipo = Tipo::Fecha, .clave = true},
-        {.nombre = QStringLiteral("CODIGO"), .clave = true},
-        {.nombre = QStringLiteral("CASA"), .clave = true},
-        {.nombre = QStringLiteral("NUMERO"), .clave = true},
+    return ClaveMovimientoFondos::Columnas({
         {.nombre = QStringLiteral("TEXTO")},
         {.nombre = QStringLiteral("COD")},
         {.nombre = QStringLiteral("LETRA"), .clave = true},
@@ -32,7 +28,7 @@ std::vector<RegistroBase::Columna> columnasMovfdosc()
         {.nombre = QStringLiteral("USRMODI")},
         {.nombre = QStringLiteral("GENERADO")},
         {.nombre = QStringLiteral("FILLER")},
-    };
+    });
 }
 
 using RutinasBaseDatos::ValorTexto;

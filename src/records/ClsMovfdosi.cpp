@@ -16,11 +16,7 @@ namespace {
 std::vector<RegistroBase::Columna> columnasMovfdosi()
 {
     using Tipo = RegistroBase::Tipo;
-    return {
-        {.nombre = QStringLiteral("FECHA"), .tipo = Tipo::Fecha, .clave = true},
-        {.nombre = QStringLiteral("CODIGO"), .clave = true},
-        {.nombre = QStringLiteral("CASA"), .clave = true},
-        {.nombre = QStringLiteral("NUMERO"), .clave = true},
+    return ClaveMovimientoFondos::Columnas({
         {.nombre = QStringLiteral("LETRA"), .clave = true},
         {.nombre = QStringLiteral("RNG"), .clave = true},
         {.nombre = QStringLiteral("CUENTA")},
@@ -57,7 +53,7 @@ std::vector<RegistroBase::Columna> columnasMovfdosi()
         {.nombre = QStringLiteral("FECBANCO"), .tipo = Tipo::Fecha},
         {.nombre = QStringLiteral("CUITFIRM")},
         {.nombre = QStringLiteral("CODEFE")},
-    };
+    });
 }
 
 // The insertion order, FILLER last, as column indexes worked out once: a movement's lines are

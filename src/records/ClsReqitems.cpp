@@ -49,8 +49,8 @@ std::vector<Campo> camposReqitems()
 } // namespace
 
 ClsReqitems::ClsReqitems()
-    : RegistroBase(QStringLiteral("REQITEMS"), QStringLiteral("Requerimiento Item"),
-                   DescripcionTabla::Compartidas<camposReqitems>())
+    : ClaveItemRequerimiento(QStringLiteral("REQITEMS"), QStringLiteral("Requerimiento Item"),
+                             DescripcionTabla::Compartidas<camposReqitems>())
 {
 }
 

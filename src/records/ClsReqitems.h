@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ClavesDocumento.h"
 #include "Esquema.h"
-#include "RegistroBase.h"
 
 // An item of a requisition (table REQITEMS), "01" to "99" within it: the article asked for,
 // its quantities, when it is needed, the buyer and the suggested supplier, the estimated price,
@@ -9,18 +9,12 @@
 // capital-goods and AFE codes are columns only of installation "GISP", written when they
 // changed; its NPI reference only of "ZAPU", rewritten there by every update and never listed
 // among the changes. No stamps.
-class ClsReqitems final : public RegistroBase
+class ClsReqitems final : public ClaveItemRequerimiento
 {
 public:
     ClsReqitems();
     static Esquema::Tabla Descripcion();
 
-    QString Departamento() const { return textoDe(0); }
-    void setDepartamento(const QString &v) { asigno(0, v); }
-    QString NUMERO() const { return textoDe(1); }
-    void setNUMERO(const QString &v) { asigno(1, v); }
-    QString ITEM() const { return textoDe(2); }
-    void setITEM(const QString &v) { asigno(2, v); }
     QString Sector() const { return textoDe(3); }
     void setSector(const QString &v) { asigno(3, v); }
     QString Articulo() const { return textoDe(4); }

@@ -48,8 +48,8 @@ std::vector<Campo> camposReqprov()
 } // namespace
 
 ClsReqprov::ClsReqprov()
-    : RegistroBase(QStringLiteral("REQPROV"), QStringLiteral("Asignación"),
-                   DescripcionTabla::Compartidas<camposReqprov>())
+    : ClaveItemRequerimiento(QStringLiteral("REQPROV"), QStringLiteral("Asignación"),
+                             DescripcionTabla::Compartidas<camposReqprov>())
 {
 }
 

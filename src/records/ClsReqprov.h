@@ -1,25 +1,19 @@
 #pragma once
 
+#include "ClavesDocumento.h"
 #include "Esquema.h"
-#include "RegistroBase.h"
 
 // A supplier line of a requisition item (table REQPROV), one per item and supplier: the
 // assignment, the request for quotation, the quotation, the purchase sheet with its three
 // approval levels, the purchase decision and the purchase order generated from it. Blanks and
 // dates of 0 are stored as NULL, so that the purchasing steps find an empty order number,
 // sheet or request with IS NULL. No stamps.
-class ClsReqprov final : public RegistroBase
+class ClsReqprov final : public ClaveItemRequerimiento
 {
 public:
     ClsReqprov();
     static Esquema::Tabla Descripcion();
 
-    QString Departamento() const { return textoDe(0); }
-    void setDepartamento(const QString &v) { asigno(0, v); }
-    QString NUMERO() const { return textoDe(1); }
-    void setNUMERO(const QString &v) { asigno(1, v); }
-    QString ITEM() const { return textoDe(2); }
-    void setITEM(const QString &v) { asigno(2, v); }
     QString Proveedor() const { return textoDe(3); }
     void setProveedor(const QString &v) { asigno(3, v); }
     QDate FECASIG() const { return fechaDe(4); }

@@ -586,6 +586,19 @@ std::optional<Par> leoPar(const QString &carpeta, const QString &titulo)
     return par;
 }
 
+// The users file locked against the other workstations and its pair read whole, `hago` working
+// on the pair while the lock is held: false when the lock or the read fails (told), else what
+// `hago` answers.
+bool conParBloqueado(const QString &carpeta, const QString &titulo,
+                     const std::function<bool(Par &)> &hago)
+{
+    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
+    if (!cerrojo.Tomado())
+        return false;
+    std::optional<Par> par = leoPar(carpeta, titulo);
+    return par && hago(*par);
+}
+
 double serial(const QDate &dia)
 {
     return static_cast<double>(QDate(1899, 12, 30).daysTo(dia));
@@ -618,15 +631,11 @@ bool FaltaClave(const QString &guardada)
 bool Leo(const QString &carpeta, Cabecera &cabecera, QList<Usuario> &usuarios,
          const QString &titulo)
 {
-    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
-    if (!cerrojo.Tomado())
-        return false;
-    const std::optional<Par> par = leoPar(carpeta, titulo);
-    if (!par)
-        return false;
-    cabecera = par->cabecera;
-    usuarios = par->usuarios;
-    return true;
+    return conParBloqueado(carpeta, titulo, [&](Par &par) {
+        cabecera = par.cabecera;
+        usuarios = par.usuarios;
+        return true;
+    });
 }
 
 QHash<int, NombresGuardados> LeoNombresGuardados(const QString &carpeta)
@@ -646,75 +655,63 @@ QHash<int, NombresGuardados> LeoNombresGuardados(const QString &carpeta)
 
 bool GraboUsuario(const QString &carpeta, const Usuario &usuario, const QString &titulo)
 {
-    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
-    if (!cerrojo.Tomado())
-        return false;
-    std::optional<Par> par = leoPar(carpeta, titulo);
-    if (!par)
-        return false;
-    const qsizetype inicio = qsizetype(usuario.Registro - 1) * kLargoRegistro;
-    if (usuario.Registro < 2 || inicio + kLargoRegistro > par->datos.size()) {
-        avisoDanado(Ruta(carpeta), titulo);
-        return false;
-    }
-    // The verifiers of whoever held the record before go with the record.
-    const auto anterior =
-        std::find_if(par->usuarios.cbegin(), par->usuarios.cend(),
-                     [&](const Usuario &u) { return u.Registro == usuario.Registro; });
-    for (int ranura = 0; ranura <= kHistorial; ++ranura) {
-        par->claves.remove(llave(duenio(usuario.Nombre), ranura));
-        if (anterior != par->usuarios.cend())
-            par->claves.remove(llave(anterior->Nombre, ranura));
-    }
-    par->datos.replace(inicio, kLargoRegistro, registroUsuario(usuario, par->claves));
-    return escriboPar(carpeta, par->datos, par->claves, titulo);
+    return conParBloqueado(carpeta, titulo, [&](Par &par) {
+        const qsizetype inicio = qsizetype(usuario.Registro - 1) * kLargoRegistro;
+        if (usuario.Registro < 2 || inicio + kLargoRegistro > par.datos.size()) {
+            avisoDanado(Ruta(carpeta), titulo);
+            return false;
+        }
+        // The verifiers of whoever held the record before go with the record.
+        const auto anterior =
+            std::find_if(par.usuarios.cbegin(), par.usuarios.cend(),
+                         [&](const Usuario &u) { return u.Registro == usuario.Registro; });
+        for (int ranura = 0; ranura <= kHistorial; ++ranura) {
+            par.claves.remove(llave(duenio(usuario.Nombre), ranura));
+            if (anterior != par.usuarios.cend())
+                par.claves.remove(llave(anterior->Nombre, ranura));
+        }
+        par.datos.replace(inicio, kLargoRegistro, registroUsuario(usuario, par.claves));
+        return escriboPar(carpeta, par.datos, par.claves, titulo);
+    });
 }
 
 bool ActualizoUsuario(const QString &carpeta, int registro, const QString &nombre,
                       const std::function<void(Usuario &)> &cambio, const QString &titulo)
 {
-    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
-    if (!cerrojo.Tomado())
-        return false;
-    const std::optional<Par> par = leoPar(carpeta, titulo);
-    if (!par)
-        return false;
-    const auto it =
-        std::find_if(par->usuarios.cbegin(), par->usuarios.cend(), [&](const Usuario &u) {
-            return u.Registro == registro && u.Nombre == nombre;
-        });
-    if (it == par->usuarios.cend()) {
-        Dialogos::MsgBox(QStringLiteral("El Usuario ") + nombre +
-                             QStringLiteral(" ya no está en el archivo de usuarios ") +
-                             Ruta(carpeta) + QStringLiteral("; no se ha modificado."),
-                         Dialogos::Icono::Critico, titulo);
-        return false;
-    }
-    Usuario usuario = *it;
-    cambio(usuario);
-    return GraboUsuario(carpeta, usuario, titulo);
+    return conParBloqueado(carpeta, titulo, [&](Par &par) {
+        const auto it =
+            std::find_if(par.usuarios.cbegin(), par.usuarios.cend(), [&](const Usuario &u) {
+                return u.Registro == registro && u.Nombre == nombre;
+            });
+        if (it == par.usuarios.cend()) {
+            Dialogos::MsgBox(QStringLiteral("El Usuario ") + nombre +
+                                 QStringLiteral(" ya no está en el archivo de usuarios ") +
+                                 Ruta(carpeta) + QStringLiteral("; no se ha modificado."),
+                             Dialogos::Icono::Critico, titulo);
+            return false;
+        }
+        Usuario usuario = *it;
+        cambio(usuario);
+        return GraboUsuario(carpeta, usuario, titulo);
+    });
 }
 
 bool ActualizoCabecera(const QString &carpeta, const std::function<void(Cabecera &)> &cambio,
                        const QString &titulo)
 {
-    const ArchivoCompartido::Cerrojo cerrojo(Ruta(carpeta), titulo);
-    if (!cerrojo.Tomado())
-        return false;
-    std::optional<Par> par = leoPar(carpeta, titulo);
-    if (!par)
-        return false;
-    if (par->datos.size() < kLargoRegistro) {
-        avisoDanado(Ruta(carpeta), titulo);
-        return false;
-    }
-    Cabecera cabecera = par->cabecera;
-    cambio(cabecera);
-    par->claves.remove(llave(kAdmin, 0));
-    par->claves.remove(llave(kAdminP, 0));
-    // Only the fields of the rules and the passwords: the reserved area stays as it is.
-    par->datos.replace(0, kCabLibre, registroCabecera(cabecera, par->claves).left(kCabLibre));
-    return escriboPar(carpeta, par->datos, par->claves, titulo);
+    return conParBloqueado(carpeta, titulo, [&](Par &par) {
+        if (par.datos.size() < kLargoRegistro) {
+            avisoDanado(Ruta(carpeta), titulo);
+            return false;
+        }
+        Cabecera cabecera = par.cabecera;
+        cambio(cabecera);
+        par.claves.remove(llave(kAdmin, 0));
+        par.claves.remove(llave(kAdminP, 0));
+        // Only the fields of the rules and the passwords: the reserved area stays as it is.
+        par.datos.replace(0, kCabLibre, registroCabecera(cabecera, par.claves).left(kCabLibre));
+        return escriboPar(carpeta, par.datos, par.claves, titulo);
+    });
 }
 
 bool GraboArchivo(const QString &carpeta, const Cabecera &cabecera, const QList<Usuario> &usuarios,

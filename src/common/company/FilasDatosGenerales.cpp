@@ -1,5 +1,7 @@
 #include "FilasDatosGenerales.h"
 
+#include "FormaPlana.h"
+
 #include <QLocale>
 
 #include <array>
@@ -120,15 +122,7 @@ QString TextoDe(const QString &funcion, const Campo &campo)
 QString NumeroPlano(double valor)
 {
     // Up to ten decimals, the most any amount of the rows carries; no exponent.
-    QString texto = QLocale::c().toString(valor, 'f', 10);
-    if (texto.contains(QLatin1Char('.'))) {
-        while (texto.endsWith(QLatin1Char('0')))
-            texto.chop(1);
-        if (texto.endsWith(QLatin1Char('.')))
-            texto.chop(1);
-    }
-    if (texto == QLatin1String("-0"))
-        texto = QStringLiteral("0");
+    QString texto = FormaPlana::SinCerosFinales(QLocale::c().toString(valor, 'f', 10));
     if (texto.startsWith(QLatin1String("0.")))
         texto.remove(0, 1);
     else if (texto.startsWith(QLatin1String("-0.")))

@@ -10,19 +10,22 @@ QChar MarcaDecimalEmpresa()
     return marca == QLatin1String(".") ? QLatin1Char('.') : QLatin1Char(',');
 }
 
-QString Texto(double valor, int decimales, QChar marca)
+QString SinCerosFinales(QString texto)
 {
-    QString texto = QString::number(valor, 'f', decimales);
-    if (decimales > 0) {
+    if (texto.contains(QLatin1Char('.'))) {
         while (texto.endsWith(QLatin1Char('0')))
             texto.chop(1);
         if (texto.endsWith(QLatin1Char('.')))
             texto.chop(1);
     }
-    // A value that rounds to zero keeps no sign.
     if (texto == QLatin1String("-0"))
         texto = QStringLiteral("0");
-    return texto.replace(QLatin1Char('.'), marca);
+    return texto;
+}
+
+QString Texto(double valor, int decimales, QChar marca)
+{
+    return SinCerosFinales(QString::number(valor, 'f', decimales)).replace(QLatin1Char('.'), marca);
 }
 
 } // namespace FormaPlana

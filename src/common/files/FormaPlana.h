@@ -12,6 +12,10 @@ namespace FormaPlana {
 // anything but "." or ",".
 QChar MarcaDecimalEmpresa();
 
+// A number's text in the C form without the zeros that end its decimals, nor a point left
+// alone; a value that rounds to zero keeps no sign ("-0" becomes "0").
+QString SinCerosFinales(QString texto);
+
 // The value at most at the decimals given: 1234.5 gives "1234,5", -3 gives "-3", 0 gives "0".
 QString Texto(double valor, int decimales, QChar marca);
 

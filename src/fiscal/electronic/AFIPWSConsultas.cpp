@@ -33,8 +33,18 @@ QString nombreServicio(Servicio s)
     return s == Servicio::Wsfex ? QStringLiteral("wsfex") : QStringLiteral("wsfe");
 }
 
-// Sends the query; its result element, or a null one after the message that says why.
-QDomElement pregunto(const Pregunta &p, QString &respuesta, QDomDocument &documento)
+// What a query brings back: the service's text, the document read from it, and its result
+// element, null when the query failed (after the message that says why).
+struct Contestacion
+{
+    QString texto;
+    QDomDocument documento;
+    QDomElement resultado;
+};
+
+// Sends the query, its answer into `respuesta` and `documento`; its result element, or a null one
+// after the message that says why.
+QDomElement resultadoDe(const Pregunta &p, QString &respuesta, QDomDocument &documento)
 {
     respuesta.clear();
     const QString tituloError = p.tituloError.isEmpty() ? p.operacion : p.tituloError;
@@ -108,6 +118,14 @@ QDomElement pregunto(const Pregunta &p, QString &respuesta, QDomDocument &docume
     return resultado;
 }
 
+// Sends the query, its answer kept whole.
+Contestacion pregunto(const Pregunta &p)
+{
+    Contestacion r;
+    r.resultado = resultadoDe(p, r.texto, r.documento);
+    return r;
+}
+
 void informo(bool muestro, const QString &texto, const QString &titulo)
 {
     if (muestro)
@@ -130,9 +148,8 @@ bool estado(Servicio servicio, bool muestro)
     p.servicio = servicio;
     p.operacion = fe ? QStringLiteral("FEDummy") : QStringLiteral("FEXDummy");
     p.autenticada = false;
-    QString respuesta;
-    QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const Contestacion respuesta = pregunto(p);
+    const QDomElement &r = respuesta.resultado;
     if (r.isNull())
         return false;
     const QString app = Texto(r, {fe ? QStringLiteral("appserver") : QStringLiteral("AppServer")});
@@ -169,9 +186,8 @@ bool UltimoIdLote(bool muestro, qint64 &id)
     id = 0;
     Pregunta p;
     p.operacion = QStringLiteral("FEUltNroRequest");
-    QString respuesta;
-    QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const Contestacion respuesta = pregunto(p);
+    const QDomElement &r = respuesta.resultado;
     if (r.isNull())
         return false;
     id = Texto(r, {QStringLiteral("nro"), QStringLiteral("value")}).toLongLong();
@@ -186,9 +202,8 @@ bool UltimoIdLoteExportacion(bool muestro, qint64 &id)
     Pregunta p;
     p.servicio = Servicio::Wsfex;
     p.operacion = QStringLiteral("FEXGetLast_ID");
-    QString respuesta;
-    QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const Contestacion respuesta = pregunto(p);
+    const QDomElement &r = respuesta.resultado;
     if (r.isNull())
         return false;
     id = Texto(r, {QStringLiteral("FEXResultGet"), QStringLiteral("Id")}).toLongLong();
@@ -210,9 +225,8 @@ bool UltimoComprobante(const QString &puntoVenta, const QString &tipo, bool mues
         w.writeTextElement(QStringLiteral("TipoCbte"), tipo);
         w.writeEndElement();
     };
-    QString respuesta;
-    QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const Contestacion respuesta = pregunto(p);
+    const QDomElement &r = respuesta.resultado;
     if (r.isNull())
         return false;
     numero = Texto(r, {QStringLiteral("cbte_nro")}).rightJustified(8, QLatin1Char('0'));
@@ -233,9 +247,8 @@ bool UltimoComprobanteExportacion(const QString &puntoVenta, const QString &tipo
         w.writeTextElement(QStringLiteral("Pto_venta"), puntoVenta);
         w.writeTextElement(QStringLiteral("Tipo_cbte"), tipo);
     };
-    QString respuesta;
-    QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const Contestacion respuesta = pregunto(p);
+    const QDomElement &r = respuesta.resultado;
     if (r.isNull())
         return false;
     numero = Texto(r, {QStringLiteral("FEXResult_LastCMP"), QStringLiteral("Cbte_nro")})
@@ -262,9 +275,8 @@ bool VerificoPermisoEmbarque(const QString &permiso, const QString &pais, bool m
         w.writeTextElement(QStringLiteral("ID_Permiso"), permiso.trimmed());
         w.writeTextElement(QStringLiteral("Dst_merc"), pais.trimmed());
     };
-    QString respuesta;
-    QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const Contestacion respuesta = pregunto(p);
+    const QDomElement &r = respuesta.resultado;
     if (r.isNull())
         return false;
     estadoPermiso = Texto(r, {QStringLiteral("FEXResultGet"), QStringLiteral("Status")});
@@ -299,7 +311,7 @@ bool ConsultoCotizacion(const QString &moneda, bool muestro, QString &respuesta)
         w.writeTextElement(QStringLiteral("Mon_id"), moneda.trimmed());
     };
     QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const QDomElement r = resultadoDe(p, respuesta, d);
     if (r.isNull())
         return false;
     const double cotizacion = CotizacionDe(respuesta);
@@ -325,7 +337,7 @@ bool ConsultoComprobanteExportacion(const QString &tipo, const QString &nroReal,
         w.writeEndElement();
     };
     QDomDocument d;
-    return !pregunto(p, respuesta, d).isNull();
+    return !resultadoDe(p, respuesta, d).isNull();
 }
 
 bool ConsultoComprobanteEmitido(const ClsCtacliWSFE &registro, qint32 fila, QString &respuesta)
@@ -348,7 +360,7 @@ bool ConsultoComprobanteEmitido(const ClsCtacliWSFE &registro, qint32 fila, QStr
     p.tituloFalla = titulo;
     p.sobre = [identificador = *id] { return SobreConsultaPedido(identificador); };
     QDomDocument d;
-    return !pregunto(p, respuesta, d).isNull();
+    return !resultadoDe(p, respuesta, d).isNull();
 }
 
 bool ValidoComprobante(ClsCtacliWSFE &registro)
@@ -374,9 +386,8 @@ bool ValidoComprobante(ClsCtacliWSFE &registro)
                            registro.FECEMISION.toString(QStringLiteral("yyyyMMdd")));
         w.writeEndElement();
     };
-    QString respuesta;
-    QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const Contestacion respuesta = pregunto(p);
+    const QDomElement &r = respuesta.resultado;
     if (r.isNull())
         return false;
     const QString tituloInfo = QStringLiteral("Consultar/Validar el Comprobante");
@@ -398,7 +409,7 @@ bool ConsultoParametroExportacion(const QString &operacion, QString &respuesta)
     p.servicio = Servicio::Wsfex;
     p.operacion = operacion;
     QDomDocument d;
-    const QDomElement r = pregunto(p, respuesta, d);
+    const QDomElement r = resultadoDe(p, respuesta, d);
     if (r.isNull())
         return false;
     if (operacion == QLatin1String("FEXGetPARAM_PtoVenta"))

@@ -241,6 +241,18 @@ QString TextoHoja(int numero, int de)
     return QStringLiteral("Hoja %1 de %2.").arg(numero).arg(de);
 }
 
+void SubtotalesPie(QList<double> &n)
+{
+    n[3] = n[1] + n[2];
+    n[5] = n[3] - n[4];
+    n[15] = n[13] + n[14];
+    n[17] = n[15] - n[16];
+    if (DatosGenerales.PAIS == QLatin1String("U")) {
+        n[9] = n[5] + n[7];
+        n[21] = n[17] + n[19];
+    }
+}
+
 QList<int> Documento::LineasItem(int, const LineasImpresion &lineas, int maximo) const
 {
     QList<int> numeros;

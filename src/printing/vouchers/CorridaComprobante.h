@@ -59,6 +59,10 @@ struct Hoja
 // "Hoja n de m."
 QString TextoHoja(int numero, int de);
 
+// The subtotals of a voucher's foot in both currencies: numbers 3 (1 + 2), 5 (3 - 4), 15 (13 + 14)
+// and 17 (15 - 16); in Uruguay also 9 (5 + 7) and 21 (17 + 19).
+void SubtotalesPie(QList<double> &n);
+
 // The run hands a section's field lists empty: a document makes room for its `campos` slots.
 void LugarParaCampos(QStringList &textos, QList<double> &numeros, qsizetype campos);
 

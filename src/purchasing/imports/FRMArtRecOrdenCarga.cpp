@@ -33,49 +33,37 @@ namespace {
 
 using Campos::Tipo;
 
-Campos::Campo campoOrden(const char *nombre, const char *etiqueta, Tipo tipo, bool alLado = false,
-                         int largo = 0, const char *marco = "")
-{
-    Campos::Campo c = Campos::Abierto(nombre, etiqueta, tipo, "", largo, alLado);
-    c.marco = QString::fromUtf8(marco);
-    return c;
-}
-
 } // namespace
 
 FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidget *padre)
-    : DialogoItemRecepcion(registro, padre),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+    : DialogoItemRecepcion(registro, padre)
 {
     Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMArtRecOrdenCarga"));
     setWindowTitle(QStringLiteral("Recepción de Artículos"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    Campos::Campo descripcion = campoOrden("TXTDescripcion", "", Tipo::Texto, true, 50);
+    Campos::Campo descripcion = campo("TXTDescripcion", "", Tipo::Texto, true, 50);
     descripcion.enCelda = true;
     descripcion.celdas = 3;
-    Campos::Campo series = campoOrden("TBLNumeroSerie", "", Tipo::Propio);
+    Campos::Campo series = campo("TBLNumeroSerie", "", Tipo::Propio);
     series.crear = [this] { return m_grillaSeries; };
     series.celdas = 4;
-    Campos::Campo talles = campoOrden("TalleT", "", Tipo::Propio);
+    Campos::Campo talles = campo("TalleT", "", Tipo::Propio);
     talles.crear = [this] { return m_grillaTalles; };
     talles.celdas = 4;
     std::vector<Campos::Campo> campos = {
-        campoOrden("TXTArticulo", "A&rtículo", Tipo::Texto, false, 20),
+        campo("TXTArticulo", "A&rtículo", Tipo::Texto, false, 20),
         std::move(descripcion),
-        campoOrden("COMPresentacion", "Pr&esentación", Tipo::Combo),
-        campoOrden("COMDeposito", "&Deposito", Tipo::Combo, true),
-        campoOrden("TXTBultos", "&Bultos", Tipo::Numero),
-        campoOrden("TXTCantidad", "Ca&ntidad", Tipo::Numero, true),
-        campoOrden("TXTPrecio", "&Precio", Tipo::Numero, true),
-        campoOrden("TXTPartida", "&Partida", Tipo::Texto, false, 12),
-        campoOrden("TXTFecVtoDesp", "&Vto.", Tipo::Fecha, true),
+        campo("COMPresentacion", "Pr&esentación", Tipo::Combo),
+        campo("COMDeposito", "&Deposito", Tipo::Combo, true),
+        campo("TXTBultos", "&Bultos", Tipo::Numero),
+        campo("TXTCantidad", "Ca&ntidad", Tipo::Numero, true),
+        campo("TXTPrecio", "&Precio", Tipo::Numero, true),
+        campo("TXTPartida", "&Partida", Tipo::Texto, false, 12),
+        campo("TXTFecVtoDesp", "&Vto.", Tipo::Fecha, true),
         std::move(talles),
-        campoOrden("TXTSerie", "Número", Tipo::Texto, false, 15, "Car&ga Automática"),
-        campoOrden("TXTFechaVto", "Vencimiento", Tipo::Fecha, true, 0, "Car&ga Automática"),
-        campoOrden("CMDEjecutar", "Pega&r", Tipo::Boton, true, 0, "Car&ga Automática"),
+        campo("TXTSerie", "Número", Tipo::Texto, false, 15, "Car&ga Automática"),
+        campo("TXTFechaVto", "Vencimiento", Tipo::Fecha, true, 0, "Car&ga Automática"),
+        campo("CMDEjecutar", "Pega&r", Tipo::Boton, true, 0, "Car&ga Automática"),
         std::move(series),
     };
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos));
@@ -102,8 +90,6 @@ FRMArtRecOrdenCarga::FRMArtRecOrdenCarga(RegistroItemRecepcion &registro, QWidge
     connect(control<ComboMultiColumna>("COMPresentacion"), &QComboBox::activated, this,
             [this] { leoPresentacion(); });
     connect(deposito, &QComboBox::activated, this, [this] { cargoTalles(); });
-    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
-    connect(CMDCancelar, &QPushButton::clicked, this, [this] { reject(); });
 
     // The item as the window hands it.
     const RegistroItemRecepcion &r = registro;

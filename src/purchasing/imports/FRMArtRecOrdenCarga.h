@@ -33,6 +33,4 @@ private:
     void abroSegunArticulo();
 
     QString m_nroserie, m_partida, m_despacho, m_doblemed;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
 };

@@ -3,6 +3,7 @@
 #include "ClsArticulo.h"
 #include "ComprobanteRecibido.h"
 #include "Conexiones.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "GrabacionRecepcionOrden.h"
 #include "RegistroListado.h"
@@ -280,14 +281,7 @@ void DocumentoRecepcionOrden::CamposPie(QStringList &a, QList<double> &n)
     n[13] = m_totalOtra;
     for (int k = 1; k <= 24; ++k)
         n[k] *= m_valor;
-    n[3] = n[1] + n[2];
-    n[5] = n[3] - n[4];
-    n[15] = n[13] + n[14];
-    n[17] = n[15] - n[16];
-    if (DatosGenerales.PAIS == QLatin1String("U")) {
-        n[9] = n[5] + n[7];
-        n[21] = n[17] + n[19];
-    }
+    CorridaComprobante::SubtotalesPie(n);
     n[42] = c.cotizacion * m_valor;
 }
 

@@ -330,15 +330,8 @@ public:
                                           RutinasGenerales::DecimalesDeLaEmpresa());
         for (int k = 1; k <= 24; ++k)
             n[k] *= m_factor;
-        n[3] = n[1] + n[2];
-        n[5] = n[3] - n[4];
-        n[15] = n[13] + n[14];
-        n[17] = n[15] - n[16];
+        CorridaComprobante::SubtotalesPie(n);
         const bool uruguay = DatosGenerales.PAIS == QLatin1String("U");
-        if (uruguay) {
-            n[9] = n[5] + n[7];
-            n[21] = n[17] + n[19];
-        }
         n[40] = m_sumas.bultos;
         n[42] = m_d.tasas.cotizacion * m_factor;
         // The two header discounts combined, as the totals apply them.

@@ -30,11 +30,7 @@ std::vector<Campos::Campo> camposCotizacion()
         return VentanaDocumento::Campo(nombre, etiqueta, tipo, "", alLado);
     };
     const auto rotulo = [](const char *nombre, const char *etiqueta) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = Tipo::Propio,
-                             .modos = Campos::kSiempre,
-                             .crear = [] { return new QLabel; }};
+        return Campos::RotuloPropio(nombre, etiqueta);
     };
     Campos::Campo bultos = campo("TXTBultos", "&Bultos", Tipo::Numero, true);
     bultos.mascara = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalBultos);

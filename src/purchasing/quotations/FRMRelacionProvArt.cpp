@@ -48,13 +48,7 @@ std::vector<Campos::Campo> camposRelacion()
                              .mascara = mascara,
                              .columna = QString::fromLatin1(columna)};
     };
-    const auto rotulo = [](const char *nombre) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .tipo = Tipo::Propio,
-                             .modos = Campos::kSiempre,
-                             .alLado = true,
-                             .crear = [] { return new QLabel; }};
-    };
+    const auto rotulo = [](const char *nombre) { return Campos::RotuloPropio(nombre, "", true); };
     return {campo("TXTProveedor", "Pr&oveedor", Tipo::Texto, "PROVEEDOR"),
             rotulo("Label1"),
             campo("TXTArticulo", "A&rtículo", Tipo::Texto, "ARTICULO"),

@@ -18,15 +18,31 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 
 DialogoItemRecepcion::DialogoItemRecepcion(RegistroItemRecepcion &registro, QWidget *padre)
     : QDialog(padre), m_registro(registro), m_series(RegistroItemRecepcion::kSeries / 2, 4),
-      m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo)
+      m_grillaSeries(new GrillaArreglo), m_grillaTalles(new GrillaArreglo),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     m_grillaSeries->setObjectName(QStringLiteral("TBLNumeroSerie"));
     m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
+    connect(CMDCancelar, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+Campos::Campo DialogoItemRecepcion::campo(const char *nombre, const char *etiqueta,
+                                          Campos::Tipo tipo, bool alLado, int largo,
+                                          const char *marco)
+{
+    Campos::Campo c = Campos::Abierto(nombre, etiqueta, tipo, "", largo, alLado);
+    c.marco = QString::fromUtf8(marco);
+    return c;
 }
 
 DialogoItemRecepcion::~DialogoItemRecepcion() = default;

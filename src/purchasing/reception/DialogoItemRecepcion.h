@@ -14,6 +14,7 @@
 class ComboMultiColumna;
 class GrillaArreglo;
 class QCloseEvent;
+class QPushButton;
 class QShowEvent;
 
 // What the item dialogs of both receptions (the goods reception's and the import order's) do
@@ -43,6 +44,10 @@ protected:
 
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+
+    // A field of the dialog's table, open in every mode, in the frame `marco` (UTF-8) when given.
+    static Campos::Campo campo(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
+                               bool alLado = false, int largo = 0, const char *marco = "");
 
     // The fields both dialogs hold, once the fields table is built: the decimals of packages,
     // quantity and price (in the line's currency), and the reception deposits the user may use,
@@ -82,4 +87,7 @@ protected:
     GrillaArreglo *m_grillaTalles;
     double m_unidadesPorBulto = 1;
     bool m_seriePorBulto = false;
+    // "&Aceptar" runs the dialog's checks, "&Cancelar" answers "Cancelar"; each dialog places them.
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
 };

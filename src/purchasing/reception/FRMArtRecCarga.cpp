@@ -39,14 +39,6 @@ namespace {
 
 using Campos::Tipo;
 
-Campos::Campo campo(const char *nombre, const char *etiqueta, Tipo tipo, bool alLado = false,
-                    int largo = 0, const char *marco = "")
-{
-    Campos::Campo c = Campos::Abierto(nombre, etiqueta, tipo, "", largo, alLado);
-    c.marco = QString::fromUtf8(marco);
-    return c;
-}
-
 constexpr const char *kCargaAutomatica = "Car&ga Automática";
 
 } // namespace
@@ -55,16 +47,12 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
                                const QString &codigoMovimiento, const QString &sucursal,
                                QWidget *padre)
     : DialogoItemRecepcion(registro, padre), m_proveedor(proveedor),
-      m_codigoMovimiento(codigoMovimiento), m_sucursal(sucursal),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      m_codigoMovimiento(codigoMovimiento), m_sucursal(sucursal)
 {
     Sistema::RelojDeArena reloj;
     m_articulo.setConexionActiva(Gestion());
     setObjectName(QStringLiteral("FRMArtRecCarga"));
     setWindowTitle(QStringLiteral("Recepción de  Artículos"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     Campos::Campo descripcion = campo("TXTDescripcion", "", Tipo::Texto, true, 50);
     descripcion.enCelda = true;
     descripcion.celdas = 3;
@@ -173,8 +161,6 @@ FRMArtRecCarga::FRMArtRecCarga(RegistroItemRecepcion &registro, const QString &p
     GrillasItem::ConectoCargaAutomatica(*control<QLineEdit>("TXTSerie"), *ejecutar);
     connect(ejecutar, &QPushButton::clicked, this, [this] { Ejecutar(); });
     control<EditNumero>("TXTPrecio")->installEventFilter(this);
-    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
-    connect(CMDCancelar, &QPushButton::clicked, this, [this] { reject(); });
 
     // The line as the window hands it.
     const RegistroItemRecepcion &r = registro;
@@ -464,12 +450,11 @@ bool FRMArtRecCarga::eventFilter(QObject *objeto, QEvent *evento)
 
 EfectoEnter FRMArtRecCarga::AlEnter(QWidget *control)
 {
-    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterEnGrillas(
-            control, m_consultaArticulo->Lista(), *m_grillaSeries, *m_grillaTalles))
+    auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
+    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterComunItem(
+            control, *m_consultaArticulo, *m_grillaSeries, *m_grillaTalles, txtArticulo))
         return *efecto;
-    if (control == this->control<QLineEdit>("TXTArticulo")) {
-        if (m_consultaArticulo->Busco())
-            return EfectoEnter::Queda;
+    if (control == txtArticulo) {
         if (!leoArticulo())
             return EfectoEnter::Queda;
         reinicioLinea();

@@ -92,6 +92,4 @@ private:
     std::unique_ptr<ConsultaArticuloItem> m_consultaArticulo;
     RutinasSarvel::NombresImpuesto m_letras{};
     RutinasSarvel::FactoresImpuesto m_tasas{};
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
 };

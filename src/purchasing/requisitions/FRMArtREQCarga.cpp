@@ -43,13 +43,7 @@ std::vector<Campos::Campo> camposItem()
                              .tipo = tipo,
                              .alLado = alLado};
     };
-    const auto rotulo = [](const char *nombre) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .tipo = Tipo::Propio,
-                             .modos = Campos::kSiempre,
-                             .alLado = true,
-                             .crear = [] { return new QLabel; }};
-    };
+    const auto rotulo = [](const char *nombre) { return Campos::RotuloPropio(nombre, "", true); };
     Campos::Campo bultos = campo("TXTBultos", "&Bultos", Tipo::Numero);
     bultos.mascara = VentanaDocumento::MascaraNumero(DatosGenerales.DecimalBultos);
     Campos::Campo cantidad = campo("TXTCantidad", "Ca&ntidad", Tipo::Numero, true);

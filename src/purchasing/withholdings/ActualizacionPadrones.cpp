@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace ActualizacionPadrones {
@@ -159,6 +160,16 @@ public:
     }
 
     const Pedido &pedido() const { return m_pedido; }
+    // The list's file opened, kept open while the run lasts; false, the run cancelled, when it
+    // cannot be.
+    bool abroLista()
+    {
+        m_archivo = std::make_unique<RutinasGenerales::ArchivoDeLectura>(m_pedido.archivo);
+        if (m_archivo->archivo() == nullptr)
+            cancelo();
+        return m_archivo->archivo() != nullptr;
+    }
+    QIODevice &lista() const { return *m_archivo->archivo(); }
     bool sigue() const { return m_bien && !m_cancelado; }
     void fallo() { m_bien = false; }
     void cancelo() { m_cancelado = true; }
@@ -287,6 +298,7 @@ private:
     RegistroListado &m_r;
     NovedadesPadron m_listado;
     Transaccion m_transaccion;
+    std::unique_ptr<RutinasGenerales::ArchivoDeLectura> m_archivo;
     bool m_bien = true;
     bool m_cancelado = false;
     int m_modificados = 0;
@@ -329,11 +341,8 @@ bool actualizoExclusion(const QString &porcentaje, const QString &fecha, const Q
 void corroGanancias(CorridaPadron &c)
 {
     c.muestro(QStringLiteral("Cargando Archivo"), QString());
-    const RutinasGenerales::ArchivoDeLectura archivo(c.pedido().archivo);
-    if (archivo.archivo() == nullptr) {
-        c.cancelo();
+    if (!c.abroLista())
         return;
-    }
     // The suppliers are read, and held, before the list: of a list of millions only their
     // lines are kept. Any line that does not read refuses the list before anything is written.
     if (!c.sostengo())
@@ -346,7 +355,7 @@ void corroGanancias(CorridaPadron &c)
     PR::ListaGanancias lista;
     PR::Fallo falla;
     if (!c.acepto(PR::LeoListaGanancias(
-                      *archivo.archivo(), lista, falla,
+                      c.lista(), lista, falla,
                       [&claves](const QString &clave) { return claves.contains(clave); },
                       c.progreso()),
                   falla) ||
@@ -385,12 +394,9 @@ void corroGanancias(CorridaPadron &c)
 
 void corroExclusionIva(CorridaPadron &c)
 {
-    const RutinasGenerales::ArchivoDeLectura archivo(c.pedido().archivo);
-    if (archivo.archivo() == nullptr) {
-        c.cancelo();
+    if (!c.abroLista())
         return;
-    }
-    PR::ListaExclusionIva lista(*archivo.archivo());
+    PR::ListaExclusionIva lista(c.lista());
     if (!c.audito() || !c.sostengo())
         return;
     const std::vector<ProveedorPadron> proveedores =
@@ -465,16 +471,9 @@ std::vector<CeldaListado> celdasRegimen(const ClsProveedo &p, const QString &cui
 
 void corroAgentes(CorridaPadron &c)
 {
-    if (!c.audito())
+    if (!c.audito() || !c.abroLista() || !c.sostengo())
         return;
-    const RutinasGenerales::ArchivoDeLectura archivo(c.pedido().archivo);
-    if (archivo.archivo() == nullptr) {
-        c.cancelo();
-        return;
-    }
-    if (!c.sostengo())
-        return;
-    QIODevice &lista = *archivo.archivo();
+    QIODevice &lista = c.lista();
     ClsProveedo p;
     p.setConexionActiva(*ConexionGestion);
     // Each agent is marked as its line is read; the header is taken before the first.
@@ -521,14 +520,9 @@ QString regimenDeCodigo(const QString &codigo)
 
 void corroRegimenes(CorridaPadron &c)
 {
-    if (!c.audito())
+    if (!c.audito() || !c.abroLista())
         return;
-    const RutinasGenerales::ArchivoDeLectura archivo(c.pedido().archivo);
-    if (archivo.archivo() == nullptr) {
-        c.cancelo();
-        return;
-    }
-    QIODevice &lista = *archivo.archivo();
+    QIODevice &lista = c.lista();
     // Read once to refuse a list that does not read before any supplier is touched, then again
     // to apply it line by line.
     PR::Fallo falla;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class Recordset;
 
@@ -53,6 +54,12 @@ QStringList ListaSUSS(const QStringList &cabecera, const QStringList &comprobant
 // (LETRA, NROREAL, FECEMISION), then its base, the rate and the amount.
 QString LineaComprobanteSUSS(const Recordset &comprobante, double base, double tasa,
                              double importe);
+
+// Each voucher paid of those lists that has its head row in the supplier account and its amount
+// in the column `columna` of the vouchers' data not 0: its head, its code and that amount.
+void PorComprobanteSUSS(
+    const Orden &o, int columna,
+    const std::function<void(const QString &cabeza, const QString &codigo, double importe)> &cada);
 
 // The Peruvian certificate of a withholding on account of a tax: its kind, the title line, the
 // line that names the tax, the concept that opens the amounts line, the base and the amount.

@@ -1,6 +1,5 @@
 #include "CertificadosAportes.h"
 
-#include "ArregloLineas.h"
 #include "BloquesCertificado.h"
 #include "CalculoRetenciones.h"
 #include "Conexiones.h"
@@ -32,14 +31,9 @@ const QString kTituloConstructoras = QStringLiteral("Retención Constructoras");
 // every voucher applied to it, a credit note with its sign.
 QStringList comprobantesEventual(const Orden &o)
 {
-    clsConexion &cn = *ConexionGestion;
-    const ArregloLineas &c = o.estado.Comprobantes;
-    const ArregloLineas &d = o.estado.DatosComprobantes;
     QStringList l;
-    for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
-        const QString cabeza = c(i, 2).trimmed();
-        if (cabeza == u"000000000000" || RutinasGenerales::ConviertoNumero(d(i, 10)) == 0)
-            continue;
+    PorComprobanteSUSS(o, 10, [&](const QString &cabeza, const QString &codigo, double) {
+        clsConexion &cn = *ConexionGestion;
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
             rst,
@@ -50,7 +44,7 @@ QStringList comprobantesEventual(const Orden &o)
                 "AND C.CABEZA = ? AND C.CODCABEZA = ? "
                 "ORDER BY C.CABEZA, C.CODCABEZA, C.APLICADO, C.CODAPLICAD"),
             {RutinasBaseDatos::ValorTexto(o.estado.Proveedor), RutinasBaseDatos::ValorTexto(cabeza),
-             RutinasBaseDatos::ValorTexto(d(i, 0).trimmed())},
+             RutinasBaseDatos::ValorTexto(codigo)},
             cn.TipoDeCursor, cn.UbicacionCursor, cn);
         for (; !rst.Eof(); rst.MoveNext()) {
             const double retenido = rst.Fields(QStringLiteral("RETSERV")).toDouble();
@@ -62,7 +56,7 @@ QStringList comprobantesEventual(const Orden &o)
                 rst, retenido * signo, tasa,
                 RutinasGenerales::RedondeoImportes(retenido * tasa / 100 * signo));
         }
-    }
+    });
     return l;
 }
 

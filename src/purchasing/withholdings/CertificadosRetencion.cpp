@@ -169,6 +169,20 @@ QString LineaComprobanteSUSS(const Recordset &comprobante, double base, double t
            Importe(importe, 21);
 }
 
+void PorComprobanteSUSS(
+    const Orden &o, int columna,
+    const std::function<void(const QString &cabeza, const QString &codigo, double importe)> &cada)
+{
+    const ArregloLineas &c = o.estado.Comprobantes;
+    const ArregloLineas &d = o.estado.DatosComprobantes;
+    for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
+        const QString cabeza = c(i, 2).trimmed();
+        const double importe = RutinasGenerales::ConviertoNumero(d(i, columna));
+        if (cabeza != u"000000000000" && importe != 0)
+            cada(cabeza, d(i, 0).trimmed(), importe);
+    }
+}
+
 namespace {
 
 const QString kGanancias = QStringLiteral("G");
@@ -205,6 +219,19 @@ QStringList proveedorLargo(const Orden &o)
 QString mesEmision(const Orden &o)
 {
     return RutinasGenerales::NombreMes(o.Emision.month());
+}
+
+// The income-tax certificates' close: the month the withholding is declared in, then the
+// supplier, each followed by a blank line.
+QStringList declaracionYProveedor(const Orden &o)
+{
+    QStringList l{QStringLiteral("Esta retencion del mes de ") + mesEmision(o) +
+                      QStringLiteral(" sera informada en la declaracion jurada"),
+                  QStringLiteral("correspondiente al mes de ") + mesEmision(o) +
+                      QStringLiteral(" de ") + QString::number(o.Emision.year()) + QLatin1Char('.'),
+                  QStringLiteral(" ")};
+    l << proveedorLargo(o) << QStringLiteral(" ");
+    return l;
 }
 
 // The income-tax values of the order as the layouts name them.
@@ -266,13 +293,8 @@ QStringList estandar(const Orden &o, const QString &numero)
                      30) +
              QStringLiteral(" determinado sobre un importe")
       << QStringLiteral("de ") + DatosGenerales.MonedaLocal.trimmed() + QLatin1Char(' ') +
-             ImporteRecortado(v.base) + resolucion
-      << QStringLiteral("Esta retencion del mes de ") + mesEmision(o) +
-             QStringLiteral(" sera informada en la declaracion jurada")
-      << QStringLiteral("correspondiente al mes de ") + mesEmision(o) + QStringLiteral(" de ") +
-             QString::number(o.Emision.year()) + QLatin1Char('.')
-      << QStringLiteral(" ");
-    l << proveedorLargo(o) << QStringLiteral(" ");
+             ImporteRecortado(v.base) + resolucion;
+    l << declaracionYProveedor(o);
     l << calculoGanancias(v,
                           {QStringLiteral("Pagos anteriores acum."), QStringLiteral("Este pago"),
                            QStringLiteral("Retenciones ant. acum.")},
@@ -296,13 +318,8 @@ QStringList calmont(const Orden &o, int copia)
       << QStringLiteral("en concepto de ") + Relleno(o.estado.NombreRegimen.trimmed(), 30) +
              QStringLiteral(" determinado sobre un importe")
       << QStringLiteral("incluido el I.V.A. de ") + DatosGenerales.MonedaLocal.trimmed() +
-             QLatin1Char(' ') + ImporteRecortado(v.base) + QStringLiteral(" (R.G. 2784).")
-      << QStringLiteral("Esta retencion del mes de ") + mesEmision(o) +
-             QStringLiteral(" sera informada en la declaracion jurada")
-      << QStringLiteral("correspondiente al mes de ") + mesEmision(o) + QStringLiteral(" de ") +
-             QString::number(o.Emision.year()) + QLatin1Char('.')
-      << QStringLiteral(" ");
-    l << proveedorLargo(o) << QStringLiteral(" ");
+             QLatin1Char(' ') + ImporteRecortado(v.base) + QStringLiteral(" (R.G. 2784).");
+    l << declaracionYProveedor(o);
     l << calculoGanancias(v,
                           {QStringLiteral("Pagos anteriores acum. excluido de I.V.A."),
                            QStringLiteral("Este pago excluido de I.V.A."),
@@ -366,17 +383,10 @@ QStringList seguridad(const Orden &o, const QString &numero)
 // the supplier account, its base and the rate.
 QStringList comprobantesSUSS(const Orden &o)
 {
-    clsConexion &cn = *ConexionGestion;
-    const ArregloLineas &c = o.estado.Comprobantes;
-    const ArregloLineas &d = o.estado.DatosComprobantes;
     const double tasa = o.estado.Retencion.ajustes.porcentajeSUSS;
     QStringList l;
-    for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
-        const QString cabeza = c(i, 2).trimmed();
-        const double base = RutinasGenerales::ConviertoNumero(d(i, 16));
-        if (cabeza == u"000000000000" || base == 0)
-            continue;
-        const QString codigo = d(i, 0).trimmed();
+    PorComprobanteSUSS(o, 16, [&](const QString &cabeza, const QString &codigo, double base) {
+        clsConexion &cn = *ConexionGestion;
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
             rst,
@@ -386,10 +396,9 @@ QStringList comprobantesSUSS(const Orden &o)
             {RutinasBaseDatos::ValorTexto(o.estado.Proveedor), RutinasBaseDatos::ValorTexto(cabeza),
              RutinasBaseDatos::ValorTexto(codigo), RutinasBaseDatos::ValorTexto(codigo)},
             cn.TipoDeCursor, cn.UbicacionCursor, cn);
-        if (rst.Eof())
-            continue;
-        l << LineaComprobanteSUSS(rst, base, tasa, base * tasa / 100);
-    }
+        if (!rst.Eof())
+            l << LineaComprobanteSUSS(rst, base, tasa, base * tasa / 100);
+    });
     return l;
 }
 
@@ -397,30 +406,23 @@ QStringList comprobantesSUSS(const Orden &o)
 // voucher of each gives its rate, from which the base is worked back.
 QStringList comprobantesLimpieza(const Orden &o)
 {
-    clsConexion &cn = *ConexionGestion;
-    const ArregloLineas &c = o.estado.Comprobantes;
-    const ArregloLineas &d = o.estado.DatosComprobantes;
     QStringList l;
-    for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
-        const QString cabeza = c(i, 2).trimmed();
-        const double retenido = RutinasGenerales::ConviertoNumero(d(i, 15));
-        if (cabeza == u"000000000000" || retenido == 0)
-            continue;
+    PorComprobanteSUSS(o, 15, [&](const QString &cabeza, const QString &codigo, double retenido) {
+        clsConexion &cn = *ConexionGestion;
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
             rst,
             QStringLiteral("SELECT LETRA, NROREAL, FECEMISION, RETLIMP, RETLIMPPOR FROM CTAPROCOMP "
                            "WHERE PROVEEDOR = ? AND NROINTERNO = ? AND CODIGO = ?"),
             {RutinasBaseDatos::ValorTexto(o.estado.Proveedor), RutinasBaseDatos::ValorTexto(cabeza),
-             RutinasBaseDatos::ValorTexto(d(i, 0).trimmed())},
+             RutinasBaseDatos::ValorTexto(codigo)},
             cn.TipoDeCursor, cn.UbicacionCursor, cn);
         if (rst.Eof())
-            continue;
+            return;
         const double tasa = rst.Fields(QStringLiteral("RETLIMPPOR")).toDouble();
-        if (rst.Fields(QStringLiteral("RETLIMP")).toDouble() * tasa == 0)
-            continue;
-        l << LineaComprobanteSUSS(rst, retenido * 100 / tasa, tasa, retenido);
-    }
+        if (rst.Fields(QStringLiteral("RETLIMP")).toDouble() * tasa != 0)
+            l << LineaComprobanteSUSS(rst, retenido * 100 / tasa, tasa, retenido);
+    });
     return l;
 }
 

@@ -8,7 +8,6 @@
 #include "ListasDeArchivos.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
-#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
 
@@ -19,7 +18,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
@@ -48,20 +46,16 @@ const char *nombreVentanaPadron(ActualizacionPadrones::Lista lista)
 } // namespace
 
 FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista lista, QWidget *padre)
-    : QDialog(padre), m_lista(lista), PANEL(new QWidget), Drive1(new QComboBox),
-      Dir1(new QTreeView), File1(new QListView), ProgressBar1(new QProgressBar),
-      Label1_0(new QLabel), Label1_1(new QLabel),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+    : VentanaCorrida(padre, QString::fromLatin1(nombreVentanaPadron(lista)),
+                     ActualizacionPadrones::Titulo(lista), QStringLiteral("PANEL")),
+      m_lista(lista), Drive1(new QComboBox), Dir1(new QTreeView), File1(new QListView),
+      ProgressBar1(new QProgressBar), Label1_0(new QLabel), Label1_1(new QLabel)
 {
     using L = ActualizacionPadrones::Lista;
-    setObjectName(QString::fromLatin1(nombreVentanaPadron(lista)));
-    setWindowTitle(ActualizacionPadrones::Titulo(lista));
     const bool regimen = lista == L::Regimenes || lista == L::AgenteRetIVA;
 
     QGroupBox *archivo = ListasDeArchivos::Marco(*Drive1, *Dir1, *File1);
-    auto *datos = new QVBoxLayout(PANEL);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addWidget(archivo, 1);
     if (lista == L::Regimenes) {
@@ -78,16 +72,13 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
                   Label1_0);
     filas->addRow(regimen ? QStringLiteral("C.U.I.T.") : QString(), Label1_1);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PANEL, 1);
+    todo->addWidget(m_panel, 1);
     todo->addWidget(proceso);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
-    const std::pair<QWidget *, const char *> nombres[] = {{PANEL, "PANEL"},
-                                                          {Drive1, "Drive1"},
-                                                          {Dir1, "Dir1"},
-                                                          {File1, "File1"},
-                                                          {ProgressBar1, "ProgressBar1"},
-                                                          {Label1_0, "Label1_0"},
-                                                          {Label1_1, "Label1_1"}};
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    const std::pair<QWidget *, const char *> nombres[] = {
+        {Drive1, "Drive1"},     {Dir1, "Dir1"},
+        {File1, "File1"},       {ProgressBar1, "ProgressBar1"},
+        {Label1_0, "Label1_0"}, {Label1_1, "Label1_1"}};
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     RutinasGenerales::InicializoFormulario(this);
@@ -101,17 +92,7 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
         *this, *Drive1, *Dir1, *File1,
         ActualizacionPadrones::Filtro(m_lista).split(QLatin1Char(';'), Qt::SkipEmptyParts),
         empresa.isDir() ? empresa.absoluteFilePath() : QDir::currentPath());
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMActualizacionPadron::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMActualizacionPadron::Cancelo);
-}
-
-void FRMActualizacionPadron::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMActualizacionPadron::Acepto);
 }
 
 void FRMActualizacionPadron::Acepto()
@@ -144,16 +125,4 @@ void FRMActualizacionPadron::Acepto()
     Label1_0->clear();
     Label1_1->clear();
     ProgressBar1->setValue(0);
-}
-
-void FRMActualizacionPadron::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMActualizacionPadron::reject()
-{
-    // The close box and Escape during a run ask to cancel it, as the button does.
-    Cancelo();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "ActualizacionPadrones.h"
-#include "CorridaEnLote.h"
-
-#include <QDialog>
+#include "VentanaCorrida.h"
 
 class ListasDeArchivos;
 class QCheckBox;
@@ -11,7 +9,6 @@ class QComboBox;
 class QLabel;
 class QListView;
 class QProgressBar;
-class QPushButton;
 class QTreeView;
 
 // The four windows that apply a published list to the suppliers' withholding flags
@@ -20,23 +17,16 @@ class QTreeView;
 // CUIT in progress with the progress bar; "&Aceptar" asks where the novelties go (the workbook
 // preselected) and runs, and "&Cancelar" during a run asks whether to stop it and discard what it
 // did.
-class FRMActualizacionPadron final : public QDialog
+class FRMActualizacionPadron final : public VentanaCorrida
 {
     Q_OBJECT
 public:
     FRMActualizacionPadron(ActualizacionPadrones::Lista lista, QWidget *padre = nullptr);
 
-    bool EnProceso() const { return m_corrida.EnProceso(); }
     void Acepto();
-    void Cancelo();
-
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-    void reject() override;
 
 private:
     ActualizacionPadrones::Lista m_lista;
-    QWidget *PANEL;
     QComboBox *Drive1;
     QTreeView *Dir1;
     QListView *File1;
@@ -45,7 +35,4 @@ private:
     QProgressBar *ProgressBar1;
     QLabel *Label1_0;
     QLabel *Label1_1;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
-    CorridaEnLote m_corrida;
 };

@@ -240,14 +240,7 @@ public:
         n[12] = m_sumas.noGravado;
         n[23] = convierto(m_sumas.gravado).second;
         n[24] = convierto(m_sumas.noGravado).second;
-        n[3] = n[1] + n[2];
-        n[5] = n[3] - n[4];
-        n[15] = n[13] + n[14];
-        n[17] = n[15] - n[16];
-        if (DatosGenerales.PAIS == QLatin1String("U")) {
-            n[9] = n[5] + n[7];
-            n[21] = n[17] + n[19];
-        }
+        CorridaComprobante::SubtotalesPie(n);
         n[40] = m_sumas.bultos;
         n[42] = m_d.tasas.cotizacion * m_factor;
         n[43] = m_d.tasas.bonificacion * m_factor;

@@ -28,15 +28,8 @@ std::vector<Campos::Campo> camposGrafico()
     const QString ejeX = QStringLiteral("Eje X");
     const QString opciones = QStringLiteral("Opciones");
     return VentanasEstadisticas::CamposGrafico({
-        {.nombre = QStringLiteral("TXTDesdeFecha"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .tipo = Tipo::Fecha,
-         .marco = ejeX},
-        {.nombre = QStringLiteral("TXTHastaFecha"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .tipo = Tipo::Fecha,
-         .alLado = true,
-         .marco = ejeX},
+        Campos::DesdeFecha(ejeX),
+        Campos::HastaFecha(ejeX),
         {.nombre = QStringLiteral("TXTDesdeClave"),
          .etiqueta = QStringLiteral("&Desde"),
          .marco = ejeX},

@@ -44,15 +44,8 @@ std::vector<Campos::Campo> camposInstantaneas()
     const QString opciones = QStringLiteral("Opciones");
     const QString exportacion = QStringLiteral("Exportación");
     return VentanasEstadisticas::CamposGrafico({
-        {.nombre = QStringLiteral("TXTDesdeFecha"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .tipo = Tipo::Fecha,
-         .marco = fecha},
-        {.nombre = QStringLiteral("TXTHastaFecha"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .tipo = Tipo::Fecha,
-         .alLado = true,
-         .marco = fecha},
+        Campos::DesdeFecha(fecha),
+        Campos::HastaFecha(fecha),
         {.nombre = QStringLiteral("COMPeriodicidad"), .tipo = Tipo::Combo, .marco = kPeriodicidad},
         {.nombre = QStringLiteral("TXTCampo"), .marco = kConstante},
         {.nombre = QStringLiteral("LBLTexto"),

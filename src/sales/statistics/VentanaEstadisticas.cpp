@@ -27,15 +27,7 @@ namespace {
 std::vector<Campos::Campo> conFechas(std::vector<Campos::Campo> campos)
 {
     const QString marco = QStringLiteral("Fecha");
-    std::vector<Campos::Campo> todos{{.nombre = QStringLiteral("TXTDesdeFecha"),
-                                      .etiqueta = QStringLiteral("&Desde"),
-                                      .tipo = Campos::Tipo::Fecha,
-                                      .marco = marco},
-                                     {.nombre = QStringLiteral("TXTHastaFecha"),
-                                      .etiqueta = QStringLiteral("&Hasta"),
-                                      .tipo = Campos::Tipo::Fecha,
-                                      .alLado = true,
-                                      .marco = marco}};
+    std::vector<Campos::Campo> todos{Campos::DesdeFecha(marco), Campos::HastaFecha(marco)};
     for (Campos::Campo &c : campos) {
         c.marco = marco;
         todos.push_back(std::move(c));

@@ -752,13 +752,11 @@ void FRMArtFacCarga::BultosAUnidades(bool siempre)
 
 EfectoEnter FRMArtFacCarga::AlEnter(QWidget *control)
 {
-    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterEnGrillas(
-            control, m_consultaArticulo->Lista(), *m_grillaSeries, *m_grillaTalles))
-        return *efecto;
     auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
+    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterComunItem(
+            control, *m_consultaArticulo, *m_grillaSeries, *m_grillaTalles, txtArticulo))
+        return *efecto;
     if (control == txtArticulo) {
-        if (m_consultaArticulo->Busco())
-            return EfectoEnter::Queda;
         const QString tecleado = txtArticulo->text().trimmed();
         const std::optional<CargaItem::CodigoBalanza> balanza =
             EsUno(DatosGenerales.NMOD, {"GOVM", "SOMN"}) ? CargaItem::LeoCodigoBalanza(tecleado)

@@ -82,13 +82,8 @@ void FRMDepuracionInventario::Acepto()
         LSTDepositos->setFocus();
         return;
     }
-    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
-        if (!f->Valor().isValid()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            f->setFocus();
-            return;
-        }
+    if (!RutinasGenerales::FechasValidas(*this, {TXTDesdeFecha, TXTHastaFecha}))
+        return;
     if (!DepuracionConfirmada())
         return;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {

@@ -194,13 +194,8 @@ void FRMGenDifinv::Acepto()
     p.sucursal = COMSucursal->Valor();
     p.codigoEntrada = COMCodigo[0]->Valor();
     p.codigoSalida = COMCodigo[1]->Valor();
-    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
-        if (!f->Valor().isValid()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            f->setFocus();
-            return;
-        }
+    if (!RutinasGenerales::FechasValidas(*this, {TXTDesdeFecha, TXTHastaFecha}))
+        return;
     RegistroListado r;
     if (p.listar && !CorridaListado::AbroSalida(*this, r))
         return;

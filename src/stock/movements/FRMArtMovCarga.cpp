@@ -522,13 +522,11 @@ bool FRMArtMovCarga::ValidoDespachoPartida()
 
 EfectoEnter FRMArtMovCarga::AlEnter(QWidget *control)
 {
-    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterEnGrillas(
-            control, m_consultaArticulo->Lista(), *m_grillaSeries, *m_grillaTalles))
-        return *efecto;
     auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
+    if (const std::optional<EfectoEnter> efecto = GrillasItem::EnterComunItem(
+            control, *m_consultaArticulo, *m_grillaSeries, *m_grillaTalles, txtArticulo))
+        return *efecto;
     if (control == txtArticulo) {
-        if (m_consultaArticulo->Busco())
-            return EfectoEnter::Queda;
         if (!LeoArticulo())
             return EfectoEnter::Queda;
         ArticuloIngresado();

@@ -1,7 +1,9 @@
 #include "GrillasItem.h"
 
 #include "ArregloLineas.h"
+#include "BrowseGrid.h"
 #include "Conexiones.h"
+#include "ConsultaArticuloItem.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -131,6 +133,18 @@ std::optional<EfectoEnter> EnterEnGrillas(const QWidget *control, const QWidget 
         return EfectoEnter::DelControl;
     if (en(talles))
         return EnterEnTalles(talles).has_value() ? EfectoEnter::Queda : EfectoEnter::DelControl;
+    return std::nullopt;
+}
+
+std::optional<EfectoEnter> EnterComunItem(const QWidget *control, ConsultaArticuloItem &consulta,
+                                          const QWidget &series, GrillaArreglo &talles,
+                                          const QWidget *articulo)
+{
+    if (const std::optional<EfectoEnter> efecto =
+            EnterEnGrillas(control, consulta.Lista(), series, talles))
+        return efecto;
+    if (control == articulo && consulta.Busco())
+        return EfectoEnter::Queda;
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class ArregloLineas;
+class ConsultaArticuloItem;
 class EditFecha;
 class GrillaArreglo;
 class QLineEdit;
@@ -47,6 +48,12 @@ std::optional<bool> EnterEnTalles(GrillaArreglo &grilla);
 // nullopt on any other control.
 std::optional<EfectoEnter> EnterEnGrillas(const QWidget *control, const QWidget &consulta,
                                           const QWidget &series, GrillaArreglo &talles);
+// Enter in an item dialog before its own fields take it: on the grids as EnterEnGrillas, and on
+// the article box (`articulo`) the lookup's search while the lookup is open, the focus staying;
+// nullopt for what the dialog does itself.
+std::optional<EfectoEnter> EnterComunItem(const QWidget *control, ConsultaArticuloItem &consulta,
+                                          const QWidget &series, GrillaArreglo &talles,
+                                          const QWidget *articulo);
 
 // The serial lookup on the current cell of a serial grid (a serial column only), asked for
 // `pedido`: the serials chosen placed and checked from that cell on, and the grid left on the

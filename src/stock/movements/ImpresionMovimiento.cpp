@@ -147,6 +147,9 @@ private:
     // What the header and foot of a production slip print alike: its date, the copy's name, the
     // number, the comment's lines and the copy's legend (texts 8 to 15).
     void textosProduccion(const CorridaComprobante::FilaCopia &c, QStringList &a) const;
+    // What the header and foot of the other movements print alike: the date, the copy's name,
+    // the number, the entry and exit codes (texts 1 to 5) and the copy's legend (text 7).
+    void textosMovimiento(const CorridaComprobante::FilaCopia &c, QStringList &a) const;
     void cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const;
     void item(const CorridaComprobante::FilaCopia &c, const ItemImpreso &it, Campos &k) const;
     void pie(const CorridaComprobante::FilaCopia &c, Campos &k) const;
@@ -278,6 +281,16 @@ void Corrida::textosProduccion(const CorridaComprobante::FilaCopia &c, QStringLi
     a[15] = c.copia.leyenda;
 }
 
+void Corrida::textosMovimiento(const CorridaComprobante::FilaCopia &c, QStringList &a) const
+{
+    a[1] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[2] = c.nombre;
+    a[3] = m_numero;
+    a[4] = m_entrada;
+    a[5] = m_salida;
+    a[7] = c.copia.leyenda;
+}
+
 void Corrida::cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const
 {
     QStringList &a = k.textos;
@@ -291,13 +304,8 @@ void Corrida::cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const
         textosProduccion(c, a);
         return;
     }
-    a[1] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
-    a[2] = c.nombre;
-    a[3] = m_numero;
-    a[4] = m_entrada;
-    a[5] = m_salida;
+    textosMovimiento(c, a);
     a[6] = m_m.concepto;
-    a[7] = c.copia.leyenda;
     a[8] = m_m.razonSocial;
     a[9] = m_m.direccion;
     a[10] = m_m.codPostal;
@@ -564,12 +572,7 @@ void Corrida::pie(const CorridaComprobante::FilaCopia &c, Campos &k) const
         n[1] = m_cantidad;
         return;
     }
-    a[1] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
-    a[2] = c.nombre;
-    a[3] = m_numero;
-    a[4] = m_entrada;
-    a[5] = m_salida;
-    a[7] = c.copia.leyenda;
+    textosMovimiento(c, a);
     a[8] = m_transporte;
     a[9] = m_domicilioTransporte;
     a[10] = m_localidadTransporte;

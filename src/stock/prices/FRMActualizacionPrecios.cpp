@@ -1,6 +1,5 @@
 #include "FRMActualizacionPrecios.h"
 
-#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
@@ -8,7 +7,7 @@
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
-#include "ParametrosConsulta.h"
+#include "RangoDeCodigos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -198,20 +197,10 @@ FRMActualizacionPrecios::FRMActualizacionPrecios(QWidget *padre)
     connect(OPTForma, &ListaOpciones::Cambio, this, &FRMActualizacionPrecios::ajustoControles);
     connect(TXTCampo[4], &QLineEdit::textChanged, this, &FRMActualizacionPrecios::ajustoControles);
     for (int n : {0, 1, 2, 3, 4})
-        AlClicDerecho(TXTCampo[n], [this, n](Qt::KeyboardModifiers) {
-            CodigoConsulta = n < 2   ? QStringLiteral("A")
-                             : n < 4 ? QStringLiteral("P")
-                                     : QStringLiteral("C");
-            SubtipoConsulta.clear();
-            TXTCampo[n]->setEnabled(false);
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-            TXTCampo[n]->setEnabled(true);
-            RutinasGenerales::DoyFoco(TXTCampo[n]);
-            if (!CodigoConsulta.isEmpty()) {
-                TXTCampo[n]->setText(CodigoConsulta);
-                RutinasGenerales::PasoSiguienteControl(this);
-            }
-        });
+        ConsultaGeneralAlClicDerecho(this, TXTCampo[n],
+                                     n < 2   ? QStringLiteral("A")
+                                     : n < 4 ? QStringLiteral("P")
+                                             : QStringLiteral("C"));
     RutinasGenerales::CalculadoraConClicDerecho({TXTPorcentaje});
     ajustoControles();
 }

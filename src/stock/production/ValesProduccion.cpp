@@ -218,6 +218,16 @@ bool Escribible(const FilaVale &f)
     return !f.articulo.trimmed().isEmpty() && f.cantidad != 0;
 }
 
+// A slip that wrote no goods line leaves no goods voucher: its head goes.
+bool CierroComprobante(const Vale &v, int items)
+{
+    if (items > 0)
+        return true;
+    ClsItcabeza cabeza;
+    cabeza.setConexionActiva(Gestion());
+    return cabeza.Eliminar(v.emision, v.codigo.codigo, v.numero, QStringLiteral("X"));
+}
+
 // Every article the slip's rows post locked in one statement, in the database's order of codes,
 // before its first row, as the sale and the supplier posting take theirs: a slip and a posting
 // of shared articles then follow each other instead of each holding one the other waits for.
@@ -415,12 +425,8 @@ bool GraboVale(const Vale &v)
                        f.cantidad * v.Factor(), titulo))
             return false;
     }
-    if (items > 0)
-        return true;
-    // Compositions only: no goods voucher, the order alone changes.
-    ClsItcabeza cabeza;
-    cabeza.setConexionActiva(Gestion());
-    return cabeza.Eliminar(v.emision, v.codigo.codigo, v.numero, QStringLiteral("X"));
+    // A slip of compositions only writes no goods line: the order alone changes.
+    return CierroComprobante(v, items);
 }
 
 bool GraboTransferencia(const Vale &v)
@@ -470,11 +476,7 @@ bool GraboTransferencia(const Vale &v)
             }
         }
     }
-    if (items > 0)
-        return true;
-    ClsItcabeza cabeza;
-    cabeza.setConexionActiva(Gestion());
-    return cabeza.Eliminar(v.emision, v.codigo.codigo, v.numero, QStringLiteral("X"));
+    return CierroComprobante(v, items);
 }
 
 QByteArray SesionEnTexto(const Vale &v)

@@ -1,16 +1,14 @@
 #include "FRMDepuracionNumerosSerie.h"
 
-#include "ClicDerecho.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "NumerosSerie.h"
-#include "ParametrosConsulta.h"
+#include "RangoDeCodigos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
-#include "Ventanas.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -59,18 +57,7 @@ FRMDepuracionNumerosSerie::FRMDepuracionNumerosSerie(QWidget *padre)
     RutinasGenerales::FechaConCalendario(*this, *TXTHastaFecha, m_cancelar);
     // The article fields open the lookup of the articles that carry serial numbers.
     for (int n : {0, 1})
-        AlClicDerecho(TXTCampo[n], [this, n](Qt::KeyboardModifiers) {
-            CodigoConsulta = QStringLiteral("A");
-            SubtipoConsulta = QStringLiteral("S");
-            TXTCampo[n]->setEnabled(false);
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-            TXTCampo[n]->setEnabled(true);
-            RutinasGenerales::DoyFoco(TXTCampo[n]);
-            if (!CodigoConsulta.isEmpty()) {
-                TXTCampo[n]->setText(CodigoConsulta);
-                RutinasGenerales::PasoSiguienteControl(this);
-            }
-        });
+        ConsultaGeneralAlClicDerecho(this, TXTCampo[n], QStringLiteral("A"), QStringLiteral("S"));
 }
 
 bool FRMDepuracionNumerosSerie::eventFilter(QObject *objeto, QEvent *evento)

@@ -113,23 +113,32 @@ bool VentanaArchivosPeriodo::LeoPeriodo(Corrida &c)
     return true;
 }
 
+bool LeoSalidaDeArchivos(QWidget &ventana, Campos::Tabla &campos, const QString &parametro,
+                         SalidaDeArchivos &salida)
+{
+    salida.carpeta = campos.Valor(QStringLiteral("TXTPath")).toString().trimmed();
+    if (!salida.carpeta.isEmpty() && !salida.carpeta.endsWith(u'/'))
+        salida.carpeta += u'/';
+    campos.setValor(QStringLiteral("TXTPath"), salida.carpeta);
+    salida.conListado = campos.Valor(QStringLiteral("CHKListaAsiento")).toBool();
+    if (salida.conListado &&
+        !CorridaListado::AbroSalida(ventana, salida.listado, QStringLiteral("PAWI")))
+        return false;
+    RutinasGenerales::GraboParametro(parametro, salida.carpeta);
+    return true;
+}
+
 void VentanaArchivosPeriodo::Acepto()
 {
     Corrida c;
     if (!LeoPeriodo(c))
         return;
-    QString carpeta = m_campos->Valor(QStringLiteral("TXTPath")).toString().trimmed();
-    if (!carpeta.isEmpty() && !carpeta.endsWith(u'/'))
-        carpeta += u'/';
-    m_campos->setValor(QStringLiteral("TXTPath"), carpeta);
-    RegistroListado listado;
-    const bool conListado = m_campos->Valor(QStringLiteral("CHKListaAsiento")).toBool();
-    if (conListado && !CorridaListado::AbroSalida(*this, listado, QStringLiteral("PAWI")))
+    SalidaDeArchivos salida;
+    if (!LeoSalidaDeArchivos(*this, *m_campos, m_parametro, salida))
         return;
-    RutinasGenerales::GraboParametro(m_parametro, carpeta);
 
-    c.carpeta = carpeta;
-    c.listado = conListado ? &listado : nullptr;
+    c.carpeta = salida.carpeta;
+    c.listado = salida.conListado ? &salida.listado : nullptr;
     c.avance = [this](int hechos, int total) {
         m_avance->setMaximum(std::max(total, 1));
         m_avance->setValue(hechos);

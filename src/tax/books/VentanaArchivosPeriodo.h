@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApoyoLibros.h"
+#include "RegistroListado.h"
 #include "TablaDeCampos.h"
 #include "VentanaCorrida.h"
 
@@ -14,7 +15,6 @@
 class QLabel;
 class QProgressBar;
 class ResumenArchivos;
-struct RegistroListado;
 
 // The month of a window's "TXTMes" and "TXTAnio": a year of 4 characters ("El año ingesado no
 // tiene 4 digitos") and a month from 1 to 12 ("El mes ingresado no es válido."), written back
@@ -25,6 +25,20 @@ void PropongoMes(Campos::Tabla &campos);
 // Paraguay's windows' first fields: "OPTCondicion" in its frame, then the year and the month of
 // the declaration.
 std::vector<Campos::Campo> CamposCondicionYMes();
+
+// Where a window that writes files into a folder ("TXTPath") sends them, read before its run:
+// the folder ended by "/" (shown so), and the control listing's output when "CHKListaAsiento"
+// is checked.
+struct SalidaDeArchivos
+{
+    QString carpeta;
+    bool conListado = false;
+    RegistroListado listado;
+};
+// The folder read, the output options asked when the listing is wanted, and the folder kept in
+// the parameter row `parametro`; false when the user gives up the output options.
+bool LeoSalidaDeArchivos(QWidget &ventana, Campos::Tabla &campos, const QString &parametro,
+                         SalidaDeArchivos &salida);
 
 // A window that writes the files of a period into a folder ("TXTPath") kept in a parameter row,
 // with a control listing when "CHKListaAsiento" is checked: the period checked, the output

@@ -15,15 +15,8 @@ std::vector<Campos::Campo> camposRG1547()
 {
     const QString fecha = QStringLiteral("Fecha");
     return {
-        {.nombre = QStringLiteral("TXTDesdeFecha"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .tipo = Campos::Tipo::Fecha,
-         .marco = fecha},
-        {.nombre = QStringLiteral("TXTHastaFecha"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .tipo = Campos::Tipo::Fecha,
-         .alLado = true,
-         .marco = fecha},
+        Campos::DesdeFecha(fecha),
+        Campos::HastaFecha(fecha),
         {.nombre = QStringLiteral("CHKListaAsiento"),
          .etiqueta = QStringLiteral("&Listar Soporte"),
          .tipo = Campos::Tipo::Casilla},

@@ -16,6 +16,7 @@
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "VentanaArchivosPeriodo.h"
 #include "Ventanas.h"
 
 #include <QCoreApplication>
@@ -72,15 +73,8 @@ std::vector<Campos::Campo> camposSoporteProveedores()
          .largo = 20,
          .alLado = true,
          .marco = kMarcoCodigos},
-        {.nombre = QStringLiteral("TXTDesdeFecha"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .tipo = Tipo::Fecha,
-         .marco = fecha},
-        {.nombre = QStringLiteral("TXTHastaFecha"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .tipo = Tipo::Fecha,
-         .alLado = true,
-         .marco = fecha},
+        Campos::DesdeFecha(fecha),
+        Campos::HastaFecha(fecha),
         {.nombre = QStringLiteral("CHKListaAsiento"),
          .etiqueta = QStringLiteral("&Listar Soporte"),
          .tipo = Tipo::Casilla,
@@ -220,16 +214,10 @@ void FRMSoporteMagnetico::Acepto()
         }
         m_campos->setValor(QStringLiteral("TXTCodigo"), codigo.rightJustified(3, u'0'));
     }
-    QString carpeta = m_campos->Valor(QStringLiteral("TXTPath")).toString().trimmed();
-    if (!carpeta.isEmpty() && !carpeta.endsWith(u'/'))
-        carpeta += u'/';
-    m_campos->setValor(QStringLiteral("TXTPath"), carpeta);
-    RegistroListado listado;
-    const bool conListado = m_campos->Valor(QStringLiteral("CHKListaAsiento")).toBool();
-    if (conListado && !CorridaListado::AbroSalida(*this, listado, QStringLiteral("PAWI")))
+    SalidaDeArchivos salida;
+    if (!LeoSalidaDeArchivos(*this, *m_campos, kParametroCarpetaProveedores, salida))
         return;
-    RutinasGenerales::GraboParametro(kParametroCarpetaProveedores, carpeta);
-    m_carpetaSoporte = carpeta;
+    m_carpetaSoporte = salida.carpeta;
 
     PedidoSoporteProveedores p;
     p.desde = desde.Valor();
@@ -240,10 +228,10 @@ void FRMSoporteMagnetico::Acepto()
     p.sucursal = sucursal;
     p.codigo = m_campos->Valor(QStringLiteral("TXTCodigo")).toString().trimmed();
     p.codigos = m_campos->Valor(QStringLiteral("TXTCodigos")).toString().trimmed();
-    p.carpeta = carpeta;
+    p.carpeta = salida.carpeta;
     p.titulo = windowTitle();
     p.momento = QDateTime::currentDateTime();
-    p.listado = conListado ? &listado : nullptr;
+    p.listado = salida.conListado ? &salida.listado : nullptr;
     p.inicioProgreso = [this](qint32 filas) {
         RutinasGenerales::InicioBarraProgreso(*m_progreso, filas);
     };
@@ -259,8 +247,8 @@ void FRMSoporteMagnetico::Acepto()
         resultado = m_escritor(p);
     });
     const bool terminado = resultado.fin == SoporteProveedores::Fin::Terminado;
-    if (conListado)
-        PaginasListado::Termino(listado, terminado && resultado.listadoImpreso);
+    if (salida.conListado)
+        PaginasListado::Termino(salida.listado, terminado && resultado.listadoImpreso);
     m_progreso->setValue(0);
     if (terminado) {
         resultado.resumen.LlenoParametros();

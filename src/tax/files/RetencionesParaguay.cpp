@@ -162,9 +162,17 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
             proceso(t);
     };
     std::vector<Leida> leidas;
+    Recordset rst;
+    // Each row read: the progress told, and a cancel asked for taken (the run ends there).
+    int hechos = 0;
+    const auto cancelado = [&] {
+        if (avance)
+            avance(++hechos, rst.RecordCount());
+        resultado.cancelado = cancelo && cancelo();
+        return resultado.cancelado;
+    };
 
     informo(QStringLiteral("Generando Soporte de Rentas"));
-    Recordset rst;
     RutinasBaseDatos::AbroRecordsetAsincronico(
         rst,
         QStringLiteral("SELECT RETENCIO.CARTA,RETENCIO.FECRETEN,RETENCIO.IMPRETEN,"
@@ -174,14 +182,9 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
                        "PROVEEDO.NUMERO=RETENCIO.PROVEEDOR AND RETENCIO.FECANULACION IS NULL AND "
                        "RETENCIO.IMPRETEN<>0 ORDER BY RETENCIO.FECRETEN,RETENCIO.NRORETEN"),
         QVariantList{desde, hasta}, 3, 3, *ConexionGestion);
-    int hechos = 0;
     for (; !rst.Eof(); rst.MoveNext()) {
-        if (avance)
-            avance(++hechos, rst.RecordCount());
-        if (cancelo && cancelo()) {
-            resultado.cancelado = true;
+        if (cancelado())
             return true;
-        }
         Leida l;
         Detalle &d = l.detalle;
         d.tipo = QStringLiteral("G");
@@ -220,12 +223,8 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
         QVariantList{desde, hasta}, 3, 3, *ConexionGestion);
     hechos = 0;
     for (; !rst.Eof(); rst.MoveNext()) {
-        if (avance)
-            avance(++hechos, rst.RecordCount());
-        if (cancelo && cancelo()) {
-            resultado.cancelado = true;
+        if (cancelado())
             return true;
-        }
         Leida l;
         Detalle &d = l.detalle;
         d.tipo = QStringLiteral("I");

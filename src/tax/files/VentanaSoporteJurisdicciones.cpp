@@ -14,6 +14,7 @@
 #include "SoporteSIFERE.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
+#include "VentanaArchivosPeriodo.h"
 #include "Ventanas.h"
 
 #include <QGroupBox>
@@ -28,15 +29,8 @@ std::vector<Campos::Campo> camposJurisdicciones(const QString &marcoTipo)
 {
     const QString fecha = QStringLiteral("Fecha");
     return {
-        {.nombre = QStringLiteral("TXTDesdeFecha"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .tipo = Campos::Tipo::Fecha,
-         .marco = fecha},
-        {.nombre = QStringLiteral("TXTHastaFecha"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .tipo = Campos::Tipo::Fecha,
-         .alLado = true,
-         .marco = fecha},
+        Campos::DesdeFecha(fecha),
+        Campos::HastaFecha(fecha),
         {.nombre = QStringLiteral("COMSucursal"),
          .tipo = Campos::Tipo::Combo,
          .marco = kMarcoSucursalJurisdicciones},
@@ -126,15 +120,9 @@ void VentanaSoporteJurisdicciones::Acepto()
     auto &hasta = *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha"));
     if (!CorridaListado::ControloPeriodo(*this, desde, hasta))
         return;
-    QString carpeta = m_campos->Valor(QStringLiteral("TXTPath")).toString().trimmed();
-    if (!carpeta.isEmpty() && !carpeta.endsWith(u'/'))
-        carpeta += u'/';
-    m_campos->setValor(QStringLiteral("TXTPath"), carpeta);
-    RegistroListado listado;
-    const bool conListado = m_campos->Valor(QStringLiteral("CHKListaAsiento")).toBool();
-    if (conListado && !CorridaListado::AbroSalida(*this, listado, QStringLiteral("PAWI")))
+    SalidaDeArchivos salida;
+    if (!LeoSalidaDeArchivos(*this, *m_campos, m_parametro, salida))
         return;
-    RutinasGenerales::GraboParametro(m_parametro, carpeta);
 
     const Tipo &tipo = tipoElegido();
     SoporteSIRCAR::Pedido p;
@@ -145,13 +133,13 @@ void VentanaSoporteJurisdicciones::Acepto()
     p.sucursal = tipo.porSucursal
                      ? m_campos->Valor(QStringLiteral("COMSucursal")).toString().trimmed()
                      : QString();
-    p.carpeta = carpeta;
+    p.carpeta = salida.carpeta;
     p.titulo = windowTitle();
-    if (conListado) {
+    if (salida.conListado) {
         auto *jurisdicciones =
             m_campos->Control<ComboMultiColumna>(QStringLiteral("COMJurisdiccion"));
         const QString item = jurisdicciones->List(jurisdicciones->ListIndex());
-        p.listado = &listado;
+        p.listado = &salida.listado;
         p.tipoTexto = tipo.item;
         p.jurisdiccionTexto = (item.contains(u';') ? item.section(u';', 1, 1) : item).trimmed();
     }

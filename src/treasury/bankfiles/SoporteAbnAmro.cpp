@@ -90,10 +90,11 @@ QString claseBanco(const QString &clase)
     return QStringLiteral("OTROS");
 }
 
-class Corrida final
+class EscrituraAbnAmro final
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, QString sucursal) : m_c(c), m_sucursal(std::move(sucursal))
+    EscrituraAbnAmro(SoporteBancos::Corrida &c, QString sucursal)
+        : m_c(c), m_sucursal(std::move(sucursal))
     {
     }
 
@@ -279,10 +280,8 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const QString &sucursal, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("SB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida abn(base, sucursal.trimmed().left(6));
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("SB")});
+    EscrituraAbnAmro abn(envio.corrida(), sucursal.trimmed().left(6));
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco ABN-AMRO"),
         {QStringLiteral("Sucursal: ") + sucursal.trimmed()},
@@ -295,7 +294,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const QString &sucursal, Registro
                        "PROVEEDO.FECMOD,PROVEEDO.CUIT,PROVEEDO.RAZONSOC,"
                        "PROVEEDO.ORDENCHEQ AS ORDENCHEQP"),
         107);
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteAbnAmro

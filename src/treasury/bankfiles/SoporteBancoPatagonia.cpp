@@ -145,10 +145,10 @@ struct Proveedor
     QString numero, cuit, email, sucursal, cuenta;
 };
 
-class Corrida final
+class EscrituraPatagonia final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    using EscrituraBanco::EscrituraBanco;
 
     bool Preparo()
     {
@@ -348,8 +348,6 @@ private:
         return true;
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     QString m_adherente, m_convenio, m_sucursal;
     Proveedor m_proveedor;
     QByteArray m_padron, m_ordenes;
@@ -362,20 +360,14 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("CB"), QStringLiteral("AC"),
-                     QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida patagonia(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("SB"), QStringLiteral("CB"),
+                                                   QStringLiteral("AC"), QStringLiteral("AB")});
+    EscrituraPatagonia patagonia(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Patagonia"),
         patagonia.LineasCuenta(),
         QStringLiteral("C.U.I.T.      Razon Social                     Orden Del Cheque         "
                        "      FP  Vencimiento     Importe Suc. o CBU o Cta."));
-    if (!patagonia.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         patagonia,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.CODCOMP,"
@@ -384,7 +376,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
                        "PROVEEDO.FECINFBCO,PROVEEDO.FECMOD,PROVEEDO.CUENTA AS CUENTAP,"
                        "PROVEEDO.FORMAPAGO"),
         82);
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteBancoPatagonia

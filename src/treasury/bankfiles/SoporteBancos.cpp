@@ -66,6 +66,12 @@ void informo(const QString &texto, const QString &titulo)
     Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
 }
 
+Pedido conFormas(Pedido pedido, QStringList formas)
+{
+    pedido.formas = std::move(formas);
+    return pedido;
+}
+
 const QString kTituloMarca = QStringLiteral("Actualizando Fecha de Proceso Soporte Bancos");
 const QString kTituloProveedor = QStringLiteral("Actualizando Proveedor");
 
@@ -73,6 +79,12 @@ const QString kTituloProveedor = QStringLiteral("Actualizando Proveedor");
 
 Corrida::Corrida(Pedido pedido, ArchivosDeSalida &archivos)
     : m_pedido(std::move(pedido)), m_archivos(archivos)
+{
+}
+
+Envio::Envio(Pedido pedido, QStringList formas)
+    : m_archivos(pedido.titulo),
+      m_corrida(conFormas(std::move(pedido), std::move(formas)), m_archivos)
 {
 }
 
@@ -356,6 +368,10 @@ bool ListadoSoporte::Termino(bool bien)
 Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escritor,
                 const std::function<bool()> &cancelacionPedida)
 {
+    if (escritor.preparo && !escritor.preparo()) {
+        listado.Termino(false);
+        return Resultado::Fallido;
+    }
     const QString &titulo = corrida.pedido().titulo;
     Recordset rst;
     corrida.Selecciono(rst, escritor.columnas, escritor.orden);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchivosDeSalida.h"
 #include "PaginasListado.h"
 #include "RegistroFijo.h"
 #include "ResumenArchivos.h"
@@ -15,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-class ArchivosDeSalida;
 class Recordset;
 class clsConexion;
 struct RegistroListado;
@@ -140,6 +140,31 @@ private:
     std::vector<std::pair<QString, QVariant>> m_informados; // supplier, FECINFBCO before
 };
 
+// A bank's run begun from the window's request: the request given the payment forms the bank
+// takes, the run's files under the window's caption, and the frame the bank's writer works on.
+class Envio final
+{
+public:
+    Envio(Pedido pedido, QStringList formas);
+
+    Corrida &corrida() { return m_corrida; }
+
+private:
+    ArchivosDeSalida m_archivos;
+    Corrida m_corrida;
+};
+
+// What every bank's writer stands on: the run's frame and the tab's parameters of its bank.
+template <class Parametros> class EscrituraBanco
+{
+public:
+    EscrituraBanco(Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+
+protected:
+    Corrida &m_c;
+    const Parametros &m_p;
+};
+
 // A running number kept in a row of the coded table, at `ancho` characters from `posicion`
 // (1-based): the row as the run began is `leida`; `valor` gives the text the run leaves there.
 // Written with the marks only while the row still holds what the run read, else the run is
@@ -177,6 +202,8 @@ private:
 // What a bank's writer gives the frame.
 struct Escritor
 {
+    // Checks the tab's parameters before anything is read; false when one does not fit (told).
+    std::function<bool()> preparo;
     QString columnas; // read besides the key columns
     QString orden;    // empty: the common order
     // Writes the current line's records; answers its detail line, or nothing when the run is
@@ -201,10 +228,12 @@ struct Escritor
 };
 
 // A writer's steps taken from its run's object, which has Linea(const Recordset &), Completo()
-// and Total().
+// and Total(), and Preparo() when the bank's parameters are checked.
 template <class Escritura> Escritor EscritorDe(Escritura &w, QString columnas, int blancosTotal)
 {
     Escritor e;
+    if constexpr (requires { w.Preparo(); })
+        e.preparo = [&w] { return w.Preparo(); };
     e.columnas = std::move(columnas);
     e.linea = [&w](const Recordset &rst) { return w.Linea(rst); };
     e.completo = [&w] { return w.Completo(); };
@@ -213,9 +242,9 @@ template <class Escritura> Escritor EscritorDe(Escritura &w, QString columnas, i
     return e;
 }
 
-// The run: the selection line by line, each line written and listed, the cancel asked for
-// confirmed, then the files completed, marked and named, and the total listed. The listing is
-// kept only for a run that is Hecho.
+// The run: the writer's parameters checked, the selection line by line, each line written and
+// listed, the cancel asked for confirmed, then the files completed, marked and named, and the total
+// listed. The listing is kept only for a run that is Hecho.
 Resultado Corro(Corrida &corrida, ListadoSoporte &listado, const Escritor &escritor,
                 const std::function<bool()> &cancelacionPedida);
 

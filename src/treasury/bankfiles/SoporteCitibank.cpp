@@ -97,10 +97,10 @@ const RF::Tabla &Pie()
 
 namespace {
 
-class Corrida final
+class EscrituraCitibank final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    using EscrituraBanco::EscrituraBanco;
 
     bool Preparo()
     {
@@ -283,8 +283,6 @@ private:
             .leftJustified(15);
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     QString m_cliente;
     QString m_proveedor;
     QStringList m_movimiento;
@@ -299,19 +297,14 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("CB"), QStringLiteral("SB"), QStringLiteral("AC")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida citi(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido),
+                               {QStringLiteral("CB"), QStringLiteral("SB"), QStringLiteral("AC")});
+    EscrituraCitibank citi(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Citibank"),
         {QStringLiteral("Cuenta Cliente: ") + parametros.nroCliente.trimmed()},
         QStringLiteral("Proveedor Razon Social                  Orden Del Cheque                 "
                        "   Orden de Pago  FP Fec.Emision Fecha Vto.       Importe"));
-    if (!citi.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         citi,
         QStringLiteral("MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,"
@@ -320,7 +313,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
                        "PROVEEDO.PROVINCIA,PROVEEDO.FECINFBCO,PROVEEDO.FECMOD,"
                        "PROVEEDO.FORMAPAGO,PROVEEDO.CUENTA AS CUENTAP"),
         107);
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteCitibank

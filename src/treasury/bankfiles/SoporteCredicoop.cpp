@@ -48,10 +48,10 @@ const RF::Tabla &Transferencias()
 
 namespace {
 
-class Corrida final
+class EscrituraCredicoop final
 {
 public:
-    explicit Corrida(SoporteBancos::Corrida &c) : m_c(c) {}
+    explicit EscrituraCredicoop(SoporteBancos::Corrida &c) : m_c(c) {}
 
     std::optional<QString> Linea(const Recordset &rst)
     {
@@ -156,10 +156,8 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida, ResumenArchivos &resumen)
 {
-    pedido.formas = {QStringLiteral("AC"), QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida credicoop(base);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("AC"), QStringLiteral("AB")});
+    EscrituraCredicoop credicoop(envio.corrida());
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Credicoop"), {},
         QStringLiteral("C.U.I.T.      Razon Social                          Importe Cuenta o "
@@ -170,7 +168,8 @@ Resultado Genero(SoporteBancos::Pedido pedido, RegistroListado &r,
                        "PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
         36);
     e.totalPositivo = true;
-    const Resultado resultado = SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    const Resultado resultado =
+        SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
     if (resultado == Resultado::Hecho)
         credicoop.Resumo(resumen);
     return resultado;

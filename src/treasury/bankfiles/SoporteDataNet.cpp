@@ -52,10 +52,10 @@ const RF::Tabla &Pago()
 
 namespace {
 
-class Corrida final
+class EscrituraDataNet final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    using EscrituraBanco::EscrituraBanco;
 
     std::optional<QString> Linea(const Recordset &rst)
     {
@@ -130,8 +130,6 @@ public:
     double Total() const { return static_cast<double>(m_centavos) / 100; }
 
 private:
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     QByteArray m_registros;
     qint64 m_centavos = 0;
 };
@@ -141,10 +139,8 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("AB"), QStringLiteral("AC")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida datanet(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("AB"), QStringLiteral("AC")});
+    EscrituraDataNet datanet(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del archivo de envio a DataNet"),
         {QStringLiteral("Cuenta : ") + parametros.banco + QLatin1Char(' ') + parametros.tipoCuenta +
@@ -156,7 +152,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
         QStringLiteral("MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,PROVEEDO.RAZONSOC,PROVEEDO.FORMAPAGO,"
                        "PROVEEDO.CUIT,PROVEEDO.CUENTA AS CUENTAP"),
         91);
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteDataNet

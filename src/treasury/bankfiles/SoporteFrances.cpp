@@ -419,9 +419,8 @@ qint64 UltimoPago()
 Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &parametros,
                          RegistroListado &r, const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
+    SoporteBancos::Envio envio(std::move(pedido),
+                               {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")});
     const QStringList cuenta{
         QStringLiteral("Sucursal         : ") + parametros.sucursal.trimmed(),
         QStringLiteral("Cuenta de debito : ") + parametros.cuenta.trimmed().right(9),
@@ -431,11 +430,7 @@ Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &paramet
         r, QStringLiteral("Contenido del diskette de envio al Banco Frances Sistema Siete"), cuenta,
         QStringLiteral("Nro.Beneficiario Orden del Cheque                          FP  Fecha "
                        "Pago      Importe"));
-    Corrida frances(base, parametros, listado);
-    if (!frances.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
+    Corrida frances(envio.corrida(), parametros, listado);
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         frances,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.CODCOMP,"
@@ -446,7 +441,7 @@ Resultado GeneroSistema7(SoporteBancos::Pedido pedido, const Parametros &paramet
     e.totalPositivo = true;
     e.listaAlCompletar = true;
     e.contador = frances.Contador();
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 // ---- Sistema Siete+ ----
@@ -553,7 +548,7 @@ QString detalleDelPago(const Recordset &linea, const QString &beneficiario, cons
 
 // What the Siete+ and BBVA CASH runs share: the company's CUIT, the run's files, a payment's
 // records added to its file, and each file written between its header and its trailer.
-class CorridaPorArchivos
+class CorridaPorArchivos : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
     bool Completo()
@@ -566,7 +561,7 @@ public:
     double Total() const { return m_archivos.Total(); }
 
 protected:
-    CorridaPorArchivos(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    CorridaPorArchivos(SoporteBancos::Corrida &c, const Parametros &p) : EscrituraBanco(c, p) {}
     virtual ~CorridaPorArchivos() = default;
 
     virtual std::optional<QByteArray> cabecera(const ArchivoDelPago &a) const = 0;
@@ -583,8 +578,6 @@ protected:
         return detalleDelPago(rst, beneficiario, clase, pago, importe, cuenta);
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     qint64 m_cuit = 0;
     ArchivosDelPago m_archivos;
 };
@@ -596,10 +589,6 @@ Resultado CorroPorArchivos(SoporteBancos::Corrida &base, Escritura &escritura,
                            SoporteBancos::ListadoSoporte &listado, const QString &columnas,
                            int blancosTotal, const std::function<bool()> &cancelacionPedida)
 {
-    if (!escritura.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(escritura, columnas, blancosTotal);
     e.orden = kOrdenPorFormaYVencimiento;
     e.totalPositivo = true;
@@ -803,10 +792,9 @@ private:
 Resultado GeneroSistema7Plus(SoporteBancos::Pedido pedido, const Parametros &parametros,
                              RegistroListado &r, const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    CorridaPlus frances(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido),
+                               {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")});
+    CorridaPlus frances(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Frances"),
         {QStringLiteral("Sucursal         : ") + parametros.sucursal.trimmed(),
@@ -817,7 +805,7 @@ Resultado GeneroSistema7Plus(SoporteBancos::Pedido pedido, const Parametros &par
         QStringLiteral("C.U.I.T.      Razon Social                              FP  Fecha Pago   "
                        "   Importe  CBU"));
     return CorroPorArchivos(
-        base, frances, listado,
+        envio.corrida(), frances, listado,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,"
                        "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,PROVEEDO.LOCALIDAD,"
                        "PROVEEDO.CODPOSTAL,PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
@@ -1116,11 +1104,10 @@ private:
 Resultado GeneroCash(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                      const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")};
     const QString carpeta = pedido.carpeta;
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    CorridaCash frances(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido),
+                               {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")});
+    CorridaCash frances(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Frances (BBVA CASH)"),
         {QStringLiteral("Cuenta Pago con Cheques     : ") + parametros.codCliente.trimmed(),
@@ -1128,7 +1115,7 @@ Resultado GeneroCash(SoporteBancos::Pedido pedido, const Parametros &parametros,
         QStringLiteral("C.U.I.T.      Razon Social                              FP   Fecha Pago  "
                        "    Importe  CBU"));
     const Resultado resultado = CorroPorArchivos(
-        base, frances, listado,
+        envio.corrida(), frances, listado,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.ORDENCHEQ AS ORDENCHEQF,"
                        "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.DIRECCION,"
                        "PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),

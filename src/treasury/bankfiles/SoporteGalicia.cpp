@@ -180,11 +180,11 @@ struct Tipo
     QDate primera, segunda; // the header's dates, from the first line
 };
 
-class Corrida final
+class EscrituraGalicia final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p)
-        : m_c(c), m_p(p), m_fila(RutinasPemrin::LeoFuncionTablas(kClave)),
+    EscrituraGalicia(SoporteBancos::Corrida &c, const Parametros &p)
+        : EscrituraBanco(c, p), m_fila(RutinasPemrin::LeoFuncionTablas(kClave)),
           m_numero(numeroDe(m_fila))
     {
     }
@@ -387,8 +387,6 @@ private:
         return archivo->write(todo) == todo.size();
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     const QString m_fila;
     int m_numero;
     QString m_cliente, m_empresaTB, m_cbu, m_sucursal;
@@ -407,20 +405,15 @@ int UltimoArchivo()
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida galicia(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido),
+                               {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB")});
+    EscrituraGalicia galicia(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Galicia"),
         {QStringLiteral("Cuenta : ") + parametros.nroCliente.trimmed(),
          QStringLiteral("Empresa: ") + parametros.empresa},
         QStringLiteral("C.U.I.T.      Razon Social              Orden del Cheque                 "
                        "    FP  Vencimiento     Importe Sucursal o Cuenta"));
-    if (!galicia.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         galicia,
         QStringLiteral("MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,"
@@ -430,7 +423,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
         81);
     e.contador = galicia.Contador();
     e.totalPositivo = true;
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteGalicia

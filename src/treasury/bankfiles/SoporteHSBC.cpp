@@ -146,10 +146,10 @@ struct Retenido
     std::vector<std::pair<int, RF::Valor>> otros; // by field number
 };
 
-class Corrida final
+class EscrituraHSBC final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    using EscrituraBanco::EscrituraBanco;
 
     std::optional<QString> Linea(const Recordset &rst)
     {
@@ -557,8 +557,6 @@ private:
         return cierro();
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     QString m_proveedor;
     QByteArray m_pagos, m_proveedores;
     qint32 m_lineasPagos = 0, m_lineasProveedores = 0;
@@ -570,11 +568,9 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida, ResumenArchivos &resumen)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("CB"), QStringLiteral("AC"),
-                     QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida hsbc(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("SB"), QStringLiteral("CB"),
+                                                   QStringLiteral("AC"), QStringLiteral("AB")});
+    EscrituraHSBC hsbc(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco HSBC"),
         {QStringLiteral("Cuenta : ") + parametros.cuentaBanco},
@@ -589,7 +585,8 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
                        "PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.TELEFONOS,PROVEEDO.FORMAPAGO,"
                        "PROVEEDO.IGRBRT"),
         82);
-    const Resultado resultado = SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    const Resultado resultado =
+        SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
     if (resultado == Resultado::Hecho)
         hsbc.Resumo(resumen);
     return resultado;

@@ -60,11 +60,11 @@ QString tipoDocumento(const QString &codigoCuit)
     return c >= u'0' && c <= u'4' ? tipos.at(c.digitValue()) : QStringLiteral("CT");
 }
 
-class Corrida final
+class EscrituraItau final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p)
-        : m_c(c), m_p(p), m_fila(RutinasPemrin::LeoFuncionTablas(kClave)),
+    EscrituraItau(SoporteBancos::Corrida &c, const Parametros &p)
+        : EscrituraBanco(c, p), m_fila(RutinasPemrin::LeoFuncionTablas(kClave)),
           m_numero(numeroDe(m_fila))
     {
     }
@@ -160,8 +160,6 @@ public:
     double Total() const { return static_cast<double>(m_centavos) / 100; }
 
 private:
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     const QString m_fila; // the row as the run began
     qint64 m_numero;
     QString m_cliente, m_firmantes;
@@ -179,26 +177,20 @@ qint64 UltimoNumero()
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("CB"), QStringLiteral("SB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida itau(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("CB"), QStringLiteral("SB")});
+    EscrituraItau itau(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco ITAU"),
         {QStringLiteral("Cuenta : ") + parametros.nroCliente.trimmed()},
         QStringLiteral("Fecha E. Fecha V. Orden de Pago Provdor Razon Social                      "
                        "SUCURSAL        Importe   Observaciones"));
-    if (!itau.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         itau,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,PROVEEDO.CODIGOCUIT,"
                        "PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.CUENTA AS CUENTAP"),
         74);
     e.contador = itau.Contador();
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteItau

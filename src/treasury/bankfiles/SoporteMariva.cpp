@@ -75,10 +75,10 @@ const RF::Tabla &Transferencia()
 
 namespace {
 
-class Corrida final
+class EscrituraMariva final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    using EscrituraBanco::EscrituraBanco;
 
     bool Preparo()
     {
@@ -219,8 +219,6 @@ private:
         return f != nullptr && f->write(contenido) == contenido.size();
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     QString m_tipo, m_sucursal, m_cuenta, m_digito;
     QByteArray m_registrosCheques, m_registrosTransferencias;
     qint32 m_cheques = 0, m_transferencias = 0;
@@ -232,18 +230,12 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida, ResumenArchivos &resumen)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida mariva(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("SB"), QStringLiteral("AB")});
+    EscrituraMariva mariva(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Mariva"), mariva.LineasCuenta(),
         QStringLiteral("C.U.I.T.      Razon Social              Orden del Cheque                 "
                        "    FP  Vencimiento     Importe C.B.U."));
-    if (!mariva.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         mariva,
         QStringLiteral("MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,MOVFDOSI.CODCOMP,"
@@ -251,7 +243,8 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
                        "PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
         81);
     e.totalPositivo = true;
-    const Resultado resultado = SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    const Resultado resultado =
+        SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
     if (resultado == Resultado::Hecho)
         mariva.Resumo(resumen);
     return resultado;

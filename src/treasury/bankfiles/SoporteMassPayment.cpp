@@ -127,10 +127,10 @@ struct Contadores
     }
 };
 
-class Corrida final
+class EscrituraMassPayment final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    using EscrituraBanco::EscrituraBanco;
 
     bool Preparo()
     {
@@ -404,8 +404,6 @@ private:
         return true;
     }
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     QString m_leida, m_nombre;
     qint64 m_registro = 0, m_archivo = 0;
     qint32 m_lineas = 0, m_pagos = 0;
@@ -418,20 +416,14 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("CB"), QStringLiteral("SB"), QStringLiteral("AC"),
-                     QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida mass(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("CB"), QStringLiteral("SB"),
+                                                   QStringLiteral("AC"), QStringLiteral("AB")});
+    EscrituraMassPayment mass(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Citibank"),
         {QStringLiteral("Cuenta Cliente: ") + parametros.clienteCitibank.trimmed()},
         QStringLiteral("Proveedor Razon Social                  Orden Del Cheque                 "
                        "   Orden de Pago  FP Fec.Emision Fecha Vto.       Importe"));
-    if (!mass.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         mass,
         QStringLiteral("MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,"
@@ -442,7 +434,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
                        "PROVEEDO.CUENTA AS CUENTAP"),
         107);
     e.contador = mass.Contador();
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteMassPayment

@@ -77,10 +77,10 @@ const RF::Tabla &RegistroB()
 namespace {
 
 // The run's state: the records written so far and what the header carries.
-class Corrida final
+class EscrituraRio final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    using EscrituraBanco::EscrituraBanco;
 
     // The parameters zero-filled to their fields; false (told) when one does not fit.
     bool Preparo()
@@ -190,8 +190,6 @@ public:
     }
 
 private:
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     QString m_cliente, m_sucursal, m_cuenta, m_tipo;
     QByteArray m_registros;
     qint64 m_centavos = 0;
@@ -204,19 +202,13 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("CB"), QStringLiteral("CO"), QStringLiteral("SC"),
-                     QStringLiteral("SB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida rio(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("CB"), QStringLiteral("CO"),
+                                                   QStringLiteral("SC"), QStringLiteral("SB")});
+    EscrituraRio rio(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Rio"), rio.LineasCuenta(),
         QStringLiteral("Fecha    Orden de Pago TP Provdor Razon Social                        OCA "
                        "        Importe Observaciones"));
-    if (!rio.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         rio,
         QStringLiteral("MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,MOVFDOSI.FVTO,"
@@ -225,7 +217,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
                        "PROVEEDO.CUENTA AS CUENTAP"),
         66);
     e.preguntaPorLinea = false;
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteRio

@@ -101,10 +101,10 @@ struct PagoEnCurso
     QString comprobante() const { return casa + numero; }
 };
 
-class Corrida final
+class EscrituraPIRyP final
 {
 public:
-    explicit Corrida(SoporteBancos::Corrida &c) : m_c(c) {}
+    explicit EscrituraPIRyP(SoporteBancos::Corrida &c) : m_c(c) {}
 
     std::optional<QString> Linea(const Recordset &rst)
     {
@@ -311,11 +311,9 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("CB"), QStringLiteral("SB"), QStringLiteral("AC"),
-                     QStringLiteral("AB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida rio(base);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("CB"), QStringLiteral("SB"),
+                                                   QStringLiteral("AC"), QStringLiteral("AB")});
+    EscrituraPIRyP rio(envio.corrida());
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del Archivo del Banco Rio (PIRyP)"), {},
         QStringLiteral("C.U.I.T.      Razon Social                     Orden Del Cheque          "
@@ -327,7 +325,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, RegistroListado &r,
                        "PROVEEDO.LOCALIDAD,PROVEEDO.RAZONSOC,PROVEEDO.CUIT,PROVEEDO.FECINFBCO,"
                        "PROVEEDO.FECMOD,PROVEEDO.CUENTA AS CUENTAP,PROVEEDO.FORMAPAGO"),
         82);
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteRioPIRyP

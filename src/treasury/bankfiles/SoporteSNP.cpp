@@ -66,10 +66,10 @@ QString Archivo(const QDate &vence)
 
 namespace {
 
-class Corrida final
+class EscrituraSNP final : public SoporteBancos::EscrituraBanco<Parametros>
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const Parametros &p) : m_c(c), m_p(p) {}
+    using EscrituraBanco::EscrituraBanco;
 
     bool Preparo()
     {
@@ -181,8 +181,6 @@ private:
         qint64 centavos = 0;
     };
 
-    SoporteBancos::Corrida &m_c;
-    const Parametros &m_p;
     QString m_empresa, m_cuenta, m_cuit, m_cbu;
     std::vector<Fecha> m_fechas;
     qint64 m_centavos = 0;
@@ -193,18 +191,12 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("AB"), QStringLiteral("AC")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida snp(base, parametros);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("AB"), QStringLiteral("AC")});
+    EscrituraSNP snp(envio.corrida(), parametros);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del archivo de envio al S.N.P."), {snp.LineaCuenta()},
         QStringLiteral("Fecha      Orden de Pago  Provdor Razon Social                             "
                        "CBU                                 Importe"));
-    if (!snp.Preparo()) {
-        listado.Termino(false);
-        return Resultado::Fallido;
-    }
     SoporteBancos::Escritor e = SoporteBancos::EscritorDe(
         snp,
         QStringLiteral("MOVFDOSI.FVTO,MOVFDOSI.CODCOMP,MOVFDOSI.IMPLOCAL,PROVEEDO.RAZONSOC,"
@@ -212,7 +204,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const Parametros &parametros, Reg
         95);
     e.orden = QStringLiteral(" ORDER BY MOVFDOSI.FVTO,MOVFDOSI.CTAASOC,MOVFDOSI.CODIGO,"
                              "MOVFDOSI.CASA,MOVFDOSI.NUMERO,MOVFDOSI.RNG");
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteSNP

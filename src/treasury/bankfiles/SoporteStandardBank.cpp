@@ -94,10 +94,10 @@ namespace {
 // per-kind files.
 enum Archivo { PPL, PPT, ChequeComun, ChequeDiferido, TransfBancaria, TransfInterbancaria };
 
-class Corrida final
+class EscrituraStandard final
 {
 public:
-    Corrida(SoporteBancos::Corrida &c, const QString &nroLista) : m_c(c)
+    EscrituraStandard(SoporteBancos::Corrida &c, const QString &nroLista) : m_c(c)
     {
         const QString lista =
             RutinasSoporte::Ceros(nroLista, 8).value_or(nroLista.trimmed()).right(5);
@@ -162,7 +162,15 @@ public:
         const QString codigoViejo =
             plun ? documento.leftJustified(11, u' ', true) + QStringLiteral("000") : *codigo14;
 
-        // The old list.
+        // The old list. Its two records carry the payee's fields alike, between their own.
+        const std::vector<RF::Valor> destinatario{
+            beneficiario, direccion, postal, localidad, telefonoViejo, std::monostate(), documento};
+        const auto conDestinatario = [&destinatario](std::vector<RF::Valor> antes,
+                                                     const std::vector<RF::Valor> &despues) {
+            antes.insert(antes.end(), destinatario.begin(), destinatario.end());
+            antes.insert(antes.end(), despues.begin(), despues.end());
+            return antes;
+        };
         std::optional<QByteArray> viejo;
         const bool interbancaria = forma == QLatin1String("AB");
         if (interbancaria) {
@@ -170,21 +178,9 @@ public:
             if (!cbu)
                 return std::nullopt;
             viejo = m_c.Registro(RegistroPPT(),
-                                 {{},
-                                  importe,
-                                  *cbu,
-                                  beneficiario,
-                                  direccion,
-                                  postal,
-                                  localidad,
-                                  telefonoViejo,
-                                  {},
-                                  documento,
-                                  QStringLiteral("00"),
-                                  comprobante,
-                                  codigoViejo,
-                                  {},
-                                  {}},
+                                 conDestinatario({std::monostate(), importe, *cbu},
+                                                 {QStringLiteral("00"), comprobante, codigoViejo,
+                                                  std::monostate(), std::monostate()}),
                                  rst);
         } else {
             const auto par = [&](QChar letra) -> std::optional<std::pair<QString, QString>> {
@@ -200,23 +196,10 @@ public:
                 return std::nullopt;
             viejo = m_c.Registro(
                 RegistroPPL(),
-                {dolares->first,
-                 dolares->second,
-                 pesos->first,
-                 pesos->second,
-                 importe,
-                 beneficiario,
-                 direccion,
-                 postal,
-                 localidad,
-                 telefonoViejo,
-                 {},
-                 documento,
-                 forma == QLatin1String("AC") ? QStringLiteral("01") : QStringLiteral("00"),
-                 comprobante,
-                 codigoViejo,
-                 diferido ? vence : QDate(),
-                 {}},
+                conDestinatario(
+                    {dolares->first, dolares->second, pesos->first, pesos->second, importe},
+                    {forma == QLatin1String("AC") ? QStringLiteral("01") : QStringLiteral("00"),
+                     comprobante, codigoViejo, diferido ? vence : QDate(), std::monostate()}),
                 rst);
         }
         if (!viejo)
@@ -331,11 +314,9 @@ private:
 Resultado Genero(SoporteBancos::Pedido pedido, const QString &nroLista, RegistroListado &r,
                  const std::function<bool()> &cancelacionPedida)
 {
-    pedido.formas = {QStringLiteral("SB"), QStringLiteral("AC"), QStringLiteral("AB"),
-                     QStringLiteral("CB")};
-    ArchivosDeSalida archivos(pedido.titulo);
-    SoporteBancos::Corrida base(std::move(pedido), archivos);
-    Corrida standard(base, nroLista);
+    SoporteBancos::Envio envio(std::move(pedido), {QStringLiteral("SB"), QStringLiteral("AC"),
+                                                   QStringLiteral("AB"), QStringLiteral("CB")});
+    EscrituraStandard standard(envio.corrida(), nroLista);
     SoporteBancos::ListadoSoporte listado(
         r, QStringLiteral("Contenido del diskette de envio al Banco Boston"), {},
         QStringLiteral("Nro. Cuenta             Monto a Acred. Razon Social              "
@@ -353,7 +334,7 @@ Resultado Genero(SoporteBancos::Pedido pedido, const QString &nroLista, Registro
         return QString(14, u' ') + QStringLiteral("Total ...:") +
                RutinasImpresion::FormateoImporte(2, total, 14);
     };
-    return SoporteBancos::Corro(base, listado, e, cancelacionPedida);
+    return SoporteBancos::Corro(envio.corrida(), listado, e, cancelacionPedida);
 }
 
 } // namespace SoporteStandardBank

@@ -1,5 +1,6 @@
 #include "FRMCobranzaMostrador.h"
 
+#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
@@ -16,7 +17,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,11 +33,7 @@ FRMCobranzaMostrador::FRMCobranzaMostrador(QWidget *padre)
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
 {
     setObjectName(QStringLiteral("FRMCobranzaMostrador"));
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    for (QPushButton *b : {m_aceptar, m_cancelar})
-        b->setAutoDefault(false);
+    NombroAceptarCancelar(m_aceptar, m_cancelar, true);
     using Campos::Tipo;
     const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo, int largo,
                           const QString &marco, bool alLado = false) {
@@ -91,13 +87,9 @@ FRMCobranzaMostrador::FRMCobranzaMostrador(QWidget *padre)
     m_moneda = t.Control<ListaOpciones>(QStringLiteral("OPTMonedaO"));
     m_moneda->AddItem(QStringLiteral("Local"));
     m_moneda->AddItem(QStringLiteral("Extranjera"));
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    pie->addWidget(m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(t.Disposicion());
-    todo->addLayout(pie);
+    todo->addLayout(FilaALaDerecha({m_aceptar, m_cancelar}));
 
     // Opening.
     RutinasGenerales::InicializoFormulario(this);

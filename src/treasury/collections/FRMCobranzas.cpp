@@ -1,5 +1,6 @@
 #include "FRMCobranzas.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ClsClientes.h"
@@ -9,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "FRMListadoHojaCobranza.h"
 #include "FilasGrilla.h"
 #include "MDIMenuPrincipal.h"
 #include "MenuABM.h"
@@ -31,7 +33,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,14 +98,7 @@ FRMCobranzas::FRMCobranzas(QWidget *padre)
     };
     const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo,
                           const QString &pestana, const QString &marco = {}, bool alLado = false) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = tipo,
-                             .largo = tipo == Tipo::Texto ? 7 : 0,
-                             .modos = Campos::kSiempre,
-                             .alLado = alLado,
-                             .marco = marco,
-                             .pestania = pestana};
+        return CampoCobranza(nombre, etiqueta, tipo, marco, alLado, pestana);
     };
     const QString datos = QStringLiteral("Datos del Cliente");
     const QString horarios =
@@ -147,32 +141,27 @@ FRMCobranzas::FRMCobranzas(QWidget *padre)
     m_aplicar = t.Control<QPushButton>(QStringLiteral("CMDAplicar"));
     m_consulta = t.Control<QPushButton>(QStringLiteral("CMDConsulta"));
 
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    for (QPushButton *b : {m_aceptar, m_cancelar})
-        b->setAutoDefault(false);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    pie->addWidget(m_cancelar);
+    NombroAceptarCancelar(m_aceptar, m_cancelar, true);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(t.Disposicion());
     todo->addWidget(m_tabs, 1);
-    todo->addLayout(pie);
+    todo->addLayout(FilaALaDerecha({m_aceptar, m_cancelar}));
     resize(1000, 640);
 
-    columnasCobranzas(*m_clientes, {{"Número", "NUMERO"},
-                                    {"Razón Social", "RAZONSOC"},
-                                    {"Domicilio", "DIRECCION"},
-                                    {"Localidad", "LOCALIDAD"},
-                                    {"Código Postal", "CODPOSTAL"},
-                                    {"Provincia", "PROVINCIA"},
-                                    {"País", "PAIS"},
-                                    {"Teléfonos", "TELEFONOS"},
-                                    {"Contacto", "CONTACTO"},
-                                    {"Horario Cobro", "COBRANZAS"},
-                                    {"Cobrador", "COBRADOR"},
+    // The customer as both customer grids show him, from his number to his collection hours.
+    const std::initializer_list<std::pair<const char *, const char *>> cliente{
+        {"Número", "NUMERO"},
+        {"Razón Social", "RAZONSOC"},
+        {"Domicilio", "DIRECCION"},
+        {"Localidad", "LOCALIDAD"},
+        {"Código Postal", "CODPOSTAL"},
+        {"Provincia", "PROVINCIA"},
+        {"País", "PAIS"},
+        {"Teléfonos", "TELEFONOS"},
+        {"Contacto", "CONTACTO"},
+        {"Horario Cobro", "COBRANZAS"}};
+    columnasCobranzas(*m_clientes, cliente);
+    columnasCobranzas(*m_clientes, {{"Cobrador", "COBRADOR"},
                                     {"Lugar de Cobro", "LUGARCOB"},
                                     {"Horario LLamados", "LLAMADOS"},
                                     {"Fecha Cobranza", "FECCOBRANZA"},
@@ -203,18 +192,9 @@ FRMCobranzas::FRMCobranzas(QWidget *padre)
             m_cuenta->setColumna(i, importe);
         }
     }
-    columnasCobranzas(*m_asignados, {{"Fecha Cobranza", "FECCOBRANZA"},
-                                     {"Número", "NUMERO"},
-                                     {"Razón Social", "RAZONSOC"},
-                                     {"Domicilio", "DIRECCION"},
-                                     {"Localidad", "LOCALIDAD"},
-                                     {"Código Postal", "CODPOSTAL"},
-                                     {"Provincia", "PROVINCIA"},
-                                     {"País", "PAIS"},
-                                     {"Teléfonos", "TELEFONOS"},
-                                     {"Contacto", "CONTACTO"},
-                                     {"Horario Cobro", "COBRANZAS"},
-                                     {"Lugar de Cobro", "LUGARCOB"},
+    columnasCobranzas(*m_asignados, {{"Fecha Cobranza", "FECCOBRANZA"}});
+    columnasCobranzas(*m_asignados, cliente);
+    columnasCobranzas(*m_asignados, {{"Lugar de Cobro", "LUGARCOB"},
                                      {"Horario LLamados", "LLAMADOS"},
                                      {"Próxima LLamada", "FECPROXLLAM"}});
     columnasCobranzas(*m_historico, {{"Fecha de Alta", "FECALTA"}, {"Comentario", "COMENTARIO"}});
@@ -273,20 +253,7 @@ FRMCobranzas::FRMCobranzas(QWidget *padre)
     m_rango = std::make_unique<RangoDeCodigos>(*this, *m_desde, *m_hasta, *m_cancelar,
                                                QStringLiteral("C"));
     for (QLineEdit *rango : {m_desde, m_hasta})
-        AlClicDerecho(rango, [this, rango](Qt::KeyboardModifiers) {
-            CodigoConsulta = QStringLiteral("C");
-            rango->setEnabled(false);
-            m_clientes->setEnabled(false);
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaClientes"));
-            rango->setEnabled(true);
-            m_clientes->setEnabled(true);
-            const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-            RutinasGenerales::DoyFoco(rango);
-            if (codigo.isEmpty() || codigo == QLatin1String("C"))
-                return;
-            rango->setText(codigo);
-            RutinasGenerales::PasoSiguienteControl(this);
-        });
+        ConsultaClientesAlClicDerecho(*this, rango, m_clientes);
     RutinasGenerales::PreparoFechasYNumeros(*this, t, m_cancelar);
     RutinasGenerales::PestaniasSiguenAlFoco(
         *m_tabs, [this](int pagina) { return m_tabs->isTabEnabled(pagina); });

@@ -1,5 +1,6 @@
 #include "FRMListadoHojaCobranza.h"
 
+#include "Botonera.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,6 +32,39 @@ const QString kTituloHoja = QStringLiteral("Hoja de Cobranza");
 
 } // namespace
 
+Campos::Campo CampoCobranza(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
+                            const QString &marco, bool alLado, const QString &pestania)
+{
+    return Campos::Campo{.nombre = QString::fromLatin1(nombre),
+                         .etiqueta = QString::fromUtf8(etiqueta),
+                         .tipo = tipo,
+                         .largo = tipo == Campos::Tipo::Texto ? 7 : 0,
+                         .modos = Campos::kSiempre,
+                         .alLado = alLado,
+                         .marco = marco,
+                         .pestania = pestania};
+}
+
+void ConsultaClientesAlClicDerecho(QWidget &ventana, QLineEdit *rango, QWidget *tambien)
+{
+    AlClicDerecho(rango, [&ventana, rango, tambien](Qt::KeyboardModifiers) {
+        CodigoConsulta = QStringLiteral("C");
+        rango->setEnabled(false);
+        if (tambien != nullptr)
+            tambien->setEnabled(false);
+        Ventanas::AbroDialogo(&ventana, QStringLiteral("FRMConsultaClientes"));
+        rango->setEnabled(true);
+        if (tambien != nullptr)
+            tambien->setEnabled(true);
+        const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+        RutinasGenerales::DoyFoco(rango);
+        if (codigo.isEmpty() || codigo == QLatin1String("C"))
+            return;
+        rango->setText(codigo);
+        RutinasGenerales::PasoSiguienteControl(&ventana);
+    });
+}
+
 FRMListadoHojaCobranza::FRMListadoHojaCobranza(QWidget *padre)
     : QDialog(padre), m_panel(new QWidget(this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
@@ -41,22 +74,12 @@ FRMListadoHojaCobranza::FRMListadoHojaCobranza(QWidget *padre)
     setObjectName(QStringLiteral("FRMListadoHojaCobranza"));
     setWindowTitle(kTituloHoja);
     m_panel->setObjectName(QStringLiteral("PNLSeleccion"));
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    for (QPushButton *b : {m_aceptar, m_cancelar})
-        b->setAutoDefault(false);
+    NombroAceptarCancelar(m_aceptar, m_cancelar, true);
 
     using Campos::Tipo;
     const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo, const char *marco,
                           bool alLado = false) {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = tipo,
-                             .largo = tipo == Tipo::Texto ? 7 : 0,
-                             .modos = Campos::kSiempre,
-                             .alLado = alLado,
-                             .marco = QString::fromUtf8(marco)};
+        return CampoCobranza(nombre, etiqueta, tipo, QString::fromUtf8(marco), alLado);
     };
     m_campos = std::make_unique<Campos::Tabla>(
         m_panel,
@@ -84,13 +107,9 @@ FRMListadoHojaCobranza::FRMListadoHojaCobranza(QWidget *padre)
     m_condicion = t.Control<ListaOpciones>(QStringLiteral("OPTCondicion"));
     auto *enPanel = new QVBoxLayout(m_panel);
     enPanel->addLayout(t.Disposicion());
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    pie->addWidget(m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panel);
-    todo->addLayout(pie);
+    todo->addLayout(FilaALaDerecha({m_aceptar, m_cancelar}));
 
     // Opening.
     RutinasGenerales::InicializoFormulario(this);
@@ -113,18 +132,7 @@ FRMListadoHojaCobranza::FRMListadoHojaCobranza(QWidget *padre)
     m_rango = std::make_unique<RangoDeCodigos>(*this, *m_clienteDesde, *m_clienteHasta, *m_cancelar,
                                                QStringLiteral("C"));
     for (QLineEdit *rango : {m_clienteDesde, m_clienteHasta})
-        AlClicDerecho(rango, [this, rango](Qt::KeyboardModifiers) {
-            CodigoConsulta = QStringLiteral("C");
-            rango->setEnabled(false);
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaClientes"));
-            rango->setEnabled(true);
-            const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-            RutinasGenerales::DoyFoco(rango);
-            if (codigo.isEmpty() || codigo == QLatin1String("C"))
-                return;
-            rango->setText(codigo);
-            RutinasGenerales::PasoSiguienteControl(this);
-        });
+        ConsultaClientesAlClicDerecho(*this, rango);
     RutinasGenerales::PreparoFechasYNumeros(*this, t, m_cancelar);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListadoHojaCobranza::Aceptar);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMListadoHojaCobranza::Cancelar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HojaCobranza.h"
+#include "TablaDeCampos.h"
 
 #include <QDialog>
 
@@ -13,9 +14,17 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class RangoDeCodigos;
-namespace Campos {
-class Tabla;
-}
+
+// A field of the collection windows: open in every mode, a text one of seven characters (a
+// customer's code), in the frame `marco` and on the tab `pestania` when given.
+Campos::Campo CampoCobranza(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
+                            const QString &marco, bool alLado = false,
+                            const QString &pestania = {});
+
+// A box of a customer range of the collection windows: a right click opens the customer lookup,
+// the box and `tambien` (when given) disabled meanwhile; a code chosen goes into the box and the
+// focus moves on, else the focus stays in the box.
+void ConsultaClientesAlClicDerecho(QWidget &ventana, QLineEdit *rango, QWidget *tambien = nullptr);
 
 // "Hoja de Cobranza": the collectors' route sheet of a customer, collector and collection date
 // range, through the output options to any of the listing's destinations. The work behind it

@@ -1,6 +1,7 @@
 #include "FRMCtaFondos.h"
 
 #include "Bloqueos.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ClsPlanctas.h"
@@ -33,7 +34,6 @@
 #include "Ventanas.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -139,13 +139,9 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    pie->addWidget(m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_tabs, 1);
-    todo->addLayout(pie);
+    todo->addLayout(FilaALaDerecha({m_aceptar, m_cancelar}));
     resize(860, 520);
 
     const std::pair<const char *, const char *> columnas[] = {

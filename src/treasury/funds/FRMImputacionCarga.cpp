@@ -41,12 +41,7 @@ FRMImputacionCarga::FRMImputacionCarga(QWidget *padre)
     using Campos::Tipo;
     const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo = Tipo::Texto,
                           int largo = 0, const char *mascara = "") {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = tipo,
-                             .mascara = QString::fromLatin1(mascara),
-                             .largo = largo,
-                             .modos = Campos::kSiempre};
+        return Campos::Abierto(nombre, etiqueta, tipo, mascara, largo);
     };
     const auto marco = [](Campos::Campo c, const char *caption) {
         c.marco = QString::fromUtf8(caption);

@@ -125,17 +125,21 @@ std::optional<Comprobante> LeoComprobante(const Pedido &p, const QString &cabeza
     return c;
 }
 
+double CotizacionTolerada(double recibo, double cotizacionComprobante)
+{
+    const double desde =
+        RutinasGenerales::RedondeoDecimales(recibo * (1 - DatosGenerales.MPVNCR / 100), 4);
+    const double hasta =
+        RutinasGenerales::RedondeoDecimales(recibo * (1 + DatosGenerales.MPVNDR / 100), 4);
+    return desde <= cotizacionComprobante && cotizacionComprobante <= hasta ? cotizacionComprobante
+                                                                            : recibo;
+}
+
 double RecalculoCotizacion(const Pedido &p, const QString &cabeza, double cotizacionComprobante)
 {
     if (p.difCambio != QLatin1String("S") || cabeza == kAnticipo)
         return p.cotizacion;
-    const double r = p.cotizacionRecibo;
-    const double desde =
-        RutinasGenerales::RedondeoDecimales(r * (1 - DatosGenerales.MPVNCR / 100), 4);
-    const double hasta =
-        RutinasGenerales::RedondeoDecimales(r * (1 + DatosGenerales.MPVNDR / 100), 4);
-    return desde <= cotizacionComprobante && cotizacionComprobante <= hasta ? cotizacionComprobante
-                                                                            : r;
+    return CotizacionTolerada(p.cotizacionRecibo, cotizacionComprobante);
 }
 
 double ImporteConDescuento(const Comprobante &c, double porcentaje)

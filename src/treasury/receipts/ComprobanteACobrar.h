@@ -46,6 +46,9 @@ std::optional<Comprobante> LeoComprobante(const Pedido &p, const QString &cabeza
 // Whether a receipt is limited to the collector's own vouchers ("Validar Cobrador Recibos").
 bool ValidaCobrador();
 
+// The voucher's rate when it lies within the company's tolerances of the receipt's (`recibo`),
+// else the receipt's.
+double CotizacionTolerada(double recibo, double cotizacionComprobante);
 // The rate a voucher is applied with: the receipt's own unless the customer takes exchange
 // differences and the voucher's lies within the company's tolerances of the receipt's.
 double RecalculoCotizacion(const Pedido &p, const QString &cabeza, double cotizacionComprobante);

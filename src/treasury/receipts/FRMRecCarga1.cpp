@@ -63,12 +63,7 @@ FRMRecCarga1::FRMRecCarga1(QWidget *padre)
     using Campos::Tipo;
     const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo, int largo = 0,
                           const char *mascara = "") {
-        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                             .etiqueta = QString::fromUtf8(etiqueta),
-                             .tipo = tipo,
-                             .mascara = QString::fromLatin1(mascara),
-                             .largo = largo,
-                             .modos = Campos::kSiempre};
+        return Campos::Abierto(nombre, etiqueta, tipo, mascara, largo);
     };
     Campos::Campo numero = campo("TXTNum", "", Tipo::Texto, 8);
     numero.alLado = true;

@@ -70,12 +70,7 @@ using Campos::Tipo;
 Campos::Campo campoRecibo(const char *nombre, const char *etiqueta, Tipo tipo = Tipo::Texto,
                           int largo = 0, const char *mascara = "")
 {
-    return {.nombre = QString::fromLatin1(nombre),
-            .etiqueta = QString::fromUtf8(etiqueta),
-            .tipo = tipo,
-            .mascara = QString::fromLatin1(mascara),
-            .largo = largo,
-            .modos = Campos::kSiempre};
+    return Campos::Abierto(nombre, etiqueta, tipo, mascara, largo);
 }
 
 ColumnaGrilla columnaRecibo(const char *titulo, int ancho, bool derecha = false,

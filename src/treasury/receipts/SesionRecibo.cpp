@@ -2,6 +2,7 @@
 
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
+#include "ComprobanteACobrar.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -143,15 +144,9 @@ bool SesionRecibo::LeoCliente(QString &codigo, bool mensaje)
 
 double SesionRecibo::RecalculoCotizacion(double cotizacionComprobante) const
 {
-    const double r = Cotizacion;
     if (DifCambio != QLatin1String("S"))
-        return r;
-    const double desde =
-        RutinasGenerales::RedondeoDecimales(r * (1 - DatosGenerales.MPVNCR / 100), 4);
-    const double hasta =
-        RutinasGenerales::RedondeoDecimales(r * (1 + DatosGenerales.MPVNDR / 100), 4);
-    return desde <= cotizacionComprobante && cotizacionComprobante <= hasta ? cotizacionComprobante
-                                                                            : r;
+        return Cotizacion;
+    return ComprobanteACobrar::CotizacionTolerada(Cotizacion, cotizacionComprobante);
 }
 
 SesionRecibo::Totales SesionRecibo::LabelsTotales(const Efectivo &e)

@@ -5,6 +5,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasPemrinConsultas.h"
+#include "Ventanas.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -109,4 +110,21 @@ void PreparoRangoConConsulta(QWidget *ventana, QLineEdit *desde, QLineEdit *hast
                 RutinasGenerales::PasoSiguienteControl(ventana);
         });
     }
+}
+
+void ConsultaGeneralAlClicDerecho(QWidget *ventana, QLineEdit *caja, const QString &tipo,
+                                  const QString &subtipo)
+{
+    AlClicDerecho(caja, [ventana, caja, tipo, subtipo](Qt::KeyboardModifiers) {
+        CodigoConsulta = tipo;
+        SubtipoConsulta = subtipo;
+        caja->setEnabled(false);
+        Ventanas::AbroDialogo(ventana, QStringLiteral("FRMConsulta"));
+        caja->setEnabled(true);
+        RutinasGenerales::DoyFoco(caja);
+        if (!CodigoConsulta.isEmpty()) {
+            caja->setText(CodigoConsulta);
+            RutinasGenerales::PasoSiguienteControl(ventana);
+        }
+    });
 }

@@ -48,3 +48,9 @@ private:
 void PreparoRangoConConsulta(QWidget *ventana, QLineEdit *desde, QLineEdit *hasta,
                              QPushButton *cancelar, const QString &tipo,
                              const QString &subtipo = {});
+
+// A right click on a code box opens the general lookup of the kind `tipo`, narrowed by `subtipo`
+// (not when empty), the box disabled meanwhile; a code chosen goes into the box and the focus
+// moves on, else the focus stays in the box.
+void ConsultaGeneralAlClicDerecho(QWidget *ventana, QLineEdit *caja, const QString &tipo,
+                                  const QString &subtipo = {});

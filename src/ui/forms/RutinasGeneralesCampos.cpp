@@ -254,6 +254,18 @@ void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
     });
 }
 
+bool FechasValidas(QWidget &ventana, std::initializer_list<EditFecha *> fechas)
+{
+    for (EditFecha *f : fechas)
+        if (!f->Valor().isValid()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             ventana.windowTitle());
+            f->setFocus();
+            return false;
+        }
+    return true;
+}
+
 void ControloFechaAlDejar(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
                           Dialogos::Icono icono)
 {

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <functional>
+#include <initializer_list>
 
 class EditFecha;
 class EditNumero;
@@ -41,6 +42,10 @@ struct AvisoFecha
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
                   Dialogos::Icono icono, std::function<QDate()> porDefecto = {},
                   AlInvalidar invalida = AlInvalidar::SeQueda, const AvisoFecha &aviso = {});
+
+// Every one of the fields holds a date: false, after "Fecha inválida" under the window's caption
+// with the exclamation icon, the focus on the first that does not.
+bool FechasValidas(QWidget &ventana, std::initializer_list<EditFecha *> fechas);
 
 // A date field of the window's own layout: a date left not empty and not valid says "Fecha
 // inválida" (titled with the window's caption, with the icon given) and takes the focus back,

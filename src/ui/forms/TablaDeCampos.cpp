@@ -518,6 +518,33 @@ Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *m
             .alLado = alLado};
 }
 
+Campo RotuloPropio(const char *nombre, const char *etiqueta, bool alLado)
+{
+    return {.nombre = QString::fromLatin1(nombre),
+            .etiqueta = *etiqueta != '\0' ? QString::fromUtf8(etiqueta) : QString(),
+            .tipo = Tipo::Propio,
+            .modos = kSiempre,
+            .alLado = alLado,
+            .crear = [] { return new QLabel; }};
+}
+
+Campo DesdeFecha(const QString &marco)
+{
+    return {.nombre = QStringLiteral("TXTDesdeFecha"),
+            .etiqueta = QStringLiteral("&Desde"),
+            .tipo = Tipo::Fecha,
+            .marco = marco};
+}
+
+Campo HastaFecha(const QString &marco)
+{
+    return {.nombre = QStringLiteral("TXTHastaFecha"),
+            .etiqueta = QStringLiteral("&Hasta"),
+            .tipo = Tipo::Fecha,
+            .alLado = true,
+            .marco = marco};
+}
+
 QGroupBox *MarcoEnFila(const QString &titulo, std::initializer_list<QWidget *> controles)
 {
     auto *marco = new QGroupBox(titulo);

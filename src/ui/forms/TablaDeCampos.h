@@ -187,6 +187,15 @@ private:
 Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *mascara = "",
               int largo = 0, bool alLado = false);
 
+// A label the window fills in, in a field's place (`nombre`), open in every mode, after the
+// caption `etiqueta` (UTF-8) when given.
+Campo RotuloPropio(const char *nombre, const char *etiqueta = "", bool alLado = false);
+
+// The dates of a period, "&Desde" and "&Hasta" (TXTDesdeFecha, TXTHastaFecha), side by side in
+// the frame `marco`.
+Campo DesdeFecha(const QString &marco);
+Campo HastaFecha(const QString &marco);
+
 // A frame titled `titulo` holding the controls side by side, for a window that lays out its own.
 QGroupBox *MarcoEnFila(const QString &titulo, std::initializer_list<QWidget *> controles);
 

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesTextos.h"
+#include "SalidaListado.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -111,14 +112,8 @@ QString TextoRegional(const QVariant &valor)
 
 QString CampoDelimitado(const QString &texto, const QString &separador, const QString &comillas)
 {
-    if (comillas.isEmpty()) {
-        if (!texto.contains(separador) && !texto.contains(QLatin1Char('"')) &&
-            !texto.contains(QLatin1Char('\r')) && !texto.contains(QLatin1Char('\n')))
-            return texto;
-        QString t = texto;
-        t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        return QLatin1Char('"') + t + QLatin1Char('"');
-    }
+    if (comillas.isEmpty())
+        return Entrecomillo(texto, separador);
     QString t = texto;
     t.replace(comillas, comillas + comillas);
     return comillas + t + comillas;

@@ -96,11 +96,8 @@ FRMExportar::FRMExportar(Grilla &grilla, QAbstractItemModel &filas, QWidget *pad
     fila(QStringLiteral("&Nombre del TAG"), TXTTag, TXTTag);
 
     CMDAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDAceptar->setAutoDefault(false);
     CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    CMDCancelar->setAutoDefault(false);
+    NombroAceptarCancelar(CMDAceptar, CMDCancelar);
     m_estado = new QLabel(this);
     m_estado->setObjectName(QStringLiteral("Label1"));
     m_estado->setAlignment(Qt::AlignCenter);

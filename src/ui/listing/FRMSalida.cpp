@@ -1,6 +1,7 @@
 #include "FRMSalida.h"
 
 #include "ArchivoUsuarios.h"
+#include "Botonera.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
@@ -107,11 +108,8 @@ FRMSalida::FRMSalida(QWidget *padre) : QDialog(padre)
     formulario->addRow(etiquetaArchivo, archivo);
 
     CMDAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDAceptar->setAutoDefault(false);
     CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    CMDCancelar->setAutoDefault(false);
+    NombroAceptarCancelar(CMDAceptar, CMDCancelar);
     CMDImpresoras = new QPushButton(QStringLiteral("&Impresoras"), this);
     CMDImpresoras->setObjectName(QStringLiteral("CMDImpresoras"));
     CMDImpresoras->setAutoDefault(false);

@@ -166,12 +166,7 @@ ComboMultiColumna *VentanaListado::LlenoCombo(const QString &nombre, const QStri
 ListaOpciones *VentanaListado::Opciones(QWidget *padre, const char *nombre,
                                         std::initializer_list<const char *> items)
 {
-    auto *lista = new ListaOpciones(padre);
-    lista->setObjectName(QLatin1String(nombre));
-    for (const char *item : items)
-        lista->AddItem(QString::fromUtf8(item));
-    lista->setListIndex(0);
-    return lista;
+    return RutinasGenerales::ListaDeOpciones(nombre, items, padre);
 }
 
 void VentanaListado::LlenoOpciones(const QString &nombre, const QStringList &textos)
