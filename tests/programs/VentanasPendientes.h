@@ -12,6 +12,5 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
     "FRMListadosNovedadesClientes",
-    "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
 };

@@ -11,8 +11,6 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselTasas.h"
-#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
@@ -27,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace ListadosSubdiarios {
@@ -257,7 +256,6 @@ private:
     bool resumenOperaciones();
     bool resumenComprobantes();
     const Proveedor &proveedor(const QString &codigo);
-    void leoRotulosTasas();
 
     bool linea(const QString &texto) { return m_libro.Linea(texto); }
     bool lugar() { return m_libro.Lugar(); }
@@ -455,38 +453,6 @@ const Proveedor &Subdiario::proveedor(const QString &codigo)
     } else
         p.nombre = QStringLiteral("** Proveedor Inexistente **").left(30);
     return *m_proveedores.insert(codigo, p);
-}
-
-// The percentages of rates 1 and 2 that the period's vouchers carry, else those of the
-// article tax codes.
-void Subdiario::leoRotulosTasas()
-{
-    const QString columnaFecha = m_p.tipo == QLatin1String("C")
-                                     ? QStringLiteral("CTAPROCOMP.FECSUB")
-                                     : QStringLiteral("CTAPROCOMP.FECCONTAB");
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT CTAPROTASAS.TASA,CTAPROTASAS.ALICUOTA FROM CTAPROCOMP,CTAPROTASAS "
-                       "WHERE ") +
-            columnaFecha + QStringLiteral(">=? AND ") + columnaFecha +
-            QStringLiteral("<=? AND CTAPROTASAS.PROVEEDOR=CTAPROCOMP.PROVEEDOR AND "
-                           "CTAPROTASAS.NROINTERNO=CTAPROCOMP.NROINTERNO AND "
-                           "CTAPROTASAS.CODIGO=CTAPROCOMP.CODIGO GROUP BY CTAPROTASAS.TASA,"
-                           "CTAPROTASAS.ALICUOTA ORDER BY CTAPROTASAS.TASA,CTAPROTASAS.ALICUOTA"),
-        {m_p.desde, m_p.hasta}, 0, 0, *ConexionGestion);
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        const QString tasa = rst.Fields(0).toString().trimmed();
-        if (tasa != QLatin1String("1") && tasa != QLatin1String("2"))
-            continue;
-        QString &rotulo = tasa == QLatin1String("1") ? m_rotulo1 : m_rotulo2;
-        if (rotulo.isEmpty())
-            rotulo = RutinasGenerales::TextoNumero(rst.Fields(1).toDouble());
-    }
-    if (m_rotulo1.isEmpty())
-        m_rotulo1 = RutinasDorsel::LeoAlicuotaTasa(QStringLiteral("1"));
-    if (m_rotulo2.isEmpty())
-        m_rotulo2 = RutinasDorsel::LeoAlicuotaTasa(QStringLiteral("2"));
 }
 
 int Subdiario::anchoIzquierda() const
@@ -904,7 +870,9 @@ bool Subdiario::totalFecha()
 bool Subdiario::imprimo(const std::function<bool()> &cancelo)
 {
     if (esPais("P"))
-        leoRotulosTasas();
+        std::tie(m_rotulo1, m_rotulo2) = m_libro.RotulosTasas(
+            m_p.tipo == QLatin1String("C") ? QStringLiteral("FECSUB") : QStringLiteral("FECCONTAB"),
+            m_p.desde, m_p.hasta);
     const bool porOperacion = iva() && m_p.resumenOperacion;
     const bool porComprobante = iva() && m_p.resumenComprobante;
     if (porOperacion)

@@ -1,11 +1,16 @@
 #include "LibroSubdiario.h"
 
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
+#include "clsConexion.h"
 
 #include <algorithm>
 
@@ -106,6 +111,39 @@ bool LibroSubdiario::encabezado()
         Linea(l);
     Linea(kRaya);
     return !m_r.Cancelado;
+}
+
+std::pair<QString, QString> LibroSubdiario::RotulosTasas(const QString &columnaFecha,
+                                                         const QDate &desde,
+                                                         const QDate &hasta) const
+{
+    const bool cliente = m_lado == Lado::Cliente;
+    const QString comp = cliente ? QStringLiteral("CTACLICOMP") : QStringLiteral("CTAPROCOMP");
+    const QString tasas = cliente ? QStringLiteral("CTACLITASAS") : QStringLiteral("CTAPROTASAS");
+    const QString parte = cliente ? QStringLiteral("CLIENTE") : QStringLiteral("PROVEEDOR");
+    const QString fecha = comp + QLatin1Char('.') + columnaFecha;
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT %1.TASA,%1.ALICUOTA FROM %2,%1 WHERE %3>=? AND %3<=? AND "
+                       "%1.%4=%2.%4 AND %1.NROINTERNO=%2.NROINTERNO AND %1.CODIGO=%2.CODIGO "
+                       "GROUP BY %1.TASA,%1.ALICUOTA ORDER BY %1.TASA,%1.ALICUOTA")
+            .arg(tasas, comp, fecha, parte),
+        {desde, hasta}, 0, 0, *ConexionGestion);
+    QString uno, dos;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        const QString tasa = rst.Fields(0).toString().trimmed();
+        if (tasa != QLatin1String("1") && tasa != QLatin1String("2"))
+            continue;
+        QString &rotulo = tasa == QLatin1String("1") ? uno : dos;
+        if (rotulo.isEmpty())
+            rotulo = RutinasGenerales::TextoNumero(rst.Fields(1).toDouble());
+    }
+    if (uno.isEmpty())
+        uno = RutinasDorsel::LeoAlicuotaTasa(QStringLiteral("1"));
+    if (dos.isEmpty())
+        dos = RutinasDorsel::LeoAlicuotaTasa(QStringLiteral("2"));
+    return {uno, dos};
 }
 
 void LibroSubdiario::LeoOperaciones()

@@ -3,6 +3,7 @@
 #include "ConsultaCuentaValores.h"
 #include "RegistroListado.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,11 @@ public:
     // The cells of the next line, from cell 1.
     void Lleno(const std::vector<CeldaListado> &celdas);
     static CeldaListado Texto(const QString &texto) { return QStringLiteral("$") + texto; }
+
+    // The percentages of rates 1 and 2 that the vouchers of the period carry (by their date
+    // column `columnaFecha`), else those of the tax codes.
+    std::pair<QString, QString> RotulosTasas(const QString &columnaFecha, const QDate &desde,
+                                             const QDate &hasta) const;
 
     // The summary by operation: its operations from the side's coded table (code and name) and a
     // last one for the others, the rates and tax conditions as they come, and per (operation,
