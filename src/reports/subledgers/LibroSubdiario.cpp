@@ -156,6 +156,9 @@ void LibroSubdiario::LeoOperaciones()
         m_operaciones << rst.Fields(0).toString().mid(5, 2) + QStringLiteral(" - ") +
                              rst.Fields(1).toString().left(20).trimmed();
     m_operaciones << QStringLiteral("   - OTRAS OPERACIONES");
+    // The customers' summary lists the untaxed rate first, whenever it comes.
+    if (m_lado == Lado::Cliente)
+        m_alicuotas = {0.0};
 }
 
 void LibroSubdiario::SumoOperacion(const QString &operacion, const QString &condicion,

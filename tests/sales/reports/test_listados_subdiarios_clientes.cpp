@@ -14,6 +14,7 @@
 #include "RutinasImpresionListado.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ protected:
     // The listing into a text file: its lines without trailing blanks, none when it left no
     // file.
     QStringList listo(const LS::Pedido &p, bool *impreso = nullptr, qint32 hastaHoja = 0,
-                      const std::function<bool()> &cancelo = {})
+                      const std::function<bool()> &cancelo = {}, qint16 porHoja = 0)
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("subdiario.txt"));
         QFile::remove(ruta);
@@ -181,6 +182,8 @@ protected:
         r.Fecha = QStringLiteral("31/03/2026");
         r.HastaHoja = hastaHoja;
         RutinasImpresion::AbroListado(r);
+        if (porHoja > 0)
+            r.Lineas = porHoja;
         const bool bien = LS::Imprimo(r, p, cancelo);
         if (impreso)
             *impreso = bien;
@@ -523,6 +526,113 @@ TEST_P(ListadosSubdiariosDeClientes, VouchersIgualesSeSumanYLasFacturasBSinAcumu
     const QStringList corrido = listo(p);
     EXPECT_EQ(corrido.filter(QStringLiteral("Hasta Numero: FC B 0002-00000102")).size(), 1);
     EXPECT_EQ(corrido.filter(QStringLiteral("0003-00000103")).size(), 1);
+}
+
+TEST_P(ListadosSubdiariosDeClientes, ResumenesPorOperacionYPorComprobante)
+{
+    mes();
+    filaTablas(QStringLiteral("SI24101"), QStringLiteral("Venta de Mercaderias"));
+    // A code whose only voucher is voided sums 0.
+    codigo("ND", "Nota Debito", "ND", '+');
+    comprobante({"0000001", "000100000020", "ND", "A", "000100000020", 20, 0, 0, 0, 0, 0, true});
+    LS::Pedido p = pedido();
+    p.codigos << QStringLiteral("ND");
+    p.resumenOperacion = p.resumenComprobante = true;
+    const QStringList l = listo(p);
+    const qsizetype op = l.indexOf(QStringLiteral(
+        "Operacion Tasa Condicion Impuestos    Neto Gravado  Exento/No Grav.            I.V.A. "
+        "IVA No Inscripto       T O T A L"));
+    ASSERT_GT(op, 0);
+    const auto fila = [](const char *tasa, const char *condicion, const QString &nombre,
+                         const char *gravado, const char *iva, const char *total) -> QString {
+        return b(8) + d(tasa, 6) + ' ' + condicion + ' ' + a(nombre, 15) + ' ' + d(gravado, 16) +
+               ' ' + b(16) + ' ' + d(iva, 16) + ' ' + b(16) + ' ' + d(total, 16);
+    };
+    // Rate 0 first; the credit note signed, under the others for its unknown operation.
+    EXPECT_EQ(l.mid(op + 1, 7),
+              (QStringList{kRaya, QStringLiteral("01 - Venta de Mercaderias"),
+                           fila("0,00", "CF", QStringLiteral("Consumidor Fina"), "300,00", "63,00",
+                                "363,00"),
+                           fila("21,00", "RI", QString(), "1.000,00", "210,00", "1.210,00"),
+                           QStringLiteral("   - OTRAS OPERACIONES"),
+                           fila("21,00", "RI", QString(), "-100,00", "-21,00", "-121,00"), kRaya}));
+    // On a page of its own, the code summary: the credit note unsigned, a receipt's stored total
+    // beside its retention, the code that sums 0 left out but its kind's subtotal kept.
+    const qsizetype cod = l.indexOf(b(54) + QStringLiteral("Totales Por Comprobantes"));
+    ASSERT_GT(cod, op);
+    EXPECT_TRUE(l.at(cod - 1).endsWith(QStringLiteral("Hoja Nro:    2")));
+    const auto montos = [](const char *total, const char *gravado, const char *iva, const char *ib,
+                           const char *retencion) -> QString {
+        return sinCola(d(total, 15) + d(gravado, 15) + b(15) + d(iva, 13) + b(13 * 3) + d(ib, 13) +
+                       d(retencion, 13));
+    };
+    EXPECT_EQ(
+        l.mid(cod + 1),
+        (QStringList{QStringLiteral("Desde-Hasta Cliente      :  - zzzzzzz"),
+                     QStringLiteral("Desde-Hasta Fecha        : 01/03/2026 - 31/03/2026"),
+                     QStringLiteral("Moneda                   : Convertido a Moneda Local"), kRaya,
+                     QStringLiteral("Tipo Cod  Importe Total   Neto Gravado  Exento/No Grav      "
+                                    "I.V.A. IVA Liberado Imp.Internos     Perc.IVA    Perc.I.B.  "
+                                    "Ret.I.V.A."),
+                     kRaya, " FC  FA " + montos("1694,00", "1300,00", "273,00", "121,00", ""),
+                     "  FC ==>" + montos("1694,00", "1300,00", "273,00", "121,00", ""),
+                     " RC  RC " + montos("5000,00", "", "", "", "50,00"),
+                     "  RC ==>" + montos("5000,00", "", "", "", "50,00"),
+                     " RR  RR " + montos("3000,00", "", "", "", "30,00"),
+                     "  RR ==>" + montos("3000,00", "", "", "", "30,00"),
+                     " NC  NC " + montos("121,00", "100,00", "21,00", "", ""),
+                     "  NC ==>" + montos("121,00", "100,00", "21,00", "", ""),
+                     QStringLiteral("  ND ==>")}));
+}
+
+TEST_P(ListadosSubdiariosDeClientes, UnSaltoDeHojaEnElResumenRepiteSuEncabezado)
+{
+    mes();
+    LS::Pedido p = pedido();
+    p.resumenOperacion = true;
+    const QString encabezado = QStringLiteral(
+        "Operacion Tasa Condicion Impuestos    Neto Gravado  Exento/No Grav.            I.V.A. "
+        "IVA No Inscripto       T O T A L");
+    EXPECT_EQ(listo(p).count(encabezado), 1);
+    // Pages short enough for the summary to start a page of its own.
+    bool impreso = false;
+    const QStringList l = listo(p, &impreso, 0, {}, 40);
+    EXPECT_TRUE(impreso);
+    const qsizetype ultima =
+        l.lastIndexOf(QRegularExpression(QStringLiteral(".*Hoja Nro:    \\d$")));
+    ASSERT_GT(ultima, 0);
+    // The new page heads its columns with the summary's heading, which is not printed again.
+    EXPECT_EQ(l.mid(ultima + 3, 4),
+              (QStringList{kRaya, encabezado, kRaya, QStringLiteral("   - OTRAS OPERACIONES")}));
+    EXPECT_EQ(l.count(encabezado), 1);
+}
+
+TEST_P(ListadosSubdiariosDeClientes, BrasilTotalizaEnPortuguesYBoliviaMarcaLosImportesExcedidos)
+{
+    mes();
+    DatosGenerales.PAIS = QStringLiteral("Z");
+    const QStringList z = listo(pedido());
+    ASSERT_GT(z.size(), 8);
+    EXPECT_EQ(z.at(1), a(QStringLiteral("CALLE 123"), 112) + "Data  : 31/03/2026");
+    EXPECT_EQ(z.at(2), a(QStringLiteral("ROSARIO - SANTA FE"), 116) + "Pag. Nro:    1");
+    EXPECT_EQ(z.at(5), QStringLiteral("Periodo: 01/03/2026 - 31/03/2026"));
+    EXPECT_EQ(z.at(6), QStringLiteral("C.G.C. : 30-70000000-1 / Ins.Est.: 921-000001"));
+    EXPECT_EQ(z.at(7), kRaya);
+    EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^ TOTAL DATA \\d\\d/03/2026"))).size(),
+              4);
+    EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^ TOTAL GERAL "))).size(), 1);
+    EXPECT_TRUE(z.filter(QStringLiteral("TOTAL FECHA")).isEmpty());
+
+    // In Bolivia an amount of twelve digits does not fit the eleven columns of its field.
+    DatosGenerales.PAIS = QStringLiteral("B");
+    comprobante(
+        {"0000001", "000100000030", "FA", "A", "000100000030", 25, 123456789012.0, 123456789012.0});
+    const QStringList bo = listo(pedido());
+    const QStringList grande = bo.filter(QStringLiteral("00000030"));
+    ASSERT_EQ(grande.size(), 1);
+    EXPECT_EQ(grande.front().mid(87, 11), QString(11, QLatin1Char('*')));
+    EXPECT_EQ(grande.front().mid(109, 11), QString(11, QLatin1Char('*')));
+    EXPECT_FALSE(grande.front().contains(QStringLiteral("56789012")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosSubdiariosDeClientes);
