@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -633,6 +635,223 @@ TEST_P(ListadosSubdiariosDeClientes, BrasilTotalizaEnPortuguesYBoliviaMarcaLosIm
     EXPECT_EQ(grande.front().mid(87, 11), QString(11, QLatin1Char('*')));
     EXPECT_EQ(grande.front().mid(109, 11), QString(11, QLatin1Char('*')));
     EXPECT_FALSE(grande.front().contains(QStringLiteral("56789012")));
+}
+
+TEST_P(ListadosSubdiariosDeClientes, ElLibroDeCalculoDeCadaPaisConYSinTotales)
+{
+    mes();
+    filaTablas(QStringLiteral("SI24101"), QStringLiteral("Venta de Mercaderias5102  "));
+    const QString id = EtiquetaIdTributaria;
+    const struct
+    {
+        const char *pais;
+        QStringList encabezado;
+        // The invoice's first cells, its total's cell (from 0) and its last amount.
+        QStringList textos;
+        int total;
+        double ultimo;
+    } casos[] = {
+        {"",
+         {"Fecha", "Razon Social", "Nro. C.U.I.T.", "CI", "TC", "Letra", "Numero", "Importe Total",
+          "Neto Gravado", "Exento/No Gravado/No Inscripto", "I.V.A.", "IVA No Inscripto",
+          "Percepcion I.B.", "Percepcion I.V.A.", "Impuestos Internos", "Retencion I.V.A."},
+         {"05/03/2026", kUno, kCuit, "RI", "FC", "A", "0001-00000010"},
+         7,
+         0},
+        {"U",
+         {"Fecha", "Razon Social", id, "CI", "TC", "Letra", "Numero", "Importe Total",
+          "Neto Gravado", "Neto Exento/No Gravado", "C.O.F.I.S.", "I.V.A."},
+         {"05/03/2026", kUno, kCuit, "RI", "FC", "A", "0001-00000010"},
+         7,
+         210},
+        {"B",
+         {"Fecha", id, "Razon Social", "TC", "Numero", "Nro.Autorización", "Código Control",
+          "Importe", "Exento", "Neto", "Debito"},
+         {"05/03/2026", kCuit, kUno, "FC", "00000010"},
+         7,
+         210},
+        {"R",
+         {"Fecha", "TD", "Numero", id, "Cliente", "Base Imponible", "Exonerado/Inafecto", "I.G.V.",
+          "I.S.C.", "Importe Total", "TD NC/ND", "Numero NC/ND"},
+         {"05/03/2026", "", "0001-00000010", kCuit, kUno},
+         9,
+         1331},
+        {"Z",
+         {"Data", "Especie", "Serie", "Numero", "Fiscal", "Valor Total", "Base Calculo", "I.C.M.S.",
+          "Isentas", "I.C.M.S. Substit."},
+         {"05/03/2026", "FC", "0001", "00000010", "5102"},
+         5,
+         0},
+        {"M",
+         {"Fecha", "Razon Social", "Nro. R.F.C.", "CI", "TC", "Numero", "Importe Total",
+          "Neto Gravado", "Exento", "I.V.A."},
+         {"05/03/2026", kUno, kCuit, "RI", "FC", "00000010"},
+         6,
+         210},
+        {"C",
+         {"Fecha", "Razon Social", id, "CI", "TC", "Numero", "Importe Total", "Neto Gravado",
+          "Exento", "I.V.A."},
+         {"05/03/2026", kUno, kCuit, "RI", "FC", "0001-00000010"},
+         6,
+         210},
+    };
+    const auto textos = [](const QList<QVariant> &fila, qsizetype n) {
+        QStringList t;
+        for (qsizetype i = 0; i < n; ++i)
+            t << fila.value(i).toString();
+        return t;
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pais);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        for (const bool totales : {false, true}) {
+            SCOPED_TRACE(totales);
+            const LibroDeCalculo::Celdas celdas = libro(pedido(), totales);
+            ASSERT_FALSE(celdas.empty());
+            EXPECT_EQ(textos(celdas.front(), c.encabezado.size()), c.encabezado);
+            const auto factura = std::find_if(celdas.begin(), celdas.end(), [&](const auto &f) {
+                return textos(f, c.textos.size()) == c.textos;
+            });
+            ASSERT_NE(factura, celdas.end());
+            EXPECT_DOUBLE_EQ(factura->value(c.total).toDouble(), 1331);
+            EXPECT_DOUBLE_EQ(factura
+                                 ->value(c.encabezado.size() - 1 -
+                                         (QLatin1String(c.pais) == QLatin1String("R") ? 2 : 0))
+                                 .toDouble(),
+                             c.ultimo);
+            // The totals reach the workbook only when asked, in the columns of the vouchers'.
+            const QString general = QLatin1String(c.pais) == QLatin1String("Z")
+                                        ? QStringLiteral("TOTAL GERAL")
+                                        : QStringLiteral("TOTAL GENERAL");
+            const auto total = std::find_if(celdas.begin(), celdas.end(), [&](const auto &f) {
+                return f.value(0).toString() == general;
+            });
+            ASSERT_EQ(total != celdas.end(), totales);
+            if (totales)
+                EXPECT_DOUBLE_EQ(total->value(c.total).toDouble(), 1573);
+            EXPECT_EQ(std::count_if(celdas.begin(), celdas.end(),
+                                    [](const auto &f) {
+                                        return f.value(0).toString().startsWith(
+                                            QLatin1String("TOTAL F"));
+                                    }),
+                      totales && QLatin1String(c.pais) != QLatin1String("Z") ? 4 : 0);
+        }
+    }
+    // The default layout's run of B invoices reads its number up to the last one.
+    DatosGenerales.PAIS.clear();
+    LS::Pedido p = pedido();
+    p.acumula = true;
+    const LibroDeCalculo::Celdas celdas = libro(p, false);
+    EXPECT_TRUE(std::any_of(celdas.begin(), celdas.end(), [](const auto &f) {
+        return f.value(6).toString() == QLatin1String("0002-00000100/00000102");
+    }));
+}
+
+TEST_P(ListadosSubdiariosDeClientes, ElSubdiarioDeClientesEnDebitosYCreditos)
+{
+    mes();
+    // A voucher of a customer missing from the master is not selected.
+    comprobante({"0000009", "000100000040", "FA", "A", "000100000040", 5, 50});
+    const auto linea = [](const char *cliente, const char *nombre, const char *dia,
+                          const char *descripcion, const char *letra, const char *numero,
+                          const char *debe, const char *haber) -> QString {
+        return sinCola(a(a(QLatin1String(cliente), 8) + a(QLatin1String(nombre), 22) + ' ' +
+                             QStringLiteral("%1/03/2026 %1/04/2026 ").arg(QLatin1String(dia)) +
+                             a(QLatin1String(descripcion), 15) + ' ' + letra + ' ' + numero,
+                         96) +
+                       d(debe, 16) + "   " + d(haber, 16));
+    };
+    const auto total = [](const QString &rotulo, const char *debe, const char *haber) -> QString {
+        return sinCola(a(rotulo, 96) + d(debe, 16) + "   " + d(haber, 16));
+    };
+    LS::Pedido p = pedido("P");
+    p.totalesFecha = false;
+    const QStringList l = listo(p);
+    ASSERT_GT(l.size(), 10);
+    EXPECT_EQ(l.at(4), b(55) + QStringLiteral("Subdiario de Clientes"));
+    EXPECT_EQ(l.at(8), QStringLiteral("Cliente Razon Social            Fec.Emi.   Fec.Vto.  "
+                                      "Referencia      Comprobante                   D E B I T O "
+                                      "S    C R E D I T O S"));
+    // Voided vouchers, receipts without retentions and point of sale 8888 are all listed.
+    EXPECT_EQ(
+        l.mid(10),
+        (QStringList{
+            linea("0000001", "CLIENTE UNO", "05", "Factura", "A", "0001-00000010", "1.331,00", ""),
+            linea("0000001", "CLIENTE UNO", "05", "Factura", "A", "0001-00000011", "", ""),
+            linea("0000001", "CLIENTE UNO", "10", "Recibo", "X", "0001-00000005", "", "5.000,00"),
+            linea("0000001", "CLIENTE UNO", "10", "Recibo", "X", "0001-00000007", "", "700,00"),
+            linea("0000001", "CLIENTE UNO", "10", "Recibo Ret.", "X", "0001-00000006", "",
+                  "3.000,00"),
+            linea("0000001", "CLIENTE UNO", "12", "Nota Credito", "A", "0001-00000003", "",
+                  "121,00"),
+            linea("0000001", "CLIENTE UNO", "15", "Factura", "A", "8888-00000001", "605,00", ""),
+            linea("0000002", "CLIENTE DOS", "15", "Factura", "B", "0002-00000100", "121,00", ""),
+            linea("0000002", "CLIENTE DOS", "15", "Factura", "B", "0002-00000101", "121,00", ""),
+            linea("0000002", "CLIENTE DOS", "15", "Factura", "B", "0002-00000102", "121,00", ""),
+            kRaya, total(QStringLiteral(" TOTAL GENERAL"), "2.299,00", "8.821,00"), kRaya}));
+    // Level 2 prints a total per date, each closed by a rule; level 3 the general total alone.
+    p.totalesFecha = true;
+    p.nivel = 2;
+    EXPECT_EQ(l.mid(0, 10), listo(p).mid(0, 10));
+    EXPECT_EQ(listo(p).mid(10),
+              (QStringList{total(" TOTAL FECHA 05/03/2026", "1.331,00", ""), kRaya,
+                           total(" TOTAL FECHA 10/03/2026", "", "8.700,00"), kRaya,
+                           total(" TOTAL FECHA 12/03/2026", "", "121,00"), kRaya,
+                           total(" TOTAL FECHA 15/03/2026", "968,00", ""), kRaya,
+                           total(" TOTAL GENERAL", "2.299,00", "8.821,00"), kRaya}));
+    p.nivel = 3;
+    EXPECT_EQ(listo(p).mid(10),
+              (QStringList{total(" TOTAL GENERAL", "2.299,00", "8.821,00"), kRaya}));
+    // Its cells: the total lines only with the totals exported, in cells 1, 10 and 11.
+    p.nivel = 1;
+    const LibroDeCalculo::Celdas celdas = libro(p, true);
+    EXPECT_EQ(celdas.front().value(0).toString(), QStringLiteral("Cliente"));
+    EXPECT_EQ(celdas.front().value(10).toString(), QStringLiteral("Creditos"));
+    const auto general = std::find_if(celdas.begin(), celdas.end(), [](const auto &f) {
+        return f.value(0).toString() == QLatin1String("TOTAL GENERAL");
+    });
+    ASSERT_NE(general, celdas.end());
+    EXPECT_DOUBLE_EQ(general->value(9).toDouble(), 2299);
+    EXPECT_DOUBLE_EQ(general->value(10).toDouble(), 8821);
+}
+
+TEST_P(ListadosSubdiariosDeClientes, SinNadaQueListarONingunCodigoNoQuedaListado)
+{
+    mes();
+    LS::Pedido p = pedido();
+    p.codigos.clear();
+    p.leyendaCodigos.clear();
+    bool impreso = true;
+    EXPECT_TRUE(listo(p, &impreso).isEmpty());
+    EXPECT_FALSE(impreso);
+    p = pedido("P");
+    p.desde = p.hasta = QDate(2026, 2, 1);
+    EXPECT_TRUE(listo(p, &impreso).isEmpty());
+    EXPECT_FALSE(impreso);
+}
+
+TEST_P(ListadosSubdiariosDeClientes, CancelarPreguntaYLaUltimaHojaPedidaCortaElListado)
+{
+    mes();
+    // Answered No the run goes on as if nothing happened; Yes drops what was printed.
+    int preguntas = 0;
+    bool impreso = false;
+    const QStringList entero = listo(pedido(), &impreso, 0, [&preguntas] {
+        ++preguntas;
+        return false;
+    });
+    EXPECT_TRUE(impreso);
+    EXPECT_GT(preguntas, 5);
+    EXPECT_EQ(entero, listo(pedido()));
+    int filas = 0;
+    EXPECT_TRUE(listo(pedido(), &impreso, 0, [&filas] { return ++filas == 4; }).isEmpty());
+    EXPECT_FALSE(impreso);
+    // With the first page the last one asked for, the run stops when the second would start.
+    const QStringList una = listo(pedido(), &impreso, 1, {}, 24);
+    EXPECT_TRUE(impreso);
+    ASSERT_FALSE(una.isEmpty());
+    EXPECT_EQ(una.filter(QStringLiteral("Hoja Nro:")).size(), 1);
+    EXPECT_TRUE(una.filter(QStringLiteral("TOTAL GENERAL")).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosSubdiariosDeClientes);
