@@ -253,6 +253,7 @@ struct Pais
     QString importesFactura;
     int margen; // where the second line's amounts begin
     bool retencion;
+    QString hasta;
 };
 
 QString numero(const char *n)
@@ -276,7 +277,8 @@ std::vector<Pais> paises()
          argentina,
          a(QString(), 0) + d("1331,00", 14) + d("1000,00", 14) + b(14) + d("210,00", 11),
          71,
-         true},
+         true,
+         b(36) + "Hasta Numero: FC A 0001-00000150"},
         {"U",
          QStringLiteral("Subdiario de Ventas-I.V.A."),
          {QStringLiteral("  Fecha    Razon Social        Nro. R.U.C.     CI TC Numero          "
@@ -284,7 +286,8 @@ std::vector<Pais> paises()
          argentina,
          d("1331,00", 14) + d("1000,00", 14) + b(14) + b(10) + d("210,00", 11),
          71,
-         true},
+         true,
+         b(43) + "Hasta Numero: FC 00000150"},
         {"P",
          QStringLiteral("Libro de Ventas I.V.A."),
          {QStringLiteral("           R.U.C. o Cedula  Documento                          "
@@ -299,7 +302,8 @@ std::vector<Pais> paises()
          },
          d("1331,00", 14) + d("1000,00", 14) + d("210,00", 14),
          81,
-         false},
+         false,
+         QStringLiteral("Hasta Numero: 00000150")},
         {"B",
          QStringLiteral("Libro de Ventas I.V.A."),
          {QStringLiteral(" Fecha   N.I.T.          Razon Social         Numero   Autorizacion    "
@@ -313,7 +317,8 @@ std::vector<Pais> paises()
          },
          d("1331,00", 11) + b(11) + d("1000,00", 11) + d("210,00", 11),
          71,
-         true},
+         true,
+         b(36) + "Hasta Numero: FC 00000150"},
         {"R",
          QStringLiteral("Registro de Ventas"),
          {QStringLiteral("  Fecha    TD Numero        Nro. R.U.C.     Cliente                 "
@@ -324,7 +329,8 @@ std::vector<Pais> paises()
          },
          d("1000,00", 14) + b(14) + d("210,00", 11) + b(10) + d("1331,00", 14),
          71,
-         true},
+         true,
+         b(36) + "Hasta Numero: FC A 0001-00000150"},
         {"Z",
          QStringLiteral("Registro de Saidas"),
          {QStringLiteral("  Data      Especie  Serie  Numero    Fiscal            Valor Total     "
@@ -336,7 +342,8 @@ std::vector<Pais> paises()
          },
          d("1331,00", 14) + b(5) + d("1000,00", 14) + b(1) + d("210,00", 11),
          71,
-         true},
+         true,
+         b(36) + "Hasta Numero: FC A 0001-00000150"},
         {"M",
          QStringLiteral("Subdiario de Ventas-I.V.A."),
          {QStringLiteral("  Fecha    Razon Social        Nro. R.F.C.     CI TC Numero          "
@@ -347,7 +354,8 @@ std::vector<Pais> paises()
          },
          d("1331,00", 14) + d("1000,00", 14) + b(14) + d("210,00", 11),
          71,
-         true},
+         true,
+         b(36) + "Hasta Numero: FC 00000150"},
         {"C",
          QStringLiteral("Subdiario de Ventas-I.V.A."),
          {QStringLiteral("  Fecha    Razon Social                  Nro. R.U.T.     CI TC Numero   "
@@ -358,7 +366,8 @@ std::vector<Pais> paises()
          },
          d("1331,00", 14) + d("1000,00", 14) + b(14) + d("210,00", 11),
          71,
-         true},
+         true,
+         b(46) + "Hasta Numero: FC 00000150"},
     };
 }
 
@@ -380,6 +389,8 @@ TEST_P(ListadosSubdiariosDeClientes, CadaPaisImprimeSusEncabezadosYLineas)
     filaTablas(QStringLiteral("SI271FC0001A"),
                QStringLiteral("00000001  00009999  79400012345678      31/12/2026"));
     tasa("0000001", "000100000010", "FA", "2", 5, 0, 0);
+    comprobante({"0000001", "000100000140", "FA", "A", "000100000140", 20, 10, 10, 0, 0, 0, false,
+                 "00000150"});
     for (const Pais &c : paises()) {
         SCOPED_TRACE(c.pais);
         DatosGenerales.PAIS = QLatin1String(c.pais);
@@ -414,6 +425,8 @@ TEST_P(ListadosSubdiariosDeClientes, CadaPaisImprimeSusEncabezadosYLineas)
             EXPECT_TRUE(l.contains(sinCola(recibo)));
             EXPECT_TRUE(l.contains(sinCola(rr)));
         }
+        // A summary ticket's to number on a line of its own.
+        EXPECT_TRUE(l.contains(c.hasta)) << qPrintable(l.join('\n'));
         EXPECT_FALSE(l.join('\n').contains(QStringLiteral("00000007")));
         EXPECT_FALSE(l.join('\n').contains(QStringLiteral("8888")));
     }
@@ -641,6 +654,7 @@ TEST_P(ListadosSubdiariosDeClientes, ElLibroDeCalculoDeCadaPaisConYSinTotales)
 {
     mes();
     filaTablas(QStringLiteral("SI24101"), QStringLiteral("Venta de Mercaderias5102  "));
+    tasa("0000001", "000100000010", "FA", "2", 10.5, 0, 0);
     const QString id = EtiquetaIdTributaria;
     const struct
     {
@@ -664,6 +678,13 @@ TEST_P(ListadosSubdiariosDeClientes, ElLibroDeCalculoDeCadaPaisConYSinTotales)
          {"05/03/2026", kUno, kCuit, "RI", "FC", "A", "0001-00000010"},
          7,
          210},
+        {"P",
+         {"Fecha", "CI", id, "Razon Social", "TC", "Numero", "Importe Total", "Gravado al 21%",
+          "Debito Fiscal al 21%", "Gravado al 10,5%", "Debito Fiscal al 10,5%",
+          "Importe Exento u Otros"},
+         {"05/03/2026", "RI", kCuit, kUno, "FC"},
+         6,
+         0},
         {"B",
          {"Fecha", id, "Razon Social", "TC", "Numero", "Nro.Autorización", "Código Control",
           "Importe", "Exento", "Neto", "Debito"},
@@ -852,6 +873,53 @@ TEST_P(ListadosSubdiariosDeClientes, CancelarPreguntaYLaUltimaHojaPedidaCortaElL
     ASSERT_FALSE(una.isEmpty());
     EXPECT_EQ(una.filter(QStringLiteral("Hoja Nro:")).size(), 1);
     EXPECT_TRUE(una.filter(QStringLiteral("TOTAL GENERAL")).isEmpty());
+}
+
+TEST_P(ListadosSubdiariosDeClientes, ClienteInexistenteYMonedaExtranjera)
+{
+    DatosGenerales.DecimalImporte = 0;
+    // A customer missing from the master; a receipt in foreign currency at 4 to 1.
+    comprobante({"0000009", "000100000001", "FA", "A", "000100000001", 5, 1331, 1000, 0, 210});
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,NROREALCLI,"
+                       "FECEMISION,TOTALML,TOTALME,GRAVT1ME,IVAT1ME,COTIZACION,SIGNO,SIGNOSALDO) "
+                       "VALUES ('0000001','000100000002','FA','A','000100000002','0000001',?,"
+                       "400,100.25,82.85,17.40,4,1,1),('0000001','000100000003','RC','X',"
+                       "'000100000003','0000001',?,200,50,0,0,4,1,1)"),
+        QVariantList{QDate(2026, 3, 6), QDate(2026, 3, 6)}));
+    retencion("0000001", "000100000003", "RC", 50);
+    const QStringList l = listo(pedido());
+    EXPECT_TRUE(l.contains(a(QStringLiteral("05/03/2026 ") +
+                                 a(QStringLiteral("** Cliente Inexistente **"), 19) +
+                                 b(1 + 15 + 1 + 2) + " FC A 0001-00000001",
+                             68) +
+                           d("1331", 14) + d("1000", 14) + b(14) + d("210", 11)))
+        << qPrintable(l.join('\n'));
+    LS::Pedido p = pedido();
+    p.moneda = QStringLiteral("2");
+    const QStringList e = listo(p);
+    const QString uno = a(kUno, 19) + ' ' + a(kCuit, 15) + QStringLiteral(" RI ");
+    EXPECT_TRUE(e.contains(QStringLiteral("Moneda               : Convertido a Moneda Extanjera")));
+    EXPECT_TRUE(e.contains(a("06/03/2026 " + uno + "FC A 0001-00000002", 68) + d("100,25", 14) +
+                           d("82,85", 14) + b(14) + d("17,40", 11)))
+        << qPrintable(e.join('\n'));
+    EXPECT_TRUE(e.contains(a("06/03/2026 " + uno + "RC X 0001-00000003", 71) + b(11 + 3 + 11 + 14) +
+                           d("-12,50", 11)))
+        << qPrintable(e.join('\n'));
+}
+
+TEST_P(ListadosSubdiariosDeClientes, LasFacturasBCorridasSumanTodasAlResumenPorOperacion)
+{
+    mes();
+    LS::Pedido p = pedido();
+    p.resumenOperacion = true;
+    p.acumula = true;
+    const QStringList l = listo(p);
+    // The three B invoices of the run, not the last one alone.
+    EXPECT_TRUE(l.contains(b(8) + d("0,00", 6) + " CF " + a(QStringLiteral("Consumidor Fina"), 15) +
+                           ' ' + d("300,00", 16) + ' ' + b(16) + ' ' + d("63,00", 16) + ' ' +
+                           b(16) + ' ' + d("363,00", 16)))
+        << qPrintable(l.join('\n'));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosSubdiariosDeClientes);
