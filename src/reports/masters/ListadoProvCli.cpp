@@ -144,8 +144,10 @@ QString Maestro::sentencia(QVariantList &valores) const
                                               : QStringLiteral("CLIENTES.FECINHAB IS NOT NULL"));
     const QString orden = m_p.orden == QLatin1String("R")   ? QStringLiteral("CLIENTES.RAZONSOC,")
                           : m_p.orden == QLatin1String("A") ? QStringLiteral("CLIENTES.AGRUPA,")
-                          : m_p.orden == QLatin1String("V") ? QStringLiteral("CLIENTES.VENDEDOR,")
-                                                            : QString();
+                          // Customers without a seller first on every engine, as an empty one.
+                          : m_p.orden == QLatin1String("V")
+                              ? QStringLiteral("COALESCE(CLIENTES.VENDEDOR,''),")
+                              : QString();
     // Customers without a seller row are listed too, on every engine.
     return QStringLiteral("SELECT CLIENTES.*,VENDEDOR.APEYNOM FROM CLIENTES LEFT JOIN VENDEDOR ON "
                           "CLIENTES.VENDEDOR=VENDEDOR.NUMERO") +
