@@ -10,7 +10,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListValores",
     "FRMListadoHistorialSerie",
     "FRMListadoNumerosSerie",
-    "FRMListadoProvCli",
     "FRMListadosNovedadesClientes",
     "FRMListadosVales",
 };
