@@ -59,7 +59,8 @@ FRMListadoProvCli::FRMListadoProvCli(QWidget *padre)
                  {.nombre = QStringLiteral("OPTOrden"),
                   .etiqueta = QStringLiteral("&Ordenado Por"),
                   .tipo = Tipo::Opciones,
-                  .letras = clientes ? QStringLiteral("NRAV") : QStringLiteral("NRA")},
+                  .letras = clientes ? QStringLiteral("NRAV") : QStringLiteral("NRA"),
+                  .alLado = true},
                  {.nombre = QStringLiteral("OPTEstado"),
                   .etiqueta = QStringLiteral("&Estado del Cliente"),
                   .tipo = Tipo::Opciones,
@@ -67,7 +68,8 @@ FRMListadoProvCli::FRMListadoProvCli(QWidget *padre)
                 rangos,
                 {{.nombre = QStringLiteral("TXTConstancia"),
                   .etiqueta = QStringLiteral("C&onstancia"),
-                  .largo = 10},
+                  .largo = 10,
+                  .alLado = true},
                  fecha("TXTDesdeFecha", "&Desde", fechas),
                  fecha("TXTHastaFecha", "&Hasta", fechas, true),
                  {.nombre = QStringLiteral("CHKFacServ"),
@@ -81,7 +83,8 @@ FRMListadoProvCli::FRMListadoProvCli(QWidget *padre)
                  {.nombre = QStringLiteral("OPTEtiquetas"),
                   .etiqueta = QStringLiteral("&Formato Etiquetas"),
                   .tipo = Tipo::Opciones,
-                  .letras = QStringLiteral("12")}}});
+                  .letras = QStringLiteral("12"),
+                  .alLado = true}}});
     setWindowTitle(clientes ? QStringLiteral("Listados de Clientes")
                             : QStringLiteral("Listados de Proveedores"));
     LlenoOpciones(QStringLiteral("OPTTipo"),
