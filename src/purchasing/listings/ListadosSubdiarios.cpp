@@ -63,15 +63,8 @@ constexpr const char *kColumnasMonto[] = {"TOTAL",    "GRAVT1",  "NOGRAVT1", "IV
                                           "IVANOIT1", "PERCADU", "PERCIB",   "PERCIVA",
                                           "IMPINT",   "PERCVA",  "PERCOTR"};
 
-bool esPais(const char *pais)
-{
-    return DatosGenerales.PAIS == QLatin1String(pais);
-}
-
-bool esInstalacion(const char *codigo)
-{
-    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
-}
+constexpr auto esPais = &LibroSubdiario::EsPais;
+constexpr auto esInstalacion = &LibroSubdiario::EsInstalacion;
 
 // The book's line carries the VAT rate of the voucher after its number.
 bool conTasa()
@@ -79,10 +72,7 @@ bool conTasa()
     return !esPais("U") && !esPais("M") && (esInstalacion("TOLN") || esInstalacion("VEXI"));
 }
 
-QString ajustado(const QString &texto, int ancho)
-{
-    return LibroSubdiario::Ajustado(texto, ancho);
-}
+constexpr auto ajustado = &LibroSubdiario::Ajustado;
 
 QString claseDe(const QString &clase)
 {

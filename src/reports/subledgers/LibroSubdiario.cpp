@@ -23,6 +23,16 @@ QString LibroSubdiario::Ajustado(const QString &texto, int ancho)
     return texto.leftJustified(ancho, QLatin1Char(' '), true);
 }
 
+bool LibroSubdiario::EsPais(const char *pais)
+{
+    return DatosGenerales.PAIS == QLatin1String(pais);
+}
+
+bool LibroSubdiario::EsInstalacion(const char *codigo)
+{
+    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
+}
+
 QString LibroSubdiario::Centrado(const QString &texto)
 {
     return QString(std::max<qsizetype>(0, (132 - texto.size()) / 2), QLatin1Char(' ')) + texto;

@@ -40,6 +40,10 @@ public:
     static const QString kRaya;
     // The text, blank-filled and cut to the width.
     static QString Ajustado(const QString &texto, int ancho);
+    // Whether the company's country letter, or its installation code, is the one given: the
+    // books' layouts differ by both.
+    static bool EsPais(const char *pais);
+    static bool EsInstalacion(const char *codigo);
     // The text centred on the page's 132 columns.
     static QString Centrado(const QString &texto);
 

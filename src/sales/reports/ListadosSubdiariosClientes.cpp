@@ -29,20 +29,9 @@ namespace {
 using Libro = LibroSubdiario;
 const QString &kRaya = LibroSubdiario::kRaya;
 
-bool esPais(const char *pais)
-{
-    return DatosGenerales.PAIS == QLatin1String(pais);
-}
-
-bool esInstalacion(const char *codigo)
-{
-    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
-}
-
-QString ajustado(const QString &texto, int ancho)
-{
-    return LibroSubdiario::Ajustado(texto, ancho);
-}
+constexpr auto esPais = &LibroSubdiario::EsPais;
+constexpr auto esInstalacion = &LibroSubdiario::EsInstalacion;
+constexpr auto ajustado = &LibroSubdiario::Ajustado;
 
 QString fecha(const QDate &d)
 {
