@@ -294,6 +294,49 @@ TEST_P(ListadoDeMaestros, EtiquetasDeAParesYElFormatoGuardado)
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")), fila);
 }
 
+TEST_P(ListadoDeMaestros, ProveedoresEnDosLineasPorPais)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,CODPOSTAL,"
+                           "PROVINCIA,IMPUESTO,CUIT,IGRBRT,TELEFONOS,AGRUPA,DESCUENTO,CONSTANCIA,"
+                           "RETIVA,RETGAN) VALUES ('0000001','PROVEEDOR UNO','RUTA 9 KM 3',"
+                           "'VILLA GOBERNADOR GALVEZ','2124','SF','RI','30-22222222-2','921-2',"
+                           "'4555-6666','0000001',5,'S','S','N')"));
+    LP::Pedido p = pedido();
+    p.lado = LP::Lado::Proveedor;
+    p.lineas = 2;
+    const QStringList l = listo(p);
+    ASSERT_GE(l.size(), 12);
+    EXPECT_EQ(l.at(2), b(45) + "Listado de Proveedores ordenado por Numero");
+    EXPECT_EQ(l.mid(6, 3),
+              (QStringList{kRaya,
+                           QStringLiteral("Numero  Razon Social                   Direccion        "
+                                          "              Localidad         C.P.     Pr  Agrup.    "
+                                          "Telefonos"),
+                           QStringLiteral("        CI Nro. C.U.I.T.   Ingresos Brutos CF Vta Bonif "
+                                          "CT  Ult.Compra Imputacion M.L. Imputacion M.E. Const. "
+                                          "R.IVA R.Gan")}));
+    // The locality cut to 17 on the line.
+    EXPECT_EQ(l.at(10), QStringLiteral("0000001 ") + a(QStringLiteral("PROVEEDOR UNO"), 30) + ' ' +
+                            a(QStringLiteral("RUTA 9 KM 3"), 30) +
+                            " VILLA GOBERNADOR  2124     SF " + "0000001    4555-6666");
+    EXPECT_EQ(l.at(11),
+              sinCola(b(8) + "RI 30-22222222-2   " + a(QStringLiteral("921-2"), 15) + ' ' + b(2) +
+                      ' ' + b(2) + ' ' + QStringLiteral("5,00").rightJustified(6) + ' ' + b(3) +
+                      ' ' + b(10) + ' ' + b(12) + b(4) + b(12) + b(6) + 'S' + b(6) + 'S' + b(5) +
+                      'N'));
+    // Where the province word is the department's, the headings say so and carry the country's
+    // tax identifier's caption.
+    DatosGenerales.PAIS = QStringLiteral("U");
+    EtiquetaIdTributaria = QStringLiteral("R.U.C.");
+    const QStringList u = listo(p);
+    ASSERT_GE(u.size(), 9);
+    EXPECT_TRUE(u.at(7).contains(QStringLiteral("Departamento      C.P.")));
+    EXPECT_EQ(u.at(8), "        CI " + a(QStringLiteral("R.U.C."), 10) +
+                           QStringLiteral("     Uso Particular  CF Vta Bonif CT  Ult.Compra "
+                                          "Imputacion M.L. Imputacion M.E. Const. R.IVA R.Gan "
+                                          "R.Ing.Br."));
+}
+
 TEST_P(ListadoDeMaestros, NadaQueListarNoDejaListado)
 {
     LP::Pedido p = pedido();
