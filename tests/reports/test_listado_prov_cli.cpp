@@ -337,6 +337,43 @@ TEST_P(ListadoDeMaestros, ProveedoresEnDosLineasPorPais)
                                           "R.Ing.Br."));
 }
 
+TEST_P(ListadoDeMaestros, ElLibroDeCalculoTieneUnaFilaPorParte)
+{
+    auxiliares();
+    const qint32 excel = VersionExcel;
+    VersionExcel = 5;
+    const QString ruta = m_carpeta.filePath(QStringLiteral("maestro.xlsx"));
+    dialogos.respondoArchivo(ruta);
+    RegistroListado r;
+    r.Destino = QStringLiteral("E");
+    r.Fecha = QStringLiteral("31/03/2026");
+    RutinasImpresion::AbroListado(r);
+    LP::Pedido p = pedido();
+    p.lineas = 3;
+    const bool bien = !r.Cancelado && LP::Imprimo(r, p);
+    VersionExcel = excel;
+    ASSERT_TRUE(bien);
+    LibroDeCalculo libro;
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    // The heading row, then one row a customer, its three lines' cells together.
+    ASSERT_EQ(celdas.size(), 4u);
+    EXPECT_EQ(celdas[0].value(0).toString(), QStringLiteral("Numero"));
+    EXPECT_EQ(celdas[0].value(9).toString(), QStringLiteral("Fecha Credito"));
+    EXPECT_EQ(celdas[0].value(26).toString(), QStringLiteral("Imputacion M.E."));
+    EXPECT_EQ(celdas[0].value(27).toString(), QStringLiteral("Descuento"));
+    EXPECT_EQ(celdas[0].value(29).toString(), QStringLiteral("Color"));
+    EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral("0000001"));
+    EXPECT_EQ(celdas[1].value(3).toString(), QStringLiteral("ROSARIO"));
+    EXPECT_EQ(celdas[1].value(13).toString(), QStringLiteral("001"));
+    EXPECT_EQ(celdas[1].value(14).toString(), QStringLiteral("JUAN PEREZ"));
+    EXPECT_DOUBLE_EQ(celdas[1].value(27).toDouble(), 12.5);
+    EXPECT_EQ(celdas[1].value(28).toString(), QStringLiteral("15/03/2026"));
+    EXPECT_EQ(celdas[1].value(29).toString(), QStringLiteral("ROJO"));
+    EXPECT_EQ(celdas[3].value(0).toString(), QStringLiteral("0000003"));
+}
+
 TEST_P(ListadoDeMaestros, NadaQueListarNoDejaListado)
 {
     LP::Pedido p = pedido();
