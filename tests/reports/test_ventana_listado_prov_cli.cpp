@@ -3,6 +3,7 @@
 // fields; the master and labels options turning each other off; an empty start date accepted;
 // and a labels run keeping the format chosen alone in the general data's row.
 
+#include "ConsultaFalsa.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EmpresaDePrueba.h"
@@ -14,6 +15,7 @@
 #include "TablasFilas.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
+#include "VentanasInterfaz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,8 +26,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +143,32 @@ TEST_P(VentanaListadoProvCli, EtiquetasGuardanSuFormatoSinTocarElRestoDeLaFila)
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")), fila);
     // The next window, of either side, opens on it.
     EXPECT_EQ(abro("P")->Pedido().formatoEtiquetas, QStringLiteral("2"));
+}
+
+TEST_P(VentanaListadoProvCli, LasConsultasLlenanLosRangosConElNombreOElCodigo)
+{
+    ConsultaFalsa general(QStringLiteral("FRMConsulta"), [] { VentanasInterfaz::Registro(); });
+    const auto v = abro("C");
+    const auto campo = [&v](int n) {
+        return v->Campos().Control<QLineEdit>(QStringLiteral("TXTCampo%1").arg(n));
+    };
+    // A name field takes the party's name, a grouping field its code, a seller field the
+    // seller's code.
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("Cliente Siete").leftJustified(200);
+    for (const auto &[n, respuesta, texto] :
+         {std::tuple{3, "0000007", "Cliente Siete"}, std::tuple{4, "0000007", "0000007"},
+          std::tuple{6, "002", "002"}}) {
+        SCOPED_TRACE(n);
+        general.respondo(QLatin1String(respuesta));
+        QTest::mousePress(campo(n), Qt::RightButton);
+        EXPECT_EQ(campo(n)->text(), QLatin1String(texto));
+    }
+    EXPECT_EQ(general.pedidos(),
+              (QStringList{QStringLiteral("C/"), QStringLiteral("C/"), QStringLiteral("V/")}));
+    const ListadoProvCli::Pedido p = v->Pedido();
+    EXPECT_EQ(p.hastaNombre, QStringLiteral("Cliente Siete"));
+    EXPECT_EQ(p.desdeAgrupa, QStringLiteral("0000007"));
+    EXPECT_EQ(p.desdeVendedor, QStringLiteral("002"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadoProvCli);

@@ -8,7 +8,6 @@
 #include "EditTexto.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
-#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
@@ -17,7 +16,6 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
-#include "Ventanas.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -125,22 +123,8 @@ FRMListadoCtaCte::FRMListadoCtaCte(QWidget *padre)
         CorridaListado::CopioDesde(*this, *TXTCampo[std::size_t(n)], *TXTCampo[std::size_t(n + 1)]);
     // The side's look-up: a name field takes the name of the party chosen, a grouping field its
     // code.
-    for (int n = 2; n <= 5; ++n) {
-        EditTexto *campo = TXTCampo[std::size_t(n)];
-        const bool nombre = n <= 3;
-        CorridaListado::AlConsultar(
-            *this, *campo, [this, campo, nombre, letra = partes.tipo]() -> std::optional<QString> {
-                campo->setEnabled(false);
-                CodigoConsulta = letra;
-                Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-                const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
-                campo->setEnabled(true);
-                campo->setFocus(Qt::OtherFocusReason);
-                if (elegido.isEmpty() || elegido == letra)
-                    return std::nullopt;
-                return nombre ? RutinasGenerales::ParametrosTexto[0].trimmed() : elegido;
-            });
-    }
+    for (int n = 2; n <= 5; ++n)
+        CorridaListado::PreparoParte(*this, *TXTCampo[std::size_t(n)], partes.tipo, n <= 3);
     CorridaListado::PreparoCodigos(*this, *TXTCampo[6], *TXTCampo[7], CorridaListado::kVendedores,
                                    true);
 

@@ -116,10 +116,15 @@ FRMListadoProvCli::FRMListadoProvCli(QWidget *padre)
     CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
                                    *Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
                                    partes, true);
-    for (int n : {2, 4, 6})
-        CorridaListado::CopioDesde(
-            *this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo%1").arg(n)),
-            *Campos().Control<EditTexto>(QStringLiteral("TXTCampo%1").arg(n + 1)));
+    const auto campo = [this](int n) {
+        return Campos().Control<EditTexto>(QStringLiteral("TXTCampo%1").arg(n));
+    };
+    for (int n : {2, 4})
+        CorridaListado::CopioDesde(*this, *campo(n), *campo(n + 1));
+    // The name fields take the name of the party chosen, the grouping fields its code.
+    for (int n = 2; n <= 5; ++n)
+        CorridaListado::PreparoParte(*this, *campo(n), partes.tipo, n <= 3);
+    CorridaListado::PreparoCodigos(*this, *campo(6), *campo(7), CorridaListado::kVendedores, true);
     if (!clientes) {
         Campos().Marco(QStringLiteral("Número de Vendedor"))->setVisible(false);
         Campos().Marco(QStringLiteral("Servicios"))->setVisible(false);
