@@ -86,7 +86,8 @@ protected:
         campo("02", "Alta", 'F', "08", '0');
         campo("03", "Color", 'A', "10", '0');
     }
-    QStringList listo(const LP::Pedido &p, bool *impreso = nullptr)
+    QStringList listo(const LP::Pedido &p, bool *impreso = nullptr, qint16 porHoja = 0,
+                      qint32 hastaHoja = 0)
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("maestro.txt"));
         QFile::remove(ruta);
@@ -94,7 +95,10 @@ protected:
         r.Destino = QStringLiteral("A");
         r.Ruta = ruta;
         r.Fecha = QStringLiteral("31/03/2026");
+        r.HastaHoja = hastaHoja;
         RutinasImpresion::AbroListado(r);
+        if (porHoja > 0)
+            r.Lineas = porHoja;
         const bool bien = LP::Imprimo(r, p);
         if (impreso)
             *impreso = bien;
@@ -292,6 +296,21 @@ TEST_P(ListadoDeMaestros, EtiquetasDeAParesYElFormatoGuardado)
     EXPECT_EQ(LP::FormatoEtiquetas(), QStringLiteral("2"));
     fila[27] = QLatin1Char('2');
     EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")), fila);
+}
+
+TEST_P(ListadoDeMaestros, LasEtiquetasPasanDeHojaSinLimiteDeUltimaHoja)
+{
+    // Pages that hold one row of labels, the first page the last one asked for.
+    bool impreso = false;
+    const QStringList l = listo(pedido("E"), &impreso, 6, 1);
+    EXPECT_TRUE(impreso);
+    EXPECT_TRUE(l.contains(QStringLiteral("Sr(es): 0000003"))) << qPrintable(l.join('\n'));
+    // The master stops at that page.
+    LP::Pedido m = pedido();
+    m.lineas = 2;
+    const QStringList corto = listo(m, &impreso, 14, 1);
+    EXPECT_TRUE(impreso);
+    EXPECT_FALSE(corto.join('\n').contains(QStringLiteral("0000003 ")));
 }
 
 TEST_P(ListadoDeMaestros, ProveedoresEnDosLineasPorPais)

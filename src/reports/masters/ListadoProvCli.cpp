@@ -4,6 +4,7 @@
 #include "DatosGenerales.h"
 #include "DefinicionesOtros.h"
 #include "PaginasListado.h"
+#include "ParametrosConsulta.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -466,7 +467,8 @@ bool Maestro::par()
     if (m_r.LineaActual >= m_r.Lineas) {
         if (m_pag.impreso()) {
             RutinasImpresion::CierroPagina(m_r);
-            if (m_r.Cancelado)
+            // The user stopped the screen listing, or the output failed.
+            if (m_r.Cancelado || CodigoConsulta == QLatin1String("FIN"))
                 return false;
         }
         RutinasImpresion::ImprimoEncabezado(m_r);
