@@ -321,10 +321,7 @@ private:
 
 void Listado::rangos()
 {
-    const auto rango = [](const char *rotulo, const QString &desde,
-                          const QString &hasta) -> QString {
-        return L(rotulo) + desde + QStringLiteral(" - ") + hasta;
-    };
+    const auto rango = &LadoListado::Subtitulo;
     m_rangos << rango("Desde-Hasta Numero       : ", m_p.desdeNumero, m_p.hastaNumero)
              << rango("Desde-Hasta Razon Social : ", m_p.desdeNombre, m_p.hastaNombre)
              << rango("Desde-Hasta Agrupamiento : ", m_p.desdeAgrupa, m_p.hastaAgrupa);
@@ -414,21 +411,10 @@ std::vector<Parte> Listado::partes()
     RutinasBaseDatos::AjustoRangoExistente(L(m_l.columna), L(m_l.libro), desde, hasta,
                                            *ConexionGestion);
     QVariantList valores;
-    QString where =
-        RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("NUMERO"), desde, hasta, {}, valores);
-    where += RutinasBaseDatos::ArmoRangoWhere(
-        t + QStringLiteral("RAZONSOC"), m_p.desdeNombre.trimmed(),
-        QString(m_p.hastaNombre.trimmed() + QString(20, QLatin1Char('z'))).left(20), where,
-        valores);
-    where += RutinasBaseDatos::ArmoRangoWhere(
-        t + QStringLiteral("AGRUPA"), m_p.desdeAgrupa.trimmed(),
-        QString(m_p.hastaAgrupa.trimmed() + QStringLiteral("zzzzzzzzz")).left(7), where, valores);
     const QString columnaVendedor =
         m_p.orden == QLatin1String("C") ? QStringLiteral("COBRADOR") : QStringLiteral("VENDEDOR");
-    if (cliente())
-        where += RutinasBaseDatos::ArmoRangoWhere(
-            t + columnaVendedor, m_p.desdeVendedor.trimmed(),
-            QString(m_p.hastaVendedor.trimmed() + QStringLiteral("zzz")).left(3), where, valores);
+    QString where = LadoListado::CondicionRangos(t, desde, hasta, m_p,
+                                                 cliente() ? columnaVendedor : QString(), valores);
     // A user sees the suppliers of his own class and below.
     if (!cliente() && DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA"))
         where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
@@ -1170,6 +1156,32 @@ MovimientoCuenta MovimientoCuenta::Leo(const Recordset &rst, PedidoCuentas::Lado
 }
 
 namespace LadoListado {
+
+QString Subtitulo(const char *rotulo, const QString &desde, const QString &hasta)
+{
+    return QLatin1String(rotulo) + desde + QStringLiteral(" - ") + hasta;
+}
+
+QString CondicionRangos(const QString &tabla, const QString &desdeNumero,
+                        const QString &hastaNumero, const RangosPartes &r, const QString &vendedor,
+                        QVariantList &valores)
+{
+    const auto hasta = [](const QString &h, int n) {
+        return QString(h.trimmed() + QString(n, QLatin1Char('z'))).left(n);
+    };
+    QString where = RutinasBaseDatos::ArmoRangoWhere(tabla + QStringLiteral("NUMERO"), desdeNumero,
+                                                     hastaNumero, {}, valores);
+    where += RutinasBaseDatos::ArmoRangoWhere(tabla + QStringLiteral("RAZONSOC"),
+                                              r.desdeNombre.trimmed(), hasta(r.hastaNombre, 20),
+                                              where, valores);
+    where +=
+        RutinasBaseDatos::ArmoRangoWhere(tabla + QStringLiteral("AGRUPA"), r.desdeAgrupa.trimmed(),
+                                         hasta(r.hastaAgrupa, 7), where, valores);
+    if (!vendedor.isEmpty())
+        where += RutinasBaseDatos::ArmoRangoWhere(tabla + vendedor, r.desdeVendedor.trimmed(),
+                                                  hasta(r.hastaVendedor, 3), where, valores);
+    return where;
+}
 
 bool FallaCondicion(const QString &condicion, double ml, double me, bool ambas, bool extranjera)
 {

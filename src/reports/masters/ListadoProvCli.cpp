@@ -116,18 +116,10 @@ QString Maestro::sentencia(QVariantList &valores) const
     const QString t = m_cliente ? QStringLiteral("CLIENTES.") : QString();
     const int largo =
         RangoCodigos::LongitudCodigo(m_cliente ? QStringLiteral("C") : QStringLiteral("P"));
-    const auto hasta = [](const QString &h, int n) {
-        return QString(h.trimmed() + QString(n, QLatin1Char('z'))).left(n);
-    };
-    QString where =
-        RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("NUMERO"), m_p.desdeNumero.trimmed(),
-                                         hasta(m_p.hastaNumero, largo), {}, valores);
-    where +=
-        RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("RAZONSOC"), m_p.desdeNombre.trimmed(),
-                                         hasta(m_p.hastaNombre, 20), where, valores);
-    where +=
-        RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("AGRUPA"), m_p.desdeAgrupa.trimmed(),
-                                         hasta(m_p.hastaAgrupa, 7), where, valores);
+    QString where = LadoListado::CondicionRangos(
+        t, m_p.desdeNumero.trimmed(),
+        QString(m_p.hastaNumero.trimmed() + QString(largo, QLatin1Char('z'))).left(largo), m_p,
+        m_cliente ? QStringLiteral("VENDEDOR") : QString(), valores);
     if (!m_cliente) {
         const QString orden = m_p.orden == QLatin1String("R")   ? QStringLiteral("RAZONSOC,")
                               : m_p.orden == QLatin1String("A") ? QStringLiteral("AGRUPA,")
@@ -135,9 +127,6 @@ QString Maestro::sentencia(QVariantList &valores) const
         return QStringLiteral("SELECT * FROM PROVEEDO") + where + QStringLiteral(" ORDER BY ") +
                orden + QStringLiteral("NUMERO");
     }
-    where += RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("VENDEDOR"),
-                                              m_p.desdeVendedor.trimmed(),
-                                              hasta(m_p.hastaVendedor, 3), where, valores);
     if (m_p.estado != QLatin1String("A"))
         where +=
             (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
@@ -236,10 +225,7 @@ void Maestro::encabezado(bool completo)
 {
     const QString raya(131, QLatin1Char('-'));
     if (completo) {
-        const auto rango = [](const char *rotulo, const QString &desde,
-                              const QString &hasta) -> QString {
-            return QLatin1String(rotulo) + desde + QStringLiteral(" - ") + hasta;
-        };
+        const auto rango = &LadoListado::Subtitulo;
         m_pag.linea(rango("Desde-Hasta Numero       : ", m_p.desdeNumero, m_p.hastaNumero));
         m_pag.linea(rango("Desde-Hasta Razon Social : ", m_p.desdeNombre, m_p.hastaNombre));
         m_pag.linea(rango("Desde-Hasta Agrupamiento : ", m_p.desdeAgrupa, m_p.hastaAgrupa));

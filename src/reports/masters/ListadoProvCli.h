@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsultaCuentaValores.h"
+#include "LadoListado.h"
 
 #include <QDate>
 #include <QString>
@@ -18,15 +19,13 @@ namespace ListadoProvCli {
 
 using Lado = ConsultaCuentaValores::Lado;
 
-struct Pedido
+// Its ranges as typed (`RangosPartes`), the seller's for customers only.
+struct Pedido : RangosPartes
 {
     Lado lado = Lado::Cliente;
     QString tipo = QStringLiteral("M");  // "M" master, "E" labels
     QString orden = QStringLiteral("N"); // "N", "R" name, "A" grouping, "V" seller
     QString ordenTitulo = QStringLiteral("Número");
-    // The ranges as typed; an empty upper bound sets none.
-    QString desdeNumero, hastaNumero, desdeNombre, hastaNombre;
-    QString desdeAgrupa, hastaAgrupa, desdeVendedor, hastaVendedor;
     // The certificate codes a party's certificate must be among; empty: any.
     QString constancia;
     // The last sale or purchase: a null `desde` keeps the parties that never bought too.
