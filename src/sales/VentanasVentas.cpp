@@ -38,6 +38,7 @@
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMServicios.h"
+#include "FRMListadosSubdiariosClientes.h"
 #include "FRMSubdiarioFacturaCredito.h"
 #include "FRMVendedores.h"
 #include "GeneracionCatalogo.h"
@@ -100,6 +101,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMFacturasCredito"), fabrica<FRMFacturasCredito>());
     Ventanas::Registro(QStringLiteral("FRMProcesoFacturasCredito"),
                        fabrica<FRMProcesoFacturasCredito>());
+    Ventanas::Registro(QStringLiteral("FRMListadosSubdiariosClientes"),
+                       fabrica<FRMListadosSubdiariosClientes>());
     Ventanas::Registro(QStringLiteral("FRMSubdiarioFacturaCredito"),
                        fabrica<FRMSubdiarioFacturaCredito>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),

@@ -1,6 +1,5 @@
-// Draws the current-account listings' request window and the master listings' window for both
-// sides, and a screen page of the customers' movements by date, over a small SQLite company,
-// and saves them as PNG images:
+// Draws the current-account listings' request window for both sides, and a screen page of the
+// customers' movements by date, over a small SQLite company, and saves them as PNG images:
 // captura_listado_cuentas <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "Conexiones.h"
@@ -9,7 +8,6 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMListadoCtaCte.h"
-#include "FRMListadoProvCli.h"
 #include "FRMPantalla.h"
 #include "LadoListado.h"
 #include "NumerosYParametros.h"
@@ -69,12 +67,6 @@ int main(int argc, char *argv[])
         FRMListadoCtaCte ventana;
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMListadoCtaCte") +
-                                        QLatin1String(lado) + QStringLiteral(".png")))
-            estado = 1;
-        ParametroFormulario = QLatin1String(lado);
-        FRMListadoProvCli maestro;
-        maestro.show();
-        if (!GuardoCaptura(maestro, carpeta + QStringLiteral("FRMListadoProvCli") +
                                         QLatin1String(lado) + QStringLiteral(".png")))
             estado = 1;
     }

@@ -1,349 +1,407 @@
-// The customer and supplier masters on each engine: the master listing on one to three lines
-// against lines written by hand, the seller breaks, the filters (certificate, last sale, state,
-// service contract), the address labels two a row with their format stored as the default, and
-// the window by side.
+// The customer and supplier masters on SQLite and PostgreSQL: one, two and three lines per party
+// with the auxiliary fields of each type, the seller breaks of the customers by seller (a seller
+// missing from its table still joined), the certificate, last-sale and service filters, the
+// labels two to a row in both formats, and the format kept for the next time alone in its row.
 
-#include "CuentasDePrueba.h"
-#include "EditFecha.h"
-#include "EditTexto.h"
-#include "FRMListadoProvCli.h"
-#include "ListaOpciones.h"
+#include "DatosGenerales.h"
+#include "EstacionDePrueba.h"
+#include "LibroDeCalculo.h"
 #include "ListadoProvCli.h"
-#include "NumerosYParametros.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
 
-#include <QCheckBox>
-#include <QSpinBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace {
 
-using ListadoProvCli::Pedido;
+namespace LP = ListadoProvCli;
 
-class MaestrosPrueba : public CuentasDePrueba
+QString a(const QString &texto, int ancho)
+{
+    return texto.leftJustified(ancho, QLatin1Char(' '), true);
+}
+QString b(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+QString sinCola(QString l)
+{
+    while (l.endsWith(QLatin1Char(' ')))
+        l.chop(1);
+    return l;
+}
+
+class ListadoDeMaestros : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        CuentasDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        filaTablas(QStringLiteral("SI031BA"),
-                   FilaCodificada({{1, QStringLiteral("Buenos Aires")}}));
-        filaTablas(QStringLiteral("SI031CO"), FilaCodificada({{1, QStringLiteral("Cordoba")}}));
-    }
-
-    struct Parte
-    {
-        const char *numero, *nombre;
-        const char *localidad = "Quilmes";
-        const char *postal = "1878";
-        const char *constancia = "";
-        QDate ultima = QDate(2026, 3, 10);
-        const char *vendedor = "007";
-        QDate inhabilitado = {};
-    };
-    void parte(const char *tabla, const Parte &p)
-    {
-        const bool clientes = QLatin1String(tabla) == QLatin1String("CLIENTES");
+        m_datos = DatosGenerales;
+        m_etiqueta = EtiquetaIdTributaria;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.EstructuraClientes.clear();
+        DatosGenerales.NombreEmpresa = QStringLiteral("EMPRESA DE PRUEBA");
+        EtiquetaIdTributaria = QStringLiteral("C.U.I.T.");
         ejecuto(
-            QStringLiteral("INSERT INTO ") + QLatin1String(tabla) +
-                QStringLiteral(" (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,CODPOSTAL,PROVINCIA,"
-                               "IMPUESTO,CUIT,IGRBRT,TELEFONOS,DESCUENTO,CODFACT,") +
-                (clientes ? QStringLiteral("CONDVTA,VENDEDOR,FECINHAB,IMPCREDITO,MONEMISION,"
-                                           "COPIASFACT,COPIASREM,")
-                          : QStringLiteral("CONDCPA,RETIVA,RETGAN,")) +
-                QStringLiteral("TRANSPORTE,FECULTVTA,IMPUTACML,IMPUTACME,AGRUPA,CONSTANCIA,"
-                               "AUXILIAR1,AUXILIAR2,AUXILIAR3) VALUES (?,?,'Mitre 10',?,?,"
-                               "'BA','01','30-11111111-1','901-1','4444-5555',5,'FA','01',") +
-                (clientes ? QStringLiteral("?,?,1500,'L','1','2',") : QStringLiteral("'S','N',")) +
-                QStringLiteral("'001',?,'1.1.01','1.1.02','',?,'1234.5','15032026','Azul')"),
-            clientes
-                ? QVariantList{QLatin1String(p.numero), QLatin1String(p.nombre),
-                               QLatin1String(p.localidad), QLatin1String(p.postal),
-                               QLatin1String(p.vendedor),
-                               p.inhabilitado.isValid() ? QVariant(p.inhabilitado) : QVariant(),
-                               p.ultima.isValid() ? QVariant(p.ultima) : QVariant(),
-                               QLatin1String(p.constancia)}
-                : QVariantList{QLatin1String(p.numero), QLatin1String(p.nombre),
-                               QLatin1String(p.localidad), QLatin1String(p.postal),
-                               p.ultima.isValid() ? QVariant(p.ultima) : QVariant(),
-                               QLatin1String(p.constancia)});
+            QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('001','JUAN PEREZ')"));
+        filaTablas(QStringLiteral("SI031SF"), QStringLiteral("Santa Fe"));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,CODPOSTAL,"
+                           "PROVINCIA,IMPUESTO,CUIT,IGRBRT,VENDEDOR,FECULTVTA,CONSTANCIA,"
+                           "AUXILIAR1,AUXILIAR2,AUXILIAR3) VALUES "
+                           "('0000001','CLIENTE UNO','CALLE 1','ROSARIO','2000','SF','RI',"
+                           "'30-11111111-1','921-1','001',?,'S','12.5','15032026','ROJO'),"
+                           "('0000002','CLIENTE DOS CON UN NOMBRE LARGO','CALLE 2',NULL,NULL,"
+                           "'SF','CF',NULL,NULL,NULL,NULL,'X','x',NULL,NULL),"
+                           "('0000003','CLIENTE TRES','CALLE 3','FUNES','2132','SF','MO',NULL,"
+                           "NULL,'002',?,'N',NULL,NULL,NULL)"),
+            QVariantList{QDate(2026, 3, 10), QDate(2026, 1, 5)}));
     }
-    void ejecuto(const QString &sentencia, const QVariantList &valores)
+    void TearDown() override
     {
-        ASSERT_TRUE(ConexionGestion->Execute(sentencia, valores)) << sentencia.toStdString();
+        DatosGenerales = m_datos;
+        EtiquetaIdTributaria = m_etiqueta;
+        EstacionDePrueba::TearDown();
     }
-    using CuentasDePrueba::ejecuto;
-
-    static Pedido pedido(const char *modo)
+    // The auxiliary fields of the customers: a number with 2 decimals, a date and a text.
+    void auxiliares()
     {
-        Pedido p;
-        p.modo = QLatin1String(modo);
-        return p;
+        const auto campo = [this](const char *n, const char *nombre, char tipo, const char *largo,
+                                  char decimales) {
+            QString f = QString::fromLatin1(nombre).leftJustified(20);
+            f += QLatin1Char(tipo);
+            f += QLatin1String(largo);
+            f += QLatin1Char(decimales);
+            filaTablas(QStringLiteral("SI511C") + QLatin1String(n), f);
+        };
+        campo("01", "Descuento", 'N', "10", '2');
+        campo("02", "Alta", 'F', "08", '0');
+        campo("03", "Color", 'A', "10", '0');
     }
-    // The output's lines, the page's heading and trailing blank lines left out; nothing when no
-    // file was kept.
-    std::optional<QStringList> lineas(const Pedido &p, int porHoja = 66)
+    QStringList listo(const LP::Pedido &p, bool *impreso = nullptr, qint16 porHoja = 0,
+                      qint32 hastaHoja = 0)
     {
-        bool impreso = false;
-        const std::optional<QByteArray> t = ListadoDePrueba::EnTexto(
-            m_dir.filePath(QStringLiteral("maestro.txt")),
-            [&](RegistroListado &r) { return ListadoProvCli::Imprimo(r, p, [] { return false; }); },
-            impreso, porHoja);
-        if (!t)
-            return std::nullopt;
-        QStringList l = QString::fromLatin1(*t).remove(QLatin1Char('\r')).split(u'\n');
+        const QString ruta = m_carpeta.filePath(QStringLiteral("maestro.txt"));
+        QFile::remove(ruta);
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = ruta;
+        r.Fecha = QStringLiteral("31/03/2026");
+        r.HastaHoja = hastaHoja;
+        RutinasImpresion::AbroListado(r);
+        if (porHoja > 0)
+            r.Lineas = porHoja;
+        const bool bien = LP::Imprimo(r, p);
+        if (impreso)
+            *impreso = bien;
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList l;
+        for (const QString &x : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")))
+            l << sinCola(x);
         while (!l.isEmpty() && l.last().isEmpty())
             l.removeLast();
         return l;
     }
-    // The detail lines: those after the heading's second rule.
-    std::optional<QStringList> detalle(const Pedido &p)
+    LP::Pedido pedido(const char *tipo = "M") const
     {
-        const std::optional<QStringList> l = lineas(p);
-        if (!l)
-            return std::nullopt;
-        const qsizetype raya = l->lastIndexOf(QString(131, u'-'));
-        return l->mid(raya + 1);
+        LP::Pedido p;
+        p.tipo = QLatin1String(tipo);
+        return p;
     }
-    static QString Relleno(const char *texto, int ancho)
+    static QStringList sinBlancas(const QStringList &l)
     {
-        return QString::fromLatin1(texto).leftJustified(ancho);
+        QStringList r;
+        for (const QString &x : l)
+            if (!x.isEmpty())
+                r << x;
+        return r;
     }
+
+    struct DatosGenerales m_datos;
+    QString m_etiqueta;
+    QTemporaryDir m_carpeta;
 };
 
-TEST_P(MaestrosPrueba, TheCustomerMasterOnOneAndTwoLinesAsWrittenByHand)
-{
-    parte("CLIENTES", {"0000001", "Aguirre SA", "Bernal Oeste Extendido"});
-    parte("CLIENTES", {"0000002", "Benitez SRL"});
-    Pedido p = pedido("C");
-    const std::optional<QStringList> l = lineas(p);
-    ASSERT_TRUE(l.has_value());
-    ASSERT_GE(l->size(), 8);
-    EXPECT_EQ(l->at(2), QString((132 - 39) / 2, u' ') +
-                            QStringLiteral("Listado de Clientes ordenado por Numero"));
-    EXPECT_EQ(l->at(3), QStringLiteral("Desde-Hasta Numero       :  -"));
-    EXPECT_EQ(l->at(6), QStringLiteral("Desde-Hasta Vendedor     :  -"));
-    EXPECT_EQ(l->at(8), QStringLiteral("Numero  Razon Social                   Direccion          "
-                                       "            Localidad      C.P.     Pr CI Nro C.U.I.T.  "
-                                       "  Ingresos Brutos"));
-    const QString uno = QStringLiteral("0000001 ") + Relleno("Aguirre SA", 30) + u' ' +
-                        Relleno("Mitre 10", 30) + u' ' + QStringLiteral("Bernal Oeste E") + u' ' +
-                        Relleno("1878", 8) + QStringLiteral(" BA 01 ") +
-                        Relleno("30-11111111-1", 15) + u' ' + QStringLiteral("901-1");
-    EXPECT_EQ(detalle(p)->value(0), uno);
-    EXPECT_EQ(detalle(p)->size(), 2);
+const QString kRaya(131, QLatin1Char('-'));
 
+QString linea1(const char *numero, const char *nombre, const char *direccion, const char *localidad,
+               const char *postal, const char *impuesto, const char *cuit, const char *ingresos)
+{
+    return sinCola(QLatin1String(numero) + ' ' + a(QLatin1String(nombre), 30) + ' ' +
+                   a(QLatin1String(direccion), 30) + ' ' + a(QLatin1String(localidad), 14) + ' ' +
+                   a(QLatin1String(postal), 8) + " SF " + impuesto + ' ' +
+                   a(QLatin1String(cuit), 15) + ' ' + ingresos);
+}
+
+TEST_P(ListadoDeMaestros, ClientesEnUnaDosYTresLineas)
+{
+    auxiliares();
+    const QString uno = linea1("0000001", "CLIENTE UNO", "CALLE 1", "ROSARIO", "2000", "RI",
+                               "30-11111111-1", "921-1");
+    const QString dos =
+        linea1("0000002", "CLIENTE DOS CON UN NOMBRE LARGO", "CALLE 2", "", "", "CF", "", "");
+    const QString tres =
+        linea1("0000003", "CLIENTE TRES", "CALLE 3", "FUNES", "2132", "MO", "", "");
+    const QString encabezado1 =
+        QStringLiteral("Numero  Razon Social                   Direccion                      "
+                       "Localidad      C.P.     Pr CI Nro C.U.I.T.    Ingresos Brutos");
+    const QString encabezado2 =
+        QStringLiteral("        Fec.Cre.     Imp. Credito Telefonos          Ven CF M CV L   "
+                       "Bonif CT  F/R   Fec.U.C.   Fec.Inh. Imp. M.L.       Imp. M.E.");
+    // The number right-aligned, the date and the text left-aligned, each in 17 columns.
+    const QString encabezado3 = b(8) + QStringLiteral("Descuento").rightJustified(17) +
+                                a(QStringLiteral("Alta"), 17) + QStringLiteral("Color");
+    LP::Pedido p = pedido();
+    const QStringList l = listo(p);
+    ASSERT_GE(l.size(), 8);
+    EXPECT_EQ(l.mid(0, 3),
+              (QStringList{QStringLiteral("EMPRESA DE PRUEBA"),
+                           a(QStringLiteral("Fecha : 31/03/2026"), 116) + "Hoja Nro:    1",
+                           b(46) + "Listado de Clientes ordenado por Numero"}));
+    const QStringList subtitulos{QStringLiteral("Desde-Hasta Numero       :  -"),
+                                 QStringLiteral("Desde-Hasta Razon Social :  -"),
+                                 QStringLiteral("Desde-Hasta Agrupamiento :  -"),
+                                 QStringLiteral("Desde-Hasta Vendedor     :  -")};
+    EXPECT_EQ(l.mid(3), QStringList(subtitulos)
+                            << kRaya << encabezado1 << kRaya << uno << dos << tres);
     p.lineas = 2;
-    const std::optional<QStringList> dos = detalle(p);
-    ASSERT_EQ(dos->size(), 4);
-    EXPECT_EQ(dos->at(0), uno);
-    EXPECT_EQ(dos->at(1), QStringLiteral("        ") + Relleno("", 10) + u' ' +
-                              QStringLiteral("      1.500,00 ") + Relleno("4444-5555", 18) +
-                              QStringLiteral(" 007 FA L 01  ") + QStringLiteral("  5,00 001 1 2 ") +
-                              QStringLiteral("10/03/2026            1.1.01") +
-                              QString(6 + 2, u' ') + QStringLiteral("1.1.02"));
-}
-
-TEST_P(MaestrosPrueba, TheSupplierMasterAndItsThirdLineOfAuxiliaryFields)
-{
-    parte("PROVEEDO", {"0000001", "Aceros SA"});
-    filaTablas(QStringLiteral("SI511P01"), FilaCodificada({{1, QStringLiteral("Importe")},
-                                                           {21, QStringLiteral("N")},
-                                                           {22, QStringLiteral("10")},
-                                                           {24, QStringLiteral("2")}}));
-    filaTablas(QStringLiteral("SI511P02"),
-               FilaCodificada({{1, QStringLiteral("Alta")}, {21, QStringLiteral("F")}}));
-    filaTablas(QStringLiteral("SI511P03"), FilaCodificada({{1, QStringLiteral("Color")},
-                                                           {21, QStringLiteral("A")},
-                                                           {22, QStringLiteral("18")}}));
-    Pedido p = pedido("P");
+    const QStringList l2 = listo(p);
+    EXPECT_EQ(l2.mid(7, 3), (QStringList{kRaya, encabezado1, encabezado2}));
+    EXPECT_EQ(l2.at(11), uno);
+    EXPECT_EQ(l2.at(12),
+              // Seller, invoice code, currency, condition, list, discount, carrier, copies.
+              sinCola(b(8) + b(10) + ' ' + b(14) + ' ' + b(18) + ' ' + "001" + ' ' + b(2) + ' ' +
+                      ' ' + b(2) + ' ' + ' ' + b(6) + ' ' + b(3) + ' ' + ' ' + ' ' + "10/03/2026"));
     p.lineas = 3;
-    const std::optional<QStringList> l = lineas(p);
-    ASSERT_TRUE(l.has_value());
-    EXPECT_TRUE(l->contains(QStringLiteral("        ") +
-                            QStringLiteral("Importe").rightJustified(17) +
-                            QStringLiteral("Alta").leftJustified(17) + QStringLiteral("Color")))
-        << l->join(u'\n').toStdString();
-    const QStringList d = *detalle(p);
-    ASSERT_EQ(d.size(), 3);
-    EXPECT_EQ(d[0], QStringLiteral("0000001 ") + Relleno("Aceros SA", 30) + u' ' +
-                        Relleno("Mitre 10", 30) + u' ' + Relleno("Quilmes", 17) + u' ' +
-                        Relleno("1878", 8) + QStringLiteral(" BA ") + Relleno("", 7) +
-                        QStringLiteral("    4444-5555"));
-    EXPECT_EQ(d[1], QStringLiteral("        01 ") + Relleno("30-11111111-1", 15) + u' ' +
-                        Relleno("901-1", 15) + QStringLiteral(" FA 01   5,00 001 10/03/2026 ") +
-                        Relleno("1.1.01", 12) + QStringLiteral("    ") + Relleno("1.1.02", 12) +
-                        QStringLiteral("      ") + QStringLiteral("      S     N"));
-    EXPECT_EQ(d[2], QStringLiteral("        ") + QStringLiteral("1.234,50").rightJustified(17) +
-                        QStringLiteral("15/03/2026").leftJustified(17) + QStringLiteral("Azul"));
+    const QStringList l3 = listo(p);
+    EXPECT_EQ(l3.at(10), encabezado3);
+    EXPECT_EQ(l3.at(14), sinCola(b(8) + QStringLiteral("12,50").rightJustified(17) +
+                                 a(QStringLiteral("15/03/2026"), 17) + QStringLiteral("ROJO")));
+    // A number that does not read is 0, which prints as blanks.
+    EXPECT_EQ(l3.at(17), QString());
 }
 
-TEST_P(MaestrosPrueba, CustomersBySellerBreakOnEachSellerButNotBeforeThoseWithout)
+TEST_P(ListadoDeMaestros, PorVendedorConSusCortes)
 {
-    parte("CLIENTES", {"0000001", "Uno", "Quilmes", "1878", "", QDate(2026, 3, 1), ""});
-    parte("CLIENTES", {"0000002", "Dos", "Quilmes", "1878", "", QDate(2026, 3, 1), "008"});
-    parte("CLIENTES", {"0000003", "Tres", "Quilmes", "1878", "", QDate(2026, 3, 1), "007"});
-    Pedido p = pedido("C");
+    LP::Pedido p = pedido();
     p.orden = QStringLiteral("V");
     p.ordenTitulo = QStringLiteral("Vendedor");
-    QStringList d = *detalle(p);
-    for (QString &l : d)
-        l = l.startsWith(QStringLiteral("Vendedor")) ? l.left(12) : l.left(7);
-    EXPECT_EQ(d, (QStringList{"0000001", "", "Vendedor = 0", "", "0000003", "", "Vendedor = 0", "",
-                              "0000002"}));
-    EXPECT_TRUE(detalle(p)->contains(QStringLiteral("Vendedor = 007 - Siete")));
+    const QStringList l = sinBlancas(listo(p));
+    ASSERT_GE(l.size(), 13);
+    // The customer without a seller first, with no break; the seller missing from its table
+    // still listed, without a name.
+    EXPECT_EQ(l.at(2), b(45) + "Listado de Clientes ordenado por Vendedor");
+    EXPECT_TRUE(l.at(10).startsWith(QStringLiteral("0000002 ")));
+    EXPECT_EQ(l.at(11), QStringLiteral("Vendedor = 001 - JUAN PEREZ"));
+    EXPECT_TRUE(l.at(12).startsWith(QStringLiteral("0000001 ")));
+    EXPECT_EQ(l.at(13), QStringLiteral("Vendedor = 002 -"));
+    EXPECT_TRUE(l.at(14).startsWith(QStringLiteral("0000003 ")));
 }
 
-TEST_P(MaestrosPrueba, TheFiltersOfCertificateLastSaleAndState)
+TEST_P(ListadoDeMaestros, LosFiltrosDeConstanciaFechaYServicios)
 {
-    for (const auto &[numero, constancia] :
-         {std::pair{"0000001", "S"}, std::pair{"0000002", "N"}, std::pair{"0000003", "SN"},
-          std::pair{"0000004", ""}, std::pair{"0000005", "X"}, std::pair{"0000006", "XS"}}) {
-        parte("PROVEEDO", {numero, "P", "Quilmes", "1878", constancia});
-        parte("CLIENTES", {numero, "C", "Quilmes", "1878", constancia});
-    }
-    const auto numeros = [this](const Pedido &p) {
+    const auto numeros = [this](const LP::Pedido &p) {
         QStringList n;
-        if (const std::optional<QStringList> d = detalle(p))
-            for (const QString &l : *d)
+        for (const QString &l : listo(p))
+            if (l.startsWith(QLatin1String("000000")))
                 n << l.left(7);
         return n;
     };
-    Pedido p = pedido("P");
+    LP::Pedido p = pedido();
+    // A customer's certificate passes by its last character.
     p.constancia = QStringLiteral("SN");
-    // A supplier's whole certificate among the codes typed; a customer's last letter.
-    EXPECT_EQ(numeros(p), (QStringList{"0000001", "0000002", "0000003", "0000004"}));
-    p.modo = QStringLiteral("C");
-    EXPECT_EQ(numeros(p), (QStringList{"0000001", "0000002", "0000003", "0000006"}));
-
-    ejecuto(QStringLiteral("UPDATE CLIENTES SET FECULTVTA = NULL WHERE NUMERO = '0000002'"));
-    ejecuto(QStringLiteral("UPDATE CLIENTES SET FECULTVTA = '2026-05-01' WHERE NUMERO = "
-                           "'0000003'"));
-    ejecuto(QStringLiteral("UPDATE CLIENTES SET FECINHAB = '2026-01-01' WHERE NUMERO = "
-                           "'0000004'"));
-    p = pedido("C");
-    p.hasta = QDate(2026, 4, 30);
-    // Without a start, those that never bought stay and those after the end go.
-    EXPECT_EQ(numeros(p), (QStringList{"0000001", "0000002", "0000004", "0000005", "0000006"}));
+    EXPECT_EQ(numeros(p), (QStringList{"0000001", "0000003"}));
+    p.constancia.clear();
+    // With a start, the customers that never bought are left out; without one, only those after
+    // the end.
     p.desde = QDate(2026, 3, 1);
-    EXPECT_EQ(numeros(p), (QStringList{"0000001", "0000004", "0000005", "0000006"}));
+    p.hasta = QDate(2026, 3, 31);
+    EXPECT_EQ(numeros(p), (QStringList{"0000001"}));
+    p.desde = QDate();
+    p.hasta = QDate(2026, 2, 28);
+    EXPECT_EQ(numeros(p), (QStringList{"0000002", "0000003"}));
+    // The customers' state.
+    p.hasta = QDate(2050, 12, 31);
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET FECINHAB='2026-02-01' WHERE NUMERO='0000002'"));
     p.estado = QStringLiteral("H");
-    EXPECT_EQ(numeros(p), (QStringList{"0000001", "0000005", "0000006"}));
+    EXPECT_EQ(numeros(p), (QStringList{"0000001", "0000003"}));
     p.estado = QStringLiteral("I");
-    EXPECT_EQ(numeros(p), QStringList{"0000004"});
-    // Nothing kept: no listing.
-    p.rangos.desdeNumero = p.rangos.hastaNumero = QStringLiteral("0000009");
-    EXPECT_FALSE(lineas(p).has_value());
+    EXPECT_EQ(numeros(p), (QStringList{"0000002"}));
+    // A supplier's certificate passes when it stands whole in the codes typed, an empty one too.
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CONSTANCIA) VALUES "
+                           "('0000001','P UNO','SN'),('0000002','P DOS','X'),"
+                           "('0000003','P TRES','')"));
+    LP::Pedido pp = pedido();
+    pp.lado = LP::Lado::Proveedor;
+    pp.constancia = QStringLiteral("SN");
+    EXPECT_EQ(numeros(pp), (QStringList{"0000001", "0000003"}));
+    // The labels of the customers whose service contract was last invoiced on the day.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,FECULTFACT) VALUES ('0000003','1',?)"),
+        QVariantList{QDate(2026, 3, 1)}));
+    LP::Pedido e = pedido("E");
+    e.servicios = true;
+    e.ultimaFacturacion = QDate(2026, 3, 1);
+    const QStringList etiquetas = listo(e);
+    EXPECT_TRUE(etiquetas.contains(QStringLiteral("Sr(es): 0000003")));
+    EXPECT_FALSE(etiquetas.join('\n').contains(QStringLiteral("0000001")));
 }
 
-TEST_P(MaestrosPrueba, LabelsTwoARowThenALastOneAloneAndTheFormatBecomesTheDefault)
+TEST_P(ListadoDeMaestros, EtiquetasDeAParesYElFormatoGuardado)
 {
-    parte("CLIENTES", {"0000001", "Aguirre Hermanos Sociedad Anonima Y Cia"});
-    parte("CLIENTES", {"0000002", "Benitez SRL", "", ""});
-    parte("CLIENTES", {"0000003", "Castro"});
-    filaTablas(QStringLiteral("SI00106"), FilaCodificada({{1, QStringLiteral("RESTO")}}));
-    Pedido p = pedido("C");
-    p.etiquetas = true;
-    const auto etiquetas = [this, &p] {
-        QStringList l = lineas(p).value_or(QStringList());
-        // The engine's page start line comes first.
-        while (!l.isEmpty() && !l.first().startsWith(QStringLiteral("Sr(es)")))
-            l.removeFirst();
-        return l;
-    };
-    const QStringList uno = etiquetas();
-    ASSERT_EQ(uno.size(), 11);
-    EXPECT_EQ(uno[0], Relleno("Sr(es): 0000001", 37) + QStringLiteral("Sr(es): 0000002"));
-    EXPECT_EQ(uno[1], QStringLiteral("Aguirre Hermanos Sociedad Anonima ").leftJustified(37) +
-                          QStringLiteral("Benitez SRL"));
-    // "() - ", its last blank dropped as every line's trailing blanks are.
-    EXPECT_EQ(uno[3], Relleno("(1878) - Quilmes", 37) + QStringLiteral("() -"));
-    EXPECT_EQ(uno[4], Relleno("Buenos Aires", 37) + QStringLiteral("Buenos Aires"));
-    EXPECT_EQ(uno[5], QString());
-    EXPECT_EQ(uno[6], QStringLiteral("Sr(es): 0000003"));
-    EXPECT_EQ(uno[10], QStringLiteral("Buenos Aires"));
-
-    p.formato = QStringLiteral("2");
-    ASSERT_TRUE(ListadoProvCli::GuardoFormatoEtiquetas(p.formato));
-    const QStringList dos = etiquetas();
-    EXPECT_EQ(dos.indexOf(QStringLiteral("Sr(es): 0000003")), 9) << "a label of 9 lines";
-    EXPECT_EQ(ListadoProvCli::FormatoEtiquetas(), QStringLiteral("2"));
-    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).left(5),
-              QStringLiteral("RESTO"))
-        << "the rest of the row as it was";
+    LP::Pedido p = pedido("E");
+    const QStringList l = listo(p);
+    const QStringList esperadas{a(QStringLiteral("Sr(es): 0000001"), 37) + "Sr(es): 0000002",
+                                a(QStringLiteral("CLIENTE UNO"), 37) +
+                                    "CLIENTE DOS CON UN NOMBRE LARGO",
+                                a(QStringLiteral("CALLE 1"), 37) + "CALLE 2",
+                                a(QStringLiteral("(2000) - ROSARIO"), 37) + "() -",
+                                a(QStringLiteral("Santa Fe"), 37) + "Santa Fe",
+                                QString(),
+                                QStringLiteral("Sr(es): 0000003"),
+                                QStringLiteral("CLIENTE TRES"),
+                                QStringLiteral("CALLE 3"),
+                                QStringLiteral("(2132) - FUNES"),
+                                QStringLiteral("Santa Fe")};
+    const qsizetype inicio = l.indexOf(esperadas.front());
+    ASSERT_GE(inicio, 0) << qPrintable(l.join('\n'));
+    EXPECT_EQ(l.mid(inicio), esperadas);
+    // Format "2": nine lines a label.
+    p.formatoEtiquetas = QStringLiteral("2");
+    const QStringList l2 = listo(p);
+    const qsizetype i2 = l2.indexOf(esperadas.front());
+    ASSERT_GE(i2, 0);
+    EXPECT_EQ(l2.indexOf(esperadas.at(6)) - i2, 9);
+    // A name is cut to 34 on the text, whole in the cells.
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET RAZONSOC='UN NOMBRE DE TREINTA Y SEIS LETRAS AB' "
+                           "WHERE NUMERO='0000001'"));
+    EXPECT_TRUE(listo(pedido("E"))
+                    .contains(QStringLiteral("UN NOMBRE DE TREINTA Y SEIS LETRAS") +
+                              "   CLIENTE DOS CON UN NOMBRE LARGO"));
+    // The format kept changes its one position of the general data's row.
+    QString fila = QStringLiteral("OTROS DATOS").leftJustified(100);
+    ASSERT_FALSE(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI00106"), fila).isEmpty());
+    EXPECT_EQ(LP::FormatoEtiquetas(), QStringLiteral("1"));
+    ASSERT_TRUE(LP::GuardoFormatoEtiquetas(QStringLiteral("2")));
+    EXPECT_EQ(LP::FormatoEtiquetas(), QStringLiteral("2"));
+    fila[27] = QLatin1Char('2');
+    EXPECT_EQ(RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")), fila);
 }
 
-TEST_P(MaestrosPrueba, TheServiceContractsInvoicedOnTheDayChooseTheLabels)
+TEST_P(ListadoDeMaestros, LasEtiquetasPasanDeHojaSinLimiteDeUltimaHoja)
 {
-    parte("CLIENTES", {"0000001", "Uno"});
-    parte("CLIENTES", {"0000002", "Dos"});
-    ejecuto(QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,FECULTFACT) VALUES "
-                           "('0000002','01','2026-06-30')"));
-    Pedido p = pedido("C");
-    p.etiquetas = true;
-    p.servicios = true;
-    p.facturacion = QDate(2026, 6, 30);
-    const QStringList l = lineas(p).value_or(QStringList());
-    EXPECT_EQ(l.filter(QStringLiteral("Sr(es)")), QStringList{QStringLiteral("Sr(es): 0000002")});
-    p.facturacion = QDate(2026, 7, 1);
-    EXPECT_FALSE(lineas(p).has_value());
+    // Pages that hold one row of labels, the first page the last one asked for.
+    bool impreso = false;
+    const QStringList l = listo(pedido("E"), &impreso, 6, 1);
+    EXPECT_TRUE(impreso);
+    EXPECT_TRUE(l.contains(QStringLiteral("Sr(es): 0000003"))) << qPrintable(l.join('\n'));
+    // The master stops at that page.
+    LP::Pedido m = pedido();
+    m.lineas = 2;
+    const QStringList corto = listo(m, &impreso, 14, 1);
+    EXPECT_TRUE(impreso);
+    EXPECT_FALSE(corto.join('\n').contains(QStringLiteral("0000003 ")));
 }
 
-TEST_P(MaestrosPrueba, TheWindowBySideAndTheOptionsEachKindEnables)
+TEST_P(ListadoDeMaestros, ProveedoresEnDosLineasPorPais)
 {
-    for (const char *modo : {"C", "P"}) {
-        SCOPED_TRACE(modo);
-        ParametroFormulario = QLatin1String(modo);
-        FRMListadoProvCli v;
-        v.show();
-        EXPECT_TRUE(ParametroFormulario.isEmpty());
-        const bool clientes = QLatin1String(modo) == QLatin1String("C");
-        EXPECT_EQ(v.windowTitle(), clientes ? QStringLiteral("Listados de Clientes")
-                                            : QStringLiteral("Listados de Proveedores"));
-        EXPECT_EQ(v.OPTOrden->ListCount(), clientes ? 4 : 3);
-        EXPECT_EQ(v.OPTEstado->isVisible(), clientes);
-        EXPECT_FALSE(v.TXTDesdeFecha->Valor().isValid());
-        EXPECT_EQ(v.TXTHastaFecha->Valor(), QDate(2050, 12, 31));
-        EXPECT_EQ(v.SPNLineas->maximum(), 2) << "no auxiliary field";
-        EXPECT_TRUE(v.SPNLineas->isEnabled());
-        EXPECT_FALSE(v.OPTEtiquetas->isEnabled());
-        v.OPTTipo->setListIndex(1);
-        EXPECT_FALSE(v.SPNLineas->isEnabled());
-        EXPECT_TRUE(v.OPTEtiquetas->isEnabled());
-        EXPECT_EQ(v.CHKFacServ->isEnabled(), clientes);
-        v.OPTOrden->setListIndex(1);
-        v.TXTCampo[2]->setText(QStringLiteral("B"));
-        const Pedido p = v.Pedido();
-        EXPECT_EQ(p.modo, QLatin1String(modo));
-        EXPECT_TRUE(p.etiquetas);
-        EXPECT_EQ(p.orden, QStringLiteral("R"));
-        EXPECT_EQ(p.rangos.desdeNombre, QStringLiteral("B"));
-    }
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,CODPOSTAL,"
+                           "PROVINCIA,IMPUESTO,CUIT,IGRBRT,TELEFONOS,AGRUPA,DESCUENTO,CONSTANCIA,"
+                           "RETIVA,RETGAN) VALUES ('0000001','PROVEEDOR UNO','RUTA 9 KM 3',"
+                           "'VILLA GOBERNADOR GALVEZ','2124','SF','RI','30-22222222-2','921-2',"
+                           "'4555-6666','0000001',5,'S','S','N')"));
+    LP::Pedido p = pedido();
+    p.lado = LP::Lado::Proveedor;
+    p.lineas = 2;
+    const QStringList l = listo(p);
+    ASSERT_GE(l.size(), 12);
+    EXPECT_EQ(l.at(2), b(45) + "Listado de Proveedores ordenado por Numero");
+    EXPECT_EQ(l.mid(6, 3),
+              (QStringList{kRaya,
+                           QStringLiteral("Numero  Razon Social                   Direccion        "
+                                          "              Localidad         C.P.     Pr  Agrup.    "
+                                          "Telefonos"),
+                           QStringLiteral("        CI Nro. C.U.I.T.   Ingresos Brutos CF Vta Bonif "
+                                          "CT  Ult.Compra Imputacion M.L. Imputacion M.E. Const. "
+                                          "R.IVA R.Gan")}));
+    // The locality cut to 17 on the line.
+    EXPECT_EQ(l.at(10), QStringLiteral("0000001 ") + a(QStringLiteral("PROVEEDOR UNO"), 30) + ' ' +
+                            a(QStringLiteral("RUTA 9 KM 3"), 30) +
+                            " VILLA GOBERNADOR  2124     SF " + "0000001    4555-6666");
+    EXPECT_EQ(l.at(11),
+              sinCola(b(8) + "RI 30-22222222-2   " + a(QStringLiteral("921-2"), 15) + ' ' + b(2) +
+                      ' ' + b(2) + ' ' + QStringLiteral("5,00").rightJustified(6) + ' ' + b(3) +
+                      ' ' + b(10) + ' ' + b(12) + b(4) + b(12) + b(6) + 'S' + b(6) + 'S' + b(5) +
+                      'N'));
+    // Where the province word is the department's, the headings say so and carry the country's
+    // tax identifier's caption.
+    DatosGenerales.PAIS = QStringLiteral("U");
+    EtiquetaIdTributaria = QStringLiteral("R.U.C.");
+    const QStringList u = listo(p);
+    ASSERT_GE(u.size(), 9);
+    EXPECT_TRUE(u.at(7).contains(QStringLiteral("Departamento      C.P.")));
+    EXPECT_EQ(u.at(8), "        CI " + a(QStringLiteral("R.U.C."), 10) +
+                           QStringLiteral("     Uso Particular  CF Vta Bonif CT  Ult.Compra "
+                                          "Imputacion M.L. Imputacion M.E. Const. R.IVA R.Gan "
+                                          "R.Ing.Br."));
 }
 
-TEST_P(MaestrosPrueba, TheWindowRefusesReversedDatesAndRunsThroughTheOutput)
+TEST_P(ListadoDeMaestros, ElLibroDeCalculoTieneUnaFilaPorParte)
 {
-    parte("CLIENTES", {"0000001", "Uno"});
-    ParametroFormulario = QStringLiteral("C");
-    FRMListadoProvCli v;
-    v.show();
-    v.TXTDesdeFecha->setValor(QDate(2026, 5, 1));
-    v.TXTHastaFecha->setValor(QDate(2026, 4, 1));
-    dialogos.olvido();
-    v.Aceptar();
-    EXPECT_EQ(dialogos.textos(),
-              QStringList{QStringLiteral("La Fecha Hasta es Menor a la Desde.")});
-    v.TXTDesdeFecha->setValor(QDate());
-    v.TXTHastaFecha->setValor(QDate(2050, 12, 31));
-    const QString archivo = m_dir.filePath(QStringLiteral("ventana"));
-    ListadoDePrueba::RespondoSalida(archivo);
-    v.Aceptar();
-    QFile f(archivo + QStringLiteral(".txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("0000001 Uno"));
+    auxiliares();
+    const qint32 excel = VersionExcel;
+    VersionExcel = 5;
+    const QString ruta = m_carpeta.filePath(QStringLiteral("maestro.xlsx"));
+    dialogos.respondoArchivo(ruta);
+    RegistroListado r;
+    r.Destino = QStringLiteral("E");
+    r.Fecha = QStringLiteral("31/03/2026");
+    RutinasImpresion::AbroListado(r);
+    LP::Pedido p = pedido();
+    p.lineas = 3;
+    const bool bien = !r.Cancelado && LP::Imprimo(r, p);
+    VersionExcel = excel;
+    ASSERT_TRUE(bien);
+    LibroDeCalculo libro;
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    // The heading row, then one row a customer, its three lines' cells together.
+    ASSERT_EQ(celdas.size(), 4u);
+    EXPECT_EQ(celdas[0].value(0).toString(), QStringLiteral("Numero"));
+    EXPECT_EQ(celdas[0].value(9).toString(), QStringLiteral("Fecha Credito"));
+    EXPECT_EQ(celdas[0].value(26).toString(), QStringLiteral("Imputacion M.E."));
+    EXPECT_EQ(celdas[0].value(27).toString(), QStringLiteral("Descuento"));
+    EXPECT_EQ(celdas[0].value(29).toString(), QStringLiteral("Color"));
+    EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral("0000001"));
+    EXPECT_EQ(celdas[1].value(3).toString(), QStringLiteral("ROSARIO"));
+    EXPECT_EQ(celdas[1].value(13).toString(), QStringLiteral("001"));
+    EXPECT_EQ(celdas[1].value(14).toString(), QStringLiteral("JUAN PEREZ"));
+    EXPECT_DOUBLE_EQ(celdas[1].value(27).toDouble(), 12.5);
+    EXPECT_EQ(celdas[1].value(28).toString(), QStringLiteral("15/03/2026"));
+    EXPECT_EQ(celdas[1].value(29).toString(), QStringLiteral("ROJO"));
+    EXPECT_EQ(celdas[3].value(0).toString(), QStringLiteral("0000003"));
 }
 
-TMOX_MOTORES_DE_PRUEBA(MaestrosPrueba);
+TEST_P(ListadoDeMaestros, NadaQueListarNoDejaListado)
+{
+    LP::Pedido p = pedido();
+    p.desdeNumero = QStringLiteral("9");
+    bool impreso = true;
+    EXPECT_TRUE(listo(p, &impreso).isEmpty());
+    EXPECT_FALSE(impreso);
+}
+
+TMOX_MOTORES_DE_PRUEBA(ListadoDeMaestros);
 
 } // namespace

@@ -4,14 +4,13 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "LibroSubdiario.h"
 #include "PaginasListado.h"
 #include "PerfilUsuario.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselTasas.h"
-#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
@@ -26,8 +25,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <map>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace ListadosSubdiarios {
@@ -36,7 +34,7 @@ namespace {
 
 using RutinasPemrin::CompletoEspacios;
 
-const QString kRayaSubdiario(131, QLatin1Char('-'));
+const QString &kRayaSubdiario = LibroSubdiario::kRaya;
 
 // The amounts a voucher brings to the books; the last five only in country "P", from its rates.
 enum Monto {
@@ -65,15 +63,8 @@ constexpr const char *kColumnasMonto[] = {"TOTAL",    "GRAVT1",  "NOGRAVT1", "IV
                                           "IVANOIT1", "PERCADU", "PERCIB",   "PERCIVA",
                                           "IMPINT",   "PERCVA",  "PERCOTR"};
 
-bool esPais(const char *pais)
-{
-    return DatosGenerales.PAIS == QLatin1String(pais);
-}
-
-bool esInstalacion(const char *codigo)
-{
-    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
-}
+constexpr auto esPais = &LibroSubdiario::EsPais;
+constexpr auto esInstalacion = &LibroSubdiario::EsInstalacion;
 
 // The book's line carries the VAT rate of the voucher after its number.
 bool conTasa()
@@ -81,15 +72,7 @@ bool conTasa()
     return !esPais("U") && !esPais("M") && (esInstalacion("TOLN") || esInstalacion("VEXI"));
 }
 
-QString centradoSubdiario(const QString &texto)
-{
-    return QString(std::max<qsizetype>(0, (132 - texto.size()) / 2), QLatin1Char(' ')) + texto;
-}
-
-QString ajustado(const QString &texto, int ancho)
-{
-    return texto.leftJustified(ancho, QLatin1Char(' '), true);
-}
+constexpr auto ajustado = &LibroSubdiario::Ajustado;
 
 QString claseDe(const QString &clase)
 {
@@ -110,7 +93,6 @@ struct FilaTasa
 // The amounts the voucher-code summary keeps of each voucher, as stored.
 constexpr Monto kMontosResumen[] = {Total,    Gravado,       NoGravado,      Iva,   IvaNoInscripto,
                                     Internos, PercepcionIva, IngresosBrutos, Aduana};
-using MontosResumen = std::array<double, std::size(kMontosResumen)>;
 
 // One voucher as the books print it.
 struct Comprobante
@@ -223,15 +205,19 @@ QStringList titulosComprobantes()
 class Subdiario final
 {
 public:
-    Subdiario(RegistroListado &r, const Pedido &p) : m_r(r), m_p(p)
+    Subdiario(RegistroListado &r, const Pedido &p)
+        : m_p(p), m_decimales(p.moneda == QLatin1String("2") ? 2 : DatosGenerales.DecimalImporte),
+          m_libro(r, LibroSubdiario::Lado::Proveedor,
+                  {.titulo = Titulo(p.tipo),
+                   .parametros = parametros(),
+                   .encabezado = [this] { return encabezadoColumnas(); },
+                   .celdas = [this] { return titulosCeldas(); }},
+                  m_decimales)
     {
-        m_decimales = p.moneda == QLatin1String("2") ? 2 : DatosGenerales.DecimalImporte;
-        m_r.LineaActual = 80;
-        CeldasListado.assign(21, QString());
     }
     bool imprimo(const std::function<bool()> &cancelo);
-    bool impreso() const { return m_impreso; }
-    bool ultimaHoja() const { return m_fin; }
+    bool impreso() const { return m_libro.Impreso(); }
+    bool ultimaHoja() const { return m_libro.UltimaHoja(); }
 
 private:
     bool iva() const { return m_p.tipo != QLatin1String("P"); }
@@ -255,23 +241,16 @@ private:
     Comprobante leo(const Recordset &rst) const;
     std::vector<FilaTasa> tasas(const Comprobante &c) const;
     void tasasParaguay(Comprobante &c) const;
-    void leoOperaciones();
     void sumoOperacion(const Comprobante &c);
     void sumoComprobante(const Comprobante &c);
     bool resumenOperaciones();
     bool resumenComprobantes();
     const Proveedor &proveedor(const QString &codigo);
-    void leoRotulosTasas();
 
-    bool linea(const QString &texto)
-    {
-        m_r.Linea = texto;
-        RutinasImpresion::ImprimoLinea(m_r);
-        m_impreso = true;
-        return !m_r.Cancelado;
-    }
-    bool lugar();
-    bool pagina();
+    bool linea(const QString &texto) { return m_libro.Linea(texto); }
+    bool lugar() { return m_libro.Lugar(); }
+    bool pagina() { return m_libro.Pagina(); }
+    QStringList parametros() const;
     QStringList encabezadoColumnas() const;
     QStringList titulosCeldas() const;
 
@@ -284,35 +263,14 @@ private:
     bool detalle(const Comprobante &c);
     bool totales(const QString &rotulo, const Montos &m, double debe, double haber);
     bool totalFecha();
-    void lleno(const std::vector<CeldaListado> &celdas)
-    {
-        for (std::size_t i = 0; i < celdas.size() && i + 1 < CeldasListado.size(); ++i)
-            CeldasListado[i + 1] = celdas[i];
-    }
+    void lleno(const std::vector<CeldaListado> &celdas) { m_libro.Lleno(celdas); }
 
-    RegistroListado &m_r;
     const Pedido &m_p;
     int m_decimales = 2;
-    bool m_impreso = false;
-    bool m_fin = false;
-    bool m_primera = true;
+    LibroSubdiario m_libro;
     bool m_alguno = false;
     QString m_rotulo1, m_rotulo2;
     QHash<QString, Proveedor> m_proveedores;
-    // The per-operation summary: the operations of the coded table and a last one for the
-    // others, the rates and the tax conditions as they come, and per (operation, rate,
-    // condition) the taxed, untaxed, VAT and VAT of non-registered amounts.
-    bool m_enResumen = false;
-    QStringList m_operaciones, m_condiciones;
-    std::vector<double> m_alicuotas;
-    std::map<std::array<std::size_t, 3>, std::array<double, 4>> m_porOperacion;
-    // The voucher-code summary: the classes as they come, and in each its codes as they come.
-    struct CodigoResumen
-    {
-        QString codigo;
-        MontosResumen montos{};
-    };
-    std::vector<std::pair<QString, std::vector<CodigoResumen>>> m_clases;
     QString m_fecha;
     Montos m_fechaMontos{}, m_general{};
     double m_fechaDebe = 0, m_fechaHaber = 0, m_debe = 0, m_haber = 0;
@@ -450,56 +408,22 @@ void Subdiario::tasasParaguay(Comprobante &c) const
     }
 }
 
-// The operations of the coded table, code and name, and the one the others fall into.
-void Subdiario::leoOperaciones()
-{
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI251"));
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-        m_operaciones << rst.Fields(0).toString().mid(5, 2) + QStringLiteral(" - ") +
-                             rst.Fields(1).toString().left(20).trimmed();
-    m_operaciones << QStringLiteral("   - OTRAS OPERACIONES");
-}
-
 // The voucher's rates, signed, into the cells of its operation and its supplier's condition.
 void Subdiario::sumoOperacion(const Comprobante &c)
 {
-    std::size_t operacion = std::size_t(m_operaciones.size() - 1);
-    for (qsizetype i = 0; i + 1 < m_operaciones.size(); ++i)
-        if (!c.operacion.isEmpty() && m_operaciones[i].left(2) == c.operacion.leftJustified(2))
-            operacion = std::size_t(i);
-    qsizetype condicion = m_condiciones.indexOf(c.condicion);
-    if (condicion < 0) {
-        m_condiciones << c.condicion;
-        condicion = m_condiciones.size() - 1;
-    }
-    for (const FilaTasa &f : tasas(c)) {
-        // Rates are told apart by their percentage.
-        const double alicuota = RutinasGenerales::RedondeoDecimales(f.alicuota, 4);
-        auto hallada = std::find(m_alicuotas.begin(), m_alicuotas.end(), alicuota);
-        if (hallada == m_alicuotas.end())
-            hallada = m_alicuotas.insert(m_alicuotas.end(), alicuota);
-        std::array<double, 4> &celda = m_porOperacion[{
-            operacion, std::size_t(hallada - m_alicuotas.begin()), std::size_t(condicion)}];
-        const double partes[] = {f.gravado, f.noGravado, f.iva, f.ivaNoInscripto};
-        for (std::size_t k = 0; k < celda.size(); ++k)
-            celda[k] += partes[k] * c.signo;
-    }
+    std::vector<LibroSubdiario::PartesTasa> partes;
+    for (const FilaTasa &f : tasas(c))
+        partes.push_back({f.alicuota, f.gravado, f.noGravado, f.iva, f.ivaNoInscripto});
+    m_libro.SumoOperacion(c.operacion, c.condicion, partes, c.signo);
 }
 
 // The voucher's amounts, unsigned, into its class and code.
 void Subdiario::sumoComprobante(const Comprobante &c)
 {
-    auto clase = std::find_if(m_clases.begin(), m_clases.end(),
-                              [&c](const auto &k) { return k.first == c.clase; });
-    if (clase == m_clases.end())
-        clase = m_clases.insert(m_clases.end(), {c.clase, {}});
-    auto codigo = std::find_if(clase->second.begin(), clase->second.end(),
-                               [&c](const CodigoResumen &k) { return k.codigo == c.codigo; });
-    if (codigo == clase->second.end())
-        codigo = clase->second.insert(clase->second.end(), {c.codigo, {}});
-    for (std::size_t k = 0; k < codigo->montos.size(); ++k)
-        codigo->montos[k] += c.montos[kMontosResumen[k]];
+    LibroSubdiario::MontosResumen m{};
+    for (std::size_t k = 0; k < m.size(); ++k)
+        m[k] = c.montos[kMontosResumen[k]];
+    m_libro.SumoComprobante(c.clase, c.codigo, m);
 }
 
 const Proveedor &Subdiario::proveedor(const QString &codigo)
@@ -519,38 +443,6 @@ const Proveedor &Subdiario::proveedor(const QString &codigo)
     } else
         p.nombre = QStringLiteral("** Proveedor Inexistente **").left(30);
     return *m_proveedores.insert(codigo, p);
-}
-
-// The percentages of rates 1 and 2 that the period's vouchers carry, else those of the
-// article tax codes.
-void Subdiario::leoRotulosTasas()
-{
-    const QString columnaFecha = m_p.tipo == QLatin1String("C")
-                                     ? QStringLiteral("CTAPROCOMP.FECSUB")
-                                     : QStringLiteral("CTAPROCOMP.FECCONTAB");
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT CTAPROTASAS.TASA,CTAPROTASAS.ALICUOTA FROM CTAPROCOMP,CTAPROTASAS "
-                       "WHERE ") +
-            columnaFecha + QStringLiteral(">=? AND ") + columnaFecha +
-            QStringLiteral("<=? AND CTAPROTASAS.PROVEEDOR=CTAPROCOMP.PROVEEDOR AND "
-                           "CTAPROTASAS.NROINTERNO=CTAPROCOMP.NROINTERNO AND "
-                           "CTAPROTASAS.CODIGO=CTAPROCOMP.CODIGO GROUP BY CTAPROTASAS.TASA,"
-                           "CTAPROTASAS.ALICUOTA ORDER BY CTAPROTASAS.TASA,CTAPROTASAS.ALICUOTA"),
-        {m_p.desde, m_p.hasta}, 0, 0, *ConexionGestion);
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        const QString tasa = rst.Fields(0).toString().trimmed();
-        if (tasa != QLatin1String("1") && tasa != QLatin1String("2"))
-            continue;
-        QString &rotulo = tasa == QLatin1String("1") ? m_rotulo1 : m_rotulo2;
-        if (rotulo.isEmpty())
-            rotulo = RutinasGenerales::TextoNumero(rst.Fields(1).toDouble());
-    }
-    if (m_rotulo1.isEmpty())
-        m_rotulo1 = RutinasDorsel::LeoAlicuotaTasa(QStringLiteral("1"));
-    if (m_rotulo2.isEmpty())
-        m_rotulo2 = RutinasDorsel::LeoAlicuotaTasa(QStringLiteral("2"));
 }
 
 int Subdiario::anchoIzquierda() const
@@ -824,8 +716,6 @@ QStringList Subdiario::titulosCeldas() const
 
 QStringList Subdiario::encabezadoColumnas() const
 {
-    if (m_enResumen)
-        return {encabezadoOperaciones()};
     if (!iva())
         return {QStringLiteral("Provdor Razon Social            Fec.Cont   Fec.Emi.  Referencia   "
                                "   Comprobante                   D E B I T O S    C R E D I T O "
@@ -882,70 +772,30 @@ QStringList Subdiario::encabezadoColumnas() const
     return {primera, segunda};
 }
 
-bool Subdiario::lugar()
+QStringList Subdiario::parametros() const
 {
-    if (m_impreso && m_r.LineaActual < m_r.Lineas - 6)
-        return true;
-    return pagina();
-}
-
-bool Subdiario::pagina()
-{
-    if (m_impreso) {
-        RutinasImpresion::CierroPagina(m_r);
-        if (m_r.Cancelado)
-            return false;
-        if (m_r.HastaHoja > 0 && m_r.HojaActual >= m_r.HastaHoja) {
-            m_fin = true;
-            return false;
-        }
-    }
-    RutinasImpresion::ImprimoEncabezado(m_r);
     const struct DatosGenerales &g = DatosGenerales;
-    linea(CompletoEspacios(g.NombreEmpresa, 40));
-    linea(CompletoEspacios(CompletoEspacios(g.Direccion, 35), 112) + QStringLiteral("Fecha : ") +
-          m_r.Fecha);
-    linea(CompletoEspacios(CompletoEspacios(g.Localidad, 20) + QStringLiteral(" - ") +
-                               CompletoEspacios(g.Provincia, 30),
-                           116) +
-          QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5));
-    if (!g.Cuit.trimmed().isEmpty())
-        linea(EtiquetaIdTributaria + QLatin1Char(' ') + g.Cuit.trimmed());
-    linea(centradoSubdiario(Titulo(m_p.tipo)));
-    if (std::exchange(m_primera, false)) {
-        const QString hasta = RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor);
-        const QString desdeFecha = m_p.desde.toString(QStringLiteral("dd/MM/yyyy"));
-        const QString hastaFecha = m_p.hasta.toString(QStringLiteral("dd/MM/yyyy"));
-        QStringList filtros;
-        if (m_p.tipo == QLatin1String("I") && esPais("Z")) {
-            filtros << QStringLiteral("Periodo: ") + desdeFecha + QStringLiteral(" - ") + hastaFecha
-                    << QStringLiteral("C.G.C. : ") + g.Cuit.trimmed() +
-                           QStringLiteral(" / Ins.Est.: ") + g.IngBrutos.trimmed();
-        } else {
-            const bool sinProveedores = m_p.tipo == QLatin1String("I") && esInstalacion("NOIZ");
-            if (!sinProveedores && (!m_p.desdeProveedor.trimmed().isEmpty() ||
-                                    !m_p.hastaProveedor.trimmed().isEmpty()))
-                filtros << QStringLiteral("Desde-Hasta Proveedor: ") +
-                               m_p.desdeProveedor.trimmed() + QStringLiteral(" - ") + hasta;
-            filtros << QStringLiteral("Desde-Hasta Fecha    : ") + desdeFecha +
-                           QStringLiteral(" - ") + hastaFecha
-                    << QStringLiteral("Moneda               : Convertido a ") + moneda();
-        }
-        if (m_p.leyendaCodigos != QLatin1String("Todos"))
-            filtros << QStringLiteral("Codigos de Movimiento: ") + m_p.leyendaCodigos;
-        for (const QString &f : filtros)
-            linea(f);
-        linea(kRayaSubdiario);
-        std::vector<CeldaListado> titulos;
-        for (const QString &t : titulosCeldas())
-            titulos.push_back(QStringLiteral("$") + t);
-        lleno(titulos);
-    } else
-        linea(kRayaSubdiario);
-    for (const QString &l : encabezadoColumnas())
-        linea(l);
-    linea(kRayaSubdiario);
-    return !m_r.Cancelado;
+    const QString hasta = RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor);
+    const QString desdeFecha = m_p.desde.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hastaFecha = m_p.hasta.toString(QStringLiteral("dd/MM/yyyy"));
+    QStringList filtros;
+    if (m_p.tipo == QLatin1String("I") && esPais("Z")) {
+        filtros << QStringLiteral("Periodo: ") + desdeFecha + QStringLiteral(" - ") + hastaFecha
+                << QStringLiteral("C.G.C. : ") + g.Cuit.trimmed() +
+                       QStringLiteral(" / Ins.Est.: ") + g.IngBrutos.trimmed();
+    } else {
+        const bool sinProveedores = m_p.tipo == QLatin1String("I") && esInstalacion("NOIZ");
+        if (!sinProveedores &&
+            (!m_p.desdeProveedor.trimmed().isEmpty() || !m_p.hastaProveedor.trimmed().isEmpty()))
+            filtros << QStringLiteral("Desde-Hasta Proveedor: ") + m_p.desdeProveedor.trimmed() +
+                           QStringLiteral(" - ") + hasta;
+        filtros << QStringLiteral("Desde-Hasta Fecha    : ") + desdeFecha + QStringLiteral(" - ") +
+                       hastaFecha
+                << QStringLiteral("Moneda               : Convertido a ") + moneda();
+    }
+    if (m_p.leyendaCodigos != QLatin1String("Todos"))
+        filtros << QStringLiteral("Codigos de Movimiento: ") + m_p.leyendaCodigos;
+    return filtros;
 }
 
 bool Subdiario::detalle(const Comprobante &c)
@@ -1010,11 +860,13 @@ bool Subdiario::totalFecha()
 bool Subdiario::imprimo(const std::function<bool()> &cancelo)
 {
     if (esPais("P"))
-        leoRotulosTasas();
+        std::tie(m_rotulo1, m_rotulo2) = m_libro.RotulosTasas(
+            m_p.tipo == QLatin1String("C") ? QStringLiteral("FECSUB") : QStringLiteral("FECCONTAB"),
+            m_p.desde, m_p.hasta);
     const bool porOperacion = iva() && m_p.resumenOperacion;
     const bool porComprobante = iva() && m_p.resumenComprobante;
     if (porOperacion)
-        leoOperaciones();
+        m_libro.LeoOperaciones();
     QVariantList valores;
     const QString texto = sentencia(valores);
     Recordset rst;
@@ -1072,9 +924,9 @@ bool Subdiario::imprimo(const std::function<bool()> &cancelo)
         return false;
     if (!totalFecha())
         return false;
-    if (m_p.nivel == 1 && !m_p.totalesFecha && m_impreso && !linea(kRayaSubdiario))
+    if (m_p.nivel == 1 && !m_p.totalesFecha && impreso() && !linea(kRayaSubdiario))
         return false;
-    if (!m_impreso && !pagina())
+    if (!impreso() && !pagina())
         return false;
     return totales(esPais("Z") && iva() ? QStringLiteral(" TOTAL GERAL")
                                         : QStringLiteral(" TOTAL GENERAL"),
@@ -1084,129 +936,25 @@ bool Subdiario::imprimo(const std::function<bool()> &cancelo)
 
 bool Subdiario::resumenOperaciones()
 {
-    // From here on a new page heads its columns with the summary's heading.
-    m_enResumen = true;
-    const bool paginaLlena = m_r.LineaActual >= m_r.Lineas - 6;
-    if (!lugar())
-        return false;
-    if (!paginaLlena) {
-        std::vector<CeldaListado> titulos;
-        for (const QString &t : titulosOperaciones())
-            titulos.push_back(QStringLiteral("$") + t);
-        lleno(titulos);
-        if (!linea(encabezadoOperaciones()) || !linea(kRayaSubdiario))
-            return false;
-    }
-    const auto importe = [this](double v) -> QString {
-        return QLatin1Char(' ') + RutinasImpresion::FormateoImporte(qint16(m_decimales), v, 16, 0);
-    };
-    for (std::size_t o = 0; o < std::size_t(m_operaciones.size()); ++o) {
-        bool operacionImpresa = false;
-        for (std::size_t t = 0; t < m_alicuotas.size(); ++t) {
-            bool tasaImpresa = false;
-            for (std::size_t k = 0; k < std::size_t(m_condiciones.size()); ++k) {
-                const auto celda = m_porOperacion.find({o, t, k});
-                if (celda == m_porOperacion.end())
-                    continue;
-                const std::array<double, 4> &m = celda->second;
-                if (RutinasGenerales::RedondeoDecimales(m[0] + m[1] + m[2] + m[3],
-                                                        qint16(m_decimales)) == 0)
-                    continue;
-                if (!lugar())
-                    return false;
-                const QString &operacion = m_operaciones[qsizetype(o)];
-                if (!std::exchange(operacionImpresa, true) &&
-                    (!linea(operacion) || !linea(QString())))
-                    return false;
-                tasaImpresa = true;
-                const QString &condicion = m_condiciones[qsizetype(k)];
-                const QString nombre =
-                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021P") + condicion).left(15);
-                lleno({QStringLiteral("$") + operacion, CeldaListado::Numero(m_alicuotas[t]),
-                       QStringLiteral("$") + condicion + QLatin1Char(' ') + nombre.trimmed(),
-                       CeldaListado::Numero(m[0]), CeldaListado::Numero(m[1]),
-                       CeldaListado::Numero(m[2]), CeldaListado::Numero(m[3])});
-                if (!linea(QString(8, QLatin1Char(' ')) +
-                           RutinasImpresion::FormateoImporte(2, m_alicuotas[t], 6, -1, true) +
-                           QLatin1Char(' ') + ajustado(condicion, 2) + QLatin1Char(' ') +
-                           ajustado(nombre, 15) + importe(m[0]) + importe(m[1]) + importe(m[2]) +
-                           importe(m[3])))
-                    return false;
-            }
-            if (tasaImpresa && !linea(QString()))
-                return false;
-        }
-    }
-    return linea(kRayaSubdiario);
+    return m_libro.ResumenOperaciones({encabezadoOperaciones(), titulosOperaciones(), false});
 }
 
 // The totals per voucher class and code on a page of their own, closed by no grand total.
 bool Subdiario::resumenComprobantes()
 {
-    RutinasImpresion::CierroPagina(m_r);
-    if (m_r.Cancelado)
-        return false;
-    RutinasImpresion::ImprimoEncabezado(m_r);
-    const struct DatosGenerales &g = DatosGenerales;
     const QString fechas = m_p.desde.toString(QStringLiteral("dd/MM/yyyy")) +
                            QStringLiteral(" - ") + m_p.hasta.toString(QStringLiteral("dd/MM/yyyy"));
-    std::vector<CeldaListado> titulos{QStringLiteral("$Tipo"), QStringLiteral("$Codigo"),
-                                      QStringLiteral("$Importe Total")};
-    for (const QString &t : titulosComprobantes())
-        titulos.push_back(QStringLiteral("$") + t);
-    const QString lineas[] = {
-        CompletoEspacios(g.NombreEmpresa, 40),
-        CompletoEspacios(QStringLiteral("Fecha : ") + m_r.Fecha, 116) +
-            QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5),
-        centradoSubdiario(QStringLiteral("Totales Por Comprobantes")),
-        QStringLiteral("Desde-Hasta Proveedor    : ") + m_p.desdeProveedor.trimmed() +
-            QStringLiteral(" - ") + RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor),
-        QStringLiteral("Desde-Hasta Fecha        : ") + fechas,
-        QStringLiteral("Moneda                   : Convertido a ") + moneda(),
-        kRayaSubdiario};
-    for (const QString &l : lineas)
-        if (!linea(l))
-            return false;
-    lleno(titulos);
-    if (!linea(encabezadoComprobantes()) || !linea(kRayaSubdiario))
-        return false;
-    // Nine amounts: the first three in 15, the others the last 13 of 15.
-    const auto montos = [this](const QString &rotulo, const MontosResumen &m) {
-        QString t = rotulo;
-        for (std::size_t k = 0; k < m.size(); ++k) {
-            const QString v = RutinasImpresion::FormateoImporte(qint16(m_decimales), m[k], 15, -1);
-            t += k < 3 ? v : v.right(13);
-        }
-        return t;
-    };
-    const auto celdas = [](const QString &clase, const QString &codigo, const MontosResumen &m) {
-        std::vector<CeldaListado> c{QStringLiteral("$") + clase, QStringLiteral("$") + codigo};
-        for (double v : m)
-            c.push_back(CeldaListado::Numero(v));
-        return c;
-    };
-    for (const auto &[clase, codigos] : m_clases) {
-        MontosResumen total{};
-        for (const CodigoResumen &codigo : codigos) {
-            if (RutinasGenerales::RedondeoDecimales(codigo.montos[0], qint16(m_decimales)) == 0)
-                continue;
-            for (std::size_t k = 0; k < total.size(); ++k)
-                total[k] += codigo.montos[k];
-            lleno(celdas(clase, codigo.codigo, codigo.montos));
-            if (!linea(QLatin1Char(' ') + ajustado(clase, 2) + QStringLiteral("  ") +
-                       ajustado(codigo.codigo, 2) + QLatin1Char(' ') +
-                       montos(QString(), codigo.montos)))
-                return false;
-        }
-        if (!linea(QString()))
-            return false;
-        lleno(celdas(clase, QStringLiteral("==>"), total));
-        if (!linea(montos(QStringLiteral("  ") + ajustado(clase, 2) + QStringLiteral(" ==>"),
-                          total)) ||
-            !linea(QString()))
-            return false;
-    }
-    return true;
+    QStringList celdas{QStringLiteral("Tipo"), QStringLiteral("Codigo"),
+                       QStringLiteral("Importe Total")};
+    celdas << titulosComprobantes();
+    return m_libro.ResumenComprobantes(
+        {.parametros = {QStringLiteral("Desde-Hasta Proveedor    : ") +
+                            m_p.desdeProveedor.trimmed() + QStringLiteral(" - ") +
+                            RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor),
+                        QStringLiteral("Desde-Hasta Fecha        : ") + fechas,
+                        QStringLiteral("Moneda                   : Convertido a ") + moneda()},
+         .encabezado = encabezadoComprobantes(),
+         .celdas = celdas});
 }
 
 } // namespace

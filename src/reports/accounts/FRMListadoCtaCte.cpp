@@ -1,6 +1,5 @@
 #include "FRMListadoCtaCte.h"
 
-#include "CamposPartes.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
@@ -9,7 +8,6 @@
 #include "EditTexto.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
-#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
@@ -18,7 +16,6 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
-#include "Ventanas.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -121,7 +118,15 @@ FRMListadoCtaCte::FRMListadoCtaCte(QWidget *padre)
     CorridaListado::PreparoPeriodo(*this, *TXTDesdeFecha, *TXTHastaFecha, m_cancelar, periodo);
     const CorridaListado::ClaseDeCodigo &partes =
         Clientes() ? CorridaListado::kClientes : CorridaListado::kProveedores;
-    CamposPartes::Preparo(*this, TXTCampo, partes);
+    CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], partes, true);
+    for (int n : {2, 4})
+        CorridaListado::CopioDesde(*this, *TXTCampo[std::size_t(n)], *TXTCampo[std::size_t(n + 1)]);
+    // The side's look-up: a name field takes the name of the party chosen, a grouping field its
+    // code.
+    for (int n = 2; n <= 5; ++n)
+        CorridaListado::PreparoParte(*this, *TXTCampo[std::size_t(n)], partes.tipo, n <= 3);
+    CorridaListado::PreparoCodigos(*this, *TXTCampo[6], *TXTCampo[7], CorridaListado::kVendedores,
+                                   true);
 
     if (Clientes()) {
         setWindowTitle(QStringLiteral("Listados de Cuentas Corrientes de Clientes"));

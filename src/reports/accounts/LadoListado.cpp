@@ -206,7 +206,6 @@ private:
         return cliente() && (m_p.orden == QLatin1String("V") || m_p.orden == QLatin1String("C"));
     }
     void rangos();
-    LadoListado::RangosPartes rangosPartes() const;
     std::vector<Parte> partes();
     std::vector<MovimientoCuenta> filas(const Parte &parte, const QString &condicion,
                                         const QVariantList &valores, const QString &orden);
@@ -322,25 +321,21 @@ private:
 
 void Listado::rangos()
 {
-    const LadoListado::RangosPartes r = rangosPartes();
-    m_rangos << LadoListado::Subtitulos(r);
+    const auto rango = &LadoListado::Subtitulo;
+    m_rangos << rango("Desde-Hasta Numero       : ", m_p.desdeNumero, m_p.hastaNumero)
+             << rango("Desde-Hasta Razon Social : ", m_p.desdeNombre, m_p.hastaNombre)
+             << rango("Desde-Hasta Agrupamiento : ", m_p.desdeAgrupa, m_p.hastaAgrupa);
     QString moneda = QStringLiteral("Moneda                   : ") + m_p.monedaTitulo;
     if (m_p.moneda == QLatin1String("3"))
         moneda += QStringLiteral(" Cotizacion: ") + m_p.textoCotizacion;
     m_rangos << moneda;
     if (m_p.tipo == QLatin1String("F") || m_p.forma == QLatin1String("F"))
-        m_rangos << QStringLiteral("Desde-Hasta Fecha        : ") + FormatoFecha::Texto(m_p.desde) +
-                        QStringLiteral(" - ") + FormatoFecha::Texto(m_p.hasta);
+        m_rangos << rango("Desde-Hasta Fecha        : ", FormatoFecha::Texto(m_p.desde),
+                          FormatoFecha::Texto(m_p.hasta));
     if (cliente())
-        m_rangos << LadoListado::SubtituloVendedor(r, m_p.orden == QLatin1String("C")
-                                                          ? "Desde-Hasta Cobrador     : "
-                                                          : "Desde-Hasta Vendedor     : ");
-}
-
-LadoListado::RangosPartes Listado::rangosPartes() const
-{
-    return {m_p.desdeNumero, m_p.hastaNumero, m_p.desdeNombre,   m_p.hastaNombre,
-            m_p.desdeAgrupa, m_p.hastaAgrupa, m_p.desdeVendedor, m_p.hastaVendedor};
+        m_rangos << rango(m_p.orden == QLatin1String("C") ? "Desde-Hasta Cobrador     : "
+                                                          : "Desde-Hasta Vendedor     : ",
+                          m_p.desdeVendedor, m_p.hastaVendedor);
 }
 
 void Listado::encabezado()
@@ -411,16 +406,14 @@ void Listado::encabezado()
 std::vector<Parte> Listado::partes()
 {
     const QString t = L(m_l.tabla) + QLatin1Char('.');
-    LadoListado::RangosPartes r = rangosPartes();
-    r.desdeNumero = r.desdeNumero.trimmed();
-    r.hastaNumero =
-        QString(r.hastaNumero.trimmed() + QString(m_largo, QLatin1Char('z'))).left(m_largo);
-    RutinasBaseDatos::AjustoRangoExistente(L(m_l.columna), L(m_l.libro), r.desdeNumero,
-                                           r.hastaNumero, *ConexionGestion);
+    QString desde = m_p.desdeNumero.trimmed();
+    QString hasta = QString(m_p.hastaNumero.trimmed() + QStringLiteral("zzzzzzzzz")).left(m_largo);
+    RutinasBaseDatos::AjustoRangoExistente(L(m_l.columna), L(m_l.libro), desde, hasta,
+                                           *ConexionGestion);
+    QVariantList valores;
     const QString columnaVendedor =
         m_p.orden == QLatin1String("C") ? QStringLiteral("COBRADOR") : QStringLiteral("VENDEDOR");
-    QVariantList valores;
-    QString where = LadoListado::CondicionRangos(L(m_l.tabla), r, m_largo,
+    QString where = LadoListado::CondicionRangos(t, desde, hasta, m_p,
                                                  cliente() ? columnaVendedor : QString(), valores);
     // A user sees the suppliers of his own class and below.
     if (!cliente() && DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA"))
@@ -1164,41 +1157,30 @@ MovimientoCuenta MovimientoCuenta::Leo(const Recordset &rst, PedidoCuentas::Lado
 
 namespace LadoListado {
 
-QString CondicionRangos(const QString &tabla, const RangosPartes &r, int largoNumero,
-                        const QString &vendedor, QVariantList &valores)
+QString Subtitulo(const char *rotulo, const QString &desde, const QString &hasta)
 {
-    const QString t = tabla + QLatin1Char('.');
-    const auto hasta = [](const QString &texto, int largo) {
-        return QString(texto.trimmed() + QString(largo, QLatin1Char('z'))).left(largo);
+    return QLatin1String(rotulo) + desde + QStringLiteral(" - ") + hasta;
+}
+
+QString CondicionRangos(const QString &tabla, const QString &desdeNumero,
+                        const QString &hastaNumero, const RangosPartes &r, const QString &vendedor,
+                        QVariantList &valores)
+{
+    const auto hasta = [](const QString &h, int n) {
+        return QString(h.trimmed() + QString(n, QLatin1Char('z'))).left(n);
     };
-    QString where =
-        RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("NUMERO"), r.desdeNumero.trimmed(),
-                                         hasta(r.hastaNumero, largoNumero), {}, valores);
+    QString where = RutinasBaseDatos::ArmoRangoWhere(tabla + QStringLiteral("NUMERO"), desdeNumero,
+                                                     hastaNumero, {}, valores);
+    where += RutinasBaseDatos::ArmoRangoWhere(tabla + QStringLiteral("RAZONSOC"),
+                                              r.desdeNombre.trimmed(), hasta(r.hastaNombre, 20),
+                                              where, valores);
     where +=
-        RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("RAZONSOC"), r.desdeNombre.trimmed(),
-                                         hasta(r.hastaNombre, 20), where, valores);
-    where += RutinasBaseDatos::ArmoRangoWhere(t + QStringLiteral("AGRUPA"), r.desdeAgrupa.trimmed(),
-                                              hasta(r.hastaAgrupa, 7), where, valores);
+        RutinasBaseDatos::ArmoRangoWhere(tabla + QStringLiteral("AGRUPA"), r.desdeAgrupa.trimmed(),
+                                         hasta(r.hastaAgrupa, 7), where, valores);
     if (!vendedor.isEmpty())
-        where += RutinasBaseDatos::ArmoRangoWhere(t + vendedor, r.desdeVendedor.trimmed(),
+        where += RutinasBaseDatos::ArmoRangoWhere(tabla + vendedor, r.desdeVendedor.trimmed(),
                                                   hasta(r.hastaVendedor, 3), where, valores);
     return where;
-}
-
-QStringList Subtitulos(const RangosPartes &r)
-{
-    const auto rango = [](const char *rotulo, const QString &desde,
-                          const QString &hasta) -> QString {
-        return QLatin1String(rotulo) + desde + QStringLiteral(" - ") + hasta;
-    };
-    return {rango("Desde-Hasta Numero       : ", r.desdeNumero, r.hastaNumero),
-            rango("Desde-Hasta Razon Social : ", r.desdeNombre, r.hastaNombre),
-            rango("Desde-Hasta Agrupamiento : ", r.desdeAgrupa, r.hastaAgrupa)};
-}
-
-QString SubtituloVendedor(const RangosPartes &r, const char *rotulo)
-{
-    return QLatin1String(rotulo) + r.desdeVendedor + QStringLiteral(" - ") + r.hastaVendedor;
 }
 
 bool FallaCondicion(const QString &condicion, double ml, double me, bool ambas, bool extranjera)

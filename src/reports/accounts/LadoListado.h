@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -12,11 +11,21 @@
 class Recordset;
 struct RegistroListado;
 
+// The ranges of the parties' listings as typed: number, name, grouping and seller (or
+// collector); an empty upper bound sets none.
+struct RangosPartes
+{
+    QString desdeNumero, hastaNumero;
+    QString desdeNombre, hastaNombre;
+    QString desdeAgrupa, hastaAgrupa;
+    QString desdeVendedor, hastaVendedor;
+};
+
 // What the current-account listings are asked, as the request window stands when its listing
 // starts: the side, the kind ("F" movements by date, "C" current account), the form ("N" by
 // number), the balance condition, the currency mode, the account kind, the order, the branch,
 // the ranges as typed, the period, the level of information and the page break.
-struct PedidoCuentas
+struct PedidoCuentas : RangosPartes
 {
     using Lado = ConsultaCuentaValores::Lado;
 
@@ -30,10 +39,6 @@ struct PedidoCuentas
     QString ordenTitulo = QStringLiteral("Número");
     QString monedaTitulo = QStringLiteral("Moneda Origen");
     QString sucursal;
-    QString desdeNumero, hastaNumero;
-    QString desdeNombre, hastaNombre;
-    QString desdeAgrupa, hastaAgrupa;
-    QString desdeVendedor, hastaVendedor;
     QDate desde, hasta;
     double cotizacion = 0;
     QString textoCotizacion;
@@ -75,26 +80,6 @@ struct MovimientoCuenta
 // information, the page heading and the export cells.
 namespace LadoListado {
 
-// The party ranges a listing of either side is asked, as typed: number, name, grouping code
-// and (customers) seller or collector.
-struct RangosPartes
-{
-    QString desdeNumero, hastaNumero;
-    QString desdeNombre, hastaNombre;
-    QString desdeAgrupa, hastaAgrupa;
-    QString desdeVendedor, hastaVendedor;
-};
-// The condition of the ranges on the party table's columns (`tabla` + "." NUMERO, RAZONSOC,
-// AGRUPA and `vendedor`, none when empty), each upper bound completed with "z" to its column's
-// width (`largoNumero` for the number); " WHERE " opens it, the bounds appended to `valores`.
-QString CondicionRangos(const QString &tabla, const RangosPartes &r, int largoNumero,
-                        const QString &vendedor, QVariantList &valores);
-// The first page's lines that tell the number, name and grouping ranges as typed.
-QStringList Subtitulos(const RangosPartes &r);
-// The line that tells the seller's (or, with `rotulo`, another party's) range as typed.
-QString SubtituloVendedor(const RangosPartes &r,
-                          const char *rotulo = "Desde-Hasta Vendedor     : ");
-
 // Kind "F": each party's vouchers of the period, each printed with its balance from 0 when the
 // voucher's balance meets the condition.
 bool ListoMovimientos(RegistroListado &r, const PedidoCuentas &p,
@@ -116,6 +101,16 @@ QString LeoVendedor(const QString &codigo);
 QString Certificacion(const QString &cliente, const QString &numero, const QString &codigo);
 // "*" when a payment order holds the supplier's voucher, else a blank.
 QString MarcoOrdenPago(const QString &proveedor, const QString &numero, const QString &codigo);
+
+// The range's subtitle: the caption, the bounds as typed.
+QString Subtitulo(const char *rotulo, const QString &desde, const QString &hasta);
+// The parties' ranges as a WHERE (empty when none bounds), each bound a "?" whose value is
+// appended to `valores`: the number between the bounds given, the name up to 20 characters, the
+// grouping code up to 7 and, when `vendedor` names its column, the seller up to 3. `tabla`
+// prefixes the columns ("CLIENTES." or nothing).
+QString CondicionRangos(const QString &tabla, const QString &desdeNumero,
+                        const QString &hastaNumero, const RangosPartes &r, const QString &vendedor,
+                        QVariantList &valores);
 
 // Whether a balance pair is left out by the condition: with both currencies (or `ambas`) both
 // balances are tested, else the one of the head's currency alone.

@@ -1,53 +1,27 @@
 #pragma once
 
-#include "DatosGenerales.h"
 #include "ListadoProvCli.h"
 #include "VentanaListado.h"
 
-#include <array>
-
-class EditFecha;
-class EditTexto;
-class ListaOpciones;
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QSpinBox;
-
-// "Listados de Clientes" or "Listados de Proveedores", by the side its menu item hands it: the
-// master listing or the address labels of the parties chosen (ListadoProvCli), on the
-// listing-window frame. "&Aceptar" checks the dates, asks for the output and runs; labels store
-// their format as the default.
+// "Listados de Clientes" or "Listados de Proveedores", by the side its menu puts into
+// `ParametroFormulario`: the master listing or the address labels, the order, the number, name,
+// grouping and (customers) seller ranges, the certificates, the last sale or purchase dates,
+// the customers' state and service-contract invoicing, the lines per party and the labels'
+// format; "&Aceptar" checks the dates, asks where the listing goes, keeps the labels' format
+// for the next time and prints it (ListadoProvCli).
 class FRMListadoProvCli final : public VentanaListado
 {
     Q_OBJECT
 public:
     explicit FRMListadoProvCli(QWidget *padre = nullptr);
+    ~FRMListadoProvCli() override;
 
-    bool Clientes() const { return m_modo == QLatin1String("C"); }
-    // What the fields ask for, as typed.
     ListadoProvCli::Pedido Pedido() const;
-    void Aceptar();
-
-    ListaOpciones *OPTTipo;
-    ListaOpciones *OPTOrden;
-    ListaOpciones *OPTEstado;
-    ListaOpciones *OPTEtiquetas;
-    std::array<EditTexto *, 8> TXTCampo{};
-    QLineEdit *TXTConstancia;
-    EditFecha *TXTDesdeFecha;
-    EditFecha *TXTHastaFecha;
-    QCheckBox *CHKFacServ;
-    EditFecha *TXTFecUtFac;
-    QSpinBox *SPNLineas;
+    void Acepto();
 
 private:
+    bool Clientes() const { return m_lado == ListadoProvCli::Lado::Cliente; }
     void CambioTipo();
 
-    QString m_modo;
-    // A double click on a date puts today.
-    PeriodoArea m_hoy;
-    QStringList m_ordenes;
-    QGroupBox *m_vendedores = nullptr;
-    QGroupBox *m_servicios = nullptr;
+    ListadoProvCli::Lado m_lado;
 };

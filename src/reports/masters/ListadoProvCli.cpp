@@ -2,8 +2,10 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "Dialecto.h"
+#include "DefinicionesOtros.h"
 #include "PaginasListado.h"
+#include "ParametrosConsulta.h"
+#include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
@@ -14,526 +16,509 @@
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
+#include <QVariantList>
+
 #include <array>
-#include <optional>
+#include <vector>
 
 namespace ListadoProvCli {
 
 namespace {
 
-using RutinasPemrin::CompletoEspacios;
-
-constexpr int kMargen = 6;
-const QString kFormato = QStringLiteral("SI00106");
-// The stored format's place in its row of the general data.
+// Where the general data keeps the labels' format.
+const QString kFilaFormato = QStringLiteral("SI00106");
 constexpr int kPosicionFormato = 28;
 
-bool Pais(std::initializer_list<const char *> paises)
+QString a(const QString &texto, int ancho)
 {
-    for (const char *p : paises)
-        if (DatosGenerales.PAIS == QLatin1String(p))
-            return true;
-    return false;
-}
-// The countries whose localities are departments and whose tax identifier has its own caption.
-bool Departamentos()
-{
-    return Pais({"P", "R", "B", "U"});
-}
-QString Fecha(const QDate &d)
-{
-    return CompletoEspacios(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10);
-}
-CeldaListado Texto(const QString &t)
-{
-    return QStringLiteral("$") + t;
-}
-CeldaListado Cifra(double v, int decimales)
-{
-    return QStringLiteral("#") + QString::number(v, 'f', decimales);
+    return texto.leftJustified(ancho, QLatin1Char(' '), true);
 }
 
-// One party as both outputs read it.
+QString fecha(const QVariant &v)
+{
+    return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The countries whose province word is the department's and whose companies carry no gross
+// income number.
+bool paisDepartamento()
+{
+    return QStringList{"P", "R", "B", "U"}.contains(DatosGenerales.PAIS);
+}
+
+// One party of the master as its listing and its labels print it.
 struct Parte
 {
-    QString numero, nombre, direccion, localidad, postal, provincia, impuesto, cuit, ingresos,
-        telefonos, codFact, condicion, transporte, imputacML, imputacME, agrupa, constancia, retIva,
-        retGan, vendedor, moneda, lista, copiasFact, copiasRem, apeyNom;
-    QDate ultima, credito, inhabilitado;
-    double descuento = 0, importeCredito = 0, saldo = 0;
-    std::array<QString, 4> auxiliares{};
+    QString numero, nombre, direccion, localidad, postal, provincia, impuesto, cuit, ingresos;
+    QString telefonos, codFact, condicion, transporte, ultima, imputacionML, imputacionME;
+    QString agrupa, constancia, retIva, retGan, fecCredito, fecInhab, vendedor, moneda, lista;
+    QString copiasFact, copiasRem, nombreVendedor;
+    // The name whole, as the labels' cells carry it.
+    QString nombreCompleto;
+    double descuento = 0, credito = 0, saldo = 0;
+    QDate fechaUltima;
+    std::array<QString, 4> auxiliares;
 };
 
-class Corrida
+class Maestro final
 {
 public:
-    Corrida(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
-        : m_r(r), m_p(p), m_cancelo(cancelo), m_clientes(p.modo != QLatin1String("P")),
-          m_auxiliares(
-              LeoDefinicionesAuxiliares(m_clientes ? QStringLiteral("C") : QStringLiteral("P"))),
-          m_pag(r, Titulo(), [this](bool) { Cabeza(); })
+    Maestro(RegistroListado &r, const Pedido &p)
+        : m_r(r), m_p(p), m_cliente(p.lado == Lado::Cliente),
+          m_campos(DefinicionesOtros::LeoCamposAuxiliares(m_cliente ? QStringLiteral("C")
+                                                                    : QStringLiteral("P"))),
+          m_pag(r, titulo(), [this](bool completo) { encabezado(completo); })
     {
-        RutinasSarvel::LeoEstructuraNiveles(m_clientes ? DatosGenerales.EstructuraClientes
-                                                       : DatosGenerales.EstructuraProveedores);
-        m_largo = LongitudNiveles;
-        CeldasListado.assign(m_clientes ? 36 : 31, CeldaListado());
-        m_subtitulos = LadoListado::Subtitulos(p.rangos);
-        if (m_clientes)
-            m_subtitulos << LadoListado::SubtituloVendedor(p.rangos);
-        if (p.etiquetas) {
-            // Labels print wholly in the normal font.
-            m_r.FuenteComprimida = m_r.FuenteNormal;
-            m_r.TamanoComprimida = m_r.TamanoNormal;
-            m_pag.carta({});
-        }
+        CeldasListado.assign(m_cliente ? 36 : 31, QString());
     }
-
-    bool Corro()
-    {
-        Recordset rst;
-        QVariantList valores;
-        RutinasBaseDatos::AbroRecordset(rst, Sentencia(valores), valores, 0, 0, *ConexionGestion);
-        bool sigo = true;
-        for (; sigo && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            if (m_cancelo()) {
-                m_cancelado = true;
-                break;
-            }
-            const Parte parte = Leo(rst);
-            if (!Pasa(parte))
-                continue;
-            sigo = m_p.etiquetas ? Etiqueta(parte) : Maestro(parte);
-        }
-        if (sigo && !m_cancelado && m_p.etiquetas && !m_pendientes.empty())
-            sigo = Par();
-        return m_pag.Cierro(!m_cancelado && (sigo || m_pag.ultimaHoja()));
-    }
+    bool imprimo(const std::function<bool()> &cancelo);
+    bool impreso() const { return m_pag.impreso(); }
+    bool ultimaHoja() const { return m_pag.ultimaHoja(); }
 
 private:
+    QString titulo() const
+    {
+        return (m_cliente ? QStringLiteral("Listado de Clientes ordenado por ")
+                          : QStringLiteral("Listado de Proveedores ordenado por ")) +
+               RutinasImpresion::QuitoAcentos(m_p.ordenTitulo);
+    }
+    QString sentencia(QVariantList &valores) const;
+    Parte leo(const Recordset &rst) const;
+    bool paso(const Parte &parte) const;
+    void encabezado(bool completo);
+    bool maestro(const Parte &parte);
+    bool etiqueta(const Parte &parte);
+    bool par();
+    void lleno(int desde, const std::vector<CeldaListado> &celdas)
+    {
+        for (std::size_t i = 0; i < celdas.size(); ++i)
+            if (std::size_t(desde) + i < CeldasListado.size())
+                CeldasListado[std::size_t(desde) + i] = celdas[i];
+    }
+    // The auxiliary fields' columns: the width of each defined one.
+    int anchoAuxiliar(const DefinicionesOtros::CampoAuxiliar &c) const
+    {
+        return (c.digitos <= 15 ? 16 : std::min(c.digitos, 20)) + 1;
+    }
+
     RegistroListado &m_r;
     const Pedido &m_p;
-    const std::function<bool()> &m_cancelo;
-    const bool m_clientes;
-    const std::vector<Auxiliar> m_auxiliares;
+    const bool m_cliente;
+    const std::array<DefinicionesOtros::CampoAuxiliar, 4> m_campos;
     PaginasListado m_pag;
-    int m_largo = 0;
-    QStringList m_subtitulos;
-    bool m_celdasTitulo = true;
-    bool m_cancelado = false;
-    std::optional<QString> m_vendedor;
-    std::vector<std::array<QString, 5>> m_pendientes;
+    QString m_vendedor;
+    // The labels collected and not yet printed, five lines each, and the names in full.
+    std::vector<std::array<QString, 5>> m_etiquetas;
+};
 
-    QString Titulo() const
-    {
-        const QString titulo = m_clientes ? QStringLiteral("Listado de Clientes ordenado por ")
-                                          : QStringLiteral("Listado de Proveedores ordenado por ");
-        return titulo + RutinasImpresion::QuitoAcentos(m_p.ordenTitulo);
+QString Maestro::sentencia(QVariantList &valores) const
+{
+    const QString t = m_cliente ? QStringLiteral("CLIENTES.") : QString();
+    const int largo =
+        RangoCodigos::LongitudCodigo(m_cliente ? QStringLiteral("C") : QStringLiteral("P"));
+    QString where = LadoListado::CondicionRangos(
+        t, m_p.desdeNumero.trimmed(),
+        QString(m_p.hastaNumero.trimmed() + QString(largo, QLatin1Char('z'))).left(largo), m_p,
+        m_cliente ? QStringLiteral("VENDEDOR") : QString(), valores);
+    if (!m_cliente) {
+        const QString orden = m_p.orden == QLatin1String("R")   ? QStringLiteral("RAZONSOC,")
+                              : m_p.orden == QLatin1String("A") ? QStringLiteral("AGRUPA,")
+                                                                : QString();
+        return QStringLiteral("SELECT * FROM PROVEEDO") + where + QStringLiteral(" ORDER BY ") +
+               orden + QStringLiteral("NUMERO");
     }
+    if (m_p.estado != QLatin1String("A"))
+        where +=
+            (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+            (m_p.estado == QLatin1String("H") ? QStringLiteral("CLIENTES.FECINHAB IS NULL")
+                                              : QStringLiteral("CLIENTES.FECINHAB IS NOT NULL"));
+    const QString orden = m_p.orden == QLatin1String("R")   ? QStringLiteral("CLIENTES.RAZONSOC,")
+                          : m_p.orden == QLatin1String("A") ? QStringLiteral("CLIENTES.AGRUPA,")
+                          // Customers without a seller first on every engine, as an empty one.
+                          : m_p.orden == QLatin1String("V")
+                              ? QStringLiteral("COALESCE(CLIENTES.VENDEDOR,''),")
+                              : QString();
+    // Customers without a seller row are listed too, on every engine.
+    return QStringLiteral("SELECT CLIENTES.*,VENDEDOR.APEYNOM FROM CLIENTES LEFT JOIN VENDEDOR ON "
+                          "CLIENTES.VENDEDOR=VENDEDOR.NUMERO") +
+           where + QStringLiteral(" ORDER BY ") + orden + QStringLiteral("CLIENTES.NUMERO");
+}
 
-    QString Sentencia(QVariantList &valores) const
-    {
-        const QString tabla = m_clientes ? QStringLiteral("CLIENTES") : QStringLiteral("PROVEEDO");
-        QString sql = m_clientes
-                          ? QStringLiteral("SELECT CLIENTES.*,VENDEDOR.APEYNOM FROM CLIENTES LEFT "
-                                           "JOIN VENDEDOR ON CLIENTES.VENDEDOR=VENDEDOR.NUMERO")
-                          : QStringLiteral("SELECT * FROM PROVEEDO");
-        QString where = LadoListado::CondicionRangos(
-            tabla, m_p.rangos, m_largo, m_clientes ? QStringLiteral("VENDEDOR") : QString(),
-            valores);
-        if (m_clientes && m_p.estado != QLatin1String("A"))
-            where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
-                     (m_p.estado == QLatin1String("H")
-                          ? QStringLiteral("CLIENTES.FECINHAB IS NULL")
-                          : QStringLiteral("CLIENTES.FECINHAB IS NOT NULL"));
-        const QString t = tabla + QLatin1Char('.');
-        QString orden;
-        if (m_p.orden == QLatin1String("R"))
-            orden = t + QStringLiteral("RAZONSOC,");
-        else if (m_p.orden == QLatin1String("A"))
-            orden = t + QStringLiteral("AGRUPA,");
-        else if (m_clientes && m_p.orden == QLatin1String("V"))
-            orden = t + QStringLiteral("VENDEDOR,");
-        return sql + where + QStringLiteral(" ORDER BY ") + orden + t + QStringLiteral("NUMERO");
-    }
-
-    Parte Leo(const Recordset &rst) const
-    {
-        const auto t = [&rst](const char *c, int ancho = 0) {
-            const QString v = rst.Texto(QLatin1String(c));
-            return ancho > 0 ? CompletoEspacios(v.trimmed(), ancho) : v.trimmed();
-        };
-        const auto fecha = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDate(); };
-        const auto numero = [&rst](const char *c) {
-            return rst.Fields(QLatin1String(c)).toDouble();
-        };
-        Parte p;
-        p.numero = t("NUMERO", 7);
-        // Name, address and locality whole: the labels take them so; the master's columns cut
-        // them.
-        p.nombre = t("RAZONSOC");
-        p.direccion = t("DIRECCION");
-        p.localidad = t("LOCALIDAD");
-        p.postal = t("CODPOSTAL", 8);
-        p.provincia = t("PROVINCIA", 2);
-        p.impuesto = t("IMPUESTO", 2);
-        p.cuit = t("CUIT", 15);
-        p.ingresos = t("IGRBRT", 15);
-        p.telefonos = t("TELEFONOS", 20);
-        p.descuento = numero("DESCUENTO");
-        p.codFact = t("CODFACT", 2);
-        p.condicion = m_clientes ? t("CONDVTA", 2) : t("CONDCPA", 2);
-        p.transporte = t("TRANSPORTE", 3);
-        p.ultima = fecha("FECULTVTA");
-        p.imputacML = t("IMPUTACML", 12);
-        p.imputacME = t("IMPUTACME", 12);
-        p.agrupa = t("AGRUPA", 7);
-        p.constancia = t("CONSTANCIA");
-        for (int n = 0; n < 4; ++n)
-            p.auxiliares[std::size_t(n)] =
-                rst.Texto(QStringLiteral("AUXILIAR%1").arg(n + 1)).trimmed();
-        if (m_clientes) {
-            p.credito = fecha("FECCREDITO");
-            p.inhabilitado = fecha("FECINHAB");
-            p.importeCredito = numero("IMPCREDITO");
-            p.vendedor = t("VENDEDOR");
-            p.moneda = t("MONEMISION");
-            p.lista = t("LISTAPREC");
-            p.copiasFact = t("COPIASFACT");
-            p.copiasRem = t("COPIASREM");
-            p.apeyNom = t("APEYNOM");
-            if (!m_p.etiquetas && m_p.lineas > 1) {
-                double me = 0;
-                RutinasDorsel::CalculoSaldoCliente(p.numero.trimmed(), p.saldo, me);
-            }
-        } else {
-            p.retIva = t("RETIVA");
-            p.retGan = t("RETGAN");
-        }
+Parte Maestro::leo(const Recordset &rst) const
+{
+    const auto t = [&rst](const char *columna, int ancho) {
+        return a(rst.Texto(QLatin1String(columna)).trimmed(), ancho);
+    };
+    Parte p;
+    p.numero = t("NUMERO", 7);
+    p.nombre = t("RAZONSOC", 30);
+    p.nombreCompleto = rst.Texto(QStringLiteral("RAZONSOC")).trimmed();
+    p.direccion = t("DIRECCION", 30);
+    p.localidad = t("LOCALIDAD", 20);
+    p.postal = t("CODPOSTAL", 8);
+    p.provincia = t("PROVINCIA", 2);
+    p.impuesto = t("IMPUESTO", 2);
+    p.cuit = t("CUIT", 15);
+    p.ingresos = t("IGRBRT", 15);
+    p.telefonos = t("TELEFONOS", 20);
+    p.descuento = rst.Fields(QStringLiteral("DESCUENTO")).toDouble();
+    p.codFact = t("CODFACT", 2);
+    p.condicion = t(m_cliente ? "CONDVTA" : "CONDCPA", 2);
+    p.transporte = t("TRANSPORTE", 3);
+    p.fechaUltima = rst.Fields(QStringLiteral("FECULTVTA")).toDate();
+    p.ultima = a(fecha(rst.Fields(QStringLiteral("FECULTVTA"))), 10);
+    p.imputacionML = t("IMPUTACML", 12);
+    p.imputacionME = t("IMPUTACME", 12);
+    p.agrupa = t("AGRUPA", 7);
+    p.constancia = rst.Texto(QStringLiteral("CONSTANCIA")).trimmed();
+    for (int k = 0; k < 4; ++k)
+        p.auxiliares[std::size_t(k)] =
+            rst.Texto(QStringLiteral("AUXILIAR") + QString::number(k + 1)).trimmed();
+    if (!m_cliente) {
+        p.retIva = rst.Texto(QStringLiteral("RETIVA")).trimmed();
+        p.retGan = rst.Texto(QStringLiteral("RETGAN")).trimmed();
         return p;
     }
+    p.fecCredito = a(fecha(rst.Fields(QStringLiteral("FECCREDITO"))), 10);
+    p.fecInhab = a(fecha(rst.Fields(QStringLiteral("FECINHAB"))), 10);
+    p.credito = rst.Fields(QStringLiteral("IMPCREDITO")).toDouble();
+    p.vendedor = rst.Texto(QStringLiteral("VENDEDOR")).trimmed();
+    p.moneda = rst.Texto(QStringLiteral("MONEMISION")).trimmed();
+    p.lista = rst.Texto(QStringLiteral("LISTAPREC")).trimmed();
+    p.copiasFact = rst.Texto(QStringLiteral("COPIASFACT")).trimmed();
+    p.copiasRem = rst.Texto(QStringLiteral("COPIASREM")).trimmed();
+    p.nombreVendedor = rst.Texto(QStringLiteral("APEYNOM")).trimmed();
+    if (m_p.lineas > 1 && m_p.tipo == QLatin1String("M")) {
+        double me = 0;
+        RutinasDorsel::CalculoSaldoCliente(p.numero.trimmed(), p.saldo, me);
+    }
+    return p;
+}
 
-    // The certificate, the last sale or purchase and, for customers' labels, the service
-    // contract invoiced on the day asked.
-    bool Pasa(const Parte &parte) const
-    {
-        if (!m_p.constancia.trimmed().isEmpty()) {
-            const QString propia =
-                m_clientes
-                    ? (parte.constancia.isEmpty() ? QStringLiteral(" ") : parte.constancia.right(1))
-                    : parte.constancia;
-            if (!m_p.constancia.contains(propia))
-                return false;
-        }
-        if (m_p.desde.isValid()) {
-            if (!parte.ultima.isValid() || parte.ultima < m_p.desde || parte.ultima > m_p.hasta)
-                return false;
-        } else if (parte.ultima.isValid() && parte.ultima > m_p.hasta) {
+bool Maestro::paso(const Parte &parte) const
+{
+    if (!m_p.constancia.trimmed().isEmpty()) {
+        const QString c = m_cliente ? (parte.constancia.isEmpty() ? QStringLiteral(" ")
+                                                                  : parte.constancia.right(1))
+                                    : parte.constancia;
+        if (!m_p.constancia.contains(c))
             return false;
-        }
-        if (m_clientes && m_p.etiquetas && m_p.servicios) {
-            Recordset rst;
-            RutinasBaseDatos::AbroRecordset(
-                rst,
-                QStringLiteral("SELECT CLIENTE FROM SERVICIO WHERE CLIENTE=? AND FECULTFACT=?"),
-                {parte.numero.trimmed(), m_p.facturacion}, 0, 0, *ConexionGestion);
-            if (!rst.Abierto() || rst.Eof())
-                return false;
-        }
-        return true;
     }
-
-    // The master listing's heading under the page's title: the ranges on the first page, then
-    // the column heading between rules (its cells with its first line, once).
-    void Cabeza()
-    {
-        // The labels' pages carry the output's own page start alone.
-        if (m_p.etiquetas)
-            return;
-        const QString raya(131, QLatin1Char('-'));
-        for (const QString &s : std::exchange(m_subtitulos, {}))
-            if (!m_pag.linea(s))
-                return;
-        if (!m_pag.linea(raya))
-            return;
-        const std::array<QString, 3> lineas = Encabezados();
-        if (std::exchange(m_celdasTitulo, false))
-            CeldasTitulo();
-        for (int n = 0; n < std::min(m_p.lineas, 3); ++n)
-            if (!m_pag.linea(lineas[std::size_t(n)]))
-                return;
-        m_pag.linea(raya);
-    }
-    std::array<QString, 3> Encabezados() const
-    {
-        const QString id = CompletoEspacios(EtiquetaIdTributaria, 10);
-        std::array<QString, 3> l;
-        if (m_clientes) {
-            l[0] = Departamentos()
-                       ? QStringLiteral("Numero  Razon Social                   Direccion          "
-                                        "            Departamento   C.P.     Pr CI ") +
-                             id + QStringLiteral("      Uso Particular")
-                       : QStringLiteral("Numero  Razon Social                   Direccion          "
-                                        "            Localidad      C.P.     Pr CI Nro C.U.I.T.  "
-                                        "  Ingresos Brutos");
-            l[1] = Departamentos()
-                       ? QStringLiteral("        Fec.Cre.     Imp. Credito Telefonos          Ven "
-                                        "CF M CV L   Bonif CT  F/R   Fec.U.C.   Fec.Inh. Imp. "
-                                        "M.L.     Imp. M.E.")
-                       : QStringLiteral("        Fec.Cre.     Imp. Credito Telefonos          Ven "
-                                        "CF M CV L   Bonif CT  F/R   Fec.U.C.   Fec.Inh. Imp. "
-                                        "M.L.       Imp. M.E.");
-        } else {
-            l[0] = QStringLiteral("Numero  Razon Social                   Direccion                "
-                                  "      ") +
-                   (Departamentos() ? QStringLiteral("Departamento")
-                                    : QStringLiteral("Localidad   ")) +
-                   QStringLiteral("      C.P.     Pr  Agrup.    Telefonos           ");
-            l[1] = Departamentos()
-                       ? QStringLiteral("        CI ") + id +
-                             QStringLiteral("     Uso Particular  CF Vta Bonif CT  Ult.Compra "
-                                            "Imputacion M.L. Imputacion M.E. Const. R.IVA R.Gan "
-                                            "R.Ing.Br.")
-                       : QStringLiteral("        CI Nro. C.U.I.T.   Ingresos Brutos CF Vta Bonif "
-                                        "CT  Ult.Compra Imputacion M.L. Imputacion M.E. Const. "
-                                        "R.IVA R.Gan");
-        }
-        l[2] = QString(8, QLatin1Char(' '));
-        for (const Auxiliar &a : m_auxiliares) {
-            const int w = Ancho(a) + 1;
-            l[2] += a.tipo == u'A' || a.tipo == u'F' ? a.nombre.leftJustified(w, u' ', true)
-                                                     : a.nombre.rightJustified(w, u' ', true);
-        }
-        return l;
-    }
-    static int Ancho(const Auxiliar &a) { return a.largo <= 15 ? 16 : std::min(a.largo, 20); }
-    void CeldasTitulo() const
-    {
-        const QString id = EtiquetaIdTributaria.trimmed();
-        const QString localidad =
-            Departamentos() ? QStringLiteral("Departamento") : QStringLiteral("Localidad");
-        QStringList t;
-        if (m_clientes) {
-            t = {"Numero", "Razon Social", "Direccion", localidad, "C.P.", "Pr", "CI"};
-            t << (Departamentos() ? QStringList{id, QStringLiteral("Uso Particular")}
-                                  : QStringList{QStringLiteral("Nro. C.U.I.T."),
-                                                QStringLiteral("Ingresos Brutos")});
-            if (m_p.lineas > 1)
-                t << QStringList{"Fecha Credito",
-                                 "Importe Credito",
-                                 "Saldo Moneda Local",
-                                 "Telefonos",
-                                 "Vendedor",
-                                 "Apellido y Nombre",
-                                 "CF",
-                                 "Moneda",
-                                 "CV",
-                                 "Lista",
-                                 "Bonificacion",
-                                 "CT",
-                                 "Copias FC",
-                                 "Copias RE",
-                                 "Fecha Ultima Compra",
-                                 "Fecha Inhabilitacion",
-                                 "Imputacion M.L.",
-                                 "Imputacion M.E."};
-        } else {
-            t = {"Numero", "Razon Social", "Direccion",    localidad,
-                 "C.P.",   "Pr",           "Agrupamiento", "Telefonos"};
-            if (m_p.lineas > 1) {
-                t << QStringLiteral("CI");
-                t << (Departamentos() ? QStringList{id, QStringLiteral("Uso Particular")}
-                                      : QStringList{QStringLiteral("Nro. C.U.I.T."),
-                                                    QStringLiteral("Ingresos Brutos")});
-                t << QStringList{"CF",
-                                 "Vta",
-                                 "Bonificacion",
-                                 "CT",
-                                 "Ultima Compra",
-                                 "Imputacion M.L.",
-                                 "Imputacion M.E.",
-                                 "Constancia",
-                                 "Ret.IVA",
-                                 "Ret.Gan"};
-                if (Departamentos())
-                    t << QStringLiteral("Ret.Ing.Brutos");
-            }
-        }
-        for (qsizetype n = 0; n < t.size(); ++n)
-            CeldasListado[std::size_t(n + 1)] = t[n];
-        if (m_p.lineas > 2)
-            for (std::size_t n = 0; n < m_auxiliares.size(); ++n)
-                CeldasListado[PrimeraAuxiliar() + n] = m_auxiliares[n].nombre;
-    }
-    std::size_t PrimeraAuxiliar() const { return m_clientes ? 28 : 23; }
-
-    bool Maestro(const Parte &p)
-    {
-        if (!m_pag.lugar())
+    if (m_p.desde.isValid()) {
+        if (!parte.fechaUltima.isValid() || parte.fechaUltima < m_p.desde ||
+            parte.fechaUltima > m_p.hasta)
             return false;
-        if (m_clientes && m_p.orden == QLatin1String("V") && m_vendedor != p.vendedor) {
-            const bool primero = !m_vendedor.has_value();
-            m_vendedor = p.vendedor;
-            // The customers without a seller, listed first, have no seller's heading.
-            if (!(primero && p.vendedor.isEmpty()) &&
-                !(m_pag.linea(QString()) &&
-                  m_pag.linea(QStringLiteral("Vendedor = ") + p.vendedor + QStringLiteral(" - ") +
-                              p.apeyNom) &&
-                  m_pag.linea(QString())))
-                return false;
-        }
-        const auto celdas = [](std::size_t desde, std::initializer_list<CeldaListado> c) {
-            for (const CeldaListado &x : c)
-                CeldasListado[desde++] = x;
-        };
-        const int dec = DatosGenerales.DecimalImporte;
-        const QString descuento = RutinasImpresion::FormateoImporte(2, p.descuento, 6, 0, true);
-        QString linea1, linea2;
-        if (m_clientes) {
-            linea1 = p.numero + u' ' + CompletoEspacios(p.nombre, 30) + u' ' +
-                     CompletoEspacios(p.direccion, 30) + u' ' + CompletoEspacios(p.localidad, 14) +
-                     u' ' + p.postal + u' ' + p.provincia + u' ' + p.impuesto + u' ' + p.cuit +
-                     u' ' + p.ingresos;
-            celdas(1, {Texto(p.numero), Texto(p.nombre), Texto(p.direccion), Texto(p.localidad),
-                       Texto(p.postal), Texto(p.provincia), Texto(p.impuesto), Texto(p.cuit),
-                       Texto(p.ingresos)});
-            if (m_p.lineas > 1) {
-                linea2 =
-                    QString(8, u' ') + Fecha(p.credito) + u' ' +
-                    RutinasImpresion::FormateoImporte(qint16(dec), p.importeCredito, 14, 0, true) +
-                    u' ' + p.telefonos.left(18) + u' ' + p.vendedor + u' ' + p.codFact + u' ' +
-                    p.moneda + u' ' + p.condicion + u' ' + p.lista + u' ' + descuento + u' ' +
-                    p.transporte + u' ' + p.copiasFact + u' ' + p.copiasRem + u' ' +
-                    Fecha(p.ultima) + u' ' + Fecha(p.inhabilitado) + u' ' + p.imputacML +
-                    QStringLiteral("  ") + p.imputacME;
-                celdas(10, {Texto(Fecha(p.credito)), Cifra(p.importeCredito, dec),
-                            Cifra(p.saldo, dec), Texto(p.telefonos), Texto(p.vendedor),
-                            Texto(p.apeyNom), Texto(p.codFact), Texto(p.moneda), Texto(p.condicion),
-                            Texto(p.lista), Cifra(p.descuento, 2), Texto(p.transporte),
-                            Texto(p.copiasFact), Texto(p.copiasRem), Texto(Fecha(p.ultima)),
-                            Texto(Fecha(p.inhabilitado)), Texto(p.imputacML), Texto(p.imputacME)});
-            }
-        } else {
-            linea1 = p.numero + u' ' + CompletoEspacios(p.nombre, 30) + u' ' +
-                     CompletoEspacios(p.direccion, 30) + u' ' + CompletoEspacios(p.localidad, 17) +
-                     u' ' + p.postal + u' ' + p.provincia + u' ' + p.agrupa +
-                     QStringLiteral("    ") + p.telefonos;
-            celdas(1, {Texto(p.numero), Texto(p.nombre), Texto(p.direccion), Texto(p.localidad),
-                       Texto(p.postal), Texto(p.provincia), Texto(p.agrupa), Texto(p.telefonos)});
-            if (m_p.lineas > 1) {
-                linea2 = QString(8, u' ') + p.impuesto + u' ' + p.cuit + u' ' + p.ingresos + u' ' +
-                         p.codFact + u' ' + p.condicion + u' ' + descuento + u' ' + p.transporte +
-                         u' ' + Fecha(p.ultima) + u' ' + p.imputacML + QStringLiteral("    ") +
-                         p.imputacME + QString(6, u' ') + p.constancia + QString(6, u' ') +
-                         p.retIva + QString(5, u' ') + p.retGan;
-                celdas(9, {Texto(p.impuesto), Texto(p.cuit), Texto(p.ingresos), Texto(p.codFact),
-                           Texto(p.condicion), Cifra(p.descuento, 2), Texto(p.transporte),
-                           Texto(Fecha(p.ultima)), Texto(p.imputacML), Texto(p.imputacME),
-                           Texto(p.constancia), Texto(p.retIva), Texto(p.retGan)});
-            }
-        }
-        QString linea3;
+    } else if (parte.fechaUltima.isValid() && parte.fechaUltima > m_p.hasta)
+        return false;
+    if (m_cliente && m_p.tipo == QLatin1String("E") && m_p.servicios) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT CLIENTE FROM SERVICIO WHERE CLIENTE=? AND FECULTFACT=?"),
+            {parte.numero.trimmed(), m_p.ultimaFacturacion}, 0, 0, *ConexionGestion);
+        if (!rst.Abierto() || rst.Eof())
+            return false;
+    }
+    return true;
+}
+
+void Maestro::encabezado(bool completo)
+{
+    const QString raya(131, QLatin1Char('-'));
+    if (completo) {
+        const auto rango = &LadoListado::Subtitulo;
+        m_pag.linea(rango("Desde-Hasta Numero       : ", m_p.desdeNumero, m_p.hastaNumero));
+        m_pag.linea(rango("Desde-Hasta Razon Social : ", m_p.desdeNombre, m_p.hastaNombre));
+        m_pag.linea(rango("Desde-Hasta Agrupamiento : ", m_p.desdeAgrupa, m_p.hastaAgrupa));
+        if (m_cliente)
+            m_pag.linea(rango("Desde-Hasta Vendedor     : ", m_p.desdeVendedor, m_p.hastaVendedor));
+    }
+    m_pag.linea(raya);
+    const bool depto = paisDepartamento();
+    const QString id = EtiquetaIdTributaria;
+    QStringList celdas;
+    QString primera, segunda;
+    QStringList celdas2;
+    if (!m_cliente) {
+        primera = QStringLiteral("Numero  Razon Social                   Direccion                "
+                                 "      ") +
+                  (depto ? QStringLiteral("Departamento") : QStringLiteral("Localidad   ")) +
+                  QStringLiteral("      C.P.     Pr  Agrup.    Telefonos           ");
+        celdas = {"Numero", "Razon Social", "Direccion",    depto ? "Departamento" : "Localidad",
+                  "C.P.",   "Pr",           "Agrupamiento", "Telefonos"};
+        segunda = depto ? QStringLiteral("        CI ") + a(id, 10) +
+                              QStringLiteral("     Uso Particular  CF Vta Bonif CT  Ult.Compra "
+                                             "Imputacion M.L. Imputacion M.E. Const. R.IVA R.Gan "
+                                             "R.Ing.Br.")
+                        : QStringLiteral("        CI Nro. C.U.I.T.   Ingresos Brutos CF Vta Bonif "
+                                         "CT  Ult.Compra Imputacion M.L. Imputacion M.E. Const. "
+                                         "R.IVA R.Gan");
+        celdas2 = {"CI",
+                   depto ? id : QStringLiteral("Nro. C.U.I.T."),
+                   depto ? "Uso Particular" : "Ingresos Brutos",
+                   "CF",
+                   "Vta",
+                   "Bonificacion",
+                   "CT",
+                   "Ultima Compra",
+                   "Imputacion M.L.",
+                   "Imputacion M.E.",
+                   "Constancia",
+                   "Ret.IVA",
+                   "Ret.Gan"};
+        if (depto)
+            celdas2 << QStringLiteral("Ret.Ing.Brutos");
+    } else {
+        primera = depto ? QStringLiteral("Numero  Razon Social                   Direccion        "
+                                         "              Departamento   C.P.     Pr CI ") +
+                              a(id, 10) + QStringLiteral("      Uso Particular")
+                        : QStringLiteral("Numero  Razon Social                   Direccion        "
+                                         "              Localidad      C.P.     Pr CI Nro C.U.I.T."
+                                         "    Ingresos Brutos");
+        celdas = {"Numero",
+                  "Razon Social",
+                  "Direccion",
+                  depto ? "Departamento" : "Localidad",
+                  "C.P.",
+                  "Pr",
+                  "CI",
+                  depto ? id : QStringLiteral("Nro. C.U.I.T."),
+                  depto ? "Uso Particular" : "Ingresos Brutos"};
+        segunda = QStringLiteral("        Fec.Cre.     Imp. Credito Telefonos          Ven CF M CV "
+                                 "L   Bonif CT  F/R   Fec.U.C.   Fec.Inh. Imp. M.L.") +
+                  (depto ? QStringLiteral("     Imp. M.E.") : QStringLiteral("       Imp. M.E."));
+        celdas2 = {"Fecha Credito",
+                   "Importe Credito",
+                   "Saldo Moneda Local",
+                   "Telefonos",
+                   "Vendedor",
+                   "Apellido y Nombre",
+                   "CF",
+                   "Moneda",
+                   "CV",
+                   "Lista",
+                   "Bonificacion",
+                   "CT",
+                   "Copias FC",
+                   "Copias RE",
+                   "Fecha Ultima Compra",
+                   "Fecha Inhabilitacion",
+                   "Imputacion M.L.",
+                   "Imputacion M.E."};
+    }
+    QString tercera = QString(8, QLatin1Char(' '));
+    QStringList celdas3;
+    for (const DefinicionesOtros::CampoAuxiliar &c : m_campos) {
+        if (c.leyenda.isEmpty())
+            continue;
+        const int w = anchoAuxiliar(c);
+        tercera += c.tipo == QLatin1String("A") || c.tipo == QLatin1String("F")
+                       ? a(c.leyenda, w)
+                       : c.leyenda.left(w).rightJustified(w);
+        celdas3 << c.leyenda.trimmed();
+    }
+    // The heading cells go with the first page's heading alone.
+    if (completo) {
+        QStringList todas = celdas;
+        if (m_p.lineas > 1)
+            todas << celdas2;
+        std::vector<CeldaListado> c;
+        for (const QString &s : todas)
+            c.push_back(QStringLiteral("$") + s);
+        lleno(1, c);
         if (m_p.lineas > 2) {
-            linea3 = QString(8, u' ');
-            std::size_t celda = PrimeraAuxiliar();
-            for (std::size_t n = 0; n < m_auxiliares.size(); ++n) {
-                const Auxiliar &a = m_auxiliares[n];
-                const QString &v = p.auxiliares[n];
-                const int w = Ancho(a) + 1;
-                if (a.tipo == u'N') {
-                    linea3 += RutinasImpresion::FormateoImporte(qint16(a.decimales), v.toDouble(),
-                                                                16, 0, true)
-                                  .rightJustified(w);
-                    CeldasListado[celda++] = QStringLiteral("#") + v;
-                } else {
-                    const QString texto = a.tipo == u'F' && v.size() == 8
-                                              ? v.left(2) + u'/' + v.mid(2, 2) + u'/' + v.mid(4)
-                                              : v;
-                    linea3 += texto.leftJustified(w);
-                    CeldasListado[celda++] = Texto(texto);
-                }
+            std::vector<CeldaListado> c3;
+            for (const QString &s : celdas3)
+                c3.push_back(QStringLiteral("$") + s);
+            lleno(m_cliente ? 28 : 23, c3);
+        }
+    }
+    m_pag.linea(primera);
+    if (m_p.lineas > 1)
+        m_pag.linea(segunda);
+    if (m_p.lineas > 2)
+        m_pag.linea(tercera);
+    m_pag.linea(raya);
+}
+
+bool Maestro::maestro(const Parte &x)
+{
+    if (!m_pag.lugar())
+        return false;
+    if (m_cliente && m_p.orden == QLatin1String("V") && x.vendedor != m_vendedor) {
+        m_vendedor = x.vendedor;
+        if (!m_pag.linea(QString()) ||
+            !m_pag.linea(QStringLiteral("Vendedor = ") + x.vendedor + QStringLiteral(" - ") +
+                         x.nombreVendedor) ||
+            !m_pag.linea(QString()))
+            return false;
+    }
+    const QString b = QStringLiteral(" ");
+    const auto texto = [](const QString &s) { return CeldaListado(QStringLiteral("$") + s); };
+    const auto numero = [](double v) { return CeldaListado::Numero(v); };
+    const auto importe = [](double v, int decimales, int ancho) {
+        return RutinasImpresion::FormateoImporte(qint16(decimales), v, qint16(ancho));
+    };
+    QString l1, l2;
+    std::vector<CeldaListado> c;
+    if (!m_cliente) {
+        l1 = x.numero + b + x.nombre + b + x.direccion + b + x.localidad.left(17) + b + x.postal +
+             b + x.provincia + b + x.agrupa + QStringLiteral("    ") + x.telefonos;
+        for (const QString &s : {x.numero, x.nombre, x.direccion, x.localidad, x.postal,
+                                 x.provincia, x.agrupa, x.telefonos})
+            c.push_back(texto(s.trimmed()));
+        if (m_p.lineas > 1) {
+            l2 = QString(8, QLatin1Char(' ')) + x.impuesto + b + x.cuit + b + x.ingresos + b +
+                 x.codFact + b + x.condicion + b + importe(x.descuento, 2, 6) + b + x.transporte +
+                 b + x.ultima + b + x.imputacionML + QStringLiteral("    ") + x.imputacionME +
+                 QString(6, QLatin1Char(' ')) + x.constancia + QString(6, QLatin1Char(' ')) +
+                 x.retIva + QString(5, QLatin1Char(' ')) + x.retGan;
+            for (const QString &s : {x.impuesto, x.cuit, x.ingresos, x.codFact, x.condicion})
+                c.push_back(texto(s.trimmed()));
+            c.push_back(numero(x.descuento));
+            for (const QString &s : {x.transporte, x.ultima, x.imputacionML, x.imputacionME,
+                                     x.constancia, x.retIva, x.retGan})
+                c.push_back(texto(s.trimmed()));
+        }
+    } else {
+        l1 = x.numero + b + x.nombre + b + x.direccion + b + x.localidad.left(14) + b + x.postal +
+             b + x.provincia + b + x.impuesto + b + x.cuit + b + x.ingresos;
+        for (const QString &s : {x.numero, x.nombre, x.direccion, x.localidad, x.postal,
+                                 x.provincia, x.impuesto, x.cuit, x.ingresos})
+            c.push_back(texto(s.trimmed()));
+        if (m_p.lineas > 1) {
+            l2 = QString(8, QLatin1Char(' ')) + x.fecCredito + b +
+                 importe(x.credito, DatosGenerales.DecimalImporte, 14) + b + x.telefonos.left(18) +
+                 b + x.vendedor + b + x.codFact + b + x.moneda + b + x.condicion + b + x.lista + b +
+                 importe(x.descuento, 2, 6) + b + x.transporte + b + x.copiasFact + b +
+                 x.copiasRem + b + x.ultima + b + x.fecInhab + b + x.imputacionML +
+                 QStringLiteral("  ") + x.imputacionME;
+            c.push_back(texto(x.fecCredito.trimmed()));
+            c.push_back(numero(x.credito));
+            c.push_back(numero(x.saldo));
+            for (const QString &s : {x.telefonos, x.vendedor, x.nombreVendedor, x.codFact, x.moneda,
+                                     x.condicion, x.lista})
+                c.push_back(texto(s.trimmed()));
+            c.push_back(numero(x.descuento));
+            for (const QString &s : {x.transporte, x.copiasFact, x.copiasRem, x.ultima, x.fecInhab,
+                                     x.imputacionML, x.imputacionME})
+                c.push_back(texto(s.trimmed()));
+        }
+    }
+    QString l3;
+    if (m_p.lineas > 2) {
+        l3 = QString(8, QLatin1Char(' '));
+        for (std::size_t k = 0; k < m_campos.size(); ++k) {
+            const DefinicionesOtros::CampoAuxiliar &campo = m_campos[k];
+            if (campo.leyenda.isEmpty())
+                continue;
+            const int w = anchoAuxiliar(campo);
+            const QString &v = x.auxiliares[k];
+            if (campo.tipo == QLatin1String("N")) {
+                // A value that does not read as a number is 0.
+                l3 += importe(v.toDouble(), campo.decimales, 16).rightJustified(w);
+                c.push_back(QStringLiteral("#") + v);
+            } else {
+                const QString mostrado = campo.tipo == QLatin1String("F") && v.size() >= 8
+                                             ? v.left(2) + QLatin1Char('/') + v.mid(2, 2) +
+                                                   QLatin1Char('/') + v.mid(4, 4)
+                                             : v;
+                l3 += a(mostrado, w);
+                c.push_back(texto(mostrado));
             }
         }
-        if (!m_pag.linea(linea1))
-            return false;
-        for (const QString &l : {linea2, linea3})
-            if (!l.isEmpty() && !m_pag.linea(l))
-                return false;
-        return true;
     }
+    lleno(1, c);
+    return m_pag.linea(l1) && (l2.isEmpty() || m_pag.linea(l2)) &&
+           (l3.isEmpty() || m_pag.linea(l3));
+}
 
-    bool Etiqueta(const Parte &p)
-    {
-        if (m_pendientes.size() == 2 && !Par())
-            return false;
-        QString provincia, funcion;
-        RutinasSarvel::LeoProvincia(p.provincia, provincia, funcion);
-        m_pendientes.push_back({QStringLiteral("Sr(es): ") + p.numero.trimmed(), p.nombre.trimmed(),
-                                p.direccion.trimmed(),
-                                QStringLiteral("(") + p.postal.trimmed() + QStringLiteral(") - ") +
-                                    p.localidad.trimmed(),
-                                provincia.trimmed()});
+bool Maestro::etiqueta(const Parte &x)
+{
+    if (m_etiquetas.size() == 2 && !par())
+        return false;
+    QString provincia, funcion;
+    RutinasSarvel::LeoProvincia(x.provincia.trimmed(), provincia, funcion);
+    m_etiquetas.push_back(
+        {QStringLiteral("Sr(es): ") + x.numero.trimmed(), x.nombreCompleto, x.direccion.trimmed(),
+         QStringLiteral("(") + x.postal.trimmed() + QStringLiteral(") - ") + x.localidad.trimmed(),
+         provincia.trimmed()});
+    return true;
+}
+
+// The labels collected, side by side, the left one from column 1, the right one from 38.
+bool Maestro::par()
+{
+    if (m_etiquetas.empty())
         return true;
-    }
-    // The labels waiting, side by side: the left one in the first 37 columns, the names cut to
-    // 34 in the text but whole in the cells, then the blank lines of the format.
-    bool Par()
-    {
-        const std::array<QString, 5> izquierda = m_pendientes[0];
-        const std::array<QString, 5> derecha =
-            m_pendientes.size() > 1 ? m_pendientes[1] : std::array<QString, 5>{};
-        m_pendientes.clear();
-        if (m_r.LineaActual >= m_r.Lineas && !m_pag.lugar(true))
-            return false;
-        for (std::size_t n = 0; n < 5; ++n) {
-            const int corte = n == 1 ? 34 : 37;
-            CeldasListado[1] = Texto(izquierda[n]);
-            CeldasListado[3] = Texto(derecha[n]);
-            if (!m_pag.linea(izquierda[n].left(corte).leftJustified(37, u' ', true) +
-                             derecha[n].left(corte)))
+    if (m_r.LineaActual >= m_r.Lineas) {
+        if (m_pag.impreso()) {
+            RutinasImpresion::CierroPagina(m_r);
+            // The user stopped the screen listing, or the output failed.
+            if (m_r.Cancelado || CodigoConsulta == QLatin1String("FIN"))
                 return false;
         }
-        for (int n = 0; n < (m_p.formato == QLatin1String("2") ? 4 : 1); ++n) {
-            CeldasListado[1] = QStringLiteral("$");
-            if (!m_pag.linea(QString()))
-                return false;
-        }
-        return true;
+        RutinasImpresion::ImprimoEncabezado(m_r);
     }
-};
+    const std::array<QString, 5> vacia{};
+    const std::array<QString, 5> &izq = m_etiquetas[0];
+    const std::array<QString, 5> &der = m_etiquetas.size() > 1 ? m_etiquetas[1] : vacia;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int corte = i == 1 ? 34 : 37;
+        lleno(1, {QStringLiteral("$") + izq[i], {}, QStringLiteral("$") + der[i]});
+        if (!m_pag.linea(a(izq[i].left(corte), 37) + der[i].left(corte)))
+            return false;
+    }
+    for (int i = 0; i < (m_p.formatoEtiquetas == QLatin1String("2") ? 4 : 1); ++i) {
+        lleno(1, {QStringLiteral("$")});
+        if (!m_pag.linea(QString()))
+            return false;
+    }
+    m_etiquetas.clear();
+    return true;
+}
+
+bool Maestro::imprimo(const std::function<bool()> &cancelo)
+{
+    const bool etiquetas = m_p.tipo == QLatin1String("E");
+    if (etiquetas) {
+        // Labels print in the normal font throughout.
+        m_r.FuenteComprimida = m_r.FuenteNormal;
+        m_r.TamanoComprimida = m_r.TamanoNormal;
+    }
+    QVariantList valores;
+    const QString texto = sentencia(valores);
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(rst, texto, valores, 0, 0, *ConexionGestion);
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        if (cancelo && cancelo())
+            return false;
+        const Parte parte = leo(rst);
+        if (!paso(parte))
+            continue;
+        if (!(etiquetas ? etiqueta(parte) : maestro(parte)))
+            return false;
+    }
+    return !etiquetas || par();
+}
 
 } // namespace
 
-std::vector<Auxiliar> LeoDefinicionesAuxiliares(const QString &modo)
-{
-    std::vector<Auxiliar> campos;
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("FUNCION"), QStringLiteral("SI511") + modo);
-    for (; rst.Abierto() && !rst.Eof() && campos.size() < 4; rst.MoveNext()) {
-        const QString f = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
-        Auxiliar a;
-        a.nombre = f.left(14).trimmed();
-        a.tipo = f.at(20);
-        a.largo = a.tipo == u'F' ? 8 : f.mid(21, 2).trimmed().toInt();
-        a.decimales = f.mid(23, 1).trimmed().toInt();
-        campos.push_back(a);
-    }
-    return campos;
-}
-
-bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
-{
-    return Corrida(r, p, cancelo).Corro();
-}
-
 QString FormatoEtiquetas()
 {
-    const QString f = RutinasPemrin::LeoFuncionTablas(kFormato).mid(kPosicionFormato - 1, 1);
+    const QString f = RutinasPemrin::LeoFuncionTablas(kFilaFormato).mid(kPosicionFormato - 1, 1);
     return f == QLatin1String("2") ? f : QStringLiteral("1");
 }
 
 bool GuardoFormatoEtiquetas(const QString &formato)
 {
-    return RutinasPemrin::GraboPosicionTablas(kFormato, kPosicionFormato, formato.left(1));
+    return RutinasPemrin::GraboPosicionTablas(kFilaFormato, kPosicionFormato, formato.left(1));
+}
+
+bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
+{
+    Maestro m(r, p);
+    const bool corrio = m.imprimo(cancelo);
+    return PaginasListado::Termino(r, m.impreso() && (corrio || m.ultimaHoja()));
 }
 
 } // namespace ListadoProvCli

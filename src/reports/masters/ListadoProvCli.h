@@ -1,62 +1,51 @@
 #pragma once
 
+#include "ConsultaCuentaValores.h"
 #include "LadoListado.h"
 
-#include <QChar>
 #include <QDate>
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 struct RegistroListado;
 
-// The customer or supplier master without its window: the parties of the ranges, their state
-// and last sale or purchase, each on one to three lines of a master listing (the third line the
-// side's auxiliary fields) or as an address label, two labels a row. Every outside value
-// reaches the statements bound.
+// The customer or supplier master as a listing of one to three lines per party, or as address
+// labels two to a row: the parties of the number, name, grouping and (customers) seller ranges,
+// of the customers' state, in the order asked, kept by their certificate, their last sale or
+// purchase date and, for the customers' labels, the last invoicing of their service contract.
+// Nothing is written but the labels' format chosen.
 namespace ListadoProvCli {
 
-// An auxiliary field of the side, as its definition row of the coded table gives it.
-struct Auxiliar
-{
-    QString nombre;
-    QChar tipo; // "A" text, "N" number, "F" a date kept as DDMMYYYY
-    int largo = 0;
-    int decimales = 0;
-};
-// The side's auxiliary fields ("C" customers, "P" suppliers), four at the most, in order.
-std::vector<Auxiliar> LeoDefinicionesAuxiliares(const QString &modo);
+using Lado = ConsultaCuentaValores::Lado;
 
-struct Pedido
+// Its ranges as typed (`RangosPartes`), the seller's for customers only.
+struct Pedido : RangosPartes
 {
-    QString modo = QStringLiteral("C");
-    bool etiquetas = false;
-    // "N" number, "R" name, "A" grouping, "V" seller; its caption titles the master listing.
-    QString orden = QStringLiteral("N");
-    QString ordenTitulo = QString::fromUtf8("Número");
-    LadoListado::RangosPartes rangos;
-    // The certificate codes a party's must be among; blank: any.
+    Lado lado = Lado::Cliente;
+    QString tipo = QStringLiteral("M");  // "M" master, "E" labels
+    QString orden = QStringLiteral("N"); // "N", "R" name, "A" grouping, "V" seller
+    QString ordenTitulo = QStringLiteral("Número");
+    // The certificate codes a party's certificate must be among; empty: any.
     QString constancia;
-    // The last sale or purchase: a null lower date keeps the parties without one.
+    // The last sale or purchase: a null `desde` keeps the parties that never bought too.
     QDate desde, hasta = QDate(2050, 12, 31);
-    // Customers: "H" enabled, "I" disabled, "A" both.
-    QString estado = QStringLiteral("A");
-    // Customers' labels: only those whose service contract was last invoiced on `facturacion`.
+    QString estado = QStringLiteral("A"); // customers: "H" enabled, "I" disabled, "A" both
+    // Customers' labels: only those whose service contract was last invoiced on that date.
     bool servicios = false;
-    QDate facturacion;
-    int lineas = 1;
-    // The labels' format: "1" 88 x 22 mm (6 lines a label), "2" 88 x 35 mm (9).
-    QString formato = QStringLiteral("1");
+    QDate ultimaFacturacion;
+    int lineas = 1;                                 // 1 to 3
+    QString formatoEtiquetas = QStringLiteral("1"); // "1" 88 x 22 mm, "2" 88 x 35 mm
 };
 
-// Prints the master listing or the labels on the opened output; `cancelo` is asked before
-// each party. Ends the output: kept when something was printed and the run was not stopped.
-bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo);
-
-// The labels' format stored as the default ("1" when none is), and stores the one chosen,
-// nothing else of its row changed; false when it could not be written.
+// The labels' format kept in the general data: "1" when none is.
 QString FormatoEtiquetas();
+// Keeps the format for the next time, on its one position of the general data's row.
 bool GuardoFormatoEtiquetas(const QString &formato);
+
+// Prints on the opened output, asking `cancelo` before each party, and ends the output (dropped
+// when nothing was printed, it was cancelled or aborted). True when it printed anything and ran
+// to its end or to the last page asked for.
+bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo = {});
 
 } // namespace ListadoProvCli

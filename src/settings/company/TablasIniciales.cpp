@@ -283,7 +283,7 @@ bool fondos(const Familias &valores, const Familias &contabilidad)
 }
 
 // The voucher codes the sales, funds and supplier windows offer, each with its numbering row;
-// the supplier invoice and notes go to the purchase VAT book.
+// the invoices and notes of both sides go to their VAT books.
 bool comprobantes()
 {
     struct Codigo
@@ -292,9 +292,9 @@ bool comprobantes()
         int numeracion;
         bool libroIva = false;
     };
-    static const Codigo kCodigos[] = {{"FA", "FC", "Factura", 1},
-                                      {"NC", "NC", "Nota de Crédito", 1},
-                                      {"ND", "ND", "Nota de Débito", 1},
+    static const Codigo kCodigos[] = {{"FA", "FC", "Factura", 1, true},
+                                      {"NC", "NC", "Nota de Crédito", 1, true},
+                                      {"ND", "ND", "Nota de Débito", 1, true},
                                       {"RC", "RC", "Recibo", 1},
                                       {"CF", "CF", "Crédito de Fondos", 1},
                                       {"DF", "DF", "Débito de Fondos", 1},

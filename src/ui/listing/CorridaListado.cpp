@@ -7,6 +7,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "FRMSalida.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -234,6 +235,21 @@ void PreparoDescripcion(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo 
             rst.Eof())
             return std::nullopt;
         return rst.Texto(QStringLiteral("DESCRIP")).trimmed();
+    });
+}
+
+void PreparoParte(QWidget &ventana, QLineEdit &campo, const QString &letra, bool nombre)
+{
+    AlConsultar(ventana, campo, [&ventana, &campo, letra, nombre]() -> std::optional<QString> {
+        campo.setEnabled(false);
+        CodigoConsulta = letra;
+        Ventanas::AbroDialogo(&ventana, QStringLiteral("FRMConsulta"));
+        const QString elegido = std::exchange(CodigoConsulta, QString()).trimmed();
+        campo.setEnabled(true);
+        campo.setFocus(Qt::OtherFocusReason);
+        if (elegido.isEmpty() || elegido == letra)
+            return std::nullopt;
+        return nombre ? RutinasGenerales::ParametrosTexto[0].trimmed() : elegido;
     });
 }
 

@@ -139,6 +139,10 @@ void PreparoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clas
 // A description field: a right click opens the look-up of the kind's articles, disabled
 // meanwhile, and the description of the article chosen goes into the field, the focus moving on.
 void PreparoDescripcion(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase);
+// A party's name or grouping field: a right click opens the generic look-up of the side's
+// letter, the field disabled meanwhile; a name field takes the name of the party chosen, any
+// other its code, and the focus moves on.
+void PreparoParte(QWidget &ventana, QLineEdit &campo, const QString &letra, bool nombre);
 // A range of codes of the kind: a right click on either field opens its look-up; a double click
 // on `hasta` copies `desde` (and the focus moves on when `avanzo`); leaving a field with a code
 // typed completes its levels.

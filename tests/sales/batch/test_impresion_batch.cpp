@@ -14,6 +14,7 @@
 #include "ImpresorasEstacion.h"
 #include "ProcesoBatch.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselNumeracion.h"
 #include "SentenciaQueFalla.h"
 #include "ServidorSmtpDePrueba.h"
 
