@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
 #include "LibroDeCalculo.h"
+#include "ListadoDePrueba.h"
 #include "ListadoProvCli.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
@@ -28,13 +29,6 @@ QString b(int n)
 {
     return QString(n, QLatin1Char(' '));
 }
-QString sinCola(QString l)
-{
-    while (l.endsWith(QLatin1Char(' ')))
-        l.chop(1);
-    return l;
-}
-
 class ListadoDeMaestros : public EstacionDePrueba
 {
 protected:
@@ -107,7 +101,7 @@ protected:
             return {};
         QStringList l;
         for (const QString &x : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")))
-            l << sinCola(x);
+            l << ListadoDePrueba::SinCola(x);
         while (!l.isEmpty() && l.last().isEmpty())
             l.removeLast();
         return l;
@@ -132,15 +126,14 @@ protected:
     QTemporaryDir m_carpeta;
 };
 
-const QString kRaya(131, QLatin1Char('-'));
-
 QString linea1(const char *numero, const char *nombre, const char *direccion, const char *localidad,
                const char *postal, const char *impuesto, const char *cuit, const char *ingresos)
 {
-    return sinCola(QLatin1String(numero) + ' ' + a(QLatin1String(nombre), 30) + ' ' +
-                   a(QLatin1String(direccion), 30) + ' ' + a(QLatin1String(localidad), 14) + ' ' +
-                   a(QLatin1String(postal), 8) + " SF " + impuesto + ' ' +
-                   a(QLatin1String(cuit), 15) + ' ' + ingresos);
+    return ListadoDePrueba::SinCola(QLatin1String(numero) + ' ' + a(QLatin1String(nombre), 30) +
+                                    ' ' + a(QLatin1String(direccion), 30) + ' ' +
+                                    a(QLatin1String(localidad), 14) + ' ' +
+                                    a(QLatin1String(postal), 8) + " SF " + impuesto + ' ' +
+                                    a(QLatin1String(cuit), 15) + ' ' + ingresos);
 }
 
 TEST_P(ListadoDeMaestros, ClientesEnUnaDosYTresLineas)
@@ -172,21 +165,23 @@ TEST_P(ListadoDeMaestros, ClientesEnUnaDosYTresLineas)
                                  QStringLiteral("Desde-Hasta Razon Social :  -"),
                                  QStringLiteral("Desde-Hasta Agrupamiento :  -"),
                                  QStringLiteral("Desde-Hasta Vendedor     :  -")};
-    EXPECT_EQ(l.mid(3), QStringList(subtitulos)
-                            << kRaya << encabezado1 << kRaya << uno << dos << tres);
+    EXPECT_EQ(l.mid(3), QStringList(subtitulos) << ListadoDePrueba::kRaya << encabezado1
+                                                << ListadoDePrueba::kRaya << uno << dos << tres);
     p.lineas = 2;
     const QStringList l2 = listo(p);
-    EXPECT_EQ(l2.mid(7, 3), (QStringList{kRaya, encabezado1, encabezado2}));
+    EXPECT_EQ(l2.mid(7, 3), (QStringList{ListadoDePrueba::kRaya, encabezado1, encabezado2}));
     EXPECT_EQ(l2.at(11), uno);
     EXPECT_EQ(l2.at(12),
               // Seller, invoice code, currency, condition, list, discount, carrier, copies.
-              sinCola(b(8) + b(10) + ' ' + b(14) + ' ' + b(18) + ' ' + "001" + ' ' + b(2) + ' ' +
-                      ' ' + b(2) + ' ' + ' ' + b(6) + ' ' + b(3) + ' ' + ' ' + ' ' + "10/03/2026"));
+              ListadoDePrueba::SinCola(b(8) + b(10) + ' ' + b(14) + ' ' + b(18) + ' ' + "001" +
+                                       ' ' + b(2) + ' ' + ' ' + b(2) + ' ' + ' ' + b(6) + ' ' +
+                                       b(3) + ' ' + ' ' + ' ' + "10/03/2026"));
     p.lineas = 3;
     const QStringList l3 = listo(p);
     EXPECT_EQ(l3.at(10), encabezado3);
-    EXPECT_EQ(l3.at(14), sinCola(b(8) + QStringLiteral("12,50").rightJustified(17) +
-                                 a(QStringLiteral("15/03/2026"), 17) + QStringLiteral("ROJO")));
+    EXPECT_EQ(l3.at(14), ListadoDePrueba::SinCola(
+                             b(8) + QStringLiteral("12,50").rightJustified(17) +
+                             a(QStringLiteral("15/03/2026"), 17) + QStringLiteral("ROJO")));
     // A number that does not read is 0, which prints as blanks.
     EXPECT_EQ(l3.at(17), QString());
 }
@@ -327,7 +322,7 @@ TEST_P(ListadoDeMaestros, ProveedoresEnDosLineasPorPais)
     ASSERT_GE(l.size(), 12);
     EXPECT_EQ(l.at(2), b(45) + "Listado de Proveedores ordenado por Numero");
     EXPECT_EQ(l.mid(6, 3),
-              (QStringList{kRaya,
+              (QStringList{ListadoDePrueba::kRaya,
                            QStringLiteral("Numero  Razon Social                   Direccion        "
                                           "              Localidad         C.P.     Pr  Agrup.    "
                                           "Telefonos"),
@@ -339,10 +334,10 @@ TEST_P(ListadoDeMaestros, ProveedoresEnDosLineasPorPais)
                             a(QStringLiteral("RUTA 9 KM 3"), 30) +
                             " VILLA GOBERNADOR  2124     SF " + "0000001    4555-6666");
     EXPECT_EQ(l.at(11),
-              sinCola(b(8) + "RI 30-22222222-2   " + a(QStringLiteral("921-2"), 15) + ' ' + b(2) +
-                      ' ' + b(2) + ' ' + QStringLiteral("5,00").rightJustified(6) + ' ' + b(3) +
-                      ' ' + b(10) + ' ' + b(12) + b(4) + b(12) + b(6) + 'S' + b(6) + 'S' + b(5) +
-                      'N'));
+              ListadoDePrueba::SinCola(
+                  b(8) + "RI 30-22222222-2   " + a(QStringLiteral("921-2"), 15) + ' ' + b(2) + ' ' +
+                  b(2) + ' ' + QStringLiteral("5,00").rightJustified(6) + ' ' + b(3) + ' ' + b(10) +
+                  ' ' + b(12) + b(4) + b(12) + b(6) + 'S' + b(6) + 'S' + b(5) + 'N'));
     // Where the province word is the department's, the headings say so and carry the country's
     // tax identifier's caption.
     DatosGenerales.PAIS = QStringLiteral("U");

@@ -7,6 +7,7 @@
 
 #include "ArregloLineas.h"
 #include "CuentasDePrueba.h"
+#include "ListadoDePrueba.h"
 #include "ListadosNovedadesClientes.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselArmoImputaciones.h"
@@ -25,28 +26,18 @@ namespace {
 
 namespace LN = ListadosNovedadesClientes;
 
-const QString kRaya(131, QLatin1Char('-'));
-
 QString col(const char *importe = "", int ancho = 12)
 {
     return QString::fromLatin1(importe).rightJustified(ancho);
 }
 
 // A line as the text file keeps it: without the blanks of the empty columns at its end.
-QString sinCola(const QString &linea)
-{
-    qsizetype n = linea.size();
-    while (n > 0 && linea.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return linea.left(n);
-}
-
 // A voucher line of types F and C: the left part padded to 83, then the four amounts.
 QString comprobante(const QString &izquierda, const char *debeML, const char *haberML,
                     const char *debeME, const char *haberME)
 {
-    return sinCola(izquierda.leftJustified(83) + col(debeML) + col(haberML) + col(debeME) +
-                   col(haberME));
+    return ListadoDePrueba::SinCola(izquierda.leftJustified(83) + col(debeML) + col(haberML) +
+                                    col(debeME) + col(haberME));
 }
 
 QString total(const char *rotulo, const char *debeML, const char *haberML, const char *debeME,
@@ -133,7 +124,8 @@ protected:
         bool impreso = false;
         const QStringList l = listo(p, impreso).value_or(QStringList());
         EXPECT_TRUE(impreso);
-        const qsizetype segunda = l.indexOf(kRaya, l.indexOf(kRaya) + 1);
+        const qsizetype segunda =
+            l.indexOf(ListadoDePrueba::kRaya, l.indexOf(ListadoDePrueba::kRaya) + 1);
         EXPECT_GE(segunda, 0) << l.join(QLatin1Char('\n')).toStdString();
         return l.mid(segunda + 1);
     }
@@ -184,30 +176,30 @@ TEST_P(NovedadesClientes, ByDateAndCodeTheWholeListingAsWrittenByHand)
         QStringLiteral("Desde-Hasta Cliente   :  - zzzzzzz"),
         QStringLiteral("Desde-Hasta Fecha     : 01/03/2026 - 31/03/2026"),
         QStringLiteral("Codigos de Movimiento : Todos"),
-        QStringLiteral("Usuario               : Todos"), kRaya,
+        QStringLiteral("Usuario               : Todos"), ListadoDePrueba::kRaya,
         QString(87, QLatin1Char(' ')) +
             QStringLiteral("--- MONEDA LOCAL ---    --- MONEDA EXTR. ---"),
         QStringLiteral("Cliente Razon Social                  CM Fec.Emi. Fec.Vto. Comprobante    "
                        "              Debitos    Creditos     Debitos    Creditos"),
-        kRaya,
+        ListadoDePrueba::kRaya,
         // The local invoice in its own currency, the foreign credit note in its own.
         comprobante(izquierda(kUno, "FA 05/03/26 05/04/26 A 0001-00000123"), "1210,00", "", "", ""),
-        kRaya, total(" TOTAL CODIGO FA Factura", "1210,00", "", "", ""),
+        ListadoDePrueba::kRaya, total(" TOTAL CODIGO FA Factura", "1210,00", "", "", ""),
         comprobante(izquierda(kDos, "NC 05/03/26 05/04/26 A 0001-00000124"), "", "", "", "50,00"),
-        kRaya, total(" TOTAL CODIGO NC Nota Credito", "", "", "", "50,00"),
+        ListadoDePrueba::kRaya, total(" TOTAL CODIGO NC Nota Credito", "", "", "", "50,00"),
         total(" TOTAL FECHA 05/03/2026", "1210,00", "", "", "50,00"),
         // The annulled invoice without amounts; the occasional customer by the voucher's name;
         // the code without a sign nowhere.
         comprobante(izquierda(kUno, "FA 06/03/26 06/04/26 A 0001-00000125"), "", "", "", ""),
         comprobante(izquierda(kPaso, "FA 06/03/26 06/04/26 A 0001-00000127"), "100,00", "", "", ""),
-        kRaya, total(" TOTAL CODIGO FA Factura", "100,00", "", "", ""),
+        ListadoDePrueba::kRaya, total(" TOTAL CODIGO FA Factura", "100,00", "", "", ""),
         comprobante(izquierda(kUno, "RC 06/03/26 06/04/26 A 0002-00000128"), "", "500,00", "", ""),
-        kRaya, total(" TOTAL CODIGO RC Recibo", "", "500,00", "", ""),
+        ListadoDePrueba::kRaya, total(" TOTAL CODIGO RC Recibo", "", "500,00", "", ""),
         total(" TOTAL FECHA 06/03/2026", "100,00", "500,00", "", ""),
         total(" TOTAL GENERAL", "1310,00", "500,00", "", "50,00")};
     QStringList sinColas;
     for (const QString &e : esperadas)
-        sinColas << sinCola(e);
+        sinColas << ListadoDePrueba::SinCola(e);
     EXPECT_EQ(*l, sinColas) << l->join(QLatin1Char('\n')).toStdString();
 }
 
@@ -215,25 +207,26 @@ TEST_P(NovedadesClientes, ByCodeAndDateBothCurrenciesTheLedgerAndTheFilters)
 {
     LN::Pedido c = pedido("C");
     c.moneda = QStringLiteral("2");
-    EXPECT_EQ(cuerpo(c),
-              (QStringList{comprobante(izquierda(kUno, "FA 05/03/26 05/04/26 A 0001-00000123"),
-                                       "1210,00", "", "12,10", ""),
-                           kRaya, total(" TOTAL FECHA 05/03/2026", "1210,00", "", "12,10", ""),
-                           comprobante(izquierda(kUno, "FA 06/03/26 06/04/26 A 0001-00000125"), "",
-                                       "", "", ""),
-                           comprobante(izquierda(kPaso, "FA 06/03/26 06/04/26 A 0001-00000127"),
-                                       "100,00", "", "1,00", ""),
-                           kRaya, total(" TOTAL FECHA 06/03/2026", "100,00", "", "1,00", ""),
-                           total(" TOTAL CODIGO FA Factura", "1310,00", "", "13,10", ""),
-                           comprobante(izquierda(kDos, "NC 05/03/26 05/04/26 A 0001-00000124"), "",
-                                       "5000,00", "", "50,00"),
-                           kRaya, total(" TOTAL FECHA 05/03/2026", "", "5000,00", "", "50,00"),
-                           total(" TOTAL CODIGO NC Nota Credito", "", "5000,00", "", "50,00"),
-                           comprobante(izquierda(kUno, "RC 06/03/26 06/04/26 A 0002-00000128"), "",
-                                       "500,00", "", "5,00"),
-                           kRaya, total(" TOTAL FECHA 06/03/2026", "", "500,00", "", "5,00"),
-                           total(" TOTAL CODIGO RC Recibo", "", "500,00", "", "5,00"),
-                           total(" TOTAL GENERAL", "1310,00", "5500,00", "13,10", "55,00")}));
+    EXPECT_EQ(
+        cuerpo(c),
+        (QStringList{
+            comprobante(izquierda(kUno, "FA 05/03/26 05/04/26 A 0001-00000123"), "1210,00", "",
+                        "12,10", ""),
+            ListadoDePrueba::kRaya, total(" TOTAL FECHA 05/03/2026", "1210,00", "", "12,10", ""),
+            comprobante(izquierda(kUno, "FA 06/03/26 06/04/26 A 0001-00000125"), "", "", "", ""),
+            comprobante(izquierda(kPaso, "FA 06/03/26 06/04/26 A 0001-00000127"), "100,00", "",
+                        "1,00", ""),
+            ListadoDePrueba::kRaya, total(" TOTAL FECHA 06/03/2026", "100,00", "", "1,00", ""),
+            total(" TOTAL CODIGO FA Factura", "1310,00", "", "13,10", ""),
+            comprobante(izquierda(kDos, "NC 05/03/26 05/04/26 A 0001-00000124"), "", "5000,00", "",
+                        "50,00"),
+            ListadoDePrueba::kRaya, total(" TOTAL FECHA 05/03/2026", "", "5000,00", "", "50,00"),
+            total(" TOTAL CODIGO NC Nota Credito", "", "5000,00", "", "50,00"),
+            comprobante(izquierda(kUno, "RC 06/03/26 06/04/26 A 0002-00000128"), "", "500,00", "",
+                        "5,00"),
+            ListadoDePrueba::kRaya, total(" TOTAL FECHA 06/03/2026", "", "500,00", "", "5,00"),
+            total(" TOTAL CODIGO RC Recibo", "", "500,00", "", "5,00"),
+            total(" TOTAL GENERAL", "1310,00", "5500,00", "13,10", "55,00")}));
 
     // The ledger: the invoice's head row and the receipt applied to it.
     for (const auto &[aplicado, codigo, total, interno] :
@@ -287,7 +280,7 @@ TEST_P(NovedadesClientes, ByCodeAndDateBothCurrenciesTheLedgerAndTheFilters)
     for (const auto &c : casos) {
         QStringList numeros;
         for (const QString &linea : cuerpo(c.pedido))
-            if (!linea.startsWith(QLatin1Char(' ')) && linea != kRaya)
+            if (!linea.startsWith(QLatin1Char(' ')) && linea != ListadoDePrueba::kRaya)
                 numeros << linea.mid(61, 13);
         EXPECT_EQ(numeros, c.numeros) << c.caso;
     }
@@ -325,17 +318,17 @@ TEST_P(NovedadesClientes, EachVoucherWithItsSuggestedEntryAndTheUnbalancedOnesAl
     conLineas.listaImputaciones = true;
     const auto linea = [](const char *cuenta, const char *nombre, const char *debe,
                           const char *haber, const char *debeME, const char *haberME) -> QString {
-        return sinCola(QString(9, QLatin1Char(' ')) +
-                       QString::fromLatin1(cuenta).leftJustified(12) + QLatin1Char(' ') +
-                       QString::fromLatin1(nombre).leftJustified(28) + QLatin1Char(' ') +
-                       QString(12 + 1 + 19, QLatin1Char(' ')) + col(debe) + col(haber) +
-                       col(debeME) + col(haberME));
+        return ListadoDePrueba::SinCola(
+            QString(9, QLatin1Char(' ')) + QString::fromLatin1(cuenta).leftJustified(12) +
+            QLatin1Char(' ') + QString::fromLatin1(nombre).leftJustified(28) + QLatin1Char(' ') +
+            QString(12 + 1 + 19, QLatin1Char(' ')) + col(debe) + col(haber) + col(debeME) +
+            col(haberME));
     };
     const QString regla = QString(80, QLatin1Char(' ')) +
                           QStringLiteral("    =========== =========== =========== ===========");
     const auto suma = [](const char *a, const char *b, const char *c, const char *d) -> QString {
-        return sinCola(QString(76, QLatin1Char(' ')) + QStringLiteral("TOTAL  ") + col(a) + col(b) +
-                       col(c) + col(d));
+        return ListadoDePrueba::SinCola(QString(76, QLatin1Char(' ')) + QStringLiteral("TOTAL  ") +
+                                        col(a) + col(b) + col(c) + col(d));
     };
     const QStringList todo = cuerpo(conLineas);
     EXPECT_EQ(todo.mid(0, 6),
@@ -345,7 +338,7 @@ TEST_P(NovedadesClientes, EachVoucherWithItsSuggestedEntryAndTheUnbalancedOnesAl
                            linea("4101", "VENTAS", "", "1210,00", "", "12,10"), regla,
                            suma("1210,00", "1210,00", "12,10", "12,10")}))
         << todo.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(todo.value(6), kRaya) << "no blank line after the block";
+    EXPECT_EQ(todo.value(6), ListadoDePrueba::kRaya) << "no blank line after the block";
 
     LN::Pedido desbalanceados = conLineas;
     desbalanceados.sinBalanceo = true;
@@ -392,7 +385,8 @@ TEST_P(NovedadesClientes, RetentionsByReceiptOrCertificateDateWithTheirSummaryNa
                     "*********"),
             detalle("06/03/26", "0002-00000128", "CERT-1", "10/03/26", "Ganancias", "", "12,50"),
             detalle("06/03/26", "0002-00000128", "CERT-3", "11/03/26", "I.V.A.", "", "30,00"),
-            kRaya, totalR(QStringLiteral(" TOTAL FECHA 06/03/2026"), "1.234.610,39"),
+            ListadoDePrueba::kRaya,
+            totalR(QStringLiteral(" TOTAL FECHA 06/03/2026"), "1.234.610,39"),
             totalR(QStringLiteral(" TOTAL GENERAL"), "1.234.610,39")}));
     LN::Pedido certificado = pedido("R");
     certificado.orden = QStringLiteral("E");
@@ -401,9 +395,9 @@ TEST_P(NovedadesClientes, RetentionsByReceiptOrCertificateDateWithTheirSummaryNa
         cuerpo(certificado),
         (QStringList{
             detalle("27/02/26", "0002-00000130", "CERT-4", "02/03/26", "Ganancias", "", "7,00"),
-            kRaya, totalR(QStringLiteral(" TOTAL FECHA 02/03/2026"), "7,00"),
+            ListadoDePrueba::kRaya, totalR(QStringLiteral(" TOTAL FECHA 02/03/2026"), "7,00"),
             detalle("06/03/26", "0002-00000128", "CERT-1", "10/03/26", "Ganancias", "", "12,50"),
-            kRaya, totalR(QStringLiteral(" TOTAL FECHA 10/03/2026"), "12,50"),
+            ListadoDePrueba::kRaya, totalR(QStringLiteral(" TOTAL FECHA 10/03/2026"), "12,50"),
             totalR(QStringLiteral(" TOTAL GENERAL"), "19,50")}))
         << "by the certificate's date, a receipt of February included";
 
@@ -440,10 +434,10 @@ TEST_P(NovedadesClientes, PerceptionsWithTheProvinceTheSituationAndTheRate)
                              "0001-00000123", "BUENOS AIRES", "Multilateral", "1.500,50", "3,50"),
                      detalle("0000002 CLIENTE DOS                   ", "NC", "05/03/26",
                              "0001-00000124", "CATAMARCA", "9", "-10,00", "1,00"),
-                     kRaya, totalP(" TOTAL FECHA 05/03/2026", "1.490,50"),
+                     ListadoDePrueba::kRaya, totalP(" TOTAL FECHA 05/03/2026", "1.490,50"),
                      detalle("9900001 CLIENTE DE PASO               ", "FA", "06/03/26",
                              "0001-00000127", "", "No Inscripto", "2,00", "2,00"),
-                     kRaya, totalP(" TOTAL FECHA 06/03/2026", "2,00"),
+                     ListadoDePrueba::kRaya, totalP(" TOTAL FECHA 06/03/2026", "2,00"),
                      totalP(" TOTAL GENERAL", "1.492,50")}))
         << "a credit note's perception negative; an unknown province blank";
 }
@@ -459,7 +453,7 @@ TEST_P(NovedadesClientes, EachLevelPrintsItsLinesOfEveryType)
         p.nivel = nivel;
         QString letras;
         for (const QString &l : cuerpo(p))
-            letras += l == kRaya                                      ? '-'
+            letras += l == ListadoDePrueba::kRaya                     ? '-'
                       : l.startsWith(QLatin1String(" TOTAL CODIGO"))  ? 'c'
                       : l.startsWith(QLatin1String(" TOTAL FECHA"))   ? 'f'
                       : l.startsWith(QLatin1String(" TOTAL GENERAL")) ? 'g'
@@ -598,21 +592,21 @@ TEST_P(NovedadesImputaciones, EachEntryLineByAccountCostCentreAndDateAsWrittenBy
             // stands on the other side.
             comprobante(renglon("123456789012", "", "0000001", "CLIENTE UNO", "0001-00000211"),
                         "5,00", "", "0,05", ""),
-            kRaya, total(" TOTAL FECHA 09/03/2026", "5,00", "", "0,05", ""),
+            ListadoDePrueba::kRaya, total(" TOTAL FECHA 09/03/2026", "5,00", "", "0,05", ""),
             total(" TOTAL IMPUTACION 123456789012 BONIFICACIONES", "5,00", "", "0,05", ""),
             // Both VAT lines of one account and side, as one.
             comprobante(renglon("2105", "", "0000001", "CLIENTE UNO", "0001-00000211"), "", "25,00",
                         "", "0,25"),
-            kRaya, total(" TOTAL FECHA 09/03/2026", "", "25,00", "", "0,25"),
+            ListadoDePrueba::kRaya, total(" TOTAL FECHA 09/03/2026", "", "25,00", "", "0,25"),
             total(" TOTAL IMPUTACION 2105         IVA DEBITO", "", "25,00", "", "0,25"),
             comprobante(renglon("4101", "CC1", "0000001", "CLIENTE UNO", "0001-00000211"), "",
                         "100,00", "", "1,00"),
-            kRaya, total(" TOTAL FECHA 09/03/2026", "", "100,00", "", "1,00"),
+            ListadoDePrueba::kRaya, total(" TOTAL FECHA 09/03/2026", "", "100,00", "", "1,00"),
             total(" TOTAL CENTRO DE COSTOS CC1 VENTAS CENTRO", "", "100,00", "", "1,00"),
             total(" TOTAL IMPUTACION 4101         VENTAS", "", "100,00", "", "1,00"),
             comprobante(renglon("ABCD56789012", "CC9", "0000001", "CLIENTE UNO", "0001-00000211"),
                         "120,00", "", "1,20", ""),
-            kRaya, total(" TOTAL FECHA 09/03/2026", "120,00", "", "1,20", ""),
+            ListadoDePrueba::kRaya, total(" TOTAL FECHA 09/03/2026", "120,00", "", "1,20", ""),
             total(" TOTAL CENTRO DE COSTOS CC9 CLIENTES CENTRO", "120,00", "", "1,20", ""),
             total(" TOTAL IMPUTACION ABCD56789012 DEUDORES", "120,00", "", "1,20", ""),
             total(" TOTAL GENERAL", "125,00", "125,00", "1,25", "1,25")}));
@@ -695,7 +689,7 @@ TEST_P(NovedadesImputaciones, EachLevelPrintsItsLines)
         p.nivel = nivel;
         QString letras;
         for (const QString &l : cuerpo(p))
-            letras += l == kRaya                                         ? '-'
+            letras += l == ListadoDePrueba::kRaya                        ? '-'
                       : l.startsWith(QLatin1String(" TOTAL FECHA"))      ? 'f'
                       : l.startsWith(QLatin1String(" TOTAL CENTRO"))     ? 'c'
                       : l.startsWith(QLatin1String(" TOTAL IMPUTACION")) ? 'i'

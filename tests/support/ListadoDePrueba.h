@@ -72,6 +72,17 @@ inline LibroDeCalculo::Celdas EnLibro(const QString &ruta, DialogosDePrueba &dia
     return celdas;
 }
 
+// A line of the listing's text without the blanks it ends in, as the text file keeps it.
+inline QString SinCola(const QString &linea)
+{
+    qsizetype n = linea.size();
+    while (n > 0 && linea.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return linea.left(n);
+}
+// A rule across a page of 132 columns.
+inline const QString kRaya(131, QLatin1Char('-'));
+
 // How many lines of `texto` match `patron`.
 inline int Cuento(const QString &texto, const QString &patron)
 {
