@@ -95,6 +95,8 @@ PasoImportacion::Paso ActualizacionCuenta::Paso()
     PasoImportacion::Paso paso;
     paso.tablas = {QStringLiteral("CTACLICOMP")};
     paso.principal = QStringLiteral("CTACLICOMP");
+    // The vouchers travel with the ledger, whose export the file records.
+    paso.origen = QStringLiteral("CTACLI");
     paso.orden = QStringLiteral("CLIENTE, NROINTERNO, CODIGO");
     paso.etiqueta0 = [](const Recordset &r) {
         return r.Texto(QStringLiteral("CLIENTE")).trimmed();

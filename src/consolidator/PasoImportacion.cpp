@@ -53,7 +53,8 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
             if (VerificoTablaTemporaria(tabla) != QLatin1String("S"))
                 return Fin::SinTabla;
     // A file of an origin the user does not accept is not read.
-    if (!interrumpido && !Traspasos::AceptoOrigen(paso.principal, m_titulo))
+    if (!interrumpido &&
+        !Traspasos::AceptoOrigen(paso.origen.isEmpty() ? paso.principal : paso.origen, m_titulo))
         interrumpido = true;
     if (!interrumpido) {
         const Sistema::RelojDeArena reloj;

@@ -32,6 +32,9 @@ public:
     {
         QStringList tablas;
         QString principal;
+        // The main table of the export that wrote them, whose record in the file names their
+        // origin; `principal` when empty.
+        QString origen;
         QString orden;
         std::function<QString(const Recordset &)> etiqueta0;
         std::function<QString(const Recordset &)> etiqueta1;
