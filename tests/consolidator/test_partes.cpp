@@ -535,6 +535,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMGeneracionProveedores", "Generación de Proveedores"},
         {"FRMActualizacionClientes", "Actualización de Clientes"},
         {"FRMActualizacionProveedores", "Actualización de Proveedores"},
+        {"FRMGeneracionCuenta", "Generación de Cuentas Corrientes Deudoras"},
         {"FRMActualizacionCuenta", "Actualización de Cuentas Corrientes Deudoras"},
     };
     for (const auto &[nombre, titulo] : ventanas) {
