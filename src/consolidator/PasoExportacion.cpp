@@ -69,7 +69,8 @@ void PasoExportacion::Muestro(int etiqueta, const QString &texto) const
 }
 
 PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QString &principal,
-                                            const QList<TablaExportada> &copias)
+                                            const QList<TablaExportada> &copias,
+                                            const QStringList &previas)
 {
     m_cancelado = false;
     m_interrumpido = false;
@@ -83,8 +84,14 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
         if (CreoTablaTemporaria(tabla) != QLatin1String("S"))
             return Fin::SinTemporaria;
     // Rows the user asked to clear and that stayed would be exported beside the new ones.
-    bool sigo = ControloDatosTemporaria(principal, m_titulo);
-    const qint64 traspaso = sigo ? Traspasos::Empiezo(principal) : 0;
+    bool sigo = true;
+    for (const QString &tabla : previas)
+        sigo = sigo && ControloDatosTemporaria(tabla, m_titulo);
+    sigo = sigo && ControloDatosTemporaria(principal, m_titulo);
+    QList<qint64> traspasos;
+    if (sigo)
+        for (const QString &tabla : QStringList{principal} + previas)
+            traspasos << Traspasos::Empiezo(tabla);
     {
         const Sistema::RelojDeArena reloj;
         for (const TablaExportada &t : copias)
@@ -94,7 +101,8 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
     if (!sigo)
         m_interrumpido = true;
     if (!m_interrumpido)
-        Traspasos::Termino(traspaso);
+        for (const qint64 traspaso : traspasos)
+            Traspasos::Termino(traspaso);
     // The file may be carried alone: what its write-ahead log holds goes into it now.
     QSqlQuery(ConexionTemporaria->ConexionActiva())
         .exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -139,6 +147,17 @@ bool PasoExportacion::CopioTabla(const TablaExportada &t)
         Muestro(1, t.etiqueta1 ? t.etiqueta1(origen) : QString());
         if (t.enviada && !t.enviada(origen))
             continue;
+        if (t.saltaPresente && ConservoDatos()) {
+            Recordset presente;
+            if (!LeoEnArchivo(t, origen, presente)) {
+                m_interrumpido = true;
+                break;
+            }
+            const bool esta = !presente.Eof();
+            ConexionTemporaria->CloseRecordset(presente);
+            if (esta)
+                continue;
+        }
         if (!CopioDocumento(t, origen))
             break;
         // A stamp that fails leaves its document in the file unstamped: the next export of
@@ -238,13 +257,13 @@ bool PasoExportacion::Estampo(const TablaExportada &t, const Recordset &origen)
            estampa.commit();
 }
 
-bool PasoExportacion::EscriboFila(const TablaExportada &t, Recordset &origen)
+bool PasoExportacion::LeoEnArchivo(const TablaExportada &t, const Recordset &origen,
+                                   Recordset &destino)
 {
     clsConexion &cn = *ConexionTemporaria;
-    Recordset destino;
     QString consulta = QStringLiteral("SELECT * FROM ") + t.tabla;
     QVariantList valores;
-    if (ConservoDatos()) {
+    if (ConservoDatos() || t.reemplaza) {
         QStringList condiciones;
         for (const QString &columna : t.clave) {
             condiciones << columna + QStringLiteral("=?");
@@ -255,7 +274,14 @@ bool PasoExportacion::EscriboFila(const TablaExportada &t, Recordset &origen)
         consulta += QStringLiteral(" WHERE 1=2");
     }
     // An empty answer opens the recordset too: only a failed read is a failure.
-    if (!cn.OpenRecordset(consulta, valores, destino, 2, 2, t.titulo) && cn.Fallo())
+    return cn.OpenRecordset(consulta, valores, destino, 2, 2, t.titulo) || !cn.Fallo();
+}
+
+bool PasoExportacion::EscriboFila(const TablaExportada &t, Recordset &origen)
+{
+    clsConexion &cn = *ConexionTemporaria;
+    Recordset destino;
+    if (!LeoEnArchivo(t, origen, destino))
         return false;
     if (destino.Eof())
         destino.AddNew();

@@ -54,6 +54,12 @@ struct TablaExportada
     // data have none and are never stamped.
     QStringList estampa;
     QString tituloEstampa;
+    // A document already in the file is skipped, and not stamped, when the file's rows are
+    // kept.
+    bool saltaPresente = false;
+    // A row found in the file by its key is overwritten even when the file's rows were
+    // cleared: a row that several documents name (a serial number's master) is written once.
+    bool reemplaza = false;
 };
 
 // The condition a document export adds for its transfer choice: " AND FECTRANS IS NULL" for
@@ -89,9 +95,11 @@ public:
     void AlPedirCancelacion(std::function<bool()> pedida) { m_pedida = std::move(pedida); }
 
     // `tablas` are made in the intermediate database in their order; the keep-data question is
-    // asked of `principal`; `copias` are copied in their order.
+    // asked of each of `previas`, then of `principal`, whose answer holds for the whole run;
+    // `copias` are copied in their order. The file records the run as the export of
+    // `principal` and of each of `previas`.
     Fin Corro(const QStringList &tablas, const QString &principal,
-              const QList<TablaExportada> &copias);
+              const QList<TablaExportada> &copias, const QStringList &previas = {});
 
     // Rows written into the intermediate database, and documents given up (a row with its
     // companions), in the last run.
@@ -106,6 +114,9 @@ private:
     // A companion's rows of the document; `detenido` when the user stopped the run among them.
     bool CopioCompaniera(const TablaExportada &t, int &escritas, bool &detenido);
     bool EscriboFila(const TablaExportada &t, Recordset &origen);
+    // The file's row of the source row's key into `destino`, or none when the file's rows are
+    // not looked up; false when the file could not be read.
+    static bool LeoEnArchivo(const TablaExportada &t, const Recordset &origen, Recordset &destino);
     bool Estampo(const TablaExportada &t, const Recordset &origen);
     // Asks when the user pressed "&Cancelar"; true when the run stops.
     bool Detengo();
