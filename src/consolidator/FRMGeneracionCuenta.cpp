@@ -1,65 +1,26 @@
 #include "FRMGeneracionCuenta.h"
 
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "GeneracionCuenta.h"
-#include "ListaOpciones.h"
-#include "RangoDeCodigos.h"
-#include "RutinasGeneralesCampos.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace Consolidador {
 
-namespace {
-
-// The transfer choices in the order of the list.
-const QString kCondiciones[] = {QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("A")};
-
-} // namespace
-
 FRMGeneracionCuenta::FRMGeneracionCuenta(QWidget *padre)
-    : VentanaExportacion(QStringLiteral("FRMGeneracionCuenta"),
-                         QStringLiteral("Generación de Cuentas Corrientes Deudoras"), padre),
-      TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha), OPTCondicion(new ListaOpciones),
-      TXTSucursal(new QLineEdit)
+    : VentanaExportacionPeriodo(QStringLiteral("FRMGeneracionCuenta"),
+                                QStringLiteral("Generación de Cuentas Corrientes Deudoras"), padre)
 {
-    TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
-    TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
-    OPTCondicion->setObjectName(QStringLiteral("OPTCondicion"));
-    TXTSucursal->setObjectName(QStringLiteral("TXTSucursal"));
-    TXTDesdeFecha->setValor(QDate::currentDate());
-    TXTHastaFecha->setValor(QDate::currentDate());
-    for (const char *texto : {"No Transmitidos", "Transmitidos", "Ambos"})
-        OPTCondicion->AddItem(QString::fromLatin1(texto));
-    OPTCondicion->setListIndex(0);
-    auto *condicion = new QGroupBox(QStringLiteral("Condición"));
-    (new QVBoxLayout(condicion))->addWidget(OPTCondicion);
-    auto *sucursal = new QGroupBox(QStringLiteral("Sucursal"));
-    (new QVBoxLayout(sucursal))->addWidget(TXTSucursal);
-    auto *abajo = new QHBoxLayout;
-    abajo->addWidget(condicion);
-    abajo->addWidget(sucursal);
-    auto *disposicion = new QVBoxLayout(Panel);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(MarcoDesdeHasta(QStringLiteral("Fecha"), TXTDesdeFecha, TXTHastaFecha));
-    disposicion->addLayout(abajo);
-    Armo();
-    for (EditFecha *fecha : {TXTDesdeFecha, TXTHastaFecha})
-        RutinasGenerales::PreparoFecha(*this, *fecha, BotonCancelar(),
-                                       Dialogos::Icono::Exclamacion);
+    ArmoPeriodo();
 }
 
 GeneracionCuenta FRMGeneracionCuenta::Exportacion() const
 {
     GeneracionCuenta cuenta;
-    cuenta.desde = TXTDesdeFecha->Valor();
-    cuenta.hasta = TXTHastaFecha->Valor();
-    cuenta.condicion = kCondiciones[qMax(0, OPTCondicion->ListIndex())];
-    cuenta.sucursal = TXTSucursal->text();
+    cuenta.desde = DesdeFecha()->Valor();
+    cuenta.hasta = HastaFecha()->Valor();
+    cuenta.condicion = CondicionElegida();
+    cuenta.sucursal = Sucursal()->text();
     return cuenta;
 }
 

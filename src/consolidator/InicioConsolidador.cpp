@@ -10,6 +10,7 @@
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
 #include "FRMGeneracionCuenta.h"
+#include "FRMGeneracionFacturacion.h"
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPrecios.h"
 #include "FRMImpresoras.h"
@@ -50,6 +51,9 @@ void RegistroVentanas()
     });
     Ventanas::Registro(QStringLiteral("FRMGeneracionCuenta"),
                        [](QWidget *padre) -> QWidget * { return new FRMGeneracionCuenta(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionFacturacion"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionFacturacion(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMActualizacionCuenta"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionCuenta(padre);
     });

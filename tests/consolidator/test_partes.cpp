@@ -535,6 +535,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMGeneracionProveedores", "Generación de Proveedores"},
         {"FRMActualizacionClientes", "Actualización de Clientes"},
         {"FRMActualizacionProveedores", "Actualización de Proveedores"},
+        {"FRMGeneracionFacturacion", "Generación de Facturacion Diaria"},
         {"FRMGeneracionCuenta", "Generación de Cuentas Corrientes Deudoras"},
         {"FRMActualizacionCuenta", "Actualización de Cuentas Corrientes Deudoras"},
     };
