@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+class Recordset;
+
+// What the document imports read of the intermediate database and write into the company, row
+// by row, inside the transaction of the document they belong to.
+namespace Consolidador {
+
+// The rows the statement reads of the intermediate database, each handed to `uso`, which
+// answers false to stop. False when the file could not be read.
+bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
+                   const std::function<bool(const Recordset &)> &uso);
+
+// Whether the statement finds a row of the company (`hay`); false when it could not read.
+bool HayEnEmpresa(const QString &consulta, const QVariantList &valores, const QString &titulo,
+                  bool &hay);
+
+// A row of the company's `tabla` with every column of `fila` the company has, then what
+// `ajusto` sets: a new row, or with `condicion` (" WHERE ..." with its values) the row it finds,
+// overwritten, and a new one when it finds none. `escrito` sees the row once saved. Empty when
+// written; the reason when refused (a text wider than its column, a value the company would not
+// take); "!" when the save itself failed, which the connection has told.
+QString EscriboEnEmpresa(const QString &tabla, const QString &titulo, const Recordset &fila,
+                         const std::function<void(Recordset &)> &ajusto = {},
+                         const QString &condicion = {}, const QVariantList &valores = {},
+                         const std::function<void(const Recordset &)> &escrito = {});
+
+} // namespace Consolidador
