@@ -35,9 +35,12 @@ bool GeneracionFacturacion::Enviado(const QString &codigo, const QString &client
 {
     QString funcion;
     RutinasSarvel::LeoCodigoComprobante(codigo.trimmed(), funcion);
-    if (!Encontrado)
-        return false;
-    const QString tipo = ComprobanteTipo.trimmed();
+    return Encontrado && Viaja(ComprobanteTipo, cliente);
+}
+
+bool GeneracionFacturacion::Viaja(const QString &tipoComprobante, const QString &cliente)
+{
+    const QString tipo = tipoComprobante.trimmed();
     static const QStringList kVentas = {
         QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("NC"), QStringLiteral("RE"),
         QStringLiteral("RP"), QStringLiteral("DR"), QStringLiteral("TQ")};

@@ -22,6 +22,9 @@ struct GeneracionFacturacion
     QList<TablaExportada> Copias() const;
     // Whether the voucher code is of a sales kind a voucher of `cliente` is sent with.
     static bool Enviado(const QString &codigo, const QString &cliente);
+    // Whether a voucher of the kind and customer travels: the sales kinds, a delivery note
+    // only with a customer.
+    static bool Viaja(const QString &tipo, const QString &cliente);
 
 private:
     GeneracionCuenta Cuenta() const;

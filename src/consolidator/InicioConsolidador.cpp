@@ -6,6 +6,7 @@
 #include "FRMAbout.h"
 #include "FRMActualizacionArticulos.h"
 #include "FRMActualizacionCuenta.h"
+#include "FRMActualizacionFacturacion.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
@@ -54,6 +55,9 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMGeneracionFacturacion"), [](QWidget *padre) -> QWidget * {
         return new FRMGeneracionFacturacion(padre);
     });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionFacturacion"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionFacturacion(padre); });
     Ventanas::Registro(QStringLiteral("FRMActualizacionCuenta"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionCuenta(padre);
     });

@@ -537,6 +537,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMActualizacionProveedores", "Actualización de Proveedores"},
         {"FRMGeneracionFacturacion", "Generación de Facturacion Diaria"},
         {"FRMGeneracionCuenta", "Generación de Cuentas Corrientes Deudoras"},
+        {"FRMActualizacionFacturacion", "Actualización de Facturacion Diaria"},
         {"FRMActualizacionCuenta", "Actualización de Cuentas Corrientes Deudoras"},
     };
     for (const auto &[nombre, titulo] : ventanas) {
