@@ -195,6 +195,12 @@ bool PasoExportacion::CopioDocumento(const TablaExportada &t, Recordset &origen)
                 if (detenido)
                     return true;
             }
+        // Without a companion the document stays out of the file, which then holds nothing of
+        // it.
+        if (t.soloConCompanieras && escritas == 1) {
+            escritas = 0;
+            return true;
+        }
         return archivo.commit();
     });
     if (!grabado) {

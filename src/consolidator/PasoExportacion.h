@@ -60,6 +60,9 @@ struct TablaExportada
     // A row found in the file by its key is overwritten even when the file's rows were
     // cleared: a row that several documents name (a serial number's master) is written once.
     bool reemplaza = false;
+    // The document goes into the file only with some companion row (an order with items still
+    // to invoice); it is stamped all the same.
+    bool soloConCompanieras = false;
 };
 
 // The condition a document export adds for its transfer choice: " AND FECTRANS IS NULL" for

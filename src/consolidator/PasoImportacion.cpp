@@ -62,10 +62,11 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
         Recordset origen;
         // A file whose table cannot be read (truncated, damaged) interrupts the run: it is no
         // fault of the company's, and nothing of it has been written.
-        const bool leida = cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + paso.principal +
-                                                QStringLiteral(" ORDER BY ") + paso.orden,
-                                            {}, origen, 1, 2, m_titulo) ||
-                           !cn.Fallo();
+        const bool leida =
+            cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + paso.principal + paso.condicion +
+                                 QStringLiteral(" ORDER BY ") + paso.orden,
+                             paso.valores, origen, 1, 2, m_titulo) ||
+            !cn.Fallo();
         interrumpido = !leida;
         for (; leida && !origen.Eof() && !origen.Fallo(); origen.MoveNext()) {
             Sistema::DejoProcesarEventos();
