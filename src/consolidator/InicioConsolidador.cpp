@@ -8,11 +8,13 @@
 #include "FRMActualizacionCuenta.h"
 #include "FRMActualizacionFacturacion.h"
 #include "FRMActualizacionPartes.h"
+#include "FRMActualizacionPedidos.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
 #include "FRMGeneracionCuenta.h"
 #include "FRMGeneracionFacturacion.h"
 #include "FRMGeneracionPartes.h"
+#include "FRMGeneracionPedidos.h"
 #include "FRMGeneracionPrecios.h"
 #include "FRMImpresoras.h"
 #include "InstanciaUnica.h"
@@ -68,6 +70,15 @@ void RegistroVentanas()
         Ventanas::Registro(QStringLiteral("FRMActualizacion") + lado->nombre,
                            [lado](QWidget *padre) -> QWidget * {
                                return new FRMActualizacionPartes(*lado, padre);
+                           });
+    }
+    for (const TipoPedido *tipo : {&TipoPedido::Pedidos(), &TipoPedido::Remitos()}) {
+        Ventanas::Registro(
+            QStringLiteral("FRMGeneracion") + tipo->nombre,
+            [tipo](QWidget *padre) -> QWidget * { return new FRMGeneracionPedidos(*tipo, padre); });
+        Ventanas::Registro(QStringLiteral("FRMActualizacion") + tipo->nombre,
+                           [tipo](QWidget *padre) -> QWidget * {
+                               return new FRMActualizacionPedidos(*tipo, padre);
                            });
     }
     // The logical printers, reached from the listings' output options. No fiscal command is

@@ -41,7 +41,7 @@ QString VentanaExportacionPeriodo::CondicionElegida() const
     return kCondiciones[qMax(0, OPTCondicion->ListIndex())];
 }
 
-void VentanaExportacionPeriodo::ArmoPeriodo(QWidget *junto)
+void VentanaExportacionPeriodo::ArmoPeriodo(QWidget *junto, QWidget *arriba)
 {
     auto *condicion = new QGroupBox(QStringLiteral("Condición"));
     (new QVBoxLayout(condicion))->addWidget(OPTCondicion);
@@ -55,6 +55,8 @@ void VentanaExportacionPeriodo::ArmoPeriodo(QWidget *junto)
     abajo->addWidget(sucursal);
     auto *disposicion = new QVBoxLayout(Panel);
     disposicion->setContentsMargins(0, 0, 0, 0);
+    if (arriba)
+        disposicion->addWidget(arriba);
     disposicion->addWidget(MarcoDesdeHasta(QStringLiteral("Fecha"), TXTDesdeFecha, TXTHastaFecha));
     disposicion->addLayout(abajo);
     Armo();

@@ -26,8 +26,9 @@ public:
 protected:
     VentanaExportacionPeriodo(const QString &nombre, const QString &titulo, QWidget *padre);
 
-    // Lays the window out with `junto` (none when null) beside the branch.
-    void ArmoPeriodo(QWidget *junto = nullptr);
+    // Lays the window out with `junto` beside the branch and `arriba` over the dates (none
+    // when null).
+    void ArmoPeriodo(QWidget *junto = nullptr, QWidget *arriba = nullptr);
 
 private:
     EditFecha *TXTDesdeFecha;
