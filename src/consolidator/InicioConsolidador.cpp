@@ -9,6 +9,7 @@
 #include "FRMActualizacionFacturacion.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMActualizacionPedidos.h"
+#include "FRMActualizacionValores.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
 #include "FRMGeneracionCuenta.h"
@@ -16,6 +17,7 @@
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPedidos.h"
 #include "FRMGeneracionPrecios.h"
+#include "FRMGeneracionValores.h"
 #include "FRMImpresoras.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
@@ -81,6 +83,11 @@ void RegistroVentanas()
                                return new FRMActualizacionPedidos(*tipo, padre);
                            });
     }
+    Ventanas::Registro(QStringLiteral("FRMGeneracionValores"),
+                       [](QWidget *padre) -> QWidget * { return new FRMGeneracionValores(padre); });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionValores"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionValores(padre);
+    });
     // The logical printers, reached from the listings' output options. No fiscal command is
     // installed here: the window's fiscal buttons send nothing.
     Ventanas::Registro(QStringLiteral("FRMImpresoras"),

@@ -530,6 +530,8 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
 TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombreYTitulo)
 {
     Consolidador::RegistroVentanas();
+    // A value code, which the values window's combos list.
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI341CH','Cheque')"));
     const std::pair<const char *, const char *> ventanas[] = {
         {"FRMGeneracionClientes", "Generación de Clientes"},
         {"FRMGeneracionProveedores", "Generación de Proveedores"},
@@ -538,6 +540,8 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMGeneracionFacturacion", "Generación de Facturacion Diaria"},
         {"FRMGeneracionPedidos", "Generación de Pedidos"},
         {"FRMGeneracionRemitos", "Generación de Remitos"},
+        {"FRMGeneracionValores", "Generación de Valores"},
+        {"FRMActualizacionValores", "Actualización de Valores"},
         {"FRMActualizacionPedidos", "Actualización de Pedidos"},
         {"FRMActualizacionRemitos", "Actualización de Remitos"},
         {"FRMGeneracionCuenta", "Generación de Cuentas Corrientes Deudoras"},
