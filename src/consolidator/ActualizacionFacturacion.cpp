@@ -161,8 +161,7 @@ QString ActualizacionFacturacion::Importo(const Recordset &fila, bool &detengo)
     const bool series = DatosGenerales.HistorialSerie == QLatin1String("S");
 
     clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
+    bool alta = false;
     // A posting or an order update that fails stops the run, after the voucher's roll back,
     // which clears the connection's error: its text is kept first.
     bool interrumpo = false;
@@ -172,176 +171,178 @@ QString ActualizacionFacturacion::Importo(const Recordset &fila, bool &detengo)
         motivo = cn.ErrDescription();
         return false;
     };
-    const bool grabado = GraboConReintento(cn, QStringLiteral("Cabeza Items"), [&] {
-        nota.clear();
-        interrumpo = false;
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        QStringList articulos;
-        if (!LeoDelArchivo(QStringLiteral("SELECT ARTICULO FROM ITITEMS") + kDelComprobante, clave,
-                           [&articulos](const Recordset &r) {
-                               articulos << r.Texto(QStringLiteral("ARTICULO"));
-                               return true;
-                           }) ||
-            !RutinasDorsel::BloqueoArticulosDistintos(articulos, cn, QStringLiteral("Items Items")))
-            return false;
-        bool hay = false;
-        if (!HayEnEmpresa(QStringLiteral("SELECT CODMOV FROM ITCABEZA") + kDelComprobante, clave,
-                          QStringLiteral("Cabeza Items"), hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada en Items");
-            return true;
-        }
-        if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"), {cliente},
-                          QStringLiteral("Cabeza Items"), hay))
-            return false;
-        if (!hay) {
-            nota = QStringLiteral("Cliente Inexistente [") + cliente + QLatin1Char(']');
-            return true;
-        }
-        QString nombre;
-        QString marca;
-        RutinasSarvel::LeoCondicion(condicion, nombre, marca, false, funcion);
-        if (!Encontrado) {
-            nota =
-                QStringLiteral("Condicion de Venta Inexistente [") + condicion + QLatin1Char(']');
-            return true;
-        }
+    const QString novedad = ImportoDocumento(
+        QStringLiteral("Cabeza Items"), alta, detengo,
+        [&](Transaccion &transaccion, QString &nota, bool &agregado) {
+            interrumpo = false;
+            if (!BloqueoArticulosDelArchivo(QStringLiteral("SELECT ARTICULO FROM ITITEMS") +
+                                                kDelComprobante,
+                                            clave, QStringLiteral("Items Items")))
+                return false;
+            bool hay = false;
+            if (!HayEnEmpresa(QStringLiteral("SELECT CODMOV FROM ITCABEZA") + kDelComprobante,
+                              clave, QStringLiteral("Cabeza Items"), hay))
+                return false;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada en Items");
+                return true;
+            }
+            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
+                              {cliente}, QStringLiteral("Cabeza Items"), hay))
+                return false;
+            if (!hay) {
+                nota = QStringLiteral("Cliente Inexistente [") + cliente + QLatin1Char(']');
+                return true;
+            }
+            QString nombre;
+            QString marca;
+            RutinasSarvel::LeoCondicion(condicion, nombre, marca, false, funcion);
+            if (!Encontrado) {
+                nota = QStringLiteral("Condicion de Venta Inexistente [") + condicion +
+                       QLatin1Char(']');
+                return true;
+            }
 
-        const QDateTime ahora = QDateTime::currentDateTime();
-        bool fallo = false;
-        // A row the company refuses leaves the whole voucher out, with the reason as its note;
-        // a save that failed is the run's failure.
-        const auto escribo = [&](const QString &motivo) {
-            fallo = motivo == QLatin1String("!");
-            if (!fallo && !motivo.isEmpty())
-                nota = QStringLiteral("No grabado: ") + motivo;
-            return motivo.isEmpty();
-        };
-        if (!escribo(EscriboEnEmpresa(
-                QStringLiteral("ITCABEZA"), QStringLiteral("Cabeza Items"), fila,
-                [&ahora](Recordset &nuevo) { nuevo.setField(QStringLiteral("FECTRANS"), ahora); })))
-            return !fallo;
-        if (!RutinasDorsel::ActualizoUltVentaCliProv(QStringLiteral("C"), codigo, cliente, cliente,
-                                                     emision))
-            return false;
+            const QDateTime ahora = QDateTime::currentDateTime();
+            bool fallo = false;
+            // A row the company refuses leaves the whole voucher out, with the reason as its note;
+            // a save that failed is the run's failure.
+            const auto escribo = [&](const QString &motivo) {
+                fallo = motivo == QLatin1String("!");
+                if (!fallo && !motivo.isEmpty())
+                    nota = QStringLiteral("No grabado: ") + motivo;
+                return motivo.isEmpty();
+            };
+            if (!escribo(EscriboEnEmpresa(QStringLiteral("ITCABEZA"),
+                                          QStringLiteral("Cabeza Items"), fila,
+                                          [&ahora](Recordset &nuevo) {
+                                              nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                                          })))
+                return !fallo;
+            if (!RutinasDorsel::ActualizoUltVentaCliProv(QStringLiteral("C"), codigo, cliente,
+                                                         cliente, emision))
+                return false;
 
-        QString operacion = fila.Texto(QStringLiteral("OPERACION")).trimmed();
-        QStringList altas;
-        bool todos = true;
-        const bool leidos = LeoDelArchivo(
-            QStringLiteral("SELECT * FROM ITITEMS") + kDelComprobante +
-                QStringLiteral(" ORDER BY ITEM"),
-            clave, [&](const Recordset &r) {
-                ClsArticulo articulo;
-                articulo.setConexionActiva(cn);
-                CostosArticulo costos;
-                QString alta;
-                if (!AltaArticuloConsolidacion(QStringLiteral("I"), r, articulo, costos, alta))
-                    return todos = false;
-                if (!alta.isEmpty())
-                    altas << alta;
-                ClsItitems item;
-                item.setConexionActiva(cn);
-                const bool despacho = articulo.DESPACHO() == QLatin1String("S");
-                const bool partida = articulo.PARTIDA() == QLatin1String("S");
-                const QString rechazo = EscriboEnEmpresa(
-                    QStringLiteral("ITITEMS"), QStringLiteral("Items Items"), r,
-                    [&](Recordset &nuevo) {
-                        // The sign follows the direction, as the item's own setter makes it,
-                        // unless the item moves no stock.
-                        if (direccion != QLatin1String("T")) {
-                            nuevo.setField(QStringLiteral("ES"), direccion);
-                            if (nuevo.Fields(QStringLiteral("SIGNO")).toInt() != 0 ||
-                                nuevo.Fields(QStringLiteral("SIGNO")).isNull())
-                                nuevo.setField(QStringLiteral("SIGNO"),
-                                               direccion == QLatin1String("E") ? 1 : -1);
-                        }
-                        nuevo.setField(QStringLiteral("PUCML"), costos.UltimaCompraML);
-                        nuevo.setField(QStringLiteral("PUCME"), costos.UltimaCompraME);
-                        nuevo.setField(QStringLiteral("PPPML"), costos.PromedioML);
-                        nuevo.setField(QStringLiteral("PPPME"), costos.PromedioME);
-                        // The number the article does not keep is all zeros; with neither,
-                        // none.
-                        const QString ceros = QStringLiteral("000000000000");
-                        if (!despacho && !partida) {
-                            nuevo.setField(QStringLiteral("DESPACHO"), QVariant());
-                            nuevo.setField(QStringLiteral("PARTIDA"), QVariant());
-                        } else if (!despacho) {
-                            nuevo.setField(QStringLiteral("DESPACHO"), ceros);
-                        } else if (!partida) {
-                            nuevo.setField(QStringLiteral("PARTIDA"), ceros);
-                        }
-                    },
-                    {}, {}, [&item](const Recordset &escrito) { item.LeerDeRecordset(escrito); });
-                if (!escribo(rechazo))
-                    return todos = false;
-                if (!RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), QStringLiteral("N"),
-                                                         QStringLiteral("N"), {}, articulo, item))
-                    return todos = interrumpido();
-                const QString numero = r.Texto(QStringLiteral("ARTICULO")).trimmed();
-                if (!RutinasDorsel::ActualizoUltVentaArticulo(codigo, numero, emision))
-                    return todos = false;
-                const QString suya = r.Texto(QStringLiteral("OPERACION")).trimmed();
-                if (!suya.isEmpty())
-                    operacion = suya;
-                if (!ActualizoItemsPedidos(tipo, fila, operacion, r))
-                    return todos = interrumpido();
-                if (!series || articulo.NROSERIE() != QLatin1String("S"))
-                    return true;
-                const QVariantList delItem = clave + QVariantList{r.Texto(QStringLiteral("ITEM"))};
-                if (!LeoDelArchivo(
-                        QStringLiteral("SELECT * FROM ITSERIE") + kDelComprobante +
-                            QStringLiteral(" AND ITEM=? ORDER BY NROSERIE"),
-                        delItem, [&](const Recordset &s) {
-                            const QString nroSerie = s.Texto(QStringLiteral("NROSERIE")).trimmed();
-                            if (!escribo(EscriboEnEmpresa(
-                                    QStringLiteral("ITSERIE"), QStringLiteral("Items Serie"), s, {},
-                                    kDelComprobante + QStringLiteral(" AND ITEM=? AND NROSERIE=?"),
-                                    delItem + QVariantList{nroSerie})))
-                                return todos = false;
-                            const QVariantList delMaestro = {
-                                s.Texto(QStringLiteral("ARTICULO")).trimmed(), nroSerie};
-                            return todos =
-                                       LeoDelArchivo(
-                                           QStringLiteral(
-                                               "SELECT * FROM NROSERIE WHERE ARTICULO=? AND "
-                                               "NUMERO=?"),
-                                           delMaestro,
-                                           [&](const Recordset &m) {
-                                               return todos = escribo(EscriboEnEmpresa(
-                                                          QStringLiteral("NROSERIE"),
-                                                          QStringLiteral("Serie"), m, {},
-                                                          QStringLiteral(" WHERE ARTICULO=? AND "
-                                                                         "NUMERO=?"),
-                                                          delMaestro));
-                                           }) &&
-                                       todos;
-                        }))
-                    fallo = true;
-                return todos && !fallo;
-            });
-        if (!leidos)
-            return false;
-        if (!todos)
-            return !fallo && (interrumpo || !nota.isEmpty());
-        if (!transaccion.commit())
-            return false;
-        nota = altas.join(QStringLiteral("; "));
-        agregado = true;
-        return true;
-    });
-    if (!grabado || interrumpo) {
-        // Declined after its failure, or a posting that failed: nothing of the voucher stays
-        // and the run stops here.
+            QString operacion = fila.Texto(QStringLiteral("OPERACION")).trimmed();
+            QStringList altas;
+            bool todos = true;
+            const bool leidos = LeoDelArchivo(
+                QStringLiteral("SELECT * FROM ITITEMS") + kDelComprobante +
+                    QStringLiteral(" ORDER BY ITEM"),
+                clave, [&](const Recordset &r) {
+                    ClsArticulo articulo;
+                    articulo.setConexionActiva(cn);
+                    CostosArticulo costos;
+                    QString alta;
+                    if (!AltaArticuloConsolidacion(QStringLiteral("I"), r, articulo, costos, alta))
+                        return todos = false;
+                    if (!alta.isEmpty())
+                        altas << alta;
+                    ClsItitems item;
+                    item.setConexionActiva(cn);
+                    const bool despacho = articulo.DESPACHO() == QLatin1String("S");
+                    const bool partida = articulo.PARTIDA() == QLatin1String("S");
+                    const QString rechazo = EscriboEnEmpresa(
+                        QStringLiteral("ITITEMS"), QStringLiteral("Items Items"), r,
+                        [&](Recordset &nuevo) {
+                            // The sign follows the direction, as the item's own setter makes it,
+                            // unless the item moves no stock.
+                            if (direccion != QLatin1String("T")) {
+                                nuevo.setField(QStringLiteral("ES"), direccion);
+                                if (nuevo.Fields(QStringLiteral("SIGNO")).toInt() != 0 ||
+                                    nuevo.Fields(QStringLiteral("SIGNO")).isNull())
+                                    nuevo.setField(QStringLiteral("SIGNO"),
+                                                   direccion == QLatin1String("E") ? 1 : -1);
+                            }
+                            nuevo.setField(QStringLiteral("PUCML"), costos.UltimaCompraML);
+                            nuevo.setField(QStringLiteral("PUCME"), costos.UltimaCompraME);
+                            nuevo.setField(QStringLiteral("PPPML"), costos.PromedioML);
+                            nuevo.setField(QStringLiteral("PPPME"), costos.PromedioME);
+                            // The number the article does not keep is all zeros; with neither,
+                            // none.
+                            const QString ceros = QStringLiteral("000000000000");
+                            if (!despacho && !partida) {
+                                nuevo.setField(QStringLiteral("DESPACHO"), QVariant());
+                                nuevo.setField(QStringLiteral("PARTIDA"), QVariant());
+                            } else if (!despacho) {
+                                nuevo.setField(QStringLiteral("DESPACHO"), ceros);
+                            } else if (!partida) {
+                                nuevo.setField(QStringLiteral("PARTIDA"), ceros);
+                            }
+                        },
+                        {}, {},
+                        [&item](const Recordset &escrito) { item.LeerDeRecordset(escrito); });
+                    if (!escribo(rechazo))
+                        return todos = false;
+                    if (!RutinasSarvel::ActualizoStockCostos(
+                            QStringLiteral("A"), QStringLiteral("N"), QStringLiteral("N"), {},
+                            articulo, item))
+                        return todos = interrumpido();
+                    const QString numero = r.Texto(QStringLiteral("ARTICULO")).trimmed();
+                    if (!RutinasDorsel::ActualizoUltVentaArticulo(codigo, numero, emision))
+                        return todos = false;
+                    const QString suya = r.Texto(QStringLiteral("OPERACION")).trimmed();
+                    if (!suya.isEmpty())
+                        operacion = suya;
+                    if (!ActualizoItemsPedidos(tipo, fila, operacion, r))
+                        return todos = interrumpido();
+                    if (!series || articulo.NROSERIE() != QLatin1String("S"))
+                        return true;
+                    const QVariantList delItem =
+                        clave + QVariantList{r.Texto(QStringLiteral("ITEM"))};
+                    if (!LeoDelArchivo(
+                            QStringLiteral("SELECT * FROM ITSERIE") + kDelComprobante +
+                                QStringLiteral(" AND ITEM=? ORDER BY NROSERIE"),
+                            delItem, [&](const Recordset &s) {
+                                const QString nroSerie =
+                                    s.Texto(QStringLiteral("NROSERIE")).trimmed();
+                                if (!escribo(EscriboEnEmpresa(
+                                        QStringLiteral("ITSERIE"), QStringLiteral("Items Serie"), s,
+                                        {},
+                                        kDelComprobante +
+                                            QStringLiteral(" AND ITEM=? AND NROSERIE=?"),
+                                        delItem + QVariantList{nroSerie})))
+                                    return todos = false;
+                                const QVariantList delMaestro = {
+                                    s.Texto(QStringLiteral("ARTICULO")).trimmed(), nroSerie};
+                                return todos =
+                                           LeoDelArchivo(
+                                               QStringLiteral(
+                                                   "SELECT * FROM NROSERIE WHERE ARTICULO=? AND "
+                                                   "NUMERO=?"),
+                                               delMaestro,
+                                               [&](const Recordset &m) {
+                                                   return todos = escribo(EscriboEnEmpresa(
+                                                              QStringLiteral("NROSERIE"),
+                                                              QStringLiteral("Serie"), m, {},
+                                                              QStringLiteral(
+                                                                  " WHERE ARTICULO=? AND "
+                                                                  "NUMERO=?"),
+                                                              delMaestro));
+                                               }) &&
+                                           todos;
+                            }))
+                        fallo = true;
+                    return todos && !fallo;
+                });
+            if (!leidos)
+                return false;
+            if (!todos)
+                return !fallo && (interrumpo || !nota.isEmpty());
+            if (!transaccion.commit())
+                return false;
+            nota = altas.join(QStringLiteral("; "));
+            agregado = true;
+            return true;
+        });
+    if (interrumpo) {
+        // A posting that failed: nothing of the voucher stays and the run stops here.
         detengo = true;
-        return QStringLiteral("No grabado: ") + (interrumpo ? motivo : cn.ErrDescription());
+        return QStringLiteral("No grabado: ") + motivo;
     }
-    if (agregado)
+    if (alta)
         ++m_altas;
-    return nota;
+    return novedad;
 }
 
 QString ActualizacionFacturacion::Cabecera()
@@ -364,9 +365,7 @@ QString ActualizacionFacturacion::LineaNovedad(const Recordset &fila, const QStr
 
 QString ActualizacionFacturacion::Totales() const
 {
-    return QStringLiteral("** Registros Ignorados=") +
-           ListadoNovedades::ConSigno(m_leidos - m_altas) + QStringLiteral("   Dados de Alta=") +
-           ListadoNovedades::ConSigno(m_altas);
+    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

@@ -55,98 +55,89 @@ QString ActualizacionPedidos::Importo(const Recordset &fila, bool &detengo)
     const QString delDocumento = QStringLiteral(" WHERE TIPO=? AND CLIENTE=? AND NROPED=?");
 
     clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
-    const bool grabado = GraboConReintento(cn, m_tipo.cabezaImportada, [&] {
-        nota = sinCodigo;
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        QStringList articulos;
-        if (!LeoDelArchivo(QStringLiteral("SELECT ARTICULO FROM PDITEMS") + delDocumento, clave,
-                           [&articulos](const Recordset &r) {
-                               articulos << r.Texto(QStringLiteral("ARTICULO"));
-                               return true;
-                           }) ||
-            !RutinasDorsel::BloqueoArticulosDistintos(articulos, cn, m_tipo.itemsImportados))
-            return false;
-        bool hay = false;
-        if (!HayEnEmpresa(QStringLiteral("SELECT NROPED FROM PDCABEZA") + delDocumento, clave,
-                          m_tipo.cabezaImportada, hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada");
-            return true;
-        }
-        if (m_tipo.remito) {
-            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
-                              {cliente}, m_tipo.cabezaImportada, hay))
+    bool alta = false;
+    const QString novedad = ImportoDocumento(
+        m_tipo.cabezaImportada, alta, detengo,
+        [&](Transaccion &transaccion, QString &nota, bool &agregado) {
+            nota = sinCodigo;
+            if (!BloqueoArticulosDelArchivo(QStringLiteral("SELECT ARTICULO FROM PDITEMS") +
+                                                delDocumento,
+                                            clave, m_tipo.itemsImportados))
                 return false;
-            if (!hay) {
-                nota = QStringLiteral("Cliente Inexistente [") + cliente + QLatin1Char(']');
+            bool hay = false;
+            if (!HayEnEmpresa(QStringLiteral("SELECT NROPED FROM PDCABEZA") + delDocumento, clave,
+                              m_tipo.cabezaImportada, hay))
+                return false;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
                 return true;
             }
-            QString nombre;
-            QString marca;
-            QString funcion;
-            RutinasSarvel::LeoCondicion(condicion, nombre, marca, false, funcion);
-            if (!Encontrado) {
-                nota = QStringLiteral("Condicion de Venta Inexistente [") + condicion +
-                       QLatin1Char(']');
-                return true;
+            if (m_tipo.remito) {
+                if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
+                                  {cliente}, m_tipo.cabezaImportada, hay))
+                    return false;
+                if (!hay) {
+                    nota = QStringLiteral("Cliente Inexistente [") + cliente + QLatin1Char(']');
+                    return true;
+                }
+                QString nombre;
+                QString marca;
+                QString funcion;
+                RutinasSarvel::LeoCondicion(condicion, nombre, marca, false, funcion);
+                if (!Encontrado) {
+                    nota = QStringLiteral("Condicion de Venta Inexistente [") + condicion +
+                           QLatin1Char(']');
+                    return true;
+                }
             }
-        }
-        bool fallo = false;
-        // A row the company refuses leaves the whole document out, with the reason as its
-        // note; a save that failed is the run's failure.
-        const auto escribo = [&](const QString &motivo) {
-            fallo = motivo == QLatin1String("!");
-            if (!fallo && !motivo.isEmpty())
-                nota = QStringLiteral("No grabado: ") + motivo;
-            return motivo.isEmpty();
-        };
-        const QDateTime ahora = QDateTime::currentDateTime();
-        if (!escribo(EscriboEnEmpresa(
-                QStringLiteral("PDCABEZA"), m_tipo.cabezaImportada, fila,
-                [&ahora](Recordset &nuevo) { nuevo.setField(QStringLiteral("FECTRANS"), ahora); })))
-            return !fallo;
-        QStringList altas;
-        int items = 0;
-        bool todos = true;
-        if (!LeoDelArchivo(QStringLiteral("SELECT * FROM PDITEMS") + delDocumento +
-                               QStringLiteral(" ORDER BY ITEM"),
-                           clave, [&](const Recordset &r) {
-                               ClsArticulo articulo;
-                               articulo.setConexionActiva(cn);
-                               CostosArticulo costos;
-                               QString alta;
-                               if (!AltaArticuloConsolidacion(QStringLiteral("P"), r, articulo,
-                                                              costos, alta))
-                                   return todos = false;
-                               if (!alta.isEmpty())
-                                   altas << alta;
-                               ++items;
-                               return todos = escribo(EscriboEnEmpresa(QStringLiteral("PDITEMS"),
+            bool fallo = false;
+            // A row the company refuses leaves the whole document out, with the reason as its
+            // note; a save that failed is the run's failure.
+            const auto escribo = [&](const QString &motivo) {
+                fallo = motivo == QLatin1String("!");
+                if (!fallo && !motivo.isEmpty())
+                    nota = QStringLiteral("No grabado: ") + motivo;
+                return motivo.isEmpty();
+            };
+            const QDateTime ahora = QDateTime::currentDateTime();
+            if (!escribo(EscriboEnEmpresa(QStringLiteral("PDCABEZA"), m_tipo.cabezaImportada, fila,
+                                          [&ahora](Recordset &nuevo) {
+                                              nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                                          })))
+                return !fallo;
+            QStringList altas;
+            int items = 0;
+            bool todos = true;
+            if (!LeoDelArchivo(QStringLiteral("SELECT * FROM PDITEMS") + delDocumento +
+                                   QStringLiteral(" ORDER BY ITEM"),
+                               clave, [&](const Recordset &r) {
+                                   ClsArticulo articulo;
+                                   articulo.setConexionActiva(cn);
+                                   CostosArticulo costos;
+                                   QString alta;
+                                   if (!AltaArticuloConsolidacion(QStringLiteral("P"), r, articulo,
+                                                                  costos, alta))
+                                       return todos = false;
+                                   if (!alta.isEmpty())
+                                       altas << alta;
+                                   ++items;
+                                   return todos =
+                                              escribo(EscriboEnEmpresa(QStringLiteral("PDITEMS"),
                                                                        m_tipo.itemsImportados, r));
-                           }))
-            return false;
-        if (!todos)
-            return !fallo && !nota.isEmpty() && nota != sinCodigo;
-        if (!transaccion.commit())
-            return false;
-        if (items > 0)
-            nota = altas.join(QStringLiteral("; "));
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        // Declined after its failure: nothing of the document stays and the run stops here.
-        detengo = true;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
-    if (agregado)
+                               }))
+                return false;
+            if (!todos)
+                return !fallo && !nota.isEmpty() && nota != sinCodigo;
+            if (!transaccion.commit())
+                return false;
+            if (items > 0)
+                nota = altas.join(QStringLiteral("; "));
+            agregado = true;
+            return true;
+        });
+    if (alta)
         ++m_altas;
-    return nota;
+    return novedad;
 }
 
 QString ActualizacionPedidos::LineaNovedad(const Recordset &fila, const QString &nota,
@@ -162,9 +153,7 @@ QString ActualizacionPedidos::LineaNovedad(const Recordset &fila, const QString 
 
 QString ActualizacionPedidos::Totales() const
 {
-    return QStringLiteral("** Registros Ignorados=") +
-           ListadoNovedades::ConSigno(m_leidos - m_altas) + QStringLiteral("   Dados de Alta=") +
-           ListadoNovedades::ConSigno(m_altas);
+    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

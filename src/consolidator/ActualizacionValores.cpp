@@ -34,65 +34,56 @@ QString ActualizacionValores::Importo(const Recordset &fila, bool &detengo)
     const QString codigo = fila.Texto(QStringLiteral("CODVALOR")).trimmed();
     const QVariantList clave = {codigo, fila.Texto(QStringLiteral("SUCVALOR")).trimmed(),
                                 fila.Texto(QStringLiteral("NROVALOR")).trimmed()};
-    clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
-    const bool grabado = GraboConReintento(cn, QStringLiteral("Valores"), [&] {
-        nota.clear();
-        // The duplicate check and the write in one transaction: two workstations importing one
-        // file add each value once.
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        bool hay = false;
-        if (!HayEnEmpresa(QStringLiteral("SELECT CODVALOR FROM VALOR WHERE CODVALOR=? AND "
-                                         "SUCVALOR=? AND NROVALOR=?"),
-                          clave, QStringLiteral("Valores"), hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada");
-            return true;
-        }
-        const QString definicion =
-            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + codigo);
-        if (definicion.trimmed().isEmpty()) {
-            nota = QStringLiteral("Codigo Valor Inexistente");
-            return true;
-        }
-        // A value received from a customer needs that customer.
-        if (definicion.mid(15, 1) == QLatin1String("C")) {
-            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
-                              {fila.Texto(QStringLiteral("CTAORIGEN")).trimmed()},
-                              QStringLiteral("Valores"), hay))
+    bool alta = false;
+    // The duplicate check and the write in one transaction: two workstations importing one
+    // file add each value once.
+    const QString novedad = ImportoDocumento(
+        QStringLiteral("Valores"), alta, detengo,
+        [&](Transaccion &transaccion, QString &nota, bool &agregado) {
+            bool hay = false;
+            if (!HayEnEmpresa(QStringLiteral("SELECT CODVALOR FROM VALOR WHERE CODVALOR=? AND "
+                                             "SUCVALOR=? AND NROVALOR=?"),
+                              clave, QStringLiteral("Valores"), hay))
                 return false;
-            if (!hay) {
-                nota = QStringLiteral("Cliente Inexistente");
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
                 return true;
             }
-        }
-        const QString motivo =
-            EscriboEnEmpresa(QStringLiteral("VALOR"), QStringLiteral("Valores"), fila);
-        if (motivo == QLatin1String("!"))
-            return false;
-        if (!motivo.isEmpty()) {
-            nota = QStringLiteral("No grabado: ") + motivo;
+            const QString definicion =
+                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI341") + codigo);
+            if (definicion.trimmed().isEmpty()) {
+                nota = QStringLiteral("Codigo Valor Inexistente");
+                return true;
+            }
+            // A value received from a customer needs that customer.
+            if (definicion.mid(15, 1) == QLatin1String("C")) {
+                if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
+                                  {fila.Texto(QStringLiteral("CTAORIGEN")).trimmed()},
+                                  QStringLiteral("Valores"), hay))
+                    return false;
+                if (!hay) {
+                    nota = QStringLiteral("Cliente Inexistente");
+                    return true;
+                }
+            }
+            const QString motivo =
+                EscriboEnEmpresa(QStringLiteral("VALOR"), QStringLiteral("Valores"), fila);
+            if (motivo == QLatin1String("!"))
+                return false;
+            if (!motivo.isEmpty()) {
+                nota = QStringLiteral("No grabado: ") + motivo;
+                return true;
+            }
+            if (!transaccion.commit())
+                return false;
+            agregado = true;
             return true;
-        }
-        if (!transaccion.commit())
-            return false;
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        detengo = true;
-        ++m_ignorados;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
-    if (agregado)
+        });
+    if (alta)
         ++m_altas;
     else
         ++m_ignorados;
-    return nota;
+    return novedad;
 }
 
 QString ActualizacionValores::Cabecera()
@@ -116,8 +107,7 @@ QString ActualizacionValores::LineaNovedad(const Recordset &fila, const QString 
 
 QString ActualizacionValores::Totales() const
 {
-    return QStringLiteral("** Registros Ignorados=") + ListadoNovedades::ConSigno(m_ignorados) +
-           QStringLiteral("   Dados de Alta=") + ListadoNovedades::ConSigno(m_altas);
+    return ListadoNovedades::TotalesDeDocumentos(m_ignorados, m_altas);
 }
 
 } // namespace Consolidador

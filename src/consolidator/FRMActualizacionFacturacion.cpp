@@ -2,22 +2,13 @@
 
 #include "ActualizacionFacturacion.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QVBoxLayout>
-
 namespace Consolidador {
 
 FRMActualizacionFacturacion::FRMActualizacionFacturacion(QWidget *padre)
     : VentanaImportacionListada(QStringLiteral("FRMActualizacionFacturacion"),
                                 QStringLiteral("Actualización de Facturacion Diaria"), padre)
 {
-    auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
-    (new QVBoxLayout(opciones))->addWidget(CHKLista);
-    auto *disposicion = new QVBoxLayout(Panel);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(opciones);
-    Armo();
+    ArmoConOpciones();
 }
 
 PasoImportacion::Fin FRMActualizacionFacturacion::Corro(PasoImportacion &paso)

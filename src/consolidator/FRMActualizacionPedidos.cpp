@@ -2,10 +2,6 @@
 
 #include "ActualizacionPedidos.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QVBoxLayout>
-
 namespace Consolidador {
 
 FRMActualizacionPedidos::FRMActualizacionPedidos(const TipoPedido &tipo, QWidget *padre)
@@ -13,12 +9,7 @@ FRMActualizacionPedidos::FRMActualizacionPedidos(const TipoPedido &tipo, QWidget
                                 QStringLiteral("Actualización de ") + tipo.nombre, padre),
       m_tipo(tipo)
 {
-    auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
-    (new QVBoxLayout(opciones))->addWidget(CHKLista);
-    auto *disposicion = new QVBoxLayout(Panel);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(opciones);
-    Armo();
+    ArmoConOpciones();
 }
 
 PasoImportacion::Fin FRMActualizacionPedidos::Corro(PasoImportacion &paso)

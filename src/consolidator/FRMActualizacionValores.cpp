@@ -2,22 +2,13 @@
 
 #include "ActualizacionValores.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QVBoxLayout>
-
 namespace Consolidador {
 
 FRMActualizacionValores::FRMActualizacionValores(QWidget *padre)
     : VentanaImportacionListada(QStringLiteral("FRMActualizacionValores"),
                                 QStringLiteral("Actualización de Valores"), padre)
 {
-    auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
-    (new QVBoxLayout(opciones))->addWidget(CHKLista);
-    auto *disposicion = new QVBoxLayout(Panel);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(opciones);
-    Armo();
+    ArmoConOpciones();
 }
 
 PasoImportacion::Fin FRMActualizacionValores::Corro(PasoImportacion &paso)

@@ -3,8 +3,11 @@
 #include "ActualizacionArticulos.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
+#include "PasoExportacion.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselStock.h"
+#include "Transaccion.h"
 
 namespace Consolidador {
 
@@ -67,6 +70,38 @@ QString EscriboEnEmpresa(const QString &tabla, const QString &titulo, const Reco
     }
     cn.CloseRecordset(destino);
     return motivo;
+}
+
+QString
+ImportoDocumento(const QString &titulo, bool &agregado, bool &detengo,
+                 const std::function<bool(Transaccion &, QString &nota, bool &agregado)> &documento)
+{
+    clsConexion &cn = *ConexionGestion;
+    QString nota;
+    const bool grabado = GraboConReintento(cn, titulo, [&] {
+        nota.clear();
+        agregado = false;
+        Transaccion transaccion(cn);
+        return transaccion.Iniciada() && documento(transaccion, nota, agregado);
+    });
+    if (grabado)
+        return nota;
+    // Declined after its failure: nothing of the document stays and the run stops here.
+    agregado = false;
+    detengo = true;
+    return QStringLiteral("No grabado: ") + cn.ErrDescription();
+}
+
+bool BloqueoArticulosDelArchivo(const QString &consulta, const QVariantList &valores,
+                                const QString &titulo)
+{
+    QStringList articulos;
+    return LeoDelArchivo(consulta, valores,
+                         [&articulos](const Recordset &r) {
+                             articulos << r.Texto(QStringLiteral("ARTICULO"));
+                             return true;
+                         }) &&
+           RutinasDorsel::BloqueoArticulosDistintos(articulos, *ConexionGestion, titulo);
 }
 
 } // namespace Consolidador

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Recordset;
+class Transaccion;
 
 // What the document imports read of the intermediate database and write into the company, row
 // by row, inside the transaction of the document they belong to.
@@ -29,5 +30,19 @@ QString EscriboEnEmpresa(const QString &tabla, const QString &titulo, const Reco
                          const std::function<void(Recordset &)> &ajusto = {},
                          const QString &condicion = {}, const QVariantList &valores = {},
                          const std::function<void(const Recordset &)> &escrito = {});
+
+// One document imported in a transaction of the company of its own, made again from the start
+// while it fails and the user asks to retry (`titulo` names it). `documento` runs inside it: it
+// answers false on a failure; otherwise it sets `nota` (why it left the document out, or its
+// news) and, when it committed the transaction, `agregado`. The answer is the note; a failure
+// the user did not retry answers "No grabado: " and the error, and sets `detengo`.
+QString ImportoDocumento(
+    const QString &titulo, bool &agregado, bool &detengo,
+    const std::function<bool(Transaccion &, QString &nota, bool &agregado)> &documento);
+
+// The articles of the document's items in the file (`consulta` reads their ARTICULO) locked
+// in the company in key order, before anything of the document is written. False on a failure.
+bool BloqueoArticulosDelArchivo(const QString &consulta, const QVariantList &valores,
+                                const QString &titulo);
 
 } // namespace Consolidador

@@ -123,14 +123,6 @@ protected:
         return cuenta;
     }
 
-    static QStringList deArchivo(const QString &consulta)
-    {
-        QStringList filas;
-        Recordset rst = LecturaDe(*ConexionTemporaria, consulta);
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Fields(0).toString();
-        return filas;
-    }
     // What the file holds: its vouchers, ledger rows ("head>applied") and companions.
     static QStringList archivo()
     {

@@ -112,14 +112,6 @@ protected:
                        f.cuenta ? QStringList{QStringLiteral("CTACLI")} : QStringList{});
     }
 
-    static QStringList deArchivo(const QString &consulta)
-    {
-        QStringList filas;
-        Recordset rst = LecturaDe(*ConexionTemporaria, consulta);
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Fields(0).toString();
-        return filas;
-    }
     // The file's vouchers, items ("number/item"), serials and serial masters.
     static QStringList archivo()
     {
