@@ -121,11 +121,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
             const auto escribo = [&](const QString &tabla, const QString &titulo,
                                      const Recordset &r,
                                      const std::function<void(Recordset &)> &ajusto) {
-                const QString motivo = EscriboEnEmpresa(tabla, titulo, r, ajusto);
-                fallo = motivo == QLatin1String("!");
-                if (!fallo && !motivo.isEmpty())
-                    nota = QStringLiteral("No grabado: ") + motivo;
-                return motivo.isEmpty();
+                return Escrito(EscriboEnEmpresa(tabla, titulo, r, ajusto), nota, fallo);
             };
             if (!escribo(QStringLiteral("CTACLICOMP"), QStringLiteral("Comprobante Unico"), fila,
                          [&](Recordset &nuevo) {

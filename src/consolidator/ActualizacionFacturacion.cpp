@@ -208,10 +208,7 @@ QString ActualizacionFacturacion::Importo(const Recordset &fila, bool &detengo)
             // A row the company refuses leaves the whole voucher out, with the reason as its note;
             // a save that failed is the run's failure.
             const auto escribo = [&](const QString &motivo) {
-                fallo = motivo == QLatin1String("!");
-                if (!fallo && !motivo.isEmpty())
-                    nota = QStringLiteral("No grabado: ") + motivo;
-                return motivo.isEmpty();
+                return Escrito(motivo, nota, fallo);
             };
             if (!escribo(EscriboEnEmpresa(QStringLiteral("ITCABEZA"),
                                           QStringLiteral("Cabeza Items"), fila,

@@ -94,10 +94,7 @@ QString ActualizacionPedidos::Importo(const Recordset &fila, bool &detengo)
             // A row the company refuses leaves the whole document out, with the reason as its
             // note; a save that failed is the run's failure.
             const auto escribo = [&](const QString &motivo) {
-                fallo = motivo == QLatin1String("!");
-                if (!fallo && !motivo.isEmpty())
-                    nota = QStringLiteral("No grabado: ") + motivo;
-                return motivo.isEmpty();
+                return Escrito(motivo, nota, fallo);
             };
             const QDateTime ahora = QDateTime::currentDateTime();
             if (!escribo(EscriboEnEmpresa(QStringLiteral("PDCABEZA"), m_tipo.cabezaImportada, fila,

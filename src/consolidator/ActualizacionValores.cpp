@@ -68,12 +68,9 @@ QString ActualizacionValores::Importo(const Recordset &fila, bool &detengo)
             }
             const QString motivo =
                 EscriboEnEmpresa(QStringLiteral("VALOR"), QStringLiteral("Valores"), fila);
-            if (motivo == QLatin1String("!"))
-                return false;
-            if (!motivo.isEmpty()) {
-                nota = QStringLiteral("No grabado: ") + motivo;
-                return true;
-            }
+            bool fallo = false;
+            if (!Escrito(motivo, nota, fallo))
+                return !fallo;
             if (!transaccion.commit())
                 return false;
             agregado = true;

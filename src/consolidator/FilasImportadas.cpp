@@ -72,6 +72,14 @@ QString EscriboEnEmpresa(const QString &tabla, const QString &titulo, const Reco
     return motivo;
 }
 
+bool Escrito(const QString &motivo, QString &nota, bool &fallo)
+{
+    fallo = motivo == QLatin1String("!");
+    if (!fallo && !motivo.isEmpty())
+        nota = QStringLiteral("No grabado: ") + motivo;
+    return motivo.isEmpty();
+}
+
 QString
 ImportoDocumento(const QString &titulo, bool &agregado, bool &detengo,
                  const std::function<bool(Transaccion &, QString &nota, bool &agregado)> &documento)

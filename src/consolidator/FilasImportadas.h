@@ -31,6 +31,11 @@ QString EscriboEnEmpresa(const QString &tabla, const QString &titulo, const Reco
                          const QString &condicion = {}, const QVariantList &valores = {},
                          const std::function<void(const Recordset &)> &escrito = {});
 
+// What a document import makes of EscriboEnEmpresa's answer `motivo`: true when the row was
+// written; a refusal becomes the document's note "No grabado: <motivo>", which leaves it out;
+// `fallo` tells a save that failed, which is the run's failure.
+bool Escrito(const QString &motivo, QString &nota, bool &fallo);
+
 // One document imported in a transaction of the company of its own, made again from the start
 // while it fails and the user asks to retry (`titulo` names it). `documento` runs inside it: it
 // answers false on a failure; otherwise it sets `nota` (why it left the document out, or its
