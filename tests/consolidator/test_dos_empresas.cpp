@@ -2,10 +2,12 @@
 // (SQLite and PostgreSQL either way, and each with itself): the consolidator opens the first,
 // exports its articles into the intermediate file, opens the second and imports them, and the
 // second ends with the first's articles column for column; the same with the customer current
-// account, whose head balances the second rebuilds.
+// account, whose head balances the second rebuilds, and with the day's sales, which post the
+// second's stock and its order lines.
 
 #include "ActualizacionArticulos.h"
 #include "ActualizacionCuenta.h"
+#include "ActualizacionFacturacion.h"
 #include "AperturaConsolidador.h"
 #include "BaseDePrueba.h"
 #include "BaseIniDePrueba.h"
@@ -16,6 +18,7 @@
 #include "EmpresaActual.h"
 #include "GeneracionArticulos.h"
 #include "GeneracionCuenta.h"
+#include "GeneracionFacturacion.h"
 #include "LoginDePrueba.h"
 #include "NombresDePrueba.h"
 #include "NumerosYParametros.h"
@@ -281,6 +284,94 @@ TEST_P(DosEmpresasConsolidadas, LaCuentaDeUnaLlegaALaOtraColumnaPorColumnaConSus
     for (; !saldos.Eof(); saldos.MoveNext())
         cabezas << saldos.Fields(0).toDouble();
     EXPECT_EQ(cabezas, (QList<double>{40, -60}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DosEmpresasConsolidadas, LasVentasDeUnaLleganALaOtraConSuStockYSusPedidos)
+{
+    const auto ejecuto = [](const QString &sentencia) {
+        ASSERT_TRUE(ConexionGestion->Execute(sentencia))
+            << sentencia.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+    };
+    // The invoice code: its name in 15 characters, the kind, then the exit at 22.
+    const QString factura = QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FC',"
+                                           "'Factura        FC    S')");
+    abroEmpresa(QStringLiteral("Origen"), *origen);
+    ejecuto(factura);
+    // An invoice of an order, two items of one article, a customer name with an apostrophe.
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "CONDVENTA,NROPEDIDO,PEDREM,OPERACION,RAZONSOC) VALUES ('2026-12-01',"
+                           "'FC','000100000001','A','0001','01','000100000010','P','FP',"
+                           "'D''Amico')"));
+    for (const auto &[item, unidades] : {std::pair{"0001", 2}, std::pair{"0002", 3}})
+        ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,REGISTRO,UNIDADES,BULTOS,ES,SIGNO,ITEMPED,PRECIOML) "
+                               "VALUES ('2026-12-01','FC','000100000001','A','%1','A1','01',%2,1,"
+                               "'S',-1,'00%3',12.5)")
+                    .arg(QString::fromLatin1(item))
+                    .arg(unidades)
+                    .arg(QString::fromLatin1(item).right(1)));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::GeneracionFacturacion ventas;
+    ventas.desde = QDate(2026, 12, 1);
+    ventas.hasta = QDate(2026, 12, 31);
+    ventas.cuenta = false;
+    Consolidador::PasoExportacion exportacion(QStringLiteral("Generación de Facturacion Diaria"));
+    ASSERT_EQ(exportacion.Corro(ventas.Tablas(), QStringLiteral("ITCABEZA"), ventas.Copias()),
+              Consolidador::PasoExportacion::Fin::Terminado);
+    // The stamp, the direction and sign, the costs and the dispatch and lot are each company's.
+    const auto propias = [](const QString &columna) {
+        static const QStringList kPropias = {"FECTRANS", "ES",    "SIGNO",    "PUCML",  "PUCME",
+                                             "PPPML",    "PPPME", "DESPACHO", "PARTIDA"};
+        return kPropias.contains(columna);
+    };
+    const QStringList consultas = {
+        QStringLiteral("SELECT * FROM ITCABEZA ORDER BY FECEMISION, CODMOV, NROCOMP, LETRA"),
+        QStringLiteral("SELECT * FROM ITITEMS ORDER BY FECEMISION, CODMOV, NROCOMP, LETRA, ITEM")};
+    QList<Filas> exportadas;
+    for (const QString &consulta : consultas)
+        exportadas << filas(*ConexionGestion, consulta, propias);
+    Consolidador::LiberoConexionesSalida();
+
+    abroEmpresa(QStringLiteral("Destino"), *destino);
+    ejecuto(factura);
+    for (const char *fila :
+         {"TABLAS (CLAVE,FUNCION) VALUES ('SI08101','Contado                       N')",
+          "CLIENTES (NUMERO,RAZONSOC) VALUES ('0001','D''Amico')",
+          "ARTICULO (NUMERO,DESCRIP,INVENTARIO,PRULTCPAML,PPPML) VALUES ('A1','Uno','S',7,5)",
+          "STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) VALUES "
+          "('A1','01','0','0',10,0)",
+          "PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,CANTPED,BULTPED,CANTFAC,BULTFAC) VALUES "
+          "('P','0001','000100000010','001','A1',2,2,0,0)",
+          "PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,CANTPED,BULTPED,CANTFAC,BULTFAC) VALUES "
+          "('P','0001','000100000010','002','A1',3,3,0,0)"})
+        ejecuto(QStringLiteral("INSERT INTO ") + QString::fromLatin1(fila));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::ActualizacionFacturacion importacion;
+    Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Facturacion Diaria"));
+    EXPECT_EQ(paso.Corro(importacion.Paso()), Consolidador::PasoImportacion::Fin::Terminado);
+    EXPECT_EQ(importacion.Altas(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (qsizetype i = 0; i < consultas.size(); ++i) {
+        SCOPED_TRACE(consultas[i].toStdString());
+        comparo(exportadas[i], filas(*ConexionGestion, consultas[i], propias));
+    }
+    // Stock 10 - 2 - 3; each order line invoiced by its item.
+    EXPECT_DOUBLE_EQ(LecturaDe(*ConexionGestion, QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK"))
+                         .Fields(0)
+                         .toDouble(),
+                     5);
+    Recordset lineas =
+        LecturaDe(*ConexionGestion, QStringLiteral("SELECT CANTFAC FROM PDITEMS ORDER BY ITEM"));
+    QList<double> facturadas;
+    for (; !lineas.Eof(); lineas.MoveNext())
+        facturadas << lineas.Fields(0).toDouble();
+    EXPECT_EQ(facturadas, (QList<double>{2, 3}));
     EXPECT_TRUE(finales.isEmpty());
 }
 
