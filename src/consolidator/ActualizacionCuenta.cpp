@@ -34,7 +34,11 @@ PasoImportacion::Paso ActualizacionCuenta::Paso()
     m_leidos = 0;
     m_altas = 0;
     PasoImportacion::Paso paso;
-    paso.tablas = {QStringLiteral("CTACLICOMP")};
+    // The companions and the ledger are checked too: a file without one would otherwise stop
+    // the run at its first voucher, asking to retry what cannot be read.
+    paso.tablas = {QStringLiteral("CTACLICOMP"), QStringLiteral("CTACLI"),
+                   QStringLiteral("CTACLITASAS"), QStringLiteral("CTACLIPERCEP"),
+                   QStringLiteral("CTACLIRETEN")};
     paso.principal = QStringLiteral("CTACLICOMP");
     // The vouchers travel with the ledger, whose export the file records.
     paso.origen = QStringLiteral("CTACLI");
