@@ -12,6 +12,8 @@
 #include "DatosGenerales.h"
 #include "FRMActualizacionFacturacion.h"
 #include "FRMPathBD.h"
+#include "ListadoDePrueba.h"
+#include "ListadoNovedades.h"
 #include "PasoImportacion.h"
 #include "Recordset.h"
 #include "TemporariaDePrueba.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -293,6 +296,38 @@ TEST_P(ActualizacionDeFacturacion, LaLineaDelListadoLlevaFechaCodigoLetraYNumero
     EXPECT_EQ(ActualizacionFacturacion::LineaNovedad(cabeza, QStringLiteral("Nota"), celdas),
               QStringLiteral("03/12/26 ZZ A 000100000003 Nota"));
     EXPECT_EQ(celdas, (QStringList{"03/12/26", "ZZ", "A", "000100000003", "Nota"}));
+}
+
+TEST_P(ActualizacionDeFacturacion, ElListadoEsElEsperado)
+{
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionFacturacion facturacion;
+    PasoImportacion::Fin fin = PasoImportacion::Fin::Interrumpido;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("novedades.txt")),
+        [&](RegistroListado &r) {
+            Consolidador::ListadoNovedades novedades(
+                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Facturacion")),
+                ActualizacionFacturacion::Cabecera(),
+                {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
+                 QStringLiteral("Comprobante"), QStringLiteral("Observaciones")});
+            PasoImportacion paso(QStringLiteral("Actualización de Facturacion Diaria"));
+            paso.AlNovedad([&novedades](const Recordset &fila, const QString &nota) {
+                QStringList celdas;
+                novedades.Linea(ActualizacionFacturacion::LineaNovedad(fila, nota, celdas), celdas);
+            });
+            fin = paso.Corro(facturacion.Paso());
+            novedades.Totales(facturacion.Totales(), 5);
+            return novedades.Termino(fin == PasoImportacion::Fin::Terminado);
+        },
+        impreso);
+    DatosGenerales.NombreEmpresa.clear();
+    EXPECT_EQ(fin, PasoImportacion::Fin::Terminado);
+    ASSERT_TRUE(texto && impreso);
+    EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_facturacion.txt")));
 }
 
 TEST_P(ActualizacionDeFacturacion, LaVentanaImportaElArchivo)
