@@ -4,6 +4,7 @@
 #include "ClsCuentaCorriente.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
+#include "FilasImportadas.h"
 #include "ListadoNovedades.h"
 #include "NumerosYParametros.h"
 #include "PasoExportacion.h"
@@ -26,66 +27,6 @@ namespace {
 
 const QString kCabeza = QStringLiteral("000000000000");
 
-// The rows of an intermediate table that belong to the voucher, in `orden`; each handed to
-// `uso`, which answers false to stop. False when the file could not be read.
-bool leoDelArchivo(const QString &consulta, const QVariantList &valores,
-                   const std::function<bool(const Recordset &)> &uso)
-{
-    clsConexion &cn = *ConexionTemporaria;
-    Recordset rst;
-    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Temporaria")) && cn.Fallo())
-        return false;
-    bool sigo = true;
-    for (; sigo && !rst.Eof(); rst.MoveNext())
-        sigo = uso(rst);
-    cn.CloseRecordset(rst);
-    return true;
-}
-
-// A new company row of `tabla` with every column of `fila` the company has, then what `ajusto`
-// sets. Empty when written; the reason when refused (a text wider than its column, a value the
-// company would not take); "!" when the save itself failed, which the connection has told.
-QString agrego(const QString &tabla, const QString &titulo, const Recordset &fila,
-               const std::function<void(Recordset &)> &ajusto = {})
-{
-    clsConexion &cn = *ConexionGestion;
-    Recordset destino;
-    if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 1=2"),
-                          {}, destino, 2, 0, titulo) &&
-        cn.Fallo())
-        return QStringLiteral("!");
-    destino.AddNew();
-    QString motivo = EscrituraImportada::TextoDemasiadoAncho(tabla, fila, destino);
-    for (int i = 0; motivo.isEmpty() && i < fila.FieldCount(); ++i) {
-        const QString campo = fila.FieldName(i);
-        if (destino.TieneCampo(campo) && !destino.setField(campo, fila.Fields(i)))
-            motivo = campo.toUpper() + QStringLiteral(" rechazado");
-    }
-    if (motivo.isEmpty()) {
-        if (ajusto)
-            ajusto(destino);
-        QString tituloGrabacion = titulo;
-        if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
-            motivo = QStringLiteral("!");
-    } else {
-        destino.CancelUpdate();
-    }
-    cn.CloseRecordset(destino);
-    return motivo;
-}
-
-bool existe(const QString &consulta, const QVariantList &valores, bool &hay)
-{
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Comprobante Unico")) &&
-        cn.Fallo())
-        return false;
-    hay = !rst.Eof();
-    cn.CloseRecordset(rst);
-    return true;
-}
-
 } // namespace
 
 PasoImportacion::Paso ActualizacionCuenta::Paso()
@@ -93,8 +34,14 @@ PasoImportacion::Paso ActualizacionCuenta::Paso()
     m_leidos = 0;
     m_altas = 0;
     PasoImportacion::Paso paso;
-    paso.tablas = {QStringLiteral("CTACLICOMP")};
+    // The companions and the ledger are checked too: a file without one would otherwise stop
+    // the run at its first voucher, asking to retry what cannot be read.
+    paso.tablas = {QStringLiteral("CTACLICOMP"), QStringLiteral("CTACLI"),
+                   QStringLiteral("CTACLITASAS"), QStringLiteral("CTACLIPERCEP"),
+                   QStringLiteral("CTACLIRETEN")};
     paso.principal = QStringLiteral("CTACLICOMP");
+    // The vouchers travel with the ledger, whose export the file records.
+    paso.origen = QStringLiteral("CTACLI");
     paso.orden = QStringLiteral("CLIENTE, NROINTERNO, CODIGO");
     paso.etiqueta0 = [](const Recordset &r) {
         return r.Texto(QStringLiteral("CLIENTE")).trimmed();
@@ -132,129 +79,120 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
     const QVariantList comprobante = {cliente, interno, codigo};
 
     clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
-    const bool grabado = GraboConReintento(cn, QStringLiteral("Comprobante Unico"), [&] {
-        nota.clear();
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        bool hay = false;
-        if (!existe(QStringLiteral("SELECT CLIENTE FROM CTACLICOMP WHERE CLIENTE=? AND "
-                                   "NROINTERNO=? AND CODIGO=?"),
-                    comprobante, hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada");
-            return true;
-        }
-        if (!existe(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"), {cliente}, hay))
-            return false;
-        if (!hay) {
-            nota = QStringLiteral("Cliente Inexistente");
-            return true;
-        }
-        // The ledger rows the voucher brings, and their heads locked before anything is
-        // written, in key order, as every posting takes them.
-        std::vector<std::pair<QString, QString>> cabezas;
-        const QString libro = QStringLiteral("SELECT * FROM CTACLI WHERE CLIENTE=? AND "
-                                             "NROINTERNO=? AND CODAPLICAD=? ORDER BY CLIENTE, "
-                                             "CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
-        if (!leoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
-                cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
-                                     r.Texto(QStringLiteral("CODCABEZA")).trimmed());
-                return true;
-            }))
-            return false;
-        std::sort(cabezas.begin(), cabezas.end());
-        cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
-        ClsCtacli cuenta;
-        cuenta.setConexionActiva(cn);
-        if (!cuenta.BloqueoCabezas(cliente, cabezas))
-            return false;
-
-        const QDateTime ahora = QDateTime::currentDateTime();
-        // A row the company refuses leaves the whole voucher out, with the reason as its note;
-        // a save that failed is the run's failure.
-        bool fallo = false;
-        const auto escribo = [&](const QString &tabla, const QString &titulo, const Recordset &r,
-                                 const std::function<void(Recordset &)> &ajusto) {
-            const QString motivo = agrego(tabla, titulo, r, ajusto);
-            fallo = motivo == QLatin1String("!");
-            if (!fallo && !motivo.isEmpty())
-                nota = QStringLiteral("No grabado: ") + motivo;
-            return motivo.isEmpty();
-        };
-        if (!escribo(QStringLiteral("CTACLICOMP"), QStringLiteral("Comprobante Unico"), fila,
-                     [&](Recordset &nuevo) {
-                         nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-                         if (sinSaldo)
-                             nuevo.setField(QStringLiteral("SIGNOSALDO"), 0);
-                     }))
-            return !fallo;
-        if (!RutinasDorsel::ActualizoUltVentaCliProv(
-                QStringLiteral("C"), codigo, cliente,
-                fila.Texto(QStringLiteral("NROREALCLI")).trimmed(),
-                fila.Fields(QStringLiteral("FECEMISION")).toDate()))
-            return false;
-
-        // Every row of a file table that belongs to the voucher, written in order; false when
-        // one was not.
-        const auto copio = [&](const QString &tabla, const QString &titulo, const QString &consulta,
-                               const std::function<void(Recordset &)> &ajusto) {
-            bool todas = true;
-            if (!leoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
-                    todas = escribo(tabla, titulo, r, ajusto);
-                    return todas;
-                }))
-                fallo = true;
-            return todas && !fallo;
-        };
-        QList<std::pair<QString, QString>> companieras = {
-            {QStringLiteral("CTACLITASAS"), QStringLiteral("Tasas")},
-            {QStringLiteral("CTACLIPERCEP"), QStringLiteral("Percepciones")}};
-        // Only a receipt brings the retentions it suffered.
-        if (tipo == QLatin1String("RC"))
-            companieras.append({QStringLiteral("CTACLIRETEN"), QStringLiteral("Retenciones")});
-        for (const auto &[tabla, titulo] : companieras)
-            if (!copio(tabla, titulo,
-                       QStringLiteral("SELECT * FROM ") + tabla +
-                           QStringLiteral(" WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
-                       {}))
-                return !fallo;
-        const auto ajustoLibro = [&](Recordset &nuevo) {
-            nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-            const double signo = nuevo.Fields(QStringLiteral("SIGNO")).toDouble();
-            if (nuevo.Texto(QStringLiteral("APLICADO")).trimmed() == kCabeza) {
-                nuevo.setField(QStringLiteral("SALDOML"),
-                               signo * nuevo.Fields(QStringLiteral("TOTALML")).toDouble());
-                nuevo.setField(QStringLiteral("SALDOME"),
-                               signo * nuevo.Fields(QStringLiteral("TOTALME")).toDouble());
-            }
-            if (sinSaldo)
-                for (const char *campo : {"SIGNOSALDO", "SALDOML", "SALDOME"})
-                    nuevo.setField(QString::fromLatin1(campo), 0);
-        };
-        if (!copio(QStringLiteral("CTACLI"), QStringLiteral("Cta.Cte."), libro, ajustoLibro))
-            return !fallo;
-        // Each head is rebuilt from every row of it the company now holds: a voucher already
-        // there changes its balance when an application to it arrives.
-        for (const auto &[cabeza, codCabeza] : cabezas)
-            if (!cuenta.ActualizarSaldo(cliente, cabeza, codCabeza))
+    bool alta = false;
+    const QString novedad = ImportoDocumento(
+        QStringLiteral("Comprobante Unico"), alta, detengo,
+        [&](Transaccion &transaccion, QString &nota, bool &agregado) {
+            bool hay = false;
+            if (!HayEnEmpresa(QStringLiteral("SELECT CLIENTE FROM CTACLICOMP WHERE CLIENTE=? AND "
+                                             "NROINTERNO=? AND CODIGO=?"),
+                              comprobante, QStringLiteral("Comprobante Unico"), hay))
                 return false;
-        if (!transaccion.commit())
-            return false;
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        // Declined after its failure: nothing of the voucher stays and the run stops here.
-        detengo = true;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
-    if (agregado)
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
+                return true;
+            }
+            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
+                              {cliente}, QStringLiteral("Comprobante Unico"), hay))
+                return false;
+            if (!hay) {
+                nota = QStringLiteral("Cliente Inexistente");
+                return true;
+            }
+            // The ledger rows the voucher brings, and their heads locked before anything is
+            // written, in key order, as every posting takes them.
+            std::vector<std::pair<QString, QString>> cabezas;
+            const QString libro = QStringLiteral("SELECT * FROM CTACLI WHERE CLIENTE=? AND "
+                                                 "NROINTERNO=? AND CODAPLICAD=? ORDER BY CLIENTE, "
+                                                 "CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
+            if (!LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
+                    cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
+                                         r.Texto(QStringLiteral("CODCABEZA")).trimmed());
+                    return true;
+                }))
+                return false;
+            std::sort(cabezas.begin(), cabezas.end());
+            cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
+            ClsCtacli cuenta;
+            cuenta.setConexionActiva(cn);
+            if (!cuenta.BloqueoCabezas(cliente, cabezas))
+                return false;
+
+            const QDateTime ahora = QDateTime::currentDateTime();
+            // A row the company refuses leaves the whole voucher out, with the reason as its note;
+            // a save that failed is the run's failure.
+            bool fallo = false;
+            const auto escribo = [&](const QString &tabla, const QString &titulo,
+                                     const Recordset &r,
+                                     const std::function<void(Recordset &)> &ajusto) {
+                return Escrito(EscriboEnEmpresa(tabla, titulo, r, ajusto), nota, fallo);
+            };
+            if (!escribo(QStringLiteral("CTACLICOMP"), QStringLiteral("Comprobante Unico"), fila,
+                         [&](Recordset &nuevo) {
+                             nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                             if (sinSaldo)
+                                 nuevo.setField(QStringLiteral("SIGNOSALDO"), 0);
+                         }))
+                return !fallo;
+            if (!RutinasDorsel::ActualizoUltVentaCliProv(
+                    QStringLiteral("C"), codigo, cliente,
+                    fila.Texto(QStringLiteral("NROREALCLI")).trimmed(),
+                    fila.Fields(QStringLiteral("FECEMISION")).toDate()))
+                return false;
+
+            // Every row of a file table that belongs to the voucher, written in order; false when
+            // one was not.
+            const auto copio = [&](const QString &tabla, const QString &titulo,
+                                   const QString &consulta,
+                                   const std::function<void(Recordset &)> &ajusto) {
+                bool todas = true;
+                if (!LeoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
+                        todas = escribo(tabla, titulo, r, ajusto);
+                        return todas;
+                    }))
+                    fallo = true;
+                return todas && !fallo;
+            };
+            QList<std::pair<QString, QString>> companieras = {
+                {QStringLiteral("CTACLITASAS"), QStringLiteral("Tasas")},
+                {QStringLiteral("CTACLIPERCEP"), QStringLiteral("Percepciones")}};
+            // Only a receipt brings the retentions it suffered.
+            if (tipo == QLatin1String("RC"))
+                companieras.append({QStringLiteral("CTACLIRETEN"), QStringLiteral("Retenciones")});
+            for (const auto &[tabla, titulo] : companieras)
+                if (!copio(tabla, titulo,
+                           QStringLiteral("SELECT * FROM ") + tabla +
+                               QStringLiteral(" WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
+                           {}))
+                    return !fallo;
+            const auto ajustoLibro = [&](Recordset &nuevo) {
+                nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                const double signo = nuevo.Fields(QStringLiteral("SIGNO")).toDouble();
+                if (nuevo.Texto(QStringLiteral("APLICADO")).trimmed() == kCabeza) {
+                    nuevo.setField(QStringLiteral("SALDOML"),
+                                   signo * nuevo.Fields(QStringLiteral("TOTALML")).toDouble());
+                    nuevo.setField(QStringLiteral("SALDOME"),
+                                   signo * nuevo.Fields(QStringLiteral("TOTALME")).toDouble());
+                }
+                if (sinSaldo)
+                    for (const char *campo : {"SIGNOSALDO", "SALDOML", "SALDOME"})
+                        nuevo.setField(QString::fromLatin1(campo), 0);
+            };
+            if (!copio(QStringLiteral("CTACLI"), QStringLiteral("Cta.Cte."), libro, ajustoLibro))
+                return !fallo;
+            // Each head is rebuilt from every row of it the company now holds: a voucher already
+            // there changes its balance when an application to it arrives.
+            for (const auto &[cabeza, codCabeza] : cabezas)
+                if (!cuenta.ActualizarSaldo(cliente, cabeza, codCabeza))
+                    return false;
+            if (!transaccion.commit())
+                return false;
+            agregado = true;
+            return true;
+        });
+    if (alta)
         ++m_altas;
-    return nota;
+    return novedad;
 }
 
 QString ActualizacionCuenta::Cabecera()
@@ -276,9 +214,7 @@ QString ActualizacionCuenta::LineaNovedad(const Recordset &fila, const QString &
 
 QString ActualizacionCuenta::Totales() const
 {
-    return QStringLiteral("** Registros Ignorados=") +
-           ListadoNovedades::ConSigno(m_leidos - m_altas) + QStringLiteral("   Dados de Alta=") +
-           ListadoNovedades::ConSigno(m_altas);
+    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QVBoxLayout>
 
 namespace Consolidador {
 
@@ -50,13 +49,7 @@ FRMActualizacionCuenta::FRMActualizacionCuenta(QWidget *padre)
         rejilla->addWidget(casilla, int(m_casillas.size()) % 4, int(m_casillas.size()) / 4);
         m_casillas << casilla;
     }
-    auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
-    (new QVBoxLayout(opciones))->addWidget(CHKLista);
-    auto *disposicion = new QVBoxLayout(Panel);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(actualizar);
-    disposicion->addWidget(opciones);
-    Armo();
+    ArmoConOpciones(actualizar);
 }
 
 QStringList FRMActualizacionCuenta::Tipos() const

@@ -6,11 +6,18 @@
 #include "FRMAbout.h"
 #include "FRMActualizacionArticulos.h"
 #include "FRMActualizacionCuenta.h"
+#include "FRMActualizacionFacturacion.h"
 #include "FRMActualizacionPartes.h"
+#include "FRMActualizacionPedidos.h"
+#include "FRMActualizacionValores.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
+#include "FRMGeneracionCuenta.h"
+#include "FRMGeneracionFacturacion.h"
 #include "FRMGeneracionPartes.h"
+#include "FRMGeneracionPedidos.h"
 #include "FRMGeneracionPrecios.h"
+#include "FRMGeneracionValores.h"
 #include "FRMImpresoras.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
@@ -47,6 +54,14 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMActualizacionPrecios"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionPrecios(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionCuenta"),
+                       [](QWidget *padre) -> QWidget * { return new FRMGeneracionCuenta(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionFacturacion"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionFacturacion(padre);
+    });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionFacturacion"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionFacturacion(padre); });
     Ventanas::Registro(QStringLiteral("FRMActualizacionCuenta"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionCuenta(padre);
     });
@@ -59,6 +74,20 @@ void RegistroVentanas()
                                return new FRMActualizacionPartes(*lado, padre);
                            });
     }
+    for (const TipoPedido *tipo : {&TipoPedido::Pedidos(), &TipoPedido::Remitos()}) {
+        Ventanas::Registro(
+            QStringLiteral("FRMGeneracion") + tipo->nombre,
+            [tipo](QWidget *padre) -> QWidget * { return new FRMGeneracionPedidos(*tipo, padre); });
+        Ventanas::Registro(QStringLiteral("FRMActualizacion") + tipo->nombre,
+                           [tipo](QWidget *padre) -> QWidget * {
+                               return new FRMActualizacionPedidos(*tipo, padre);
+                           });
+    }
+    Ventanas::Registro(QStringLiteral("FRMGeneracionValores"),
+                       [](QWidget *padre) -> QWidget * { return new FRMGeneracionValores(padre); });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionValores"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionValores(padre);
+    });
     // The logical printers, reached from the listings' output options. No fiscal command is
     // installed here: the window's fiscal buttons send nothing.
     Ventanas::Registro(QStringLiteral("FRMImpresoras"),

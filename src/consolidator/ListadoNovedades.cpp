@@ -69,6 +69,12 @@ QString ListadoNovedades::TotalesDeMaestro(int modificados, int altas)
            QStringLiteral("   Dados de Alta=") + ConSigno(altas);
 }
 
+QString ListadoNovedades::TotalesDeDocumentos(int ignorados, int altas)
+{
+    return QStringLiteral("** Registros Ignorados=") + ConSigno(ignorados) +
+           QStringLiteral("   Dados de Alta=") + ConSigno(altas);
+}
+
 void ListadoNovedades::TotalesMaestro(int modificados, int altas)
 {
     Totales(TotalesDeMaestro(modificados, altas), int(m_columnas.size()));

@@ -33,6 +33,8 @@ public:
     static QString Titulo(const QString &que);
     // "** Registros Modificados= n   Dados de Alta= m".
     static QString TotalesDeMaestro(int modificados, int altas);
+    // "** Registros Ignorados= n   Dados de Alta= m", the totals of a document step.
+    static QString TotalesDeDocumentos(int ignorados, int altas);
     // A number as the totals write it: a blank before one that is not negative.
     static QString ConSigno(int numero);
 

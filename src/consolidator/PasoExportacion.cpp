@@ -9,6 +9,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
+#include "Transaccion.h"
 #include "Traspasos.h"
 
 #include <QSqlQuery>
@@ -43,6 +44,15 @@ bool GraboConReintento(clsConexion &cn, const QString &titulo, const std::functi
     }
 }
 
+QString CondicionTraspaso(const QString &condicion)
+{
+    if (condicion == QLatin1String("S"))
+        return QStringLiteral(" AND FECTRANS IS NULL");
+    if (condicion == QLatin1String("T"))
+        return QStringLiteral(" AND FECTRANS IS NOT NULL");
+    return {};
+}
+
 PasoExportacion::PasoExportacion(QString titulo) : m_titulo(std::move(titulo))
 {
 }
@@ -59,7 +69,8 @@ void PasoExportacion::Muestro(int etiqueta, const QString &texto) const
 }
 
 PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QString &principal,
-                                            const QList<TablaExportada> &copias)
+                                            const QList<TablaExportada> &copias,
+                                            const QStringList &previas)
 {
     m_cancelado = false;
     m_interrumpido = false;
@@ -73,8 +84,14 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
         if (CreoTablaTemporaria(tabla) != QLatin1String("S"))
             return Fin::SinTemporaria;
     // Rows the user asked to clear and that stayed would be exported beside the new ones.
-    bool sigo = ControloDatosTemporaria(principal, m_titulo);
-    const qint64 traspaso = sigo ? Traspasos::Empiezo(principal) : 0;
+    bool sigo = true;
+    for (const QString &tabla : previas)
+        sigo = sigo && ControloDatosTemporaria(tabla, m_titulo);
+    sigo = sigo && ControloDatosTemporaria(principal, m_titulo);
+    QList<qint64> traspasos;
+    if (sigo)
+        for (const QString &tabla : QStringList{principal} + previas)
+            traspasos << Traspasos::Empiezo(tabla);
     {
         const Sistema::RelojDeArena reloj;
         for (const TablaExportada &t : copias)
@@ -84,7 +101,8 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
     if (!sigo)
         m_interrumpido = true;
     if (!m_interrumpido)
-        Traspasos::Termino(traspaso);
+        for (const qint64 traspaso : traspasos)
+            Traspasos::Termino(traspaso);
     // The file may be carried alone: what its write-ahead log holds goes into it now.
     QSqlQuery(ConexionTemporaria->ConexionActiva())
         .exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -127,47 +145,158 @@ bool PasoExportacion::CopioTabla(const TablaExportada &t)
             break;
         Muestro(0, t.etiqueta0 ? t.etiqueta0(origen) : QString());
         Muestro(1, t.etiqueta1 ? t.etiqueta1(origen) : QString());
-        if (!EscriboFila(t, origen)) {
-            ++m_noEscritas;
+        if (t.enviada && !t.enviada(origen))
+            continue;
+        if (t.saltaPresente && ConservoDatos()) {
+            Recordset presente;
+            if (!LeoEnArchivo(t, origen, presente)) {
+                m_interrumpido = true;
+                break;
+            }
+            const bool esta = !presente.Eof();
+            ConexionTemporaria->CloseRecordset(presente);
+            if (esta)
+                continue;
+        }
+        if (!CopioDocumento(t, origen))
+            break;
+        // A stamp that fails leaves its document in the file unstamped: the next export of
+        // what was not sent offers it again.
+        if (!t.estampa.isEmpty() && !Estampo(t, origen)) {
             m_interrumpido = true;
             break;
         }
-        ++m_escritas;
     }
     cn.CloseRecordset(origen);
     return !m_interrumpido;
 }
 
+bool PasoExportacion::CopioDocumento(const TablaExportada &t, Recordset &origen)
+{
+    clsConexion &cn = *ConexionTemporaria;
+    // A failed statement loses the whole transaction of the file, so a retry writes the
+    // document again from its first row; the question names the table whose row failed.
+    QString titulo;
+    int escritas = 0;
+    bool detenido = false;
+    const bool grabado = GraboConReintento(cn, titulo, [&] {
+        Transaccion archivo(cn);
+        escritas = 0;
+        titulo = t.titulo;
+        if (!archivo.Iniciada() || !EscriboFila(t, origen))
+            return false;
+        ++escritas;
+        if (t.companieras)
+            for (const TablaExportada &companiera : t.companieras(origen)) {
+                titulo = companiera.titulo;
+                if (!CopioCompaniera(companiera, escritas, detenido))
+                    return false;
+                // Stopped inside the document: none of it stays in the file.
+                if (detenido)
+                    return true;
+            }
+        // Without a companion the document stays out of the file, which then holds nothing of
+        // it.
+        if (t.soloConCompanieras && escritas == 1) {
+            escritas = 0;
+            return true;
+        }
+        return archivo.commit();
+    });
+    if (!grabado) {
+        ++m_noEscritas;
+        m_interrumpido = true;
+        return false;
+    }
+    if (detenido)
+        return false;
+    m_escritas += escritas;
+    return true;
+}
+
+bool PasoExportacion::CopioCompaniera(const TablaExportada &t, int &escritas, bool &detenido)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset filas;
+    RutinasBaseDatos::AbroRecordset(filas,
+                                    QStringLiteral("SELECT * FROM ") + t.tabla + t.condicion +
+                                        QStringLiteral(" ORDER BY ") + t.orden,
+                                    t.valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    bool grabadas = true;
+    for (; !filas.Eof(); filas.MoveNext()) {
+        Sistema::DejoProcesarEventos();
+        if (Detengo()) {
+            detenido = true;
+            break;
+        }
+        if (!EscriboFila(t, filas)) {
+            grabadas = false;
+            break;
+        }
+        ++escritas;
+    }
+    cn.CloseRecordset(filas);
+    return grabadas;
+}
+
+bool PasoExportacion::Estampo(const TablaExportada &t, const Recordset &origen)
+{
+    // A row sent before keeps its first stamp.
+    if (!origen.Fields(QStringLiteral("FECTRANS")).isNull())
+        return true;
+    QStringList condiciones;
+    QVariantList valores = {RutinasBaseDatos::AhoraEnlazado()};
+    for (const QString &columna : t.estampa) {
+        condiciones << columna + QStringLiteral("=?");
+        valores << origen.Texto(columna).trimmed();
+    }
+    clsConexion &cn = *ConexionGestion;
+    // Forced whatever the base ini says: the stamp holds the company for one statement only.
+    Transaccion estampa(cn);
+    // Another workstation's export may have stamped the row meanwhile: its stamp stays.
+    return estampa.Iniciada() &&
+           RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE ") + t.tabla +
+                                                  QStringLiteral(" SET FECTRANS=? WHERE ") +
+                                                  condiciones.join(QStringLiteral(" AND ")) +
+                                                  QStringLiteral(" AND FECTRANS IS NULL"),
+                                              valores, cn, t.tituloEstampa) &&
+           estampa.commit();
+}
+
+bool PasoExportacion::LeoEnArchivo(const TablaExportada &t, const Recordset &origen,
+                                   Recordset &destino)
+{
+    clsConexion &cn = *ConexionTemporaria;
+    QString consulta = QStringLiteral("SELECT * FROM ") + t.tabla;
+    QVariantList valores;
+    if (ConservoDatos() || t.reemplaza) {
+        QStringList condiciones;
+        for (const QString &columna : t.clave) {
+            condiciones << columna + QStringLiteral("=?");
+            valores << origen.Texto(columna).trimmed();
+        }
+        consulta += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
+    } else {
+        consulta += QStringLiteral(" WHERE 1=2");
+    }
+    // An empty answer opens the recordset too: only a failed read is a failure.
+    return cn.OpenRecordset(consulta, valores, destino, 2, 2, t.titulo) || !cn.Fallo();
+}
+
 bool PasoExportacion::EscriboFila(const TablaExportada &t, Recordset &origen)
 {
     clsConexion &cn = *ConexionTemporaria;
-    return GraboConReintento(cn, t.titulo, [&] {
-        Recordset destino;
-        QString consulta = QStringLiteral("SELECT * FROM ") + t.tabla;
-        QVariantList valores;
-        if (ConservoDatos()) {
-            QStringList condiciones;
-            for (const QString &columna : t.clave) {
-                condiciones << columna + QStringLiteral("=?");
-                valores << origen.Texto(columna).trimmed();
-            }
-            consulta += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
-        } else {
-            consulta += QStringLiteral(" WHERE 1=2");
-        }
-        // An empty answer opens the recordset too: only a failed read is a failure.
-        if (!cn.OpenRecordset(consulta, valores, destino, 2, 2, t.titulo) && cn.Fallo())
-            return false;
-        if (destino.Eof())
-            destino.AddNew();
-        // A column the intermediate table lacks is left out; one it refused fails the row.
-        const bool copiado = RutinasBaseDatos::CopioRegistros(destino, origen, true).isEmpty();
-        QString titulo = t.titulo;
-        const bool grabado =
-            copiado && RutinasBaseDatos::GraboRecordset(destino, false, titulo, cn);
-        cn.CloseRecordset(destino);
-        return grabado;
-    });
+    Recordset destino;
+    if (!LeoEnArchivo(t, origen, destino))
+        return false;
+    if (destino.Eof())
+        destino.AddNew();
+    // A column the intermediate table lacks is left out; one it refused fails the row.
+    const bool copiado = RutinasBaseDatos::CopioRegistros(destino, origen, true).isEmpty();
+    QString titulo = t.titulo;
+    const bool grabado = copiado && RutinasBaseDatos::GraboRecordset(destino, false, titulo, cn);
+    cn.CloseRecordset(destino);
+    return grabado;
 }
 
 } // namespace Consolidador

@@ -18,7 +18,8 @@ inline constexpr QLatin1String kPreguntaCancelar("Esta seguro que desea cancelar
 
 // A save tried again while it fails: a row that another workstation changed meanwhile is tried
 // again up to three times without asking; any other failure (told by the save wrapper) asks
-// whether to retry. False when the user declined: the row is not written.
+// whether to retry, naming `titulo` as it stands after the failed attempt. False when the user
+// declined: the row is not written.
 bool GraboConReintento(clsConexion &cn, const QString &titulo,
                        const std::function<bool()> &intento);
 
@@ -43,12 +44,38 @@ struct TablaExportada
     // The texts of progress labels 0 and 1 for a source row.
     std::function<QString(const Recordset &)> etiqueta0;
     std::function<QString(const Recordset &)> etiqueta1;
+    // Whether a source row is sent; every row is when unset. A row not sent is not stamped.
+    std::function<bool(const Recordset &)> enviada;
+    // The tables whose rows travel with a source row (a voucher's rates, its items), each read
+    // by that row's values: they go into the file together with it, or none of them does.
+    std::function<QList<TablaExportada>(const Recordset &)> companieras;
+    // A document's transfer stamp: the key columns by which its source row, still without
+    // FECTRANS, takes the time it went into the file, in a statement with this title. Master
+    // data have none and are never stamped.
+    QStringList estampa;
+    QString tituloEstampa;
+    // A document already in the file is skipped, and not stamped, when the file's rows are
+    // kept.
+    bool saltaPresente = false;
+    // A row found in the file by its key is overwritten even when the file's rows were
+    // cleared: a row that several documents name (a serial number's master) is written once.
+    bool reemplaza = false;
+    // The document goes into the file only with some companion row (an order with items still
+    // to invoice); it is stamped all the same.
+    bool soloConCompanieras = false;
 };
+
+// The condition a document export adds for its transfer choice: " AND FECTRANS IS NULL" for
+// "S" (not sent), " AND FECTRANS IS NOT NULL" for "T" (sent), nothing for "A" (both).
+QString CondicionTraspaso(const QString &condicion);
 
 // The run every export step shares, widget-free: the intermediate tables made when missing,
 // the keep-data question, then each table copied row by row from the main connection into the
 // intermediate database, with the cancel question between rows, and the end message titled with
-// the step window's caption. The intermediate database is opened by the caller.
+// the step window's caption. The intermediate database is opened by the caller. Each source
+// row with its companions is written in one transaction of the file, and a document's stamp
+// follows in a short transaction of the company once the file holds it, so the file holds
+// whole documents only and a stamp always means that its document is in the file.
 class PasoExportacion final
 {
 public:
@@ -71,17 +98,29 @@ public:
     void AlPedirCancelacion(std::function<bool()> pedida) { m_pedida = std::move(pedida); }
 
     // `tablas` are made in the intermediate database in their order; the keep-data question is
-    // asked of `principal`; `copias` are copied in their order.
+    // asked of each of `previas`, then of `principal`, whose answer holds for the whole run;
+    // `copias` are copied in their order. The file records the run as the export of
+    // `principal` and of each of `previas`.
     Fin Corro(const QStringList &tablas, const QString &principal,
-              const QList<TablaExportada> &copias);
+              const QList<TablaExportada> &copias, const QStringList &previas = {});
 
-    // Rows written into the intermediate database, and rows given up, in the last run.
+    // Rows written into the intermediate database, and documents given up (a row with its
+    // companions), in the last run.
     int Escritas() const { return m_escritas; }
     int NoEscritas() const { return m_noEscritas; }
 
 private:
     bool CopioTabla(const TablaExportada &t);
+    // The source row and its companions in one transaction of the file; false when the run
+    // stops.
+    bool CopioDocumento(const TablaExportada &t, Recordset &origen);
+    // A companion's rows of the document; `detenido` when the user stopped the run among them.
+    bool CopioCompaniera(const TablaExportada &t, int &escritas, bool &detenido);
     bool EscriboFila(const TablaExportada &t, Recordset &origen);
+    // The file's row of the source row's key into `destino`, or none when the file's rows are
+    // not looked up; false when the file could not be read.
+    static bool LeoEnArchivo(const TablaExportada &t, const Recordset &origen, Recordset &destino);
+    bool Estampo(const TablaExportada &t, const Recordset &origen);
     // Asks when the user pressed "&Cancelar"; true when the run stops.
     bool Detengo();
     void Muestro(int etiqueta, const QString &texto) const;

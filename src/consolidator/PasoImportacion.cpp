@@ -53,7 +53,8 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
             if (VerificoTablaTemporaria(tabla) != QLatin1String("S"))
                 return Fin::SinTabla;
     // A file of an origin the user does not accept is not read.
-    if (!interrumpido && !Traspasos::AceptoOrigen(paso.principal, m_titulo))
+    if (!interrumpido &&
+        !Traspasos::AceptoOrigen(paso.origen.isEmpty() ? paso.principal : paso.origen, m_titulo))
         interrumpido = true;
     if (!interrumpido) {
         const Sistema::RelojDeArena reloj;
@@ -61,10 +62,11 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
         Recordset origen;
         // A file whose table cannot be read (truncated, damaged) interrupts the run: it is no
         // fault of the company's, and nothing of it has been written.
-        const bool leida = cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + paso.principal +
-                                                QStringLiteral(" ORDER BY ") + paso.orden,
-                                            {}, origen, 1, 2, m_titulo) ||
-                           !cn.Fallo();
+        const bool leida =
+            cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + paso.principal + paso.condicion +
+                                 QStringLiteral(" ORDER BY ") + paso.orden,
+                             paso.valores, origen, 1, 2, m_titulo) ||
+            !cn.Fallo();
         interrumpido = !leida;
         for (; leida && !origen.Eof() && !origen.Fallo(); origen.MoveNext()) {
             Sistema::DejoProcesarEventos();

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <utility>
@@ -32,6 +33,13 @@ public:
     {
         QStringList tablas;
         QString principal;
+        // The main table of the export that wrote them, whose record in the file names their
+        // origin; `principal` when empty.
+        QString origen;
+        // The rows of `principal` read, when not all: a condition with "?" marks, and their
+        // values.
+        QString condicion;
+        QVariantList valores;
         QString orden;
         std::function<QString(const Recordset &)> etiqueta0;
         std::function<QString(const Recordset &)> etiqueta1;

@@ -4,6 +4,8 @@
 #include "ListadoNovedades.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
 
 namespace Consolidador {
 
@@ -13,6 +15,18 @@ VentanaImportacionListada::VentanaImportacionListada(const QString &nombre, cons
       CHKLista(new QCheckBox(QStringLiteral("Listar Novedades")))
 {
     CHKLista->setObjectName(QStringLiteral("CHKLista"));
+}
+
+void VentanaImportacionListada::ArmoConOpciones(QWidget *antes)
+{
+    auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
+    (new QVBoxLayout(opciones))->addWidget(CHKLista);
+    auto *disposicion = new QVBoxLayout(Panel);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    if (antes)
+        disposicion->addWidget(antes);
+    disposicion->addWidget(opciones);
+    Armo();
 }
 
 bool VentanaImportacionListada::Valido()

@@ -38,6 +38,10 @@ protected:
         std::function<QString()> totales;
         int celdaTotales = 0;
     };
+    // Lays the window out: `antes` (the step's own frame; none when null) over the frame
+    // "Opciones" that holds "Listar Novedades".
+    void ArmoConOpciones(QWidget *antes = nullptr);
+
     // The step's run, listed when the user asked for it.
     PasoImportacion::Fin CorroListando(PasoImportacion &paso, const PasoImportacion::Paso &pasos,
                                        const Novedades &novedades);

@@ -8,6 +8,7 @@
 #include "ListadoDePrueba.h"
 #include "ListadoNovedades.h"
 #include "PasoImportacion.h"
+#include "Recordset.h"
 #include "RutasDePrueba.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,16 @@ protected:
         ASSERT_TRUE(Consolidador::ConexionTemporaria->Execute(sentencia))
             << sentencia.toStdString() << ": "
             << Consolidador::ConexionTemporaria->ErrDescription().toStdString();
+    }
+
+    // The first column of the rows a query reads of the intermediate database, as text.
+    static QStringList deArchivo(const QString &consulta)
+    {
+        QStringList filas;
+        Recordset rst = LecturaDe(*Consolidador::ConexionTemporaria, consulta);
+        for (; !rst.Eof(); rst.MoveNext())
+            filas << rst.Fields(0).toString();
+        return filas;
     }
 
     // The answers of a run whose statements fail in turn: the file's origin accepted, a

@@ -8,10 +8,15 @@
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionArticulos.h"
 #include "FRMActualizacionCuenta.h"
+#include "FRMActualizacionFacturacion.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
+#include "FRMGeneracionCuenta.h"
+#include "FRMGeneracionFacturacion.h"
 #include "FRMGeneracionPartes.h"
+#include "FRMGeneracionPedidos.h"
+#include "FRMGeneracionValores.h"
 #include "FRMPathBD.h"
 #include "FRMSeleccionEmpresa.h"
 #include "InicioConsolidador.h"
@@ -106,12 +111,35 @@ int main(int argc, char *argv[])
     proveedores.show();
     estado |=
         GuardoCaptura(proveedores, carpeta + QStringLiteral("FRMActualizacionProveedores.png")) ? 0
-                                                                                                 : 1;
+                                                                                                : 1;
     proveedores.hide();
 
     Consolidador::FRMActualizacionCuenta cuenta;
     cuenta.show();
     estado |= GuardoCaptura(cuenta, carpeta + QStringLiteral("FRMActualizacionCuenta.png")) ? 0 : 1;
+    cuenta.hide();
+
+    // The document steps' windows, each shown and saved in turn.
+    const auto capturo = [&](QWidget &ventana) {
+        ventana.show();
+        estado |=
+            GuardoCaptura(ventana, carpeta + ventana.objectName() + QStringLiteral(".png")) ? 0 : 1;
+        ventana.hide();
+    };
+    Consolidador::FRMGeneracionCuenta generacionCuenta;
+    capturo(generacionCuenta);
+    Consolidador::FRMGeneracionFacturacion facturacion;
+    capturo(facturacion);
+    Consolidador::FRMActualizacionFacturacion actualizacionFacturacion;
+    capturo(actualizacionFacturacion);
+    Consolidador::FRMGeneracionPedidos remitos(Consolidador::TipoPedido::Remitos());
+    capturo(remitos);
+    ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI341CH','Cheques        C')"));
+    ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI341TJ','Tarjetas       C')"));
+    Consolidador::FRMGeneracionValores valores;
+    capturo(valores);
     Consolidador::CierroConexiones();
     return estado;
 }

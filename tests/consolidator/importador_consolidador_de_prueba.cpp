@@ -1,9 +1,11 @@
 // Imports the articles and then the prices of the intermediate database in a folder into the
-// test's company, as the two import steps do, accepting the file's origin; says "FILA n" every
-// fifty rows read and "LISTO" at the end. The test of a killed import kills it at some row and
-// starts it again until it ends.
+// test's company, as the two import steps do, or with "facturacion" after the folder the day's
+// sales, accepting the file's origin; says "FILA n" every fifty rows read and "LISTO" at the
+// end. The tests of a killed import kill it at some row and start it again until it ends; two of
+// them importing one file at once add each voucher once.
 
 #include "ActualizacionArticulos.h"
+#include "ActualizacionFacturacion.h"
 #include "BaseDePrueba.h"
 #include "BaseTemporaria.h"
 #include "Conexiones.h"
@@ -20,9 +22,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr)
-            << "uso: importador_consolidador_de_prueba sqlite|postgres archivo carpeta\n";
+    if (args.size() != 4 && args.size() != 5) {
+        QTextStream(stderr) << "uso: importador_consolidador_de_prueba sqlite|postgres archivo "
+                               "carpeta [facturacion]\n";
         return 2;
     }
     if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
@@ -48,7 +50,9 @@ int main(int argc, char **argv)
     };
     Consolidador::ActualizacionArticulos articulos;
     Consolidador::ActualizacionPrecios precios;
-    const bool bien = corro(articulos.Paso()) && corro(precios.Paso());
+    Consolidador::ActualizacionFacturacion facturacion;
+    const bool bien = args.size() == 5 ? corro(facturacion.Paso())
+                                       : corro(articulos.Paso()) && corro(precios.Paso());
     salida << (bien ? "LISTO" : "FALLO") << Qt::endl;
     Consolidador::CierroConexiones();
     return bien ? 0 : 5;

@@ -313,6 +313,20 @@ TEST_P(ActualizacionDeCuentas, LaVentanaAdmiteLosTiposDeLasCasillasMarcadas)
     EXPECT_EQ(comprobantes(), QStringList{QStringLiteral("000100000002 RC 1 con")});
 }
 
+TEST_P(ActualizacionDeCuentas, UnArchivoSinUnaCompanieraLoDiceAntesDeLeerYNoAgregaNada)
+{
+    enTemporaria(QStringLiteral("DROP TABLE CTACLITASAS"));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionCuenta cuenta;
+    PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
+    EXPECT_EQ(paso.Corro(cuenta.Paso()), PasoImportacion::Fin::SinTabla);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().constFirst().startsWith(
+        QStringLiteral("No se ha encontado la tabla 'CTACLITASAS'")));
+    EXPECT_EQ(cuenta.Leidos(), 0);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP")), QStringList{"0"});
+}
+
 TMOX_MOTORES_DE_PRUEBA(ActualizacionDeCuentas);
 
 } // namespace

@@ -1,9 +1,13 @@
 // Two companies, each in its folder with its base ini and users file, on the engines of a pair
 // (SQLite and PostgreSQL either way, and each with itself): the consolidator opens the first,
 // exports its articles into the intermediate file, opens the second and imports them, and the
-// second ends with the first's articles column for column.
+// second ends with the first's articles column for column; the same with the customer current
+// account, whose head balances the second rebuilds, and with the day's sales, which post the
+// second's stock and its order lines.
 
 #include "ActualizacionArticulos.h"
+#include "ActualizacionCuenta.h"
+#include "ActualizacionFacturacion.h"
 #include "AperturaConsolidador.h"
 #include "BaseDePrueba.h"
 #include "BaseIniDePrueba.h"
@@ -13,6 +17,8 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaActual.h"
 #include "GeneracionArticulos.h"
+#include "GeneracionCuenta.h"
+#include "GeneracionFacturacion.h"
 #include "LoginDePrueba.h"
 #include "NombresDePrueba.h"
 #include "NumerosYParametros.h"
@@ -32,6 +38,7 @@
 namespace {
 
 using Consolidador::ActualizacionArticulos;
+using Consolidador::ActualizacionCuenta;
 using ParDeMotores = std::pair<MotorDePrueba, MotorDePrueba>;
 
 class DosEmpresasConsolidadas : public testing::TestWithParam<ParDeMotores>
@@ -88,19 +95,45 @@ protected:
         DatosGenerales.EstructuraArticulos = QStringLiteral("16");
     }
 
-    // Every article of a company by number, each column but the average costs as its value.
-    static QList<QList<std::pair<QString, QVariant>>> articulos(clsConexion &cn)
+    using Filas = QList<QList<std::pair<QString, QVariant>>>;
+
+    // Every row the statement reads, each column but those `omito` names as its value.
+    static Filas filas(clsConexion &cn, const QString &consulta,
+                       const std::function<bool(const QString &)> &omito)
     {
-        QList<QList<std::pair<QString, QVariant>>> filas;
-        Recordset rst = LecturaDe(cn, QStringLiteral("SELECT * FROM ARTICULO ORDER BY NUMERO"));
+        Filas todas;
+        Recordset rst = LecturaDe(cn, consulta);
         for (; !rst.Eof(); rst.MoveNext()) {
             QList<std::pair<QString, QVariant>> campos;
             for (int i = 0; i < rst.FieldCount(); ++i)
-                if (!ActualizacionArticulos::EsCostoPromedio(rst.FieldName(i)))
+                if (!omito(rst.FieldName(i).toUpper()))
                     campos.append({rst.FieldName(i).toUpper(), rst.Fields(i)});
-            filas.append(campos);
+            todas.append(campos);
         }
-        return filas;
+        return todas;
+    }
+    // Every article of a company by number, each column but the average costs as its value.
+    static Filas articulos(clsConexion &cn)
+    {
+        return filas(cn, QStringLiteral("SELECT * FROM ARTICULO ORDER BY NUMERO"),
+                     &ActualizacionArticulos::EsCostoPromedio);
+    }
+    // The rows that left one company equal, column by column, those that reached the other.
+    static void comparo(const Filas &exportadas, const Filas &importadas)
+    {
+        ASSERT_EQ(importadas.size(), exportadas.size());
+        for (qsizetype f = 0; f < exportadas.size(); ++f) {
+            const auto &de = exportadas[f];
+            const auto &a = importadas[f];
+            ASSERT_EQ(a.size(), de.size());
+            for (qsizetype c = 0; c < de.size(); ++c) {
+                ASSERT_EQ(a[c].first, de[c].first);
+                EXPECT_TRUE(ActualizacionArticulos::MismoValor(a[c].second, de[c].second))
+                    << de[0].second.toString().toStdString() << " " << de[c].first.toStdString()
+                    << ": " << de[c].second.toString().toStdString() << " llegó como "
+                    << a[c].second.toString().toStdString();
+            }
+        }
     }
 
     QTemporaryDir estacion;
@@ -152,20 +185,193 @@ TEST_P(DosEmpresasConsolidadas, LosArticulosDeUnaLleganALaOtraColumnaPorColumna)
     EXPECT_EQ(importacion.Altas(), 3);
     EXPECT_EQ(importacion.Modificados(), 0);
 
-    const auto importados = articulos(*ConexionGestion);
-    ASSERT_EQ(importados.size(), exportados.size());
-    for (qsizetype f = 0; f < exportados.size(); ++f) {
-        const auto &de = exportados[f];
-        const auto &a = importados[f];
-        ASSERT_EQ(a.size(), de.size());
-        for (qsizetype c = 0; c < de.size(); ++c) {
-            ASSERT_EQ(a[c].first, de[c].first);
-            EXPECT_TRUE(ActualizacionArticulos::MismoValor(a[c].second, de[c].second))
-                << de[0].second.toString().toStdString() << " " << de[c].first.toStdString() << ": "
-                << de[c].second.toString().toStdString() << " llegó como "
-                << a[c].second.toString().toStdString();
-        }
+    comparo(exportados, articulos(*ConexionGestion));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DosEmpresasConsolidadas, LaCuentaDeUnaLlegaALaOtraColumnaPorColumnaConSusSaldosRehechos)
+{
+    const auto ejecuto = [](const QString &sentencia) {
+        ASSERT_TRUE(ConexionGestion->Execute(sentencia))
+            << sentencia.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+    };
+    abroEmpresa(QStringLiteral("Origen"), *origen);
+    // An invoice with a rate and a perception; a receipt with a retention, applied to it.
+    for (const char *fila :
+         {"CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,FECEMISION,LETRA,NROREAL,CONDCOMPRA,SIGNOSALDO,"
+          "REFERENCIA) VALUES ('0001','000100000001','FC','2026-12-01','A','000100000001','001',"
+          "1,'Pedido D''Amico')",
+          "CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,FECEMISION,LETRA,NROREAL,SIGNOSALDO) VALUES "
+          "('0001','000100000002','RC','2026-12-02','X','000100000002',1)",
+          "CTACLITASAS (CLIENTE,NROINTERNO,CODIGO,TASA,ALICUOTA,GRAVADOML,IVAML) VALUES "
+          "('0001','000100000001','FC','1',21,82.64,17.36)",
+          "CTACLIPERCEP (CLIENTE,NROINTERNO,CODIGO,JURISDICCION) VALUES ('0001','000100000001',"
+          "'FC','01')",
+          "CTACLIRETEN (CLIENTE,NROINTERNO,CODIGO,TIPO,JURISDICCION,IMPRETEN,FECRETEN) VALUES "
+          "('0001','000100000002','RC','I','01',2.5,'2026-12-02')",
+          "CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECEMISION,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME,SALDOML) VALUES ('0001','000100000001','FC',"
+          "'000000000000','FC','000100000001','2026-12-01','A','000100000001',1,1,100,0,40)",
+          "CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECEMISION,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME,SALDOML) VALUES ('0001','000100000002','RC',"
+          "'000000000000','RC','000100000002','2026-12-02','X','000100000002',-1,1,60,0,0)",
+          "CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,FECEMISION,LETRA,"
+          "NROREAL,SIGNO,SIGNOSALDO,TOTALML,TOTALME) VALUES ('0001','000100000001','FC',"
+          "'000100000002','RC','000100000002','2026-12-02','X','000100000002',-1,1,60,0)"})
+        ejecuto(QStringLiteral("INSERT INTO ") + QString::fromLatin1(fila));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::GeneracionCuenta cuenta;
+    cuenta.desde = QDate(2026, 12, 1);
+    cuenta.hasta = QDate(2026, 12, 31);
+    Consolidador::PasoExportacion exportacion(
+        QStringLiteral("Generación de Cuentas Corrientes Deudoras"));
+    ASSERT_EQ(exportacion.Corro(Consolidador::GeneracionCuenta::Tablas(), QStringLiteral("CTACLI"),
+                                cuenta.Copias()),
+              Consolidador::PasoExportacion::Fin::Terminado);
+    // The stamps and the balances are each company's own.
+    const auto propias = [](const QString &columna) {
+        return columna == QLatin1String("FECTRANS") || columna == QLatin1String("SALDOML") ||
+               columna == QLatin1String("SALDOME");
+    };
+    const QStringList consultas = {
+        QStringLiteral("SELECT * FROM CTACLICOMP ORDER BY CLIENTE, NROINTERNO, CODIGO"),
+        QStringLiteral("SELECT * FROM CTACLI ORDER BY CLIENTE, CABEZA, CODCABEZA, APLICADO, "
+                       "CODAPLICAD"),
+        QStringLiteral("SELECT * FROM CTACLITASAS ORDER BY NROINTERNO, TASA"),
+        QStringLiteral("SELECT * FROM CTACLIPERCEP ORDER BY NROINTERNO, JURISDICCION"),
+        QStringLiteral("SELECT * FROM CTACLIRETEN ORDER BY NROINTERNO, TIPO, JURISDICCION")};
+    QList<Filas> exportadas;
+    for (const QString &consulta : consultas)
+        exportadas << filas(*ConexionGestion, consulta, propias);
+    for (const char *tabla : {"CTACLI", "CTACLICOMP"}) {
+        Recordset sin = LecturaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE "
+                                                                   "FECTRANS IS NULL")
+                                                        .arg(QString::fromLatin1(tabla)));
+        EXPECT_EQ(sin.Fields(0).toInt(), 0) << tabla;
     }
+    Consolidador::LiberoConexionesSalida();
+
+    abroEmpresa(QStringLiteral("Destino"), *destino);
+    for (const char *fila : {"TABLAS (CLAVE,FUNCION) VALUES ('SI121FC','Factura        FC')",
+                             "TABLAS (CLAVE,FUNCION) VALUES ('SI121RC','Recibo         RC')",
+                             "TABLAS (CLAVE,FUNCION) VALUES ('SI081001','Contado                 "
+                             "      N')",
+                             "CLIENTES (NUMERO,RAZONSOC) VALUES ('0001','Uno')"})
+        ejecuto(QStringLiteral("INSERT INTO ") + QString::fromLatin1(fila));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionCuenta importacion;
+    Consolidador::PasoImportacion paso(
+        QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
+    EXPECT_EQ(paso.Corro(importacion.Paso()), Consolidador::PasoImportacion::Fin::Terminado);
+    EXPECT_TRUE(dialogos.textos().constFirst().startsWith(QStringLiteral("Generado por Origen (")))
+        << dialogos.textos().constFirst().toStdString();
+    EXPECT_EQ(importacion.Altas(), 2);
+    for (qsizetype i = 0; i < consultas.size(); ++i) {
+        SCOPED_TRACE(consultas[i].toStdString());
+        comparo(exportadas[i], filas(*ConexionGestion, consultas[i], propias));
+    }
+    // Each head's balance is its rows': the invoice 100 - 60, the receipt -60.
+    Recordset saldos =
+        LecturaDe(*ConexionGestion, QStringLiteral("SELECT SALDOML FROM CTACLI WHERE "
+                                                   "APLICADO='000000000000' ORDER BY CABEZA"));
+    QList<double> cabezas;
+    for (; !saldos.Eof(); saldos.MoveNext())
+        cabezas << saldos.Fields(0).toDouble();
+    EXPECT_EQ(cabezas, (QList<double>{40, -60}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(DosEmpresasConsolidadas, LasVentasDeUnaLleganALaOtraConSuStockYSusPedidos)
+{
+    const auto ejecuto = [](const QString &sentencia) {
+        ASSERT_TRUE(ConexionGestion->Execute(sentencia))
+            << sentencia.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
+    };
+    // The invoice code: its name in 15 characters, the kind, then the exit at 22.
+    const QString factura = QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FC',"
+                                           "'Factura        FC    S')");
+    abroEmpresa(QStringLiteral("Origen"), *origen);
+    ejecuto(factura);
+    // An invoice of an order, two items of one article, a customer name with an apostrophe.
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "CONDVENTA,NROPEDIDO,PEDREM,OPERACION,RAZONSOC) VALUES ('2026-12-01',"
+                           "'FC','000100000001','A','0001','01','000100000010','P','FP',"
+                           "'D''Amico')"));
+    for (const auto &[item, unidades] : {std::pair{"0001", 2}, std::pair{"0002", 3}})
+        ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,REGISTRO,UNIDADES,BULTOS,ES,SIGNO,ITEMPED,PRECIOML) "
+                               "VALUES ('2026-12-01','FC','000100000001','A','%1','A1','01',%2,1,"
+                               "'S',-1,'00%3',12.5)")
+                    .arg(QString::fromLatin1(item))
+                    .arg(unidades)
+                    .arg(QString::fromLatin1(item).right(1)));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::GeneracionFacturacion ventas;
+    ventas.desde = QDate(2026, 12, 1);
+    ventas.hasta = QDate(2026, 12, 31);
+    ventas.cuenta = false;
+    Consolidador::PasoExportacion exportacion(QStringLiteral("Generación de Facturacion Diaria"));
+    ASSERT_EQ(exportacion.Corro(ventas.Tablas(), QStringLiteral("ITCABEZA"), ventas.Copias()),
+              Consolidador::PasoExportacion::Fin::Terminado);
+    // The stamp, the direction and sign, the costs and the dispatch and lot are each company's.
+    const auto propias = [](const QString &columna) {
+        static const QStringList kPropias = {"FECTRANS", "ES",    "SIGNO",    "PUCML",  "PUCME",
+                                             "PPPML",    "PPPME", "DESPACHO", "PARTIDA"};
+        return kPropias.contains(columna);
+    };
+    const QStringList consultas = {
+        QStringLiteral("SELECT * FROM ITCABEZA ORDER BY FECEMISION, CODMOV, NROCOMP, LETRA"),
+        QStringLiteral("SELECT * FROM ITITEMS ORDER BY FECEMISION, CODMOV, NROCOMP, LETRA, ITEM")};
+    QList<Filas> exportadas;
+    for (const QString &consulta : consultas)
+        exportadas << filas(*ConexionGestion, consulta, propias);
+    Consolidador::LiberoConexionesSalida();
+
+    abroEmpresa(QStringLiteral("Destino"), *destino);
+    ejecuto(factura);
+    for (const char *fila :
+         {"TABLAS (CLAVE,FUNCION) VALUES ('SI08101','Contado                       N')",
+          "CLIENTES (NUMERO,RAZONSOC) VALUES ('0001','D''Amico')",
+          "ARTICULO (NUMERO,DESCRIP,INVENTARIO,PRULTCPAML,PPPML) VALUES ('A1','Uno','S',7,5)",
+          "STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) VALUES "
+          "('A1','01','0','0',10,0)",
+          "PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,CANTPED,BULTPED,CANTFAC,BULTFAC) VALUES "
+          "('P','0001','000100000010','001','A1',2,2,0,0)",
+          "PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,CANTPED,BULTPED,CANTFAC,BULTFAC) VALUES "
+          "('P','0001','000100000010','002','A1',3,3,0,0)"})
+        ejecuto(QStringLiteral("INSERT INTO ") + QString::fromLatin1(fila));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::ActualizacionFacturacion importacion;
+    Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Facturacion Diaria"));
+    EXPECT_EQ(paso.Corro(importacion.Paso()), Consolidador::PasoImportacion::Fin::Terminado);
+    EXPECT_EQ(importacion.Altas(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    for (qsizetype i = 0; i < consultas.size(); ++i) {
+        SCOPED_TRACE(consultas[i].toStdString());
+        comparo(exportadas[i], filas(*ConexionGestion, consultas[i], propias));
+    }
+    // Stock 10 - 2 - 3; each order line invoiced by its item.
+    EXPECT_DOUBLE_EQ(LecturaDe(*ConexionGestion, QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK"))
+                         .Fields(0)
+                         .toDouble(),
+                     5);
+    Recordset lineas =
+        LecturaDe(*ConexionGestion, QStringLiteral("SELECT CANTFAC FROM PDITEMS ORDER BY ITEM"));
+    QList<double> facturadas;
+    for (; !lineas.Eof(); lineas.MoveNext())
+        facturadas << lineas.Fields(0).toDouble();
+    EXPECT_EQ(facturadas, (QList<double>{2, 3}));
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // An import of 2,000 articles and 5,000 prices killed at a random row and started again until
 // it ends, the company on SQLite and on PostgreSQL: every row arrives whole and once, and the
-// database stays sound.
+// database stays sound. The same of 300 sales vouchers killed after some vouchers, and of two
+// workstations importing them at once: each voucher arrives once with its items and stock.
 
 #include "IntegridadDePrueba.h"
 #include "RutasDePrueba.h"
@@ -19,46 +20,26 @@ constexpr int kArticulos = 2000;
 constexpr int kPrecios = 5000;
 constexpr int kEsperaImportador = 120000;
 
-class ImportacionConsolidadaMatada : public TemporariaDePrueba
+// A company whose intermediate database a neighbour workstation imports.
+class ImportadorDePrueba : public TemporariaDePrueba
 {
 protected:
-    void SetUp() override
+    // The importer started on the test's company and file, with the step given.
+    void empiezo(QProcess &p, const QStringList &paso)
     {
-        TemporariaDePrueba::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(abroTemporaria("G"));
-        ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("ARTICULO")),
-                  QStringLiteral("S"));
-        ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("LISTAS")), QStringLiteral("S"));
-        clsConexion &cn = *Consolidador::ConexionTemporaria;
-        Transaccion carga(cn);
-        for (int i = 0; i < kArticulos; ++i)
-            ASSERT_TRUE(cn.Execute(
-                QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML) "
-                               "VALUES (?,?,?)"),
-                QVariantList{numero(i), QString(QStringLiteral("Articulo ") + numero(i)), i}));
-        for (int i = 0; i < kPrecios; ++i)
-            ASSERT_TRUE(cn.Execute(
-                QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,"
-                               "PRECIO) VALUES (?,'0',?,?)"),
-                QVariantList{numero(i % kArticulos),
-                             QStringLiteral("%1").arg(i / kArticulos + 1, 2, 10, QLatin1Char('0')),
-                             i + 0.5}));
-        ASSERT_TRUE(carga.commit());
-        cn.CloseDB();
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("importador_consolidador_de_prueba")),
+                QStringList{base->motor() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
+                                                                     : QStringLiteral("sqlite"),
+                            base->archivoSqlite(), carpeta.path() + QLatin1Char('/')} +
+                    paso);
     }
-    static QString numero(int i) { return QStringLiteral("A%1").arg(i, 5, 10, QLatin1Char('0')); }
 
     // The importer started; killed once it has read `corte` rows, or left to its end. True when
     // it said it ended.
-    bool importo(int corte)
+    bool importo(int corte, const QStringList &paso = {})
     {
         QProcess p;
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("importador_consolidador_de_prueba")),
-                {base->motor() == MotorDePrueba::Postgres ? QStringLiteral("postgres")
-                                                          : QStringLiteral("sqlite"),
-                 base->archivoSqlite(), carpeta.path() + QLatin1Char('/')});
+        empiezo(p, paso);
         EXPECT_TRUE(p.waitForStarted());
         bool listo = false;
         EXPECT_TRUE(QTest::qWaitFor(
@@ -84,6 +65,38 @@ protected:
     }
 };
 
+class ImportacionConsolidadaMatada : public ImportadorDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        ImportadorDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(abroTemporaria("G"));
+        ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("ARTICULO")),
+                  QStringLiteral("S"));
+        ASSERT_EQ(Consolidador::CreoTablaTemporaria(QStringLiteral("LISTAS")), QStringLiteral("S"));
+        clsConexion &cn = *Consolidador::ConexionTemporaria;
+        Transaccion carga(cn);
+        for (int i = 0; i < kArticulos; ++i)
+            ASSERT_TRUE(cn.Execute(
+                QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,PPPML) "
+                               "VALUES (?,?,?)"),
+                QVariantList{numero(i), QString(QStringLiteral("Articulo ") + numero(i)), i}));
+        for (int i = 0; i < kPrecios; ++i)
+            ASSERT_TRUE(cn.Execute(
+                QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,"
+                               "PRECIO) VALUES (?,'0',?,?)"),
+                QVariantList{numero(i % kArticulos),
+                             QStringLiteral("%1").arg(i / kArticulos + 1, 2, 10, QLatin1Char('0')),
+                             i + 0.5}));
+        ASSERT_TRUE(carga.commit());
+        cn.CloseDB();
+    }
+    static QString numero(int i) { return QStringLiteral("A%1").arg(i, 5, 10, QLatin1Char('0')); }
+};
+
 TEST_P(ImportacionConsolidadaMatada, CadaFilaLlegaEnteraYUnaSolaVez)
 {
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
@@ -107,5 +120,119 @@ TEST_P(ImportacionConsolidadaMatada, CadaFilaLlegaEnteraYUnaSolaVez)
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImportacionConsolidadaMatada);
+
+constexpr int kFacturas = 300;
+constexpr int kItemsPorFactura = 3;
+constexpr int kStockInicial = 100000;
+
+// 300 invoices of three items of two articles in the file; the company with their code,
+// condition, customer and articles, each article's stock 100,000 in its deposit.
+class FacturacionConsolidadaMatada : public ImportadorDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        ImportadorDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FC','%1FC    S')")
+                    .arg(QStringLiteral("Factura").leftJustified(15)));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI08101','%1N')")
+                    .arg(QStringLiteral("Contado").leftJustified(30)));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0001','Uno')"));
+        for (const char *articulo : {"A1", "A2"}) {
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO) VALUES "
+                                   "('%1','Articulo','S')")
+                        .arg(QString::fromLatin1(articulo)));
+            ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                                   "BULTOS) VALUES ('%1','01','0','0',%2,0)")
+                        .arg(QString::fromLatin1(articulo))
+                        .arg(kStockInicial));
+        }
+        ASSERT_TRUE(abroTemporaria("G"));
+        for (const char *tabla : {"ITCABEZA", "ITITEMS", "ITSERIE", "NROSERIE"})
+            ASSERT_EQ(Consolidador::CreoTablaTemporaria(QString::fromLatin1(tabla)),
+                      QStringLiteral("S"));
+        clsConexion &cn = *Consolidador::ConexionTemporaria;
+        Transaccion carga(cn);
+        for (int i = 0; i < kFacturas; ++i) {
+            const QVariantList clave = {QDate(2026, 12, 1 + i % 28), QStringLiteral("FC"),
+                                        QString::number(i + 1).rightJustified(12, u'0'),
+                                        QStringLiteral("A")};
+            ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,"
+                                                  "LETRA,CLIENTE,CONDVENTA) VALUES "
+                                                  "(?,?,?,?,'0001','01')"),
+                                   clave));
+            // Item n takes n units, of A1 and A2 in turn.
+            for (int item = 1; item <= kItemsPorFactura; ++item)
+                ASSERT_TRUE(cn.Execute(
+                    QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                                   "ARTICULO,REGISTRO,UNIDADES,BULTOS,ES,SIGNO) VALUES "
+                                   "(?,?,?,?,?,?,'01',?,0,'S',-1)"),
+                    clave + QVariantList{QString::number(item).rightJustified(4, u'0'),
+                                         item % 2 ? QStringLiteral("A1") : QStringLiteral("A2"),
+                                         item}));
+        }
+        ASSERT_TRUE(carga.commit());
+        cn.CloseDB();
+    }
+
+    // Each voucher once with its three items, and the stock of each article its initial one
+    // less its items' units.
+    void llegaronEnteros()
+    {
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")),
+                  QStringList{QString::number(kFacturas)});
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITITEMS")),
+                  QStringList{QString::number(kFacturas * kItemsPorFactura)});
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM (SELECT NROCOMP FROM ITITEMS GROUP "
+                                         "BY NROCOMP HAVING COUNT(*) <> 3) X")),
+                  QStringList{QStringLiteral("0")});
+        // A1 takes items 1 and 3, A2 item 2, of every voucher.
+        EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || ' ' || CAST(SUM(UNIDADES) AS INTEGER) "
+                                         "FROM STOCK GROUP BY ARTICULO ORDER BY ARTICULO")),
+                  (QStringList{QStringLiteral("A1 %1").arg(kStockInicial - 4 * kFacturas),
+                               QStringLiteral("A2 %1").arg(kStockInicial - 2 * kFacturas)}));
+        EXPECT_TRUE(BaseIntegra(base->motor()));
+    }
+
+    const QStringList facturacion = {QStringLiteral("facturacion")};
+};
+
+TEST_P(FacturacionConsolidadaMatada, MatadaYVueltaAEmpezarCadaComprobanteLlegaEnteroUnaVez)
+{
+    // Killed once it read these many vouchers, in turn; then left to its end.
+    int matados = 0;
+    for (const int corte : {50, 150, 250}) {
+        SCOPED_TRACE(corte);
+        if (importo(corte, facturacion))
+            break;
+        ++matados;
+        EXPECT_TRUE(BaseIntegra(base->motor()));
+    }
+    // The first kill at least fell inside a run.
+    EXPECT_GT(matados, 0);
+    ASSERT_TRUE(importo(0, facturacion));
+    llegaronEnteros();
+}
+
+TEST_P(FacturacionConsolidadaMatada, DosPuestosImportandoElMismoArchivoAgreganCadaComprobanteUnaVez)
+{
+    QProcess uno;
+    QProcess otro;
+    empiezo(uno, facturacion);
+    empiezo(otro, facturacion);
+    ASSERT_TRUE(uno.waitForStarted() && otro.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return uno.state() == QProcess::NotRunning && otro.state() == QProcess::NotRunning; },
+        kEsperaImportador));
+    for (QProcess *p : {&uno, &otro}) {
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        EXPECT_TRUE(p->readAllStandardOutput().contains("LISTO"));
+    }
+    llegaronEnteros();
+}
+
+TMOX_MOTORES_DE_PRUEBA(FacturacionConsolidadaMatada);
 
 } // namespace

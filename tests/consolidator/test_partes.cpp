@@ -530,11 +530,22 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
 TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombreYTitulo)
 {
     Consolidador::RegistroVentanas();
+    // A value code, which the values window's combos list.
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI341CH','Cheque')"));
     const std::pair<const char *, const char *> ventanas[] = {
         {"FRMGeneracionClientes", "Generación de Clientes"},
         {"FRMGeneracionProveedores", "Generación de Proveedores"},
         {"FRMActualizacionClientes", "Actualización de Clientes"},
         {"FRMActualizacionProveedores", "Actualización de Proveedores"},
+        {"FRMGeneracionFacturacion", "Generación de Facturacion Diaria"},
+        {"FRMGeneracionPedidos", "Generación de Pedidos"},
+        {"FRMGeneracionRemitos", "Generación de Remitos"},
+        {"FRMGeneracionValores", "Generación de Valores"},
+        {"FRMActualizacionValores", "Actualización de Valores"},
+        {"FRMActualizacionPedidos", "Actualización de Pedidos"},
+        {"FRMActualizacionRemitos", "Actualización de Remitos"},
+        {"FRMGeneracionCuenta", "Generación de Cuentas Corrientes Deudoras"},
+        {"FRMActualizacionFacturacion", "Actualización de Facturacion Diaria"},
         {"FRMActualizacionCuenta", "Actualización de Cuentas Corrientes Deudoras"},
     };
     for (const auto &[nombre, titulo] : ventanas) {

@@ -4,6 +4,7 @@
 // order with and without their detail, the accounts past the summary's room, and the window's
 // enabling, mode and run.
 
+#include "ContabilidadDePrueba.h"
 #include "EditFecha.h"
 #include "FRMListCostos.h"
 #include "ListaOpciones.h"
@@ -347,6 +348,51 @@ TEST_P(ListadosCostosPrueba, TheWindowChecksThePeriodAndRunsToItsEndMessage)
         << texto.toStdString();
 }
 
+TEST_P(ListadosCostosPrueba, WithoutAccountingTheNamesAreBlankAndNoCentreIsListed)
+{
+    DatosGenerales.ImpProv = QStringLiteral("N");
+    const QStringList l = lineas(pedido(1, "Listado por Fecha"));
+    EXPECT_TRUE(l.contains(QStringLiteral("  OP 0001-00000001 01001") + QString(31, u' ') +
+                           QStringLiteral("100,00                5001         00000012 Fletes")))
+        << l.join(u'\n').toStdString();
+    // The ledger and the balance read their centres from where the company keeps them: none.
+    for (int listado : {2, 3})
+        EXPECT_FALSE(enTexto(pedido(listado, "Balance de Sumas y Saldos")).has_value()) << listado;
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosCostosPrueba);
+
+// The company's centres and areas kept in the accounting program's database.
+class ListadosCostosConContabilidad : public EnContabilidad<ListadosCostosPrueba>
+{
+};
+
+TEST_P(ListadosCostosConContabilidad, TheCentresAndTheirNamesComeFromTheAccountingDatabase)
+{
+    m_contabilidad->Centro("CCOSTOS", QStringLiteral("01001"), QStringLiteral("Norte Contable"),
+                           QStringLiteral("S"));
+    // Not imputable: no line of the balance, though its name is known.
+    m_contabilidad->Centro("CCOSTOS", QStringLiteral("01002"), QStringLiteral("Sur Contable"),
+                           QStringLiteral("N"));
+    m_contabilidad->Centro("CCOSTO2", QStringLiteral("A1"), QStringLiteral("Mayorista"),
+                           QStringLiteral("S"));
+    ejecuto(QStringLiteral("UPDATE MOVFDOSI SET ANEGOC = 'A1' WHERE CCOSTO = '02001'"));
+    QStringList centros;
+    for (const QString &linea : lineas(pedido(3, "Balance de Sumas y Saldos")))
+        if (!linea.isEmpty() && linea.at(0).isDigit())
+            centros << linea.left(38).trimmed();
+    EXPECT_EQ(centros, QStringList{QStringLiteral("01001        Norte Contable")});
+    const QStringList diario = lineas(pedido(1, "Listado por Fecha"));
+    EXPECT_EQ(diario.filter(QStringLiteral("01001        Norte Contable")).size(), 2);
+    EXPECT_EQ(diario.filter(QStringLiteral("01002        Sur Contable")).size(), 1);
+    EXPECT_EQ(diario.filter(QStringLiteral("02001        CUENTA INEXISTENTE")).size(), 1);
+    Pedido areas = pedido(3, "Balance de Sumas y Saldos");
+    areas.modo = QStringLiteral("AN");
+    EXPECT_TRUE(
+        lineas(areas).contains(QStringLiteral("A1           Mayorista                        "
+                                              "250,00           0,00         250,00")));
+}
+
+TMOX_MOTORES_DE_PRUEBA(ListadosCostosConContabilidad);
 
 } // namespace

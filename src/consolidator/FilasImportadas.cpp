@@ -1,0 +1,115 @@
+#include "FilasImportadas.h"
+
+#include "ActualizacionArticulos.h"
+#include "Conexiones.h"
+#include "ConexionesConsolidador.h"
+#include "PasoExportacion.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselStock.h"
+#include "Transaccion.h"
+
+namespace Consolidador {
+
+bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
+                   const std::function<bool(const Recordset &)> &uso)
+{
+    clsConexion &cn = *ConexionTemporaria;
+    Recordset rst;
+    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Temporaria")) && cn.Fallo())
+        return false;
+    bool sigo = true;
+    for (; sigo && !rst.Eof(); rst.MoveNext())
+        sigo = uso(rst);
+    cn.CloseRecordset(rst);
+    return true;
+}
+
+bool HayEnEmpresa(const QString &consulta, const QVariantList &valores, const QString &titulo,
+                  bool &hay)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, titulo) && cn.Fallo())
+        return false;
+    hay = !rst.Eof();
+    cn.CloseRecordset(rst);
+    return true;
+}
+
+QString EscriboEnEmpresa(const QString &tabla, const QString &titulo, const Recordset &fila,
+                         const std::function<void(Recordset &)> &ajusto, const QString &condicion,
+                         const QVariantList &valores,
+                         const std::function<void(const Recordset &)> &escrito)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset destino;
+    if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla +
+                              (condicion.isEmpty() ? QStringLiteral(" WHERE 1=2") : condicion),
+                          valores, destino, 2, 0, titulo) &&
+        cn.Fallo())
+        return QStringLiteral("!");
+    if (destino.Eof())
+        destino.AddNew();
+    QString motivo = EscrituraImportada::TextoDemasiadoAncho(tabla, fila, destino);
+    for (int i = 0; motivo.isEmpty() && i < fila.FieldCount(); ++i) {
+        const QString campo = fila.FieldName(i);
+        if (destino.TieneCampo(campo) && !destino.setField(campo, fila.Fields(i)))
+            motivo = campo.toUpper() + QStringLiteral(" rechazado");
+    }
+    if (motivo.isEmpty()) {
+        if (ajusto)
+            ajusto(destino);
+        QString tituloGrabacion = titulo;
+        if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
+            motivo = QStringLiteral("!");
+        else if (escrito)
+            escrito(destino);
+    } else {
+        destino.CancelUpdate();
+    }
+    cn.CloseRecordset(destino);
+    return motivo;
+}
+
+bool Escrito(const QString &motivo, QString &nota, bool &fallo)
+{
+    fallo = motivo == QLatin1String("!");
+    if (!fallo && !motivo.isEmpty())
+        nota = QStringLiteral("No grabado: ") + motivo;
+    return motivo.isEmpty();
+}
+
+QString
+ImportoDocumento(const QString &titulo, bool &agregado, bool &detengo,
+                 const std::function<bool(Transaccion &, QString &nota, bool &agregado)> &documento)
+{
+    clsConexion &cn = *ConexionGestion;
+    QString nota;
+    const bool grabado = GraboConReintento(cn, titulo, [&] {
+        nota.clear();
+        agregado = false;
+        Transaccion transaccion(cn);
+        return transaccion.Iniciada() && documento(transaccion, nota, agregado);
+    });
+    if (grabado)
+        return nota;
+    // Declined after its failure: nothing of the document stays and the run stops here.
+    agregado = false;
+    detengo = true;
+    return QStringLiteral("No grabado: ") + cn.ErrDescription();
+}
+
+bool BloqueoArticulosDelArchivo(const QString &consulta, const QVariantList &valores,
+                                const QString &titulo)
+{
+    QStringList articulos;
+    return LeoDelArchivo(consulta, valores,
+                         [&articulos](const Recordset &r) {
+                             articulos << r.Texto(QStringLiteral("ARTICULO"));
+                             return true;
+                         }) &&
+           RutinasDorsel::BloqueoArticulosDistintos(articulos, *ConexionGestion, titulo);
+}
+
+} // namespace Consolidador

@@ -1,0 +1,35 @@
+#include "GeneracionValores.h"
+
+#include "Recordset.h"
+
+namespace Consolidador {
+
+QStringList GeneracionValores::Tablas()
+{
+    return {QStringLiteral("VALOR")};
+}
+
+QList<TablaExportada> GeneracionValores::Copias() const
+{
+    TablaExportada valores;
+    valores.tabla = QStringLiteral("VALOR");
+    valores.clave = {QStringLiteral("CODVALOR"), QStringLiteral("SUCVALOR"),
+                     QStringLiteral("NROVALOR")};
+    valores.titulo = QStringLiteral("Valores");
+    valores.condicion = QStringLiteral(" WHERE CODVALOR>=? AND CODVALOR<=? AND FECHA>=? AND "
+                                       "FECHA<=?");
+    // A date left blank bounds nothing.
+    valores.valores = {desde, hasta, desdeFecha.isValid() ? desdeFecha : QDate(1900, 1, 1),
+                       hastaFecha.isValid() ? hastaFecha : QDate(2099, 12, 31)};
+    valores.orden = valores.clave.join(QStringLiteral(", "));
+    valores.etiqueta0 = [](const Recordset &r) {
+        return r.Texto(QStringLiteral("CODVALOR")).trimmed();
+    };
+    valores.etiqueta1 = [](const Recordset &r) {
+        return r.Texto(QStringLiteral("SUCVALOR")).trimmed() + QStringLiteral(" - ") +
+               r.Texto(QStringLiteral("NROVALOR")).trimmed();
+    };
+    return {valores};
+}
+
+} // namespace Consolidador
