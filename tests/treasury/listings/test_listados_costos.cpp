@@ -352,7 +352,8 @@ TEST_P(ListadosCostosPrueba, WithoutAccountingTheNamesAreBlankAndNoCentreIsListe
 {
     DatosGenerales.ImpProv = QStringLiteral("N");
     const QStringList l = lineas(pedido(1, "Listado por Fecha"));
-    EXPECT_TRUE(l.contains(QStringLiteral("  OP 0001-00000001 01001") + QString(31, u' ') +
+    // The name's 21 columns stand blank.
+    EXPECT_TRUE(l.contains(QStringLiteral("  OP 0001-00000001 01001") + QString(38, u' ') +
                            QStringLiteral("100,00                5001         00000012 Fletes")))
         << l.join(u'\n').toStdString();
     // The ledger and the balance read their centres from where the company keeps them: none.
@@ -388,9 +389,12 @@ TEST_P(ListadosCostosConContabilidad, TheCentresAndTheirNamesComeFromTheAccounti
     EXPECT_EQ(diario.filter(QStringLiteral("02001        CUENTA INEXISTENTE")).size(), 1);
     Pedido areas = pedido(3, "Balance de Sumas y Saldos");
     areas.modo = QStringLiteral("AN");
-    EXPECT_TRUE(
-        lineas(areas).contains(QStringLiteral("A1           Mayorista                        "
-                                              "250,00           0,00         250,00")));
+    const QString linea = QStringLiteral("A1").leftJustified(13) +
+                          QStringLiteral("Mayorista").leftJustified(28) +
+                          QStringLiteral("250,00").rightJustified(14) + u' ' +
+                          QStringLiteral("0,00").rightJustified(14) + u' ' +
+                          QStringLiteral("250,00").rightJustified(14);
+    EXPECT_TRUE(lineas(areas).contains(linea)) << lineas(areas).join(u'\n').toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosCostosConContabilidad);
