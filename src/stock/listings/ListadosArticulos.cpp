@@ -565,25 +565,15 @@ private:
             m_dImporte = extranjera ? 2 : DatosGenerales.DecimalImporte;
             return precio;
         }
-        switch (b.isEmpty() ? u'A' : b.at(0).unicode()) {
-        case u'B':
-        case u'I':
-            return c.pppml;
-        case u'C':
-        case u'J':
-            return c.pppme;
-        case u'N':
-        case u'P':
-            return c.pppme * tasa;
-        case u'D':
-        case u'K':
-            return c.ultml;
-        case u'E':
-        case u'L':
-            return c.ultme;
-        case u'O':
-        case u'Q':
-            return c.ultme * tasa;
+        const QChar letra = b.isEmpty() ? QChar(u'A') : b.at(0);
+        // The bases that take a stored cost, two letters to a cost.
+        const std::pair<QStringView, double> costos[] = {
+            {u"BI", c.pppml}, {u"CJ", c.pppme}, {u"NP", c.pppme * tasa},
+            {u"DK", c.ultml}, {u"EL", c.ultme}, {u"OQ", c.ultme * tasa}};
+        for (const auto &[letras, costo] : costos)
+            if (letras.contains(letra))
+                return costo;
+        switch (letra.unicode()) {
         case u'F':
             return doble("PRECIOREP");
         case u'H':
