@@ -70,6 +70,12 @@ std::optional<double> CoeficienteMes(const QDate &fecha)
     return RutinasGenerales::ConviertoNumeroPunto(funcion.left(15).trimmed());
 }
 
+void LineasRangos(PaginasListado &pag, std::initializer_list<RangoEncabezado> rangos)
+{
+    for (const RangoEncabezado &r : rangos)
+        pag.linea(QLatin1String(r.rotulo) + r.desde + QStringLiteral(" - ") + r.hasta);
+}
+
 QString HastaCompleto(const QString &hasta, int ancho)
 {
     return hasta.trimmed().leftJustified(ancho, u'z', true);
@@ -379,11 +385,10 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
-            m_pag.linea(QStringLiteral("Desde-Hasta Articulo   : ") + m_p.desdeArticulo.trimmed() +
-                        QStringLiteral(" - ") + HastaCompleto(m_p.hastaArticulo, m_largo));
-            m_pag.linea(QStringLiteral("Desde-Hasta Descripcion: ") +
-                        m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") +
-                        HastaCompleto(m_p.hastaDescripcion, 20));
+            LineasRangos(m_pag, {{"Desde-Hasta Articulo   : ", m_p.desdeArticulo.trimmed(),
+                                  HastaCompleto(m_p.hastaArticulo, m_largo)},
+                                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(),
+                                  HastaCompleto(m_p.hastaDescripcion, 20)}});
             if (m_p.pestania == Pestania::StockValorizado || hastaFecha())
                 m_pag.linea(QStringLiteral("Hasta Fecha: ") + FechaLarga(m_p.hastaFecha));
             if (valorizado() && BaseConvertida(m_p.base))
