@@ -10,7 +10,6 @@
 #include "ListaOpciones.h"
 #include "TablaDeCampos.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 
 namespace {
@@ -72,13 +71,8 @@ void FRMListadosNovedades::CambioTipo()
 ListadosNovedades::Pedido FRMListadosNovedades::Pedido() const
 {
     const Campos::Tabla &c = Campos();
-    const auto texto = [&c](const char *nombre) {
-        return c.Valor(QLatin1String(nombre)).toString().trimmed();
-    };
-    const auto marcada = [&c](const char *nombre) {
-        const auto *casilla = c.Control<QCheckBox>(QLatin1String(nombre));
-        return casilla->isEnabled() && casilla->isChecked();
-    };
+    const auto texto = [&c](const char *nombre) { return c.Texto(QLatin1String(nombre)); };
+    const auto marcada = [&c](const char *nombre) { return c.Marcada(QLatin1String(nombre)); };
     ListadosNovedades::Pedido p;
     static_cast<RangoComprobantesProveedor &>(p) = RangoComprobantesProveedor::Leo(c);
     p.tipo = texto("COMTipo");

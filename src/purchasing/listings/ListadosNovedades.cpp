@@ -80,14 +80,8 @@ private:
         return t;
     }
     bool tipo(const char *t) const { return m_p.tipo == QLatin1String(t); }
-    bool porArea() const
-    {
-        return m_p.orden == QLatin1String("M") || m_p.orden == QLatin1String("A");
-    }
-    bool cuentaPrimero() const
-    {
-        return m_p.orden == QLatin1String("I") || m_p.orden == QLatin1String("M");
-    }
+    bool porArea() const { return MarcoNovedades::PorArea(m_p.orden); }
+    bool cuentaPrimero() const { return MarcoNovedades::CuentaPrimero(m_p.orden); }
     bool tuga() const { return instalacionNovedades("TUGA"); }
 
     QString sentencia(QVariantList &valores) const;
@@ -645,13 +639,7 @@ bool Novedades::imprimo(const std::function<bool()> &cancelo)
 
 QString Caption(const QString &tipo)
 {
-    if (tipo == QLatin1String("C"))
-        return QStringLiteral("Código-Fecha");
-    if (tipo == QLatin1String("I"))
-        return QStringLiteral("Imputaciones-Fecha");
-    if (tipo == QLatin1String("P"))
-        return QStringLiteral("Percepciones Ing.Brutos");
-    return QStringLiteral("Fecha-Código");
+    return MarcoNovedades::Caption(tipo);
 }
 
 bool ConPelicula()

@@ -12,7 +12,6 @@
 #include "RutinasGeneralesControles.h"
 #include "TablaDeCampos.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QSpinBox>
 
@@ -103,13 +102,8 @@ void FRMListadosNovedadesClientes::CambioTipo()
 LN::Pedido FRMListadosNovedadesClientes::Pedido() const
 {
     const Campos::Tabla &c = Campos();
-    const auto texto = [&c](const char *nombre) {
-        return c.Valor(QLatin1String(nombre)).toString().trimmed();
-    };
-    const auto marcada = [&c](const char *nombre) {
-        const auto *casilla = c.Control<QCheckBox>(QLatin1String(nombre));
-        return casilla->isEnabled() && casilla->isChecked();
-    };
+    const auto texto = [&c](const char *nombre) { return c.Texto(QLatin1String(nombre)); };
+    const auto marcada = [&c](const char *nombre) { return c.Marcada(QLatin1String(nombre)); };
     LN::Pedido p;
     p.tipo = texto("COMTipo");
     p.detallado = marcada("CHKDetallado");

@@ -95,14 +95,8 @@ private:
     }
     bool tipo(const char *t) const { return m_p.tipo == QLatin1String(t); }
     bool comprobantes() const { return tipo("F") || tipo("C"); }
-    bool porArea() const
-    {
-        return m_p.orden == QLatin1String("M") || m_p.orden == QLatin1String("A");
-    }
-    bool cuentaPrimero() const
-    {
-        return m_p.orden == QLatin1String("I") || m_p.orden == QLatin1String("M");
-    }
+    bool porArea() const { return MarcoNovedades::PorArea(m_p.orden); }
+    bool cuentaPrimero() const { return MarcoNovedades::CuentaPrimero(m_p.orden); }
     bool libro() const { return comprobantes() && m_p.detallado; }
     bool exportoTotales() const { return m_r.ExportarTotales != 0; }
 
@@ -755,15 +749,8 @@ void Pedido::Completo()
 
 QString Caption(const QString &tipo)
 {
-    if (tipo == QLatin1String("C"))
-        return QStringLiteral("Código-Fecha");
-    if (tipo == QLatin1String("I"))
-        return QStringLiteral("Imputaciones-Fecha");
-    if (tipo == QLatin1String("R"))
-        return QStringLiteral("Retenciones");
-    if (tipo == QLatin1String("P"))
-        return QStringLiteral("Percepciones Ing.Brutos");
-    return QStringLiteral("Fecha-Código");
+    return tipo == QLatin1String("R") ? QStringLiteral("Retenciones")
+                                      : MarcoNovedades::Caption(tipo);
 }
 
 QString AcumularRetencion(ArregloLineas &tabla, const QString &tipo, const QString &jurisdiccion,

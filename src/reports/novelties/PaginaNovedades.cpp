@@ -106,6 +106,27 @@ QString Corta(const QDate &f)
     return fecha(f, QStringLiteral("dd/MM/yy"));
 }
 
+QString Caption(const QString &tipo)
+{
+    if (tipo == QLatin1String("C"))
+        return QStringLiteral("Código-Fecha");
+    if (tipo == QLatin1String("I"))
+        return QStringLiteral("Imputaciones-Fecha");
+    if (tipo == QLatin1String("P"))
+        return QStringLiteral("Percepciones Ing.Brutos");
+    return QStringLiteral("Fecha-Código");
+}
+
+bool PorArea(const QString &orden)
+{
+    return orden == QLatin1String("M") || orden == QLatin1String("A");
+}
+
+bool CuentaPrimero(const QString &orden)
+{
+    return orden == QLatin1String("I") || orden == QLatin1String("M");
+}
+
 bool Balanceadas(const std::vector<LineaImputacion> &lineas)
 {
     Cuatro s{};

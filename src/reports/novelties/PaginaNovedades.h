@@ -43,6 +43,13 @@ QString Ajustado(const QString &texto, int ancho);
 // "dd/MM/yyyy" and "dd/MM/yy"; blanks of their width when there is no date.
 QString Larga(const QDate &f);
 QString Corta(const QDate &f);
+// The name of a listing's kind on both sides: "C" by code and date, "I" by imputation, "P" the
+// gross-income perceptions, by date and code otherwise.
+QString Caption(const QString &tipo);
+// Whether an imputation listing's order ("I", "C", "M" or "A") takes the business area in the
+// cost centre's place, and whether it puts the account before the centre.
+bool PorArea(const QString &orden);
+bool CuentaPrimero(const QString &orden);
 
 // What every row of a novelties listing says of its voucher, as its statement names it: the
 // internal number, the code, the letter, the number as printed and the issue date; and the

@@ -151,10 +151,21 @@ bool CargaItemsOrigen::automatico() const
                             Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si;
 }
 
-void CargaItemsOrigen::filaDeOrigen(int fila, const Recordset &rst, const QString &descripcion,
-                                    const QString &presentacion, const QString &deposito,
-                                    double descuento, double cantidad)
+std::optional<int> CargaItemsOrigen::filaDeOrigen(const Recordset &rst, const QString &descripcion,
+                                                  const QString &presentacion,
+                                                  const QString &deposito, double descuento,
+                                                  double cantidad, bool &lleno)
 {
+    lleno = false;
+    if (!LeeImpArt(rst.Texto(QStringLiteral("ARTIMPUESTOS")).trimmed(), m_datos.provinciaPais,
+                   m_impuestos))
+        return std::nullopt;
+    const std::optional<int> nueva = m_lineas.FilaNueva(m_datos.titulo);
+    if (!nueva) {
+        lleno = true;
+        return std::nullopt;
+    }
+    const int fila = *nueva;
     ArregloLineas &m = m_lineas.MatrizItems;
     const QString modificaDescripcion = rst.Texto(QStringLiteral("ARTMODIFDESCR")).trimmed();
     m_lineas.FilasItems[std::size_t(fila)] = FilaItem{};
@@ -172,6 +183,7 @@ void CargaItemsOrigen::filaDeOrigen(int fila, const Recordset &rst, const QStrin
     m_lineas.DatosItems(fila, kDatoEquivalencia) =
         rst.Texto(QStringLiteral("ARTEQUIVALENC")).trimmed();
     m_lineas.DatosItems(fila, kDatoModificaDescripcion) = modificaDescripcion;
+    return fila;
 }
 
 void CargaItemsOrigen::tallesDeFila(int fila, const std::array<double, kTallesItem> &talles)
@@ -245,16 +257,15 @@ void CargaItemsOrigen::CargoItemsPedido()
             DatosGenerales.FacSoloPedidos == QLatin1String("S"), ConexionGestion->Talle);
         if (!pendiente)
             continue;
-        if (!LeeImpArt(rst.Texto(QStringLiteral("ARTIMPUESTOS")).trimmed(), m_datos.provinciaPais,
-                       m_impuestos))
-            continue;
-        const std::optional<int> nueva = m_lineas.FilaNueva(m_datos.titulo);
-        if (!nueva)
+        bool lleno = false;
+        const std::optional<int> nueva =
+            filaDeOrigen(rst, origen.DESCART(), origen.PRESENTA().trimmed(),
+                         origen.DEPSALIDA().trimmed(), origen.DESCUENTO(), pendiente->total, lleno);
+        if (lleno)
             break;
+        if (!nueva)
+            continue;
         const int j = *nueva;
-        ArregloLineas &m = m_lineas.MatrizItems;
-        filaDeOrigen(j, rst, origen.DESCART(), origen.PRESENTA().trimmed(),
-                     origen.DEPSALIDA().trimmed(), origen.DESCUENTO(), pendiente->total);
 
         m_item.Bultos = pendiente->total;
         m_item.Lista = origen.LISTA().trimmed();
@@ -287,6 +298,7 @@ void CargaItemsOrigen::CargoItemsPedido()
         // The header's update percentage holds for frozen prices too.
         precio = precioRedondeado(precio * (1 + v.RecargoLista / 100), m_datos);
         m_item.PrecioOriginal = precio;
+        ArregloLineas &m = m_lineas.MatrizItems;
         m(j, kItemPrecio) = RutinasGenerales::TextoNumero(precio);
 
         tallesDeFila(j, pendiente->talles);
@@ -337,16 +349,15 @@ void CargaItemsOrigen::CargoItemsComprobante()
         ClsItitems origen;
         origen.setConexionActiva(Gestion());
         origen.LeerDeRecordset(rst);
-        if (!LeeImpArt(rst.Texto(QStringLiteral("ARTIMPUESTOS")).trimmed(), m_datos.provinciaPais,
-                       m_impuestos))
-            continue;
-        const std::optional<int> nueva = m_lineas.FilaNueva(m_datos.titulo);
-        if (!nueva)
+        bool lleno = false;
+        const std::optional<int> nueva =
+            filaDeOrigen(rst, origen.DESCART(), origen.PRESENTA(), origen.REGISTRO(),
+                         origen.DESCUENTO(), origen.UNIDADES(), lleno);
+        if (lleno)
             break;
+        if (!nueva)
+            continue;
         const int j = *nueva;
-        ArregloLineas &m = m_lineas.MatrizItems;
-        filaDeOrigen(j, rst, origen.DESCART(), origen.PRESENTA(), origen.REGISTRO(),
-                     origen.DESCUENTO(), origen.UNIDADES());
 
         m_item.Bultos = origen.BULTOS();
         m_item.Lista = origen.LISTAPRE().trimmed();
@@ -374,6 +385,7 @@ void CargaItemsOrigen::CargoItemsComprobante()
                 tasas[kLineaIva], tasas[kLineaIvaNoInscripto], tasas[kLineaInterno]);
         }
         precio = precioRedondeado(precio, m_datos);
+        ArregloLineas &m = m_lineas.MatrizItems;
         m(j, kItemPrecio) = RutinasGenerales::TextoNumero(precio);
         m(j, kItemImporte) = RutinasGenerales::TextoNumero(
             ImporteFila(precio, origen.UNIDADES(), m_datos.tasaBonificacion, origen.DESCUENTO(),

@@ -68,12 +68,13 @@ public:
 
 private:
     bool automatico() const;
-    // What both loads put in row `fila` from a source line: its number, article, description,
+    // The new grid row both loads put a source line in: its number, article, description,
     // presentation, deposit, discount and quantity, the article's data, and nothing else of a
-    // line that was there before.
-    void filaDeOrigen(int fila, const Recordset &rst, const QString &descripcion,
-                      const QString &presentacion, const QString &deposito, double descuento,
-                      double cantidad);
+    // line that was there before. None when the article's taxes cannot be read here (the line is
+    // passed over) or when the grid holds no more rows (`lleno`).
+    std::optional<int> filaDeOrigen(const Recordset &rst, const QString &descripcion,
+                                    const QString &presentacion, const QString &deposito,
+                                    double descuento, double cantidad, bool &lleno);
     void datosDeInstalacion(int fila, const QString &filler, const QString &npi,
                             const RegistroBase &origen);
     // The sizes into the row's kept values and into the sizes row under the grid.

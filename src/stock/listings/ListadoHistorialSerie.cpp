@@ -194,12 +194,10 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
-            m_pag.linea(QStringLiteral("Desde-Hasta Articulo   : ") + m_p.desdeArticulo.trimmed() +
-                        QStringLiteral(" - ") + m_hastaArticulo);
-            m_pag.linea(QStringLiteral("Desde-Hasta Nro. Serie : ") + m_p.desdeSerie.trimmed() +
-                        QStringLiteral(" - ") + m_hastaSerie);
-            m_pag.linea(QStringLiteral("Periodo: ") + fecha(m_p.desde) + QStringLiteral(" - ") +
-                        fecha(m_p.hasta));
+            ListadosArticulos::LineasRangos(
+                m_pag, {{"Desde-Hasta Articulo   : ", m_p.desdeArticulo.trimmed(), m_hastaArticulo},
+                        {"Desde-Hasta Nro. Serie : ", m_p.desdeSerie.trimmed(), m_hastaSerie},
+                        {"Periodo: ", fecha(m_p.desde), fecha(m_p.hasta)}});
         }
         m_pag.linea(m_pag.raya());
         if (std::exchange(m_titulos, false)) {

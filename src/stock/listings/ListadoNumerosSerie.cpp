@@ -176,17 +176,12 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
-            const std::pair<const char *, QString> lineas[] = {
-                {"Desde-Hasta Articulo   : ",
-                 m_desdeArticulo + QStringLiteral(" - ") + m_hastaArticulo},
-                {"Desde-Hasta Descripcion: ",
-                 m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") + m_hastaDescripcion},
-                {"Desde-Hasta Marca      : ",
-                 m_p.desdeMarca.trimmed() + QStringLiteral(" - ") + m_p.hastaMarca.trimmed()},
-                {"Desde-Hasta Nro. Serie : ",
-                 m_p.desdeSerie.trimmed() + QStringLiteral(" - ") + m_hastaSerie}};
-            for (const auto &[rotulo, valor] : lineas)
-                m_pag.linea(QLatin1String(rotulo) + valor);
+            ListadosArticulos::LineasRangos(
+                m_pag,
+                {{"Desde-Hasta Articulo   : ", m_desdeArticulo, m_hastaArticulo},
+                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(), m_hastaDescripcion},
+                 {"Desde-Hasta Marca      : ", m_p.desdeMarca.trimmed(), m_p.hastaMarca.trimmed()},
+                 {"Desde-Hasta Nro. Serie : ", m_p.desdeSerie.trimmed(), m_hastaSerie}});
         }
         m_pag.linea(m_pag.raya());
         if (std::exchange(m_titulos, false)) {

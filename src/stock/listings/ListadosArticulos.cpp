@@ -70,6 +70,12 @@ std::optional<double> CoeficienteMes(const QDate &fecha)
     return RutinasGenerales::ConviertoNumeroPunto(funcion.left(15).trimmed());
 }
 
+void LineasRangos(PaginasListado &pag, std::initializer_list<RangoEncabezado> rangos)
+{
+    for (const RangoEncabezado &r : rangos)
+        pag.linea(QLatin1String(r.rotulo) + r.desde + QStringLiteral(" - ") + r.hasta);
+}
+
 QString HastaCompleto(const QString &hasta, int ancho)
 {
     return hasta.trimmed().leftJustified(ancho, u'z', true);
@@ -379,11 +385,10 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
-            m_pag.linea(QStringLiteral("Desde-Hasta Articulo   : ") + m_p.desdeArticulo.trimmed() +
-                        QStringLiteral(" - ") + HastaCompleto(m_p.hastaArticulo, m_largo));
-            m_pag.linea(QStringLiteral("Desde-Hasta Descripcion: ") +
-                        m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") +
-                        HastaCompleto(m_p.hastaDescripcion, 20));
+            LineasRangos(m_pag, {{"Desde-Hasta Articulo   : ", m_p.desdeArticulo.trimmed(),
+                                  HastaCompleto(m_p.hastaArticulo, m_largo)},
+                                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(),
+                                  HastaCompleto(m_p.hastaDescripcion, 20)}});
             if (m_p.pestania == Pestania::StockValorizado || hastaFecha())
                 m_pag.linea(QStringLiteral("Hasta Fecha: ") + FechaLarga(m_p.hastaFecha));
             if (valorizado() && BaseConvertida(m_p.base))
@@ -565,25 +570,15 @@ private:
             m_dImporte = extranjera ? 2 : DatosGenerales.DecimalImporte;
             return precio;
         }
-        switch (b.isEmpty() ? u'A' : b.at(0).unicode()) {
-        case u'B':
-        case u'I':
-            return c.pppml;
-        case u'C':
-        case u'J':
-            return c.pppme;
-        case u'N':
-        case u'P':
-            return c.pppme * tasa;
-        case u'D':
-        case u'K':
-            return c.ultml;
-        case u'E':
-        case u'L':
-            return c.ultme;
-        case u'O':
-        case u'Q':
-            return c.ultme * tasa;
+        const QChar letra = b.isEmpty() ? QChar(u'A') : b.at(0);
+        // The bases that take a stored cost, two letters to a cost.
+        const std::pair<QStringView, double> costos[] = {
+            {u"BI", c.pppml}, {u"CJ", c.pppme}, {u"NP", c.pppme * tasa},
+            {u"DK", c.ultml}, {u"EL", c.ultme}, {u"OQ", c.ultme * tasa}};
+        for (const auto &[letras, costo] : costos)
+            if (letras.contains(letra))
+                return costo;
+        switch (letra.unicode()) {
         case u'F':
             return doble("PRECIOREP");
         case u'H':

@@ -6,8 +6,10 @@
 #include <QVariantList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
+class PaginasListado;
 struct RegistroListado;
 
 // The stock listings of the article listings window, without the window: the article master,
@@ -104,6 +106,14 @@ QString FiltroArticulos(const Pedido &p, QVariantList &valores, const QString &t
                         QString w = {});
 // The statement's order of the window's order code, every one ending on the article number.
 QString OrdenArticulos(const QString &orden);
+
+// A range of a stock listing's heading: its label and its bounds, printed "desde - hasta".
+struct RangoEncabezado
+{
+    const char *rotulo;
+    QString desde, hasta;
+};
+void LineasRangos(PaginasListado &pag, std::initializer_list<RangoEncabezado> rangos);
 
 // The tab's listing on the opened output, `cancelo` asked before each article. True when it
 // stands (it reached its end and printed something, totals alone included); otherwise the

@@ -363,13 +363,13 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
+            // The ranges always print: each holds its dash even when both bounds are blank.
+            ListadosArticulos::LineasRangos(
+                m_pag,
+                {{"Periodo: ", FechaLarga(m_p.desde), FechaLarga(m_p.hasta)},
+                 {"Desde-Hasta Articulo   : ", m_desdeArticulo, m_hastaArticulo},
+                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(), m_hastaDescripcion}});
             const std::pair<const char *, QString> lineas[] = {
-                {"Periodo: ",
-                 FechaLarga(m_p.desde) + QStringLiteral(" - ") + FechaLarga(m_p.hasta)},
-                {"Desde-Hasta Articulo   : ",
-                 m_desdeArticulo + QStringLiteral(" - ") + m_hastaArticulo},
-                {"Desde-Hasta Descripcion: ",
-                 m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") + m_hastaDescripcion},
                 {"Depositos: ", m_p.leyendaDepositos},
                 {"Codigos de Movimiento: ", m_p.leyendaCodigos},
                 {"Moneda: ", m_p.etiquetaMoneda},

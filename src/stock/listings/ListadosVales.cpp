@@ -311,17 +311,12 @@ private:
     void encabezado(bool primera)
     {
         if (primera) {
-            const std::pair<const char *, QString> lineas[] = {
-                {"Periodo: ",
-                 FechaLarga(m_p.desde) + QStringLiteral(" - ") + FechaLarga(m_p.hasta)},
-                {"Desde-Hasta Articulo   : ",
-                 m_desdeArticulo + QStringLiteral(" - ") + m_hastaArticulo},
-                {"Desde-Hasta Descripcion: ",
-                 m_p.desdeDescripcion.trimmed() + QStringLiteral(" - ") + m_hastaDescripcion},
-                {"Desde-Hasta Orden Produccion: ",
-                 m_desdeOrden + QStringLiteral(" - ") + m_hastaOrden}};
-            for (const auto &[rotulo, valor] : lineas)
-                m_pag.linea(QLatin1String(rotulo) + valor);
+            ListadosArticulos::LineasRangos(
+                m_pag,
+                {{"Periodo: ", FechaLarga(m_p.desde), FechaLarga(m_p.hasta)},
+                 {"Desde-Hasta Articulo   : ", m_desdeArticulo, m_hastaArticulo},
+                 {"Desde-Hasta Descripcion: ", m_p.desdeDescripcion.trimmed(), m_hastaDescripcion},
+                 {"Desde-Hasta Orden Produccion: ", m_desdeOrden, m_hastaOrden}});
         }
         m_pag.linea(m_pag.raya());
         if (std::exchange(m_titulos, false)) {

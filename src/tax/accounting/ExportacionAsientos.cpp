@@ -173,6 +173,19 @@ QString Lectura::condiciones(const QString &tabla, const QString &fecha, const Q
     return sql;
 }
 
+void Lectura::abroCuentaCorriente(Recordset &rst, const QString &seleccion, const QString &tabla,
+                                  const QString &fecha, const QString &tercero) const
+{
+    QVariantList valores;
+    const QString t = tabla + QLatin1Char('.');
+    const QString sql = seleccion + condiciones(tabla, fecha, QStringLiteral("CODIGO"), valores) +
+                        QStringLiteral(" ORDER BY ") + t + fecha + QStringLiteral(", ") + t +
+                        QStringLiteral("CODIGO, ") + t + QStringLiteral("LETRA, ") + t +
+                        QStringLiteral("NROREAL, ") + t + tercero + QStringLiteral(", ") + t +
+                        QStringLiteral("NROINTERNO");
+    RutinasBaseDatos::AbroRecordset(rst, sql, valores, 3, 3, Gestion());
+}
+
 bool Lectura::Leo()
 {
     // No code chosen matches no document.
@@ -229,20 +242,16 @@ bool Lectura::aplicoModelo(const QString &modelo, const Documento &d, const QStr
 
 bool Lectura::leoClientes()
 {
-    QVariantList valores;
-    const QString sql =
+    Recordset rst;
+    abroCuentaCorriente(
+        rst,
         QStringLiteral("SELECT CLIENTES.RAZONSOC, CLIENTES.IMPUTACML, CLIENTES.IMPUTACME, "
                        "CLIENTES.CCOSTOSML, CLIENTES.CCOSTOSME, CLIENTES.ANEGOCIOML, "
                        "CLIENTES.ANEGOCIOME, CLIENTES.IMPUTACRML, CLIENTES.IMPUTACRME, "
                        "CLIENTES.CCOSTOSRML, CLIENTES.CCOSTOSRME, CLIENTES.ANEGOCIORML, "
                        "CLIENTES.ANEGOCIORME, CTACLICOMP.* FROM CTACLICOMP INNER JOIN CLIENTES ON "
-                       "CTACLICOMP.NROREALCLI = CLIENTES.NUMERO") +
-        condiciones(QStringLiteral("CTACLICOMP"), QStringLiteral("FECEMISION"),
-                    QStringLiteral("CODIGO"), valores) +
-        QStringLiteral(" ORDER BY CTACLICOMP.FECEMISION, CTACLICOMP.CODIGO, CTACLICOMP.LETRA, "
-                       "CTACLICOMP.NROREAL, CTACLICOMP.CLIENTE, CTACLICOMP.NROINTERNO");
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, sql, valores, 3, 3, Gestion());
+                       "CTACLICOMP.NROREALCLI = CLIENTES.NUMERO"),
+        QStringLiteral("CTACLICOMP"), QStringLiteral("FECEMISION"), QStringLiteral("CLIENTE"));
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;
@@ -411,18 +420,14 @@ bool Lectura::leoItems(bool clientes)
 
 bool Lectura::leoProveedores()
 {
-    QVariantList valores;
-    const QString sql =
+    Recordset rst;
+    abroCuentaCorriente(
+        rst,
         QStringLiteral("SELECT CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO, CTAPROCOMP.CODIGO, "
                        "CTAPROCOMP.NROREAL, CTAPROCOMP.FECCONTAB, CTAPROCOMP.MONEDAORIG, "
                        "CTAPROCOMP.LETRA, CTAPROCOMP.COTIZACION, PROVEEDO.RAZONSOC FROM "
-                       "CTAPROCOMP INNER JOIN PROVEEDO ON CTAPROCOMP.PROVEEDOR = PROVEEDO.NUMERO") +
-        condiciones(QStringLiteral("CTAPROCOMP"), QStringLiteral("FECCONTAB"),
-                    QStringLiteral("CODIGO"), valores) +
-        QStringLiteral(" ORDER BY CTAPROCOMP.FECCONTAB, CTAPROCOMP.CODIGO, CTAPROCOMP.LETRA, "
-                       "CTAPROCOMP.NROREAL, CTAPROCOMP.PROVEEDOR, CTAPROCOMP.NROINTERNO");
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst, sql, valores, 3, 3, Gestion());
+                       "CTAPROCOMP INNER JOIN PROVEEDO ON CTAPROCOMP.PROVEEDOR = PROVEEDO.NUMERO"),
+        QStringLiteral("CTAPROCOMP"), QStringLiteral("FECCONTAB"), QStringLiteral("PROVEEDOR"));
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (!m_sigo())
             return false;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class Recordset;
+
 // The reading side of the accounting entry export: the documents of one side (customer vouchers
 // and then their goods items, supplier vouchers with their allocation lines, or stock items)
 // for the period and the codes asked, each turned into entry lines by its voucher type's model.
@@ -103,6 +105,10 @@ private:
     const Tipo *participa(const QString &numero, const QString &codigo, QChar lado);
     QString condiciones(const QString &tabla, const QString &fecha, const QString &codigo,
                         QVariantList &valores) const;
+    // Opens the current-account documents of the run, chosen by the selection over the table,
+    // in the order of their date, voucher and third party.
+    void abroCuentaCorriente(Recordset &rst, const QString &seleccion, const QString &tabla,
+                             const QString &fecha, const QString &tercero) const;
     bool aplicoModelo(const QString &modelo, const ModelosAsiento::Documento &d,
                       const QString &identidad, const QString &tercero, const QString &nombre,
                       const QDate &fecha, bool &escribio);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ArchivosDeSalida.h"
 #include "RegistroFijo.h"
+#include "RegistroListado.h"
+#include "ResumenArchivos.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -8,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QIODevice;
 class Recordset;
@@ -61,5 +65,27 @@ void Paro(const QString &texto, const QString &titulo);
 // Writes the record; a record that could not be built stops the run with its reason.
 bool Escribo(QIODevice &archivo, const std::optional<QByteArray> &registro, const QString &motivo,
              const QString &titulo);
+
+// The end of a book run that may print its listing: the listing's closing lines when all went
+// well, the run cancelled when the listing's output failed, the listing ended, and then the
+// files kept and named in the result.
+template <class Control, class Resultado, class Cierre>
+bool TerminoCorrida(bool bien, Resultado &resultado, std::optional<Control> &control,
+                    const RegistroListado *listado, ArchivosDeSalida &archivos,
+                    ResumenArchivos &resumen, Cierre cierre)
+{
+    if (control) {
+        if (bien && !resultado.cancelado)
+            cierre(*control);
+        resultado.cancelado = resultado.cancelado || listado->Cancelado;
+        control->Termino(bien && !resultado.cancelado);
+    }
+    if (!bien || resultado.cancelado)
+        return bien;
+    if (!archivos.Confirmo())
+        return false;
+    resultado.resumen = std::move(resumen);
+    return true;
+}
 
 } // namespace ApoyoLibros

@@ -753,18 +753,8 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
         if (paso != Paso::Sigo)
             break;
     }
-    if (control) {
-        if (bien && !resultado.cancelado)
-            control->Cierre();
-        resultado.cancelado = resultado.cancelado || p.listado->Cancelado;
-        control->Termino(bien && !resultado.cancelado);
-    }
-    if (!bien || resultado.cancelado)
-        return bien;
-    if (!archivos.Confirmo())
-        return false;
-    resultado.resumen = std::move(resumen);
-    return true;
+    return ApoyoLibros::TerminoCorrida(bien, resultado, control, p.listado, archivos, resumen,
+                                       [](Control &c) { c.Cierre(); });
 }
 
 } // namespace LibrosParaguay

@@ -193,19 +193,8 @@ bool Genero(const Pedido &p, const std::function<bool()> &cancelo, Resultado &re
     LibroComprasRG1361::Totales totalesCompras;
     bool bien = corro(p, archivos, resumen, linea, cancelo, informo, avance, resultado,
                       totalesVentas, totalesCompras);
-    if (control) {
-        if (bien && !resultado.cancelado)
-            control->Totales(totalesVentas, totalesCompras);
-        // An output that failed while the listing was printed leaves the run cancelled.
-        resultado.cancelado = resultado.cancelado || p.listado->Cancelado;
-        control->Termino(bien && !resultado.cancelado);
-    }
-    if (!bien || resultado.cancelado)
-        return bien;
-    if (!archivos.Confirmo())
-        return false;
-    resultado.resumen = std::move(resumen);
-    return true;
+    return ApoyoLibros::TerminoCorrida(bien, resultado, control, p.listado, archivos, resumen,
+                                       [&](Control &c) { c.Totales(totalesVentas, totalesCompras); });
 }
 
 } // namespace SoporteRG1361

@@ -337,6 +337,17 @@ QString Tabla::Letra(const QString &nombre) const
     return c == nullptr ? QString() : c->letras.mid(qMax(0, Valor(nombre).toInt()), 1);
 }
 
+QString Tabla::Texto(const QString &nombre) const
+{
+    return Valor(nombre).toString().trimmed();
+}
+
+bool Tabla::Marcada(const QString &nombre) const
+{
+    const auto *casilla = Control<QCheckBox>(nombre);
+    return casilla->isEnabled() && casilla->isChecked();
+}
+
 void Tabla::setValor(const QString &nombre, const QVariant &valor)
 {
     QWidget *w = Control(nombre);

@@ -136,6 +136,9 @@ public:
     void setValor(const QString &nombre, const QVariant &valor);
     // The letter of the option chosen, by the field's `letras`; the first when none is chosen.
     QString Letra(const QString &nombre) const;
+    // The value as trimmed text; whether a box is both open and ticked.
+    QString Texto(const QString &nombre) const;
+    bool Marcada(const QString &nombre) const;
 
     // The record's columns into the bound fields, and the bound fields into the record: texts
     // trimmed, boxes and options by their letters, a spin's value outside its range as its
