@@ -1,14 +1,13 @@
 #include "ActualizacionCuenta.h"
 
-#include "ActualizacionArticulos.h"
 #include "ClsCuentaCorriente.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
+#include "FilasDocumento.h"
 #include "ListadoNovedades.h"
 #include "NumerosYParametros.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
-#include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
 #include "TablasBusquedas.h"
 #include "Transaccion.h"
@@ -25,66 +24,6 @@ namespace Consolidador {
 namespace {
 
 const QString kCabeza = QStringLiteral("000000000000");
-
-// The rows of an intermediate table that belong to the voucher, in `orden`; each handed to
-// `uso`, which answers false to stop. False when the file could not be read.
-bool leoDelArchivo(const QString &consulta, const QVariantList &valores,
-                   const std::function<bool(const Recordset &)> &uso)
-{
-    clsConexion &cn = *ConexionTemporaria;
-    Recordset rst;
-    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Temporaria")) && cn.Fallo())
-        return false;
-    bool sigo = true;
-    for (; sigo && !rst.Eof(); rst.MoveNext())
-        sigo = uso(rst);
-    cn.CloseRecordset(rst);
-    return true;
-}
-
-// A new company row of `tabla` with every column of `fila` the company has, then what `ajusto`
-// sets. Empty when written; the reason when refused (a text wider than its column, a value the
-// company would not take); "!" when the save itself failed, which the connection has told.
-QString agrego(const QString &tabla, const QString &titulo, const Recordset &fila,
-               const std::function<void(Recordset &)> &ajusto = {})
-{
-    clsConexion &cn = *ConexionGestion;
-    Recordset destino;
-    if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 1=2"),
-                          {}, destino, 2, 0, titulo) &&
-        cn.Fallo())
-        return QStringLiteral("!");
-    destino.AddNew();
-    QString motivo = EscrituraImportada::TextoDemasiadoAncho(tabla, fila, destino);
-    for (int i = 0; motivo.isEmpty() && i < fila.FieldCount(); ++i) {
-        const QString campo = fila.FieldName(i);
-        if (destino.TieneCampo(campo) && !destino.setField(campo, fila.Fields(i)))
-            motivo = campo.toUpper() + QStringLiteral(" rechazado");
-    }
-    if (motivo.isEmpty()) {
-        if (ajusto)
-            ajusto(destino);
-        QString tituloGrabacion = titulo;
-        if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
-            motivo = QStringLiteral("!");
-    } else {
-        destino.CancelUpdate();
-    }
-    cn.CloseRecordset(destino);
-    return motivo;
-}
-
-bool existe(const QString &consulta, const QVariantList &valores, bool &hay)
-{
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Comprobante Unico")) &&
-        cn.Fallo())
-        return false;
-    hay = !rst.Eof();
-    cn.CloseRecordset(rst);
-    return true;
-}
 
 } // namespace
 
@@ -140,7 +79,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
         if (!transaccion.Iniciada())
             return false;
         bool hay = false;
-        if (!existe(QStringLiteral("SELECT CLIENTE FROM CTACLICOMP WHERE CLIENTE=? AND "
+        if (!FilasDocumento::Existe(QStringLiteral("SELECT CLIENTE FROM CTACLICOMP WHERE CLIENTE=? AND "
                                    "NROINTERNO=? AND CODIGO=?"),
                     comprobante, hay))
             return false;
@@ -148,7 +87,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
             nota = QStringLiteral("Alta Duplicada");
             return true;
         }
-        if (!existe(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"), {cliente}, hay))
+        if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"), {cliente}, hay))
             return false;
         if (!hay) {
             nota = QStringLiteral("Cliente Inexistente");
@@ -160,7 +99,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
         const QString libro = QStringLiteral("SELECT * FROM CTACLI WHERE CLIENTE=? AND "
                                              "NROINTERNO=? AND CODAPLICAD=? ORDER BY CLIENTE, "
                                              "CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
-        if (!leoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
+        if (!FilasDocumento::LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
                 cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
                                      r.Texto(QStringLiteral("CODCABEZA")).trimmed());
                 return true;
@@ -179,7 +118,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
         bool fallo = false;
         const auto escribo = [&](const QString &tabla, const QString &titulo, const Recordset &r,
                                  const std::function<void(Recordset &)> &ajusto) {
-            const QString motivo = agrego(tabla, titulo, r, ajusto);
+            const QString motivo = FilasDocumento::Escribo(tabla, titulo, r, ajusto);
             fallo = motivo == QLatin1String("!");
             if (!fallo && !motivo.isEmpty())
                 nota = QStringLiteral("No grabado: ") + motivo;
@@ -203,7 +142,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
         const auto copio = [&](const QString &tabla, const QString &titulo, const QString &consulta,
                                const std::function<void(Recordset &)> &ajusto) {
             bool todas = true;
-            if (!leoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
+            if (!FilasDocumento::LeoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
                     todas = escribo(tabla, titulo, r, ajusto);
                     return todas;
                 }))

@@ -1,0 +1,76 @@
+#include "FilasDocumento.h"
+
+#include "ActualizacionArticulos.h"
+#include "Conexiones.h"
+#include "ConexionesConsolidador.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+
+namespace Consolidador::FilasDocumento {
+
+bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
+                   const std::function<bool(const Recordset &)> &uso)
+{
+    clsConexion &cn = *ConexionTemporaria;
+    Recordset rst;
+    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Temporaria")) && cn.Fallo())
+        return false;
+    bool sigo = true;
+    for (; sigo && !rst.Eof(); rst.MoveNext())
+        sigo = uso(rst);
+    cn.CloseRecordset(rst);
+    return true;
+}
+
+bool Existe(const QString &consulta, const QVariantList &valores, bool &hay)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Comprobante Unico")) &&
+        cn.Fallo())
+        return false;
+    hay = !rst.Eof();
+    cn.CloseRecordset(rst);
+    return true;
+}
+
+QString Escribo(const QString &tabla, const QString &titulo, const Recordset &fila,
+                const std::function<void(Recordset &)> &ajusto, const QStringList &clave)
+{
+    clsConexion &cn = *ConexionGestion;
+    QStringList condiciones;
+    QVariantList valores;
+    for (const QString &columna : clave) {
+        condiciones << columna + QStringLiteral("=?");
+        valores << fila.Fields(columna);
+    }
+    Recordset destino;
+    if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
+                              (clave.isEmpty() ? QStringLiteral("1=2")
+                                               : condiciones.join(QStringLiteral(" AND "))),
+                          valores, destino, 2, 0, titulo) &&
+        cn.Fallo())
+        return QStringLiteral("!");
+    // The first value set puts a row found in edit mode.
+    if (destino.Eof())
+        destino.AddNew();
+    QString motivo = EscrituraImportada::TextoDemasiadoAncho(tabla, fila, destino);
+    for (int i = 0; motivo.isEmpty() && i < fila.FieldCount(); ++i) {
+        const QString campo = fila.FieldName(i);
+        if (destino.TieneCampo(campo) && !destino.setField(campo, fila.Fields(i)))
+            motivo = campo.toUpper() + QStringLiteral(" rechazado");
+    }
+    if (motivo.isEmpty()) {
+        if (ajusto)
+            ajusto(destino);
+        QString tituloGrabacion = titulo;
+        if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
+            motivo = QStringLiteral("!");
+    } else {
+        destino.CancelUpdate();
+    }
+    cn.CloseRecordset(destino);
+    return motivo;
+}
+
+} // namespace Consolidador::FilasDocumento

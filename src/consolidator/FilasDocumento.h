@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class Recordset;
+
+// The reads and writes a document import makes of one document's rows, inside the document's
+// transaction of the company.
+namespace Consolidador::FilasDocumento {
+
+// The rows of an intermediate table that `consulta` selects, each handed to `uso`, which
+// answers false to stop. False when the file could not be read.
+bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
+                   const std::function<bool(const Recordset &)> &uso);
+
+// Whether the company has a row that `consulta` selects, in `hay`. False when it could not be
+// read.
+bool Existe(const QString &consulta, const QVariantList &valores, bool &hay);
+
+// A company row of `tabla` with every column of `fila` the company has, then what `ajusto`
+// sets: a new row, or with `clave` the row with the same values in those columns when there is
+// one. Empty when written; the reason when refused (a text wider than its column, a value the
+// company would not take); "!" when the save itself failed, which the connection has told.
+QString Escribo(const QString &tabla, const QString &titulo, const Recordset &fila,
+                const std::function<void(Recordset &)> &ajusto = {}, const QStringList &clave = {});
+
+} // namespace Consolidador::FilasDocumento
