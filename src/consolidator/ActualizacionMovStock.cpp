@@ -1,0 +1,333 @@
+#include "ActualizacionMovStock.h"
+
+#include "AltaArticuloConsolidacion.h"
+#include "ClsArticulo.h"
+#include "ClsItitems.h"
+#include "Conexiones.h"
+#include "FilasDocumento.h"
+#include "ListadoNovedades.h"
+#include "NumerosYParametros.h"
+#include "PasoExportacion.h"
+#include "Recordset.h"
+#include "RutinasDorselStock.h"
+#include "RutinasSarvelStock.h"
+#include "TablasBusquedas.h"
+#include "Transaccion.h"
+
+#include <QDateTime>
+
+namespace Consolidador {
+
+namespace {
+
+const QString kSinDespacho = QStringLiteral("000000000000");
+constexpr int kTalles = 15;
+
+const QStringList kClaveCabeza = {QStringLiteral("FECEMISION"), QStringLiteral("CODMOV"),
+                                  QStringLiteral("NROCOMP"), QStringLiteral("LETRA")};
+
+// The voucher kinds that move stock between warehouses and parties.
+bool esDeStock(const QString &tipo)
+{
+    static const QStringList tipos = {
+        QStringLiteral("VM"), QStringLiteral("RE"), QStringLiteral("AI"), QStringLiteral("VP"),
+        QStringLiteral("FP"), QStringLiteral("DP"), QStringLiteral("CP")};
+    return tipos.contains(tipo);
+}
+
+QString condicionClave(const QStringList &columnas)
+{
+    QStringList partes;
+    for (const QString &c : columnas)
+        partes << c + QStringLiteral("=?");
+    return partes.join(QStringLiteral(" AND "));
+}
+
+// The key values of a file row: as the file holds them, to find its other rows in the file, or
+// with the issue date as a date, to find the voucher in the company.
+QVariantList valoresClave(const Recordset &fila, const QStringList &columnas, bool enEmpresa)
+{
+    QVariantList valores;
+    for (const QString &c : columnas) {
+        const QVariant v = fila.Fields(c);
+        if (enEmpresa && c == QLatin1String("FECEMISION"))
+            valores << v.toDate();
+        else
+            valores << (v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed()) : v);
+    }
+    return valores;
+}
+
+} // namespace
+
+const QStringList &ActualizacionMovStock::Tablas()
+{
+    static const QStringList tablas = {QStringLiteral("ITCABEZA"), QStringLiteral("ITITEMS"),
+                                       QStringLiteral("ITSERIE"), QStringLiteral("NROSERIE"),
+                                       QStringLiteral("ARTICULO")};
+    return tablas;
+}
+
+PasoImportacion::Paso ActualizacionMovStock::Paso()
+{
+    m_leidos = 0;
+    m_altas = 0;
+    PasoImportacion::Paso paso;
+    paso.tablas = Tablas();
+    paso.principal = QStringLiteral("ITCABEZA");
+    paso.orden = kClaveCabeza.join(QStringLiteral(", "));
+    paso.etiqueta0 = [](const Recordset &r) {
+        return r.Fields(QStringLiteral("FECEMISION"))
+            .toDate()
+            .toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    paso.etiqueta1 = [](const Recordset &r) {
+        return r.Texto(QStringLiteral("LETRA")).trimmed() + QStringLiteral(" - ") +
+               r.Texto(QStringLiteral("NROCOMP")).trimmed();
+    };
+    paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
+    return paso;
+}
+
+QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
+{
+    ++m_leidos;
+    const QString codigo = fila.Texto(QStringLiteral("CODMOV")).trimmed();
+    QString funcion;
+    RutinasSarvel::LeoCodigoComprobante(codigo, funcion);
+    if (!Encontrado)
+        return QStringLiteral("Codigo Movimiento Inexistente [") + codigo + QLatin1Char(']');
+    funcion = funcion.leftJustified(100);
+    const QString tipo = funcion.mid(15, 2);
+    const QString efecto = funcion.mid(21, 1).trimmed();
+    const QString promedio = funcion.mid(22, 1);
+    const QString ultimaCompra = funcion.mid(23, 1);
+    const QString cliente = fila.Texto(QStringLiteral("CLIENTE")).trimmed();
+    if (!esDeStock(tipo) || efecto.isEmpty() || (tipo == QLatin1String("RE") && !cliente.isEmpty()))
+        return {};
+    const QVariantList clave = valoresClave(fila, kClaveCabeza, false);
+    const QString deLaCabeza = condicionClave(kClaveCabeza);
+    const QStringList claveItem = kClaveCabeza + QStringList{QStringLiteral("ITEM")};
+    const QStringList claveSerie = claveItem + QStringList{QStringLiteral("NROSERIE")};
+    const QStringList claveNumero = {QStringLiteral("ARTICULO"), QStringLiteral("NUMERO")};
+
+    clsConexion &cn = *ConexionGestion;
+    QString nota;
+    bool agregado = false;
+    const bool grabado = GraboConReintento(cn, QStringLiteral("Items"), [&] {
+        nota.clear();
+        Transaccion transaccion(cn);
+        if (!transaccion.Iniciada())
+            return false;
+        // The articles are locked before anything is read of them, in the order every posting
+        // takes them, so that two postings of one article follow each other.
+        QStringList articulos;
+        const QString items = QStringLiteral("SELECT * FROM ITITEMS WHERE ") + deLaCabeza +
+                              QStringLiteral(" ORDER BY ITEM");
+        if (!FilasDocumento::LeoDelArchivo(items, clave, [&articulos](const Recordset &r) {
+                articulos << r.Texto(QStringLiteral("ARTICULO"));
+                return true;
+            }))
+            return false;
+        if (!RutinasDorsel::BloqueoArticulosDistintos(articulos, cn, QStringLiteral("Articulos")))
+            return false;
+        bool hay = false;
+        if (!FilasDocumento::Existe(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE ") +
+                                        deLaCabeza,
+                                    valoresClave(fila, kClaveCabeza, true), hay))
+            return false;
+        if (hay) {
+            nota = QStringLiteral("Alta Duplicada en Items");
+            return true;
+        }
+        // A row the company refuses leaves the whole voucher out, with the reason as its note;
+        // a save that failed is the run's failure.
+        bool fallo = false;
+        const auto escribo = [&](const QString &tabla, const QString &titulo, const Recordset &r,
+                                 const std::function<void(Recordset &)> &ajusto,
+                                 const QStringList &porClave) {
+            const QString motivo = FilasDocumento::Escribo(tabla, titulo, r, ajusto, porClave);
+            fallo = motivo == QLatin1String("!");
+            if (!fallo && !motivo.isEmpty())
+                nota = QStringLiteral("No grabado: ") + motivo;
+            return motivo.isEmpty();
+        };
+        const QDateTime ahora = QDateTime::currentDateTime();
+        if (!escribo(
+                QStringLiteral("ITCABEZA"), QStringLiteral("Items Cabeza"), fila,
+                [&ahora](Recordset &nuevo) { nuevo.setField(QStringLiteral("FECTRANS"), ahora); },
+                {}))
+            return !fallo;
+
+        QStringList notas;
+        bool todos = true;
+        if (!FilasDocumento::LeoDelArchivo(items, clave, [&](const Recordset &item) {
+                ClsArticulo articulo;
+                CostosArticulo costos;
+                QString alta;
+                if (!AltaArticuloConsolidacion(QStringLiteral("I"), item, articulo, costos, alta)) {
+                    fallo = true;
+                    return todos = false;
+                }
+                if (!alta.isEmpty())
+                    notas << alta;
+                ClsItitems escrito;
+                escrito.setConexionActiva(cn);
+                const bool despacho = articulo.DESPACHO() == QLatin1String("S");
+                const bool partida = articulo.PARTIDA() == QLatin1String("S");
+                const auto ajusto = [&](Recordset &nuevo) {
+                    // A transfer item keeps its own direction: it leaves one warehouse and
+                    // enters another.
+                    if (efecto != QLatin1String("T"))
+                        nuevo.setField(QStringLiteral("ES"), efecto);
+                    nuevo.setField(QStringLiteral("PUCML"), costos.UltimaCompraML);
+                    nuevo.setField(QStringLiteral("PUCME"), costos.UltimaCompraME);
+                    nuevo.setField(QStringLiteral("PPPML"), costos.PromedioML);
+                    nuevo.setField(QStringLiteral("PPPME"), costos.PromedioME);
+                    if (!despacho && !partida) {
+                        nuevo.setField(QStringLiteral("DESPACHO"), QVariant());
+                        nuevo.setField(QStringLiteral("PARTIDA"), QVariant());
+                    } else {
+                        if (!despacho)
+                            nuevo.setField(QStringLiteral("DESPACHO"), kSinDespacho);
+                        if (!partida)
+                            nuevo.setField(QStringLiteral("PARTIDA"), kSinDespacho);
+                    }
+                    escrito.LeerDeRecordset(nuevo);
+                };
+                if (!escribo(QStringLiteral("ITITEMS"), QStringLiteral("Items Items"), item, ajusto,
+                             {}))
+                    return todos = false;
+                if (!ActualizoItemsOrdenCompra(fila, item)) {
+                    fallo = true;
+                    return todos = false;
+                }
+                RutinasSarvel::DatosDespacho datos;
+                datos.proveedor = cliente;
+                // The article was read after the voucher locked its articles, and since then
+                // written only through this object.
+                if (!RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), ultimaCompra,
+                                                         promedio, datos, articulo, escrito,
+                                                         true)) {
+                    fallo = true;
+                    return todos = false;
+                }
+                if (articulo.NROSERIE() != QLatin1String("S"))
+                    return true;
+                const QVariantList delItem = valoresClave(item, claveItem, false);
+                if (!FilasDocumento::LeoDelArchivo(
+                        QStringLiteral("SELECT * FROM ITSERIE WHERE ") + condicionClave(claveItem),
+                        delItem, [&](const Recordset &serie) {
+                            if (!escribo(QStringLiteral("ITSERIE"), QStringLiteral("Items Serie"),
+                                         serie, {}, claveSerie))
+                                return todos = false;
+                            return todos =
+                                       FilasDocumento::LeoDelArchivo(
+                                           QStringLiteral("SELECT * FROM NROSERIE WHERE ARTICULO=? "
+                                                          "AND NUMERO=?"),
+                                           {serie.Texto(QStringLiteral("ARTICULO")).trimmed(),
+                                            serie.Texto(QStringLiteral("NROSERIE")).trimmed()},
+                                           [&](const Recordset &numero) {
+                                               return todos = escribo(QStringLiteral("NROSERIE"),
+                                                                      QStringLiteral("Serie"),
+                                                                      numero, {}, claveNumero);
+                                           }) &&
+                                       todos;
+                        }))
+                    fallo = true;
+                return todos && !fallo;
+            }))
+            fallo = true;
+        if (fallo)
+            return false;
+        if (!todos)
+            return true;
+        if (!transaccion.commit())
+            return false;
+        // Every item's note, not only the last one's: an article created for any item is told.
+        nota = notas.join(QStringLiteral("; "));
+        agregado = true;
+        return true;
+    });
+    if (!grabado) {
+        // Declined after its failure: nothing of the voucher stays and the run stops here.
+        detengo = true;
+        return QStringLiteral("No grabado: ") + cn.ErrDescription();
+    }
+    if (agregado)
+        ++m_altas;
+    return nota;
+}
+
+bool ActualizoItemsOrdenCompra(const Recordset &cabeza, const Recordset &item)
+{
+    const QString pedido = cabeza.Texto(QStringLiteral("NROPEDIDO")).trimmed();
+    const QString proveedor = cabeza.Texto(QStringLiteral("CLIENTE")).trimmed();
+    const int signo = item.Fields(QStringLiteral("SIGNO")).toInt();
+    if (pedido.isEmpty() || proveedor.isEmpty() || signo == 0)
+        return true;
+    clsConexion &cn = *ConexionGestion;
+    QString linea = item.Texto(QStringLiteral("ITEMPED")).trimmed();
+    if (linea.isEmpty()) {
+        // One line takes the whole quantity: an entry the first still pending, a return the
+        // first that received units.
+        Recordset rst;
+        if (!cn.OpenRecordset(
+                QStringLiteral("SELECT ITEM FROM OCITEMS WHERE PROVEEDOR=? AND NUMERO=? AND "
+                               "ARTICULO=? AND ") +
+                    (signo > 0 ? QStringLiteral("COALESCE(BULTPED,0) > COALESCE(BULTREC,0)")
+                               : QStringLiteral("COALESCE(CANTREC,0) > 0")) +
+                    QStringLiteral(" ORDER BY ITEM"),
+                {proveedor, pedido, item.Texto(QStringLiteral("ARTICULO")).trimmed()}, rst, 1, 2,
+                QStringLiteral("Actualiza Items Orden Compra")) &&
+            cn.Fallo())
+            return false;
+        if (!rst.Eof())
+            linea = rst.Texto(QStringLiteral("ITEM")).trimmed();
+        cn.CloseRecordset(rst);
+        if (linea.isEmpty())
+            return true;
+    }
+    QStringList asignaciones;
+    QVariantList valores;
+    const auto sumo = [&](const QString &columna, const QString &cantidad) {
+        asignaciones << columna + QStringLiteral("=COALESCE(") + columna + QStringLiteral(",0)+?");
+        valores << item.Fields(cantidad).toDouble() * signo;
+    };
+    for (int talle = 0; talle < kTalles; ++talle) {
+        const QString n = QString::number(talle).rightJustified(2, QLatin1Char('0'));
+        sumo(QStringLiteral("CANTRECT") + n, QStringLiteral("CANTALLE") + n);
+    }
+    sumo(QStringLiteral("BULTREC"), QStringLiteral("BULTOS"));
+    sumo(QStringLiteral("CANTREC"), QStringLiteral("UNIDADES"));
+    valores << proveedor << pedido << linea;
+    return cn.Execute(QStringLiteral("UPDATE OCITEMS SET ") + asignaciones.join(QLatin1Char(',')) +
+                          QStringLiteral(" WHERE PROVEEDOR=? AND NUMERO=? AND ITEM=?"),
+                      valores, QStringLiteral("Actualiza Items Orden Compra"));
+}
+
+QString ActualizacionMovStock::Cabecera()
+{
+    return QStringLiteral("Fecha    CM Comprobante    Observaciones");
+}
+
+QString ActualizacionMovStock::LineaNovedad(const Recordset &fila, const QString &nota,
+                                            QStringList &celdas)
+{
+    const QDate fecha = fila.Fields(QStringLiteral("FECEMISION")).toDate();
+    const QString codigo = fila.Texto(QStringLiteral("CODMOV"));
+    const QString letra = fila.Texto(QStringLiteral("LETRA"));
+    const QString numero = fila.Texto(QStringLiteral("NROCOMP"));
+    celdas = {fecha.toString(QStringLiteral("dd/MM/yyyy")), codigo, letra, numero, nota};
+    return fecha.toString(QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') + codigo +
+           QLatin1Char(' ') + letra + QLatin1Char(' ') + numero + QLatin1Char(' ') + nota;
+}
+
+QString ActualizacionMovStock::Totales() const
+{
+    return QStringLiteral("** Registros Ignorados=") +
+           ListadoNovedades::ConSigno(m_leidos - m_altas) + QStringLiteral("   Dados de Alta=") +
+           ListadoNovedades::ConSigno(m_altas);
+}
+
+} // namespace Consolidador
