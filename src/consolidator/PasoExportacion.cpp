@@ -61,6 +61,18 @@ void PasoExportacion::Muestro(int etiqueta, const QString &texto) const
 PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QString &principal,
                                             const QList<TablaExportada> &copias)
 {
+    return CorroDocumentos(tablas, principal, [this, &copias] {
+        for (const TablaExportada &t : copias)
+            if (!CopioTabla(t))
+                return false;
+        return true;
+    });
+}
+
+PasoExportacion::Fin PasoExportacion::CorroDocumentos(const QStringList &tablas,
+                                                      const QString &principal,
+                                                      const std::function<bool()> &documentos)
+{
     m_cancelado = false;
     m_interrumpido = false;
     m_escritas = 0;
@@ -75,11 +87,9 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
     // Rows the user asked to clear and that stayed would be exported beside the new ones.
     bool sigo = ControloDatosTemporaria(principal, m_titulo);
     const qint64 traspaso = sigo ? Traspasos::Empiezo(principal) : 0;
-    {
+    if (sigo) {
         const Sistema::RelojDeArena reloj;
-        for (const TablaExportada &t : copias)
-            if (!sigo || !CopioTabla(t))
-                break;
+        sigo = documentos();
     }
     if (!sigo)
         m_interrumpido = true;
@@ -127,25 +137,32 @@ bool PasoExportacion::CopioTabla(const TablaExportada &t)
             break;
         Muestro(0, t.etiqueta0 ? t.etiqueta0(origen) : QString());
         Muestro(1, t.etiqueta1 ? t.etiqueta1(origen) : QString());
-        if (!EscriboFila(t, origen)) {
-            ++m_noEscritas;
-            m_interrumpido = true;
+        if (!CopioFila(t, origen))
             break;
-        }
-        ++m_escritas;
     }
     cn.CloseRecordset(origen);
     return !m_interrumpido;
 }
 
-bool PasoExportacion::EscriboFila(const TablaExportada &t, Recordset &origen)
+bool PasoExportacion::CopioFila(const TablaExportada &t, Recordset &origen, bool porClave)
+{
+    if (!EscriboFila(t, origen, porClave)) {
+        ++m_noEscritas;
+        m_interrumpido = true;
+        return false;
+    }
+    ++m_escritas;
+    return true;
+}
+
+bool PasoExportacion::EscriboFila(const TablaExportada &t, Recordset &origen, bool porClave)
 {
     clsConexion &cn = *ConexionTemporaria;
     return GraboConReintento(cn, t.titulo, [&] {
         Recordset destino;
         QString consulta = QStringLiteral("SELECT * FROM ") + t.tabla;
         QVariantList valores;
-        if (ConservoDatos()) {
+        if (porClave || ConservoDatos()) {
             QStringList condiciones;
             for (const QString &columna : t.clave) {
                 condiciones << columna + QStringLiteral("=?");

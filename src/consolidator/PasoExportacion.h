@@ -75,16 +75,26 @@ public:
     Fin Corro(const QStringList &tablas, const QString &principal,
               const QList<TablaExportada> &copias);
 
+    // A document step's run on the same frame: `tablas` made and the keep-data question asked
+    // of `principal` as above, then `documentos` walks the step's documents, asking Detengo()
+    // before each and copying its rows with CopioFila(); it answers false when the run failed.
+    Fin CorroDocumentos(const QStringList &tablas, const QString &principal,
+                        const std::function<bool()> &documentos);
+    // Asks when the user pressed "&Cancelar"; true when the run stops.
+    bool Detengo();
+    // One source row written into the intermediate table `t.tabla` (over the row of the same key
+    // when the user keeps the table's rows, or when `t.clave` must always find it), tried again
+    // while it fails; false when given up.
+    bool CopioFila(const TablaExportada &t, Recordset &origen, bool porClave = false);
+    void Muestro(int etiqueta, const QString &texto) const;
+
     // Rows written into the intermediate database, and rows given up, in the last run.
     int Escritas() const { return m_escritas; }
     int NoEscritas() const { return m_noEscritas; }
 
 private:
     bool CopioTabla(const TablaExportada &t);
-    bool EscriboFila(const TablaExportada &t, Recordset &origen);
-    // Asks when the user pressed "&Cancelar"; true when the run stops.
-    bool Detengo();
-    void Muestro(int etiqueta, const QString &texto) const;
+    bool EscriboFila(const TablaExportada &t, Recordset &origen, bool porClave);
 
     QString m_titulo;
     std::function<void(int, const QString &)> m_etiqueta;
