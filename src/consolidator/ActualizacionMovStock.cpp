@@ -3,15 +3,14 @@
 #include "AltaArticuloConsolidacion.h"
 #include "ClsArticulo.h"
 #include "ClsItitems.h"
+#include "ComprobantesStock.h"
 #include "Conexiones.h"
 #include "FilasDocumento.h"
 #include "ListadoNovedades.h"
-#include "NumerosYParametros.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
 #include "RutinasDorselStock.h"
 #include "RutinasSarvelStock.h"
-#include "TablasBusquedas.h"
 #include "Transaccion.h"
 
 #include <QDateTime>
@@ -23,59 +22,18 @@ namespace {
 const QString kSinDespacho = QStringLiteral("000000000000");
 constexpr int kTalles = 15;
 
-const QStringList kClaveCabeza = {QStringLiteral("FECEMISION"), QStringLiteral("CODMOV"),
-                                  QStringLiteral("NROCOMP"), QStringLiteral("LETRA")};
-
-// The voucher kinds that move stock between warehouses and parties.
-bool esDeStock(const QString &tipo)
-{
-    static const QStringList tipos = {
-        QStringLiteral("VM"), QStringLiteral("RE"), QStringLiteral("AI"), QStringLiteral("VP"),
-        QStringLiteral("FP"), QStringLiteral("DP"), QStringLiteral("CP")};
-    return tipos.contains(tipo);
-}
-
-QString condicionClave(const QStringList &columnas)
-{
-    QStringList partes;
-    for (const QString &c : columnas)
-        partes << c + QStringLiteral("=?");
-    return partes.join(QStringLiteral(" AND "));
-}
-
-// The key values of a file row: as the file holds them, to find its other rows in the file, or
-// with the issue date as a date, to find the voucher in the company.
-QVariantList valoresClave(const Recordset &fila, const QStringList &columnas, bool enEmpresa)
-{
-    QVariantList valores;
-    for (const QString &c : columnas) {
-        const QVariant v = fila.Fields(c);
-        if (enEmpresa && c == QLatin1String("FECEMISION"))
-            valores << v.toDate();
-        else
-            valores << (v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed()) : v);
-    }
-    return valores;
-}
+using ComprobantesStock::Clave;
 
 } // namespace
-
-const QStringList &ActualizacionMovStock::Tablas()
-{
-    static const QStringList tablas = {QStringLiteral("ITCABEZA"), QStringLiteral("ITITEMS"),
-                                       QStringLiteral("ITSERIE"), QStringLiteral("NROSERIE"),
-                                       QStringLiteral("ARTICULO")};
-    return tablas;
-}
 
 PasoImportacion::Paso ActualizacionMovStock::Paso()
 {
     m_leidos = 0;
     m_altas = 0;
     PasoImportacion::Paso paso;
-    paso.tablas = Tablas();
+    paso.tablas = ComprobantesStock::Tablas();
     paso.principal = QStringLiteral("ITCABEZA");
-    paso.orden = kClaveCabeza.join(QStringLiteral(", "));
+    paso.orden = Clave().join(QStringLiteral(", "));
     paso.etiqueta0 = [](const Recordset &r) {
         return r.Fields(QStringLiteral("FECEMISION"))
             .toDate()
@@ -93,21 +51,16 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
 {
     ++m_leidos;
     const QString codigo = fila.Texto(QStringLiteral("CODMOV")).trimmed();
-    QString funcion;
-    RutinasSarvel::LeoCodigoComprobante(codigo, funcion);
-    if (!Encontrado)
+    const ComprobantesStock::Codigo movimiento = ComprobantesStock::LeoCodigo(codigo);
+    if (!movimiento.existe)
         return QStringLiteral("Codigo Movimiento Inexistente [") + codigo + QLatin1Char(']');
-    funcion = funcion.leftJustified(100);
-    const QString tipo = funcion.mid(15, 2);
-    const QString efecto = funcion.mid(21, 1).trimmed();
-    const QString promedio = funcion.mid(22, 1);
-    const QString ultimaCompra = funcion.mid(23, 1);
+    const QString &efecto = movimiento.efecto;
     const QString cliente = fila.Texto(QStringLiteral("CLIENTE")).trimmed();
-    if (!esDeStock(tipo) || efecto.isEmpty() || (tipo == QLatin1String("RE") && !cliente.isEmpty()))
+    if (!ComprobantesStock::Lleva(movimiento, cliente) || efecto.isEmpty())
         return {};
-    const QVariantList clave = valoresClave(fila, kClaveCabeza, false);
-    const QString deLaCabeza = condicionClave(kClaveCabeza);
-    const QStringList claveItem = kClaveCabeza + QStringList{QStringLiteral("ITEM")};
+    const QVariantList clave = FilasDocumento::ValoresClave(fila, Clave(), false);
+    const QString deLaCabeza = FilasDocumento::CondicionClave(Clave());
+    const QStringList claveItem = Clave() + QStringList{QStringLiteral("ITEM")};
     const QStringList claveSerie = claveItem + QStringList{QStringLiteral("NROSERIE")};
     const QStringList claveNumero = {QStringLiteral("ARTICULO"), QStringLiteral("NUMERO")};
 
@@ -134,7 +87,7 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
         bool hay = false;
         if (!FilasDocumento::Existe(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE ") +
                                         deLaCabeza,
-                                    valoresClave(fila, kClaveCabeza, true), hay))
+                                    FilasDocumento::ValoresClave(fila, Clave(), true), hay))
             return false;
         if (hay) {
             nota = QStringLiteral("Alta Duplicada en Items");
@@ -206,17 +159,18 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
                 datos.proveedor = cliente;
                 // The article was read after the voucher locked its articles, and since then
                 // written only through this object.
-                if (!RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), ultimaCompra,
-                                                         promedio, datos, articulo, escrito,
-                                                         true)) {
+                if (!RutinasSarvel::ActualizoStockCostos(
+                        QStringLiteral("A"), movimiento.ultimaCompra, movimiento.promedio, datos,
+                        articulo, escrito, true)) {
                     fallo = true;
                     return todos = false;
                 }
                 if (articulo.NROSERIE() != QLatin1String("S"))
                     return true;
-                const QVariantList delItem = valoresClave(item, claveItem, false);
+                const QVariantList delItem = FilasDocumento::ValoresClave(item, claveItem, false);
                 if (!FilasDocumento::LeoDelArchivo(
-                        QStringLiteral("SELECT * FROM ITSERIE WHERE ") + condicionClave(claveItem),
+                        QStringLiteral("SELECT * FROM ITSERIE WHERE ") +
+                            FilasDocumento::CondicionClave(claveItem),
                         delItem, [&](const Recordset &serie) {
                             if (!escribo(QStringLiteral("ITSERIE"), QStringLiteral("Items Serie"),
                                          serie, {}, claveSerie))

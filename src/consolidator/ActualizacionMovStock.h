@@ -18,8 +18,6 @@ namespace Consolidador {
 class ActualizacionMovStock final
 {
 public:
-    static const QStringList &Tablas();
-
     PasoImportacion::Paso Paso();
 
     // The voucher's note: empty when it was added with nothing to tell (or its code moves no

@@ -8,6 +8,27 @@
 
 namespace Consolidador::FilasDocumento {
 
+QString CondicionClave(const QStringList &columnas)
+{
+    QStringList partes;
+    for (const QString &c : columnas)
+        partes << c + QStringLiteral("=?");
+    return partes.join(QStringLiteral(" AND "));
+}
+
+QVariantList ValoresClave(const Recordset &fila, const QStringList &columnas, bool fechas)
+{
+    QVariantList valores;
+    for (const QString &c : columnas) {
+        const QVariant v = fila.Fields(c);
+        if (fechas && c.startsWith(QLatin1String("FEC")))
+            valores << v.toDate();
+        else
+            valores << (v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed()) : v);
+    }
+    return valores;
+}
+
 bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
                    const std::function<bool(const Recordset &)> &uso)
 {
@@ -38,17 +59,10 @@ QString Escribo(const QString &tabla, const QString &titulo, const Recordset &fi
                 const std::function<void(Recordset &)> &ajusto, const QStringList &clave)
 {
     clsConexion &cn = *ConexionGestion;
-    QStringList condiciones;
-    QVariantList valores;
-    for (const QString &columna : clave) {
-        condiciones << columna + QStringLiteral("=?");
-        valores << fila.Fields(columna);
-    }
     Recordset destino;
     if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
-                              (clave.isEmpty() ? QStringLiteral("1=2")
-                                               : condiciones.join(QStringLiteral(" AND "))),
-                          valores, destino, 2, 0, titulo) &&
+                              (clave.isEmpty() ? QStringLiteral("1=2") : CondicionClave(clave)),
+                          ValoresClave(fila, clave, true), destino, 2, 0, titulo) &&
         cn.Fallo())
         return QStringLiteral("!");
     // The first value set puts a row found in edit mode.

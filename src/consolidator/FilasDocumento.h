@@ -12,6 +12,12 @@ class Recordset;
 // transaction of the company.
 namespace Consolidador::FilasDocumento {
 
+// "C1=? AND C2=? ..." for the key columns given.
+QString CondicionClave(const QStringList &columnas);
+// The values of those columns in `fila`, texts trimmed; with `fechas` a date-time as its date,
+// to find in the company the row of a key whose date the file may hold with a time.
+QVariantList ValoresClave(const Recordset &fila, const QStringList &columnas, bool fechas);
+
 // The rows of an intermediate table that `consulta` selects, each handed to `uso`, which
 // answers false to stop. False when the file could not be read.
 bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,

@@ -6,9 +6,11 @@
 #include "FRMAbout.h"
 #include "FRMActualizacionArticulos.h"
 #include "FRMActualizacionCuenta.h"
+#include "FRMActualizacionMovStock.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
+#include "FRMGeneracionMovStock.h"
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPrecios.h"
 #include "FRMImpresoras.h"
@@ -50,6 +52,12 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMActualizacionCuenta"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionCuenta(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionMovStock"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionMovStock(padre);
+    });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionMovStock"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionMovStock(padre); });
     for (const LadoParte *lado : {&LadoParte::Clientes(), &LadoParte::Proveedores()}) {
         Ventanas::Registro(
             QStringLiteral("FRMGeneracion") + lado->nombre,

@@ -5,6 +5,7 @@
 
 #include "ActualizacionMovStock.h"
 #include "BaseTemporaria.h"
+#include "ComprobantesStock.h"
 #include "ConexionQueFalla.h"
 #include "ConexionesConsolidador.h"
 #include "ListadoDePrueba.h"
@@ -57,7 +58,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(abroTemporaria("G"));
-        for (const QString &tabla : ActualizacionMovStock::Tablas())
+        for (const QString &tabla : Consolidador::ComprobantesStock::Tablas())
             ASSERT_EQ(Consolidador::CreoTablaTemporaria(tabla), QStringLiteral("S"));
         const std::pair<const char *, QString> codigos[] = {
             {"CP", codigo("CP", "E", "S", "S")}, // a purchase receipt

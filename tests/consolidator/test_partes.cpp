@@ -36,6 +36,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -530,12 +531,16 @@ TEST_P(PartesDelConsolidador, LasCeldasDelListadoLlevanElNumeroEntero)
 TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombreYTitulo)
 {
     Consolidador::RegistroVentanas();
+    // A branch: the stock export window of a house of no known type closes as it opens.
+    const QString casa = std::exchange(DatosGenerales.CentralSucursal, QStringLiteral("S"));
     const std::pair<const char *, const char *> ventanas[] = {
         {"FRMGeneracionClientes", "Generación de Clientes"},
         {"FRMGeneracionProveedores", "Generación de Proveedores"},
         {"FRMActualizacionClientes", "Actualización de Clientes"},
         {"FRMActualizacionProveedores", "Actualización de Proveedores"},
         {"FRMActualizacionCuenta", "Actualización de Cuentas Corrientes Deudoras"},
+        {"FRMGeneracionMovStock", "Generación Movimientos de Stock"},
+        {"FRMActualizacionMovStock", "Actualización de Movimientos de Stock"},
     };
     for (const auto &[nombre, titulo] : ventanas) {
         SCOPED_TRACE(nombre);
@@ -550,6 +555,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         EXPECT_EQ(abierta, QString::fromLatin1(nombre));
         EXPECT_EQ(caption, QString::fromUtf8(titulo));
     }
+    DatosGenerales.CentralSucursal = casa;
 }
 
 TEST_P(PartesDelConsolidador, IdaYVueltaPorLasVentanasDevuelveCadaParteConSusCompanieras)
