@@ -1,9 +1,10 @@
 // Imports the articles and then the prices of the intermediate database in a folder into the
-// test's company, as the two import steps do, accepting the file's origin; says "FILA n" every
-// fifty rows read and "LISTO" at the end. The test of a killed import kills it at some row and
-// starts it again until it ends.
+// test's company, as the two import steps do, or with "movimientos" its stock vouchers,
+// accepting the file's origin; says "FILA n" every fifty rows read and "LISTO" at the end. The
+// test of a killed import kills it at some row and starts it again until it ends.
 
 #include "ActualizacionArticulos.h"
+#include "ActualizacionMovStock.h"
 #include "BaseDePrueba.h"
 #include "BaseTemporaria.h"
 #include "Conexiones.h"
@@ -20,9 +21,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr)
-            << "uso: importador_consolidador_de_prueba sqlite|postgres archivo carpeta\n";
+    if (args.size() != 4 && args.size() != 5) {
+        QTextStream(stderr) << "uso: importador_consolidador_de_prueba sqlite|postgres archivo "
+                               "carpeta [movimientos]\n";
         return 2;
     }
     if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
@@ -48,7 +49,9 @@ int main(int argc, char **argv)
     };
     Consolidador::ActualizacionArticulos articulos;
     Consolidador::ActualizacionPrecios precios;
-    const bool bien = corro(articulos.Paso()) && corro(precios.Paso());
+    Consolidador::ActualizacionMovStock movimientos;
+    const bool bien = args.size() == 5 ? corro(movimientos.Paso())
+                                       : corro(articulos.Paso()) && corro(precios.Paso());
     salida << (bien ? "LISTO" : "FALLO") << Qt::endl;
     Consolidador::CierroConexiones();
     return bien ? 0 : 5;
