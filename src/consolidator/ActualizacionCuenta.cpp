@@ -15,6 +15,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <memory>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -25,18 +26,90 @@ namespace {
 
 const QString kCabeza = QStringLiteral("000000000000");
 
+// The ledger object of the side, on the company connection.
+std::unique_ptr<FilaLibroCuenta> libroDe(const LadoCuenta &lado)
+{
+    std::unique_ptr<FilaLibroCuenta> libro;
+    if (lado.parte == QLatin1String("CLIENTE"))
+        libro = std::make_unique<ClsCtacli>();
+    else
+        libro = std::make_unique<ClsCtapro>();
+    libro->setConexionActiva(*ConexionGestion);
+    return libro;
+}
+
 } // namespace
+
+const LadoCuenta &LadoCuenta::Clientes()
+{
+    static const LadoCuenta lado{
+        QStringLiteral("CLIENTE"),
+        QStringLiteral("CTACLICOMP"),
+        QStringLiteral("CTACLI"),
+        QStringLiteral("CTACLITASAS"),
+        QStringLiteral("CTACLIPERCEP"),
+        QStringLiteral("CTACLIRETEN"),
+        QStringLiteral("Retenciones"),
+        QStringLiteral("CLIENTES"),
+        QStringLiteral("Cliente Inexistente"),
+        QStringLiteral("C"),
+        {QStringLiteral("DC"), QStringLiteral("RC")},
+        {QStringLiteral("FC"), QStringLiteral("FO"), QStringLiteral("NC"), QStringLiteral("ND"),
+         QStringLiteral("RC"), QStringLiteral("DC"), QStringLiteral("TQ"), QStringLiteral("FR"),
+         QStringLiteral("RR")},
+        QStringLiteral("Ctas.Ctes. Deudoras"),
+        QStringLiteral("Cliente Nro.Interno  CM Observaciones"),
+        {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"), QStringLiteral("Codigo"),
+         QStringLiteral("Observaciones")},
+        6};
+    return lado;
+}
+
+const LadoCuenta &LadoCuenta::Proveedores()
+{
+    static const LadoCuenta lado{
+        QStringLiteral("PROVEEDOR"),
+        QStringLiteral("CTAPROCOMP"),
+        QStringLiteral("CTAPRO"),
+        QStringLiteral("CTAPROTASAS"),
+        QStringLiteral("CTAPROPERCEP"),
+        QStringLiteral("IMPUTAC"),
+        QStringLiteral("Imputaciones"),
+        QStringLiteral("PROVEEDO"),
+        QStringLiteral("Proveedor Inexistente"),
+        QStringLiteral("P"),
+        {QStringLiteral("DA"), QStringLiteral("OP")},
+        {QStringLiteral("FP"), QStringLiteral("RF"), QStringLiteral("FF"), QStringLiteral("CP"),
+         QStringLiteral("DP"), QStringLiteral("OP"), QStringLiteral("DA"), QStringLiteral("FD")},
+        QStringLiteral("Ctas.Ctes. Acreedoras"),
+        QStringLiteral("Provdor Nro.Interno  CM Observaciones"),
+        {QStringLiteral("Proveedor"), QStringLiteral("Nro.Interno"), QStringLiteral("CM"),
+         QStringLiteral("Observaciones")},
+        6};
+    return lado;
+}
+
+QStringList LadoCuenta::Tablas() const
+{
+    return {comprobantes, libro, tasas, percepciones, otra};
+}
+
+ActualizacionCuenta::ActualizacionCuenta(const LadoCuenta &lado) : Tipos(lado.tipos), m_lado(lado)
+{
+}
 
 PasoImportacion::Paso ActualizacionCuenta::Paso()
 {
     m_leidos = 0;
     m_altas = 0;
     PasoImportacion::Paso paso;
-    paso.tablas = {QStringLiteral("CTACLICOMP")};
-    paso.principal = QStringLiteral("CTACLICOMP");
-    paso.orden = QStringLiteral("CLIENTE, NROINTERNO, CODIGO");
-    paso.etiqueta0 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("CLIENTE")).trimmed();
+    // Every table the vouchers bring is verified first: one the file lacks would otherwise
+    // fail in the middle of the run.
+    paso.tablas = m_lado.Tablas();
+    paso.principal = m_lado.comprobantes;
+    paso.orden = m_lado.parte + QStringLiteral(", NROINTERNO, CODIGO");
+    paso.etiqueta0 = [parte = m_lado.parte](const Recordset &r) {
+        return r.Texto(parte).trimmed();
     };
     paso.etiqueta1 = [](const Recordset &r) {
         return r.Texto(QStringLiteral("NROINTERNO")).trimmed() + QStringLiteral(" - ") +
@@ -49,7 +122,8 @@ PasoImportacion::Paso ActualizacionCuenta::Paso()
 QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
 {
     ++m_leidos;
-    const QString cliente = fila.Texto(QStringLiteral("CLIENTE")).trimmed();
+    const LadoCuenta &lado = m_lado;
+    const QString cliente = fila.Texto(lado.parte).trimmed();
     const QString interno = fila.Texto(QStringLiteral("NROINTERNO")).trimmed();
     const QString codigo = fila.Texto(QStringLiteral("CODIGO")).trimmed();
     QString funcion;
@@ -64,8 +138,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
     QString marca;
     RutinasSarvel::LeoCondicion(condicion, nombre, marca, false, funcion);
     const bool condicionExiste = Encontrado && !condicion.isEmpty();
-    const bool documentoORecibo = tipo == QLatin1String("DC") || tipo == QLatin1String("RC");
-    if (!condicionExiste && !documentoORecibo && !condicion.isEmpty())
+    if (!condicionExiste && !lado.sinCondicion.contains(tipo) && !condicion.isEmpty())
         return QStringLiteral("Condicion de Venta Inexistente [") + condicion + QLatin1Char(']');
     const bool sinSaldo = condicionExiste && marca == QLatin1String("S");
     const QVariantList comprobante = {cliente, interno, codigo};
@@ -79,26 +152,31 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
         if (!transaccion.Iniciada())
             return false;
         bool hay = false;
-        if (!FilasDocumento::Existe(QStringLiteral("SELECT CLIENTE FROM CTACLICOMP WHERE CLIENTE=? AND "
-                                   "NROINTERNO=? AND CODIGO=?"),
-                    comprobante, hay))
+        if (!FilasDocumento::Existe(QStringLiteral("SELECT NROINTERNO FROM ") + lado.comprobantes +
+                                        QStringLiteral(" WHERE ") + lado.parte +
+                                        QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
+                                    comprobante, hay))
             return false;
         if (hay) {
             nota = QStringLiteral("Alta Duplicada");
             return true;
         }
-        if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"), {cliente}, hay))
+        if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM ") + lado.maestro +
+                                        QStringLiteral(" WHERE NUMERO=?"),
+                                    {cliente}, hay))
             return false;
         if (!hay) {
-            nota = QStringLiteral("Cliente Inexistente");
+            nota = lado.inexistente;
             return true;
         }
         // The ledger rows the voucher brings, and their heads locked before anything is
         // written, in key order, as every posting takes them.
         std::vector<std::pair<QString, QString>> cabezas;
-        const QString libro = QStringLiteral("SELECT * FROM CTACLI WHERE CLIENTE=? AND "
-                                             "NROINTERNO=? AND CODAPLICAD=? ORDER BY CLIENTE, "
-                                             "CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
+        const QString libro = QStringLiteral("SELECT * FROM ") + lado.libro +
+                              QStringLiteral(" WHERE ") + lado.parte +
+                              QStringLiteral("=? AND NROINTERNO=? AND CODAPLICAD=? ORDER BY ") +
+                              lado.parte +
+                              QStringLiteral(", CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
         if (!FilasDocumento::LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
                 cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
                                      r.Texto(QStringLiteral("CODCABEZA")).trimmed());
@@ -107,9 +185,8 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
             return false;
         std::sort(cabezas.begin(), cabezas.end());
         cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
-        ClsCtacli cuenta;
-        cuenta.setConexionActiva(cn);
-        if (!cuenta.BloqueoCabezas(cliente, cabezas))
+        const std::unique_ptr<FilaLibroCuenta> cuenta = libroDe(lado);
+        if (!cuenta->BloqueoCabezas(cliente, cabezas))
             return false;
 
         const QDateTime ahora = QDateTime::currentDateTime();
@@ -124,16 +201,19 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
                 nota = QStringLiteral("No grabado: ") + motivo;
             return motivo.isEmpty();
         };
-        if (!escribo(QStringLiteral("CTACLICOMP"), QStringLiteral("Comprobante Unico"), fila,
+        if (!escribo(lado.comprobantes, QStringLiteral("Comprobante Unico"), fila,
                      [&](Recordset &nuevo) {
                          nuevo.setField(QStringLiteral("FECTRANS"), ahora);
                          if (sinSaldo)
                              nuevo.setField(QStringLiteral("SIGNOSALDO"), 0);
                      }))
             return !fallo;
+        // A customer's voucher names its second customer; a supplier's the supplier again.
+        const QString segunda = lado.parte == QLatin1String("CLIENTE")
+                                    ? fila.Texto(QStringLiteral("NROREALCLI")).trimmed()
+                                    : cliente;
         if (!RutinasDorsel::ActualizoUltVentaCliProv(
-                QStringLiteral("C"), codigo, cliente,
-                fila.Texto(QStringLiteral("NROREALCLI")).trimmed(),
+                lado.ultimaVenta, codigo, cliente, segunda,
                 fila.Fields(QStringLiteral("FECEMISION")).toDate()))
             return false;
 
@@ -150,15 +230,15 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
             return todas && !fallo;
         };
         QList<std::pair<QString, QString>> companieras = {
-            {QStringLiteral("CTACLITASAS"), QStringLiteral("Tasas")},
-            {QStringLiteral("CTACLIPERCEP"), QStringLiteral("Percepciones")}};
-        // Only a receipt brings the retentions it suffered.
-        if (tipo == QLatin1String("RC"))
-            companieras.append({QStringLiteral("CTACLIRETEN"), QStringLiteral("Retenciones")});
+            {lado.tasas, QStringLiteral("Tasas")}, {lado.percepciones, QStringLiteral("Percepciones")}};
+        // Only a customer's receipt brings the retentions it suffered; a supplier's voucher its
+        // expense allocations when they were asked for.
+        if (lado.parte == QLatin1String("CLIENTE") ? tipo == QLatin1String("RC") : Imputaciones)
+            companieras.append({lado.otra, lado.otraTitulo});
         for (const auto &[tabla, titulo] : companieras)
             if (!copio(tabla, titulo,
-                       QStringLiteral("SELECT * FROM ") + tabla +
-                           QStringLiteral(" WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
+                       QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
+                           lado.parte + QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
                        {}))
                 return !fallo;
         const auto ajustoLibro = [&](Recordset &nuevo) {
@@ -174,12 +254,12 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
                 for (const char *campo : {"SIGNOSALDO", "SALDOML", "SALDOME"})
                     nuevo.setField(QString::fromLatin1(campo), 0);
         };
-        if (!copio(QStringLiteral("CTACLI"), QStringLiteral("Cta.Cte."), libro, ajustoLibro))
+        if (!copio(lado.libro, QStringLiteral("Cta.Cte."), libro, ajustoLibro))
             return !fallo;
         // Each head is rebuilt from every row of it the company now holds: a voucher already
         // there changes its balance when an application to it arrives.
         for (const auto &[cabeza, codCabeza] : cabezas)
-            if (!cuenta.ActualizarSaldo(cliente, cabeza, codCabeza))
+            if (!cuenta->ActualizarSaldo(cliente, cabeza, codCabeza))
                 return false;
         if (!transaccion.commit())
             return false;
@@ -196,15 +276,10 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
     return nota;
 }
 
-QString ActualizacionCuenta::Cabecera()
-{
-    return QStringLiteral("Cliente Nro.Interno  CM Observaciones");
-}
-
 QString ActualizacionCuenta::LineaNovedad(const Recordset &fila, const QString &nota,
-                                          QStringList &celdas)
+                                          QStringList &celdas) const
 {
-    const QString cliente = fila.Texto(QStringLiteral("CLIENTE"));
+    const QString cliente = fila.Texto(m_lado.parte);
     const QString interno = fila.Texto(QStringLiteral("NROINTERNO"));
     const QString codigo = fila.Texto(QStringLiteral("CODIGO"));
     celdas = {cliente.trimmed(), interno.trimmed(), codigo.trimmed(), nota};

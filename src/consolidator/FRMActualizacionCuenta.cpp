@@ -70,16 +70,18 @@ QStringList FRMActualizacionCuenta::Tipos() const
 
 PasoImportacion::Fin FRMActualizacionCuenta::Corro(PasoImportacion &paso)
 {
-    ActualizacionCuenta cuenta;
+    const LadoCuenta &lado = LadoCuenta::Clientes();
+    ActualizacionCuenta cuenta(lado);
     cuenta.Tipos = Tipos();
     Novedades novedades;
-    novedades.que = QStringLiteral("Ctas.Ctes. Deudoras");
-    novedades.cabecera = ActualizacionCuenta::Cabecera();
-    novedades.columnas = {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"),
-                          QStringLiteral("Codigo"), QStringLiteral("Observaciones")};
-    novedades.linea = &ActualizacionCuenta::LineaNovedad;
+    novedades.que = lado.que;
+    novedades.cabecera = lado.cabecera;
+    novedades.columnas = lado.columnas;
+    novedades.linea = [&cuenta](const Recordset &fila, const QString &nota, QStringList &celdas) {
+        return cuenta.LineaNovedad(fila, nota, celdas);
+    };
     novedades.totales = [&cuenta] { return cuenta.Totales(); };
-    novedades.celdaTotales = 6;
+    novedades.celdaTotales = lado.celdaTotales;
     return CorroListando(paso, cuenta.Paso(), novedades);
 }
 

@@ -263,13 +263,13 @@ TEST_P(ActualizacionDeCuentas, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
         [&](RegistroListado &r) {
             Consolidador::ListadoNovedades listado(
                 r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ctas.Ctes. Deudoras")),
-                ActualizacionCuenta::Cabecera(),
+                cuenta.Cabecera(),
                 {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"), QStringLiteral("Codigo"),
                  QStringLiteral("Observaciones")});
             PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
-            paso.AlNovedad([&listado](const Recordset &fila, const QString &nota) {
+            paso.AlNovedad([&listado, &cuenta](const Recordset &fila, const QString &nota) {
                 QStringList celdas;
-                listado.Linea(ActualizacionCuenta::LineaNovedad(fila, nota, celdas), celdas);
+                listado.Linea(cuenta.LineaNovedad(fila, nota, celdas), celdas);
             });
             const PasoImportacion::Fin fin = paso.Corro(cuenta.Paso());
             listado.Totales(cuenta.Totales(), 6);
