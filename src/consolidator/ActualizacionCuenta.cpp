@@ -15,8 +15,8 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -42,50 +42,49 @@ std::unique_ptr<FilaLibroCuenta> libroDe(const LadoCuenta &lado)
 
 const LadoCuenta &LadoCuenta::Clientes()
 {
-    static const LadoCuenta lado{
-        QStringLiteral("CLIENTE"),
-        QStringLiteral("CTACLICOMP"),
-        QStringLiteral("CTACLI"),
-        QStringLiteral("CTACLITASAS"),
-        QStringLiteral("CTACLIPERCEP"),
-        QStringLiteral("CTACLIRETEN"),
-        QStringLiteral("Retenciones"),
-        QStringLiteral("CLIENTES"),
-        QStringLiteral("Cliente Inexistente"),
-        QStringLiteral("C"),
-        {QStringLiteral("DC"), QStringLiteral("RC")},
-        {QStringLiteral("FC"), QStringLiteral("FO"), QStringLiteral("NC"), QStringLiteral("ND"),
-         QStringLiteral("RC"), QStringLiteral("DC"), QStringLiteral("TQ"), QStringLiteral("FR"),
-         QStringLiteral("RR")},
-        QStringLiteral("Ctas.Ctes. Deudoras"),
-        QStringLiteral("Cliente Nro.Interno  CM Observaciones"),
-        {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"), QStringLiteral("Codigo"),
-         QStringLiteral("Observaciones")},
-        6};
+    static const LadoCuenta lado{QStringLiteral("CLIENTE"),
+                                 QStringLiteral("CTACLICOMP"),
+                                 QStringLiteral("CTACLI"),
+                                 QStringLiteral("CTACLITASAS"),
+                                 QStringLiteral("CTACLIPERCEP"),
+                                 QStringLiteral("CTACLIRETEN"),
+                                 QStringLiteral("Retenciones"),
+                                 QStringLiteral("CLIENTES"),
+                                 QStringLiteral("Cliente Inexistente"),
+                                 QStringLiteral("C"),
+                                 {QStringLiteral("DC"), QStringLiteral("RC")},
+                                 {QStringLiteral("FC"), QStringLiteral("FO"), QStringLiteral("NC"),
+                                  QStringLiteral("ND"), QStringLiteral("RC"), QStringLiteral("DC"),
+                                  QStringLiteral("TQ"), QStringLiteral("FR"), QStringLiteral("RR")},
+                                 QStringLiteral("Ctas.Ctes. Deudoras"),
+                                 QStringLiteral("Cliente Nro.Interno  CM Observaciones"),
+                                 {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"),
+                                  QStringLiteral("Codigo"), QStringLiteral("Observaciones")},
+                                 6};
     return lado;
 }
 
 const LadoCuenta &LadoCuenta::Proveedores()
 {
-    static const LadoCuenta lado{
-        QStringLiteral("PROVEEDOR"),
-        QStringLiteral("CTAPROCOMP"),
-        QStringLiteral("CTAPRO"),
-        QStringLiteral("CTAPROTASAS"),
-        QStringLiteral("CTAPROPERCEP"),
-        QStringLiteral("IMPUTAC"),
-        QStringLiteral("Imputaciones"),
-        QStringLiteral("PROVEEDO"),
-        QStringLiteral("Proveedor Inexistente"),
-        QStringLiteral("P"),
-        {QStringLiteral("DA"), QStringLiteral("OP")},
-        {QStringLiteral("FP"), QStringLiteral("RF"), QStringLiteral("FF"), QStringLiteral("CP"),
-         QStringLiteral("DP"), QStringLiteral("OP"), QStringLiteral("DA"), QStringLiteral("FD")},
-        QStringLiteral("Ctas.Ctes. Acreedoras"),
-        QStringLiteral("Provdor Nro.Interno  CM Observaciones"),
-        {QStringLiteral("Proveedor"), QStringLiteral("Nro.Interno"), QStringLiteral("CM"),
-         QStringLiteral("Observaciones")},
-        6};
+    static const LadoCuenta lado{QStringLiteral("PROVEEDOR"),
+                                 QStringLiteral("CTAPROCOMP"),
+                                 QStringLiteral("CTAPRO"),
+                                 QStringLiteral("CTAPROTASAS"),
+                                 QStringLiteral("CTAPROPERCEP"),
+                                 QStringLiteral("IMPUTAC"),
+                                 QStringLiteral("Imputaciones"),
+                                 QStringLiteral("PROVEEDO"),
+                                 QStringLiteral("Proveedor Inexistente"),
+                                 QStringLiteral("P"),
+                                 {QStringLiteral("DA"), QStringLiteral("OP")},
+                                 {QStringLiteral("FP"), QStringLiteral("RF"), QStringLiteral("FF"),
+                                  QStringLiteral("CP"), QStringLiteral("DP"), QStringLiteral("OP"),
+                                  QStringLiteral("DA"), QStringLiteral("FD")},
+                                 QStringLiteral("Ctas.Ctes. Acreedoras"),
+                                 QStringLiteral("Provdor Nro.Interno  CM Observaciones"),
+                                 {QStringLiteral("Proveedor"), QStringLiteral("Nro.Interno"),
+                                  QStringLiteral("CM"), QStringLiteral("Observaciones")},
+                                 6};
     return lado;
 }
 
@@ -172,11 +171,10 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
         // The ledger rows the voucher brings, and their heads locked before anything is
         // written, in key order, as every posting takes them.
         std::vector<std::pair<QString, QString>> cabezas;
-        const QString libro = QStringLiteral("SELECT * FROM ") + lado.libro +
-                              QStringLiteral(" WHERE ") + lado.parte +
-                              QStringLiteral("=? AND NROINTERNO=? AND CODAPLICAD=? ORDER BY ") +
-                              lado.parte +
-                              QStringLiteral(", CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
+        const QString libro =
+            QStringLiteral("SELECT * FROM ") + lado.libro + QStringLiteral(" WHERE ") + lado.parte +
+            QStringLiteral("=? AND NROINTERNO=? AND CODAPLICAD=? ORDER BY ") + lado.parte +
+            QStringLiteral(", CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
         if (!FilasDocumento::LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
                 cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
                                      r.Texto(QStringLiteral("CODCABEZA")).trimmed());
@@ -230,7 +228,8 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
             return todas && !fallo;
         };
         QList<std::pair<QString, QString>> companieras = {
-            {lado.tasas, QStringLiteral("Tasas")}, {lado.percepciones, QStringLiteral("Percepciones")}};
+            {lado.tasas, QStringLiteral("Tasas")},
+            {lado.percepciones, QStringLiteral("Percepciones")}};
         // Only a customer's receipt brings the retentions it suffered; a supplier's voucher its
         // expense allocations when they were asked for.
         if (lado.parte == QLatin1String("CLIENTE") ? tipo == QLatin1String("RC") : Imputaciones)

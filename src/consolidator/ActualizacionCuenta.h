@@ -21,9 +21,9 @@ struct LadoCuenta
     // receipt its retentions, the supplier's voucher its expense allocations when asked.
     QString otra;
     QString otraTitulo;
-    QString maestro;      // the party master
-    QString inexistente;  // the note of a party the company lacks
-    QString ultimaVenta;  // the kind ActualizoUltVentaCliProv takes: "C", "P"
+    QString maestro;     // the party master
+    QString inexistente; // the note of a party the company lacks
+    QString ultimaVenta; // the kind ActualizoUltVentaCliProv takes: "C", "P"
     // Kinds whose missing condition is no fault.
     QStringList sinCondicion;
     // The kinds every box admits when all are ticked.

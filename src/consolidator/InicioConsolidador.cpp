@@ -1,6 +1,7 @@
 #include "InicioConsolidador.h"
 
 #include "ActualizacionPreciosVentana.h"
+#include "ActualizacionCuenta.h"
 #include "ArchivoEmpresas.h"
 #include "ConexionesConsolidador.h"
 #include "FRMAbout.h"
@@ -52,6 +53,10 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMActualizacionCuenta"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionCuenta(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionCuentaProveedor"),
+                       [](QWidget *padre) -> QWidget * {
+                           return new FRMActualizacionCuenta(LadoCuenta::Proveedores(), padre);
+                       });
     Ventanas::Registro(QStringLiteral("FRMGeneracionMovStock"), [](QWidget *padre) -> QWidget * {
         return new FRMGeneracionMovStock(padre);
     });

@@ -539,6 +539,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMActualizacionClientes", "Actualización de Clientes"},
         {"FRMActualizacionProveedores", "Actualización de Proveedores"},
         {"FRMActualizacionCuenta", "Actualización de Cuentas Corrientes Deudoras"},
+        {"FRMActualizacionCuentaProveedor", "Actualización de Cuentas Corrientes Acreedoras"},
         {"FRMGeneracionMovStock", "Generación Movimientos de Stock"},
         {"FRMActualizacionMovStock", "Actualización de Movimientos de Stock"},
     };
