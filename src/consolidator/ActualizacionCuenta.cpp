@@ -193,11 +193,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
         bool fallo = false;
         const auto escribo = [&](const QString &tabla, const QString &titulo, const Recordset &r,
                                  const std::function<void(Recordset &)> &ajusto) {
-            const QString motivo = FilasDocumento::Escribo(tabla, titulo, r, ajusto);
-            fallo = motivo == QLatin1String("!");
-            if (!fallo && !motivo.isEmpty())
-                nota = QStringLiteral("No grabado: ") + motivo;
-            return motivo.isEmpty();
+            return FilasDocumento::EscriboEnDocumento(tabla, titulo, r, nota, fallo, ajusto);
         };
         if (!escribo(lado.comprobantes, QStringLiteral("Comprobante Unico"), fila,
                      [&](Recordset &nuevo) {
@@ -289,9 +285,7 @@ QString ActualizacionCuenta::LineaNovedad(const Recordset &fila, const QString &
 
 QString ActualizacionCuenta::Totales() const
 {
-    return QStringLiteral("** Registros Ignorados=") +
-           ListadoNovedades::ConSigno(m_leidos - m_altas) + QStringLiteral("   Dados de Alta=") +
-           ListadoNovedades::ConSigno(m_altas);
+    return ListadoNovedades::TotalesDeDocumentos(m_leidos, m_altas);
 }
 
 } // namespace Consolidador

@@ -99,11 +99,8 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
         const auto escribo = [&](const QString &tabla, const QString &titulo, const Recordset &r,
                                  const std::function<void(Recordset &)> &ajusto,
                                  const QStringList &porClave) {
-            const QString motivo = FilasDocumento::Escribo(tabla, titulo, r, ajusto, porClave);
-            fallo = motivo == QLatin1String("!");
-            if (!fallo && !motivo.isEmpty())
-                nota = QStringLiteral("No grabado: ") + motivo;
-            return motivo.isEmpty();
+            return FilasDocumento::EscriboEnDocumento(tabla, titulo, r, nota, fallo, ajusto,
+                                                      porClave);
         };
         const QDateTime ahora = QDateTime::currentDateTime();
         if (!escribo(
@@ -175,18 +172,20 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
                             if (!escribo(QStringLiteral("ITSERIE"), QStringLiteral("Items Serie"),
                                          serie, {}, claveSerie))
                                 return todos = false;
-                            return todos =
-                                       FilasDocumento::LeoDelArchivo(
-                                           QStringLiteral("SELECT * FROM NROSERIE WHERE ARTICULO=? "
-                                                          "AND NUMERO=?"),
-                                           {serie.Texto(QStringLiteral("ARTICULO")).trimmed(),
-                                            serie.Texto(QStringLiteral("NROSERIE")).trimmed()},
-                                           [&](const Recordset &numero) {
-                                               return todos = escribo(QStringLiteral("NROSERIE"),
-                                                                      QStringLiteral("Serie"),
-                                                                      numero, {}, claveNumero);
-                                           }) &&
-                                       todos;
+                            // The master row of that article and number, when the file has
+                            // it.
+                            if (!FilasDocumento::LeoDelArchivo(
+                                    QStringLiteral("SELECT * FROM NROSERIE WHERE ARTICULO=? AND "
+                                                   "NUMERO=?"),
+                                    {serie.Texto(QStringLiteral("ARTICULO")).trimmed(),
+                                     serie.Texto(QStringLiteral("NROSERIE")).trimmed()},
+                                    [&](const Recordset &numero) {
+                                        return todos = escribo(QStringLiteral("NROSERIE"),
+                                                               QStringLiteral("Serie"), numero, {},
+                                                               claveNumero);
+                                    }))
+                                fallo = true;
+                            return todos && !fallo;
                         }))
                     fallo = true;
                 return todos && !fallo;
@@ -279,9 +278,7 @@ QString ActualizacionMovStock::LineaNovedad(const Recordset &fila, const QString
 
 QString ActualizacionMovStock::Totales() const
 {
-    return QStringLiteral("** Registros Ignorados=") +
-           ListadoNovedades::ConSigno(m_leidos - m_altas) + QStringLiteral("   Dados de Alta=") +
-           ListadoNovedades::ConSigno(m_altas);
+    return ListadoNovedades::TotalesDeDocumentos(m_leidos, m_altas);
 }
 
 } // namespace Consolidador

@@ -87,4 +87,15 @@ QString Escribo(const QString &tabla, const QString &titulo, const Recordset &fi
     return motivo;
 }
 
+bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recordset &fila,
+                        QString &nota, bool &fallo, const std::function<void(Recordset &)> &ajusto,
+                        const QStringList &clave)
+{
+    const QString motivo = Escribo(tabla, titulo, fila, ajusto, clave);
+    fallo = motivo == QLatin1String("!");
+    if (!fallo && !motivo.isEmpty())
+        nota = QStringLiteral("No grabado: ") + motivo;
+    return motivo.isEmpty();
+}
+
 } // namespace Consolidador::FilasDocumento

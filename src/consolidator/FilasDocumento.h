@@ -34,4 +34,11 @@ bool Existe(const QString &consulta, const QVariantList &valores, bool &hay);
 QString Escribo(const QString &tabla, const QString &titulo, const Recordset &fila,
                 const std::function<void(Recordset &)> &ajusto = {}, const QStringList &clave = {});
 
+// The same inside a document that stands or falls whole: a row the company refuses sets `nota`
+// to "No grabado: " and the reason, a save that failed sets `fallo`. True when written.
+bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recordset &fila,
+                        QString &nota, bool &fallo,
+                        const std::function<void(Recordset &)> &ajusto = {},
+                        const QStringList &clave = {});
+
 } // namespace Consolidador::FilasDocumento

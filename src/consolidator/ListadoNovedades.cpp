@@ -37,6 +37,12 @@ QString ListadoNovedades::Titulo(const QString &que)
     return QStringLiteral("Listado de Novedades de Actualizacion de ") + que;
 }
 
+QString ListadoNovedades::TotalesDeDocumentos(int leidos, int altas)
+{
+    return QStringLiteral("** Registros Ignorados=") + ConSigno(leidos - altas) +
+           QStringLiteral("   Dados de Alta=") + ConSigno(altas);
+}
+
 QString ListadoNovedades::ConSigno(int numero)
 {
     return numero >= 0 ? QLatin1Char(' ') + QString::number(numero) : QString::number(numero);

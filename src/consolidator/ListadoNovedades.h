@@ -33,6 +33,9 @@ public:
     static QString Titulo(const QString &que);
     // "** Registros Modificados= n   Dados de Alta= m".
     static QString TotalesDeMaestro(int modificados, int altas);
+    // "** Registros Ignorados= n   Dados de Alta= m": a document step's totals, the rows read
+    // less those added ignored.
+    static QString TotalesDeDocumentos(int leidos, int altas);
     // A number as the totals write it: a blank before one that is not negative.
     static QString ConSigno(int numero);
 
