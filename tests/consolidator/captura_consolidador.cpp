@@ -3,14 +3,18 @@
 // saves each as a PNG image: captura_consolidador <folder>. Run it under a display (Xvfb) to
 // look at the real drawing.
 
+#include "ActualizacionCuenta.h"
 #include "ConexionesConsolidador.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionArticulos.h"
 #include "FRMActualizacionCuenta.h"
+#include "FRMActualizacionMovStock.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
+#include "FRMGeneracionMovStock.h"
 #include "FRMGeneracionPartes.h"
 #include "FRMPathBD.h"
 #include "FRMSeleccionEmpresa.h"
@@ -106,12 +110,41 @@ int main(int argc, char *argv[])
     proveedores.show();
     estado |=
         GuardoCaptura(proveedores, carpeta + QStringLiteral("FRMActualizacionProveedores.png")) ? 0
-                                                                                                 : 1;
+                                                                                                : 1;
     proveedores.hide();
 
     Consolidador::FRMActualizacionCuenta cuenta;
     cuenta.show();
     estado |= GuardoCaptura(cuenta, carpeta + QStringLiteral("FRMActualizacionCuenta.png")) ? 0 : 1;
+    cuenta.hide();
+
+    Consolidador::FRMActualizacionCuenta acreedoras(Consolidador::LadoCuenta::Proveedores(),
+                                                    nullptr);
+    acreedoras.show();
+    estado |=
+        GuardoCaptura(acreedoras, carpeta + QStringLiteral("FRMActualizacionCuentaProveedor.png"))
+            ? 0
+            : 1;
+    acreedoras.hide();
+
+    // The stock export of the central house, with its receiving deposit, and of a branch.
+    for (const char *casa : {"C", "S"}) {
+        DatosGenerales.CentralSucursal = QString::fromLatin1(casa);
+        Consolidador::FRMGeneracionMovStock movimientos;
+        movimientos.Etiqueta(0)->setText(QStringLiteral("01/12/2026"));
+        movimientos.Etiqueta(1)->setText(QStringLiteral("R - 000100000001"));
+        movimientos.show();
+        estado |= GuardoCaptura(movimientos, carpeta + QStringLiteral("FRMGeneracionMovStock_") +
+                                                 QString::fromLatin1(casa) + QStringLiteral(".png"))
+                      ? 0
+                      : 1;
+        movimientos.hide();
+    }
+
+    Consolidador::FRMActualizacionMovStock recepcion;
+    recepcion.show();
+    estado |=
+        GuardoCaptura(recepcion, carpeta + QStringLiteral("FRMActualizacionMovStock.png")) ? 0 : 1;
     Consolidador::CierroConexiones();
     return estado;
 }

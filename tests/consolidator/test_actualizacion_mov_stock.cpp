@@ -10,6 +10,7 @@
 #include "ConexionesConsolidador.h"
 #include "ListadoDePrueba.h"
 #include "ListadoNovedades.h"
+#include "OtroPuesto.h"
 #include "PasoImportacion.h"
 #include "Recordset.h"
 #include "TemporariaDePrueba.h"
@@ -326,6 +327,38 @@ TEST_P(ActualizacionDeMovimientos, CadaItemMueveUnaSolaLineaDeLaOrden)
         EXPECT_EQ(movimientos.Altas(), 1);
         EXPECT_EQ(recibidos(), caso.recibidos);
     }
+}
+
+TEST_P(ActualizacionDeMovimientos, OtroPuestoQueRecibeLaMismaLineaEntreComprobantesSumaLoSuyo)
+{
+    for (const char *numero : {"000100000001", "000100000002", "000100000003"}) {
+        cabeza("CP", numero, "P01", "000000000001");
+        item({"CP", numero, "0001", "01", "A1", "E", 1, 1, 10, "0002"});
+    }
+    ConexionTemporaria->CloseDB();
+    ASSERT_TRUE(abroTemporaria("A"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    ActualizacionMovStock movimientos;
+    PasoImportacion paso(QStringLiteral("Actualización de Movimientos de Stock"));
+    // Before each voucher the other workstation posts a reception of 10 on the same line.
+    int recepciones = 0;
+    paso.AlMostrar([&](int etiqueta, const QString &texto) {
+        if (etiqueta != 0 || texto.isEmpty())
+            return;
+        otro.actuo([&] {
+            EXPECT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("UPDATE OCITEMS SET BULTREC=BULTREC+10, CANTREC=CANTREC+10, "
+                               "CANTRECT00=CANTRECT00+10 WHERE ITEM='0002'")));
+        });
+        ++recepciones;
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    EXPECT_EQ(paso.Corro(movimientos.Paso()), PasoImportacion::Fin::Terminado);
+    EXPECT_EQ(recepciones, 3);
+    EXPECT_EQ(movimientos.Altas(), 3);
+    EXPECT_EQ(recibidos().value(1), QStringLiteral("0002 33 33 33"));
 }
 
 TEST_P(ActualizacionDeMovimientos, UnaFilaRechazadaDejaFueraElComprobanteEntero)
