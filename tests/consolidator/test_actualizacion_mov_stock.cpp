@@ -8,6 +8,7 @@
 #include "ComprobantesStock.h"
 #include "ConexionQueFalla.h"
 #include "ConexionesConsolidador.h"
+#include "DatosGenerales.h"
 #include "ListadoDePrueba.h"
 #include "ListadoNovedades.h"
 #include "OtroPuesto.h"
@@ -174,6 +175,26 @@ protected:
         dialogos.respondo(Dialogos::Respuesta::Aceptar);
         EXPECT_EQ(paso.Corro(movimientos.Paso()), PasoImportacion::Fin::Terminado);
         return notas;
+    }
+
+    // The import run and listed as its window lists it.
+    ListadoDePrueba::Imprimo listo(ActualizacionMovStock &movimientos)
+    {
+        return [&movimientos](RegistroListado &r) {
+            Consolidador::ListadoNovedades listado(
+                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Movimientos de Stock")),
+                ActualizacionMovStock::Cabecera(),
+                {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
+                 QStringLiteral("Comprobante"), QStringLiteral("Observaciones")});
+            PasoImportacion paso(QStringLiteral("Actualización de Movimientos de Stock"));
+            paso.AlNovedad([&listado](const Recordset &fila, const QString &nota) {
+                QStringList celdas;
+                listado.Linea(ActualizacionMovStock::LineaNovedad(fila, nota, celdas), celdas);
+            });
+            const PasoImportacion::Fin fin = paso.Corro(movimientos.Paso());
+            listado.Totales(movimientos.Totales(), 5);
+            return listado.Termino(fin == PasoImportacion::Fin::Terminado);
+        };
     }
 
     // "article deposit units" of every stock row.
@@ -440,6 +461,21 @@ TEST_P(ActualizacionDeMovimientos, CadaSentenciaQueFallaDejaElComprobanteEnteroO
     dialogos.respondoPor({});
 }
 
+TEST_P(ActualizacionDeMovimientos, ElListadoEsElEsperado)
+{
+    archivo();
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionMovStock movimientos;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("movimientos.txt")), listo(movimientos), impreso);
+    DatosGenerales.NombreEmpresa.clear();
+    ASSERT_TRUE(texto && impreso);
+    EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_movimientos_stock.txt")));
+}
+
 TEST_P(ActualizacionDeMovimientos, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
 {
     archivo();
@@ -448,23 +484,7 @@ TEST_P(ActualizacionDeMovimientos, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
     ActualizacionMovStock movimientos;
     bool impreso = false;
     const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
-        carpeta.filePath(QStringLiteral("movimientos.txt")),
-        [&](RegistroListado &r) {
-            Consolidador::ListadoNovedades listado(
-                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Movimientos de Stock")),
-                ActualizacionMovStock::Cabecera(),
-                {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
-                 QStringLiteral("Comprobante"), QStringLiteral("Observaciones")});
-            PasoImportacion paso(QStringLiteral("Actualización de Movimientos de Stock"));
-            paso.AlNovedad([&listado](const Recordset &fila, const QString &nota) {
-                QStringList celdas;
-                listado.Linea(ActualizacionMovStock::LineaNovedad(fila, nota, celdas), celdas);
-            });
-            const PasoImportacion::Fin fin = paso.Corro(movimientos.Paso());
-            listado.Totales(movimientos.Totales(), 5);
-            return listado.Termino(fin == PasoImportacion::Fin::Terminado);
-        },
-        impreso);
+        carpeta.filePath(QStringLiteral("movimientos.txt")), listo(movimientos), impreso);
     ASSERT_TRUE(texto && impreso);
     const QStringList lineas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lineas.contains(QStringLiteral("Fecha    CM Comprobante    Observaciones")))
