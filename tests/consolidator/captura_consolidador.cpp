@@ -4,6 +4,7 @@
 // look at the real drawing.
 
 #include "ActualizacionCuenta.h"
+#include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -127,7 +128,13 @@ int main(int argc, char *argv[])
             : 1;
     acreedoras.hide();
 
-    // The stock export of the central house, with its receiving deposit, and of a branch.
+    // The stock export of the central house, with its receiving deposit, and of a branch, over
+    // a receipt, a transfer and two deposits.
+    for (const char *fila :
+         {"('SI121CP','Recepcion      CP    ESS')", "('SI121TR','Transferencia  VM    TNN')",
+          "('SI15101','Central')", "('SI15102','Sucursal Norte')"})
+        ConexionGestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ") +
+                                 QString::fromLatin1(fila));
     for (const char *casa : {"C", "S"}) {
         DatosGenerales.CentralSucursal = QString::fromLatin1(casa);
         Consolidador::FRMGeneracionMovStock movimientos;
