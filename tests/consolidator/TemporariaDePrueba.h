@@ -8,6 +8,7 @@
 #include "ListadoDePrueba.h"
 #include "ListadoNovedades.h"
 #include "PasoImportacion.h"
+#include "Recordset.h"
 #include "RutasDePrueba.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,23 @@ protected:
         ASSERT_TRUE(Consolidador::ConexionTemporaria->Execute(sentencia))
             << sentencia.toStdString() << ": "
             << Consolidador::ConexionTemporaria->ErrDescription().toStdString();
+    }
+
+    // An import step run to its end, the file's origin accepted; its notes as the row's
+    // `columna` trimmed, a blank and the note.
+    QStringList notasDeImportacion(const QString &titulo,
+                                   const Consolidador::PasoImportacion::Paso &paso,
+                                   const QString &columna)
+    {
+        Consolidador::PasoImportacion importacion(titulo);
+        QStringList notas;
+        importacion.AlNovedad([&notas, &columna](const Recordset &fila, const QString &nota) {
+            notas << fila.Texto(columna).trimmed() + QLatin1Char(' ') + nota;
+        });
+        dialogos.respondo(Dialogos::Respuesta::Si); // the file names no origin
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        EXPECT_EQ(importacion.Corro(paso), Consolidador::PasoImportacion::Fin::Terminado);
+        return notas;
     }
 
     // The answers of a run whose statements fail in turn: the file's origin accepted, a

@@ -121,15 +121,8 @@ protected:
     // The import with the kinds given; its notes as "internal number note".
     QStringList importo(ActualizacionCuenta &cuenta)
     {
-        PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
-        QStringList notas;
-        paso.AlNovedad([&notas](const Recordset &fila, const QString &nota) {
-            notas << fila.Texto(QStringLiteral("NROINTERNO")).trimmed() + QLatin1Char(' ') + nota;
-        });
-        dialogos.respondo(Dialogos::Respuesta::Si); // the file names no origin
-        dialogos.respondo(Dialogos::Respuesta::Aceptar);
-        EXPECT_EQ(paso.Corro(cuenta.Paso()), PasoImportacion::Fin::Terminado);
-        return notas;
+        return notasDeImportacion(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"), cuenta.Paso(),
+                                  QStringLiteral("NROINTERNO"));
     }
 
     // Every head of the company ledger as "customer head code balance signo-saldo", and the

@@ -129,15 +129,8 @@ protected:
 
     QStringList importo(ActualizacionCuenta &cuenta)
     {
-        PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Acreedoras"));
-        QStringList notas;
-        paso.AlNovedad([&notas](const Recordset &r, const QString &nota) {
-            notas << r.Texto(QStringLiteral("NROINTERNO")).trimmed() + QLatin1Char(' ') + nota;
-        });
-        dialogos.respondo(Dialogos::Respuesta::Si); // the file names no origin
-        dialogos.respondo(Dialogos::Respuesta::Aceptar);
-        EXPECT_EQ(paso.Corro(cuenta.Paso()), PasoImportacion::Fin::Terminado);
-        return notas;
+        return notasDeImportacion(QStringLiteral("Actualización de Cuentas Corrientes Acreedoras"),
+                                  cuenta.Paso(), QStringLiteral("NROINTERNO"));
     }
     // Every head as "head code balance signo-saldo".
     QStringList cabezas()

@@ -166,15 +166,8 @@ protected:
     // The import; its notes as "number note".
     QStringList importo(ActualizacionMovStock &movimientos)
     {
-        PasoImportacion paso(QStringLiteral("Actualización de Movimientos de Stock"));
-        QStringList notas;
-        paso.AlNovedad([&notas](const Recordset &fila, const QString &nota) {
-            notas << fila.Texto(QStringLiteral("NROCOMP")).trimmed() + QLatin1Char(' ') + nota;
-        });
-        dialogos.respondo(Dialogos::Respuesta::Si); // the file names no origin
-        dialogos.respondo(Dialogos::Respuesta::Aceptar);
-        EXPECT_EQ(paso.Corro(movimientos.Paso()), PasoImportacion::Fin::Terminado);
-        return notas;
+        return notasDeImportacion(QStringLiteral("Actualización de Movimientos de Stock"),
+                                  movimientos.Paso(), QStringLiteral("NROCOMP"));
     }
 
     // The import run and listed as its window lists it.
