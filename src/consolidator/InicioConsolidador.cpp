@@ -8,6 +8,7 @@
 #include "FRMActualizacionArticulos.h"
 #include "FRMActualizacionCuenta.h"
 #include "FRMActualizacionMovStock.h"
+#include "FRMActualizacionODPT.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
@@ -63,6 +64,9 @@ void RegistroVentanas()
     Ventanas::Registro(
         QStringLiteral("FRMActualizacionMovStock"),
         [](QWidget *padre) -> QWidget * { return new FRMActualizacionMovStock(padre); });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionODPT"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionODPT(padre);
+    });
     for (const LadoParte *lado : {&LadoParte::Clientes(), &LadoParte::Proveedores()}) {
         Ventanas::Registro(
             QStringLiteral("FRMGeneracion") + lado->nombre,
