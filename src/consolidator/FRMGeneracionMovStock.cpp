@@ -12,8 +12,6 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,11 +41,7 @@ FRMGeneracionMovStock::FRMGeneracionMovStock(QWidget *padre)
     : VentanaExportacion(QStringLiteral("FRMGeneracionMovStock"),
                          QStringLiteral("Generación Movimientos de Stock"), padre),
       COMDesdeCodigo(new ComboMultiColumna), COMHastaCodigo(new ComboMultiColumna),
-      COMDeposito(new ComboMultiColumna), TXTDesdeFecha(new EditFecha),
-      TXTHastaFecha(new EditFecha), OPTCondicion{
-                                        new QRadioButton(QStringLiteral("No Transmitidos")),
-                                        new QRadioButton(QStringLiteral("Transmitidos")),
-                                        new QRadioButton(QStringLiteral("Ambos"))}
+      COMDeposito(new ComboMultiColumna), TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha)
 {
     const Sistema::RelojDeArena reloj;
     COMDesdeCodigo->setObjectName(QStringLiteral("COMDesdeCodigo"));
@@ -55,9 +49,6 @@ FRMGeneracionMovStock::FRMGeneracionMovStock(QWidget *padre)
     COMDeposito->setObjectName(QStringLiteral("COMDeposito"));
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
-    for (int i = 0; i < 3; ++i)
-        OPTCondicion[i]->setObjectName(QStringLiteral("OPTCondicion_%1").arg(i));
-    OPTCondicion[0]->setChecked(true);
 
     const QStringList codigos = GeneracionMovStock::Codigos(DatosGenerales.CentralSucursal);
     for (ComboMultiColumna *combo : {COMDesdeCodigo, COMHastaCodigo})
@@ -81,15 +72,11 @@ FRMGeneracionMovStock::FRMGeneracionMovStock(QWidget *padre)
     formulario->addRow(QStringLiteral("Desde Codigo"), COMDesdeCodigo);
     formulario->addRow(QStringLiteral("Hasta Codigo"), COMHastaCodigo);
     formulario->addRow(QStringLiteral("Deposito Receptor"), COMDeposito);
-    auto *condicion = new QGroupBox(QStringLiteral("Condición"));
-    auto *opciones = new QHBoxLayout(condicion);
-    for (QRadioButton *opcion : OPTCondicion)
-        opciones->addWidget(opcion);
     auto *disposicion = new QVBoxLayout(Panel);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->addWidget(codigosMarco);
     disposicion->addWidget(MarcoDesdeHasta(QStringLiteral("Fecha"), TXTDesdeFecha, TXTHastaFecha));
-    disposicion->addWidget(condicion);
+    disposicion->addWidget(MarcoCondicion());
     Armo();
     for (EditFecha *fecha : {TXTDesdeFecha, TXTHastaFecha})
         RutinasGenerales::PreparoFecha(*this, *fecha, BotonCancelar(),
@@ -138,9 +125,7 @@ PasoExportacion::Fin FRMGeneracionMovStock::Corro(PasoExportacion &paso)
     s.codigoHasta = codigoElegido(COMHastaCodigo);
     if (COMDeposito->isEnabled())
         s.deposito = codigoElegido(COMDeposito);
-    s.condicion = OPTCondicion[1]->isChecked()   ? QStringLiteral("T")
-                  : OPTCondicion[2]->isChecked() ? QStringLiteral("A")
-                                                 : QStringLiteral("S");
+    s.condicion = CondicionElegida();
     GeneracionMovStock movimientos;
     return movimientos.Corro(paso, s);
 }

@@ -4,7 +4,6 @@
 
 class ComboMultiColumna;
 class EditFecha;
-class QRadioButton;
 
 namespace Consolidador {
 
@@ -23,8 +22,6 @@ public:
     ComboMultiColumna *Deposito() const { return COMDeposito; }
     EditFecha *DesdeFecha() const { return TXTDesdeFecha; }
     EditFecha *HastaFecha() const { return TXTHastaFecha; }
-    // "No Transmitidos", "Transmitidos", "Ambos".
-    QRadioButton *Condicion(int indice) const { return OPTCondicion[indice]; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -38,7 +35,6 @@ private:
     ComboMultiColumna *COMDeposito;
     EditFecha *TXTDesdeFecha;
     EditFecha *TXTHastaFecha;
-    QRadioButton *OPTCondicion[3];
     bool m_activada = false;
 };
 
