@@ -98,4 +98,26 @@ bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recor
     return motivo.isEmpty();
 }
 
+bool Sello(const QString &tabla, const QStringList &clave, const Recordset &fila,
+           const QString &titulo)
+{
+    if (!fila.Fields(QStringLiteral("FECTRANS")).isNull())
+        return true;
+    QVariantList valores{RutinasBaseDatos::AhoraEnlazado()};
+    valores << ValoresClave(fila, clave, false);
+    return ConexionGestion->Execute(QStringLiteral("UPDATE ") + tabla +
+                                        QStringLiteral(" SET FECTRANS=? WHERE ") +
+                                        CondicionClave(clave),
+                                    valores, titulo);
+}
+
+QString CondicionTraspaso(const QString &condicion)
+{
+    if (condicion == QLatin1String("S"))
+        return QStringLiteral(" AND FECTRANS IS NULL");
+    if (condicion == QLatin1String("T"))
+        return QStringLiteral(" AND FECTRANS IS NOT NULL");
+    return {};
+}
+
 } // namespace Consolidador::FilasDocumento

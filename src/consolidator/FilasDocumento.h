@@ -41,4 +41,12 @@ bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recor
                         const std::function<void(Recordset &)> &ajusto = {},
                         const QStringList &clave = {});
 
+// An exported source row stamped as transferred, when it has no stamp yet: its FECTRANS now,
+// on the company inside the caller's transaction. False when the statement failed (told).
+bool Sello(const QString &tabla, const QStringList &clave, const Recordset &fila,
+           const QString &titulo);
+// What a transfer condition adds to a statement: "S" the rows not transferred, "T" those
+// transferred, "A" nothing.
+QString CondicionTraspaso(const QString &condicion);
+
 } // namespace Consolidador::FilasDocumento

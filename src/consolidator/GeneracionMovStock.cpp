@@ -16,15 +16,6 @@ namespace {
 
 using ComprobantesStock::Clave;
 
-QString condicionTraspaso(const QString &condicion)
-{
-    if (condicion == QLatin1String("S"))
-        return QStringLiteral(" AND FECTRANS IS NULL");
-    if (condicion == QLatin1String("T"))
-        return QStringLiteral(" AND FECTRANS IS NOT NULL");
-    return {};
-}
-
 TablaExportada tabla(const QString &nombre, const QStringList &clave, const QString &titulo)
 {
     TablaExportada t;
@@ -75,7 +66,7 @@ PasoExportacion::Fin GeneracionMovStock::Corro(PasoExportacion &paso, const Sele
             cabezas,
             QStringLiteral("SELECT * FROM ITCABEZA WHERE FECEMISION >= ? AND FECEMISION <= ? AND "
                            "CODMOV >= ? AND CODMOV <= ?") +
-                condicionTraspaso(s.condicion) + QStringLiteral(" ORDER BY ") +
+                FilasDocumento::CondicionTraspaso(s.condicion) + QStringLiteral(" ORDER BY ") +
                 Clave().join(QStringLiteral(", ")),
             {s.desde, s.hasta, s.codigoDesde.trimmed(), s.codigoHasta.trimmed()}, cn.TipoDeCursor,
             cn.UbicacionCursor, cn);
@@ -127,7 +118,7 @@ bool GeneracionMovStock::CopioComprobante(PasoExportacion &paso, const Seleccion
             return true;
     }
     QString condicionItems = QStringLiteral("SELECT * FROM ITITEMS WHERE ") + deLaCabeza +
-                             condicionTraspaso(s.condicion);
+                             FilasDocumento::CondicionTraspaso(s.condicion);
     QVariantList valoresItems = clave;
     if (soloDeposito) {
         condicionItems += QStringLiteral(" AND REGISTRO=?");
@@ -147,23 +138,12 @@ bool GeneracionMovStock::CopioComprobante(PasoExportacion &paso, const Seleccion
     Transaccion sellos(cn);
     Transaccion escritura(archivo);
     bool bien = sellos.Iniciada() && escritura.Iniciada();
-    const auto sello = [&](const QString &tabla, const QStringList &columnas, Recordset &fila,
-                           const QString &titulo) {
-        if (!fila.Fields(QStringLiteral("FECTRANS")).isNull())
-            return true;
-        QVariantList valores{RutinasBaseDatos::AhoraEnlazado()};
-        valores << FilasDocumento::ValoresClave(fila, columnas, false);
-        return cn.Execute(QStringLiteral("UPDATE ") + tabla +
-                              QStringLiteral(" SET FECTRANS=? WHERE ") +
-                              FilasDocumento::CondicionClave(columnas),
-                          valores, titulo);
-    };
     const QStringList claveItem = Clave() + QStringList{QStringLiteral("ITEM")};
     bien = bien &&
            paso.CopioFila(tabla(QStringLiteral("ITCABEZA"), Clave(), QStringLiteral("Items")),
                           cabeza) &&
-           sello(QStringLiteral("ITCABEZA"), Clave(), cabeza,
-                 QStringLiteral("Actualiza Cabeza Items"));
+           FilasDocumento::Sello(QStringLiteral("ITCABEZA"), Clave(), cabeza,
+                                 QStringLiteral("Actualiza Cabeza Items"));
     for (; bien && !items.Eof(); items.MoveNext()) {
         bien = paso.CopioFila(tabla(QStringLiteral("ITITEMS"), claveItem, QStringLiteral("Items")),
                               items);
@@ -194,8 +174,8 @@ bool GeneracionMovStock::CopioComprobante(PasoExportacion &paso, const Seleccion
             cn.CloseRecordset(numero);
         }
         cn.CloseRecordset(series);
-        bien = bien && sello(QStringLiteral("ITITEMS"), claveItem, items,
-                             QStringLiteral("Actualiza Items Items"));
+        bien = bien && FilasDocumento::Sello(QStringLiteral("ITITEMS"), claveItem, items,
+                                             QStringLiteral("Actualiza Items Items"));
         // Each article once: the file's row, when there is one, is left as it is.
         const QString articulo = items.Texto(QStringLiteral("ARTICULO")).trimmed();
         Recordset enArchivo;

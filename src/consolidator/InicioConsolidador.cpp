@@ -1,7 +1,7 @@
 #include "InicioConsolidador.h"
 
-#include "ActualizacionPreciosVentana.h"
 #include "ActualizacionCuenta.h"
+#include "ActualizacionPreciosVentana.h"
 #include "ArchivoEmpresas.h"
 #include "ConexionesConsolidador.h"
 #include "FRMAbout.h"
@@ -13,6 +13,7 @@
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
 #include "FRMGeneracionMovStock.h"
+#include "FRMGeneracionODPT.h"
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPrecios.h"
 #include "FRMImpresoras.h"
@@ -61,12 +62,13 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMGeneracionMovStock"), [](QWidget *padre) -> QWidget * {
         return new FRMGeneracionMovStock(padre);
     });
-    Ventanas::Registro(
-        QStringLiteral("FRMActualizacionMovStock"),
-        [](QWidget *padre) -> QWidget * { return new FRMActualizacionMovStock(padre); });
-    Ventanas::Registro(QStringLiteral("FRMActualizacionODPT"), [](QWidget *padre) -> QWidget * {
-        return new FRMActualizacionODPT(padre);
+    Ventanas::Registro(QStringLiteral("FRMActualizacionMovStock"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionMovStock(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionODPT"),
+                       [](QWidget *padre) -> QWidget * { return new FRMGeneracionODPT(padre); });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionODPT"),
+                       [](QWidget *padre) -> QWidget * { return new FRMActualizacionODPT(padre); });
     for (const LadoParte *lado : {&LadoParte::Clientes(), &LadoParte::Proveedores()}) {
         Ventanas::Registro(
             QStringLiteral("FRMGeneracion") + lado->nombre,

@@ -542,6 +542,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMActualizacionCuentaProveedor", "Actualización de Cuentas Corrientes Acreedoras"},
         {"FRMGeneracionMovStock", "Generación Movimientos de Stock"},
         {"FRMActualizacionMovStock", "Actualización de Movimientos de Stock"},
+        {"FRMGeneracionODPT", "Generación de Ordenes de Pago Transitorias"},
         {"FRMActualizacionODPT", "Actualización de Ordenes de Pago Transitorias"},
     };
     for (const auto &[nombre, titulo] : ventanas) {
