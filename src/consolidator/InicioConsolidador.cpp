@@ -17,6 +17,7 @@
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPrecios.h"
 #include "FRMImpresoras.h"
+#include "FRMRetenciones.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 #include "Registro.h"
@@ -69,6 +70,12 @@ void RegistroVentanas()
                        [](QWidget *padre) -> QWidget * { return new FRMGeneracionODPT(padre); });
     Ventanas::Registro(QStringLiteral("FRMActualizacionODPT"),
                        [](QWidget *padre) -> QWidget * { return new FRMActualizacionODPT(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionRetenciones"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionRetenciones(padre);
+    });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionRetenciones"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionRetenciones(padre); });
     for (const LadoParte *lado : {&LadoParte::Clientes(), &LadoParte::Proveedores()}) {
         Ventanas::Registro(
             QStringLiteral("FRMGeneracion") + lado->nombre,

@@ -543,6 +543,8 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMGeneracionMovStock", "Generación Movimientos de Stock"},
         {"FRMActualizacionMovStock", "Actualización de Movimientos de Stock"},
         {"FRMGeneracionODPT", "Generación de Ordenes de Pago Transitorias"},
+        {"FRMGeneracionRetenciones", "Generación de Retenciones"},
+        {"FRMActualizacionRetenciones", "Actualización de Retenciones"},
         {"FRMActualizacionODPT", "Actualización de Ordenes de Pago Transitorias"},
     };
     for (const auto &[nombre, titulo] : ventanas) {
