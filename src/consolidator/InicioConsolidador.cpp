@@ -17,6 +17,7 @@
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPrecios.h"
 #include "FRMImpresoras.h"
+#include "FRMOrdenesCompra.h"
 #include "FRMRetenciones.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
@@ -76,6 +77,12 @@ void RegistroVentanas()
     Ventanas::Registro(
         QStringLiteral("FRMActualizacionRetenciones"),
         [](QWidget *padre) -> QWidget * { return new FRMActualizacionRetenciones(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionOrdenCompra"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionOrdenCompra(padre);
+    });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionOrdenCompra"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionOrdenCompra(padre); });
     for (const LadoParte *lado : {&LadoParte::Clientes(), &LadoParte::Proveedores()}) {
         Ventanas::Registro(
             QStringLiteral("FRMGeneracion") + lado->nombre,
