@@ -16,15 +16,6 @@ namespace {
 
 using ComprobantesStock::Clave;
 
-TablaExportada tabla(const QString &nombre, const QStringList &clave, const QString &titulo)
-{
-    TablaExportada t;
-    t.tabla = nombre;
-    t.clave = clave;
-    t.titulo = titulo;
-    return t;
-}
-
 } // namespace
 
 QStringList GeneracionMovStock::Codigos(const QString &tipoCasa)
@@ -139,14 +130,15 @@ bool GeneracionMovStock::CopioComprobante(PasoExportacion &paso, const Seleccion
     Transaccion escritura(archivo);
     bool bien = sellos.Iniciada() && escritura.Iniciada();
     const QStringList claveItem = Clave() + QStringList{QStringLiteral("ITEM")};
-    bien = bien &&
-           paso.CopioFila(tabla(QStringLiteral("ITCABEZA"), Clave(), QStringLiteral("Items")),
-                          cabeza) &&
-           FilasDocumento::Sello(QStringLiteral("ITCABEZA"), Clave(), cabeza,
-                                 QStringLiteral("Actualiza Cabeza Items"));
+    bien =
+        bien &&
+        paso.CopioFila(TablaDeCopia(QStringLiteral("ITCABEZA"), Clave(), QStringLiteral("Items")),
+                       cabeza) &&
+        FilasDocumento::Sello(QStringLiteral("ITCABEZA"), Clave(), cabeza,
+                              QStringLiteral("Actualiza Cabeza Items"));
     for (; bien && !items.Eof(); items.MoveNext()) {
-        bien = paso.CopioFila(tabla(QStringLiteral("ITITEMS"), claveItem, QStringLiteral("Items")),
-                              items);
+        bien = paso.CopioFila(
+            TablaDeCopia(QStringLiteral("ITITEMS"), claveItem, QStringLiteral("Items")), items);
         Recordset series;
         bien = bien && (cn.OpenRecordset(QStringLiteral("SELECT * FROM ITSERIE WHERE ") +
                                              FilasDocumento::CondicionClave(claveItem),
@@ -154,9 +146,9 @@ bool GeneracionMovStock::CopioComprobante(PasoExportacion &paso, const Seleccion
                                          series, 1, 2, QStringLiteral("Items Serie")) ||
                         !cn.Fallo());
         for (; bien && !series.Eof(); series.MoveNext()) {
-            bien = paso.CopioFila(tabla(QStringLiteral("ITSERIE"),
-                                        claveItem + QStringList{QStringLiteral("NROSERIE")},
-                                        QStringLiteral("Items Serie")),
+            bien = paso.CopioFila(TablaDeCopia(QStringLiteral("ITSERIE"),
+                                               claveItem + QStringList{QStringLiteral("NROSERIE")},
+                                               QStringLiteral("Items Serie")),
                                   series);
             Recordset numero;
             bien = bien && (cn.OpenRecordset(QStringLiteral("SELECT * FROM NROSERIE WHERE "
@@ -167,10 +159,11 @@ bool GeneracionMovStock::CopioComprobante(PasoExportacion &paso, const Seleccion
                             !cn.Fallo());
             // The master row goes over the file's row of that article and number.
             if (bien && !numero.Eof())
-                bien = paso.CopioFila(tabla(QStringLiteral("NROSERIE"),
-                                            {QStringLiteral("ARTICULO"), QStringLiteral("NUMERO")},
-                                            QStringLiteral("Serie")),
-                                      numero, true);
+                bien = paso.CopioFila(
+                    TablaDeCopia(QStringLiteral("NROSERIE"),
+                                 {QStringLiteral("ARTICULO"), QStringLiteral("NUMERO")},
+                                 QStringLiteral("Serie")),
+                    numero, true);
             cn.CloseRecordset(numero);
         }
         cn.CloseRecordset(series);
@@ -192,8 +185,9 @@ bool GeneracionMovStock::CopioComprobante(PasoExportacion &paso, const Seleccion
                                     {articulo}, maestro, 1, 2, QStringLiteral("Articulos")) ||
                    !cn.Fallo();
             if (bien && !maestro.Eof())
-                bien = paso.CopioFila(tabla(QStringLiteral("ARTICULO"), {QStringLiteral("NUMERO")},
-                                            QStringLiteral("Articulos")),
+                bien = paso.CopioFila(TablaDeCopia(QStringLiteral("ARTICULO"),
+                                                   {QStringLiteral("NUMERO")},
+                                                   QStringLiteral("Articulos")),
                                       maestro, true);
             cn.CloseRecordset(maestro);
         }

@@ -71,14 +71,11 @@ bool GeneracionODPT::CopioOrden(PasoExportacion &paso, Recordset &cabeza)
     // The stamp waits in the company's transaction until the order is whole in the file.
     Transaccion sello(cn);
     Transaccion escritura(*ConexionTemporaria);
-    TablaExportada orden;
-    orden.tabla = QStringLiteral("OPCABEZA");
-    orden.clave = kClaveOrden;
-    orden.titulo = QStringLiteral("Orden Pago");
-    TablaExportada renglones;
-    renglones.tabla = QStringLiteral("OPITEMS");
-    renglones.clave = kClaveOrden + QStringList{QStringLiteral("ITEM")};
-    renglones.titulo = QStringLiteral("Orden Pago Items");
+    const TablaExportada orden =
+        TablaDeCopia(QStringLiteral("OPCABEZA"), kClaveOrden, QStringLiteral("Orden Pago"));
+    const TablaExportada renglones =
+        TablaDeCopia(QStringLiteral("OPITEMS"), kClaveOrden + QStringList{QStringLiteral("ITEM")},
+                     QStringLiteral("Orden Pago Items"));
     bool bien = sello.Iniciada() && escritura.Iniciada() && paso.CopioFila(orden, cabeza);
     for (; bien && !items.Eof(); items.MoveNext())
         bien = paso.CopioFila(renglones, items);

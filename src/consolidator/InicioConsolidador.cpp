@@ -13,16 +13,17 @@
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
 #include "FRMGeneracionMovStock.h"
-#include "FRMGeneracionODPT.h"
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPrecios.h"
+#include "FRMGeneracionSucursal.h"
 #include "FRMImpresoras.h"
-#include "FRMOrdenesCompra.h"
-#include "FRMRetenciones.h"
+#include "FRMTraspasoOrdenesCompra.h"
+#include "FRMTraspasoRetenciones.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 #include "Registro.h"
 #include "RegistroInterfaz.h"
+#include "Retenciones.h"
 #include "ServiciosCreditoSeguridad.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -67,13 +68,18 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMActualizacionMovStock"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionMovStock(padre);
     });
-    Ventanas::Registro(QStringLiteral("FRMGeneracionODPT"),
-                       [](QWidget *padre) -> QWidget * { return new FRMGeneracionODPT(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionODPT"), [](QWidget *padre) -> QWidget * {
+        return FRMGeneracionSucursal::OrdenesPago(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMActualizacionODPT"),
                        [](QWidget *padre) -> QWidget * { return new FRMActualizacionODPT(padre); });
     Ventanas::Registro(QStringLiteral("FRMGeneracionRetenciones"), [](QWidget *padre) -> QWidget * {
-        return new FRMGeneracionRetenciones(padre);
+        return FRMGeneracionSucursal::Retenciones(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionCuentaProveedor"),
+                       [](QWidget *padre) -> QWidget * {
+                           return FRMGeneracionSucursal::CuentaProveedores(padre);
+                       });
     Ventanas::Registro(
         QStringLiteral("FRMActualizacionRetenciones"),
         [](QWidget *padre) -> QWidget * { return new FRMActualizacionRetenciones(padre); });

@@ -72,14 +72,11 @@ bool Generacion::CopioOrden(PasoExportacion &paso, Recordset &cabeza)
     bool bien = sello.Iniciada() && escritura.Iniciada();
     const bool viaja = !items.Eof();
     if (viaja) {
-        TablaExportada orden;
-        orden.tabla = QStringLiteral("OCCABEZA");
-        orden.clave = kClave;
-        orden.titulo = QStringLiteral("Ordenes de Compra Cabeza");
-        TablaExportada renglones;
-        renglones.tabla = QStringLiteral("OCITEMS");
-        renglones.clave = kClave + QStringList{QStringLiteral("ITEM")};
-        renglones.titulo = QStringLiteral("Ordenes de Compra Items");
+        const TablaExportada orden = TablaDeCopia(QStringLiteral("OCCABEZA"), kClave,
+                                                  QStringLiteral("Ordenes de Compra Cabeza"));
+        const TablaExportada renglones =
+            TablaDeCopia(QStringLiteral("OCITEMS"), kClave + QStringList{QStringLiteral("ITEM")},
+                         QStringLiteral("Ordenes de Compra Items"));
         bien = bien && paso.CopioFila(orden, cabeza);
         for (; bien && !items.Eof(); items.MoveNext())
             bien = paso.CopioFila(renglones, items);

@@ -45,6 +45,17 @@ struct TablaExportada
     std::function<QString(const Recordset &)> etiqueta1;
 };
 
+// A table copied row by row by a document step, found by its key when the file keeps its rows.
+inline TablaExportada TablaDeCopia(const QString &tabla, const QStringList &clave,
+                                   const QString &titulo)
+{
+    TablaExportada t;
+    t.tabla = tabla;
+    t.clave = clave;
+    t.titulo = titulo;
+    return t;
+}
+
 // The run every export step shares, widget-free: the intermediate tables made when missing,
 // the keep-data question, then each table copied row by row from the main connection into the
 // intermediate database, with the cancel question between rows, and the end message titled with

@@ -41,10 +41,8 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s
                 kClave.join(QStringLiteral(", ")),
             {s.desde, s.hasta.isValid() ? s.hasta : kSinTope}, cn.TipoDeCursor, cn.UbicacionCursor,
             cn);
-        TablaExportada retenciones;
-        retenciones.tabla = QStringLiteral("RETENCIO");
-        retenciones.clave = kClave;
-        retenciones.titulo = QStringLiteral("Retenciones");
+        const TablaExportada retenciones =
+            TablaDeCopia(QStringLiteral("RETENCIO"), kClave, QStringLiteral("Retenciones"));
         bool sigo = true;
         for (; sigo && !filas.Eof(); filas.MoveNext()) {
             Sistema::DejoProcesarEventos();

@@ -4,7 +4,7 @@
 
 #include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
-#include "FRMGeneracionODPT.h"
+#include "FRMGeneracionSucursal.h"
 #include "FRMPathBD.h"
 #include "GeneracionODPT.h"
 #include "PasoExportacion.h"
@@ -16,6 +16,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -97,7 +99,9 @@ TEST_P(GeneracionDeOrdenesTransitorias, LaSucursalSeCompletaYSoloSuOrdenConItems
 
 TEST_P(GeneracionDeOrdenesTransitorias, LaVentanaCompletaLaSucursalYCorre)
 {
-    Consolidador::FRMGeneracionODPT ventana;
+    const std::unique_ptr<Consolidador::FRMGeneracionSucursal> propia(
+        Consolidador::FRMGeneracionSucursal::OrdenesPago());
+    Consolidador::FRMGeneracionSucursal &ventana = *propia;
     ventana.show();
     ventana.DesdeFecha()->setValor(QDate(2026, 12, 1));
     ventana.HastaFecha()->setValor(QDate(2026, 12, 1));

@@ -544,6 +544,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMActualizacionMovStock", "Actualización de Movimientos de Stock"},
         {"FRMGeneracionODPT", "Generación de Ordenes de Pago Transitorias"},
         {"FRMGeneracionRetenciones", "Generación de Retenciones"},
+        {"FRMGeneracionCuentaProveedor", "Generación de Cuentas Corrientes Acreedoras"},
         {"FRMGeneracionOrdenCompra", "Generación de Ordenes de Compras"},
         {"FRMActualizacionOrdenCompra", "Actualización de Ordenes de Compras"},
         {"FRMActualizacionRetenciones", "Actualización de Retenciones"},

@@ -4,8 +4,9 @@
 // listing's line.
 
 #include "BaseTemporaria.h"
+#include "ComboMultiColumna.h"
 #include "ConexionesConsolidador.h"
-#include "FRMRetenciones.h"
+#include "FRMTraspasoRetenciones.h"
 #include "PasoExportacion.h"
 #include "PasoImportacion.h"
 #include "Recordset.h"

@@ -1,4 +1,4 @@
-#include "FRMOrdenesCompra.h"
+#include "FRMTraspasoOrdenesCompra.h"
 
 #include "Dialogos.h"
 #include "EditFecha.h"
