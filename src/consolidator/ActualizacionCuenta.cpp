@@ -142,133 +142,120 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
     const bool sinSaldo = condicionExiste && marca == QLatin1String("S");
     const QVariantList comprobante = {cliente, interno, codigo};
 
-    clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
-    const bool grabado = GraboConReintento(cn, QStringLiteral("Comprobante Unico"), [&] {
-        nota.clear();
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        bool hay = false;
-        if (!FilasDocumento::Existe(QStringLiteral("SELECT NROINTERNO FROM ") + lado.comprobantes +
-                                        QStringLiteral(" WHERE ") + lado.parte +
-                                        QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
-                                    comprobante, hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada");
-            return true;
-        }
-        if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM ") + lado.maestro +
-                                        QStringLiteral(" WHERE NUMERO=?"),
-                                    {cliente}, hay))
-            return false;
-        if (!hay) {
-            nota = lado.inexistente;
-            return true;
-        }
-        // The ledger rows the voucher brings, and their heads locked before anything is
-        // written, in key order, as every posting takes them.
-        std::vector<std::pair<QString, QString>> cabezas;
-        const QString libro =
-            QStringLiteral("SELECT * FROM ") + lado.libro + QStringLiteral(" WHERE ") + lado.parte +
-            QStringLiteral("=? AND NROINTERNO=? AND CODAPLICAD=? ORDER BY ") + lado.parte +
-            QStringLiteral(", CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
-        if (!FilasDocumento::LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
-                cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
-                                     r.Texto(QStringLiteral("CODCABEZA")).trimmed());
-                return true;
-            }))
-            return false;
-        std::sort(cabezas.begin(), cabezas.end());
-        cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
-        const std::unique_ptr<FilaLibroCuenta> cuenta = libroDe(lado);
-        if (!cuenta->BloqueoCabezas(cliente, cabezas))
-            return false;
-
-        const QDateTime ahora = QDateTime::currentDateTime();
-        // A row the company refuses leaves the whole voucher out, with the reason as its note;
-        // a save that failed is the run's failure.
-        bool fallo = false;
-        const auto escribo = [&](const QString &tabla, const QString &titulo, const Recordset &r,
-                                 const std::function<void(Recordset &)> &ajusto) {
-            return FilasDocumento::EscriboEnDocumento(tabla, titulo, r, nota, fallo, ajusto);
-        };
-        if (!escribo(lado.comprobantes, QStringLiteral("Comprobante Unico"), fila,
-                     [&](Recordset &nuevo) {
-                         nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-                         if (sinSaldo)
-                             nuevo.setField(QStringLiteral("SIGNOSALDO"), 0);
-                     }))
-            return !fallo;
-        // A customer's voucher names its second customer; a supplier's the supplier again.
-        const QString segunda = lado.parte == QLatin1String("CLIENTE")
-                                    ? fila.Texto(QStringLiteral("NROREALCLI")).trimmed()
-                                    : cliente;
-        if (!RutinasDorsel::ActualizoUltVentaCliProv(
-                lado.ultimaVenta, codigo, cliente, segunda,
-                fila.Fields(QStringLiteral("FECEMISION")).toDate()))
-            return false;
-
-        // Every row of a file table that belongs to the voucher, written in order; false when
-        // one was not.
-        const auto copio = [&](const QString &tabla, const QString &titulo, const QString &consulta,
-                               const std::function<void(Recordset &)> &ajusto) {
-            bool todas = true;
-            if (!FilasDocumento::LeoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
-                    todas = escribo(tabla, titulo, r, ajusto);
-                    return todas;
-                }))
-                fallo = true;
-            return todas && !fallo;
-        };
-        QList<std::pair<QString, QString>> companieras = {
-            {lado.tasas, QStringLiteral("Tasas")},
-            {lado.percepciones, QStringLiteral("Percepciones")}};
-        // Only a customer's receipt brings the retentions it suffered; a supplier's voucher its
-        // expense allocations when they were asked for.
-        if (lado.parte == QLatin1String("CLIENTE") ? tipo == QLatin1String("RC") : Imputaciones)
-            companieras.append({lado.otra, lado.otraTitulo});
-        for (const auto &[tabla, titulo] : companieras)
-            if (!copio(tabla, titulo,
-                       QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
-                           lado.parte + QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
-                       {}))
-                return !fallo;
-        const auto ajustoLibro = [&](Recordset &nuevo) {
-            nuevo.setField(QStringLiteral("FECTRANS"), ahora);
-            const double signo = nuevo.Fields(QStringLiteral("SIGNO")).toDouble();
-            if (nuevo.Texto(QStringLiteral("APLICADO")).trimmed() == kCabeza) {
-                nuevo.setField(QStringLiteral("SALDOML"),
-                               signo * nuevo.Fields(QStringLiteral("TOTALML")).toDouble());
-                nuevo.setField(QStringLiteral("SALDOME"),
-                               signo * nuevo.Fields(QStringLiteral("TOTALME")).toDouble());
-            }
-            if (sinSaldo)
-                for (const char *campo : {"SIGNOSALDO", "SALDOML", "SALDOME"})
-                    nuevo.setField(QString::fromLatin1(campo), 0);
-        };
-        if (!copio(lado.libro, QStringLiteral("Cta.Cte."), libro, ajustoLibro))
-            return !fallo;
-        // Each head is rebuilt from every row of it the company now holds: a voucher already
-        // there changes its balance when an application to it arrives.
-        for (const auto &[cabeza, codCabeza] : cabezas)
-            if (!cuenta->ActualizarSaldo(cliente, cabeza, codCabeza))
+    return FilasDocumento::ImportoDocumento(
+        QStringLiteral("Comprobante Unico"), m_altas, detengo, [&](QString &nota, bool &guardo) {
+            bool hay = false;
+            if (!FilasDocumento::Existe(QStringLiteral("SELECT NROINTERNO FROM ") +
+                                            lado.comprobantes + QStringLiteral(" WHERE ") +
+                                            lado.parte +
+                                            QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
+                                        comprobante, hay))
                 return false;
-        if (!transaccion.commit())
-            return false;
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        // Declined after its failure: nothing of the voucher stays and the run stops here.
-        detengo = true;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
-    if (agregado)
-        ++m_altas;
-    return nota;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
+                return true;
+            }
+            if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM ") + lado.maestro +
+                                            QStringLiteral(" WHERE NUMERO=?"),
+                                        {cliente}, hay))
+                return false;
+            if (!hay) {
+                nota = lado.inexistente;
+                return true;
+            }
+            // The ledger rows the voucher brings, and their heads locked before anything is
+            // written, in key order, as every posting takes them.
+            std::vector<std::pair<QString, QString>> cabezas;
+            const QString libro =
+                QStringLiteral("SELECT * FROM ") + lado.libro + QStringLiteral(" WHERE ") +
+                lado.parte + QStringLiteral("=? AND NROINTERNO=? AND CODAPLICAD=? ORDER BY ") +
+                lado.parte + QStringLiteral(", CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
+            if (!FilasDocumento::LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
+                    cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
+                                         r.Texto(QStringLiteral("CODCABEZA")).trimmed());
+                    return true;
+                }))
+                return false;
+            std::sort(cabezas.begin(), cabezas.end());
+            cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
+            const std::unique_ptr<FilaLibroCuenta> cuenta = libroDe(lado);
+            if (!cuenta->BloqueoCabezas(cliente, cabezas))
+                return false;
+
+            const QDateTime ahora = QDateTime::currentDateTime();
+            // A row the company refuses leaves the whole voucher out, with the reason as its note;
+            // a save that failed is the run's failure.
+            bool fallo = false;
+            const auto escribo = [&](const QString &tabla, const QString &titulo,
+                                     const Recordset &r,
+                                     const std::function<void(Recordset &)> &ajusto) {
+                return FilasDocumento::EscriboEnDocumento(tabla, titulo, r, nota, fallo, ajusto);
+            };
+            if (!escribo(lado.comprobantes, QStringLiteral("Comprobante Unico"), fila,
+                         [&](Recordset &nuevo) {
+                             nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                             if (sinSaldo)
+                                 nuevo.setField(QStringLiteral("SIGNOSALDO"), 0);
+                         }))
+                return !fallo;
+            // A customer's voucher names its second customer; a supplier's the supplier again.
+            const QString segunda = lado.parte == QLatin1String("CLIENTE")
+                                        ? fila.Texto(QStringLiteral("NROREALCLI")).trimmed()
+                                        : cliente;
+            if (!RutinasDorsel::ActualizoUltVentaCliProv(
+                    lado.ultimaVenta, codigo, cliente, segunda,
+                    fila.Fields(QStringLiteral("FECEMISION")).toDate()))
+                return false;
+
+            // Every row of a file table that belongs to the voucher, written in order; false when
+            // one was not.
+            const auto copio = [&](const QString &tabla, const QString &titulo,
+                                   const QString &consulta,
+                                   const std::function<void(Recordset &)> &ajusto) {
+                bool todas = true;
+                if (!FilasDocumento::LeoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
+                        todas = escribo(tabla, titulo, r, ajusto);
+                        return todas;
+                    }))
+                    fallo = true;
+                return todas && !fallo;
+            };
+            QList<std::pair<QString, QString>> companieras = {
+                {lado.tasas, QStringLiteral("Tasas")},
+                {lado.percepciones, QStringLiteral("Percepciones")}};
+            // Only a customer's receipt brings the retentions it suffered; a supplier's voucher its
+            // expense allocations when they were asked for.
+            if (lado.parte == QLatin1String("CLIENTE") ? tipo == QLatin1String("RC") : Imputaciones)
+                companieras.append({lado.otra, lado.otraTitulo});
+            for (const auto &[tabla, titulo] : companieras)
+                if (!copio(tabla, titulo,
+                           QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
+                               lado.parte + QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
+                           {}))
+                    return !fallo;
+            const auto ajustoLibro = [&](Recordset &nuevo) {
+                nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                const double signo = nuevo.Fields(QStringLiteral("SIGNO")).toDouble();
+                if (nuevo.Texto(QStringLiteral("APLICADO")).trimmed() == kCabeza) {
+                    nuevo.setField(QStringLiteral("SALDOML"),
+                                   signo * nuevo.Fields(QStringLiteral("TOTALML")).toDouble());
+                    nuevo.setField(QStringLiteral("SALDOME"),
+                                   signo * nuevo.Fields(QStringLiteral("TOTALME")).toDouble());
+                }
+                if (sinSaldo)
+                    for (const char *campo : {"SIGNOSALDO", "SALDOML", "SALDOME"})
+                        nuevo.setField(QString::fromLatin1(campo), 0);
+            };
+            if (!copio(lado.libro, QStringLiteral("Cta.Cte."), libro, ajustoLibro))
+                return !fallo;
+            // Each head is rebuilt from every row of it the company now holds: a voucher already
+            // there changes its balance when an application to it arrives.
+            for (const auto &[cabeza, codCabeza] : cabezas)
+                if (!cuenta->ActualizarSaldo(cliente, cabeza, codCabeza))
+                    return false;
+            guardo = true;
+            return true;
+        });
 }
 
 QString ActualizacionCuenta::LineaNovedad(const Recordset &fila, const QString &nota,

@@ -65,151 +65,141 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
     const QStringList claveNumero = {QStringLiteral("ARTICULO"), QStringLiteral("NUMERO")};
 
     clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
-    const bool grabado = GraboConReintento(cn, QStringLiteral("Items"), [&] {
-        nota.clear();
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        // The articles are locked before anything is read of them, in the order every posting
-        // takes them, so that two postings of one article follow each other.
-        QStringList articulos;
-        const QString items = QStringLiteral("SELECT * FROM ITITEMS WHERE ") + deLaCabeza +
-                              QStringLiteral(" ORDER BY ITEM");
-        if (!FilasDocumento::LeoDelArchivo(items, clave, [&articulos](const Recordset &r) {
-                articulos << r.Texto(QStringLiteral("ARTICULO"));
-                return true;
-            }))
-            return false;
-        if (!RutinasDorsel::BloqueoArticulosDistintos(articulos, cn, QStringLiteral("Articulos")))
-            return false;
-        bool hay = false;
-        if (!FilasDocumento::Existe(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE ") +
-                                        deLaCabeza,
-                                    FilasDocumento::ValoresClave(fila, Clave(), true), hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada en Items");
-            return true;
-        }
-        // A row the company refuses leaves the whole voucher out, with the reason as its note;
-        // a save that failed is the run's failure.
-        bool fallo = false;
-        const auto escribo = [&](const QString &tabla, const QString &titulo, const Recordset &r,
-                                 const std::function<void(Recordset &)> &ajusto,
-                                 const QStringList &porClave) {
-            return FilasDocumento::EscriboEnDocumento(tabla, titulo, r, nota, fallo, ajusto,
-                                                      porClave);
-        };
-        const QDateTime ahora = QDateTime::currentDateTime();
-        if (!escribo(
-                QStringLiteral("ITCABEZA"), QStringLiteral("Items Cabeza"), fila,
-                [&ahora](Recordset &nuevo) { nuevo.setField(QStringLiteral("FECTRANS"), ahora); },
-                {}))
-            return !fallo;
-
-        QStringList notas;
-        bool todos = true;
-        if (!FilasDocumento::LeoDelArchivo(items, clave, [&](const Recordset &item) {
-                ClsArticulo articulo;
-                CostosArticulo costos;
-                QString alta;
-                if (!AltaArticuloConsolidacion(QStringLiteral("I"), item, articulo, costos, alta)) {
-                    fallo = true;
-                    return todos = false;
-                }
-                if (!alta.isEmpty())
-                    notas << alta;
-                ClsItitems escrito;
-                escrito.setConexionActiva(cn);
-                const bool despacho = articulo.DESPACHO() == QLatin1String("S");
-                const bool partida = articulo.PARTIDA() == QLatin1String("S");
-                const auto ajusto = [&](Recordset &nuevo) {
-                    // A transfer item keeps its own direction: it leaves one warehouse and
-                    // enters another.
-                    if (efecto != QLatin1String("T"))
-                        nuevo.setField(QStringLiteral("ES"), efecto);
-                    nuevo.setField(QStringLiteral("PUCML"), costos.UltimaCompraML);
-                    nuevo.setField(QStringLiteral("PUCME"), costos.UltimaCompraME);
-                    nuevo.setField(QStringLiteral("PPPML"), costos.PromedioML);
-                    nuevo.setField(QStringLiteral("PPPME"), costos.PromedioME);
-                    if (!despacho && !partida) {
-                        nuevo.setField(QStringLiteral("DESPACHO"), QVariant());
-                        nuevo.setField(QStringLiteral("PARTIDA"), QVariant());
-                    } else {
-                        if (!despacho)
-                            nuevo.setField(QStringLiteral("DESPACHO"), kSinDespacho);
-                        if (!partida)
-                            nuevo.setField(QStringLiteral("PARTIDA"), kSinDespacho);
-                    }
-                    escrito.LeerDeRecordset(nuevo);
-                };
-                if (!escribo(QStringLiteral("ITITEMS"), QStringLiteral("Items Items"), item, ajusto,
-                             {}))
-                    return todos = false;
-                if (!ActualizoItemsOrdenCompra(fila, item)) {
-                    fallo = true;
-                    return todos = false;
-                }
-                RutinasSarvel::DatosDespacho datos;
-                datos.proveedor = cliente;
-                // The article was read after the voucher locked its articles, and since then
-                // written only through this object.
-                if (!RutinasSarvel::ActualizoStockCostos(
-                        QStringLiteral("A"), movimiento.ultimaCompra, movimiento.promedio, datos,
-                        articulo, escrito, true)) {
-                    fallo = true;
-                    return todos = false;
-                }
-                if (articulo.NROSERIE() != QLatin1String("S"))
+    return FilasDocumento::ImportoDocumento(
+        QStringLiteral("Items"), m_altas, detengo, [&](QString &nota, bool &guardo) {
+            // The articles are locked before anything is read of them, in the order every posting
+            // takes them, so that two postings of one article follow each other.
+            QStringList articulos;
+            const QString items = QStringLiteral("SELECT * FROM ITITEMS WHERE ") + deLaCabeza +
+                                  QStringLiteral(" ORDER BY ITEM");
+            if (!FilasDocumento::LeoDelArchivo(items, clave, [&articulos](const Recordset &r) {
+                    articulos << r.Texto(QStringLiteral("ARTICULO"));
                     return true;
-                const QVariantList delItem = FilasDocumento::ValoresClave(item, claveItem, false);
-                if (!FilasDocumento::LeoDelArchivo(
-                        QStringLiteral("SELECT * FROM ITSERIE WHERE ") +
-                            FilasDocumento::CondicionClave(claveItem),
-                        delItem, [&](const Recordset &serie) {
-                            if (!escribo(QStringLiteral("ITSERIE"), QStringLiteral("Items Serie"),
-                                         serie, {}, claveSerie))
-                                return todos = false;
-                            // The master row of that article and number, when the file has
-                            // it.
-                            if (!FilasDocumento::LeoDelArchivo(
-                                    QStringLiteral("SELECT * FROM NROSERIE WHERE ARTICULO=? AND "
-                                                   "NUMERO=?"),
-                                    {serie.Texto(QStringLiteral("ARTICULO")).trimmed(),
-                                     serie.Texto(QStringLiteral("NROSERIE")).trimmed()},
-                                    [&](const Recordset &numero) {
-                                        return todos = escribo(QStringLiteral("NROSERIE"),
-                                                               QStringLiteral("Serie"), numero, {},
-                                                               claveNumero);
-                                    }))
-                                fallo = true;
-                            return todos && !fallo;
-                        }))
-                    fallo = true;
-                return todos && !fallo;
-            }))
-            fallo = true;
-        if (fallo)
-            return false;
-        if (!todos)
+                }))
+                return false;
+            if (!RutinasDorsel::BloqueoArticulosDistintos(articulos, cn,
+                                                          QStringLiteral("Articulos")))
+                return false;
+            bool hay = false;
+            if (!FilasDocumento::Existe(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE ") +
+                                            deLaCabeza,
+                                        FilasDocumento::ValoresClave(fila, Clave(), true), hay))
+                return false;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada en Items");
+                return true;
+            }
+            // A row the company refuses leaves the whole voucher out, with the reason as its note;
+            // a save that failed is the run's failure.
+            bool fallo = false;
+            const auto escribo =
+                [&](const QString &tabla, const QString &titulo, const Recordset &r,
+                    const std::function<void(Recordset &)> &ajusto, const QStringList &porClave) {
+                    return FilasDocumento::EscriboEnDocumento(tabla, titulo, r, nota, fallo, ajusto,
+                                                              porClave);
+                };
+            const QDateTime ahora = QDateTime::currentDateTime();
+            if (!escribo(QStringLiteral("ITCABEZA"), QStringLiteral("Items Cabeza"), fila,
+                         [&ahora](Recordset &nuevo) {
+                             nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                         },
+                         {}))
+                return !fallo;
+
+            QStringList notas;
+            bool todos = true;
+            if (!FilasDocumento::LeoDelArchivo(items, clave, [&](const Recordset &item) {
+                    ClsArticulo articulo;
+                    CostosArticulo costos;
+                    QString alta;
+                    if (!AltaArticuloConsolidacion(QStringLiteral("I"), item, articulo, costos,
+                                                   alta)) {
+                        fallo = true;
+                        return todos = false;
+                    }
+                    if (!alta.isEmpty())
+                        notas << alta;
+                    ClsItitems escrito;
+                    escrito.setConexionActiva(cn);
+                    const bool despacho = articulo.DESPACHO() == QLatin1String("S");
+                    const bool partida = articulo.PARTIDA() == QLatin1String("S");
+                    const auto ajusto = [&](Recordset &nuevo) {
+                        // A transfer item keeps its own direction: it leaves one warehouse and
+                        // enters another.
+                        if (efecto != QLatin1String("T"))
+                            nuevo.setField(QStringLiteral("ES"), efecto);
+                        nuevo.setField(QStringLiteral("PUCML"), costos.UltimaCompraML);
+                        nuevo.setField(QStringLiteral("PUCME"), costos.UltimaCompraME);
+                        nuevo.setField(QStringLiteral("PPPML"), costos.PromedioML);
+                        nuevo.setField(QStringLiteral("PPPME"), costos.PromedioME);
+                        if (!despacho && !partida) {
+                            nuevo.setField(QStringLiteral("DESPACHO"), QVariant());
+                            nuevo.setField(QStringLiteral("PARTIDA"), QVariant());
+                        } else {
+                            if (!despacho)
+                                nuevo.setField(QStringLiteral("DESPACHO"), kSinDespacho);
+                            if (!partida)
+                                nuevo.setField(QStringLiteral("PARTIDA"), kSinDespacho);
+                        }
+                        escrito.LeerDeRecordset(nuevo);
+                    };
+                    if (!escribo(QStringLiteral("ITITEMS"), QStringLiteral("Items Items"), item,
+                                 ajusto, {}))
+                        return todos = false;
+                    if (!ActualizoItemsOrdenCompra(fila, item)) {
+                        fallo = true;
+                        return todos = false;
+                    }
+                    RutinasSarvel::DatosDespacho datos;
+                    datos.proveedor = cliente;
+                    // The article was read after the voucher locked its articles, and since then
+                    // written only through this object.
+                    if (!RutinasSarvel::ActualizoStockCostos(
+                            QStringLiteral("A"), movimiento.ultimaCompra, movimiento.promedio,
+                            datos, articulo, escrito, true)) {
+                        fallo = true;
+                        return todos = false;
+                    }
+                    if (articulo.NROSERIE() != QLatin1String("S"))
+                        return true;
+                    const QVariantList delItem =
+                        FilasDocumento::ValoresClave(item, claveItem, false);
+                    if (!FilasDocumento::LeoDelArchivo(
+                            QStringLiteral("SELECT * FROM ITSERIE WHERE ") +
+                                FilasDocumento::CondicionClave(claveItem),
+                            delItem, [&](const Recordset &serie) {
+                                if (!escribo(QStringLiteral("ITSERIE"),
+                                             QStringLiteral("Items Serie"), serie, {}, claveSerie))
+                                    return todos = false;
+                                // The master row of that article and number, when the file has
+                                // it.
+                                if (!FilasDocumento::LeoDelArchivo(
+                                        QStringLiteral(
+                                            "SELECT * FROM NROSERIE WHERE ARTICULO=? AND "
+                                            "NUMERO=?"),
+                                        {serie.Texto(QStringLiteral("ARTICULO")).trimmed(),
+                                         serie.Texto(QStringLiteral("NROSERIE")).trimmed()},
+                                        [&](const Recordset &numero) {
+                                            return todos = escribo(QStringLiteral("NROSERIE"),
+                                                                   QStringLiteral("Serie"), numero,
+                                                                   {}, claveNumero);
+                                        }))
+                                    fallo = true;
+                                return todos && !fallo;
+                            }))
+                        fallo = true;
+                    return todos && !fallo;
+                }))
+                fallo = true;
+            if (fallo)
+                return false;
+            if (!todos)
+                return true;
+            // Every item's note, not only the last one's: an article created for any item is told.
+            nota = notas.join(QStringLiteral("; "));
+            guardo = true;
             return true;
-        if (!transaccion.commit())
-            return false;
-        // Every item's note, not only the last one's: an article created for any item is told.
-        nota = notas.join(QStringLiteral("; "));
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        // Declined after its failure: nothing of the voucher stays and the run stops here.
-        detengo = true;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
-    if (agregado)
-        ++m_altas;
-    return nota;
+        });
 }
 
 bool ActualizoItemsOrdenCompra(const Recordset &cabeza, const Recordset &item)

@@ -32,63 +32,49 @@ QString ActualizacionODPT::Importo(const Recordset &fila, bool &detengo)
     ++m_leidos;
     const QString proveedor = fila.Texto(QStringLiteral("PROVEEDOR")).trimmed();
     const QVariantList orden = {proveedor, fila.Texto(QStringLiteral("NUMERO")).trimmed()};
-    clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
-    const bool grabado = GraboConReintento(cn, QStringLiteral("Orden Pago"), [&] {
-        nota.clear();
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        bool hay = false;
-        if (!FilasDocumento::Existe(
-                QStringLiteral("SELECT NUMERO FROM OPCABEZA WHERE PROVEEDOR=? AND NUMERO=?"), orden,
-                hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada");
+    return FilasDocumento::ImportoDocumento(
+        QStringLiteral("Orden Pago"), m_altas, detengo, [&](QString &nota, bool &guardo) {
+            bool hay = false;
+            if (!FilasDocumento::Existe(
+                    QStringLiteral("SELECT NUMERO FROM OPCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
+                    orden, hay))
+                return false;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
+                return true;
+            }
+            if (!FilasDocumento::Existe(
+                    QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"), {proveedor}, hay))
+                return false;
+            if (!hay) {
+                nota = QStringLiteral("Proveedor Inexistente");
+                return true;
+            }
+            bool fallo = false;
+            const QDateTime ahora = QDateTime::currentDateTime();
+            if (!FilasDocumento::EscriboEnDocumento(
+                    QStringLiteral("OPCABEZA"), QStringLiteral("Orden Pago"), fila, nota, fallo,
+                    [&ahora](Recordset &nuevo) {
+                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                    }))
+                return !fallo;
+            bool todos = true;
+            if (!FilasDocumento::LeoDelArchivo(
+                    QStringLiteral(
+                        "SELECT * FROM OPITEMS WHERE PROVEEDOR=? AND NUMERO=? ORDER BY ITEM"),
+                    orden, [&](const Recordset &item) {
+                        return todos = FilasDocumento::EscriboEnDocumento(
+                                   QStringLiteral("OPITEMS"), QStringLiteral("Orden Pago Items"),
+                                   item, nota, fallo);
+                    }))
+                return false;
+            if (fallo)
+                return false;
+            if (!todos)
+                return true;
+            guardo = true;
             return true;
-        }
-        if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
-                                    {proveedor}, hay))
-            return false;
-        if (!hay) {
-            nota = QStringLiteral("Proveedor Inexistente");
-            return true;
-        }
-        bool fallo = false;
-        const QDateTime ahora = QDateTime::currentDateTime();
-        if (!FilasDocumento::EscriboEnDocumento(
-                QStringLiteral("OPCABEZA"), QStringLiteral("Orden Pago"), fila, nota, fallo,
-                [&ahora](Recordset &nuevo) { nuevo.setField(QStringLiteral("FECTRANS"), ahora); }))
-            return !fallo;
-        bool todos = true;
-        if (!FilasDocumento::LeoDelArchivo(
-                QStringLiteral(
-                    "SELECT * FROM OPITEMS WHERE PROVEEDOR=? AND NUMERO=? ORDER BY ITEM"),
-                orden, [&](const Recordset &item) {
-                    return todos = FilasDocumento::EscriboEnDocumento(
-                               QStringLiteral("OPITEMS"), QStringLiteral("Orden Pago Items"), item,
-                               nota, fallo);
-                }))
-            return false;
-        if (fallo)
-            return false;
-        if (!todos)
-            return true;
-        if (!transaccion.commit())
-            return false;
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        // Declined after its failure: nothing of the order stays and the run stops here.
-        detengo = true;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
-    if (agregado)
-        ++m_altas;
-    return nota;
+        });
 }
 
 QString ActualizacionODPT::Cabecera()

@@ -3,8 +3,10 @@
 #include "ActualizacionArticulos.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
+#include "PasoExportacion.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "Transaccion.h"
 
 namespace Consolidador::FilasDocumento {
 
@@ -96,6 +98,38 @@ bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recor
     if (!fallo && !motivo.isEmpty())
         nota = QStringLiteral("No grabado: ") + motivo;
     return motivo.isEmpty();
+}
+
+QString ImportoDocumento(const QString &titulo, int &altas, bool &detengo,
+                         const std::function<bool(QString &nota, bool &guardo)> &cuerpo)
+{
+    clsConexion &cn = *ConexionGestion;
+    QString nota;
+    bool agregado = false;
+    const bool grabado = GraboConReintento(cn, titulo, [&] {
+        nota.clear();
+        agregado = false;
+        Transaccion transaccion(cn);
+        if (!transaccion.Iniciada())
+            return false;
+        bool guardo = false;
+        if (!cuerpo(nota, guardo))
+            return false;
+        if (!guardo)
+            return true;
+        if (!transaccion.commit())
+            return false;
+        agregado = true;
+        return true;
+    });
+    if (!grabado) {
+        // Declined after its failure: nothing of the document stays and the run stops here.
+        detengo = true;
+        return QStringLiteral("No grabado: ") + cn.ErrDescription();
+    }
+    if (agregado)
+        ++altas;
+    return nota;
 }
 
 bool Sello(const QString &tabla, const QStringList &clave, const Recordset &fila,

@@ -41,6 +41,14 @@ bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recor
                         const std::function<void(Recordset &)> &ajusto = {},
                         const QStringList &clave = {});
 
+// One document of an import in its own transaction of the company, tried again by the bounded
+// retry while `cuerpo` fails (answers false). `cuerpo` leaves the document's note in `nota` and
+// sets `guardo` when the document is to stay: it is then committed and counted in `altas`.
+// Declined after a failure, nothing of it stays and `detengo` stops the run. The answer is the
+// note.
+QString ImportoDocumento(const QString &titulo, int &altas, bool &detengo,
+                         const std::function<bool(QString &nota, bool &guardo)> &cuerpo);
+
 // An exported source row stamped as transferred, when it has no stamp yet: its FECTRANS now,
 // on the company inside the caller's transaction. False when the statement failed (told).
 bool Sello(const QString &tabla, const QStringList &clave, const Recordset &fila,

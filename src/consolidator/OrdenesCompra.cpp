@@ -111,68 +111,55 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
 {
     ++m_leidos;
     const QVariantList orden = FilasDocumento::ValoresClave(fila, kClave, false);
-    clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
-    const bool grabado = GraboConReintento(cn, QStringLiteral("Orden de Compra"), [&] {
-        nota.clear();
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        bool hay = false;
-        if (!FilasDocumento::Existe(
-                QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE PROVEEDOR=? AND NUMERO=?"), orden,
-                hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada");
+    return FilasDocumento::ImportoDocumento(
+        QStringLiteral("Orden de Compra"), m_altas, detengo, [&](QString &nota, bool &guardo) {
+            bool hay = false;
+            if (!FilasDocumento::Existe(
+                    QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
+                    orden, hay))
+                return false;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
+                return true;
+            }
+            bool fallo = false;
+            const QDateTime ahora = QDateTime::currentDateTime();
+            if (!FilasDocumento::EscriboEnDocumento(
+                    QStringLiteral("OCCABEZA"), QStringLiteral("Orden de Compra"), fila, nota,
+                    fallo, [&ahora](Recordset &nuevo) {
+                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                    }))
+                return !fallo;
+            QStringList altas;
+            bool todos = true;
+            if (!FilasDocumento::LeoDelArchivo(
+                    QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR=? AND NUMERO=? ORDER BY "
+                                   "PROVEEDOR, NUMERO, ITEM"),
+                    orden, [&](const Recordset &item) {
+                        ClsArticulo articulo;
+                        CostosArticulo costos;
+                        QString alta;
+                        if (!AltaArticuloConsolidacion(QStringLiteral("O"), item, articulo, costos,
+                                                       alta)) {
+                            fallo = true;
+                            return todos = false;
+                        }
+                        if (!alta.isEmpty())
+                            altas << alta;
+                        return todos = FilasDocumento::EscriboEnDocumento(
+                                   QStringLiteral("OCITEMS"),
+                                   QStringLiteral("Orden de Compra Items"), item, nota, fallo);
+                    }))
+                return false;
+            if (fallo)
+                return false;
+            if (!todos)
+                return true;
+            // Every item's note, not only the last one's: an article created for any item is told.
+            nota = altas.join(QStringLiteral("; "));
+            guardo = true;
             return true;
-        }
-        bool fallo = false;
-        const QDateTime ahora = QDateTime::currentDateTime();
-        if (!FilasDocumento::EscriboEnDocumento(
-                QStringLiteral("OCCABEZA"), QStringLiteral("Orden de Compra"), fila, nota, fallo,
-                [&ahora](Recordset &nuevo) { nuevo.setField(QStringLiteral("FECTRANS"), ahora); }))
-            return !fallo;
-        QStringList altas;
-        bool todos = true;
-        if (!FilasDocumento::LeoDelArchivo(
-                QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR=? AND NUMERO=? ORDER BY "
-                               "PROVEEDOR, NUMERO, ITEM"),
-                orden, [&](const Recordset &item) {
-                    ClsArticulo articulo;
-                    CostosArticulo costos;
-                    QString alta;
-                    if (!AltaArticuloConsolidacion(QStringLiteral("O"), item, articulo, costos,
-                                                   alta)) {
-                        fallo = true;
-                        return todos = false;
-                    }
-                    if (!alta.isEmpty())
-                        altas << alta;
-                    return todos = FilasDocumento::EscriboEnDocumento(
-                               QStringLiteral("OCITEMS"), QStringLiteral("Orden de Compra Items"),
-                               item, nota, fallo);
-                }))
-            return false;
-        if (fallo)
-            return false;
-        if (!todos)
-            return true;
-        if (!transaccion.commit())
-            return false;
-        // Every item's note, not only the last one's: an article created for any item is told.
-        nota = altas.join(QStringLiteral("; "));
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        detengo = true;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
-    if (agregado)
-        ++m_altas;
-    return nota;
+        });
 }
 
 QString Actualizacion::Cabecera()

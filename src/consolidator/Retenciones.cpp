@@ -91,48 +91,36 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
     if (!Tipo.isEmpty() && fila.Texto(QStringLiteral("TIPO")).trimmed() != Tipo)
         return {};
     ++m_leidos;
-    clsConexion &cn = *ConexionGestion;
-    QString nota;
-    bool agregado = false;
-    const bool grabado = GraboConReintento(cn, QStringLiteral("Retenciones"), [&] {
-        nota.clear();
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        bool hay = false;
-        if (!FilasDocumento::Existe(QStringLiteral("SELECT NRORETEN FROM RETENCIO WHERE ") +
-                                        FilasDocumento::CondicionClave(kClave),
-                                    FilasDocumento::ValoresClave(fila, kClave, true), hay))
-            return false;
-        if (hay) {
-            nota = QStringLiteral("Alta Duplicada");
+    return FilasDocumento::ImportoDocumento(
+        QStringLiteral("Retenciones"), m_altas, detengo, [&](QString &nota, bool &guardo) {
+            bool hay = false;
+            if (!FilasDocumento::Existe(QStringLiteral("SELECT NRORETEN FROM RETENCIO WHERE ") +
+                                            FilasDocumento::CondicionClave(kClave),
+                                        FilasDocumento::ValoresClave(fila, kClave, true), hay))
+                return false;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
+                return true;
+            }
+            if (!FilasDocumento::Existe(
+                    QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
+                    {fila.Texto(QStringLiteral("PROVEEDOR")).trimmed()}, hay))
+                return false;
+            if (!hay) {
+                nota = QStringLiteral("Proveedor Inexistente");
+                return true;
+            }
+            bool fallo = false;
+            const QDateTime ahora = QDateTime::currentDateTime();
+            if (!FilasDocumento::EscriboEnDocumento(
+                    QStringLiteral("RETENCIO"), QStringLiteral("Retenciones"), fila, nota, fallo,
+                    [&ahora](Recordset &nuevo) {
+                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                    }))
+                return !fallo;
+            guardo = true;
             return true;
-        }
-        if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
-                                    {fila.Texto(QStringLiteral("PROVEEDOR")).trimmed()}, hay))
-            return false;
-        if (!hay) {
-            nota = QStringLiteral("Proveedor Inexistente");
-            return true;
-        }
-        bool fallo = false;
-        const QDateTime ahora = QDateTime::currentDateTime();
-        if (!FilasDocumento::EscriboEnDocumento(
-                QStringLiteral("RETENCIO"), QStringLiteral("Retenciones"), fila, nota, fallo,
-                [&ahora](Recordset &nuevo) { nuevo.setField(QStringLiteral("FECTRANS"), ahora); }))
-            return !fallo;
-        if (!transaccion.commit())
-            return false;
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        detengo = true;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
-    if (agregado)
-        ++m_altas;
-    return nota;
+        });
 }
 
 QString Actualizacion::Cabecera()
