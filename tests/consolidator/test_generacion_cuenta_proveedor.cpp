@@ -53,17 +53,6 @@ protected:
                     .arg(clave));
         ASSERT_TRUE(abroTemporaria("G"));
     }
-    QStringList delArchivo(const QString &consulta)
-    {
-        QStringList filas;
-        Recordset rst;
-        EXPECT_TRUE(
-            Consolidador::ConexionTemporaria->OpenRecordset(consulta, {}, rst, 1, 2, QString()));
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Fields(0).toString();
-        Consolidador::ConexionTemporaria->CloseRecordset(rst);
-        return filas;
-    }
     QStringList sellados()
     {
         return columna(QStringLiteral(

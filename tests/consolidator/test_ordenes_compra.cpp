@@ -43,17 +43,6 @@ protected:
                                    "CANTREC) VALUES ") +
                     QString::fromLatin1(fila));
     }
-    QStringList delArchivo(const QString &consulta)
-    {
-        QStringList filas;
-        Recordset rst;
-        EXPECT_TRUE(
-            Consolidador::ConexionTemporaria->OpenRecordset(consulta, {}, rst, 1, 2, QString()));
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Fields(0).toString();
-        Consolidador::ConexionTemporaria->CloseRecordset(rst);
-        return filas;
-    }
 };
 
 TEST_P(OrdenesDeCompraConsolidadas, SoloLoPendienteViajaYCadaOrdenLeidaSeSella)

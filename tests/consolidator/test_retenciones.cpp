@@ -51,17 +51,10 @@ protected:
                                         "IMPRETEN) VALUES ") +
                          QString::fromLatin1(fila));
     }
-    QStringList delArchivo()
+    QStringList certificados()
     {
-        QStringList filas;
-        Recordset rst;
-        EXPECT_TRUE(Consolidador::ConexionTemporaria->OpenRecordset(
-            QStringLiteral("SELECT NRORETEN FROM RETENCIO ORDER BY NRORETEN, FECRETEN"), {}, rst, 1,
-            2, QString()));
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Fields(0).toString();
-        Consolidador::ConexionTemporaria->CloseRecordset(rst);
-        return filas;
+        return delArchivo(
+            QStringLiteral("SELECT NRORETEN FROM RETENCIO ORDER BY NRORETEN, FECRETEN"));
     }
     QStringList empresa(const char *condicion)
     {
@@ -82,7 +75,7 @@ TEST_P(RetencionesConsolidadas, LaSucursalYUnHastaVacioEligenYSoloLoCopiadoSeSel
                   paso, {QDate(2026, 12, 1), QDate(), QStringLiteral("3"), QStringLiteral("S")}),
               PasoExportacion::Fin::Terminado);
     EXPECT_EQ(retenciones.Copiadas(), 4);
-    EXPECT_EQ(delArchivo(),
+    EXPECT_EQ(certificados(),
               (QStringList{"000300000001", "000300000001", "000300000003", "000300000004"}));
     // The other branch's certificate stays unsent.
     EXPECT_EQ(empresa("FECTRANS IS NULL"), QStringList{QStringLiteral("I000100000002")});
