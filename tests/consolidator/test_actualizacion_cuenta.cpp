@@ -121,8 +121,8 @@ protected:
     // The import with the kinds given; its notes as "internal number note".
     QStringList importo(ActualizacionCuenta &cuenta)
     {
-        return notasDeImportacion(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"), cuenta.Paso(),
-                                  QStringLiteral("NROINTERNO"));
+        return notasDeImportacion(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"),
+                                  cuenta.Paso(), QStringLiteral("NROINTERNO"));
     }
 
     // Every head of the company ledger as "customer head code balance signo-saldo", and the
