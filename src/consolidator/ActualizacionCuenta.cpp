@@ -1,15 +1,13 @@
 #include "ActualizacionCuenta.h"
 
-#include "ActualizacionArticulos.h"
 #include "ClsCuentaCorriente.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
-#include "FilasImportadas.h"
+#include "FilasDocumento.h"
 #include "ListadoNovedades.h"
 #include "NumerosYParametros.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
-#include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
 #include "TablasBusquedas.h"
 #include "Transaccion.h"
@@ -18,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,24 +26,92 @@ namespace {
 
 const QString kCabeza = QStringLiteral("000000000000");
 
+// The ledger object of the side, on the company connection.
+std::unique_ptr<FilaLibroCuenta> libroDe(const LadoCuenta &lado)
+{
+    std::unique_ptr<FilaLibroCuenta> libro;
+    if (lado.parte == QLatin1String("CLIENTE"))
+        libro = std::make_unique<ClsCtacli>();
+    else
+        libro = std::make_unique<ClsCtapro>();
+    libro->setConexionActiva(*ConexionGestion);
+    return libro;
+}
+
 } // namespace
+
+const LadoCuenta &LadoCuenta::Clientes()
+{
+    static const LadoCuenta lado{QStringLiteral("CLIENTE"),
+                                 QStringLiteral("CTACLICOMP"),
+                                 QStringLiteral("CTACLI"),
+                                 QStringLiteral("CTACLITASAS"),
+                                 QStringLiteral("CTACLIPERCEP"),
+                                 QStringLiteral("CTACLIRETEN"),
+                                 QStringLiteral("Retenciones"),
+                                 QStringLiteral("CLIENTES"),
+                                 QStringLiteral("Cliente Inexistente"),
+                                 QStringLiteral("C"),
+                                 {QStringLiteral("DC"), QStringLiteral("RC")},
+                                 {QStringLiteral("FC"), QStringLiteral("FO"), QStringLiteral("NC"),
+                                  QStringLiteral("ND"), QStringLiteral("RC"), QStringLiteral("DC"),
+                                  QStringLiteral("TQ"), QStringLiteral("FR"), QStringLiteral("RR")},
+                                 QStringLiteral("Ctas.Ctes. Deudoras"),
+                                 QStringLiteral("Cliente Nro.Interno  CM Observaciones"),
+                                 {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"),
+                                  QStringLiteral("Codigo"), QStringLiteral("Observaciones")},
+                                 6};
+    return lado;
+}
+
+const LadoCuenta &LadoCuenta::Proveedores()
+{
+    static const LadoCuenta lado{QStringLiteral("PROVEEDOR"),
+                                 QStringLiteral("CTAPROCOMP"),
+                                 QStringLiteral("CTAPRO"),
+                                 QStringLiteral("CTAPROTASAS"),
+                                 QStringLiteral("CTAPROPERCEP"),
+                                 QStringLiteral("IMPUTAC"),
+                                 QStringLiteral("Imputaciones"),
+                                 QStringLiteral("PROVEEDO"),
+                                 QStringLiteral("Proveedor Inexistente"),
+                                 QStringLiteral("P"),
+                                 {QStringLiteral("DA"), QStringLiteral("OP")},
+                                 {QStringLiteral("FP"), QStringLiteral("RF"), QStringLiteral("FF"),
+                                  QStringLiteral("CP"), QStringLiteral("DP"), QStringLiteral("OP"),
+                                  QStringLiteral("DA"), QStringLiteral("FD")},
+                                 QStringLiteral("Ctas.Ctes. Acreedoras"),
+                                 QStringLiteral("Provdor Nro.Interno  CM Observaciones"),
+                                 {QStringLiteral("Proveedor"), QStringLiteral("Nro.Interno"),
+                                  QStringLiteral("CM"), QStringLiteral("Observaciones")},
+                                 6};
+    return lado;
+}
+
+QStringList LadoCuenta::Tablas() const
+{
+    return {comprobantes, libro, tasas, percepciones, otra};
+}
+
+ActualizacionCuenta::ActualizacionCuenta(const LadoCuenta &lado) : Tipos(lado.tipos), m_lado(lado)
+{
+}
 
 PasoImportacion::Paso ActualizacionCuenta::Paso()
 {
     m_leidos = 0;
     m_altas = 0;
     PasoImportacion::Paso paso;
-    // The companions and the ledger are checked too: a file without one would otherwise stop
-    // the run at its first voucher, asking to retry what cannot be read.
-    paso.tablas = {QStringLiteral("CTACLICOMP"), QStringLiteral("CTACLI"),
-                   QStringLiteral("CTACLITASAS"), QStringLiteral("CTACLIPERCEP"),
-                   QStringLiteral("CTACLIRETEN")};
-    paso.principal = QStringLiteral("CTACLICOMP");
+    // Every table the vouchers bring, the companions and the ledger too, is verified first:
+    // a file without one would otherwise stop the run at its first voucher, asking to retry what
+    // cannot be read.
+    paso.tablas = m_lado.Tablas();
+    paso.principal = m_lado.comprobantes;
     // The vouchers travel with the ledger, whose export the file records.
-    paso.origen = QStringLiteral("CTACLI");
-    paso.orden = QStringLiteral("CLIENTE, NROINTERNO, CODIGO");
-    paso.etiqueta0 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("CLIENTE")).trimmed();
+    paso.origen = m_lado.libro;
+    paso.orden = m_lado.parte + QStringLiteral(", NROINTERNO, CODIGO");
+    paso.etiqueta0 = [parte = m_lado.parte](const Recordset &r) {
+        return r.Texto(parte).trimmed();
     };
     paso.etiqueta1 = [](const Recordset &r) {
         return r.Texto(QStringLiteral("NROINTERNO")).trimmed() + QStringLiteral(" - ") +
@@ -57,7 +124,8 @@ PasoImportacion::Paso ActualizacionCuenta::Paso()
 QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
 {
     ++m_leidos;
-    const QString cliente = fila.Texto(QStringLiteral("CLIENTE")).trimmed();
+    const LadoCuenta &lado = m_lado;
+    const QString cliente = fila.Texto(lado.parte).trimmed();
     const QString interno = fila.Texto(QStringLiteral("NROINTERNO")).trimmed();
     const QString codigo = fila.Texto(QStringLiteral("CODIGO")).trimmed();
     QString funcion;
@@ -72,40 +140,40 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
     QString marca;
     RutinasSarvel::LeoCondicion(condicion, nombre, marca, false, funcion);
     const bool condicionExiste = Encontrado && !condicion.isEmpty();
-    const bool documentoORecibo = tipo == QLatin1String("DC") || tipo == QLatin1String("RC");
-    if (!condicionExiste && !documentoORecibo && !condicion.isEmpty())
+    if (!condicionExiste && !lado.sinCondicion.contains(tipo) && !condicion.isEmpty())
         return QStringLiteral("Condicion de Venta Inexistente [") + condicion + QLatin1Char(']');
     const bool sinSaldo = condicionExiste && marca == QLatin1String("S");
     const QVariantList comprobante = {cliente, interno, codigo};
 
-    clsConexion &cn = *ConexionGestion;
-    bool alta = false;
-    const QString novedad = ImportoDocumento(
-        QStringLiteral("Comprobante Unico"), alta, detengo,
-        [&](Transaccion &transaccion, QString &nota, bool &agregado) {
+    return FilasDocumento::ImportoDocumento(
+        QStringLiteral("Comprobante Unico"), m_altas, detengo, [&](QString &nota, bool &guardo) {
             bool hay = false;
-            if (!HayEnEmpresa(QStringLiteral("SELECT CLIENTE FROM CTACLICOMP WHERE CLIENTE=? AND "
-                                             "NROINTERNO=? AND CODIGO=?"),
-                              comprobante, QStringLiteral("Comprobante Unico"), hay))
+            if (!FilasDocumento::Existe(QStringLiteral("SELECT NROINTERNO FROM ") +
+                                            lado.comprobantes + QStringLiteral(" WHERE ") +
+                                            lado.parte +
+                                            QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
+                                        comprobante, hay))
                 return false;
             if (hay) {
                 nota = QStringLiteral("Alta Duplicada");
                 return true;
             }
-            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
-                              {cliente}, QStringLiteral("Comprobante Unico"), hay))
+            if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM ") + lado.maestro +
+                                            QStringLiteral(" WHERE NUMERO=?"),
+                                        {cliente}, hay))
                 return false;
             if (!hay) {
-                nota = QStringLiteral("Cliente Inexistente");
+                nota = lado.inexistente;
                 return true;
             }
             // The ledger rows the voucher brings, and their heads locked before anything is
             // written, in key order, as every posting takes them.
             std::vector<std::pair<QString, QString>> cabezas;
-            const QString libro = QStringLiteral("SELECT * FROM CTACLI WHERE CLIENTE=? AND "
-                                                 "NROINTERNO=? AND CODAPLICAD=? ORDER BY CLIENTE, "
-                                                 "CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
-            if (!LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
+            const QString libro =
+                QStringLiteral("SELECT * FROM ") + lado.libro + QStringLiteral(" WHERE ") +
+                lado.parte + QStringLiteral("=? AND NROINTERNO=? AND CODAPLICAD=? ORDER BY ") +
+                lado.parte + QStringLiteral(", CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
+            if (!FilasDocumento::LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
                     cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
                                          r.Texto(QStringLiteral("CODCABEZA")).trimmed());
                     return true;
@@ -113,9 +181,8 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
                 return false;
             std::sort(cabezas.begin(), cabezas.end());
             cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
-            ClsCtacli cuenta;
-            cuenta.setConexionActiva(cn);
-            if (!cuenta.BloqueoCabezas(cliente, cabezas))
+            const std::unique_ptr<FilaLibroCuenta> cuenta = libroDe(lado);
+            if (!cuenta->BloqueoCabezas(cliente, cabezas))
                 return false;
 
             const QDateTime ahora = QDateTime::currentDateTime();
@@ -125,18 +192,21 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
             const auto escribo = [&](const QString &tabla, const QString &titulo,
                                      const Recordset &r,
                                      const std::function<void(Recordset &)> &ajusto) {
-                return Escrito(EscriboEnEmpresa(tabla, titulo, r, ajusto), nota, fallo);
+                return FilasDocumento::EscriboEnDocumento(tabla, titulo, r, nota, fallo, ajusto);
             };
-            if (!escribo(QStringLiteral("CTACLICOMP"), QStringLiteral("Comprobante Unico"), fila,
+            if (!escribo(lado.comprobantes, QStringLiteral("Comprobante Unico"), fila,
                          [&](Recordset &nuevo) {
                              nuevo.setField(QStringLiteral("FECTRANS"), ahora);
                              if (sinSaldo)
                                  nuevo.setField(QStringLiteral("SIGNOSALDO"), 0);
                          }))
                 return !fallo;
+            // A customer's voucher names its second customer; a supplier's the supplier again.
+            const QString segunda = lado.parte == QLatin1String("CLIENTE")
+                                        ? fila.Texto(QStringLiteral("NROREALCLI")).trimmed()
+                                        : cliente;
             if (!RutinasDorsel::ActualizoUltVentaCliProv(
-                    QStringLiteral("C"), codigo, cliente,
-                    fila.Texto(QStringLiteral("NROREALCLI")).trimmed(),
+                    lado.ultimaVenta, codigo, cliente, segunda,
                     fila.Fields(QStringLiteral("FECEMISION")).toDate()))
                 return false;
 
@@ -146,7 +216,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
                                    const QString &consulta,
                                    const std::function<void(Recordset &)> &ajusto) {
                 bool todas = true;
-                if (!LeoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
+                if (!FilasDocumento::LeoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
                         todas = escribo(tabla, titulo, r, ajusto);
                         return todas;
                     }))
@@ -154,15 +224,16 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
                 return todas && !fallo;
             };
             QList<std::pair<QString, QString>> companieras = {
-                {QStringLiteral("CTACLITASAS"), QStringLiteral("Tasas")},
-                {QStringLiteral("CTACLIPERCEP"), QStringLiteral("Percepciones")}};
-            // Only a receipt brings the retentions it suffered.
-            if (tipo == QLatin1String("RC"))
-                companieras.append({QStringLiteral("CTACLIRETEN"), QStringLiteral("Retenciones")});
+                {lado.tasas, QStringLiteral("Tasas")},
+                {lado.percepciones, QStringLiteral("Percepciones")}};
+            // Only a customer's receipt brings the retentions it suffered; a supplier's voucher its
+            // expense allocations when they were asked for.
+            if (lado.parte == QLatin1String("CLIENTE") ? tipo == QLatin1String("RC") : Imputaciones)
+                companieras.append({lado.otra, lado.otraTitulo});
             for (const auto &[tabla, titulo] : companieras)
                 if (!copio(tabla, titulo,
-                           QStringLiteral("SELECT * FROM ") + tabla +
-                               QStringLiteral(" WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?"),
+                           QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
+                               lado.parte + QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
                            {}))
                     return !fallo;
             const auto ajustoLibro = [&](Recordset &nuevo) {
@@ -178,32 +249,22 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
                     for (const char *campo : {"SIGNOSALDO", "SALDOML", "SALDOME"})
                         nuevo.setField(QString::fromLatin1(campo), 0);
             };
-            if (!copio(QStringLiteral("CTACLI"), QStringLiteral("Cta.Cte."), libro, ajustoLibro))
+            if (!copio(lado.libro, QStringLiteral("Cta.Cte."), libro, ajustoLibro))
                 return !fallo;
             // Each head is rebuilt from every row of it the company now holds: a voucher already
             // there changes its balance when an application to it arrives.
             for (const auto &[cabeza, codCabeza] : cabezas)
-                if (!cuenta.ActualizarSaldo(cliente, cabeza, codCabeza))
+                if (!cuenta->ActualizarSaldo(cliente, cabeza, codCabeza))
                     return false;
-            if (!transaccion.commit())
-                return false;
-            agregado = true;
+            guardo = true;
             return true;
         });
-    if (alta)
-        ++m_altas;
-    return novedad;
-}
-
-QString ActualizacionCuenta::Cabecera()
-{
-    return QStringLiteral("Cliente Nro.Interno  CM Observaciones");
 }
 
 QString ActualizacionCuenta::LineaNovedad(const Recordset &fila, const QString &nota,
-                                          QStringList &celdas)
+                                          QStringList &celdas) const
 {
-    const QString cliente = fila.Texto(QStringLiteral("CLIENTE"));
+    const QString cliente = fila.Texto(m_lado.parte);
     const QString interno = fila.Texto(QStringLiteral("NROINTERNO"));
     const QString codigo = fila.Texto(QStringLiteral("CODIGO"));
     celdas = {cliente.trimmed(), interno.trimmed(), codigo.trimmed(), nota};

@@ -16,27 +16,29 @@ bool AltaArticuloConsolidacion(const QString &modo, const Recordset &item, ClsAr
     const QString numero = item.Texto(QStringLiteral("ARTICULO")).trimmed();
     nota.clear();
     costos = {};
-    Recordset rst;
-    const bool existe =
-        RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT NUMERO, PRULTCPAML, PRULTCPAME, PPPML, PPPME FROM ARTICULO "
-                           "WHERE NUMERO=?"),
-            {numero}, cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0;
-    if (existe) {
-        // The columns are numbers: read as numbers, not as text under the workstation's
-        // decimal mark, which would take 10.5 for 105. A null is 0.
-        const auto numeroDe = [&rst](const char *campo) {
-            return rst.Fields(QString::fromLatin1(campo)).toDouble();
-        };
-        costos = {numeroDe("PRULTCPAML"), numeroDe("PRULTCPAME"), numeroDe("PPPML"),
-                  numeroDe("PPPME")};
+    // Read as a save reads between its writes: a failure rolls the caller's document back
+    // instead of ending the program.
+    const auto leo = [&](bool &existe) {
+        Recordset rst;
+        if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ARTICULO WHERE NUMERO=?"), {numero},
+                              rst, 1, 2, QStringLiteral("Articulos")) &&
+            cn.Fallo())
+            return false;
+        existe = !rst.Eof();
+        if (existe) {
+            articulo.setConexionActiva(cn);
+            articulo.LeerDeRecordset(rst);
+        }
         cn.CloseRecordset(rst);
-        articulo.setConexionActiva(cn);
-        articulo.Leer(numero);
+        return true;
+    };
+    bool existe = false;
+    if (!leo(existe))
+        return false;
+    if (existe) {
+        costos = {articulo.PRULTCPAML(), articulo.PRULTCPAME(), articulo.PPPML(), articulo.PPPME()};
         return true;
     }
-    cn.CloseRecordset(rst);
     Recordset nuevo;
     if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ARTICULO WHERE 1=2"), {}, nuevo, 2, 0,
                           QStringLiteral("Articulos")) &&
@@ -93,9 +95,7 @@ bool AltaArticuloConsolidacion(const QString &modo, const Recordset &item, ClsAr
     if (!grabado)
         return false;
     nota = QStringLiteral("Alta de Articulo [") + numero + QLatin1Char(']');
-    articulo.setConexionActiva(cn);
-    articulo.Leer(numero);
-    return true;
+    return leo(existe) && existe;
 }
 
 } // namespace Consolidador

@@ -18,9 +18,9 @@ struct Casilla
     QStringList tipos;
 };
 
-const QList<Casilla> &casillas()
+const QList<Casilla> &casillasDe(const LadoCuenta &lado)
 {
-    static const QList<Casilla> lista = {
+    static const QList<Casilla> clientes = {
         {"CHKFC", "Facturas", {QStringLiteral("FC"), QStringLiteral("FO")}},
         {"CHKNC", "Notas de Crédito", {QStringLiteral("NC")}},
         {"CHKND", "Notas de Débito", {QStringLiteral("ND")}},
@@ -30,19 +30,39 @@ const QList<Casilla> &casillas()
         {"CHKFR", "Facturas de Crédito", {QStringLiteral("FR")}},
         {"CHKRR", "Rec.Facturas de Crédito", {QStringLiteral("RR")}},
     };
-    return lista;
+    // The last box admits no kind: it brings the expense allocations with the vouchers.
+    static const QList<Casilla> proveedores = {
+        {"CHKFC", "Facturas", {QStringLiteral("FP"), QStringLiteral("RF"), QStringLiteral("FF")}},
+        {"CHKNC", "Notas de Crédito", {QStringLiteral("CP")}},
+        {"CHKND", "Notas de Débito", {QStringLiteral("DP")}},
+        {"CHKFR", "Facturas de Crédito", {QStringLiteral("FD")}},
+        {"CHKRC", "Ordenes de Pagos", {QStringLiteral("OP")}},
+        {"CHKDC", "Documentos", {QStringLiteral("DA")}},
+        {"CHKIV", "Imputaciones", {}},
+    };
+    return &lado == &LadoCuenta::Clientes() ? clientes : proveedores;
 }
 
 } // namespace
 
 FRMActualizacionCuenta::FRMActualizacionCuenta(QWidget *padre)
-    : VentanaImportacionListada(QStringLiteral("FRMActualizacionCuenta"),
-                                QStringLiteral("Actualización de Cuentas Corrientes Deudoras"),
-                                padre)
+    : FRMActualizacionCuenta(LadoCuenta::Clientes(), padre)
+{
+}
+
+FRMActualizacionCuenta::FRMActualizacionCuenta(const LadoCuenta &lado, QWidget *padre)
+    : VentanaImportacionListada(
+          &lado == &LadoCuenta::Clientes() ? QStringLiteral("FRMActualizacionCuenta")
+                                           : QStringLiteral("FRMActualizacionCuentaProveedor"),
+          QStringLiteral("Actualización de Cuentas Corrientes ") +
+              (&lado == &LadoCuenta::Clientes() ? QStringLiteral("Deudoras")
+                                                : QStringLiteral("Acreedoras")),
+          padre),
+      m_lado(lado)
 {
     auto *actualizar = new QGroupBox(QStringLiteral("Actualizar"));
     auto *rejilla = new QGridLayout(actualizar);
-    for (const Casilla &c : casillas()) {
+    for (const Casilla &c : casillasDe(lado)) {
         auto *casilla = new QCheckBox(QString::fromUtf8(c.texto));
         casilla->setObjectName(QString::fromLatin1(c.nombre));
         casilla->setChecked(true);
@@ -57,22 +77,26 @@ QStringList FRMActualizacionCuenta::Tipos() const
     QStringList tipos;
     for (int i = 0; i < m_casillas.size(); ++i)
         if (m_casillas[i]->isChecked())
-            tipos << casillas()[i].tipos;
+            tipos << casillasDe(m_lado)[i].tipos;
     return tipos;
 }
 
 PasoImportacion::Fin FRMActualizacionCuenta::Corro(PasoImportacion &paso)
 {
-    ActualizacionCuenta cuenta;
+    const LadoCuenta &lado = m_lado;
+    ActualizacionCuenta cuenta(lado);
     cuenta.Tipos = Tipos();
+    if (&lado == &LadoCuenta::Proveedores())
+        cuenta.Imputaciones = m_casillas.last()->isChecked();
     Novedades novedades;
-    novedades.que = QStringLiteral("Ctas.Ctes. Deudoras");
-    novedades.cabecera = ActualizacionCuenta::Cabecera();
-    novedades.columnas = {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"),
-                          QStringLiteral("Codigo"), QStringLiteral("Observaciones")};
-    novedades.linea = &ActualizacionCuenta::LineaNovedad;
+    novedades.que = lado.que;
+    novedades.cabecera = lado.cabecera;
+    novedades.columnas = lado.columnas;
+    novedades.linea = [&cuenta](const Recordset &fila, const QString &nota, QStringList &celdas) {
+        return cuenta.LineaNovedad(fila, nota, celdas);
+    };
     novedades.totales = [&cuenta] { return cuenta.Totales(); };
-    novedades.celdaTotales = 6;
+    novedades.celdaTotales = lado.celdaTotales;
     return CorroListando(paso, cuenta.Paso(), novedades);
 }
 

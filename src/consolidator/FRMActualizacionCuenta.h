@@ -8,16 +8,22 @@ class QCheckBox;
 
 namespace Consolidador {
 
-// "&Actualizar" / "C&uentas Corrientes Deudoras": the intermediate database's customer vouchers
-// of the ticked kinds added to the company with their ledger rows, the balances rebuilt.
+struct LadoCuenta;
+
+// "&Actualizar" / "C&uentas Corrientes Deudoras" and "Cu&entas Corrientes Acreedoras": the
+// intermediate database's customer or supplier vouchers of the ticked kinds added to the
+// company with their ledger rows, the balances rebuilt; FRMActualizacionCuenta or
+// FRMActualizacionCuentaProveedor as its side says.
 class FRMActualizacionCuenta final : public VentanaImportacionListada
 {
     Q_OBJECT
 
 public:
     explicit FRMActualizacionCuenta(QWidget *padre = nullptr);
+    FRMActualizacionCuenta(const LadoCuenta &lado, QWidget *padre);
 
-    // The eight boxes, in the order of the frame "Actualizar".
+    // The boxes, in the order of the frame "Actualizar": eight kinds of customer vouchers, or
+    // six kinds of supplier vouchers and "Imputaciones".
     const QList<QCheckBox *> &Casillas() const { return m_casillas; }
     // The kinds the ticked boxes admit.
     QStringList Tipos() const;
@@ -25,6 +31,7 @@ public:
 private:
     PasoImportacion::Fin Corro(PasoImportacion &paso) override;
 
+    const LadoCuenta &m_lado;
     QList<QCheckBox *> m_casillas;
 };
 

@@ -1,5 +1,6 @@
 #include "InicioConsolidador.h"
 
+#include "ActualizacionCuenta.h"
 #include "ActualizacionPreciosVentana.h"
 #include "ArchivoEmpresas.h"
 #include "ConexionesConsolidador.h"
@@ -7,6 +8,8 @@
 #include "FRMActualizacionArticulos.h"
 #include "FRMActualizacionCuenta.h"
 #include "FRMActualizacionFacturacion.h"
+#include "FRMActualizacionMovStock.h"
+#include "FRMActualizacionODPT.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMActualizacionPedidos.h"
 #include "FRMActualizacionValores.h"
@@ -14,15 +17,20 @@
 #include "FRMGeneracionArticulos.h"
 #include "FRMGeneracionCuenta.h"
 #include "FRMGeneracionFacturacion.h"
+#include "FRMGeneracionMovStock.h"
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPedidos.h"
 #include "FRMGeneracionPrecios.h"
+#include "FRMGeneracionSucursal.h"
 #include "FRMGeneracionValores.h"
 #include "FRMImpresoras.h"
+#include "FRMTraspasoOrdenesCompra.h"
+#include "FRMTraspasoRetenciones.h"
 #include "InstanciaUnica.h"
 #include "MenuConsolidador.h"
 #include "Registro.h"
 #include "RegistroInterfaz.h"
+#include "Retenciones.h"
 #include "ServiciosCreditoSeguridad.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -65,6 +73,37 @@ void RegistroVentanas()
     Ventanas::Registro(QStringLiteral("FRMActualizacionCuenta"), [](QWidget *padre) -> QWidget * {
         return new FRMActualizacionCuenta(padre);
     });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionCuentaProveedor"),
+                       [](QWidget *padre) -> QWidget * {
+                           return new FRMActualizacionCuenta(LadoCuenta::Proveedores(), padre);
+                       });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionMovStock"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionMovStock(padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionMovStock"), [](QWidget *padre) -> QWidget * {
+        return new FRMActualizacionMovStock(padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionODPT"), [](QWidget *padre) -> QWidget * {
+        return FRMGeneracionSucursal::OrdenesPago(padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMActualizacionODPT"),
+                       [](QWidget *padre) -> QWidget * { return new FRMActualizacionODPT(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionRetenciones"), [](QWidget *padre) -> QWidget * {
+        return FRMGeneracionSucursal::Retenciones(padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionCuentaProveedor"),
+                       [](QWidget *padre) -> QWidget * {
+                           return FRMGeneracionSucursal::CuentaProveedores(padre);
+                       });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionRetenciones"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionRetenciones(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGeneracionOrdenCompra"), [](QWidget *padre) -> QWidget * {
+        return new FRMGeneracionOrdenCompra(padre);
+    });
+    Ventanas::Registro(
+        QStringLiteral("FRMActualizacionOrdenCompra"),
+        [](QWidget *padre) -> QWidget * { return new FRMActualizacionOrdenCompra(padre); });
     for (const LadoParte *lado : {&LadoParte::Clientes(), &LadoParte::Proveedores()}) {
         Ventanas::Registro(
             QStringLiteral("FRMGeneracion") + lado->nombre,

@@ -72,6 +72,25 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
                                             const QList<TablaExportada> &copias,
                                             const QStringList &previas)
 {
+    return Corrida(tablas, principal, previas, [this, &copias] {
+        for (const TablaExportada &t : copias)
+            if (!CopioTabla(t))
+                return false;
+        return true;
+    });
+}
+
+PasoExportacion::Fin PasoExportacion::CorroDocumentos(const QStringList &tablas,
+                                                      const QString &principal,
+                                                      const std::function<bool()> &documentos)
+{
+    return Corrida(tablas, principal, {}, documentos);
+}
+
+PasoExportacion::Fin PasoExportacion::Corrida(const QStringList &tablas, const QString &principal,
+                                              const QStringList &previas,
+                                              const std::function<bool()> &documentos)
+{
     m_cancelado = false;
     m_interrumpido = false;
     m_escritas = 0;
@@ -89,14 +108,11 @@ PasoExportacion::Fin PasoExportacion::Corro(const QStringList &tablas, const QSt
         sigo = sigo && ControloDatosTemporaria(tabla, m_titulo);
     sigo = sigo && ControloDatosTemporaria(principal, m_titulo);
     QList<qint64> traspasos;
-    if (sigo)
+    if (sigo) {
         for (const QString &tabla : QStringList{principal} + previas)
             traspasos << Traspasos::Empiezo(tabla);
-    {
         const Sistema::RelojDeArena reloj;
-        for (const TablaExportada &t : copias)
-            if (!sigo || !CopioTabla(t))
-                break;
+        sigo = documentos();
     }
     if (!sigo)
         m_interrumpido = true;
@@ -211,6 +227,20 @@ bool PasoExportacion::CopioDocumento(const TablaExportada &t, Recordset &origen)
     if (detenido)
         return false;
     m_escritas += escritas;
+    return true;
+}
+
+bool PasoExportacion::CopioFila(const TablaExportada &t, Recordset &origen, bool porClave)
+{
+    TablaExportada destino = t;
+    destino.reemplaza = t.reemplaza || porClave;
+    if (!GraboConReintento(*ConexionTemporaria, t.titulo,
+                           [&] { return EscriboFila(destino, origen); })) {
+        ++m_noEscritas;
+        m_interrumpido = true;
+        return false;
+    }
+    ++m_escritas;
     return true;
 }
 

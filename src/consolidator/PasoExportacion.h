@@ -69,6 +69,17 @@ struct TablaExportada
 // "S" (not sent), " AND FECTRANS IS NOT NULL" for "T" (sent), nothing for "A" (both).
 QString CondicionTraspaso(const QString &condicion);
 
+// A table copied row by row by a document step, found by its key when the file keeps its rows.
+inline TablaExportada TablaDeCopia(const QString &tabla, const QStringList &clave,
+                                   const QString &titulo)
+{
+    TablaExportada t;
+    t.tabla = tabla;
+    t.clave = clave;
+    t.titulo = titulo;
+    return t;
+}
+
 // The run every export step shares, widget-free: the intermediate tables made when missing,
 // the keep-data question, then each table copied row by row from the main connection into the
 // intermediate database, with the cancel question between rows, and the end message titled with
@@ -104,13 +115,31 @@ public:
     Fin Corro(const QStringList &tablas, const QString &principal,
               const QList<TablaExportada> &copias, const QStringList &previas = {});
 
-    // Rows written into the intermediate database, and documents given up (a row with its
-    // companions), in the last run.
+    // A document step's run on the same frame, for a step that writes its documents itself:
+    // `tablas` made and the keep-data question asked of `principal` as above, then `documentos`
+    // walks the step's documents, asking Detengo() before each and copying its rows with
+    // CopioFila(); it answers false when the run failed.
+    Fin CorroDocumentos(const QStringList &tablas, const QString &principal,
+                        const std::function<bool()> &documentos);
+    // Asks when the user pressed "&Cancelar"; true when the run stops.
+    bool Detengo();
+    // One source row written into the intermediate table `t.tabla` (over the row of the same key
+    // when the user keeps the table's rows, or when `t.reemplaza` or `porClave` says the key must
+    // always find it), tried again while it fails; false when given up.
+    bool CopioFila(const TablaExportada &t, Recordset &origen, bool porClave = false);
+    void Muestro(int etiqueta, const QString &texto) const;
+
+    // Rows written into the intermediate database, and documents or rows given up, in the last
+    // run.
     int Escritas() const { return m_escritas; }
     int NoEscritas() const { return m_noEscritas; }
 
 private:
     bool CopioTabla(const TablaExportada &t);
+    // The run both entries share; the keep-data question is asked of `previas` before
+    // `principal`.
+    Fin Corrida(const QStringList &tablas, const QString &principal, const QStringList &previas,
+                const std::function<bool()> &documentos);
     // The source row and its companions in one transaction of the file; false when the run
     // stops.
     bool CopioDocumento(const TablaExportada &t, Recordset &origen);
@@ -121,9 +150,6 @@ private:
     // not looked up; false when the file could not be read.
     static bool LeoEnArchivo(const TablaExportada &t, const Recordset &origen, Recordset &destino);
     bool Estampo(const TablaExportada &t, const Recordset &origen);
-    // Asks when the user pressed "&Cancelar"; true when the run stops.
-    bool Detengo();
-    void Muestro(int etiqueta, const QString &texto) const;
 
     QString m_titulo;
     std::function<void(int, const QString &)> m_etiqueta;

@@ -183,6 +183,8 @@ public:
     double STKMINIMODEPOSITO(const QString &depositos);
     double STKMAXIMODEPOSITO(const QString &depositos);
 
+    // The current row of a query of articles, read by the caller as its save reads.
+    void LeerDeRecordset(const Recordset &rst) { CargoDe(rst); }
     // A blank number stands for the current NUMERO.
     bool Leer(const QString &IDArticulo = {}, bool MensajeInexistente = false,
               const QString &poClausula = {});

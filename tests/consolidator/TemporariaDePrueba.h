@@ -120,6 +120,37 @@ protected:
         return filas;
     }
 
+    // The first column of each row of a query on the intermediate database, as text.
+    QStringList delArchivo(const QString &consulta)
+    {
+        QStringList filas;
+        Recordset rst;
+        EXPECT_TRUE(Consolidador::ConexionTemporaria->OpenRecordset(consulta, {}, rst, 1, 2, {}) ||
+                    !Consolidador::ConexionTemporaria->Fallo())
+            << consulta.toStdString();
+        for (; !rst.Eof(); rst.MoveNext())
+            filas << rst.Fields(0).toString();
+        Consolidador::ConexionTemporaria->CloseRecordset(rst);
+        return filas;
+    }
+
+    // An import step run to its end, the file's origin accepted; its notes as the row's
+    // `columna` trimmed, a blank and the note.
+    QStringList notasDeImportacion(const QString &titulo,
+                                   const Consolidador::PasoImportacion::Paso &paso,
+                                   const QString &columna)
+    {
+        Consolidador::PasoImportacion importacion(titulo);
+        QStringList notas;
+        importacion.AlNovedad([&notas, &columna](const Recordset &fila, const QString &nota) {
+            notas << fila.Texto(columna).trimmed() + QLatin1Char(' ') + nota;
+        });
+        dialogos.respondo(Dialogos::Respuesta::Si); // the file names no origin
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        EXPECT_EQ(importacion.Corro(paso), Consolidador::PasoImportacion::Fin::Terminado);
+        return notas;
+    }
+
     // The answers of a run whose statements fail in turn: the file's origin accepted, a
     // failure told and never mailed, and the row given up when the user is asked.
     static Dialogos::Respuesta RechazoLosFallos(const Dialogos::Mensaje &m)

@@ -3,17 +3,22 @@
 // saves each as a PNG image: captura_consolidador <folder>. Run it under a display (Xvfb) to
 // look at the real drawing.
 
+#include "ActualizacionCuenta.h"
+#include "Conexiones.h"
 #include "ConexionesConsolidador.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionArticulos.h"
 #include "FRMActualizacionCuenta.h"
 #include "FRMActualizacionFacturacion.h"
+#include "FRMActualizacionMovStock.h"
 #include "FRMActualizacionPartes.h"
 #include "FRMCompactar.h"
 #include "FRMGeneracionArticulos.h"
 #include "FRMGeneracionCuenta.h"
 #include "FRMGeneracionFacturacion.h"
+#include "FRMGeneracionMovStock.h"
 #include "FRMGeneracionPartes.h"
 #include "FRMGeneracionPedidos.h"
 #include "FRMGeneracionValores.h"
@@ -140,6 +145,40 @@ int main(int argc, char *argv[])
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI341TJ','Tarjetas       C')"));
     Consolidador::FRMGeneracionValores valores;
     capturo(valores);
+
+    Consolidador::FRMActualizacionCuenta acreedoras(Consolidador::LadoCuenta::Proveedores(),
+                                                    nullptr);
+    acreedoras.show();
+    estado |=
+        GuardoCaptura(acreedoras, carpeta + QStringLiteral("FRMActualizacionCuentaProveedor.png"))
+            ? 0
+            : 1;
+    acreedoras.hide();
+
+    // The stock export of the central house, with its receiving deposit, and of a branch, over
+    // a receipt, a transfer and two deposits.
+    for (const char *fila :
+         {"('SI121CP','Recepcion      CP    ESS')", "('SI121TR','Transferencia  VM    TNN')",
+          "('SI15101','Central')", "('SI15102','Sucursal Norte')"})
+        ConexionGestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ") +
+                                 QString::fromLatin1(fila));
+    for (const char *casa : {"C", "S"}) {
+        DatosGenerales.CentralSucursal = QString::fromLatin1(casa);
+        Consolidador::FRMGeneracionMovStock movimientos;
+        movimientos.Etiqueta(0)->setText(QStringLiteral("01/12/2026"));
+        movimientos.Etiqueta(1)->setText(QStringLiteral("R - 000100000001"));
+        movimientos.show();
+        estado |= GuardoCaptura(movimientos, carpeta + QStringLiteral("FRMGeneracionMovStock_") +
+                                                 QString::fromLatin1(casa) + QStringLiteral(".png"))
+                      ? 0
+                      : 1;
+        movimientos.hide();
+    }
+
+    Consolidador::FRMActualizacionMovStock recepcion;
+    recepcion.show();
+    estado |=
+        GuardoCaptura(recepcion, carpeta + QStringLiteral("FRMActualizacionMovStock.png")) ? 0 : 1;
     Consolidador::CierroConexiones();
     return estado;
 }

@@ -1,11 +1,13 @@
 // Imports the articles and then the prices of the intermediate database in a folder into the
 // test's company, as the two import steps do, or with "facturacion" after the folder the day's
-// sales, accepting the file's origin; says "FILA n" every fifty rows read and "LISTO" at the
-// end. The tests of a killed import kill it at some row and start it again until it ends; two of
-// them importing one file at once add each voucher once.
+// sales, or with "movimientos" its stock vouchers, accepting the file's origin; says "FILA n"
+// every fifty rows read and "LISTO" at the end. The tests of a killed import kill it at some row
+// and start it again until it ends; two of them importing one file at once add each voucher
+// once.
 
 #include "ActualizacionArticulos.h"
 #include "ActualizacionFacturacion.h"
+#include "ActualizacionMovStock.h"
 #include "BaseDePrueba.h"
 #include "BaseTemporaria.h"
 #include "Conexiones.h"
@@ -24,7 +26,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4 && args.size() != 5) {
         QTextStream(stderr) << "uso: importador_consolidador_de_prueba sqlite|postgres archivo "
-                               "carpeta [facturacion]\n";
+                               "carpeta [facturacion|movimientos]\n";
         return 2;
     }
     if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
@@ -51,7 +53,10 @@ int main(int argc, char **argv)
     Consolidador::ActualizacionArticulos articulos;
     Consolidador::ActualizacionPrecios precios;
     Consolidador::ActualizacionFacturacion facturacion;
-    const bool bien = args.size() == 5 ? corro(facturacion.Paso())
+    Consolidador::ActualizacionMovStock movimientos;
+    const bool bien = args.size() == 5 ? corro(args[4] == QLatin1String("movimientos")
+                                                   ? movimientos.Paso()
+                                                   : facturacion.Paso())
                                        : corro(articulos.Paso()) && corro(precios.Paso());
     salida << (bien ? "LISTO" : "FALLO") << Qt::endl;
     Consolidador::CierroConexiones();

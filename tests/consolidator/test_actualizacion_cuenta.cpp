@@ -121,15 +121,8 @@ protected:
     // The import with the kinds given; its notes as "internal number note".
     QStringList importo(ActualizacionCuenta &cuenta)
     {
-        PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
-        QStringList notas;
-        paso.AlNovedad([&notas](const Recordset &fila, const QString &nota) {
-            notas << fila.Texto(QStringLiteral("NROINTERNO")).trimmed() + QLatin1Char(' ') + nota;
-        });
-        dialogos.respondo(Dialogos::Respuesta::Si); // the file names no origin
-        dialogos.respondo(Dialogos::Respuesta::Aceptar);
-        EXPECT_EQ(paso.Corro(cuenta.Paso()), PasoImportacion::Fin::Terminado);
-        return notas;
+        return notasDeImportacion(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"),
+                                  cuenta.Paso(), QStringLiteral("NROINTERNO"));
     }
 
     // Every head of the company ledger as "customer head code balance signo-saldo", and the
@@ -263,13 +256,13 @@ TEST_P(ActualizacionDeCuentas, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
         [&](RegistroListado &r) {
             Consolidador::ListadoNovedades listado(
                 r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ctas.Ctes. Deudoras")),
-                ActualizacionCuenta::Cabecera(),
+                cuenta.Cabecera(),
                 {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"), QStringLiteral("Codigo"),
                  QStringLiteral("Observaciones")});
             PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
-            paso.AlNovedad([&listado](const Recordset &fila, const QString &nota) {
+            paso.AlNovedad([&listado, &cuenta](const Recordset &fila, const QString &nota) {
                 QStringList celdas;
-                listado.Linea(ActualizacionCuenta::LineaNovedad(fila, nota, celdas), celdas);
+                listado.Linea(cuenta.LineaNovedad(fila, nota, celdas), celdas);
             });
             const PasoImportacion::Fin fin = paso.Corro(cuenta.Paso());
             listado.Totales(cuenta.Totales(), 6);

@@ -3,11 +3,13 @@
 // exports its articles into the intermediate file, opens the second and imports them, and the
 // second ends with the first's articles column for column; the same with the customer current
 // account, whose head balances the second rebuilds, and with the day's sales, which post the
-// second's stock and its order lines.
+// second's stock and its order lines; and a branch's stock vouchers reach the central house with
+// their items, serial numbers and stock.
 
 #include "ActualizacionArticulos.h"
 #include "ActualizacionCuenta.h"
 #include "ActualizacionFacturacion.h"
+#include "ActualizacionMovStock.h"
 #include "AperturaConsolidador.h"
 #include "BaseDePrueba.h"
 #include "BaseIniDePrueba.h"
@@ -19,6 +21,7 @@
 #include "GeneracionArticulos.h"
 #include "GeneracionCuenta.h"
 #include "GeneracionFacturacion.h"
+#include "GeneracionMovStock.h"
 #include "LoginDePrueba.h"
 #include "NombresDePrueba.h"
 #include "NumerosYParametros.h"
@@ -372,6 +375,132 @@ TEST_P(DosEmpresasConsolidadas, LasVentasDeUnaLleganALaOtraConSuStockYSusPedidos
     for (; !lineas.Eof(); lineas.MoveNext())
         facturadas << lineas.Fields(0).toDouble();
     EXPECT_EQ(facturadas, (QList<double>{2, 3}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The rows of a query, each its columns joined by "|", the columns named left out.
+QStringList filasDe(clsConexion &cn, const QString &consulta, const QStringList &fuera)
+{
+    QStringList filas;
+    Recordset rst = LecturaDe(cn, consulta);
+    for (; !rst.Eof(); rst.MoveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rst.FieldCount(); ++i)
+            if (!fuera.contains(rst.FieldName(i).toUpper()))
+                campos << rst.FieldName(i).toUpper() + QLatin1Char('=') +
+                              (rst.Fields(i).isNull() ? QStringLiteral("-")
+                                                      : rst.Fields(i).toString().trimmed());
+        filas << campos.join(QLatin1Char('|'));
+    }
+    return filas;
+}
+
+TEST_P(DosEmpresasConsolidadas, LosMovimientosDeStockDeLaSucursalLleganALaCasaCentral)
+{
+    const auto codigos = [] {
+        // A receipt that recomputes the average cost and a transfer.
+        for (const char *fila :
+             {"'SI121CP','Recepcion      CP    ESS'", "'SI121TR','Transferencia  VM    TNN'"})
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
+                QString::fromLatin1(fila) + QLatin1Char(')')));
+    };
+    abroEmpresa(QStringLiteral("Origen"), *origen);
+    codigos();
+    for (const char *sentencia :
+         {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO,NROSERIE,DESPACHO,PARTIDA) VALUES "
+          "('A1','Tornillo','S','N','N','N'), ('S1','Motor','S','S','N','N')",
+          "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,COMENTARIO) VALUES "
+          "('2026-12-01','CP','000100000001','R','','D''Amico 10%'), "
+          "('2026-12-01','TR','000100000002','R','',NULL)",
+          "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,REGISTRO,ARTICULO,ES,SIGNO,"
+          "BULTOS,UNIDADES,CANTALLE00,PRECIOML,GRAVT1ML,NOGRAVT1ML) VALUES "
+          "('2026-12-01','CP','000100000001','R','0001','01','A1','E',1,5,5,5,20,100,0), "
+          "('2026-12-01','CP','000100000001','R','0002','01','S1','E',1,1,1,1,100,100,0), "
+          "('2026-12-01','TR','000100000002','R','0001','01','A1','S',-1,2,2,2,0,0,0), "
+          "('2026-12-01','TR','000100000002','R','0002','02','A1','E',1,2,2,2,0,0,0)",
+          "INSERT INTO ITSERIE (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,NROSERIE,ARTICULO) VALUES "
+          "('2026-12-01','CP','000100000001','R','0002','X-1','S1')",
+          "INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO) VALUES ('S1','X-1','01')"})
+        ASSERT_TRUE(ConexionGestion->Execute(QString::fromLatin1(sentencia)))
+            << sentencia << ": " << ConexionGestion->ErrDescription().toStdString();
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("G"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    Consolidador::PasoExportacion exportacion(QStringLiteral("Generación Movimientos de Stock"));
+    Consolidador::GeneracionMovStock generacion;
+    Consolidador::GeneracionMovStock::Seleccion s;
+    s.tipoCasa = QStringLiteral("S");
+    s.desde = s.hasta = QDate(2026, 12, 1);
+    s.codigoDesde = QStringLiteral("CP");
+    s.codigoHasta = QStringLiteral("TR");
+    ASSERT_EQ(generacion.Corro(exportacion, s), Consolidador::PasoExportacion::Fin::Terminado);
+    ASSERT_EQ(generacion.Copiados(), 2);
+    // What the import sets or the export stamps is left out of the comparison.
+    const QStringList cambiadas = {"FECTRANS", "ES",      "PUCML",   "PUCME",  "PPPML", "PPPME",
+                                   "DESPACHO", "PARTIDA", "FECALTA", "FECMOD", "USRMOD"};
+    const QString cabezas = QStringLiteral("SELECT * FROM ITCABEZA ORDER BY NROCOMP");
+    const QString items = QStringLiteral("SELECT * FROM ITITEMS ORDER BY NROCOMP, ITEM");
+    const QStringList cabezasEnviadas = filasDe(*ConexionGestion, cabezas, cambiadas);
+    const QStringList itemsEnviados = filasDe(*ConexionGestion, items, cambiadas);
+    EXPECT_EQ(filasDe(*ConexionGestion,
+                      QStringLiteral("SELECT COUNT(*) AS N FROM ITITEMS WHERE FECTRANS IS NULL"),
+                      {}),
+              QStringList{QStringLiteral("N=0")});
+    Consolidador::LiberoConexionesSalida();
+
+    abroEmpresa(QStringLiteral("Destino"), *destino);
+    codigos();
+    ASSERT_TRUE(ConexionGestion->Execute(QStringLiteral(
+        "INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO,NROSERIE,DESPACHO,PARTIDA,PPPML) VALUES "
+        "('A1','Tornillo','S','N','N','N',10), ('S1','Motor','S','S','N','N',0)")));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) "
+                       "VALUES ('A1','01','0','0',5,5)")));
+    ASSERT_TRUE(Consolidador::AbroBaseTemporariaEn(QStringLiteral("A"),
+                                                   intermedia.path() + QLatin1Char('/')));
+    const auto importo = [this](Consolidador::ActualizacionMovStock &importacion) {
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de Movimientos de Stock"));
+        EXPECT_EQ(paso.Corro(importacion.Paso()), Consolidador::PasoImportacion::Fin::Terminado);
+    };
+    Consolidador::ActualizacionMovStock importacion;
+    importo(importacion);
+    EXPECT_EQ(importacion.Altas(), 2);
+    EXPECT_EQ(filasDe(*ConexionGestion, cabezas, cambiadas), cabezasEnviadas);
+    EXPECT_EQ(filasDe(*ConexionGestion, items, cambiadas), itemsEnviados);
+    EXPECT_EQ(filasDe(*ConexionGestion,
+                      QStringLiteral("SELECT COUNT(*) AS N FROM ITCABEZA WHERE FECTRANS IS NULL"),
+                      {}),
+              QStringList{QStringLiteral("N=0")});
+    // Stock per deposit: 5 + 5 - 2 in 01 and 2 in 02; the average cost (5 x 10 + 100) / 10.
+    EXPECT_EQ(filasDe(*ConexionGestion,
+                      QStringLiteral("SELECT ARTICULO, DEPOSITO, CAST(UNIDADES AS INTEGER) AS U "
+                                     "FROM STOCK WHERE UNIDADES<>0 ORDER BY ARTICULO, DEPOSITO"),
+                      {}),
+              (QStringList{"ARTICULO=A1|DEPOSITO=01|U=8", "ARTICULO=A1|DEPOSITO=02|U=2",
+                           "ARTICULO=S1|DEPOSITO=01|U=1"}));
+    EXPECT_EQ(filasDe(*ConexionGestion,
+                      QStringLiteral("SELECT CAST(ROUND(PPPML * 100) AS INTEGER) AS P FROM "
+                                     "ARTICULO WHERE NUMERO='A1'"),
+                      {}),
+              QStringList{QStringLiteral("P=1500")});
+    EXPECT_EQ(
+        filasDe(*ConexionGestion, QStringLiteral("SELECT NROSERIE, ARTICULO FROM ITSERIE"), {}),
+        QStringList{QStringLiteral("NROSERIE=X-1|ARTICULO=S1")});
+
+    // A second import finds both there and changes nothing.
+    Consolidador::ActualizacionMovStock otra;
+    importo(otra);
+    EXPECT_EQ(otra.Altas(), 0);
+    EXPECT_EQ(filasDe(*ConexionGestion, items, cambiadas), itemsEnviados);
+    EXPECT_EQ(filasDe(*ConexionGestion,
+                      QStringLiteral("SELECT CAST(SUM(UNIDADES) AS INTEGER) AS U FROM STOCK WHERE "
+                                     "ARTICULO='A1'"),
+                      {}),
+              QStringList{QStringLiteral("U=10")});
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -1,10 +1,15 @@
 // An import of 2,000 articles and 5,000 prices killed at a random row and started again until
 // it ends, the company on SQLite and on PostgreSQL: every row arrives whole and once, and the
 // database stays sound. The same of 300 sales vouchers killed after some vouchers, and of two
-// workstations importing them at once: each voucher arrives once with its items and stock.
+// workstations importing them at once: each voucher arrives once with its items and stock. And
+// of 300 stock vouchers with serial numbers and purchase-order receipts: stock, receipts and
+// average cost as an uninterrupted import leaves them.
 
+#include "ComprobantesStock.h"
 #include "IntegridadDePrueba.h"
 #include "RutasDePrueba.h"
+#include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "TemporariaDePrueba.h"
 #include "Transaccion.h"
 
@@ -234,5 +239,110 @@ TEST_P(FacturacionConsolidadaMatada, DosPuestosImportandoElMismoArchivoAgreganCa
 }
 
 TMOX_MOTORES_DE_PRUEBA(FacturacionConsolidadaMatada);
+
+constexpr int kComprobantes = 300;
+
+// A receipt of a purchase order per voucher: one unit of A1 for the order's line at a price of
+// its own, and one serial-numbered S1.
+class MovimientosConsolidadosMatados : public ImportadorDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        TemporariaDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        ejecuto(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121CP','%1')")
+                .arg(QStringLiteral("Recepcion").leftJustified(15) + QStringLiteral("CP    ESS")));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INVENTARIO,NROSERIE,DESPACHO,"
+                               "PARTIDA,PPPML) VALUES ('A1','Tornillo','S','N','N','N',10), "
+                               "('S1','Motor','S','S','N','N',0)"));
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS) VALUES ('A1','01','0','0',10,10)"));
+        ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,BULTPED,"
+                               "CANTPED,BULTREC,CANTREC) VALUES ('P01','000000000001','0001','A1',"
+                               "%1,%1,0,0)")
+                    .arg(kComprobantes));
+        ASSERT_TRUE(abroTemporaria("G"));
+        for (const QString &tabla : Consolidador::ComprobantesStock::Tablas())
+            ASSERT_EQ(Consolidador::CreoTablaTemporaria(tabla), QStringLiteral("S"));
+        clsConexion &cn = *Consolidador::ConexionTemporaria;
+        Transaccion carga(cn);
+        for (int i = 0; i < kComprobantes; ++i) {
+            const QVariantList clave = {QStringLiteral("2026-12-01"), QStringLiteral("CP"),
+                                        numero(i), QStringLiteral("R")};
+            ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,"
+                                                  "LETRA,CLIENTE,NROPEDIDO) VALUES "
+                                                  "(?,?,?,?,'P01','000000000001')"),
+                                   clave));
+            ASSERT_TRUE(cn.Execute(
+                QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,REGISTRO,"
+                               "ARTICULO,ES,SIGNO,BULTOS,UNIDADES,CANTALLE00,GRAVT1ML,NOGRAVT1ML) "
+                               "VALUES (?,?,?,?,'0001','01','A1','E',1,1,1,1,?,0), "
+                               "(?,?,?,?,'0002','01','S1','E',1,1,1,1,50,0)"),
+                clave + QVariantList{precio(i)} + clave));
+            ASSERT_TRUE(cn.Execute(
+                QStringLiteral("INSERT INTO ITSERIE (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,NROSERIE,"
+                               "ARTICULO) VALUES (?,?,?,?,'0002',?,'S1')"),
+                clave + QVariantList{serie(i)}));
+            ASSERT_TRUE(cn.Execute(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO) "
+                                                  "VALUES ('S1',?,'01')"),
+                                   {serie(i)}));
+        }
+        ASSERT_TRUE(carga.commit());
+        cn.CloseDB();
+    }
+    static QString numero(int i)
+    {
+        return QStringLiteral("%1").arg(i + 1, 12, 10, QLatin1Char('0'));
+    }
+    static QString serie(int i) { return QStringLiteral("X-%1").arg(i); }
+    static double precio(int i) { return 10 + 3 * (i % 5); }
+
+    const QStringList movimientos = {QStringLiteral("movimientos")};
+};
+
+TEST_P(MovimientosConsolidadosMatados, CadaComprobanteLlegaUnaVezConSuStockRecepcionYCosto)
+{
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        const int corte = QRandomGenerator::global()->bounded(20, kComprobantes);
+        SCOPED_TRACE(corte);
+        if (importo(corte, movimientos))
+            break;
+    }
+    ASSERT_TRUE(importo(0, movimientos));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")),
+              QStringList{QString::number(kComprobantes)});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITITEMS")),
+              QStringList{QString::number(2 * kComprobantes)});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || ' ' || CAST(UNIDADES AS INTEGER) FROM "
+                                     "STOCK ORDER BY ARTICULO")),
+              (QStringList{QStringLiteral("A1 %1").arg(10 + kComprobantes),
+                           QStringLiteral("S1 %1").arg(kComprobantes)}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CAST(CANTREC AS INTEGER) || ' ' || CAST(BULTREC AS "
+                                     "INTEGER) FROM OCITEMS")),
+              QStringList{QStringLiteral("%1 %1").arg(kComprobantes)});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(DISTINCT NROSERIE) FROM ITSERIE")),
+              QStringList{QString::number(kComprobantes)});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM NROSERIE")),
+              QStringList{QString::number(kComprobantes)});
+    // The average cost an uninterrupted import leaves: each receipt once, in key order, each
+    // step rounded to the company's price decimals.
+    const RutinasGenerales::DecimalesEmpresa decimales = RutinasGenerales::DecimalesDeLaEmpresa();
+    double costo = 10;
+    for (int i = 0; i < kComprobantes; ++i) {
+        const double antes = 10 + i;
+        const double valor =
+            RutinasGenerales::RedondeoImportes(antes * costo, decimales) + precio(i);
+        costo = RutinasGenerales::RedondeoDecimales(valor / (antes + 1), decimales.DecimalPrecios);
+    }
+    EXPECT_DOUBLE_EQ(
+        columna(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO='A1'")).value(0).toDouble(),
+        costo);
+    EXPECT_TRUE(BaseIntegra(base->motor()));
+}
+
+TMOX_MOTORES_DE_PRUEBA(MovimientosConsolidadosMatados);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "PanelFiscal.h"
 #include "PerfilUsuario.h"
 #include "PiezasVentanaPrincipal.h"
+#include "RegistroListado.h"
 #include "TablasFilas.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"

@@ -36,6 +36,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -532,6 +533,8 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
     Consolidador::RegistroVentanas();
     // A value code, which the values window's combos list.
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI341CH','Cheque')"));
+    // A branch: the stock export window of a house of no known type closes as it opens.
+    const QString casa = std::exchange(DatosGenerales.CentralSucursal, QStringLiteral("S"));
     const std::pair<const char *, const char *> ventanas[] = {
         {"FRMGeneracionClientes", "Generación de Clientes"},
         {"FRMGeneracionProveedores", "Generación de Proveedores"},
@@ -547,6 +550,16 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         {"FRMGeneracionCuenta", "Generación de Cuentas Corrientes Deudoras"},
         {"FRMActualizacionFacturacion", "Actualización de Facturacion Diaria"},
         {"FRMActualizacionCuenta", "Actualización de Cuentas Corrientes Deudoras"},
+        {"FRMActualizacionCuentaProveedor", "Actualización de Cuentas Corrientes Acreedoras"},
+        {"FRMGeneracionMovStock", "Generación Movimientos de Stock"},
+        {"FRMActualizacionMovStock", "Actualización de Movimientos de Stock"},
+        {"FRMGeneracionODPT", "Generación de Ordenes de Pago Transitorias"},
+        {"FRMGeneracionRetenciones", "Generación de Retenciones"},
+        {"FRMGeneracionCuentaProveedor", "Generación de Cuentas Corrientes Acreedoras"},
+        {"FRMGeneracionOrdenCompra", "Generación de Ordenes de Compras"},
+        {"FRMActualizacionOrdenCompra", "Actualización de Ordenes de Compras"},
+        {"FRMActualizacionRetenciones", "Actualización de Retenciones"},
+        {"FRMActualizacionODPT", "Actualización de Ordenes de Pago Transitorias"},
     };
     for (const auto &[nombre, titulo] : ventanas) {
         SCOPED_TRACE(nombre);
@@ -561,6 +574,7 @@ TEST_P(PartesDelConsolidador, ElProgramaRegistraLasVentanasDeLosPasosConSuNombre
         EXPECT_EQ(abierta, QString::fromLatin1(nombre));
         EXPECT_EQ(caption, QString::fromUtf8(titulo));
     }
+    DatosGenerales.CentralSucursal = casa;
 }
 
 TEST_P(PartesDelConsolidador, IdaYVueltaPorLasVentanasDevuelveCadaParteConSusCompanieras)

@@ -357,7 +357,7 @@ double SumoUnidadesStock(const QString &articulo, clsConexion &cn)
     if (articulo.trimmed().isEmpty())
         return 0;
     return leoSumas(QStringLiteral("SELECT SUM(UNIDADES) AS U FROM STOCK WHERE ARTICULO = ?"),
-                    {articulo.trimmed()}, false, cn)
+                    {articulo.trimmed()}, false, cn, LecturaDeSumas::EnGrabacion)
         .unidades;
 }
 

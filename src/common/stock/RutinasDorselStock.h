@@ -52,7 +52,8 @@ Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
 Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
                              const QString &partida, const QString &depositos, clsConexion &cn);
 // The units alone of every deposit, dispatch and lot, on the connection given: what a posting's
-// average cost needs of the sums, read without the sizes.
+// average cost needs of the sums, read without the sizes, as a save reads between its writes
+// (a failure leaves Fallo() set on the connection, for the posting to roll back).
 double SumoUnidadesStock(const QString &articulo, clsConexion &cn);
 // The stock at the end of the date: the movements dated after it taken back.
 Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,

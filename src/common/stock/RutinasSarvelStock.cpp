@@ -225,6 +225,8 @@ bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompraSwit
     Moneda nuevo;
     if (recalculo) {
         nuevo = costoPromedio(opcion, articulo, item);
+        if (item.ConexionActiva()->Fallo())
+            return false;
         articulo.setPPPML(nuevo.ml);
         articulo.setPPPME(nuevo.me);
     }

@@ -1,0 +1,99 @@
+#include "ActualizacionODPT.h"
+
+#include "Conexiones.h"
+#include "FilasDocumento.h"
+#include "ListadoNovedades.h"
+#include "PasoExportacion.h"
+#include "Recordset.h"
+#include "Transaccion.h"
+
+#include <QDateTime>
+
+namespace Consolidador {
+
+PasoImportacion::Paso ActualizacionODPT::Paso()
+{
+    m_leidos = 0;
+    m_altas = 0;
+    PasoImportacion::Paso paso;
+    paso.tablas = {QStringLiteral("OPCABEZA"), QStringLiteral("OPITEMS")};
+    paso.principal = QStringLiteral("OPCABEZA");
+    paso.orden = QStringLiteral("PROVEEDOR, NUMERO");
+    paso.etiqueta0 = [](const Recordset &r) {
+        return r.Texto(QStringLiteral("PROVEEDOR")).trimmed();
+    };
+    paso.etiqueta1 = [](const Recordset &r) { return r.Texto(QStringLiteral("NUMERO")).trimmed(); };
+    paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
+    return paso;
+}
+
+QString ActualizacionODPT::Importo(const Recordset &fila, bool &detengo)
+{
+    ++m_leidos;
+    const QString proveedor = fila.Texto(QStringLiteral("PROVEEDOR")).trimmed();
+    const QVariantList orden = {proveedor, fila.Texto(QStringLiteral("NUMERO")).trimmed()};
+    return FilasDocumento::ImportoDocumento(
+        QStringLiteral("Orden Pago"), m_altas, detengo, [&](QString &nota, bool &guardo) {
+            bool hay = false;
+            if (!FilasDocumento::Existe(
+                    QStringLiteral("SELECT NUMERO FROM OPCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
+                    orden, hay))
+                return false;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
+                return true;
+            }
+            if (!FilasDocumento::Existe(
+                    QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"), {proveedor}, hay))
+                return false;
+            if (!hay) {
+                nota = QStringLiteral("Proveedor Inexistente");
+                return true;
+            }
+            bool fallo = false;
+            const QDateTime ahora = QDateTime::currentDateTime();
+            if (!FilasDocumento::EscriboEnDocumento(
+                    QStringLiteral("OPCABEZA"), QStringLiteral("Orden Pago"), fila, nota, fallo,
+                    [&ahora](Recordset &nuevo) {
+                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                    }))
+                return !fallo;
+            bool todos = true;
+            if (!FilasDocumento::LeoDelArchivo(
+                    QStringLiteral(
+                        "SELECT * FROM OPITEMS WHERE PROVEEDOR=? AND NUMERO=? ORDER BY ITEM"),
+                    orden, [&](const Recordset &item) {
+                        return todos = FilasDocumento::EscriboEnDocumento(
+                                   QStringLiteral("OPITEMS"), QStringLiteral("Orden Pago Items"),
+                                   item, nota, fallo);
+                    }))
+                return false;
+            if (fallo)
+                return false;
+            if (!todos)
+                return true;
+            guardo = true;
+            return true;
+        });
+}
+
+QString ActualizacionODPT::Cabecera()
+{
+    return QStringLiteral("Proveedor Numero       Observaciones");
+}
+
+QString ActualizacionODPT::LineaNovedad(const Recordset &fila, const QString &nota,
+                                        QStringList &celdas)
+{
+    const QString proveedor = fila.Texto(QStringLiteral("PROVEEDOR"));
+    const QString numero = fila.Texto(QStringLiteral("NUMERO"));
+    celdas = {proveedor.trimmed(), numero.trimmed(), nota};
+    return proveedor.leftJustified(10, u' ', true) + numero + QLatin1Char(' ') + nota;
+}
+
+QString ActualizacionODPT::Totales() const
+{
+    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
+}
+
+} // namespace Consolidador

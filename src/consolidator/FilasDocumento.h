@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class Recordset;
+
+// The reads and writes a document import makes of one document's rows, inside the document's
+// transaction of the company.
+namespace Consolidador::FilasDocumento {
+
+// "C1=? AND C2=? ..." for the key columns given.
+QString CondicionClave(const QStringList &columnas);
+// The values of those columns in `fila`, texts trimmed; with `fechas` a date-time as its date,
+// to find in the company the row of a key whose date the file may hold with a time.
+QVariantList ValoresClave(const Recordset &fila, const QStringList &columnas, bool fechas);
+
+// The rows of an intermediate table that `consulta` selects, each handed to `uso`, which
+// answers false to stop. False when the file could not be read.
+bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
+                   const std::function<bool(const Recordset &)> &uso);
+
+// Whether the company has a row that `consulta` selects, in `hay`. False when it could not be
+// read.
+bool Existe(const QString &consulta, const QVariantList &valores, bool &hay);
+
+// A company row of `tabla` with every column of `fila` the company has, then what `ajusto`
+// sets: a new row, or with `clave` the row with the same values in those columns when there is
+// one. Empty when written; the reason when refused (a text wider than its column, a value the
+// company would not take); "!" when the save itself failed, which the connection has told.
+QString Escribo(const QString &tabla, const QString &titulo, const Recordset &fila,
+                const std::function<void(Recordset &)> &ajusto = {}, const QStringList &clave = {});
+
+// The same inside a document that stands or falls whole: a row the company refuses sets `nota`
+// to "No grabado: " and the reason, a save that failed sets `fallo`. True when written.
+bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recordset &fila,
+                        QString &nota, bool &fallo,
+                        const std::function<void(Recordset &)> &ajusto = {},
+                        const QStringList &clave = {});
+
+// One document of an import in its own transaction of the company, tried again by the bounded
+// retry while `cuerpo` fails (answers false). `cuerpo` leaves the document's note in `nota` and
+// sets `guardo` when the document is to stay: it is then committed and counted in `altas`.
+// Declined after a failure, nothing of it stays and `detengo` stops the run. The answer is the
+// note.
+QString ImportoDocumento(const QString &titulo, int &altas, bool &detengo,
+                         const std::function<bool(QString &nota, bool &guardo)> &cuerpo);
+
+// An exported source row stamped as transferred, when it has no stamp yet: its FECTRANS now,
+// on the company inside the caller's transaction. False when the statement failed (told).
+bool Sello(const QString &tabla, const QStringList &clave, const Recordset &fila,
+           const QString &titulo);
+
+} // namespace Consolidador::FilasDocumento

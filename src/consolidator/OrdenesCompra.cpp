@@ -1,0 +1,183 @@
+#include "OrdenesCompra.h"
+
+#include "AltaArticuloConsolidacion.h"
+#include "ClsArticulo.h"
+#include "Conexiones.h"
+#include "ConexionesConsolidador.h"
+#include "FilasDocumento.h"
+#include "GeneracionPartes.h"
+#include "ListadoNovedades.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "Sistema.h"
+#include "Transaccion.h"
+
+#include <QDateTime>
+
+namespace Consolidador::OrdenesCompra {
+
+namespace {
+
+const QStringList kClave = {QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO")};
+
+} // namespace
+
+PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s)
+{
+    m_copiadas = 0;
+    return paso.CorroDocumentos(
+        {QStringLiteral("OCCABEZA"), QStringLiteral("OCITEMS")}, QStringLiteral("OCCABEZA"), [&] {
+            clsConexion &cn = *ConexionGestion;
+            QVariantList valores = {s.desdeFecha, s.hastaFecha};
+            const QString fechas = QStringLiteral(" WHERE FECEMISION >= ? AND FECEMISION <= ?");
+            const QString rango = RutinasBaseDatos::ArmoRangoWhere(
+                QStringLiteral("PROVEEDOR"), s.desde.trimmed(),
+                GeneracionPartes::Tope(LadoParte::Proveedores(), s.hasta), fechas, valores);
+            Recordset cabezas;
+            // A source that cannot be read ends the program through the wrapper.
+            RutinasBaseDatos::AbroRecordset(cabezas,
+                                            QStringLiteral("SELECT * FROM OCCABEZA") + fechas +
+                                                rango +
+                                                CondicionTraspaso(s.condicion) +
+                                                QStringLiteral(" ORDER BY PROVEEDOR, NUMERO"),
+                                            valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+            bool sigo = true;
+            for (; sigo && !cabezas.Eof(); cabezas.MoveNext()) {
+                Sistema::DejoProcesarEventos();
+                if (paso.Detengo())
+                    break;
+                paso.Muestro(0, cabezas.Texto(QStringLiteral("PROVEEDOR")).trimmed());
+                paso.Muestro(1, cabezas.Texto(QStringLiteral("NUMERO")).trimmed());
+                sigo = CopioOrden(paso, cabezas);
+            }
+            cn.CloseRecordset(cabezas);
+            return sigo;
+        });
+}
+
+bool Generacion::CopioOrden(PasoExportacion &paso, Recordset &cabeza)
+{
+    clsConexion &cn = *ConexionGestion;
+    Recordset items;
+    if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR=? AND NUMERO=? "
+                                         "AND CANTPED > CANTREC ORDER BY PROVEEDOR, NUMERO, ITEM"),
+                          FilasDocumento::ValoresClave(cabeza, kClave, false), items, 1, 2,
+                          QStringLiteral("Ordenes de Compra Items")) &&
+        cn.Fallo())
+        return false;
+    // The stamp waits in the company's transaction until the order is whole in the file; an
+    // order with nothing pending is stamped without travelling.
+    Transaccion sello(cn);
+    Transaccion escritura(*ConexionTemporaria);
+    bool bien = sello.Iniciada() && escritura.Iniciada();
+    const bool viaja = !items.Eof();
+    if (viaja) {
+        const TablaExportada orden = TablaDeCopia(QStringLiteral("OCCABEZA"), kClave,
+                                                  QStringLiteral("Ordenes de Compra Cabeza"));
+        const TablaExportada renglones =
+            TablaDeCopia(QStringLiteral("OCITEMS"), kClave + QStringList{QStringLiteral("ITEM")},
+                         QStringLiteral("Ordenes de Compra Items"));
+        bien = bien && paso.CopioFila(orden, cabeza);
+        for (; bien && !items.Eof(); items.MoveNext())
+            bien = paso.CopioFila(renglones, items);
+    }
+    cn.CloseRecordset(items);
+    bien = bien && FilasDocumento::Sello(QStringLiteral("OCCABEZA"), kClave, cabeza,
+                                         QStringLiteral("Actualiza Cabeza Orden Compra"));
+    if (!bien || !escritura.commit() || !sello.commit())
+        return false;
+    if (viaja)
+        ++m_copiadas;
+    return true;
+}
+
+PasoImportacion::Paso Actualizacion::Paso()
+{
+    m_leidos = 0;
+    m_altas = 0;
+    PasoImportacion::Paso paso;
+    paso.tablas = {QStringLiteral("OCCABEZA"), QStringLiteral("OCITEMS")};
+    paso.principal = QStringLiteral("OCCABEZA");
+    paso.orden = QStringLiteral("PROVEEDOR, NUMERO");
+    paso.etiqueta0 = [](const Recordset &r) {
+        return r.Texto(QStringLiteral("PROVEEDOR")).trimmed();
+    };
+    paso.etiqueta1 = [](const Recordset &r) { return r.Texto(QStringLiteral("NUMERO")).trimmed(); };
+    paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
+    return paso;
+}
+
+QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
+{
+    ++m_leidos;
+    const QVariantList orden = FilasDocumento::ValoresClave(fila, kClave, false);
+    return FilasDocumento::ImportoDocumento(
+        QStringLiteral("Orden de Compra"), m_altas, detengo, [&](QString &nota, bool &guardo) {
+            bool hay = false;
+            if (!FilasDocumento::Existe(
+                    QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
+                    orden, hay))
+                return false;
+            if (hay) {
+                nota = QStringLiteral("Alta Duplicada");
+                return true;
+            }
+            bool fallo = false;
+            const QDateTime ahora = QDateTime::currentDateTime();
+            if (!FilasDocumento::EscriboEnDocumento(
+                    QStringLiteral("OCCABEZA"), QStringLiteral("Orden de Compra"), fila, nota,
+                    fallo, [&ahora](Recordset &nuevo) {
+                        nuevo.setField(QStringLiteral("FECTRANS"), ahora);
+                    }))
+                return !fallo;
+            QStringList altas;
+            bool todos = true;
+            if (!FilasDocumento::LeoDelArchivo(
+                    QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR=? AND NUMERO=? ORDER BY "
+                                   "PROVEEDOR, NUMERO, ITEM"),
+                    orden, [&](const Recordset &item) {
+                        ClsArticulo articulo;
+                        CostosArticulo costos;
+                        QString alta;
+                        if (!AltaArticuloConsolidacion(QStringLiteral("O"), item, articulo, costos,
+                                                       alta)) {
+                            fallo = true;
+                            return todos = false;
+                        }
+                        if (!alta.isEmpty())
+                            altas << alta;
+                        return todos = FilasDocumento::EscriboEnDocumento(
+                                   QStringLiteral("OCITEMS"),
+                                   QStringLiteral("Orden de Compra Items"), item, nota, fallo);
+                    }))
+                return false;
+            if (fallo)
+                return false;
+            if (!todos)
+                return true;
+            // Every item's note, not only the last one's: an article created for any item is told.
+            nota = altas.join(QStringLiteral("; "));
+            guardo = true;
+            return true;
+        });
+}
+
+QString Actualizacion::Cabecera()
+{
+    return QStringLiteral("Proveedor Comprobante    Observaciones");
+}
+
+QString Actualizacion::LineaNovedad(const Recordset &fila, const QString &nota, QStringList &celdas)
+{
+    const QString proveedor = fila.Texto(QStringLiteral("PROVEEDOR"));
+    const QString numero = fila.Texto(QStringLiteral("NUMERO"));
+    celdas = {proveedor.trimmed(), numero.trimmed(), nota};
+    return proveedor.leftJustified(10, u' ', true) + numero + QStringLiteral("   ") + nota;
+}
+
+QString Actualizacion::Totales() const
+{
+    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
+}
+
+} // namespace Consolidador::OrdenesCompra
