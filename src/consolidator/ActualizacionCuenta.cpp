@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "FilasDocumento.h"
+#include "FilasImportadas.h"
 #include "ListadoNovedades.h"
 #include "NumerosYParametros.h"
 #include "PasoExportacion.h"
@@ -148,19 +149,18 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Comprobante Unico"), m_altas, detengo, [&](QString &nota, bool &guardo) {
             bool hay = false;
-            if (!FilasDocumento::Existe(QStringLiteral("SELECT NROINTERNO FROM ") +
-                                            lado.comprobantes + QStringLiteral(" WHERE ") +
-                                            lado.parte +
-                                            QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
-                                        comprobante, hay))
+            if (!HayEnEmpresa(QStringLiteral("SELECT NROINTERNO FROM ") + lado.comprobantes +
+                                  QStringLiteral(" WHERE ") + lado.parte +
+                                  QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?"),
+                              comprobante, QStringLiteral("Comprobante Unico"), hay))
                 return false;
             if (hay) {
                 nota = QStringLiteral("Alta Duplicada");
                 return true;
             }
-            if (!FilasDocumento::Existe(QStringLiteral("SELECT NUMERO FROM ") + lado.maestro +
-                                            QStringLiteral(" WHERE NUMERO=?"),
-                                        {cliente}, hay))
+            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM ") + lado.maestro +
+                                  QStringLiteral(" WHERE NUMERO=?"),
+                              {cliente}, QStringLiteral("Comprobante Unico"), hay))
                 return false;
             if (!hay) {
                 nota = lado.inexistente;
@@ -173,7 +173,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
                 QStringLiteral("SELECT * FROM ") + lado.libro + QStringLiteral(" WHERE ") +
                 lado.parte + QStringLiteral("=? AND NROINTERNO=? AND CODAPLICAD=? ORDER BY ") +
                 lado.parte + QStringLiteral(", CABEZA, APLICADO, CODCABEZA, CODAPLICAD");
-            if (!FilasDocumento::LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
+            if (!LeoDelArchivo(libro, comprobante, [&cabezas](const Recordset &r) {
                     cabezas.emplace_back(r.Texto(QStringLiteral("CABEZA")).trimmed(),
                                          r.Texto(QStringLiteral("CODCABEZA")).trimmed());
                     return true;
@@ -216,7 +216,7 @@ QString ActualizacionCuenta::Importo(const Recordset &fila, bool &detengo)
                                    const QString &consulta,
                                    const std::function<void(Recordset &)> &ajusto) {
                 bool todas = true;
-                if (!FilasDocumento::LeoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
+                if (!LeoDelArchivo(consulta, comprobante, [&](const Recordset &r) {
                         todas = escribo(tabla, titulo, r, ajusto);
                         return todas;
                     }))

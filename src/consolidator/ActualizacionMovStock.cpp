@@ -6,6 +6,7 @@
 #include "ComprobantesStock.h"
 #include "Conexiones.h"
 #include "FilasDocumento.h"
+#include "FilasImportadas.h"
 #include "ListadoNovedades.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
@@ -72,7 +73,7 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
             QStringList articulos;
             const QString items = QStringLiteral("SELECT * FROM ITITEMS WHERE ") + deLaCabeza +
                                   QStringLiteral(" ORDER BY ITEM");
-            if (!FilasDocumento::LeoDelArchivo(items, clave, [&articulos](const Recordset &r) {
+            if (!LeoDelArchivo(items, clave, [&articulos](const Recordset &r) {
                     articulos << r.Texto(QStringLiteral("ARTICULO"));
                     return true;
                 }))
@@ -81,9 +82,9 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
                                                           QStringLiteral("Articulos")))
                 return false;
             bool hay = false;
-            if (!FilasDocumento::Existe(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE ") +
-                                            deLaCabeza,
-                                        FilasDocumento::ValoresClave(fila, Clave(), true), hay))
+            if (!HayEnEmpresa(QStringLiteral("SELECT CODMOV FROM ITCABEZA WHERE ") + deLaCabeza,
+                              FilasDocumento::ValoresClave(fila, Clave(), true),
+                              QStringLiteral("Comprobante Unico"), hay))
                 return false;
             if (hay) {
                 nota = QStringLiteral("Alta Duplicada en Items");
@@ -108,7 +109,7 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
 
             QStringList notas;
             bool todos = true;
-            if (!FilasDocumento::LeoDelArchivo(items, clave, [&](const Recordset &item) {
+            if (!LeoDelArchivo(items, clave, [&](const Recordset &item) {
                     ClsArticulo articulo;
                     CostosArticulo costos;
                     QString alta;
@@ -164,7 +165,7 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
                         return true;
                     const QVariantList delItem =
                         FilasDocumento::ValoresClave(item, claveItem, false);
-                    if (!FilasDocumento::LeoDelArchivo(
+                    if (!LeoDelArchivo(
                             QStringLiteral("SELECT * FROM ITSERIE WHERE ") +
                                 FilasDocumento::CondicionClave(claveItem),
                             delItem, [&](const Recordset &serie) {
@@ -173,7 +174,7 @@ QString ActualizacionMovStock::Importo(const Recordset &fila, bool &detengo)
                                     return todos = false;
                                 // The master row of that article and number, when the file has
                                 // it.
-                                if (!FilasDocumento::LeoDelArchivo(
+                                if (!LeoDelArchivo(
                                         QStringLiteral(
                                             "SELECT * FROM NROSERIE WHERE ARTICULO=? AND "
                                             "NUMERO=?"),

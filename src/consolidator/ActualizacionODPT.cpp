@@ -2,6 +2,7 @@
 
 #include "Conexiones.h"
 #include "FilasDocumento.h"
+#include "FilasImportadas.h"
 #include "ListadoNovedades.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
@@ -35,16 +36,16 @@ QString ActualizacionODPT::Importo(const Recordset &fila, bool &detengo)
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Orden Pago"), m_altas, detengo, [&](QString &nota, bool &guardo) {
             bool hay = false;
-            if (!FilasDocumento::Existe(
+            if (!HayEnEmpresa(
                     QStringLiteral("SELECT NUMERO FROM OPCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
-                    orden, hay))
+                    orden, QStringLiteral("Comprobante Unico"), hay))
                 return false;
             if (hay) {
                 nota = QStringLiteral("Alta Duplicada");
                 return true;
             }
-            if (!FilasDocumento::Existe(
-                    QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"), {proveedor}, hay))
+            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
+                              {proveedor}, QStringLiteral("Comprobante Unico"), hay))
                 return false;
             if (!hay) {
                 nota = QStringLiteral("Proveedor Inexistente");
@@ -59,7 +60,7 @@ QString ActualizacionODPT::Importo(const Recordset &fila, bool &detengo)
                     }))
                 return !fallo;
             bool todos = true;
-            if (!FilasDocumento::LeoDelArchivo(
+            if (!LeoDelArchivo(
                     QStringLiteral(
                         "SELECT * FROM OPITEMS WHERE PROVEEDOR=? AND NUMERO=? ORDER BY ITEM"),
                     orden, [&](const Recordset &item) {

@@ -1,9 +1,8 @@
 #include "FilasDocumento.h"
 
-#include "ActualizacionArticulos.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
-#include "PasoExportacion.h"
+#include "FilasImportadas.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Transaccion.h"
@@ -31,102 +30,34 @@ QVariantList ValoresClave(const Recordset &fila, const QStringList &columnas, bo
     return valores;
 }
 
-bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
-                   const std::function<bool(const Recordset &)> &uso)
-{
-    clsConexion &cn = *ConexionTemporaria;
-    Recordset rst;
-    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Temporaria")) && cn.Fallo())
-        return false;
-    bool sigo = true;
-    for (; sigo && !rst.Eof(); rst.MoveNext())
-        sigo = uso(rst);
-    cn.CloseRecordset(rst);
-    return true;
-}
-
-bool Existe(const QString &consulta, const QVariantList &valores, bool &hay)
-{
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    if (!cn.OpenRecordset(consulta, valores, rst, 1, 2, QStringLiteral("Comprobante Unico")) &&
-        cn.Fallo())
-        return false;
-    hay = !rst.Eof();
-    cn.CloseRecordset(rst);
-    return true;
-}
-
 QString Escribo(const QString &tabla, const QString &titulo, const Recordset &fila,
                 const std::function<void(Recordset &)> &ajusto, const QStringList &clave)
 {
-    clsConexion &cn = *ConexionGestion;
-    Recordset destino;
-    if (!cn.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
-                              (clave.isEmpty() ? QStringLiteral("1=2") : CondicionClave(clave)),
-                          ValoresClave(fila, clave, true), destino, 2, 0, titulo) &&
-        cn.Fallo())
-        return QStringLiteral("!");
-    // The first value set puts a row found in edit mode.
-    if (destino.Eof())
-        destino.AddNew();
-    QString motivo = EscrituraImportada::TextoDemasiadoAncho(tabla, fila, destino);
-    for (int i = 0; motivo.isEmpty() && i < fila.FieldCount(); ++i) {
-        const QString campo = fila.FieldName(i);
-        if (destino.TieneCampo(campo) && !destino.setField(campo, fila.Fields(i)))
-            motivo = campo.toUpper() + QStringLiteral(" rechazado");
-    }
-    if (motivo.isEmpty()) {
-        if (ajusto)
-            ajusto(destino);
-        QString tituloGrabacion = titulo;
-        if (!RutinasBaseDatos::GraboRecordset(destino, false, tituloGrabacion, cn))
-            motivo = QStringLiteral("!");
-    } else {
-        destino.CancelUpdate();
-    }
-    cn.CloseRecordset(destino);
-    return motivo;
+    return EscriboEnEmpresa(tabla, titulo, fila, ajusto,
+                            clave.isEmpty() ? QString()
+                                            : QStringLiteral(" WHERE ") + CondicionClave(clave),
+                            ValoresClave(fila, clave, true));
 }
 
 bool EscriboEnDocumento(const QString &tabla, const QString &titulo, const Recordset &fila,
                         QString &nota, bool &fallo, const std::function<void(Recordset &)> &ajusto,
                         const QStringList &clave)
 {
-    const QString motivo = Escribo(tabla, titulo, fila, ajusto, clave);
-    fallo = motivo == QLatin1String("!");
-    if (!fallo && !motivo.isEmpty())
-        nota = QStringLiteral("No grabado: ") + motivo;
-    return motivo.isEmpty();
+    return Escrito(Escribo(tabla, titulo, fila, ajusto, clave), nota, fallo);
 }
 
 QString ImportoDocumento(const QString &titulo, int &altas, bool &detengo,
                          const std::function<bool(QString &nota, bool &guardo)> &cuerpo)
 {
-    clsConexion &cn = *ConexionGestion;
-    QString nota;
     bool agregado = false;
-    const bool grabado = GraboConReintento(cn, titulo, [&] {
-        nota.clear();
-        agregado = false;
-        Transaccion transaccion(cn);
-        if (!transaccion.Iniciada())
-            return false;
-        bool guardo = false;
-        if (!cuerpo(nota, guardo))
-            return false;
-        if (!guardo)
-            return true;
-        if (!transaccion.commit())
-            return false;
-        agregado = true;
-        return true;
-    });
-    if (!grabado) {
-        // Declined after its failure: nothing of the document stays and the run stops here.
-        detengo = true;
-        return QStringLiteral("No grabado: ") + cn.ErrDescription();
-    }
+    const QString nota = Consolidador::ImportoDocumento(
+        titulo, agregado, detengo, [&](Transaccion &transaccion, QString &texto, bool &hecho) {
+            bool guardo = false;
+            if (!cuerpo(texto, guardo))
+                return false;
+            hecho = guardo && transaccion.commit();
+            return !guardo || hecho;
+        });
     if (agregado)
         ++altas;
     return nota;

@@ -18,15 +18,6 @@ QString CondicionClave(const QStringList &columnas);
 // to find in the company the row of a key whose date the file may hold with a time.
 QVariantList ValoresClave(const Recordset &fila, const QStringList &columnas, bool fechas);
 
-// The rows of an intermediate table that `consulta` selects, each handed to `uso`, which
-// answers false to stop. False when the file could not be read.
-bool LeoDelArchivo(const QString &consulta, const QVariantList &valores,
-                   const std::function<bool(const Recordset &)> &uso);
-
-// Whether the company has a row that `consulta` selects, in `hay`. False when it could not be
-// read.
-bool Existe(const QString &consulta, const QVariantList &valores, bool &hay);
-
 // A company row of `tabla` with every column of `fila` the company has, then what `ajusto`
 // sets: a new row, or with `clave` the row with the same values in those columns when there is
 // one. Empty when written; the reason when refused (a text wider than its column, a value the

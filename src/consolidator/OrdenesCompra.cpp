@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "FilasDocumento.h"
+#include "FilasImportadas.h"
 #include "GeneracionPartes.h"
 #include "ListadoNovedades.h"
 #include "Recordset.h"
@@ -114,9 +115,9 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Orden de Compra"), m_altas, detengo, [&](QString &nota, bool &guardo) {
             bool hay = false;
-            if (!FilasDocumento::Existe(
+            if (!HayEnEmpresa(
                     QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE PROVEEDOR=? AND NUMERO=?"),
-                    orden, hay))
+                    orden, QStringLiteral("Comprobante Unico"), hay))
                 return false;
             if (hay) {
                 nota = QStringLiteral("Alta Duplicada");
@@ -132,7 +133,7 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
                 return !fallo;
             QStringList altas;
             bool todos = true;
-            if (!FilasDocumento::LeoDelArchivo(
+            if (!LeoDelArchivo(
                     QStringLiteral("SELECT * FROM OCITEMS WHERE PROVEEDOR=? AND NUMERO=? ORDER BY "
                                    "PROVEEDOR, NUMERO, ITEM"),
                     orden, [&](const Recordset &item) {

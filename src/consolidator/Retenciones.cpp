@@ -3,6 +3,7 @@
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "FilasDocumento.h"
+#include "FilasImportadas.h"
 #include "GeneracionODPT.h"
 #include "ListadoNovedades.h"
 #include "Recordset.h"
@@ -94,17 +95,18 @@ QString Actualizacion::Importo(const Recordset &fila, bool &detengo)
     return FilasDocumento::ImportoDocumento(
         QStringLiteral("Retenciones"), m_altas, detengo, [&](QString &nota, bool &guardo) {
             bool hay = false;
-            if (!FilasDocumento::Existe(QStringLiteral("SELECT NRORETEN FROM RETENCIO WHERE ") +
-                                            FilasDocumento::CondicionClave(kClave),
-                                        FilasDocumento::ValoresClave(fila, kClave, true), hay))
+            if (!HayEnEmpresa(QStringLiteral("SELECT NRORETEN FROM RETENCIO WHERE ") +
+                                  FilasDocumento::CondicionClave(kClave),
+                              FilasDocumento::ValoresClave(fila, kClave, true),
+                              QStringLiteral("Comprobante Unico"), hay))
                 return false;
             if (hay) {
                 nota = QStringLiteral("Alta Duplicada");
                 return true;
             }
-            if (!FilasDocumento::Existe(
-                    QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
-                    {fila.Texto(QStringLiteral("PROVEEDOR")).trimmed()}, hay))
+            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE NUMERO=?"),
+                              {fila.Texto(QStringLiteral("PROVEEDOR")).trimmed()},
+                              QStringLiteral("Comprobante Unico"), hay))
                 return false;
             if (!hay) {
                 nota = QStringLiteral("Proveedor Inexistente");

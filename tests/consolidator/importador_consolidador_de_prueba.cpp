@@ -54,10 +54,10 @@ int main(int argc, char **argv)
     Consolidador::ActualizacionPrecios precios;
     Consolidador::ActualizacionFacturacion facturacion;
     Consolidador::ActualizacionMovStock movimientos;
-    const bool bien = args.size() == 5 ? corro(args[4] == QLatin1String("movimientos")
-                                                   ? movimientos.Paso()
-                                                   : facturacion.Paso())
-                                       : corro(articulos.Paso()) && corro(precios.Paso());
+    const bool bien = args.size() == 5
+                          ? corro(args[4] == QLatin1String("movimientos") ? movimientos.Paso()
+                                                                          : facturacion.Paso())
+                          : corro(articulos.Paso()) && corro(precios.Paso());
     salida << (bien ? "LISTO" : "FALLO") << Qt::endl;
     Consolidador::CierroConexiones();
     return bien ? 0 : 5;
