@@ -120,20 +120,6 @@ protected:
         return filas;
     }
 
-    // The first column of each row of a query on the intermediate database, as text.
-    QStringList delArchivo(const QString &consulta)
-    {
-        QStringList filas;
-        Recordset rst;
-        EXPECT_TRUE(Consolidador::ConexionTemporaria->OpenRecordset(consulta, {}, rst, 1, 2, {}) ||
-                    !Consolidador::ConexionTemporaria->Fallo())
-            << consulta.toStdString();
-        for (; !rst.Eof(); rst.MoveNext())
-            filas << rst.Fields(0).toString();
-        Consolidador::ConexionTemporaria->CloseRecordset(rst);
-        return filas;
-    }
-
     // An import step run to its end, the file's origin accepted; its notes as the row's
     // `columna` trimmed, a blank and the note.
     QStringList notasDeImportacion(const QString &titulo,

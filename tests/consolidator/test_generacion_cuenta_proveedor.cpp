@@ -71,13 +71,13 @@ TEST_P(GeneracionDeCuentasDeProveedores, LaSucursalCopiaYSellaSoloLoSuyoConSusCo
               PasoExportacion::Fin::Terminado);
     EXPECT_EQ(cuenta.Filas(), 1);
     EXPECT_EQ(cuenta.Copiados(), 1);
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT CABEZA FROM CTAPRO")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT CABEZA FROM CTAPRO")),
               QStringList{QStringLiteral("001200000001")});
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
               QStringList{QStringLiteral("001200000001")});
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT COUNT(*) FROM CTAPROTASAS")), QStringList{"1"});
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT COUNT(*) FROM CTAPROPERCEP")), QStringList{"1"});
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT RENGLON FROM IMPUTAC ORDER BY RENGLON")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT COUNT(*) FROM CTAPROTASAS")), QStringList{"1"});
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT COUNT(*) FROM CTAPROPERCEP")), QStringList{"1"});
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT RENGLON FROM IMPUTAC ORDER BY RENGLON")),
               (QStringList{"001", "002"}));
     // The other branch's rows stay unsent.
     EXPECT_EQ(sellados(), (QStringList{"C001200000001", "L001200000001"}));
@@ -90,7 +90,7 @@ TEST_P(GeneracionDeCuentasDeProveedores, LaSucursalCopiaYSellaSoloLoSuyoConSusCo
               PasoExportacion::Fin::Terminado);
     EXPECT_EQ(todas.Copiados(), 1);
     EXPECT_EQ(sellados().size(), 4);
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")), QStringList{"2"});
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")), QStringList{"2"});
 }
 
 TEST_P(GeneracionDeCuentasDeProveedores, LaVentanaLlevaSuTituloYSucursal)

@@ -133,7 +133,7 @@ protected:
     }
     QStringList items()
     {
-        return delArchivo(QStringLiteral(
+        return deArchivo(QStringLiteral(
             "SELECT CODMOV || NROCOMP || '/' || ITEM FROM ITITEMS ORDER BY NROCOMP, ITEM"));
     }
     QStringList sellados()
@@ -167,20 +167,20 @@ TEST_P(GeneracionDeMovimientos, LaSucursalCopiaCadaComprobanteDeStockEnteroYSell
     ASSERT_EQ(exporto(movimientos, seleccion("S")), PasoExportacion::Fin::Terminado);
     EXPECT_EQ(movimientos.Copiados(), 3);
     // Not the invoice (no stock kind), not the delivery note to a customer, not the day after.
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT CODMOV || NROCOMP FROM ITCABEZA ORDER BY NROCOMP")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT CODMOV || NROCOMP FROM ITCABEZA ORDER BY NROCOMP")),
               (QStringList{"CP000000000001", "TR000000000002", "RE000000000005"}));
     EXPECT_EQ(items(),
               (QStringList{"CP000000000001/0001", "CP000000000001/0002", "TR000000000002/0001",
                            "TR000000000002/0002", "RE000000000005/0001"}));
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT NROSERIE || ITEM FROM ITSERIE")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT NROSERIE || ITEM FROM ITSERIE")),
               QStringList{QStringLiteral("X-10002")});
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT NUMERO || DEPOSITO FROM NROSERIE")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT NUMERO || DEPOSITO FROM NROSERIE")),
               QStringList{QStringLiteral("X-101")});
     // Each article once.
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO")),
               (QStringList{"A1", "S1"}));
     // The file's rows as they were before their stamp.
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE FECTRANS IS NOT NULL")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE FECTRANS IS NOT NULL")),
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(sellados(),
               (QStringList{"CCP000000000001", "CRE000000000005", "CTR000000000002",

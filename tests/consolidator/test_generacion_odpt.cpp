@@ -71,9 +71,9 @@ TEST_P(GeneracionDeOrdenesTransitorias, LaSucursalSeCompletaYSoloSuOrdenConItems
     GeneracionODPT ordenes;
     ASSERT_EQ(exporto(ordenes, "2"), PasoExportacion::Fin::Terminado);
     EXPECT_EQ(ordenes.Copiadas(), 1);
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT NUMERO FROM OPCABEZA")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT NUMERO FROM OPCABEZA")),
               QStringList{QStringLiteral("000200000001")});
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT NUMERO || '/' || ITEM FROM OPITEMS ORDER BY ITEM")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT NUMERO || '/' || ITEM FROM OPITEMS ORDER BY ITEM")),
               (QStringList{"000200000001/0001", "000200000001/0002"}));
     // The order without items and the other branch's stay unsent.
     EXPECT_EQ(sellados(), QStringList{QStringLiteral("000200000001")});
@@ -84,7 +84,7 @@ TEST_P(GeneracionDeOrdenesTransitorias, LaSucursalSeCompletaYSoloSuOrdenConItems
     ASSERT_EQ(exporto(todas, ""), PasoExportacion::Fin::Terminado);
     EXPECT_EQ(todas.Copiadas(), 1);
     EXPECT_EQ(sellados(), (QStringList{"000200000001", "001200000003"}));
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")), QStringList{"3"});
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")), QStringList{"3"});
 }
 
 TEST_P(GeneracionDeOrdenesTransitorias, LaVentanaCompletaLaSucursalYCorre)

@@ -58,9 +58,9 @@ TEST_P(OrdenesDeCompraConsolidadas, SoloLoPendienteViajaYCadaOrdenLeidaSeSella)
                                    QStringLiteral("S")}),
               PasoExportacion::Fin::Terminado);
     EXPECT_EQ(ordenes.Copiadas(), 1);
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
               QStringList{QStringLiteral("000000000001")});
-    EXPECT_EQ(delArchivo(QStringLiteral("SELECT NUMERO || '/' || ITEM FROM OCITEMS")),
+    EXPECT_EQ(deArchivo(QStringLiteral("SELECT NUMERO || '/' || ITEM FROM OCITEMS")),
               QStringList{QStringLiteral("000000000001/0001")});
     // The order with nothing pending is stamped too; the other supplier's is outside the range.
     EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE FECTRANS IS NOT NULL "

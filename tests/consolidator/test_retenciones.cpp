@@ -53,7 +53,7 @@ protected:
     }
     QStringList certificados()
     {
-        return delArchivo(
+        return deArchivo(
             QStringLiteral("SELECT NRORETEN FROM RETENCIO ORDER BY NRORETEN, FECRETEN"));
     }
     QStringList empresa(const char *condicion)
