@@ -3,6 +3,7 @@
 #include "AltaArticuloConsolidacion.h"
 #include "ClsArticulo.h"
 #include "ClsItitems.h"
+#include "ComprobantesStock.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "DatosGenerales.h"
@@ -125,15 +126,7 @@ PasoImportacion::Paso ActualizacionFacturacion::Paso()
                    QStringLiteral("NROSERIE")};
     paso.principal = QStringLiteral("ITCABEZA");
     paso.orden = QStringLiteral("FECEMISION, CODMOV, NROCOMP, LETRA");
-    paso.etiqueta0 = [](const Recordset &r) {
-        return r.Fields(QStringLiteral("FECEMISION"))
-            .toDate()
-            .toString(QStringLiteral("dd/MM/yyyy"));
-    };
-    paso.etiqueta1 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("LETRA")).trimmed() + QStringLiteral(" - ") +
-               r.Texto(QStringLiteral("NROCOMP")).trimmed();
-    };
+    ComprobantesStock::Etiquetas(paso);
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
     return paso;
 }

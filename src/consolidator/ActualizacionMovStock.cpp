@@ -35,15 +35,7 @@ PasoImportacion::Paso ActualizacionMovStock::Paso()
     paso.tablas = ComprobantesStock::Tablas();
     paso.principal = QStringLiteral("ITCABEZA");
     paso.orden = Clave().join(QStringLiteral(", "));
-    paso.etiqueta0 = [](const Recordset &r) {
-        return r.Fields(QStringLiteral("FECEMISION"))
-            .toDate()
-            .toString(QStringLiteral("dd/MM/yyyy"));
-    };
-    paso.etiqueta1 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("LETRA")).trimmed() + QStringLiteral(" - ") +
-               r.Texto(QStringLiteral("NROCOMP")).trimmed();
-    };
+    ComprobantesStock::Etiquetas(paso);
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
     return paso;
 }

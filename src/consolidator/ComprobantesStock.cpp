@@ -1,6 +1,7 @@
 #include "ComprobantesStock.h"
 
 #include "NumerosYParametros.h"
+#include "Recordset.h"
 #include "TablasBusquedas.h"
 
 namespace Consolidador::ComprobantesStock {
@@ -18,6 +19,19 @@ const QStringList &Clave()
     static const QStringList clave = {QStringLiteral("FECEMISION"), QStringLiteral("CODMOV"),
                                       QStringLiteral("NROCOMP"), QStringLiteral("LETRA")};
     return clave;
+}
+
+void Etiquetas(PasoImportacion::Paso &paso)
+{
+    paso.etiqueta0 = [](const Recordset &r) {
+        return r.Fields(QStringLiteral("FECEMISION"))
+            .toDate()
+            .toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    paso.etiqueta1 = [](const Recordset &r) {
+        return r.Texto(QStringLiteral("LETRA")).trimmed() + QStringLiteral(" - ") +
+               r.Texto(QStringLiteral("NROCOMP")).trimmed();
+    };
 }
 
 Codigo LeoCodigo(const QString &codmov)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PasoImportacion.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +12,9 @@ namespace Consolidador::ComprobantesStock {
 const QStringList &Tablas();
 // The header's key columns, in key order.
 const QStringList &Clave();
+// The progress labels of an import of goods vouchers: a header's date, then its letter and
+// number.
+void Etiquetas(PasoImportacion::Paso &paso);
 
 // A movement code of the coded table, by the positions of its row.
 struct Codigo
