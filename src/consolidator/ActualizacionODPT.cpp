@@ -16,14 +16,8 @@ PasoImportacion::Paso ActualizacionODPT::Paso()
 {
     m_leidos = 0;
     m_altas = 0;
-    PasoImportacion::Paso paso;
-    paso.tablas = {QStringLiteral("OPCABEZA"), QStringLiteral("OPITEMS")};
-    paso.principal = QStringLiteral("OPCABEZA");
-    paso.orden = QStringLiteral("PROVEEDOR, NUMERO");
-    paso.etiqueta0 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("PROVEEDOR")).trimmed();
-    };
-    paso.etiqueta1 = [](const Recordset &r) { return r.Texto(QStringLiteral("NUMERO")).trimmed(); };
+    PasoImportacion::Paso paso =
+        PasoImportacion::DeProveedores(QStringLiteral("OPCABEZA"), QStringLiteral("OPITEMS"));
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
     return paso;
 }

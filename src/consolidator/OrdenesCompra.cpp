@@ -38,8 +38,7 @@ PasoExportacion::Fin Generacion::Corro(PasoExportacion &paso, const Seleccion &s
             // A source that cannot be read ends the program through the wrapper.
             RutinasBaseDatos::AbroRecordset(cabezas,
                                             QStringLiteral("SELECT * FROM OCCABEZA") + fechas +
-                                                rango +
-                                                CondicionTraspaso(s.condicion) +
+                                                rango + CondicionTraspaso(s.condicion) +
                                                 QStringLiteral(" ORDER BY PROVEEDOR, NUMERO"),
                                             valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
             bool sigo = true;
@@ -96,14 +95,8 @@ PasoImportacion::Paso Actualizacion::Paso()
 {
     m_leidos = 0;
     m_altas = 0;
-    PasoImportacion::Paso paso;
-    paso.tablas = {QStringLiteral("OCCABEZA"), QStringLiteral("OCITEMS")};
-    paso.principal = QStringLiteral("OCCABEZA");
-    paso.orden = QStringLiteral("PROVEEDOR, NUMERO");
-    paso.etiqueta0 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("PROVEEDOR")).trimmed();
-    };
-    paso.etiqueta1 = [](const Recordset &r) { return r.Texto(QStringLiteral("NUMERO")).trimmed(); };
+    PasoImportacion::Paso paso =
+        PasoImportacion::DeProveedores(QStringLiteral("OCCABEZA"), QStringLiteral("OCITEMS"));
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
     return paso;
 }

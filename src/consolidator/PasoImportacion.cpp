@@ -13,6 +13,19 @@
 
 namespace Consolidador {
 
+PasoImportacion::Paso PasoImportacion::DeProveedores(const QString &cabeza, const QString &items)
+{
+    Paso paso;
+    paso.tablas = {cabeza, items};
+    paso.principal = cabeza;
+    paso.orden = QStringLiteral("PROVEEDOR, NUMERO");
+    paso.etiqueta0 = [](const Recordset &r) {
+        return r.Texto(QStringLiteral("PROVEEDOR")).trimmed();
+    };
+    paso.etiqueta1 = [](const Recordset &r) { return r.Texto(QStringLiteral("NUMERO")).trimmed(); };
+    return paso;
+}
+
 PasoImportacion::PasoImportacion(QString titulo) : m_titulo(std::move(titulo))
 {
 }

@@ -48,6 +48,10 @@ public:
         std::function<QString(const Recordset &fila, bool &detengo)> fila;
     };
 
+    // The step of a supplier's documents: the head table and its items made, the heads read by
+    // supplier and number and labelled so; the caller gives the row's work (`fila`).
+    static Paso DeProveedores(const QString &cabeza, const QString &items);
+
     explicit PasoImportacion(QString titulo);
 
     void AlMostrar(std::function<void(int, const QString &)> etiqueta);
