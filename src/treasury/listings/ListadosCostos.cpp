@@ -478,10 +478,10 @@ private:
         if (!c.abierta) {
             c.actual = ClaveDe(l);
             c.abierta = true;
-            CeldasTotal(
-                {QStringLiteral("$CODIGO:"), Texto(c.actual), Texto(Descripcion(c.actual))});
+            const QString descripcion = Descripcion(c.actual);
+            CeldasTotal({QStringLiteral("$CODIGO:"), Texto(c.actual), Texto(descripcion)});
             if (!Linea(QStringLiteral("CODIGO: ") + c.actual + QLatin1Char(' ') +
-                       Descripcion(c.actual).trimmed()))
+                       descripcion.trimmed()))
                 return false;
         }
         c.clave.Sumo(l);
