@@ -784,8 +784,7 @@ private:
             if (m_p.nivel == 1 && !linea(m_pag.raya()))
                 return false;
             if (costoSalida())
-                return totalSalida(Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 37), 13,
-                                   suma, celdaArticulo());
+                return totalSalida(totalArticulo(37), 13, suma, celdaArticulo());
             if (stockPorRenglon())
                 return totalStock(suma);
             if (porArticulo())
@@ -891,9 +890,12 @@ private:
                      Cifra(m_dImporte, suma.diferencia, 16)) &&
                linea(m_pag.raya());
     }
-    QString totalArticulo() const
+    // The article total's label, cut to `ancho` under the valued columns; by size its whole
+    // description stands before the sizes.
+    QString totalArticulo(int ancho = 35) const
     {
-        return Ajustado(QStringLiteral(" TOTAL ") + m_descripcion, 35);
+        const QString rotulo = QStringLiteral(" TOTAL ") + m_descripcion;
+        return talles() ? rotulo : Ajustado(rotulo, ancho);
     }
     // An article's total names its article in its cell.
     QString celdaArticulo() const

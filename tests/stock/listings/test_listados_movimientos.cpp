@@ -614,12 +614,34 @@ TEST_P(ListadosMovimientosPrueba, TheWindowFollowsItsTypeStockSizesAndValuation)
         {"by deposit",
          [&] { tipo->setValor(QStringLiteral("3")); },
          {"3", "A", "6", true, false, false, false, true, false, true, true}},
+        {"revalued by deposit",
+         [&] { revalorizo->setChecked(true); },
+         {"3", "A", "6", true, false, false, false, true, true, true, true}},
+        // Unvalued and the revaluation off, both locked.
         {"sizes",
          [&] { talles->setChecked(true); },
+         {"3", "A", "0", true, false, false, true, true, false, false, false}},
+        {"sizes kept by article",
+         [&] { tipo->setValor(QStringLiteral("2")); },
+         {"2", "N", "0", true, true, false, true, true, false, false, false}},
+        {"running stock over the sizes",
+         [&] { stock->setChecked(true); },
+         {"2", "N", "0", true, true, true, false, false, false, false, false}},
+        {"running stock off, the sizes open again",
+         [&] { stock->setChecked(false); },
+         {"2", "N", "0", true, true, false, false, true, false, true, true}},
+        {"sizes again",
+         [&] { talles->setChecked(true); },
+         {"2", "N", "0", true, true, false, true, true, false, false, false}},
+        {"sizes kept by deposit",
+         [&] { tipo->setValor(QStringLiteral("3")); },
          {"3", "A", "0", true, false, false, true, true, false, false, false}},
         {"sizes off",
          [&] { talles->setChecked(false); },
          {"3", "A", "0", true, false, false, false, true, false, true, true}},
+        {"a valuation once the sizes are off",
+         [&] { valorizacion->setValor(QStringLiteral("6")); },
+         {"3", "A", "6", true, false, false, false, true, false, true, true}},
         {"by article and stock, then back by date",
          [&] {
              tipo->setValor(QStringLiteral("2"));
@@ -995,6 +1017,22 @@ protected:
                         .arg(t++, 2, 10, QLatin1Char('0')),
                     {q, QLatin1String(numero)}));
         }
+        // The stock by size today: what stood before the period (bolts 3 S, 2 M and 5 XL; nuts
+        // 2 of 36 and 4 of 38 in the first deposit, none in the second) plus every later item
+        // by its stock sign. Bolts: +4 S +6 M bought, -3 M sold, +7 L of the other branch, +1 S
+        // returned; nuts: -2 of 36 of the cancelled invoice, +2 of 36 and +3 of 38 moved in.
+        const std::pair<const char *, std::initializer_list<double>> stock[] = {
+            {"AB0001 01", {8, 5, 7, 5}}, {"AB0002 01", {0, 4}}, {"AB0002 02", {2, 3}}};
+        for (const auto &[clave, cantidades] : stock) {
+            const QString articulo = QString::fromLatin1(clave).section(u' ', 0, 0);
+            const QString deposito = QString::fromLatin1(clave).section(u' ', 1, 1);
+            int t = 0;
+            for (const double q : cantidades)
+                ASSERT_TRUE(Gestion().Execute(
+                    QStringLiteral("UPDATE STOCK SET TALLE%1=? WHERE ARTICULO=? AND DEPOSITO=?")
+                        .arg(t++, 2, 10, QLatin1Char('0')),
+                    {q, articulo, deposito}));
+        }
     }
     static PedidoMov talles(const QString &tipo)
     {
@@ -1005,10 +1043,15 @@ protected:
     }
 };
 
-TEST_P(ListadosMovimientosTallesPrueba, ByDateAndByCodeTheSizesPrintByteForByte)
+// By article, by deposit and the cost of exits the stock before the period is the sizes set
+// above; the unknown article has no stock row, so before the period it had its later entry less.
+// The cost of exits prices each exit at its voucher's own price against no valuation.
+TEST_P(ListadosMovimientosTallesPrueba, EachTypeBySizePrintsByteForByte)
 {
     for (const auto &[tipo, archivo] :
-         {std::pair{"1", "por_fecha_talles.txt"}, std::pair{"4", "por_codigo_talles.txt"}}) {
+         {std::pair{"1", "por_fecha_talles.txt"}, std::pair{"4", "por_codigo_talles.txt"},
+          std::pair{"2", "por_articulo_talles.txt"}, std::pair{"3", "por_deposito_talles.txt"},
+          std::pair{"5", "costo_salida_talles.txt"}}) {
         SCOPED_TRACE(archivo);
         const std::optional<QByteArray> hecho = enTexto(talles(QLatin1String(tipo)));
         ASSERT_TRUE(hecho) << "nothing kept";
@@ -1049,6 +1092,42 @@ TEST_P(ListadosMovimientosTallesPrueba, ASizeWiderThanItsColumnIsStarredAndTheCe
     EXPECT_EQ(c[5].value(0).toString(), QStringLiteral("TOTAL FECHA 03/03/2026"));
     EXPECT_EQ(c[5].value(10).toString(), QStringLiteral("E"));
     EXPECT_DOUBLE_EQ(c[5].value(27).toDouble(), 12355);
+}
+
+// Beyond 50 curves the run says so once and lists with the first 50: the nuts' curve, the
+// 51st in key order, is none of them.
+TEST_P(ListadosMovimientosTallesPrueba, MoreThanFiftyCurvesAreToldAndTheFirstFiftyListed)
+{
+    for (int c = 1; c <= 49; ++c)
+        filaTablas(QStringLiteral("SI191M%1  1").arg(c, 2, 10, QLatin1Char('0')),
+                   funcionTablas({{1, "  T1"}}));
+    dialogos.olvido();
+    const QString t = texto(talles(QStringLiteral("1")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1) << t.toStdString();
+    const Dialogos::Mensaje &m = dialogos.mostrados().first();
+    EXPECT_EQ(m.texto,
+              QStringLiteral("La cantidad de códigos de talles excede el límite de 50 elementos."));
+    EXPECT_EQ(m.titulo, QStringLiteral("Códigos de talles"));
+    EXPECT_EQ(m.icono, Dialogos::Icono::Informacion);
+    // Each page's heading has a line per curve loaded, the column names on the fiftieth.
+    const int hojas = Cuento(t, QStringLiteral("Hoja Nro: +\\d+$"));
+    EXPECT_GE(hojas, 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ {58}\\[(\\d| )\\d\\]")), 49 * hojas);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^Articulo  Descripcion .*\\[50\\]     T1 {57}Total$")),
+              hojas);
+    EXPECT_EQ(Cuento(t, QStringLiteral("\\[51\\]")), 0);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^AB0001 .*\\[ 1\\]")), 5);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^AB0002 .*\\[  \\]      2   3")), 1);
+    // By article the nuts' title has no labels.
+    const QString a = texto(talles(QStringLiteral("2")));
+    EXPECT_EQ(linea(a, QStringLiteral("AB0002 - Tuercas")), QStringLiteral("AB0002 - Tuercas"));
+
+    // Without sizes no curve is read and nothing is said.
+    dialogos.olvido();
+    PedidoMov p = talles(QStringLiteral("1"));
+    p.talles = false;
+    EXPECT_FALSE(texto(p).isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 // Size by size, what a line of quantities from column 49 holds.
