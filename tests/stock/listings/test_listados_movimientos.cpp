@@ -1048,12 +1048,20 @@ protected:
 // The cost of exits prices each exit at its voucher's own price against no valuation.
 TEST_P(ListadosMovimientosTallesPrueba, EachTypeBySizePrintsByteForByte)
 {
-    for (const auto &[tipo, archivo] :
-         {std::pair{"1", "por_fecha_talles.txt"}, std::pair{"4", "por_codigo_talles.txt"},
-          std::pair{"2", "por_articulo_talles.txt"}, std::pair{"3", "por_deposito_talles.txt"},
-          std::pair{"5", "costo_salida_talles.txt"}}) {
+    const struct
+    {
+        const char *tipo, *orden, *archivo;
+    } casos[] = {{"1", "A", "por_fecha_talles.txt"},
+                 {"4", "A", "por_codigo_talles.txt"},
+                 {"2", "A", "por_articulo_talles.txt"},
+                 {"3", "A", "por_deposito_talles.txt"},
+                 {"3", "D", "por_deposito_articulo_talles.txt"},
+                 {"5", "A", "costo_salida_talles.txt"}};
+    for (const auto &[tipo, orden, archivo] : casos) {
         SCOPED_TRACE(archivo);
-        const std::optional<QByteArray> hecho = enTexto(talles(QLatin1String(tipo)));
+        PedidoMov p = talles(QLatin1String(tipo));
+        p.orden = QLatin1String(orden);
+        const std::optional<QByteArray> hecho = enTexto(p);
         ASSERT_TRUE(hecho) << "nothing kept";
         QFile esperado(RutasDePrueba::Fixture(QStringLiteral("listados_movimientos/") +
                                               QLatin1String(archivo)));
