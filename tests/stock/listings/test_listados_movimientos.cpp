@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -1184,6 +1186,87 @@ TEST_P(ListadosMovimientosTallesPrueba, ByArticleByDepositAndTheCostOfExitsTheSi
     EXPECT_EQ(Cuento(c, QStringLiteral("^  Fecha    CM Descripcion   Numero DP E/S {69}Total      "
                                        "Diferencia$")),
               1);
+}
+
+// By article and in the cost of exits the cells of the title (its curve's labels), the
+// movements (each size negated for an exit), the totals and the stock lines, the totals only when
+// asked.
+TEST_P(ListadosMovimientosTallesPrueba, ByArticleAndTheCostOfExitsTheCellsCarryTheSizes)
+{
+    struct Fila
+    {
+        const char *primera, *letra;
+        std::array<double, 4> talles;
+        double total;
+        std::optional<double> diferencia = std::nullopt;
+    };
+    const std::vector<Fila> porArticulo{{"AB0001", "E", {4, 6, 0, 0}, 10},
+                                        {"AB0001", "S", {0, -3, 0, 0}, -3},
+                                        {"AB0001", "E", {0, 0, 7, 0}, 7},
+                                        {"AB0001", "E", {0, 0, 0, 0}, 0},
+                                        {"AB0001", "E", {1, 0, 0, 0}, 1},
+                                        {"TOTAL AB0001 - Bulones", "E", {5, 6, 7, 0}, 18},
+                                        {"TOTAL AB0001 - Bulones", "S", {0, 3, 0, 0}, 3},
+                                        {"SALDO ANTERIOR", "", {3, 2, 0, 5}, 10},
+                                        {"SALDO ACTUAL", "", {8, 5, 7, 5}, 25},
+                                        {"AB0002", "S", {-2, 0, 0, 0}, -2},
+                                        {"AB0002", "S", {0, -4, 0, 0}, -4},
+                                        {"AB0002", "E", {2, 3, 0, 0}, 5},
+                                        {"TOTAL AB0002 - Tuercas", "E", {2, 3, 0, 0}, 5},
+                                        {"SALDO ANTERIOR", "", {2, 4, 0, 0}, 6},
+                                        {"SALDO ACTUAL", "", {4, 7, 0, 0}, 11},
+                                        {"TOTAL GENERAL", "E", {7, 9, 7, 0}, 23},
+                                        {"TOTAL GENERAL", "S", {0, 3, 0, 0}, 3}};
+    const std::vector<Fila> costoSalida{{"AB0001", "S", {0, -3, 0, 0}, -3, 60},
+                                        {"AB0001", "E", {0, 0, 0, 0}, 0, -10},
+                                        {"AB0001", "E", {1, 0, 0, 0}, 1, -20},
+                                        {"TOTAL AB0001 - Bulones", "", {-1, 3, 0, 0}, 2, 30},
+                                        {"AB0002", "S", {0, -4, 0, 0}, -4, 0},
+                                        {"TOTAL AB0002 - Tuercas", "", {0, 0, 0, 0}, 0, 0},
+                                        {"TOTAL GENERAL", "", {-1, 3, 0, 0}, 2, 30}};
+    for (const auto &[tipo, filas] : {std::pair{"2", &porArticulo}, std::pair{"5", &costoSalida}}) {
+        SCOPED_TRACE(tipo);
+        for (const bool totales : {true, false}) {
+            const LibroDeCalculo::Celdas c =
+                enLibro(talles(QLatin1String(tipo)), QStringLiteral("t.xlsx"), totales);
+            // The titles, then each article's labels before its lines.
+            ASSERT_FALSE(c.empty());
+            EXPECT_EQ(c[0].value(10).toString(), QStringLiteral("E/S"));
+            EXPECT_EQ(c[0].value(27).toString(), QStringLiteral("Total"));
+            EXPECT_EQ(c[0].value(28).toString(),
+                      *tipo == '5' ? QStringLiteral("Diferencia") : QString());
+            std::vector<Fila> esperadas;
+            for (const Fila &f : *filas) {
+                const QLatin1String primera(f.primera);
+                const bool total = primera.startsWith(QLatin1String("TOTAL")) ||
+                                   primera.startsWith(QLatin1String("SALDO"));
+                if (totales || !total)
+                    esperadas.push_back(f);
+            }
+            std::vector<const QList<QVariant> *> lineas;
+            QStringList rotulos;
+            for (std::size_t r = 1; r < c.size(); ++r) {
+                if (c[r].value(0).toString().isEmpty())
+                    rotulos << c[r].value(12).toString() + u'-' + c[r].value(13).toString();
+                else
+                    lineas.push_back(&c[r]);
+            }
+            EXPECT_EQ(rotulos, (QStringList{"S-M", "36-38"}));
+            ASSERT_EQ(lineas.size(), esperadas.size()) << totales;
+            for (std::size_t r = 0; r < esperadas.size(); ++r) {
+                SCOPED_TRACE(r);
+                const QList<QVariant> &fila = *lineas[r];
+                const Fila &f = esperadas[r];
+                EXPECT_EQ(fila.value(0).toString(), QLatin1String(f.primera));
+                EXPECT_EQ(fila.value(10).toString(), QLatin1String(f.letra));
+                for (int t = 0; t < 4; ++t)
+                    EXPECT_DOUBLE_EQ(fila.value(12 + t).toDouble(), f.talles[std::size_t(t)]) << t;
+                EXPECT_DOUBLE_EQ(fila.value(27).toDouble(), f.total);
+                if (f.diferencia)
+                    EXPECT_DOUBLE_EQ(fila.value(28).toDouble(), *f.diferencia);
+            }
+        }
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosMovimientosPrueba);
