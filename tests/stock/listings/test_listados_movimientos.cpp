@@ -1011,30 +1011,32 @@ protected:
             {"000100000001", {4, 6}},    {"000100000002", {0, 3}}, {"000100000003", {2}},
             {"000200000008", {0, 0, 7}}, {"000100000004", {0, 4}}, {"000100000005", {1}},
             {"000100000007", {2, 3}},    {"000100000009", {1}}};
-        for (const auto &[numero, cantidades] : talles) {
-            int t = 0;
-            for (const double q : cantidades)
-                ASSERT_TRUE(Gestion().Execute(
-                    QStringLiteral("UPDATE ITITEMS SET CANTALLE%1=? WHERE NROCOMP=?")
-                        .arg(t++, 2, 10, QLatin1Char('0')),
-                    {q, QLatin1String(numero)}));
-        }
+        for (const auto &[numero, cantidades] : talles)
+            pongoTalles(QStringLiteral("UPDATE ITITEMS SET CANTALLE%1=? WHERE NROCOMP=?"),
+                        cantidades, {QLatin1String(numero)});
         // The stock by size today: what stood before the period (bolts 3 S, 2 M and 5 XL; nuts
         // 2 of 36 and 4 of 38 in the first deposit, none in the second) plus every later item
         // by its stock sign. Bolts: +4 S +6 M bought, -3 M sold, +7 L of the other branch, +1 S
         // returned; nuts: -2 of 36 of the cancelled invoice, +2 of 36 and +3 of 38 moved in.
-        const std::pair<const char *, std::initializer_list<double>> stock[] = {
-            {"AB0001 01", {8, 5, 7, 5}}, {"AB0002 01", {0, 4}}, {"AB0002 02", {2, 3}}};
-        for (const auto &[clave, cantidades] : stock) {
-            const QString articulo = QString::fromLatin1(clave).section(u' ', 0, 0);
-            const QString deposito = QString::fromLatin1(clave).section(u' ', 1, 1);
-            int t = 0;
-            for (const double q : cantidades)
-                ASSERT_TRUE(Gestion().Execute(
-                    QStringLiteral("UPDATE STOCK SET TALLE%1=? WHERE ARTICULO=? AND DEPOSITO=?")
-                        .arg(t++, 2, 10, QLatin1Char('0')),
-                    {q, articulo, deposito}));
-        }
+        const struct
+        {
+            const char *articulo, *deposito;
+            std::initializer_list<double> cantidades;
+        } stock[] = {
+            {"AB0001", "01", {8, 5, 7, 5}}, {"AB0002", "01", {0, 4}}, {"AB0002", "02", {2, 3}}};
+        for (const auto &[articulo, deposito, cantidades] : stock)
+            pongoTalles(
+                QStringLiteral("UPDATE STOCK SET TALLE%1=? WHERE ARTICULO=? AND DEPOSITO=?"),
+                cantidades, {QLatin1String(articulo), QLatin1String(deposito)});
+    }
+    // The sizes from the first on, set by `sentencia` (its size numbered by %1) on its rows.
+    void pongoTalles(const QString &sentencia, std::initializer_list<double> cantidades,
+                     const QVariantList &fila)
+    {
+        int t = 0;
+        for (const double q : cantidades)
+            ASSERT_TRUE(Gestion().Execute(sentencia.arg(t++, 2, 10, QLatin1Char('0')),
+                                          QVariantList{q} + fila));
     }
     static PedidoMov talles(const QString &tipo)
     {
