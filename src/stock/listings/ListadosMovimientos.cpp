@@ -269,7 +269,7 @@ private:
             const DefinicionCodigo def = DefinicionCodigo::De(funcion, es);
             if (costoSalida() && !deLaSalida(funcion, es, def))
                 continue;
-            if (!std::exchange(movido, true) && m_p.nivel == 1 && !titulo(numero, art))
+            if (!std::exchange(movido, true) && titulado() && !titulo(numero, art))
                 return false;
             const Valores val = valoro(rst, art, numero, def);
             sumo(val);
@@ -281,7 +281,7 @@ private:
         if (!movido) {
             if (!m_p.sinMovimientos || costoSalida())
                 return true;
-            if (m_p.nivel == 1 && !titulo(numero, art))
+            if (titulado() && !titulo(numero, art))
                 return false;
         }
         m_listado = true;
@@ -311,6 +311,9 @@ private:
     bool stockPorRenglon() const { return m_p.tipo == QLatin1String("2") && m_p.stockPorRenglon; }
     // By size, unless the running stock takes the line.
     bool talles() const { return m_p.talles && !stockPorRenglon(); }
+    // An article's title heads its lines, and by size, at every level, the totals its curve's
+    // labels name.
+    bool titulado() const { return m_p.nivel == 1 || talles(); }
     // By article and by deposit the article leads the lines, which have the wider columns.
     bool articuloPrimero() const { return porArticulo() || porDeposito(); }
     bool porDeposito() const { return m_p.tipo == QLatin1String("3"); }
@@ -553,7 +556,7 @@ private:
         if (nuevo && porDeposito()) {
             // Each article in each deposit from its stock the day before the period.
             anterior(numero, deposito);
-            if (m_p.nivel == 1 && !titulo(numero, art))
+            if (titulado() && !titulo(numero, art))
                 return false;
         }
         const Valores val = valoro(rst, art, numero, def);

@@ -1106,6 +1106,32 @@ TEST_P(ListadosMovimientosTallesPrueba, ASizeWiderThanItsColumnIsStarredAndTheCe
     EXPECT_DOUBLE_EQ(c[5].value(27).toDouble(), 12355);
 }
 
+// By size the article titles, with their curve's labels, head the totals at every level; the
+// movement lines only at the first.
+TEST_P(ListadosMovimientosTallesPrueba, BySizeTheTitlesHeadTheTotalsAtEveryLevel)
+{
+    const struct
+    {
+        const char *tipo;
+        int nivel, titulos, movimientos, totales, saldos;
+    } casos[] = {{"1", 2, 0, 0, 5, 0}, {"2", 1, 2, 8, 5, 4},  {"2", 2, 2, 0, 5, 4},
+                 {"2", 3, 2, 0, 2, 0}, {"3", 2, 4, 0, 10, 8}, {"3", 3, 4, 0, 6, 0},
+                 {"5", 2, 2, 0, 3, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.nivel));
+        PedidoMov p = talles(QLatin1String(c.tipo));
+        p.nivel = c.nivel;
+        const QString t = texto(p);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^(AB|XX)\\d{4} - ")), c.titulos) << t.toStdString();
+        EXPECT_EQ(Cuento(t, QStringLiteral("^AB0001 - Bulones {36}S   M   L  XL$")),
+                  c.titulos > 0 ? 1 : 0);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^(\\d\\d/\\d\\d/\\d{4} |(AB|XX)\\d{4}    )")),
+                  c.movimientos);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ")), c.totales);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ SALDO ")), c.saldos);
+    }
+}
+
 // Beyond 50 curves the run says so once and lists with the first 50: the nuts' curve, the
 // 51st in key order, is none of them.
 TEST_P(ListadosMovimientosTallesPrueba, MoreThanFiftyCurvesAreToldAndTheFirstFiftyListed)
