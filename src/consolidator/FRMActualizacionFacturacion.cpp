@@ -14,15 +14,13 @@ FRMActualizacionFacturacion::FRMActualizacionFacturacion(QWidget *padre)
 PasoImportacion::Fin FRMActualizacionFacturacion::Corro(PasoImportacion &paso)
 {
     ActualizacionFacturacion facturacion;
-    Novedades novedades;
-    novedades.que = QStringLiteral("Facturacion");
-    novedades.cabecera = ActualizacionFacturacion::Cabecera();
-    novedades.columnas = {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
-                          QStringLiteral("Comprobante"), QStringLiteral("Observaciones")};
-    novedades.linea = &ActualizacionFacturacion::LineaNovedad;
-    novedades.totales = [&facturacion] { return facturacion.Totales(); };
-    novedades.celdaTotales = 5;
-    return CorroListando(paso, facturacion.Paso(), novedades);
+    return CorroListando(
+        paso, facturacion.Paso(),
+        NovedadesDe(facturacion, QStringLiteral("Facturacion"),
+                    ActualizacionFacturacion::Cabecera(),
+                    {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
+                     QStringLiteral("Comprobante"), QStringLiteral("Observaciones")},
+                    5));
 }
 
 } // namespace Consolidador
