@@ -2,6 +2,7 @@
 
 #include "Conexiones.h"
 #include "FilasImportadas.h"
+#include "GeneracionValores.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
 #include "TablasFilas.h"
@@ -16,13 +17,7 @@ PasoImportacion::Paso ActualizacionValores::Paso()
     paso.tablas = {QStringLiteral("VALOR")};
     paso.principal = QStringLiteral("VALOR");
     paso.orden = QStringLiteral("CODVALOR, SUCVALOR, NROVALOR");
-    paso.etiqueta0 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("CODVALOR")).trimmed();
-    };
-    paso.etiqueta1 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("SUCVALOR")).trimmed() + QStringLiteral(" - ") +
-               r.Texto(QStringLiteral("NROVALOR")).trimmed();
-    };
+    GeneracionValores::Etiquetas(paso);
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
     return paso;
 }

@@ -69,6 +69,9 @@ FRMActualizacionCuenta::FRMActualizacionCuenta(const LadoCuenta &lado, QWidget *
         rejilla->addWidget(casilla, int(m_casillas.size()) % 4, int(m_casillas.size()) / 4);
         m_casillas << casilla;
     }
+    Rotulos({&lado == &LadoCuenta::Clientes() ? QStringLiteral("Cliente")
+                                              : QStringLiteral("Proveedor"),
+             QStringLiteral("Comprobante")});
     ArmoConOpciones(actualizar);
 }
 

@@ -8,6 +8,7 @@ FRMActualizacionFacturacion::FRMActualizacionFacturacion(QWidget *padre)
     : VentanaImportacionListada(QStringLiteral("FRMActualizacionFacturacion"),
                                 QStringLiteral("Actualización de Facturacion Diaria"), padre)
 {
+    Rotulos({QStringLiteral("Fecha"), QStringLiteral("Comprobante")});
     ArmoConOpciones();
 }
 

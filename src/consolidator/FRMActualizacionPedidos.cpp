@@ -9,6 +9,7 @@ FRMActualizacionPedidos::FRMActualizacionPedidos(const TipoPedido &tipo, QWidget
                                 QStringLiteral("Actualización de ") + tipo.nombre, padre),
       m_tipo(tipo)
 {
+    Rotulos({QStringLiteral("Cliente"), QStringLiteral("Comprobante")});
     ArmoConOpciones();
 }
 

@@ -8,6 +8,7 @@ FRMActualizacionValores::FRMActualizacionValores(QWidget *padre)
     : VentanaImportacionListada(QStringLiteral("FRMActualizacionValores"),
                                 QStringLiteral("Actualización de Valores"), padre)
 {
+    Rotulos({QStringLiteral("Código"), QStringLiteral("Número"), QStringLiteral("Fecha")});
     ArmoConOpciones();
 }
 
