@@ -2,6 +2,7 @@
 
 #include "BaseTemporaria.h"
 #include "ConexionesConsolidador.h"
+#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
@@ -55,6 +56,28 @@ ListadoDePrueba::Imprimo ImprimoImportacion(Importacion &importacion,
         });
         fin = paso.Corro(importacion.Paso());
         novedades.TotalesMaestro(importacion.Modificados(), importacion.Altas());
+        return novedades.Termino(fin == Consolidador::PasoImportacion::Fin::Terminado);
+    };
+}
+
+// A document import run and listed on the output it is given, as its window lists it: each
+// novelty's line and cells, then the totals line in cell `celda`; `fin` is how the run ended.
+template <class Importacion>
+ListadoDePrueba::Imprimo ImprimoDocumentos(Importacion &importacion,
+                                           const ListadoDeImportacion &listado, int celda,
+                                           Consolidador::PasoImportacion::Fin &fin)
+{
+    return [&importacion, listado, celda, &fin](RegistroListado &r) {
+        Consolidador::ListadoNovedades novedades(
+            r, Consolidador::ListadoNovedades::Titulo(listado.que), listado.cabecera,
+            listado.columnas);
+        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de ") + listado.que);
+        paso.AlNovedad([&novedades, &importacion](const Recordset &fila, const QString &novedad) {
+            QStringList celdas;
+            novedades.Linea(importacion.LineaNovedad(fila, novedad, celdas), celdas);
+        });
+        fin = paso.Corro(importacion.Paso());
+        novedades.Totales(importacion.Totales(), celda);
         return novedades.Termino(fin == Consolidador::PasoImportacion::Fin::Terminado);
     };
 }
@@ -135,6 +158,27 @@ protected:
         dialogos.respondo(Dialogos::Respuesta::Aceptar);
         EXPECT_EQ(importacion.Corro(paso), Consolidador::PasoImportacion::Fin::Terminado);
         return notas;
+    }
+
+    // The novelties listing of a document import run to its end for the company "Empresa
+    // Destino S.A." on the listing date of the tests, the file's origin accepted; compared with
+    // the listing written by hand in `esperado`.
+    template <class Importacion>
+    void listoComoElEsperado(Importacion &importacion, const ListadoDeImportacion &listado,
+                             int celda, const QString &esperado)
+    {
+        DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+        dialogos.respondo(Dialogos::Respuesta::Si); // the file names no origin
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        Consolidador::PasoImportacion::Fin fin = Consolidador::PasoImportacion::Fin::Interrumpido;
+        bool impreso = false;
+        const std::optional<QByteArray> texto =
+            ListadoDePrueba::EnTexto(carpeta.filePath(QStringLiteral("novedades.txt")),
+                                     ImprimoDocumentos(importacion, listado, celda, fin), impreso);
+        DatosGenerales.NombreEmpresa.clear();
+        EXPECT_EQ(fin, Consolidador::PasoImportacion::Fin::Terminado);
+        ASSERT_TRUE(texto && impreso);
+        EXPECT_EQ(*texto, ListadoEsperado(esperado));
     }
 
     // The answers of a run whose statements fail in turn: the file's origin accepted, a

@@ -62,6 +62,23 @@ protected:
                                 QString::fromLatin1(origen), importe}))
             << cn.ErrDescription().toStdString();
     }
+    // A customer's and a supplier's value code and customer C001 in the company; in the file
+    // to read five values, one already in the company, one of a missing customer, one of a
+    // missing code.
+    void importacion()
+    {
+        codigo("CH", "C");
+        codigo("PP", "P");
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C001','Uno')"));
+        valor(*ConexionTemporaria, "CH", "00000001", "2026-12-01", "C001");
+        valor(*ConexionTemporaria, "CH", "00000002", "2026-12-01", "C009");
+        valor(*ConexionTemporaria, "PP", "00000003", "2026-12-02", "P001");
+        valor(*ConexionTemporaria, "XX", "00000004", "2026-12-01", "C001");
+        valor(*ConexionTemporaria, "CH", "00000005", "2026-12-01", "C001");
+        valor(*ConexionGestion, "CH", "00000005", "2026-12-01", "C001");
+        ConexionTemporaria->CloseDB();
+        ASSERT_TRUE(abroTemporaria("A"));
+    }
     static QStringList archivo()
     {
         QStringList filas;
@@ -128,17 +145,7 @@ TEST_P(ValoresDelConsolidador, ExportaElRangoDeCodigosYFechasSinTopeConLaFechaEn
 
 TEST_P(ValoresDelConsolidador, ImportaLoQueFaltaConSuCodigoYElClienteDelLadoClientes)
 {
-    codigo("CH", "C");
-    codigo("PP", "P");
-    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C001','Uno')"));
-    valor(*ConexionTemporaria, "CH", "00000001", "2026-12-01", "C001");
-    valor(*ConexionTemporaria, "CH", "00000002", "2026-12-01", "C009");
-    valor(*ConexionTemporaria, "PP", "00000003", "2026-12-02", "P001");
-    valor(*ConexionTemporaria, "XX", "00000004", "2026-12-01", "C001");
-    valor(*ConexionTemporaria, "CH", "00000005", "2026-12-01", "C001");
-    valor(*ConexionGestion, "CH", "00000005", "2026-12-01", "C001");
-    ConexionTemporaria->CloseDB();
-    ASSERT_TRUE(abroTemporaria("A"));
+    ASSERT_NO_FATAL_FAILURE(importacion());
     ActualizacionValores valores;
     PasoImportacion paso(QStringLiteral("Actualización de Valores"));
     QStringList notas;
@@ -166,6 +173,19 @@ TEST_P(ValoresDelConsolidador, ImportaLoQueFaltaConSuCodigoYElClienteDelLadoClie
     EXPECT_EQ(valores.Totales(), QStringLiteral("** Registros Ignorados= 3   Dados de Alta= 2"));
     EXPECT_EQ(columna(QStringLiteral("SELECT NROVALOR FROM VALOR ORDER BY NROVALOR")),
               (QStringList{"00000001", "00000003", "00000005"}));
+}
+
+TEST_P(ValoresDelConsolidador, ElListadoEsElEsperado)
+{
+    ASSERT_NO_FATAL_FAILURE(importacion());
+    ActualizacionValores valores;
+    listoComoElEsperado(
+        valores,
+        {QStringLiteral("Valores"),
+         ActualizacionValores::Cabecera(),
+         {QStringLiteral("Codigo Valor"), QStringLiteral("Numero"), QStringLiteral("Fecha"),
+          QStringLiteral("Cliente"), QStringLiteral("Observaciones")}},
+        5, QStringLiteral("novedades_valores.txt"));
 }
 
 TEST_P(ValoresDelConsolidador, LaLineaDelListado)
