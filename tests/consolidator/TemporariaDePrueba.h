@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BaseTemporaria.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // A novelties listing as written by hand from its layout, kept beside the tests.
@@ -179,6 +182,58 @@ protected:
         EXPECT_EQ(fin, Consolidador::PasoImportacion::Fin::Terminado);
         ASSERT_TRUE(texto && impreso);
         EXPECT_EQ(*texto, ListadoEsperado(esperado));
+    }
+
+    // Each statement a document's import runs on the company failing in turn, from the row's
+    // labels on, on a file that holds that document alone: `corro` runs the import on the step
+    // it is given and answers how many documents it added. Each failure must leave the company
+    // as it was (`estado`) and add nothing; the next run, failing nothing, adds it. The
+    // statements are first counted on a run that fails nothing, which `deshago` undoes. Reads of
+    // the coded table are left out: one that cannot be read is the program's fatal end, not the
+    // document's failure. The answer is how many statements failed in turn.
+    int fallaCadaSentencia(const std::function<int(Consolidador::PasoImportacion &)> &corro,
+                           const std::function<QStringList()> &estado,
+                           const std::function<void()> &deshago)
+    {
+        dialogos.respondoPor(&RechazoLosFallos);
+        const QStringList antes = estado();
+        // The failing connection from the row's first label on, `enesima` its failing
+        // statement.
+        const auto conFalla = [&corro](int enesima, std::unique_ptr<ConexionQueFalla> &falla) {
+            Consolidador::PasoImportacion paso(QStringLiteral("Importación"));
+            paso.AlMostrar([&](int etiqueta, const QString &texto) {
+                if (etiqueta == 0 && !texto.isEmpty() && !falla)
+                    falla = std::make_unique<ConexionQueFalla>(*ConexionGestion, enesima);
+            });
+            const int altas = corro(paso);
+            return altas;
+        };
+        QStringList sentencias;
+        {
+            std::unique_ptr<ConexionQueFalla> cuenta;
+            EXPECT_EQ(conFalla(1000000, cuenta), 1);
+            if (!cuenta)
+                return 0;
+            sentencias = cuenta->sentencias();
+        }
+        deshago();
+        EXPECT_EQ(estado(), antes);
+        int fallidas = 0;
+        for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+            if (sentencias[enesima - 1].contains(QStringLiteral("TABLAS")))
+                continue;
+            SCOPED_TRACE(sentencias[enesima - 1].toStdString());
+            std::unique_ptr<ConexionQueFalla> falla;
+            EXPECT_EQ(conFalla(enesima, falla), 0);
+            EXPECT_TRUE(falla && falla->fallo());
+            falla.reset();
+            EXPECT_EQ(estado(), antes);
+            ++fallidas;
+        }
+        std::unique_ptr<ConexionQueFalla> ninguna;
+        EXPECT_EQ(conFalla(1000000, ninguna), 1);
+        dialogos.respondoPor({});
+        return fallidas;
     }
 
     // The answers of a run whose statements fail in turn: the file's origin accepted, a

@@ -257,6 +257,52 @@ TEST_P(PedidosDelConsolidador, ImportaConLosChequeosDeCadaTipoYUnaSegundaVezNada
     }
 }
 
+TEST_P(PedidosDelConsolidador, CadaSentenciaQueFallaDejaElDocumentoEnteroONadaYLaSiguienteLoTrae)
+{
+    empresaDeLasImportaciones();
+    // What the company holds of documents, items and articles.
+    const auto estado = [this] {
+        return columna(QStringLiteral("SELECT TIPO || ' ' || NROPED FROM PDCABEZA ORDER BY TIPO, "
+                                      "NROPED")) +
+               columna(QStringLiteral("SELECT TIPO || ' ' || NROPED || ' ' || ITEM FROM PDITEMS "
+                                      "ORDER BY TIPO, NROPED, ITEM")) +
+               columna(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO"));
+    };
+    for (const TipoPedido *t : kTipos) {
+        SCOPED_TRACE(t->nombre.toStdString());
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A9'"));
+        // One document alone in the file: two items, one of an article the company lacks.
+        ConexionTemporaria->CloseDB();
+        dialogos.respondo(Dialogos::Respuesta::Si); // the file exists: emptied
+        ASSERT_TRUE(abroTemporaria("G"));
+        for (const QString &tabla : GeneracionPedidos::Tablas())
+            ASSERT_EQ(Consolidador::CreoTablaTemporaria(tabla), QStringLiteral("S"));
+        documento(*ConexionTemporaria, t->tipo, "C1", "000100000001", "2026-12-01", "RE", "01",
+                  {{"A1", 5, 2}, {"A9", 1, 0}});
+        ConexionTemporaria->CloseDB();
+        ASSERT_TRUE(abroTemporaria("A"));
+        const int fallidas = fallaCadaSentencia(
+            [t](PasoImportacion &paso) {
+                ActualizacionPedidos pedidos(*t);
+                paso.Corro(pedidos.Paso());
+                return pedidos.Altas();
+            },
+            estado,
+            [&] {
+                ejecuto(QStringLiteral("DELETE FROM PDITEMS WHERE TIPO='%1'").arg(t->tipo));
+                ejecuto(QStringLiteral("DELETE FROM PDCABEZA WHERE TIPO='%1'").arg(t->tipo));
+                ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A9'"));
+            });
+        // The duplicate check, the header, the new article and both items at least.
+        EXPECT_GE(fallidas, 5);
+        EXPECT_EQ(
+            columna(QStringLiteral("SELECT COUNT(*) FROM PDITEMS WHERE TIPO='%1'").arg(t->tipo)),
+            QStringList{QStringLiteral("2")});
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ARTICULO WHERE NUMERO='A9'")),
+                  QStringList{QStringLiteral("1")});
+    }
+}
+
 TEST_P(PedidosDelConsolidador, ElListadoDeCadaTipoEsElEsperado)
 {
     empresaDeLasImportaciones();

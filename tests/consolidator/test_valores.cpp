@@ -1,7 +1,8 @@
 // The values steps, the company on SQLite and on PostgreSQL: the export of a code range and a
 // date range (a blank upper date bounds nothing, a reversed range finds nothing, the file's rows
 // overwritten when kept); the import's duplicate, code and customer checks with their counts;
-// the listing's line; each value's progress labels; and the window's combos and its refusal of
+// each statement of the import failing in turn; the listing against one written by hand and its
+// line; each value's progress labels; and the window's combos and its refusal of
 // a range without codes.
 
 #include "ActualizacionValores.h"
@@ -173,6 +174,28 @@ TEST_P(ValoresDelConsolidador, ImportaLoQueFaltaConSuCodigoYElClienteDelLadoClie
     EXPECT_EQ(valores.Totales(), QStringLiteral("** Registros Ignorados= 3   Dados de Alta= 2"));
     EXPECT_EQ(columna(QStringLiteral("SELECT NROVALOR FROM VALOR ORDER BY NROVALOR")),
               (QStringList{"00000001", "00000003", "00000005"}));
+}
+
+TEST_P(ValoresDelConsolidador, CadaSentenciaQueFallaDejaElValorFueraYLaSiguienteLoTrae)
+{
+    codigo("CH", "C");
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C001','Uno')"));
+    valor(*ConexionTemporaria, "CH", "00000001", "2026-12-01", "C001", 15);
+    ConexionTemporaria->CloseDB();
+    ASSERT_TRUE(abroTemporaria("A"));
+    const int fallidas = fallaCadaSentencia(
+        [](PasoImportacion &paso) {
+            ActualizacionValores valores;
+            paso.Corro(valores.Paso());
+            return valores.Altas();
+        },
+        [this] { return columna(QStringLiteral("SELECT CODVALOR || ' ' || NROVALOR FROM VALOR")); },
+        [this] { ejecuto(QStringLiteral("DELETE FROM VALOR")); });
+    // The duplicate check, the customer's and the write.
+    EXPECT_GE(fallidas, 3);
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODVALOR || ' ' || NROVALOR || ' ' || "
+                                     "CAST(IMPLOCAL AS INTEGER) FROM VALOR")),
+              QStringList{QStringLiteral("CH 00000001 15")});
 }
 
 TEST_P(ValoresDelConsolidador, ElListadoEsElEsperado)
