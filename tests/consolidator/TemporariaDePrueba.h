@@ -40,49 +40,52 @@ struct ListadoDeImportacion
     QStringList columnas;
 };
 
-// A master-data import run and listed on the output it is given, as its window lists it: each
-// novelty's line and cells from `Importacion::LineaNovedad`, then the totals; `fin` is how the
+// An import run and listed on the output it is given, as its window lists it: each novelty's
+// line and cells from `Importacion::LineaNovedad`, then what `totales` prints; `fin` is how the
 // run ended.
+template <class Importacion>
+ListadoDePrueba::Imprimo
+ImprimoConTotales(Importacion &importacion, const ListadoDeImportacion &listado,
+                  Consolidador::PasoImportacion::Fin &fin,
+                  std::function<void(Consolidador::ListadoNovedades &)> totales)
+{
+    return [&importacion, listado, &fin, totales](RegistroListado &r) {
+        Consolidador::ListadoNovedades novedades(
+            r, Consolidador::ListadoNovedades::Titulo(listado.que), listado.cabecera,
+            listado.columnas);
+        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de ") + listado.que);
+        paso.AlNovedad([&novedades, &importacion](const Recordset &fila, const QString &novedad) {
+            QStringList celdas;
+            novedades.Linea(importacion.LineaNovedad(fila, novedad, celdas), celdas);
+        });
+        fin = paso.Corro(importacion.Paso());
+        totales(novedades);
+        return novedades.Termino(fin == Consolidador::PasoImportacion::Fin::Terminado);
+    };
+}
+
+// A master-data import listed: its totals of rows updated and added.
 template <class Importacion>
 ListadoDePrueba::Imprimo ImprimoImportacion(Importacion &importacion,
                                             const ListadoDeImportacion &listado,
                                             Consolidador::PasoImportacion::Fin &fin)
 {
-    return [&importacion, listado, &fin](RegistroListado &r) {
-        Consolidador::ListadoNovedades novedades(
-            r, Consolidador::ListadoNovedades::Titulo(listado.que), listado.cabecera,
-            listado.columnas);
-        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de ") + listado.que);
-        paso.AlNovedad([&novedades, &importacion](const Recordset &fila, const QString &novedad) {
-            QStringList celdas;
-            novedades.Linea(importacion.LineaNovedad(fila, novedad, celdas), celdas);
+    return ImprimoConTotales(
+        importacion, listado, fin, [&importacion](Consolidador::ListadoNovedades &novedades) {
+            novedades.TotalesMaestro(importacion.Modificados(), importacion.Altas());
         });
-        fin = paso.Corro(importacion.Paso());
-        novedades.TotalesMaestro(importacion.Modificados(), importacion.Altas());
-        return novedades.Termino(fin == Consolidador::PasoImportacion::Fin::Terminado);
-    };
 }
 
-// A document import run and listed on the output it is given, as its window lists it: each
-// novelty's line and cells, then the totals line in cell `celda`; `fin` is how the run ended.
+// A document import listed: its totals line in cell `celda`.
 template <class Importacion>
 ListadoDePrueba::Imprimo ImprimoDocumentos(Importacion &importacion,
                                            const ListadoDeImportacion &listado, int celda,
                                            Consolidador::PasoImportacion::Fin &fin)
 {
-    return [&importacion, listado, celda, &fin](RegistroListado &r) {
-        Consolidador::ListadoNovedades novedades(
-            r, Consolidador::ListadoNovedades::Titulo(listado.que), listado.cabecera,
-            listado.columnas);
-        Consolidador::PasoImportacion paso(QStringLiteral("Actualización de ") + listado.que);
-        paso.AlNovedad([&novedades, &importacion](const Recordset &fila, const QString &novedad) {
-            QStringList celdas;
-            novedades.Linea(importacion.LineaNovedad(fila, novedad, celdas), celdas);
-        });
-        fin = paso.Corro(importacion.Paso());
-        novedades.Totales(importacion.Totales(), celda);
-        return novedades.Termino(fin == Consolidador::PasoImportacion::Fin::Terminado);
-    };
+    return ImprimoConTotales(importacion, listado, fin,
+                             [&importacion, celda](Consolidador::ListadoNovedades &novedades) {
+                                 novedades.Totales(importacion.Totales(), celda);
+                             });
 }
 
 // The rows of a sheet, their cells as text joined by "|".
@@ -161,6 +164,19 @@ protected:
         dialogos.respondo(Dialogos::Respuesta::Aceptar);
         EXPECT_EQ(importacion.Corro(paso), Consolidador::PasoImportacion::Fin::Terminado);
         return notas;
+    }
+
+    // Voucher codes of the company: the name in 15 characters, then the kind.
+    void codigosDeComprobante(const QStringList &codigos)
+    {
+        for (const QString &codigo : codigos)
+            filaTablas(QStringLiteral("SI121") + codigo,
+                       QStringLiteral("Comprobante").leftJustified(15) + codigo);
+    }
+    // A sale condition of the company: the name in 30 characters, then the flag.
+    void condicionDeVenta(const QString &codigo, const QString &nombre, const QString &marca)
+    {
+        filaTablas(QStringLiteral("SI08") + codigo, nombre.leftJustified(30) + marca);
     }
 
     // The novelties listing of a document import run to its end for the company "Empresa

@@ -41,17 +41,9 @@ protected:
              {"CTACLI", "CTACLICOMP", "CTACLIPERCEP", "CTACLITASAS", "CTACLIRETEN"})
             ASSERT_EQ(Consolidador::CreoTablaTemporaria(QString::fromLatin1(tabla)),
                       QStringLiteral("S"));
-        // Voucher codes: the name in 15 characters, then the kind.
-        for (const char *codigo : {"FC", "RC", "DC"})
-            ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121%1','%2')")
-                        .arg(QString::fromLatin1(codigo),
-                             QStringLiteral("Comprobante").leftJustified(15) +
-                                 QString::fromLatin1(codigo)));
-        // Sale conditions: the name in 30 characters, then the flag.
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI081001','%1N')")
-                    .arg(QStringLiteral("Contado").leftJustified(30)));
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI081009','%1S')")
-                    .arg(QStringLiteral("Sin saldo").leftJustified(30)));
+        codigosDeComprobante({QStringLiteral("FC"), QStringLiteral("RC"), QStringLiteral("DC")});
+        condicionDeVenta(QStringLiteral("1001"), QStringLiteral("Contado"), QStringLiteral("N"));
+        condicionDeVenta(QStringLiteral("1009"), QStringLiteral("Sin saldo"), QStringLiteral("S"));
         for (const char *cliente : {"0001", "0002"})
             ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('%1','C %1')")
                         .arg(QString::fromLatin1(cliente)));

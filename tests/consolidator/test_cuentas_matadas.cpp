@@ -30,13 +30,8 @@ protected:
         TemporariaDePrueba::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char *codigo : {"FC", "RC"})
-            ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121%1','%2')")
-                        .arg(QString::fromLatin1(codigo),
-                             QStringLiteral("Comprobante").leftJustified(15) +
-                                 QString::fromLatin1(codigo)));
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI081001','%1N')")
-                    .arg(QStringLiteral("Contado").leftJustified(30)));
+        codigosDeComprobante({QStringLiteral("FC"), QStringLiteral("RC")});
+        condicionDeVenta(QStringLiteral("1001"), QStringLiteral("Contado"), QStringLiteral("N"));
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0001','Uno')"));
         ASSERT_TRUE(abroTemporaria("G"));
         for (const char *tabla :
