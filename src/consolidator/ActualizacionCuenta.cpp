@@ -5,7 +5,6 @@
 #include "ConexionesConsolidador.h"
 #include "FilasDocumento.h"
 #include "FilasImportadas.h"
-#include "ListadoNovedades.h"
 #include "NumerosYParametros.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
@@ -100,8 +99,7 @@ ActualizacionCuenta::ActualizacionCuenta(const LadoCuenta &lado) : Tipos(lado.ti
 
 PasoImportacion::Paso ActualizacionCuenta::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso;
     // Every table the vouchers bring, the companions and the ledger too, is verified first:
     // a file without one would otherwise stop the run at its first voucher, asking to retry what
@@ -114,7 +112,7 @@ PasoImportacion::Paso ActualizacionCuenta::Paso()
     paso.etiqueta0 = [parte = m_lado.parte](const Recordset &r) {
         return r.Texto(parte).trimmed();
     };
-    paso.etiqueta1 = [](const Recordset &r) {
+    paso.etiqueta1 = [](const Recordset &r) -> QString {
         return r.Texto(QStringLiteral("NROINTERNO")).trimmed() + QStringLiteral(" - ") +
                r.Texto(QStringLiteral("CODIGO")).trimmed();
     };
@@ -271,11 +269,6 @@ QString ActualizacionCuenta::LineaNovedad(const Recordset &fila, const QString &
     return cliente.leftJustified(7, u' ', true) + QLatin1Char(' ') +
            interno.leftJustified(12, u' ', true) + QLatin1Char(' ') +
            codigo.leftJustified(2, u' ', true) + QLatin1Char(' ') + nota;
-}
-
-QString ActualizacionCuenta::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

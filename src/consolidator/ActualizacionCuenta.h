@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConteoDocumentos.h"
 #include "PasoImportacion.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ struct LadoCuenta
 // ledger rows, and the balance of every head those rows touch is rebuilt. One voucher is one
 // transaction of the company: the heads are locked first, in key order, and the duplicate check
 // runs inside it, so a voucher arrives whole or not at all and is counted once committed.
-class ActualizacionCuenta final
+class ActualizacionCuenta final : public ConteoDocumentos
 {
 public:
     explicit ActualizacionCuenta(const LadoCuenta &lado = LadoCuenta::Clientes());
@@ -60,21 +61,14 @@ public:
     // was left out.
     QString Importo(const Recordset &fila, bool &detengo);
 
-    int Leidos() const { return m_leidos; }
-    int Altas() const { return m_altas; }
-
     // The listing's column heading, and a note's line: the party padded or cut to 7, the
     // internal number to 12 and the code to 2, each followed by a blank, then the note; its
     // cells the party, the number, the code and the note.
     QString Cabecera() const { return m_lado.cabecera; }
     QString LineaNovedad(const Recordset &fila, const QString &nota, QStringList &celdas) const;
-    // "** Registros Ignorados= n   Dados de Alta= m".
-    QString Totales() const;
 
 private:
     const LadoCuenta &m_lado;
-    int m_leidos = 0;
-    int m_altas = 0;
 };
 
 } // namespace Consolidador

@@ -1,6 +1,7 @@
 #include "ActualizacionFacturacion.h"
 
 #include "AltaArticuloConsolidacion.h"
+#include "ClienteDeVenta.h"
 #include "ClsArticulo.h"
 #include "ClsItitems.h"
 #include "ComprobantesStock.h"
@@ -9,7 +10,6 @@
 #include "DatosGenerales.h"
 #include "FilasImportadas.h"
 #include "GeneracionFacturacion.h"
-#include "ListadoNovedades.h"
 #include "NumerosYParametros.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
@@ -119,8 +119,7 @@ bool ActualizoItemsPedidos(const QString &tipo, const Recordset &cabeza, const Q
 
 PasoImportacion::Paso ActualizacionFacturacion::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso;
     paso.tablas = {QStringLiteral("ITCABEZA"), QStringLiteral("ITITEMS"), QStringLiteral("ITSERIE"),
                    QStringLiteral("NROSERIE")};
@@ -180,21 +179,10 @@ QString ActualizacionFacturacion::Importo(const Recordset &fila, bool &detengo)
                 nota = QStringLiteral("Alta Duplicada en Items");
                 return true;
             }
-            if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
-                              {cliente}, QStringLiteral("Cabeza Items"), hay))
+            if (!FaltaClienteOCondicion(cliente, condicion, QStringLiteral("Cabeza Items"), nota))
                 return false;
-            if (!hay) {
-                nota = QStringLiteral("Cliente Inexistente [") + cliente + QLatin1Char(']');
+            if (!nota.isEmpty())
                 return true;
-            }
-            QString nombre;
-            QString marca;
-            RutinasSarvel::LeoCondicion(condicion, nombre, marca, false, funcion);
-            if (!Encontrado) {
-                nota = QStringLiteral("Condicion de Venta Inexistente [") + condicion +
-                       QLatin1Char(']');
-                return true;
-            }
 
             const QDateTime ahora = QDateTime::currentDateTime();
             bool fallo = false;
@@ -351,11 +339,6 @@ QString ActualizacionFacturacion::LineaNovedad(const Recordset &fila, const QStr
     celdas = {fecha, codigo, letra, numero, nota};
     return fecha + QLatin1Char(' ') + codigo + QLatin1Char(' ') + letra + QLatin1Char(' ') +
            numero + QLatin1Char(' ') + nota;
-}
-
-QString ActualizacionFacturacion::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConteoDocumentos.h"
 #include "PasoImportacion.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ namespace Consolidador {
 // numbers per item, its serials with their masters. One voucher is one transaction of the
 // company: its articles are locked first, in key order, and the duplicate check runs inside
 // it, so a voucher arrives whole or not at all and is counted once committed.
-class ActualizacionFacturacion final
+class ActualizacionFacturacion final : public ConteoDocumentos
 {
 public:
     PasoImportacion::Paso Paso();
@@ -25,19 +26,11 @@ public:
     // out.
     QString Importo(const Recordset &fila, bool &detengo);
 
-    int Leidos() const { return m_leidos; }
-    int Altas() const { return m_altas; }
-
     // The listing's column heading, and a note's line: the issue date as "DD/MM/YY", the code,
     // the letter and the number, each followed by a blank, then the note; its cells the same
     // five.
     static QString Cabecera();
     static QString LineaNovedad(const Recordset &fila, const QString &nota, QStringList &celdas);
-    QString Totales() const;
-
-private:
-    int m_leidos = 0;
-    int m_altas = 0;
 };
 
 // The order or delivery-note lines a sales voucher's item invoices or returns, by the header's

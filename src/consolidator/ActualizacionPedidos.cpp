@@ -1,11 +1,11 @@
 #include "ActualizacionPedidos.h"
 
 #include "AltaArticuloConsolidacion.h"
+#include "ClienteDeVenta.h"
 #include "ClsArticulo.h"
 #include "Conexiones.h"
 #include "ConexionesConsolidador.h"
 #include "FilasImportadas.h"
-#include "ListadoNovedades.h"
 #include "NumerosYParametros.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
@@ -19,8 +19,7 @@ namespace Consolidador {
 
 PasoImportacion::Paso ActualizacionPedidos::Paso()
 {
-    m_leidos = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso;
     paso.tablas = {QStringLiteral("PDCABEZA"), QStringLiteral("PDITEMS")};
     paso.principal = QStringLiteral("PDCABEZA");
@@ -73,20 +72,11 @@ QString ActualizacionPedidos::Importo(const Recordset &fila, bool &detengo)
                 return true;
             }
             if (m_tipo.remito) {
-                if (!HayEnEmpresa(QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?"),
-                                  {cliente}, m_tipo.cabezaImportada, hay))
+                QString falta;
+                if (!FaltaClienteOCondicion(cliente, condicion, m_tipo.cabezaImportada, falta))
                     return false;
-                if (!hay) {
-                    nota = QStringLiteral("Cliente Inexistente [") + cliente + QLatin1Char(']');
-                    return true;
-                }
-                QString nombre;
-                QString marca;
-                QString funcion;
-                RutinasSarvel::LeoCondicion(condicion, nombre, marca, false, funcion);
-                if (!Encontrado) {
-                    nota = QStringLiteral("Condicion de Venta Inexistente [") + condicion +
-                           QLatin1Char(']');
+                if (!falta.isEmpty()) {
+                    nota = falta;
                     return true;
                 }
             }
@@ -146,11 +136,6 @@ QString ActualizacionPedidos::LineaNovedad(const Recordset &fila, const QString 
     return cliente.leftJustified(m_tipo.anchoCliente, u' ', true) +
            (m_tipo.remito ? QStringLiteral(" ") : QString()) + numero +
            (m_tipo.remito ? QStringLiteral(" ") : QStringLiteral("   ")) + nota;
-}
-
-QString ActualizacionPedidos::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_leidos - m_altas, m_altas);
 }
 
 } // namespace Consolidador

@@ -2,7 +2,7 @@
 
 #include "Conexiones.h"
 #include "FilasImportadas.h"
-#include "ListadoNovedades.h"
+#include "GeneracionValores.h"
 #include "PasoExportacion.h"
 #include "Recordset.h"
 #include "TablasFilas.h"
@@ -12,25 +12,19 @@ namespace Consolidador {
 
 PasoImportacion::Paso ActualizacionValores::Paso()
 {
-    m_ignorados = 0;
-    m_altas = 0;
+    Empiezo();
     PasoImportacion::Paso paso;
     paso.tablas = {QStringLiteral("VALOR")};
     paso.principal = QStringLiteral("VALOR");
     paso.orden = QStringLiteral("CODVALOR, SUCVALOR, NROVALOR");
-    paso.etiqueta0 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("CODVALOR")).trimmed();
-    };
-    paso.etiqueta1 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("SUCVALOR")).trimmed() + QStringLiteral(" - ") +
-               r.Texto(QStringLiteral("NROVALOR")).trimmed();
-    };
+    GeneracionValores::Etiquetas(paso);
     paso.fila = [this](const Recordset &fila, bool &detengo) { return Importo(fila, detengo); };
     return paso;
 }
 
 QString ActualizacionValores::Importo(const Recordset &fila, bool &detengo)
 {
+    ++m_leidos;
     const QString codigo = fila.Texto(QStringLiteral("CODVALOR")).trimmed();
     const QVariantList clave = {codigo, fila.Texto(QStringLiteral("SUCVALOR")).trimmed(),
                                 fila.Texto(QStringLiteral("NROVALOR")).trimmed()};
@@ -78,8 +72,6 @@ QString ActualizacionValores::Importo(const Recordset &fila, bool &detengo)
         });
     if (alta)
         ++m_altas;
-    else
-        ++m_ignorados;
     return novedad;
 }
 
@@ -100,11 +92,6 @@ QString ActualizacionValores::LineaNovedad(const Recordset &fila, const QString 
     celdas = {codigo, numero, fecha, cuenta, nota};
     return codigo + QLatin1Char(' ') + numero + QLatin1Char(' ') + fecha + QLatin1Char(' ') +
            cuenta.left(7).leftJustified(7) + QLatin1Char(' ') + nota;
-}
-
-QString ActualizacionValores::Totales() const
-{
-    return ListadoNovedades::TotalesDeDocumentos(m_ignorados, m_altas);
 }
 
 } // namespace Consolidador

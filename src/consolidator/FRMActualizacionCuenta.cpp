@@ -69,6 +69,9 @@ FRMActualizacionCuenta::FRMActualizacionCuenta(const LadoCuenta &lado, QWidget *
         rejilla->addWidget(casilla, int(m_casillas.size()) % 4, int(m_casillas.size()) / 4);
         m_casillas << casilla;
     }
+    Rotulos({&lado == &LadoCuenta::Clientes() ? QStringLiteral("Cliente")
+                                              : QStringLiteral("Proveedor"),
+             QStringLiteral("Comprobante")});
     ArmoConOpciones(actualizar);
 }
 
@@ -88,16 +91,9 @@ PasoImportacion::Fin FRMActualizacionCuenta::Corro(PasoImportacion &paso)
     cuenta.Tipos = Tipos();
     if (&lado == &LadoCuenta::Proveedores())
         cuenta.Imputaciones = m_casillas.last()->isChecked();
-    Novedades novedades;
-    novedades.que = lado.que;
-    novedades.cabecera = lado.cabecera;
-    novedades.columnas = lado.columnas;
-    novedades.linea = [&cuenta](const Recordset &fila, const QString &nota, QStringList &celdas) {
-        return cuenta.LineaNovedad(fila, nota, celdas);
-    };
-    novedades.totales = [&cuenta] { return cuenta.Totales(); };
-    novedades.celdaTotales = lado.celdaTotales;
-    return CorroListando(paso, cuenta.Paso(), novedades);
+    return CorroListando(
+        paso, cuenta.Paso(),
+        NovedadesDe(cuenta, lado.que, lado.cabecera, lado.columnas, lado.celdaTotales));
 }
 
 } // namespace Consolidador

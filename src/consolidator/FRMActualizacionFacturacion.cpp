@@ -8,21 +8,20 @@ FRMActualizacionFacturacion::FRMActualizacionFacturacion(QWidget *padre)
     : VentanaImportacionListada(QStringLiteral("FRMActualizacionFacturacion"),
                                 QStringLiteral("Actualización de Facturacion Diaria"), padre)
 {
+    Rotulos({QStringLiteral("Fecha"), QStringLiteral("Comprobante")});
     ArmoConOpciones();
 }
 
 PasoImportacion::Fin FRMActualizacionFacturacion::Corro(PasoImportacion &paso)
 {
     ActualizacionFacturacion facturacion;
-    Novedades novedades;
-    novedades.que = QStringLiteral("Facturacion");
-    novedades.cabecera = ActualizacionFacturacion::Cabecera();
-    novedades.columnas = {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
-                          QStringLiteral("Comprobante"), QStringLiteral("Observaciones")};
-    novedades.linea = &ActualizacionFacturacion::LineaNovedad;
-    novedades.totales = [&facturacion] { return facturacion.Totales(); };
-    novedades.celdaTotales = 5;
-    return CorroListando(paso, facturacion.Paso(), novedades);
+    return CorroListando(
+        paso, facturacion.Paso(),
+        NovedadesDe(facturacion, QStringLiteral("Facturacion"),
+                    ActualizacionFacturacion::Cabecera(),
+                    {QStringLiteral("Fecha"), QStringLiteral("CM"), QStringLiteral("Letra"),
+                     QStringLiteral("Comprobante"), QStringLiteral("Observaciones")},
+                    5));
 }
 
 } // namespace Consolidador

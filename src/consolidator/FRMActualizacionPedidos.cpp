@@ -9,23 +9,18 @@ FRMActualizacionPedidos::FRMActualizacionPedidos(const TipoPedido &tipo, QWidget
                                 QStringLiteral("Actualización de ") + tipo.nombre, padre),
       m_tipo(tipo)
 {
+    Rotulos({QStringLiteral("Cliente"), QStringLiteral("Comprobante")});
     ArmoConOpciones();
 }
 
 PasoImportacion::Fin FRMActualizacionPedidos::Corro(PasoImportacion &paso)
 {
     ActualizacionPedidos pedidos(m_tipo);
-    Novedades novedades;
-    novedades.que = m_tipo.nombre;
-    novedades.cabecera = pedidos.Cabecera();
-    novedades.columnas = {QStringLiteral("Cliente"), QStringLiteral("Comprobante"),
-                          QStringLiteral("Observaciones")};
-    novedades.linea = [&pedidos](const Recordset &fila, const QString &nota, QStringList &celdas) {
-        return pedidos.LineaNovedad(fila, nota, celdas);
-    };
-    novedades.totales = [&pedidos] { return pedidos.Totales(); };
-    novedades.celdaTotales = 3;
-    return CorroListando(paso, pedidos.Paso(), novedades);
+    return CorroListando(paso, pedidos.Paso(),
+                         NovedadesDe(pedidos, m_tipo.nombre, pedidos.Cabecera(),
+                                     {QStringLiteral("Cliente"), QStringLiteral("Comprobante"),
+                                      QStringLiteral("Observaciones")},
+                                     3));
 }
 
 } // namespace Consolidador

@@ -11,6 +11,7 @@ FRMGeneracionCuenta::FRMGeneracionCuenta(QWidget *padre)
     : VentanaExportacionPeriodo(QStringLiteral("FRMGeneracionCuenta"),
                                 QStringLiteral("Generación de Cuentas Corrientes Deudoras"), padre)
 {
+    Rotulos({QStringLiteral("Fecha"), QStringLiteral("Comprobante"), QStringLiteral("Proceso")});
     ArmoPeriodo();
 }
 

@@ -17,6 +17,7 @@ FRMGeneracionFacturacion::FRMGeneracionFacturacion(QWidget *padre)
     CHKGeneraCtaCte->setChecked(true);
     // The branch chooses the account's rows only.
     connect(CHKGeneraCtaCte, &QCheckBox::toggled, Sucursal(), &QWidget::setEnabled);
+    Rotulos({QStringLiteral("Fecha"), QStringLiteral("Comprobante"), QStringLiteral("Proceso")});
     ArmoPeriodo(CHKGeneraCtaCte);
 }
 

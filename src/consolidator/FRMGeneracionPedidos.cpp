@@ -16,6 +16,7 @@ FRMGeneracionPedidos::FRMGeneracionPedidos(const TipoPedido &tipo, QWidget *padr
 {
     TXTCampo[0]->setObjectName(QStringLiteral("TXTCampo_0"));
     TXTCampo[1]->setObjectName(QStringLiteral("TXTCampo_1"));
+    Rotulos({QStringLiteral("Cliente"), QStringLiteral("Comprobante")});
     ArmoPeriodo(nullptr,
                 MarcoDesdeHasta(QStringLiteral("Número de Cliente"), TXTCampo[0], TXTCampo[1]));
     PreparoRangoConConsulta(this, TXTCampo[0], TXTCampo[1], BotonCancelar(), QStringLiteral("C"));

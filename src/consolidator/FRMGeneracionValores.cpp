@@ -29,6 +29,7 @@ FRMGeneracionValores::FRMGeneracionValores(QWidget *padre)
         RutinasDorsel::CargoComboTablas(*combo, QStringLiteral("34"), 2, 15, {});
     }
     COMHastaCodigo->setListIndex(COMHastaCodigo->ListCount() - 1);
+    Rotulos({QStringLiteral("Código"), QStringLiteral("Número"), QStringLiteral("Fecha")});
     auto *disposicion = new QVBoxLayout(Panel);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->addWidget(

@@ -1,7 +1,5 @@
 #include "GeneracionValores.h"
 
-#include "Recordset.h"
-
 namespace Consolidador {
 
 QStringList GeneracionValores::Tablas()
@@ -22,13 +20,7 @@ QList<TablaExportada> GeneracionValores::Copias() const
     valores.valores = {desde, hasta, desdeFecha.isValid() ? desdeFecha : QDate(1900, 1, 1),
                        hastaFecha.isValid() ? hastaFecha : QDate(2099, 12, 31)};
     valores.orden = valores.clave.join(QStringLiteral(", "));
-    valores.etiqueta0 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("CODVALOR")).trimmed();
-    };
-    valores.etiqueta1 = [](const Recordset &r) {
-        return r.Texto(QStringLiteral("SUCVALOR")).trimmed() + QStringLiteral(" - ") +
-               r.Texto(QStringLiteral("NROVALOR")).trimmed();
-    };
+    Etiquetas(valores);
     return {valores};
 }
 

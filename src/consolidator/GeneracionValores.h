@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PasoExportacion.h"
+#include "Recordset.h"
 
 #include <QDate>
 
@@ -17,6 +18,24 @@ struct GeneracionValores
 
     static QStringList Tablas();
     QList<TablaExportada> Copias() const;
+
+    // A value's progress labels, in the export as in the import: its code, its branch " - " its
+    // number, its date "DD/MM/YYYY".
+    template <class Paso> static void Etiquetas(Paso &paso)
+    {
+        paso.etiqueta0 = [](const Recordset &r) -> QString {
+            return r.Texto(QStringLiteral("CODVALOR")).trimmed();
+        };
+        paso.etiqueta1 = [](const Recordset &r) -> QString {
+            return r.Texto(QStringLiteral("SUCVALOR")).trimmed() + QStringLiteral(" - ") +
+                   r.Texto(QStringLiteral("NROVALOR")).trimmed();
+        };
+        paso.etiqueta2 = [](const Recordset &r) -> QString {
+            return r.Fields(QStringLiteral("FECHA"))
+                .toDate()
+                .toString(QStringLiteral("dd/MM/yyyy"));
+        };
+    }
 };
 
 } // namespace Consolidador

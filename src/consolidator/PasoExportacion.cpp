@@ -161,6 +161,8 @@ bool PasoExportacion::CopioTabla(const TablaExportada &t)
             break;
         Muestro(0, t.etiqueta0 ? t.etiqueta0(origen) : QString());
         Muestro(1, t.etiqueta1 ? t.etiqueta1(origen) : QString());
+        if (t.etiqueta2)
+            Muestro(2, t.etiqueta2(origen));
         if (t.enviada && !t.enviada(origen))
             continue;
         if (t.saltaPresente && ConservoDatos()) {

@@ -41,9 +41,11 @@ struct TablaExportada
     QVariantList valores;
     // The ORDER BY columns: the source is read in key order.
     QString orden;
-    // The texts of progress labels 0 and 1 for a source row.
+    // The texts of progress labels 0 and 1 for a source row; of label 2 too, in place of the
+    // phase, for a step whose third label follows the rows.
     std::function<QString(const Recordset &)> etiqueta0;
     std::function<QString(const Recordset &)> etiqueta1;
+    std::function<QString(const Recordset &)> etiqueta2;
     // Whether a source row is sent; every row is when unset. A row not sent is not stamped.
     std::function<bool(const Recordset &)> enviada;
     // The tables whose rows travel with a source row (a voucher's rates, its items), each read

@@ -60,6 +60,8 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
     m_leidas = 0;
     Muestro(0, {});
     Muestro(1, {});
+    if (paso.etiqueta2)
+        Muestro(2, {});
     bool interrumpido = !ConexionTemporaria->State();
     if (!interrumpido)
         for (const QString &tabla : paso.tablas)
@@ -90,6 +92,8 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
             ++m_leidas;
             Muestro(0, paso.etiqueta0 ? paso.etiqueta0(origen) : QString());
             Muestro(1, paso.etiqueta1 ? paso.etiqueta1(origen) : QString());
+            if (paso.etiqueta2)
+                Muestro(2, paso.etiqueta2(origen));
             bool detengo = false;
             const QString novedad = paso.fila(origen, detengo);
             if (!novedad.isEmpty() && m_novedad)

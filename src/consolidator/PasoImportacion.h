@@ -43,6 +43,8 @@ public:
         QString orden;
         std::function<QString(const Recordset &)> etiqueta0;
         std::function<QString(const Recordset &)> etiqueta1;
+        // A third label's text, for a step whose window has one.
+        std::function<QString(const Recordset &)> etiqueta2;
         // The row's checks and writes; the answer is its novelty, empty for none. Setting
         // `detengo` ends the run as interrupted after this row.
         std::function<QString(const Recordset &fila, bool &detengo)> fila;

@@ -38,6 +38,25 @@ protected:
         std::function<QString()> totales;
         int celdaTotales = 0;
     };
+    // The listing of an import that gives its novelty's line (`LineaNovedad`) and its totals
+    // (`Totales`) itself.
+    template <class Importacion>
+    static Novedades NovedadesDe(Importacion &importacion, const QString &que,
+                                 const QString &cabecera, const QStringList &columnas,
+                                 int celdaTotales)
+    {
+        Novedades novedades;
+        novedades.que = que;
+        novedades.cabecera = cabecera;
+        novedades.columnas = columnas;
+        novedades.linea = [&importacion](const Recordset &fila, const QString &nota,
+                                         QStringList &celdas) {
+            return importacion.LineaNovedad(fila, nota, celdas);
+        };
+        novedades.totales = [&importacion] { return importacion.Totales(); };
+        novedades.celdaTotales = celdaTotales;
+        return novedades;
+    }
     // Lays the window out: `antes` (the step's own frame; none when null) over the frame
     // "Opciones" that holds "Listar Novedades".
     void ArmoConOpciones(QWidget *antes = nullptr);

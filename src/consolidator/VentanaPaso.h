@@ -3,6 +3,7 @@
 #include "VentanaCorrida.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,6 +31,9 @@ protected:
     VentanaPaso(const QString &nombre, const QString &titulo, const QString &modo, int etiquetas,
                 QWidget *padre);
 
+    // The captions of the progress labels, before the window is laid out: as many labels as
+    // captions, each beside its caption in the frame "En Proceso".
+    void Rotulos(const QStringList &rotulos);
     // Lays out the panel (which the step has filled) over the labels and buttons.
     void Armo();
     void Muestro(int etiqueta, const QString &texto);
@@ -47,6 +51,7 @@ private:
 
     QString m_modo;
     QList<QLabel *> m_etiquetas;
+    QStringList m_rotulos;
 };
 
 } // namespace Consolidador

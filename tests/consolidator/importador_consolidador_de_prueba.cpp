@@ -1,11 +1,13 @@
 // Imports the articles and then the prices of the intermediate database in a folder into the
 // test's company, as the two import steps do, or with "facturacion" after the folder the day's
-// sales, or with "movimientos" its stock vouchers, accepting the file's origin; says "FILA n"
+// sales, with "movimientos" its stock vouchers, or with "cuentas" its customer current
+// accounts, accepting the file's origin; says "FILA n"
 // every fifty rows read and "LISTO" at the end. The tests of a killed import kill it at some row
 // and start it again until it ends; two of them importing one file at once add each voucher
 // once.
 
 #include "ActualizacionArticulos.h"
+#include "ActualizacionCuenta.h"
 #include "ActualizacionFacturacion.h"
 #include "ActualizacionMovStock.h"
 #include "BaseDePrueba.h"
@@ -26,7 +28,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4 && args.size() != 5) {
         QTextStream(stderr) << "uso: importador_consolidador_de_prueba sqlite|postgres archivo "
-                               "carpeta [facturacion|movimientos]\n";
+                               "carpeta [facturacion|movimientos|cuentas]\n";
         return 2;
     }
     if (!AbroEmpresaDeOtroProceso(args[1] == QLatin1String("sqlite") ? MotorDePrueba::Sqlite
@@ -54,10 +56,14 @@ int main(int argc, char **argv)
     Consolidador::ActualizacionPrecios precios;
     Consolidador::ActualizacionFacturacion facturacion;
     Consolidador::ActualizacionMovStock movimientos;
-    const bool bien = args.size() == 5
-                          ? corro(args[4] == QLatin1String("movimientos") ? movimientos.Paso()
-                                                                          : facturacion.Paso())
-                          : corro(articulos.Paso()) && corro(precios.Paso());
+    Consolidador::ActualizacionCuenta cuentas;
+    const auto paso = [&](const QString &cual) {
+        if (cual == QLatin1String("movimientos"))
+            return movimientos.Paso();
+        return cual == QLatin1String("cuentas") ? cuentas.Paso() : facturacion.Paso();
+    };
+    const bool bien =
+        args.size() == 5 ? corro(paso(args[4])) : corro(articulos.Paso()) && corro(precios.Paso());
     salida << (bien ? "LISTO" : "FALLO") << Qt::endl;
     Consolidador::CierroConexiones();
     return bien ? 0 : 5;

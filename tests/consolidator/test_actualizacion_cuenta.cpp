@@ -41,17 +41,9 @@ protected:
              {"CTACLI", "CTACLICOMP", "CTACLIPERCEP", "CTACLITASAS", "CTACLIRETEN"})
             ASSERT_EQ(Consolidador::CreoTablaTemporaria(QString::fromLatin1(tabla)),
                       QStringLiteral("S"));
-        // Voucher codes: the name in 15 characters, then the kind.
-        for (const char *codigo : {"FC", "RC", "DC"})
-            ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121%1','%2')")
-                        .arg(QString::fromLatin1(codigo),
-                             QStringLiteral("Comprobante").leftJustified(15) +
-                                 QString::fromLatin1(codigo)));
-        // Sale conditions: the name in 30 characters, then the flag.
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI081001','%1N')")
-                    .arg(QStringLiteral("Contado").leftJustified(30)));
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI081009','%1S')")
-                    .arg(QStringLiteral("Sin saldo").leftJustified(30)));
+        codigosDeComprobante({QStringLiteral("FC"), QStringLiteral("RC"), QStringLiteral("DC")});
+        condicionDeVenta(QStringLiteral("1001"), QStringLiteral("Contado"), QStringLiteral("N"));
+        condicionDeVenta(QStringLiteral("1009"), QStringLiteral("Sin saldo"), QStringLiteral("S"));
         for (const char *cliente : {"0001", "0002"})
             ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('%1','C %1')")
                         .arg(QString::fromLatin1(cliente)));
@@ -245,40 +237,15 @@ TEST_P(ActualizacionDeCuentas, CadaSentenciaQueFallaDejaElReciboEnteroONadaYLaSi
     dialogos.respondoPor({});
 }
 
-TEST_P(ActualizacionDeCuentas, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
+TEST_P(ActualizacionDeCuentas, ElListadoEsElEsperado)
 {
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ActualizacionCuenta cuenta;
-    bool impreso = false;
-    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
-        carpeta.filePath(QStringLiteral("cuentas.txt")),
-        [&](RegistroListado &r) {
-            Consolidador::ListadoNovedades listado(
-                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ctas.Ctes. Deudoras")),
-                cuenta.Cabecera(),
-                {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"), QStringLiteral("Codigo"),
-                 QStringLiteral("Observaciones")});
-            PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
-            paso.AlNovedad([&listado, &cuenta](const Recordset &fila, const QString &nota) {
-                QStringList celdas;
-                listado.Linea(cuenta.LineaNovedad(fila, nota, celdas), celdas);
-            });
-            const PasoImportacion::Fin fin = paso.Corro(cuenta.Paso());
-            listado.Totales(cuenta.Totales(), 6);
-            return listado.Termino(fin == PasoImportacion::Fin::Terminado);
-        },
-        impreso);
-    ASSERT_TRUE(texto && impreso);
-    const QStringList lineas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
-    EXPECT_TRUE(lineas.contains(QStringLiteral("Cliente Nro.Interno  CM Observaciones")))
-        << lineas.join(QLatin1Char('\n')).toStdString();
-    // The customer padded to 7, the number to 12, the code to 2.
-    EXPECT_TRUE(lineas.contains(QStringLiteral("0001    000100000004 ZZ Codigo Movimiento "
-                                               "Inexistente [ZZ]")));
-    EXPECT_TRUE(lineas.contains(QStringLiteral("0003    000100000007 FC Cliente Inexistente")));
-    EXPECT_TRUE(lineas.contains(QStringLiteral("** Registros Ignorados= 3   Dados de Alta= 4")));
-    EXPECT_EQ(lineas.filter(QStringLiteral("000100000001")).size(), 0);
+    listoComoElEsperado(cuenta,
+                        {QStringLiteral("Ctas.Ctes. Deudoras"),
+                         cuenta.Cabecera(),
+                         {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"),
+                          QStringLiteral("Codigo"), QStringLiteral("Observaciones")}},
+                        6, QStringLiteral("novedades_cuentas.txt"));
 }
 
 TEST_P(ActualizacionDeCuentas, LaVentanaAdmiteLosTiposDeLasCasillasMarcadas)

@@ -93,6 +93,40 @@ protected:
             filas << rst.Fields(0).toString() + QLatin1Char('/') + rst.Fields(1).toString();
         return filas;
     }
+    // The company the imports find: the delivery-note code, the sale condition, customer C1 and
+    // article A1.
+    void empresaDeLasImportaciones()
+    {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121RE','%1RE')")
+                    .arg(QStringLiteral("Remito").leftJustified(15)));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI08101','%1N')")
+                    .arg(QStringLiteral("Contado").leftJustified(30)));
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C1','Uno')"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Uno')"));
+    }
+    // A file of six documents of the kind `t`, opened to read, one of them already in the
+    // company: a new article, a duplicate, a customer and a condition the company lacks, and a
+    // code it lacks without and with items.
+    void archivoDeLasImportaciones(const QString &t)
+    {
+        ConexionTemporaria->CloseDB();
+        dialogos.respondo(Dialogos::Respuesta::Si); // the file exists: emptied
+        ASSERT_TRUE(abroTemporaria("G"));
+        for (const QString &tabla : GeneracionPedidos::Tablas())
+            ASSERT_EQ(Consolidador::CreoTablaTemporaria(tabla), QStringLiteral("S"));
+        clsConexion &archivo = *ConexionTemporaria;
+        documento(archivo, t, "C1", "000100000001", "2026-12-01", "RE", "01",
+                  {{"A1", 5, 2}, {"A9", 1, 0}});
+        documento(archivo, t, "C1", "000100000002", "2026-12-01", "RE", "01", {{"A1", 5, 2}});
+        documento(*ConexionGestion, t, "C1", "000100000002", "2026-12-01", "RE", "01", {});
+        documento(archivo, t, "C7", "000100000003", "2026-12-01", "RE", "01", {{"A1", 1, 0}});
+        documento(archivo, t, "C1", "000100000004", "2026-12-01", "RE", "77", {{"A1", 1, 0}});
+        // A code the company lacks is said only with no items, whose news replaces it.
+        documento(archivo, t, "C1", "000100000005", "2026-12-01", "ZZ", "01", {});
+        documento(archivo, t, "C1", "000100000006", "2026-12-01", "ZZ", "01", {{"A1", 1, 0}});
+        ConexionTemporaria->CloseDB();
+        ASSERT_TRUE(abroTemporaria("A"));
+    }
     QStringList estampados(const QString &tipo)
     {
         QStringList filas;
@@ -162,12 +196,7 @@ TEST_P(PedidosDelConsolidador, ExportaLoPendienteDelRangoYEstampaTambienLoYaFact
 
 TEST_P(PedidosDelConsolidador, ImportaConLosChequeosDeCadaTipoYUnaSegundaVezNadaNuevo)
 {
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121RE','%1RE')")
-                .arg(QStringLiteral("Remito").leftJustified(15)));
-    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI08101','%1N')")
-                .arg(QStringLiteral("Contado").leftJustified(30)));
-    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C1','Uno')"));
-    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('A1','Uno')"));
+    empresaDeLasImportaciones();
     struct Caso
     {
         const TipoPedido *tipo;
@@ -193,23 +222,7 @@ TEST_P(PedidosDelConsolidador, ImportaConLosChequeosDeCadaTipoYUnaSegundaVezNada
     for (const Caso &caso : casos) {
         const QString t = caso.tipo->tipo;
         SCOPED_TRACE(t.toStdString());
-        ConexionTemporaria->CloseDB();
-        dialogos.respondo(Dialogos::Respuesta::Si); // the file exists: emptied
-        ASSERT_TRUE(abroTemporaria("G"));
-        for (const QString &tabla : GeneracionPedidos::Tablas())
-            ASSERT_EQ(Consolidador::CreoTablaTemporaria(tabla), QStringLiteral("S"));
-        clsConexion &archivo = *ConexionTemporaria;
-        documento(archivo, t, "C1", "000100000001", "2026-12-01", "RE", "01",
-                  {{"A1", 5, 2}, {"A9", 1, 0}});
-        documento(archivo, t, "C1", "000100000002", "2026-12-01", "RE", "01", {{"A1", 5, 2}});
-        documento(*ConexionGestion, t, "C1", "000100000002", "2026-12-01", "RE", "01", {});
-        documento(archivo, t, "C7", "000100000003", "2026-12-01", "RE", "01", {{"A1", 1, 0}});
-        documento(archivo, t, "C1", "000100000004", "2026-12-01", "RE", "77", {{"A1", 1, 0}});
-        // A code the company lacks is said only with no items, whose news replaces it.
-        documento(archivo, t, "C1", "000100000005", "2026-12-01", "ZZ", "01", {});
-        documento(archivo, t, "C1", "000100000006", "2026-12-01", "ZZ", "01", {{"A1", 1, 0}});
-        ConexionTemporaria->CloseDB();
-        ASSERT_TRUE(abroTemporaria("A"));
+        ASSERT_NO_FATAL_FAILURE(archivoDeLasImportaciones(t));
 
         ActualizacionPedidos pedidos(*caso.tipo);
         PasoImportacion paso(QStringLiteral("Actualización de ") + caso.tipo->nombre);
@@ -241,6 +254,71 @@ TEST_P(PedidosDelConsolidador, ImportaConLosChequeosDeCadaTipoYUnaSegundaVezNada
         ASSERT_EQ(segunda.Corro(otra.Paso()), PasoImportacion::Fin::Terminado);
         EXPECT_EQ(otra.Altas(), 0);
         EXPECT_EQ(documentos(*ConexionGestion, t), empresa);
+    }
+}
+
+TEST_P(PedidosDelConsolidador, CadaSentenciaQueFallaDejaElDocumentoEnteroONadaYLaSiguienteLoTrae)
+{
+    empresaDeLasImportaciones();
+    // What the company holds of documents, items and articles.
+    const auto estado = [this] {
+        return columna(QStringLiteral("SELECT TIPO || ' ' || NROPED FROM PDCABEZA ORDER BY TIPO, "
+                                      "NROPED")) +
+               columna(QStringLiteral("SELECT TIPO || ' ' || NROPED || ' ' || ITEM FROM PDITEMS "
+                                      "ORDER BY TIPO, NROPED, ITEM")) +
+               columna(QStringLiteral("SELECT NUMERO FROM ARTICULO ORDER BY NUMERO"));
+    };
+    for (const TipoPedido *t : kTipos) {
+        SCOPED_TRACE(t->nombre.toStdString());
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A9'"));
+        // One document alone in the file: two items, one of an article the company lacks.
+        ConexionTemporaria->CloseDB();
+        dialogos.respondo(Dialogos::Respuesta::Si); // the file exists: emptied
+        ASSERT_TRUE(abroTemporaria("G"));
+        for (const QString &tabla : GeneracionPedidos::Tablas())
+            ASSERT_EQ(Consolidador::CreoTablaTemporaria(tabla), QStringLiteral("S"));
+        documento(*ConexionTemporaria, t->tipo, "C1", "000100000001", "2026-12-01", "RE", "01",
+                  {{"A1", 5, 2}, {"A9", 1, 0}});
+        ConexionTemporaria->CloseDB();
+        ASSERT_TRUE(abroTemporaria("A"));
+        const int fallidas = fallaCadaSentencia(
+            [t](PasoImportacion &paso) {
+                ActualizacionPedidos pedidos(*t);
+                paso.Corro(pedidos.Paso());
+                return pedidos.Altas();
+            },
+            estado,
+            [&] {
+                ejecuto(QStringLiteral("DELETE FROM PDITEMS WHERE TIPO='%1'").arg(t->tipo));
+                ejecuto(QStringLiteral("DELETE FROM PDCABEZA WHERE TIPO='%1'").arg(t->tipo));
+                ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A9'"));
+            });
+        // The duplicate check, the header, the new article and both items at least.
+        EXPECT_GE(fallidas, 5);
+        EXPECT_EQ(
+            columna(QStringLiteral("SELECT COUNT(*) FROM PDITEMS WHERE TIPO='%1'").arg(t->tipo)),
+            QStringList{QStringLiteral("2")});
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ARTICULO WHERE NUMERO='A9'")),
+                  QStringList{QStringLiteral("1")});
+    }
+}
+
+TEST_P(PedidosDelConsolidador, ElListadoDeCadaTipoEsElEsperado)
+{
+    empresaDeLasImportaciones();
+    for (const TipoPedido *t : kTipos) {
+        SCOPED_TRACE(t->nombre.toStdString());
+        // Each kind finds the article A9 missing.
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO='A9'"));
+        ASSERT_NO_FATAL_FAILURE(archivoDeLasImportaciones(t->tipo));
+        ActualizacionPedidos pedidos(*t);
+        listoComoElEsperado(
+            pedidos,
+            {t->nombre,
+             pedidos.Cabecera(),
+             {QStringLiteral("Cliente"), QStringLiteral("Comprobante"),
+              QStringLiteral("Observaciones")}},
+            3, QStringLiteral("novedades_") + t->nombre.toLower() + QStringLiteral(".txt"));
     }
 }
 

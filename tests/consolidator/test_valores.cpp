@@ -1,7 +1,9 @@
 // The values steps, the company on SQLite and on PostgreSQL: the export of a code range and a
 // date range (a blank upper date bounds nothing, a reversed range finds nothing, the file's rows
 // overwritten when kept); the import's duplicate, code and customer checks with their counts;
-// the listing's line; and the window's combos and its refusal of a range without codes.
+// each statement of the import failing in turn; the listing against one written by hand and its
+// line; each value's progress labels; and the window's combos and its refusal of
+// a range without codes.
 
 #include "ActualizacionValores.h"
 #include "BaseTemporaria.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -59,6 +62,23 @@ protected:
                                 QDate::fromString(QString::fromLatin1(fecha), Qt::ISODate),
                                 QString::fromLatin1(origen), importe}))
             << cn.ErrDescription().toStdString();
+    }
+    // A customer's and a supplier's value code and customer C001 in the company; in the file
+    // to read five values, one already in the company, one of a missing customer, one of a
+    // missing code.
+    void importacion()
+    {
+        codigo("CH", "C");
+        codigo("PP", "P");
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C001','Uno')"));
+        valor(*ConexionTemporaria, "CH", "00000001", "2026-12-01", "C001");
+        valor(*ConexionTemporaria, "CH", "00000002", "2026-12-01", "C009");
+        valor(*ConexionTemporaria, "PP", "00000003", "2026-12-02", "P001");
+        valor(*ConexionTemporaria, "XX", "00000004", "2026-12-01", "C001");
+        valor(*ConexionTemporaria, "CH", "00000005", "2026-12-01", "C001");
+        valor(*ConexionGestion, "CH", "00000005", "2026-12-01", "C001");
+        ConexionTemporaria->CloseDB();
+        ASSERT_TRUE(abroTemporaria("A"));
     }
     static QStringList archivo()
     {
@@ -126,26 +146,26 @@ TEST_P(ValoresDelConsolidador, ExportaElRangoDeCodigosYFechasSinTopeConLaFechaEn
 
 TEST_P(ValoresDelConsolidador, ImportaLoQueFaltaConSuCodigoYElClienteDelLadoClientes)
 {
-    codigo("CH", "C");
-    codigo("PP", "P");
-    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C001','Uno')"));
-    valor(*ConexionTemporaria, "CH", "00000001", "2026-12-01", "C001");
-    valor(*ConexionTemporaria, "CH", "00000002", "2026-12-01", "C009");
-    valor(*ConexionTemporaria, "PP", "00000003", "2026-12-01", "P001");
-    valor(*ConexionTemporaria, "XX", "00000004", "2026-12-01", "C001");
-    valor(*ConexionTemporaria, "CH", "00000005", "2026-12-01", "C001");
-    valor(*ConexionGestion, "CH", "00000005", "2026-12-01", "C001");
-    ConexionTemporaria->CloseDB();
-    ASSERT_TRUE(abroTemporaria("A"));
+    ASSERT_NO_FATAL_FAILURE(importacion());
     ActualizacionValores valores;
     PasoImportacion paso(QStringLiteral("Actualización de Valores"));
     QStringList notas;
     paso.AlNovedad([&notas](const Recordset &fila, const QString &nota) {
         notas << fila.Texto(QStringLiteral("NROVALOR")).trimmed() + QLatin1Char(' ') + nota;
     });
+    // Each value's labels: code, branch and number, date.
+    QStringList etiquetas[3];
+    paso.AlMostrar([&etiquetas](int etiqueta, const QString &texto) {
+        if (!texto.isEmpty())
+            etiquetas[etiqueta] << texto;
+    });
     dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Aceptar);
     ASSERT_EQ(paso.Corro(valores.Paso()), PasoImportacion::Fin::Terminado);
+    EXPECT_EQ(etiquetas[0], (QStringList{"CH", "CH", "CH", "PP", "XX"}));
+    EXPECT_EQ(etiquetas[1].value(3), QStringLiteral("0001 - 00000003"));
+    EXPECT_EQ(etiquetas[2], (QStringList{"01/12/2026", "01/12/2026", "01/12/2026", "02/12/2026",
+                                         "01/12/2026"}));
     // A supplier's value is added whatever its origin account.
     EXPECT_EQ(notas, (QStringList{"00000002 Cliente Inexistente", "00000005 Alta Duplicada",
                                   "00000004 Codigo Valor Inexistente"}));
@@ -154,6 +174,41 @@ TEST_P(ValoresDelConsolidador, ImportaLoQueFaltaConSuCodigoYElClienteDelLadoClie
     EXPECT_EQ(valores.Totales(), QStringLiteral("** Registros Ignorados= 3   Dados de Alta= 2"));
     EXPECT_EQ(columna(QStringLiteral("SELECT NROVALOR FROM VALOR ORDER BY NROVALOR")),
               (QStringList{"00000001", "00000003", "00000005"}));
+}
+
+TEST_P(ValoresDelConsolidador, CadaSentenciaQueFallaDejaElValorFueraYLaSiguienteLoTrae)
+{
+    codigo("CH", "C");
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('C001','Uno')"));
+    valor(*ConexionTemporaria, "CH", "00000001", "2026-12-01", "C001", 15);
+    ConexionTemporaria->CloseDB();
+    ASSERT_TRUE(abroTemporaria("A"));
+    const int fallidas = fallaCadaSentencia(
+        [](PasoImportacion &paso) {
+            ActualizacionValores valores;
+            paso.Corro(valores.Paso());
+            return valores.Altas();
+        },
+        [this] { return columna(QStringLiteral("SELECT CODVALOR || ' ' || NROVALOR FROM VALOR")); },
+        [this] { ejecuto(QStringLiteral("DELETE FROM VALOR")); });
+    // The duplicate check, the customer's and the write.
+    EXPECT_GE(fallidas, 3);
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODVALOR || ' ' || NROVALOR || ' ' || "
+                                     "CAST(IMPLOCAL AS INTEGER) FROM VALOR")),
+              QStringList{QStringLiteral("CH 00000001 15")});
+}
+
+TEST_P(ValoresDelConsolidador, ElListadoEsElEsperado)
+{
+    ASSERT_NO_FATAL_FAILURE(importacion());
+    ActualizacionValores valores;
+    listoComoElEsperado(
+        valores,
+        {QStringLiteral("Valores"),
+         ActualizacionValores::Cabecera(),
+         {QStringLiteral("Codigo Valor"), QStringLiteral("Numero"), QStringLiteral("Fecha"),
+          QStringLiteral("Cliente"), QStringLiteral("Observaciones")}},
+        5, QStringLiteral("novedades_valores.txt"));
 }
 
 TEST_P(ValoresDelConsolidador, LaLineaDelListado)
@@ -199,6 +254,10 @@ TEST_P(ValoresDelConsolidador, LaVentanaOfreceLosCodigosYSinEllosNoCorre)
     ASSERT_EQ(ventana.Final(), PasoExportacion::Fin::Terminado)
         << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(archivo(), QStringList{"TJ 00000001 10"});
+    // The labels keep the last value sent: its code, branch and number, and date.
+    EXPECT_EQ(ventana.Etiqueta(0)->text(), QStringLiteral("TJ"));
+    EXPECT_EQ(ventana.Etiqueta(1)->text(), QStringLiteral("0001 - 00000001"));
+    EXPECT_EQ(ventana.Etiqueta(2)->text(), QStringLiteral("01/12/2026"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ValoresDelConsolidador);
