@@ -426,6 +426,31 @@ TEST_P(ProyeccionCashFlowPrueba, TheVouchersLaterRowsWithAPlanAddToWhatIsSpreadB
     EXPECT_TRUE(l->filter(QStringLiteral("0001-00000021")).isEmpty()) << "a row with no balance";
 }
 
+TEST_P(ProyeccionCashFlowPrueba, ACancelledCustomerVoucherCountsZeroAsAHeadAndAsALaterRow)
+{
+    fila(QStringLiteral("SI121ND"), FilaCodificada({{1, QStringLiteral("Nota Debito")},
+                                                    {16, QStringLiteral("ND")},
+                                                    {60, QStringLiteral("+")}}));
+    const QDate marzo(2026, 3, 1);
+    // The 200 debited is cancelled: 1,000 spread at 30/60, the 200 collected off the first.
+    cuenta("CTACLI", {"0000002", "000100000020", "FA", "03", marzo, 1000, 800});
+    cuenta("CTACLI",
+           {"0000002", "000100000020", "FA", "01", marzo, 200, 0, "L", 0, 0, "000100000021", "ND"});
+    // A cancelled invoice with its balance still there.
+    cuenta("CTACLI", {"0000002", "000100000030", "FA", "03", marzo, 700, 700});
+    inserto(QStringLiteral("UPDATE CTACLI SET FECANULACION=? WHERE APLICADO=? OR CABEZA=?"),
+            {marzo, QStringLiteral("000100000021"), QStringLiteral("000100000030")});
+    auto p = pedido();
+    p.secciones.fill(false);
+    p.secciones[ProyeccionCashFlow::kDeudora] = true;
+    const std::optional<QStringList> l = cuerpo(p);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_TRUE(
+        l->contains(esperada("03 010326 0001-00000020 010426", {"300,00", "500,00"}, "800,00")))
+        << l->join(u'\n').toStdString();
+    EXPECT_TRUE(l->filter(QStringLiteral("0001-00000030")).isEmpty()) << "the cancelled invoice";
+}
+
 TEST_P(ProyeccionCashFlowPrueba, AnInterruptedRunLeavesNoFile)
 {
     bool impreso = true;
