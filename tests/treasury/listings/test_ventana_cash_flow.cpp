@@ -159,6 +159,24 @@ TEST_P(VentanaCashFlow, EveryRunSavesTheConceptsFirstEvenWhenTheyAreNotProjected
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
 }
 
+TEST_P(VentanaCashFlow, EscapeDuringTheRunAsksAndAYesKeepsNoListing)
+{
+    for (const auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::No}) {
+        SCOPED_TRACE(respuesta == Dialogos::Respuesta::Si ? "Si" : "No");
+        FRMCashFlow v;
+        v.show();
+        v.Campos().setValor(QStringLiteral("COMAnalisis"), QStringLiteral("01"));
+        v.Campos().setValor(QStringLiteral("TXTFechaRef"), QDate(2026, 3, 1));
+        const std::optional<QByteArray> listado = ListadoDePrueba::CanceloAlEmpezar(
+            v, [&v] { v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click(); },
+            m_dialogos, m_dir.filePath(QStringLiteral("ventana")), respuesta,
+            CancelacionAlEmpezar::Tecla::Escape);
+        EXPECT_EQ(listado.has_value(), respuesta == Dialogos::Respuesta::No);
+        if (listado)
+            EXPECT_TRUE(listado->contains("    TOTAL")) << "the run went on to its end";
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaCashFlow);
 
 } // namespace

@@ -221,6 +221,25 @@ TEST_P(VentanaListadosValores, ARunListsIntoTheFileAndEnds)
     EXPECT_TRUE(v.CMDAceptar()->isEnabled());
 }
 
+TEST_P(VentanaListadosValores, EscapeDuringTheRunAsksAndOnlyAYesInterruptsIt)
+{
+    for (const auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::No}) {
+        SCOPED_TRACE(respuesta == Dialogos::Respuesta::Si ? "Si" : "No");
+        FRMListValores v;
+        v.show();
+        v.OPTListado->setListIndex(0);
+        v.TXTFechaD->setValor(QDate(2026, 3, 1));
+        v.TXTFechaH->setValor(QDate(2026, 3, 31));
+        v.TXTFecBase->setValor(QDate(2026, 3, 1));
+        v.TXTImporte->setText(QStringLiteral("155.75"));
+        const std::optional<QByteArray> l =
+            escapo(v, respuesta, QStringLiteral("Seleccion de Cheques"));
+        EXPECT_EQ(l.has_value(), respuesta == Dialogos::Respuesta::No);
+        if (l)
+            EXPECT_TRUE(l->contains("DIFERENCIA")) << "the run went on to its end";
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosValores);
 
 } // namespace
