@@ -1,6 +1,7 @@
 // The cash-flow window on each engine: what it shows when it opens (the concepts of the company's
 // file, every section chosen), the checks of "&Aceptar" that only bring their tab to the front,
-// the grid's Delete key and date check, and the run that saves the concepts before it projects.
+// the grid's Delete key and date check, the run that saves the concepts before it projects, and
+// Escape during the run.
 
 #include "ComboMultiColumna.h"
 #include "EditFecha.h"

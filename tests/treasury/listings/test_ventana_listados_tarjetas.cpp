@@ -1,6 +1,6 @@
 // The card coupon listings window on each engine: what each listing enables, the checks of the
 // projection with their messages and focus, and a run through the output options into a text
-// file.
+// file, also stopped with Escape.
 
 #include "EditFecha.h"
 #include "FRMListTarjetas.h"
