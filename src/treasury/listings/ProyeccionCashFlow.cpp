@@ -556,6 +556,10 @@ bool Columnas(const Pedido &p, ProyeccionSaldos::Cubetas &c)
 bool Imprimo(RegistroListado &r, const Pedido &p, const ProyeccionSaldos::Cubetas &c,
              const std::function<bool()> &cancelo)
 {
+    // Every voucher asks its code, its condition and the condition's plan: the run reads each of
+    // those rows once.
+    const RutinasPemrin::FilasTablasRetenidas filas(
+        {QStringLiteral("SI121"), QStringLiteral("SI081"), QStringLiteral("SI161")});
     Corrida corrida(r, p, c);
     return corrida.Corro(cancelo);
 }
