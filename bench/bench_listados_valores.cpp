@@ -299,8 +299,9 @@ bool ProyeccionPlana(const QString &ruta)
         return false;
     int comprobantes = 0;
     for (const bool clientes : {true, false}) {
+        // The parties are read whole before their rows: a forward-only result still being
+        // fetched is lost on the server's connection when another statement runs.
         QSqlQuery partes(db), filas(db);
-        partes.setForwardOnly(true);
         filas.setForwardOnly(true);
         const QString columna = clientes ? QStringLiteral("CLIENTE") : QStringLiteral("PROVEEDOR");
         if (!partes.exec(QStringLiteral("SELECT NUMERO,RAZONSOC,TELEFONOS FROM ") +
@@ -326,6 +327,7 @@ bool ProyeccionPlana(const QString &ruta)
             filas.addBindValue(numero);
             if (!filas.exec())
                 return false;
+            const int columnas = filas.record().count();
             std::vector<RenglonPlano> renglones;
             while (filas.next()) {
                 RenglonPlano r{filas.value(0).toString(),
@@ -337,7 +339,7 @@ bool ProyeccionPlana(const QString &ruta)
                                filas.value(6).toDate(),
                                Redondeo(filas.value(9).toDouble()),
                                Redondeo(filas.value(10).toDouble())};
-                for (const int c : {7, 8, 11, 12, 13})
+                for (int c = 7; c < columnas; ++c)
                     benchmark::DoNotOptimize(filas.value(c));
                 renglones.push_back(r);
             }
