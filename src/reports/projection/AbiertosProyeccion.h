@@ -11,9 +11,10 @@
 
 class Recordset;
 
-// The open vouchers of a party's ledger as both sides' projections pick them: the rows that
-// qualify by branch, balance, voucher code and kind of account, each with the amounts of the
-// voucher's later instalment-bearing rows added and its condition's instalments read.
+// The open vouchers of a party's ledger as both sides' projections and the cash flow pick them:
+// the rows that qualify by branch, balance, voucher code and kind of account, each with the
+// amounts of the voucher's later instalment-bearing rows added and its condition's instalments
+// read.
 namespace AbiertosProyeccion {
 
 // A ledger row: the amounts in the currency listed, as the side rounds them.
