@@ -1,21 +1,31 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
-// The user who presses "&Cancelar" of a run window once, as soon as its run has begun (its
-// "&Aceptar" turned off), and presses nothing once this is gone.
+// The user who stops a run window once, as soon as its run has begun (its "&Aceptar" turned
+// off), by pressing "&Cancelar" or Escape where the focus is, and presses nothing once this is
+// gone.
 class CancelacionAlEmpezar final
 {
 public:
-    CancelacionAlEmpezar(QPushButton &aceptar, QPushButton &cancelar)
+    enum class Tecla { Cancelar, Escape };
+
+    CancelacionAlEmpezar(QPushButton &aceptar, QPushButton &cancelar, Tecla tecla = Tecla::Cancelar)
     {
-        QObject::connect(&m_reloj, &QTimer::timeout, &cancelar, [this, &aceptar, &cancelar] {
-            if (!aceptar.isEnabled()) {
-                m_reloj.stop();
+        QObject::connect(&m_reloj, &QTimer::timeout, &cancelar, [this, &aceptar, &cancelar, tecla] {
+            if (aceptar.isEnabled())
+                return;
+            m_reloj.stop();
+            if (tecla == Tecla::Cancelar) {
                 cancelar.click();
+                return;
             }
+            QWidget *foco = QApplication::focusWidget();
+            QTest::keyClick(foco ? foco : cancelar.window(), Qt::Key_Escape);
         });
         m_reloj.start(0);
     }

@@ -116,13 +116,14 @@ inline void RespondoSalida(const std::optional<QString> &archivo)
         RespondoSalidaEn(std::nullopt);
 }
 
-// The window's listing into the text file `archivo`, "&Cancelar" pressed as soon as it has begun
-// and its question answered `respuesta`: the question is the listing's, asked once under the
-// window's caption with No preselected, and the window stays open and ready for another run.
-// The text kept comes back; nothing when none was.
+// The window's listing into the text file `archivo`, "&Cancelar" (or Escape) pressed as soon as
+// it has begun and its question answered `respuesta`: the question is the listing's, asked once
+// under the window's caption with No preselected, and the window stays open and ready for another
+// run. The text kept comes back; nothing when none was.
 inline std::optional<QByteArray>
 CanceloAlEmpezar(QWidget &ventana, const std::function<void()> &acepto, DialogosDePrueba &dialogos,
-                 const QString &archivo, Dialogos::Respuesta respuesta)
+                 const QString &archivo, Dialogos::Respuesta respuesta,
+                 CancelacionAlEmpezar::Tecla tecla = CancelacionAlEmpezar::Tecla::Cancelar)
 {
     dialogos.olvido();
     const QString ruta = archivo + QStringLiteral(".txt");
@@ -131,7 +132,7 @@ CanceloAlEmpezar(QWidget &ventana, const std::function<void()> &acepto, Dialogos
     RespondoSalida(archivo);
     {
         const CancelacionAlEmpezar usuario(
-            *aceptar, *ventana.findChild<QPushButton *>(QStringLiteral("CMDCancelar")));
+            *aceptar, *ventana.findChild<QPushButton *>(QStringLiteral("CMDCancelar")), tecla);
         dialogos.respondo(respuesta);
         acepto();
     }

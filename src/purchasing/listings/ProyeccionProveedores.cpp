@@ -47,7 +47,7 @@ QString ordenDePago(const QString &proveedor, const QString &cabeza, const QStri
 // One row of the supplier's ledger as the run reads it.
 struct FilaProyeccion : AbiertosProyeccion::Fila
 {
-    QString aplicado, nroReal, letra;
+    QString aplicado;
     QDate contable;
 };
 
@@ -244,7 +244,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                             .saldosMayores = p.saldosMayores,
                                             .cuentas = p.cuentas,
                                             .documentada = QStringLiteral("DA"),
-                                            .sinCuotas = QStringLiteral("OP"),
+                                            .sinCuotas = {QStringLiteral("OP")},
                                             .decimales = d};
     ListadoProyeccion listado(r, p, c, d);
     RecorridoProyeccion::Totales totales(listado,

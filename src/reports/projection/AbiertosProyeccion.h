@@ -4,23 +4,34 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
-// The open vouchers of a party's ledger as both sides' projections pick them: the rows that
-// qualify by branch, balance, voucher code and kind of account, each with the amounts of the
-// voucher's later instalment-bearing rows added and its condition's instalments read.
+class Recordset;
+
+// The open vouchers of a party's ledger as both sides' projections and the cash flow pick them:
+// the rows that qualify by branch, balance, voucher code and kind of account, each with the
+// amounts of the voucher's later instalment-bearing rows added and its condition's instalments
+// read.
 namespace AbiertosProyeccion {
 
 // A ledger row: the amounts in the currency listed, as the side rounds them.
 struct Fila
 {
-    QString cabeza, codCabeza, codAplicado, condicion, moneda;
+    QString cabeza, codCabeza, codAplicado, condicion, moneda, nroReal, letra;
     QDate emision, vencimiento;
     double total = 0, saldo = 0;
     double saldoML = 0, saldoME = 0; // the balance in each currency, as stored
 };
+
+// The ledger columns `LeoFila` takes, in its order, each after `prefijo` ("CTACLI." when the
+// statement joins another table).
+QString Columnas(const QString &prefijo = {});
+// The row where the recordset stands, read from those columns: the total and the balance in the
+// local currency (`local`) or the foreign one, rounded to `decimales`.
+Fila LeoFila(const Recordset &rst, bool local, int decimales);
 
 // What the side asks of a voucher.
 struct Reglas
@@ -29,9 +40,19 @@ struct Reglas
     double saldosMayores = 0;
     QString cuentas;       // "C" current, "D" documented, "A" both
     QString documentada;   // the side's documented kind
-    QString sinCuotas;     // the kind whose rows add nothing to the amount to spread
+    QStringList sinCuotas; // the kinds whose rows add nothing to the amount to spread
     bool conSigno = false; // the voucher's code must give the account a sign, not only exist
     int decimales = 2;
+    // Where the cash flow, which reads both sides at once, asks otherwise:
+    bool anticipos = true; // a negative balance (an advance) qualifies
+    // Both sides' documented kinds ("DA", "DC") fall on the voucher's own due date, not the
+    // side's alone.
+    bool ambosDocumentados = false;
+    // A voucher of the `sinCuotas` kinds paid in one instalment falls on its plan's day, not on
+    // its own due date.
+    bool unaCuotaEnSuPlan = false;
+    // A later row whose code the table lacks adds its amount, as a code of positive sign would.
+    bool sinCodigoSuma = false;
 };
 
 struct Comprobante

@@ -10,7 +10,6 @@
 #include "RecorridoProyeccion.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "TextosProyeccion.h"
@@ -26,7 +25,6 @@ namespace {
 using TextosProyeccion::FechaCorta;
 using TextosProyeccion::FechaLarga;
 using TextosProyeccion::Instalacion;
-using TextosProyeccion::Redondeo;
 
 using ProyeccionSaldos::Cubetas;
 
@@ -47,7 +45,7 @@ bool porVendedor(const Pedido &p)
 // One row of the customer's ledger as the run reads it.
 struct Fila : AbiertosProyeccion::Fila
 {
-    QString nroReal, letra, nroRealCli;
+    QString nroRealCli;
 };
 
 std::vector<Fila> filasDeCliente(const QString &cliente, const Pedido &p, int decimales)
@@ -63,30 +61,16 @@ std::vector<Fila> filasDeCliente(const QString &cliente, const Pedido &p, int de
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT CTACLI.CABEZA,CTACLI.CODCABEZA,CTACLI.CODAPLICAD,CTACLI.CONDCOMPRA,"
-                       "CTACLI.FECEMISION,CTACLI.NROREAL,CTACLI.FECVENC,CTACLI.MONEDAORIG,"
-                       "CTACLI.LETRA,CTACLI.TOTALML,CTACLI.SALDOML,CTACLI.TOTALME,CTACLI.SALDOME,"
-                       "CTACLI.NROREALCLI") +
-            entrega +
+        QStringLiteral("SELECT ") + AbiertosProyeccion::Columnas(QStringLiteral("CTACLI.")) +
+            QStringLiteral(",CTACLI.NROREALCLI") + entrega +
             QStringLiteral("CTACLI.CLIENTE=? AND CTACLI.FECANULACION IS NULL ORDER BY "
                            "CTACLI.CABEZA,CTACLI.CODCABEZA,CTACLI.APLICADO,CTACLI.CODAPLICAD"),
         {cliente}, 0, 0, *ConexionGestion);
     std::vector<Fila> filas;
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         Fila f;
-        f.cabeza = rst.Fields(0).toString();
-        f.codCabeza = rst.Fields(1).toString();
-        f.codAplicado = rst.Fields(2).toString().trimmed();
-        f.condicion = rst.Fields(3).toString().trimmed();
-        f.emision = rst.Fields(4).toDate();
-        f.nroReal = rst.Fields(5).toString().trimmed();
-        f.vencimiento = rst.Fields(6).toDate();
-        f.moneda = rst.Fields(7).toString().trimmed();
-        f.letra = rst.Fields(8).toString().trimmed();
-        f.saldoML = rst.Fields(10).toDouble();
-        f.saldoME = rst.Fields(12).toDouble();
-        f.total = Redondeo(rst.Fields(local ? 9 : 11).toDouble(), decimales);
-        f.saldo = Redondeo(local ? f.saldoML : f.saldoME, decimales);
+        static_cast<AbiertosProyeccion::Fila &>(f) =
+            AbiertosProyeccion::LeoFila(rst, local, decimales);
         f.nroRealCli = rst.Fields(13).toString().trimmed();
         if (p.fechaEntrega && !rst.Fields(14).isNull() && rst.Fields(14).toDate().isValid())
             f.emision = rst.Fields(14).toDate();
@@ -246,7 +230,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                                             .saldosMayores = p.saldosMayores,
                                             .cuentas = p.cuentas,
                                             .documentada = QStringLiteral("DC"),
-                                            .sinCuotas = QStringLiteral("RC"),
+                                            .sinCuotas = {QStringLiteral("RC")},
                                             .conSigno = true,
                                             .decimales = d};
     Listado listado(r, p, c, d);

@@ -1,5 +1,6 @@
 #include "ProyeccionCashFlow.h"
 
+#include "AbiertosProyeccion.h"
 #include "ConceptosCashFlow.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
@@ -7,8 +8,6 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselCredito.h"
-#include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasPemrinFondos.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -18,7 +17,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -30,6 +28,7 @@ namespace {
 using ProyeccionSaldos::Cubetas;
 using TextosProyeccion::FechaCorta;
 using TextosProyeccion::FechaLarga;
+using Fila = AbiertosProyeccion::Fila;
 using Montos = std::array<double, 7>; // from 1
 
 // The accumulation levels: the item, the party, the section (or one concept), the block's
@@ -56,15 +55,6 @@ struct Lado
 };
 constexpr Lado kClientes{"CLIENTES", "CTACLI", "CLIENTE", "DC", true};
 constexpr Lado kProveedores{"PROVEEDO", "CTAPRO", "PROVEEDOR", "DA", false};
-
-// One row of a party's ledger as the run reads it.
-struct Fila
-{
-    QString cabeza, codCabeza, codAplicado, condicion, nroReal, letra;
-    QDate emision, vencimiento;
-    double propio = 0; // the balance in the voucher's own currency, which qualifies the row
-    double saldo = 0, total = 0;
-};
 
 class Corrida final
 {
@@ -268,87 +258,40 @@ private:
 
     std::vector<Fila> filas(const Lado &l, const QString &parte) const
     {
-        const QString libro = QLatin1String(l.libro);
         Recordset rst;
         RutinasBaseDatos::AbroRecordsetGestion(
             rst,
-            QStringLiteral("SELECT CABEZA,CODCABEZA,CODAPLICAD,CONDCOMPRA,FECEMISION,NROREAL,"
-                           "FECVENC,MONEDAORIG,LETRA,TOTALML,SALDOML,TOTALME,SALDOME") +
+            QStringLiteral("SELECT ") + AbiertosProyeccion::Columnas() +
                 (l.clientes ? QStringLiteral(",FECANULACION") : QString()) +
-                QStringLiteral(" FROM ") + libro + QStringLiteral(" WHERE ") +
+                QStringLiteral(" FROM ") + QLatin1String(l.libro) + QStringLiteral(" WHERE ") +
                 QLatin1String(l.columna) +
                 QStringLiteral("=? ORDER BY CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
             {parte});
         std::vector<Fila> filas;
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            Fila f;
-            f.cabeza = rst.Fields(0).toString();
-            f.codCabeza = rst.Fields(1).toString();
-            f.codAplicado = rst.Fields(2).toString().trimmed();
-            f.condicion = rst.Fields(3).toString().trimmed();
-            f.emision = rst.Fields(4).toDate();
-            f.nroReal = rst.Fields(5).toString().trimmed();
-            f.vencimiento = rst.Fields(6).toDate();
-            f.letra = rst.Fields(8).toString().trimmed();
-            const bool anulado =
-                l.clientes && !rst.Fields(13).isNull() && rst.Fields(13).toDate().isValid();
-            if (!anulado) {
-                f.propio = rst.Fields(7).toString().trimmed() == QLatin1String("E")
-                               ? RutinasGenerales::RedondeoDosDecimales(rst.Fields(12).toDouble())
-                               : RutinasGenerales::RedondeoImportes(rst.Fields(10).toDouble());
-                f.saldo = redondeo(rst.Fields(m_p.extranjera ? 12 : 10).toDouble());
-                f.total = redondeo(rst.Fields(m_p.extranjera ? 11 : 9).toDouble());
-            }
+            Fila f = AbiertosProyeccion::LeoFila(rst, !m_p.extranjera, m_d);
+            // A cancelled customer voucher counts zero, here and as a later row of another.
+            if (l.clientes && !rst.Fields(13).isNull() && rst.Fields(13).toDate().isValid())
+                f.total = f.saldo = f.saldoML = f.saldoME = 0;
             filas.push_back(f);
         }
         return filas;
     }
 
-    // The row's amounts over the columns, when it belongs to the section.
-    std::optional<Montos> reparto(const std::vector<Fila> &todas, std::size_t i, bool documentada,
-                                  const Lado &l, QString &codigo, QString &condicion) const
+    // What the cash flow asks of a voucher of the side's section: both sides' receipts and
+    // payment orders add nothing to what is spread, and when paid in one instalment they fall on
+    // their plan's day.
+    AbiertosProyeccion::Reglas reglas(const Lado &l, bool documentada) const
     {
-        const Fila &f = todas[i];
-        if (f.propio == 0 || (f.propio < 0 && !m_p.anticipos))
-            return std::nullopt;
-        codigo = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + f.codAplicado)
-                     .leftJustified(60);
-        const QString clase = codigo.mid(15, 2);
-        if (codigo.mid(59, 1).trimmed().isEmpty() ||
-            (clase == QLatin1String(l.documentada)) != documentada)
-            return std::nullopt;
-        ProyeccionSaldos::Abierto a;
-        a.total = f.total;
-        for (std::size_t j = i + 1;
-             j < todas.size() && todas[j].cabeza == f.cabeza && todas[j].codCabeza == f.codCabeza;
-             ++j) {
-            const Fila &g = todas[j];
-            const QString otro =
-                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + g.codAplicado)
-                    .leftJustified(60);
-            const QString tipo = otro.mid(15, 2);
-            if (g.condicion.isEmpty() || g.vencimiento == g.emision ||
-                tipo == QLatin1String("RC") || tipo == QLatin1String("OP"))
-                continue;
-            a.total += g.total * (otro.mid(59, 1) == QLatin1String("-") ? -1 : 1);
-        }
-        a.total = redondeo(a.total);
-        a.saldo = f.saldo;
-        a.emision = f.emision;
-        a.vencimiento = f.vencimiento;
-        a.documentado = clase == QLatin1String("DA") || clase == QLatin1String("DC");
-        condicion = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + f.condicion)
-                        .leftJustified(37);
-        a.baseVencimiento = condicion.mid(36, 1) == QLatin1String("S");
-        RutinasSarvel::LeoCuotasCondicion(f.condicion, a.dias, a.cuotas);
-        // A receipt or payment order of one instalment falls on its plan's day, not on its own
-        // due date.
-        const bool unaCuota = std::abs(a.cuotas[1] - 1.0) < 1e-9;
-        if (!a.documentado && unaCuota &&
-            (clase == QLatin1String("RC") || clase == QLatin1String("OP")))
-            a.vencimiento =
-                (a.baseVencimiento ? f.vencimiento : f.emision).addDays(qint64(a.dias[1]));
-        return ProyeccionSaldos::Reparto(a, m_c, QStringLiteral("P"), m_d);
+        return {.cuentas = documentada ? QStringLiteral("D") : QStringLiteral("C"),
+                .documentada = QLatin1String(l.documentada),
+                .sinCuotas = {QStringLiteral("RC"), QStringLiteral("OP")},
+                .conSigno = true,
+                .decimales = m_d,
+                .anticipos = m_p.anticipos,
+                .ambosDocumentados = true,
+                .unaCuotaEnSuPlan = true,
+                .sinCodigoSuma = true};
     }
 
     bool seccionCuenta(Seccion s, const Lado &l, bool documentada, const QString &titulo, int signo)
@@ -380,17 +323,21 @@ private:
             tomo(kParte);
             bool cabecera = false;
             const std::vector<Fila> todas = filas(l, numero);
+            const AbiertosProyeccion::Reglas r = reglas(l, documentada);
             for (std::size_t i = 0; i < todas.size(); ++i) {
                 if (i > 0 && !sigo())
                     return false;
-                QString codigo, condicion;
-                const std::optional<Montos> m =
-                    reparto(todas, i, documentada, l, codigo, condicion);
-                if (!m)
+                // Every row is weighed as a voucher of its own, the rows after it added.
+                std::size_t ultima = i;
+                const std::optional<AbiertosProyeccion::Comprobante> abierto =
+                    AbiertosProyeccion::Leo(todas, ultima, r);
+                if (!abierto)
                     continue;
+                const Montos m =
+                    ProyeccionSaldos::Reparto(abierto->abierto, m_c, QStringLiteral("P"), m_d);
                 Montos item{};
                 for (int b = 1; b <= 6; ++b)
-                    item[std::size_t(b)] = (*m)[std::size_t(b)] * signo;
+                    item[std::size_t(b)] = m[std::size_t(b)] * signo;
                 sumo(item);
                 const Montos propio = tomo(kItem);
                 if (m_p.nivel != 1 || todoCero(propio))
@@ -408,9 +355,9 @@ private:
                             propio,
                             {QStringLiteral("$") + numero, QStringLiteral("$") + nombre,
                              QStringLiteral("$") + telefonos, QStringLiteral("$") + f.codAplicado,
-                             QStringLiteral("$") + codigo.left(15).trimmed(),
+                             QStringLiteral("$") + abierto->codigo.left(15).trimmed(),
                              QStringLiteral("$") + f.condicion,
-                             QStringLiteral("$") + condicion.left(30).trimmed(),
+                             QStringLiteral("$") + abierto->condicion.left(30).trimmed(),
                              QStringLiteral("|") + FechaLarga(f.emision),
                              QStringLiteral("|") + FechaLarga(f.vencimiento),
                              QStringLiteral("$") + f.letra, QStringLiteral("$") + comprobante}))
@@ -609,6 +556,10 @@ bool Columnas(const Pedido &p, ProyeccionSaldos::Cubetas &c)
 bool Imprimo(RegistroListado &r, const Pedido &p, const ProyeccionSaldos::Cubetas &c,
              const std::function<bool()> &cancelo)
 {
+    // Every voucher asks its code, its condition and the condition's plan: the run reads each of
+    // those rows once.
+    const RutinasPemrin::FilasTablasRetenidas filas(
+        {QStringLiteral("SI121"), QStringLiteral("SI081"), QStringLiteral("SI161")});
     Corrida corrida(r, p, c);
     return corrida.Corro(cancelo);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CancelacionDePrueba.h"
 #include "ListadoDePrueba.h"
 #include "PruebaFondos.h"
 #include "RutasDePrueba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 // A company holding six values: four portfolio cheques of 100, 60, 50 and 40 due in March, a
 // cheque in dollars due in May and a deposited document overdue in February; and a weekly
@@ -129,6 +131,44 @@ protected:
     {
         inserto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
                 {clave, funcion});
+    }
+
+    // A run of the window into a text file stopped with Escape as soon as it began, the question
+    // answered `respuesta`: "Desea Interrumpir el Proceso?" under "Listados" with No preselected,
+    // then the end under the listing's title `titulo`, interrupted only on a Yes, the window ready
+    // for another run. The listing kept comes back; nothing when none was.
+    std::optional<QByteArray> escapo(QWidget &ventana, Dialogos::Respuesta respuesta,
+                                     const QString &titulo)
+    {
+        const QString archivo = m_dir.filePath(QStringLiteral("ventana"));
+        QFile::remove(archivo + QStringLiteral(".txt"));
+        auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+        ListadoDePrueba::RespondoSalida(archivo);
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        {
+            const CancelacionAlEmpezar usuario(
+                *aceptar, *ventana.findChild<QPushButton *>(QStringLiteral("CMDCancelar")),
+                CancelacionAlEmpezar::Tecla::Escape);
+            aceptar->click();
+        }
+        const bool si = respuesta == Dialogos::Respuesta::Si;
+        EXPECT_EQ(dialogos.mostrados().size(), 2);
+        if (dialogos.mostrados().size() == 2) {
+            const Dialogos::Mensaje &pregunta = dialogos.mostrados()[0];
+            EXPECT_EQ(pregunta.texto, QStringLiteral("Desea Interrumpir el Proceso?"));
+            EXPECT_EQ(pregunta.titulo, QStringLiteral("Listados"));
+            EXPECT_EQ(pregunta.porDefecto, Dialogos::Respuesta::No);
+            EXPECT_EQ(dialogos.mostrados()[1].texto, si ? QStringLiteral("Proceso Interrumpido")
+                                                        : QStringLiteral("Proceso Terminado"));
+            EXPECT_EQ(dialogos.mostrados()[1].titulo, titulo);
+        }
+        EXPECT_TRUE(aceptar->isEnabled());
+        EXPECT_TRUE(ventana.isVisible());
+        QFile hecho(archivo + QStringLiteral(".txt"));
+        if (!hecho.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return hecho.readAll();
     }
 
     // The listing into a text file, read back as it was written; nothing when no file was kept.

@@ -202,6 +202,28 @@ TEST_F(ConceptosArchivo, TwoWorkstationsSavingAtOnceLeaveOneWholeFile)
 
 class ProyeccionCashFlowPrueba : public PruebaCashFlow
 {
+protected:
+    // Beto's invoice 0001-00000020 of 1,000 at 30/60 days issued in March, 800 of it still owed,
+    // and 200 more debited on it on a plan of its own (0001-00000021).
+    void facturaConDebito()
+    {
+        fila(QStringLiteral("SI121ND"), FilaCodificada({{1, QStringLiteral("Nota Debito")},
+                                                        {16, QStringLiteral("ND")},
+                                                        {60, QStringLiteral("+")}}));
+        cuenta("CTACLI", {"0000002", "000100000020", "FA", "03", kMarzo, 1000, 800});
+        cuenta("CTACLI", {"0000002", "000100000020", "FA", "01", kMarzo, 200, 0, "L", 0, 0,
+                          "000100000021", "ND"});
+    }
+    // The customers' current account alone.
+    ProyeccionCashFlow::Pedido aCobrar() const
+    {
+        auto p = pedido();
+        p.secciones.fill(false);
+        p.secciones[ProyeccionCashFlow::kDeudora] = true;
+        return p;
+    }
+
+    static inline const QDate kMarzo{2026, 3, 1};
 };
 
 TEST_P(ProyeccionCashFlowPrueba, EverySectionPrintsItsLayoutByteForByte)
@@ -404,26 +426,33 @@ TEST_P(ProyeccionCashFlowPrueba, TheForeignCurrencyTakesItsOwnAmountsWithTwoDeci
 
 TEST_P(ProyeccionCashFlowPrueba, TheVouchersLaterRowsWithAPlanAddToWhatIsSpreadButItsReceiptsDoNot)
 {
-    fila(QStringLiteral("SI121ND"), FilaCodificada({{1, QStringLiteral("Nota Debito")},
-                                                    {16, QStringLiteral("ND")},
-                                                    {60, QStringLiteral("+")}}));
-    const QDate marzo(2026, 3, 1);
     // 1,000 invoiced and 200 more debited at 30/60 days, 400 collected: 1,200 spread, 600 and
     // 600, the 400 off the first.
-    cuenta("CTACLI", {"0000002", "000100000020", "FA", "03", marzo, 1000, 800});
-    cuenta("CTACLI",
-           {"0000002", "000100000020", "FA", "01", marzo, 200, 0, "L", 0, 0, "000100000021", "ND"});
-    cuenta("CTACLI",
-           {"0000002", "000100000020", "FA", "01", marzo, 400, 0, "L", 0, 0, "000100000022", "RC"});
-    auto p = pedido();
-    p.secciones.fill(false);
-    p.secciones[ProyeccionCashFlow::kDeudora] = true;
-    const std::optional<QStringList> l = cuerpo(p);
+    facturaConDebito();
+    cuenta("CTACLI", {"0000002", "000100000020", "FA", "01", kMarzo, 400, 0, "L", 0, 0,
+                      "000100000022", "RC"});
+    const std::optional<QStringList> l = cuerpo(aCobrar());
     ASSERT_TRUE(l.has_value());
     EXPECT_TRUE(
         l->contains(esperada("03 010326 0001-00000020 010426", {"200,00", "600,00"}, "800,00")))
         << l->join(u'\n').toStdString();
     EXPECT_TRUE(l->filter(QStringLiteral("0001-00000021")).isEmpty()) << "a row with no balance";
+}
+
+TEST_P(ProyeccionCashFlowPrueba, ACancelledCustomerVoucherCountsZeroAsAHeadAndAsALaterRow)
+{
+    // The 200 debited is cancelled: 1,000 spread at 30/60, the 200 collected off the first.
+    facturaConDebito();
+    // A cancelled invoice with its balance still there.
+    cuenta("CTACLI", {"0000002", "000100000030", "FA", "03", kMarzo, 700, 700});
+    inserto(QStringLiteral("UPDATE CTACLI SET FECANULACION=? WHERE APLICADO=? OR CABEZA=?"),
+            {kMarzo, QStringLiteral("000100000021"), QStringLiteral("000100000030")});
+    const std::optional<QStringList> l = cuerpo(aCobrar());
+    ASSERT_TRUE(l.has_value());
+    EXPECT_TRUE(
+        l->contains(esperada("03 010326 0001-00000020 010426", {"300,00", "500,00"}, "800,00")))
+        << l->join(u'\n').toStdString();
+    EXPECT_TRUE(l->filter(QStringLiteral("0001-00000030")).isEmpty()) << "the cancelled invoice";
 }
 
 TEST_P(ProyeccionCashFlowPrueba, AnInterruptedRunLeavesNoFile)

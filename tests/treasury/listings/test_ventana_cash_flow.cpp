@@ -1,6 +1,7 @@
 // The cash-flow window on each engine: what it shows when it opens (the concepts of the company's
 // file, every section chosen), the checks of "&Aceptar" that only bring their tab to the front,
-// the grid's Delete key and date check, and the run that saves the concepts before it projects.
+// the grid's Delete key and date check, the run that saves the concepts before it projects, and
+// Escape during the run.
 
 #include "ComboMultiColumna.h"
 #include "EditFecha.h"
@@ -157,6 +158,24 @@ TEST_P(VentanaCashFlow, EveryRunSavesTheConceptsFirstEvenWhenTheyAreNotProjected
     EXPECT_TRUE(l.filter(QStringLiteral("Aporte")).isEmpty());
     EXPECT_EQ(l.filter(QStringLiteral("Banco Uno")).size(), 1);
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+}
+
+TEST_P(VentanaCashFlow, EscapeDuringTheRunAsksAndAYesKeepsNoListing)
+{
+    for (const auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::No}) {
+        SCOPED_TRACE(respuesta == Dialogos::Respuesta::Si ? "Si" : "No");
+        FRMCashFlow v;
+        v.show();
+        v.Campos().setValor(QStringLiteral("COMAnalisis"), QStringLiteral("01"));
+        v.Campos().setValor(QStringLiteral("TXTFechaRef"), QDate(2026, 3, 1));
+        const std::optional<QByteArray> listado = ListadoDePrueba::CanceloAlEmpezar(
+            v, [&v] { v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click(); },
+            m_dialogos, m_dir.filePath(QStringLiteral("ventana")), respuesta,
+            CancelacionAlEmpezar::Tecla::Escape);
+        EXPECT_EQ(listado.has_value(), respuesta == Dialogos::Respuesta::No);
+        if (listado)
+            EXPECT_TRUE(listado->contains("    TOTAL")) << "the run went on to its end";
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCashFlow);

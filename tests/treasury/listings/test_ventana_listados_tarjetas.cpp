@@ -1,6 +1,6 @@
 // The card coupon listings window on each engine: what each listing enables, the checks of the
 // projection with their messages and focus, and a run through the output options into a text
-// file.
+// file, also stopped with Escape.
 
 #include "EditFecha.h"
 #include "FRMListTarjetas.h"
@@ -102,6 +102,22 @@ TEST_P(VentanaListadosTarjetas, ARunListsIntoTheFileAndEnds)
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Proceso Terminado"));
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QString::fromUtf8("Proyección Financiera"));
+}
+
+TEST_P(VentanaListadosTarjetas, EscapeDuringTheRunAsksAndOnlyAYesInterruptsIt)
+{
+    for (const auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::No}) {
+        SCOPED_TRACE(respuesta == Dialogos::Respuesta::Si ? "Si" : "No");
+        FRMListTarjetas v;
+        v.show();
+        v.TXTFechaRef->setValor(QDate(2026, 4, 1));
+        v.TXTAnalisis->setText(QStringLiteral("2"));
+        const std::optional<QByteArray> l =
+            escapo(v, respuesta, QString::fromUtf8("Proyección Financiera"));
+        EXPECT_EQ(l.has_value(), respuesta == Dialogos::Respuesta::No);
+        if (l)
+            EXPECT_TRUE(l->contains("TOTAL GENERAL")) << "the run went on to its end";
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosTarjetas);

@@ -1,13 +1,17 @@
 // The values listings window on each engine: what each listing enables and empties, the
 // original currency offered and taken back, the checks of "&Aceptar" with their messages and
-// focus, the analysis type completed on leaving, and a run through the output options into a
-// text file.
+// focus, the analysis type completed on leaving, the origin and destination ranges filled from
+// the party lookup, and a run through the output options into a text file, also stopped with
+// Escape.
 
+#include "BrowseGrid.h"
 #include "EditFecha.h"
+#include "FRMConsulta.h"
 #include "FRMListValores.h"
 #include "FocoDePrueba.h"
 #include "ListaOpciones.h"
 #include "PruebaListadosValores.h"
+#include "Ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +224,74 @@ TEST_P(VentanaListadosValores, ARunListsIntoTheFileAndEnds)
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Proceso Terminado"));
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Seleccion de Cheques"));
     EXPECT_TRUE(v.CMDAceptar()->isEnabled());
+}
+
+TEST_P(VentanaListadosValores, TheOriginAndDestinationRangesTakeTheNameOfThePartyLookedUp)
+{
+    inserto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES (?,?)"),
+            {QStringLiteral("0000042"), QStringLiteral("Juan Perez e Hijos Sociedad Anonima")});
+    inserto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES (?,?)"),
+            {QStringLiteral("0000077"), QStringLiteral("Distribuidora O'Brien")});
+    // The real lookup window, where the user picks the party by its number and presses Enter.
+    Ventanas::Registro(QStringLiteral("FRMConsulta"),
+                       [](QWidget *padre) { return new FRMConsulta(padre); });
+    const struct
+    {
+        bool destino;
+        const char *consulta, *numero, *nombre;
+    } casos[] = {{false, "Consulta de Clientes", "0000042", "Juan Perez e Hijos S"},
+                 {true, "Consulta de Proveedores", "0000077", "Distribuidora O'Brie"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.consulta);
+        FRMListValores v;
+        v.show();
+        v.OPTListado->setListIndex(1);
+        v.CHKDestino->setChecked(c.destino);
+        for (QLineEdit *campo : {v.TXTHDesde, v.TXTHHasta}) {
+            campo->clear();
+            QString titulo;
+            QTimer usuario;
+            QObject::connect(&usuario, &QTimer::timeout, &v, [&] {
+                auto *consulta = qobject_cast<FRMConsulta *>(QApplication::activeModalWidget());
+                if (consulta == nullptr)
+                    return;
+                usuario.stop();
+                titulo = consulta->windowTitle();
+                BrowseGrid *tabla = consulta->Tabla();
+                for (int f = 0; f < tabla->CantidadFilas(); ++f)
+                    if (tabla->TextoMostrado(f, 0).trimmed() == QLatin1String(c.numero))
+                        tabla->setFilaActual(f);
+                QTest::keyClick(tabla->Vista(), Qt::Key_Return);
+            });
+            usuario.start(0);
+            QTest::mouseClick(campo, Qt::RightButton);
+            usuario.stop();
+            EXPECT_EQ(titulo, QLatin1String(c.consulta));
+            EXPECT_EQ(campo->text(), QLatin1String(c.nombre)) << "the name, cut to 20";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != campo; }))
+                << "the focus moves on";
+        }
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+}
+
+TEST_P(VentanaListadosValores, EscapeDuringTheRunAsksAndOnlyAYesInterruptsIt)
+{
+    for (const auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::No}) {
+        SCOPED_TRACE(respuesta == Dialogos::Respuesta::Si ? "Si" : "No");
+        FRMListValores v;
+        v.show();
+        v.OPTListado->setListIndex(0);
+        v.TXTFechaD->setValor(QDate(2026, 3, 1));
+        v.TXTFechaH->setValor(QDate(2026, 3, 31));
+        v.TXTFecBase->setValor(QDate(2026, 3, 1));
+        v.TXTImporte->setText(QStringLiteral("155.75"));
+        const std::optional<QByteArray> l =
+            escapo(v, respuesta, QStringLiteral("Seleccion de Cheques"));
+        EXPECT_EQ(l.has_value(), respuesta == Dialogos::Respuesta::No);
+        if (l)
+            EXPECT_TRUE(l->contains("DIFERENCIA")) << "the run went on to its end";
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosValores);
