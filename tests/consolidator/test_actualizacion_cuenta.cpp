@@ -8,6 +8,7 @@
 #include "BaseTemporaria.h"
 #include "ConexionQueFalla.h"
 #include "ConexionesConsolidador.h"
+#include "DatosGenerales.h"
 #include "FRMActualizacionCuenta.h"
 #include "FRMPathBD.h"
 #include "ListadoDePrueba.h"
@@ -123,6 +124,26 @@ protected:
     {
         return notasDeImportacion(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"),
                                   cuenta.Paso(), QStringLiteral("NROINTERNO"));
+    }
+
+    // The import listed as its window lists it: each note's line and cells, then the totals.
+    static ListadoDePrueba::Imprimo imprimo(ActualizacionCuenta &cuenta)
+    {
+        return [&cuenta](RegistroListado &r) {
+            Consolidador::ListadoNovedades listado(
+                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ctas.Ctes. Deudoras")),
+                cuenta.Cabecera(),
+                {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"), QStringLiteral("Codigo"),
+                 QStringLiteral("Observaciones")});
+            PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
+            paso.AlNovedad([&listado, &cuenta](const Recordset &fila, const QString &nota) {
+                QStringList celdas;
+                listado.Linea(cuenta.LineaNovedad(fila, nota, celdas), celdas);
+            });
+            const PasoImportacion::Fin fin = paso.Corro(cuenta.Paso());
+            listado.Totales(cuenta.Totales(), 6);
+            return listado.Termino(fin == PasoImportacion::Fin::Terminado);
+        };
     }
 
     // Every head of the company ledger as "customer head code balance signo-saldo", and the
@@ -252,23 +273,7 @@ TEST_P(ActualizacionDeCuentas, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
     ActualizacionCuenta cuenta;
     bool impreso = false;
     const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
-        carpeta.filePath(QStringLiteral("cuentas.txt")),
-        [&](RegistroListado &r) {
-            Consolidador::ListadoNovedades listado(
-                r, Consolidador::ListadoNovedades::Titulo(QStringLiteral("Ctas.Ctes. Deudoras")),
-                cuenta.Cabecera(),
-                {QStringLiteral("Cliente"), QStringLiteral("Nro.Inerno"), QStringLiteral("Codigo"),
-                 QStringLiteral("Observaciones")});
-            PasoImportacion paso(QStringLiteral("Actualización de Cuentas Corrientes Deudoras"));
-            paso.AlNovedad([&listado, &cuenta](const Recordset &fila, const QString &nota) {
-                QStringList celdas;
-                listado.Linea(cuenta.LineaNovedad(fila, nota, celdas), celdas);
-            });
-            const PasoImportacion::Fin fin = paso.Corro(cuenta.Paso());
-            listado.Totales(cuenta.Totales(), 6);
-            return listado.Termino(fin == PasoImportacion::Fin::Terminado);
-        },
-        impreso);
+        carpeta.filePath(QStringLiteral("cuentas.txt")), imprimo(cuenta), impreso);
     ASSERT_TRUE(texto && impreso);
     const QStringList lineas = QString::fromLatin1(*texto).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lineas.contains(QStringLiteral("Cliente Nro.Interno  CM Observaciones")))
@@ -279,6 +284,20 @@ TEST_P(ActualizacionDeCuentas, ElListadoLlevaCadaNotaEnSuLineaYLosTotales)
     EXPECT_TRUE(lineas.contains(QStringLiteral("0003    000100000007 FC Cliente Inexistente")));
     EXPECT_TRUE(lineas.contains(QStringLiteral("** Registros Ignorados= 3   Dados de Alta= 4")));
     EXPECT_EQ(lineas.filter(QStringLiteral("000100000001")).size(), 0);
+}
+
+TEST_P(ActualizacionDeCuentas, ElListadoEsElEsperado)
+{
+    DatosGenerales.NombreEmpresa = QStringLiteral("Empresa Destino S.A.");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    ActualizacionCuenta cuenta;
+    bool impreso = false;
+    const std::optional<QByteArray> texto = ListadoDePrueba::EnTexto(
+        carpeta.filePath(QStringLiteral("cuentas.txt")), imprimo(cuenta), impreso);
+    DatosGenerales.NombreEmpresa.clear();
+    ASSERT_TRUE(texto && impreso);
+    EXPECT_EQ(*texto, ListadoEsperado(QStringLiteral("novedades_cuentas.txt")));
 }
 
 TEST_P(ActualizacionDeCuentas, LaVentanaAdmiteLosTiposDeLasCasillasMarcadas)
