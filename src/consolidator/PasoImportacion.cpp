@@ -92,6 +92,8 @@ PasoImportacion::Fin PasoImportacion::Corro(const Paso &paso)
             Muestro(1, paso.etiqueta1 ? paso.etiqueta1(origen) : QString());
             bool detengo = false;
             const QString novedad = paso.fila(origen, detengo);
+            if (paso.etiqueta1Hallada)
+                Muestro(1, paso.etiqueta1Hallada(origen));
             if (!novedad.isEmpty() && m_novedad)
                 m_novedad(origen, novedad);
             if (detengo) {

@@ -43,6 +43,9 @@ public:
         QString orden;
         std::function<QString(const Recordset &)> etiqueta0;
         std::function<QString(const Recordset &)> etiqueta1;
+        // Label 1 again once the row's work is done, for a step whose second label shows what
+        // that work looked up; left as it is when null.
+        std::function<QString(const Recordset &)> etiqueta1Hallada;
         // The row's checks and writes; the answer is its novelty, empty for none. Setting
         // `detengo` ends the run as interrupted after this row.
         std::function<QString(const Recordset &fila, bool &detengo)> fila;
